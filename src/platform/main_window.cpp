@@ -271,3 +271,17 @@ int show_message_box(const char *title, const char *text, const char *const *but
     const int answer = platform_backend()->message_box(request);
     return answer >= 0 && answer < static_cast<int>(request.buttons.size()) ? answer : 0;
 }
+
+void reset_platform_state()
+{
+    close_main_window();
+    platform_quit = false;
+    skip_next_wait = false;
+    message_wait_ms = 50;
+    page_server_on = false;
+    single_instance_mutex = -1;
+    shutdown_blocked = false;
+    full_screen_active = false;
+    cursor_shape = 255;
+    serve_page_requests_hook = nullptr;
+}

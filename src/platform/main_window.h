@@ -74,6 +74,10 @@ void copy_text_to_clipboard(const char *text);
 void set_shutdown_block_reason(const char *text);
 void console_write(const char *text);
 
+// Closes the window and sets the platform state back to its values at load
+// (tests).
+void reset_platform_state();
+
 // Splits a command line in place at blanks outside double quotes. Entry 0
 // is the program's full path, then one entry per argument, then null;
 // *count_out counts entry 0 too. Free the vector with delete[].
