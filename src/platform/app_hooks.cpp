@@ -4,18 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/platform_options.h"
+
 namespace {
 
 void no_entry(int, char **) {}
 bool no_frame() { return false; }   // nothing to run: the loop ends at once
 void nothing() {}
-
-char **pass_all_options(int argument_count, char **arguments, int *count_out)
-{
-    if (count_out)
-        *count_out = argument_count;
-    return arguments;
-}
 
 [[noreturn]] void default_platform_error(int32_t code)
 {
@@ -38,7 +33,8 @@ void (*start_font_system_hook)() = nothing;
 void (*stop_font_system_hook)() = nothing;
 void (*release_data_file_buffers_hook)() = nothing;
 void (*remove_temp_folders_hook)() = nothing;
-char **(*parse_platform_options_hook)(int, char **, int *) = pass_all_options;
+bool (*parse_platform_options_hook)(int, char **, int *, char ***, int *) = parse_platform_options;
+void (*release_platform_options_hook)() = release_platform_options;
 void (*platform_error_hook)(int32_t) = default_platform_error;
 
 void reset_app_hooks()
@@ -53,6 +49,7 @@ void reset_app_hooks()
     stop_font_system_hook = nothing;
     release_data_file_buffers_hook = nothing;
     remove_temp_folders_hook = nothing;
-    parse_platform_options_hook = pass_all_options;
+    parse_platform_options_hook = parse_platform_options;
+    release_platform_options_hook = release_platform_options;
     platform_error_hook = default_platform_error;
 }

@@ -28,11 +28,12 @@ extern void (*start_font_system_hook)();
 extern void (*stop_font_system_hook)();
 extern void (*release_data_file_buffers_hook)();
 extern void (*remove_temp_folders_hook)();
-// Handles the platform's own options and returns the arguments left for the
-// application (count in *count_out). Called with 0 and null at shutdown to
-// free what it holds. The default passes everything on.
-extern char **(*parse_platform_options_hook)(int argument_count, char **arguments,
-                                              int *count_out);
+// The platform's own options (parse_platform_options and
+// release_platform_options by default).
+extern bool (*parse_platform_options_hook)(int argument_count, char **arguments,
+                                           int *remaining_count, char ***remaining_arguments,
+                                           int *exit_status);
+extern void (*release_platform_options_hook)();
 // A fatal platform error (0: the window cannot be made, 1: the display mode
 // cannot be set); does not return.
 extern void (*platform_error_hook)(int32_t code);

@@ -67,7 +67,7 @@ void shut_down()
         set_mouse_cursor(255, false);
     }
     release_data_file_buffers_hook();
-    parse_platform_options_hook(0, nullptr, nullptr);
+    release_platform_options_hook();
     remove_temp_folders_hook();
 }
 
@@ -98,8 +98,15 @@ int platform_main(int argument_count, char **arguments)
         vector.push_back(arguments[i]);
     vector.push_back(nullptr);
     int remaining_count = 0;
-    char **remaining = parse_platform_options_hook(static_cast<int>(vector.size()) - 1,
-                                                   vector.data(), &remaining_count);
+    char **remaining = nullptr;
+    int exit_status = 0;
+    if (!parse_platform_options_hook(static_cast<int>(vector.size()) - 1, vector.data(),
+                                     &remaining_count, &remaining, &exit_status)) {
+        // An option that only informs ends the program here.
+        close_main_window();
+        release_platform_options_hook();
+        return exit_status;
+    }
     app_entry(remaining_count, remaining);
 
     bool starts_with_pump = false;

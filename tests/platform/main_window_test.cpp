@@ -304,12 +304,14 @@ TEST_F(MainWindowTest, StartUpAndShutdownRunInOrder)
     steps.clear();
     frames_left = 3;
     start_font_system_hook = [] { steps.push_back("start fonts"); };
-    parse_platform_options_hook = [](int count, char **arguments, int *count_out) {
-        steps.push_back(count ? "options" : "free options");
-        if (count_out)
-            *count_out = count;
-        return arguments;
+    parse_platform_options_hook = [](int count, char **arguments, int *remaining_count,
+                                     char ***remaining_arguments, int *) {
+        steps.push_back("options");
+        *remaining_count = count;
+        *remaining_arguments = arguments;
+        return true;
     };
+    release_platform_options_hook = [] { steps.push_back("free options"); };
     app_entry = record_entry;
     frame_idle_hook = record_frame;
     exit_hook = [] { steps.push_back("exit hook"); };
