@@ -1,0 +1,193 @@
+// data_device.cpp - typed values over any byte stream.
+#include "platform/data_device.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+bool DATA_DEVICE::read_exact(void *buffer, int32_t length)
+{
+    auto *bytes = static_cast<char *>(buffer);
+    int32_t got = 0;
+    while (got < length) {
+        const int32_t count = read(bytes + got, length - got);
+        if (count <= 0)
+            return false;
+        got += count;
+    }
+    return true;
+}
+
+bool DATA_DEVICE::write_exact(const void *buffer, int32_t length)
+{
+    const auto *bytes = static_cast<const char *>(buffer);
+    int32_t done = 0;
+    while (done < length) {
+        const int32_t count = write(bytes + done, length - done);
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
+bool DATA_DEVICE::get_raw(void *value, int32_t width)
+{
+    unsigned char bytes[8];
+    const bool ok = read_exact(bytes, width);
+    failed = !ok;
+    if (!ok)
+        return false;   // the caller's variable keeps its value
+    if (swap_bytes)
+        std::reverse(bytes, bytes + width);
+    std::memcpy(value, bytes, width);
+    return true;
+}
+
+bool DATA_DEVICE::put_raw(const void *value, int32_t width)
+{
+    unsigned char bytes[8];
+    std::memcpy(bytes, value, width);
+    if (swap_bytes)
+        std::reverse(bytes, bytes + width);
+    const bool ok = write_exact(bytes, width);
+    failed = !ok;
+    return ok;
+}
+
+bool DATA_DEVICE::get_int8(int8_t *value) { return get_raw(value, 1); }
+bool DATA_DEVICE::get_int8(uint8_t *value) { return get_raw(value, 1); }
+bool DATA_DEVICE::get_int8(char *value) { return get_raw(value, 1); }
+bool DATA_DEVICE::get_int16(int16_t *value) { return get_raw(value, 2); }
+bool DATA_DEVICE::get_uint16(uint16_t *value) { return get_raw(value, 2); }
+bool DATA_DEVICE::get_int32(int32_t *value) { return get_raw(value, 4); }
+bool DATA_DEVICE::get_uint32(uint32_t *value) { return get_raw(value, 4); }
+bool DATA_DEVICE::get_int64(int64_t *value) { return get_raw(value, 8); }
+bool DATA_DEVICE::get_uint64(uint64_t *value) { return get_raw(value, 8); }
+bool DATA_DEVICE::get_float(float *value) { return get_raw(value, 4); }
+bool DATA_DEVICE::get_double(double *value) { return get_raw(value, 8); }
+bool DATA_DEVICE::get_colour(uint32_t *value) { return get_raw(value, 4); }
+
+bool DATA_DEVICE::get_bool(bool *value)
+{
+    uint8_t byte = 0;
+    if (!get_raw(&byte, 1))
+        return false;
+    *value = byte != 0;
+    return true;
+}
+
+bool DATA_DEVICE::put_int8(int8_t value) { return put_raw(&value, 1); }
+bool DATA_DEVICE::put_int8(uint8_t value) { return put_raw(&value, 1); }
+bool DATA_DEVICE::put_int8(char value) { return put_raw(&value, 1); }
+bool DATA_DEVICE::put_bool(bool value) { return put_int8(static_cast<uint8_t>(value ? 1 : 0)); }
+bool DATA_DEVICE::put_int16(int16_t value) { return put_raw(&value, 2); }
+bool DATA_DEVICE::put_uint16(uint16_t value) { return put_raw(&value, 2); }
+bool DATA_DEVICE::put_int32(int32_t value) { return put_raw(&value, 4); }
+bool DATA_DEVICE::put_uint32(uint32_t value) { return put_raw(&value, 4); }
+bool DATA_DEVICE::put_int64(int64_t value) { return put_raw(&value, 8); }
+bool DATA_DEVICE::put_uint64(uint64_t value) { return put_raw(&value, 8); }
+bool DATA_DEVICE::put_float(float value) { return put_raw(&value, 4); }
+bool DATA_DEVICE::put_double(double value) { return put_raw(&value, 8); }
+bool DATA_DEVICE::put_colour(uint32_t value) { return put_raw(&value, 4); }
+
+bool DATA_DEVICE::put_bytes_with_length(const void *bytes, int32_t length)
+{
+    if (!bytes || length < 0)
+        length = 0;
+    if (!put_int32(length))
+        return false;
+    if (length == 0)
+        return true;
+    const bool ok = write_exact(bytes, length);
+    failed = !ok;
+    return ok;
+}
+
+bool DATA_DEVICE::put_string(const char *text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length > static_cast<size_t>(INT32_MAX)) {
+        failed = true;
+        return false;
+    }
+    return put_bytes_with_length(text, static_cast<int32_t>(length));
+}
+
+bool DATA_DEVICE::can_hold(int64_t length)
+{
+    if (length < 0)
+        return false;
+    const int64_t left = remaining();
+    return left >= 0 ? length <= left : length <= MAX_UNBOUNDED_TEXT;
+}
+
+bool DATA_DEVICE::get_length(int32_t *length)
+{
+    int32_t value = 0;
+    if (!get_int32(&value))
+        return false;
+    if (!can_hold(value)) {
+        failed = true;
+        return false;
+    }
+    *length = value;
+    return true;
+}
+
+bool DATA_DEVICE::get_string(char **text)
+{
+    *text = nullptr;
+    int32_t length = 0;
+    if (!get_length(&length))
+        return false;
+    if (length == 0)
+        return true;
+    char *buffer = nullptr;
+    int32_t size = 0;
+    const bool ok = read_growing(length, [&](int32_t needed) -> char * {
+        if (needed + 1 <= size)
+            return buffer;
+        char *bigger = new (std::nothrow) char[needed + 1];
+        if (!bigger)
+            return nullptr;
+        if (buffer)
+            std::memcpy(bigger, buffer, size);
+        delete[] buffer;
+        buffer = bigger;
+        size = needed + 1;
+        return buffer;
+    });
+    failed = !ok;
+    if (!ok) {
+        delete[] buffer;
+        return false;
+    }
+    buffer[length] = 0;
+    *text = buffer;
+    return true;
+}
+
+bool DATA_DEVICE::get_client(DATA_DEVICE_CLIENT *client)
+{
+    const bool ok = client->get_from_data_device(this);
+    failed = !ok;
+    return ok;
+}
+
+bool DATA_DEVICE::put_client(DATA_DEVICE_CLIENT *client)
+{
+    const bool ok = client->put_to_data_device(this);
+    failed = !ok;
+    return ok;
+}
+
+bool get_int32_from_data_file(DATA_DEVICE *device, float *value)
+{
+    return device->get_float(value);
+}
+
+bool put_float_to_data_file(DATA_DEVICE *device, float value)
+{
+    return device->put_float(value);
+}

@@ -1,0 +1,137 @@
+// data_device.h - byte streams, the records that persist through them, and
+// the typed values (integers, floats, colours, texts, nested records).
+#pragma once
+
+#include <cstdint>
+
+class DATA_DEVICE;
+
+// Anything that reads itself from and writes itself to a device. Both
+// directions move the same fields in the same order and stop at the first
+// failure.
+class DATA_DEVICE_CLIENT {
+public:
+    virtual ~DATA_DEVICE_CLIENT() = default;
+    virtual bool get_from_data_device(DATA_DEVICE *device) = 0;
+    virtual bool put_to_data_device(DATA_DEVICE *device) = 0;
+};
+
+// An abstract byte stream. Raw read/write report how many bytes moved; the
+// typed operations on top of them succeed only when the whole value moved, so
+// data cut short is never taken for good data.
+//
+// Byte order: values travel in the machine's (little-endian) order unless
+// swap_bytes is set, in which case each value is reversed as a whole.
+class DATA_DEVICE {
+public:
+    // Texts longer than this are refused when the device cannot say how much
+    // it still holds; below it, buffers grow only as bytes actually arrive.
+    static constexpr int32_t MAX_UNBOUNDED_TEXT = 1 << 28;
+
+    bool failed = false;       // the last typed operation failed
+    bool swap_bytes = false;   // reverse every multi-byte value
+
+    virtual ~DATA_DEVICE() = default;
+
+    virtual int32_t tell() = 0;
+    // from_end: the position is added to the size of the data (so 0 is the end).
+    virtual bool seek(int32_t position, bool from_end) = 0;
+    // Bytes delivered: fewer than asked at the end of the data, 0 at the end
+    // or on error.
+    virtual int32_t read(void *buffer, int32_t length) = 0;
+    // Bytes accepted; 0 on error.
+    virtual int32_t write(const void *buffer, int32_t length) = 0;
+    // Bytes still to be read from the position on, or -1 when the device
+    // cannot know (a compressed or streamed source).
+    virtual int64_t remaining() { return -1; }
+
+    // Reads until length bytes arrived or the device stops; true only when
+    // all of them arrived.
+    bool read_exact(void *buffer, int32_t length);
+    bool write_exact(const void *buffer, int32_t length);
+
+    bool get_int8(int8_t *value);
+    bool get_int8(uint8_t *value);
+    bool get_int8(char *value);
+    bool get_bool(bool *value);   // one byte, any non-zero value is true
+    bool get_int16(int16_t *value);
+    bool get_uint16(uint16_t *value);
+    bool get_int32(int32_t *value);
+    bool get_uint32(uint32_t *value);
+    bool get_int64(int64_t *value);
+    bool get_uint64(uint64_t *value);
+    bool get_float(float *value);
+    bool get_double(double *value);
+    bool get_colour(uint32_t *value);
+
+    bool put_int8(int8_t value);
+    bool put_int8(uint8_t value);
+    bool put_int8(char value);
+    bool put_bool(bool value);
+    bool put_int16(int16_t value);
+    bool put_uint16(uint16_t value);
+    bool put_int32(int32_t value);
+    bool put_uint32(uint32_t value);
+    bool put_int64(int64_t value);
+    bool put_uint64(uint64_t value);
+    bool put_float(float value);
+    bool put_double(double value);
+    bool put_colour(uint32_t value);
+
+    // Text form shared by every record file: int32 length n (0 for a null
+    // text), then n bytes without terminator.
+    bool put_string(const char *text);
+    bool put_bytes_with_length(const void *bytes, int32_t length);
+    // Reads the text form into a new[] buffer of n + 1 bytes ending in zero;
+    // *text is null for n = 0. A negative, oversized or cut-off text fails and
+    // leaves *text null. The caller delete[]s the result.
+    bool get_string(char **text);
+
+    // Reads a stored length and checks it against what the device can hold:
+    // false for a negative length or one the data cannot contain.
+    bool get_length(int32_t *length);
+    // True when a block of length bytes may be read from here: it fits what
+    // the device still holds, or, when that is unknown, the text cap.
+    bool can_hold(int64_t length);
+    // Reads length bytes into storage that grows as they arrive: grow(size)
+    // must return a buffer of at least size bytes that keeps the bytes read
+    // so far, or null when the memory cannot be had. With the length known to
+    // fit the device the buffer is sized once.
+    template <typename GROW> bool read_growing(int32_t length, GROW grow);
+
+    bool get_client(DATA_DEVICE_CLIENT *client);
+    bool put_client(DATA_DEVICE_CLIENT *client);
+
+private:
+    bool get_raw(void *value, int32_t width);
+    bool put_raw(const void *value, int32_t width);
+};
+
+// Float names as the record code calls them.
+bool get_int32_from_data_file(DATA_DEVICE *device, float *value);
+bool put_float_to_data_file(DATA_DEVICE *device, float value);
+
+template <typename GROW> bool DATA_DEVICE::read_growing(int32_t length, GROW grow)
+{
+    if (!can_hold(length))
+        return false;
+    if (length == 0)
+        return true;
+    if (remaining() >= 0) {
+        char *buffer = grow(length);
+        return buffer && read_exact(buffer, length);
+    }
+    // Unknown size: grow geometrically so a forged length costs no more
+    // memory than the bytes that really follow it.
+    constexpr int32_t FIRST_CHUNK = 1 << 16;
+    int32_t got = 0;
+    while (got < length) {
+        const int32_t chunk = got == 0 ? FIRST_CHUNK : got;
+        const int32_t want = length - got < chunk ? length - got : chunk;
+        char *buffer = grow(got + want);
+        if (!buffer || !read_exact(buffer + got, want))
+            return false;
+        got += want;
+    }
+    return true;
+}

@@ -1,0 +1,143 @@
+// image.h - IMAGE, the one raster type: 32-bit pixels 0xAARRGGBB with a clip
+// rectangle, a dirty rectangle, default text attributes, blits and the blend.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/colour.h"
+
+// Blit modes.
+constexpr int BLIT_BLEND = 0;           // blend_colour of each source pixel
+constexpr int BLIT_COPY = 1;            // source pixels copied as they are
+constexpr int BLIT_ALPHA_STENCIL = 2;   // destination alpha = 255 where source alpha > 0, else 0
+constexpr int BLIT_ALPHA_MULTIPLY = 3;  // destination alpha *= source alpha / 255
+
+// Chooses the scaling path of IMAGE::scale: nearest neighbour while set.
+extern bool fast_image_scaling;
+
+// Each of red, green and blue becomes (source * a + destination * (255 - a))
+// >> 8; the destination's alpha stays.
+inline void mix_colour(uint32_t colour, uint32_t *pixel, uint32_t a)
+{
+    const uint32_t d = *pixel;
+    const uint32_t rb = ((colour & 0xFF00FF) * a + (d & 0xFF00FF) * (255 - a)) >> 8;
+    const uint32_t g = ((colour & 0xFF00) * a + (d & 0xFF00) * (255 - a)) >> 8;
+    *pixel = (d & 0xFF000000) | (rb & 0xFF00FF) | (g & 0xFF00);
+}
+
+// Alpha 0 leaves the pixel, alpha from opaque_alpha_threshold stores the
+// colour unchanged (its alpha included), anything between mixes.
+inline void blend_colour_with_alpha(uint32_t colour, uint32_t *pixel, uint32_t a)
+{
+    if (a == 0)
+        return;
+    if (a >= opaque_alpha_threshold)
+        *pixel = colour;
+    else
+        mix_colour(colour, pixel, a);
+}
+
+inline void blend_colour(uint32_t colour, uint32_t *pixel)
+{
+    blend_colour_with_alpha(colour, pixel, colour >> 24);
+}
+
+class IMAGE_CACHE_ENTRY;   // the toolkit's image cache; not owned here
+
+// Coordinates are inclusive pixel coordinates. Every drawing operation stays
+// inside the clip rectangle and grows the dirty rectangle by what it may have
+// changed; whoever presents the image clears the dirty rectangle.
+class IMAGE {
+public:
+    IMAGE();                               // empty
+    IMAGE(int16_t width, int16_t height);  // cleared to 0, transparent black
+    virtual ~IMAGE();
+    IMAGE(const IMAGE &) = delete;
+    IMAGE &operator=(const IMAGE &) = delete;
+
+    void init(int16_t width, int16_t height);
+    // (Re)makes the block. At the current size the pixels stay and the whole
+    // image is marked dirty; at a new size the block is cleared to 0. A width
+    // or height of 0 or less makes an empty image. Nothing while size_locked.
+    void create(int16_t width, int16_t height);
+    // Becomes the same size as source with source's pixels.
+    void copy(const IMAGE *source);
+
+    bool has_pixels() const { return pixels != nullptr; }
+    bool clip_is_empty() const;
+    void set_clip_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+    void narrow_clip_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+    void reset_clip_rect();
+    void add_dirty_rect(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    bool dirty_rect_is_set() const { return dirty_left >= 0 && dirty_top >= 0; }
+    void clear_dirty_rect() { dirty_left = dirty_right = dirty_top = dirty_bottom = -1; }
+
+    // Pixel (x, y) of the block, no checks; rows are row_length apart.
+    uint32_t *pixel_address(int x, int y) const
+    {
+        return pixels + static_cast<intptr_t>(y - this->y) * row_length + (x - this->x);
+    }
+    // COLOUR_INVISIBLE outside the clip rectangle or without pixels.
+    uint32_t get_pixel(int16_t px, int16_t py) const;
+    void set_pixel(int16_t px, int16_t py, uint32_t colour);
+
+    // The whole image filled without blending; with ignore_clip the clip
+    // rectangle and drawable flag are set aside and restored afterwards.
+    void fill(uint32_t colour, bool ignore_clip);
+    // Copies w x h pixels from (sx, sy) of source to (dx, dy) of this image
+    // in one of the BLIT_ modes.
+    void blit(int16_t dx, int16_t dy, const IMAGE *source, int16_t sx, int16_t sy, int16_t w,
+              int16_t h, int mode);
+    // This whole image onto target (the screen image when null) at (x, y).
+    void draw_to(IMAGE *target, int16_t at_x, int16_t at_y, int mode) const;
+    // Columns source_x.. of rows 0.. of this image onto target at (x, y).
+    void draw_part_to(IMAGE *target, int16_t at_x, int16_t at_y, int16_t source_x,
+                      int16_t part_width, int16_t part_height, int mode) const;
+    // Fills this image from (sx, sy) of source (the screen image when null).
+    void draw_to_same_position(const IMAGE *source, int16_t sx, int16_t sy);
+
+    // Whole-image colour operations, inside the clip rectangle.
+    void to_greyscale();
+    void tint(uint32_t colour);
+    void apply_colour_filter(uint32_t colour1, uint32_t colour2, uint32_t colour3,
+                             bool keep_alpha);
+    void set_alpha(uint8_t value, bool multiply);
+    void mirror_horizontal();
+
+    // Drawing primitives (drawing.cpp). A colour drawn as an outline must not
+    // be COLOUR_INVISIBLE.
+    void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour, bool blend);
+
+    int16_t x = 0, y = 0;   // origin: always (0, 0) here
+    int16_t height = 0;
+    int16_t width = 0;
+    int16_t row_length = 0;
+    int16_t extra_rows = 0;
+    int16_t row_alignment = 0;
+    uint32_t *pixels = nullptr;   // owned: row_length * (height + extra_rows)
+    bool size_locked = false;
+    int16_t clip_left = -1, clip_right = -1, clip_top = -1, clip_bottom = -1;
+    bool drawable = false;
+    bool keep_aspect = false;
+    uint8_t font = 10;
+    int16_t font_width = 22;
+    int16_t font_height = 22;
+    int16_t dirty_left = -1, dirty_right = -1, dirty_top = -1, dirty_bottom = -1;
+    int16_t max_width = 0, max_height = 0;
+    IMAGE_CACHE_ENTRY *cache_entry = nullptr;   // not owned
+
+private:
+    void free_block();
+    // The clip rectangle cut to the image: false when nothing is left.
+    bool clipped_area(int *left, int *top, int *right, int *bottom) const;
+    template <typename OPERATION> void for_each_clipped_pixel(OPERATION operation);
+};
+
+// The image of the main window's client area; made on first use, kept to the
+// end of the process. Operations that take a null target draw here.
+IMAGE *get_screen_image();
+
+// Fatal errors of the image layer: 2 no pixel block, 3 COLOUR_INVISIBLE as an
+// outline colour, 0x20 out of memory for a block. Does not come back unless
+// a test replaced the platform's fatal handler.
+void image_platform_error(int code);

@@ -1,0 +1,122 @@
+// ptr_array.cpp - PTRARRAY, the growable array of pointers.
+#include "platform/ptr_array.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t MIN_GROW_STEP = 10;
+constexpr int32_t MAX_GROW_STEP = 1024;
+
+struct INITIAL_SIZE_LIMITS {
+    int32_t minimum = 0;
+    int32_t maximum = 1024;
+};
+
+INITIAL_SIZE_LIMITS &limits()
+{
+    static INITIAL_SIZE_LIMITS instance;   // safe during static initialisation
+    return instance;
+}
+
+int32_t clamp_initial_size(int32_t size)
+{
+    return std::clamp(size, limits().minimum, limits().maximum);
+}
+
+} // namespace
+
+void set_ptrarray_initial_size_limits(int32_t minimum, int32_t maximum)
+{
+    limits().minimum = std::max(0, minimum);
+    limits().maximum = std::max(limits().minimum, maximum);
+}
+
+PTRARRAY::PTRARRAY(int32_t step, int32_t size)
+    : grow_step(static_cast<int16_t>(std::clamp(step, MIN_GROW_STEP, MAX_GROW_STEP))),
+      initial_size(clamp_initial_size(size))
+{
+}
+
+PTRARRAY::~PTRARRAY()
+{
+    // A derived delete_element is gone by now; owners clear first if they
+    // override it.
+    clear();
+}
+
+void PTRARRAY::set_initial_size(int32_t size)
+{
+    initial_size = clamp_initial_size(size);
+}
+
+bool PTRARRAY::add(void *element)
+{
+    if (element_count == slot_count) {
+        const int32_t extra = data ? grow_step : std::max<int32_t>(grow_step, initial_size);
+        if (slot_count > INT32_MAX - extra)
+            return false;
+        const int32_t new_count = slot_count + extra;
+        void *grown = std::realloc(data, sizeof(void *) * static_cast<size_t>(new_count));
+        if (!grown)
+            return false;
+        data = static_cast<void **>(grown);
+        std::memset(data + slot_count, 0, sizeof(void *) * static_cast<size_t>(extra));
+        slot_count = new_count;
+    }
+    data[element_count++] = element;
+    return true;
+}
+
+void *PTRARRAY::get(int32_t index) const
+{
+    if (index < 0 || index >= element_count)
+        return nullptr;
+    return data[index];
+}
+
+void PTRARRAY::delete_element(int32_t index)
+{
+    if (delete_callback && index >= 0 && index < element_count)
+        delete_callback(data[index]);
+}
+
+bool PTRARRAY::remove(int32_t index)
+{
+    if (index < 0 || index >= element_count)
+        return false;
+    delete_element(index);
+    std::memmove(data + index, data + index + 1,
+                 sizeof(void *) * static_cast<size_t>(element_count - index - 1));
+    data[--element_count] = nullptr;
+    return true;
+}
+
+void PTRARRAY::clear_elements()
+{
+    if (delete_callback)
+        for (int32_t i = 0; i < element_count; ++i)
+            delete_element(i);
+    if (data)
+        std::memset(data, 0, sizeof(void *) * static_cast<size_t>(element_count));
+    element_count = 0;
+}
+
+void PTRARRAY::clear()
+{
+    clear_elements();
+    std::free(data);
+    data = nullptr;
+    slot_count = 0;
+}
+
+void PTRARRAY::sort(COMPARE compare, intptr_t user_value)
+{
+    if (element_count < 2)
+        return;
+    std::stable_sort(data, data + element_count, [&](const void *a, const void *b) {
+        return compare(a, b, user_value) < 0;
+    });
+}

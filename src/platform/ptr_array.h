@@ -1,0 +1,61 @@
+// ptr_array.h - PTRARRAY, the growable array of pointers behind most
+// collections of the program.
+#pragma once
+
+#include <cstdint>
+
+// Limits on a first block's size. Until start-up widens them an array gets at
+// most 1024 slots first (arrays built during static initialisation keep that).
+constexpr int32_t PTRARRAY_STARTUP_MIN_INITIAL_SIZE = 10;
+constexpr int32_t PTRARRAY_STARTUP_MAX_INITIAL_SIZE = 32767;
+void set_ptrarray_initial_size_limits(int32_t minimum, int32_t maximum);
+
+// Elements occupy slots 0..count-1. With a delete callback the array owns its
+// elements and hands each one that leaves it to the callback.
+class PTRARRAY {
+public:
+    using DELETE_CALLBACK = void (*)(void *element);
+    // A negative, zero or positive order of two elements.
+    using COMPARE = int16_t (*)(const void *element_a, const void *element_b, intptr_t user_value);
+
+    PTRARRAY() : PTRARRAY(0, 0) {}
+    PTRARRAY(int32_t grow_step, int32_t initial_size);
+    virtual ~PTRARRAY();
+    PTRARRAY(const PTRARRAY &) = delete;
+    PTRARRAY &operator=(const PTRARRAY &) = delete;
+
+    void set_initial_size(int32_t size);
+    void set_delete_callback(DELETE_CALLBACK callback) { delete_callback = callback; }
+
+    bool add(void *element);
+    void *get(int32_t index) const;
+    template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }
+    int32_t count() const { return element_count; }
+    int32_t capacity() const { return slot_count; }
+
+    // Hands the element to the delete callback, if any; does not remove it.
+    virtual void delete_element(int32_t index);
+    bool remove(int32_t index);
+    void clear_elements();   // keeps the block
+    void clear();            // frees the block
+
+    // Stable: equal elements keep their order.
+    void sort(COMPARE compare, intptr_t user_value);
+
+private:
+    void **data = nullptr;
+    int32_t slot_count = 0;
+    int32_t element_count = 0;
+    int16_t grow_step = 10;
+    int32_t initial_size = 0;
+    DELETE_CALLBACK delete_callback = nullptr;
+};
+
+// Deletes every non-null element as a T (through its virtual destructor when
+// T has one), in index order, then clears. Only for arrays without a callback.
+template <typename T> void ptrarray_delete_all(PTRARRAY *array)
+{
+    for (int32_t i = 0; i < array->count(); ++i)
+        delete array->get_as<T>(i);
+    array->clear();
+}

@@ -1,0 +1,299 @@
+// image_test.cpp - image blocks, clip and dirty rectangles, the blend, blits.
+#include "platform/image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RECT {
+    int left, top, right, bottom;
+};
+
+RECT dirty_of(const IMAGE &image)
+{
+    return {image.dirty_left, image.dirty_top, image.dirty_right, image.dirty_bottom};
+}
+
+RECT clip_of(const IMAGE &image)
+{
+    return {image.clip_left, image.clip_top, image.clip_right, image.clip_bottom};
+}
+
+bool operator==(const RECT &a, const RECT &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::ostream &operator<<(std::ostream &out, const RECT &r)
+{
+    return out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+
+// A source whose pixel (x, y) is opaque and tells where it came from.
+void fill_with_positions(IMAGE *image)
+{
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            *image->pixel_address(x, y) = 0xFF000000u | static_cast<uint32_t>(y << 8 | x);
+}
+
+}  // namespace
+
+TEST(ImageBlock, CreateKeepsPixelsAtTheSameSizeAndClearsAtANewOne)
+{
+    IMAGE image(4, 3);
+    EXPECT_EQ(image.row_length, 4);
+    EXPECT_TRUE(image.drawable);
+    EXPECT_EQ(clip_of(image), (RECT{0, 0, 3, 2}));
+    EXPECT_FALSE(image.dirty_rect_is_set());
+    *image.pixel_address(1, 1) = 0xFF123456;
+    image.set_clip_rect(1, 1, 2, 2);
+    image.create(4, 3);
+    EXPECT_EQ(*image.pixel_address(1, 1), 0xFF123456u);
+    EXPECT_EQ(dirty_of(image), (RECT{0, 0, 3, 2}));
+    EXPECT_EQ(clip_of(image), (RECT{0, 0, 3, 2}));
+
+    image.clear_dirty_rect();
+    image.create(6, 2);
+    EXPECT_EQ(*image.pixel_address(1, 1), 0u);
+    EXPECT_EQ(dirty_of(image), (RECT{0, 0, 3, 2}));   // the old area
+
+    const int16_t empty_sizes[][2] = {{0, 5}, {5, -1}};
+    for (const auto &size : empty_sizes) {
+        image.create(size[0], size[1]);
+        EXPECT_FALSE(image.has_pixels());
+        EXPECT_EQ(image.width, 0);
+        EXPECT_EQ(image.height, 0);
+        EXPECT_FALSE(image.dirty_rect_is_set());
+        EXPECT_TRUE(image.clip_is_empty());
+    }
+}
+
+TEST(ImageBlock, LockedSizeIsKeptAndAlignmentPadsRows)
+{
+    IMAGE image(5, 2);
+    image.size_locked = true;
+    image.create(10, 10);
+    EXPECT_EQ(image.width, 5);
+    image.size_locked = false;
+    image.row_alignment = 4;
+    image.create(5, 3);
+    EXPECT_EQ(image.row_length, 8);
+    EXPECT_EQ(image.pixel_address(0, 1) - image.pixels, 8);
+}
+
+TEST(ImageClip, SetNarrowAndPixelAccess)
+{
+    IMAGE image(10, 8);
+    image.set_clip_rect(12, 6, 3, -4);   // corners in any order, clamped
+    EXPECT_EQ(clip_of(image), (RECT{3, 0, 9, 6}));
+    image.narrow_clip_rect(0, 2, 5, 20);
+    EXPECT_EQ(clip_of(image), (RECT{3, 2, 5, 6}));
+
+    image.fill(0xFF00FF00, true);
+    EXPECT_EQ(clip_of(image), (RECT{3, 2, 5, 6}));   // restored after the fill
+    EXPECT_EQ(image.get_pixel(3, 2), 0xFF00FF00u);
+    EXPECT_EQ(image.get_pixel(2, 2), COLOUR_INVISIBLE);   // inside the image, outside the clip
+    image.set_pixel(6, 6, 0xFFFFFFFF);
+    EXPECT_EQ(*image.pixel_address(6, 6), 0xFF00FF00u);
+    image.set_pixel(5, 6, 0xFFFFFFFF);
+    EXPECT_EQ(*image.pixel_address(5, 6), 0xFFFFFFFFu);
+
+    image.narrow_clip_rect(7, 0, 9, 1);   // no overlap: nothing may be drawn
+    EXPECT_TRUE(image.clip_is_empty());
+    EXPECT_EQ(clip_of(image), (RECT{-1, -1, -1, -1}));
+    image.fill(0xFF0000FF, false);
+    EXPECT_EQ(*image.pixel_address(0, 0), 0xFF00FF00u);
+    image.fill(0xFF0000FF, true);   // ignoring the clip fills, and the empty clip stays
+    EXPECT_EQ(*image.pixel_address(0, 0), 0xFF0000FFu);
+    EXPECT_TRUE(image.clip_is_empty());
+    image.reset_clip_rect();
+    EXPECT_EQ(clip_of(image), (RECT{0, 0, 9, 7}));
+}
+
+TEST(ImageClip, DirtyRectangleGrowsByUnion)
+{
+    IMAGE image(10, 10);
+    image.add_dirty_rect(5, 6, 3, 2);
+    EXPECT_EQ(dirty_of(image), (RECT{3, 2, 5, 6}));
+    image.add_dirty_rect(-4, 8, 1, 30);
+    EXPECT_EQ(dirty_of(image), (RECT{0, 2, 5, 9}));
+}
+
+TEST(ImageBlend, ThresholdAndMix)
+{
+    uint32_t pixel = 0xFF000000;
+    mix_colour(0xFFFFFFFF, &pixel, 128);
+    EXPECT_EQ(pixel, 0xFF7F7F7Fu);
+    pixel = 0x40000000;
+    mix_colour(0x80FFFFFF, &pixel, 128);
+    EXPECT_EQ(pixel, 0x407F7F7Fu);   // the destination keeps its alpha
+
+    struct CASE {
+        int threshold;
+        uint32_t colour;
+        uint32_t expected;
+    };
+    const CASE cases[] = {
+        {250, 0xFAFF0000, 0xFAFF0000},   // at the threshold: stored as it is
+        {250, 0xF9FF0000, 0xFFF80001},   // just below: mixed onto the pixel
+        {250, 0x00FF0000, 0xFF102030},   // invisible: nothing
+        {220, 0xE6FF0000, 0xE6FF0000},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.colour);
+        opaque_alpha_threshold = static_cast<uint8_t>(c.threshold);
+        pixel = 0xFF102030;
+        blend_colour(c.colour, &pixel);
+        EXPECT_EQ(pixel, c.expected);
+    }
+    opaque_alpha_threshold = 250;
+}
+
+TEST(ImageBlit, ModesOnOnePixel)
+{
+    struct CASE {
+        int mode;
+        uint32_t source, destination, expected;
+    };
+    const CASE cases[] = {
+        {BLIT_COPY, 0x01020304, 0xFFFFFFFF, 0x01020304},
+        {BLIT_ALPHA_STENCIL, 0x01FFFFFF, 0x00112233, 0xFF112233},
+        {BLIT_ALPHA_STENCIL, 0x00FFFFFF, 0xFF112233, 0x00112233},
+        {BLIT_ALPHA_MULTIPLY, 0x80FFFFFF, 0xFF112233, 0x80112233},
+        {BLIT_ALPHA_MULTIPLY, 0xFF000000, 0xFF112233, 0xFF112233},
+        {BLIT_BLEND, 0x80FFFFFF, 0xFF000000, 0xFF7F7F7F},
+        {7, 0xFF00FF00, 0xFF000000, 0xFF00FF00},   // unknown modes blend
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.mode);
+        IMAGE source(1, 1), destination(1, 1);
+        *source.pixels = c.source;
+        *destination.pixels = c.destination;
+        destination.blit(0, 0, &source, 0, 0, 1, 1, c.mode);
+        EXPECT_EQ(*destination.pixels, c.expected);
+    }
+}
+
+TEST(ImageBlit, ClipsAtEveryEdge)
+{
+    IMAGE source(8, 8);
+    fill_with_positions(&source);
+    struct CASE {
+        const char *name;
+        int dx, dy, sx, sy, w, h;
+        RECT drawn;             // in the destination
+        int first_sx, first_sy; // source pixel at the drawn area's top-left
+    };
+    const CASE cases[] = {
+        {"inside", 2, 3, 1, 1, 4, 3, {2, 3, 5, 5}, 1, 1},
+        {"left", -5, 0, 0, 0, 8, 2, {0, 0, 2, 1}, 5, 0},
+        {"top", 0, -6, 0, 0, 3, 8, {0, 0, 2, 1}, 0, 6},
+        {"right", 8, 1, 0, 0, 8, 1, {8, 1, 9, 1}, 0, 0},
+        {"bottom", 1, 9, 0, 0, 2, 8, {1, 9, 2, 9}, 0, 0},
+        {"negative source", 3, 3, -2, -1, 4, 4, {5, 4, 6, 6}, 0, 0},
+        {"source edge", 0, 0, 6, 6, 5, 5, {0, 0, 1, 1}, 6, 6},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE destination(10, 10);
+        destination.blit(static_cast<int16_t>(c.dx), static_cast<int16_t>(c.dy), &source,
+                         static_cast<int16_t>(c.sx), static_cast<int16_t>(c.sy),
+                         static_cast<int16_t>(c.w), static_cast<int16_t>(c.h), BLIT_COPY);
+        EXPECT_EQ(dirty_of(destination), c.drawn);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = x >= c.drawn.left && x <= c.drawn.right && y >= c.drawn.top
+                    && y <= c.drawn.bottom;
+                const uint32_t expected = inside
+                    ? 0xFF000000u | static_cast<uint32_t>((c.first_sy + y - c.drawn.top) << 8
+                                                          | (c.first_sx + x - c.drawn.left))
+                    : 0u;
+                ASSERT_EQ(*destination.pixel_address(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+TEST(ImageBlit, NothingOutsideOrOnAnUndrawableImage)
+{
+    IMAGE source(4, 4);
+    fill_with_positions(&source);
+    IMAGE destination(6, 6);
+    destination.blit(6, 0, &source, 0, 0, 4, 4, BLIT_COPY);    // at the width
+    destination.blit(0, 6, &source, 0, 0, 4, 4, BLIT_COPY);    // at the height
+    destination.blit(0, 0, &source, 4, 0, 4, 4, BLIT_COPY);    // past the source
+    destination.blit(0, 0, nullptr, 0, 0, 4, 4, BLIT_COPY);
+    destination.set_clip_rect(2, 2, 3, 3);
+    destination.blit(0, 0, &source, 0, 0, 2, 2, BLIT_COPY);    // ends before the clip
+    destination.reset_clip_rect();
+    destination.drawable = false;
+    destination.blit(0, 0, &source, 0, 0, 4, 4, BLIT_COPY);
+    EXPECT_FALSE(destination.dirty_rect_is_set());
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(destination.pixels[i], 0u);
+}
+
+TEST(ImageBlit, OverlappingWithinOneImage)
+{
+    IMAGE image(6, 6);
+    fill_with_positions(&image);
+    image.blit(1, 1, &image, 0, 0, 5, 5, BLIT_BLEND);   // down and right
+    EXPECT_EQ(*image.pixel_address(5, 5), 0xFF000404u);
+    EXPECT_EQ(*image.pixel_address(1, 1), 0xFF000000u);
+    fill_with_positions(&image);
+    image.blit(0, 0, &image, 1, 0, 5, 6, BLIT_COPY);    // left on the same rows
+    EXPECT_EQ(*image.pixel_address(0, 3), 0xFF000301u);
+    EXPECT_EQ(*image.pixel_address(4, 3), 0xFF000305u);
+}
+
+TEST(ImageBlit, CopyAndDrawHelpers)
+{
+    IMAGE source(3, 2);
+    fill_with_positions(&source);
+    IMAGE copy;
+    copy.copy(&source);
+    ASSERT_EQ(copy.width, 3);
+    EXPECT_EQ(*copy.pixel_address(2, 1), 0xFF000102u);
+
+    IMAGE target(5, 5);
+    source.draw_part_to(&target, 1, 1, 1, 2, 2, BLIT_COPY);
+    EXPECT_EQ(*target.pixel_address(1, 1), 0xFF000001u);
+    EXPECT_EQ(*target.pixel_address(2, 2), 0xFF000102u);
+    EXPECT_EQ(*target.pixel_address(3, 1), 0u);
+
+    IMAGE part(2, 2);
+    part.draw_to_same_position(&target, 1, 1);
+    EXPECT_EQ(*part.pixel_address(1, 1), 0xFF000102u);
+    source.draw_to(&source, 0, 0, BLIT_COPY);   // onto itself: nothing
+    EXPECT_FALSE(source.dirty_rect_is_set());
+}
+
+TEST(ImageColours, PassesStayInsideTheClip)
+{
+    IMAGE image(3, 1);
+    image.fill(0x80FF0000, false);
+    image.set_clip_rect(1, 0, 2, 0);
+    image.to_greyscale();
+    EXPECT_EQ(*image.pixel_address(0, 0), 0x80FF0000u);
+    EXPECT_EQ(*image.pixel_address(1, 0), 0x804C4C4Cu);
+    image.set_alpha(128, true);
+    EXPECT_EQ(*image.pixel_address(1, 0), 0x404C4C4Cu);
+    image.set_alpha(7, false);
+    EXPECT_EQ(*image.pixel_address(2, 0), 0x074C4C4Cu);
+    image.reset_clip_rect();
+    image.fill(0x80FF0000, false);
+    image.apply_colour_filter(0xFF0000FF, 0, 0, true);
+    EXPECT_EQ(*image.pixel_address(0, 0), 0x800000FFu);
+    image.tint(0xFF00FF00);
+    EXPECT_EQ(*image.pixel_address(0, 0), 0x8000FF00u);
+}
+
+TEST(ImageColours, MirrorReversesColumns)
+{
+    IMAGE image(3, 2);
+    fill_with_positions(&image);
+    image.mirror_horizontal();
+    EXPECT_EQ(*image.pixel_address(0, 1), 0xFF000102u);
+    EXPECT_EQ(*image.pixel_address(1, 1), 0xFF000101u);
+    EXPECT_EQ(*image.pixel_address(2, 1), 0xFF000100u);
+}
