@@ -94,6 +94,13 @@ int LINE_BREAKER::rest_width(int offset, bool hex_mode) const
 // point, else before the character that did not fit.
 void LINE_BREAKER::break_line(const LINE_CHARACTER &overflowing)
 {
+    if (is_blank(overflowing.code) && !characters.empty()) {
+        // The blank that did not fit is the natural break: the whole line
+        // stays and the next one drops the blank.
+        next_start = overflowing.offset;
+        next_hex = characters.back().hex_after;
+        return;
+    }
     int width = line.width;
     int hyphen_at = -1;
     int hyphen_line_width = 0;
@@ -156,6 +163,9 @@ int LINE_BREAKER::run()
                 continue;
             }
             if (code == '\n') {
+                // Text cut after the last line the box holds is marked too.
+                if (line_count == max_lines - 1 && text[end] != 0)
+                    line.flags |= TEXT_LINE_ELLIPSIS;
                 if (!finish_line())
                     return line_count;
                 start_line(end, walker.hex_mode());
