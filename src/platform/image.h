@@ -12,6 +12,17 @@ constexpr int BLIT_COPY = 1;            // source pixels copied as they are
 constexpr int BLIT_ALPHA_STENCIL = 2;   // destination alpha = 255 where source alpha > 0, else 0
 constexpr int BLIT_ALPHA_MULTIPLY = 3;  // destination alpha *= source alpha / 255
 
+// Edge flags of IMAGE::draw_rect.
+constexpr uint8_t EDGE_LEFT = 1, EDGE_RIGHT = 2, EDGE_TOP = 4, EDGE_BOTTOM = 8, EDGE_ALL = 15;
+// Corner flags of IMAGE::draw_rounded_rect and draw_outline_corner.
+constexpr uint8_t CORNER_TOP_LEFT = 1, CORNER_TOP_RIGHT = 2, CORNER_BOTTOM_LEFT = 4,
+                  CORNER_BOTTOM_RIGHT = 8, CORNER_ALL = 15;
+// Modes of IMAGE::draw_circle.
+constexpr int CIRCLE_RING = 0, CIRCLE_DISC = 1, CIRCLE_SHADED_DISC = 2;
+// Fill modes of IMAGE::draw_rounded_rect.
+constexpr int ROUNDED_BLEND = 0, ROUNDED_HORIZONTAL_GRADIENT = 1, ROUNDED_VERTICAL_GRADIENT = 2,
+              ROUNDED_SHADE = 3;
+
 // Chooses the scaling path of IMAGE::scale: nearest neighbour while set.
 extern bool fast_image_scaling;
 
@@ -107,6 +118,24 @@ public:
     // Drawing primitives (drawing.cpp). A colour drawn as an outline must not
     // be COLOUR_INVISIBLE.
     void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour, bool blend);
+    // Width 2 or more draws parallel copies across the line's minor axis.
+    void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour,
+                   int16_t line_width, bool blend);
+    // Outline of the edges named by EDGE_ flags, blended.
+    void draw_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour,
+                   int16_t line_width, uint8_t edges);
+    // Outline XOR-ed with the colour (alpha forced to 255); drawn twice it
+    // restores the colours under it.
+    void draw_xor_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour);
+    // CIRCLE_RING (line_width wide) or CIRCLE_DISC, or CIRCLE_SHADED_DISC,
+    // which darkens by percent; coverage from a 3 x 3 subsample mask.
+    void draw_circle(int16_t centre_x, int16_t centre_y, int16_t radius, uint32_t colour,
+                     int percent, int mode, int16_t line_width, bool anti_alias);
+    // Rectangle with the corners named by CORNER_ flags rounded (radius -1:
+    // corner_radius_for), filled as ROUNDED_ mode says.
+    void draw_rounded_rect(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                           int16_t radius, uint8_t corners, uint32_t colour1, uint32_t colour2,
+                           int percent, int mode);
 
     int16_t x = 0, y = 0;   // origin: always (0, 0) here
     int16_t height = 0;
