@@ -3,7 +3,23 @@
 // fixed) and the built-in texts of the application.
 #pragma once
 
+#include "platform/vond_string.h"
+
 class DEBUG_STREAM;
+
+// Default link texts; the application replaces each by its setting of the
+// same name when that is present and not empty. The hosts are placeholders
+// that never resolve; the paths and tokens are what the pages fill in.
+extern VOND_STRING online_db_kvrn_url;           // a player's roster page
+extern VOND_STRING online_db_retro_url;          // a historical database page
+extern VOND_STRING online_db_bbref_url;          // a major-league statistics page
+extern VOND_STRING online_db_bbref_minors_url;   // a minor-league statistics page
+extern VOND_STRING online_map_url;               // a map format of latitude, longitude
+
+// Texts the application decodes at start-up: the first plain, the other
+// five in the scrambled form of obfuscate_string. All are empty here.
+constexpr int START_UP_TEXT_COUNT = 6;
+extern VOND_STRING start_up_texts[START_UP_TEXT_COUNT];
 
 // Registry indices of the platform's streams, as "--vond-listdebug" shows.
 enum class PLATFORM_STREAM {
