@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "platform/data_device.h"
 
 // Blit modes.
 constexpr int BLIT_BLEND = 0;           // blend_colour of each source pixel
@@ -54,15 +55,16 @@ inline void blend_colour(uint32_t colour, uint32_t *pixel)
 }
 
 class IMAGE_CACHE_ENTRY;   // the toolkit's image cache; not owned here
+class FOLDER;
 
 // Coordinates are inclusive pixel coordinates. Every drawing operation stays
 // inside the clip rectangle and grows the dirty rectangle by what it may have
 // changed; whoever presents the image clears the dirty rectangle.
-class IMAGE {
+class IMAGE : public DATA_DEVICE_CLIENT {
 public:
     IMAGE();                               // empty
     IMAGE(int16_t width, int16_t height);  // cleared to 0, transparent black
-    virtual ~IMAGE();
+    ~IMAGE() override;
     IMAGE(const IMAGE &) = delete;
     IMAGE &operator=(const IMAGE &) = delete;
 
@@ -136,6 +138,35 @@ public:
     void draw_rounded_rect(int16_t left, int16_t top, int16_t right, int16_t bottom,
                            int16_t radius, uint8_t corners, uint32_t colour1, uint32_t colour2,
                            int percent, int mode);
+
+    // The "vondrawimg" stream: tag, version 1, int16 width and height, then
+    // the pixels row by row as colour values. Reading refuses a size the
+    // device cannot hold before it makes the block.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Image files (image_file.cpp and the codec files). Readers answer false
+    // for a wrong signature, damaged or short data, and for a size that does
+    // not fit int16 or needs more bytes than the data holds; such a size is
+    // refused before any block is made.
+    bool read_png(DATA_DEVICE *device);
+    bool write_png(DATA_DEVICE *device);
+    // Decodes at width x height (0 or less: the JPEG's own), stretching or
+    // shrinking by repeating or dropping rows and columns.
+    bool read_jpeg(DATA_DEVICE *device, int16_t target_width = 0, int16_t target_height = 0);
+    bool read_jpeg_buffer(const uint8_t *data, int32_t length);
+    // Quality 0..100; anything above writes nothing and answers false.
+    bool write_jpeg(DATA_DEVICE *device, uint8_t quality, bool progressive);
+    bool read_pcx(DATA_DEVICE *device);
+    // type byte, big-endian uint16 width and height, then little-endian
+    // 0xAARRGGBB pixels; false when length cannot hold them.
+    bool load_raw_buffer(const uint8_t *buffer, int32_t length);
+
+    // New size in place (-1 keeps a dimension; keep_aspect lets one decide
+    // the other), resampled with a triangle filter or nearest neighbour.
+    void resize(int16_t new_width, int16_t new_height, bool filter);
+    // resize, nearest neighbour while fast_image_scaling is set.
+    void scale(int16_t new_width, int16_t new_height);
 
     int16_t x = 0, y = 0;   // origin: always (0, 0) here
     int16_t height = 0;
