@@ -1,8 +1,7 @@
 // main.cpp - the program's entry: hands the command line to the platform.
-#include <cstdio>
+#include "platform/main_window.h"
 
-int main(int, char **)
+int main(int argument_count, char **arguments)
 {
-    std::printf("KVRN 13 version %s\n", KVRN_VERSION_TEXT);
-    return 0;
+    return platform_main(argument_count, arguments);
 }

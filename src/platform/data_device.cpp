@@ -78,9 +78,8 @@ bool DATA_DEVICE::get_bool(bool *value)
 }
 
 bool DATA_DEVICE::put_int8(int8_t value) { return put_raw(&value, 1); }
-bool DATA_DEVICE::put_int8(uint8_t value) { return put_raw(&value, 1); }
-bool DATA_DEVICE::put_int8(char value) { return put_raw(&value, 1); }
-bool DATA_DEVICE::put_bool(bool value) { return put_int8(static_cast<uint8_t>(value ? 1 : 0)); }
+bool DATA_DEVICE::put_uint8(uint8_t value) { return put_raw(&value, 1); }
+bool DATA_DEVICE::put_bool(bool value) { return put_uint8(value ? 1 : 0); }
 bool DATA_DEVICE::put_int16(int16_t value) { return put_raw(&value, 2); }
 bool DATA_DEVICE::put_uint16(uint16_t value) { return put_raw(&value, 2); }
 bool DATA_DEVICE::put_int32(int32_t value) { return put_raw(&value, 4); }

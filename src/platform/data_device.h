@@ -53,6 +53,7 @@ public:
     bool get_int8(int8_t *value);
     bool get_int8(uint8_t *value);
     bool get_int8(char *value);
+    bool get_uint8(uint8_t *value) { return get_int8(value); }
     bool get_bool(bool *value);   // one byte, any non-zero value is true
     bool get_int16(int16_t *value);
     bool get_uint16(uint16_t *value);
@@ -65,8 +66,7 @@ public:
     bool get_colour(uint32_t *value);
 
     bool put_int8(int8_t value);
-    bool put_int8(uint8_t value);
-    bool put_int8(char value);
+    bool put_uint8(uint8_t value);
     bool put_bool(bool value);
     bool put_int16(int16_t value);
     bool put_uint16(uint16_t value);

@@ -5,12 +5,24 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "platform/data_device.h"
 
 // Blit modes.
 constexpr int BLIT_BLEND = 0;           // blend_colour of each source pixel
 constexpr int BLIT_COPY = 1;            // source pixels copied as they are
 constexpr int BLIT_ALPHA_STENCIL = 2;   // destination alpha = 255 where source alpha > 0, else 0
 constexpr int BLIT_ALPHA_MULTIPLY = 3;  // destination alpha *= source alpha / 255
+
+// Edge flags of IMAGE::draw_rect.
+constexpr uint8_t EDGE_LEFT = 1, EDGE_RIGHT = 2, EDGE_TOP = 4, EDGE_BOTTOM = 8, EDGE_ALL = 15;
+// Corner flags of IMAGE::draw_rounded_rect and draw_outline_corner.
+constexpr uint8_t CORNER_TOP_LEFT = 1, CORNER_TOP_RIGHT = 2, CORNER_BOTTOM_LEFT = 4,
+                  CORNER_BOTTOM_RIGHT = 8, CORNER_ALL = 15;
+// Modes of IMAGE::draw_circle.
+constexpr int CIRCLE_RING = 0, CIRCLE_DISC = 1, CIRCLE_SHADED_DISC = 2;
+// Fill modes of IMAGE::draw_rounded_rect.
+constexpr int ROUNDED_BLEND = 0, ROUNDED_HORIZONTAL_GRADIENT = 1, ROUNDED_VERTICAL_GRADIENT = 2,
+              ROUNDED_SHADE = 3;
 
 // Chooses the scaling path of IMAGE::scale: nearest neighbour while set.
 extern bool fast_image_scaling;
@@ -43,15 +55,16 @@ inline void blend_colour(uint32_t colour, uint32_t *pixel)
 }
 
 class IMAGE_CACHE_ENTRY;   // the toolkit's image cache; not owned here
+class FOLDER;
 
 // Coordinates are inclusive pixel coordinates. Every drawing operation stays
 // inside the clip rectangle and grows the dirty rectangle by what it may have
 // changed; whoever presents the image clears the dirty rectangle.
-class IMAGE {
+class IMAGE : public DATA_DEVICE_CLIENT {
 public:
     IMAGE();                               // empty
     IMAGE(int16_t width, int16_t height);  // cleared to 0, transparent black
-    virtual ~IMAGE();
+    ~IMAGE() override;
     IMAGE(const IMAGE &) = delete;
     IMAGE &operator=(const IMAGE &) = delete;
 
@@ -107,6 +120,53 @@ public:
     // Drawing primitives (drawing.cpp). A colour drawn as an outline must not
     // be COLOUR_INVISIBLE.
     void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour, bool blend);
+    // Width 2 or more draws parallel copies across the line's minor axis.
+    void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour,
+                   int16_t line_width, bool blend);
+    // Outline of the edges named by EDGE_ flags, blended.
+    void draw_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour,
+                   int16_t line_width, uint8_t edges);
+    // Outline XOR-ed with the colour (alpha forced to 255); drawn twice it
+    // restores the colours under it.
+    void draw_xor_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t colour);
+    // CIRCLE_RING (line_width wide) or CIRCLE_DISC, or CIRCLE_SHADED_DISC,
+    // which darkens by percent; coverage from a 3 x 3 subsample mask.
+    void draw_circle(int16_t centre_x, int16_t centre_y, int16_t radius, uint32_t colour,
+                     int percent, int mode, int16_t line_width, bool anti_alias);
+    // Rectangle with the corners named by CORNER_ flags rounded (radius -1:
+    // corner_radius_for), filled as ROUNDED_ mode says.
+    void draw_rounded_rect(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                           int16_t radius, uint8_t corners, uint32_t colour1, uint32_t colour2,
+                           int percent, int mode);
+
+    // The "vondrawimg" stream: tag, version 1, int16 width and height, then
+    // the pixels row by row as colour values. Reading refuses a size the
+    // device cannot hold before it makes the block.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Image files (image_file.cpp and the codec files). Readers answer false
+    // for a wrong signature, damaged or short data, and for a size that does
+    // not fit int16 or needs more bytes than the data holds; such a size is
+    // refused before any block is made.
+    bool read_png(DATA_DEVICE *device);
+    bool write_png(DATA_DEVICE *device);
+    // Decodes at width x height (0 or less: the JPEG's own), stretching or
+    // shrinking by repeating or dropping rows and columns.
+    bool read_jpeg(DATA_DEVICE *device, int16_t target_width = 0, int16_t target_height = 0);
+    bool read_jpeg_buffer(const uint8_t *data, int32_t length);
+    // Quality 0..100; anything above writes nothing and answers false.
+    bool write_jpeg(DATA_DEVICE *device, uint8_t quality, bool progressive);
+    bool read_pcx(DATA_DEVICE *device);
+    // type byte, big-endian uint16 width and height, then little-endian
+    // 0xAARRGGBB pixels; false when length cannot hold them.
+    bool load_raw_buffer(const uint8_t *buffer, int32_t length);
+
+    // New size in place (-1 keeps a dimension; keep_aspect lets one decide
+    // the other), resampled with a triangle filter or nearest neighbour.
+    void resize(int16_t new_width, int16_t new_height, bool filter);
+    // resize, nearest neighbour while fast_image_scaling is set.
+    void scale(int16_t new_width, int16_t new_height);
 
     int16_t x = 0, y = 0;   // origin: always (0, 0) here
     int16_t height = 0;

@@ -1,0 +1,55 @@
+// app_hooks.cpp - the replaceable points of the entry and their defaults.
+#include "platform/app_hooks.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform_options.h"
+
+namespace {
+
+void no_entry(int, char **) {}
+bool no_frame() { return false; }   // nothing to run: the loop ends at once
+void nothing() {}
+
+[[noreturn]] void default_platform_error(int32_t code)
+{
+    std::fprintf(stderr, "Fatal platform error %d: %s\n", static_cast<int>(code),
+                 code == 0 ? "the main window could not be created"
+                           : "the display mode could not be set");
+    std::exit(1);
+}
+
+} // namespace
+
+void (*app_entry)(int, char **) = no_entry;
+bool (*frame_idle_hook)() = no_frame;
+void (*app_shutdown)() = nothing;
+void (*delete_server_job_record)() = nothing;
+bool (*close_request_callback)(int16_t) = nullptr;
+void (*exit_hook)() = nullptr;
+
+void (*start_font_system_hook)() = nothing;
+void (*stop_font_system_hook)() = nothing;
+void (*release_data_file_buffers_hook)() = nothing;
+void (*remove_temp_folders_hook)() = nothing;
+bool (*parse_platform_options_hook)(int, char **, int *, char ***, int *) = parse_platform_options;
+void (*release_platform_options_hook)() = release_platform_options;
+void (*platform_error_hook)(int32_t) = default_platform_error;
+
+void reset_app_hooks()
+{
+    app_entry = no_entry;
+    frame_idle_hook = no_frame;
+    app_shutdown = nothing;
+    delete_server_job_record = nothing;
+    close_request_callback = nullptr;
+    exit_hook = nullptr;
+    start_font_system_hook = nothing;
+    stop_font_system_hook = nothing;
+    release_data_file_buffers_hook = nothing;
+    remove_temp_folders_hook = nothing;
+    parse_platform_options_hook = parse_platform_options;
+    release_platform_options_hook = release_platform_options;
+    platform_error_hook = default_platform_error;
+}

@@ -1,0 +1,160 @@
+// debug_stream.cpp - the stream registry and the writing of trace lines.
+#include "platform/debug_stream.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/global_texts.h"
+#include "platform/platform_output.h"
+#include "platform/text_services.h"
+
+namespace {
+
+// Function-local so that it exists before the first stream registers,
+// whatever the order of static start-up, and outlives the streams made
+// before it was first used.
+std::vector<DEBUG_STREAM *> &registry()
+{
+    static std::vector<DEBUG_STREAM *> streams;
+    return streams;
+}
+
+void append(char *out, size_t size, const char *text)
+{
+    const size_t length = std::strlen(out);
+    if (length + 1 < size)
+        std::snprintf(out + length, size - length, "%s", text);
+}
+
+}  // namespace
+
+DEBUG_STREAM::DEBUG_STREAM(const char *stream_name)
+{
+    // The platform's streams take the first indices, which users type.
+    make_platform_debug_streams();
+    registry().push_back(this);
+    if (stream_name)
+        std::snprintf(name, sizeof name, "%s", stream_name);
+    else
+        std::snprintf(name, sizeof name, "Debug Stream %p", static_cast<void *>(this));
+    std::snprintf(file_name, sizeof file_name, "%.251s.txt", name);
+    load_settings();
+    is_first_write_pending = true;
+}
+
+DEBUG_STREAM::~DEBUG_STREAM()
+{
+    if (flags & DEBUG_SAVE_SETTINGS)
+        save_settings();
+    std::vector<DEBUG_STREAM *> &streams = registry();
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (streams[i] == this) {
+            streams.erase(streams.begin() + long(i));
+            break;
+        }
+    }
+    close_file();
+}
+
+void DEBUG_STREAM::load_settings()
+{
+    flags = 0;
+    rolling_limit = DEBUG_DEFAULT_ROLLING_LIMIT;
+    std::snprintf(file_name, sizeof file_name, "%.251s.txt", name);
+}
+
+bool DEBUG_STREAM::save_settings() const
+{
+    return false;
+}
+
+void DEBUG_STREAM::close_file()
+{
+}
+
+void DEBUG_STREAM::write_to_file(const char *, const char *, bool)
+{
+}
+
+void DEBUG_STREAM::write(const char *source_file, int line, const char *text, bool newline)
+{
+    if (!is_on())
+        return;
+    if (!text)
+        text = "";
+    char prefix[DEBUG_STREAM_NAME_SIZE + 2600] = {};
+    size_t name_prefix_length = 0;
+    if (flags & DEBUG_STREAM_NAME) {
+        std::snprintf(prefix, sizeof prefix, "<%s>: ", name);
+        name_prefix_length = std::strlen(prefix);
+    }
+    if (flags & DEBUG_TIME_STAMP) {
+        append(prefix, sizeof prefix, http_date(int64_t(std::time(nullptr))));
+        append(prefix, sizeof prefix, " ");
+    }
+    if ((flags & DEBUG_CODE_LOCATION) && source_file) {
+        char location[2304];
+        std::snprintf(location, sizeof location, "(%s,%d) ", source_file, line);
+        append(prefix, sizeof prefix, location);
+    }
+    if (flags & DEBUG_TO_CONSOLE) {
+        platform_console_write(prefix);
+        platform_console_write(text);
+        if (newline)
+            platform_console_write("\n");
+    }
+    if (flags & DEBUG_TO_FILE)
+        write_to_file(prefix, text, newline);
+    if (flags & DEBUG_TO_POPUP) {
+        // The box shows everything after the name prefix.
+        char box_text[2048];
+        std::snprintf(box_text, sizeof box_text, "%s%s", prefix + name_prefix_length, text);
+        platform_warning_box(name, box_text);
+    }
+}
+
+int get_debug_stream_count()
+{
+    make_platform_debug_streams();
+    return int(registry().size());
+}
+
+DEBUG_STREAM *get_debug_stream(int index)
+{
+    make_platform_debug_streams();
+    const std::vector<DEBUG_STREAM *> &streams = registry();
+    return index >= 0 && size_t(index) < streams.size() ? streams[size_t(index)] : nullptr;
+}
+
+DEBUG_STREAM *find_debug_stream(const char *stream_name)
+{
+    if (!stream_name)
+        return nullptr;
+    make_platform_debug_streams();
+    for (DEBUG_STREAM *stream : registry())
+        if (std::strcmp(stream->get_name(), stream_name) == 0)
+            return stream;
+    return nullptr;
+}
+
+void write_debug_stream(const char *source_file, DEBUG_STREAM *stream, int line, const char *text,
+                        bool newline)
+{
+    if (stream)
+        stream->write(source_file, line, text, newline);
+}
+
+void debug_stream_printf(DEBUG_STREAM *stream, const char *format, ...)
+{
+    if (!stream || !stream->is_on() || !format)
+        return;
+    char text[2048];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    stream->write(nullptr, 0, text, false);
+}

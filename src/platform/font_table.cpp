@@ -1,0 +1,329 @@
+// font_table.cpp - the font system: FreeType, the font slots and the glyph
+// caches.
+#include "platform/font_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "platform/font.h"
+#include "platform/font_sound_glue.h"
+
+namespace {
+
+constexpr int ERROR_FONT_START = 0x21;
+constexpr int ERROR_FONT_LOAD = 0x22;
+constexpr int ERROR_FONT_SIZE = 0x24;
+constexpr int ERROR_GLYPH_RENDER = 0x25;
+// FreeType would render a glyph of any size; this keeps every bitmap size
+// inside the entry's 16-bit fields.
+constexpr int MAX_PIXEL_SIZE = 4096;
+constexpr const char *FONT_MAP_FILE = "font_map.txt";
+
+struct BUILT_IN_FONT {
+    const char *file_name;
+    const char *display_name;
+};
+
+constexpr BUILT_IN_FONT BUILT_IN_FONTS[BUILT_IN_FONT_COUNT] = {
+    {"Achafexp.ttf", "Charming Font Expanded"},
+    {"Achafita.ttf", "Charming Font Italic"},
+    {"Achaflft.ttf", "Charming Font Left Leaning"},
+    {"Achafont.ttf", "Charming Font"},
+    {"Achafout.ttf", "Charming Font Outline"},
+    {"Achafsex.ttf", "Charming Font Super Extended"},
+    {"AdineKirnberg-Script.ttf", "Adine Kirnberg Script"},
+    {"BabelSans-BoldOblique.ttf", "Babel Sans Bold Italic"},
+    {"BabelSans-Bold.ttf", "Babel Sans Bold"},
+    {"BabelSans-Oblique.ttf", "Babel Sans Italic"},
+    {"BabelSans.ttf", "Babel Sans"},
+    {"Impressed Metal.ttf", "Impressed Metal"},
+    {"WeekdaysRomanSlant.ttf", "Weekdays Roman Slant"},
+    {"whipsnap.ttf", "Shipper Snapper BRK"},
+    {"ZendaEmbossed.ttf", "Zenda Embossed"},
+    {"zenda.ttf", "Zenda"},
+    {"ZenFraxFreestyleCondensed.ttf", "Zen Frax Freestyle Condensed"},
+    {"ZenFrax.ttf", "Zen Frax"},
+    {"zxspectr.ttf", "ZX Spectrum"},
+    {"LinLibertine_Bd-4.1.0.ttf", "Libertine Bold"},
+    {"LinLibertine_BI-4.0.5.ttf", "Libertine Bold Italic"},
+    {"LinLibertine_It-4.0.6.ttf", "Libertine Italic"},
+    {"LinLibertine_Re-4.4.1.ttf", "Libertine Regular"},
+};
+
+// The 256 glyphs of one font at one pair of sizes.
+struct GLYPH_SET {
+    std::array<std::unique_ptr<GLYPH_ENTRY>, 256> glyphs;
+};
+
+struct FONT_RECORD {
+    char name[FONT_NAME_SIZE] = {};
+    FT_Face face = nullptr;
+    uint8_t reference_alpha = 0;
+    // Every size pair keeps its own glyphs, so alternating sizes on one font
+    // render each glyph once.
+    std::unordered_map<uint32_t, std::unique_ptr<GLYPH_SET>> sizes;
+    uint32_t last_key = 0;
+    GLYPH_SET *last_set = nullptr;
+    int face_pixel_width = -1;   // the size the face is set to now
+    int face_pixel_height = -1;
+};
+
+FT_Library freetype = nullptr;
+bool font_system_is_started = false;
+std::vector<std::unique_ptr<FONT_RECORD>> font_table;
+uint64_t glyph_render_count = 0;
+
+FONT_RECORD *loaded_record(int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(font_table.size()))
+        return nullptr;
+    FONT_RECORD *record = font_table[slot].get();
+    return record && record->face ? record : nullptr;
+}
+
+// The shipped file that stands for a file name, from the folder's map file.
+std::string mapped_file_name(const std::string &folder_path, const char *file_name)
+{
+    const std::string map_path = find_file_in_folder(folder_path, FONT_MAP_FILE);
+    if (map_path.empty())
+        return std::string();
+    std::ifstream map(map_path);
+    std::string line;
+    while (std::getline(map, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos && line.compare(0, tab, file_name) == 0)
+            return line.substr(tab + 1);
+    }
+    return std::string();
+}
+
+std::string font_file_path(const FOLDER *folder, const char *file_name)
+{
+    const std::string folder_path = font_folder_path(folder);
+    std::string path = find_file_in_folder(folder_path, file_name);
+    if (path.empty()) {
+        const std::string mapped = mapped_file_name(folder_path, file_name);
+        if (!mapped.empty())
+            path = find_file_in_folder(folder_path, mapped.c_str());
+    }
+    return path;
+}
+
+int choose_free_slot()
+{
+    const int count = static_cast<int>(font_table.size());
+    if (count <= BUILT_IN_FONT_COUNT)
+        return BUILT_IN_FONT_COUNT;
+    for (int slot = BUILT_IN_FONT_COUNT; slot < count; ++slot) {
+        if (!font_table[slot] || !font_table[slot]->face)
+            return slot;
+    }
+    return count;
+}
+
+void set_face_size(FONT_RECORD *record, int pixel_width, int pixel_height)
+{
+    if (record->face_pixel_width == pixel_width && record->face_pixel_height == pixel_height)
+        return;
+    if (FT_Set_Pixel_Sizes(record->face, pixel_width, pixel_height) != 0)
+        font_sound_fatal(ERROR_FONT_SIZE);
+    record->face_pixel_width = pixel_width;
+    record->face_pixel_height = pixel_height;
+}
+
+void render_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pixel_width,
+                  int pixel_height)
+{
+    if (!entry->bitmap.empty() && entry->pixel_width == pixel_width
+        && entry->pixel_height == pixel_height)
+        return;
+    entry->bitmap.clear();
+    set_face_size(record, pixel_width, pixel_height);
+    FT_Face face = record->face;
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    FT_Error error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
+    if (error == 0)
+        error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+    if (error == 0 && face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY
+        && face->glyph->bitmap.rows > 0)
+        error = FT_Err_Invalid_Pixel_Size;
+    if (error != 0) {
+        font_sound_trace(PLATFORM_STREAM::IMAGE_CLASS_DEBUG, "  render for '%c' failed with code 0x%2X\n",
+                         static_cast<char>(code), static_cast<unsigned>(error));
+        font_sound_fatal(ERROR_GLYPH_RENDER);
+    }
+    ++glyph_render_count;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap &bitmap = slot->bitmap;
+    entry->pixel_width = static_cast<int16_t>(pixel_width);
+    entry->pixel_height = static_cast<int16_t>(pixel_height);
+    entry->advance = static_cast<int16_t>(slot->advance.x >> 6);
+    entry->left = static_cast<int16_t>(slot->bitmap_left);
+    entry->top = static_cast<int16_t>(slot->bitmap_top);
+    entry->bitmap_width = static_cast<int16_t>(bitmap.width);
+    entry->bitmap_rows = static_cast<int16_t>(bitmap.rows);
+    const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+    entry->pitch = static_cast<int16_t>(pitch);
+    const size_t size = static_cast<size_t>(pitch) * bitmap.rows;
+    entry->bitmap.assign(std::max<size_t>(size, 1), 0);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        // A negative pitch stores the bottom row first.
+        const unsigned source_row = bitmap.pitch < 0 ? bitmap.rows - 1 - row : row;
+        std::memcpy(entry->bitmap.data() + static_cast<size_t>(row) * pitch,
+                    bitmap.buffer + static_cast<size_t>(source_row) * pitch, pitch);
+    }
+    entry->face_height = static_cast<int16_t>(face->height);
+    entry->face_descender = static_cast<int16_t>(face->descender);
+}
+
+GLYPH_SET *glyph_set(FONT_RECORD *record, int size_a, int size_b)
+{
+    const uint32_t key = (static_cast<uint32_t>(size_a) << 16) | static_cast<uint16_t>(size_b);
+    if (record->last_set && record->last_key == key)
+        return record->last_set;
+    std::unique_ptr<GLYPH_SET> &set = record->sizes[key];
+    if (!set)
+        set = std::make_unique<GLYPH_SET>();
+    record->last_key = key;
+    record->last_set = set.get();
+    return set.get();
+}
+
+}  // namespace
+
+void start_font_system()
+{
+    if (font_system_is_started)
+        return;
+    if (FT_Init_FreeType(&freetype) != 0)
+        font_sound_fatal(ERROR_FONT_START);
+    for (int slot = 0; slot < BUILT_IN_FONT_COUNT; ++slot)
+        load_font_file(nullptr, BUILT_IN_FONTS[slot].file_name,
+                       BUILT_IN_FONTS[slot].display_name, slot);
+    font_system_is_started = true;
+}
+
+void stop_font_system()
+{
+    if (!font_system_is_started)
+        return;
+    unload_font(-1);
+    font_table.clear();
+    font_table.shrink_to_fit();
+    FT_Done_FreeType(freetype);
+    freetype = nullptr;
+    font_system_is_started = false;
+}
+
+bool font_system_started()
+{
+    return font_system_is_started;
+}
+
+int load_font_file(const FOLDER *folder, const char *file_name, const char *display_name,
+                   int slot)
+{
+    if (!freetype || !file_name)
+        return -1;
+    if (slot >= 0 && slot < BUILT_IN_FONT_COUNT) {
+        if (std::strcmp(file_name, BUILT_IN_FONTS[slot].file_name) != 0)
+            return -1;
+    } else if (slot == -1) {
+        slot = choose_free_slot();
+    } else if (slot < -1 || slot > 0xFE) {
+        return -1;   // slots are bytes, and 255 means failure
+    }
+    const std::string path = font_file_path(folder, file_name);
+    if (path.empty())
+        return -1;
+    if (slot < static_cast<int>(font_table.size()) && font_table[slot]
+        && font_table[slot]->face)
+        return -1;
+    if (slot >= static_cast<int>(font_table.size()))
+        font_table.resize(slot + 1);
+    if (!font_table[slot])
+        font_table[slot] = std::make_unique<FONT_RECORD>();
+    FONT_RECORD *record = font_table[slot].get();
+    if (FT_New_Face(freetype, path.c_str(), 0, &record->face) != 0) {
+        record->face = nullptr;
+        font_sound_fatal(ERROR_FONT_LOAD);
+    }
+    record->reference_alpha = 255;
+    std::snprintf(record->name, sizeof record->name, "%s",
+                  display_name ? display_name : file_name);
+    return slot;
+}
+
+void unload_font(int slot)
+{
+    if (slot == -1) {
+        for (int each = 0; each < static_cast<int>(font_table.size()); ++each)
+            unload_font(each);
+        return;
+    }
+    FONT_RECORD *record = loaded_record(slot);
+    if (!record)
+        return;
+    FT_Done_Face(record->face);
+    *record = FONT_RECORD();
+}
+
+bool font_loaded(int slot)
+{
+    return loaded_record(slot) != nullptr;
+}
+
+int font_slot_count()
+{
+    return static_cast<int>(font_table.size());
+}
+
+const char *font_display_name(int slot)
+{
+    const FONT_RECORD *record = loaded_record(slot);
+    return record ? record->name : nullptr;
+}
+
+const char *built_in_font_file_name(int slot)
+{
+    if (slot < 0 || slot >= BUILT_IN_FONT_COUNT)
+        return nullptr;
+    return BUILT_IN_FONTS[slot].file_name;
+}
+
+const GLYPH_ENTRY *font_glyph(int font, int size_a, int size_b, TEXT_CHARACTER character,
+                              GLYPH_ENTRY *temporary)
+{
+    FONT_RECORD *record = loaded_record(font);
+    if (!record)
+        return nullptr;
+    const int pixel_width = std::clamp(size_a - 1, 0, MAX_PIXEL_SIZE);
+    const int pixel_height = std::clamp(size_b - 1, 0, MAX_PIXEL_SIZE);
+    GLYPH_ENTRY *entry = temporary;
+    if (character.cache_index >= 0 && character.cache_index < 256) {
+        std::unique_ptr<GLYPH_ENTRY> &cached =
+            glyph_set(record, size_a, size_b)->glyphs[character.cache_index];
+        if (!cached)
+            cached = std::make_unique<GLYPH_ENTRY>();
+        entry = cached.get();
+    } else {
+        *temporary = GLYPH_ENTRY();
+    }
+    render_glyph(entry, character.code, record, pixel_width, pixel_height);
+    return entry;
+}
+
+uint64_t font_glyph_render_count()
+{
+    return glyph_render_count;
+}

@@ -1,0 +1,101 @@
+// headless_backend.h - the in-memory back end: a virtual clock, an input
+// queue that tests fill, and a record of everything shown or asked.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+class HEADLESS_BACKEND : public BACKEND {
+public:
+    HEADLESS_BACKEND();
+
+    // Test controls.
+    void inject(const INPUT_EVENT &event);
+    void inject_key(int key_code, bool ctrl = false, bool alt = false, bool shift = false);
+    void inject_text(const std::string &text_1252);
+    void inject_mouse_move(int x, int y);
+    void inject_button(int button, bool is_pressed);
+    void inject_wheel(int delta);
+    void inject_mouse_leave();
+    void inject_close_request();
+    size_t pending_event_count() const { return input_queue.size(); }
+
+    void advance_clock(uint64_t ms) { clock_ms += ms; }
+    void set_present_advance_ms(uint64_t ms) { present_advance_ms = ms; }
+    void set_available_area(int width, int height);
+    void set_key_held(int key_code, bool is_held);
+    void set_keyboard_focus(bool has_focus) { has_focus_now = has_focus; }
+    // Answers for the next message boxes, in order; then the first button.
+    void script_message_box_answers(const std::vector<int> &answers);
+    // The server mode also wants its console on standard output.
+    void set_console_echo(bool is_echoed) { is_console_echoed = is_echoed; }
+
+    // What was recorded.
+    const std::vector<WINDOW_REQUEST> &windows_opened() const { return window_requests; }
+    const std::vector<int> &cursors_set() const { return cursor_shapes; }
+    int current_cursor() const { return cursor_shapes.empty() ? 255 : cursor_shapes.back(); }
+    const std::string &clipboard() const { return clipboard_utf8; }
+    const std::vector<std::string> &opened_addresses() const { return addresses; }
+    const std::string &console_output() const { return console_utf8; }
+    const std::vector<MESSAGE_BOX_REQUEST> &message_boxes() const { return boxes; }
+    // The window's own copy of what was presented, top row first.
+    const std::vector<uint32_t> &presented_pixels() const { return window_pixels; }
+    int presented_width() const { return window_width; }
+    int presented_height() const { return window_height; }
+    uint64_t present_count() const { return presents; }
+    const BACKEND_RECT &last_presented_rect() const { return last_present; }
+    uint64_t virtual_time_ms() const { return clock_ms; }
+
+    // BACKEND
+    bool is_headless() const override { return true; }
+    void get_available_area(bool full_screen, int *width, int *height) override;
+    bool open_window(const WINDOW_REQUEST &request) override;
+    void close_window() override;
+    bool has_window() const override { return is_window_open; }
+    void present(const uint32_t *pixels, int width, int height, int row_length,
+                 const BACKEND_RECT &rect) override;
+    void poll_events(std::vector<INPUT_EVENT> *events) override;
+    bool wait_for_input(int timeout_ms) override;
+    uint64_t ticks_ms() override { return clock_ms; }
+    int64_t time_seconds() override;
+    bool has_keyboard_focus() override { return is_window_open && has_focus_now; }
+    bool is_key_held(int key_code) override { return held_keys.count(key_code) != 0; }
+    int mouse_button_count() override { return 5; }
+    bool set_cursor(int shape) override;
+    bool get_clipboard_text(std::string *utf8) override;
+    bool set_clipboard_text(const std::string &utf8) override;
+    bool open_address(const std::string &utf8) override;
+    void console_write(const std::string &utf8) override;
+    int message_box(const MESSAGE_BOX_REQUEST &request) override;
+
+private:
+    std::deque<INPUT_EVENT> input_queue;
+    uint64_t clock_ms = 0;
+    uint64_t present_advance_ms = 16;
+    int available_width = 1920;
+    int available_height = 1080;
+    bool has_focus_now = true;
+    std::set<int> held_keys;
+    std::deque<int> box_answers;
+
+    bool is_window_open = false;
+    std::vector<WINDOW_REQUEST> window_requests;
+    std::vector<uint32_t> window_pixels;
+    int window_width = 0;
+    int window_height = 0;
+    uint64_t presents = 0;
+    BACKEND_RECT last_present;
+
+    std::vector<int> cursor_shapes;
+    std::string clipboard_utf8;
+    bool has_clipboard = false;
+    std::vector<std::string> addresses;
+    std::string console_utf8;
+    bool is_console_echoed = false;
+    std::vector<MESSAGE_BOX_REQUEST> boxes;
+};

@@ -1,0 +1,169 @@
+// image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
+#include "platform/image.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
+namespace {
+
+constexpr const char *PNG_AUTHOR_TEXT = "Created by VOND Ltd Platform Library";
+constexpr const char *PNG_WEBSITE_TEXT = "https://kvrn13.example.org/";
+
+// Deflate never expands more than about 1032 to 1, so a picture whose rows
+// need more than that many times the bytes left cannot be in the data.
+constexpr int64_t DEFLATE_MAX_RATIO = 1032;
+
+// libpng leaves by longjmp on any error: the callbacks and the functions
+// that call setjmp below hold no object with a destructor.
+void read_from_device(png_structp png, png_bytep data, png_size_t length)
+{
+    auto *device = static_cast<DATA_DEVICE *>(png_get_io_ptr(png));
+    if (length > 0x7FFFFFFF || !device->read_exact(data, static_cast<int32_t>(length)))
+        png_error(png, "short PNG data");
+}
+
+void write_to_device(png_structp png, png_bytep data, png_size_t length)
+{
+    auto *device = static_cast<DATA_DEVICE *>(png_get_io_ptr(png));
+    if (length > 0x7FFFFFFF || !device->write_exact(data, static_cast<int32_t>(length)))
+        png_error(png, "PNG data could not be written");
+}
+
+void flush_device(png_structp) {}
+
+// Errors end the codec call; warnings are of no use to the player.
+void codec_error_exit(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void codec_warning(png_structp, png_const_charp) {}
+
+// The transformations to 8-bit blue-green-red-alpha; every colour type,
+// grey and palette included, ends as 32-bit pixels.
+void set_read_transforms(png_structp png, png_infop info)
+{
+    const int colour_type = png_get_color_type(png, info);
+    const int bit_depth = png_get_bit_depth(png, info);
+    if (bit_depth == 16)
+        png_set_strip_16(png);
+    if (bit_depth < 8)
+        png_set_packing(png);
+    if (colour_type == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colour_type == PNG_COLOR_TYPE_GRAY && bit_depth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    if (colour_type == PNG_COLOR_TYPE_GRAY || colour_type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!(colour_type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    double file_gamma = 0.45455;
+    int srgb_intent = 0;
+    if (png_get_sRGB(png, info, &srgb_intent) || !png_get_gAMA(png, info, &file_gamma))
+        file_gamma = 0.45455;
+    png_set_gamma(png, 2.2, file_gamma);
+}
+
+bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *device)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_sig_bytes(png, 4);
+    png_set_user_limits(png, INT16_MAX, INT16_MAX);
+    png_read_info(png, info);
+    const png_uint_32 png_width = png_get_image_width(png, info);
+    const png_uint_32 png_height = png_get_image_height(png, info);
+    if (png_width == 0 || png_height == 0 || png_width > INT16_MAX || png_height > INT16_MAX)
+        return false;
+    const int64_t left = device->remaining();
+    if (left >= 0
+        && static_cast<int64_t>(png_height) * (static_cast<int64_t>(png_get_rowbytes(png, info)) + 1)
+            > left * DEFLATE_MAX_RATIO)
+        return false;
+    set_read_transforms(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(png_width) * 4)
+        return false;
+    image->create(static_cast<int16_t>(png_width), static_cast<int16_t>(png_height));
+    if (image->width != static_cast<int>(png_width) || image->height != static_cast<int>(png_height))
+        return false;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int row = 0; row < image->height; ++row)
+            png_read_row(png, reinterpret_cast<png_bytep>(image->pixel_address(image->x, image->y + row)),
+                         nullptr);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool encode_png(png_structp png, png_infop info, IMAGE *image)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image->width),
+                 static_cast<png_uint_32>(image->height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color_8 significant_bits;
+    significant_bits.red = significant_bits.green = significant_bits.blue = 8;
+    significant_bits.alpha = 8;
+    significant_bits.gray = 0;
+    png_set_sBIT(png, info, &significant_bits);
+    png_text texts[2];
+    std::memset(texts, 0, sizeof texts);
+    texts[0].compression = texts[1].compression = PNG_TEXT_COMPRESSION_NONE;
+    texts[0].key = const_cast<png_charp>("Author");
+    texts[0].text = const_cast<png_charp>(PNG_AUTHOR_TEXT);
+    texts[1].key = const_cast<png_charp>("Website");
+    texts[1].text = const_cast<png_charp>(PNG_WEBSITE_TEXT);
+    png_set_text(png, info, texts, 2);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    for (int row = 0; row < image->height; ++row)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(image->pixel_address(image->x, image->y + row)));
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
+bool IMAGE::read_png(DATA_DEVICE *device)
+{
+    uint8_t signature[4];
+    if (!device || !device->read_exact(signature, 4) || png_sig_cmp(signature, 0, 4) != 0)
+        return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
+                                             codec_warning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (info) {
+        png_set_read_fn(png, device, read_from_device);
+        ok = decode_png(png, info, this, device);
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return ok;
+}
+
+bool IMAGE::write_png(DATA_DEVICE *device)
+{
+    if (!device || !pixels || width <= 0 || height <= 0)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
+                                              codec_warning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (info) {
+        png_set_write_fn(png, device, write_to_device, flush_device);
+        ok = encode_png(png, info, this);
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return ok;
+}

@@ -1,0 +1,102 @@
+// calendar_date.h - the game's one date type: a calendar day and a time of day.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/data_device.h"
+
+// Day, month and year travel in distinct types: callers across the program
+// pass them in different orders, and these make a swap a compile error.
+struct CALENDAR_DAY {
+    constexpr explicit CALENDAR_DAY(int day_value) : value(day_value) {}
+    int value;
+};
+
+struct CALENDAR_MONTH {
+    constexpr explicit CALENDAR_MONTH(int month_value) : value(month_value) {}
+    int value;
+};
+
+struct CALENDAR_YEAR {
+    constexpr explicit CALENDAR_YEAR(int year_value) : value(year_value) {}
+    int value;
+};
+
+// A date is set when day, month and year are all non-zero. The setters keep
+// the fields valid; code that writes the fields directly is trusted.
+// Stream form, 7 bytes: day, month, year (16-bit), hour, minute, second.
+class CALENDAR_DATE : public DATA_DEVICE_CLIENT {
+public:
+    CALENDAR_DATE() = default;
+    CALENDAR_DATE(const CALENDAR_DATE &other) = default;
+    CALENDAR_DATE &operator=(const CALENDAR_DATE &other) = default;
+    ~CALENDAR_DATE() override = default;
+
+    void assign(const CALENDAR_DATE &other) { *this = other; }
+
+    void set_date(CALENDAR_MONTH month_value, CALENDAR_YEAR year_value, CALENDAR_DAY day_value);
+    void set_date_time(CALENDAR_MONTH month_value, CALENDAR_YEAR year_value, CALENDAR_DAY day_value,
+                       int hour_value, int minute_value, int second_value);
+    void set_month_and_year(CALENDAR_MONTH month_value, CALENDAR_YEAR year_value);
+    void set_year(CALENDAR_YEAR year_value);
+    void set_to_now();   // local time
+
+    bool is_set() const { return day != 0 && month != 0 && year != 0; }
+    int seconds_of_day() const { return hour * 3600 + minute * 60 + second; }
+
+    bool is_after(const CALENDAR_DATE &other) const { return compare(other) > 0; }
+    bool is_before(const CALENDAR_DATE &other) const { return compare(other) < 0; }
+    bool same_day(const CALENDAR_DATE &other) const
+    {
+        return day == other.day && month == other.month && year == other.year;
+    }
+    bool is_before_or_same_day(const CALENDAR_DATE &other) const
+    {
+        return is_before(other) || same_day(other);
+    }
+
+    // Whole days from other to this date, positive when this one is later;
+    // a time of day earlier than other's takes one day off.
+    int days_between(const CALENDAR_DATE &other) const;
+
+    int get_day_of_week() const;        // 1 = Sunday .. 7 = Saturday; date must be set
+    int16_t get_day_of_year() const;    // 1 = 1 January; 0 when unset
+
+    void add_days(int count);
+    void subtract_days(int count);
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    int8_t day = 0;
+    int8_t month = 0;
+    int16_t year = 0;
+    int8_t hour = 0;
+    int8_t minute = 0;
+    int8_t second = 0;
+
+private:
+    int compare(const CALENDAR_DATE &other) const;
+    bool is_plain_gregorian() const;
+    void step_forward();
+    void step_back();
+};
+
+// Seconds since 1 January 1970, in UTC.
+void set_date_from_time(int64_t seconds, CALENDAR_DATE *date);
+void set_date_to_now(CALENDAR_DATE *date);   // UTC
+
+inline bool calendar_dates_differ(const CALENDAR_DATE &a, const CALENDAR_DATE &b)
+{
+    return !a.same_day(b);
+}
+
+int years_between(const CALENDAR_DATE &from, const CALENDAR_DATE &to);
+int16_t day_of_year(const CALENDAR_DATE &date);   // without the unset test
+int get_week_of_year(const CALENDAR_DATE &date);
+int get_days_in_month(CALENDAR_YEAR year_value, CALENDAR_MONTH month_value);
+bool is_leap_year(CALENDAR_YEAR year_value);
+
+// "Sun" .. "Sat" in one static string that the next call overwrites.
+class VOND_STRING;
+const VOND_STRING &get_weekday_abbreviation(const CALENDAR_DATE &date);

@@ -1,0 +1,36 @@
+// game_random.h - the game's random numbers and its small shared formulas.
+#pragma once
+
+#include <cstdint>
+
+class VOND_STRING;
+
+// The game's own generator: a 32-bit state stepped by
+// state = state * 214013 + 2531011, each draw giving bits 16..30 (0..32767).
+// A seed fixes the whole sequence on any machine.
+constexpr int GAME_RAND_MAX = 32767;
+
+void set_game_random_seed(uint32_t seed);
+uint32_t get_game_random_state();   // the state the next draw steps from
+int game_rand();                    // one raw draw, 0..GAME_RAND_MAX
+double game_random_unit();          // game_rand() / 32767.0: 0..1, both ends included
+
+int get_random_number(int n);                 // 1..n; 0 when n <= 0
+int get_random_in_range(int low, int high);   // low..high inclusive
+bool coin_flip();
+bool random_chance_percent(int value, int range, int percent);
+// Writes weight * 100 back into the table; returns 1..200, its tens bucket
+// drawn in proportion to the weights.
+int pick_weighted_random_index(double (&weights)[20]);
+VOND_STRING make_random_letters();            // 21..30 characters "B".."x"
+void make_random_key_string(VOND_STRING *text, int length);
+
+int round_to_int(double value);   // half away from zero
+int two_to_the_power(int n);      // 2 for n < 2
+bool is_power_of_two(int n);
+int int_log2(int n);
+
+double pythagorean_win_pct(int runs_scored, int runs_allowed);
+double rating_to_stars(int rating);             // 20..80 scale to 0.5..5.0
+void convert_rating_scale(int scale, int *value);   // a display scale to 1..20
+int round_up_money_amount(int amount, bool finer);

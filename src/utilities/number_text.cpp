@@ -1,0 +1,215 @@
+// number_text.cpp - the shared number ring, its formatters and the value texts.
+#include "utilities/number_text.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/vond_string.h"
+#include "utilities/string_ring.h"
+
+NUMBER_TEXT_RING number_text_ring;
+char shared_url_buffer[SHARED_URL_BUFFER_SIZE];
+
+namespace {
+
+// A value in [0, 1) whose text starts "0." loses the zero; a value that
+// rounds up to "1.000" keeps its text.
+const char *rate_text(double value, const char *format)
+{
+    const char *text = number_text_ring.format(format, value);
+    if (value >= 0 && value < 1 && text[0] == '0')
+        return text + 1;
+    return text;
+}
+
+} // namespace
+
+char *NUMBER_TEXT_RING::next_buffer()
+{
+    index = index + 1 >= NUMBER_TEXT_RING_SIZE ? 0 : index + 1;
+    return buffers[index];
+}
+
+const char *NUMBER_TEXT_RING::format_list(const char *format, va_list arguments)
+{
+    char *buffer = next_buffer();
+    // A text too long for the buffer is cut; every text that fits is exact.
+    std::vsnprintf(buffer, NUMBER_TEXT_LENGTH, format, arguments);
+    return buffer;
+}
+
+const char *NUMBER_TEXT_RING::format(const char *format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const char *text = format_list(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+void NUMBER_TEXT_RING::clear()
+{
+    for (auto &buffer : buffers)
+        buffer[0] = '\0';
+    index = 0;
+}
+
+bool append_to_shared_url_buffer(const char *text)
+{
+    const size_t used = std::strlen(shared_url_buffer);
+    const size_t length = std::strlen(text);
+    if (used + length >= SHARED_URL_BUFFER_SIZE)
+        return false;
+    std::memcpy(shared_url_buffer + used, text, length + 1);
+    return true;
+}
+
+void init_number_text_ring()
+{
+    number_text_ring.clear();
+    shared_url_buffer[0] = '\0';
+}
+
+const char *short_to_text(int16_t value) { return number_text_ring.format("%hd", value); }
+const char *char_to_text(int8_t value) { return number_text_ring.format("%hd", static_cast<short>(value)); }
+const char *ushort_to_text(uint16_t value) { return number_text_ring.format("%hu", value); }
+const char *uchar_to_text(uint8_t value) { return number_text_ring.format("%hu", static_cast<unsigned short>(value)); }
+const char *long_to_text(int32_t value) { return number_text_ring.format("%d", value); }
+const char *ulong_to_text(uint32_t value) { return number_text_ring.format("%u", value); }
+const char *double_to_text_0(double value) { return number_text_ring.format("%.f", value); }
+const char *double_to_text_1(double value) { return number_text_ring.format("%.1f", value); }
+const char *double_to_text_2(double value) { return number_text_ring.format("%.2f", value); }
+const char *double_to_text_3(double value) { return number_text_ring.format("%.3f", value); }
+const char *double_to_text_4(double value) { return number_text_ring.format("%.4f", value); }
+const char *double_to_text_16(double value) { return number_text_ring.format("%.16f", value); }
+const char *rate_to_text_1(double value) { return rate_text(value, "%.1f"); }
+const char *rate_to_text_2(double value) { return rate_text(value, "%.2f"); }
+const char *rate_to_text_3(double value) { return rate_text(value, "%.3f"); }
+const char *rate_to_text_4(double value) { return rate_text(value, "%.4f"); }
+
+// English rule: the teens, and any number ending in 11, 12 or 13, take "th".
+// Negative numbers end in a negative remainder and so always take "th".
+const char *ordinal_suffix(int32_t value)
+{
+    const int32_t tens = value % 100;
+    if (tens >= 10 && tens <= 19)
+        return "th";
+    switch (value % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+    }
+}
+
+const char *long_to_ordinal_text(int32_t value)
+{
+    return number_text_ring.format("%d%s", value, ordinal_suffix(value));
+}
+
+const VOND_STRING &get_ordinal_text(int32_t value)
+{
+    static VOND_STRING text;
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%d%s", value, ordinal_suffix(value));
+    text.set(buffer);
+    return text;
+}
+
+VOND_STRING &int_text_ring(int32_t value)
+{
+    static STRING_RING<INT_TEXT_RING_SIZE> ring;
+    VOND_STRING &text = ring.next();
+    text.set_int(value);
+    return text;
+}
+
+VOND_STRING double_to_string(double value, int precision)
+{
+    const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
+    std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 0) + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, value);
+    const char *text = buffer.data();
+    // Only a zero before the point is dropped: a bare "0" stays.
+    if (precision != 1 && precision != 2 && text[0] == '0' && text[1] == '.')
+        ++text;
+    VOND_STRING result;
+    result.set(text);
+    return result;
+}
+
+VOND_STRING get_number_with_commas(int32_t value)
+{
+    // Work in 64 bits: the magnitude of the most negative value has no
+    // 32-bit form.
+    int64_t magnitude = value;
+    char text[32];
+    size_t length = 0;
+    if (magnitude < 0) {
+        text[length++] = '-';
+        magnitude = -magnitude;
+    }
+    char digits[24];
+    const int count = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(magnitude));
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            text[length++] = ',';
+        text[length++] = digits[i];
+    }
+    text[length] = '\0';
+    VOND_STRING result;
+    result.set(text);
+    return result;
+}
+
+VOND_STRING &get_approx_meters_text(int32_t value)
+{
+    static STRING_RING<3> ring;
+    VOND_STRING &text = ring.next();
+    const int8_t low_byte = static_cast<int8_t>(value & 0xFF);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "~%d m", low_byte * 500);
+    text.set(buffer);
+    return text;
+}
+
+VOND_STRING get_byte_size_text(int64_t size)
+{
+    char buffer[64];
+    if (size <= 0) {
+        std::snprintf(buffer, sizeof buffer, "0 byte");
+    } else if (size < 1024) {
+        std::snprintf(buffer, sizeof buffer, "%lld bytes", static_cast<long long>(size));
+    } else {
+        double amount = static_cast<double>(size / 1024);
+        const char *unit = " KB";
+        if (amount >= 1024) {
+            amount /= 1024;
+            unit = " MB";
+        }
+        if (amount >= 1024) {
+            amount /= 1024;
+            unit = " GB";
+        }
+        std::snprintf(buffer, sizeof buffer, "%.2f%s", amount, unit);
+    }
+    VOND_STRING result;
+    result.set(buffer);
+    return result;
+}
+
+VOND_STRING append_half_sign(const char *text)
+{
+    static constexpr char HALF[] = {static_cast<char>(189), '\0'};
+    VOND_STRING result;
+    result.set(text);
+    result.append(HALF);
+    return result;
+}
+
+void set_string_to_char(char character, VOND_STRING *string)
+{
+    const char text[2] = {character, '\0'};
+    string->set(text);
+}

@@ -1,0 +1,283 @@
+// program_log.cpp - log lines, the storyline trace, the pending text and the message stand-ins.
+#include "utilities/program_log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/debug_stream.h"
+#include "platform/vond_string.h"
+#include "utilities/date_text.h"
+#include "utilities/number_text.h"
+
+namespace {
+
+// File, truncated on the first write of the run: each run starts a fresh log.
+constexpr uint16_t LOG_STREAM_FLAGS = DEBUG_TO_FILE | DEBUG_TRUNCATE_FIRST;
+// The code locations a stream reports when a developer switches them on.
+constexpr const char *LOG_SOURCE = "tools";
+constexpr int LOG_SOURCE_LINE = 3770;
+constexpr int TRACE_SOURCE_LINE = 3809;
+constexpr int MESSAGE_LENGTH = 4096;
+
+struct PROGRAM_LOG_STATE {
+    std::unique_ptr<DEBUG_STREAM> log_stream;
+    std::unique_ptr<DEBUG_STREAM> storyline_stream;
+    bool is_logging = false;
+    bool is_storyline_tracing = false;
+    bool is_server_mode = false;
+    VOND_STRING pending_text{""};
+    MESSAGE_BOX_PRESENTER presenter = nullptr;
+};
+
+PROGRAM_LOG_STATE &state()
+{
+    // Made on first use, so lines logged during static start-up are kept.
+    static PROGRAM_LOG_STATE log_state;
+    return log_state;
+}
+
+uint16_t stream_flags(bool on)
+{
+    return on ? LOG_STREAM_FLAGS : 0;
+}
+
+bool option_begins_with(const char *argument, const char *name)
+{
+    while (*argument == '-')
+        ++argument;
+    return std::strncmp(argument, name, std::strlen(name)) == 0;
+}
+
+// Hands a built line to its stream, or keeps it until a stream exists.
+void deliver_line(DEBUG_STREAM *stream, const VOND_STRING &line, int source_line)
+{
+    if (stream != nullptr) {
+        if (stream->get_flags() != 0)
+            write_debug_stream(LOG_SOURCE, stream, source_line, line.c_str(), true);
+        return;
+    }
+    state().pending_text.append(line);
+    state().pending_text.append("\n");
+}
+
+void stand_in_box(MESSAGE_BOX_KIND kind, const char *title, const char *text, const char *details)
+{
+    std::fprintf(stderr, "%s: %s\n", title, text);
+    if (details != nullptr && details[0] != '\0')
+        std::fprintf(stderr, "%s\n", details);
+    if (kind == MESSAGE_BOX_KIND::SYSTEM_ERROR)
+        add_to_log_file("show_system_error_message", text, true);
+    else if (kind == MESSAGE_BOX_KIND::INFO)
+        add_to_log_file("show_info_message", text, true);
+}
+
+void present(MESSAGE_BOX_KIND kind, const char *title, const char *text, const char *details)
+{
+    MESSAGE_BOX_PRESENTER presenter = state().presenter != nullptr ? state().presenter : stand_in_box;
+    presenter(kind, title, text, details);
+}
+
+} // namespace
+
+PROGRAM_LOG_SWITCHES log_switches_from_command_line(int argument_count, char *const *arguments)
+{
+    PROGRAM_LOG_SWITCHES switches;
+    for (int i = 0; i < argument_count; ++i) {
+        const char *argument = arguments[i];
+        if (argument == nullptr)
+            continue;
+        if (option_begins_with(argument, "tracemode") || option_begins_with(argument, "trace_mode"))
+            switches.logging = true;
+        if (option_begins_with(argument, "storylinetracemode")
+            || option_begins_with(argument, "storyline_trace_mode"))
+            switches.storyline_trace = true;
+    }
+    return switches;
+}
+
+void init_program_log(const PROGRAM_LOG_SWITCHES &switches)
+{
+    init_number_text_ring();
+    PROGRAM_LOG_STATE &log = state();
+    log.is_logging = switches.logging;
+    log.is_storyline_tracing = switches.storyline_trace;
+    log.log_stream = std::make_unique<DEBUG_STREAM>("kvrn_trace");
+    log.log_stream->set_flags(stream_flags(log.is_logging));
+    log.storyline_stream = std::make_unique<DEBUG_STREAM>("storyline_trace");
+    log.storyline_stream->set_flags(stream_flags(log.is_storyline_tracing));
+    if (!log.pending_text.is_empty()) {
+        const VOND_STRING pending = log.pending_text;
+        log.pending_text.set("");
+        add_to_log_file("startup", pending.c_str());
+    }
+}
+
+void shutdown_program_log()
+{
+    state().log_stream.reset();
+    state().storyline_stream.reset();
+}
+
+void set_logging_switch(bool on)
+{
+    state().is_logging = on;
+    if (state().log_stream)
+        state().log_stream->set_flags(stream_flags(on));
+}
+
+bool is_logging_on()
+{
+    return state().is_logging;
+}
+
+void set_storyline_trace_switch(bool on)
+{
+    state().is_storyline_tracing = on;
+    if (state().storyline_stream)
+        state().storyline_stream->set_flags(stream_flags(on));
+}
+
+void set_log_server_mode(bool on)
+{
+    state().is_server_mode = on;
+}
+
+DEBUG_STREAM *get_log_stream()
+{
+    return state().log_stream.get();
+}
+
+DEBUG_STREAM *get_storyline_trace_stream()
+{
+    return state().storyline_stream.get();
+}
+
+const VOND_STRING &get_pending_log_text()
+{
+    return state().pending_text;
+}
+
+void append_to_pending_log_text(const char *text)
+{
+    state().pending_text.append(text);
+}
+
+void format_log_line(VOND_STRING *line, const CALENDAR_DATE &moment, const char *tag,
+                     const char *message)
+{
+    line->set(format_date(moment, 15, &stamp_date_text_ring));
+    line->append(" ");
+    line->append(tag);
+    line->append(": ");
+    line->append(message);
+}
+
+void add_to_log_file(const char *tag, const char *message, bool force, DEBUG_STREAM *stream)
+{
+    static VOND_STRING line;
+    DEBUG_STREAM *target = stream != nullptr ? stream : state().log_stream.get();
+    if (tag == nullptr || message == nullptr) {
+        show_system_error_message("add_to_log_file - missing parameter!");
+        return;
+    }
+    if (!state().is_logging && !force)
+        return;
+    CALENDAR_DATE now;
+    now.set_to_now();
+    format_log_line(&line, now, tag, message);
+    deliver_line(target, line, LOG_SOURCE_LINE);
+}
+
+void sl_trace(const CALENDAR_DATE *game_date, const char *tag, const char *message)
+{
+    static VOND_STRING line;
+    if (!state().is_storyline_tracing)
+        return;
+    if (tag == nullptr || message == nullptr) {
+        show_system_error_message("sl_trace - missing parameter!");
+        return;
+    }
+    line.set("");
+    if (game_date != nullptr) {
+        line.append(format_date(*game_date, 14, &stamp_date_text_ring));
+        line.append(" ");
+    }
+    line.append(tag);
+    line.append(" - ");
+    line.append(message);
+    deliver_line(state().storyline_stream.get(), line, TRACE_SOURCE_LINE);
+}
+
+void write_console_and_log(const char *message)
+{
+    if (message == nullptr)
+        return;
+    if (state().is_logging && state().log_stream)
+        debug_stream_printf(state().log_stream.get(), "%s", message);
+    if (state().is_server_mode) {
+        std::fputs(message, stdout);
+        std::fflush(stdout);
+    }
+}
+
+void silent_error_msg(const char *message, const char *data)
+{
+    if (message == nullptr)
+        show_system_error_message("Error, silent_error_msg called with invalid parameter");
+    add_to_log_file("ERROR", message);
+    if (data != nullptr && data[0] != '\0')
+        add_to_log_file("Data", data);
+}
+
+void visible_error_msg(const char *message)
+{
+    if (message == nullptr)
+        show_system_error_message("Error, visible_error_msg called with invalid parameter");
+    add_to_log_file("ERROR", message);
+    error_msgbox(message, nullptr);
+}
+
+void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter)
+{
+    state().presenter = presenter;
+}
+
+void error_msgbox(const char *message, const char *details)
+{
+    if (state().is_server_mode)
+        return;
+    if (message == nullptr || message[0] == '\0') {
+        show_system_error_message("error_msgbox() called with invalid parameters!");
+        return;
+    }
+    present(MESSAGE_BOX_KIND::ERROR, "Error", message, details);
+    add_to_log_file("error_msgbox", message, true);
+    if (details != nullptr && details[0] != '\0')
+        add_to_log_file("error_msgbox", details, true);
+}
+
+void show_system_error_message(const char *format, ...)
+{
+    if (format == nullptr)
+        return;
+    char text[MESSAGE_LENGTH];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    present(MESSAGE_BOX_KIND::SYSTEM_ERROR, "Error", text, nullptr);
+}
+
+void show_info_message(const char *format, ...)
+{
+    if (format == nullptr)
+        return;
+    char text[MESSAGE_LENGTH];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    present(MESSAGE_BOX_KIND::INFO, "Info", text, nullptr);
+}

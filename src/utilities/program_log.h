@@ -1,0 +1,79 @@
+// program_log.h - the program log (the debug stream "kvrn_trace"), the
+// storyline trace, and the error and information messages around them.
+#pragma once
+
+#include "utilities/calendar_date.h"
+
+class DEBUG_STREAM;
+class VOND_STRING;
+
+// A log line: local date and time ("2012-01-05 09:05:07"), a blank, the tag,
+// ": " and the message. Lines are written while logging is switched on;
+// forced lines whenever the log stream writes at all. Before the log stream
+// exists (and after shutdown) lines collect in the pending log text.
+
+struct PROGRAM_LOG_SWITCHES {
+    bool logging = false;           // "tracemode", "trace_mode"
+    bool storyline_trace = false;   // "storylinetracemode", "storyline_trace_mode"
+};
+
+// The switches asked for by command-line options beginning with their names
+// (leading dashes are skipped). The settings "trace_mode" and
+// "storyline_trace_mode" may then change them ("1" on, "0" off).
+PROGRAM_LOG_SWITCHES log_switches_from_command_line(int argument_count, char *const *arguments);
+
+// The log's start-up work, called once by the application's start-up: makes
+// the number texts ready, creates the streams "kvrn_trace" and
+// "storyline_trace" (each writing to its file, truncated on the first write,
+// when its switch is on, else silent), and writes a non-empty pending log
+// text as one entry tagged "startup".
+void init_program_log(const PROGRAM_LOG_SWITCHES &switches);
+// Deletes the streams; later lines collect in the pending text again.
+void shutdown_program_log();
+
+void set_logging_switch(bool on);   // also switches the log stream's output
+bool is_logging_on();
+void set_storyline_trace_switch(bool on);
+// Server mode echoes write_console_and_log to standard output and shows no
+// error boxes.
+void set_log_server_mode(bool on);
+
+DEBUG_STREAM *get_log_stream();              // null before start-up and after shutdown
+DEBUG_STREAM *get_storyline_trace_stream();
+const VOND_STRING &get_pending_log_text();
+void append_to_pending_log_text(const char *text);
+
+// Writes to stream, or to the log stream when it is null.
+void add_to_log_file(const char *tag, const char *message, bool force = false,
+                     DEBUG_STREAM *stream = nullptr);
+// "<game date> <tag> - <message>", the date (style 14) only when given.
+void sl_trace(const CALENDAR_DATE *game_date, const char *tag, const char *message);
+// The message as it stands, without time stamp or newline, to the log and,
+// in server mode, to standard output.
+void write_console_and_log(const char *message);
+// The line add_to_log_file writes for the moment given.
+void format_log_line(VOND_STRING *line, const CALENDAR_DATE &moment, const char *tag,
+                     const char *message);
+
+// Logs the message tagged "ERROR" and, when data is not empty, a second
+// line tagged "Data". The user sees nothing.
+void silent_error_msg(const char *message, const char *data = nullptr);
+// Logs as silent_error_msg does, then shows the message in an error box.
+void visible_error_msg(const char *message);
+
+// Message boxes. The game's UI installs a presenter that shows real boxes;
+// until then each box goes to standard error, and the system error and
+// information boxes are also logged (forced).
+enum class MESSAGE_BOX_KIND { SYSTEM_ERROR, ERROR, INFO };
+using MESSAGE_BOX_PRESENTER = void (*)(MESSAGE_BOX_KIND kind, const char *title, const char *text,
+                                       const char *details);
+void set_message_box_presenter(MESSAGE_BOX_PRESENTER presenter);   // null: the stand-in
+
+// The game's error box titled "Error"; then logs the message and the details
+// tagged "error_msgbox", forced. Nothing at all in server mode.
+void error_msgbox(const char *message, const char *details = nullptr);
+// The plain box titled "Error", for misuse of the routines above; printf-style
+// into 4096 bytes; a null format shows nothing.
+void show_system_error_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A box titled "Info"; printf-style, at most 4095 characters.
+void show_info_message(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,106 @@
+// debug_stream_test.cpp - streams write what their flags ask for, where they
+// ask for it, and the registry keeps its order as streams come and go.
+#include "platform/debug_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "platform/global_texts.h"
+#include "support/headless_platform.h"
+
+namespace {
+
+std::string console_of(DEBUG_STREAM *stream, const char *source, int line, const char *text, bool newline)
+{
+    HEADLESS_BACKEND *headless = install_headless_platform();
+    write_debug_stream(source, stream, line, text, newline);
+    EXPECT_TRUE(headless->message_boxes().empty());
+    return headless->console_output();
+}
+
+}  // namespace
+
+TEST(DebugStream, SilentWithoutSettings)
+{
+    DEBUG_STREAM stream("no settings stream");
+    EXPECT_EQ(stream.get_flags(), 0);
+    EXPECT_FALSE(stream.is_on());
+    EXPECT_STREQ(stream.get_file_name(), "no settings stream.txt");
+    EXPECT_EQ(stream.get_rolling_limit(), 100);
+    EXPECT_EQ(console_of(&stream, "a.cpp", 3, "nothing", true), "");
+}
+
+TEST(DebugStream, ConsolePrefixesFollowTheFlags)
+{
+    DEBUG_STREAM stream("prefix stream");
+    const struct {
+        uint16_t flags;
+        const char *source;
+        bool newline;
+        const char *expected;   // a regular expression
+    } cases[] = {
+        {DEBUG_TO_CONSOLE, "tools", true, "text\n"},
+        {DEBUG_TO_CONSOLE, "tools", false, "text"},
+        {DEBUG_TO_CONSOLE | DEBUG_STREAM_NAME, "tools", true, "<prefix stream>: text\n"},
+        {DEBUG_TO_CONSOLE | DEBUG_CODE_LOCATION, ".\\core\\tools", true, "\\(\\.\\\\core\\\\tools,42\\) text\n"},
+        {DEBUG_TO_CONSOLE | DEBUG_CODE_LOCATION, nullptr, true, "text\n"},
+        {DEBUG_TO_CONSOLE | DEBUG_STREAM_NAME | DEBUG_TIME_STAMP | DEBUG_CODE_LOCATION, "tools", true,
+         "<prefix stream>: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} GMT \\(tools,42\\) text\n"},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.expected);
+        stream.set_flags(entry.flags);
+        const std::string printed = console_of(&stream, entry.source, 42, "text", entry.newline);
+        EXPECT_TRUE(std::regex_match(printed, std::regex(entry.expected))) << printed;
+    }
+}
+
+TEST(DebugStream, PopupShowsTheLineWithoutTheNamePrefix)
+{
+    DEBUG_STREAM stream("popup stream");
+    stream.set_flags(DEBUG_TO_POPUP | DEBUG_STREAM_NAME | DEBUG_CODE_LOCATION);
+    HEADLESS_BACKEND *headless = install_headless_platform();
+    write_debug_stream("src", &stream, 7, "boxed", true);
+    EXPECT_EQ(headless->console_output(), "");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes()[0].title_utf8, "popup stream");
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "(src,7) boxed");
+    EXPECT_EQ(headless->message_boxes()[0].icon, MESSAGE_BOX_ICON::WARNING);
+}
+
+TEST(DebugStream, PrintfFormatsAndBoundsItsText)
+{
+    DEBUG_STREAM stream("printf stream");
+    stream.set_flags(DEBUG_TO_CONSOLE | DEBUG_CODE_LOCATION);
+    HEADLESS_BACKEND *headless = install_headless_platform();
+    debug_stream_printf(&stream, "%d-%s", 12, "ab");
+    debug_stream_printf(&stream, "%s", std::string(5000, 'x').c_str());
+    debug_stream_printf(nullptr, "%s", "ignored");
+    EXPECT_EQ(headless->console_output(), "12-ab" + std::string(2047, 'x'));
+}
+
+TEST(DebugStream, RegistryKeepsOrderAsStreamsComeAndGo)
+{
+    const int platform_count = get_debug_stream_count();
+    ASSERT_GE(platform_count, PLATFORM_STREAM_COUNT);
+    EXPECT_STREQ(get_debug_stream(0)->get_name(), "Default Path Trace");
+    EXPECT_STREQ(get_debug_stream(8)->get_name(), "Shows HTTP protocol debug");
+    EXPECT_EQ(platform_debug_stream(PLATFORM_STREAM::VOND_PLATFORM), find_debug_stream("VOND Platform"));
+    EXPECT_EQ(get_debug_stream(-1), nullptr);
+
+    auto first = std::make_unique<DEBUG_STREAM>("first extra");
+    auto second = std::make_unique<DEBUG_STREAM>(nullptr);
+    EXPECT_EQ(get_debug_stream(platform_count), first.get());
+    EXPECT_EQ(get_debug_stream(platform_count + 1), second.get());
+    EXPECT_EQ(std::strncmp(second->get_name(), "Debug Stream 0x", 15), 0) << second->get_name();
+
+    first.reset();   // the later stream moves down
+    EXPECT_EQ(get_debug_stream(platform_count), second.get());
+    EXPECT_EQ(get_debug_stream(platform_count + 1), nullptr);
+    second.reset();
+    EXPECT_EQ(get_debug_stream_count(), platform_count);
+}

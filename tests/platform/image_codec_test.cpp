@@ -1,0 +1,366 @@
+// image_codec_test.cpp - PNG, JPEG, PCX and raw pictures in memory, checked
+// against PIL and ImageMagick where they are installed.
+#include "platform/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
+
+#include "platform/message.h"
+#include "support/memory_device.h"
+#include "support/run_program.h"
+
+namespace {
+
+using BYTES = std::vector<uint8_t>;
+
+std::string work_folder()
+{
+    const std::string folder = std::string(KVRN_TEST_BINARY_DIR) + "/image_codec";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+BYTES read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::string &path, const BYTES &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The python that has PIL: the one on the PATH, else the system's.
+std::string pil_python()
+{
+    static const std::string found = [] {
+        for (const char *candidate : {"python3", "/usr/bin/python3"})
+            if (run_program({candidate, "-c",
+                             "import importlib.util, sys; sys.exit(not importlib.util.find_spec('PIL'))"})
+                == 0)
+                return std::string(candidate);
+        return std::string();
+    }();
+    return found;
+}
+
+std::string picture_tool() { return std::string(KVRN_TEST_DATA_DIR) + "/platform/data/picture_tool.py"; }
+
+// The folder of PIL-made pictures, made once per run.
+const std::string &pil_pictures()
+{
+    static const std::string folder = [] {
+        const std::string made = work_folder() + "/pil";
+        std::filesystem::create_directories(made);
+        if (run_program({pil_python(), picture_tool(), "make", made}) != 0)
+            return std::string();
+        return made;
+    }();
+    return folder;
+}
+
+// The image's pixels as R, G, B, A bytes, the order PIL dumps.
+BYTES rgba_bytes(const IMAGE &image)
+{
+    BYTES bytes;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = *image.pixel_address(x, y);
+            bytes.insert(bytes.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                       static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)});
+        }
+    return bytes;
+}
+
+bool load_png(const BYTES &bytes, IMAGE *image)
+{
+    MEMORY_DEVICE device(bytes);
+    return image->read_png(&device);
+}
+
+BYTES png_of(IMAGE &image)
+{
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(image.write_png(&device));
+    return device.contents();
+}
+
+BYTES jpeg_of(IMAGE &image, int quality, bool progressive)
+{
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(image.write_jpeg(&device, static_cast<uint8_t>(quality), progressive));
+    return device.contents();
+}
+
+int largest_difference(const BYTES &a, const BYTES &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+void put_chunk(BYTES *png, const char *type, const BYTES &data)
+{
+    const uint32_t length = static_cast<uint32_t>(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png->push_back(static_cast<uint8_t>(length >> shift));
+    BYTES body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png->insert(png->end(), body.begin(), body.end());
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png->push_back(static_cast<uint8_t>(crc >> shift));
+}
+
+// A well-formed PNG header claiming the size, with a few bytes of pixel data.
+BYTES png_with_size(uint32_t width, uint32_t height)
+{
+    BYTES png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    BYTES header;
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<uint8_t>(value >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    put_chunk(&png, "IHDR", header);
+    put_chunk(&png, "IDAT", {0x78, 0x9C, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    put_chunk(&png, "IEND", {});
+    return png;
+}
+
+void fill_pattern(IMAGE *image)
+{
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            *image->pixel_address(x, y) = pack_argb(x * 16 + y * 8, x * 37, y * 53, x * y * 7);
+}
+
+void fill_smooth(IMAGE *image)
+{
+    const int w = image->width, h = image->height;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            *image->pixel_address(x, y)
+                = pack_argb(255, x * 255 / (w - 1), y * 255 / (h - 1), (x + y) * 255 / (w + h - 2));
+}
+
+}  // namespace
+
+TEST(PngCodec, RoundTripKeepsEveryPixel)
+{
+    IMAGE image(13, 7);
+    fill_pattern(&image);
+    const BYTES png = png_of(image);
+    IMAGE back;
+    ASSERT_TRUE(load_png(png, &back));
+    EXPECT_EQ(rgba_bytes(back), rgba_bytes(image));
+    const std::string text(png.begin(), png.end());
+    EXPECT_NE(text.find("Created by VOND Ltd Platform Library"), std::string::npos);
+    EXPECT_NE(text.find("sBIT"), std::string::npos);
+}
+
+TEST(PngCodec, DamagedDataFails)
+{
+    IMAGE image(9, 5);
+    fill_pattern(&image);
+    const BYTES png = png_of(image);
+    for (size_t cut = 0; cut < png.size(); cut += 7) {
+        IMAGE back;
+        EXPECT_FALSE(load_png(BYTES(png.begin(), png.begin() + static_cast<long>(cut)), &back))
+            << "cut at " << cut;
+    }
+    BYTES wrong = png;
+    wrong[1] = 'Q';
+    IMAGE back;
+    EXPECT_FALSE(load_png(wrong, &back));
+    EXPECT_FALSE(back.has_pixels());   // refused before anything was made
+}
+
+TEST(PngCodec, SizesBeyondTheImageOrTheDataAreRefused)
+{
+    struct CASE {
+        uint32_t width, height;
+    };
+    // Too wide for an image, and far more rows than a few bytes can inflate to.
+    const CASE cases[] = {{40000, 1}, {1, 32768}, {30000, 30000}, {1000, 1000}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        IMAGE image;
+        EXPECT_FALSE(load_png(png_with_size(c.width, c.height), &image));
+        EXPECT_FALSE(image.has_pixels());
+    }
+    IMAGE fits;   // the same forgery at a size the data can hold reads far enough to fail late
+    EXPECT_FALSE(load_png(png_with_size(4, 4), &fits));
+}
+
+TEST(PngCodec, PicturesOfPilLoadExactly)
+{
+    if (pil_python().empty() || pil_pictures().empty())
+        GTEST_SKIP() << "python3 with PIL is not installed";
+    for (const char *name : {"rgba.png", "rgb.png", "grey.png", "grey_alpha.png", "grey_1bit.png",
+                             "palette.png", "palette_transparent.png"}) {
+        SCOPED_TRACE(name);
+        const std::string path = pil_pictures() + "/" + name;
+        IMAGE image;
+        ASSERT_TRUE(load_png(read_file(path), &image));
+        EXPECT_EQ(rgba_bytes(image), read_file(path + ".rgba"));
+    }
+}
+
+TEST(PngCodec, PicturesOfImageMagickLoadExactly)
+{
+    if (pil_python().empty() || pil_pictures().empty() || !program_exists("convert"))
+        GTEST_SKIP() << "ImageMagick or PIL is not installed";
+    struct CASE {
+        const char *name, *source, *option, *format;
+    };
+    const CASE cases[] = {
+        {"interlaced.png", "rgba.png", "-interlace", "PNG32:"},
+        {"rgb16.png", "rgb.png", "-depth", "PNG48:"},
+        {"rgba16.png", "rgba.png", "-depth", "PNG64:"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = pil_pictures() + "/" + c.source;
+        const std::string made = work_folder() + "/" + c.name;
+        const std::string value = std::string(c.option) == "-depth" ? "16" : "PNG";
+        ASSERT_EQ(run_program({"convert", source, c.option, value, std::string(c.format) + made}), 0);
+        IMAGE image;
+        ASSERT_TRUE(load_png(read_file(made), &image));
+        EXPECT_EQ(rgba_bytes(image), read_file(source + ".rgba"));
+    }
+}
+
+TEST(PngCodec, OurPicturesOpenInPilAndImageMagick)
+{
+    if (pil_python().empty())
+        GTEST_SKIP() << "python3 with PIL is not installed";
+    IMAGE image(13, 7);
+    fill_pattern(&image);
+    const std::string path = work_folder() + "/ours.png";
+    write_file(path, png_of(image));
+    ASSERT_EQ(run_program({pil_python(), picture_tool(), "decode", path, path + ".rgba"}), 0);
+    EXPECT_EQ(read_file(path + ".rgba"), rgba_bytes(image));
+    if (program_exists("convert")) {
+        ASSERT_EQ(run_program({"convert", path, "-depth", "8", "RGBA:" + path + ".magick"}), 0);
+        EXPECT_EQ(read_file(path + ".magick"), rgba_bytes(image));
+    }
+}
+
+TEST(JpegCodec, RoundTripWithinTolerance)
+{
+    IMAGE image(64, 48);
+    fill_smooth(&image);
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const BYTES jpeg = jpeg_of(image, 90, progressive);
+        IMAGE back;
+        ASSERT_TRUE(back.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(jpeg.size())));
+        EXPECT_LE(largest_difference(rgba_bytes(back), rgba_bytes(image)), 12);
+        MEMORY_DEVICE device(jpeg);
+        IMAGE from_device;
+        ASSERT_TRUE(from_device.read_jpeg(&device));
+        EXPECT_EQ(rgba_bytes(from_device), rgba_bytes(back));
+    }
+    MEMORY_DEVICE nothing;
+    EXPECT_FALSE(image.write_jpeg(&nothing, 101, false));
+    EXPECT_EQ(nothing.size(), 0);
+}
+
+TEST(JpegCodec, DamagedDataFails)
+{
+    IMAGE image(32, 32);
+    fill_smooth(&image);
+    for (const bool progressive : {false, true}) {
+        const BYTES jpeg = jpeg_of(image, 75, progressive);
+        for (size_t cut = 0; cut + 2 < jpeg.size(); cut += 11) {
+            IMAGE back;
+            EXPECT_FALSE(back.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(cut))) << cut;
+            MEMORY_DEVICE device(jpeg.data(), cut);
+            EXPECT_FALSE(back.read_jpeg(&device)) << cut;
+        }
+    }
+    IMAGE back;
+    EXPECT_FALSE(back.read_jpeg_buffer(nullptr, 10));
+    const uint8_t one = 0xFF;
+    EXPECT_FALSE(back.read_jpeg_buffer(&one, 0));
+}
+
+TEST(JpegCodec, StretchRepeatsRowsAndColumns)
+{
+    IMAGE small(10, 5);
+    fill_smooth(&small);
+    const BYTES jpeg = jpeg_of(small, 95, false);
+    IMAGE plain;
+    ASSERT_TRUE(plain.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(jpeg.size())));
+    MEMORY_DEVICE device(jpeg);
+    IMAGE big;
+    ASSERT_TRUE(big.read_jpeg(&device, 20, 10));
+    ASSERT_EQ(big.width, 20);
+    // Source k lands on (target - 1) * k / (source - 1); the gaps repeat the
+    // pixel to the left or the row above.
+    auto source_of = [](int target, int target_size, int source_size) {
+        int best = 0;
+        for (int k = 0; k < source_size; ++k)
+            if ((target_size - 1) * k / (source_size - 1) <= target)
+                best = k;
+        return best;
+    };
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(*big.pixel_address(x, y),
+                      *plain.pixel_address(source_of(x, 20, 10), source_of(y, 10, 5)))
+                << x << "," << y;
+}
+
+TEST(JpegCodec, OnePixelWideOrHighStretchesWithoutDividingByZero)
+{
+    const int16_t sizes[][2] = {{1, 6}, {6, 1}, {1, 1}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        IMAGE source(size[0], size[1]);
+        source.fill(0xFF3080C0, false);
+        MEMORY_DEVICE device(jpeg_of(source, 95, false));
+        IMAGE stretched;
+        ASSERT_TRUE(stretched.read_jpeg(&device, 5, 4));
+        const uint32_t first = stretched.pixels[0];
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(stretched.pixels[i], first);
+        EXPECT_LE(std::abs(colour_red(first) - 0x30), 3);
+    }
+}
+
+TEST(JpegCodec, PilPicturesMatchWithinTolerance)
+{
+    if (pil_python().empty() || pil_pictures().empty())
+        GTEST_SKIP() << "python3 with PIL is not installed";
+    for (const char *name : {"photo.jpg", "photo_progressive.jpg", "photo_grey.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = pil_pictures() + "/" + name;
+        const BYTES jpeg = read_file(path);
+        IMAGE image;
+        ASSERT_TRUE(image.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(jpeg.size())));
+        EXPECT_LE(largest_difference(rgba_bytes(image), read_file(path + ".rgba")), 2);
+    }
+    IMAGE ours(64, 48);
+    fill_smooth(&ours);
+    for (const bool progressive : {false, true}) {
+        const std::string path = work_folder() + (progressive ? "/ours_progressive.jpg" : "/ours.jpg");
+        write_file(path, jpeg_of(ours, 90, progressive));
+        ASSERT_EQ(run_program({pil_python(), picture_tool(), "decode", path, path + ".rgba"}), 0);
+        EXPECT_LE(largest_difference(read_file(path + ".rgba"), rgba_bytes(ours)), 12);
+    }
+}

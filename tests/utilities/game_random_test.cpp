@@ -1,0 +1,191 @@
+// game_random_test.cpp - the game generator against its formula, the scaled
+// draws' ranges and edges, and the game formulas.
+#include "utilities/game_random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+
+#include "platform/vond_string.h"
+
+namespace {
+
+// The formula written out again: a 64-bit product reduced by hand.
+int reference_draw(uint64_t *state)
+{
+    *state = (*state * 214013 + 2531011) % 4294967296ull;
+    return static_cast<int>(*state / 65536 % 32768);
+}
+
+} // namespace
+
+TEST(GameRandom, DrawsFollowTheFormulaForKnownSeeds)
+{
+    for (const uint32_t seed : {0u, 1u, 12345u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        set_game_random_seed(seed);
+        uint64_t state = seed;
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_EQ(game_rand(), reference_draw(&state)) << "draw " << i;
+            ASSERT_EQ(get_game_random_state(), state);
+        }
+    }
+    // Seed 1 is the well-known start of this generator.
+    set_game_random_seed(1);
+    EXPECT_EQ(game_rand(), 41);
+    EXPECT_EQ(game_rand(), 18467);
+    EXPECT_EQ(game_rand(), 6334);
+}
+
+TEST(GameRandom, ScaledDrawsStayInTheirRanges)
+{
+    set_game_random_seed(7);
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) {
+        const int number = get_random_number(6);
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, 6);
+        seen.insert(number);
+        const int ranged = get_random_in_range(-3, 3);
+        ASSERT_GE(ranged, -3);
+        ASSERT_LE(ranged, 3);
+        ASSERT_EQ(get_random_in_range(5, 5), 5);
+        ASSERT_EQ(get_random_number(1), 1);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(get_random_number(0), 0);
+    EXPECT_EQ(get_random_number(-5), 0);
+    EXPECT_GE(get_random_in_range(INT32_MIN, INT32_MAX), INT32_MIN);   // no overflow
+}
+
+TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
+{
+    // Seed so that the next draw is each raw value in turn: the seed is the
+    // state one step before (raw << 16), found with the multiplier's inverse.
+    uint32_t inverse = 214013u;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 214013u * inverse;
+    int heads = 0;
+    for (uint32_t raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+        set_game_random_seed(((raw << 16) - 2531011u) * inverse);
+        heads += coin_flip();
+    }
+    EXPECT_EQ(heads, 16384);
+
+    set_game_random_seed(((32767u << 16) - 2531011u) * inverse);
+    EXPECT_EQ(get_random_number(6), 6);   // u = 1 is held at the top
+    set_game_random_seed(((32767u << 16) - 2531011u) * inverse);
+    EXPECT_EQ(get_random_in_range(10, 19), 19);
+    set_game_random_seed(((0u << 16) - 2531011u) * inverse);
+    EXPECT_EQ(get_random_in_range(10, 19), 10);
+}
+
+TEST(GameRandom, ChancePercentEdges)
+{
+    set_game_random_seed(11);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(random_chance_percent(0, 0, 50));
+        EXPECT_FALSE(random_chance_percent(0, 100, 50));
+        EXPECT_TRUE(random_chance_percent(200, 100, 50));    // x = 100 reaches every threshold
+        EXPECT_FALSE(random_chance_percent(-10, 100, 50));
+    }
+    int hits = 0;
+    for (int i = 0; i < 10000; ++i)
+        hits += random_chance_percent(30, 100, 100);
+    EXPECT_NEAR(hits, 3000, 300);
+}
+
+TEST(GameRandom, WeightedIndexFallsInTheWeightedBucket)
+{
+    set_game_random_seed(5);
+    for (int i = 0; i < 500; ++i) {
+        double weights[20] = {};
+        weights[3] = 5;
+        const int index = pick_weighted_random_index(weights);
+        ASSERT_GE(index, 31);
+        ASSERT_LE(index, 40);
+        ASSERT_EQ(weights[3], 500);   // the scaled weight is written back
+    }
+    for (int i = 0; i < 100; ++i) {
+        double zeros[20] = {};
+        const int index = pick_weighted_random_index(zeros);
+        ASSERT_GE(index, 1);
+        ASSERT_LE(index, 10);
+    }
+    double negative[20] = {};
+    negative[0] = -1;
+    negative[1] = -1;
+    EXPECT_EQ(pick_weighted_random_index(negative), 1);
+}
+
+TEST(GameRandom, RandomTexts)
+{
+    set_game_random_seed(9);
+    for (int i = 0; i < 200; ++i) {
+        const VOND_STRING letters = make_random_letters();
+        ASSERT_GE(letters.length(), 21);
+        ASSERT_LE(letters.length(), 30);
+        for (const char *c = letters.c_str(); *c; ++c) {
+            ASSERT_GE(*c, 'B');
+            ASSERT_LE(*c, 'x');
+        }
+    }
+    VOND_STRING key("old text");
+    make_random_key_string(&key, 10);
+    EXPECT_EQ(key.length(), 10);
+    for (const char *c = key.c_str(); *c; ++c)
+        EXPECT_TRUE((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'));
+    make_random_key_string(&key, 0);
+    EXPECT_STREQ(key.c_str(), "");
+}
+
+TEST(GameFormulas, RoundingAndPowers)
+{
+    EXPECT_EQ(round_to_int(2.5), 3);
+    EXPECT_EQ(round_to_int(-2.5), -3);
+    EXPECT_EQ(round_to_int(2.4999), 2);
+    EXPECT_EQ(round_to_int(0), 0);
+    EXPECT_EQ(round_to_int(1e300), INT32_MAX);
+
+    EXPECT_EQ(two_to_the_power(0), 2);
+    EXPECT_EQ(two_to_the_power(1), 2);
+    EXPECT_EQ(two_to_the_power(10), 1024);
+    EXPECT_TRUE(is_power_of_two(1));
+    EXPECT_TRUE(is_power_of_two(1 << 30));
+    EXPECT_FALSE(is_power_of_two(0));
+    EXPECT_FALSE(is_power_of_two(-4));
+    EXPECT_FALSE(is_power_of_two(12));
+    EXPECT_EQ(int_log2(1), 0);
+    EXPECT_EQ(int_log2(8), 3);
+    EXPECT_EQ(int_log2(9), 3);
+    EXPECT_EQ(int_log2(-3), 0);
+}
+
+TEST(GameFormulas, WinShareStarsScalesAndMoney)
+{
+    EXPECT_EQ(pythagorean_win_pct(0, 0), 0);
+    EXPECT_EQ(pythagorean_win_pct(5, 0), 1);
+    EXPECT_DOUBLE_EQ(pythagorean_win_pct(700, 700), 0.5);
+
+    EXPECT_EQ(rating_to_stars(80), 5.0);
+    EXPECT_EQ(rating_to_stars(60), 3.5);
+    EXPECT_EQ(rating_to_stars(59), 3.0);
+    EXPECT_EQ(rating_to_stars(21), 1.0);
+    EXPECT_EQ(rating_to_stars(20), 0.5);
+
+    struct SCALE_CASE { int scale, value, want; };
+    for (const SCALE_CASE &c : {SCALE_CASE{5, 80, 20}, {5, 50, 10}, {3, 8, 20}, {4, 15, 15},
+                                {1, 3, 12}, {2, 11, 20}, {6, 100, 20}, {6, 47, 9}, {1, -2, 0}}) {
+        int value = c.value;
+        convert_rating_scale(c.scale, &value);
+        EXPECT_EQ(value, c.want) << "scale " << c.scale << " value " << c.value;
+    }
+
+    struct MONEY_CASE { int amount; bool finer; int want; };
+    for (const MONEY_CASE &c : {MONEY_CASE{499, false, 500}, {501, false, 550}, {501, true, 510},
+                                {750000000, false, 755000000}, {1000000, false, 1050000},
+                                {0, false, 0}, {2147000000, false, INT32_MAX}}) {
+        EXPECT_EQ(round_up_money_amount(c.amount, c.finer), c.want) << c.amount;
+    }
+}
