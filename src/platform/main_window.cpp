@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/event_mapping.h"
 #include "platform/image.h"
+#include "platform/vond_string.h"
 #include "platform/window_text.h"
 
 struct MAIN_WINDOW {
@@ -237,6 +238,14 @@ void copy_text_to_clipboard(const char *text)
     if (!text)
         return;
     platform_backend()->set_clipboard_text(utf8_from_window_text(text));
+}
+
+void paste_text_from_clipboard(VOND_STRING *string)
+{
+    std::string utf8;
+    if (!string || !platform_backend()->get_clipboard_text(&utf8) || utf8.empty())
+        return;
+    string->set(window_text_from_utf8(utf8).c_str());
 }
 
 void set_shutdown_block_reason(const char *)

@@ -22,6 +22,7 @@ struct SCREEN_MODE {
     uint16_t y = 0xFFFF;
 };
 
+class VOND_STRING;
 struct MAIN_WINDOW;   // opaque: non-null while the window exists
 
 // Platform state.
@@ -71,6 +72,9 @@ void shell_open_text(const char *text);
 // Texts are Windows-1252 inside the program; the clipboard holds UTF-8.
 bool get_clipboard_text(char *buffer, int length);
 void copy_text_to_clipboard(const char *text);
+// The string becomes the clipboard's text; unchanged when the clipboard
+// holds no text or an empty one.
+void paste_text_from_clipboard(VOND_STRING *string);
 void set_shutdown_block_reason(const char *text);
 void console_write(const char *text);
 

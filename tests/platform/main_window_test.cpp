@@ -10,6 +10,7 @@
 
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/vond_string.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -217,6 +218,15 @@ TEST_F(MainWindowTest, ClipboardAndConsoleSpeakUtf8Outside)
     headless->set_clipboard_text("\xe2\x98\x83!");   // a snowman has no byte
     ASSERT_TRUE(get_clipboard_text(buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "?!");
+
+    VOND_STRING pasted;
+    pasted.set("kept");
+    headless->set_clipboard_text("");
+    paste_text_from_clipboard(&pasted);
+    EXPECT_STREQ(pasted.c_str(), "kept") << "an empty clipboard changes nothing";
+    headless->set_clipboard_text("\xc3\xa9t\xc3\xa9");
+    paste_text_from_clipboard(&pasted);
+    EXPECT_STREQ(pasted.c_str(), "\xe9t\xe9");
 
     console_write("Server \xe9\n");
     EXPECT_EQ(headless->console_output(), "Server \xc3\xa9\n");

@@ -143,8 +143,13 @@ bool SDL_BACKEND::open_window(const WINDOW_REQUEST &request)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (request.borderless)
             flags |= SDL_WINDOW_BORDERLESS;
-        window = SDL_CreateWindow(request.title_utf8.c_str(), x, y, request.width,
-                                  request.height, flags);
+        // Full screen starts at the desktop's size, so that a display without
+        // a window manager (which never applies full screen) shows it too.
+        SDL_Rect bounds{x, y, request.width, request.height};
+        if (request.full_screen)
+            SDL_GetDisplayBounds(0, &bounds);
+        window = SDL_CreateWindow(request.title_utf8.c_str(), bounds.x, bounds.y, bounds.w,
+                                  bounds.h, flags);
         if (!window)
             return false;
     } else {
