@@ -13,7 +13,7 @@
 #include "platform/event_mapping.h"
 #include "platform/folder.h"
 #include "platform/image.h"
-#include "platform/platform_error.h"
+#include "platform/platform_warning.h"
 #include "platform/vond_string.h"
 #include "platform/window_text.h"
 
@@ -309,16 +309,9 @@ int show_message_box(const char *title, const char *text, const char *const *but
     return answer >= 0 && answer < static_cast<int>(request.buttons.size()) ? answer : 0;
 }
 
-void show_platform_error_box(int code, const char *message)
+void close_on_platform_error(int code, const char *message)
 {
-    char text[1200];
-    if (platform_error_message(code))
-        std::snprintf(text, sizeof text, "ERROR: %04X:\n%s ", static_cast<unsigned>(code), message);
-    else
-        std::snprintf(text, sizeof text, "ERROR: Undefined error encountered");
-    // Standard error keeps it where no one sees the box.
-    std::fprintf(stderr, "%s\nApplication was unable to continue\n", text);
-    show_message_box("Error", text, nullptr, 0, MESSAGE_ICON::WARNING);
+    show_platform_error_box(code, message);
     close_main_window();
 }
 

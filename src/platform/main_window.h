@@ -101,6 +101,6 @@ enum class MESSAGE_ICON { NONE, INFORMATION, WARNING, ERROR };
 // buttons are given: a single "OK"). Headless, a script answers.
 int show_message_box(const char *title, const char *text, const char *const *buttons,
                      int button_count, MESSAGE_ICON icon);
-// The box of a fatal platform error: "Error" with the code and its message;
-// the main window is closed afterwards. The entry installs it.
-void show_platform_error_box(int code, const char *message);
+// The entry's handler of fatal platform errors: the error's box, then the
+// main window closed before the program ends.
+void close_on_platform_error(int code, const char *message);

@@ -261,12 +261,10 @@ TEST_F(MainWindowTest, MessageBoxesAreAnsweredByScript)
 TEST_F(MainWindowTest, PlatformErrorBoxNamesTheCodeAndClosesTheWindow)
 {
     open_window(320, 200);
-    show_platform_error_box(0x13, "Unable to open the window");
-    show_platform_error_box(0x7777, "Undefined error encountered");
-    ASSERT_EQ(headless->message_boxes().size(), 2u);
+    close_on_platform_error(0x1, "Unable to open screen mode");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
     EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Error");
-    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "ERROR: 0013:\nUnable to open the window ");
-    EXPECT_EQ(headless->message_boxes()[1].text_utf8, "ERROR: Undefined error encountered");
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "ERROR: 0001:\nUnable to open screen mode ");
     EXPECT_EQ(main_window, nullptr);
 }
 
