@@ -2,12 +2,15 @@
 // fonts and the sound layer.
 #include "platform/font_sound_glue.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+
+#include "platform/debug_stream.h"
 
 [[noreturn]] void font_sound_fatal(int code)
 {
@@ -20,8 +23,17 @@ void font_sound_warning(int code, const char *text)
     std::fprintf(stderr, "WARNING: %04X: %s\n", code, text ? text : "");
 }
 
-void font_sound_trace(const char *, const char *, ...)
+void font_sound_trace(PLATFORM_STREAM which, const char *format, ...)
 {
+    DEBUG_STREAM *stream = platform_debug_stream(which);
+    if (!stream || !stream->is_on())
+        return;   // traces are built only for a stream that writes
+    char text[2048];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    write_debug_stream(nullptr, stream, 0, text, false);
 }
 
 std::string folder_path_of(const FOLDER *)

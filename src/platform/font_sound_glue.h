@@ -2,8 +2,9 @@
 // the debug streams and the platform errors, in one place (internal).
 #pragma once
 
-#include <cstdarg>
 #include <string>
+
+#include "platform/global_texts.h"
 
 class FOLDER;
 
@@ -12,7 +13,7 @@ class FOLDER;
 void font_sound_warning(int code, const char *text);
 
 // A line to one of the platform's named debug streams.
-void font_sound_trace(const char *stream_name, const char *format, ...)
+void font_sound_trace(PLATFORM_STREAM stream, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 
 // The folder's path, or the fonts folder for a null folder; empty when it

@@ -24,7 +24,6 @@ constexpr int ERROR_GLYPH_RENDER = 0x25;
 // inside the entry's 16-bit fields.
 constexpr int MAX_PIXEL_SIZE = 4096;
 constexpr const char *FONT_MAP_FILE = "font_map.txt";
-constexpr const char *IMAGE_DEBUG_STREAM = "Image Class Debug";
 
 struct BUILT_IN_FONT {
     const char *file_name;
@@ -159,7 +158,7 @@ void render_glyph(GLYPH_ENTRY *entry, uint32_t code, FONT_RECORD *record, int pi
         && face->glyph->bitmap.rows > 0)
         error = FT_Err_Invalid_Pixel_Size;
     if (error != 0) {
-        font_sound_trace(IMAGE_DEBUG_STREAM, "  render for '%c' failed with code 0x%2X\n",
+        font_sound_trace(PLATFORM_STREAM::IMAGE_CLASS_DEBUG, "  render for '%c' failed with code 0x%2X\n",
                          static_cast<char>(code), static_cast<unsigned>(error));
         font_sound_fatal(ERROR_GLYPH_RENDER);
     }

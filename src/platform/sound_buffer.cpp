@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char *SOUND_STREAM = "Sound Manager Debug";
 constexpr int WARNING_SOUND_LAYER = 3;
 constexpr uint16_t FORMAT_PCM = 1;
 
@@ -119,7 +118,7 @@ bool attach_sound_to_window()
 
 SOUND_BUFFER::SOUND_BUFFER()
 {
-    font_sound_trace(SOUND_STREAM, "Buffer index %d created\n", buffer_count);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "Buffer index %d created\n", buffer_count);
     if (buffer_count++ == 0) {
         device_failed = !open_sound_output();
         if (device_failed)
@@ -136,7 +135,7 @@ SOUND_BUFFER::~SOUND_BUFFER()
         close_sound_output();
         device_failed = false;
     }
-    font_sound_trace(SOUND_STREAM, "Buffer index %d destoyed\n", buffer_count);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "Buffer index %d destoyed\n", buffer_count);
 }
 
 void SOUND_BUFFER::release()

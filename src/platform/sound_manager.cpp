@@ -5,15 +5,9 @@
 
 #include "platform/font_sound_glue.h"
 
-namespace {
-
-constexpr const char *SOUND_STREAM = "Sound Manager Debug";
-
-}  // namespace
-
 SOUND_MANAGER::SOUND_MANAGER()
 {
-    font_sound_trace(SOUND_STREAM, "Starting with %d buffers\n", buffer_count);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "Starting with %d buffers\n", buffer_count);
 }
 
 SOUND_BUFFER *SOUND_MANAGER::buffer(int index)
@@ -35,7 +29,7 @@ int SOUND_MANAGER::play(int index, const FOLDER *folder, const char *file_name, 
         buffer.set_pan(0);
         buffer.play();
     }
-    font_sound_trace(SOUND_STREAM, "play() - Using buffer %d, loop %d, vol %d, pan %d, ok %d\n",
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "play() - Using buffer %d, loop %d, vol %d, pan %d, ok %d\n",
                      index, loop ? 1 : 0, volume, 0, is_ok ? 1 : 0);
     return is_ok ? index : -1;
 }
@@ -43,13 +37,13 @@ int SOUND_MANAGER::play(int index, const FOLDER *folder, const char *file_name, 
 bool SOUND_MANAGER::is_playing(int index) const
 {
     const bool playing = is_valid(index) && buffers[index].is_playing();
-    font_sound_trace(SOUND_STREAM, "is_playing() - buffer %d ret %d\n", index, playing ? 1 : 0);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "is_playing() - buffer %d ret %d\n", index, playing ? 1 : 0);
     return playing;
 }
 
 void SOUND_MANAGER::stop(int index)
 {
-    font_sound_trace(SOUND_STREAM, "stop() - buffer %d\n", index);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "stop() - buffer %d\n", index);
     if (index == -1) {
         for (SOUND_BUFFER &each : buffers)
             each.stop();
@@ -63,6 +57,6 @@ void SOUND_MANAGER::set_volume(int index, int volume)
     if (!is_valid(index))
         return;
     volume = std::clamp(volume, 0, 100);
-    font_sound_trace(SOUND_STREAM, "set_volume() - buffer %d, volume %d\n", index, volume);
+    font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "set_volume() - buffer %d, volume %d\n", index, volume);
     buffers[index].set_volume(volume);
 }

@@ -30,7 +30,7 @@ bool open_sound_output()
     is_headless = headless_wanted();
     // Without a sound card the mixer runs in memory, as it does headless.
     if (!is_headless && !sdl_audio_open(output_mixer.get())) {
-        font_sound_trace("Sound Manager Debug", "No audio device; sound mixes into memory\n");
+        font_sound_trace(PLATFORM_STREAM::SOUND_MANAGER, "No audio device; sound mixes into memory\n");
         is_headless = true;
     }
     return true;

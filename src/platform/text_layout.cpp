@@ -14,7 +14,7 @@ namespace {
 struct LINE_CHARACTER {
     int offset;      // where it begins in the text
     int end;         // where the next character begins
-    bool hex_after;  // the hex mode at end
+    bool hex;        // the hex mode it was read in, at offset and at end alike
     int width;
     uint32_t code;
 };
@@ -98,7 +98,7 @@ void LINE_BREAKER::break_line(const LINE_CHARACTER &overflowing)
         // The blank that did not fit is the natural break: the whole line
         // stays and the next one drops the blank.
         next_start = overflowing.offset;
-        next_hex = characters.back().hex_after;
+        next_hex = overflowing.hex;
         return;
     }
     int width = line.width;
@@ -111,8 +111,7 @@ void LINE_BREAKER::break_line(const LINE_CHARACTER &overflowing)
             line.width = width - (keep ? 0 : each.width);
             characters.resize(keep ? k + 1 : k);
             next_start = keep ? each.end : each.offset;
-            next_hex = keep ? each.hex_after : (k > 0 ? characters[k - 1].hex_after
-                                                      : (line.flags & TEXT_LINE_HEX_MODE) != 0);
+            next_hex = each.hex;
             return;
         }
         width -= each.width;
@@ -125,7 +124,7 @@ void LINE_BREAKER::break_line(const LINE_CHARACTER &overflowing)
         line.width = hyphen_line_width;
         line.flags |= TEXT_LINE_HYPHEN;
         next_start = characters[hyphen_at].offset;
-        next_hex = characters[hyphen_at - 1].hex_after;
+        next_hex = characters[hyphen_at].hex;
         characters.resize(hyphen_at);
         return;
     }
@@ -134,11 +133,11 @@ void LINE_BREAKER::break_line(const LINE_CHARACTER &overflowing)
         characters.push_back(overflowing);
         line.width = overflowing.width;
         next_start = overflowing.end;
-        next_hex = overflowing.hex_after;
+        next_hex = overflowing.hex;
         return;
     }
     next_start = overflowing.offset;
-    next_hex = characters.back().hex_after;
+    next_hex = overflowing.hex;
 }
 
 int LINE_BREAKER::run()
@@ -174,10 +173,8 @@ int LINE_BREAKER::run()
             const LINE_CHARACTER character = {
                 offset, end, walker.hex_mode(),
                 font_glyph(font, size_a, size_b, walker.character(), &temporary)->advance, code};
-            const bool hex_before = characters.empty() ? (line.flags & TEXT_LINE_HEX_MODE) != 0
-                                                       : characters.back().hex_after;
             if (line_count == max_lines - 1 && line.width + character.width + ellipsis_width > box_width) {
-                const int rest = rest_width(offset, hex_before);
+                const int rest = rest_width(offset, character.hex);
                 if (line.width + rest < box_width) {
                     line.width += rest;
                     line.count = -1;

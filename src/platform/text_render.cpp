@@ -194,10 +194,12 @@ void render_text(IMAGE *image, int x, int y, uint32_t colour, uint32_t backgroun
                 baseline_offset = glyph.face_descender * size_b / glyph.face_height;
         }
         const int advance = glyph.advance;
-        if (background >> 24)
+        // The cell is advance x size B pixels: neighbouring cells must not
+        // overlap, or a translucent background is blended twice.
+        if ((background >> 24) && advance > 0)
             image->fill_rect(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                             static_cast<int16_t>(x + advance), static_cast<int16_t>(y + size_b),
-                             background, true);
+                             static_cast<int16_t>(x + advance - 1),
+                             static_cast<int16_t>(y + size_b - 1), background, true);
         if (underline >> 24)
             draw_underline(image, area, x, x + advance - 1, y + size_b + baseline_offset,
                            underline);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char *WAV_STREAM = "WAV file loading debug";
 constexpr uint32_t FORMAT_BLOCK_SIZE = 16;
 
 uint16_t little_16(const uint8_t *bytes)
@@ -31,7 +30,7 @@ void skip(WAV_SOURCE *source, uint64_t count)
 bool read_format(WAV_SOURCE *source, uint32_t length, WAV_FORMAT *format)
 {
     if (length < FORMAT_BLOCK_SIZE) {
-        font_sound_trace(WAV_STREAM, "\tFormat subchunk does not contain enough byes!\n");
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "\tFormat subchunk does not contain enough byes!\n");
         return false;
     }
     uint8_t block[FORMAT_BLOCK_SIZE];
@@ -45,14 +44,14 @@ bool read_format(WAV_SOURCE *source, uint32_t length, WAV_FORMAT *format)
     format->bits_per_sample = little_16(block + 14);
     if (length > FORMAT_BLOCK_SIZE) {
         const uint32_t extra = length - FORMAT_BLOCK_SIZE;
-        font_sound_trace(WAV_STREAM,
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING,
                          "\tMalformed format subchunk which contains extra byes! (is %d bytes "
                          "should be 16 bytes)\n\tWill continue assuming start of fmt chunk is "
                          "valid.\n\tSkipping %d bytes.\n",
                          static_cast<int>(length), static_cast<int>(extra));
         skip(source, extra);
     }
-    font_sound_trace(WAV_STREAM, "\tFormat subchunk read in\n");
+    font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "\tFormat subchunk read in\n");
     return true;
 }
 
@@ -115,22 +114,22 @@ uint64_t FILE_WAV_SOURCE::tell() const
 bool read_wav_header(WAV_SOURCE *source, WAV_INFO *info)
 {
     *info = WAV_INFO();
-    font_sound_trace(WAV_STREAM, "Starting WAV load\n");
+    font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Starting WAV load\n");
     uint8_t header[8];
     if (source->read(header, 8) != 8 || std::memcmp(header, "RIFF", 4) != 0) {
-        font_sound_trace(WAV_STREAM, "RIFF header missing\n");
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "RIFF header missing\n");
         return false;
     }
-    font_sound_trace(WAV_STREAM, "Found RIFF header\n");
+    font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Found RIFF header\n");
     if (source->read(header, 4) != 4 || std::memcmp(header, "WAVE", 4) != 0) {
-        font_sound_trace(WAV_STREAM, "RIFF format is not WAVE\n");
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "RIFF format is not WAVE\n");
         return false;
     }
-    font_sound_trace(WAV_STREAM, "Got WAVE format RIFF\n");
+    font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Got WAVE format RIFF\n");
     bool has_format = false;
     bool has_data = false;
     while (source->tell() < source->size()) {
-        font_sound_trace(WAV_STREAM, "Reading subchunk from file offset %ld\n",
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Reading subchunk from file offset %ld\n",
                          static_cast<long>(source->tell()));
         uint8_t chunk[8];
         const size_t got = source->read(chunk, 8);
@@ -142,12 +141,12 @@ bool read_wav_header(WAV_SOURCE *source, WAV_INFO *info)
             for (size_t i = 0; i < got; ++i)
                 std::snprintf(bytes + std::strlen(bytes), sizeof bytes - std::strlen(bytes),
                               "0x%X ", chunk[i]);
-            font_sound_trace(WAV_STREAM,
+            font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING,
                              "Incompete subchunk header (most likely trailing bytes at end of "
                              "file)\n\t%s\n", bytes);
             continue;
         }
-        font_sound_trace(WAV_STREAM, "Got '%c%c%c%c' subchunk\n", chunk[0], chunk[1], chunk[2],
+        font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Got '%c%c%c%c' subchunk\n", chunk[0], chunk[1], chunk[2],
                          chunk[3]);
         const uint32_t length = little_32(chunk + 4);
         if (std::memcmp(chunk, "fmt", 3) == 0) {
@@ -162,16 +161,16 @@ bool read_wav_header(WAV_SOURCE *source, WAV_INFO *info)
             info->data_length = static_cast<uint32_t>(
                 std::min<uint64_t>(length, source->size() - offset));
             skip(source, length);
-            font_sound_trace(WAV_STREAM, "\tData offset stored (length %ld)\n",
+            font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "\tData offset stored (length %ld)\n",
                              static_cast<long>(info->data_length));
             has_data = true;
         } else {
             skip(source, length);
-            font_sound_trace(WAV_STREAM, "\tSubchunk skipped (length %ld)\n",
+            font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "\tSubchunk skipped (length %ld)\n",
                              static_cast<long>(length));
         }
     }
-    font_sound_trace(WAV_STREAM, "Complete\n\n");
+    font_sound_trace(PLATFORM_STREAM::WAV_FILE_LOADING, "Complete\n\n");
     return has_format && has_data;
 }
 

@@ -217,6 +217,31 @@ TEST_F(FontTest, BoxBreaksLinesAtBlanksHyphensAndEllipsis)
     }
 }
 
+TEST_F(FontTest, BoxLinesKeepTheirHexMode)
+{
+    const int w = width_of("a", MONO_FONT);
+    struct CASE {
+        const char *name;
+        const char *text;
+        int box_characters;
+        uint8_t second_line_flags;
+        const char *second_line;   // from the second line's start
+    } cases[] = {
+        {"hex closed before the blank", "\x01" "0041,0042\x01 cc", 3, 0, "cc"},
+        {"hex still open after the blank", "\x01" "0041 0042,0043", 3, TEXT_LINE_HEX_MODE,
+         "0042,0043"},
+        {"hyphenated inside a hex run", "\x01" "0041004200430044", 4,
+         TEXT_LINE_HEX_MODE, "00430044"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEXT_LINE lines[4];
+        ASSERT_EQ(layout_text_box(c.text, MONO_FONT, SIZE, SIZE, c.box_characters * w, 4, lines), 2);
+        EXPECT_EQ(lines[1].flags, c.second_line_flags);
+        EXPECT_STREQ(c.text + lines[1].start, c.second_line);
+    }
+}
+
 TEST_F(FontTest, BoxNeverHoldsMoreThanItsLineLimit)
 {
     std::string many;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
 #include "platform/sound_mixer.h"
 #include "platform/wav_reader.h"
 
@@ -153,6 +155,30 @@ TEST(WavReader, WalksTheChunks)
         ASSERT_TRUE(read_wav_data(&source, info, &data));
         EXPECT_EQ(std::memcmp(data.data(), bytes.data() + info.data_offset, data.size()), 0);
     }
+}
+
+TEST(WavReader, TellsTheTraceWhatItSkips)
+{
+    DEBUG_STREAM *stream = platform_debug_stream(PLATFORM_STREAM::WAV_FILE_LOADING);
+    ASSERT_NE(stream, nullptr);
+    const uint16_t flags = stream->get_flags();
+    stream->set_flags(DEBUG_TO_CONSOLE);
+    WAV_SPEC spec;
+    spec.fmt_extra = 2;
+    spec.list_before_data = true;
+    const std::vector<uint8_t> bytes = make_wav(spec, {1, 2});
+    MEMORY_WAV_SOURCE source(bytes.data(), bytes.size());
+    WAV_INFO info;
+    testing::internal::CaptureStdout();
+    const bool ok = read_wav_header(&source, &info);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    stream->set_flags(flags);
+    EXPECT_TRUE(ok);
+    EXPECT_NE(trace.find("(is 18 bytes should be 16 bytes)"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\tSkipping 2 bytes.\n"), std::string::npos);
+    EXPECT_NE(trace.find("Got 'LIST' subchunk\n\tSubchunk skipped (length 6)\n"),
+              std::string::npos);
+    EXPECT_NE(trace.find("Complete\n\n"), std::string::npos);
 }
 
 TEST(WavReader, DamagedFilesFail)

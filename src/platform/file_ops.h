@@ -1,0 +1,93 @@
+// file_ops.h - folder listings, file information, drives and small file
+// helpers; the per-file operations are FOLDER members (folder.h).
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+
+// Permission bits as the listings report them.
+constexpr uint16_t FILE_PERMISSION_PRESENT = 0x100;
+constexpr uint16_t FILE_PERMISSION_WRITABLE = 0x80;
+constexpr uint16_t FILE_PERMISSION_ARCHIVE = 0x20;   // never set: Linux has no such bit
+
+struct FILE_INFO {
+    bool is_folder = false;
+    bool hidden_or_system = false;   // the name begins with "."
+    uint16_t permissions = 0;
+    int64_t size = 0;
+    int64_t time = 0;   // last write, seconds since 1970-01-01 00:00 UTC
+};
+
+struct FOLDER_ENTRY {
+    const FOLDER *folder = nullptr;
+    const char *name = nullptr;   // valid until the next call for the listing
+    bool is_folder = false;
+    bool hidden_or_system = false;
+    uint16_t permissions = 0;
+    int64_t size = 0;
+    int64_t time = 0;
+};
+
+struct FOLDER_ITEM {
+    std::string folder_path;
+    std::string name;
+    bool is_folder = false;
+    bool hidden_or_system = false;
+    bool read_only = false;
+    int64_t size = 0;
+    int64_t time = 0;
+};
+
+// How a listing's pattern p is matched against a name n.
+enum FOLDER_MATCH_MODE : int32_t {
+    MATCH_ENDS_WITH = 0,   // also for any value not listed
+    MATCH_ENDS_WITH_IGNORE_CASE = 1,
+    MATCH_BEGINS_WITH = 2,
+    MATCH_BEGINS_WITH_IGNORE_CASE = 3,
+    MATCH_CONTAINS = 4,
+    MATCH_CONTAINS_IGNORE_CASE = 5,
+    MATCH_EQUALS = 6,
+    MATCH_EQUALS_IGNORE_CASE = 7,
+};
+
+bool name_matches_pattern(const char *name, const char *pattern, int32_t match_mode);
+
+// Entries come in a fixed order (names sorted ignoring ASCII case), so
+// listings do not depend on the file system. "." and ".." never appear.
+class FOLDER_LISTING;
+// Null when the folder cannot be read; a null pattern matches everything.
+// Unless pattern_applies_to_folders is set, folders pass whatever the pattern.
+FOLDER_LISTING *open_folder_listing(const FOLDER &folder, const char *pattern, bool include_hidden,
+                                    int32_t match_mode, bool pattern_applies_to_folders);
+bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry);
+void close_folder_listing(FOLDER_LISTING *listing);
+
+// Collects the folders (want_folders) or the files of a folder; the pattern
+// applies to files only. Without append the list starts empty. False when
+// the folder cannot be listed; what was collected stays.
+bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
+                         const char *pattern = nullptr, int32_t match_mode = MATCH_ENDS_WITH,
+                         bool include_hidden = false, bool append = false);
+
+// The absolute path (program text) names an existing folder.
+bool is_directory(const char *path);
+// A path of the program's text in the system's form (UTF-8).
+std::string utf8_path(const char *path);
+
+// Linux has one file system root, so the drive list holds "/" alone.
+bool get_logical_drives(const char **list);
+int count_drives();
+const char *get_drive_path(int index);   // null when there is no such drive
+
+// "%.1lf %s" with G, M, k or b, in a shared buffer valid until the next call.
+const char *format_byte_size(int64_t count);
+
+template <typename T> void free_and_null(T *&pointer)
+{
+    std::free(pointer);
+    pointer = nullptr;
+}

@@ -1,0 +1,113 @@
+// folder.h - FOLDER, an absolute folder reached from a symbolic root such as
+// "$USERDATA/leagues", and the process-wide table of roots.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/data_device.h"
+
+// Paths are kept in the program's own text (Windows-1252 with runs) with '/'
+// between components and no trailing '/' except for the root "/"; they are
+// converted to UTF-8 only when handed to the system.
+constexpr int FOLDER_PATH_SIZE = 2048;        // longest path 2047 characters
+constexpr int FOLDER_COMPONENT_LIMIT = 255;   // longest name in a symbolic path
+
+// Platform bytes of the stored form.
+constexpr uint8_t FOLDER_STORED_RELATIVE = 255;
+constexpr uint8_t FOLDER_STORED_ABSOLUTE = '!';
+
+struct FILE_INFO;
+
+class FOLDER : public DATA_DEVICE_CLIENT {
+public:
+    FOLDER();   // the folder of "$APP"
+    // set_path(symbolic_path, create); check valid() or use set_path to learn
+    // whether it worked.
+    explicit FOLDER(const char *symbolic_path, bool create = false);
+    static FOLDER FOLDER_from_path(const char *symbolic_path, bool create = false);
+
+    void assign(const FOLDER &other) { folder_path = other.folder_path; }
+
+    // Sets the folder to a root of the table in folder_roots.cpp. An unknown
+    // root name ends the program (platform error 12).
+    bool set(const char *root, bool create = false, const FOLDER *here = nullptr,
+             bool no_fallback = false, bool no_system = false);
+    // A symbolic path: "$ROOT/a/b", or "../a" relative to this folder. "/" and
+    // "\" both separate; ".." goes up. Fails at the first step that fails,
+    // leaving the folder at the last level reached ("$APP" when the root
+    // itself fails).
+    bool set_path(const char *path, bool create = false, const FOLDER *here = nullptr,
+                  bool create_root = false, bool no_fallback = false, bool no_system = false);
+    bool enter_subfolder(const char *name, bool create = false);
+    bool go_to_parent();
+    // Takes an absolute path when it names an existing folder.
+    bool set_from_existing_path(const char *path);
+
+    const char *path() const { return folder_path.c_str(); }
+    // The last component, in a shared buffer valid until the next call.
+    const char *name() const;
+    // The path, or path/name, in a shared buffer valid until the next call.
+    const char *file_path(const char *name = nullptr) const;
+    // The same in the system's form (UTF-8), for calls into libraries.
+    std::string native_path(const char *name = nullptr) const;
+    bool same_path(const FOLDER &other) const;
+
+    // Text relative to a built-in root ("$USERDATA/leagues"), the form a
+    // folder is stored in.
+    std::string split_root() const;
+    std::string make_relative(const FOLDER *base = nullptr) const;
+    // "$HERE/../x/" style text that set_path with base as here-folder reads back.
+    std::string make_relative_to(const FOLDER &base) const;
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Operations on the folder's contents (file_ops.cpp). Names are plain
+    // names inside the folder; a name missing in the exact case is looked up
+    // ignoring case, since stored names come from a case-blind system.
+    FILE *open_file(const char *mode, const char *name) const;
+    bool file_exists(const char *name) const;
+    bool delete_file(const char *name) const;
+    // A null new_name keeps the name.
+    bool move_file(const char *name, const FOLDER &target, const char *new_name = nullptr) const;
+    bool copy_file(const char *name, const FOLDER &target, const char *new_name = nullptr) const;
+    bool get_file_info(const char *name, FILE_INFO *info) const;
+    bool clear_file_attributes(const char *name) const;
+    bool remove_subfolder(const char *name, bool with_contents) const;
+    // Removes everything inside the subfolder; symbolic links are removed,
+    // never followed.
+    bool empty_subfolder(const char *name) const;
+    bool set_to_drive(int index);
+    int drive_index() const;
+    // The name as it exists in the folder: exact when present, else the
+    // first entry equal ignoring ASCII case, else the name unchanged.
+    std::string existing_name(const char *name) const;
+
+private:
+    bool set_path_checked(const char *path, bool create, const FOLDER *here, bool create_root,
+                          bool no_fallback, bool no_system, bool unknown_root_is_fatal);
+    bool set_checked(const char *root, bool create, const FOLDER *here, bool no_fallback,
+                     bool no_system, bool unknown_root_is_fatal, bool *unknown);
+
+    std::string folder_path;
+};
+
+// Adds a custom root (compared exactly), or replaces the folder of one.
+void set_custom_folder_root(const char *name, const FOLDER &folder);
+// Replaces the program folder by a base folder; with an empty name the
+// system folders are no longer used.
+void set_base_path(const FOLDER &folder, const char *name);
+// Forgets the custom roots and the base folder (start of a test, shutdown).
+void reset_folder_roots();
+// Registers the custom roots of the application, all below "$USERDATA" so
+// that folders inside them are stored relative to a root: "$SAVEDGAMES",
+// "$MYCUSTDATA", "$MYUSERDATA", "$MYPREFDATA", "$HTML", and "$MYAPP",
+// "$MYAPPDATA" for the program and its installed data.
+bool set_standard_custom_roots(bool create);
+// The name of the application folder inside the system folders: the base
+// name when a base folder is set, else "kvrn13".
+std::string application_folder_name();
+// One line per root: "$APP => <folder> (<folder without system folders>)".
+std::string folder_root_table();

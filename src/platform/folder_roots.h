@@ -1,0 +1,24 @@
+// folder_roots.h - resolving symbolic root names to folders (inside the
+// platform's folder code only; the public face is folder.h).
+#pragma once
+
+#include <string>
+
+class FOLDER;
+
+enum class ROOT_RESULT { FOUND, FAILED, UNKNOWN };
+
+// Resolves a root name such as "$USERDATA" to a folder path. current is the
+// folder's path before the call ("$HERE" without a here-folder keeps it).
+ROOT_RESULT resolve_folder_root(const char *root, bool create, const FOLDER *here,
+                                bool no_fallback, bool no_system, const std::string &current,
+                                std::string *path);
+
+// The program folder: the base folder when one is set, else the folder of
+// the running program.
+std::string program_folder_path();
+
+// Path helpers on the program's own path text.
+std::string join_path(const std::string &folder, const std::string &name);
+std::string parent_path(const std::string &path);
+bool make_folder(const std::string &path);

@@ -1,0 +1,206 @@
+// text_encoding.cpp - Windows-1252 <-> UTF-8 / UTF-16 conversion.
+#include "platform/text_encoding.h"
+
+#include <cstdio>
+
+namespace {
+
+// Unicode characters of the bytes 0x80-0x9F; 0 marks the undefined ones.
+constexpr uint16_t CP1252_HIGH_CONTROLS[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void append_run_group(std::string &out, uint32_t unit)
+{
+    char group[8];
+    std::snprintf(group, sizeof group, ",%04X", static_cast<unsigned>(unit & 0xFFFF));
+    out += group;
+}
+
+}   // namespace
+
+namespace text_encoding_detail {
+int hex_digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+}   // namespace text_encoding_detail
+
+uint32_t unicode_from_cp1252(uint8_t byte)
+{
+    if (byte < 0x80 || byte > 0x9F)
+        return byte;
+    const uint16_t mapped = CP1252_HIGH_CONTROLS[byte - 0x80];
+    return mapped ? mapped : byte;
+}
+
+int cp1252_from_unicode(uint32_t code_point)
+{
+    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
+        return static_cast<int>(code_point);
+    if (code_point <= 0x9F)
+        return CP1252_HIGH_CONTROLS[code_point - 0x80] == 0 ? static_cast<int>(code_point) : -1;
+    for (int i = 0; i < 32; ++i) {
+        if (CP1252_HIGH_CONTROLS[i] == code_point)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+void append_utf8(std::string &out, uint32_t code_point)
+{
+    if (code_point >= 0xD800 && code_point <= 0xDFFF)
+        code_point = 0xFFFD;   // a lone surrogate has no UTF-8 form
+    if (code_point < 0x80) {
+        out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        out += static_cast<char>(0xC0 | (code_point >> 6));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else if (code_point < 0x10000) {
+        out += static_cast<char>(0xE0 | (code_point >> 12));
+        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else if (code_point <= 0x10FFFF) {
+        out += static_cast<char>(0xF0 | (code_point >> 18));
+        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+}
+
+int32_t decode_utf8(std::string_view text, size_t *position)
+{
+    const size_t start = *position;
+    const uint8_t lead = static_cast<uint8_t>(text[start]);
+    *position = start + 1;
+    if (lead < 0x80)
+        return lead;
+    int extra;
+    uint32_t value;
+    uint32_t minimum;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return -1;
+    }
+    if (start + extra >= text.size())
+        return -1;
+    for (int i = 1; i <= extra; ++i) {
+        const uint8_t next = static_cast<uint8_t>(text[start + i]);
+        if ((next & 0xC0) != 0x80)
+            return -1;
+        value = (value << 6) | (next & 0x3F);
+    }
+    // Over-long forms and values past Unicode are not valid UTF-8.
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return -1;
+    *position = start + 1 + extra;
+    return static_cast<int32_t>(value);
+}
+
+void append_internal_character(std::string &out, uint32_t code_point, bool *run_open)
+{
+    const int byte = cp1252_from_unicode(code_point);
+    if (byte >= 0 && byte != RUN_MARK) {
+        close_internal_run(out, run_open);
+        out += static_cast<char>(byte);
+        return;
+    }
+    if (!*run_open) {
+        out += RUN_MARK;
+        *run_open = true;
+    }
+    if (code_point > 0xFFFF && code_point <= 0x10FFFF) {
+        const uint32_t offset = code_point - 0x10000;
+        append_run_group(out, 0xD800 + (offset >> 10));
+        append_run_group(out, 0xDC00 + (offset & 0x3FF));
+    } else {
+        append_run_group(out, code_point);
+    }
+}
+
+void close_internal_run(std::string &out, bool *run_open)
+{
+    if (*run_open) {
+        out += RUN_MARK;
+        *run_open = false;
+    }
+}
+
+std::string utf8_from_internal(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for_each_internal_character(text, [&](uint32_t code_point) { append_utf8(out, code_point); });
+    return out;
+}
+
+std::string internal_from_utf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool run_open = false;
+    size_t position = 0;
+    while (position < text.size()) {
+        const size_t start = position;
+        int32_t code_point = decode_utf8(text, &position);
+        if (code_point < 0)
+            code_point = static_cast<int32_t>(unicode_from_cp1252(static_cast<uint8_t>(text[start])));
+        append_internal_character(out, static_cast<uint32_t>(code_point), &run_open);
+    }
+    close_internal_run(out, &run_open);
+    return out;
+}
+
+std::u16string utf16_from_internal(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for_each_internal_character(text, [&](uint32_t code_point) {
+        if (code_point > 0xFFFF) {
+            const uint32_t offset = code_point - 0x10000;
+            out += static_cast<char16_t>(0xD800 + (offset >> 10));
+            out += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(code_point);
+        }
+    });
+    return out;
+}
+
+std::string internal_from_utf16(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool run_open = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        append_internal_character(out, unit, &run_open);
+    }
+    close_internal_run(out, &run_open);
+    return out;
+}

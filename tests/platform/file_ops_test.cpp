@@ -1,0 +1,205 @@
+// file_ops_test.cpp - listings, opening rules, copies and moves, and deletes
+// that stay inside the folder they were asked to empty.
+#include "platform/file_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/test_home.h"
+
+namespace {
+
+void write_file(const FOLDER &folder, const char *name, const std::string &contents)
+{
+    std::ofstream(folder.native_path(name), std::ios::binary) << contents;
+}
+
+std::string read_file(const FOLDER &folder, const char *name)
+{
+    std::ifstream in(folder.native_path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> listed_names(const FOLDER &folder, const char *pattern, int mode,
+                                      bool include_hidden, bool pattern_on_folders)
+{
+    std::vector<std::string> names;
+    FOLDER_LISTING *listing =
+        open_folder_listing(folder, pattern, include_hidden, mode, pattern_on_folders);
+    EXPECT_NE(listing, nullptr);
+    FOLDER_ENTRY entry;
+    while (listing && next_folder_entry(listing, &entry))
+        names.push_back(entry.name);
+    close_folder_listing(listing);
+    return names;
+}
+
+class FileOps : public TestHomeFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.set_path("$USERDATA/work", true)); }
+    FOLDER work;
+};
+
+}   // namespace
+
+TEST_F(FileOps, ListingsMatchByModeAndHideDotFiles)
+{
+    for (const char *name : {"a.txt", "b.TXT", "c.dat", ".hidden.txt"})
+        write_file(work, name, "x");
+    FOLDER sub = work;
+    ASSERT_TRUE(sub.enter_subfolder("sub", true));
+    using NAMES = std::vector<std::string>;
+    struct CASE {
+        const char *pattern;
+        int mode;
+        bool hidden;
+        bool on_folders;
+        NAMES expected;
+    };
+    const CASE cases[] = {
+        {".txt", MATCH_ENDS_WITH, false, false, NAMES{"a.txt", "sub"}},
+        {".txt", MATCH_ENDS_WITH_IGNORE_CASE, false, false, NAMES{"a.txt", "b.TXT", "sub"}},
+        {".txt", MATCH_ENDS_WITH_IGNORE_CASE, false, true, NAMES{"a.txt", "b.TXT"}},
+        {".txt", MATCH_ENDS_WITH, true, false, NAMES{".hidden.txt", "a.txt", "sub"}},
+        {"B", MATCH_BEGINS_WITH_IGNORE_CASE, false, true, NAMES{"b.TXT"}},
+        {"u", MATCH_CONTAINS, false, true, NAMES{"sub"}},
+        {"C.DAT", MATCH_EQUALS, false, true, NAMES{}},
+        {"C.DAT", MATCH_EQUALS_IGNORE_CASE, false, true, NAMES{"c.dat"}},
+        {"a very long pattern.txt", MATCH_ENDS_WITH, false, true, NAMES{}},
+        {nullptr, MATCH_ENDS_WITH, false, true, NAMES{"a.txt", "b.TXT", "c.dat", "sub"}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(std::string(c.pattern ? c.pattern : "(none)") + " mode " + std::to_string(c.mode));
+        EXPECT_EQ(listed_names(work, c.pattern, c.mode, c.hidden, c.on_folders), c.expected);
+    }
+
+    std::vector<FOLDER_ITEM> items;
+    ASSERT_TRUE(list_folder_entries(work, &items, false, ".txt", MATCH_ENDS_WITH_IGNORE_CASE));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].name, "b.TXT");
+    EXPECT_EQ(items[1].size, 1);
+    ASSERT_TRUE(list_folder_entries(work, &items, true, nullptr, 0, false, true));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[2].is_folder);
+    FOLDER missing = work;
+    ASSERT_TRUE(missing.enter_subfolder("gone", true));
+    ASSERT_TRUE(work.remove_subfolder("gone", false));
+    EXPECT_EQ(open_folder_listing(missing, nullptr, false, 0, false), nullptr);
+}
+
+TEST_F(FileOps, UpdateModeCreatesOnlyAMissingFile)
+{
+    FILE *file = work.open_file("r+b", "new.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    FILE_INFO info;
+    ASSERT_TRUE(work.get_file_info("new.dat", &info));
+    EXPECT_EQ(info.size, 0);
+    EXPECT_FALSE(info.is_folder);
+
+    // A file that may be written but not read: "r+b" fails, and must not be
+    // retried as "wb", which would empty it.
+    write_file(work, "keep.dat", "precious");
+    ASSERT_EQ(chmod(work.native_path("keep.dat").c_str(), 0222), 0);
+    auto try_update = [&] {
+        FILE *opened = work.open_file("r+b", "keep.dat");
+        if (opened)
+            fclose(opened);
+        return opened != nullptr;
+    };
+    if (geteuid() == 0) {
+        // Root may open anything, so the attempt runs as an ordinary user.
+        for (const char *path : {home.path().c_str()})
+            std::filesystem::permissions(path, std::filesystem::perms::all);
+        for (std::filesystem::path p = work.native_path(); p != home.path(); p = p.parent_path())
+            std::filesystem::permissions(p, std::filesystem::perms::all);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            _exit(try_update() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    } else {
+        EXPECT_FALSE(try_update());
+    }
+    ASSERT_TRUE(work.clear_file_attributes("keep.dat"));
+    EXPECT_EQ(read_file(work, "keep.dat"), "precious");
+}
+
+TEST_F(FileOps, CopyMoveDeleteAndNamesDifferingInCase)
+{
+    write_file(work, "Team.DAT", "roster");
+    EXPECT_TRUE(work.file_exists("team.dat"));   // stored names are case-blind
+    FILE *file = work.open_file("rb", "TEAM.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_FALSE(work.file_exists("other.dat"));
+    EXPECT_FALSE(work.file_exists(nullptr));
+
+    FOLDER target = work;
+    ASSERT_TRUE(target.enter_subfolder("target", true));
+    ASSERT_TRUE(work.copy_file("team.dat", target, "copy.dat"));
+    EXPECT_EQ(read_file(target, "copy.dat"), "roster");
+    ASSERT_TRUE(target.copy_file("copy.dat", target));   // onto itself: kept whole
+    EXPECT_EQ(read_file(target, "copy.dat"), "roster");
+    EXPECT_FALSE(work.copy_file("none.dat", target));
+
+    ASSERT_TRUE(work.move_file("Team.DAT", target));
+    EXPECT_FALSE(work.file_exists("Team.DAT"));
+    EXPECT_EQ(read_file(target, "Team.DAT"), "roster");
+
+    EXPECT_TRUE(target.delete_file("copy.dat"));
+    EXPECT_FALSE(target.delete_file("copy.dat"));
+    EXPECT_FALSE(work.remove_subfolder("target", false));   // not empty
+    EXPECT_TRUE(work.remove_subfolder("target", true));
+    EXPECT_FALSE(work.file_exists("target"));
+}
+
+TEST_F(FileOps, EmptyingAFolderNeverFollowsLinks)
+{
+    FOLDER outside("$USERDATA/outside", true);
+    write_file(outside, "keep.txt", "mine");
+    FOLDER victim("$USERDATA/work/victim", true);
+    FOLDER inner("$USERDATA/work/victim/inner", true);
+    write_file(inner, "file.txt", "x");
+    write_file(victim, ".hidden", "x");
+    std::filesystem::create_directory_symlink(outside.native_path(), victim.native_path("link"));
+    std::filesystem::create_directory_symlink(outside.native_path(), work.native_path("alias"));
+
+    EXPECT_FALSE(work.empty_subfolder("alias"));   // a link is not a subfolder
+    EXPECT_FALSE(work.remove_subfolder("alias", true));
+    ASSERT_TRUE(work.remove_subfolder("victim", true));
+    EXPECT_FALSE(work.file_exists("victim"));
+    EXPECT_EQ(read_file(outside, "keep.txt"), "mine");
+    EXPECT_FALSE(work.empty_subfolder("victim"));
+}
+
+TEST(FileSizes, FormatWithTheLargestUnitBelowTheCount)
+{
+    const std::pair<int64_t, const char *> cases[] = {
+        {0, "0.0 b"},          {1024, "1024.0 b"},    {1025, "1.0 k"},
+        {1048576, "1024.0 k"}, {1572864, "1.5 M"},    {int64_t{3} << 30, "3.0 G"},
+    };
+    for (const auto &[count, text] : cases)
+        EXPECT_STREQ(format_byte_size(count), text) << count;
+}
+
+TEST(Drives, LinuxHasTheOneRoot)
+{
+    const char *list = nullptr;
+    ASSERT_TRUE(get_logical_drives(&list));
+    EXPECT_STREQ(list, "/");
+    EXPECT_EQ(list[2], '\0');   // the empty entry ends the list
+    EXPECT_EQ(count_drives(), 1);
+    EXPECT_STREQ(get_drive_path(0), "/");
+    EXPECT_EQ(get_drive_path(1), nullptr);
+}

@@ -1,0 +1,64 @@
+// text_encoding_test.cpp - Windows-1252 text meets UTF-8 and UTF-16 at the
+// edges without losing a character.
+#include "platform/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextEncoding, HighControlRangeMapsToRealCharacters)
+{
+    const std::pair<uint8_t, uint32_t> cases[] = {
+        {0x80, 0x20AC}, {0x8A, 0x0160}, {0x92, 0x2019}, {0x99, 0x2122}, {0x9F, 0x0178},
+        {0x81, 0x0081}, {0x9D, 0x009D}, {0xE9, 0x00E9}, {0x41, 0x0041},
+    };
+    for (const auto &[byte, code_point] : cases) {
+        SCOPED_TRACE(byte);
+        EXPECT_EQ(unicode_from_cp1252(byte), code_point);
+        EXPECT_EQ(cp1252_from_unicode(code_point), byte);
+    }
+    EXPECT_EQ(cp1252_from_unicode(0x0080), -1);   // 0x80 is the euro sign
+    EXPECT_EQ(cp1252_from_unicode(0x4E2D), -1);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == RUN_MARK)
+            continue;   // alone it opens an empty run
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(internal_from_utf8(utf8_from_internal(one)), one) << byte;
+    }
+}
+
+TEST(TextEncoding, Utf8ConversionKeepsRunsAndFallsBackOnBadBytes)
+{
+    struct CASE {
+        const char *what;
+        std::string utf8;
+        std::string internal;
+    };
+    const CASE cases[] = {
+        {"latin", "caf\xC3\xA9", "caf\xE9"},
+        {"euro", "\xE2\x82\xAC" "5", "\x80" "5"},
+        {"run", "A\xE4\xB8\xAD\xE6\x96\x87" "B", "A\x01,4E2D,6587\x01" "B"},
+        {"astral", "\xF0\x9F\x98\x80", "\x01,D83D,DE00\x01"},
+        {"run mark itself", "\x01", "\x01,0001\x01"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(internal_from_utf8(c.utf8), c.internal);
+        EXPECT_EQ(utf8_from_internal(c.internal), c.utf8);
+    }
+    // Bytes that are not UTF-8 are taken as Windows-1252.
+    EXPECT_EQ(internal_from_utf8("A\xE9" "B"), "A\xE9" "B");
+    EXPECT_EQ(internal_from_utf8("\xC0\x80"), "\xC0\x80");   // over-long form
+    EXPECT_EQ(internal_from_utf8("\xE2\x82"), "\xE2\x82");   // cut sequence
+    // Lower-case digits and a broken group in a run.
+    EXPECT_EQ(utf8_from_internal("\x01,4e2d,12\x01x"), "\xE4\xB8\xAD" "x");
+}
+
+TEST(TextEncoding, Utf16UsesSurrogatePairsAboveTheBasicPlane)
+{
+    const std::string internal = "A\x01,4E2D,D83D,DE00\x01\xE9";
+    const std::u16string utf16 = u"A\u4E2D\U0001F600\u00E9";
+    EXPECT_EQ(utf16_from_internal(internal), utf16);
+    EXPECT_EQ(internal_from_utf16(utf16), internal);
+    const std::u16string lone = {0xD800, u'x'};
+    EXPECT_EQ(internal_from_utf16(lone), "\x01,D800\x01x");
+    EXPECT_EQ(utf8_from_internal("\x01,D800\x01"), "\xEF\xBF\xBD");   // no UTF-8 form
+}
