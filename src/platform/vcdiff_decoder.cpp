@@ -179,6 +179,8 @@ private:
             size -= from_source;
             address = source_size;
         }
+        if (size == 0)
+            return true;   // a zero-size copy is legal, and its target may be empty
         const size_t from = window_start + size_t(address - source_size);
         const size_t out = target->size();
         target->resize(out + size);

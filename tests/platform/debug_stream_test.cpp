@@ -10,14 +10,16 @@
 #include <string>
 
 #include "platform/global_texts.h"
+#include "support/headless_platform.h"
 
 namespace {
 
 std::string console_of(DEBUG_STREAM *stream, const char *source, int line, const char *text, bool newline)
 {
-    testing::internal::CaptureStdout();
+    HEADLESS_BACKEND *headless = install_headless_platform();
     write_debug_stream(source, stream, line, text, newline);
-    return testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(headless->message_boxes().empty());
+    return headless->console_output();
 }
 
 }  // namespace
@@ -29,9 +31,7 @@ TEST(DebugStream, SilentWithoutSettings)
     EXPECT_FALSE(stream.is_on());
     EXPECT_STREQ(stream.get_file_name(), "no settings stream.txt");
     EXPECT_EQ(stream.get_rolling_limit(), 100);
-    testing::internal::CaptureStderr();
     EXPECT_EQ(console_of(&stream, "a.cpp", 3, "nothing", true), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(DebugStream, ConsolePrefixesFollowTheFlags)
@@ -63,20 +63,24 @@ TEST(DebugStream, PopupShowsTheLineWithoutTheNamePrefix)
 {
     DEBUG_STREAM stream("popup stream");
     stream.set_flags(DEBUG_TO_POPUP | DEBUG_STREAM_NAME | DEBUG_CODE_LOCATION);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(console_of(&stream, "src", 7, "boxed", true), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[popup stream] (src,7) boxed\n");
+    HEADLESS_BACKEND *headless = install_headless_platform();
+    write_debug_stream("src", &stream, 7, "boxed", true);
+    EXPECT_EQ(headless->console_output(), "");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes()[0].title_utf8, "popup stream");
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "(src,7) boxed");
+    EXPECT_EQ(headless->message_boxes()[0].icon, MESSAGE_BOX_ICON::WARNING);
 }
 
 TEST(DebugStream, PrintfFormatsAndBoundsItsText)
 {
     DEBUG_STREAM stream("printf stream");
     stream.set_flags(DEBUG_TO_CONSOLE | DEBUG_CODE_LOCATION);
-    testing::internal::CaptureStdout();
+    HEADLESS_BACKEND *headless = install_headless_platform();
     debug_stream_printf(&stream, "%d-%s", 12, "ab");
     debug_stream_printf(&stream, "%s", std::string(5000, 'x').c_str());
     debug_stream_printf(nullptr, "%s", "ignored");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "12-ab" + std::string(2047, 'x'));
+    EXPECT_EQ(headless->console_output(), "12-ab" + std::string(2047, 'x'));
 }
 
 TEST(DebugStream, RegistryKeepsOrderAsStreamsComeAndGo)

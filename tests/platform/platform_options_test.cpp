@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_hooks.h"
 #include "platform/debug_stream.h"
 #include "platform/global_texts.h"
+#include "platform/main_window.h"
+#include "support/headless_platform.h"
 
 namespace {
 
@@ -33,10 +36,10 @@ OPTIONS_RUN run_options(std::vector<std::string> command_line, const char *file_
     OPTIONS_RUN run;
     int count = -1;
     char **vector = nullptr;
-    testing::internal::CaptureStdout();
+    HEADLESS_BACKEND *headless = install_headless_platform();
     run.goes_on = parse_platform_options_with_file(int(command_line.size()), arguments.data(), file_path,
                                                    &count, &vector, &run.exit_status);
-    run.output = testing::internal::GetCapturedStdout();
+    run.output = headless->console_output();
     if (run.goes_on) {
         for (int i = 0; i < count; ++i)
             run.remaining.push_back(vector[i]);
@@ -155,9 +158,9 @@ TEST_F(StreamFlags, ShowDebugTurnsOneStreamOn)
     EXPECT_EQ(run.remaining, (std::vector<std::string>{"/opt/kvrn13/kvrn13", "next"}));
 
     // Its lines now reach the console, without any settings file.
-    testing::internal::CaptureStdout();
+    HEADLESS_BACKEND *headless = install_headless_platform();
     write_debug_stream("tools", stream, 12, "hello", true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
+    EXPECT_EQ(headless->console_output(), "hello\n");
 }
 
 TEST_F(StreamFlags, ShowDebugOfAMissingStreamEnds)
@@ -198,4 +201,48 @@ TEST(PlatformOptions, ClosingCallWithoutArguments)
     EXPECT_TRUE(parse_platform_options(0, nullptr, &count, &vector, nullptr));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(vector, nullptr);
+}
+
+namespace {
+
+std::vector<std::string> entry_arguments;
+int entry_calls = 0;
+
+void recording_entry(int count, char **arguments)
+{
+    ++entry_calls;
+    entry_arguments.assign(arguments, arguments + count);
+}
+
+}  // namespace
+
+TEST(PlatformOptions, EntryRunsOnlyWhenTheOptionsGoOn)
+{
+    const struct {
+        const char *option;
+        int entry_calls;
+        int exit_status;
+    } cases[] = {
+        {"--vond-info-continue", 1, 0}, {"--vond-version-continue", 1, 0}, {"--vond-varsz-continue", 1, 0},
+        {"--vond-info", 0, 0}, {"--vond-listdebug", 0, 0}, {"--vond-bad", 0, PLATFORM_OPTIONS_EXIT_BAD_OPTION},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.option);
+        HEADLESS_BACKEND *headless = install_headless_platform();
+        app_entry = recording_entry;
+        entry_calls = 0;
+        std::string program = "kvrn13";
+        std::string option = entry.option;
+        std::string other = "league_name=x";
+        char *arguments[] = {program.data(), option.data(), other.data(), nullptr};
+        EXPECT_EQ(platform_main(3, arguments), entry.exit_status);
+        EXPECT_EQ(entry_calls, entry.entry_calls);
+        EXPECT_FALSE(headless->console_output().empty());
+        if (entry.entry_calls) {
+            ASSERT_EQ(entry_arguments.size(), 2u);
+            EXPECT_EQ(entry_arguments[0], program_path());
+            EXPECT_EQ(entry_arguments[1], "league_name=x");
+        }
+    }
+    install_headless_platform();
 }

@@ -202,6 +202,7 @@ void draw_and_open(int, char **)
     mode.title = WINDOW_TITLE;
     mode.width = WINDOW_WIDTH;
     mode.height = WINDOW_HEIGHT;
+    mode.full_screen = std::getenv("KVRN_WINDOW_TEST_FULL_SCREEN") ? 1 : 0;
     if (!create_main_window(mode))
         return;
     IMAGE *screen = get_screen_image();
@@ -233,7 +234,7 @@ TEST(SdlWindow, ChildRunsTheWindow)
 {
     const char *path = std::getenv("KVRN_WINDOW_TEST_REPORT");
     if (!path)
-        GTEST_SKIP() << "run by SdlWindow.ScreenshotAndDeleteWindow under Xvfb";
+        GTEST_SKIP() << "run by the other SdlWindow tests under Xvfb";
     report_path = path;
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     ASSERT_FALSE(platform_backend()->is_headless());
@@ -246,7 +247,14 @@ TEST(SdlWindow, ChildRunsTheWindow)
     report(close_was_requested ? "loop ended after close" : "loop ended without close");
 }
 
-TEST(SdlWindow, ScreenshotAndDeleteWindow)
+// Where a pixel of the screen image shows on the X screen.
+struct PLACEMENT {
+    int left = 0;
+    int top = 0;
+    double scale = 1.0;
+};
+
+void run_window_under_xvfb(bool is_full_screen)
 {
     if (!is_executable("/usr/bin/Xvfb") || !is_executable("/usr/bin/import")
         || !is_executable("/usr/bin/xwininfo"))
@@ -267,6 +275,13 @@ TEST(SdlWindow, ScreenshotAndDeleteWindow)
         setenv("DISPLAY", server.display.c_str(), 1);
         setenv("KVRN_BACKEND", "sdl", 1);
         setenv("KVRN_WINDOW_TEST_REPORT", report_file.c_str(), 1);
+        if (is_full_screen)
+            setenv("KVRN_WINDOW_TEST_FULL_SCREEN", "1", 1);
+        // The desktop libraries under SDL (D-Bus, the GL driver) keep
+        // memory to the end; the leak check stays with the tests' own code.
+        const char *sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
         char self[4096];
         const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
         if (length <= 0)
@@ -303,13 +318,24 @@ TEST(SdlWindow, ScreenshotAndDeleteWindow)
     EXPECT_TRUE(is_ready) << read_file(report_file);
     ASSERT_TRUE(has_info);
     ASSERT_TRUE(has_screenshot);
-    EXPECT_EQ(info_value(info, "Width:"), std::to_string(WINDOW_WIDTH));
-    EXPECT_EQ(info_value(info, "Height:"), std::to_string(WINDOW_HEIGHT));
-    const int left = std::atoi(info_value(info, "Absolute upper-left X:").c_str());
-    const int top = std::atoi(info_value(info, "Absolute upper-left Y:").c_str());
+    PLACEMENT placement;
+    if (is_full_screen) {
+        // The desktop's size, the image scaled to its height and centred.
+        EXPECT_EQ(info_value(info, "Width:"), "1920");
+        EXPECT_EQ(info_value(info, "Height:"), "1080");
+        placement.scale = 1080.0 / WINDOW_HEIGHT;
+        placement.left = (1920 - static_cast<int>(WINDOW_WIDTH * placement.scale)) / 2;
+    } else {
+        EXPECT_EQ(info_value(info, "Width:"), std::to_string(WINDOW_WIDTH));
+        EXPECT_EQ(info_value(info, "Height:"), std::to_string(WINDOW_HEIGHT));
+        placement.left = std::atoi(info_value(info, "Absolute upper-left X:").c_str());
+        placement.top = std::atoi(info_value(info, "Absolute upper-left Y:").c_str());
+    }
     ASSERT_EQ(pixels.size(), 1920u * 1080u * 3u);
     auto screen_pixel = [&](int x, int y) {
-        const size_t at = (static_cast<size_t>(top + y) * 1920 + left + x) * 3;
+        const int screen_x = placement.left + static_cast<int>((x + 0.5) * placement.scale);
+        const int screen_y = placement.top + static_cast<int>((y + 0.5) * placement.scale);
+        const size_t at = (static_cast<size_t>(screen_y) * 1920 + screen_x) * 3;
         return 0xFF000000u | static_cast<uint8_t>(pixels[at]) << 16
              | static_cast<uint8_t>(pixels[at + 1]) << 8 | static_cast<uint8_t>(pixels[at + 2]);
     };
@@ -319,6 +345,9 @@ TEST(SdlWindow, ScreenshotAndDeleteWindow)
     EXPECT_EQ(screen_pixel(299, 149), BOX);
     EXPECT_EQ(screen_pixel(300, 149), BACKGROUND);
     EXPECT_EQ(screen_pixel(600, 600), BOX) << "a dirty rectangle presented later";
+    if (is_full_screen) {
+        EXPECT_EQ(screen_pixel(-20, 300), 0xFF000000u) << "black beside the scaled image";
+    }
 
     const unsigned long window = std::strtoul(info_value(info, "Window id:").c_str(), nullptr, 16);
     EXPECT_TRUE(send_delete_window(server.display, window));
@@ -331,6 +360,16 @@ TEST(SdlWindow, ScreenshotAndDeleteWindow)
     std::remove(report_file.c_str());
     EXPECT_EQ(lines, "ready\nclose callback\nloop ended after close\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(SdlWindow, WindowScreenshotAndDeleteWindow)
+{
+    run_window_under_xvfb(false);
+}
+
+TEST(SdlWindow, FullScreenScalesTheImage)
+{
+    run_window_under_xvfb(true);
 }
 
 } // namespace

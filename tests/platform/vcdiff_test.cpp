@@ -169,6 +169,8 @@ TEST(VcdiffCodec, DeltasAreCompact)
 TEST(VcdiffCodec, HandMadeDeltaDecodesEveryInstructionKind)
 {
     DELTA_WRITER writer;
+    // An empty window holding a copy of zero bytes (explicit size 0).
+    writer.window(0x01, 8, 0, 0, {}, {19, 0}, {3});
     // Source from the dictionary: COPY 4 (self), ADD "XY", RUN 3 'z', then an
     // overlapping COPY 6 two bytes back (here mode) that repeats "zz".
     writer.window(0x01, 8, 0, 15, bytes_of("XYz"), {20, 3, 0, 3, 38}, {0, 2});

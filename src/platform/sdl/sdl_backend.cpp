@@ -143,8 +143,13 @@ bool SDL_BACKEND::open_window(const WINDOW_REQUEST &request)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (request.borderless)
             flags |= SDL_WINDOW_BORDERLESS;
-        window = SDL_CreateWindow(request.title_utf8.c_str(), x, y, request.width,
-                                  request.height, flags);
+        // Full screen starts at the desktop's size, so that a display without
+        // a window manager (which never applies full screen) shows it too.
+        SDL_Rect bounds{x, y, request.width, request.height};
+        if (request.full_screen)
+            SDL_GetDisplayBounds(0, &bounds);
+        window = SDL_CreateWindow(request.title_utf8.c_str(), bounds.x, bounds.y, bounds.w,
+                                  bounds.h, flags);
         if (!window)
             return false;
     } else {
@@ -242,7 +247,7 @@ void SDL_BACKEND::translate(const SDL_Event &sdl_event, std::vector<INPUT_EVENT>
     }
     case SDL_TEXTINPUT: {
         INPUT_EVENT event = make_event(INPUT_EVENT_KIND::TEXT);
-        event.text = window_text_from_utf8(sdl_event.text.text);
+        event.text = typed_text_from_utf8(sdl_event.text.text);
         const SDL_Keymod modifiers = SDL_GetModState();
         event.ctrl = (modifiers & KMOD_CTRL) != 0;
         event.alt = (modifiers & KMOD_ALT) != 0;
