@@ -1,10 +1,9 @@
 // sound_output.cpp - choosing and opening the sound device.
 #include "platform/sound_output.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "platform/backend.h"
 #include "platform/font_sound_glue.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sound_mixer.h"
@@ -14,10 +13,12 @@ namespace {
 std::unique_ptr<SOUND_MIXER> output_mixer;
 bool is_headless = false;
 
+// Sound follows the window's back end: headless there, headless here.
 bool headless_wanted()
 {
-    const char *backend = std::getenv("KVRN_BACKEND");
-    return backend && std::strcmp(backend, "headless") == 0;
+    if (has_platform_backend())
+        return platform_backend()->is_headless();
+    return choose_backend_kind(false) == BACKEND_KIND::HEADLESS;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/debug_stream.h"
+#include "platform/font_sound_glue.h"
 #include "platform/global_texts.h"
 #include "platform/sound_mixer.h"
 #include "platform/wav_reader.h"
@@ -216,6 +217,8 @@ TEST(SoundBuffer, RefusesWhatItCannotPlay)
     WAV_SPEC float_wav;
     float_wav.format_tag = 3;
     EXPECT_FALSE(load(&buffer, make_wav(float_wav, tone(100, 1000, 440))));
+    EXPECT_STREQ(last_font_sound_warning(),
+                 "WARNING: 0003:\nSound layer was unable to start DirectSound ERROR: Bad format");
     EXPECT_STREQ(sound_error_text(SOUND_RESULT_BAD_FORMAT), "DirectSound ERROR: Bad format");
     EXPECT_STREQ(sound_error_text(0x12345678), "Unknown sound error");
     // A read that comes up short fails instead of playing garbage.
