@@ -1,9 +1,8 @@
 // app_hooks.cpp - the replaceable points of the entry and their defaults.
 #include "platform/app_hooks.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/font.h"
+#include "platform/platform_error.h"
 #include "platform/platform_options.h"
 
 namespace {
@@ -12,12 +11,9 @@ void no_entry(int, char **) {}
 bool no_frame() { return false; }   // nothing to run: the loop ends at once
 void nothing() {}
 
-[[noreturn]] void default_platform_error(int32_t code)
+void default_platform_error(int32_t code)
 {
-    std::fprintf(stderr, "Fatal platform error %d: %s\n", static_cast<int>(code),
-                 code == 0 ? "the main window could not be created"
-                           : "the display mode could not be set");
-    std::exit(1);
+    report_platform_error(code);
 }
 
 } // namespace
@@ -29,8 +25,8 @@ void (*delete_server_job_record)() = nothing;
 bool (*close_request_callback)(int16_t) = nullptr;
 void (*exit_hook)() = nullptr;
 
-void (*start_font_system_hook)() = nothing;
-void (*stop_font_system_hook)() = nothing;
+void (*start_font_system_hook)() = start_font_system;
+void (*stop_font_system_hook)() = stop_font_system;
 void (*release_data_file_buffers_hook)() = nothing;
 void (*remove_temp_folders_hook)() = nothing;
 bool (*parse_platform_options_hook)(int, char **, int *, char ***, int *) = parse_platform_options;
@@ -45,8 +41,8 @@ void reset_app_hooks()
     delete_server_job_record = nothing;
     close_request_callback = nullptr;
     exit_hook = nullptr;
-    start_font_system_hook = nothing;
-    stop_font_system_hook = nothing;
+    start_font_system_hook = start_font_system;
+    stop_font_system_hook = stop_font_system;
     release_data_file_buffers_hook = nothing;
     remove_temp_folders_hook = nothing;
     parse_platform_options_hook = parse_platform_options;

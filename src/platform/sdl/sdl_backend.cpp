@@ -247,7 +247,7 @@ void SDL_BACKEND::translate(const SDL_Event &sdl_event, std::vector<INPUT_EVENT>
     }
     case SDL_TEXTINPUT: {
         INPUT_EVENT event = make_event(INPUT_EVENT_KIND::TEXT);
-        event.text = window_text_from_utf8(sdl_event.text.text);
+        event.text = typed_text_from_utf8(sdl_event.text.text);
         const SDL_Keymod modifiers = SDL_GetModState();
         event.ctrl = (modifiers & KMOD_CTRL) != 0;
         event.alt = (modifiers & KMOD_ALT) != 0;
