@@ -88,7 +88,7 @@ private:
     VOND_STRING archive_name;
     DATA_FILE *archive = nullptr;
     uint8_t header[TAR_BLOCK_SIZE] = {};
-    char current_name[256] = {};   // prefix "/" name, at most 255 bytes
+    char current_name[257] = {};   // prefix "/" name, at most 256 bytes
     int32_t current_size = 0;
     char current_type = 0;
     int32_t unpacked = 0;
