@@ -1,0 +1,304 @@
+// data_file.cpp - DATA_FILE buffered transfers and the data file cache.
+#include "platform/data_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/platform_error.h"
+
+namespace {
+
+struct CACHE_SLOT {
+    std::unique_ptr<uint8_t[]> idle_buffer;   // null while lent or never made
+    bool in_use = false;
+};
+
+struct DATA_FILE_CACHE {
+    std::vector<CACHE_SLOT> slots = std::vector<CACHE_SLOT>(DATA_FILE_CACHE_SLOTS);
+    uint64_t generation = 1;   // changes when the table is rebuilt
+};
+
+DATA_FILE_CACHE &cache()
+{
+    static DATA_FILE_CACHE state;
+    return state;
+}
+
+}   // namespace
+
+void set_data_file_cache_size(int slots)
+{
+    DATA_FILE_CACHE &state = cache();
+    state.slots.clear();
+    state.slots.resize(slots > 0 ? static_cast<size_t>(slots) : 0);
+    ++state.generation;
+}
+
+// The first idle slot with a buffer lends it; else an empty slot gets a new
+// buffer; else the file has a private one.
+DATA_FILE::DATA_FILE()
+{
+    DATA_FILE_CACHE &state = cache();
+    int empty_slot = -1;
+    for (size_t i = 0; i < state.slots.size(); ++i) {
+        CACHE_SLOT &candidate = state.slots[i];
+        if (candidate.in_use)
+            continue;
+        if (candidate.idle_buffer) {
+            buffer = candidate.idle_buffer.release();
+            candidate.in_use = true;
+            slot = static_cast<int>(i);
+            break;
+        }
+        if (empty_slot < 0)
+            empty_slot = static_cast<int>(i);
+    }
+    if (!buffer) {
+        buffer = new (std::nothrow) uint8_t[DATA_FILE_BUFFER_SIZE];
+        if (!buffer)
+            report_platform_error(PLATFORM_ERROR_DATA_FILE_CACHE_MEMORY);
+        if (empty_slot >= 0) {
+            state.slots[empty_slot].in_use = true;
+            slot = empty_slot;
+        }
+    }
+    cache_generation = state.generation;
+}
+
+DATA_FILE::~DATA_FILE()
+{
+    if (file)
+        std::fclose(file);   // unwritten bytes are lost, the handle is not
+    DATA_FILE_CACHE &state = cache();
+    if (slot >= 0 && cache_generation == state.generation) {
+        state.slots[slot].idle_buffer.reset(buffer);
+        state.slots[slot].in_use = false;
+    } else {
+        delete[] buffer;
+    }
+}
+
+bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written)
+{
+    *written = 0;
+    if (fseeko(file, position, SEEK_SET) == 0)
+        *written = static_cast<int64_t>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
+    if (*written != length) {
+        write_error = true;
+        return false;
+    }
+    return true;
+}
+
+int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
+{
+    if (fseeko(file, position, SEEK_SET) != 0)
+        return 0;
+    return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
+}
+
+bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order)
+{
+    static constexpr const char *MODES[] = {"rb", "wb", "r+b"};
+    if (file || !name || !name[0] || open_mode < DATA_FILE_READ || open_mode > DATA_FILE_UPDATE)
+        return false;
+    file = folder.open_file(MODES[open_mode], name);
+    if (!file)
+        return false;
+    // Our own buffer does the buffering; stdio's would only copy twice.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    int64_t length = 0;
+    if (fseeko(file, 0, SEEK_END) == 0)
+        length = ftello(file);
+    has_header = byte_order == BYTE_ORDER_HEADER;
+    swap_bytes = false;
+    bool ok = true;
+    if (has_header) {
+        uint8_t first = 0;
+        int64_t written = 0;
+        switch (open_mode) {
+        case DATA_FILE_READ:
+            swap_bytes = length > 0 && read_from_disk(0, &first, 1) == 1 && first != 0;
+            high_water = length;
+            buffer_start = 1;
+            break;
+        case DATA_FILE_WRITE:
+            ok = write_to_disk(0, &first, 1, &written);
+            high_water = buffer_start = 1;
+            break;
+        default:
+            if (length > 0) {
+                swap_bytes = read_from_disk(0, &first, 1) == 1 && first != 0;
+            } else {
+                ok = write_to_disk(0, &first, 1, &written);
+                length = 1;
+            }
+            high_water = buffer_start = length;
+            break;
+        }
+    } else {
+        if (open_mode == DATA_FILE_READ)
+            swap_bytes = byte_order != 0;
+        high_water = buffer_start = open_mode == DATA_FILE_WRITE ? 0 : length;
+        if (open_mode == DATA_FILE_READ)
+            buffer_start = 0;
+    }
+    if (!ok) {
+        std::fclose(file);
+        file = nullptr;
+        return false;
+    }
+    mode = open_mode;
+    file_folder = folder;
+    file_name = name;
+    return true;
+}
+
+int32_t DATA_FILE::tell()
+{
+    return static_cast<int32_t>(buffer_start + cursor - header_size());
+}
+
+int32_t DATA_FILE::size() const
+{
+    if (!file)
+        return 0;
+    return static_cast<int32_t>(std::max<int64_t>(buffer_start + fill, high_water) - header_size());
+}
+
+int64_t DATA_FILE::remaining()
+{
+    if (!file)
+        return 0;
+    return std::max<int64_t>(0, size() - tell());
+}
+
+bool DATA_FILE::seek(int32_t position, bool from_end)
+{
+    if (!file)
+        return false;
+    int64_t target = position;
+    if (from_end)
+        target += size();
+    target += header_size();
+    if (target < header_size())
+        return false;
+    if (target == buffer_start + cursor)
+        return true;
+    if (target >= buffer_start && target <= buffer_start + fill) {
+        cursor = static_cast<int32_t>(target - buffer_start);
+        return true;
+    }
+    const bool flushed = flush();
+    buffer_start = target;
+    return flushed;
+}
+
+int32_t DATA_FILE::read(void *destination, int32_t length)
+{
+    if (!file || length <= 0)
+        return 0;
+    if (mode == DATA_FILE_WRITE)
+        report_platform_error(PLATFORM_ERROR_READ_FROM_WRITE_FILE);
+    auto *out = static_cast<uint8_t *>(destination);
+    int32_t delivered = 0;
+    for (;;) {
+        const int32_t take = std::min(length - delivered, fill - cursor);
+        std::memcpy(out + delivered, buffer + cursor, static_cast<size_t>(take));
+        cursor += take;
+        delivered += take;
+        if (delivered == length)
+            return delivered;
+        // Retire the buffer and read the next block.
+        if (dirty) {
+            if (!flush())
+                return delivered;
+        } else {
+            buffer_start += fill;
+            fill = cursor = 0;
+        }
+        fill = static_cast<int32_t>(read_from_disk(buffer_start, buffer, buffer_size));
+        cursor = 0;
+        if (fill == 0)
+            return delivered;
+    }
+}
+
+int32_t DATA_FILE::write(const void *source, int32_t length)
+{
+    if (!file || length <= 0)
+        return 0;
+    if (mode == DATA_FILE_READ)
+        report_platform_error(PLATFORM_ERROR_WRITE_TO_READ_FILE);
+    if (static_cast<int64_t>(cursor) + length >= buffer_size && !flush())
+        return 0;
+    if (length < buffer_size) {
+        std::memcpy(buffer + cursor, source, static_cast<size_t>(length));
+        cursor += length;
+        fill = std::max(fill, cursor);
+        dirty = true;
+        return length;
+    }
+    // Large blocks go straight to the file.
+    int64_t written = 0;
+    write_to_disk(buffer_start, source, length, &written);
+    buffer_start += written;
+    high_water = std::max(high_water, buffer_start);
+    return static_cast<int32_t>(written);
+}
+
+bool DATA_FILE::flush()
+{
+    if (!file)
+        return true;
+    bool ok = true;
+    if (dirty && fill > 0) {
+        int64_t written = 0;
+        ok = write_to_disk(buffer_start, buffer, fill, &written);
+        high_water = std::max(high_water, buffer_start + written);
+    }
+    if (!ok)
+        failed = true;
+    // The buffer empties at the logical position, wherever the cursor was.
+    buffer_start += cursor;
+    fill = cursor = 0;
+    dirty = false;
+    return ok;
+}
+
+bool DATA_FILE::close()
+{
+    if (!file)
+        return !write_error;
+    flush();
+    if (std::fclose(file) != 0)
+        write_error = true;
+    file = nullptr;
+    if (write_error)
+        failed = true;
+    return !write_error;
+}
+
+DATA_FILE *open_data_file(const FOLDER &folder, const char *name, int32_t mode, int byte_order)
+{
+    auto *file = new DATA_FILE;
+    if (!file->open(folder, name, mode, byte_order)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+bool close_data_file(DATA_FILE *&file)
+{
+    if (!file)
+        return true;
+    const bool ok = file->close();
+    delete file;
+    file = nullptr;
+    return ok;
+}

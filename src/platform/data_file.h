@@ -1,0 +1,88 @@
+// data_file.h - DATA_FILE, the buffered disk file behind every record file,
+// and the process-wide cache that lends its 512 KB buffers.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/data_device.h"
+#include "platform/folder.h"
+
+constexpr int32_t DATA_FILE_BUFFER_SIZE = 524288;
+constexpr int DATA_FILE_CACHE_SLOTS = 10;   // the cache's size from start-up
+
+enum DATA_FILE_MODE : int32_t {
+    DATA_FILE_READ = 0,
+    DATA_FILE_WRITE = 1,
+    DATA_FILE_UPDATE = 2,
+};
+
+// byte_order BYTE_ORDER_HEADER keeps a byte-order byte at the start of the
+// file (written as 0; a non-zero byte read back swaps every value). Any
+// other value means no header, and when reading, swapped values unless 0.
+constexpr int BYTE_ORDER_HEADER = 255;
+
+// File layout: [byte-order byte] then the values, nothing between them.
+// Positions (tell, seek, size) leave the header byte out.
+class DATA_FILE : public DATA_DEVICE {
+public:
+    DATA_FILE();
+    // Gives the buffer back; an unclosed file loses its unwritten bytes.
+    ~DATA_FILE() override;
+    DATA_FILE(const DATA_FILE &) = delete;
+    DATA_FILE &operator=(const DATA_FILE &) = delete;
+
+    bool open(const FOLDER &folder, const char *name, int32_t mode, int byte_order);
+
+    int32_t tell() override;
+    bool seek(int32_t position, bool from_end) override;
+    int32_t read(void *buffer, int32_t length) override;
+    int32_t write(const void *buffer, int32_t length) override;
+    int64_t remaining() override;
+
+    int32_t size() const;
+    // Writes pending bytes; false when they did not all reach the file.
+    bool flush();
+    // Flushes and closes; false when any byte written in the file's life
+    // failed to reach it, so a full disk cannot pass for a good save.
+    bool close();
+
+    bool is_open() const { return file != nullptr; }
+    bool has_write_error() const { return write_error; }
+    const FOLDER &folder() const { return file_folder; }
+    const char *name() const { return file_name.c_str(); }
+    // The cache slot lending the buffer; -1 for a private buffer.
+    int cache_slot() const { return slot; }
+
+private:
+    bool write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written);
+    int64_t read_from_disk(int64_t position, void *bytes, int64_t length);
+    int64_t header_size() const { return has_header ? 1 : 0; }
+
+    uint8_t *buffer = nullptr;
+    int32_t cursor = 0;
+    int32_t fill = 0;
+    int32_t buffer_size = DATA_FILE_BUFFER_SIZE;
+    int32_t mode = DATA_FILE_READ;
+    FILE *file = nullptr;
+    bool has_header = false;
+    bool dirty = false;
+    bool write_error = false;
+    FOLDER file_folder;
+    std::string file_name;
+    int64_t high_water = 0;
+    int64_t buffer_start = 0;
+    int slot = -1;
+    uint64_t cache_generation = 0;
+};
+
+// Null when the file cannot be opened.
+DATA_FILE *open_data_file(const FOLDER &folder, const char *name, int32_t mode, int byte_order);
+// Flushes, closes and deletes the file, and nulls the pointer; false when
+// the file's bytes did not all reach the disk. True for null.
+bool close_data_file(DATA_FILE *&file);
+
+// Frees the idle buffers and makes a table of slots (none for slots <= 0).
+// Buffers lent at that moment stay with their files and are freed with them.
+void set_data_file_cache_size(int slots);

@@ -1,0 +1,258 @@
+// data_file_test.cpp - the bytes a data file puts on disk, buffered
+// transfers across block boundaries, and write failures that are reported.
+#include "platform/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "support/platform_error_catcher.h"
+#include "support/test_home.h"
+
+namespace {
+
+std::vector<uint8_t> file_bytes(const FOLDER &folder, const char *name)
+{
+    std::ifstream in(folder.native_path(name), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const FOLDER &folder, const char *name, const std::vector<uint8_t> &bytes)
+{
+    std::ofstream(folder.native_path(name), std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> pattern_bytes(size_t count)
+{
+    std::vector<uint8_t> bytes(count);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    return bytes;
+}
+
+class DataFile : public TestHomeFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.set_path("$USERDATA/files", true)); }
+    FOLDER folder;
+};
+
+}   // namespace
+
+TEST_F(DataFile, RecordValuesRoundTripWithAndWithoutTheHeader)
+{
+    for (int byte_order : {BYTE_ORDER_HEADER, 0}) {
+        SCOPED_TRACE(byte_order);
+        DATA_FILE *out = open_data_file(folder, "values.dat", DATA_FILE_WRITE, byte_order);
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(out->put_int32(1));
+        EXPECT_EQ(out->tell(), 4);
+        EXPECT_EQ(out->size(), 4);
+        EXPECT_TRUE(out->put_int16(-2) && out->put_double(2.5) && out->put_string("pitcher"));
+        ASSERT_TRUE(close_data_file(out));
+        EXPECT_EQ(out, nullptr);
+
+        const std::vector<uint8_t> bytes = file_bytes(folder, "values.dat");
+        const std::vector<uint8_t> head = {0x01, 0x00, 0x00, 0x00};
+        const size_t offset = byte_order == BYTE_ORDER_HEADER ? 1 : 0;
+        ASSERT_EQ(bytes.size(), offset + 4 + 2 + 8 + 4 + 7);
+        if (offset) {
+            EXPECT_EQ(bytes[0], 0x00);
+        }
+        EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin() + offset));
+
+        DATA_FILE *in = open_data_file(folder, "values.dat", DATA_FILE_READ, byte_order);
+        ASSERT_NE(in, nullptr);
+        EXPECT_FALSE(in->swap_bytes);
+        int32_t number = 0;
+        int16_t small = 0;
+        double real = 0;
+        char *text = nullptr;
+        EXPECT_TRUE(in->get_int32(&number) && in->get_int16(&small) && in->get_double(&real)
+                    && in->get_string(&text));
+        EXPECT_EQ(number, 1);
+        EXPECT_EQ(small, -2);
+        EXPECT_EQ(real, 2.5);
+        EXPECT_STREQ(text, "pitcher");
+        delete[] text;
+        int8_t tail = 0;
+        EXPECT_FALSE(in->get_int8(&tail));   // at the end
+        close_data_file(in);
+    }
+
+    // A non-zero header byte means the file was written the other way round.
+    std::vector<uint8_t> swapped = {0x01, 0x01, 0x00, 0x00, 0x00};
+    write_bytes(folder, "swapped.dat", swapped);
+    DATA_FILE *in = open_data_file(folder, "swapped.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+    ASSERT_NE(in, nullptr);
+    EXPECT_TRUE(in->swap_bytes);
+    int32_t number = 0;
+    EXPECT_TRUE(in->get_int32(&number));
+    EXPECT_EQ(number, 16777216);
+    close_data_file(in);
+}
+
+TEST_F(DataFile, OpeningRules)
+{
+    EXPECT_EQ(open_data_file(folder, "missing.dat", DATA_FILE_READ, 0), nullptr);
+    EXPECT_EQ(open_data_file(folder, "", DATA_FILE_WRITE, 0), nullptr);
+    EXPECT_EQ(open_data_file(folder, "x.dat", 3, 0), nullptr);
+
+    // Update mode creates a missing file holding just the header.
+    DATA_FILE *update = open_data_file(folder, "new.dat", DATA_FILE_UPDATE, BYTE_ORDER_HEADER);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->size(), 0);
+    ASSERT_TRUE(close_data_file(update));
+    EXPECT_EQ(file_bytes(folder, "new.dat"), std::vector<uint8_t>{0x00});
+
+    // ...and appends to an existing one unless told otherwise.
+    write_bytes(folder, "log.dat", {0x00, 0x0A, 0x0B});
+    update = open_data_file(folder, "log.dat", DATA_FILE_UPDATE, BYTE_ORDER_HEADER);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->tell(), 2);
+    EXPECT_TRUE(update->put_int8(uint8_t{0x0C}));
+    EXPECT_TRUE(update->seek(0, false));
+    uint8_t first = 0;
+    EXPECT_TRUE(update->get_int8(&first));
+    EXPECT_EQ(first, 0x0A);
+    EXPECT_TRUE(update->put_int8(uint8_t{0x0D}));   // overwrites the second byte
+    ASSERT_TRUE(close_data_file(update));
+    EXPECT_EQ(file_bytes(folder, "log.dat"), (std::vector<uint8_t>{0x00, 0x0A, 0x0D, 0x0C}));
+}
+
+TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
+{
+    write_bytes(folder, "two.dat", {0x41, 0x42});
+    DATA_FILE *in = open_data_file(folder, "two.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(in, nullptr);
+    char got[4] = {};
+    EXPECT_EQ(in->read(got, 4), 2);
+    EXPECT_EQ(in->read(got, 4), 0);
+    EXPECT_TRUE(in->seek(0, true));
+    EXPECT_EQ(in->tell(), in->size());
+    EXPECT_TRUE(in->seek(-1, true));
+    EXPECT_EQ(in->read(got, 1), 1);
+    EXPECT_EQ(got[0], 0x42);
+    EXPECT_FALSE(in->seek(-5, false));
+    close_data_file(in);
+
+    // Three and a half blocks, read in odd pieces that straddle every boundary.
+    const std::vector<uint8_t> data = pattern_bytes(DATA_FILE_BUFFER_SIZE * 3 + DATA_FILE_BUFFER_SIZE / 2);
+    DATA_FILE *out = open_data_file(folder, "big.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    ASSERT_NE(out, nullptr);
+    for (size_t at = 0; at < data.size();) {
+        const size_t piece = std::min<size_t>(data.size() - at, 1 + (at % 100003));
+        ASSERT_EQ(out->write(data.data() + at, static_cast<int32_t>(piece)), static_cast<int32_t>(piece));
+        at += piece;
+    }
+    ASSERT_TRUE(close_data_file(out));
+    ASSERT_EQ(file_bytes(folder, "big.dat").size(), data.size() + 1);
+
+    in = open_data_file(folder, "big.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->size(), static_cast<int32_t>(data.size()));
+    std::vector<uint8_t> back(data.size());
+    for (size_t at = 0; at < data.size();) {
+        const size_t piece = std::min<size_t>(data.size() - at, 3 + (at % 77777));
+        ASSERT_EQ(in->read(back.data() + at, static_cast<int32_t>(piece)), static_cast<int32_t>(piece));
+        at += piece;
+    }
+    EXPECT_EQ(back, data);
+    // One read larger than the buffer, from a position inside a block.
+    ASSERT_TRUE(in->seek(1000, false));
+    std::vector<uint8_t> whole(DATA_FILE_BUFFER_SIZE * 2);
+    ASSERT_EQ(in->read(whole.data(), static_cast<int32_t>(whole.size())), static_cast<int32_t>(whole.size()));
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), data.begin() + 1000));
+    close_data_file(in);
+}
+
+TEST_F(DataFile, OnlyWholeBufferBlocksBypassTheBuffer)
+{
+    const std::vector<uint8_t> block = pattern_bytes(DATA_FILE_BUFFER_SIZE);
+    DATA_FILE *out = open_data_file(folder, "direct.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->write(block.data(), DATA_FILE_BUFFER_SIZE), DATA_FILE_BUFFER_SIZE);
+    EXPECT_EQ(file_bytes(folder, "direct.dat").size(), block.size());   // on disk already
+    close_data_file(out);
+
+    out = open_data_file(folder, "held.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->write(block.data(), DATA_FILE_BUFFER_SIZE - 1), DATA_FILE_BUFFER_SIZE - 1);
+    EXPECT_TRUE(file_bytes(folder, "held.dat").empty());
+    EXPECT_TRUE(out->seek(10, false));   // inside the buffer: nothing written
+    EXPECT_TRUE(file_bytes(folder, "held.dat").empty());
+    EXPECT_TRUE(out->flush());
+    EXPECT_EQ(file_bytes(folder, "held.dat").size(), block.size() - 1);
+    EXPECT_EQ(out->tell(), 10);
+    close_data_file(out);
+}
+
+TEST_F(DataFile, WritesToAFullDiskAreReported)
+{
+    // /dev/full answers every write with "no space left on device".
+    FOLDER devices;
+    ASSERT_TRUE(devices.set_from_existing_path("/dev"));
+    DATA_FILE *full = open_data_file(devices, "full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->put_int32(7));   // buffered: nothing known yet
+    EXPECT_FALSE(full->flush());
+    EXPECT_TRUE(full->has_write_error());
+    EXPECT_FALSE(close_data_file(full));
+
+    full = open_data_file(devices, "full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->put_int32(7));
+    EXPECT_FALSE(close_data_file(full));   // close alone reports it too
+
+    const std::vector<uint8_t> block = pattern_bytes(DATA_FILE_BUFFER_SIZE);
+    full = open_data_file(devices, "full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(full, nullptr);
+    EXPECT_LT(full->write(block.data(), DATA_FILE_BUFFER_SIZE), DATA_FILE_BUFFER_SIZE);
+    EXPECT_FALSE(close_data_file(full));
+
+    // The header itself cannot be written, so the file does not open.
+    EXPECT_EQ(open_data_file(devices, "full", DATA_FILE_WRITE, BYTE_ORDER_HEADER), nullptr);
+}
+
+TEST_F(DataFile, WrongDirectionIsFatal)
+{
+    PLATFORM_ERROR_CATCHER catcher;
+    write_bytes(folder, "in.dat", {1, 2, 3});
+    std::unique_ptr<DATA_FILE> in(open_data_file(folder, "in.dat", DATA_FILE_READ, 0));
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([&] { in->put_int8(uint8_t{1}); }), 0xF);
+    std::unique_ptr<DATA_FILE> out(open_data_file(folder, "out.dat", DATA_FILE_WRITE, 0));
+    ASSERT_NE(out, nullptr);
+    uint8_t byte = 0;
+    EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([&] { out->get_int8(&byte); }), 0xE);
+}
+
+TEST_F(DataFile, TheCacheLendsTenBuffersAndTakesThemBack)
+{
+    set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
+    std::vector<DATA_FILE *> files;
+    for (int i = 0; i < 11; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".dat";
+        files.push_back(open_data_file(folder, name.c_str(), DATA_FILE_WRITE, 0));
+        ASSERT_NE(files.back(), nullptr);
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(files[i]->cache_slot(), i);
+    EXPECT_EQ(files[10]->cache_slot(), -1);   // the eleventh has its own
+    close_data_file(files[4]);
+    DATA_FILE *again = open_data_file(folder, "again.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->cache_slot(), 4);
+    close_data_file(again);
+    // Rebuilding the table while files are open leaves their buffers with them.
+    set_data_file_cache_size(2);
+    for (int i = 0; i < 11; ++i)
+        close_data_file(files[i]);
+    DATA_FILE *after = open_data_file(folder, "after.dat", DATA_FILE_WRITE, 0);
+    EXPECT_EQ(after->cache_slot(), 0);
+    close_data_file(after);
+    set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
+}
