@@ -1,9 +1,12 @@
 // app_hooks.cpp - the replaceable points of the entry and their defaults.
 #include "platform/app_hooks.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <unistd.h>
 
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/platform_error.h"
 #include "platform/platform_options.h"
 
 namespace {
@@ -12,12 +15,25 @@ void no_entry(int, char **) {}
 bool no_frame() { return false; }   // nothing to run: the loop ends at once
 void nothing() {}
 
-[[noreturn]] void default_platform_error(int32_t code)
+void release_data_file_buffers()
 {
-    std::fprintf(stderr, "Fatal platform error %d: %s\n", static_cast<int>(code),
-                 code == 0 ? "the main window could not be created"
-                           : "the display mode could not be set");
-    std::exit(1);
+    set_data_file_cache_size(0);
+}
+
+// Only empty folders go: rmdir refuses the others, so files left in the
+// temporary folder stay.
+void remove_temp_folders()
+{
+    FOLDER temp;
+    if (!temp.set("$TEMP", false, nullptr, true, false))
+        return;
+    rmdir(temp.native_path("temp").c_str());
+    rmdir(temp.native_path().c_str());
+}
+
+void default_platform_error(int32_t code)
+{
+    report_platform_error(code);
 }
 
 } // namespace
@@ -29,10 +45,10 @@ void (*delete_server_job_record)() = nothing;
 bool (*close_request_callback)(int16_t) = nullptr;
 void (*exit_hook)() = nullptr;
 
-void (*start_font_system_hook)() = nothing;
-void (*stop_font_system_hook)() = nothing;
-void (*release_data_file_buffers_hook)() = nothing;
-void (*remove_temp_folders_hook)() = nothing;
+void (*start_font_system_hook)() = start_font_system;
+void (*stop_font_system_hook)() = stop_font_system;
+void (*release_data_file_buffers_hook)() = release_data_file_buffers;
+void (*remove_temp_folders_hook)() = remove_temp_folders;
 bool (*parse_platform_options_hook)(int, char **, int *, char ***, int *) = parse_platform_options;
 void (*release_platform_options_hook)() = release_platform_options;
 void (*platform_error_hook)(int32_t) = default_platform_error;
@@ -45,10 +61,10 @@ void reset_app_hooks()
     delete_server_job_record = nothing;
     close_request_callback = nullptr;
     exit_hook = nullptr;
-    start_font_system_hook = nothing;
-    stop_font_system_hook = nothing;
-    release_data_file_buffers_hook = nothing;
-    remove_temp_folders_hook = nothing;
+    start_font_system_hook = start_font_system;
+    stop_font_system_hook = stop_font_system;
+    release_data_file_buffers_hook = release_data_file_buffers;
+    remove_temp_folders_hook = remove_temp_folders;
     parse_platform_options_hook = parse_platform_options;
     release_platform_options_hook = release_platform_options;
     platform_error_hook = default_platform_error;

@@ -35,7 +35,7 @@ extern bool (*parse_platform_options_hook)(int argument_count, char **arguments,
                                            int *exit_status);
 extern void (*release_platform_options_hook)();
 // A fatal platform error (0: the window cannot be made, 1: the display mode
-// cannot be set); does not return.
+// cannot be set); report_platform_error by default, which does not return.
 extern void (*platform_error_hook)(int32_t code);
 
 // Every hook back to its default (tests).

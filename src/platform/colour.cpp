@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
+#include "platform/platform_error.h"
+
 uint8_t opaque_alpha_threshold = 250;
 
 namespace {
@@ -323,8 +327,14 @@ void acmyk_to_colour(uint32_t *colour, double alpha, double cyan, double magenta
 
 bool shade_colour(int percent, uint32_t *colour)
 {
-    if (percent < -100 || percent > 100)
+    if (percent < -100 || percent > 100) {
+        set_config_file_error(nullptr, CONFIG_ERROR_COLOUR_PERCENTAGE);
+        DEBUG_STREAM *stream = platform_debug_stream(PLATFORM_STREAM::VOND_PLATFORM);
+        if (stream && stream->is_on())
+            write_debug_stream("colour", stream, __LINE__, config_file_error_text(), true);
         return false;
+    }
+    set_config_file_error(nullptr, CONFIG_ERROR_NONE);
     auto shade = [percent](int channel) {
         const int value = channel * (100 - percent) / 100;
         return value < 0 ? 0 : (value > 255 ? 255 : value);

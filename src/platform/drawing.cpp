@@ -94,21 +94,51 @@ void plot(IMAGE *image, int x, int y, uint32_t colour, bool blend)
 
 int16_t as16(int value) { return static_cast<int16_t>(value); }
 
-// Channel k of D along a gradient; truncates toward zero like the integer
-// division it stands for.
-uint32_t gradient_colour(uint32_t start, uint32_t end, int k, int extent)
-{
-    if (extent == 0)
-        return start;
-    int channels[4];
-    for (int i = 0; i < 4; ++i) {
-        const int shift = 24 - 8 * i;
-        const int a = static_cast<int>((start >> shift) & 0xFF);
-        const int b = static_cast<int>((end >> shift) & 0xFF);
-        channels[i] = a + (b - a) * k / extent;
+// Walks the gradient colour start + (end - start) * k / extent along k = first, first + 1, ... without a division
+// per pixel: each channel keeps the quotient and remainder of
+// |end - start| * k / extent, so the truncation matches exactly.
+class GRADIENT_STEPPER {
+public:
+    GRADIENT_STEPPER(uint32_t start, uint32_t end, int first, int extent) : extent(extent)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const int shift = 24 - 8 * i;
+            base[i] = static_cast<int>((start >> shift) & 0xFF);
+            const int difference = static_cast<int>((end >> shift) & 0xFF) - base[i];
+            sign[i] = difference < 0 ? -1 : 1;
+            step[i] = difference < 0 ? -difference : difference;
+            if (extent != 0) {
+                const int64_t numerator = static_cast<int64_t>(step[i]) * first;
+                quotient[i] = static_cast<int>(numerator / extent);
+                remainder[i] = static_cast<int>(numerator % extent);
+            }
+        }
     }
-    return pack_argb(channels[0], channels[1], channels[2], channels[3]);
-}
+
+    uint32_t colour() const
+    {
+        return pack_argb(base[0] + sign[0] * quotient[0], base[1] + sign[1] * quotient[1],
+                         base[2] + sign[2] * quotient[2], base[3] + sign[3] * quotient[3]);
+    }
+
+    void advance()
+    {
+        if (extent == 0)
+            return;
+        for (int i = 0; i < 4; ++i) {
+            remainder[i] += step[i];
+            while (remainder[i] >= extent) {
+                remainder[i] -= extent;
+                ++quotient[i];
+            }
+        }
+    }
+
+private:
+    int extent;
+    int base[4], sign[4], step[4];
+    int quotient[4] = {0, 0, 0, 0}, remainder[4] = {0, 0, 0, 0};
+};
 
 void fill_gradient(int x1, int y1, int x2, int y2, uint32_t start, uint32_t end, bool horizontal)
 {
@@ -118,13 +148,18 @@ void fill_gradient(int x1, int y1, int x2, int y2, uint32_t start, uint32_t end,
         return;
     add_dirty(image, area);
     const int extent = horizontal ? whole.right - whole.left : whole.bottom - whole.top;
-    for (int row = area.top; row <= area.bottom; ++row) {
+    GRADIENT_STEPPER down(start, end, area.top - whole.top, horizontal ? 0 : extent);
+    for (int row = area.top; row <= area.bottom; ++row, down.advance()) {
         uint32_t *p = image->pixel_address(area.left, row);
-        const uint32_t row_colour = horizontal ? 0 : gradient_colour(start, end, row - whole.top, extent);
-        for (int column = area.left; column <= area.right; ++column, ++p)
-            blend_colour(horizontal ? gradient_colour(start, end, column - whole.left, extent)
-                                    : row_colour,
-                         p);
+        if (!horizontal) {
+            const uint32_t row_colour = down.colour();
+            for (int column = area.left; column <= area.right; ++column, ++p)
+                blend_colour(row_colour, p);
+            continue;
+        }
+        GRADIENT_STEPPER across(start, end, area.left - whole.left, extent);
+        for (int column = area.left; column <= area.right; ++column, ++p, across.advance())
+            blend_colour(across.colour(), p);
     }
 }
 

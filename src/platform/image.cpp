@@ -1,9 +1,10 @@
 // image.cpp - IMAGE blocks, clip and dirty rectangles, blits, colour passes.
 #include "platform/image.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/platform_error.h"
 
 bool fast_image_scaling = true;
 
@@ -23,22 +24,11 @@ template <typename T> void order(T &low, T &high)
     }
 }
 
-const char *image_error_text(int code)
-{
-    switch (code) {
-    case 2: return "OpenGraphics() not called";
-    case 3: return "COLOUR_INVISIBLE was passed as an invalid argument";
-    case 0x20: return "Unable to allocate dynamic memory for image";
-    default: return "Image error";
-    }
-}
-
 }  // namespace
 
 void image_platform_error(int code)
 {
-    std::fprintf(stderr, "Platform error %d: %s\n", code, image_error_text(code));
-    std::abort();
+    report_platform_error(code);
 }
 
 IMAGE *get_screen_image()

@@ -13,7 +13,8 @@ namespace {
 
 // A JPEG needs at least one bit per 8 x 8 block of its fullest component,
 // so more than 512 pixels per byte of data cannot be a whole picture (libjpeg
-// would make up the missing rest as grey).
+// would make up the missing rest as grey). Only arithmetic coding, which
+// hardly anything writes, can go below that.
 constexpr int64_t JPEG_MAX_PIXELS_PER_BYTE = 512;
 constexpr int JPEG_BUFFER_BYTES = 4096;
 

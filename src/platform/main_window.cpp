@@ -3,6 +3,7 @@
 #include "platform/main_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -10,7 +11,9 @@
 
 #include "platform/backend.h"
 #include "platform/event_mapping.h"
+#include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/platform_warning.h"
 #include "platform/vond_string.h"
 #include "platform/window_text.h"
 
@@ -219,6 +222,31 @@ void shell_open_text(const char *text)
     platform_backend()->open_address(utf8_from_window_text(text));
 }
 
+bool shell_open(const FOLDER *folder, const char *file_name)
+{
+    if (!main_window || !file_name || !*file_name)
+        return false;
+    const std::string target = folder ? folder->native_path(file_name)
+                                      : utf8_from_window_text(file_name);
+    return platform_backend()->open_address(target);
+}
+
+void get_module_folder(char *name_out, int name_size, FOLDER *folder)
+{
+    const std::string path = program_path();
+    const size_t slash = path.rfind('/');
+    std::string name = "VOND Application";
+    std::string folder_path = "/";
+    if (!path.empty() && path[0] == '/' && slash != std::string::npos) {
+        name = window_text_from_utf8(path.substr(slash + 1));
+        folder_path = slash == 0 ? "/" : path.substr(0, slash);
+    }
+    if (folder && !folder->set_from_existing_path(folder_path.c_str()))
+        folder->set_from_existing_path("/");
+    if (name_out && name_size > 0)
+        std::snprintf(name_out, static_cast<size_t>(name_size), "%s", name.c_str());
+}
+
 bool get_clipboard_text(char *buffer, int length)
 {
     if (!buffer || length <= 0)
@@ -279,6 +307,12 @@ int show_message_box(const char *title, const char *text, const char *const *but
     }
     const int answer = platform_backend()->message_box(request);
     return answer >= 0 && answer < static_cast<int>(request.buttons.size()) ? answer : 0;
+}
+
+void close_on_platform_error(int code, const char *message)
+{
+    show_platform_error_box(code, message);
+    close_main_window();
 }
 
 void reset_platform_state()

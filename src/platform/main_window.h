@@ -22,6 +22,7 @@ struct SCREEN_MODE {
     uint16_t y = 0xFFFF;
 };
 
+class FOLDER;
 class VOND_STRING;
 struct MAIN_WINDOW;   // opaque: non-null while the window exists
 
@@ -68,6 +69,12 @@ bool set_mouse_cursor(uint8_t shape, bool load_only);
 // Opens a path or address with the desktop's handler (xdg-open, no
 // shell); nothing before the main window exists.
 void shell_open_text(const char *text);
+// The same for a file inside a folder, or for the name itself without a
+// folder; false when nothing was opened.
+bool shell_open(const FOLDER *folder, const char *file_name);
+// Sets the folder to the program file's folder and copies the program
+// file's name (at most name_size - 1 bytes) to name_out.
+void get_module_folder(char *name_out, int name_size, FOLDER *folder);
 
 // Texts are Windows-1252 inside the program; the clipboard holds UTF-8.
 bool get_clipboard_text(char *buffer, int length);
@@ -94,3 +101,6 @@ enum class MESSAGE_ICON { NONE, INFORMATION, WARNING, ERROR };
 // buttons are given: a single "OK"). Headless, a script answers.
 int show_message_box(const char *title, const char *text, const char *const *buttons,
                      int button_count, MESSAGE_ICON icon);
+// The entry's handler of fatal platform errors: the error's box, then the
+// main window closed before the program ends.
+void close_on_platform_error(int code, const char *message);

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/platform_error.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ const char *program_path()
 int platform_main(int argument_count, char **arguments)
 {
     choose_backend(is_server_mode(argument_count, arguments));
+    set_platform_error_handler(close_on_platform_error);
     start_font_system_hook();
 
     // Argument 0 becomes the program's full path; the rest are kept.

@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/main_window.h"
+#include "platform/platform_warning.h"
+
 namespace {
 
 struct ERROR_ENTRY {
@@ -124,6 +127,8 @@ constexpr ERROR_ENTRY CONFIG_ERRORS[] = {
 void default_error_handler(int code, const char *message)
 {
     std::fprintf(stderr, "ERROR: %04X:\n%s\nApplication was unable to continue\n", code, message);
+    show_platform_error_box(code, message);
+    close_main_window();
 }
 
 PLATFORM_ERROR_HANDLER &error_handler()

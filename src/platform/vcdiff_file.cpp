@@ -9,14 +9,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_ops.h"
+
 namespace {
 
-// Reads a whole file; false when it cannot be opened or read to its end.
-// These two helpers are the place to move onto DATA_FILE later.
+// Reads a whole file (its path in program text); false when it cannot be
+// opened or read to its end.
 bool read_whole_file(const std::string &path, std::vector<uint8_t> *bytes)
 {
     bytes->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(utf8_path(path.c_str()).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;
@@ -40,8 +42,9 @@ bool read_whole_file(const std::string &path, std::vector<uint8_t> *bytes)
 
 // Writes beside the final name and renames over it, so that a failure at
 // any point leaves the old file as it was.
-bool write_file_replacing(const std::string &path, const std::vector<uint8_t> &bytes)
+bool write_file_replacing(const std::string &program_path, const std::vector<uint8_t> &bytes)
 {
+    const std::string path = utf8_path(program_path.c_str());
     std::string temporary = path + ".partXXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

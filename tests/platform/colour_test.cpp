@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/platform_error.h"
+
 TEST(ColourText, ParsesEveryForm)
 {
     struct CASE {
@@ -111,10 +113,14 @@ TEST(ColourOperations, ShadeGreyAndTint)
     colour = make_colour(200, 100, 0);
     EXPECT_TRUE(shade_colour(-100, &colour));
     EXPECT_EQ(colour, make_colour(255, 200, 0));
+    EXPECT_EQ(config_file_error_code(), 0);
     colour = 0x80C86400;
     EXPECT_FALSE(shade_colour(101, &colour));
+    EXPECT_EQ(config_file_error_code(), 4096);
     EXPECT_FALSE(shade_colour(-101, &colour));
     EXPECT_EQ(colour, 0x80C86400u);
+    EXPECT_TRUE(shade_colour(0, &colour));   // a good shade clears the error
+    EXPECT_EQ(config_file_error_code(), 0);
 
     EXPECT_EQ(colour_to_grey(0xFFFF0000), 0xFF4C4C4Cu);
     EXPECT_EQ(colour_to_grey(0x40FFFFFF), 0x40FFFFFFu);

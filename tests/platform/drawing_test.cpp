@@ -159,6 +159,20 @@ TEST(DrawGradient, ColumnsRowsAndClipping)
     EXPECT_EQ(*image.pixel_address(127, 0), 0u);
     EXPECT_EQ(image.dirty_left, 0);   // the earlier full gradient
 
+    // Channels rising and falling over an odd extent, clipped on the left:
+    // each column is start + (end - start) * k / D truncated toward zero.
+    IMAGE odd(40, 1);
+    set_drawing_target(&odd);
+    odd.set_clip_rect(5, 0, 39, 0);
+    fill_rect_horizontal_gradient(2, 0, 39, 0, 0xFF10F0A0, 0xFEF01005);
+    for (int x = 5; x < 40; ++x) {
+        const int k = x - 2;
+        auto at = [k](int a, int b) { return a + (b - a) * k / 37; };
+        EXPECT_EQ(*odd.pixel_address(x, 0),
+                  pack_argb(at(0xFF, 0xFE), at(0x10, 0xF0), at(0xF0, 0x10), at(0xA0, 0x05)))
+            << x;
+    }
+
     IMAGE tall(2, 11);
     set_drawing_target(&tall);
     fill_rect_vertical_gradient(0, 10, 1, 0, 0xFF0000FF, 0xFFFF0000);

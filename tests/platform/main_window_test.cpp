@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/vond_string.h"
@@ -196,6 +197,15 @@ TEST_F(MainWindowTest, DesktopServicesWaitForTheWindow)
     open_window(320, 200);
     shell_open_text("https://example.org/");
     ASSERT_EQ(headless->opened_addresses().size(), 1u);
+    FOLDER folder;
+    char name[64];
+    get_module_folder(name, sizeof name, &folder);
+    EXPECT_EQ(std::string(folder.native_path(name)), program_path());
+    EXPECT_TRUE(shell_open(&folder, "manual.html"));
+    EXPECT_TRUE(shell_open(nullptr, "https://example.org/caf\xe9"));
+    ASSERT_EQ(headless->opened_addresses().size(), 3u);
+    EXPECT_EQ(headless->opened_addresses()[1], folder.native_path("manual.html"));
+    EXPECT_EQ(headless->opened_addresses()[2], "https://example.org/caf\xc3\xa9");
     EXPECT_TRUE(set_mouse_cursor(5, false));
     EXPECT_TRUE(set_mouse_cursor(6, true)) << "load only";
     EXPECT_FALSE(set_mouse_cursor(7, false));
@@ -215,9 +225,11 @@ TEST_F(MainWindowTest, ClipboardAndConsoleSpeakUtf8Outside)
     ASSERT_TRUE(get_clipboard_text(buffer, 4));
     EXPECT_STREQ(buffer, "caf") << "cut to the buffer";
 
-    headless->set_clipboard_text("\xe2\x98\x83!");   // a snowman has no byte
-    ASSERT_TRUE(get_clipboard_text(buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "?!");
+    // A snowman has no Windows-1252 byte: it comes in as a run.
+    char wide[16];
+    headless->set_clipboard_text("\xe2\x98\x83!");
+    ASSERT_TRUE(get_clipboard_text(wide, sizeof wide));
+    EXPECT_STREQ(wide, "\x01,2603\x01!");
 
     VOND_STRING pasted;
     pasted.set("kept");
@@ -244,6 +256,16 @@ TEST_F(MainWindowTest, MessageBoxesAreAnsweredByScript)
     ASSERT_EQ(headless->message_boxes().size(), 4u);
     EXPECT_EQ(headless->message_boxes()[3].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(headless->message_boxes()[0].text_utf8, "Save?");
+}
+
+TEST_F(MainWindowTest, PlatformErrorBoxNamesTheCodeAndClosesTheWindow)
+{
+    open_window(320, 200);
+    close_on_platform_error(0x1, "Unable to open screen mode");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Error");
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "ERROR: 0001:\nUnable to open screen mode ");
+    EXPECT_EQ(main_window, nullptr);
 }
 
 TEST(CommandLine, SplitsAtBlanksOutsideQuotes)

@@ -298,10 +298,11 @@ TEST(VcdiffFiles, EncodeThenDecodeRebuildsTheFile)
                                  VCDIFF_TARGET_PATH(folder.file("new.dat"))),
               VCDIFF_OK);
     ASSERT_EQ(vcdiff_decode_file(VCDIFF_DICTIONARY_PATH(folder.file("old.dat")),
-                                 VCDIFF_TARGET_PATH(folder.file("rebuilt.dat")),
+                                 VCDIFF_TARGET_PATH(folder.file("r\xe9" "built.dat")),
                                  VCDIFF_DELTA_PATH(folder.file("new.vcdiff"))),
               VCDIFF_OK);
-    EXPECT_TRUE(read_file(folder.file("rebuilt.dat")) == edited);
+    // Paths are program text; the file system sees them in UTF-8.
+    EXPECT_TRUE(read_file(folder.file("r\xc3\xa9" "built.dat")) == edited);
     EXPECT_EQ(folder.entry_count(), 4u);
 }
 

@@ -9,6 +9,10 @@
 
 #include <mysql.h>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
+#include "platform/main_window.h"
+
 namespace {
 
 constexpr unsigned SERVER_GONE_ERROR = 2006;
@@ -16,21 +20,22 @@ constexpr unsigned SERVER_LOST_ERROR = 2013;
 constexpr unsigned CONNECT_TIMEOUT_SECONDS = 5;
 constexpr int PUMP_INTERVAL_MS = 20;
 
-// Trace lines for the "VOND Modules" debug stream. The stream arrives with
-// the debug streams; until then the lines are dropped, as a stream that is
-// switched off drops them. Nothing passed here ever holds the password.
+// Nothing written here ever holds the password.
 void write_modules_trace(const char *line)
 {
-    (void)line;
+    write_debug_stream(__FILE__, platform_debug_stream(PLATFORM_STREAM::VOND_MODULES), __LINE__, line, true);
 }
 
-// Waits while the window stays serviced. Until the main loop's
-// pump_messages is available this only sleeps, in short steps so that the
-// switch is a one-line change here.
+// The wait is real time (the server comes back in real time, whatever the
+// back end's clock does); the window is serviced all along.
 void wait_pumping_messages(int delay_ms)
 {
-    for (int waited = 0; waited < delay_ms; waited += PUMP_INTERVAL_MS)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(PUMP_INTERVAL_MS, delay_ms - waited)));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay_ms);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        pump_messages();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(PUMP_INTERVAL_MS), end - now));
+    }
 }
 
 std::string text_or_empty(const char *text)

@@ -14,6 +14,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
+#include "support/headless_platform.h"
 #include "support/run_program.h"
 
 namespace {
@@ -74,6 +77,23 @@ protected:
     std::unique_ptr<MYSQL_DATABASE> database;
 };
 
+// Sends the "VOND Modules" stream to the headless console for one test.
+class MODULES_TRACE {
+public:
+    MODULES_TRACE() : backend(install_headless_platform()), stream(platform_debug_stream(PLATFORM_STREAM::VOND_MODULES))
+    {
+        saved_flags = stream->get_flags();
+        stream->set_flags(DEBUG_TO_CONSOLE);
+    }
+    ~MODULES_TRACE() { stream->set_flags(saved_flags); }
+    const std::string &text() const { return backend->console_output(); }
+
+private:
+    HEADLESS_BACKEND *backend;
+    DEBUG_STREAM *stream;
+    uint16_t saved_flags = 0;
+};
+
 std::string cell_bytes(const MYSQL_RESULT &result, int row, int column)
 {
     return std::string(result.text(row, column), result.length(row, column));
@@ -123,10 +143,13 @@ TEST(MysqlConnection, FailedConnectionsReportAndRefuseStatements)
         if (test.needs_server && !has_server)
             continue;
         SCOPED_TRACE(test.name);
+        MODULES_TRACE trace;
         MYSQL_DATABASE database("127.0.0.1", "kvrn_test", test.port, wrong_password.c_str(), "kvrn_test");
         EXPECT_FALSE(database.is_connected());
         EXPECT_STREQ(database.last_message(), MYSQL_DATABASE::CONNECT_FAILED_MESSAGE);
         EXPECT_EQ(std::strstr(database.last_error_text(), wrong_password.c_str()), nullptr);
+        EXPECT_NE(trace.text().find(MYSQL_DATABASE::CONNECT_FAILED_MESSAGE), std::string::npos);
+        EXPECT_EQ(trace.text().find(wrong_password), std::string::npos);
         MYSQL_RESULT result;
         result.resize(1, 1);
         int64_t rows = -7;
@@ -184,6 +207,7 @@ TEST_F(MysqlDatabase, TextsWithQuotesBackslashesAndZerosRoundTrip)
 
 TEST_F(MysqlDatabase, BadStatementsFailAndTheConnectionStays)
 {
+    MODULES_TRACE trace;
     MYSQL_RESULT result;
     EXPECT_FALSE(database->run_mysql_query("", nullptr, &result));
     EXPECT_FALSE(database->run_mysql_query(nullptr, nullptr, &result));
@@ -192,6 +216,10 @@ TEST_F(MysqlDatabase, BadStatementsFailAndTheConnectionStays)
     EXPECT_NE(std::strstr(database->last_error_text(), "syntax"), nullptr);
     EXPECT_FALSE(database->run_mysql_query("SELECT * FROM no_such_table", nullptr, &result));
     EXPECT_EQ(database->last_error_number(), 1146u);
+    EXPECT_NE(trace.text().find("MYSQL_DATABASE::run_mysql_query() - Query Error 1064: You have an error"),
+              std::string::npos)
+        << trace.text();
+    EXPECT_NE(trace.text().find("Query Error 1146:"), std::string::npos);
     ASSERT_TRUE(database->run_mysql_query("SELECT 'still here'", nullptr, &result));
     EXPECT_STREQ(result.text(0, 0), "still here");
     EXPECT_EQ(database->last_error_number(), 0u);
@@ -226,6 +254,7 @@ TEST(MysqlReconnection, RestartedServerIsReconnectedAndADownOneFailsInTime)
     } stop_at_end{instance};
     SERVER_SETTINGS settings;
     ASSERT_TRUE(read_settings(instance, &settings));
+    MODULES_TRACE trace;
     std::unique_ptr<MYSQL_DATABASE> database = open_database(settings);
     ASSERT_TRUE(database->is_connected()) << database->last_error_text();
     database->set_reconnect_policy(100, 100);
@@ -252,4 +281,6 @@ TEST(MysqlReconnection, RestartedServerIsReconnectedAndADownOneFailsInTime)
     EXPECT_FALSE(database->is_connected());
     EXPECT_STREQ(database->last_message(), MYSQL_DATABASE::CONNECT_FAILED_MESSAGE);
     EXPECT_FALSE(database->run_mysql_query("SELECT 4", nullptr, &result));
+    EXPECT_NE(trace.text().find("Query Error 20"), std::string::npos);   // gone away or lost
+    EXPECT_EQ(trace.text().find(settings.password), std::string::npos);
 }

@@ -1,0 +1,93 @@
+// image_bench.cpp - pixels per second of the blits in each mode, a full
+// screen fill, the circle and the resamplers.
+#include <benchmark/benchmark.h>
+
+#include "platform/drawing.h"
+
+namespace {
+
+void fill_pattern(IMAGE *image)
+{
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            *image->pixel_address(x, y) = pack_argb((x * 7 + y) & 0xFF, x, y, x ^ y);
+}
+
+void BM_FullScreenFill(benchmark::State &state)
+{
+    IMAGE screen(1920, 1080);
+    const bool blend = state.range(0) != 0;
+    for (auto _ : state) {
+        screen.fill_rect(0, 0, 1919, 1079, blend ? 0x80406080 : 0xFF406080, blend);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+}
+BENCHMARK(BM_FullScreenFill)->Arg(0)->Arg(1)->ArgNames({"blend"});
+
+void BM_Blit(benchmark::State &state)
+{
+    IMAGE screen(1920, 1080);
+    IMAGE sprite(512, 512);
+    fill_pattern(&sprite);
+    const int mode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        screen.blit(100, 100, &sprite, 0, 0, 512, 512, mode);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 512 * 512);
+}
+BENCHMARK(BM_Blit)->DenseRange(0, 3)->ArgNames({"mode"});
+
+void BM_FullScreenCopy(benchmark::State &state)
+{
+    IMAGE screen(1920, 1080), frame(1920, 1080);
+    fill_pattern(&frame);
+    for (auto _ : state) {
+        screen.blit(0, 0, &frame, 0, 0, 1920, 1080, BLIT_COPY);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+}
+BENCHMARK(BM_FullScreenCopy);
+
+void BM_HorizontalGradient(benchmark::State &state)
+{
+    IMAGE screen(1920, 1080);
+    set_drawing_target(&screen);
+    for (auto _ : state) {
+        fill_rect_horizontal_gradient(0, 0, 1919, 1079, 0xFF000000, 0xFFFFFFFF);
+        benchmark::ClobberMemory();
+    }
+    set_drawing_target(nullptr);
+    state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+}
+BENCHMARK(BM_HorizontalGradient);
+
+void BM_Circle(benchmark::State &state)
+{
+    IMAGE screen(800, 800);
+    const int16_t radius = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) {
+        screen.draw_circle(400, 400, radius, 0xFFFFFFFF, 0, CIRCLE_DISC, 0, true);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (2 * radius + 1) * (2 * radius + 1));
+}
+BENCHMARK(BM_Circle)->Arg(8)->Arg(64)->Arg(290);
+
+void BM_Resize(benchmark::State &state)
+{
+    const bool filter = state.range(0) != 0;
+    IMAGE source(640, 480);
+    fill_pattern(&source);
+    IMAGE image;
+    for (auto _ : state) {
+        image.copy(&source);
+        image.resize(1024, 768, filter);
+    }
+    state.SetItemsProcessed(state.iterations() * 1024 * 768);
+}
+BENCHMARK(BM_Resize)->Arg(0)->Arg(1)->ArgNames({"filter"});
+
+}  // namespace
