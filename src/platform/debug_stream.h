@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 
 // Flag bits, with the settings keys that set them.
 constexpr uint16_t DEBUG_TO_CONSOLE = 0x1;           // "write_to_console"
@@ -54,10 +56,15 @@ private:
     void write_to_file(const char *prefix, const char *text, bool newline);
     void close_file();
 
+    struct FILE_CLOSER {
+        void operator()(FILE *open_file) const { std::fclose(open_file); }
+    };
+
     char name[DEBUG_STREAM_NAME_SIZE] = {};
     char file_name[DEBUG_STREAM_NAME_SIZE] = {};
     uint16_t flags = 0;
     bool is_first_write_pending = true;
+    std::unique_ptr<FILE, FILE_CLOSER> file;
     int16_t write_count = 0;
     int16_t rolling_limit = DEBUG_DEFAULT_ROLLING_LIMIT;
 };

@@ -2,7 +2,6 @@
 #include "platform/platform_options.h"
 
 #include <strings.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/debug_stream.h"
+#include "platform/folder.h"
 #include "platform/platform_info.h"
 #include "platform/platform_output.h"
 
@@ -54,6 +54,9 @@ void read_argument_lines(const char *path)
     std::string line;
     int character = 0;
     bool has_more = true;
+    // A byte-order mark is no part of the first argument.
+    if (!(std::fgetc(file) == 0xEF && std::fgetc(file) == 0xBB && std::fgetc(file) == 0xBF))
+        std::rewind(file);
     while (has_more) {
         character = std::fgetc(file);
         has_more = character != EOF;
@@ -69,19 +72,6 @@ void read_argument_lines(const char *path)
         line.clear();
     }
     std::fclose(file);
-}
-
-std::string program_folder_file(const char *name)
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return std::string();
-    path[length] = 0;
-    std::string folder(path);
-    const size_t slash = folder.rfind('/');
-    folder.erase(slash == std::string::npos ? 0 : slash + 1);
-    return folder + name;
 }
 
 bool is_digits(const char *text)
@@ -344,7 +334,10 @@ bool parse_platform_options_with_file(int argument_count, char **arguments,
 bool parse_platform_options(int argument_count, char **arguments, int *remaining_count,
                             char ***remaining_arguments, int *exit_status)
 {
-    const std::string path = arguments ? program_folder_file(ARGUMENTS_FILE_NAME) : std::string();
+    std::string path;
+    FOLDER program_folder;
+    if (arguments && program_folder.set_path("$APP"))
+        path = program_folder.native_path(ARGUMENTS_FILE_NAME);
     return parse_platform_options_with_file(argument_count, arguments, path.empty() ? nullptr : path.c_str(),
                                             remaining_count, remaining_arguments, exit_status);
 }

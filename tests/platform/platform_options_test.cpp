@@ -175,7 +175,7 @@ TEST_F(StreamFlags, ArgumentsFileAddsOptionsAndArguments)
 {
     for (int i = 0; i < get_debug_stream_count(); ++i)
         get_debug_stream(i)->set_flags(0);
-    const std::string path = write_arguments_file("--vond-showdebug=all\r\n\r\nfrom_file\n  \nlast");
+    const std::string path = write_arguments_file("\xEF\xBB\xBF--vond-showdebug=all\r\n\r\nfrom_file\n  \nlast");
     const OPTIONS_RUN run = run_options({"from_line"}, path.c_str());
     EXPECT_TRUE(run.goes_on);
     EXPECT_TRUE(contains(run.output, "Enabling all "));

@@ -244,7 +244,10 @@ TEST(SdlWindow, ChildRunsTheWindow)
     char program[] = "window_test";
     char *arguments[] = {program, nullptr};
     platform_main(1, arguments);
-    report(close_was_requested ? "loop ended after close" : "loop ended without close");
+    // Frames ran on after the close: the request alone did not end the loop.
+    report(frames_after_close > 2 ? "loop ended after close"
+                                  : close_was_requested ? "loop ended at the close"
+                                                        : "loop ended without close");
 }
 
 // Where a pixel of the screen image shows on the X screen.

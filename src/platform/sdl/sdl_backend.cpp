@@ -201,15 +201,28 @@ void SDL_BACKEND::present(const uint32_t *pixels, int width, int height, int row
     SDL_Surface *surface = SDL_GetWindowSurface(window);
     if (!surface || surface->w < width || surface->h < height)
         return;
-    SDL_Surface *part = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t *>(source), area.w, area.h, 32, source_pitch,
-        SDL_PIXELFORMAT_ARGB8888);
-    if (!part)
-        return;
-    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-    SDL_Rect target = area;
-    SDL_BlitSurface(part, nullptr, surface, &target);
-    SDL_FreeSurface(part);
+    const Uint32 format = surface->format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)
+        && SDL_LockSurface(surface) == 0) {
+        // The window's own layout: rows copied straight, nothing allocated.
+        const size_t row_bytes = static_cast<size_t>(area.w) * sizeof(uint32_t);
+        auto *target = static_cast<uint8_t *>(surface->pixels)
+                     + static_cast<size_t>(area.y) * surface->pitch + area.x * sizeof(uint32_t);
+        for (int row = 0; row < area.h; ++row)
+            std::memcpy(target + static_cast<size_t>(row) * surface->pitch,
+                        source + static_cast<size_t>(row) * row_length, row_bytes);
+        SDL_UnlockSurface(surface);
+    } else {
+        SDL_Surface *part = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t *>(source), area.w, area.h, 32, source_pitch,
+            SDL_PIXELFORMAT_ARGB8888);
+        if (!part)
+            return;
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_Rect target = area;
+        SDL_BlitSurface(part, nullptr, surface, &target);
+        SDL_FreeSurface(part);
+    }
     SDL_UpdateWindowSurfaceRects(window, &area, 1);
 }
 
