@@ -119,21 +119,6 @@ void draw_glyph_reflection(IMAGE *image, const DRAW_AREA &area, const GLYPH_ENTR
     }
 }
 
-void draw_underline(IMAGE *image, const DRAW_AREA &area, int left, int right, int row,
-                    uint32_t colour)
-{
-    if (row < area.top || row > area.bottom)
-        return;
-    left = std::max(left, area.left);
-    right = std::min(right, area.right);
-    if (left > right)
-        return;
-    add_dirty(image, left, row, right, row);
-    uint32_t *pixel = image->pixel_address(left, row);
-    for (int x = left; x <= right; ++x, ++pixel)
-        blend_colour(colour, pixel);
-}
-
 bool lightness_above_half(uint32_t colour)
 {
     double hue, saturation, lightness, alpha;
@@ -203,9 +188,10 @@ void render_text(IMAGE *image, int x, int y, uint32_t colour, uint32_t backgroun
         if ((background >> 24) && advance > 0)
             image->fill_rect(clamp16(x), clamp16(y), clamp16(x + advance - 1),
                              clamp16(y + size_b - 1), background, true);
-        if (underline >> 24)
-            draw_underline(image, area, x, x + advance - 1, y + size_b + baseline_offset,
-                           underline);
+        if ((underline >> 24) && advance > 0) {
+            const int16_t row = clamp16(y + size_b + baseline_offset);
+            image->draw_line(clamp16(x), row, clamp16(x + advance - 1), row, underline, 1, true);
+        }
         const int left = x + glyph.left;
         const int top = y + size_b - 1 + baseline_offset - glyph.top;
         const GLYPH_PAINT paint = {colour, lightness_shift};

@@ -308,6 +308,28 @@ TEST_F(FontTest, BoxAlignsLinesHorizontally)
     }
 }
 
+TEST_F(FontTest, UnderlineAndBackgroundFollowTheCells)
+{
+    GLYPH_ENTRY temporary;
+    const GLYPH_ENTRY *glyph = font_glyph(DEFAULT_FONT, SIZE, SIZE, {'o', 'o'}, &temporary);
+    const int baseline = glyph->face_descender * SIZE / glyph->face_height;   // 0 or below
+    const int width = width_of("oo");
+    IMAGE image(static_cast<int16_t>(width + 10), 40);
+    image.fill(BLACK, false);
+    constexpr uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF;
+    render_text(&image, 5, 4, WHITE, BLUE, RED, DEFAULT_FONT, SIZE, SIZE, "oo", -1, false, -1, 0);
+    const int row = 4 + SIZE + baseline;
+    for (int x = 5; x < 5 + width; ++x)
+        EXPECT_EQ(*image.pixel_address(x, row), RED) << x;
+    EXPECT_EQ(*image.pixel_address(4, row), BLACK);
+    EXPECT_EQ(*image.pixel_address(5 + width, row), BLACK);
+    // The background covers exactly the cells: advance x size B.
+    EXPECT_EQ(*image.pixel_address(5, 4), BLUE);
+    EXPECT_EQ(*image.pixel_address(5 + width - 1, 4 + SIZE - 1), BLUE);
+    EXPECT_EQ(*image.pixel_address(5 + width, 4), BLACK);
+    EXPECT_EQ(*image.pixel_address(5, 4 + SIZE), BLACK);
+}
+
 TEST_F(FontTest, EffectsDrawTheirPasses)
 {
     const int16_t size = 28;
