@@ -7,8 +7,10 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/global_texts.h"
 #include "platform/platform_output.h"
+#include "platform/text_encoding.h"
 #include "platform/text_services.h"
 
 namespace {
@@ -20,6 +22,12 @@ std::vector<DEBUG_STREAM *> &registry()
 {
     static std::vector<DEBUG_STREAM *> streams;
     return streams;
+}
+
+void write_text(FILE *file, const char *text)
+{
+    const std::string utf8 = utf8_from_internal(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), file);
 }
 
 void append(char *out, size_t size, const char *text)
@@ -59,24 +67,50 @@ DEBUG_STREAM::~DEBUG_STREAM()
     close_file();
 }
 
-void DEBUG_STREAM::load_settings()
-{
-    flags = 0;
-    rolling_limit = DEBUG_DEFAULT_ROLLING_LIMIT;
-    std::snprintf(file_name, sizeof file_name, "%.251s.txt", name);
-}
-
-bool DEBUG_STREAM::save_settings() const
-{
-    return false;
-}
-
 void DEBUG_STREAM::close_file()
 {
+    file.reset();
 }
 
-void DEBUG_STREAM::write_to_file(const char *, const char *, bool)
+void DEBUG_STREAM::write_to_file(const char *prefix, const char *text, bool newline)
 {
+    FOLDER folder;
+    if (!folder.set_path(DEBUG_STREAM_FOLDER, true))
+        return;
+    // A limit below 1 would move the file away before every line.
+    const int16_t limit = rolling_limit < 1 ? 1 : rolling_limit;
+    if ((flags & DEBUG_ROLLING_BACKUP) && write_count >= limit) {
+        close_file();
+        char backup_name[DEBUG_STREAM_NAME_SIZE + 8];
+        std::snprintf(backup_name, sizeof backup_name, "%s.bak", file_name);
+        folder.delete_file(backup_name);
+        folder.move_file(file_name, folder, backup_name);
+        write_count = 0;
+    }
+    if (!file) {
+        const bool starts_empty = is_first_write_pending && (flags & DEBUG_TRUNCATE_FIRST);
+        file.reset(folder.open_file(starts_empty ? "wb" : "ab", file_name));
+        if (!file)
+            return;
+    }
+    if (is_first_write_pending && (flags & DEBUG_FILE_HEADER)) {
+        write_text(file.get(), "======================================\n> Debug stream: ");
+        write_text(file.get(), name);
+        write_text(file.get(), "\n> Written: ");
+        write_text(file.get(), http_date(int64_t(std::time(nullptr))));
+        write_text(file.get(), "\n\n");
+    }
+    write_text(file.get(), prefix);
+    write_text(file.get(), text);
+    if (newline)
+        write_text(file.get(), "\n");
+    if (write_count < INT16_MAX)
+        ++write_count;
+    if (flags & DEBUG_KEEP_FILE_OPEN)
+        std::fflush(file.get());
+    else
+        close_file();
+    is_first_write_pending = false;
 }
 
 void DEBUG_STREAM::write(const char *source_file, int line, const char *text, bool newline)

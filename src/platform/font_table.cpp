@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "platform/font.h"
+#include "platform/folder.h"
 #include "platform/font_sound_glue.h"
 
 namespace {
@@ -88,35 +88,44 @@ FONT_RECORD *loaded_record(int slot)
 }
 
 // The shipped file that stands for a file name, from the folder's map file.
-std::string mapped_file_name(const std::string &folder_path, const char *file_name)
+std::string mapped_file_name(const FOLDER &folder, const char *file_name)
 {
-    const std::string map_path = find_file_in_folder(folder_path, FONT_MAP_FILE);
-    if (map_path.empty())
+    std::FILE *map = folder.open_file("rb", FONT_MAP_FILE);
+    if (!map)
         return std::string();
-    std::ifstream map(map_path);
-    std::string line;
-    while (std::getline(map, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
+    std::string found;
+    char line[512];
+    while (found.empty() && std::fgets(line, sizeof line, map)) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        const char *tab = std::strchr(line, '\t');
+        if (line[0] == '#' || !tab)
             continue;
-        const size_t tab = line.find('\t');
-        if (tab != std::string::npos && line.compare(0, tab, file_name) == 0)
-            return line.substr(tab + 1);
+        if (std::string(line, static_cast<size_t>(tab - line)) == file_name)
+            found = tab + 1;
     }
-    return std::string();
+    std::fclose(map);
+    return found;
 }
 
+// The system path of a font file in the folder ("$FONTDATA" for null): the
+// file itself, else the shipped file the map names for it; empty when
+// neither exists.
 std::string font_file_path(const FOLDER *folder, const char *file_name)
 {
-    const std::string folder_path = font_folder_path(folder);
-    std::string path = find_file_in_folder(folder_path, file_name);
-    if (path.empty()) {
-        const std::string mapped = mapped_file_name(folder_path, file_name);
-        if (!mapped.empty())
-            path = find_file_in_folder(folder_path, mapped.c_str());
+    FOLDER fonts;
+    if (folder)
+        fonts.assign(*folder);
+    else if (!fonts.set("$FONTDATA"))
+        return std::string();
+    if (std::strchr(file_name, '/'))
+        return std::string();   // names inside the folder only
+    std::string name = file_name;
+    if (!fonts.file_exists(name.c_str())) {
+        name = mapped_file_name(fonts, file_name);
+        if (name.empty() || name.find('/') != std::string::npos || !fonts.file_exists(name.c_str()))
+            return std::string();
     }
-    return path;
+    return fonts.native_path(fonts.existing_name(name.c_str()).c_str());
 }
 
 int choose_free_slot()

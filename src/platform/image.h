@@ -162,6 +162,21 @@ public:
     // 0xAARRGGBB pixels; false when length cannot hold them.
     bool load_raw_buffer(const uint8_t *buffer, int32_t length);
 
+    // Files in a folder (image_file.cpp). load_file picks the decoder by the
+    // extension .png, .jpg, .pcx or .raw, then tries name + each extension,
+    // then the name itself with every decoder; afterwards scale(width,
+    // height), where -1 keeps a dimension.
+    bool load_file(const FOLDER &folder, const char *name, int16_t new_width = -1,
+                   int16_t new_height = -1);
+    bool save_png_file(const FOLDER &folder, const char *name);
+    bool read_jpeg_file(const FOLDER &folder, const char *name, int16_t target_width = 0,
+                        int16_t target_height = 0, bool skip_existence_check = false);
+    bool save_jpeg_file(const FOLDER &folder, const char *name, uint8_t quality, bool progressive);
+    bool read_pcx_file(const FOLDER &folder, const char *name);
+    // The "vondrawimg" stream in a data file with the byte-order header.
+    bool read_raw_file(const FOLDER &folder, const char *name);
+    bool save_raw_file(const FOLDER &folder, const char *name);
+
     // New size in place (-1 keeps a dimension; keep_aspect lets one decide
     // the other), resampled with a triangle filter or nearest neighbour.
     void resize(int16_t new_width, int16_t new_height, bool filter);

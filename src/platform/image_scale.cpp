@@ -2,26 +2,33 @@
 // nearest neighbour.
 #include "platform/image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The source samples that make up one output sample, with weights summing
-// to 1.
-struct CONTRIBUTION {
-    int first;
-    std::vector<float> weights;
+// Weights are fixed point with 14 fraction bits and sum to exactly 1 per
+// output sample, so a flat area stays flat.
+constexpr int WEIGHT_BITS = 14;
+constexpr int WEIGHT_ONE = 1 << WEIGHT_BITS;
+
+// The source samples that make up each output sample: output i takes
+// count[i] samples from first[i] on, with weights from offset[i] in weights.
+struct WEIGHT_TABLE {
+    std::vector<int> first, count, offset;
+    std::vector<int32_t> weights;
 };
 
 // Triangle filter of support 1, widened by the reduction factor when
 // shrinking so every source sample counts.
-std::vector<CONTRIBUTION> filter_weights(int source_size, int target_size)
+WEIGHT_TABLE filter_weights(int source_size, int target_size)
 {
-    std::vector<CONTRIBUTION> table(static_cast<size_t>(target_size));
+    WEIGHT_TABLE table;
     const double scale = static_cast<double>(source_size) / target_size;
     const double support = scale > 1 ? scale : 1;
+    std::vector<double> raw;
     for (int i = 0; i < target_size; ++i) {
         const double centre = (i + 0.5) * scale - 0.5;
         int first = static_cast<int>(std::floor(centre - support)) + 1;
@@ -30,60 +37,91 @@ std::vector<CONTRIBUTION> filter_weights(int source_size, int target_size)
             first = 0;
         if (last > source_size - 1)
             last = source_size - 1;
-        CONTRIBUTION &c = table[static_cast<size_t>(i)];
+        raw.clear();
         double total = 0;
         for (int k = first; k <= last; ++k) {
             const double w = 1 - std::fabs(k - centre) / support;
-            c.weights.push_back(static_cast<float>(w > 0 ? w : 0));
+            raw.push_back(w > 0 ? w : 0);
             total += w > 0 ? w : 0;
         }
         if (total <= 0) {   // centre beyond the last sample: take the nearest
-            const int nearest = centre < 0 ? 0 : source_size - 1;
-            c.first = nearest;
-            c.weights.assign(1, 1.0f);
-            continue;
+            first = centre < 0 ? 0 : source_size - 1;
+            raw.assign(1, 1.0);
+            total = 1;
         }
-        for (float &w : c.weights)
-            w = static_cast<float>(w / total);
-        c.first = first;
+        table.first.push_back(first);
+        table.count.push_back(static_cast<int>(raw.size()));
+        table.offset.push_back(static_cast<int>(table.weights.size()));
+        int32_t sum = 0;
+        size_t largest = 0;
+        for (size_t k = 0; k < raw.size(); ++k) {
+            const int32_t w = static_cast<int32_t>(std::lround(raw[k] / total * WEIGHT_ONE));
+            table.weights.push_back(w);
+            sum += w;
+            if (raw[k] > raw[largest])
+                largest = k;
+        }
+        table.weights[table.offset.back() + largest] += WEIGHT_ONE - sum;
     }
     return table;
 }
 
-uint32_t weighted_pixel(const uint32_t *samples, intptr_t stride, const CONTRIBUTION &c)
+uint32_t fixed_channel(int32_t sum)
 {
-    float sums[4] = {0, 0, 0, 0};
-    const uint32_t *p = samples + c.first * stride;
-    for (size_t k = 0; k < c.weights.size(); ++k, p += stride) {
-        const float w = c.weights[k];
-        for (int channel = 0; channel < 4; ++channel)
-            sums[channel] += w * static_cast<float>((*p >> (8 * channel)) & 0xFF);
+    const int32_t value = (sum + WEIGHT_ONE / 2) >> WEIGHT_BITS;
+    return static_cast<uint32_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+}
+
+uint32_t weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int i)
+{
+    int32_t a = 0, r = 0, g = 0, b = 0;
+    const uint32_t *p = samples + table.first[i];
+    const int32_t *w = table.weights.data() + table.offset[i];
+    for (int k = 0; k < table.count[i]; ++k, ++p) {
+        const uint32_t pixel = *p;
+        a += w[k] * static_cast<int32_t>(pixel >> 24);
+        r += w[k] * static_cast<int32_t>((pixel >> 16) & 0xFF);
+        g += w[k] * static_cast<int32_t>((pixel >> 8) & 0xFF);
+        b += w[k] * static_cast<int32_t>(pixel & 0xFF);
     }
-    uint32_t result = 0;
-    for (int channel = 0; channel < 4; ++channel) {
-        int value = static_cast<int>(std::lround(sums[channel]));
-        value = value < 0 ? 0 : (value > 255 ? 255 : value);
-        result |= static_cast<uint32_t>(value) << (8 * channel);
-    }
-    return result;
+    return fixed_channel(a) << 24 | fixed_channel(r) << 16 | fixed_channel(g) << 8
+        | fixed_channel(b);
 }
 
 void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_width,
                        int old_height, IMAGE *image)
 {
     const int new_width = image->width, new_height = image->height;
-    const std::vector<CONTRIBUTION> across = filter_weights(old_width, new_width);
-    const std::vector<CONTRIBUTION> down = filter_weights(old_height, new_height);
+    const WEIGHT_TABLE across = filter_weights(old_width, new_width);
+    const WEIGHT_TABLE down = filter_weights(old_height, new_height);
     std::vector<uint32_t> rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
+        uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
         for (int x = 0; x < new_width; ++x)
-            rows[static_cast<size_t>(y) * new_width + x] = weighted_pixel(source, 1, across[x]);
+            target[x] = weighted_pixel(source, across, x);
     }
+    // Down the columns a row at a time, so the passes read memory in order.
+    std::vector<int32_t> sums(static_cast<size_t>(new_width) * 4);
     for (int y = 0; y < new_height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int32_t *w = down.weights.data() + down.offset[y];
+        for (int k = 0; k < down.count[y]; ++k) {
+            const uint32_t *source = rows.data() + static_cast<size_t>(down.first[y] + k) * new_width;
+            int32_t *sum = sums.data();
+            for (int x = 0; x < new_width; ++x, sum += 4) {
+                const uint32_t pixel = source[x];
+                sum[0] += w[k] * static_cast<int32_t>(pixel >> 24);
+                sum[1] += w[k] * static_cast<int32_t>((pixel >> 16) & 0xFF);
+                sum[2] += w[k] * static_cast<int32_t>((pixel >> 8) & 0xFF);
+                sum[3] += w[k] * static_cast<int32_t>(pixel & 0xFF);
+            }
+        }
         uint32_t *target = image->pixel_address(image->x, image->y + y);
-        for (int x = 0; x < new_width; ++x)
-            target[x] = weighted_pixel(rows.data() + x, new_width, down[y]);
+        const int32_t *sum = sums.data();
+        for (int x = 0; x < new_width; ++x, sum += 4)
+            target[x] = fixed_channel(sum[0]) << 24 | fixed_channel(sum[1]) << 16
+                | fixed_channel(sum[2]) << 8 | fixed_channel(sum[3]);
     }
 }
 

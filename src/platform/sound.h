@@ -27,7 +27,7 @@ public:
     SOUND_BUFFER(const SOUND_BUFFER &) = delete;
     SOUND_BUFFER &operator=(const SOUND_BUFFER &) = delete;
 
-    // Loads a WAV file of the folder (null: the program's data folder).
+    // Loads a WAV file of the folder; a null folder loads nothing.
     bool load_wav_file(const FOLDER *folder, const char *file_name);
     bool load_wav_path(const char *path);
     bool load_wav(WAV_SOURCE *source);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/font_sound_glue.h"
 #include "platform/sound_mixer.h"
 #include "platform/sound_output.h"
@@ -149,15 +150,14 @@ void SOUND_BUFFER::release()
 
 bool SOUND_BUFFER::load_wav_file(const FOLDER *folder, const char *file_name)
 {
-    const std::string folder_path = folder_path_of(folder);
-    const std::string path = find_file_in_folder(folder_path, file_name);
-    loaded = !path.empty() && load_wav_path(path.c_str());
+    FILE_WAV_SOURCE source(folder && file_name ? folder->open_file("rb", file_name) : nullptr);
+    loaded = source.is_open() && load_wav(&source);
     return loaded;
 }
 
 bool SOUND_BUFFER::load_wav_path(const char *path)
 {
-    FILE_WAV_SOURCE source(path);
+    FILE_WAV_SOURCE source(path ? std::fopen(path, "rb") : nullptr);
     loaded = source.is_open() && load_wav(&source);
     return loaded;
 }

@@ -35,9 +35,13 @@ bool is_default(int value)
     return value == -1;
 }
 
+int16_t clamp16(int value)
+{
+    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
+}
+
 void add_dirty(IMAGE *image, int left, int top, int right, int bottom)
 {
-    auto clamp16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
     image->add_dirty_rect(clamp16(left), clamp16(top), clamp16(right), clamp16(bottom));
 }
 
@@ -115,21 +119,6 @@ void draw_glyph_reflection(IMAGE *image, const DRAW_AREA &area, const GLYPH_ENTR
     }
 }
 
-void draw_underline(IMAGE *image, const DRAW_AREA &area, int left, int right, int row,
-                    uint32_t colour)
-{
-    if (row < area.top || row > area.bottom)
-        return;
-    left = std::max(left, area.left);
-    right = std::min(right, area.right);
-    if (left > right)
-        return;
-    add_dirty(image, left, row, right, row);
-    uint32_t *pixel = image->pixel_address(left, row);
-    for (int x = left; x <= right; ++x, ++pixel)
-        blend_colour(colour, pixel);
-}
-
 bool lightness_above_half(uint32_t colour)
 {
     double hue, saturation, lightness, alpha;
@@ -197,12 +186,12 @@ void render_text(IMAGE *image, int x, int y, uint32_t colour, uint32_t backgroun
         // The cell is advance x size B pixels: neighbouring cells must not
         // overlap, or a translucent background is blended twice.
         if ((background >> 24) && advance > 0)
-            image->fill_rect(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                             static_cast<int16_t>(x + advance - 1),
-                             static_cast<int16_t>(y + size_b - 1), background, true);
-        if (underline >> 24)
-            draw_underline(image, area, x, x + advance - 1, y + size_b + baseline_offset,
-                           underline);
+            image->fill_rect(clamp16(x), clamp16(y), clamp16(x + advance - 1),
+                             clamp16(y + size_b - 1), background, true);
+        if ((underline >> 24) && advance > 0) {
+            const int16_t row = clamp16(y + size_b + baseline_offset);
+            image->draw_line(clamp16(x), row, clamp16(x + advance - 1), row, underline, 1, true);
+        }
         const int left = x + glyph.left;
         const int top = y + size_b - 1 + baseline_offset - glyph.top;
         const GLYPH_PAINT paint = {colour, lightness_shift};

@@ -24,6 +24,7 @@ constexpr int MAX_CANDIDATES = 16;
 // Above this many dictionary bytes only every n-th position is indexed, so
 // the index stays near 64 MB; longer matches are still found.
 constexpr size_t MAX_INDEXED_POSITIONS = size_t(16) << 20;
+constexpr size_t PREFETCH_AHEAD = 16;   // inserts between a prefetch and its write
 
 uint64_t hash_key(const uint8_t *bytes, int bits)
 {
@@ -56,6 +57,13 @@ struct POSITION_INDEX {
         bits = hash_bits_for(positions / step + 1);
         heads.assign(size_t(1) << bits, 0);
         chain.assign(positions / step + 1, 0);
+    }
+
+    // Asks for the head that a later insert will write, so that the cache
+    // misses of a long run of inserts overlap.
+    void prefetch(const uint8_t *bytes, size_t position) const
+    {
+        __builtin_prefetch(&heads[hash_key(bytes + position, bits)], 1);
     }
 
     void insert(const uint8_t *bytes, size_t position)
@@ -187,8 +195,11 @@ private:
         size_t indexed = 0;
         size_t position = 0;
         auto index_up_to = [&](size_t end) {
-            for (; indexed < end && indexed + MATCH_KEY <= target_size; ++indexed)
+            for (; indexed < end && indexed + MATCH_KEY <= target_size; ++indexed) {
+                if (indexed + PREFETCH_AHEAD + MATCH_KEY <= target_size)
+                    target_index->prefetch(target, indexed + PREFETCH_AHEAD);
                 target_index->insert(target, indexed);
+            }
         };
         while (position + MATCH_KEY <= target_size) {
             size_t run = 1;
@@ -397,8 +408,11 @@ void vcdiff_encode(const uint8_t *dictionary, size_t dictionary_size,
     if (dictionary_size >= MATCH_KEY) {
         const size_t step = (dictionary_size + MAX_INDEXED_POSITIONS - 1) / MAX_INDEXED_POSITIONS;
         dictionary_index.reset(dictionary_size, step);
-        for (size_t position = 0; position + MATCH_KEY <= dictionary_size; position += step)
+        for (size_t position = 0; position + MATCH_KEY <= dictionary_size; position += step) {
+            if (position + PREFETCH_AHEAD * step + MATCH_KEY <= dictionary_size)
+                dictionary_index.prefetch(dictionary, position + PREFETCH_AHEAD * step);
             dictionary_index.insert(dictionary, position);
+        }
     }
     POSITION_INDEX target_index;
     WINDOW_ENCODER encoder(dictionary, dictionary_size, dictionary_index, &target_index);

@@ -75,9 +75,8 @@ bool MEMORY_WAV_SOURCE::seek(uint64_t offset)
     return true;
 }
 
-FILE_WAV_SOURCE::FILE_WAV_SOURCE(const char *path)
+FILE_WAV_SOURCE::FILE_WAV_SOURCE(std::FILE *file) : file(file)
 {
-    file = path ? std::fopen(path, "rb") : nullptr;
     if (!file)
         return;
     if (std::fseek(file, 0, SEEK_END) == 0) {

@@ -49,7 +49,8 @@ private:
 
 class FILE_WAV_SOURCE : public WAV_SOURCE {
 public:
-    explicit FILE_WAV_SOURCE(const char *path);
+    // Takes over an open file (null: nothing to read).
+    explicit FILE_WAV_SOURCE(std::FILE *file);
     ~FILE_WAV_SOURCE() override;
     FILE_WAV_SOURCE(const FILE_WAV_SOURCE &) = delete;
     FILE_WAV_SOURCE &operator=(const FILE_WAV_SOURCE &) = delete;

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <regex>
 #include <string>
 
+#include "platform/folder.h"
 #include "platform/global_texts.h"
 #include "support/headless_platform.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -103,4 +106,100 @@ TEST(DebugStream, RegistryKeepsOrderAsStreamsComeAndGo)
     EXPECT_EQ(get_debug_stream(platform_count + 1), nullptr);
     second.reset();
     EXPECT_EQ(get_debug_stream_count(), platform_count);
+}
+
+namespace {
+
+FOLDER debug_folder()
+{
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_path("$USERPREFS/debug", true));
+    return folder;
+}
+
+std::string file_text(const FOLDER &folder, const char *name)
+{
+    FILE *file = folder.open_file("rb", name);
+    if (!file)
+        return "(missing)";
+    std::string text;
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
+    std::fclose(file);
+    return text;
+}
+
+void write_lines(DEBUG_STREAM *stream, int first, int last)
+{
+    for (int line = first; line <= last; ++line)
+        write_debug_stream(nullptr, stream, 0, ("line " + std::to_string(line)).c_str(), true);
+}
+
+class DebugStreamFile : public TestHomeFixture {};
+
+}  // namespace
+
+TEST_F(DebugStreamFile, RollingBackupKeepsTheLastFullFile)
+{
+    DEBUG_STREAM stream("rolling");
+    stream.set_flags(DEBUG_TO_FILE | DEBUG_ROLLING_BACKUP);
+    stream.set_rolling_limit(3);
+    const FOLDER folder = debug_folder();
+
+    write_lines(&stream, 1, 3);
+    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 1\nline 2\nline 3\n");
+    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "(missing)");
+
+    write_lines(&stream, 4, 4);   // the 4th line starts a new file
+    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 4\n");
+    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "line 1\nline 2\nline 3\n");
+
+    write_lines(&stream, 5, 7);   // the 7th replaces the backup
+    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 7\n");
+    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "line 4\nline 5\nline 6\n");
+}
+
+TEST_F(DebugStreamFile, TruncatesOnlyOnTheFirstWriteOfARun)
+{
+    const FOLDER folder = debug_folder();
+    FILE *old = folder.open_file("wb", "truncating.txt");
+    std::fputs("from an earlier run\n", old);
+    std::fclose(old);
+
+    for (uint16_t keep_open : {uint16_t(0), DEBUG_KEEP_FILE_OPEN}) {
+        SCOPED_TRACE(keep_open);
+        DEBUG_STREAM stream("truncating");
+        stream.set_flags(uint16_t(DEBUG_TO_FILE | DEBUG_TRUNCATE_FIRST | keep_open));
+        write_lines(&stream, 1, 2);
+        write_debug_stream(nullptr, &stream, 0, "no newline", false);
+        write_lines(&stream, 3, 3);
+        if (keep_open) {   // written out although still open
+            EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
+        }
+    }
+    EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
+
+    // Without truncation a new run appends.
+    DEBUG_STREAM stream("truncating");
+    stream.set_flags(DEBUG_TO_FILE);
+    write_lines(&stream, 4, 4);
+    EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\nline 4\n");
+}
+
+TEST_F(DebugStreamFile, HeaderAndStampsOnEveryLine)
+{
+    DEBUG_STREAM stream("stamped \xE9");   // a Latin-1 name: the file holds UTF-8
+    stream.set_flags(DEBUG_TO_FILE | DEBUG_FILE_HEADER | DEBUG_STREAM_NAME | DEBUG_CODE_LOCATION |
+                     DEBUG_TIME_STAMP);
+    write_debug_stream("tools", &stream, 9, "first", true);
+    write_debug_stream("tools", &stream, 10, "second", true);
+    const std::string date = "[A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} GMT";
+    const std::string expected = "======================================\n> Debug stream: stamped \xC3\xA9\n"
+                                 "> Written: " + date + "\n\n"
+                                 "<stamped \xC3\xA9>: " + date + " \\(tools,9\\) first\n"
+                                 "<stamped \xC3\xA9>: " + date + " \\(tools,10\\) second\n";
+    const std::string text = file_text(debug_folder(), "stamped \xE9.txt");
+    EXPECT_TRUE(std::regex_match(text, std::regex(expected))) << text;
 }

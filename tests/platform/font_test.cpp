@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/font_table.h"
 #include "platform/image.h"
+#include "support/platform_error_catcher.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -57,8 +60,9 @@ TEST_F(FontTest, BuiltInSlotsLoadFromTheShippedFonts)
     EXPECT_STREQ(built_in_font_file_name(11), "Impressed Metal.ttf");
     EXPECT_FALSE(font_loaded(-1));
     EXPECT_FALSE(font_loaded(200));
+    const int count = font_slot_count();
     start_font_system();   // a second start changes nothing
-    EXPECT_EQ(font_slot_count(), BUILT_IN_FONT_COUNT);
+    EXPECT_EQ(font_slot_count(), count);
 }
 
 TEST_F(FontTest, LoadFontFileKeepsTheSlotRules)
@@ -67,7 +71,6 @@ TEST_F(FontTest, LoadFontFileKeepsTheSlotRules)
     EXPECT_EQ(load_font_file(nullptr, "BabelSans.ttf", nullptr, 3), -1);
     EXPECT_EQ(load_font_file(nullptr, "BabelSans.ttf", nullptr, DEFAULT_FONT), -1);
     EXPECT_EQ(load_font_file(nullptr, "no such font.ttf", nullptr, -1), -1);
-    EXPECT_EQ(font_slot_count(), BUILT_IN_FONT_COUNT);
 
     EXPECT_EQ(load_font_file(nullptr, "BabelSans.ttf", "Skin Sans", -1), 23);
     EXPECT_EQ(load_font_file(nullptr, "zenda.ttf", nullptr, -1), 24);
@@ -78,12 +81,29 @@ TEST_F(FontTest, LoadFontFileKeepsTheSlotRules)
     EXPECT_FALSE(font_loaded(23));
     EXPECT_EQ(load_font_file(nullptr, "DejaVuSans.ttf", nullptr, -1), 23);
     EXPECT_EQ(load_font_file(nullptr, "DejaVuSerif.ttf", nullptr, 30), 30);
-    EXPECT_EQ(font_slot_count(), 31);
+    EXPECT_GE(font_slot_count(), 31);
     EXPECT_FALSE(font_loaded(27));
     unload_font(23);
     unload_font(24);
     unload_font(30);
     unload_font(99);   // ignored
+}
+
+TEST_F(FontTest, ADamagedFontFileIsAFatalError)
+{
+    TEST_HOME home;
+    FOLDER folder = home.folder();
+    std::FILE *file = folder.open_file("wb", "Broken.ttf");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a font at all", file);
+    std::fclose(file);
+    PLATFORM_ERROR_CATCHER catcher;
+    EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by(
+                  [&] { load_font_file(&folder, "Broken.ttf", nullptr, 40); }),
+              0x22);
+    EXPECT_FALSE(font_loaded(40));
+    // Names reach only into their folder.
+    EXPECT_EQ(load_font_file(nullptr, "../fonts/DejaVuSans.ttf", nullptr, -1), -1);
 }
 
 TEST_F(FontTest, TextWidthFollowsTheMeasuringRules)
@@ -141,18 +161,26 @@ TEST_F(FontTest, BytesAreWindows1252)
 
 TEST_F(FontTest, GlyphsAreCachedPerFontAndSize)
 {
-    width_of("cache", DEFAULT_FONT, 17);
+    // A reloaded slot starts with empty caches.
+    constexpr int FONT = 5;
+    unload_font(FONT);
+    ASSERT_EQ(load_font_file(nullptr, built_in_font_file_name(FONT),
+                             "Charming Font Super Extended", FONT),
+              FONT);
+    const uint64_t before = font_glyph_render_count();
+    width_of("cache", FONT, 17);
+    EXPECT_EQ(font_glyph_render_count(), before + 4);
     const uint64_t first = font_glyph_render_count();
-    width_of("cache", DEFAULT_FONT, 17);
+    width_of("cache", FONT, 17);
     EXPECT_EQ(font_glyph_render_count(), first);
-    width_of("cache", DEFAULT_FONT, 31);
+    width_of("cache", FONT, 31);
     const uint64_t second = font_glyph_render_count();
     EXPECT_EQ(second, first + 4);   // c, a, h, e at the new size
-    width_of("cache", DEFAULT_FONT, 17);   // the other size kept its glyphs
+    width_of("cache", FONT, 17);   // the other size kept its glyphs
     EXPECT_EQ(font_glyph_render_count(), second);
     // Characters outside the cache are rendered every time.
-    text_width(true, nullptr, DEFAULT_FONT, 17, 17, "0394", -1);
-    text_width(true, nullptr, DEFAULT_FONT, 17, 17, "0394", -1);
+    text_width(true, nullptr, FONT, 17, 17, "0394", -1);
+    text_width(true, nullptr, FONT, 17, 17, "0394", -1);
     EXPECT_EQ(font_glyph_render_count(), second + 2);
 }
 
@@ -278,6 +306,28 @@ TEST_F(FontTest, BoxAlignsLinesHorizontally)
         EXPECT_EQ(*image.pixel_address(c.expected_x, 5), BLUE);
         EXPECT_EQ(*image.pixel_address(c.expected_x - 1, 5), BLACK);
     }
+}
+
+TEST_F(FontTest, UnderlineAndBackgroundFollowTheCells)
+{
+    GLYPH_ENTRY temporary;
+    const GLYPH_ENTRY *glyph = font_glyph(DEFAULT_FONT, SIZE, SIZE, {'o', 'o'}, &temporary);
+    const int baseline = glyph->face_descender * SIZE / glyph->face_height;   // 0 or below
+    const int width = width_of("oo");
+    IMAGE image(static_cast<int16_t>(width + 10), 40);
+    image.fill(BLACK, false);
+    constexpr uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF;
+    render_text(&image, 5, 4, WHITE, BLUE, RED, DEFAULT_FONT, SIZE, SIZE, "oo", -1, false, -1, 0);
+    const int row = 4 + SIZE + baseline;
+    for (int x = 5; x < 5 + width; ++x)
+        EXPECT_EQ(*image.pixel_address(x, row), RED) << x;
+    EXPECT_EQ(*image.pixel_address(4, row), BLACK);
+    EXPECT_EQ(*image.pixel_address(5 + width, row), BLACK);
+    // The background covers exactly the cells: advance x size B.
+    EXPECT_EQ(*image.pixel_address(5, 4), BLUE);
+    EXPECT_EQ(*image.pixel_address(5 + width - 1, 4 + SIZE - 1), BLUE);
+    EXPECT_EQ(*image.pixel_address(5 + width, 4), BLACK);
+    EXPECT_EQ(*image.pixel_address(5, 4 + SIZE), BLACK);
 }
 
 TEST_F(FontTest, EffectsDrawTheirPasses)

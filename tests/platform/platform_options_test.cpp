@@ -175,7 +175,7 @@ TEST_F(StreamFlags, ArgumentsFileAddsOptionsAndArguments)
 {
     for (int i = 0; i < get_debug_stream_count(); ++i)
         get_debug_stream(i)->set_flags(0);
-    const std::string path = write_arguments_file("--vond-showdebug=all\r\n\r\nfrom_file\n  \nlast");
+    const std::string path = write_arguments_file("\xEF\xBB\xBF--vond-showdebug=all\r\n\r\nfrom_file\n  \nlast");
     const OPTIONS_RUN run = run_options({"from_line"}, path.c_str());
     EXPECT_TRUE(run.goes_on);
     EXPECT_TRUE(contains(run.output, "Enabling all "));
@@ -245,4 +245,33 @@ TEST(PlatformOptions, EntryRunsOnlyWhenTheOptionsGoOn)
         }
     }
     install_headless_platform();
+}
+
+TEST(ArgumentLines, DamageStopsTheReadingAndKeepsWhatCameBefore)
+{
+    const std::string too_long(ARGUMENT_LINE_LIMIT + 1, 'x');
+    const struct {
+        std::string text;
+        bool is_whole;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", true, {}},
+        {"\xEF\xBB\xBF" "a\r\nb", true, {"a", "b"}},
+        {"a \t\n\n\r\n b\n", true, {"a", " b"}},
+        {std::string("a\nb\0c\nd", 7), false, {"a"}},
+        {"a\n" + too_long + "\nb", false, {"a"}},
+        {std::string(ARGUMENT_LINE_LIMIT, 'y'), true, {std::string(ARGUMENT_LINE_LIMIT, 'y')}},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.text.substr(0, 20));
+        std::vector<std::string> lines;
+        EXPECT_EQ(split_argument_lines(entry.text.data(), entry.text.size(), &lines), entry.is_whole);
+        EXPECT_EQ(lines, entry.lines);
+    }
+    std::string many;
+    for (int i = 0; i <= ARGUMENT_LINE_COUNT_LIMIT; ++i)
+        many += "z\n";
+    std::vector<std::string> lines;
+    EXPECT_FALSE(split_argument_lines(many.data(), many.size(), &lines));
+    EXPECT_EQ(lines.size(), size_t(ARGUMENT_LINE_COUNT_LIMIT));
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "platform/debug_stream.h"
+#include "platform/folder.h"
 #include "platform/font_sound_glue.h"
 #include "platform/global_texts.h"
 #include "platform/sound_mixer.h"
 #include "platform/wav_reader.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -335,4 +337,33 @@ TEST(SoundManager, HoldsEighteenBuffersByIndex)
     EXPECT_EQ(manager.buffer(17)->volume_units(), 0);
     manager.set_volume(17, -5);
     EXPECT_EQ(manager.buffer(17)->volume_units(), -10000);
+}
+
+TEST(SoundManager, PlayLoadsTheFileEveryTime)
+{
+    TEST_HOME home;
+    FOLDER folder = home.folder();
+    auto write = [&](const std::vector<uint8_t> &bytes) {
+        std::FILE *file = folder.open_file("wb", "click.wav");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    };
+    write(make_wav({}, tone(44100, 8000, 300)));
+    SOUND_MANAGER manager;
+    EXPECT_EQ(manager.play(3, &folder, "missing.wav", 50, false), -1);
+    EXPECT_EQ(manager.play(3, &folder, "CLICK.WAV", 250, true), 3);   // case-blind names
+    EXPECT_TRUE(manager.is_playing(3));
+    EXPECT_TRUE(manager.buffer(3)->loop());
+    EXPECT_EQ(manager.buffer(3)->volume_units(), 0);
+    EXPECT_EQ(manager.buffer(3)->pan_units(), 0);
+    const std::vector<int16_t> loud = mix(4410);
+    // Playing again reloads: a changed file is what plays next.
+    write(make_wav({}, tone(44100, 800, 300)));
+    EXPECT_EQ(manager.play(3, &folder, "click.wav", 100, false), 3);
+    const std::vector<int16_t> quiet = mix(4410);
+    EXPECT_NEAR(rms(quiet, 0) * 10, rms(loud, 0), rms(loud, 0) * 0.02);
+    manager.stop(3);
+    EXPECT_FALSE(manager.is_playing(3));
+    EXPECT_EQ(manager.play(3, nullptr, "click.wav", 100, false), -1);
 }

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/debug_stream.h"
+#include "platform/folder.h"
 #include "platform/vond_string.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -229,4 +233,49 @@ TEST_F(ProgramLog, StandInBoxesGoToStandardErrorAndTheLog)
     const std::string out = console_of([] { show_info_message("Season %d starts", 2012); });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Info: Season 2012 starts\n");
     EXPECT_TRUE(std::regex_match(out, std::regex(STAMP + " show_info_message: Season 2012 starts\n"))) << out;
+}
+
+namespace {
+
+std::string log_file_text(const char *name)
+{
+    const FOLDER debug_folder = FOLDER::FOLDER_from_path("$USERPREFS/debug");
+    std::ifstream file(debug_folder.native_path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class ProgramLogFile : public TestHomeFixture {
+protected:
+    void TearDown() override { shutdown_program_log(); }
+};
+
+} // namespace
+
+TEST_F(ProgramLogFile, EachRunStartsAFreshLogUnderTheUserRoot)
+{
+    append_to_pending_log_text("before start-up\n");
+    init_program_log({true, false});
+    add_to_log_file("TEAM::save", "saved");
+    silent_error_msg("Roster file damaged");
+    sl_trace(nullptr, "rivalry", "not traced");
+    const std::string first = log_file_text("kvrn_trace.txt");
+    EXPECT_TRUE(std::regex_match(first, std::regex(STAMP + " startup: before start-up\n\n" + STAMP
+                                                   + " TEAM::save: saved\n" + STAMP
+                                                   + " ERROR: Roster file damaged\n")))
+        << first;
+    EXPECT_EQ(log_file_text("storyline_trace.txt"), "");
+
+    // A new run truncates on its first line.
+    shutdown_program_log();
+    init_program_log({true, true});
+    add_to_log_file("APP", "second run");
+    sl_trace(nullptr, "rivalry", "traced");
+    const std::string second = log_file_text("kvrn_trace.txt");
+    EXPECT_TRUE(std::regex_match(second, std::regex(STAMP + " APP: second run\n"))) << second;
+    EXPECT_EQ(log_file_text("storyline_trace.txt"), "rivalry - traced\n");
+
+    // Logging switched off at run time: even forced lines stay out.
+    set_logging_switch(false);
+    add_to_log_file("APP", "forced", true);
+    EXPECT_EQ(log_file_text("kvrn_trace.txt"), second);
 }

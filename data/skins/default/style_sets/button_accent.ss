@@ -1,0 +1,29 @@
+# Style set "button_accent" of the default skin.
+name
+	button_accent
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	14
+font_y_sz
+	16
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	4
+border_bottom_gap
+	4
+frame_image
+	button_accent

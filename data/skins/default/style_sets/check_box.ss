@@ -1,0 +1,21 @@
+# Style set "check_box" of the default skin.
+name
+	check_box
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_icon_left
+	1
+ssf_left_justify_text
+	1
+image_filename
+	check_box

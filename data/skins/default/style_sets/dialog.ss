@@ -1,0 +1,25 @@
+# Style set "dialog" of the default skin.
+name
+	dialog
+fg_colour
+	#FF22262B
+bg_colour
+	#FFF6F4EF
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	8
+border_bottom_gap
+	8
+frame_image
+	panel

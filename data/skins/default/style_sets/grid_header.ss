@@ -1,0 +1,23 @@
+# Style set "grid_header" of the default skin.
+name
+	grid_header
+fg_colour
+	#FF22262B
+bg_colour
+	#FFE4E6E9
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssef_grid_fix_top_row
+	1
+cell_left_gap
+	4
+cell_right_gap
+	4
+cell_top_gap
+	2
+cell_bottom_gap
+	2

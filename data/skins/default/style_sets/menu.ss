@@ -1,0 +1,19 @@
+# Style set "menu" of the default skin.
+name
+	menu
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+frame_image
+	panel

@@ -1,0 +1,25 @@
+# Style set "menu_item" of the default skin.
+name
+	menu_item
+fg_colour
+	#FF22262B
+mouse_over_colour
+	#FFDCE8F2
+mouse_over_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_left_justify_text
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	2
+border_bottom_gap
+	2

@@ -1,0 +1,19 @@
+# Style set "progress_bar" of the default skin.
+name
+	progress_bar
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+active_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssef_pb_position_text_on_bar
+	1
+frame_image
+	bar

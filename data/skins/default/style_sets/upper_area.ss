@@ -1,0 +1,15 @@
+# Style set "upper_area" of the default skin.
+name
+	upper_area
+fg_colour
+	#FF22262B
+bg_colour
+	#FFF6F4EF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+frame_image
+	tab

@@ -1,0 +1,261 @@
+#!/usr/bin/python3
+"""Writes the program's default skin into data/skins/default: the style
+sets, constants, colours and image lists, and draws every image (frame
+pieces, arrows, check marks) with Pillow. Run it again after a change; the
+output is deterministic.
+
+The look: dark text on light, warm-grey panels, one blue accent."""
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'skins', 'default')
+
+TEXT = (0x22, 0x26, 0x2B)
+MUTED = (0x5B, 0x64, 0x70)
+PANEL = (0xF6, 0xF4, 0xEF)
+BACKGROUND = (0xE4, 0xE6, 0xE9)
+BORDER = (0xB4, 0xBA, 0xC2)
+WHITE = (0xFF, 0xFF, 0xFF)
+ACCENT = (0x2F, 0x6F, 0x9F)
+ACCENT_LIGHT = (0xDC, 0xE8, 0xF2)
+ACCENT_DARK = (0x24, 0x57, 0x7E)
+TOOLTIP = (0xFF, 0xF8, 0xDC)
+
+
+def hexc(rgb, alpha=255):
+    return '#%02X%02X%02X%02X' % (alpha, rgb[0], rgb[1], rgb[2])
+
+
+COLOURS = {
+    'TEXT': TEXT, 'TEXT_MUTED': MUTED, 'PANEL': PANEL, 'BACKGROUND': BACKGROUND,
+    'BORDER': BORDER, 'ACCENT': ACCENT, 'ACCENT_LIGHT': ACCENT_LIGHT,
+    'ACCENT_DARK': ACCENT_DARK, 'ACCENT_TEXT': WHITE, 'LINK': ACCENT,
+    'POSITIVE': (0x2E, 0x7D, 0x4F), 'NEGATIVE': (0xA8, 0x3A, 0x32),
+    'WARNING': (0x9A, 0x6B, 0x12), 'GRID_ALTERNATE': (0xEE, 0xEF, 0xF1),
+}
+
+CONSTANTS = {
+    'UPPER_AREA_HEIGHT': 48, 'LOWER_AREA_HEIGHT': 28, 'DIALOG_TITLE_HEIGHT': 28,
+    'BUTTON_HEIGHT': 26, 'GRID_ROW_HEIGHT': 22, 'SCROLLBAR_WIDTH': 14, 'EDGE_GAP': 8,
+    'MENU_ITEM_HEIGHT': 24, 'TEXT_EDIT_HEIGHT': 24,
+}
+
+SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
+
+# name: settings. Colours by role; every style gets the skin's font.
+STYLES = {
+    'default': dict(fg=TEXT, bg=PANEL, font=SANS, size=(14, 16), flags=['left_justify_text']),
+    'label': dict(fg=TEXT, font=SANS, size=(14, 16), flags=['left_justify_text']),
+    'label_muted': dict(fg=MUTED, font=SANS, size=(13, 15), flags=['left_justify_text']),
+    'title': dict(fg=TEXT, font=BOLD, size=(18, 21), flags=['left_justify_text']),
+    'heading': dict(fg=TEXT, font=BOLD, size=(15, 17), flags=['left_justify_text']),
+    'button': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                   disabled_text=BORDER, font=SANS, size=(14, 16), frame='button',
+                   flags=['draw_border'], gaps=(10, 10, 4, 4)),
+    'button_accent': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
+                          active_text=WHITE, font=BOLD, size=(14, 16), frame='button_accent',
+                          gaps=(10, 10, 4, 4)),
+    'check_box': dict(fg=TEXT, bg=WHITE, highlight=ACCENT, font=SANS, size=(14, 16),
+                      image='check_box', flags=['icon_left', 'left_justify_text']),
+    'text_edit': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
+                      font=SANS, size=(14, 16), flags=['draw_border', 'indent_border',
+                                                       'left_justify_text'],
+                      gaps=(4, 4, 2, 2)),
+    'grid': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
+                 font=SANS, size=(13, 15), ext=['grid_two_tone', 'grid_type_lines'],
+                 cells=(4, 4, 2, 2), two_tone=8, grid_scrollbar=14),
+    'grid_header': dict(fg=TEXT, bg=BACKGROUND, font=BOLD, size=(13, 15),
+                        ext=['grid_fix_top_row'], cells=(4, 4, 2, 2)),
+    'menu': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS, size=(14, 16),
+                 frame='panel', flags=['draw_border']),
+    'menu_item': dict(fg=TEXT, over=ACCENT_LIGHT, over_text=TEXT, font=SANS, size=(14, 16),
+                      flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
+    'dialog': dict(fg=TEXT, bg=PANEL, font=SANS, size=(14, 16), frame='panel',
+                   flags=['draw_border'], gaps=(8, 8, 8, 8)),
+    'dialog_title': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(15, 17),
+                         flags=['left_justify_text'], gaps=(8, 8, 4, 4)),
+    'progress_bar': dict(fg=TEXT, bg=WHITE, active=ACCENT, font=SANS, size=(13, 15),
+                         frame='bar', ext=['pb_position_text_on_bar']),
+    'scrollbar': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT, ext=['sb_with_buttons'],
+                      font=SANS, size=(12, 14), slider=14),
+    'tooltip': dict(fg=TEXT, bg=TOOLTIP, font=SANS, size=(13, 15), flags=['draw_border']),
+    'hyperlink': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
+                      size=(14, 16), flags=['left_justify_text']),
+    'upper_area': dict(fg=TEXT, bg=PANEL, font=BOLD, size=(15, 17), frame='tab'),
+    'lower_area': dict(fg=MUTED, bg=BACKGROUND, font=SANS, size=(13, 15)),
+    'page': dict(fg=TEXT, bg=BACKGROUND, font=SANS, size=(14, 16)),
+    'badge': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(12, 14), frame='badge'),
+}
+
+COLOUR_KEYS = {'fg': 'fg_colour', 'bg': 'bg_colour', 'over': 'mouse_over_colour',
+               'over_text': 'mouse_over_text_colour', 'active': 'active_colour',
+               'active_text': 'active_text_colour', 'highlight': 'highlight_colour',
+               'highlight_text': 'highlight_text_colour', 'disabled_text': 'disabled_text_colour',
+               'underline': 'underline_colour'}
+
+IMAGES = {
+    'MENU_ARROW_RIGHT': 'arrow_right.png', 'MENU_ARROW_LEFT': 'arrow_left.png',
+    'MENU_ARROW_UP': 'arrow_up.png', 'MENU_ARROW_DOWN': 'arrow_down.png',
+    'CHECK_MARK': 'check_box_active_up.png', 'BACKGROUND': 'background.png',
+}
+
+
+def write_settings(path, entries, comment):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', newline='') as f:
+        f.write('# %s\r\n' % comment)
+        for key, value in entries:
+            f.write('%s\r\n\t%s\r\n' % (key, value))
+
+
+def style_entries(name, s):
+    entries = [('name', name)]
+    for short, key in COLOUR_KEYS.items():
+        if short in s:
+            entries.append((key, hexc(s[short])))
+    if 'font' in s:
+        entries += [('font_name', s['font']), ('font_x_sz', s['size'][0]),
+                    ('font_y_sz', s['size'][1])]
+    for flag in s.get('flags', []):
+        entries.append(('ssf_' + flag, 1))
+    for flag in s.get('ext', []):
+        entries.append(('ssef_' + flag, 1))
+    if 'gaps' in s:
+        for side, gap in zip(('left', 'right', 'top', 'bottom'), s['gaps']):
+            entries.append(('border_%s_gap' % side, gap))
+    if 'cells' in s:
+        for side, gap in zip(('left', 'right', 'top', 'bottom'), s['cells']):
+            entries.append(('cell_%s_gap' % side, gap))
+    if 'two_tone' in s:
+        entries.append(('grid_two_tone_value', s['two_tone']))
+    if 'grid_scrollbar' in s:
+        entries.append(('grid_scrollbar_width', s['grid_scrollbar']))
+    if 'slider' in s:
+        entries.append(('scrollbar_slider_width', s['slider']))
+    if 'image' in s:
+        entries.append(('image_filename', s['image']))
+    if 'frame' in s:
+        entries.append(('frame_image', s['frame']))
+    return entries
+
+
+def rounded_box(size, fill, outline, radius):
+    image = Image.new('RGBA', size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, size[0] - 1, size[1] - 1), radius=radius,
+                           fill=fill + (255,), outline=outline + (255,) if outline else None)
+    return image
+
+
+def save_nine(base, box, corner, folder):
+    """Cuts a box into nine pieces with corner-sized edges."""
+    w, h = box.size
+    c = corner
+    cuts = {'top_left': (0, 0, c, c), 'top_mid': (c, 0, w - c, c), 'top_right': (w - c, 0, w, c),
+            'mid_left': (0, c, c, h - c), 'mid_mid': (c, c, w - c, h - c),
+            'mid_right': (w - c, c, w, h - c), 'bottom_left': (0, h - c, c, h),
+            'bottom_mid': (c, h - c, w - c, h), 'bottom_right': (w - c, h - c, w, h)}
+    for piece, area in cuts.items():
+        box.crop(area).save(os.path.join(folder, '%s_%s.png' % (base, piece)))
+
+
+def save_three(base, box, side, folder):
+    w, h = box.size
+    box.crop((0, 0, side, h)).save(os.path.join(folder, base + '_left.png'))
+    box.crop((side, 0, w - side, h)).save(os.path.join(folder, base + '_mid.png'))
+    box.crop((w - side, 0, w, h)).save(os.path.join(folder, base + '_right.png'))
+
+
+def arrow(direction, colour):
+    image = Image.new('RGBA', (12, 12), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    points = {'right': [(3, 2), (9, 6), (3, 10)], 'left': [(9, 2), (3, 6), (9, 10)],
+              'up': [(2, 9), (6, 3), (10, 9)], 'down': [(2, 3), (6, 9), (10, 3)]}[direction]
+    draw.polygon(points, fill=colour + (255,))
+    return image
+
+
+def check_box(checked, over=False):
+    image = rounded_box((16, 16), WHITE, ACCENT if over else BORDER, 3)
+    if checked:
+        image = rounded_box((16, 16), ACCENT, ACCENT_DARK, 3)
+        draw = ImageDraw.Draw(image)
+        draw.line([(4, 8), (7, 11), (12, 5)], fill=WHITE + (255,), width=2)
+    return image
+
+
+def draw_images(folder):
+    os.makedirs(folder, exist_ok=True)
+    # Buttons: a rounded white box with a grey border; states shift the fill.
+    states = {'button': (WHITE, BORDER), 'button_over': (ACCENT_LIGHT, ACCENT),
+              'button_highlighted': (ACCENT_LIGHT, ACCENT),
+              'button_over_highlighted': ((0xC8, 0xDB, 0xEA), ACCENT_DARK),
+              'button_alternate': (BACKGROUND, BORDER),
+              'button_accent': (ACCENT, ACCENT_DARK),
+              'button_accent_over': (ACCENT_DARK, ACCENT_DARK)}
+    for base, (fill, outline) in states.items():
+        save_nine(base, rounded_box((24, 24), fill, outline, 5), 6, folder)
+    # A soft light band over the upper half of a button, shaped by the set.
+    gloss = Image.new('RGBA', (8, 16), (0, 0, 0, 0))
+    gdraw = ImageDraw.Draw(gloss)
+    for y in range(8):
+        gdraw.line([(0, y), (7, y)], fill=(255, 255, 255, 70 - y * 8))
+    gloss.save(os.path.join(folder, 'button_solay.png'))
+    # Panels: light fill, a one-pixel border, 3-pixel corners.
+    save_nine('panel', rounded_box((20, 20), PANEL, BORDER, 3), 5, folder)
+    # The upper area's tab strip: three pieces with an accent line at the bottom.
+    tab = Image.new('RGBA', (24, 40), PANEL + (255,))
+    tdraw = ImageDraw.Draw(tab)
+    tdraw.rectangle((0, 37, 23, 39), fill=ACCENT + (255,))
+    tdraw.line([(0, 0), (0, 36)], fill=BORDER + (255,))
+    tdraw.line([(23, 0), (23, 36)], fill=BORDER + (255,))
+    save_three('tab', tab, 4, folder)
+    # A fine tiled texture for the tab strip, masked by its shape.
+    dots = Image.new('RGBA', (4, 4), (0, 0, 0, 0))
+    dots.putpixel((1, 1), ACCENT + (28,))
+    dots.save(os.path.join(folder, 'tab_tolay.png'))
+    # Progress bar: a vertical three-piece bar.
+    bar = rounded_box((14, 30), ACCENT_LIGHT, BORDER, 4)
+    bar.crop((0, 0, 14, 5)).save(os.path.join(folder, 'bar_top.png'))
+    bar.crop((0, 5, 14, 25)).save(os.path.join(folder, 'bar_mid.png'))
+    bar.crop((0, 25, 14, 30)).save(os.path.join(folder, 'bar_bottom.png'))
+    # Badge: one round piece with a centre overlay dot.
+    badge = Image.new('RGBA', (22, 22), (0, 0, 0, 0))
+    ImageDraw.Draw(badge).ellipse((0, 0, 21, 21), fill=ACCENT + (255,))
+    badge.save(os.path.join(folder, 'badge.png'))
+    mark = Image.new('RGBA', (8, 8), (0, 0, 0, 0))
+    ImageDraw.Draw(mark).ellipse((0, 0, 7, 7), fill=WHITE + (255,))
+    mark.save(os.path.join(folder, 'badge_colay.png'))
+    for direction in ('right', 'left', 'up', 'down'):
+        arrow(direction, TEXT).save(os.path.join(folder, 'arrow_%s.png' % direction))
+    check_box(False).save(os.path.join(folder, 'check_box.png'))
+    check_box(False).save(os.path.join(folder, 'check_box_up.png'))
+    check_box(False, over=True).save(os.path.join(folder, 'check_box_over.png'))
+    check_box(True).save(os.path.join(folder, 'check_box_active_up.png'))
+    check_box(True).save(os.path.join(folder, 'check_box_active_over.png'))
+    Image.new('RGBA', (8, 8), BACKGROUND + (255,)).save(os.path.join(folder, 'background.png'))
+
+
+def main():
+    root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
+    write_settings(os.path.join(root, 'skin.cfg'),
+                   [('skin_version', 1), ('font_name', SANS), ('font_x_sz', 15),
+                    ('font_y_sz', 17)],
+                   'Skin settings of the default skin. Raise skin_version after a change.')
+    for name, style in STYLES.items():
+        write_settings(os.path.join(root, 'style_sets', name + '.ss'), style_entries(name, style),
+                       'Style set "%s" of the default skin.' % name)
+    write_settings(os.path.join(root, 'constants', 'layout.cfg'),
+                   [(k, v) for k, v in CONSTANTS.items()], 'Layout sizes in pixels.')
+    write_settings(os.path.join(root, 'colours', 'palette.cfg'),
+                   [(k, hexc(v)) for k, v in COLOURS.items()], 'The palette: one accent.')
+    images = os.path.join(root, 'images')
+    draw_images(images)
+    write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
+                   'Named images; files lie beside this list.')
+
+
+if __name__ == '__main__':
+    main()
