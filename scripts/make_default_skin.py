@@ -79,7 +79,7 @@ STYLES = {
     'progress_bar': dict(fg=TEXT, bg=WHITE, active=ACCENT, font=SANS, size=(13, 15),
                          frame='bar', ext=['pb_position_text_on_bar']),
     'scrollbar': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT, ext=['sb_with_buttons'],
-                      slider=14),
+                      font=SANS, size=(12, 14), slider=14),
     'tooltip': dict(fg=TEXT, bg=TOOLTIP, font=SANS, size=(13, 15), flags=['draw_border']),
     'hyperlink': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
                       size=(14, 16), flags=['left_justify_text']),

@@ -34,6 +34,7 @@ constexpr int CONFIG_ERROR_BLANK_KEY = 4097;
 constexpr int CONFIG_ERROR_OPEN_FAILED = 4098;
 constexpr int CONFIG_ERROR_NO_CALLBACK = 4099;
 constexpr int CONFIG_ERROR_NO_MEMORY = 4100;
+constexpr int CONFIG_ERROR_WRITE_FAILED = 4104;
 
 constexpr int CONFIG_ERROR_DETAIL_SIZE = 1024;
 

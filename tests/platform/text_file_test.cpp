@@ -73,7 +73,7 @@ TEST_F(TextFile, ReadsLinesInEveryEncoding)
         {"euro sign", "\xE2\x82\xAC" "5", LINES{"\x80" "5"}},
         {"cut at the end", "ok\xE2\x82", LINES{"ok\xE2\x82"}},
         {"astral", "\xF0\x9F\x98\x80!", LINES{"\x01,D83D,DE00\x01!"}},
-        {"UTF-16 LE", std::string("\xFF\xFE" "A\0\x2D\x4E\x87\x65" "B\0\r\0\n\0x\0", 18),
+        {"UTF-16 LE", std::string("\xFF\xFE" "A\0\x2D\x4E\x87\x65" "B\0\r\0\n\0x\0", 16),
          LINES{"A\x01,4E2D,6587\x01" "B", "x"}},
         {"UTF-16 BE", std::string("\xFE\xFF\0A\x4E\x2D\0\n\0B", 10), LINES{"A\x01,4E2D\x01", "B"}},
         {"UTF-16 odd byte", std::string("\xFF\xFE" "A\0B", 5), LINES{"A"}},

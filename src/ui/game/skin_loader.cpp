@@ -55,7 +55,8 @@ bool try_read(WM_DLX_APP_INFO *skin, const std::string &folder, const std::strin
     if (setting(folder, COMPILED_SKIN_SETTINGS_NAME, "skin_version") != version)
         return false;
     if (!read_skin_file(skin, folder.c_str())) {
-        add_to_log_file("skin", ("The compiled skin is damaged and is rebuilt: " + folder).c_str());
+        add_to_log_file("skin", ("The compiled skin is damaged and is rebuilt: " + folder).c_str(),
+                        true);
         return false;
     }
     // The file names renderer slots of the process that wrote it.
@@ -113,7 +114,9 @@ bool load_or_build_skin(const char *skin_name, bool force_rebuild,
     location = SKIN_LOCATION();
     const std::string custom = skins_folder("$MYCUSTDATA", skin_name);
     const std::string installed = skins_folder("$MYAPPDATA", skin_name);
-    const std::string source = is_directory(custom.c_str()) ? custom : installed;
+    // A skin of the user's own has its settings file; a custom folder that
+    // only holds a compiled copy of the installed skin is no source.
+    const std::string source = file_exists(custom + "/" + SKIN_SETTINGS_NAME) ? custom : installed;
     location.source_folder = source;
     const std::string version = setting(source, SKIN_SETTINGS_NAME, "skin_version");
 
@@ -129,7 +132,7 @@ bool load_or_build_skin(const char *skin_name, bool force_rebuild,
         ready = (access(source.c_str(), W_OK) == 0 && write_compiled(skin, source, version))
             || (make_folders(custom) && write_compiled(skin, custom, version));
         if (!ready)
-            add_to_log_file("skin", "The compiled skin could not be written.");
+            add_to_log_file("skin", "The compiled skin could not be written.", true);
     }
     apply_screen_font(source, skin);
     skin_progress_callback = nullptr;

@@ -155,7 +155,8 @@ IMAGE *IMAGE_CACHE::get_image(const char *folder, const char *file_name, uint32_
     ++load_count;
     if (!load_image_file(folder, file_name, entry->image.get()) || !entry->image->has_pixels()) {
         add_to_log_file("image_cache", (std::string("Image file could not be loaded: ")
-                                        + folder + "/" + file_name).c_str());
+                                        + folder + "/" + file_name).c_str(),
+                        true);
         if ((flags & IMAGE_LOAD_NULL_ON_FAILURE) || strict)
             return nullptr;
         entry->image->create(0, 0);

@@ -24,6 +24,12 @@ bool read_file_bytes(const std::string &path, std::vector<uint8_t> *bytes)
     return ok;
 }
 
+// Puts the version back to the current one however the read ends, so that
+// later record readers do not apply an old file's differences.
+struct VERSION_RESTORE {
+    ~VERSION_RESTORE() { skin_file_version = SKIN_FILE_VERSION; }
+};
+
 }   // namespace
 
 bool read_skin_file(WM_DLX_APP_INFO *skin, const char *folder)
@@ -37,6 +43,7 @@ bool read_skin_file(WM_DLX_APP_INFO *skin, const char *folder)
     uint16_t version = 0;
     if (!device.get_uint16(&version) || version > SKIN_FILE_VERSION)
         return false;
+    VERSION_RESTORE restore;
     skin_file_version = version;
     call_skin_progress();
     uint8_t has_cache = 0;
@@ -51,7 +58,6 @@ bool read_skin_file(WM_DLX_APP_INFO *skin, const char *folder)
     call_skin_progress();
     skin->sort_lists();
     call_skin_progress();
-    skin_file_version = SKIN_FILE_VERSION;
     return ok;
 }
 

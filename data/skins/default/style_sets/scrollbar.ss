@@ -7,6 +7,12 @@ bg_colour
 	#FFE4E6E9
 active_colour
 	#FF2F6F9F
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
 ssef_sb_with_buttons
 	1
 scrollbar_slider_width
