@@ -29,7 +29,7 @@ int red_at(const IMAGE &image, int x, int y) { return colour_red(*image.pixel_ad
 
 }  // namespace
 
-TEST(DrawLine, PlotsTheRuleOfThePart)
+TEST(DrawLine, StepsTheMinorAxisWhenTheErrorReachesTheMajor)
 {
     IMAGE image(8, 8);
     image.draw_line(0, 0, 4, 1, WHITE, 1, false);

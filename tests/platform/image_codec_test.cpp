@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include "platform/message.h"
@@ -22,11 +23,26 @@ namespace {
 
 using BYTES = std::vector<uint8_t>;
 
+// A folder of this process's own, since the tests of this file may run in
+// parallel processes; removed when the process ends.
+struct WORK_FOLDER {
+    WORK_FOLDER()
+        : path(std::string(KVRN_TEST_BINARY_DIR) + "/image_codec/" + std::to_string(getpid()))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~WORK_FOLDER()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
 std::string work_folder()
 {
-    const std::string folder = std::string(KVRN_TEST_BINARY_DIR) + "/image_codec";
-    std::filesystem::create_directories(folder);
-    return folder;
+    static const WORK_FOLDER folder;
+    return folder.path;
 }
 
 BYTES read_file(const std::string &path)
