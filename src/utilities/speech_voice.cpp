@@ -3,17 +3,17 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/text_encoding.h"
 
 namespace {
-
-// espeak-ng keeps one engine per process; the holders share it.
-int engine_users = 0;
-int voice_marker = 0;
 
 // Headless runs have no sound to speak to: the samples are made and dropped.
 int drop_samples(short *, int, espeak_EVENT *)
@@ -27,6 +27,93 @@ bool headless_run()
     return backend && std::strcmp(backend, "headless") == 0;
 }
 
+// espeak-ng's own asynchronous mode races between its calls and its
+// speaking thread, so one thread of ours makes every espeak-ng call, in its
+// synchronous mode, from a queue of texts. The program never waits for it
+// but at exit, for the text being spoken.
+class SPEAKER {
+public:
+    bool start()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!worker.joinable()) {
+            worker = std::thread([this] { run(); });
+            changed.wait(lock, [this] { return ready_known; });
+        }
+        return ready;
+    }
+
+    void say(std::string utf8)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            texts.push_back(std::move(utf8));
+        }
+        changed.notify_all();
+    }
+
+    ~SPEAKER()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+            texts.clear();
+        }
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join();
+    }
+
+private:
+    void run()
+    {
+        const bool headless = headless_run();
+        const bool started = espeak_Initialize(headless ? AUDIO_OUTPUT_SYNCHRONOUS
+                                                        : AUDIO_OUTPUT_SYNCH_PLAYBACK,
+                                               0, nullptr, 0) > 0;
+        if (started && headless)
+            espeak_SetSynthCallback(drop_samples);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ready = started && espeak_SetVoiceByName("en") == EE_OK;
+            ready_known = true;
+        }
+        changed.notify_all();
+        if (!ready)
+            return;
+        for (;;) {
+            std::string text;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [this] { return stopping || !texts.empty(); });
+                if (stopping)
+                    break;
+                text = std::move(texts.front());
+                texts.pop_front();
+            }
+            espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                         nullptr, nullptr);
+        }
+        espeak_Terminate();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> texts;
+    std::thread worker;
+    bool ready = false;
+    bool ready_known = false;
+    bool stopping = false;
+};
+
+SPEAKER &speaker()
+{
+    static SPEAKER instance;
+    return instance;
+}
+
+int voice_marker = 0;
+
 }   // namespace
 
 bool create_speech_voice(SPEECH_VOICE_HOLDER *holder)
@@ -34,18 +121,9 @@ bool create_speech_voice(SPEECH_VOICE_HOLDER *holder)
     if (!holder)
         return false;
     release_speech_voice(holder);
-    if (engine_users == 0) {
-        const bool headless = headless_run();
-        if (espeak_Initialize(headless ? AUDIO_OUTPUT_RETRIEVAL : AUDIO_OUTPUT_PLAYBACK, 0, nullptr,
-                              0) <= 0)
-            return false;
-        if (headless)
-            espeak_SetSynthCallback(drop_samples);
-    }
-    ++engine_users;
     holder->com_initialised = true;
-    if (espeak_SetVoiceByName("en") != EE_OK) {
-        release_speech_voice(holder);
+    if (!speaker().start()) {
+        holder->com_initialised = false;
         return false;
     }
     holder->voice = &voice_marker;
@@ -57,11 +135,7 @@ void release_speech_voice(SPEECH_VOICE_HOLDER *holder)
     if (!holder)
         return;
     holder->voice = nullptr;
-    if (holder->com_initialised) {
-        holder->com_initialised = false;
-        if (--engine_users == 0)
-            espeak_Terminate();
-    }
+    holder->com_initialised = false;
 }
 
 bool speak_text(const char *text, SPEECH_VOICE_HOLDER *holder)
@@ -70,8 +144,6 @@ bool speak_text(const char *text, SPEECH_VOICE_HOLDER *holder)
         return true;
     if (!holder || !holder->voice)
         return false;
-    const std::string utf8 = utf8_from_internal(text);
-    // Asynchronous: espeak-ng speaks on its own thread, never waited for.
-    return espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                        nullptr, nullptr) == EE_OK;
+    speaker().say(utf8_from_internal(text));
+    return true;
 }
