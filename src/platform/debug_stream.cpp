@@ -24,8 +24,6 @@ std::vector<DEBUG_STREAM *> &registry()
     return streams;
 }
 
-constexpr const char *DEBUG_FOLDER = "$USERPREFS/debug";
-
 void write_text(FILE *file, const char *text)
 {
     const std::string utf8 = utf8_from_internal(text);
@@ -69,18 +67,6 @@ DEBUG_STREAM::~DEBUG_STREAM()
     close_file();
 }
 
-void DEBUG_STREAM::load_settings()
-{
-    flags = 0;
-    rolling_limit = DEBUG_DEFAULT_ROLLING_LIMIT;
-    std::snprintf(file_name, sizeof file_name, "%.251s.txt", name);
-}
-
-bool DEBUG_STREAM::save_settings() const
-{
-    return false;
-}
-
 void DEBUG_STREAM::close_file()
 {
     file.reset();
@@ -89,7 +75,7 @@ void DEBUG_STREAM::close_file()
 void DEBUG_STREAM::write_to_file(const char *prefix, const char *text, bool newline)
 {
     FOLDER folder;
-    if (!folder.set_path(DEBUG_FOLDER, true))
+    if (!folder.set_path(DEBUG_STREAM_FOLDER, true))
         return;
     // A limit below 1 would move the file away before every line.
     const int16_t limit = rolling_limit < 1 ? 1 : rolling_limit;

@@ -22,6 +22,7 @@ constexpr uint16_t DEBUG_SAVE_SETTINGS = 0x400;      // save the settings when d
 constexpr uint16_t DEBUG_TIME_STAMP = 0x800;         // prefix the HTTP date of the moment
 
 constexpr int DEBUG_STREAM_NAME_SIZE = 256;
+constexpr const char *DEBUG_STREAM_FOLDER = "$USERPREFS/debug";
 constexpr int16_t DEBUG_DEFAULT_ROLLING_LIMIT = 100;
 
 class DEBUG_STREAM {
@@ -45,9 +46,13 @@ public:
     // True when a line would go anywhere; callers may skip building text.
     bool is_on() const { return (flags & (DEBUG_TO_CONSOLE | DEBUG_TO_POPUP | DEBUG_TO_FILE)) != 0; }
 
-    // Rereads the settings file, as at construction.
+    // Rereads the settings file, as at construction: no folder or no file
+    // leaves the stream silent.
     void load_settings();
+    // Writes the settings file, creating the folder when needed.
     bool save_settings() const;
+    // "<name>_release.cfg", with any '/' or '\' of the name as '_'.
+    void settings_file_name(char *out, int size) const;
 
     // One line: prefix, text and, with newline, "\n"; source may be null.
     void write(const char *source_file, int line, const char *text, bool newline);

@@ -51,27 +51,15 @@ void read_argument_lines(const char *path)
     FILE *file = std::fopen(path, "rb");
     if (!file)
         return;
-    std::string line;
-    int character = 0;
-    bool has_more = true;
-    // A byte-order mark is no part of the first argument.
-    if (!(std::fgetc(file) == 0xEF && std::fgetc(file) == 0xBB && std::fgetc(file) == 0xBF))
-        std::rewind(file);
-    while (has_more) {
-        character = std::fgetc(file);
-        has_more = character != EOF;
-        if (has_more && character != '\n') {
-            line.push_back(char(character));
-            continue;
-        }
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.pop_back();
-        // Blank lines carry no argument; a file that ends in a line end has one.
-        if (!line.empty())
-            file_lines.push_back(line);
-        line.clear();
-    }
+    // More than the line limits allow is never read.
+    constexpr size_t FILE_LIMIT = size_t(ARGUMENT_LINE_LIMIT + 2) * ARGUMENT_LINE_COUNT_LIMIT;
+    std::string text;
+    char buffer[65536];
+    size_t count = 0;
+    while (text.size() < FILE_LIMIT && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
     std::fclose(file);
+    split_argument_lines(text.data(), text.size(), &file_lines);
 }
 
 bool is_digits(const char *text)
@@ -153,6 +141,33 @@ OPTION_RESULT run_option(const char *option, const char *program_path)
 }
 
 }  // namespace
+
+bool split_argument_lines(const char *data, size_t size, std::vector<std::string> *lines)
+{
+    lines->clear();
+    size_t position = 0;
+    // A byte-order mark is no part of the first argument.
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0)
+        position = 3;
+    while (position < size) {
+        const char *start = data + position;
+        const void *end_of_line = std::memchr(start, '\n', size - position);
+        size_t length = end_of_line ? size_t(static_cast<const char *>(end_of_line) - start) : size - position;
+        position += length + 1;
+        while (length > 0 && (start[length - 1] == '\r' || start[length - 1] == ' ' || start[length - 1] == '\t'))
+            --length;
+        // A line too long, a zero byte or too many lines: the file is damaged
+        // from here on and the reading stops.
+        if (length > size_t(ARGUMENT_LINE_LIMIT) || std::memchr(start, 0, length))
+            return false;
+        if (length == 0)
+            continue;   // blank lines carry no argument
+        if (lines->size() >= size_t(ARGUMENT_LINE_COUNT_LIMIT))
+            return false;
+        lines->emplace_back(start, length);
+    }
+    return true;
+}
 
 void print_platform_usage(const char *program_path)
 {

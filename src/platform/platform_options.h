@@ -2,6 +2,10 @@
 // run before the application entry sees its arguments.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 // Exit statuses of the options that end the program.
 constexpr int PLATFORM_OPTIONS_EXIT_DONE = 0;          // usage, info, version, sizes, stream list
 constexpr int PLATFORM_OPTIONS_EXIT_BAD_OPTION = 2;    // unknown option, missing stream
@@ -22,6 +26,16 @@ bool parse_platform_options(int argument_count, char **arguments, int *remaining
 bool parse_platform_options_with_file(int argument_count, char **arguments,
                                       const char *arguments_file_path, int *remaining_count,
                                       char ***remaining_arguments, int *exit_status);
+
+// Limits of "vond_args.txt": longer lines, or more of them, are damage.
+constexpr int ARGUMENT_LINE_LIMIT = 4096;
+constexpr int ARGUMENT_LINE_COUNT_LIMIT = 1024;
+
+// One argument per line that is not blank (line ends and trailing blanks
+// dropped, a leading UTF-8 byte-order mark skipped). Stops at a line longer
+// than the limit, a line holding a zero byte or one line too many, keeping
+// the lines before it, and returns false.
+bool split_argument_lines(const char *data, size_t size, std::vector<std::string> *lines);
 
 // The closing call: frees the remaining vector and the lines of the file.
 void release_platform_options();

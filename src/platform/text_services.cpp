@@ -56,7 +56,9 @@ const char *http_date(int64_t seconds_since_1970)
 {
     static char text[64];
     const int64_t days = floor_div(seconds_since_1970, 86400);
-    const int64_t seconds_of_day = seconds_since_1970 - days * 86400;
+    int64_t seconds_of_day = seconds_since_1970 % 86400;   // no product that could overflow
+    if (seconds_of_day < 0)
+        seconds_of_day += 86400;
     int64_t year = 0;
     int month = 0;
     int day = 0;

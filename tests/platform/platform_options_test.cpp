@@ -246,3 +246,32 @@ TEST(PlatformOptions, EntryRunsOnlyWhenTheOptionsGoOn)
     }
     install_headless_platform();
 }
+
+TEST(ArgumentLines, DamageStopsTheReadingAndKeepsWhatCameBefore)
+{
+    const std::string too_long(ARGUMENT_LINE_LIMIT + 1, 'x');
+    const struct {
+        std::string text;
+        bool is_whole;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", true, {}},
+        {"\xEF\xBB\xBF" "a\r\nb", true, {"a", "b"}},
+        {"a \t\n\n\r\n b\n", true, {"a", " b"}},
+        {std::string("a\nb\0c\nd", 7), false, {"a"}},
+        {"a\n" + too_long + "\nb", false, {"a"}},
+        {std::string(ARGUMENT_LINE_LIMIT, 'y'), true, {std::string(ARGUMENT_LINE_LIMIT, 'y')}},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.text.substr(0, 20));
+        std::vector<std::string> lines;
+        EXPECT_EQ(split_argument_lines(entry.text.data(), entry.text.size(), &lines), entry.is_whole);
+        EXPECT_EQ(lines, entry.lines);
+    }
+    std::string many;
+    for (int i = 0; i <= ARGUMENT_LINE_COUNT_LIMIT; ++i)
+        many += "z\n";
+    std::vector<std::string> lines;
+    EXPECT_FALSE(split_argument_lines(many.data(), many.size(), &lines));
+    EXPECT_EQ(lines.size(), size_t(ARGUMENT_LINE_COUNT_LIMIT));
+}

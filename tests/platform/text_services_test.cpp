@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,9 @@ TEST(HttpDate, KnownMoments)
         SCOPED_TRACE(entry.seconds);
         EXPECT_STREQ(http_date(entry.seconds), entry.text);
     }
+    // The ends of the range still give a date, without overflow.
+    EXPECT_NE(std::strstr(http_date(INT64_MAX), " GMT"), nullptr);
+    EXPECT_NE(std::strstr(http_date(INT64_MIN), " GMT"), nullptr);
 }
 
 TEST(FoldAccentedChar, LatinOneTable)
