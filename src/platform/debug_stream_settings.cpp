@@ -1,7 +1,56 @@
-// debug_stream_settings.cpp - a stream's settings file in "$USERPREFS/debug".
+// debug_stream_settings.cpp - a stream's settings file in "$USERPREFS/debug":
+// the file name and the flags that say where its lines go.
 #include "platform/debug_stream.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/platform_error.h"
+
+namespace {
+
+struct FLAG_KEY {
+    const char *key;
+    uint16_t bit;
+    bool is_read;   // "trigger_breakpoint" is only saved
+};
+
+constexpr FLAG_KEY FLAG_KEYS[] = {
+    {"write_to_console", DEBUG_TO_CONSOLE, true},
+    {"write_to_popup_dialog", DEBUG_TO_POPUP, true},
+    {"write_to_file", DEBUG_TO_FILE, true},
+    {"truncate_file_on_first_write", DEBUG_TRUNCATE_FIRST, true},
+    {"keep_file_open", DEBUG_KEEP_FILE_OPEN, true},
+    {"write_file_header", DEBUG_FILE_HEADER, true},
+    {"write_stream_name", DEBUG_STREAM_NAME, true},
+    {"write_code_location", DEBUG_CODE_LOCATION, true},
+    {"trigger_breakpoint", DEBUG_BREAKPOINT, false},
+    {"file_rolling_backup", DEBUG_ROLLING_BACKUP, true},
+};
+
+// A file name from the settings stays inside the debug folder.
+bool is_plain_file_name(const char *name)
+{
+    return name[0] && std::strlen(name) < size_t(DEBUG_STREAM_NAME_SIZE) - 5 && !std::strchr(name, '/') &&
+           !std::strchr(name, '\\') && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+// Loading settings reads keys that may be missing; the error state that
+// leaves belongs to whoever used settings files before.
+class SAVED_CONFIG_ERROR {
+public:
+    SAVED_CONFIG_ERROR() : code(config_file_error_code()), detail(config_file_error_detail()) {}
+    ~SAVED_CONFIG_ERROR() { set_config_file_error(detail.c_str(), code); }
+
+private:
+    int code;
+    std::string detail;
+};
+
+}  // namespace
 
 void DEBUG_STREAM::settings_file_name(char *out, int size) const
 {
@@ -16,9 +65,44 @@ void DEBUG_STREAM::load_settings()
     flags = 0;
     rolling_limit = DEBUG_DEFAULT_ROLLING_LIMIT;
     std::snprintf(file_name, sizeof file_name, "%.251s.txt", name);
+    for (char *at = file_name; *at; ++at)
+        if (*at == '/' || *at == '\\')
+            *at = '_';
+
+    FOLDER folder;
+    char settings_name[DEBUG_STREAM_NAME_SIZE];
+    settings_file_name(settings_name, sizeof settings_name);
+    if (!folder.set_path(DEBUG_STREAM_FOLDER, false) || !folder.file_exists(settings_name))
+        return;
+    const SAVED_CONFIG_ERROR saved_error;
+    CONFIG_FILE settings(folder, settings_name, true);
+    char value[CONFIG_VALUE_SIZE];
+    if (settings.read("filename", value) && is_plain_file_name(value))
+        std::snprintf(file_name, sizeof file_name, "%.250s", value);
+    int32_t number = 0;
+    if (settings.read_int("disabled", &number) && number != 0)
+        return;
+    uint16_t loaded = 0;
+    for (const FLAG_KEY &entry : FLAG_KEYS)
+        if (entry.is_read && settings.read_int(entry.key, &number) && number != 0)
+            loaded = uint16_t(loaded | entry.bit);
+    flags = loaded;
+    if (settings.read_int("file_rolling_limit", &number))
+        rolling_limit = int16_t(number < 1 ? 1 : number > INT16_MAX ? INT16_MAX : number);
 }
 
 bool DEBUG_STREAM::save_settings() const
 {
-    return false;
+    FOLDER folder;
+    if (!folder.set_path(DEBUG_STREAM_FOLDER, true))
+        return false;
+    char settings_name[DEBUG_STREAM_NAME_SIZE];
+    settings_file_name(settings_name, sizeof settings_name);
+    CONFIG_FILE settings(folder, settings_name, true);
+    // Disabled means no line goes anywhere.
+    const bool is_disabled = !is_on();
+    bool is_saved = settings.write("filename", file_name) && settings.write_int("disabled", is_disabled ? 1 : 0);
+    for (const FLAG_KEY &entry : FLAG_KEYS)
+        is_saved = is_saved && settings.write_int(entry.key, (flags & entry.bit) ? 1 : 0);
+    return is_saved && settings.write_int("file_rolling_limit", rolling_limit);
 }
