@@ -85,6 +85,11 @@ bool FOLDER::set_checked(const char *root, bool create, const FOLDER *here, bool
 bool FOLDER::set_path(const char *path, bool create, const FOLDER *here, bool create_root,
                       bool no_fallback, bool no_system)
 {
+    static bool is_first = true;
+    if (is_first) {
+        is_first = false;
+        write_path_trace("\nStarting Default Paths:\n\n");
+    }
     return set_path_checked(path, create, here, create_root, no_fallback, no_system, true);
 }
 

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/debug_stream.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/global_texts.h"
 #include "platform/text_encoding.h"
 
 // Where each root lives:
@@ -370,6 +372,20 @@ void set_base_path(const FOLDER &folder, const char *name)
     state.base_is_set = true;
     state.base_folder = folder.path();
     state.base_name = name ? std::string(name).substr(0, 256) : std::string();
+    write_path_trace("\nBase Path Changed:\n\n");
+}
+
+void write_path_trace(const char *heading)
+{
+    // The stream reads its own settings through folders: no trace of those.
+    static bool is_writing = false;
+    if (is_writing)
+        return;
+    is_writing = true;
+    DEBUG_STREAM *stream = platform_debug_stream(PLATFORM_STREAM::DEFAULT_PATH_TRACE);
+    if (stream && stream->is_on())
+        write_debug_stream(nullptr, stream, 0, (heading + folder_root_table()).c_str(), false);
+    is_writing = false;
 }
 
 void reset_folder_roots()

@@ -18,6 +18,10 @@ ROOT_RESULT resolve_folder_root(const char *root, bool create, const FOLDER *her
 // the running program.
 std::string program_folder_path();
 
+// Writes the root table under a heading to the "Default Path Trace" stream
+// when that is on.
+void write_path_trace(const char *heading);
+
 // Path helpers on the program's own path text.
 std::string join_path(const std::string &folder, const std::string &name);
 std::string parent_path(const std::string &path);

@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
+
 #include "platform/main_window.h"
 #include "platform/platform_warning.h"
 
@@ -180,6 +183,17 @@ void set_config_file_error(const char *detail, int code)
     CONFIG_FILE_ERROR &state = config_error();
     state.code = code;
     std::snprintf(state.detail, sizeof state.detail, "%s", detail ? detail : "");
+    if (code == CONFIG_ERROR_NONE)
+        return;
+    // Reading a stream's settings may itself fail: that goes nowhere.
+    static bool is_writing = false;
+    if (is_writing)
+        return;
+    is_writing = true;
+    DEBUG_STREAM *stream = platform_debug_stream(PLATFORM_STREAM::VOND_PLATFORM);
+    if (stream && stream->is_on())
+        write_debug_stream(nullptr, stream, 0, config_file_error_text(), true);
+    is_writing = false;
 }
 
 int config_file_error_code()

@@ -6,9 +6,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "platform/debug_stream.h"
 #include "platform/file_ops.h"
+#include "platform/global_texts.h"
+#include "platform/platform_error.h"
 #include "support/memory_device.h"
 #include "support/platform_error_catcher.h"
 #include "support/test_home.h"
@@ -229,4 +233,31 @@ TEST_F(FolderStored, DamagedOrForeignFormsReadAsTheProgramFolder)
         FOLDER folder;
         EXPECT_FALSE(folder.get_from_data_device(&device)) << cut;
     }
+}
+
+TEST_F(FolderRoots, TracesGoToTheirStreamsWhenSwitchedOn)
+{
+    DEBUG_STREAM *paths = platform_debug_stream(PLATFORM_STREAM::DEFAULT_PATH_TRACE);
+    DEBUG_STREAM *platform = platform_debug_stream(PLATFORM_STREAM::VOND_PLATFORM);
+    ASSERT_NE(paths, nullptr);
+    ASSERT_NE(platform, nullptr);
+    const uint16_t old_paths = paths->get_flags();
+    const uint16_t old_platform = platform->get_flags();
+    paths->set_flags(DEBUG_TO_FILE);
+    platform->set_flags(DEBUG_TO_FILE);
+    set_base_path(FOLDER(), "kvrn13");
+    set_config_file_error("missing.cfg", CONFIG_ERROR_OPEN_FAILED);
+    paths->set_flags(old_paths);
+    platform->set_flags(old_platform);
+
+    const FOLDER debug("$USERPREFS/debug");
+    std::ifstream path_file(debug.native_path(paths->get_file_name()));
+    const std::string path_text(std::istreambuf_iterator<char>(path_file), {});
+    EXPECT_NE(path_text.find("\nBase Path Changed:\n\n$APP => "), std::string::npos) << path_text;
+    EXPECT_NE(path_text.find("$ICONDATA => "), std::string::npos);
+    std::ifstream platform_file(debug.native_path(platform->get_file_name()));
+    const std::string platform_text(std::istreambuf_iterator<char>(platform_file), {});
+    EXPECT_NE(platform_text.find("Error: Error trying to open the config file missing.cfg.\n"),
+              std::string::npos)
+        << platform_text;
 }

@@ -3,60 +3,9 @@
 #include "platform/font.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
+#include "platform/folder.h"
 #include "platform/image.h"
-
-namespace {
-
-bool write_png(const IMAGE &image, const std::string &path)
-{
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<uint8_t> rows(static_cast<size_t>(image.width) * image.height * 4);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = *image.pixel_address(x, y);
-            uint8_t *out = &rows[(static_cast<size_t>(y) * image.width + x) * 4];
-            out[0] = static_cast<uint8_t>(p >> 16);
-            out[1] = static_cast<uint8_t>(p >> 8);
-            out[2] = static_cast<uint8_t>(p);
-            out[3] = static_cast<uint8_t>(p >> 24);
-        }
-    std::vector<png_bytep> pointers(image.height);
-    for (int y = 0; y < image.height; ++y)
-        pointers[y] = &rows[static_cast<size_t>(y) * image.width * 4];
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, pointers.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
-}
-
-void outline(IMAGE *image, int left, int top, int right, int bottom, uint32_t colour)
-{
-    image->fill_rect(left - 1, top - 1, right + 1, top - 1, colour, false);
-    image->fill_rect(left - 1, bottom + 1, right + 1, bottom + 1, colour, false);
-    image->fill_rect(left - 1, top, left - 1, bottom, colour, false);
-    image->fill_rect(right + 1, top, right + 1, bottom, colour, false);
-}
-
-}  // namespace
 
 TEST(FontPicture, WritesBoxesInTwoFontsAndThreeSizes)
 {
@@ -77,7 +26,7 @@ TEST(FontPicture, WritesBoxesInTwoFontsAndThreeSizes)
             const int left = 20 + f * 470, top = 20 + s * 200;
             const int right = left + 430, bottom = top + 170;
             image.fill_rect(left, top, right, bottom, 0xFFFFFFFF, false);
-            outline(&image, left, top, right, bottom, 0xFF404040);
+            image.draw_rect(left - 1, top - 1, right + 1, bottom + 1, 0xFF404040, 1, EDGE_ALL);
             draw_text_in_box(&image, left, top, right, bottom, 0xFF202020, 0, 0, fonts[f],
                              sizes[s], sizes[s], story, aligns[s]);
         }
@@ -102,6 +51,10 @@ TEST(FontPicture, WritesBoxesInTwoFontsAndThreeSizes)
                           effects[i].background, effects[i].underline, font, 40, 40,
                           effects[i].name, effects[i].flags);
     }
-    const std::string path = std::string(KVRN_TEST_BINARY_DIR) + "/font_box.png";
-    ASSERT_TRUE(write_png(image, path));
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_from_existing_path(KVRN_TEST_BINARY_DIR));
+    ASSERT_TRUE(image.save_png_file(folder, "font_box.png"));
+    IMAGE again;
+    ASSERT_TRUE(again.load_file(folder, "font_box.png"));
+    EXPECT_EQ(again.width, image.width);
 }

@@ -142,6 +142,16 @@ IMAGE *IMAGE_CACHE::get_image(const char *folder, const char *file_name, uint32_
     if (!folder || !file_name)
         return nullptr;
     if (IMAGE_CACHE_ENTRY *entry = find_entry(folder, file_name)) {
+        if ((entry->flags & IMAGE_ENTRY_MISSING)
+            && !(flags & (IMAGE_LOAD_NULL_ON_FAILURE | IMAGE_LOAD_CACHE_ONLY)) && !strict) {
+            // Asked for in earnest now: it becomes a stored empty entry.
+            entry->flags &= static_cast<uint8_t>(~IMAGE_ENTRY_MISSING);
+            add_to_log_file("image_cache", (std::string("Image file could not be loaded: ")
+                                            + folder + "/" + file_name).c_str(),
+                            true);
+            ++entry->use_count;
+            return entry->image.get();
+        }
         if (!entry->image->has_pixels())
             return nullptr;
         ++entry->use_count;
@@ -154,12 +164,16 @@ IMAGE *IMAGE_CACHE::get_image(const char *folder, const char *file_name, uint32_
     entry->file_name = file_name;
     ++load_count;
     if (!load_image_file(folder, file_name, entry->image.get()) || !entry->image->has_pixels()) {
+        entry->image->create(0, 0);
+        if ((flags & IMAGE_LOAD_NULL_ON_FAILURE) || strict) {
+            // Optional pieces are probed often; the miss is remembered.
+            entry->flags = IMAGE_ENTRY_MISSING;
+            entries.push_back(std::move(entry));
+            return nullptr;
+        }
         add_to_log_file("image_cache", (std::string("Image file could not be loaded: ")
                                         + folder + "/" + file_name).c_str(),
                         true);
-        if ((flags & IMAGE_LOAD_NULL_ON_FAILURE) || strict)
-            return nullptr;
-        entry->image->create(0, 0);
         entry->use_count = 1;
         entries.push_back(std::move(entry));
         return entries.back()->image.get();
@@ -266,13 +280,14 @@ void IMAGE_CACHE::release_image(IMAGE *image)
 bool IMAGE_CACHE::put_to_data_device(DATA_DEVICE *device)
 {
     int32_t count = 0;
+    constexpr uint8_t NOT_WRITTEN = IMAGE_ENTRY_TEMPORARY | IMAGE_ENTRY_DROP | IMAGE_ENTRY_MISSING;
     for (const auto &entry : entries)
-        if ((entry->flags & (IMAGE_ENTRY_TEMPORARY | IMAGE_ENTRY_DROP)) == 0)
+        if ((entry->flags & NOT_WRITTEN) == 0)
             ++count;
     if (!device->put_uint8(IMAGE_CACHE_STREAM_VERSION) || !device->put_int32(count))
         return false;
     for (const auto &entry : entries) {
-        if (entry->flags & (IMAGE_ENTRY_TEMPORARY | IMAGE_ENTRY_DROP))
+        if (entry->flags & NOT_WRITTEN)
             continue;
         bool ok = put_folder_path(device, entry->folder)
             && device->put_string(entry->file_name.c_str());

@@ -24,6 +24,7 @@ constexpr uint32_t IMAGE_LOAD_CACHE_ONLY = 0x8;        // never touch the disk
 // Entry flags.
 constexpr uint8_t IMAGE_ENTRY_TEMPORARY = 0x1;   // a derived copy: never written
 constexpr uint8_t IMAGE_ENTRY_DROP = 0x2;        // freed when its last user lets go
+constexpr uint8_t IMAGE_ENTRY_MISSING = 0x4;     // a file looked for and not found: never written
 
 constexpr int FOLDER_PATH_BYTES = 2048;
 constexpr uint8_t IMAGE_CACHE_STREAM_VERSION = 2;
@@ -54,9 +55,9 @@ public:
     void clear();
     // The shared image of folder/file_name (a reference taken), loading the
     // file into a new entry unless IMAGE_LOAD_CACHE_ONLY. A file that fails
-    // to load gives null with IMAGE_LOAD_NULL_ON_FAILURE or in strict mode,
-    // else an empty image entry (logged once, naming the file). A reused
-    // entry with an empty image gives null.
+    // to load gives null with IMAGE_LOAD_NULL_ON_FAILURE or in strict mode
+    // (remembered, so the disk is asked once), else an empty image entry,
+    // logged naming the file. A reused entry with an empty image gives null.
     IMAGE *get_image(const char *folder, const char *file_name, uint32_t flags);
     // As get_image, but null for a missing or empty image in every mode.
     IMAGE *find_image(const char *folder, const char *file_name, uint32_t flags);

@@ -35,10 +35,16 @@ struct VERSION_RESTORE {
 bool read_skin_file(WM_DLX_APP_INFO *skin, const char *folder)
 {
     std::vector<uint8_t> bytes;
-    if (!skin || !folder || !read_file_bytes(std::string(folder) + "/" + SKIN_FILE_NAME, &bytes)
-        || bytes.empty())
+    return skin && folder
+        && read_file_bytes(std::string(folder) + "/" + SKIN_FILE_NAME, &bytes)
+        && read_skin_data(skin, bytes.data(), bytes.size());
+}
+
+bool read_skin_data(WM_DLX_APP_INFO *skin, const uint8_t *bytes, size_t length)
+{
+    if (!skin || !bytes || length == 0 || length > INT32_MAX)
         return false;
-    MESSAGE device(bytes.data() + 1, static_cast<int32_t>(bytes.size() - 1));
+    MESSAGE device(bytes + 1, static_cast<int32_t>(length - 1));
     device.swap_bytes = bytes[0] != 0;
     uint16_t version = 0;
     if (!device.get_uint16(&version) || version > SKIN_FILE_VERSION)

@@ -11,6 +11,8 @@
 // record per key). Subfolders are walked depth first in listing order.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class WM_DLX_APP_INFO;
@@ -22,6 +24,8 @@ constexpr const char *SKIN_FILE_NAME = "skin.bin";
 // missing file, a version above 27 or any damaged record; the description
 // is then left as far as it was read.
 bool read_skin_file(WM_DLX_APP_INFO *skin, const char *folder);
+// The same from the bytes of a skin.bin held in memory.
+bool read_skin_data(WM_DLX_APP_INFO *skin, const uint8_t *bytes, size_t length);
 // Writes skin.bin (through a temporary file, so a failed write leaves the
 // old file). True only when every step succeeded.
 bool write_skin_file(const char *folder, WM_DLX_APP_INFO *skin);

@@ -1,0 +1,184 @@
+// folder_copy.cpp - copy_tree and delete_folder_tree.
+#include "utilities/folder_copy.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_ops.h"
+#include "platform/folder.h"
+#include "platform/main_window.h"
+#include "platform/platform_clock.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr uint64_t PUMP_INTERVAL_MS = 300;
+
+enum class ENTRY_KIND { MISSING, FILE, FOLDER, LINK };
+
+ENTRY_KIND entry_kind(const FOLDER &folder, const char *name)
+{
+    struct stat status;
+    if (lstat(folder.native_path(name).c_str(), &status) != 0)
+        return ENTRY_KIND::MISSING;
+    if (S_ISLNK(status.st_mode))
+        return ENTRY_KIND::LINK;
+    return S_ISDIR(status.st_mode) ? ENTRY_KIND::FOLDER : ENTRY_KIND::FILE;
+}
+
+// All entries of a folder, read before anything in it changes.
+bool list_entries(const FOLDER &folder, bool include_hidden, std::vector<std::string> *names)
+{
+    FOLDER_LISTING *listing = open_folder_listing(folder, nullptr, include_hidden, MATCH_ENDS_WITH,
+                                                  false);
+    if (!listing)
+        return false;
+    FOLDER_ENTRY entry;
+    while (next_folder_entry(listing, &entry))
+        names->push_back(entry.name);
+    close_folder_listing(listing);
+    return true;
+}
+
+bool copy_link(const FOLDER &source, const FOLDER &target, const char *name, bool overwrite)
+{
+    std::vector<char> link(4096);
+    const ssize_t length = readlink(source.native_path(name).c_str(), link.data(), link.size() - 1);
+    if (length < 0)
+        return false;
+    link[static_cast<size_t>(length)] = 0;
+    const std::string destination = target.native_path(name);
+    const ENTRY_KIND existing = entry_kind(target, name);
+    if (existing != ENTRY_KIND::MISSING) {
+        if (!overwrite)
+            return true;
+        if (existing == ENTRY_KIND::FOLDER || unlink(destination.c_str()) != 0)
+            return false;
+    }
+    return symlink(link.data(), destination.c_str()) == 0;
+}
+
+void pump_now_and_then(uint64_t *last_pump_ms)
+{
+    const uint64_t now = get_tick_count_ms();
+    if (now - *last_pump_ms >= PUMP_INTERVAL_MS) {
+        pump_messages();
+        *last_pump_ms = now;
+    }
+}
+
+}   // namespace
+
+bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite)
+{
+    (void)quiet;   // the progress text waits for the game's progress dialog
+    bool ok = true;
+    int32_t files_done = 0;
+    uint64_t last_pump_ms = get_tick_count_ms();
+    std::vector<std::string> names;
+    const bool listed = list_entries(source, false, &names);
+    if (!listed)
+        ok = false;
+    for (const std::string &name : names) {
+        const char *entry = name.c_str();
+        switch (entry_kind(source, entry)) {
+        case ENTRY_KIND::FOLDER: {
+            FOLDER from = source;
+            FOLDER to = target;
+            if (from.enter_subfolder(entry, false) && to.enter_subfolder(entry, true) &&
+                !copy_tree(from, to, quiet, overwrite))
+                ok = false;
+            continue;
+        }
+        case ENTRY_KIND::LINK:
+            if (!copy_link(source, target, entry, overwrite)) {
+                add_to_log_file("copy_tree",
+                                (std::string("Could not copy link ") + source.file_path(entry)).c_str(),
+                                true);
+                ok = false;
+            }
+            break;
+        case ENTRY_KIND::FILE:
+            if (!overwrite && entry_kind(target, entry) != ENTRY_KIND::MISSING)
+                continue;
+            // A link in the target's place is replaced, not written through.
+            if (entry_kind(target, entry) == ENTRY_KIND::LINK)
+                target.delete_file(entry);
+            if (source.copy_file(entry, target)) {
+                target.clear_file_attributes(entry);   // a read-only source gives a writable copy
+            } else {
+                add_to_log_file("copy_tree",
+                                (std::string("Could not copy file ") + source.file_path(entry)).c_str(),
+                                true);
+                ok = false;
+            }
+            break;
+        case ENTRY_KIND::MISSING:
+            continue;
+        }
+        pump_now_and_then(&last_pump_ms);
+        ++files_done;
+    }
+    std::string line = source.path();
+    line += " -->> ";
+    line += target.path();
+    line += ": Successfully copied " + std::to_string(files_done) + " files.";
+    add_to_log_file("copy_tree", line.c_str(), true);
+    return ok;
+}
+
+void delete_folder_contents(const FOLDER &folder, const char *name, bool quiet,
+                            int32_t *files_deleted, int32_t *files_undeleted, int32_t *folders_left)
+{
+    if (!name || !name[0])
+        return;
+    const ENTRY_KIND kind = entry_kind(folder, name);
+    if (kind == ENTRY_KIND::LINK) {
+        // A link in place of the folder goes, its target stays.
+        if (folder.delete_file(name))
+            ++*files_deleted;
+        else
+            ++*folders_left;
+        return;
+    }
+    FOLDER inside = folder;
+    if (kind != ENTRY_KIND::FOLDER || !inside.enter_subfolder(name, false))
+        return;
+    (void)quiet;   // the progress dialog waits for the game's UI
+    std::vector<std::string> names;
+    list_entries(inside, true, &names);
+    for (const std::string &entry : names) {
+        if (entry_kind(inside, entry.c_str()) == ENTRY_KIND::FOLDER) {
+            delete_folder_contents(inside, entry.c_str(), quiet, files_deleted, files_undeleted,
+                                   folders_left);
+        } else if (inside.delete_file(entry.c_str())) {
+            ++*files_deleted;
+        } else {
+            ++*files_undeleted;
+        }
+    }
+    if (!folder.remove_subfolder(name, false))
+        ++*folders_left;
+}
+
+bool delete_folder_tree(const FOLDER &parent, const char *name, bool quiet)
+{
+    int32_t files_deleted = 0;
+    int32_t files_undeleted = 0;
+    int32_t folders_left = 0;
+    delete_folder_contents(parent, name, quiet, &files_deleted, &files_undeleted, &folders_left);
+    if (!quiet) {
+        std::string text = "Deleted " + std::to_string(files_deleted) + " files.";
+        if (files_undeleted)
+            text += " " + std::to_string(files_undeleted) + " files could not be deleted.";
+        if (folders_left)
+            text += " " + std::to_string(folders_left) + " folders could not be deleted.";
+        const bool success = files_undeleted == 0 && folders_left == 0;
+        show_message_box(success ? "Success" : "Attention", text.c_str(), nullptr, 0,
+                         success ? MESSAGE_ICON::INFORMATION : MESSAGE_ICON::WARNING);
+    }
+    return folders_left == 0;
+}

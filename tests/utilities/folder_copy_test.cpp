@@ -1,0 +1,151 @@
+// folder_copy_test.cpp - a tree with nested and empty folders, hidden files
+// and symbolic links is copied and deleted without touching link targets.
+#include "utilities/folder_copy.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/folder.h"
+#include "support/headless_platform.h"
+#include "support/test_home.h"
+
+namespace {
+
+void write_text(const std::string &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string read_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool exists(const std::string &path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool is_link(const std::string &path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::string link_text(const std::string &path)
+{
+    char buffer[512] = {};
+    return readlink(path.c_str(), buffer, sizeof buffer - 1) < 0 ? "" : buffer;
+}
+
+class FolderCopyTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        headless = install_headless_platform();
+        root = home.folder();
+        ASSERT_TRUE(root.enter_subfolder("trees", true));
+        base = root.native_path("");
+        // outside/keep.txt is the target of a folder link inside the tree.
+        ASSERT_EQ(mkdir((base + "/outside").c_str(), 0755), 0);
+        write_text(base + "/outside/keep.txt", "keep");
+        const std::string src = base + "/src";
+        for (const char *folder : {"", "/nested", "/nested/deep", "/empty"})
+            ASSERT_EQ(mkdir((src + folder).c_str(), 0755), 0);
+        write_text(src + "/a.txt", "a");
+        write_text(src + "/ro.txt", "read only");
+        chmod((src + "/ro.txt").c_str(), 0444);
+        write_text(src + "/.hidden", "h");
+        write_text(src + "/nested/deep/b.txt", "b");
+        ASSERT_EQ(symlink("../outside", (src + "/folder_link").c_str()), 0);
+        ASSERT_EQ(symlink("a.txt", (src + "/file_link").c_str()), 0);
+        source = root;
+        ASSERT_TRUE(source.enter_subfolder("src", false));
+        target = root;
+        ASSERT_TRUE(target.enter_subfolder("dst", true));
+    }
+
+    HEADLESS_BACKEND *headless = nullptr;
+    FOLDER root;
+    FOLDER source;
+    FOLDER target;
+    std::string base;
+};
+
+}   // namespace
+
+TEST_F(FolderCopyTest, CopiesTreeAndLinksAsLinks)
+{
+    ASSERT_TRUE(copy_tree(source, target, true, false));
+    const std::string dst = base + "/dst";
+    EXPECT_EQ(read_text(dst + "/a.txt"), "a");
+    EXPECT_EQ(read_text(dst + "/nested/deep/b.txt"), "b");
+    EXPECT_TRUE(exists(dst + "/empty"));
+    EXPECT_FALSE(exists(dst + "/.hidden"));
+    struct stat status;
+    ASSERT_EQ(stat((dst + "/ro.txt").c_str(), &status), 0);
+    EXPECT_TRUE(status.st_mode & S_IWUSR);
+    ASSERT_TRUE(is_link(dst + "/folder_link"));
+    EXPECT_EQ(link_text(dst + "/folder_link"), "../outside");
+    ASSERT_TRUE(is_link(dst + "/file_link"));
+    EXPECT_EQ(link_text(dst + "/file_link"), "a.txt");
+
+    // Without overwrite the target's own files stay; with it they are replaced.
+    write_text(dst + "/a.txt", "changed");
+    ASSERT_TRUE(copy_tree(source, target, true, false));
+    EXPECT_EQ(read_text(dst + "/a.txt"), "changed");
+    ASSERT_TRUE(copy_tree(source, target, true, true));
+    EXPECT_EQ(read_text(dst + "/a.txt"), "a");
+    EXPECT_TRUE(is_link(dst + "/folder_link"));
+    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+}
+
+TEST_F(FolderCopyTest, MissingSourceFails)
+{
+    FOLDER missing = root;
+    ASSERT_TRUE(missing.enter_subfolder("gone", true));
+    ASSERT_TRUE(root.remove_subfolder("gone", false));
+    EXPECT_FALSE(copy_tree(missing, target, true, true));
+}
+
+TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
+{
+    ASSERT_TRUE(delete_folder_tree(root, "src", false));
+    EXPECT_FALSE(exists(base + "/src"));
+    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Success");
+    // a, ro, .hidden, b and the two links.
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "Deleted 6 files.");
+
+    // A link standing in for the folder itself is removed, its target kept.
+    ASSERT_EQ(symlink("outside", (base + "/alias").c_str()), 0);
+    ASSERT_TRUE(delete_folder_tree(root, "alias", true));
+    EXPECT_FALSE(exists(base + "/alias"));
+    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+
+    ASSERT_TRUE(delete_folder_tree(root, "never_there", false));
+    EXPECT_EQ(headless->message_boxes().back().text_utf8, "Deleted 0 files.");
+}
+
+TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolder)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root deletes from read-only folders";
+    chmod((base + "/src/nested/deep").c_str(), 0555);
+    EXPECT_FALSE(delete_folder_tree(root, "src", false));
+    chmod((base + "/src/nested/deep").c_str(), 0755);
+    ASSERT_FALSE(headless->message_boxes().empty());
+    EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
+    EXPECT_EQ(headless->message_boxes().back().text_utf8,
+              "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+}

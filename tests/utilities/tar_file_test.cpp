@@ -1,0 +1,338 @@
+// tar_file_test.cpp - ustar archives against GNU tar, hostile and cut-off
+// archives, and gzip against the gzip program.
+#include "utilities/tar_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_ops.h"
+#include "platform/ptr_array.h"
+#include "support/run_program.h"
+#include "support/test_home.h"
+
+namespace {
+
+void write_bytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string read_bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool exists(const std::string &path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::string pattern_bytes(size_t count, int seed)
+{
+    std::string bytes(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<char>((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+// A ustar header of our own making, for entries our writer never makes.
+std::string header_block(const std::string &name, size_t size, char type,
+                         const std::string &link = "")
+{
+    std::string block(512, 0);
+    std::memcpy(&block[0], name.data(), std::min<size_t>(name.size(), 100));
+    std::memcpy(&block[100], "0000644", 7);
+    char number[16];
+    std::snprintf(number, sizeof number, "%011zo", size);
+    std::memcpy(&block[124], number, 11);
+    std::memcpy(&block[136], "00000000000", 11);
+    block[156] = type;
+    std::memcpy(&block[157], link.data(), link.size());
+    std::memcpy(&block[257], "ustar\0" "00", 8);
+    std::memset(&block[148], ' ', 8);
+    unsigned sum = 0;
+    for (unsigned char c : block)
+        sum += c;
+    std::snprintf(number, sizeof number, "%06o", sum);
+    std::memcpy(&block[148], number, 7);
+    return block;
+}
+
+std::string entry(const std::string &name, const std::string &data, char type = '0')
+{
+    std::string bytes = header_block(name, data.size(), type) + data;
+    bytes.append((512 - data.size() % 512) % 512, '\0');
+    return bytes;
+}
+
+const std::string END_BLOCKS(1024, '\0');
+
+class TarFileTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        work = home.folder();
+        ASSERT_TRUE(work.enter_subfolder("work", true));
+        target = work;
+        ASSERT_TRUE(target.enter_subfolder("target", true));
+    }
+    std::string path(const char *name) const { return work.native_path(name); }
+
+    FOLDER work;
+    FOLDER target;
+};
+
+}   // namespace
+
+TEST_F(TarFileTest, LayoutOfOurArchive)
+{
+    write_bytes(path("a1000"), pattern_bytes(1000, 1));
+    write_bytes(path("a1024"), pattern_bytes(1024, 2));
+    write_bytes(path("empty"), "");
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.create_archive("ours.tar", work));
+    ASSERT_TRUE(tar.add_file("", "a1000", work));
+    ASSERT_TRUE(tar.add_file("", "a1024", work));
+    ASSERT_TRUE(tar.add_file("", "empty", work));
+    ASSERT_TRUE(tar.finish_archive());
+    ASSERT_TRUE(tar.close());
+
+    const std::string bytes = read_bytes(path("ours.tar"));
+    ASSERT_EQ(bytes.size(), 512u + 1024 + 512 + 1024 + 512 + 1024);
+    EXPECT_EQ(bytes.substr(124, 12), std::string("00000001750 "));
+    EXPECT_EQ(bytes.substr(512, 1000), pattern_bytes(1000, 1));
+    EXPECT_EQ(bytes.substr(1512, 24), std::string(24, '\0'));
+    EXPECT_EQ(bytes.substr(257, 8), std::string("ustar\0" "00", 8));
+}
+
+TEST_F(TarFileTest, GnuTarReadsOurArchiveLongNamesIncluded)
+{
+    if (!program_exists("tar"))
+        GTEST_SKIP() << "GNU tar is not installed";
+    const std::string long_folder = "league_files/" + std::string(90, 'f');
+    const std::string long_name = std::string(60, 'n') + ".dat";   // stored name over 100 bytes
+    const std::string exact = std::string(96, 'e') + ".bin";        // exactly 100 bytes
+    write_bytes(path(long_name.c_str()), pattern_bytes(3000, 3));
+    write_bytes(path(exact.c_str()), pattern_bytes(512, 4));
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.create_archive("ours.tar", work));
+    ASSERT_TRUE(tar.add_file(long_folder.c_str(), long_name.c_str(), work));
+    ASSERT_TRUE(tar.add_file("", exact.c_str(), work));
+    // 256 bytes fit no ustar header: refused, not cut.
+    EXPECT_FALSE(tar.add_file(std::string(200, 'p').c_str(), long_name.c_str(), work));
+    ASSERT_TRUE(tar.finish_archive());
+    ASSERT_TRUE(tar.close());
+
+    const std::string out = target.native_path("");
+    ASSERT_EQ(run_program({"tar", "-xf", path("ours.tar"), "-C", out}), 0);
+    EXPECT_EQ(read_bytes(out + "/" + long_folder + "/" + long_name), pattern_bytes(3000, 3));
+    EXPECT_EQ(read_bytes(out + "/" + exact), pattern_bytes(512, 4));
+    ASSERT_EQ(run_program({"tar", "-tf", path("ours.tar")}), 0);
+
+    // And we read it back the same.
+    FOLDER again = work;
+    ASSERT_TRUE(again.enter_subfolder("again", true));
+    ASSERT_TRUE(tar.open_archive("ours.tar", work));
+    ASSERT_TRUE(tar.unpack_archive(again)) << tar.error_text.c_str();
+    EXPECT_EQ(tar.unpacked_count(), 2);
+    EXPECT_EQ(read_bytes(again.native_path("") + "/" + long_folder + "/" + long_name),
+              pattern_bytes(3000, 3));
+}
+
+TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
+{
+    if (!program_exists("tar"))
+        GTEST_SKIP() << "GNU tar is not installed";
+    const std::string deep = "src/" + std::string(70, 'd') + "/" + std::string(50, 'e');
+    const std::string source = work.native_path("") + "/source";
+    ASSERT_EQ(run_program({"mkdir", "-p", source + "/" + deep, source + "/empty_folder"}), 0);
+    write_bytes(source + "/" + deep + "/" + std::string(40, 'x') + ".txt", pattern_bytes(70000, 5));
+    write_bytes(source + "/zero", "");
+    write_bytes(source + "/one", "1");
+    ASSERT_EQ(run_program({"tar", "--format=ustar", "-cf", path("gnu.tar"), "-C", source, "src",
+                           "empty_folder", "zero", "one"}),
+              0);
+
+    TAR_FILE tar;
+    PTRARRAY folders;
+    tar.created_folders = &folders;
+    ASSERT_TRUE(tar.open_archive("gnu.tar", work));
+    ASSERT_TRUE(tar.unpack_archive(target)) << tar.error_text.c_str();
+    ASSERT_TRUE(tar.close());
+    const std::string out = target.native_path("");
+    EXPECT_EQ(read_bytes(out + "/" + deep + "/" + std::string(40, 'x') + ".txt"),
+              pattern_bytes(70000, 5));
+    EXPECT_TRUE(exists(out + "/zero"));
+    EXPECT_EQ(read_bytes(out + "/one"), "1");
+    EXPECT_TRUE(is_directory((std::string(target.path()) + "/empty_folder").c_str()));
+    EXPECT_EQ(tar.unpacked_count(), 3);
+    // The folders of the deep file, each once, the target itself left out.
+    EXPECT_EQ(folders.count(), 3);
+    ptrarray_delete_all<VOND_STRING>(&folders);
+}
+
+TEST_F(TarFileTest, HostileArchiveStaysInsideItsFolder)
+{
+    const std::string archive = entry("../escaped", "x") + entry("a/../../escaped2", "y") +
+                                entry("/rooted/file", "z") + header_block("link", 0, '2', "/") +
+                                header_block("hard", 0, '1', "rooted/file") +
+                                entry("././@LongLink", "long", 'L') + entry("dir\\sub\\f", "w") +
+                                END_BLOCKS;
+    write_bytes(path("hostile.tar"), archive);
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.open_archive("hostile.tar", work));
+    EXPECT_FALSE(tar.unpack_archive(target));
+    ASSERT_TRUE(tar.close());
+    EXPECT_FALSE(exists(path("escaped")));
+    EXPECT_FALSE(exists(path("escaped2")));
+    EXPECT_FALSE(exists(work.native_path("") + "/../escaped2"));
+    const std::string out = target.native_path("");
+    EXPECT_EQ(read_bytes(out + "/rooted/file"), "z");
+    EXPECT_FALSE(exists(out + "/link"));
+    EXPECT_FALSE(exists(out + "/hard"));
+    EXPECT_FALSE(exists(out + "/././@LongLink"));
+    EXPECT_EQ(read_bytes(out + "/dir/sub/f"), "w");
+    const std::string errors = tar.error_text.c_str();
+    EXPECT_NE(errors.find("../escaped"), std::string::npos);
+    EXPECT_NE(errors.find("link"), std::string::npos);
+}
+
+TEST_F(TarFileTest, CutOffArchivesFail)
+{
+    const std::string whole = entry("first", "1") + entry("big", pattern_bytes(1000, 6));
+    struct CASE {
+        const char *what;
+        size_t length;
+        bool complete;
+    };
+    const CASE cases[] = {
+        {"without end blocks", whole.size(), true},
+        {"inside the data", 1024 + 512 + 600, false},
+        {"inside the padding", 1024 + 512 + 1000, true},
+        {"inside a header", 1024 + 300, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_bytes(path("cut.tar"), whole.substr(0, c.length));
+        FOLDER out = work;
+        ASSERT_TRUE(out.enter_subfolder(c.what, true));
+        TAR_FILE tar;
+        ASSERT_TRUE(tar.open_archive("cut.tar", work));
+        EXPECT_EQ(tar.unpack_archive(out), c.complete) << tar.error_text.c_str();
+        EXPECT_EQ(read_bytes(out.native_path("first")), "1");
+        if (c.length > 1536) {
+            EXPECT_EQ(exists(out.native_path("big")), c.complete);
+        }
+    }
+    // One entry at a time: the cut-off file gives the failure code.
+    write_bytes(path("cut.tar"), whole.substr(0, 1024 + 512 + 600));
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.open_archive("cut.tar", work));
+    ASSERT_TRUE(tar.read_header());
+    EXPECT_EQ(tar.unpack_file(target), TAR_FILE_WRITTEN);
+    ASSERT_TRUE(tar.read_header());
+    EXPECT_STREQ(tar.entry_name(), "big");
+    EXPECT_EQ(tar.unpack_file(target), TAR_FAILED);
+}
+
+TEST_F(TarFileTest, DamagedHeaderFails)
+{
+    std::string archive = entry("good", "1") + entry("bad", "2") + END_BLOCKS;
+    archive[1024 + 10] ^= 1;   // checksum no longer matches
+    write_bytes(path("bad.tar"), archive);
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.open_archive("bad.tar", work));
+    EXPECT_FALSE(tar.unpack_archive(target));
+    EXPECT_EQ(tar.unpacked_count(), 1);
+}
+
+TEST_F(TarFileTest, SelectedEntriesAndResizedCopies)
+{
+    const std::string archive =
+        entry("logos/Team.png", "new") + entry("logos/other.png", "o") + END_BLOCKS;
+    write_bytes(path("sel.tar"), archive);
+    FOLDER logos = target;
+    ASSERT_TRUE(logos.enter_subfolder("logos", true));
+    write_bytes(logos.native_path("team_64.png"), "old copy");
+    write_bytes(logos.native_path("teammate.png"), "keep");
+    TAR_FILE tar;
+    tar.delete_resized_copies = true;
+    ASSERT_TRUE(tar.open_archive("sel.tar", work));
+    int32_t count = -1;
+    EXPECT_TRUE(tar.unpack_selected(target, "TEAM.", false, &count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(read_bytes(logos.native_path("Team.png")), "new");
+    EXPECT_FALSE(exists(logos.native_path("team_64.png")));
+    EXPECT_TRUE(exists(logos.native_path("teammate.png")));
+    EXPECT_FALSE(exists(logos.native_path("other.png")));
+    EXPECT_FALSE(tar.unpack_selected(target, "", false, &count));
+}
+
+TEST_F(TarFileTest, GzipAgainstTheGzipProgram)
+{
+    if (!program_exists("gzip"))
+        GTEST_SKIP() << "gzip is not installed";
+    const std::string data = pattern_bytes(100000, 7) + std::string(50000, 'a');
+    write_bytes(path("plain"), data);
+    ASSERT_TRUE(gzip_file("plain", work, nullptr));
+    EXPECT_EQ(run_program({"gzip", "-t", path("plain.gz")}), 0);
+    ASSERT_TRUE(gunzip_file("back", "plain.gz", work));
+    EXPECT_EQ(read_bytes(path("back")), data);
+
+    write_bytes(path("theirs"), data);
+    ASSERT_EQ(run_program({"gzip", "-9", "-n", path("theirs")}), 0);
+    ASSERT_TRUE(gunzip_file("theirs_back", "theirs.gz", work));
+    EXPECT_EQ(read_bytes(path("theirs_back")), data);
+}
+
+TEST_F(TarFileTest, GunzipRefusesDamagedStreams)
+{
+    write_bytes(path("plain"), pattern_bytes(20000, 8));
+    ASSERT_TRUE(gzip_file("plain", work, "good.gz"));
+    const std::string good = read_bytes(path("good.gz"));
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x55;
+    std::string bad_crc = good;
+    bad_crc[good.size() - 6] ^= 1;
+    struct CASE {
+        const char *what;
+        std::string bytes;
+    };
+    const CASE cases[] = {
+        {"cut off", good.substr(0, good.size() / 2)},
+        {"without trailer", good.substr(0, good.size() - 8)},
+        {"flipped byte", flipped},
+        {"wrong checksum", bad_crc},
+        {"not gzip", "just some text"},
+        {"empty", ""},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_bytes(path("damaged.gz"), c.bytes);
+        EXPECT_FALSE(gunzip_file("out", "damaged.gz", work));
+        EXPECT_FALSE(exists(path("out")));
+    }
+    EXPECT_FALSE(gunzip_file("good.gz", "good.gz", work));
+    EXPECT_EQ(read_bytes(path("good.gz")), good);
+    EXPECT_FALSE(gunzip_file("out", "missing.gz", work));
+    EXPECT_FALSE(gzip_file("missing", work, nullptr));
+}
+
+TEST(TarPaths, PiecesAndFolderPath)
+{
+    EXPECT_STREQ(get_path_folder_part("a/b\\c.txt"), "a/b");
+    EXPECT_STREQ(get_path_folder_part("c.txt"), "");
+    EXPECT_STREQ(get_path_file_part("a/b\\c.txt"), "c.txt");
+    EXPECT_STREQ(get_path_file_part("c.txt"), "c.txt");
+}
