@@ -8,7 +8,6 @@
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
-#include "platform/platform_error.h"
 
 namespace {
 
@@ -38,17 +37,37 @@ bool is_plain_file_name(const char *name)
            !std::strchr(name, '\\') && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
 }
 
-// Loading settings reads keys that may be missing; the error state that
-// leaves belongs to whoever used settings files before.
-class SAVED_CONFIG_ERROR {
-public:
-    SAVED_CONFIG_ERROR() : code(config_file_error_code()), detail(config_file_error_detail()) {}
-    ~SAVED_CONFIG_ERROR() { set_config_file_error(detail.c_str(), code); }
-
-private:
-    int code;
-    std::string detail;
+// What a settings file holds, gathered in one pass over its entries, so
+// that keys it leaves out raise no settings-file error.
+struct LOADED_SETTINGS {
+    std::string file_name;
+    bool is_disabled = false;
+    uint16_t flags = 0;
+    bool has_rolling_limit = false;
+    int32_t rolling_limit = 0;
 };
+
+bool parse_number(const char *value, int32_t *number)
+{
+    return std::sscanf(value, "%d", number) == 1;
+}
+
+void take_entry(const char *key, const char *value, void *user_data)
+{
+    LOADED_SETTINGS *loaded = static_cast<LOADED_SETTINGS *>(user_data);
+    int32_t number = 0;
+    if (std::strcmp(key, "filename") == 0) {
+        loaded->file_name = value;
+    } else if (std::strcmp(key, "disabled") == 0) {
+        loaded->is_disabled = parse_number(value, &number) && number != 0;
+    } else if (std::strcmp(key, "file_rolling_limit") == 0) {
+        loaded->has_rolling_limit = parse_number(value, &loaded->rolling_limit);
+    } else {
+        for (const FLAG_KEY &entry : FLAG_KEYS)
+            if (entry.is_read && std::strcmp(key, entry.key) == 0 && parse_number(value, &number) && number != 0)
+                loaded->flags = uint16_t(loaded->flags | entry.bit);
+    }
+}
 
 }  // namespace
 
@@ -74,21 +93,19 @@ void DEBUG_STREAM::load_settings()
     settings_file_name(settings_name, sizeof settings_name);
     if (!folder.set_path(DEBUG_STREAM_FOLDER, false) || !folder.file_exists(settings_name))
         return;
-    const SAVED_CONFIG_ERROR saved_error;
-    CONFIG_FILE settings(folder, settings_name, true);
-    char value[CONFIG_VALUE_SIZE];
-    if (settings.read("filename", value) && is_plain_file_name(value))
-        std::snprintf(file_name, sizeof file_name, "%.250s", value);
-    int32_t number = 0;
-    if (settings.read_int("disabled", &number) && number != 0)
+    CONFIG_FILE settings(folder, settings_name, false);
+    LOADED_SETTINGS loaded;
+    if (!settings.for_each_entry(take_entry, &loaded))
         return;
-    uint16_t loaded = 0;
-    for (const FLAG_KEY &entry : FLAG_KEYS)
-        if (entry.is_read && settings.read_int(entry.key, &number) && number != 0)
-            loaded = uint16_t(loaded | entry.bit);
-    flags = loaded;
-    if (settings.read_int("file_rolling_limit", &number))
-        rolling_limit = int16_t(number < 1 ? 1 : number > INT16_MAX ? INT16_MAX : number);
+    if (is_plain_file_name(loaded.file_name.c_str()))
+        std::snprintf(file_name, sizeof file_name, "%.250s", loaded.file_name.c_str());
+    if (loaded.is_disabled)
+        return;
+    flags = loaded.flags;
+    if (loaded.has_rolling_limit) {
+        const int32_t limit = loaded.rolling_limit;
+        rolling_limit = int16_t(limit < 1 ? 1 : limit > INT16_MAX ? INT16_MAX : limit);
+    }
 }
 
 bool DEBUG_STREAM::save_settings() const

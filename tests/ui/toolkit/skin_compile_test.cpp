@@ -181,7 +181,8 @@ TEST_F(SkinCompileTest, ImageCacheSharesRescalesAndStreams)
     // In use while cleared: dropped when the last user lets go.
     cache.clear();
     EXPECT_GT(cache.entry_count(), 0);
-    for (IMAGE *image : {slot, shared, own, unchanged, first})
+    // The two first references went into the rescaled slots.
+    for (IMAGE *image : {slot, shared, own, unchanged})
         cache.release_image(image);
     EXPECT_EQ(cache.entry_count(), 0);
 }
