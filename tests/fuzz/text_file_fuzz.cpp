@@ -1,43 +1,39 @@
-// text_file_fuzz.cpp - arbitrary bytes as a text file: the reader must build
-// sound records (or report), and the records must serve requests.
-#include <cstddef>
+// text_file_fuzz.cpp - the text-file reader on arbitrary bytes: the first
+// byte picks the line buffer size, the rest is the file.
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
-#include "platform/ptr_array.h"
-#include "platform/vond_string.h"
-#include "support/headless_platform.h"
-#include "utilities/program_log.h"
-#include "utilities/text_engine.h"
-#include "utilities/text_parser.h"
-
-namespace {
-
-void ignore_box(MESSAGE_BOX_KIND, const char *, const char *, const char *) {}
-
-}  // namespace
+#include "platform/folder.h"
+#include "platform/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int runs = 0;
-    // The headless back end records every box; a fresh one now and then
-    // keeps the record small.
-    if (runs++ % 1000 == 0) {
-        install_headless_platform();
-        set_message_box_presenter(ignore_box);
+    static FOLDER folder("$TEMP", true);
+    if (size == 0)
+        return 0;
+    const int buffer_size = 2 + data[0];
+    FILE *out = folder.open_file("wb", "fuzz_text.txt");
+    if (!out)
+        return 0;
+    std::fwrite(data + 1, 1, size - 1, out);
+    std::fclose(out);
+
+    TEXT_FILE *file = open_text_file(folder, "fuzz_text.txt", TEXT_FILE_READ);
+    if (!file)
+        return 0;
+    std::vector<char> line(buffer_size);
+    size_t lines = 0;
+    while (file->read_line(line.data(), buffer_size)) {
+        if (++lines > size * 4 + 16)
+            __builtin_trap();   // every call must move on through the file
     }
-    TEXT_ENGINE engine;
-    {
-        TEXT_PARSER parser(&engine.categories, &engine.file_version);
-        parser.parse_text(reinterpret_cast<const char *>(data), static_cast<int32_t>(size));
+    close_text_file(file);
+
+    file = open_text_file(folder, "fuzz_text.txt", TEXT_FILE_READ);
+    char c;
+    while (file && file->read_char(&c)) {
     }
-    engine.reset_game_counters();
-    VOND_STRING value("[%string]");
-    for (int32_t i = 0; i < engine.category_count() && i < 8; ++i) {
-        const TEXT_CATEGORY *category = engine.category(i);
-        for (int request = 0; request < 3; ++request)
-            engine.get_category_text(category->id, &value, TEXT_ARGUMENT_STRING, nullptr, TEXT_ARGUMENT_NONE,
-                                     nullptr, TEXT_ARGUMENT_NONE, nullptr, TEXT_ARGUMENT_NONE, nullptr,
-                                     TEXT_ARGUMENT_NONE, request);
-    }
+    close_text_file(file);
     return 0;
 }
