@@ -73,6 +73,8 @@ public:
     int frame();
 
     void mark_all_pages_for_recreation();
+    // The area's page is rebuilt at the next frame while the area shows.
+    void mark_area_changed(int area_index);
     // Area 2: the current index rebuilds it, another goes back or forward at
     // the next install. False for an index outside the history.
     bool go_to_history_entry(int index);
