@@ -2,10 +2,12 @@
 // must build sound records (or report), and the records must serve requests.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
-#include "support/headless_platform.h"
 #include "utilities/program_log.h"
 #include "utilities/text_engine.h"
 #include "utilities/text_parser.h"
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The headless back end records every box; a fresh one now and then
     // keeps the record small.
     if (runs++ % 1000 == 0) {
-        install_headless_platform();
+        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
         set_message_box_presenter(ignore_box);
     }
     TEXT_ENGINE engine;
