@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/folder.h"
@@ -64,6 +65,8 @@ DEBUG_STREAM::~DEBUG_STREAM()
             break;
         }
     }
+    if (streams.empty())
+        streams.shrink_to_fit();
     close_file();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/folder.h"
 #include "platform/global_texts.h"
+#include "platform/platform_error.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
 
@@ -137,15 +138,27 @@ void write_lines(DEBUG_STREAM *stream, int first, int last)
         write_debug_stream(nullptr, stream, 0, ("line " + std::to_string(line)).c_str(), true);
 }
 
+// Drops a settings file for a stream, as a user switching tracing on does.
+void write_settings(const char *stream_name, const std::string &entries)
+{
+    const FOLDER folder = debug_folder();
+    FILE *file = folder.open_file("wb", (std::string(stream_name) + "_release.cfg").c_str());
+    ASSERT_NE(file, nullptr);
+    std::fputs(entries.c_str(), file);
+    std::fclose(file);
+}
+
 class DebugStreamFile : public TestHomeFixture {};
 
 }  // namespace
 
 TEST_F(DebugStreamFile, RollingBackupKeepsTheLastFullFile)
 {
+    write_settings("rolling", "# rolls every three lines\nwrite_to_file\n\t1\nfile_rolling_backup\n\t1\n"
+                              "file_rolling_limit\n\t3\n");
     DEBUG_STREAM stream("rolling");
-    stream.set_flags(DEBUG_TO_FILE | DEBUG_ROLLING_BACKUP);
-    stream.set_rolling_limit(3);
+    ASSERT_EQ(stream.get_flags(), DEBUG_TO_FILE | DEBUG_ROLLING_BACKUP);
+    ASSERT_EQ(stream.get_rolling_limit(), 3);
     const FOLDER folder = debug_folder();
 
     write_lines(&stream, 1, 3);
@@ -202,4 +215,55 @@ TEST_F(DebugStreamFile, HeaderAndStampsOnEveryLine)
                                  "<stamped \xC3\xA9>: " + date + " \\(tools,10\\) second\n";
     const std::string text = file_text(debug_folder(), "stamped \xE9.txt");
     EXPECT_TRUE(std::regex_match(text, std::regex(expected))) << text;
+}
+
+TEST_F(DebugStreamFile, SettingsFileSetsTheFlags)
+{
+    const struct {
+        const char *settings;
+        uint16_t flags;
+        const char *file_name;
+        int16_t rolling_limit;
+    } cases[] = {
+        {"write_to_console\n\t1\nwrite_stream_name\n\t1\nwrite_code_location\n\t0\n",
+         DEBUG_TO_CONSOLE | DEBUG_STREAM_NAME, "configured.txt", 100},
+        {"filename\n\ttrace.log\nwrite_to_file\n\t1\nkeep_file_open\n\t1\ntruncate_file_on_first_write\n\t1\n"
+         "write_file_header\n\t1\nwrite_to_popup_dialog\n\t1\nfile_rolling_limit\n\t20\n",
+         DEBUG_TO_FILE | DEBUG_KEEP_FILE_OPEN | DEBUG_TRUNCATE_FIRST | DEBUG_FILE_HEADER | DEBUG_TO_POPUP,
+         "trace.log", 20},
+        {"disabled\n\t1\nwrite_to_console\n\t1\n", 0, "configured.txt", 100},
+        {"disabled\n\t0\nwrite_to_console\n\t1\ntrigger_breakpoint\n\t1\n", DEBUG_TO_CONSOLE,
+         "configured.txt", 100},
+        // A file name that leaves the debug folder is not taken.
+        {"filename\n\t../../escaped.txt\nwrite_to_file\n\t1\n", DEBUG_TO_FILE, "configured.txt", 100},
+        {"file_rolling_limit\n\t-5\n", 0, "configured.txt", 1},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.settings);
+        write_settings("configured", entry.settings);
+        set_config_file_error("before", CONFIG_ERROR_NONE);
+        DEBUG_STREAM stream("configured");
+        EXPECT_EQ(stream.get_flags(), entry.flags);
+        EXPECT_STREQ(stream.get_file_name(), entry.file_name);
+        EXPECT_EQ(stream.get_rolling_limit(), entry.rolling_limit);
+        // Keys a settings file leaves out are no error of anyone else's.
+        EXPECT_EQ(config_file_error_code(), CONFIG_ERROR_NONE);
+    }
+}
+
+TEST_F(DebugStreamFile, SettingsSavedAtTheEndComeBack)
+{
+    {
+        DEBUG_STREAM stream("saved");
+        stream.set_flags(DEBUG_TO_FILE | DEBUG_CODE_LOCATION | DEBUG_BREAKPOINT | DEBUG_SAVE_SETTINGS);
+        stream.set_rolling_limit(42);
+    }
+    const std::string saved = file_text(debug_folder(), "saved_release.cfg");
+    EXPECT_NE(saved.find("disabled"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("trigger_breakpoint"), std::string::npos) << saved;
+
+    DEBUG_STREAM stream("saved");
+    EXPECT_EQ(stream.get_flags(), DEBUG_TO_FILE | DEBUG_CODE_LOCATION);
+    EXPECT_EQ(stream.get_rolling_limit(), 42);
+    EXPECT_STREQ(stream.get_file_name(), "saved.txt");
 }

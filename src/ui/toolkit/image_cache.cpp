@@ -142,8 +142,8 @@ IMAGE *IMAGE_CACHE::get_image(const char *folder, const char *file_name, uint32_
     if (!folder || !file_name)
         return nullptr;
     if (IMAGE_CACHE_ENTRY *entry = find_entry(folder, file_name)) {
-        if ((entry->flags & IMAGE_ENTRY_MISSING) && !(flags & IMAGE_LOAD_NULL_ON_FAILURE)
-            && !strict) {
+        if ((entry->flags & IMAGE_ENTRY_MISSING)
+            && !(flags & (IMAGE_LOAD_NULL_ON_FAILURE | IMAGE_LOAD_CACHE_ONLY)) && !strict) {
             // Asked for in earnest now: it becomes a stored empty entry.
             entry->flags &= static_cast<uint8_t>(~IMAGE_ENTRY_MISSING);
             add_to_log_file("image_cache", (std::string("Image file could not be loaded: ")

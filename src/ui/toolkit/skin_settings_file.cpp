@@ -1,34 +1,27 @@
-// skin_settings_file.cpp - reading and writing the skin's settings files.
+// skin_settings_file.cpp - the skin's settings files, read and written
+// through CONFIG_FILE.
 #include "ui/toolkit/skin_settings_file.h"
 
-#include <cstdio>
-#include <cstring>
+#include "platform/config_file.h"
+#include "platform/folder.h"
 
 namespace {
 
-constexpr size_t MAX_KEY = 79;
-constexpr size_t MAX_VALUE = 1023;
-
-bool read_line(FILE *file, std::string *line)
+// Splits "folder/name"; false when the folder does not exist.
+bool locate(const std::string &path, FOLDER *folder, std::string *name)
 {
-    line->clear();
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line->push_back(static_cast<char>(c));
-    }
-    if (!line->empty() && line->back() == '\r')
-        line->pop_back();
-    return any;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return false;
+    *name = path.substr(slash + 1);
+    const std::string folder_path = slash == 0 ? "/" : path.substr(0, slash);
+    return !name->empty() && folder->set_from_existing_path(folder_path.c_str());
 }
 
-std::string without_leading_blanks(const std::string &line)
+void collect(const char *key, const char *value, void *user_data)
 {
-    const size_t first = line.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : line.substr(first);
+    static_cast<std::vector<std::pair<std::string, std::string>> *>(user_data)->emplace_back(
+        key, value ? value : "");
 }
 
 }   // namespace
@@ -36,20 +29,14 @@ std::string without_leading_blanks(const std::string &line)
 bool SKIN_SETTINGS_FILE::load(const std::string &path)
 {
     items.clear();
-    FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    FOLDER folder;
+    std::string name;
+    if (!locate(path, &folder, &name))
         return false;
-    std::string line;
-    while (read_line(file, &line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::string key = without_leading_blanks(line).substr(0, MAX_KEY);
-        if (!read_line(file, &line))
-            break;   // a key without its value line
-        items.emplace_back(std::move(key), without_leading_blanks(line).substr(0, MAX_VALUE));
-    }
-    std::fclose(file);
-    return true;
+    // File order: a key given twice keeps its first value, as the direct
+    // reads of the settings file do.
+    CONFIG_FILE file(folder, name.c_str(), false);
+    return file.for_each_entry(collect, &items);
 }
 
 const char *SKIN_SETTINGS_FILE::find(const char *key) const
@@ -73,11 +60,13 @@ void SKIN_SETTINGS_FILE::set(const char *key, const char *value)
 
 bool SKIN_SETTINGS_FILE::save(const std::string &path) const
 {
-    FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    FOLDER folder;
+    std::string name;
+    if (!locate(path, &folder, &name))
         return false;
-    bool ok = true;
+    CONFIG_FILE file(folder, name.c_str(), true);
     for (const auto &item : items)
-        ok = ok && std::fprintf(file, "%s\r\n\t%s\r\n", item.first.c_str(), item.second.c_str()) > 0;
-    return std::fclose(file) == 0 && ok;
+        if (!file.write(item.first.c_str(), item.second.c_str()))
+            return false;
+    return true;
 }

@@ -1,6 +1,6 @@
-// skin_settings_file.h - the skin's settings files (".ss", ".cfg" and
-// "skin.cfg") read whole: key lines each followed by a value line, "#" lines
-// and empty lines between entries skipped, leading blanks of both dropped.
+// skin_settings_file.h - one settings file of the skin (".ss", ".cfg",
+// "skin.cfg") held whole as its entries in file order, read and written
+// through CONFIG_FILE.
 #pragma once
 
 #include <string>
@@ -9,8 +9,7 @@
 
 class SKIN_SETTINGS_FILE {
 public:
-    // False when the file cannot be opened; an entry cut off at the end is
-    // dropped.
+    // False when the file cannot be opened.
     bool load(const std::string &path);
     // Null when the key is missing. With several entries of one key the
     // first wins.
@@ -18,8 +17,8 @@ public:
     // Entries in file order.
     const std::vector<std::pair<std::string, std::string>> &entries() const { return items; }
 
-    // Rewrites the file with the entries in order, key, line end, tab,
-    // value, line end; false when it cannot be written.
+    // Writes every entry into the file (others in it stay); false when it
+    // cannot be written.
     bool save(const std::string &path) const;
     void set(const char *key, const char *value);
 

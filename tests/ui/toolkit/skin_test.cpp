@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/message.h"
+#include "support/platform_error_catcher.h"
 
 namespace {
 
@@ -186,4 +187,38 @@ TEST(SkinStream, ForgedCountsFailWithoutAllocating)
         WM_DLX_APP_INFO back;
         EXPECT_FALSE(back.get_from_data_device(&damaged)) << forged;
     }
+}
+
+TEST(SkinLifecycle, OneSkinOnlyAndFreedAtExit)
+{
+    PLATFORM_ERROR_CATCHER catcher;
+    ASSERT_EQ(current_skin, nullptr);
+    init_current_skin();
+    ASSERT_NE(current_skin, nullptr);
+    EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([] { init_current_skin(); }), 108);
+    free_current_skin();
+    EXPECT_EQ(current_skin, nullptr);
+}
+
+TEST(StyleSetCopy, TakesOverEveryAttribute)
+{
+    WM_STYLE_SET source;
+    source.name = "grid";
+    source.image_filename = "cells";
+    source.shading_flags = 0xF0;
+    source.colours[WM_STYLE_SET::DISABLED_TEXT_COLOUR] = 0xFF445566;
+    source.extended_flags = 0x2000;
+    source.cell_bottom_gap = 3;
+    source.scrollbar_slider_width = 12;
+    WM_STYLE_SET copy;
+    copy.font_id = 7;
+    copy.copy_from(source);
+    EXPECT_EQ(copy.name, "grid");
+    EXPECT_EQ(copy.image_filename, "cells");
+    EXPECT_EQ(copy.shading_flags, 0xF0);
+    EXPECT_EQ(copy.colours[WM_STYLE_SET::DISABLED_TEXT_COLOUR], 0xFF445566u);
+    EXPECT_EQ(copy.extended_flags, 0x2000u);
+    EXPECT_EQ(copy.cell_bottom_gap, 3);
+    EXPECT_EQ(copy.scrollbar_slider_width, 12);
+    EXPECT_EQ(copy.font_id, 255);
 }

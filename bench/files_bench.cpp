@@ -1,0 +1,82 @@
+// files_bench.cpp - the small typed transfers of a league save through
+// DATA_FILE, and settings lookups with and without the cache.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/config_file.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+
+namespace {
+
+FOLDER bench_folder()
+{
+    static const std::string home = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        setenv("KVRN_HOME", pattern.c_str(), 1);
+        return pattern;
+    }();
+    static const bool cleaned_at_exit = [] {
+        return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
+    }();
+    (void)cleaned_at_exit;
+    return FOLDER("$TEMP", true);
+}
+
+void BM_DataFileSmallWrites(benchmark::State &state)
+{
+    const FOLDER folder = bench_folder();
+    const int64_t values = state.range(0);
+    for (auto _ : state) {
+        DATA_FILE *file = open_data_file(folder, "bench.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+        for (int64_t i = 0; i < values; ++i)
+            file->put_int32(static_cast<int32_t>(i));
+        benchmark::DoNotOptimize(close_data_file(file));
+    }
+    state.SetBytesProcessed(state.iterations() * values * 4);
+}
+BENCHMARK(BM_DataFileSmallWrites)->Arg(1 << 10)->Arg(1 << 20);
+
+void BM_DataFileSmallReads(benchmark::State &state)
+{
+    const FOLDER folder = bench_folder();
+    const int64_t values = state.range(0);
+    DATA_FILE *out = open_data_file(folder, "read.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    for (int64_t i = 0; i < values; ++i)
+        out->put_int32(static_cast<int32_t>(i));
+    close_data_file(out);
+    for (auto _ : state) {
+        DATA_FILE *file = open_data_file(folder, "read.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+        int32_t value = 0;
+        for (int64_t i = 0; i < values; ++i)
+            file->get_int32(&value);
+        benchmark::DoNotOptimize(value);
+        close_data_file(file);
+    }
+    state.SetBytesProcessed(state.iterations() * values * 4);
+}
+BENCHMARK(BM_DataFileSmallReads)->Arg(1 << 10)->Arg(1 << 20);
+
+void BM_SettingsLookup(benchmark::State &state)
+{
+    const FOLDER folder = bench_folder();
+    const bool cached = state.range(0) != 0;
+    {
+        CONFIG_FILE writer(folder, "bench.cfg", true);
+        for (int i = 0; i < 200; ++i)
+            writer.write(("key_" + std::to_string(i)).c_str(), "value");
+    }
+    CONFIG_FILE file(folder, "bench.cfg", cached);
+    char value[CONFIG_VALUE_SIZE];
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.read(("key_" + std::to_string(i++ % 200)).c_str(), value));
+}
+BENCHMARK(BM_SettingsLookup)->Arg(0)->Arg(1);
+
+}   // namespace
