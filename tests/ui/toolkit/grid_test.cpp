@@ -358,6 +358,7 @@ TEST_F(GridTest, ScreenshotShowsHeaderHighlightsSeparatorsBorderAndGrades)
     }
     current_skin->sort_lists();
     rating_scales.actual = 5;   // 20 to 80
+    grid_row_limit = 2048;
     WM_STYLE_SET style;
     make_plain(style);
     style.extended_flags = SSEF_GRID_TYPE_LINES | SSEF_GRID_UNDERLINE_Y_SPACING | SSEF_GRID_TWO_TONE
