@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/owned_file.h"
 #include "platform/text_encoding.h"
 #include "platform/vond_string.h"
 
@@ -393,20 +394,11 @@ bool TEXT_FILE::close()
 
 TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode)
 {
-    auto *file = new TEXT_FILE;
-    if (!file->open(folder, mode, false, name)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return open_owned_file<TEXT_FILE>(
+        [&](TEXT_FILE &file) { return file.open(folder, mode, false, name); });
 }
 
 bool close_text_file(TEXT_FILE *&file)
 {
-    if (!file)
-        return true;
-    const bool ok = file->close();
-    delete file;
-    file = nullptr;
-    return ok;
+    return close_owned_file(file);
 }
