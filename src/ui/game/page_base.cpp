@@ -1,0 +1,32 @@
+// page_base.cpp - PAGE_BASE's install and its answer to quit requests.
+#include "ui/game/page_base.h"
+
+#include "utilities/program_log.h"
+
+QUIT_REQUEST quit_request = QUIT_REQUEST::NONE;
+
+PAGE_BASE::PAGE_BASE(PAGE_MANAGER *page_manager, int32_t id)
+    : WM_PAGE_BASE(page_manager, AREA_CONTENT, id)
+{
+}
+
+void PAGE_BASE::install_content_page(uint8_t keep)
+{
+    install(keep);
+}
+
+int PAGE_BASE::monitor()
+{
+    switch (quit_request) {
+    case QUIT_REQUEST::PLAIN:
+        quit_request = QUIT_REQUEST::NONE;
+        add_to_log_file("page_base", "quit requested!");
+        return PMC_NOTHING;
+    case QUIT_REQUEST::FORCED:
+        quit_request = QUIT_REQUEST::NONE;
+        add_to_log_file("page_base", "force quit requested!");
+        return PMC_END_PROGRAM;
+    default:
+        return PMC_NOTHING;
+    }
+}

@@ -1,0 +1,22 @@
+// page_base.h - PAGE_BASE, the base of the content pages of screen area 2,
+// which also answers the application's quit requests.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/toolkit/page_base.h"
+
+// Quit requests the application raises; a page's monitor answers them.
+enum class QUIT_REQUEST { NONE, PLAIN, FORCED };
+extern QUIT_REQUEST quit_request;
+
+class PAGE_BASE : public WM_PAGE_BASE {
+public:
+    PAGE_BASE(PAGE_MANAGER *manager, int32_t page_id);
+
+    // Installs the page in the content area with keep 0 and its page id;
+    // keep 1 puts it into the history.
+    void install_content_page(uint8_t keep = 0);
+    // Logs the quit requests; a forced one ends the main loop with -1.
+    int monitor() override;
+};
