@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // The request is copied so that reading past it is caught.
     const std::vector<char> request(data, data + size);
-    std::vector<char> fields(size_t(http_field_buffer_size(int64_t(size))));
+    std::vector<char> fields(static_cast<size_t>(http_field_buffer_size(int64_t(size))));
     HTTP_REQUEST parsed;
     const HTTP_PARSE_RESULT result = parse_http_request(
         request.data(), int32_t(size), fields.data(), int64_t(fields.size()), &parsed);

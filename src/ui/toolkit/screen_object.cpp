@@ -138,7 +138,8 @@ int WM_SCREEN_OBJECT::serve_top_dialog()
 
 int WM_SCREEN_OBJECT::monitor()
 {
-    if (is_focused())
+    // A hidden focused object counts as not seen, so the focus moves on.
+    if (is_focused() && visible)
         wm_toolkit.focus_seen = true;
     if (wm_toolkit.dialog_pass && get_top_visible_dialog())
         return serve_top_dialog();

@@ -1,0 +1,168 @@
+// text_engine.cpp - TEXT_ENGINE: finding and loading the text file, the
+// request, and the resets the game engine calls.
+#include "utilities/text_engine.h"
+
+#include "platform/folder.h"
+#include "utilities/program_log.h"
+#include "utilities/text_parser.h"
+#include "utilities/text_tokens.h"
+
+TEXT_ENGINE *text_engine = nullptr;
+
+namespace {
+
+// The folder "text" under root when it holds the text file.
+bool find_text_folder(const char *root, FOLDER *folder)
+{
+    FOLDER candidate;
+    if (!candidate.set_path(root) || !candidate.enter_subfolder(TEXT_FILE_FOLDER))
+        return false;
+    if (!candidate.file_exists(TEXT_FILE_NAME))
+        return false;
+    *folder = candidate;
+    return true;
+}
+
+bool league_has_text_file(const FOLDER *league_folder, FOLDER *text_folder)
+{
+    if (!league_folder)
+        return false;
+    FOLDER candidate = *league_folder;
+    if (!candidate.enter_subfolder(TEXT_FILE_FOLDER) || !candidate.file_exists(TEXT_FILE_NAME))
+        return false;
+    *text_folder = candidate;
+    return true;
+}
+
+}  // namespace
+
+TEXT_ENGINE::TEXT_ENGINE() : categories(100, 100)
+{
+    file_version.set("");
+    clear_text_arguments(&arguments);
+}
+
+TEXT_ENGINE::~TEXT_ENGINE()
+{
+    clear_categories();
+}
+
+void TEXT_ENGINE::clear_categories()
+{
+    ptrarray_delete_all<TEXT_CATEGORY>(&categories);
+    loaded = false;
+}
+
+bool TEXT_ENGINE::my_load_text_file(const FOLDER *league_folder)
+{
+    own_file_loaded = false;
+    FOLDER folder;
+    if (league_has_text_file(league_folder, &folder)) {
+        own_file_loaded = true;
+    } else if (!find_text_folder("$MYCUSTDATA", &folder) && !find_text_folder("$MYAPPDATA", &folder)) {
+        error_msgbox("TEXT_ENGINE::my_load_text_file() - Folder doesn't exist!");
+        own_file_loaded = false;
+        loaded = false;
+        return false;
+    }
+    return load_from(folder);
+}
+
+bool TEXT_ENGINE::load_from(const FOLDER &folder)
+{
+    file_version.set("");
+    clear_categories();
+    bool parsed = false;
+    {
+        TEXT_PARSER parser(&categories, &file_version);
+        parsed = parser.parse_file(folder, TEXT_FILE_NAME);
+    }
+    if (!parsed) {
+        own_file_loaded = false;
+        loaded = false;
+        return false;
+    }
+    loaded = true;
+    reset_game_counters();
+    return true;
+}
+
+bool TEXT_ENGINE::load_for_league(const FOLDER *league_folder)
+{
+    FOLDER own_folder;
+    const bool has_own_file = league_has_text_file(league_folder, &own_folder);
+    if (has_own_file)
+        my_load_text_file(league_folder);
+    if (!loaded || (!has_own_file && own_file_loaded))
+        my_load_text_file(nullptr);
+    return loaded;
+}
+
+TEXT_CATEGORY *TEXT_ENGINE::find_category(int32_t category_id) const
+{
+    for (int32_t i = 0; i < categories.count(); ++i) {
+        TEXT_CATEGORY *entry = category(i);
+        if (entry && entry->id == category_id)
+            return entry;
+    }
+    return nullptr;
+}
+
+VOND_STRING &TEXT_ENGINE::get_category_text(int32_t category_id, void *object1, intptr_t kind1, void *object2,
+                                            intptr_t kind2, void *object3, intptr_t kind3, void *object4,
+                                            intptr_t kind4, void *object5, intptr_t kind5, int32_t start)
+{
+    void *const objects[TEXT_REQUEST_PAIRS] = {object1, object2, object3, object4, object5};
+    const intptr_t kinds[TEXT_REQUEST_PAIRS] = {kind1, kind2, kind3, kind4, kind5};
+    for (int i = 0; i < TEXT_REQUEST_PAIRS; ++i) {
+        arguments.objects[i] = objects[i];
+        arguments.kinds[i] = kinds[i];
+    }
+    VOND_STRING &out = results.next();
+    TEXT_CATEGORY *found = find_category(category_id);
+    if (!found)
+        out.set("#Error: category not found");
+    else
+        found->get_text(&arguments, start, &out);
+    return out;
+}
+
+void TEXT_ENGINE::reset_game_counters()
+{
+    for (int32_t i = 0; i < categories.count(); ++i) {
+        if (TEXT_CATEGORY *entry = category(i)) {
+            entry->reset_for_game();
+            entry->order_objects();
+        }
+    }
+}
+
+void TEXT_ENGINE::reset_x1_usage()
+{
+    for (int32_t i = 0; i < categories.count(); ++i) {
+        TEXT_CATEGORY *entry = category(i);
+        for (int32_t j = 0; entry && j < entry->object_count(); ++j) {
+            if (TEXT_OBJECT *object = entry->object(j))
+                object->used_in_x1 = false;
+        }
+    }
+}
+
+void TEXT_ENGINE::replace_tokens(TEXT_CATEGORY *category, VOND_STRING *text)
+{
+    replace_text_tokens(category, text);
+}
+
+TEXT_ENGINE *prepare_text_engine(const FOLDER *league_folder)
+{
+    if (!text_engine)
+        text_engine = new TEXT_ENGINE;
+    text_engine->load_for_league(league_folder);
+    return text_engine;
+}
+
+void delete_text_engine()
+{
+    delete text_engine;
+    text_engine = nullptr;
+}
