@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,6 +39,15 @@ const char NOT_FOUND_WML[] =
 const char TOO_LONG_HTML[] =
     "<html>\n<head><title>HTTP Error - Request Too Long</title></head>\n"
     "<body>The request is longer than this server accepts.</body>\n</html>\n";
+
+// Real time even under the headless back end's virtual clock: the client
+// is outside the program.
+uint64_t monotonic_ms()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+}
 
 DEBUG_STREAM *protocol_stream()
 {
@@ -164,8 +174,15 @@ void serve_connection(PAGE_SERVER *server, int16_t slot)
     char *buffer = server->request_buffer.get();
     const int32_t room = PAGE_REQUEST_BUFFER_SIZE - 1 - connection.bytes_received;
     const int32_t received = receive_available(slot, tcp, buffer + connection.bytes_received, room);
-    if (received <= 0)
-        return;   // nothing came, or the connection is gone
+    const uint64_t now = monotonic_ms();
+    if (received < 0)
+        return;   // the connection is gone
+    if (received == 0) {
+        if (int64_t(now - server->last_activity_ms) >= server->idle_limit_ms)
+            close_connections(tcp, slot);
+        return;
+    }
+    server->last_activity_ms = now;
     connection.bytes_received += received;
     buffer[connection.bytes_received] = '\0';
 
@@ -245,7 +262,8 @@ void serve_page_requests()
     if (!the_server || !the_server->connections)
         return;
     TCPIP *tcp = the_server->connections.get();
-    accept_connection(tcp, nullptr, nullptr);
+    if (accept_connection(tcp, nullptr, nullptr))
+        the_server->last_activity_ms = monotonic_ms();
     // The request buffer belongs to the one connection slot.
     if (tcp->connection_slot_count() > 0 && tcp->connections[0].socket != -1)
         serve_connection(the_server.get(), 0);

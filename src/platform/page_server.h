@@ -37,9 +37,15 @@ struct SERVER_SITE {
     bool serve_files = false;   // nothing sets it: pages are the only answers
 };
 
+// A connection that sends nothing for this long is closed, so that one
+// silent client cannot hold the only connection slot.
+constexpr int64_t PAGE_SERVER_IDLE_LIMIT_MS = 30000;
+
 struct PAGE_SERVER {
     int32_t port = PAGE_SERVER_DEFAULT_PORT;
     int16_t connection_count = 1;
+    int64_t idle_limit_ms = PAGE_SERVER_IDLE_LIMIT_MS;
+    uint64_t last_activity_ms = 0;   // monotonic; when the connection last sent something
     std::vector<std::unique_ptr<SERVER_SITE>> sites;
     std::unique_ptr<TCPIP> connections;
     // Fixed buffers, made once: no allocation per request.

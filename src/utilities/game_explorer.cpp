@@ -84,6 +84,18 @@ bool get_program_registry_value(const char *name, std::string *value)
     return true;
 }
 
+void write_program_folder_registry_values()
+{
+    FOLDER folder;
+    if (folder.set_path("$MYPREFDATA") && folder.go_to_parent())
+        set_program_registry_value("pref_data", folder.path());
+    const char *const roots[][2] = {
+        {"user_data", "$MYUSERDATA"}, {"cust_data", "$MYCUSTDATA"}, {"app_path", "$MYAPP"}};
+    for (const auto &root : roots)
+        if (folder.set_path(root[1]))
+            set_program_registry_value(root[0], folder.path());
+}
+
 bool guid_from_text(const char *text, GUID *guid)
 {
     if (!guid)

@@ -48,6 +48,11 @@ bool write_game_explorer_saved_game_file(const char *save_name, const char *pict
 // "registry_values" in "$USERPREFS".
 bool set_program_registry_value(const char *name, const char *value);
 bool get_program_registry_value(const char *name, std::string *value);
+// The values that tell other tools where the folders are: "pref_data" (the
+// folder above "$MYPREFDATA"), "user_data" ("$MYUSERDATA"), "cust_data"
+// ("$MYCUSTDATA") and "app_path" ("$MYAPP"), each a full path. Written
+// once per run before any archive is unpacked; the results do not matter.
+void write_program_folder_registry_values();
 
 // Runs the program at program_path and waits until it ends. The command line
 // holds its arguments: words separated by blanks or tabs; double quotes

@@ -106,7 +106,9 @@ void TEXT_OBJECT::reset_for_game()
     used_in_x2 = false;
     if (usage_chance_for_game > 0) {
         const int draw = get_random_number(1000000);
-        available = draw <= static_cast<int>(usage_chance_for_game * 10000.0);
+        // Compared as doubles: the same as truncating the threshold, and safe
+        // for any chance a file may hold.
+        available = draw <= usage_chance_for_game * 10000.0;
         // A text that appears only in some games appears at most once in them.
         only_once_per_x1 = true;
         only_once_per_x2 = true;

@@ -152,3 +152,17 @@ void TEXT_ENGINE::replace_tokens(TEXT_CATEGORY *category, VOND_STRING *text)
 {
     replace_text_tokens(category, text);
 }
+
+TEXT_ENGINE *prepare_text_engine(const FOLDER *league_folder)
+{
+    if (!text_engine)
+        text_engine = new TEXT_ENGINE;
+    text_engine->load_for_league(league_folder);
+    return text_engine;
+}
+
+void delete_text_engine()
+{
+    delete text_engine;
+    text_engine = nullptr;
+}

@@ -71,3 +71,9 @@ private:
 
 // Created when the first league database is initialised, deleted at shutdown.
 extern TEXT_ENGINE *text_engine;
+
+// A league database's start: creates the engine when there is none and
+// loads the league's texts (load_for_league). Returns the engine.
+TEXT_ENGINE *prepare_text_engine(const FOLDER *league_folder);
+// Shutdown: deletes the engine; text_engine is null afterwards.
+void delete_text_engine();

@@ -165,7 +165,7 @@ TEXT_OBJECT *TEXT_PARSER::find_object(int32_t id) const
 void TEXT_PARSER::end_tag(const char *name)
 {
     if (is(name, "TXT")) {
-        if (in_text && current_object && !text_buffer.is_empty())
+        if (current_object && !text_buffer.is_empty())
             current_object->set_text(text_buffer.c_str());
         in_text = false;
     } else if (is(name, "OBJ")) {

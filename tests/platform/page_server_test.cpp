@@ -188,3 +188,14 @@ TEST_F(PageServerTest, AnOverlongRequestIsRefusedAndClosed)
     LOOPBACK_CLIENT next(port);   // the slot is free for the next client
     EXPECT_EQ(reply_body(ask(next, get("/echo"))), "echo");
 }
+
+TEST_F(PageServerTest, ASilentClientLosesTheSlotAfterTheIdleLimit)
+{
+    LOOPBACK_CLIENT silent(port);
+    EXPECT_FALSE(silent.sees_close(serve_page_requests, 5));   // within the limit
+    page_server()->idle_limit_ms = 0;
+    EXPECT_TRUE(silent.sees_close(serve_page_requests));
+    page_server()->idle_limit_ms = PAGE_SERVER_IDLE_LIMIT_MS;
+    LOOPBACK_CLIENT next(port);
+    EXPECT_EQ(reply_body(ask(next, get("/echo"))), "echo");
+}

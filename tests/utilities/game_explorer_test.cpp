@@ -128,6 +128,16 @@ TEST_F(SavedGameFileTest, RegistryValuesGoToASettingsFile)
     EXPECT_FALSE(set_program_registry_value(nullptr, "x"));
     EXPECT_FALSE(set_program_registry_value("x", nullptr));
     EXPECT_TRUE(FOLDER("$USERPREFS").file_exists("registry_values"));
+
+    write_program_folder_registry_values();
+    ASSERT_TRUE(get_program_registry_value("user_data", &value));
+    EXPECT_EQ(value, FOLDER("$MYUSERDATA").path());
+    ASSERT_TRUE(get_program_registry_value("pref_data", &value));
+    FOLDER above_preferences("$MYPREFDATA");
+    ASSERT_TRUE(above_preferences.go_to_parent());
+    EXPECT_EQ(value, above_preferences.path());
+    EXPECT_TRUE(get_program_registry_value("cust_data", &value));
+    EXPECT_TRUE(get_program_registry_value("app_path", &value));
 }
 
 TEST(GameExplorer, AccessIsAllowed)

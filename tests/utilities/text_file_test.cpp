@@ -185,6 +185,15 @@ TEST_F(TextFileTest, LeaguesSwitchBetweenOwnAndDefaultTexts)
     // League C has none either: the default texts in memory serve it.
     EXPECT_TRUE(engine.load_for_league(&league_c));
     EXPECT_EQ(engine.find_category(441)->request_count, uses);
+
+    // The process's engine is made by the first league and kept by the next.
+    TEXT_ENGINE *shared = prepare_text_engine(&league_a);
+    EXPECT_EQ(shared, text_engine);
+    EXPECT_TRUE(shared->own_file_loaded);
+    EXPECT_EQ(prepare_text_engine(&league_b), shared);
+    EXPECT_FALSE(shared->own_file_loaded);
+    delete_text_engine();
+    EXPECT_EQ(text_engine, nullptr);
 }
 
 TEST_F(TextFileTest, ShippedFileHoldsEveryCategoryTheProgramAsksFor)

@@ -106,6 +106,12 @@ void PAGE_MANAGER::mark_all_pages_for_recreation()
         areas[k].recreate = 1;
 }
 
+void PAGE_MANAGER::mark_area_changed(int area_index)
+{
+    if (area_index >= 0 && area_index < area_count)
+        areas[area_index].recreate = 1;
+}
+
 bool PAGE_MANAGER::go_to_history_entry(int index)
 {
     if (area_count < 3)

@@ -73,6 +73,8 @@ public:
     int frame();
 
     void mark_all_pages_for_recreation();
+    // The area's page is rebuilt at the next frame while the area shows.
+    void mark_area_changed(int area_index);
     // Area 2: the current index rebuilds it, another goes back or forward at
     // the next install. False for an index outside the history.
     bool go_to_history_entry(int index);
@@ -106,8 +108,10 @@ public:
     uint8_t cursor_request = CURSOR_ARROW;
     bool rebuild_on_resize = true;
 
-private:
+    // The area that pages not naming theirs act on.
     void make_current(int k);
+
+private:
     void rebuild_area(int k, bool delete_dialogs);
     void create_current(int k);
     void drop_history_entry(PAGE_AREA &area, int index);

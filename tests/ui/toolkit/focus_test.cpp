@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/input.h"
 #include "support/screen_fixture.h"
 
@@ -95,6 +97,46 @@ TEST_F(FocusTest, HiddenOrDeletedFocusMovesOnOrEnds)
     EXPECT_EQ(focused(), nullptr);
     remove_all_children(root(AREA_TOP_BAR), false, true);
     manager->frame();
+    EXPECT_EQ(focused(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid whose cells are objects of its own, not children.
+class CELL_GRID : public TEST_BOX {
+public:
+    CELL_GRID() : TEST_BOX(150, 150, 100, 50, 0xFF000000)
+    {
+        flags |= WMF_GRID;
+        for (int i = 0; i < 3; ++i)
+            cells[i] = std::make_unique<TEST_BOX>(150 + 30 * i, 150, 25, 20, 0xFFFFFFFF, true);
+    }
+    WM_SCREEN_OBJECT *get_focus_cell(int32_t index) override
+    {
+        return index >= 0 && index < 3 ? cells[index].get() : nullptr;
+    }
+    std::unique_ptr<TEST_BOX> cells[3];
+};
+
+TEST_F(FocusTest, GridCellsJoinTheWalkAfterTheGrid)
+{
+    remove_all_children(root(AREA_TOP_BAR), false, true);
+    auto *grid = new CELL_GRID();
+    root(AREA_CONTENT)->add_child(grid, false);
+    manager->frame();
+    ASSERT_EQ(focused(), boxes[AREA_CONTENT][0]);
+    tab();
+    tab();
+    EXPECT_EQ(focused(), grid->cells[0].get());
+    tab();
+    EXPECT_EQ(focused(), grid->cells[1].get());
+    tab(true);
+    tab(true);
+    EXPECT_EQ(focused(), boxes[AREA_CONTENT][1]);
+    grid->cells[1]->take_focus();
+    root(AREA_CONTENT)->remove_child(grid, true, false);   // the cells go too
     EXPECT_EQ(focused(), nullptr);
 }
 

@@ -1,0 +1,37 @@
+// xvfb_display.h - an X server of the test's own for screenshots of the
+// real window, and the X tools that read it (ImageMagick import, xwininfo).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Xvfb on a display number it picks itself; stopped with the object.
+class XVFB_DISPLAY {
+public:
+    XVFB_DISPLAY() = default;
+    ~XVFB_DISPLAY();
+    XVFB_DISPLAY(const XVFB_DISPLAY &) = delete;
+    XVFB_DISPLAY &operator=(const XVFB_DISPLAY &) = delete;
+
+    // False when Xvfb or the tools are missing or the server does not start.
+    bool start(int width, int height);
+    const std::string &name() const { return display; }
+    int width() const { return screen_width; }
+
+    // The whole X screen as 0xFFRRGGBB pixels, top row first; empty on failure.
+    std::vector<uint32_t> screenshot() const;
+    // The top-left corner of the window with the title; false when not found.
+    bool window_origin(const std::string &title, int *left, int *top) const;
+
+private:
+    std::string display;
+    pid_t server = -1;
+    int screen_width = 0, screen_height = 0;
+};
+
+// Runs a program with an argument vector; true when it exits with 0.
+bool capture_program_output(const std::vector<std::string> &arguments, std::string *output);
+std::string read_text_file(const std::string &path);
