@@ -38,34 +38,29 @@ void default_platform_error(int32_t code)
 
 } // namespace
 
-void (*app_entry)(int, char **) = no_entry;
-bool (*frame_idle_hook)() = no_frame;
-void (*app_shutdown)() = nothing;
-void (*delete_server_job_record)() = nothing;
-bool (*close_request_callback)(int16_t) = nullptr;
-void (*exit_hook)() = nullptr;
+// Every hook with its default, listed once for the definitions and the reset.
+#define APP_HOOK_DEFAULTS(HOOK)                                        \
+    HOOK(app_entry, no_entry)                                          \
+    HOOK(frame_idle_hook, no_frame)                                    \
+    HOOK(app_shutdown, nothing)                                        \
+    HOOK(delete_server_job_record, nothing)                            \
+    HOOK(close_request_callback, nullptr)                              \
+    HOOK(exit_hook, nullptr)                                           \
+    HOOK(start_font_system_hook, start_font_system)                    \
+    HOOK(stop_font_system_hook, stop_font_system)                      \
+    HOOK(release_data_file_buffers_hook, release_data_file_buffers)    \
+    HOOK(remove_temp_folders_hook, remove_temp_folders)                \
+    HOOK(parse_platform_options_hook, parse_platform_options)          \
+    HOOK(release_platform_options_hook, release_platform_options)      \
+    HOOK(platform_error_hook, default_platform_error)
 
-void (*start_font_system_hook)() = start_font_system;
-void (*stop_font_system_hook)() = stop_font_system;
-void (*release_data_file_buffers_hook)() = release_data_file_buffers;
-void (*remove_temp_folders_hook)() = remove_temp_folders;
-bool (*parse_platform_options_hook)(int, char **, int *, char ***, int *) = parse_platform_options;
-void (*release_platform_options_hook)() = release_platform_options;
-void (*platform_error_hook)(int32_t) = default_platform_error;
+#define DEFINE_HOOK(name, initial) decltype(name) name = initial;
+APP_HOOK_DEFAULTS(DEFINE_HOOK)
+#undef DEFINE_HOOK
 
 void reset_app_hooks()
 {
-    app_entry = no_entry;
-    frame_idle_hook = no_frame;
-    app_shutdown = nothing;
-    delete_server_job_record = nothing;
-    close_request_callback = nullptr;
-    exit_hook = nullptr;
-    start_font_system_hook = start_font_system;
-    stop_font_system_hook = stop_font_system;
-    release_data_file_buffers_hook = release_data_file_buffers;
-    remove_temp_folders_hook = remove_temp_folders;
-    parse_platform_options_hook = parse_platform_options;
-    release_platform_options_hook = release_platform_options;
-    platform_error_hook = default_platform_error;
+#define RESET_HOOK(name, initial) name = initial;
+    APP_HOOK_DEFAULTS(RESET_HOOK)
+#undef RESET_HOOK
 }

@@ -7,6 +7,7 @@
 #include "platform/debug_stream.h"
 #include "platform/global_texts.h"
 #include "platform/platform_error.h"
+#include "platform/text_encoding.h"
 
 uint8_t opaque_alpha_threshold = 250;
 
@@ -103,23 +104,12 @@ bool read_list(const char *text, NUMBER *values, int count, READ read)
     return true;
 }
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Reads count pairs of hexadecimal digits, each divided by 255.
 bool read_hex_pairs(const char *text, double *values, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const int high = hex_digit(text[2 * i]);
-        const int low = high < 0 ? -1 : hex_digit(text[2 * i + 1]);
+        const int high = hex_digit_value(text[2 * i]);
+        const int low = high < 0 ? -1 : hex_digit_value(text[2 * i + 1]);
         if (low < 0)
             return false;
         values[i] = (high * 16 + low) / 255.0;
@@ -163,8 +153,8 @@ bool parse_hex_form(COLOUR_MODEL model, const char *text, uint32_t *colour)
     }
     uint32_t number = 0;
     int digits = 0;
-    for (; hex_digit(text[digits]) >= 0; ++digits)
-        number = number << 4 | static_cast<uint32_t>(hex_digit(text[digits]));
+    for (; hex_digit_value(text[digits]) >= 0; ++digits)
+        number = number << 4 | static_cast<uint32_t>(hex_digit_value(text[digits]));
     if (digits == 0)
         return false;
     // Six digits RRGGBB are opaque; eight digits AARRGGBB keep their alpha.

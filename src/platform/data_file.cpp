@@ -8,6 +8,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/owned_file.h"
 #include "platform/platform_error.h"
 
 namespace {
@@ -285,20 +286,11 @@ bool DATA_FILE::close()
 
 DATA_FILE *open_data_file(const FOLDER &folder, const char *name, int32_t mode, int byte_order)
 {
-    auto *file = new DATA_FILE;
-    if (!file->open(folder, name, mode, byte_order)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return open_owned_file<DATA_FILE>(
+        [&](DATA_FILE &file) { return file.open(folder, name, mode, byte_order); });
 }
 
 bool close_data_file(DATA_FILE *&file)
 {
-    if (!file)
-        return true;
-    const bool ok = file->close();
-    delete file;
-    file = nullptr;
-    return ok;
+    return close_owned_file(file);
 }

@@ -239,12 +239,13 @@ void set_error_manager(j_common_ptr codec, CODEC_ERROR *error)
     error->ran_out = false;
 }
 
-}  // namespace
-
-bool IMAGE::read_jpeg(DATA_DEVICE *device, int16_t target_width, int16_t target_height)
+// Sets up a decompression, lets set_source give it its input and decodes
+// into image; the setjmp stays here so that any libjpeg error, while the
+// source is set up as well, ends in this frame.
+template <typename SET_SOURCE>
+bool decompress(IMAGE *image, int16_t target_width, int16_t target_height, int64_t available,
+                SET_SOURCE set_source)
 {
-    if (!device)
-        return false;
     jpeg_decompress_struct codec;
     std::memset(&codec, 0, sizeof codec);
     CODEC_ERROR error;
@@ -254,40 +255,41 @@ bool IMAGE::read_jpeg(DATA_DEVICE *device, int16_t target_width, int16_t target_
         return false;
     }
     jpeg_create_decompress(&codec);
-    auto *source = static_cast<DEVICE_SOURCE *>((*codec.mem->alloc_small)(
-        reinterpret_cast<j_common_ptr>(&codec), JPOOL_PERMANENT, sizeof(DEVICE_SOURCE)));
-    source->manager.init_source = init_source;
-    source->manager.fill_input_buffer = fill_from_device;
-    source->manager.skip_input_data = skip_input;
-    source->manager.resync_to_restart = jpeg_resync_to_restart;
-    source->manager.term_source = term_source;
-    source->manager.bytes_in_buffer = 0;
-    source->manager.next_input_byte = nullptr;
-    source->device = device;
-    codec.src = &source->manager;
-    const bool ok
-        = decode_jpeg(&codec, &error, this, target_width, target_height, device->remaining());
+    set_source(&codec);
+    const bool ok = decode_jpeg(&codec, &error, image, target_width, target_height, available);
     jpeg_destroy_decompress(&codec);
     return ok && !error.ran_out;
+}
+
+}  // namespace
+
+bool IMAGE::read_jpeg(DATA_DEVICE *device, int16_t target_width, int16_t target_height)
+{
+    if (!device)
+        return false;
+    const auto set_device_source = [device](jpeg_decompress_struct *codec) {
+        auto *source = static_cast<DEVICE_SOURCE *>((*codec->mem->alloc_small)(
+            reinterpret_cast<j_common_ptr>(codec), JPOOL_PERMANENT, sizeof(DEVICE_SOURCE)));
+        source->manager.init_source = init_source;
+        source->manager.fill_input_buffer = fill_from_device;
+        source->manager.skip_input_data = skip_input;
+        source->manager.resync_to_restart = jpeg_resync_to_restart;
+        source->manager.term_source = term_source;
+        source->manager.bytes_in_buffer = 0;
+        source->manager.next_input_byte = nullptr;
+        source->device = device;
+        codec->src = &source->manager;
+    };
+    return decompress(this, target_width, target_height, device->remaining(), set_device_source);
 }
 
 bool IMAGE::read_jpeg_buffer(const uint8_t *data, int32_t length)
 {
     if (!data || length < 1)
         return false;
-    jpeg_decompress_struct codec;
-    std::memset(&codec, 0, sizeof codec);
-    CODEC_ERROR error;
-    set_error_manager(reinterpret_cast<j_common_ptr>(&codec), &error);
-    if (setjmp(error.recovery)) {
-        jpeg_destroy_decompress(&codec);
-        return false;
-    }
-    jpeg_create_decompress(&codec);
-    jpeg_mem_src(&codec, data, static_cast<unsigned long>(length));
-    const bool ok = decode_jpeg(&codec, &error, this, 0, 0, length);
-    jpeg_destroy_decompress(&codec);
-    return ok && !error.ran_out;
+    return decompress(this, 0, 0, length, [data, length](jpeg_decompress_struct *codec) {
+        jpeg_mem_src(codec, data, static_cast<unsigned long>(length));
+    });
 }
 
 bool IMAGE::write_jpeg(DATA_DEVICE *device, uint8_t quality, bool progressive)

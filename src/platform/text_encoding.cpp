@@ -1,8 +1,6 @@
 // text_encoding.cpp - Windows-1252 <-> UTF-8 / UTF-16 conversion.
 #include "platform/text_encoding.h"
 
-#include <cstdio>
-
 namespace {
 
 // Unicode characters of the bytes 0x80-0x9F; 0 marks the undefined ones.
@@ -15,14 +13,21 @@ constexpr uint16_t CP1252_HIGH_CONTROLS[32] = {
 
 void append_run_group(std::string &out, uint32_t unit)
 {
-    char group[8];
-    std::snprintf(group, sizeof group, ",%04X", static_cast<unsigned>(unit & 0xFFFF));
-    out += group;
+    char group[5];
+    write_run_group(group, unit);
+    out.append(group, sizeof group);
 }
 
 }   // namespace
 
-namespace text_encoding_detail {
+void write_run_group(char *out, uint32_t unit)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    out[0] = ',';
+    for (int i = 0; i < 4; ++i)
+        out[1 + i] = HEX[(unit >> (12 - 4 * i)) & 0xF];
+}
+
 int hex_digit_value(char c)
 {
     if (c >= '0' && c <= '9')
@@ -33,7 +38,6 @@ int hex_digit_value(char c)
         return c - 'a' + 10;
     return -1;
 }
-}   // namespace text_encoding_detail
 
 uint32_t unicode_from_cp1252(uint8_t byte)
 {
@@ -77,43 +81,42 @@ void append_utf8(std::string &out, uint32_t code_point)
     }
 }
 
+int utf8_sequence_length(uint8_t lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
 int32_t decode_utf8(std::string_view text, size_t *position)
 {
+    // The smallest value each length may carry: anything below is over-long.
+    static constexpr uint32_t MINIMUM[5] = {0, 0, 0x80, 0x800, 0x10000};
     const size_t start = *position;
     const uint8_t lead = static_cast<uint8_t>(text[start]);
     *position = start + 1;
-    if (lead < 0x80)
+    const int length = utf8_sequence_length(lead);
+    if (length == 1)
         return lead;
-    int extra;
-    uint32_t value;
-    uint32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else {
+    if (length == 0 || start + static_cast<size_t>(length) > text.size())
         return -1;
-    }
-    if (start + extra >= text.size())
-        return -1;
-    for (int i = 1; i <= extra; ++i) {
-        const uint8_t next = static_cast<uint8_t>(text[start + i]);
+    uint32_t value = lead & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        const uint8_t next = static_cast<uint8_t>(text[start + static_cast<size_t>(i)]);
         if ((next & 0xC0) != 0x80)
             return -1;
         value = (value << 6) | (next & 0x3F);
     }
     // Over-long forms and values past Unicode are not valid UTF-8.
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    if (value < MINIMUM[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return -1;
-    *position = start + 1 + extra;
+    *position = start + static_cast<size_t>(length);
     return static_cast<int32_t>(value);
 }
 

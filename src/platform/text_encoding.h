@@ -23,6 +23,10 @@ int cp1252_from_unicode(uint32_t code_point);
 // Appends the UTF-8 form of a code point (up to U+10FFFF; others are dropped).
 void append_utf8(std::string &out, uint32_t code_point);
 
+// The length of the UTF-8 sequence a lead byte opens: 1 for ASCII, 2 to 4
+// for a multi-byte lead, 0 for a byte that cannot open one.
+int utf8_sequence_length(uint8_t lead);
+
 // Decodes one UTF-8 sequence at text[*position]; advances *position past it.
 // An invalid or cut sequence gives -1 and advances by one byte.
 int32_t decode_utf8(std::string_view text, size_t *position);
@@ -49,8 +53,15 @@ template <typename VISIT> void for_each_internal_character(std::string_view text
 void append_internal_character(std::string &out, uint32_t code_point, bool *run_open);
 void close_internal_run(std::string &out, bool *run_open);
 
-namespace text_encoding_detail {
+// Writes the five bytes of the run group of unit (its low 16 bits): a comma
+// and four upper-case hexadecimal digits.
+void write_run_group(char *out, uint32_t unit);
+
+// The value of a hexadecimal digit (either case), or -1 for any other byte.
 int hex_digit_value(char c);
+
+namespace text_encoding_detail {
+using ::hex_digit_value;
 }
 
 template <typename VISIT> void for_each_internal_character(std::string_view text, VISIT visit)
@@ -93,7 +104,7 @@ template <typename VISIT> void for_each_internal_character(std::string_view text
         uint32_t value = 0;
         size_t digits = 0;
         while (digits < 4 && i + digits < text.size()) {
-            const int digit = text_encoding_detail::hex_digit_value(text[i + digits]);
+            const int digit = hex_digit_value(text[i + digits]);
             if (digit < 0)
                 break;
             value = value * 16 + static_cast<uint32_t>(digit);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/owned_file.h"
 #include "platform/text_encoding.h"
 #include "platform/vond_string.h"
 
@@ -22,11 +23,7 @@ bool needs_run(uint32_t code_point)
 
 void append_group(char *buffer, int *stored, uint32_t unit)
 {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    char *out = buffer + *stored;
-    out[0] = ',';
-    for (int i = 0; i < 4; ++i)
-        out[1 + i] = HEX[(unit >> (12 - 4 * i)) & 0xF];
+    write_run_group(buffer + *stored, unit);
     *stored += 5;
 }
 
@@ -165,46 +162,27 @@ int32_t TEXT_FILE::read_code_point()
     }
     if (lead < 0x80)
         return lead;
-    int extra = 0;
-    uint32_t value = 0;
-    uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    }
-    int following[3];
-    int read_count = 0;
-    bool valid = extra > 0;
-    while (valid && read_count < extra) {
+    // The bytes of the sequence, up to the first that cannot continue it.
+    const int length = utf8_sequence_length(static_cast<uint8_t>(lead));
+    char sequence[4] = {static_cast<char>(lead)};
+    int read_count = 1;
+    while (read_count < length) {
         const int next = read_byte();
-        if (next == END_OF_FILE) {
-            valid = false;
+        if (next == END_OF_FILE)
             break;
-        }
-        following[read_count++] = next;
+        sequence[read_count++] = static_cast<char>(next);
         if ((next & 0xC0) != 0x80)
-            valid = false;
-        else
-            value = (value << 6) | (next & 0x3F);
+            break;
     }
-    // Over-long forms, surrogates and values past Unicode are no UTF-8 either.
-    if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)))
-        valid = false;
-    if (valid)
-        return static_cast<int32_t>(value);
+    size_t position = 0;
+    const int32_t value
+        = decode_utf8(std::string_view(sequence, static_cast<size_t>(read_count)), &position);
+    if (value >= 0)
+        return value;
     // From here on the file is 8-bit: the bytes after the lead are read again.
-    for (int i = read_count - 1; i >= 0; --i) {
+    for (int i = read_count - 1; i >= 1; --i) {
         std::memmove(pending + 1, pending, sizeof(int) * static_cast<size_t>(pending_count));
-        pending[0] = following[i];
+        pending[0] = static_cast<uint8_t>(sequence[i]);
         ++pending_count;
     }
     utf8 = false;
@@ -416,20 +394,11 @@ bool TEXT_FILE::close()
 
 TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode)
 {
-    auto *file = new TEXT_FILE;
-    if (!file->open(folder, mode, false, name)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return open_owned_file<TEXT_FILE>(
+        [&](TEXT_FILE &file) { return file.open(folder, mode, false, name); });
 }
 
 bool close_text_file(TEXT_FILE *&file)
 {
-    if (!file)
-        return true;
-    const bool ok = file->close();
-    delete file;
-    file = nullptr;
-    return ok;
+    return close_owned_file(file);
 }

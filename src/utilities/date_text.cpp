@@ -204,6 +204,17 @@ DATE_FIELDS read_date_fields(const char *text, DATE_LAYOUT layout)
     return {number_at(text, 6, 4), number_at(text, 3, 2), number_at(text, 0, 2)};
 }
 
+// Name number (counted from 1) of a table, or "-" for a number outside it.
+template <size_t COUNT>
+VOND_STRING &set_table_name(VOND_STRING &text, const char *const (&names)[COUNT], int number)
+{
+    if (number < 1 || number > static_cast<int>(COUNT))
+        text.set("-");
+    else
+        text.set(names[number - 1]);
+    return text;
+}
+
 } // namespace
 
 const char *DATE_TEXT_RING::get_date_string(const CALENDAR_DATE &date, int style)
@@ -349,24 +360,14 @@ VOND_STRING &get_utc_offset_text(float offset_hours)
 VOND_STRING &get_month_name(int month, bool long_form)
 {
     static STRING_RING<3> ring;
-    VOND_STRING &text = ring.next();
-    if (month < 1 || month > 12)
-        text.set("-");
-    else
-        text.set(long_form ? LONG_MONTHS[month - 1] : SHORT_MONTHS[month - 1]);
-    return text;
+    return set_table_name(ring.next(), long_form ? LONG_MONTHS : SHORT_MONTHS, month);
 }
 
 VOND_STRING &get_weekday_name(CALENDAR_DATE date, bool long_form)
 {
     static STRING_RING<3> ring;
-    VOND_STRING &text = ring.next();
-    const int weekday = date.get_day_of_week();
-    if (weekday < 1 || weekday > 7)
-        text.set("-");
-    else
-        text.set(long_form ? LONG_WEEKDAYS[weekday - 1] : SHORT_WEEKDAYS[weekday - 1]);
-    return text;
+    return set_table_name(ring.next(), long_form ? LONG_WEEKDAYS : SHORT_WEEKDAYS,
+                          date.get_day_of_week());
 }
 
 VOND_STRING &get_duration_text(int days, bool capitalised)

@@ -79,6 +79,14 @@ void present(MESSAGE_BOX_KIND kind, const char *title, const char *text, const c
     presenter(kind, title, text, details);
 }
 
+void present_formatted(MESSAGE_BOX_KIND kind, const char *title, const char *format,
+                       va_list arguments)
+{
+    char text[MESSAGE_LENGTH];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    present(kind, title, text, nullptr);
+}
+
 } // namespace
 
 PROGRAM_LOG_SWITCHES log_switches_from_command_line(int argument_count, char *const *arguments)
@@ -262,22 +270,18 @@ void show_system_error_message(const char *format, ...)
 {
     if (format == nullptr)
         return;
-    char text[MESSAGE_LENGTH];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    present_formatted(MESSAGE_BOX_KIND::SYSTEM_ERROR, "Error", format, arguments);
     va_end(arguments);
-    present(MESSAGE_BOX_KIND::SYSTEM_ERROR, "Error", text, nullptr);
 }
 
 void show_info_message(const char *format, ...)
 {
     if (format == nullptr)
         return;
-    char text[MESSAGE_LENGTH];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    present_formatted(MESSAGE_BOX_KIND::INFO, "Info", format, arguments);
     va_end(arguments);
-    present(MESSAGE_BOX_KIND::INFO, "Info", text, nullptr);
 }

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <numeric>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/platform_error_catcher.h"
 #include "support/test_home.h"
 
@@ -16,14 +16,12 @@ namespace {
 
 std::vector<uint8_t> file_bytes(const FOLDER &folder, const char *name)
 {
-    std::ifstream in(folder.native_path(name), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return ::file_bytes(folder.native_path(name));
 }
 
 void write_bytes(const FOLDER &folder, const char *name, const std::vector<uint8_t> &bytes)
 {
-    std::ofstream(folder.native_path(name), std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    write_file_bytes(folder.native_path(name), bytes);
 }
 
 std::vector<uint8_t> pattern_bytes(size_t count)

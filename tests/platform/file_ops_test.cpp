@@ -5,24 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
 
 void write_file(const FOLDER &folder, const char *name, const std::string &contents)
 {
-    std::ofstream(folder.native_path(name), std::ios::binary) << contents;
+    write_file_text(folder.native_path(name), contents);
 }
 
 std::string read_file(const FOLDER &folder, const char *name)
 {
-    std::ifstream in(folder.native_path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return file_text(folder.native_path(name));
 }
 
 std::vector<std::string> listed_names(const FOLDER &folder, const char *pattern, int mode,
@@ -41,7 +40,7 @@ std::vector<std::string> listed_names(const FOLDER &folder, const char *pattern,
 
 class FileOps : public TestHomeFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(work.set_path("$USERDATA/work", true)); }
+    void SetUp() override { ASSERT_TRUE(work.set_path("$USERDATA/sandbox", true)); }
     FOLDER work;
 };
 
@@ -168,8 +167,8 @@ TEST_F(FileOps, EmptyingAFolderNeverFollowsLinks)
 {
     FOLDER outside("$USERDATA/outside", true);
     write_file(outside, "keep.txt", "mine");
-    FOLDER victim("$USERDATA/work/victim", true);
-    FOLDER inner("$USERDATA/work/victim/inner", true);
+    FOLDER victim("$USERDATA/sandbox/victim", true);
+    FOLDER inner("$USERDATA/sandbox/victim/inner", true);
     write_file(inner, "file.txt", "x");
     write_file(victim, ".hidden", "x");
     std::filesystem::create_directory_symlink(outside.native_path(), victim.native_path("link"));

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include <zlib.h>
 
 #include "platform/message.h"
+#include "support/file_contents.h"
 #include "support/memory_device.h"
 #include "support/run_program.h"
 
@@ -43,18 +42,6 @@ std::string work_folder()
 {
     static const WORK_FOLDER folder;
     return folder.path;
-}
-
-BYTES read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::string &path, const BYTES &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The python that has PIL: the one on the PATH, else the system's.
@@ -231,8 +218,8 @@ TEST(PngCodec, PicturesOfPilLoadExactly)
         SCOPED_TRACE(name);
         const std::string path = pil_pictures() + "/" + name;
         IMAGE image;
-        ASSERT_TRUE(load_png(read_file(path), &image));
-        EXPECT_EQ(rgba_bytes(image), read_file(path + ".rgba"));
+        ASSERT_TRUE(load_png(file_bytes(path), &image));
+        EXPECT_EQ(rgba_bytes(image), file_bytes(path + ".rgba"));
     }
 }
 
@@ -255,8 +242,8 @@ TEST(PngCodec, PicturesOfImageMagickLoadExactly)
         const std::string value = std::string(c.option) == "-depth" ? "16" : "PNG";
         ASSERT_EQ(run_program({"convert", source, c.option, value, std::string(c.format) + made}), 0);
         IMAGE image;
-        ASSERT_TRUE(load_png(read_file(made), &image));
-        EXPECT_EQ(rgba_bytes(image), read_file(source + ".rgba"));
+        ASSERT_TRUE(load_png(file_bytes(made), &image));
+        EXPECT_EQ(rgba_bytes(image), file_bytes(source + ".rgba"));
     }
 }
 
@@ -267,12 +254,12 @@ TEST(PngCodec, OurPicturesOpenInPilAndImageMagick)
     IMAGE image(13, 7);
     fill_pattern(&image);
     const std::string path = work_folder() + "/ours.png";
-    write_file(path, png_of(image));
+    write_file_bytes(path, png_of(image));
     ASSERT_EQ(run_program({pil_python(), picture_tool(), "decode", path, path + ".rgba"}), 0);
-    EXPECT_EQ(read_file(path + ".rgba"), rgba_bytes(image));
+    EXPECT_EQ(file_bytes(path + ".rgba"), rgba_bytes(image));
     if (program_exists("convert")) {
         ASSERT_EQ(run_program({"convert", path, "-depth", "8", "RGBA:" + path + ".magick"}), 0);
-        EXPECT_EQ(read_file(path + ".magick"), rgba_bytes(image));
+        EXPECT_EQ(file_bytes(path + ".magick"), rgba_bytes(image));
     }
 }
 
@@ -366,17 +353,17 @@ TEST(JpegCodec, PilPicturesMatchWithinTolerance)
     for (const char *name : {"photo.jpg", "photo_progressive.jpg", "photo_grey.jpg"}) {
         SCOPED_TRACE(name);
         const std::string path = pil_pictures() + "/" + name;
-        const BYTES jpeg = read_file(path);
+        const BYTES jpeg = file_bytes(path);
         IMAGE image;
         ASSERT_TRUE(image.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(jpeg.size())));
-        EXPECT_LE(largest_difference(rgba_bytes(image), read_file(path + ".rgba")), 2);
+        EXPECT_LE(largest_difference(rgba_bytes(image), file_bytes(path + ".rgba")), 2);
     }
     IMAGE ours(64, 48);
     fill_smooth(&ours);
     for (const bool progressive : {false, true}) {
         const std::string path = work_folder() + (progressive ? "/ours_progressive.jpg" : "/ours.jpg");
-        write_file(path, jpeg_of(ours, 90, progressive));
+        write_file_bytes(path, jpeg_of(ours, 90, progressive));
         ASSERT_EQ(run_program({pil_python(), picture_tool(), "decode", path, path + ".rgba"}), 0);
-        EXPECT_LE(largest_difference(read_file(path + ".rgba"), rgba_bytes(ours)), 12);
+        EXPECT_LE(largest_difference(file_bytes(path + ".rgba"), rgba_bytes(ours)), 12);
     }
 }

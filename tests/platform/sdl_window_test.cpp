@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/image.h"
+#include "support/file_contents.h"
 
 // Last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -79,14 +79,6 @@ bool run_capture(const std::vector<std::string> &arguments, std::string *output,
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // An X server of our own, on the display number it picks itself.
@@ -300,7 +292,7 @@ void run_window_under_xvfb(bool is_full_screen)
 
     auto wait_for = [&](const std::string &line) {
         for (int i = 0; i < 200; ++i) {
-            if (read_file(report_file).find(line) != std::string::npos)
+            if (file_text(report_file).find(line) != std::string::npos)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -318,7 +310,7 @@ void run_window_under_xvfb(bool is_full_screen)
                                       "root", "-depth", "8", "rgb:-"},
                                      &pixels);
     }
-    EXPECT_TRUE(is_ready) << read_file(report_file);
+    EXPECT_TRUE(is_ready) << file_text(report_file);
     ASSERT_TRUE(has_info);
     ASSERT_TRUE(has_screenshot);
     PLACEMENT placement;
@@ -359,7 +351,7 @@ void run_window_under_xvfb(bool is_full_screen)
     if (!has_closed)
         kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    const std::string lines = read_file(report_file);
+    const std::string lines = file_text(report_file);
     std::remove(report_file.c_str());
     EXPECT_EQ(lines, "ready\nclose callback\nloop ended after close\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

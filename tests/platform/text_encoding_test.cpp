@@ -48,6 +48,8 @@ TEST(TextEncoding, Utf8ConversionKeepsRunsAndFallsBackOnBadBytes)
     EXPECT_EQ(internal_from_utf8("A\xE9" "B"), "A\xE9" "B");
     EXPECT_EQ(internal_from_utf8("\xC0\x80"), "\xC0\x80");   // over-long form
     EXPECT_EQ(internal_from_utf8("\xE2\x82"), "\xE2\x82");   // cut sequence
+    EXPECT_EQ(internal_from_utf8("\xED\xA0\x80"), "\xED\xA0\x80");   // a surrogate
+    EXPECT_EQ(internal_from_utf8("\xF4\x90\x80\x80"), "\xF4\x90\x80\x80");   // past U+10FFFF
     // Lower-case digits and a broken group in a run.
     EXPECT_EQ(utf8_from_internal("\x01,4e2d,12\x01x"), "\xE4\xB8\xAD" "x");
 }

@@ -72,6 +72,8 @@ TEST_F(TextFile, ReadsLinesInEveryEncoding)
         {"UTF-8 then not", "\xC3\xA9\xE9\xC3\xA9", LINES{"\xE9\xE9\xC3\xA9"}},
         {"euro sign", "\xE2\x82\xAC" "5", LINES{"\x80" "5"}},
         {"cut at the end", "ok\xE2\x82", LINES{"ok\xE2\x82"}},
+        {"over-long form", "\xC0\x80" "A", LINES{"\xC0\x80" "A"}},
+        {"cut by a new lead", "\xE2\x82\xC3\xA9", LINES{"\xE2\x82\xC3\xA9"}},
         {"astral", "\xF0\x9F\x98\x80!", LINES{"\x01,D83D,DE00\x01!"}},
         {"UTF-16 LE", std::string("\xFF\xFE" "A\0\x2D\x4E\x87\x65" "B\0\r\0\n\0x\0", 16),
          LINES{"A\x01,4E2D,6587\x01" "B", "x"}},

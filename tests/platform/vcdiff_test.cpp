@@ -7,11 +7,11 @@
 #include <zlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <type_traits>
 
+#include "support/file_contents.h"
 #include "support/run_program.h"
 #include "support/sample_league_file.h"
 
@@ -98,18 +98,6 @@ public:
 
     std::string path;
 };
-
-void write_file(const std::string &path, const Bytes &bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                                std::streamsize(bytes.size()));
-}
-
-Bytes read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -291,8 +279,8 @@ TEST(VcdiffFiles, EncodeThenDecodeRebuildsTheFile)
     TEMP_FOLDER folder;
     const Bytes original = sample_league_file::make_original(50000);
     const Bytes edited = sample_league_file::make_edited(original);
-    write_file(folder.file("old.dat"), original);
-    write_file(folder.file("new.dat"), edited);
+    write_file_bytes(folder.file("old.dat"), original);
+    write_file_bytes(folder.file("new.dat"), edited);
     ASSERT_EQ(vcdiff_encode_file(VCDIFF_DICTIONARY_PATH(folder.file("old.dat")),
                                  VCDIFF_DELTA_PATH(folder.file("new.vcdiff")),
                                  VCDIFF_TARGET_PATH(folder.file("new.dat"))),
@@ -302,18 +290,18 @@ TEST(VcdiffFiles, EncodeThenDecodeRebuildsTheFile)
                                  VCDIFF_DELTA_PATH(folder.file("new.vcdiff"))),
               VCDIFF_OK);
     // Paths are program text; the file system sees them in UTF-8.
-    EXPECT_TRUE(read_file(folder.file("r\xc3\xa9" "built.dat")) == edited);
+    EXPECT_TRUE(file_bytes(folder.file("r\xc3\xa9" "built.dat")) == edited);
     EXPECT_EQ(folder.entry_count(), 4u);
 }
 
 TEST(VcdiffFiles, FailuresLeaveTheOldTargetAlone)
 {
     TEMP_FOLDER folder;
-    write_file(folder.file("old.dat"), bytes_of("the dictionary"));
-    write_file(folder.file("target.dat"), bytes_of("saved before"));
+    write_file_bytes(folder.file("old.dat"), bytes_of("the dictionary"));
+    write_file_bytes(folder.file("target.dat"), bytes_of("saved before"));
     Bytes delta = encode(bytes_of("the dictionary"), bytes_of("the new version of the dictionary"));
     delta.back() ^= 0x40;
-    write_file(folder.file("bad.vcdiff"), delta);
+    write_file_bytes(folder.file("bad.vcdiff"), delta);
 
     const VCDIFF_DICTIONARY_PATH dictionary(folder.file("old.dat"));
     const VCDIFF_TARGET_PATH target(folder.file("target.dat"));
@@ -329,7 +317,7 @@ TEST(VcdiffFiles, FailuresLeaveTheOldTargetAlone)
               VCDIFF_READ_FAILED);
     EXPECT_EQ(vcdiff_encode_file(dictionary, VCDIFF_DELTA_PATH(folder.file("no/such/folder.vcdiff")), target),
               VCDIFF_WRITE_FAILED);
-    EXPECT_TRUE(read_file(folder.file("target.dat")) == bytes_of("saved before"));
+    EXPECT_TRUE(file_bytes(folder.file("target.dat")) == bytes_of("saved before"));
     EXPECT_EQ(folder.entry_count(), 3u);   // no partial file left behind
 }
 
@@ -342,17 +330,17 @@ TEST(VcdiffXdelta3, BothDecodeEachOthersDeltas)
     const Bytes original = sample_league_file::make_original(3 << 20);
     const Bytes edited = sample_league_file::make_edited(original);
     const std::string old_file = folder.file("old.dat"), new_file = folder.file("new.dat");
-    write_file(old_file, original);
-    write_file(new_file, edited);
+    write_file_bytes(old_file, original);
+    write_file_bytes(new_file, edited);
 
     // xdelta3 decodes ours, with and without our checksums.
     for (bool checksums : {true, false}) {
         SCOPED_TRACE(checksums ? "with checksums" : "without checksums");
-        write_file(folder.file("ours.vcdiff"), encode(original, edited, checksums));
+        write_file_bytes(folder.file("ours.vcdiff"), encode(original, edited, checksums));
         ASSERT_EQ(run_program({"xdelta3", "-d", "-f", "-s", old_file, folder.file("ours.vcdiff"),
                                folder.file("by_xdelta3.dat")}),
                   0);
-        EXPECT_TRUE(read_file(folder.file("by_xdelta3.dat")) == edited);
+        EXPECT_TRUE(file_bytes(folder.file("by_xdelta3.dat")) == edited);
     }
 
     // We decode xdelta3's plain standard delta, and one with its checksums.
@@ -364,13 +352,13 @@ TEST(VcdiffXdelta3, BothDecodeEachOthersDeltas)
         command.insert(command.end(), {"-s", old_file, new_file, folder.file("theirs.vcdiff")});
         ASSERT_EQ(run_program(command), 0);
         Bytes rebuilt;
-        ASSERT_TRUE(decode(original, read_file(folder.file("theirs.vcdiff")), &rebuilt));
+        ASSERT_TRUE(decode(original, file_bytes(folder.file("theirs.vcdiff")), &rebuilt));
         EXPECT_TRUE(rebuilt == edited);
     }
 
     ASSERT_EQ(run_program({"xdelta3", "-e", "-f", "-S", "none", "-s", old_file, new_file,
                            folder.file("reference.vcdiff")}),
               0);
-    const size_t reference_size = read_file(folder.file("reference.vcdiff")).size();
+    const size_t reference_size = file_bytes(folder.file("reference.vcdiff")).size();
     EXPECT_LE(encode(original, edited).size(), 2 * reference_size);
 }
