@@ -4,7 +4,6 @@
 #include "platform/main_window.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "platform/backend.h"
 #include "platform/image.h"
 #include "support/file_contents.h"
+#include "support/window_child.h"
 #include "support/xvfb_display.h"
 
 // Last: its macros (None, Bool, Status) would break the headers above.
@@ -165,31 +165,12 @@ void run_window_under_xvfb(bool is_full_screen)
     close(report_fd);
     const std::string report_file = report_template;
 
-    pid_t child = fork();
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"KVRN_WINDOW_TEST_REPORT", report_file}};
+    if (is_full_screen)
+        environment.emplace_back("KVRN_WINDOW_TEST_FULL_SCREEN", "1");
+    const pid_t child = start_window_child(server.name(), "SdlWindow.ChildRunsTheWindow", environment);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("DISPLAY", server.name().c_str(), 1);
-        setenv("KVRN_BACKEND", "sdl", 1);
-        setenv("KVRN_WINDOW_TEST_REPORT", report_file.c_str(), 1);
-        if (is_full_screen)
-            setenv("KVRN_WINDOW_TEST_FULL_SCREEN", "1", 1);
-        // The desktop libraries under SDL (D-Bus, the GL driver) keep
-        // memory to the end; the leak check stays with the tests' own code.
-        const char *sanitizer = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-        char self[4096];
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0)
-            _exit(126);
-        self[length] = '\0';
-        char filter[] = "--gtest_filter=SdlWindow.ChildRunsTheWindow";
-        char *argv[] = {self, filter, nullptr};
-        const int null_fd = open("/dev/null", O_WRONLY);
-        dup2(null_fd, 1);
-        execv(self, argv);
-        _exit(127);
-    }
 
     auto wait_for = [&](const std::string &line) {
         for (int i = 0; i < 200; ++i) {
