@@ -2,6 +2,7 @@
 // must build sound records (or report), and the records must serve requests.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/backend.h"
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int runs = 0;
     // The headless back end records every box; a fresh one now and then
     // keeps the record small.
+    if (runs == 0) {
+        // A silent log, so reported faults do not pile up as pending lines.
+        init_program_log(PROGRAM_LOG_SWITCHES{});
+        std::atexit(shutdown_program_log);   // before the stream registry goes
+    }
     if (runs++ % 1000 == 0) {
         set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
         set_message_box_presenter(ignore_box);

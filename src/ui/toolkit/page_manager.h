@@ -108,8 +108,10 @@ public:
     uint8_t cursor_request = CURSOR_ARROW;
     bool rebuild_on_resize = true;
 
-private:
+    // The area that pages not naming theirs act on.
     void make_current(int k);
+
+private:
     void rebuild_area(int k, bool delete_dialogs);
     void create_current(int k);
     void drop_history_entry(PAGE_AREA &area, int index);

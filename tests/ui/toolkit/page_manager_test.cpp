@@ -214,6 +214,15 @@ TEST_F(PageManagerTest, BackAndForwardRestorePagesFromTheirLinks)
     EXPECT_EQ(content().current, 1);
     EXPECT_EQ(shown_content(), third);
     EXPECT_EQ(page_log.releases, 1);   // the second page
+
+    // Truncating keeps only the page shown, no longer kept.
+    manager->make_current(AREA_CONTENT);
+    manager->truncate_page_history();
+    EXPECT_EQ(content().count, 1);
+    EXPECT_EQ(content().current, 0);
+    EXPECT_EQ(shown_content(), third);
+    EXPECT_EQ(content().history[0].keep, 0);
+    EXPECT_EQ(page_log.releases, 2);
 }
 
 TEST_F(PageManagerTest, HistoryIndexesOutsideTheHistoryAreRefused)

@@ -122,6 +122,63 @@ TEST_F(PageTransitionTest, CrossFadeShowsTheLevelOfEachMomentAndEndsOnTheNewPage
     EXPECT_EQ(*get_screen_image()->pixel_address(5, 5), NEW_COLOUR);
 }
 
+uint32_t towards(uint32_t from, uint32_t to, int64_t t, int64_t time_ms)
+{
+    uint32_t pixel = 0xFF000000;
+    for (int shift : {16, 8, 0}) {
+        const int a = static_cast<int>((from >> shift) & 0xFF);
+        const int b = static_cast<int>((to >> shift) & 0xFF);
+        pixel |= static_cast<uint32_t>(a + (b - a) * t / time_ms) << shift;
+    }
+    return pixel;
+}
+
+TEST_F(PageTransitionTest, FadesShowTheirPictureOfEachMoment)
+{
+    // The picture at t ms of 700 from the old and the new page's colour.
+    struct CASE {
+        int code;
+        uint32_t (*picture)(int64_t t);
+    };
+    const CASE cases[] = {
+        {PMC_FADE_IN_FROM_BLACK,
+         [](int64_t t) {
+             uint32_t pixel = 0xFF000000;
+             blend_colour((NEW_COLOUR & 0xFFFFFF) | uint32_t(transition_level(t, 700)) << 24,
+                          &pixel);
+             return pixel;
+         }},
+        {PMC_FADE_TO_BLACK,
+         [](int64_t t) {
+             uint32_t pixel = 0xFF000000;
+             blend_colour((OLD_COLOUR & 0xFFFFFF) | uint32_t(255 - transition_level(t, 700)) << 24,
+                          &pixel);
+             return pixel;
+         }},
+        {PMC_GREY_TO_COLOUR,
+         [](int64_t t) { return towards(colour_to_grey(NEW_COLOUR), NEW_COLOUR, t, 700); }},
+        {PMC_COLOUR_TO_GREY,
+         [](int64_t t) { return towards(OLD_COLOUR, colour_to_grey(OLD_COLOUR), t, 700); }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.code);
+        recorder->shots.clear();
+        delete manager;
+        reset_toolkit_state();
+        manager = new PAGE_MANAGER();
+        const size_t first = run(c.code, 700);
+        const uint64_t start = recorder->shots[first].time_ms;
+        for (uint64_t at : {0u, 200u, 450u, 690u}) {
+            SCOPED_TRACE(at);
+            const auto *shot = shot_at(first, at);
+            ASSERT_NE(shot, nullptr);
+            EXPECT_EQ(shot->row[5] & 0xFFFFFF,
+                      c.picture(static_cast<int64_t>(shot->time_ms - start)) & 0xFFFFFF);
+        }
+        EXPECT_EQ(recorder->shots.back().row[5], NEW_COLOUR);
+    }
+}
+
 TEST_F(PageTransitionTest, SlidesMoveByTheOffsetOfEachMoment)
 {
     struct CASE {
