@@ -185,12 +185,17 @@ void write_debug_stream(const char *source_file, DEBUG_STREAM *stream, int line,
 
 void debug_stream_printf(DEBUG_STREAM *stream, const char *format, ...)
 {
-    if (!stream || !stream->is_on() || !format)
-        return;
-    char text[2048];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    debug_stream_vprintf(stream, format, arguments);
     va_end(arguments);
+}
+
+void debug_stream_vprintf(DEBUG_STREAM *stream, const char *format, va_list arguments)
+{
+    if (!stream || !stream->is_on() || !format)
+        return;   // the text is built only for a stream that writes
+    char text[2048];
+    std::vsnprintf(text, sizeof text, format, arguments);
     stream->write(nullptr, 0, text, false);
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/vond_string.h"
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
@@ -240,8 +239,7 @@ namespace {
 std::string log_file_text(const char *name)
 {
     const FOLDER debug_folder = FOLDER::FOLDER_from_path("$USERPREFS/debug");
-    std::ifstream file(debug_folder.native_path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file_text(debug_folder.native_path(name));
 }
 
 class ProgramLogFile : public TestHomeFixture {
