@@ -1,0 +1,328 @@
+// grid_draw.cpp - WM_GRID::draw: the background, one band per row or cell
+// (hover, selection, alternation, two-tone, separators), the border, the
+// scroll bar's creation and the placement of the drawn rows' cells. Only
+// the shown rows, the fixed header and the empty slots are painted.
+#include <algorithm>
+
+#include "platform/drawing.h"
+#include "platform/image.h"
+#include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/frame_drawing.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/scrollbar.h"
+
+struct WM_GRID::DRAW_CONTEXT {
+    IMAGE *image = nullptr;
+    bool image_mode = false;
+    bool has_bar = false;
+    int16_t clip[4] = {};   // saved clip rectangle
+};
+
+namespace {
+
+bool has_alpha(uint32_t colour)
+{
+    return (colour >> 24) != 0;
+}
+
+bool set_loaded(const FRAME_IMAGE_SET &set)
+{
+    return set.piece(FRAME_IMAGE_SET::MID) != nullptr;
+}
+
+void fill(IMAGE *image, int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    if (has_alpha(colour))
+        image->fill_rect(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                         static_cast<int16_t>(y2), colour, true);
+}
+
+void shade(int x1, int y1, int x2, int y2, int percent)
+{
+    fill_rect_shaded(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                     static_cast<int16_t>(y2), percent);
+}
+
+int clamped_radius(int x1, int y1, int x2, int y2)
+{
+    return std::clamp<int>(corner_radius_for(static_cast<int16_t>(x1), static_cast<int16_t>(x2),
+                                             static_cast<int16_t>(y1), static_cast<int16_t>(y2)),
+                           2, 20);
+}
+
+}   // namespace
+
+void WM_GRID::draw_scroll_bar_step(bool scrolls, DRAW_CONTEXT &context)
+{
+    const uint32_t ext = cell_style.extended_flags;
+    const int bar_width = grid_scrollbar_width_of(cell_style);
+    if (!scrolls) {
+        delete_scroll_bar();
+        if ((ext & SSEF_GRID_FIX_TOP_ROW) && row_count > 0)
+            rows[0]->extra_width = 0;
+        context.has_bar = false;
+        return;
+    }
+    int top = y + cell_style.border_top_gap;
+    if (!(ext & SSEF_GRID_FIX_TOP_ROW) || (ext & SSEF_GRID_NO_SCROLLBAR)
+        || (ext & SSEF_GRID_DONT_SHORTEN_SCROLLBAR)) {
+        rows[0]->extra_width = 0;
+    } else {
+        rows[0]->extra_width = static_cast<int16_t>(bar_width + 1);
+        top += rows[0]->height + grid_gap(cell_style.y_spacing);
+    }
+    if (ext & SSEF_GRID_NO_SCROLLBAR) {
+        context.has_bar = scroll_bar != nullptr;
+        return;
+    }
+    const int left = x + width - bar_width - cell_style.border_right_gap - 1;
+    if (scroll_bar) {
+        scroll_bar->move_to(left, top);
+    } else {
+        scroll_bar = std::make_unique<WM_SCROLLBAR>(&scroll_bar_style, left, top,
+                                                    x + width - cell_style.border_right_gap - 1,
+                                                    y + height - cell_style.border_bottom_gap - 1,
+                                                    &scroll, 0);
+        int step = 1;
+        if (wheel_factor != 0.0f) {
+            const int scaled = static_cast<int>(static_cast<float>(row_height / 2) * wheel_factor);
+            if (scaled > 0)
+                step = scaled;
+        }
+        scroll_bar->step = static_cast<int16_t>(step);
+        scroll_bar->set_input_level(input_level);
+        scroll_bar->user_data = reinterpret_cast<intptr_t>(this);
+        scroll_bar->step_callback = &WM_GRID::get_scroll_step;
+        if (wheel_target == this)
+            set_wheel_target(scroll_bar.get());
+        update_slider_length();
+    }
+    context.has_bar = true;
+}
+
+void WM_GRID::paint_grid_background(const DRAW_CONTEXT &context)
+{
+    const int x1 = x, y1 = y, x2 = x + width - 1, y2 = y + height - 1;
+    if (context.image_mode) {
+        frames[FRAME_SET_NORMAL].draw(x1, y1, x2, y2, true, context.image, 0, false);
+        return;
+    }
+    const uint32_t flags = cell_style.drawing_flags;
+    const uint32_t bg = cell_style.colours[WM_STYLE_SET::BG_COLOUR];
+    const uint32_t fading = cell_style.colours[WM_STYLE_SET::FADING_COLOUR];
+    if (flags & SSF_DARKENED_BACKGROUND)
+        shade(x1, y1, x2, y2, 50);
+    else if ((flags & SSF_HFADING) && has_alpha(bg))
+        fill_rect_horizontal_gradient(x1, y1, static_cast<int16_t>(x2), static_cast<int16_t>(y2), bg, fading);
+    else if ((flags & SSF_VFADING) && has_alpha(bg))
+        fill_rect_vertical_gradient(x1, y1, static_cast<int16_t>(x2), static_cast<int16_t>(y2), bg, fading);
+    else
+        fill(context.image, x1, y1, x2, y2, bg);
+}
+
+void WM_GRID::paint_background(int x1, int y1, int x2, int y2, int slot_row, int slot_index,
+                               bool selected, bool plain_mode, const DRAW_CONTEXT &context)
+{
+    const bool hover = slot_row == hover_row && slot_row >= 0;
+    if (plain_mode) {
+        if (!selected)
+            return;   // plain rows show no hover
+        if (context.image_mode) {
+            if (hover && set_loaded(frames[FRAME_SET_OVER_HIGHLIGHTED]))
+                frames[FRAME_SET_OVER_HIGHLIGHTED].draw(x1, y1, x2, y2, true, context.image, 0, false);
+            else if (set_loaded(frames[FRAME_SET_HIGHLIGHTED]))
+                frames[FRAME_SET_HIGHLIGHTED].draw(x1, y1, x2, y2, true, context.image, 0, false);
+            return;
+        }
+        fill(context.image, x1, y1, x2, y2,
+             cell_style.colours[hover ? WM_STYLE_SET::MOUSE_OVER_COLOUR : WM_STYLE_SET::HIGHLIGHT_COLOUR]);
+        return;
+    }
+    if (context.image_mode) {
+        FRAME_IMAGE_SET *set = &frames[FRAME_SET_NORMAL];
+        if (hover && selected && set_loaded(frames[FRAME_SET_OVER_HIGHLIGHTED]))
+            set = &frames[FRAME_SET_OVER_HIGHLIGHTED];
+        else if (hover && set_loaded(frames[FRAME_SET_OVER]))
+            set = &frames[FRAME_SET_OVER];
+        else if (selected && set_loaded(frames[FRAME_SET_HIGHLIGHTED]))
+            set = &frames[FRAME_SET_HIGHLIGHTED];
+        else if ((slot_index & 1) && set_loaded(frames[FRAME_SET_ALTERNATE]))
+            set = &frames[FRAME_SET_ALTERNATE];
+        set->draw(x1, y1, x2, y2, true, context.image, 0, false);
+        return;
+    }
+    if (hover)
+        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::MOUSE_OVER_COLOUR]);
+    else if (selected)
+        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::HIGHLIGHT_COLOUR]);
+    else if (cell_style.drawing_flags & SSF_DARKENED_BACKGROUND)
+        shade(x1, y1, x2, y2, 50);
+    else
+        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::BG_COLOUR]);
+}
+
+void WM_GRID::paint_slot_extras(int x1, int y1, int x2, int y2, int slot_index, bool selected,
+                                const DRAW_CONTEXT &context)
+{
+    if ((cell_style.extended_flags & SSEF_GRID_TWO_TONE) && (slot_index & 1) && !selected)
+        shade(x1, y1, x2, y2, two_tone_value);
+    const int y_spacing = grid_gap(cell_style.y_spacing);
+    if ((cell_style.extended_flags & SSEF_GRID_UNDERLINE_Y_SPACING) && y_spacing > 0)
+        fill(context.image, x1, y2 + 1, x2, y2 + y_spacing,
+             cell_style.colours[WM_STYLE_SET::UNDERLINE_COLOUR]);
+}
+
+void WM_GRID::draw_border(const DRAW_CONTEXT &context)
+{
+    if (context.image_mode || !(cell_style.drawing_flags & SSF_DRAW_BORDER))
+        return;
+    const uint32_t saved_line = frame_colours.line;
+    if (cell_style.drawing_flags & SSF_USE_TEXT_COLOUR_FOR_OUTLINE)
+        frame_colours.line = cell_style.colours[WM_STYLE_SET::FG_COLOUR];
+    uint32_t frame_flags = cell_style.shading_flags;
+    if (cell_style.drawing_flags & SSF_INDENT_BORDER)
+        frame_flags |= FRAME_SUNKEN;
+    else
+        frame_flags &= ~FRAME_SUNKEN;
+    if (!(frame_flags & FRAME_ALL_SIDES))
+        frame_flags |= FRAME_ALL_SIDES;
+    const int radius = clamped_radius(x, y, x + width - 1, y + height - 1);
+    draw_frame(y, this, x, x + width - 1, y + height - 1, frame_flags,
+               cell_style.colours[WM_STYLE_SET::BG_COLOUR], 1, static_cast<uint16_t>(radius));
+    frame_colours.line = saved_line;
+}
+
+void WM_GRID::draw()
+{
+    IMAGE *image = wm_toolkit.target_image;
+    if (!image)
+        return;
+    DRAW_CONTEXT context;
+    context.image = image;
+    context.image_mode = set_loaded(frames[FRAME_SET_NORMAL]);
+    set_drawing_target(image);
+    const uint32_t ext = cell_style.extended_flags;
+    const int y_spacing = grid_gap(cell_style.y_spacing);
+    const int inner = inner_height();
+    const bool scrolls = is_scrollable();
+    draw_scroll_bar_step(scrolls, context);
+    const bool bar = scroll_bar != nullptr;
+
+    // Slots: the shown rows and the empty ones that fit below them.
+    const int32_t shown = (last_shown_row >= 0 && row_count > 0) ? last_shown_row - first_shown_row + 1 : 0;
+    int32_t shown_height = 0;
+    if (shown > 0)
+        shown_height = rows[static_cast<size_t>(last_shown_row)]->bottom_offset
+                       - rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing);
+    int32_t empty = 0;
+    if (!(ext & SSEF_GRID_ONLY_DRAW_USED_LINES)) {
+        if (rows_per_view)
+            empty = std::max<int32_t>(0, rows_per_view - shown);
+        else
+            empty = std::max<int32_t>(0, (inner - shown_height) / (row_height + y_spacing));
+    }
+    int32_t leftover = 0;
+    if (!scrolls) {
+        leftover = inner - empty * row_height - shown_height - y_spacing * (empty > 0 ? empty - 1 : 0);
+        if (leftover < 0 || (ext & SSEF_GRID_DONT_PAD_ODD_SPACE))
+            leftover = 0;
+    }
+    context.clip[0] = image->clip_left;
+    context.clip[1] = image->clip_top;
+    context.clip[2] = image->clip_right;
+    context.clip[3] = image->clip_bottom;
+    int32_t partial = 0;
+    if (scrolls && !(ext & SSEF_GRID_SCROLL_BY_LINE) && row_count > 0)
+        partial = rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing) - top_offset();
+    const int32_t slots = shown + empty;
+    const bool lines_mode = (ext & SSEF_GRID_TYPE_LINES) != 0;
+    const bool cells_mode = !lines_mode && (ext & SSEF_GRID_TYPE_CELLS) != 0;
+    const bool plain_mode = !lines_mode && !cells_mode;
+    if (plain_mode)
+        paint_grid_background(context);
+
+    const bool fixed_header = header_is_fixed();
+    const int header = fixed_header ? rows[0]->height + y_spacing : 0;
+    const int body_top = y + cell_style.border_top_gap + header;
+    const int body_x1 = x + cell_style.border_left_gap;
+    const int body_x2 = x + width - cell_style.border_right_gap - 1;
+    const int body_y2 = y + height - cell_style.border_bottom_gap - 1;
+    const int bar_width = bar ? grid_scrollbar_width_of(cell_style) : 0;
+    int32_t running = 0;
+    const GRID_ROW &blank = template_row();
+
+    for (int32_t k = 0; k < slots; ++k) {
+        const bool is_header_slot = fixed_header && k == 0;
+        const int32_t r = is_header_slot ? 0 : first_shown_row + k;
+        GRID_ROW *row = r < row_count ? rows[static_cast<size_t>(r)].get() : const_cast<GRID_ROW *>(&blank);
+        const bool real = r < row_count;
+        const int slot_extra = leftover > 0 && slots > 0 ? leftover / slots + (k < leftover % slots ? 1 : 0) : 0;
+        const int row_h = row->height;
+        if ((ext & SSEF_GRID_ONLY_DRAW_USED_LINES) && real && row->used_cell_count() == 0) {
+            running += row_h + slot_extra + y_spacing;
+            continue;
+        }
+        const int32_t slot_offset = is_header_slot ? 0 : partial;
+        image->clip_left = context.clip[0];
+        image->clip_top = context.clip[1];
+        image->clip_right = context.clip[2];
+        image->clip_bottom = context.clip[3];
+        if (!is_header_slot)
+            image->narrow_clip_rect(static_cast<int16_t>(body_x1), static_cast<int16_t>(fixed_header ? body_top : y + cell_style.border_top_gap),
+                                    static_cast<int16_t>(body_x2), static_cast<int16_t>(body_y2));
+        const int32_t slot_top = y + cell_style.border_top_gap + slot_offset + running;
+        const int band_y1 = static_cast<int>(slot_top);
+        const int band_y2 = band_y1 + row_h + slot_extra - 1;
+        running += row_h + slot_extra + y_spacing;
+        const bool selected = real && row->selected;
+        const int slot_row = real ? static_cast<int>(r) : -1;
+        // Slots past the view cost nothing but the loop.
+        if (band_y1 > body_y2)
+            break;
+        if (cells_mode) {
+            for (int c = 0; c < row->cell_count; ++c) {
+                int top, bottom, left, right;
+                row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
+                const int cx1 = x + left, cx2 = x + right;
+                row->x1 = static_cast<int16_t>(cx1);
+                row->y1 = static_cast<int16_t>(band_y1);
+                row->x2 = static_cast<int16_t>(cx2);
+                row->y2 = static_cast<int16_t>(band_y2);
+                paint_background(cx1, band_y1, cx2, band_y2, slot_row, k, selected, false, context);
+                paint_slot_extras(cx1, band_y1, cx2, band_y2, k, selected, context);
+            }
+        } else {
+            const int bx1 = body_x1;
+            const int bx2 = x + width - cell_style.border_right_gap - 1 - bar_width + row->extra_width;
+            row->x1 = static_cast<int16_t>(bx1);
+            row->y1 = static_cast<int16_t>(band_y1);
+            row->x2 = static_cast<int16_t>(bx2);
+            row->y2 = static_cast<int16_t>(band_y2);
+            paint_background(bx1, band_y1, bx2, band_y2, slot_row, k, selected, plain_mode, context);
+            paint_slot_extras(bx1, band_y1, bx2, band_y2, k, selected, context);
+        }
+        if (!real)
+            continue;
+        for (int c = 0; c < row->cell_count; ++c) {
+            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)];
+            if (!object)
+                continue;
+            int top, bottom, left, right;
+            row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
+            const int cx = x + left;
+            const int cy = band_y1 + top;
+            const int cw = right - left + 1;
+            const int ch = bottom - top + 1 + slot_extra;
+            if (object->width != cw || object->height != ch)
+                object->resize(cw, ch, false);
+            if (object->x != cx || object->y != cy)
+                object->move_to(cx, cy);
+        }
+    }
+    image->clip_left = context.clip[0];
+    image->clip_top = context.clip[1];
+    image->clip_right = context.clip[2];
+    image->clip_bottom = context.clip[3];
+    draw_border(context);
+}

@@ -1,0 +1,47 @@
+// grid_settings.h - toolkit-wide settings and state shared by grids, scroll
+// bars and menus: the grid row limit, the wheel factor and the wheel target,
+// the menu mode, the rating scales of the loaded world, and the grid or
+// floating menu whose pass is running.
+#pragma once
+
+#include <cstdint>
+
+class WM_SCREEN_OBJECT;
+class WM_GRID;
+class WM_FLOATING_MENU;
+
+// Rows a new grid accepts; -1 means unlimited. 1024 at load; the
+// application's start-up raises it to 2048.
+extern int32_t grid_row_limit;
+// Wheel steps are scaled by this; 1.0 at load, 2.0 after start-up.
+extern float wheel_factor;
+// 1 opens menus on a click, 2 on hover.
+extern int32_t menu_mode;
+
+// The object the wheel scrolls: a grid or its scroll bar.
+extern WM_SCREEN_OBJECT *wheel_target;
+// Changing the target forgets the movement collected so far.
+void set_wheel_target(WM_SCREEN_OBJECT *object);
+// Wheel steps since the movement was last reset (+ away from the user).
+int32_t get_wheel_movement();
+void reset_wheel_movement();
+
+// The four rating scales the value styles use (types 1 to 6); 4 each until
+// a world sets them.
+struct RATING_SCALES {
+    int32_t actual = 4;
+    int32_t potential = 4;
+    int32_t other = 4;
+    int32_t coach_scout = 4;
+};
+extern RATING_SCALES rating_scales;
+
+// Set while a grid or a floating menu runs its pass.
+extern WM_GRID *current_grid;
+extern WM_FLOATING_MENU *current_floating_menu;
+
+// Forgets an object that is going away (grids and menus clear the
+// current pointers themselves).
+void forget_grid_state_object(WM_SCREEN_OBJECT *object);
+// Back to the values at load (tests).
+void reset_grid_settings();

@@ -1,0 +1,130 @@
+// scrollbar.cpp - WM_SCROLLBAR: wheel, track clicks, slider drags, drawing.
+#include "ui/toolkit/scrollbar.h"
+
+#include <algorithm>
+
+#include "platform/image.h"
+#include "platform/input.h"
+#include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/parameter.h"
+
+WM_SCROLLBAR::WM_SCROLLBAR(const WM_STYLE_SET *bar_style, int left, int top, int right,
+                           int bottom, PARAMETER *shown_value, int /*reserved*/)
+    : WM_SCREEN_OBJECT(true), value(shown_value)
+{
+    if (bar_style)
+        style.copy_from(*bar_style);
+    x = static_cast<int16_t>(left);
+    y = static_cast<int16_t>(top);
+    width = static_cast<int16_t>(right - left + 1);
+    height = static_cast<int16_t>(bottom - top + 1);
+    if (style.scrollbar_slider_width > 0)
+        slider_length = style.scrollbar_slider_width;
+}
+
+WM_SCROLLBAR::~WM_SCROLLBAR()
+{
+    forget_grid_state_object(this);
+}
+
+void WM_SCROLLBAR::recompute()
+{
+    if (slider_length > height)
+        slider_length = height;
+    if (slider_length < 1)
+        slider_length = 1;
+    if (visible)
+        invalidate(this);
+}
+
+int WM_SCROLLBAR::slider_top() const
+{
+    const int32_t maximum = value ? value->get_integer(PARAMETER_SLOT::MAXIMUM) : 0;
+    const int32_t current = value ? value->get_integer(PARAMETER_SLOT::VALUE) : 0;
+    const int travel = std::max(0, height - slider_length);
+    if (maximum <= 0)
+        return 0;
+    return static_cast<int>(static_cast<int64_t>(maximum - current) * travel / maximum);
+}
+
+void WM_SCROLLBAR::set_value(int64_t new_value)
+{
+    if (!value)
+        return;
+    const int32_t minimum = value->get_integer(PARAMETER_SLOT::MINIMUM);
+    const int32_t maximum = value->get_integer(PARAMETER_SLOT::MAXIMUM);
+    const int32_t clamped = static_cast<int32_t>(std::clamp<int64_t>(new_value, minimum, maximum));
+    if (clamped == value->get_integer(PARAMETER_SLOT::VALUE))
+        return;
+    value->set_integer(PARAMETER_SLOT::VALUE, clamped);
+    if (visible)
+        invalidate(this);
+}
+
+void WM_SCROLLBAR::apply_step(int step_type)
+{
+    if (!value)
+        return;
+    int32_t distance = step_callback ? step_callback(this, step_type)
+                                     : (step_type <= SCROLL_LINE_DOWN ? step : height);
+    const int64_t current = value->get_integer(PARAMETER_SLOT::VALUE);
+    if (step_type == SCROLL_LINE_UP || step_type == SCROLL_PAGE_UP)
+        set_value(current + distance);
+    else
+        set_value(current - distance);
+}
+
+int WM_SCROLLBAR::monitor()
+{
+    if (!visible || !value)
+        return 0;
+    if (wheel_target == this) {
+        const int32_t movement = get_wheel_movement();
+        if (movement != 0) {
+            reset_wheel_movement();
+            set_value(static_cast<int64_t>(value->get_integer(PARAMETER_SLOT::VALUE))
+                      + static_cast<int64_t>(movement) * step);
+        }
+    }
+    const bool down = (mouse_buttons & MOUSE_LEFT) != 0;
+    const int32_t maximum = value->get_integer(PARAMETER_SLOT::MAXIMUM);
+    const int travel = std::max(1, height - slider_length);
+    if (down && !was_down && point_in_rect(mouse_x, mouse_y)) {
+        const int top = y + slider_top();
+        if (mouse_y < top)
+            apply_step(SCROLL_PAGE_UP);
+        else if (mouse_y >= top + slider_length)
+            apply_step(SCROLL_PAGE_DOWN);
+        else {
+            dragging = true;
+            drag_offset = mouse_y - top;
+        }
+    } else if (down && dragging) {
+        const int position = std::clamp(mouse_y - drag_offset - y, 0, travel);
+        set_value(maximum - static_cast<int64_t>(position) * maximum / travel);
+    }
+    if (!down)
+        dragging = false;
+    was_down = down;
+    return 0;
+}
+
+void WM_SCROLLBAR::draw()
+{
+    IMAGE *image = wm_toolkit.target_image;
+    if (!image)
+        return;
+    uint32_t track = style.colours[WM_STYLE_SET::BG_COLOUR];
+    uint32_t slider = style.colours[WM_STYLE_SET::FG_COLOUR];
+    if ((track >> 24) == 0)
+        track = 0xFF404040;
+    if ((slider >> 24) == 0)
+        slider = 0xFFB0B0B0;
+    image->fill_rect(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1),
+                     track, true);
+    const int top = y + slider_top();
+    image->fill_rect(static_cast<int16_t>(x + 1), static_cast<int16_t>(top),
+                     static_cast<int16_t>(x + width - 2), static_cast<int16_t>(top + slider_length - 1),
+                     slider, true);
+}

@@ -1,0 +1,401 @@
+// grid_test.cpp - grids: row limit and refused cells, column layout, the
+// view staying still while rows are added, scrolling thousands of rows by
+// wheel, keys and scroll bar with the focused cell kept in view, and the
+// drawing of highlights, separators, borders and graded colours.
+#include "ui/toolkit/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "support/screen_fixture.h"
+#include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/grid_values.h"
+#include "ui/toolkit/scrollbar.h"
+#include "ui/toolkit/skin.h"
+
+namespace {
+
+// Counts deletions so that ownership shows.
+struct COUNTED_BOX : TEST_BOX {
+    COUNTED_BOX(int *deleted_count, bool is_focusable = false)
+        : TEST_BOX(0, 0, 1, 1, 0xFF00FF00, is_focusable), deleted(deleted_count)
+    {
+    }
+    ~COUNTED_BOX() override
+    {
+        if (deleted)
+            ++*deleted;
+    }
+    int *deleted;
+};
+
+void make_plain(WM_STYLE_SET &style)
+{
+    style.border_left_gap = style.border_right_gap = style.border_top_gap = style.border_bottom_gap = 0;
+    style.x_spacing = 0;
+    style.y_spacing = 0;
+    style.font_y_sz = 14;
+    style.grid_scrollbar_width = 10;
+}
+
+// A page holding one grid in the content area.
+class GRID_PAGE : public WM_PAGE_BASE {
+public:
+    GRID_PAGE(PAGE_MANAGER *m, WM_GRID *g) : WM_PAGE_BASE(m, AREA_CONTENT, 1), grid(g) {}
+    void create(PAGE_MANAGER *) override { add_child(grid, false); }
+    WM_GRID *grid;
+};
+
+class GridTest : public SCREEN_TEST {
+protected:
+    void SetUp() override
+    {
+        SCREEN_TEST::SetUp();
+        reset_grid_settings();
+    }
+    void TearDown() override
+    {
+        SCREEN_TEST::TearDown();
+        reset_grid_settings();
+    }
+    // Installs the grid on a page and runs a frame.
+    void show(WM_GRID *grid)
+    {
+        auto *page = new GRID_PAGE(manager, grid);
+        page->install(1);
+        manager->frame();
+    }
+    void key(int code)
+    {
+        headless->inject_key(code);
+        pump();
+        manager->frame();
+    }
+};
+
+TEST(GridValues, GradesFollowTheTableOfEachScale)
+{
+    struct CASE {
+        int32_t value, scale;
+        int grade;
+    } const cases[] = {
+        {0, 5, 0},  {0, 1, 0},  {1, 1, 1},   {5, 1, 5},   {9, 1, 5},   {2, 2, 1},  {3, 2, 2},
+        {9, 2, 5},  {5, 3, 3},  {6, 3, 4},   {8, 3, 5},   {12, 4, 3},  {13, 4, 4}, {17, 4, 5},
+        {30, 5, 1}, {45, 5, 2}, {46, 5, 3},  {75, 5, 4},  {76, 5, 5},  {20, 6, 1}, {81, 6, 5},
+        {50, 7, 3}, {50, 0, 3},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " on scale " << c.scale);
+        EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_grade(c.value, c.scale), c.grade);
+    }
+    EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_string(5, 0), "-");
+    EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_string(5, 1), "20");
+    EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_string(5, 200), "80");
+    EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_string(1, 200), "5");
+}
+
+TEST(GridValues, MouseButtonTestCoversButtonsOneToThirtyTwoOnly)
+{
+    const int32_t saved = mouse_buttons;
+    mouse_buttons = -1;   // every bit set
+    EXPECT_FALSE(is_mouse_button_down(0));
+    EXPECT_TRUE(is_mouse_button_down(1));
+    EXPECT_TRUE(is_mouse_button_down(32));
+    EXPECT_FALSE(is_mouse_button_down(33));
+    mouse_buttons = MOUSE_RIGHT;
+    EXPECT_FALSE(is_mouse_button_down(1));
+    EXPECT_TRUE(is_mouse_button_down(2));
+    mouse_buttons = saved;
+}
+
+TEST_F(GridTest, RowsPastTheLimitAreRefusedAndStayWithTheCaller)
+{
+    grid_row_limit = 2048;
+    WM_STYLE_SET style;
+    make_plain(style);
+    WM_GRID grid(0, 0, 199, 99, 18, 2, nullptr, &style, &style);
+    int deleted = 0;
+    auto refused = std::make_unique<COUNTED_BOX>(&deleted);
+    EXPECT_EQ(grid.set_cell(0, 2048, refused.get()), nullptr);
+    EXPECT_EQ(grid.set_cell(0, -1, refused.get()), nullptr);
+    EXPECT_EQ(grid.get_row_count(), 0);
+    auto *kept = new COUNTED_BOX(&deleted);
+    EXPECT_EQ(grid.set_cell(0, 2047, kept), kept);
+    EXPECT_EQ(grid.get_row_count(), 2048);
+    // A bad column refuses too, though the row now exists.
+    EXPECT_EQ(grid.set_cell(2, 10, refused.get()), nullptr);
+    // Replacing a cell deletes the old object.
+    EXPECT_EQ(grid.set_cell(0, 2047, new COUNTED_BOX(&deleted)) != nullptr, true);
+    EXPECT_EQ(deleted, 1);
+    // 2048 rows of 18 pixels pass the 16-bit range.
+    EXPECT_EQ(grid.content_height(), 2048 * 18);
+    EXPECT_EQ(grid.scroll_range(), 2048 * 18 - 100);
+    EXPECT_EQ(grid.get_row_cell_count(2047), 1);
+    EXPECT_EQ(grid.get_row_cell_count(2048), 0);
+}
+
+TEST_F(GridTest, FixedColumnsKeepTheirWidthAndTheRestShareByWeight)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    style.x_spacing = 2;
+    const int16_t weights[] = {1, -30, 3};
+    WM_GRID grid(0, 0, 135, 99, 18, 3, weights, &style, &style);
+    grid.set_cell(0, 0, new TEST_BOX(0, 0, 1, 1, 0));
+    int x1, y1, x2, y2;
+    int widths[3];
+    for (int c = 0; c < 3; ++c) {
+        grid.get_cell_rectangle(c, 0, &x1, &y1, &x2, &y2);
+        widths[c] = x2 - x1 + 1;
+    }
+    // 136 - fixed (30 + 2) = 104 shared 1:3; each edge gives up the spacing.
+    EXPECT_EQ(widths[1], 30);
+    EXPECT_EQ(widths[0], 104 / 4 - 2);
+    EXPECT_EQ(widths[2], 136 - 1 - (1 + 26 + 32) + 1 - 0);
+}
+
+TEST_F(GridTest, AddingRowsKeepsTheViewStill)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    WM_GRID grid(0, 0, 199, 99, 20, 1, nullptr, &style, &style);
+    for (int r = 0; r < 20; ++r)
+        grid.set_cell(0, r, new TEST_BOX(0, 0, 1, 1, 0));
+    grid.set_parameter(grid.scroll_range() - 45);   // 45 pixels down
+    const int32_t top = grid.top_offset();
+    for (int r = 20; r < 30; ++r)
+        grid.set_cell(0, r, new TEST_BOX(0, 0, 1, 1, 0));
+    EXPECT_EQ(grid.top_offset(), top);
+    EXPECT_EQ(grid.scroll_range(), 30 * 20 - 100);
+    grid.scroll_to_bottom();
+    EXPECT_EQ(grid.get_last_shown_row(), 29);
+    grid.set_parameter(grid.scroll_range());
+    EXPECT_EQ(grid.get_first_shown_row(), 0);
+}
+
+// Two thousand focusable rows scrolled every way the user can.
+class BigGridTest : public GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        grid_row_limit = 2048;
+        wheel_factor = 2.0f;
+        make_plain(style);
+        grid = new WM_GRID(10, 10, 209, 189, 18, 2, nullptr, &style, &style);
+        for (int r = 0; r < 2000; ++r) {
+            for (int c = 0; c < 2; ++c)
+                ASSERT_NE(grid->set_cell(c, r, new TEST_BOX(0, 0, 1, 1, 0xFF000000 + r, true)), nullptr);
+        }
+        show(grid);
+    }
+    bool focused_cell_in_view()
+    {
+        int column, row;
+        return grid->find_focused_cell(&column, &row, false) && grid->is_row_visible(row);
+    }
+    WM_STYLE_SET style;
+    WM_GRID *grid = nullptr;
+};
+
+TEST_F(BigGridTest, WheelScrollsByHalfARowTimesTheFactor)
+{
+    ASSERT_NE(grid->get_scroll_bar(), nullptr);
+    ASSERT_EQ(grid->get_first_shown_row(), 0);
+    headless->inject_mouse_move(50, 50);
+    pump();
+    manager->frame();   // the scroll bar becomes the wheel target
+    headless->inject_wheel(-3 * WHEEL_STEP);
+    pump();
+    manager->frame();
+    EXPECT_EQ(grid->top_offset(), 3 * 18);   // 3 steps of 9 * 2
+    EXPECT_EQ(grid->get_first_shown_row(), 3);
+    headless->inject_wheel(2 * WHEEL_STEP);
+    pump();
+    manager->frame();
+    EXPECT_EQ(grid->top_offset(), 18);
+}
+
+TEST_F(BigGridTest, KeysMoveTheFocusAndKeepItInView)
+{
+    grid->keyboard_navigation = 1;
+    grid->get_cell_object(0, 0)->take_focus();
+    for (int i = 0; i < 30; ++i)
+        key(VK_DOWN);
+    int column = -1, row = -1;
+    ASSERT_TRUE(grid->find_focused_cell(&column, &row, true));
+    EXPECT_EQ(row, 30);
+    EXPECT_TRUE(focused_cell_in_view());
+    key(VK_RIGHT);
+    ASSERT_TRUE(grid->find_focused_cell(&column, &row, true));
+    EXPECT_EQ(column, 1);
+    key(VK_RIGHT);   // the edge: the focus stays
+    ASSERT_TRUE(grid->find_focused_cell(&column, &row, true));
+    EXPECT_EQ(column, 1);
+
+    // Far down by focus_row, then back up by keys.
+    grid->focus_row(1990);
+    manager->frame();
+    ASSERT_TRUE(grid->find_focused_cell(&column, &row, true));
+    EXPECT_EQ(row, 1990);
+    EXPECT_TRUE(focused_cell_in_view());
+    EXPECT_GT(grid->top_offset(), 32767);
+    for (int i = 0; i < 20; ++i)
+        key(VK_UP);
+    ASSERT_TRUE(grid->find_focused_cell(&column, &row, true));
+    EXPECT_EQ(row, 1970);
+    EXPECT_TRUE(focused_cell_in_view());
+}
+
+TEST_F(BigGridTest, KeysScrollWithoutAFocusedCell)
+{
+    grid->keyboard_navigation = 1;
+    headless->inject_mouse_move(50, 50);
+    pump();
+    manager->frame();
+    key(VK_END);
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->get_last_shown_row(), 1999);
+    key(VK_HOME);
+    EXPECT_EQ(grid->top_offset(), 0);
+    key(VK_DOWN);
+    EXPECT_EQ(grid->top_offset(), 18);
+    key(VK_NEXT);
+    EXPECT_GT(grid->top_offset(), 18 + 100);
+    key(VK_PRIOR);
+    EXPECT_EQ(grid->top_offset(), 18);
+}
+
+TEST_F(BigGridTest, TheScrollBarDragsAndPagesTheView)
+{
+    WM_SCROLLBAR *bar = grid->get_scroll_bar();
+    ASSERT_NE(bar, nullptr);
+    const int bar_x = bar->x + bar->width / 2;
+    // A click below the slider goes one page down.
+    press_at(bar_x, bar->y + bar->height - 3);
+    manager->frame();
+    release_left();
+    manager->frame();
+    EXPECT_GT(grid->top_offset(), 100);
+    // Dragging the slider to the bottom shows the last rows.
+    grid->set_parameter(grid->scroll_range());
+    manager->frame();
+    press_at(bar_x, bar->y + bar->slider_top() + 2);
+    manager->frame();
+    headless->inject_mouse_move(bar_x, bar->y + bar->height + 40);
+    pump();
+    manager->frame();
+    release_left();
+    manager->frame();
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->get_last_shown_row(), 1999);
+}
+
+TEST_F(GridTest, SelectedRowsDrawHighlightedWithSeparatorsAndBorder)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    style.extended_flags = SSEF_GRID_TYPE_LINES | SSEF_GRID_UNDERLINE_Y_SPACING;
+    style.y_spacing = 2;
+    style.border_left_gap = style.border_right_gap = style.border_top_gap = style.border_bottom_gap = 3;
+    style.drawing_flags = SSF_DRAW_BORDER;
+    style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFF101010;
+    style.colours[WM_STYLE_SET::HIGHLIGHT_COLOUR] = 0xFF2060C0;
+    style.colours[WM_STYLE_SET::UNDERLINE_COLOUR] = 0xFFE0E0E0;
+    auto *grid = new WM_GRID(20, 20, 219, 219, 20, 1, nullptr, &style, &style);
+    for (int r = 0; r < 40; ++r)
+        grid->set_cell(0, r, new WM_SCREEN_OBJECT(true));
+    grid->set_row_selected(2, true);
+    show(grid);
+    const IMAGE *screen = wm_toolkit.target_image;
+    int top, bottom;
+    ASSERT_TRUE(grid->get_row_span(2, &top, &bottom));
+    EXPECT_EQ(*screen->pixel_address(40, top + 4), 0xFF2060C0u);
+    ASSERT_TRUE(grid->get_row_span(3, &top, &bottom));
+    EXPECT_EQ(*screen->pixel_address(40, top + 4), 0xFF101010u);
+    EXPECT_EQ(*screen->pixel_address(40, bottom + 1), 0xFFE0E0E0u);
+    // Scrolled, the highlight moves with its row.
+    grid->set_parameter(grid->scroll_range() - 22);
+    manager->frame();
+    ASSERT_TRUE(grid->get_row_span(2, &top, &bottom));
+    EXPECT_EQ(*screen->pixel_address(40, top + 4), 0xFF2060C0u);
+}
+
+}   // namespace
+
+namespace {
+
+// A cell painted in the background colour of the value style of its value.
+struct GRADED_CELL : WM_SCREEN_OBJECT {
+    explicit GRADED_CELL(int32_t value) : WM_SCREEN_OBJECT(true), style(get_grid_entry_value_style(value)) {}
+    void draw() override
+    {
+        const uint32_t fill = style->colours[WM_STYLE_SET::BG_COLOUR];
+        if (fill >> 24)
+            wm_toolkit.target_image->fill_rect(static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 2),
+                                               static_cast<int16_t>(x + width - 3),
+                                               static_cast<int16_t>(y + height - 3), fill, false);
+    }
+    const WM_STYLE_SET *style;
+};
+
+TEST_F(GridTest, ScreenshotShowsHeaderHighlightsSeparatorsBorderAndGrades)
+{
+    init_current_skin();
+    const char *const names[] = {"GRID_ENTRY_VERY_LOW_VALUE", "GRID_ENTRY_LOW_VALUE",
+                                 "GRID_ENTRY_MEDIUM_VALUE", "GRID_ENTRY_HIGH_VALUE",
+                                 "GRID_ENTRY_VERY_HIGH_VALUE"};
+    const uint32_t grade_colours[] = {0xFFC02020, 0xFFC08020, 0xFFC0C020, 0xFF60C040, 0xFF20C060};
+    for (int g = 0; g < 5; ++g) {
+        WM_STYLE_SET *graded = current_skin->add_style_set();
+        graded->name = names[g];
+        graded->colours[WM_STYLE_SET::BG_COLOUR] = grade_colours[g];
+    }
+    current_skin->sort_lists();
+    rating_scales.actual = 5;   // 20 to 80
+    grid_row_limit = 2048;
+    WM_STYLE_SET style;
+    make_plain(style);
+    style.extended_flags = SSEF_GRID_TYPE_LINES | SSEF_GRID_UNDERLINE_Y_SPACING | SSEF_GRID_TWO_TONE
+                           | SSEF_GRID_FIX_TOP_ROW;
+    style.y_spacing = 1;
+    style.border_left_gap = style.border_right_gap = style.border_top_gap = style.border_bottom_gap = 3;
+    style.drawing_flags = SSF_DRAW_BORDER;
+    style.grid_two_tone_value = 25;
+    style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFF303848;
+    style.colours[WM_STYLE_SET::HIGHLIGHT_COLOUR] = 0xFF3070D0;
+    style.colours[WM_STYLE_SET::UNDERLINE_COLOUR] = 0xFF8090A0;
+    WM_STYLE_SET bar_style;
+    bar_style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFF101820;
+    bar_style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFFA0A8B0;
+    auto *grid = new WM_GRID(10, 10, 309, 229, 18, 4, nullptr, &style, &bar_style);
+    for (int r = 0; r < 2000; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid->set_cell(c, r, r == 0 ? static_cast<WM_SCREEN_OBJECT *>(new TEST_BOX(0, 0, 1, 1, 0xFF506070))
+                                        : new GRADED_CELL(20 + (r * 7 + c * 13) % 61));
+    for (int r : {5, 6, 9})
+        grid->set_row_selected(r, true);
+    show(grid);
+    grid->set_parameter(grid->scroll_range() - 18 * 3 - 5);   // partly scrolled
+    manager->frame();
+
+    const IMAGE *screen = wm_toolkit.target_image;
+    // The header stays on top, above the highlighted rows scrolled under it.
+    int top, bottom;
+    EXPECT_EQ(*screen->pixel_address(20, 10 + 3 + 8), 0xFF506070u);
+    ASSERT_TRUE(grid->get_row_span(5, &top, &bottom));
+    EXPECT_EQ(*screen->pixel_address(13, top + 8), 0xFF3070D0u);
+    EXPECT_EQ(*screen->pixel_address(13, bottom + 1), 0xFF8090A0u);
+    ASSERT_NE(grid->get_scroll_bar(), nullptr);
+    // The shortened scroll bar starts below the header.
+    EXPECT_EQ(grid->get_scroll_bar()->y, 10 + 3 + 17 + 1);
+    EXPECT_TRUE(wm_toolkit.target_image->save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), "grid_screenshot.png"));
+    free_current_skin();
+}
+
+}   // namespace

@@ -1,0 +1,101 @@
+// script_test.cpp - label sizing, growing texts, corner radii, flashing
+// and the hover report.
+#include "ui/toolkit/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/widget_fixture.h"
+
+namespace {
+
+int hover_reports = 0;
+void count_hover(WM_SCRIPT *, bool, intptr_t, intptr_t)
+{
+    ++hover_reports;
+}
+
+class ScriptTest : public WIDGET_TEST {
+protected:
+    void SetUp() override
+    {
+        WIDGET_TEST::SetUp();
+        make_plain_style(&style, 0xFF808080, 0xFF000000);
+        style.border_left_gap = 3;
+        style.border_right_gap = 5;
+        style.border_top_gap = 2;
+        style.border_bottom_gap = 1;
+    }
+    WM_STYLE_SET style;
+};
+
+TEST_F(ScriptTest, EmptyRectangleSizesToTheTextAndGaps)
+{
+    WM_SCRIPT label(&style, 10, 10, 9, 9, "Standings");
+    const int text = widget_text_width(label.drawn_font(), "Standings");
+    EXPECT_GT(text, 0);
+    EXPECT_EQ(label.width, text + 3 + 5);
+    EXPECT_EQ(label.height, 14 + 2 + 1);
+    int w = 0, h = 0;
+    measure_text(&style, "Standings", &w, &h);
+    EXPECT_EQ(w, label.width);
+    EXPECT_EQ(h, label.height);
+    EXPECT_EQ(get_style_horizontal_padding(&style), 8);
+    EXPECT_EQ(get_style_vertical_padding(&style), 3);
+    WM_SCRIPT empty(nullptr, 0, 0, 49, 19, nullptr);
+    EXPECT_STREQ(empty.get_text(), "");
+}
+
+TEST_F(ScriptTest, GrowWidensButNeverNarrows)
+{
+    WM_SCRIPT label(&style, 0, 0, 99, 19, "");
+    const WIDGET_FONT screen_font = resolve_widget_font(255, -1, -1);
+    std::string text;
+    while (widget_text_width(screen_font, text.c_str()) < 40)
+        text += "i";
+    label.set_text(text.c_str(), true);
+    EXPECT_EQ(label.width, 100);
+    while (widget_text_width(screen_font, text.c_str()) < 120)
+        text += "i";
+    label.set_text(text.c_str(), true);
+    EXPECT_EQ(label.width, widget_text_width(screen_font, text.c_str()) + 1);
+}
+
+TEST_F(ScriptTest, CornerRadius)
+{
+    EXPECT_EQ(widget_corner_radius(120, 60), 10);
+    EXPECT_EQ(widget_corner_radius(30, 200), 5);
+    EXPECT_EQ(widget_corner_radius(900, 900), 20);
+}
+
+TEST_F(ScriptTest, FlashingFollowsTheBlinkBitOnlyWithAText)
+{
+    auto *label = new WM_SCRIPT(&style, 10, 10, 109, 29, "Trade");
+    root->add_child(label, false);
+    wm_toolkit.blink_bits = 32;
+    label->update(false);
+    EXPECT_FALSE(label->flashing);   // no flashing text
+    label->set_flashing_text("NEW");
+    wm_toolkit.blink_bits = 32;   // each update works out the bits anew
+    label->update(false);
+    EXPECT_TRUE(label->flashing);
+    wm_toolkit.blink_bits = 0;
+    label->update(false);
+    EXPECT_FALSE(label->flashing);
+}
+
+TEST_F(ScriptTest, HoverCallbackOnEnteringAndLeaving)
+{
+    auto *label = new WM_SCRIPT(&style, 10, 10, 109, 29, "Roster");
+    label->hover_callback = count_hover;
+    root->add_child(label, false);
+    move_to(20, 20);
+    monitor();
+    monitor();
+    move_to(200, 200);
+    monitor();
+    EXPECT_EQ(hover_reports, 2);
+}
+
+}  // namespace
