@@ -16,13 +16,12 @@
 
 namespace {
 
-// Function-local so that it exists before the first stream registers,
-// whatever the order of static start-up, and outlives the streams made
-// before it was first used.
+// Made on first use and never destroyed: streams owned by other statics
+// unregister during exit, whatever the order of static destruction.
 std::vector<DEBUG_STREAM *> &registry()
 {
-    static std::vector<DEBUG_STREAM *> streams;
-    return streams;
+    static std::vector<DEBUG_STREAM *> *streams = new std::vector<DEBUG_STREAM *>;
+    return *streams;
 }
 
 void write_text(FILE *file, const char *text)

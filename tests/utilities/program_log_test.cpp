@@ -277,3 +277,19 @@ TEST_F(ProgramLogFile, EachRunStartsAFreshLogUnderTheUserRoot)
     add_to_log_file("APP", "forced", true);
     EXPECT_EQ(log_file_text("kvrn_trace.txt"), second);
 }
+
+// A program that starts the log and ends without shutting it down must not
+// touch the stream registry after it is gone. The child is a fresh run of
+// this test alone, so its statics are made in the order the program makes them.
+TEST(ProgramLogExit, EndingWithoutShutdownIsClean)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TEST_HOME home;
+    EXPECT_EXIT(
+        {
+            init_program_log({true, true});
+            add_to_log_file("test", "one line before exit");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
