@@ -13,6 +13,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/ptr_array.h"
+#include "platform/text_file.h"
 #include "support/run_program.h"
 #include "support/test_home.h"
 
@@ -244,6 +245,41 @@ TEST_F(TarFileTest, CutOffArchivesFail)
     ASSERT_TRUE(tar.read_header());
     EXPECT_STREQ(tar.entry_name(), "big");
     EXPECT_EQ(tar.unpack_file(target), TAR_FAILED);
+}
+
+int32_t progress_calls = 0;
+int32_t last_progress = -1;
+
+void note_progress(int32_t count)
+{
+    ++progress_calls;
+    last_progress = count;
+}
+
+TEST_F(TarFileTest, ListingAndProgressCallback)
+{
+    const std::string archive = entry("d/", "", '5') + entry("d/one", "1") + entry("d/two", "2") +
+                                entry("three", "3") + END_BLOCKS;
+    write_bytes(path("list.tar"), archive);
+    TEXT_FILE *listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
+    ASSERT_NE(listing, nullptr);
+    TAR_FILE tar;
+    tar.listing_on = true;
+    tar.listing_file = listing;
+    tar.listing_prefix.set("+ ");
+    tar.listing_suffix.set(" ;");
+    tar.progress_callback = note_progress;
+    tar.callback_every_files = 2;
+    progress_calls = 0;
+    ASSERT_TRUE(tar.open_archive("list.tar", work));
+    ASSERT_TRUE(tar.unpack_archive(target));
+    ASSERT_TRUE(close_text_file(listing));
+    // Counts after each entry: 0 (the folder), 1, 2, 3; multiples of 2 call.
+    EXPECT_EQ(progress_calls, 2);
+    EXPECT_EQ(last_progress, 2);
+    const std::string expected = std::string("+ ") + target.path() + "/d/one ;\r\n+ " + target.path() +
+                                 "/d/two ;\r\n+ " + target.path() + "/three ;\r\n";
+    EXPECT_EQ(read_bytes(path("listing.txt")), expected);
 }
 
 TEST_F(TarFileTest, DamagedHeaderFails)
