@@ -1,7 +1,10 @@
-// main.cpp - the program's entry: hands the command line to the platform.
+// main.cpp - the program's entry: plugs in the application and hands the
+// command line to the platform.
+#include "app/app_entry.h"
 #include "platform/main_window.h"
 
 int main(int argument_count, char **arguments)
 {
+    install_app_hooks();
     return platform_main(argument_count, arguments);
 }

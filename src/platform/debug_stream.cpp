@@ -16,13 +16,12 @@
 
 namespace {
 
-// Function-local so that it exists before the first stream registers,
-// whatever the order of static start-up, and outlives the streams made
-// before it was first used.
+// Made on first use and never destroyed: streams owned by other statics
+// unregister during exit, whatever the order of static destruction.
 std::vector<DEBUG_STREAM *> &registry()
 {
-    static std::vector<DEBUG_STREAM *> streams;
-    return streams;
+    static std::vector<DEBUG_STREAM *> *streams = new std::vector<DEBUG_STREAM *>;
+    return *streams;
 }
 
 void write_text(FILE *file, const char *text)
@@ -186,12 +185,17 @@ void write_debug_stream(const char *source_file, DEBUG_STREAM *stream, int line,
 
 void debug_stream_printf(DEBUG_STREAM *stream, const char *format, ...)
 {
-    if (!stream || !stream->is_on() || !format)
-        return;
-    char text[2048];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    debug_stream_vprintf(stream, format, arguments);
     va_end(arguments);
+}
+
+void debug_stream_vprintf(DEBUG_STREAM *stream, const char *format, va_list arguments)
+{
+    if (!stream || !stream->is_on() || !format)
+        return;   // the text is built only for a stream that writes
+    char text[2048];
+    std::vsnprintf(text, sizeof text, format, arguments);
     stream->write(nullptr, 0, text, false);
 }

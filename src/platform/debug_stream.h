@@ -3,6 +3,7 @@
 // line goes to the console, to a warning box or to a text file there.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -86,3 +87,6 @@ void write_debug_stream(const char *source_file, DEBUG_STREAM *stream, int line,
 // Formats into 2048 bytes and writes without source and without newline.
 void debug_stream_printf(DEBUG_STREAM *stream, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// The same with the arguments of a caller's own variadic function.
+void debug_stream_vprintf(DEBUG_STREAM *stream, const char *format, va_list arguments)
+    __attribute__((format(printf, 2, 0)));

@@ -46,13 +46,8 @@ const char *last_font_sound_warning()
 
 void font_sound_trace(PLATFORM_STREAM which, const char *format, ...)
 {
-    DEBUG_STREAM *stream = platform_debug_stream(which);
-    if (!stream || !stream->is_on())
-        return;   // traces are built only for a stream that writes
-    char text[2048];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    debug_stream_vprintf(platform_debug_stream(which), format, arguments);
     va_end(arguments);
-    write_debug_stream(nullptr, stream, 0, text, false);
 }

@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (runs == 0) {
         // A silent log, so reported faults do not pile up as pending lines.
         init_program_log(PROGRAM_LOG_SWITCHES{});
-        std::atexit(shutdown_program_log);   // before the stream registry goes
     }
     if (runs++ % 1000 == 0) {
         set_platform_backend(std::make_unique<HEADLESS_BACKEND>());

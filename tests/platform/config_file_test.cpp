@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/platform_error.h"
 #include "platform/vond_string.h"
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
@@ -24,13 +24,9 @@ protected:
 
     void put(const char *name, const std::string &bytes)
     {
-        std::ofstream(folder.native_path(name), std::ios::binary) << bytes;
+        write_file_text(folder.native_path(name), bytes);
     }
-    std::string contents(const char *name)
-    {
-        std::ifstream in(folder.native_path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents(const char *name) { return file_text(folder.native_path(name)); }
     std::string value_of(CONFIG_FILE &file, const char *key)
     {
         char value[CONFIG_VALUE_SIZE];

@@ -6,13 +6,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/debug_stream.h"
 #include "platform/file_ops.h"
 #include "platform/global_texts.h"
 #include "platform/platform_error.h"
+#include "support/file_contents.h"
 #include "support/memory_device.h"
 #include "support/platform_error_catcher.h"
 #include "support/test_home.h"
@@ -251,12 +251,10 @@ TEST_F(FolderRoots, TracesGoToTheirStreamsWhenSwitchedOn)
     platform->set_flags(old_platform);
 
     const FOLDER debug("$USERPREFS/debug");
-    std::ifstream path_file(debug.native_path(paths->get_file_name()));
-    const std::string path_text(std::istreambuf_iterator<char>(path_file), {});
+    const std::string path_text = file_text(debug.native_path(paths->get_file_name()));
     EXPECT_NE(path_text.find("\nBase Path Changed:\n\n$APP => "), std::string::npos) << path_text;
     EXPECT_NE(path_text.find("$ICONDATA => "), std::string::npos);
-    std::ifstream platform_file(debug.native_path(platform->get_file_name()));
-    const std::string platform_text(std::istreambuf_iterator<char>(platform_file), {});
+    const std::string platform_text = file_text(debug.native_path(platform->get_file_name()));
     EXPECT_NE(platform_text.find("Error: Error trying to open the config file missing.cfg.\n"),
               std::string::npos)
         << platform_text;

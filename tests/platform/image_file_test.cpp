@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/folder.h"
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST_F(ImageFile, FailuresAndScaling)
     EXPECT_FALSE(image.load_file(folder, nullptr));
     EXPECT_FALSE(image.load_file(folder, ""));
     EXPECT_FALSE(image.load_file(folder, "missing"));
-    std::ofstream(folder.native_path("junk.png"), std::ios::binary) << "not a picture at all";
+    write_file_text(folder.native_path("junk.png"), "not a picture at all");
     EXPECT_FALSE(image.load_file(folder, "junk.png"));
     const std::string long_name(300, 'a');
     EXPECT_FALSE(image.load_file(folder, long_name.c_str()));   // no room for an extension
@@ -125,8 +125,7 @@ TEST_F(ImageFile, PcxFromItsFile)
     palette[3] = 0xFF;                                      // entry 1: red
     palette[6] = 139, palette[7] = 154, palette[8] = 37;    // entry 2: the key
     pcx.insert(pcx.end(), palette.begin(), palette.end());
-    std::ofstream(folder.native_path("flag.pcx"), std::ios::binary)
-        .write(reinterpret_cast<const char *>(pcx.data()), static_cast<std::streamsize>(pcx.size()));
+    write_file_bytes(folder.native_path("flag.pcx"), pcx);
     IMAGE image;
     ASSERT_TRUE(image.load_file(folder, "flag"));
     ASSERT_EQ(image.width, 2);

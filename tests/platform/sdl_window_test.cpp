@@ -4,9 +4,7 @@
 #include "platform/main_window.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +21,11 @@
 #include "platform/backend.h"
 #include "platform/image.h"
 #include "support/file_contents.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
 
 // Last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
-
-extern char **environ;
 
 namespace {
 
@@ -36,100 +34,6 @@ constexpr int WINDOW_HEIGHT = 768;
 constexpr uint32_t BACKGROUND = 0xFF2060A0;
 constexpr uint32_t BOX = 0xFFF0C020;   // at (100, 50) to (299, 149)
 const char *const WINDOW_TITLE = "KVRN 13 window test";
-
-bool is_executable(const char *path)
-{
-    return access(path, X_OK) == 0;
-}
-
-// Runs a program with an argument vector; its standard output comes back.
-bool run_capture(const std::vector<std::string> &arguments, std::string *output,
-                 const std::vector<std::string> &extra_environment = {})
-{
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char *> envp;
-    for (char **entry = environ; *entry; ++entry)
-        envp.push_back(*entry);
-    for (const std::string &entry : extra_environment)
-        envp.push_back(const_cast<char *>(entry.c_str()));
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    if (spawned != 0) {
-        close(pipe_ends[0]);
-        return false;
-    }
-    char buffer[65536];
-    ssize_t count = 0;
-    while ((count = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
-        output->append(buffer, static_cast<size_t>(count));
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// An X server of our own, on the display number it picks itself.
-class XVFB {
-public:
-    bool start()
-    {
-        int pipe_ends[2];
-        if (pipe(pipe_ends) != 0)
-            return false;
-        const std::string fd_text = std::to_string(pipe_ends[1]);
-        std::vector<std::string> arguments = {"/usr/bin/Xvfb", "-displayfd", fd_text, "-screen", "0",
-                                              "1920x1080x24", "-nolisten", "tcp"};
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipe_ends[1]);
-        if (spawned != 0) {
-            close(pipe_ends[0]);
-            server = -1;
-            return false;
-        }
-        std::string number;
-        char c = 0;
-        while (read(pipe_ends[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipe_ends[0]);
-        if (number.empty())
-            return false;
-        display = ":" + number;
-        return true;
-    }
-    ~XVFB()
-    {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-    }
-    std::string display;
-
-private:
-    pid_t server = -1;
-};
 
 // The few Xlib calls the test needs, found at run time so the tests link
 // no X library.
@@ -251,12 +155,9 @@ struct PLACEMENT {
 
 void run_window_under_xvfb(bool is_full_screen)
 {
-    if (!is_executable("/usr/bin/Xvfb") || !is_executable("/usr/bin/import")
-        || !is_executable("/usr/bin/xwininfo"))
-        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing";
-    XVFB server;
-    if (!server.start())
-        GTEST_SKIP() << "Xvfb did not start";
+    XVFB_DISPLAY server;
+    if (!server.start(1920, 1080))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or Xvfb did not start";
 
     char report_template[] = "/tmp/kvrn_window_test_XXXXXX";
     const int report_fd = mkstemp(report_template);
@@ -264,31 +165,12 @@ void run_window_under_xvfb(bool is_full_screen)
     close(report_fd);
     const std::string report_file = report_template;
 
-    pid_t child = fork();
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"KVRN_WINDOW_TEST_REPORT", report_file}};
+    if (is_full_screen)
+        environment.emplace_back("KVRN_WINDOW_TEST_FULL_SCREEN", "1");
+    const pid_t child = start_window_child(server.name(), "SdlWindow.ChildRunsTheWindow", environment);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("DISPLAY", server.display.c_str(), 1);
-        setenv("KVRN_BACKEND", "sdl", 1);
-        setenv("KVRN_WINDOW_TEST_REPORT", report_file.c_str(), 1);
-        if (is_full_screen)
-            setenv("KVRN_WINDOW_TEST_FULL_SCREEN", "1", 1);
-        // The desktop libraries under SDL (D-Bus, the GL driver) keep
-        // memory to the end; the leak check stays with the tests' own code.
-        const char *sanitizer = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-        char self[4096];
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0)
-            _exit(126);
-        self[length] = '\0';
-        char filter[] = "--gtest_filter=SdlWindow.ChildRunsTheWindow";
-        char *argv[] = {self, filter, nullptr};
-        const int null_fd = open("/dev/null", O_WRONLY);
-        dup2(null_fd, 1);
-        execv(self, argv);
-        _exit(127);
-    }
 
     auto wait_for = [&](const std::string &line) {
         for (int i = 0; i < 200; ++i) {
@@ -301,18 +183,15 @@ void run_window_under_xvfb(bool is_full_screen)
     const bool is_ready = wait_for("ready");
     std::string info;
     bool has_info = false;
-    std::string pixels;
-    bool has_screenshot = false;
+    std::vector<uint32_t> pixels;
     if (is_ready) {
-        has_info = run_capture({"/usr/bin/xwininfo", "-display", server.display, "-name", WINDOW_TITLE},
-                               &info);
-        has_screenshot = run_capture({"/usr/bin/import", "-display", server.display, "-window",
-                                      "root", "-depth", "8", "rgb:-"},
-                                     &pixels);
+        has_info = capture_program_output(
+            {"/usr/bin/xwininfo", "-display", server.name(), "-name", WINDOW_TITLE}, &info);
+        pixels = server.screenshot();
     }
     EXPECT_TRUE(is_ready) << file_text(report_file);
     ASSERT_TRUE(has_info);
-    ASSERT_TRUE(has_screenshot);
+    ASSERT_FALSE(pixels.empty()) << "no screenshot";
     PLACEMENT placement;
     if (is_full_screen) {
         // The desktop's size, the image scaled to its height and centred.
@@ -326,13 +205,11 @@ void run_window_under_xvfb(bool is_full_screen)
         placement.left = std::atoi(info_value(info, "Absolute upper-left X:").c_str());
         placement.top = std::atoi(info_value(info, "Absolute upper-left Y:").c_str());
     }
-    ASSERT_EQ(pixels.size(), 1920u * 1080u * 3u);
+    ASSERT_EQ(pixels.size(), 1920u * 1080u);
     auto screen_pixel = [&](int x, int y) {
         const int screen_x = placement.left + static_cast<int>((x + 0.5) * placement.scale);
         const int screen_y = placement.top + static_cast<int>((y + 0.5) * placement.scale);
-        const size_t at = (static_cast<size_t>(screen_y) * 1920 + screen_x) * 3;
-        return 0xFF000000u | static_cast<uint8_t>(pixels[at]) << 16
-             | static_cast<uint8_t>(pixels[at + 1]) << 8 | static_cast<uint8_t>(pixels[at + 2]);
+        return pixels[static_cast<size_t>(screen_y) * 1920 + static_cast<size_t>(screen_x)];
     };
     EXPECT_EQ(screen_pixel(0, 0), BACKGROUND);
     EXPECT_EQ(screen_pixel(WINDOW_WIDTH - 1, WINDOW_HEIGHT - 1), BACKGROUND);
@@ -345,7 +222,7 @@ void run_window_under_xvfb(bool is_full_screen)
     }
 
     const unsigned long window = std::strtoul(info_value(info, "Window id:").c_str(), nullptr, 16);
-    EXPECT_TRUE(send_delete_window(server.display, window));
+    EXPECT_TRUE(send_delete_window(server.name(), window));
     const bool has_closed = wait_for("loop ended");
     int status = 0;
     if (!has_closed)

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/vond_string.h"
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
@@ -19,13 +19,9 @@ protected:
 
     void put(const char *name, const std::string &bytes)
     {
-        std::ofstream(folder.native_path(name), std::ios::binary) << bytes;
+        write_file_text(folder.native_path(name), bytes);
     }
-    std::string contents(const char *name)
-    {
-        std::ifstream in(folder.native_path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents(const char *name) { return file_text(folder.native_path(name)); }
     std::vector<std::string> lines_of(const std::string &bytes, int buffer_size = 256)
     {
         put("in.txt", bytes);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/vond_string.h"
+#include "support/file_contents.h"
 #include "support/test_home.h"
 
 namespace {
@@ -240,8 +239,7 @@ namespace {
 std::string log_file_text(const char *name)
 {
     const FOLDER debug_folder = FOLDER::FOLDER_from_path("$USERPREFS/debug");
-    std::ifstream file(debug_folder.native_path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file_text(debug_folder.native_path(name));
 }
 
 class ProgramLogFile : public TestHomeFixture {
@@ -278,4 +276,20 @@ TEST_F(ProgramLogFile, EachRunStartsAFreshLogUnderTheUserRoot)
     set_logging_switch(false);
     add_to_log_file("APP", "forced", true);
     EXPECT_EQ(log_file_text("kvrn_trace.txt"), second);
+}
+
+// A program that starts the log and ends without shutting it down must not
+// touch the stream registry after it is gone. The child is a fresh run of
+// this test alone, so its statics are made in the order the program makes them.
+TEST(ProgramLogExit, EndingWithoutShutdownIsClean)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TEST_HOME home;
+    EXPECT_EXIT(
+        {
+            init_program_log({true, true});
+            add_to_log_file("test", "one line before exit");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,222 @@
+// app_framework.cpp - the application's start-up, frame hook, quit and
+// shutdown.
+#include "app/app_framework.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "app/server_job_record.h"
+#include "app/start_page.h"
+#include "app/web_server_mode.h"
+#include "platform/backend.h"
+#include "platform/config_file.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/main_window.h"
+#include "platform/platform_clock.h"
+#include "platform/platform_info.h"
+#include "platform/ptr_array.h"
+#include "ui/game/page_base.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/frame_drawing.h"
+#include "ui/toolkit/frame_image_set.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/game_explorer.h"
+#include "utilities/game_random.h"
+#include "utilities/number_text.h"
+#include "utilities/performance_profiler.h"
+#include "utilities/program_log.h"
+#include "utilities/text_engine.h"
+
+APP_STATE app_state;
+
+namespace {
+
+constexpr int16_t WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
+constexpr const char *DEFAULT_SKIN = "default";
+
+int64_t start_seconds = 0;
+
+// "1" switches on, "0" off, anything else leaves the switch.
+void apply_switch_setting(CONFIG_FILE *settings, const char *key, bool *value)
+{
+    char text[CONFIG_VALUE_SIZE] = "";
+    if (!settings || !settings->read(key, text))
+        return;
+    if (std::string(text) == "1")
+        *value = true;
+    else if (std::string(text) == "0")
+        *value = false;
+}
+
+bool check_access(const char *path)
+{
+    bool denied = false;
+    if (!verify_access(path, &denied)) {
+        append_to_pending_log_text("Calling Game Explorer to verify access privileges failed.\n");
+        return true;
+    }
+    if (!denied)
+        return true;
+    std::string message = get_pending_log_text().c_str();
+    message += "\nYou do not have sufficient access privileges to run this game. Please contact "
+               "the administrator of this computer.\n";
+    show_message_box(app_description.application_name, message.c_str(), nullptr, 0,
+                     MESSAGE_ICON::ERROR);
+    return false;
+}
+
+bool open_main_window()
+{
+    SCREEN_MODE mode;
+    mode.title = app_description.application_name;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    mode.min_width = WINDOW_MIN_WIDTH;
+    mode.min_height = WINDOW_MIN_HEIGHT;
+    return create_main_window(mode);
+}
+
+bool quit_callback(int16_t mode)
+{
+    return APP_FRAMEWORK::quit(mode);
+}
+
+} // namespace
+
+FOLDER user_preferences_folder()
+{
+    FOLDER folder;
+    folder.set_path("$USERPREFS", true, nullptr, true);
+    return folder;
+}
+
+void open_settings_folder(std::unique_ptr<CONFIG_FILE> *settings)
+{
+    *settings = std::make_unique<CONFIG_FILE>(user_preferences_folder(), SETTINGS_FILE_NAME, true);
+}
+
+bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
+{
+    message_wait_ms = 20;
+    close_request_callback = quit_callback;
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    std::srand(now);
+    set_game_random_seed(now);
+    init_number_text_ring();
+    frame_colours.dark_override = 0;
+    frame_colours.light_override = 0;
+    frame_image_caching = true;
+    app_state.wheel_factor = 2.0;
+    set_ptrarray_initial_size_limits(PTRARRAY_STARTUP_MIN_INITIAL_SIZE,
+                                     PTRARRAY_STARTUP_MAX_INITIAL_SIZE);
+    if (is_web_server_mode(argument_count, arguments))
+        page_server_on = true;
+
+    open_settings_folder(&app_state.settings);
+    CONFIG_FILE *settings = app_state.settings.get();
+    if (!check_access(argument_count > 0 ? arguments[0] : program_path()))
+        return false;
+    PROGRAM_LOG_SWITCHES switches = log_switches_from_command_line(argument_count, arguments);
+    apply_switch_setting(settings, "trace_mode", &switches.logging);
+    apply_switch_setting(settings, "storyline_trace_mode", &switches.storyline_trace);
+    init_program_log(switches);
+    start_performance_profiler(settings);
+    uint8_t menu_mode = MENU_MODE_CLICK;
+    if (!settings->read_int8(MENU_MODE_SETTING, &menu_mode)
+        || (menu_mode != MENU_MODE_CLICK && menu_mode != MENU_MODE_HOVER))
+        menu_mode = MENU_MODE_CLICK;
+    app_state.menu_mode = menu_mode;
+
+    if (!open_main_window())
+        return false;
+    app_state.page_manager = std::make_unique<PAGE_MANAGER>();
+    app_state.page_manager->rebuild_on_resize = true;
+    if (!load_or_build_skin(DEFAULT_SKIN, false, nullptr, 0))
+        add_to_log_file("startup", "The skin could not be loaded; plain colours are shown.", true);
+    (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+
+    start_seconds = get_time_seconds();
+    app_state.last_turn_seconds = start_seconds;
+    app_state.started = true;
+    // Nobody can close a window that is not shown: without a display and
+    // without a server mode the run shows its start-up frames and ends.
+    if (platform_backend()->is_headless() && !app_state.server_job_record && !page_server_on) {
+        app_state.frames_left = HEADLESS_DEMO_FRAMES;
+        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
+            headless->set_console_echo(true);
+        console_write("No display: running the start-up frames headless, then ending.\n");
+    }
+    return true;
+}
+
+bool APP_FRAMEWORK::frame_idle_hook()
+{
+    const int64_t now = get_time_seconds();
+    if (!app_state.is_idle && now > app_state.last_turn_seconds)
+        app_state.play_time_seconds += static_cast<double>(now - app_state.last_turn_seconds);
+    app_state.last_turn_seconds = now;
+    int64_t last_input = get_last_input_time();
+    if (last_input < start_seconds)
+        last_input = start_seconds;
+    app_state.is_idle = now - last_input > IDLE_AFTER_SECONDS;
+
+    ++app_state.frames_run;
+    if (app_state.server_job_record) {
+        // The server's jobs need the online database, which this build has
+        // not; the window stays alive.
+        pump_messages();
+        return true;
+    }
+    if (page_manager_frame() == PMC_END_PROGRAM)
+        return false;
+    if (app_state.frames_left > 0 && --app_state.frames_left == 0) {
+        console_write("Start-up frames done; ending.\n");
+        return false;
+    }
+    return true;
+}
+
+bool APP_FRAMEWORK::quit(int16_t mode)
+{
+    if (is_logging_on())
+        add_to_log_file("app_framework", "quit() was called");
+    quit_request = mode == -1 ? QUIT_REQUEST::FORCED : QUIT_REQUEST::PLAIN;
+    return false;
+}
+
+void APP_FRAMEWORK::shutdown()
+{
+    stop_performance_profiler();
+    if (text_engine) {
+        if (is_logging_on())
+            add_to_log_file("app_framework", "Deleting text engine");
+        delete_text_engine();
+    }
+    app_state.page_manager.reset();
+    free_current_skin();
+    app_state.settings.reset();
+    app_state.started = false;
+    shutdown_program_log();
+}
+
+void APP_FRAMEWORK::set_menu_mode(uint8_t mode)
+{
+    app_state.menu_mode = mode;
+    if (app_state.settings)
+        app_state.settings->write_int8(MENU_MODE_SETTING, mode);
+}
+
+void reset_app_state()
+{
+    app_state.page_manager.reset();
+    app_state.server_job_record.reset();
+    app_state.settings.reset();
+    app_state = APP_STATE();
+    quit_request = QUIT_REQUEST::NONE;
+    start_seconds = 0;
+}

@@ -1,0 +1,75 @@
+// start_page.cpp - the start page: the skin's background, title and version.
+#include "app/start_page.h"
+
+#include "platform/font.h"
+#include "platform/image.h"
+#include "ui/game/skin_loader.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr uint32_t FALLBACK_BACKGROUND = 0xFFE4E6E9;
+constexpr uint32_t FALLBACK_TEXT = 0xFF22262B;
+constexpr int TITLE_SIZE = 64;
+constexpr int VERSION_SIZE = 22;
+
+uint32_t skin_colour_or(const char *name, uint32_t fallback)
+{
+    const uint32_t colour = get_skin_colour(name);
+    return (colour >> 24) ? colour : fallback;
+}
+
+// Fills its rectangle with the skin's background picture, tiled, or its
+// background colour; the title and the version sit in the middle.
+class START_SCREEN : public WM_SCREEN_OBJECT {
+public:
+    void draw() override
+    {
+        IMAGE *target = wm_toolkit.target_image;
+        const int16_t right = static_cast<int16_t>(x + width - 1);
+        const int16_t bottom = static_cast<int16_t>(y + height - 1);
+        target->fill_rect(x, y, right, bottom, skin_colour_or("BACKGROUND", FALLBACK_BACKGROUND),
+                          false);
+        const IMAGE *tile = get_skin_image("background");
+        if (tile && tile->has_pixels() && tile->width > 0 && tile->height > 0)
+            for (int ty = y; ty <= bottom; ty += tile->height)
+                for (int tx = x; tx <= right; tx += tile->width)
+                    tile->draw_to(target, static_cast<int16_t>(tx), static_cast<int16_t>(ty),
+                                  BLIT_BLEND);
+
+        const uint32_t text = skin_colour_or("TEXT", FALLBACK_TEXT);
+        const int middle = y + height / 2;
+        draw_text_in_box(target, x, middle - TITLE_SIZE - 8, right, middle, text, 0, 0,
+                         target->font, TITLE_SIZE, TITLE_SIZE + 6, START_PAGE_TITLE,
+                         TEXT_BOX_BOTTOM);
+        draw_text_in_box(target, x, middle + 8, right, middle + 8 + VERSION_SIZE + 6,
+                         skin_colour_or("TEXT_MUTED", text), 0, 0, target->font, VERSION_SIZE,
+                         VERSION_SIZE + 4, start_page_version_text(), TEXT_BOX_TOP);
+    }
+};
+
+} // namespace
+
+START_PAGE::START_PAGE(PAGE_MANAGER *page_manager) : PAGE_BASE(page_manager, START_PAGE_ID) {}
+
+void START_PAGE::create(PAGE_MANAGER *)
+{
+    auto *screen = new START_SCREEN;
+    screen->width = static_cast<int16_t>(area_width());
+    screen->height = static_cast<int16_t>(area_height());
+    add_child(screen, false);
+}
+
+int START_PAGE::monitor()
+{
+    if (quit_request == QUIT_REQUEST::NONE)
+        return PMC_NOTHING;
+    quit_request = QUIT_REQUEST::NONE;
+    add_to_log_file("start_page", "quit requested!");
+    return PMC_END_PROGRAM;
+}
+
+const char *start_page_version_text()
+{
+    return "version " KVRN_VERSION_TEXT;
+}

@@ -1,0 +1,20 @@
+// start_page.h - START_PAGE, the first page the program shows: the skin's
+// background with the program's name and version.
+#pragma once
+
+#include "ui/game/page_base.h"
+
+constexpr int32_t START_PAGE_ID = 1;
+constexpr const char *START_PAGE_TITLE = "KVRN 13";
+
+class START_PAGE : public PAGE_BASE {
+public:
+    explicit START_PAGE(PAGE_MANAGER *manager);
+
+    void create(PAGE_MANAGER *manager) override;
+    // No quit confirmation exists yet: any quit request ends the program.
+    int monitor() override;
+};
+
+// The version text shown under the title ("version 0.1.0").
+const char *start_page_version_text();

@@ -1,0 +1,74 @@
+// tagged_text.cpp - TAGGED_TEXT: parsing the in-text link markup.
+#include "ui/toolkit/tagged_text.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Parses "label:kind#number>" after a "<"; the length eaten, or 0.
+size_t parse_link(const char *start, std::string *label, TAGGED_LINK *link)
+{
+    const char *close = std::strchr(start, '>');
+    if (!close)
+        return 0;
+    const std::string inside(start, static_cast<size_t>(close - start));
+    if (inside.find('<') != std::string::npos)
+        return 0;
+    const size_t colon = inside.rfind(':');
+    const size_t hash = inside.rfind('#');
+    if (colon == std::string::npos || hash == std::string::npos || hash < colon || colon == 0)
+        return 0;
+    const std::string digits = inside.substr(hash + 1);
+    const std::string kind = inside.substr(colon + 1, hash - colon - 1);
+    if (kind.empty())
+        return 0;
+    size_t first = 0;
+    if (!digits.empty() && digits[0] == '-')
+        first = 1;
+    if (digits.size() <= first || digits.size() - first > 9)
+        return 0;
+    for (size_t i = first; i < digits.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(digits[i])))
+            return 0;
+    *label = inside.substr(0, colon);
+    link->kind = kind;
+    link->number = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+    return inside.size() + 1;
+}
+
+}  // namespace
+
+void TAGGED_TEXT::set_text(const char *new_text)
+{
+    text = new_text ? new_text : "";
+    runs.clear();
+    links.clear();
+    std::string plain;
+    for (const char *c = text.c_str(); *c;) {
+        std::string label;
+        TAGGED_LINK link;
+        const size_t eaten = *c == '<' ? parse_link(c + 1, &label, &link) : 0;
+        if (!eaten) {
+            plain.push_back(*c++);
+            continue;
+        }
+        if (!plain.empty())
+            runs.push_back({plain, -1});
+        plain.clear();
+        links.push_back(link);
+        runs.push_back({label, static_cast<int>(links.size()) - 1});
+        c += 1 + eaten;
+    }
+    if (!plain.empty())
+        runs.push_back({plain, -1});
+}
+
+std::string TAGGED_TEXT::shown_text() const
+{
+    std::string shown;
+    for (const TAGGED_RUN &run : runs)
+        shown += run.text;
+    return shown;
+}

@@ -1,0 +1,190 @@
+// app_shell_test.cpp - the application shell on the headless back end: the
+// whole start-up, frames and shutdown through the platform's entry, a close
+// request, the idle flag, the server job arguments, and the single-instance
+// lock against a second process of the real program.
+#include "app/app_entry.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/server_job_record.h"
+#include "platform/input.h"
+#include "platform/main_window.h"
+#include "support/headless_platform.h"
+#include "support/test_home.h"
+#include "ui/game/page_base.h"
+#include "ui/toolkit/skin.h"
+
+extern char **environ;
+
+namespace {
+
+const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+
+// The program's exit status with its standard output and error together.
+int run_kvrn(const std::vector<std::string> &arguments, std::string *output)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::vector<char *> argv{const_cast<char *>(PROGRAM.c_str())};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    char buffer[4096];
+    ssize_t count = 0;
+    while (spawned == 0 && (count = read(ends[0], buffer, sizeof buffer)) > 0)
+        output->append(buffer, static_cast<size_t>(count));
+    close(ends[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class AppShellTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        headless = install_headless_platform();
+        reset_app_state();
+        install_app_hooks();
+    }
+    void TearDown() override
+    {
+        reset_app_state();
+        reset_platform_state();
+    }
+    int run_program_entry()
+    {
+        char name[] = "kvrn13";
+        char *arguments[] = {name, nullptr};
+        return platform_main(1, arguments);
+    }
+    HEADLESS_BACKEND *headless = nullptr;
+};
+
+TEST_F(AppShellTest, HeadlessRunShowsTheStartPageAndEndsAfterItsFrames)
+{
+    EXPECT_EQ(run_program_entry(), 0);
+    EXPECT_EQ(app_state.frames_run, HEADLESS_DEMO_FRAMES);
+    EXPECT_NE(headless->console_output().find("No display"), std::string::npos);
+    EXPECT_EQ(message_wait_ms, 20);
+    ASSERT_EQ(headless->windows_opened().size(), 1u);
+    EXPECT_EQ(headless->windows_opened()[0].width, 1024);
+    EXPECT_EQ(headless->windows_opened()[0].height, 768);
+
+    // The start page: the skin's background in the corner, the title's
+    // glyphs (another colour) across the middle band.
+    const std::vector<uint32_t> &pixels = headless->presented_pixels();
+    const int width = headless->presented_width();
+    ASSERT_EQ(pixels.size(), size_t(width) * headless->presented_height());
+    const uint32_t background = pixels[0];
+    EXPECT_EQ(background & 0xFFFFFF, 0xE4E6E9u);
+    int title_pixels = 0;
+    for (int y = 768 / 2 - 70; y < 768 / 2; ++y)
+        for (int x = 0; x < width; ++x)
+            title_pixels += pixels[size_t(y) * width + x] != background;
+    EXPECT_GT(title_pixels, 200);
+
+    // Shutdown ran: the lock, the page manager and the skin are gone.
+    EXPECT_EQ(single_instance_mutex, -1);
+    EXPECT_FALSE(app_state.page_manager);
+    EXPECT_EQ(current_skin, nullptr);
+    EXPECT_FALSE(app_state.started);
+}
+
+TEST_F(AppShellTest, CloseRequestEndsTheLoopThroughTheQuitCallback)
+{
+    headless->inject_close_request();
+    EXPECT_EQ(run_program_entry(), 0);
+    EXPECT_GT(app_state.frames_run, 0);
+    EXPECT_LT(app_state.frames_run, 5);
+    EXPECT_EQ(quit_request, QUIT_REQUEST::NONE);
+    EXPECT_FALSE(app_state.started);
+
+    // A session end asks for a forced quit; the callback itself never ends
+    // the loop.
+    EXPECT_FALSE(APP_FRAMEWORK::quit(-1));
+    EXPECT_EQ(quit_request, QUIT_REQUEST::FORCED);
+    EXPECT_FALSE(APP_FRAMEWORK::quit(0));
+    EXPECT_EQ(quit_request, QUIT_REQUEST::PLAIN);
+}
+
+TEST_F(AppShellTest, IdleAfterFiveMinutesWithoutInputAndPlayTimeStops)
+{
+    char name[] = "kvrn13";
+    char *arguments[] = {name, nullptr};
+    ASSERT_TRUE(APP_FRAMEWORK::startup(1, arguments));
+    app_state.frames_left = -1;
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+    headless->advance_clock(300 * 1000);
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+    EXPECT_FALSE(app_state.is_idle);   // exactly 300 s is not more than 300 s
+    EXPECT_DOUBLE_EQ(app_state.play_time_seconds, 300);
+    headless->advance_clock(1000);
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+    EXPECT_TRUE(app_state.is_idle);
+    headless->advance_clock(60 * 1000);
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+    EXPECT_DOUBLE_EQ(app_state.play_time_seconds, 301);
+
+    headless->inject_key('A');
+    pump_messages();
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+    EXPECT_FALSE(app_state.is_idle);
+    APP_FRAMEWORK::shutdown();
+    close_main_window();
+}
+
+TEST(ServerJobRecord, ReadsItsArgumentsAndLeavesTheRest)
+{
+    const char *arguments[] = {"kvrn13",      "run_as_server",      "league_name=North",
+                               "jobs=sim,up", "server_id=17",       "path_to_league_file=/l/a.lg",
+                               "html_ruv_path=/h", "other=1", nullptr};
+    const int count = 8;
+    EXPECT_TRUE(is_server_mode_argument(count, const_cast<char **>(arguments)));
+    EXPECT_FALSE(is_server_mode_argument(1, const_cast<char **>(arguments)));
+    SERVER_JOB_RECORD record;
+    record.read_arguments(count, const_cast<char **>(arguments));
+    EXPECT_EQ(record.league_name, "North");
+    EXPECT_EQ(record.jobs, "sim,up");
+    EXPECT_EQ(record.server_id, "17");
+    EXPECT_EQ(record.path_to_league_file, "/l/a.lg");
+    EXPECT_EQ(record.html_ruv_path, "/h");
+}
+
+TEST_F(TestHomeFixture, SecondInstanceIsRefusedWhileTheLockIsHeld)
+{
+    ASSERT_TRUE(take_single_instance_lock());
+    ASSERT_NE(single_instance_mutex, -1);
+    std::string output;
+    EXPECT_EQ(run_kvrn({}, &output), 1);
+    EXPECT_NE(output.find("Korvenfield Baseball is already running..."), std::string::npos)
+        << output;
+
+    close(static_cast<int>(single_instance_mutex));
+    single_instance_mutex = -1;
+    output.clear();
+    EXPECT_EQ(run_kvrn({}, &output), 0) << output;
+    EXPECT_NE(output.find("Start-up frames done"), std::string::npos) << output;
+}
+
+} // namespace
