@@ -66,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!started)
+            delete page;   // never handed to the manager
         SCREEN_TEST::TearDown();
         reset_grid_settings();
     }
@@ -81,6 +83,7 @@ protected:
     }
     void start()
     {
+        started = true;
         page->install(1);
         manager->frame();
     }
@@ -120,6 +123,7 @@ protected:
     WM_STYLE_SET button_style, popup_style, item_style;
     WM_DIALOG_SETTINGS settings;
     MENU_PAGE *page = nullptr;
+    bool started = false;
 };
 
 TEST(TypeAhead, CollectsWithinThePauseAndStartsAfresh)
