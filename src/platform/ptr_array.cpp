@@ -77,6 +77,14 @@ void *PTRARRAY::get(int32_t index) const
     return data[index];
 }
 
+bool PTRARRAY::set(int32_t index, void *element)
+{
+    if (index < 0 || index >= element_count)
+        return false;
+    data[index] = element;
+    return true;
+}
+
 void PTRARRAY::delete_element(int32_t index)
 {
     if (delete_callback && index >= 0 && index < element_count)

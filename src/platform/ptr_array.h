@@ -29,6 +29,8 @@ public:
 
     bool add(void *element);
     void *get(int32_t index) const;
+    // Replaces the pointer in a used slot; the old one is not deleted.
+    bool set(int32_t index, void *element);
     template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }
     int32_t count() const { return element_count; }
     int32_t capacity() const { return slot_count; }

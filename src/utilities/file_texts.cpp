@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/main_window.h"
@@ -61,14 +60,6 @@ void start_detached(const std::vector<std::string> &arguments)
     }
     if (child > 0)
         waitpid(child, nullptr, 0);
-}
-
-int16_t compare_by_rank(const void *first, const void *second, intptr_t ranks)
-{
-    const auto &rank = *reinterpret_cast<const std::unordered_map<const void *, int32_t> *>(ranks);
-    const int32_t a = rank.at(first);
-    const int32_t b = rank.at(second);
-    return static_cast<int16_t>(a < b ? -1 : a > b ? 1 : 0);
 }
 
 }   // namespace
@@ -215,19 +206,12 @@ int16_t compare_randomly(const void *, const void *, intptr_t)
 
 void shuffle_pointer_array(PTRARRAY *array)
 {
-    if (!array || array->count() < 2)
+    if (!array)
         return;
-    const int32_t count = array->count();
-    std::vector<int32_t> order(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        order[static_cast<size_t>(i)] = i;
-    for (int32_t i = count - 1; i > 0; --i)
-        std::swap(order[static_cast<size_t>(i)],
-                  order[static_cast<size_t>(get_random_in_range(0, i))]);
-    // PTRARRAY has no slot setter, so its stable sort puts each element at
-    // its drawn place. The same pointer twice keeps the first place drawn.
-    std::unordered_map<const void *, int32_t> rank;
-    for (int32_t i = 0; i < count; ++i)
-        rank.emplace(array->get(order[static_cast<size_t>(i)]), i);
-    array->sort(compare_by_rank, reinterpret_cast<intptr_t>(&rank));
+    for (int32_t i = array->count() - 1; i > 0; --i) {
+        const int32_t j = get_random_in_range(0, i);
+        void *element = array->get(i);
+        array->set(i, array->get(j));
+        array->set(j, element);
+    }
 }

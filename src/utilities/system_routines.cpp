@@ -2,6 +2,7 @@
 // information text, shell opening, saved games and whole text files.
 #include "utilities/system_routines.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -82,6 +83,16 @@ DATA_FILE *open_data_file_savely(int32_t mode, const FOLDER &folder, const char 
     else
         visible_error_msg(message.c_str());
     return nullptr;
+}
+
+bool copy_pointer_array(const PTRARRAY *from, PTRARRAY *to)
+{
+    if (!from || !to)
+        return true;
+    const int32_t count = std::min(from->count(), to->count());
+    for (int32_t i = 0; i < count; ++i)
+        to->set(i, from->get(i));
+    return true;
 }
 
 void copy_progress_callback(int32_t files_copied)

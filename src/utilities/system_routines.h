@@ -24,6 +24,10 @@ extern uint64_t last_pump_time;
 DATA_FILE *open_data_file_savely(int32_t mode, const FOLDER &folder, const char *name, bool silent,
                                  int byte_order);
 
+// Copies the pointers of one array into the first slots of another; slots
+// past the target's count are skipped. Always true.
+bool copy_pointer_array(const PTRARRAY *from, PTRARRAY *to);
+
 // The per-file callback of the game-data installation's folder copy.
 void copy_progress_callback(int32_t files_copied);
 

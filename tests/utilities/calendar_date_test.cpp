@@ -13,19 +13,12 @@
 #include <vector>
 
 #include "platform/vond_string.h"
+#include "support/calendar_dates.h"
 #include "support/memory_device.h"
 
 namespace {
 
 namespace chrono = std::chrono;
-
-CALENDAR_DATE make_date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    CALENDAR_DATE date;
-    date.set_date_time(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day), hour, minute,
-                       second);
-    return date;
-}
 
 // The independent reference: days since 1970 through std::chrono.
 int64_t reference_day(int year, int month, int day)

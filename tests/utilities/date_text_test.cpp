@@ -5,18 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vond_string.h"
-
-namespace {
-
-CALENDAR_DATE make_date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    CALENDAR_DATE date;
-    date.set_date_time(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day), hour, minute,
-                       second);
-    return date;
-}
-
-} // namespace
+#include "support/calendar_dates.h"
 
 TEST(DateText, EveryStyleSetAndUnset)
 {

@@ -230,3 +230,20 @@ TEST(SpeechVoice, SpeaksWithoutWaiting)
     release_speech_voice(&holder);
     EXPECT_FALSE(holder.com_initialised);
 }
+
+TEST(CopyPointerArray, FillsTheTargetsSlotsAndSkipsTheRest)
+{
+    int values[4] = {1, 2, 3, 4};
+    PTRARRAY from, to;
+    for (int &value : values)
+        from.add(&value);
+    int spare[2] = {0, 0};
+    to.add(&spare[0]);
+    to.add(&spare[1]);
+    EXPECT_TRUE(copy_pointer_array(&from, &to));
+    ASSERT_EQ(to.count(), 2);   // slots beyond the target's are skipped
+    EXPECT_EQ(to.get(0), &values[0]);
+    EXPECT_EQ(to.get(1), &values[1]);
+    EXPECT_FALSE(to.set(2, &values[2]));   // set never adds a slot
+    EXPECT_EQ(to.count(), 2);
+}

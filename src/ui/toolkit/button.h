@@ -111,6 +111,10 @@ public:
     // A new hover, press or colour: the colour is stored and the button
     // redrawn when shown and changed.
     void set_colour(uint32_t *field, uint32_t value);
+    // Forgets a press, a hover and the focus, as a menu does when it closes.
+    void reset_press_state();
+    // A new text colour redraws a shown button.
+    void set_text_colour(uint32_t colour);
 
     bool is_down() const { return down; }
     bool is_hovered() const { return hover; }

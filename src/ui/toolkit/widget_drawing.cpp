@@ -26,9 +26,11 @@ uint8_t corners_of(uint16_t corner_mask)
 void rounded(uint16_t corner_mask, int radius, int left, int top, int right, int bottom,
              uint32_t colour1, uint32_t colour2, int percent, int mode)
 {
+    // The primitive draws nothing below radius 1; square corners need none.
+    const uint8_t corners = radius < 1 ? 0 : corners_of(corner_mask);
     widget_target_image()->draw_rounded_rect(to16(left), to16(top), to16(right), to16(bottom),
-                                             to16(radius), corners_of(corner_mask), colour1,
-                                             colour2, percent, mode);
+                                             to16(std::max(radius, 1)), corners, colour1, colour2,
+                                             percent, mode);
 }
 
 // The icon drawn centred in its box, clipped to it.

@@ -1,0 +1,82 @@
+// tagged_text.cpp - TAGGED_TEXT: parsing the in-text link markup.
+#include "ui/toolkit/tagged_text.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Parses "label:kind#number" between a "<" and its closing ">"; the
+// length eaten (">" included), or 0.
+size_t parse_link(const char *start, const char *close, std::string *label, TAGGED_LINK *link)
+{
+    const std::string inside(start, static_cast<size_t>(close - start));
+    const size_t colon = inside.rfind(':');
+    const size_t hash = inside.rfind('#');
+    if (colon == std::string::npos || hash == std::string::npos || hash < colon || colon == 0)
+        return 0;
+    const std::string digits = inside.substr(hash + 1);
+    const std::string kind = inside.substr(colon + 1, hash - colon - 1);
+    if (kind.empty())
+        return 0;
+    size_t first = 0;
+    if (!digits.empty() && digits[0] == '-')
+        first = 1;
+    if (digits.size() <= first || digits.size() - first > 9)
+        return 0;
+    for (size_t i = first; i < digits.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(digits[i])))
+            return 0;
+    *label = inside.substr(0, colon);
+    link->kind = kind;
+    link->number = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+    return inside.size() + 1;
+}
+
+}  // namespace
+
+void TAGGED_TEXT::set_text(const char *new_text)
+{
+    text = new_text ? new_text : "";
+    runs.clear();
+    links.clear();
+    std::string plain;
+    // Both searches only move forward, so long texts of stray brackets stay linear.
+    const char *close = nullptr;
+    for (const char *c = text.c_str(); *c;) {
+        std::string label;
+        TAGGED_LINK link;
+        size_t eaten = 0;
+        if (*c == '<') {
+            if (!close || close < c) {
+                close = std::strchr(c, '>');
+                if (!close)
+                    close = c + std::strlen(c);
+            }
+            const char *next_open = std::strchr(c + 1, '<');
+            if (*close == '>' && (!next_open || next_open > close))
+                eaten = parse_link(c + 1, close, &label, &link);
+        }
+        if (!eaten) {
+            plain.push_back(*c++);
+            continue;
+        }
+        if (!plain.empty())
+            runs.push_back({plain, -1});
+        plain.clear();
+        links.push_back(link);
+        runs.push_back({label, static_cast<int>(links.size()) - 1});
+        c += 1 + eaten;
+    }
+    if (!plain.empty())
+        runs.push_back({plain, -1});
+}
+
+std::string TAGGED_TEXT::shown_text() const
+{
+    std::string shown;
+    for (const TAGGED_RUN &run : runs)
+        shown += run.text;
+    return shown;
+}

@@ -1,0 +1,117 @@
+// small_widgets_test.cpp - progress bars, picture widgets, link markup and
+// rich-text links.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/widget_fixture.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/tagged_text.h"
+
+namespace {
+
+class SmallWidgetsTest : public WIDGET_TEST {};
+
+TEST_F(SmallWidgetsTest, ProgressBarFollowsItsSourceAndClampsThePercentage)
+{
+    PARAMETER source(30, 0, 200);
+    WM_PROGRESS_BAR bar(nullptr, 0, 0, 99, 19, &source);
+    EXPECT_EQ(bar.percentage(), 15);
+    source.set_integer(PARAMETER_SLOT::VALUE, 150);
+    bar.update(false);
+    EXPECT_EQ(bar.percentage(), 75);
+    WM_PROGRESS_BAR plain(nullptr, 0, 0, 99, 19);
+    plain.set_range(10, 10);   // empty range: no division by zero
+    plain.set_value(10);
+    EXPECT_EQ(plain.percentage(), 100);
+    plain.set_range(0, 50);
+    plain.set_value(80);
+    EXPECT_EQ(plain.percentage(), 100);
+    plain.set_value(-5);
+    EXPECT_EQ(plain.percentage(), 0);
+}
+
+TEST_F(SmallWidgetsTest, ImageWidgetScalesItsPictureOnlyWhenTheSizeChanges)
+{
+    IMAGE picture(20, 10);
+    picture.fill(0xFFFF0000, true);
+    WM_IMAGE widget(0, nullptr, 5, 5, &picture);
+    EXPECT_EQ(widget.width, 20);
+    EXPECT_EQ(widget.height, 10);
+    widget.resize(40, 30, false);
+    EXPECT_EQ(widget.image.width, 40);
+    EXPECT_EQ(widget.image.height, 30);
+    widget.image.set_pixel(0, 0, 0xFF00FF00);
+    widget.resize(40, 30, false);   // unchanged: the picture is not made again
+    EXPECT_EQ(widget.image.get_pixel(0, 0), 0xFF00FF00u);
+}
+
+TEST_F(SmallWidgetsTest, LinkMarkupSplitsIntoRuns)
+{
+    struct CASE {
+        const char *text;
+        const char *shown;
+        int links;
+    };
+    const CASE cases[] = {
+        {"Ask <John Smith:player#42> today", "Ask John Smith today", 1},
+        {"<Home:page#7><Red Sox:team#3>", "HomeRed Sox", 2},
+        {"3 < 4 and 5 > 2", "3 < 4 and 5 > 2", 0},
+        {"<broken:player#>", "<broken:player#>", 0},
+        {"<no kind:#5>", "<no kind:#5>", 0},
+        {"<open:team#12", "<open:team#12", 0},
+        {"", "", 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.text);
+        TAGGED_TEXT tagged;
+        tagged.set_text(c.text);
+        EXPECT_EQ(tagged.shown_text(), c.shown);
+        EXPECT_EQ(static_cast<int>(tagged.link_list().size()), c.links);
+    }
+    TAGGED_TEXT tagged;
+    tagged.set_text("See <Boston:team#17>.");
+    ASSERT_EQ(tagged.link_list().size(), 1u);
+    EXPECT_EQ(tagged.link_list()[0].kind, "team");
+    EXPECT_EQ(tagged.link_list()[0].number, 17);
+}
+
+std::string clicked_kind;
+int clicked_number = 0;
+int record_link(HYPER_TEXT_BASE *, const char *kind, int32_t number)
+{
+    clicked_kind = kind;
+    clicked_number = number;
+    return PMC_REBUILD_PAGE;
+}
+
+TEST_F(SmallWidgetsTest, ClickOnARichTextLinkReportsIt)
+{
+    WM_STYLE_SET style;
+    make_plain_style(&style, 0, 0xFF000000);
+    auto *text = new HYPER_TEXT_BASE(150, 0, &style);
+    text->link_handler = record_link;
+    root->add_child(text, false);
+    text->move_to(10, 10);
+    text->set_text("The trade with <Chicago:team#5> is waiting for your answer.");
+    EXPECT_GT(text->content_height(), 14);   // wrapped
+    EXPECT_EQ(text->height, text->content_height());
+    int link_x = -1, link_y = -1;
+    for (int py = 10; py < 10 + text->height && link_x < 0; ++py)
+        for (int px = 10; px < 160 && link_x < 0; ++px)
+            if (text->link_at(px, py) == 0) {
+                link_x = px;
+                link_y = py;
+            }
+    ASSERT_GE(link_x, 0);
+    press_at(link_x + 2, link_y + 2);
+    monitor();
+    release_left();
+    EXPECT_EQ(monitor(), PMC_REBUILD_PAGE);
+    EXPECT_EQ(clicked_kind, "team");
+    EXPECT_EQ(clicked_number, 5);
+}
+
+}  // namespace
