@@ -122,9 +122,9 @@ WM_SCREEN_OBJECT *WM_CHECK_BOX::object_at_point(int px, int py)
     return visible && contains_point(px, py) ? this : nullptr;
 }
 
-void WM_CHECK_BOX::hide(bool dialogs, bool children)
+void WM_CHECK_BOX::hide(bool dialogs, bool /*children*/)
 {
-    WM_SCREEN_OBJECT::hide(dialogs, children);
+    WM_SCREEN_OBJECT::hide(dialogs, true);   // the parts go with it
 }
 
 int WM_CHECK_BOX::on_click(WM_SCREEN_OBJECT * /*part*/, intptr_t check_box, intptr_t /*extra*/)

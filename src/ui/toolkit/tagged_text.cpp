@@ -7,15 +7,11 @@
 
 namespace {
 
-// Parses "label:kind#number>" after a "<"; the length eaten, or 0.
-size_t parse_link(const char *start, std::string *label, TAGGED_LINK *link)
+// Parses "label:kind#number" between a "<" and its closing ">"; the
+// length eaten (">" included), or 0.
+size_t parse_link(const char *start, const char *close, std::string *label, TAGGED_LINK *link)
 {
-    const char *close = std::strchr(start, '>');
-    if (!close)
-        return 0;
     const std::string inside(start, static_cast<size_t>(close - start));
-    if (inside.find('<') != std::string::npos)
-        return 0;
     const size_t colon = inside.rfind(':');
     const size_t hash = inside.rfind('#');
     if (colon == std::string::npos || hash == std::string::npos || hash < colon || colon == 0)
@@ -46,10 +42,22 @@ void TAGGED_TEXT::set_text(const char *new_text)
     runs.clear();
     links.clear();
     std::string plain;
+    // Both searches only move forward, so long texts of stray brackets stay linear.
+    const char *close = nullptr;
     for (const char *c = text.c_str(); *c;) {
         std::string label;
         TAGGED_LINK link;
-        const size_t eaten = *c == '<' ? parse_link(c + 1, &label, &link) : 0;
+        size_t eaten = 0;
+        if (*c == '<') {
+            if (!close || close < c) {
+                close = std::strchr(c, '>');
+                if (!close)
+                    close = c + std::strlen(c);
+            }
+            const char *next_open = std::strchr(c + 1, '<');
+            if (*close == '>' && (!next_open || next_open > close))
+                eaten = parse_link(c + 1, close, &label, &link);
+        }
         if (!eaten) {
             plain.push_back(*c++);
             continue;

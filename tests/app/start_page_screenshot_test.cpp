@@ -1,0 +1,88 @@
+// start_page_screenshot_test.cpp - the real program under Xvfb: its window
+// shows the start page (the skin's background with the title), and the end
+// of the session closes it cleanly. Skipped where Xvfb or the X tools are
+// missing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "support/test_home.h"
+#include "support/xvfb_display.h"
+
+namespace {
+
+const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+const char *const WINDOW_TITLE = "Korvenfield Baseball";
+constexpr uint32_t SKIN_BACKGROUND = 0xFFE4E6E9;
+
+pid_t start_program(const XVFB_DISPLAY &display)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("KVRN_BACKEND", "sdl", 1);
+    // The desktop libraries under SDL keep memory to the end.
+    const char *sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+    char *argv[] = {const_cast<char *>(PROGRAM.c_str()), nullptr};
+    execv(argv[0], argv);
+    _exit(127);
+}
+
+int wait_for_exit(pid_t child, int seconds)
+{
+    for (int i = 0; i < seconds * 20; ++i) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -2;
+}
+
+TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
+{
+    XVFB_DISPLAY display;
+    if (!display.start(1920, 1080))
+        GTEST_SKIP() << "no Xvfb or X tools";
+    const pid_t child = start_program(display);
+    ASSERT_GT(child, 0);
+
+    int left = 0, top = 0;
+    bool is_shown = false;
+    std::vector<uint32_t> pixels;
+    // The window appears, then the first frame draws the page.
+    for (int i = 0; i < 100 && !is_shown; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!display.window_origin(WINDOW_TITLE, &left, &top))
+            continue;
+        pixels = display.screenshot();
+        is_shown = !pixels.empty()
+            && pixels[size_t(top + 10) * display.width() + left + 10] == SKIN_BACKGROUND;
+    }
+    EXPECT_TRUE(is_shown);
+    if (is_shown) {
+        // The title's glyphs are dark against the light background.
+        int title_pixels = 0;
+        for (int y = top + 768 / 2 - 70; y < top + 768 / 2; ++y)
+            for (int x = left; x < left + 1024; ++x)
+                title_pixels += (pixels[size_t(y) * display.width() + x] & 0xFF) < 0x80;
+        EXPECT_GT(title_pixels, 200);
+    }
+    // The session's end asks for a forced quit: the program ends by itself.
+    kill(child, SIGTERM);
+    EXPECT_EQ(wait_for_exit(child, 20), 0);
+}
+
+} // namespace
