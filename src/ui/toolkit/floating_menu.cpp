@@ -454,10 +454,6 @@ void WM_FLOATING_MENU::update_scroll_arrows()
         if (place(down_arrow, last_shown_item, &stashed_down))
             down_arrow_row = last_shown_item;
     }
-    if (stashed_up)
-        stashed_up->show(false), stashed_up->visible = 0;
-    if (stashed_down)
-        stashed_down->visible = 0;
 }
 
 void WM_FLOATING_MENU::set_keyboard_navigation(bool on)
