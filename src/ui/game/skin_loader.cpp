@@ -12,6 +12,7 @@
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin_file.h"
 #include "ui/toolkit/skin_settings_file.h"
+#include "ui/toolkit/widget_images.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -135,6 +136,9 @@ bool load_or_build_skin(const char *skin_name, bool force_rebuild,
             add_to_log_file("skin", "The compiled skin could not be written.", true);
     }
     apply_screen_font(source, skin);
+    // Buttons, labels and check boxes find their state images beside the
+    // frame pieces of the skin they belong to.
+    set_widget_image_folder(skin_symbolic_folder((source + "/images").c_str()).c_str());
     skin_progress_callback = nullptr;
     return ready;
 }

@@ -21,6 +21,7 @@
 #include "ui/toolkit/frame_image_set.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin_file.h"
+#include "ui/toolkit/widget_images.h"
 #include "utilities/program_log.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +129,9 @@ TEST_F(SkinLoaderTest, DefaultSkinCompilesWithEveryNameThePagesUse)
     EXPECT_TRUE(get_style_set(nullptr, "button")->frame_set(FRAME_SET_NORMAL));
     EXPECT_EQ(get_screen_image()->font, get_skin_font_id("DejaVuSans"));
     EXPECT_EQ(get_screen_image()->font_height, 17);
+    // Widgets look for their state images in the skin's own images folder.
+    EXPECT_EQ(std::string(widget_image_folder()),
+              skin_symbolic_folder((skin_folder + "/images").c_str()));
 }
 
 TEST_F(SkinLoaderTest, LookupsUseTheirIndexAndFallBack)

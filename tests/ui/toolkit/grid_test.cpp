@@ -399,3 +399,48 @@ TEST_F(GridTest, ScreenshotShowsHeaderHighlightsSeparatorsBorderAndGrades)
 }
 
 }   // namespace
+
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/script.h"
+
+namespace {
+
+TEST_F(GridTest, HelpersDeleteTheObjectsTheGridRefuses)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    WM_GRID grid(0, 0, 199, 99, 18, 2, nullptr, &style, &style);
+    grid.maximum_row_count = 3;
+    EXPECT_EQ(grid.set_cell_text(0, 3, "past the limit", &style), nullptr);
+    EXPECT_EQ(grid.set_cell_text(5, 0, "bad column", &style), nullptr);
+    EXPECT_EQ(grid.set_cell_button(0, 3, "No", &style, nullptr, 0, 0, BUTTON_ON_RELEASE), nullptr);
+    EXPECT_EQ(grid.set_cell_image_button(0, 7, "No", 0xFF000000, 0xFFFFFFFF, 0, nullptr, 0, 0, 0), nullptr);
+    WM_SCRIPT *first = grid.set_cell_text(0, 0, "first", &style);
+    ASSERT_NE(first, nullptr);
+    WM_SCRIPT *second = grid.set_cell_text(0, 0, "second", &style);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(grid.get_cell_object(0, 0), second);
+    EXPECT_STREQ(second->get_text(), "second");
+    ASSERT_NE(grid.set_cell_button(1, 1, "Go", &style, nullptr, 0, 0, BUTTON_ON_RELEASE), nullptr);
+    EXPECT_NE(grid.get_cell_button(1, 1), nullptr);
+    EXPECT_EQ(grid.get_cell_button(0, 0), nullptr);
+    fill_grid_row_with_blank_cells(&grid, 2);
+    EXPECT_EQ(grid.get_row_cell_count(2), 2);
+    fill_grid_row_with_blank_cells(&grid, 3);   // refused: nothing made, nothing leaked
+    EXPECT_EQ(grid.get_row_count(), 3);
+    // Leading rows go; row 0 keeps its objects.
+    grid.remove_leading_rows(grid.get_row_count() - 1);
+    EXPECT_EQ(grid.get_row_count(), 1);
+    EXPECT_EQ(grid.get_cell_object(0, 0), second);
+}
+
+TEST_F(GridTest, AGridWithoutColumnsGetsNoBlankRow)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    WM_GRID grid(0, 0, 199, 99, 18, 0, nullptr, &style, &style);
+    fill_grid_row_with_blank_cells(&grid, 0);
+    EXPECT_EQ(grid.get_row_count(), 0);
+}
+
+}   // namespace

@@ -66,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!started)
+            delete page;   // never handed to the manager
         SCREEN_TEST::TearDown();
         reset_grid_settings();
     }
@@ -81,6 +83,7 @@ protected:
     }
     void start()
     {
+        started = true;
         page->install(1);
         manager->frame();
     }
@@ -120,6 +123,7 @@ protected:
     WM_STYLE_SET button_style, popup_style, item_style;
     WM_DIALOG_SETTINGS settings;
     MENU_PAGE *page = nullptr;
+    bool started = false;
 };
 
 TEST(TypeAhead, CollectsWithinThePauseAndStartsAfresh)
@@ -258,6 +262,84 @@ TEST_F(MenuTest, AMenuBarRingSwitchesBetweenPopups)
     EXPECT_TRUE(edit->get_popup()->visible);
     edit->unlink();
     EXPECT_EQ(file->ring_next, nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(MenuTest, ALongMenuScrollsWithArrowsAndNeverEndsOnASeparator)
+{
+    auto *menu = new WM_MENU(20, 10, 79, 29, &button_style, "Long", MENU_BELOW, &popup_style,
+                             &item_style, nullptr, nullptr, nullptr, nullptr, &settings);
+    for (int i = 0; i < 40; ++i) {
+        const std::string caption = "Item " + std::to_string(i);
+        menu->add_command_item(caption.c_str(), &choose, 0, i, i % 5 == 0);
+    }
+    page->objects.push_back(menu);
+    start();
+    click(40, 20);
+    WM_FLOATING_MENU *popup = menu->get_popup();
+    ASSERT_TRUE(popup->visible);
+    EXPECT_LE(popup->y + popup->height, SCREEN_HEIGHT);
+    ASSERT_EQ(popup->get_up_arrow() && popup->get_up_arrow()->visible, false);
+    ASSERT_NE(popup->get_down_arrow(), nullptr);
+    const int last = popup->get_last_shown_item();
+    EXPECT_NE(popup->get_item(last), nullptr);   // an item, not a separator
+    // The item under the down arrow is kept and comes back.
+    WM_BUTTON *covered = popup->get_item(last);
+    ASSERT_NE(covered, nullptr);
+    EXPECT_NE(static_cast<WM_SCREEN_OBJECT *>(covered), popup->get_grid()->get_cell_object(last, 0));
+    // Pointing at the down arrow scrolls; then the up arrow appears.
+    WM_BUTTON *down = popup->get_down_arrow();
+    headless->inject_mouse_move(down->x + 3, down->y + down->height / 2);
+    pump();
+    frames(2);
+    EXPECT_GT(popup->get_hidden_item_count(), 0);
+    ASSERT_NE(popup->get_up_arrow(), nullptr);
+    EXPECT_TRUE(popup->get_up_arrow()->visible);
+    popup->remove_scroll_arrows();
+    EXPECT_EQ(static_cast<WM_SCREEN_OBJECT *>(covered), popup->get_grid()->get_cell_object(last, 0));
+}
+
+TEST_F(MenuTest, PopupsFlipWhenTheyDoNotFit)
+{
+    auto *low = new WM_MENU(20, SCREEN_HEIGHT - 30, 79, SCREEN_HEIGHT - 11, &button_style, "Low",
+                            MENU_BELOW, &popup_style, &item_style, nullptr, nullptr, nullptr,
+                            nullptr, &settings);
+    auto *right = new WM_MENU(SCREEN_WIDTH - 70, 10, SCREEN_WIDTH - 11, 29, &button_style, "Right",
+                              MENU_RIGHT, &popup_style, &item_style, nullptr, nullptr, nullptr,
+                              nullptr, &settings);
+    for (WM_MENU *menu : {low, right})
+        for (const char *item : {"One", "Two", "Three"})
+            menu->add_command_item(item, &choose, 0, 1, false);
+    EXPECT_EQ(low->direction_mode, MENU_ABOVE);
+    EXPECT_EQ(low->get_popup()->y + low->get_popup()->height, SCREEN_HEIGHT - 30);
+    EXPECT_EQ(right->direction_mode, MENU_LEFT);
+    EXPECT_LT(right->get_popup()->x, SCREEN_WIDTH - 70);
+    delete low;
+    delete right;
+}
+
+TEST_F(MenuTest, ListBoxCaptionsAreCutToTheButton)
+{
+    WM_LIST_BOX box(&item_style, &popup_style, &button_style, 20, 10, 59, 29, &count_list_call, 0, 0);
+    box.append_item("A caption far too wide for forty pixels", 1);
+    box.append_item("", 2);
+    box.select_index(0, true);
+    const std::string shown = box.get_caption();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), std::string("A caption far too wide for forty pixels").size());
+    EXPECT_EQ(shown, std::string("A caption far too wide for forty pixels").substr(0, shown.size()));
+    box.select_index(1, true);
+    EXPECT_STREQ(box.get_caption(), "");
+    // A separator before the first item takes row 0.
+    WM_LIST_BOX other(&item_style, &popup_style, &button_style, 20, 40, 59, 59, nullptr, 0, 0);
+    other.add_item("First", true, 5);
+    EXPECT_EQ(other.get_popup()->get_item(0), nullptr);
+    ASSERT_NE(other.get_popup()->get_item(1), nullptr);
+    EXPECT_TRUE(other.select_item_by_value(5, true));
+    EXPECT_EQ(other.get_selected_index(), 1);
 }
 
 }   // namespace
