@@ -22,6 +22,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/frame_image_set.h"
+#include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_explorer.h"
@@ -112,6 +113,8 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     frame_colours.light_override = 0;
     frame_image_caching = true;
     app_state.wheel_factor = 2.0;
+    wheel_factor = 2.0f;
+    grid_row_limit = 2048;
     set_ptrarray_initial_size_limits(PTRARRAY_STARTUP_MIN_INITIAL_SIZE,
                                      PTRARRAY_STARTUP_MAX_INITIAL_SIZE);
     if (is_web_server_mode(argument_count, arguments))
@@ -131,6 +134,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
         || (menu_mode != MENU_MODE_CLICK && menu_mode != MENU_MODE_HOVER))
         menu_mode = MENU_MODE_CLICK;
     app_state.menu_mode = menu_mode;
+    ::menu_mode = menu_mode;
 
     if (!open_main_window())
         return false;
@@ -207,6 +211,7 @@ void APP_FRAMEWORK::shutdown()
 void APP_FRAMEWORK::set_menu_mode(uint8_t mode)
 {
     app_state.menu_mode = mode;
+    ::menu_mode = mode;
     if (app_state.settings)
         app_state.settings->write_int8(MENU_MODE_SETTING, mode);
 }

@@ -1,9 +1,10 @@
 // start_page.cpp - the start page: the skin's background, title and version.
 #include "app/start_page.h"
 
-#include "platform/font.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -20,7 +21,7 @@ uint32_t skin_colour_or(const char *name, uint32_t fallback)
 }
 
 // Fills its rectangle with the skin's background picture, tiled, or its
-// background colour; the title and the version sit in the middle.
+// background colour.
 class START_SCREEN : public WM_SCREEN_OBJECT {
 public:
     void draw() override
@@ -36,17 +37,22 @@ public:
                 for (int tx = x; tx <= right; tx += tile->width)
                     tile->draw_to(target, static_cast<int16_t>(tx), static_cast<int16_t>(ty),
                                   BLIT_BLEND);
-
-        const uint32_t text = skin_colour_or("TEXT", FALLBACK_TEXT);
-        const int middle = y + height / 2;
-        draw_text_in_box(target, x, middle - TITLE_SIZE - 8, right, middle, text, 0, 0,
-                         target->font, TITLE_SIZE, TITLE_SIZE + 6, START_PAGE_TITLE,
-                         TEXT_BOX_BOTTOM);
-        draw_text_in_box(target, x, middle + 8, right, middle + 8 + VERSION_SIZE + 6,
-                         skin_colour_or("TEXT_MUTED", text), 0, 0, target->font, VERSION_SIZE,
-                         VERSION_SIZE + 4, start_page_version_text(), TEXT_BOX_TOP);
     }
 };
+
+// A centred text without a background, in the skin's screen font.
+void add_label(START_PAGE *page, int left, int top, int right, int bottom, const char *text,
+               uint32_t colour, int size, uint32_t alignment)
+{
+    auto *label = new WM_SCRIPT(empty_style_set(), left, top, right, bottom, text);
+    label->draw_background = false;
+    label->text_colour = colour;
+    label->font_id = get_screen_image()->font;
+    label->font_x_size = static_cast<int16_t>(size);
+    label->font_y_size = static_cast<int16_t>(size + 6);
+    label->label_flags = alignment;
+    page->add_child(label, false);
+}
 
 } // namespace
 
@@ -58,6 +64,15 @@ void START_PAGE::create(PAGE_MANAGER *)
     screen->width = static_cast<int16_t>(area_width());
     screen->height = static_cast<int16_t>(area_height());
     add_child(screen, false);
+
+    const int right = screen->width - 1;
+    const int middle = screen->height / 2;
+    const uint32_t text = skin_colour_or("TEXT", FALLBACK_TEXT);
+    add_label(this, 0, middle - TITLE_SIZE - 14, right, middle - 8, START_PAGE_TITLE, text,
+              TITLE_SIZE, LABEL_BOTTOM);
+    add_label(this, 0, middle + 8, right, middle + 8 + VERSION_SIZE + 8,
+              start_page_version_text(), skin_colour_or("TEXT_MUTED", text), VERSION_SIZE,
+              LABEL_TOP);
 }
 
 int START_PAGE::monitor()

@@ -16,11 +16,15 @@
 
 #include "app/app_framework.h"
 #include "app/server_job_record.h"
+#include "platform/config_file.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
 #include "ui/game/page_base.h"
+#include "ui/toolkit/frame_drawing.h"
+#include "ui/toolkit/frame_image_set.h"
+#include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/skin.h"
 
 extern char **environ;
@@ -128,11 +132,21 @@ TEST_F(AppShellTest, CloseRequestEndsTheLoopThroughTheQuitCallback)
     EXPECT_EQ(quit_request, QUIT_REQUEST::PLAIN);
 }
 
-TEST_F(AppShellTest, IdleAfterFiveMinutesWithoutInputAndPlayTimeStops)
+TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
 {
+    ASSERT_TRUE(CONFIG_FILE(user_preferences_folder(), SETTINGS_FILE_NAME)
+                    .write_int8(MENU_MODE_SETTING, MENU_MODE_HOVER));
     char name[] = "kvrn13";
     char *arguments[] = {name, nullptr};
     ASSERT_TRUE(APP_FRAMEWORK::startup(1, arguments));
+    EXPECT_EQ(grid_row_limit, 2048);
+    EXPECT_FLOAT_EQ(wheel_factor, 2.0f);
+    EXPECT_EQ(menu_mode, MENU_MODE_HOVER);
+    EXPECT_EQ(frame_colours.dark_override, 0u);
+    EXPECT_EQ(frame_colours.light_override, 0u);
+    EXPECT_TRUE(frame_image_caching);
+    reset_grid_settings();
+
     app_state.frames_left = -1;
     ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
     headless->advance_clock(300 * 1000);
