@@ -77,6 +77,16 @@ int WM_STYLE_SET_METRICS::get_vertical_borders(const WM_STYLE_SET &style)
     return border_gap(style.border_top_gap, style) + border_gap(style.border_bottom_gap, style);
 }
 
+int WM_STYLE_SET::get_line_height(const WM_STYLE_SET *default_style) const
+{
+    return WM_STYLE_SET_METRICS::get_line_height(*this, default_style);
+}
+
+int WM_STYLE_SET::get_row_height() const
+{
+    return WM_STYLE_SET_METRICS::get_row_height(*this);
+}
+
 WM_GRID::WM_GRID() : WM_SCREEN_OBJECT(true), scroll(0, 0, 0) {}
 
 WM_GRID::WM_GRID(int x1, int y1, int x2, int y2, int height_of_rows, int columns,

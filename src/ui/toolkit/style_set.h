@@ -74,6 +74,10 @@ public:
     void copy_from(const WM_STYLE_SET &source);
     // Back to the defaults of a new style set.
     void reset();
+    // Text line and grid row metrics (grid.cpp): a line of the font with
+    // unset values from default_style (the toolkit's default when null).
+    int get_line_height(const WM_STYLE_SET *default_style) const;
+    int get_row_height() const;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;

@@ -434,6 +434,19 @@ TEST_F(GridTest, HelpersDeleteTheObjectsTheGridRefuses)
     EXPECT_EQ(grid.get_cell_object(0, 0), second);
 }
 
+TEST_F(GridTest, RowHeightsComeFromTheStyle)
+{
+    WM_STYLE_SET style;
+    style.font_y_sz = 14;
+    style.y_spacing = 2;
+    style.cell_top_gap = 1;
+    style.cell_bottom_gap = -1;   // counts 0
+    EXPECT_EQ(style.get_line_height(nullptr), 14);
+    EXPECT_EQ(style.get_row_height(), 17);
+    WM_GRID grid(0, 0, 99, 99, 0, 1, nullptr, &style, &style);
+    EXPECT_EQ(grid.get_row_height(), 15);   // without the spacing
+}
+
 TEST_F(GridTest, AGridWithoutColumnsGetsNoBlankRow)
 {
     WM_STYLE_SET style;
