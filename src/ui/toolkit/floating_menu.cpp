@@ -15,6 +15,7 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET *title_style, const char *
     separator_style = copy_of(separator);
     up_arrow_style = copy_of(up_arrow);
     down_arrow_style = copy_of(down_arrow);
+    if (title_style)
+        this->title_style.copy_from(*title_style);
     if (title_text)
         title = title_text;
     const int row_height = font_height_of(popup_style) + gap0(popup_style.cell_top_gap)
@@ -126,6 +129,7 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET *title_style, const char *
     if (wheel_target == grid)
         wheel_target = nullptr;
     content()->add_child(grid, false);
+    make_title_label();
     layout_items();
     flags |= WMF_FLOATING_MENU;
 }
@@ -288,8 +292,14 @@ void WM_FLOATING_MENU::layout_items()
                      + gap0(popup_style.cell_left_gap) + gap0(popup_style.cell_right_gap);
     const int dialog_vertical = gap0(popup_style.border_top_gap) + gap0(popup_style.border_bottom_gap);
     const int grid_vertical = WM_STYLE_SET_METRICS::get_vertical_borders(grid->get_cell_style());
-    int menu_width = 0;
-    int menu_height = dialog_vertical + grid_vertical;
+    int title_width = 0, title_height = 0;
+    if (title_label && !title.empty()) {
+        measure_text(&title_style, title.c_str(), &title_width, &title_height);
+        title_width += gap0(popup_style.border_left_gap) + gap0(popup_style.border_right_gap);
+        title_height += gap0(popup_style.cell_top_gap);
+    }
+    int menu_width = title_width;
+    int menu_height = dialog_vertical + grid_vertical + title_height;
     const int limit = screen_height() - 1;
     int32_t hidden_top = grid->is_scrollable() ? grid->top_offset() : 0;
     const int32_t kept_top = hidden_top;
@@ -336,14 +346,18 @@ void WM_FLOATING_MENU::layout_items()
         menu_width = side + 4;
     WM_SCREEN_OBJECT::resize(menu_width, menu_height, false);
     const int inner_x = x + gap0(popup_style.border_left_gap) + gap0(popup_style.cell_left_gap);
-    const int inner_y = y + gap0(popup_style.border_top_gap);
+    const int inner_y = y + gap0(popup_style.border_top_gap) + title_height;
     WM_MANAGER *holder = content();
     holder->x = x;
     holder->y = y;
     holder->width = static_cast<int16_t>(menu_width);
     holder->height = static_cast<int16_t>(menu_height);
     grid->move_to(inner_x, inner_y);
-    grid->resize(menu_width - side, menu_height - dialog_vertical, false);
+    grid->resize(menu_width - side, menu_height - dialog_vertical - title_height, false);
+    if (title_label) {
+        title_label->move_to(inner_x, y + gap0(popup_style.border_top_gap));
+        title_label->resize(menu_width - side, std::max(1, title_height - gap0(popup_style.cell_top_gap)), false);
+    }
     if (scrolls) {
         if (hidden_item_count > 0 && index < row_count && grid->get_cell_object(index, 0)
             && !(grid->get_cell_object(index, 0)->flags & WMF_BUTTON))
@@ -454,10 +468,6 @@ void WM_FLOATING_MENU::update_scroll_arrows()
         if (place(down_arrow, last_shown_item, &stashed_down))
             down_arrow_row = last_shown_item;
     }
-    if (stashed_up)
-        stashed_up->show(false), stashed_up->visible = 0;
-    if (stashed_down)
-        stashed_down->visible = 0;
 }
 
 void WM_FLOATING_MENU::set_keyboard_navigation(bool on)
@@ -594,9 +604,21 @@ void WM_FLOATING_MENU::resize(int new_width, int new_height, bool /*children_too
         layout_items();
 }
 
+void WM_FLOATING_MENU::make_title_label()
+{
+    if (title.empty() || title_label)
+        return;
+    title_label = new WM_SCRIPT(&title_style, x, y, 0, 0, title.c_str());
+    content()->add_child(title_label, false);
+}
+
 void WM_FLOATING_MENU::set_title(const char *text)
 {
     title = text ? text : "";
+    if (title_label)
+        title_label->set_text(title.c_str());
+    else
+        make_title_label();
     layout_items();
 }
 

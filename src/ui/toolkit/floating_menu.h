@@ -16,6 +16,7 @@ class WM_BUTTON;
 class WM_GRID;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 
 // Type-ahead: a pause longer than this starts a new search text.
 constexpr uint64_t TYPE_AHEAD_PAUSE_MS = 400;
@@ -88,6 +89,7 @@ private:
     const WM_STYLE_SET *style_for_item(bool alternate) const;
     int item_width_need(WM_SCREEN_OBJECT *object) const;
     void set_top_offset(int32_t top);
+    void make_title_label();
 
     WM_GRID *grid = nullptr;   // a child of the content holder
     int16_t row_count = 0;
@@ -101,6 +103,8 @@ private:
     WM_STYLE_SET alternate_style;
     std::unique_ptr<WM_STYLE_SET> separator_style, up_arrow_style, down_arrow_style;
     std::string title;
+    WM_STYLE_SET title_style;
+    WM_SCRIPT *title_label = nullptr;   // a child of the content holder, or null
     uint8_t mouse_down_last = 0, escape_down_last = 0, enter_down_last = 0;
     uint8_t just_opened = 0, visible_last = 0, closes_on_outside = 0, remove_next_frame = 0;
     uint8_t shortcut_held = 0;

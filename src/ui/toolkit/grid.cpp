@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "platform/image.h"
 #include "ui/toolkit/dirty_rects.h"
@@ -214,7 +215,12 @@ WM_SCREEN_OBJECT *WM_GRID::set_cell(int column, int row, WM_SCREEN_OBJECT *objec
     const bool was_taller = content_height() > inner_height() && row_count > 0;
     if (row >= row_count) {
         const int32_t old_count = row_count;
-        rows.reserve(static_cast<size_t>(row) + 1);
+        // Rows beyond what memory holds are refused like rows past the limit.
+        try {
+            rows.reserve(static_cast<size_t>(row) + 1);
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
         int32_t first_top = old_count > 0 ? rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing) : 0;
         for (int32_t i = old_count; i <= row; ++i) {
             const int32_t previous_bottom = i > 0 ? rows[static_cast<size_t>(i - 1)]->bottom_offset : 0;

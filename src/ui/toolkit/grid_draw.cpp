@@ -11,9 +11,11 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/scrollbar.h"
+#include "ui/toolkit/widget_drawing.h"
 
 struct WM_GRID::DRAW_CONTEXT {
     IMAGE *image = nullptr;
+    uint16_t corners = 0;   // rounded-corner bits of the shading flags
     bool image_mode = false;
     bool has_bar = false;
     int16_t clip[4] = {};   // saved clip rectangle
@@ -42,6 +44,25 @@ void shade(int x1, int y1, int x2, int y2, int percent)
 {
     fill_rect_shaded(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                      static_cast<int16_t>(y2), percent);
+}
+
+// A band, a cell or a row: rounded with radius 2 when the style asks.
+void fill_band(IMAGE *image, uint16_t corners, int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    if (!has_alpha(colour))
+        return;
+    if (corners)
+        fill_rounded_rect_on_screen(corners, 2, x1, y1, x2, y2, colour);
+    else
+        fill(image, x1, y1, x2, y2, colour);
+}
+
+void shade_band(uint16_t corners, int x1, int y1, int x2, int y2, int percent)
+{
+    if (corners)
+        shade_rounded_rect_on_screen(percent, 2, corners, x1, y1, x2, y2);
+    else
+        shade(x1, y1, x2, y2, percent);
 }
 
 int clamped_radius(int x1, int y1, int x2, int y2)
@@ -111,6 +132,18 @@ void WM_GRID::paint_grid_background(const DRAW_CONTEXT &context)
     const uint32_t flags = cell_style.drawing_flags;
     const uint32_t bg = cell_style.colours[WM_STYLE_SET::BG_COLOUR];
     const uint32_t fading = cell_style.colours[WM_STYLE_SET::FADING_COLOUR];
+    if (context.corners) {
+        const int radius = clamped_radius(x1, y1, x2, y2);
+        if (flags & SSF_DARKENED_BACKGROUND)
+            shade_rounded_rect_on_screen(50, radius, context.corners, x1, y1, x2, y2);
+        else if ((flags & SSF_HFADING) && has_alpha(bg))
+            fill_rounded_rect_hgradient_on_screen(context.corners, radius, x1, y1, x2, y2, bg, fading);
+        else if ((flags & SSF_VFADING) && has_alpha(bg))
+            fill_rounded_rect_vgradient_on_screen(context.corners, radius, x1, y1, x2, y2, bg, fading);
+        else if (has_alpha(bg))
+            fill_rounded_rect_on_screen(context.corners, radius, x1, y1, x2, y2, bg);
+        return;
+    }
     if (flags & SSF_DARKENED_BACKGROUND)
         shade(x1, y1, x2, y2, 50);
     else if ((flags & SSF_HFADING) && has_alpha(bg))
@@ -135,8 +168,8 @@ void WM_GRID::paint_background(int x1, int y1, int x2, int y2, int slot_row, int
                 frames[FRAME_SET_HIGHLIGHTED].draw(x1, y1, x2, y2, true, context.image, 0, false);
             return;
         }
-        fill(context.image, x1, y1, x2, y2,
-             cell_style.colours[hover ? WM_STYLE_SET::MOUSE_OVER_COLOUR : WM_STYLE_SET::HIGHLIGHT_COLOUR]);
+        fill_band(context.image, context.corners, x1, y1, x2, y2,
+                  cell_style.colours[hover ? WM_STYLE_SET::MOUSE_OVER_COLOUR : WM_STYLE_SET::HIGHLIGHT_COLOUR]);
         return;
     }
     if (context.image_mode) {
@@ -153,20 +186,20 @@ void WM_GRID::paint_background(int x1, int y1, int x2, int y2, int slot_row, int
         return;
     }
     if (hover)
-        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::MOUSE_OVER_COLOUR]);
+        fill_band(context.image, context.corners, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::MOUSE_OVER_COLOUR]);
     else if (selected)
-        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::HIGHLIGHT_COLOUR]);
+        fill_band(context.image, context.corners, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::HIGHLIGHT_COLOUR]);
     else if (cell_style.drawing_flags & SSF_DARKENED_BACKGROUND)
-        shade(x1, y1, x2, y2, 50);
+        shade_band(context.corners, x1, y1, x2, y2, 50);
     else
-        fill(context.image, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::BG_COLOUR]);
+        fill_band(context.image, context.corners, x1, y1, x2, y2, cell_style.colours[WM_STYLE_SET::BG_COLOUR]);
 }
 
 void WM_GRID::paint_slot_extras(int x1, int y1, int x2, int y2, int slot_index, bool selected,
                                 const DRAW_CONTEXT &context)
 {
     if ((cell_style.extended_flags & SSEF_GRID_TWO_TONE) && (slot_index & 1) && !selected)
-        shade(x1, y1, x2, y2, two_tone_value);
+        shade_band(context.corners, x1, y1, x2, y2, two_tone_value);
     const int y_spacing = grid_gap(cell_style.y_spacing);
     if ((cell_style.extended_flags & SSEF_GRID_UNDERLINE_Y_SPACING) && y_spacing > 0)
         fill(context.image, x1, y2 + 1, x2, y2 + y_spacing,
@@ -201,6 +234,7 @@ void WM_GRID::draw()
     DRAW_CONTEXT context;
     context.image = image;
     context.image_mode = set_loaded(frames[FRAME_SET_NORMAL]);
+    context.corners = static_cast<uint16_t>(cell_style.shading_flags & SHADING_CORNER_MASK);
     set_drawing_target(image);
     const uint32_t ext = cell_style.extended_flags;
     const int y_spacing = grid_gap(cell_style.y_spacing);

@@ -12,6 +12,7 @@
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -340,6 +341,32 @@ TEST_F(MenuTest, ListBoxCaptionsAreCutToTheButton)
     ASSERT_NE(other.get_popup()->get_item(1), nullptr);
     EXPECT_TRUE(other.select_item_by_value(5, true));
     EXPECT_EQ(other.get_selected_index(), 1);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(MenuTest, AContextMenuWithATitleStaysOnTheScreen)
+{
+    WM_FLOATING_MENU menu(&button_style, "Player", SCREEN_WIDTH - 10, SCREEN_HEIGHT - 10,
+                          &popup_style, &item_style, nullptr, true, false, nullptr, nullptr,
+                          nullptr, &settings);
+    menu.add_item("Open", &choose, 0, 1, false);
+    menu.add_item("Shortlist", &choose, 0, 2, true);
+    EXPECT_EQ(menu.add_item(nullptr, &choose, 0, 3, false), nullptr);
+    EXPECT_LE(menu.x + menu.width, SCREEN_WIDTH);
+    EXPECT_LE(menu.y + menu.height, SCREEN_HEIGHT);
+    EXPECT_EQ(menu.get_item(1), nullptr);   // the separator
+    ASSERT_NE(menu.get_item(2), nullptr);
+    int title_width = 0, title_height = 0;
+    measure_text(&button_style, "Player", &title_width, &title_height);
+    EXPECT_GE(menu.get_item(0)->y, menu.y + title_height);   // below the title
+    EXPECT_GE(menu.width, title_width);
+    EXPECT_STREQ(menu.get_title(), "Player");
+    menu.clear_items();
+    EXPECT_EQ(menu.get_row_count(), 0);
+    EXPECT_EQ(menu.get_item(0), nullptr);
 }
 
 }   // namespace
