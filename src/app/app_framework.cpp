@@ -2,15 +2,18 @@
 // shutdown.
 #include "app/app_framework.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "app/server_job_record.h"
 #include "app/start_page.h"
 #include "app/web_server_mode.h"
 #include "platform/backend.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -39,6 +42,7 @@ namespace {
 constexpr int16_t WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
 constexpr const char *DEFAULT_SKIN = "default";
+constexpr int SERVER_TURN_SLEEP_MS = 20;
 
 int64_t start_seconds = 0;
 
@@ -120,6 +124,10 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     if (is_web_server_mode(argument_count, arguments))
         page_server_on = true;
 
+    // The application's own roots ("$MYUSERDATA", "$MYCUSTDATA", ...) before
+    // anything reaches a file through them.
+    if (!set_standard_custom_roots(true))
+        add_to_log_file("startup", "The user folders could not be made.", true);
     open_settings_folder(&app_state.settings);
     CONFIG_FILE *settings = app_state.settings.get();
     if (!check_access(argument_count > 0 ? arguments[0] : program_path()))
@@ -172,8 +180,11 @@ bool APP_FRAMEWORK::frame_idle_hook()
     ++app_state.frames_run;
     if (app_state.server_job_record) {
         // The server's jobs need the online database, which this build has
-        // not; the window stays alive.
+        // not; the window stays alive. The headless back end does not wait
+        // in real time, so the turn sleeps to keep the server from spinning.
         pump_messages();
+        if (platform_backend()->is_headless())
+            std::this_thread::sleep_for(std::chrono::milliseconds(SERVER_TURN_SLEEP_MS));
         return true;
     }
     if (page_manager_frame() == PMC_END_PROGRAM)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,21 @@ TEST_F(TestHomeFixture, SecondInstanceIsRefusedWhileTheLockIsHeld)
     output.clear();
     EXPECT_EQ(run_kvrn({}, &output), 0) << output;
     EXPECT_NE(output.find("Start-up frames done"), std::string::npos) << output;
+}
+
+TEST_F(TestHomeFixture, ProfilerPageIsWrittenAtShutdownWhenTheSettingsAskForIt)
+{
+    CONFIG_FILE settings(user_preferences_folder(), SETTINGS_FILE_NAME);
+    ASSERT_TRUE(settings.write("enable_developer_tools", "1"));
+    ASSERT_TRUE(settings.write("performance_profiler", "1"));
+    std::string output;
+    ASSERT_EQ(run_kvrn({}, &output), 0) << output;
+    bool is_written = false;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(home.path()))
+        is_written = is_written
+            || (entry.path().filename() == "performance_data.html"
+                && entry.path().parent_path().filename() == "debug");
+    EXPECT_TRUE(is_written);
 }
 
 } // namespace
