@@ -182,7 +182,11 @@ void set_config_file_error(const char *detail, int code)
 {
     CONFIG_FILE_ERROR &state = config_error();
     state.code = code;
-    std::snprintf(state.detail, sizeof state.detail, "%s", detail ? detail : "");
+    // Clearing is done for every colour shade drawn, so it stays cheap.
+    if (!detail || !*detail)
+        state.detail[0] = '\0';
+    else
+        std::snprintf(state.detail, sizeof state.detail, "%s", detail);
     if (code == CONFIG_ERROR_NONE)
         return;
     // Reading a stream's settings may itself fail: that goes nowhere.
