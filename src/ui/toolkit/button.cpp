@@ -15,16 +15,12 @@
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/tooltip_label.h"
+#include "ui/toolkit/widget_common.h"
 #include "ui/toolkit/widget_images.h"
 
 namespace {
 
 constexpr int PLATFORM_ERROR_BUTTON_TITLE = 97;
-
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
 
 const char *const STATE_SUFFIXES[BUTTON_IMAGE_COUNT] = {
     "_up", "_down", "_disabled", "_over", "_active_up", "_active_down", "_active_disabled",
@@ -169,25 +165,9 @@ WM_BUTTON::~WM_BUTTON()
 void WM_BUTTON::init_attributes(int left, int top, int right, int bottom,
                                 const char *caption_text)
 {
-    const WIDGET_FONT font = drawn_font();
-    left_gap = static_cast<int16_t>(resolve_widget_gap(left_gap, frame_style));
-    right_gap = static_cast<int16_t>(resolve_widget_gap(right_gap, frame_style));
-    top_gap = static_cast<int16_t>(resolve_widget_gap(top_gap, frame_style));
-    bottom_gap = static_cast<int16_t>(resolve_widget_gap(bottom_gap, frame_style));
-    if (icon_x_spacing < 0)
-        icon_x_spacing = left_gap;
-    if (icon_y_spacing < 0)
-        icon_y_spacing = top_gap;
-    x = static_cast<int16_t>(left);
-    y = static_cast<int16_t>(top);
-    int w = right - left + 1;
-    if (w <= 0)
-        w = widget_text_width(font, caption_text) + left_gap + right_gap;
-    int h = bottom - top + 1;
-    if (h <= 0)
-        h = font.size_y + top_gap + bottom_gap;
-    width = static_cast<int16_t>(w);
-    height = static_cast<int16_t>(h);
+    resolve_caption_gaps(*this);
+    place_widget_box(*this, left, top, right, bottom, drawn_font(), caption_text,
+                     left_gap + right_gap, top_gap + bottom_gap);
     shading_flags = 15;
     if (!set_caption(caption_text ? caption_text : "", false))
         report_platform_error(PLATFORM_ERROR_BUTTON_TITLE);
@@ -200,7 +180,7 @@ void WM_BUTTON::take_style(const WM_STYLE_SET *style, const char *tooltip_text)
     shading_flags = (style->drawing_flags & SSF_DRAW_BORDER) ? style->shading_flags : 0;
     button_flags = button_flags_from_style(style);
     auto take = [&](uint32_t *field, int index) {
-        if (is_set(style->colour_value(index)))
+        if (colour_is_set(style->colour_value(index)))
             set_colour(field, style->colour_value(index));
     };
     take(&background_colour, WM_STYLE_SET::BG_COLOUR);
@@ -217,7 +197,7 @@ void WM_BUTTON::take_style(const WM_STYLE_SET *style, const char *tooltip_text)
     take(&disabled_background_colour, WM_STYLE_SET::DISABLED_COLOUR);
     take(&disabled_text_colour, WM_STYLE_SET::DISABLED_TEXT_COLOUR);
     take(&outline_colour, WM_STYLE_SET::UNDERLINE_COLOUR);
-    if (is_set(style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
+    if (colour_is_set(style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
         colour = style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR);
     if (style->extended_flags & 0x40)
         click_behaviour = CLICK_AUTO_DEPRESS;
@@ -381,28 +361,15 @@ bool WM_BUTTON::has_state_images() const
 
 int WM_BUTTON::update(bool dialog_mode)
 {
-    const char *flash = flashing_caption.get_text();
-    if (flash && *flash && visible) {
-        const bool now = (wm_toolkit.blink_bits & blink_mask) != 0;
-        if (now != flashing) {
-            flashing = now;
-            redraw();
-        }
-    }
+    if (follow_blink(flashing_caption.get_text(), visible, blink_mask, &flashing))
+        redraw();
     return WM_SCREEN_OBJECT::update(dialog_mode);
 }
 
 bool WM_BUTTON::contains_point(int px, int py)
 {
-    if (!visible)
-        return false;
-    if (child_contains(px, py))
-        return true;
-    if (px < x || py < y || px >= x + width || py >= y + height)
-        return false;
-    if (has_state_images() && !(button_flags & BUTTON_HIT_BY_RECT))
-        return state_images[BUTTON_IMAGE_UP].is_opaque_at(px - x, py - y, width, height);
-    return true;
+    const bool shaped = has_state_images() && !(button_flags & BUTTON_HIT_BY_RECT);
+    return widget_contains_point(*this, px, py, shaped ? &state_images[BUTTON_IMAGE_UP] : nullptr);
 }
 
 int WM_BUTTON::state_image_to_draw(bool is_pressed) const
@@ -441,27 +408,19 @@ void WM_BUTTON::draw_background_and_frame(uint32_t background, bool is_pressed, 
     const uint16_t corners = shading_flags & SHADING_CORNER_MASK;
     if (button_flags & BUTTON_DARKENED) {
         shade_rounded_rect_on_screen(50, radius, corners, left, top, right, bottom);
-    } else if (is_set(background)) {
-        if (button_flags & BUTTON_HGRADIENT) {
-            fill_rounded_rect_hgradient_on_screen(corners, radius, left, top, right, bottom,
-                                                  background, gradient_end_colour);
-        } else if (button_flags & BUTTON_VGRADIENT) {
-            const bool invert = is_pressed && (button_flags & BUTTON_INVERT_VGRADIENT);
-            fill_rounded_rect_vgradient_on_screen(corners, radius, left, top, right, bottom,
-                                                  invert ? gradient_end_colour : background,
-                                                  invert ? background : gradient_end_colour);
-        } else {
-            fill_rounded_rect_on_screen(corners, radius, left, top, right, bottom, background);
-        }
+    } else {
+        WIDGET_FILL kind = WIDGET_FILL::PLAIN;
+        if (button_flags & BUTTON_HGRADIENT)
+            kind = WIDGET_FILL::ACROSS;
+        else if (button_flags & BUTTON_VGRADIENT)
+            kind = is_pressed && (button_flags & BUTTON_INVERT_VGRADIENT) ? WIDGET_FILL::UP
+                                                                          : WIDGET_FILL::DOWN;
+        fill_widget_background(corners, radius, left, top, right, bottom, background,
+                               gradient_end_colour, kind);
     }
-    if (shading_flags & 0xF) {
-        const uint32_t saved_line = frame_colours.line;
-        if (button_flags & BUTTON_FRAME_IN_TEXT_COLOUR)
-            frame_colours.line = text_colour;
-        draw_frame(top, this, left, right, bottom, shading_flags, background, frame_style,
-                   static_cast<uint16_t>(radius));
-        frame_colours.line = saved_line;
-    }
+    if (shading_flags & 0xF)
+        draw_widget_frame(*this, left, top, right, bottom, shading_flags, background, radius,
+                          (button_flags & BUTTON_FRAME_IN_TEXT_COLOUR) ? &text_colour : nullptr);
 }
 
 void WM_BUTTON::draw()
@@ -476,25 +435,25 @@ void WM_BUTTON::draw()
     const bool hovered = hover || is_focused() || show_as_focused;
     const bool use_active = active && !ignore_active_for_colours;
 
-    uint32_t background = hovered && is_set(hover_background_colour) ? hover_background_colour
+    uint32_t background = hovered && colour_is_set(hover_background_colour) ? hover_background_colour
                                                                        : background_colour;
     if (use_active)
         background = active_background_colour;
-    if (down && is_set(down_background_colour))
+    if (down && colour_is_set(down_background_colour))
         background = down_background_colour;
-    if (flashing && is_set(flashing_background_colour))
+    if (flashing && colour_is_set(flashing_background_colour))
         background = flashing_background_colour;
-    if (!enabled && is_set(disabled_background_colour))
+    if (!enabled && colour_is_set(disabled_background_colour))
         background = disabled_background_colour;
 
-    uint32_t text = use_active && is_set(active_text_colour) ? active_text_colour : text_colour;
-    if (down && is_set(down_text_colour))
+    uint32_t text = use_active && colour_is_set(active_text_colour) ? active_text_colour : text_colour;
+    if (down && colour_is_set(down_text_colour))
         text = down_text_colour;
-    if (flashing && is_set(flashing_text_colour))
+    if (flashing && colour_is_set(flashing_text_colour))
         text = flashing_text_colour;
-    if (hovered && is_set(hover_text_colour))
+    if (hovered && colour_is_set(hover_text_colour))
         text = hover_text_colour;
-    if (!enabled && is_set(disabled_text_colour))
+    if (!enabled && colour_is_set(disabled_text_colour))
         text = disabled_text_colour;
 
     if (!(button_flags & BUTTON_FIXED_FRAME)) {
@@ -524,16 +483,7 @@ void WM_BUTTON::draw()
     CAPTION_LAYOUT layout;
     // Pressed buttons show their caption one pixel down and right.
     const int offset = down && !has_state_images() ? 1 : 0;
-    layout.left = x + offset;
-    layout.top = y + offset;
-    layout.right = right + offset;
-    layout.bottom = bottom + offset;
-    layout.left_gap = left_gap;
-    layout.right_gap = right_gap;
-    layout.top_gap = top_gap;
-    layout.bottom_gap = bottom_gap;
-    layout.icon_x_spacing = icon_x_spacing;
-    layout.icon_y_spacing = icon_y_spacing;
+    set_caption_box(layout, *this, x + offset, y + offset, right + offset, bottom + offset);
     layout.flags = caption_flags(button_flags);
     layout.enabled_look = true;
     layout.icon = &icon;

@@ -9,16 +9,8 @@
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
+#include "ui/toolkit/widget_common.h"
 #include "ui/toolkit/widget_images.h"
-
-namespace {
-
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
-
-}  // namespace
 
 const WM_STYLE_SET *empty_style_set()
 {
@@ -39,15 +31,15 @@ WM_SCRIPT::WM_SCRIPT(const WM_STYLE_SET *style, int left, int top, int right, in
                           && (style->drawing_flags & SSF_INDENT_BORDER);
     shading_flags = static_cast<uint16_t>(style->shading_flags | (indented ? SHADING_PRESSED : 0));
     init_attributes(style, left, top, right, bottom);
-    if (is_set(style->colour_value(WM_STYLE_SET::FADING_COLOUR)))
+    if (colour_is_set(style->colour_value(WM_STYLE_SET::FADING_COLOUR)))
         gradient_end_colour = style->colour_value(WM_STYLE_SET::FADING_COLOUR);
     if (!style->image_filename.empty())
         load_state_images(style);
-    if (is_set(style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
+    if (colour_is_set(style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
         colour = style->colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR);
-    if (is_set(style->colour_value(WM_STYLE_SET::FLASHING_TEXT_COLOUR)))
+    if (colour_is_set(style->colour_value(WM_STYLE_SET::FLASHING_TEXT_COLOUR)))
         flashing_text_colour = style->colour_value(WM_STYLE_SET::FLASHING_TEXT_COLOUR);
-    if (is_set(style->colour_value(WM_STYLE_SET::UNDERLINE_COLOUR)))
+    if (colour_is_set(style->colour_value(WM_STYLE_SET::UNDERLINE_COLOUR)))
         outline_colour = style->colour_value(WM_STYLE_SET::UNDERLINE_COLOUR);
 }
 
@@ -63,22 +55,15 @@ void WM_SCRIPT::init_attributes(const WM_STYLE_SET *style, int left, int top, in
     font_y_size = static_cast<int16_t>(font.size_y);
     text_colour = style->colour_value(WM_STYLE_SET::FG_COLOUR);
     background_colour = style->colour_value(WM_STYLE_SET::BG_COLOUR);
-    left_gap = static_cast<int16_t>(resolve_widget_gap(style->border_left_gap, frame_style));
-    right_gap = static_cast<int16_t>(resolve_widget_gap(style->border_right_gap, frame_style));
-    top_gap = static_cast<int16_t>(resolve_widget_gap(style->border_top_gap, frame_style));
-    bottom_gap = static_cast<int16_t>(resolve_widget_gap(style->border_bottom_gap, frame_style));
-    icon_x_spacing = style->x_spacing < 0 ? left_gap : style->x_spacing;
-    icon_y_spacing = style->y_spacing < 0 ? top_gap : style->y_spacing;
-    x = static_cast<int16_t>(left);
-    y = static_cast<int16_t>(top);
-    int w = right - left + 1;
-    if (w <= 0)
-        w = widget_text_width(font, get_text()) + left_gap + right_gap;
-    int h = bottom - top + 1;
-    if (h <= 0)
-        h = font.size_y + top_gap + bottom_gap;
-    width = static_cast<int16_t>(w);
-    height = static_cast<int16_t>(h);
+    left_gap = style->border_left_gap;
+    right_gap = style->border_right_gap;
+    top_gap = style->border_top_gap;
+    bottom_gap = style->border_bottom_gap;
+    icon_x_spacing = style->x_spacing;
+    icon_y_spacing = style->y_spacing;
+    resolve_caption_gaps(*this);
+    place_widget_box(*this, left, top, right, bottom, font, get_text(), left_gap + right_gap,
+                     top_gap + bottom_gap);
     outline_colour = flashing_text_colour = COLOUR_INVISIBLE;
     gradient_end_colour = 0xFF000000;
     draw_background = true;
@@ -135,14 +120,8 @@ void WM_SCRIPT::set_flashing_text(const char *new_text)
 
 int WM_SCRIPT::update(bool dialog_mode)
 {
-    const char *flash = flashing_text.get_text();
-    if (flash && *flash && visible) {
-        const bool now = (wm_toolkit.blink_bits & blink_mask) != 0;
-        if (now != flashing) {
-            flashing = now;
-            ask_redraw();
-        }
-    }
+    if (follow_blink(flashing_text.get_text(), visible, blink_mask, &flashing))
+        ask_redraw();
     return WM_SCREEN_OBJECT::update(dialog_mode);
 }
 
@@ -164,15 +143,8 @@ int WM_SCRIPT::monitor()
 
 bool WM_SCRIPT::contains_point(int px, int py)
 {
-    if (!visible)
-        return false;
-    if (child_contains(px, py))
-        return true;
-    if (px < x || py < y || px >= x + width || py >= y + height)
-        return false;
-    if (!background_image.is_empty() && !(label_flags & LABEL_HIT_BY_RECT))
-        return background_image.is_opaque_at(px - x, py - y, width, height);
-    return true;
+    const bool shaped = !background_image.is_empty() && !(label_flags & LABEL_HIT_BY_RECT);
+    return widget_contains_point(*this, px, py, shaped ? &background_image : nullptr);
 }
 
 void WM_SCRIPT::draw()
@@ -185,7 +157,7 @@ void WM_SCRIPT::draw()
         return;
     const int radius = widget_corner_radius(width, height);
     const uint16_t corners = shading_flags & SHADING_CORNER_MASK;
-    const bool flash_background = flashing && is_set(flashing_background_colour);
+    const bool flash_background = flashing && colour_is_set(flashing_background_colour);
     const uint32_t fill = flash_background ? flashing_background_colour : background_colour;
     const bool stretch = !(label_flags & LABEL_DONT_STRETCH);
 
@@ -196,45 +168,30 @@ void WM_SCRIPT::draw()
     } else if (draw_background) {
         if ((label_flags & LABEL_DARKENED) && !flash_background) {
             shade_rounded_rect_on_screen(50, radius, corners, left, top, right, bottom);
-        } else if (is_set(fill)) {
-            if (label_flags & LABEL_HGRADIENT)
-                fill_rounded_rect_hgradient_on_screen(corners, radius, left, top, right, bottom,
-                                                      fill, gradient_end_colour);
-            else if (label_flags & LABEL_VGRADIENT)
-                fill_rounded_rect_vgradient_on_screen(corners, radius, left, top, right, bottom,
-                                                      fill, gradient_end_colour);
-            else
-                fill_rounded_rect_on_screen(corners, radius, left, top, right, bottom, fill);
+        } else {
+            const WIDGET_FILL kind = (label_flags & LABEL_HGRADIENT)   ? WIDGET_FILL::ACROSS
+                                     : (label_flags & LABEL_VGRADIENT) ? WIDGET_FILL::DOWN
+                                                                       : WIDGET_FILL::PLAIN;
+            fill_widget_background(corners, radius, left, top, right, bottom, fill,
+                                   gradient_end_colour, kind);
         }
         if (label_flags & (LABEL_INDENTED_FRAME | LABEL_RAISED_FRAME)) {
-            const uint32_t saved_line = frame_colours.line;
-            if (label_flags & LABEL_FRAME_IN_TEXT_COLOUR)
-                frame_colours.line = text_colour;
             const uint32_t frame_flags =
                 (shading_flags & ~SHADING_PRESSED)
                 | ((label_flags & LABEL_INDENTED_FRAME) ? FRAME_SUNKEN : 0);
-            draw_frame(top, this, left, right, bottom, frame_flags, fill, frame_style,
-                       static_cast<uint16_t>(radius));
-            frame_colours.line = saved_line;
+            draw_widget_frame(*this, left, top, right, bottom, frame_flags, fill, radius,
+                              (label_flags & LABEL_FRAME_IN_TEXT_COLOUR) ? &text_colour
+                                                                         : nullptr);
         }
     }
 
     CAPTION_LAYOUT caption;
-    caption.left = left;
-    caption.top = top;
-    caption.right = right;
-    caption.bottom = bottom;
-    caption.left_gap = left_gap;
-    caption.right_gap = right_gap;
-    caption.top_gap = top_gap;
-    caption.bottom_gap = bottom_gap;
-    caption.icon_x_spacing = icon_x_spacing;
-    caption.icon_y_spacing = icon_y_spacing;
+    set_caption_box(caption, *this, left, top, right, bottom);
     caption.flags = label_flags;
     caption.enabled_look = enabled_look;
     caption.icon = &icon;
     caption.text = flashing ? flashing_text.get_text() : get_text();
-    caption.colour = flashing && is_set(flashing_text_colour) ? flashing_text_colour : text_colour;
+    caption.colour = flashing && colour_is_set(flashing_text_colour) ? flashing_text_colour : text_colour;
     caption.outline = outline_colour;
     caption.font = drawn_font();
     draw_caption(caption);
