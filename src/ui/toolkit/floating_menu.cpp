@@ -513,35 +513,35 @@ void WM_FLOATING_MENU::hide_tree()
 
 void WM_FLOATING_MENU::hide_parents(bool two_levels)
 {
-    WM_SCREEN_OBJECT *parent = owner ? owner->parent : nullptr;
-    if (!parent)
-        return;
-    if (parent->flags & WMF_MENU) {
-        static_cast<WM_MENU *>(parent)->close_popup(false);
-        return;
-    }
-    if (parent->flags & WMF_FLOATING_MENU) {
-        auto *menu = static_cast<WM_FLOATING_MENU *>(parent);
-        menu->hide(false, false);
-        if (two_levels)
-            menu->hide_parents(false);
-    }
+    shut_parents(two_levels, false);
 }
 
 void WM_FLOATING_MENU::close_parents(bool two_levels)
+{
+    shut_parents(two_levels, true);
+}
+
+void WM_FLOATING_MENU::shut_parents(bool two_levels, bool animated)
 {
     WM_SCREEN_OBJECT *parent = owner ? owner->parent : nullptr;
     if (!parent)
         return;
     if (parent->flags & WMF_MENU) {
-        static_cast<WM_MENU *>(parent)->close_popup_animated(false);
+        auto *menu = static_cast<WM_MENU *>(parent);
+        if (animated)
+            menu->close_popup_animated(false);
+        else
+            menu->close_popup(false);
         return;
     }
     if (parent->flags & WMF_FLOATING_MENU) {
         auto *menu = static_cast<WM_FLOATING_MENU *>(parent);
-        menu->close_menu();
+        if (animated)
+            menu->close_menu();
+        else
+            menu->hide(false, false);
         if (two_levels)
-            menu->close_parents(false);
+            menu->shut_parents(false, animated);
     }
 }
 

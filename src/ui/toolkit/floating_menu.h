@@ -90,6 +90,8 @@ private:
     int item_width_need(WM_SCREEN_OBJECT *object) const;
     void set_top_offset(int32_t top);
     void make_title_label();
+    // The parents close with the animation, or are hidden at once.
+    void shut_parents(bool two_levels, bool animated);
 
     WM_GRID *grid = nullptr;   // a child of the content holder
     int16_t row_count = 0;
