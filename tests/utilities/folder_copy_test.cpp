@@ -7,33 +7,14 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/folder.h"
+#include "support/file_contents.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
 
 namespace {
-
-void write_text(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-bool exists(const std::string &path)
-{
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0;
-}
 
 bool is_link(const std::string &path)
 {
@@ -57,15 +38,15 @@ protected:
         base = root.native_path("");
         // outside/keep.txt is the target of a folder link inside the tree.
         ASSERT_EQ(mkdir((base + "/outside").c_str(), 0755), 0);
-        write_text(base + "/outside/keep.txt", "keep");
+        write_file_text(base + "/outside/keep.txt", "keep");
         const std::string src = base + "/src";
         for (const char *folder : {"", "/nested", "/nested/deep", "/empty"})
             ASSERT_EQ(mkdir((src + folder).c_str(), 0755), 0);
-        write_text(src + "/a.txt", "a");
-        write_text(src + "/ro.txt", "read only");
+        write_file_text(src + "/a.txt", "a");
+        write_file_text(src + "/ro.txt", "read only");
         chmod((src + "/ro.txt").c_str(), 0444);
-        write_text(src + "/.hidden", "h");
-        write_text(src + "/nested/deep/b.txt", "b");
+        write_file_text(src + "/.hidden", "h");
+        write_file_text(src + "/nested/deep/b.txt", "b");
         ASSERT_EQ(symlink("../outside", (src + "/folder_link").c_str()), 0);
         ASSERT_EQ(symlink("a.txt", (src + "/file_link").c_str()), 0);
         source = root;
@@ -87,10 +68,10 @@ TEST_F(FolderCopyTest, CopiesTreeAndLinksAsLinks)
 {
     ASSERT_TRUE(copy_tree(source, target, true, false));
     const std::string dst = base + "/dst";
-    EXPECT_EQ(read_text(dst + "/a.txt"), "a");
-    EXPECT_EQ(read_text(dst + "/nested/deep/b.txt"), "b");
-    EXPECT_TRUE(exists(dst + "/empty"));
-    EXPECT_FALSE(exists(dst + "/.hidden"));
+    EXPECT_EQ(file_text(dst + "/a.txt"), "a");
+    EXPECT_EQ(file_text(dst + "/nested/deep/b.txt"), "b");
+    EXPECT_TRUE(path_exists(dst + "/empty"));
+    EXPECT_FALSE(path_exists(dst + "/.hidden"));
     struct stat status;
     ASSERT_EQ(stat((dst + "/ro.txt").c_str(), &status), 0);
     EXPECT_TRUE(status.st_mode & S_IWUSR);
@@ -100,13 +81,13 @@ TEST_F(FolderCopyTest, CopiesTreeAndLinksAsLinks)
     EXPECT_EQ(link_text(dst + "/file_link"), "a.txt");
 
     // Without overwrite the target's own files stay; with it they are replaced.
-    write_text(dst + "/a.txt", "changed");
+    write_file_text(dst + "/a.txt", "changed");
     ASSERT_TRUE(copy_tree(source, target, true, false));
-    EXPECT_EQ(read_text(dst + "/a.txt"), "changed");
+    EXPECT_EQ(file_text(dst + "/a.txt"), "changed");
     ASSERT_TRUE(copy_tree(source, target, true, true));
-    EXPECT_EQ(read_text(dst + "/a.txt"), "a");
+    EXPECT_EQ(file_text(dst + "/a.txt"), "a");
     EXPECT_TRUE(is_link(dst + "/folder_link"));
-    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(file_text(base + "/outside/keep.txt"), "keep");
 }
 
 TEST_F(FolderCopyTest, MissingSourceFails)
@@ -120,8 +101,8 @@ TEST_F(FolderCopyTest, MissingSourceFails)
 TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
 {
     ASSERT_TRUE(delete_folder_tree(root, "src", false));
-    EXPECT_FALSE(exists(base + "/src"));
-    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+    EXPECT_FALSE(path_exists(base + "/src"));
+    EXPECT_EQ(file_text(base + "/outside/keep.txt"), "keep");
     ASSERT_EQ(headless->message_boxes().size(), 1u);
     EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Success");
     // a, ro, .hidden, b and the two links.
@@ -130,8 +111,8 @@ TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
     // A link standing in for the folder itself is removed, its target kept.
     ASSERT_EQ(symlink("outside", (base + "/alias").c_str()), 0);
     ASSERT_TRUE(delete_folder_tree(root, "alias", true));
-    EXPECT_FALSE(exists(base + "/alias"));
-    EXPECT_EQ(read_text(base + "/outside/keep.txt"), "keep");
+    EXPECT_FALSE(path_exists(base + "/alias"));
+    EXPECT_EQ(file_text(base + "/outside/keep.txt"), "keep");
 
     ASSERT_TRUE(delete_folder_tree(root, "never_there", false));
     EXPECT_EQ(headless->message_boxes().back().text_utf8, "Deleted 0 files.");

@@ -7,37 +7,17 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_ops.h"
 #include "platform/ptr_array.h"
 #include "platform/text_file.h"
+#include "support/file_contents.h"
 #include "support/run_program.h"
 #include "support/test_home.h"
 
 namespace {
-
-void write_bytes(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string read_bytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-bool exists(const std::string &path)
-{
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0;
-}
 
 std::string pattern_bytes(size_t count, int seed)
 {
@@ -98,9 +78,9 @@ protected:
 
 TEST_F(TarFileTest, LayoutOfOurArchive)
 {
-    write_bytes(path("a1000"), pattern_bytes(1000, 1));
-    write_bytes(path("a1024"), pattern_bytes(1024, 2));
-    write_bytes(path("empty"), "");
+    write_file_text(path("a1000"), pattern_bytes(1000, 1));
+    write_file_text(path("a1024"), pattern_bytes(1024, 2));
+    write_file_text(path("empty"), "");
     TAR_FILE tar;
     ASSERT_TRUE(tar.create_archive("ours.tar", work));
     ASSERT_TRUE(tar.add_file("", "a1000", work));
@@ -109,7 +89,7 @@ TEST_F(TarFileTest, LayoutOfOurArchive)
     ASSERT_TRUE(tar.finish_archive());
     ASSERT_TRUE(tar.close());
 
-    const std::string bytes = read_bytes(path("ours.tar"));
+    const std::string bytes = file_text(path("ours.tar"));
     ASSERT_EQ(bytes.size(), 512u + 1024 + 512 + 1024 + 512 + 1024);
     EXPECT_EQ(bytes.substr(124, 12), std::string("00000001750 "));
     EXPECT_EQ(bytes.substr(512, 1000), pattern_bytes(1000, 1));
@@ -124,8 +104,8 @@ TEST_F(TarFileTest, GnuTarReadsOurArchiveLongNamesIncluded)
     const std::string long_folder = "league_files/" + std::string(90, 'f');
     const std::string long_name = std::string(60, 'n') + ".dat";   // stored name over 100 bytes
     const std::string exact = std::string(96, 'e') + ".bin";        // exactly 100 bytes
-    write_bytes(path(long_name.c_str()), pattern_bytes(3000, 3));
-    write_bytes(path(exact.c_str()), pattern_bytes(512, 4));
+    write_file_text(path(long_name.c_str()), pattern_bytes(3000, 3));
+    write_file_text(path(exact.c_str()), pattern_bytes(512, 4));
     TAR_FILE tar;
     ASSERT_TRUE(tar.create_archive("ours.tar", work));
     ASSERT_TRUE(tar.add_file(long_folder.c_str(), long_name.c_str(), work));
@@ -137,8 +117,8 @@ TEST_F(TarFileTest, GnuTarReadsOurArchiveLongNamesIncluded)
 
     const std::string out = target.native_path("");
     ASSERT_EQ(run_program({"tar", "-xf", path("ours.tar"), "-C", out}), 0);
-    EXPECT_EQ(read_bytes(out + "/" + long_folder + "/" + long_name), pattern_bytes(3000, 3));
-    EXPECT_EQ(read_bytes(out + "/" + exact), pattern_bytes(512, 4));
+    EXPECT_EQ(file_text(out + "/" + long_folder + "/" + long_name), pattern_bytes(3000, 3));
+    EXPECT_EQ(file_text(out + "/" + exact), pattern_bytes(512, 4));
     ASSERT_EQ(run_program({"tar", "-tf", path("ours.tar")}), 0);
 
     // And we read it back the same.
@@ -147,7 +127,7 @@ TEST_F(TarFileTest, GnuTarReadsOurArchiveLongNamesIncluded)
     ASSERT_TRUE(tar.open_archive("ours.tar", work));
     ASSERT_TRUE(tar.unpack_archive(again)) << tar.error_text.c_str();
     EXPECT_EQ(tar.unpacked_count(), 2);
-    EXPECT_EQ(read_bytes(again.native_path("") + "/" + long_folder + "/" + long_name),
+    EXPECT_EQ(file_text(again.native_path("") + "/" + long_folder + "/" + long_name),
               pattern_bytes(3000, 3));
 }
 
@@ -158,9 +138,9 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
     const std::string deep = "src/" + std::string(70, 'd') + "/" + std::string(50, 'e');
     const std::string source = work.native_path("") + "/source";
     ASSERT_EQ(run_program({"mkdir", "-p", source + "/" + deep, source + "/empty_folder"}), 0);
-    write_bytes(source + "/" + deep + "/" + std::string(40, 'x') + ".txt", pattern_bytes(70000, 5));
-    write_bytes(source + "/zero", "");
-    write_bytes(source + "/one", "1");
+    write_file_text(source + "/" + deep + "/" + std::string(40, 'x') + ".txt", pattern_bytes(70000, 5));
+    write_file_text(source + "/zero", "");
+    write_file_text(source + "/one", "1");
     ASSERT_EQ(run_program({"tar", "--format=ustar", "-cf", path("gnu.tar"), "-C", source, "src",
                            "empty_folder", "zero", "one"}),
               0);
@@ -172,10 +152,10 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
     ASSERT_TRUE(tar.unpack_archive(target)) << tar.error_text.c_str();
     ASSERT_TRUE(tar.close());
     const std::string out = target.native_path("");
-    EXPECT_EQ(read_bytes(out + "/" + deep + "/" + std::string(40, 'x') + ".txt"),
+    EXPECT_EQ(file_text(out + "/" + deep + "/" + std::string(40, 'x') + ".txt"),
               pattern_bytes(70000, 5));
-    EXPECT_TRUE(exists(out + "/zero"));
-    EXPECT_EQ(read_bytes(out + "/one"), "1");
+    EXPECT_TRUE(path_exists(out + "/zero"));
+    EXPECT_EQ(file_text(out + "/one"), "1");
     EXPECT_TRUE(is_directory((std::string(target.path()) + "/empty_folder").c_str()));
     EXPECT_EQ(tar.unpacked_count(), 3);
     // The folders of the deep file, each once, the target itself left out.
@@ -190,20 +170,20 @@ TEST_F(TarFileTest, HostileArchiveStaysInsideItsFolder)
                                 header_block("hard", 0, '1', "rooted/file") +
                                 entry("././@LongLink", "long", 'L') + entry("dir\\sub\\f", "w") +
                                 END_BLOCKS;
-    write_bytes(path("hostile.tar"), archive);
+    write_file_text(path("hostile.tar"), archive);
     TAR_FILE tar;
     ASSERT_TRUE(tar.open_archive("hostile.tar", work));
     EXPECT_FALSE(tar.unpack_archive(target));
     ASSERT_TRUE(tar.close());
-    EXPECT_FALSE(exists(path("escaped")));
-    EXPECT_FALSE(exists(path("escaped2")));
-    EXPECT_FALSE(exists(work.native_path("") + "/../escaped2"));
+    EXPECT_FALSE(path_exists(path("escaped")));
+    EXPECT_FALSE(path_exists(path("escaped2")));
+    EXPECT_FALSE(path_exists(work.native_path("") + "/../escaped2"));
     const std::string out = target.native_path("");
-    EXPECT_EQ(read_bytes(out + "/rooted/file"), "z");
-    EXPECT_FALSE(exists(out + "/link"));
-    EXPECT_FALSE(exists(out + "/hard"));
-    EXPECT_FALSE(exists(out + "/././@LongLink"));
-    EXPECT_EQ(read_bytes(out + "/dir/sub/f"), "w");
+    EXPECT_EQ(file_text(out + "/rooted/file"), "z");
+    EXPECT_FALSE(path_exists(out + "/link"));
+    EXPECT_FALSE(path_exists(out + "/hard"));
+    EXPECT_FALSE(path_exists(out + "/././@LongLink"));
+    EXPECT_EQ(file_text(out + "/dir/sub/f"), "w");
     const std::string errors = tar.error_text.c_str();
     EXPECT_NE(errors.find("../escaped"), std::string::npos);
     EXPECT_NE(errors.find("link"), std::string::npos);
@@ -225,19 +205,19 @@ TEST_F(TarFileTest, CutOffArchivesFail)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
-        write_bytes(path("cut.tar"), whole.substr(0, c.length));
+        write_file_text(path("cut.tar"), whole.substr(0, c.length));
         FOLDER out = work;
         ASSERT_TRUE(out.enter_subfolder(c.what, true));
         TAR_FILE tar;
         ASSERT_TRUE(tar.open_archive("cut.tar", work));
         EXPECT_EQ(tar.unpack_archive(out), c.complete) << tar.error_text.c_str();
-        EXPECT_EQ(read_bytes(out.native_path("first")), "1");
+        EXPECT_EQ(file_text(out.native_path("first")), "1");
         if (c.length > 1536) {
-            EXPECT_EQ(exists(out.native_path("big")), c.complete);
+            EXPECT_EQ(path_exists(out.native_path("big")), c.complete);
         }
     }
     // One entry at a time: the cut-off file gives the failure code.
-    write_bytes(path("cut.tar"), whole.substr(0, 1024 + 512 + 600));
+    write_file_text(path("cut.tar"), whole.substr(0, 1024 + 512 + 600));
     TAR_FILE tar;
     ASSERT_TRUE(tar.open_archive("cut.tar", work));
     ASSERT_TRUE(tar.read_header());
@@ -260,7 +240,7 @@ TEST_F(TarFileTest, ListingAndProgressCallback)
 {
     const std::string archive = entry("d/", "", '5') + entry("d/one", "1") + entry("d/two", "2") +
                                 entry("three", "3") + END_BLOCKS;
-    write_bytes(path("list.tar"), archive);
+    write_file_text(path("list.tar"), archive);
     TEXT_FILE *listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
     ASSERT_NE(listing, nullptr);
     TAR_FILE tar;
@@ -279,14 +259,14 @@ TEST_F(TarFileTest, ListingAndProgressCallback)
     EXPECT_EQ(last_progress, 2);
     const std::string expected = std::string("+ ") + target.path() + "/d/one ;\r\n+ " + target.path() +
                                  "/d/two ;\r\n+ " + target.path() + "/three ;\r\n";
-    EXPECT_EQ(read_bytes(path("listing.txt")), expected);
+    EXPECT_EQ(file_text(path("listing.txt")), expected);
 }
 
 TEST_F(TarFileTest, DamagedHeaderFails)
 {
     std::string archive = entry("good", "1") + entry("bad", "2") + END_BLOCKS;
     archive[1024 + 10] ^= 1;   // checksum no longer matches
-    write_bytes(path("bad.tar"), archive);
+    write_file_text(path("bad.tar"), archive);
     TAR_FILE tar;
     ASSERT_TRUE(tar.open_archive("bad.tar", work));
     EXPECT_FALSE(tar.unpack_archive(target));
@@ -297,21 +277,21 @@ TEST_F(TarFileTest, SelectedEntriesAndResizedCopies)
 {
     const std::string archive =
         entry("logos/Team.png", "new") + entry("logos/other.png", "o") + END_BLOCKS;
-    write_bytes(path("sel.tar"), archive);
+    write_file_text(path("sel.tar"), archive);
     FOLDER logos = target;
     ASSERT_TRUE(logos.enter_subfolder("logos", true));
-    write_bytes(logos.native_path("team_64.png"), "old copy");
-    write_bytes(logos.native_path("teammate.png"), "keep");
+    write_file_text(logos.native_path("team_64.png"), "old copy");
+    write_file_text(logos.native_path("teammate.png"), "keep");
     TAR_FILE tar;
     tar.delete_resized_copies = true;
     ASSERT_TRUE(tar.open_archive("sel.tar", work));
     int32_t count = -1;
     EXPECT_TRUE(tar.unpack_selected(target, "TEAM.", false, &count));
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(read_bytes(logos.native_path("Team.png")), "new");
-    EXPECT_FALSE(exists(logos.native_path("team_64.png")));
-    EXPECT_TRUE(exists(logos.native_path("teammate.png")));
-    EXPECT_FALSE(exists(logos.native_path("other.png")));
+    EXPECT_EQ(file_text(logos.native_path("Team.png")), "new");
+    EXPECT_FALSE(path_exists(logos.native_path("team_64.png")));
+    EXPECT_TRUE(path_exists(logos.native_path("teammate.png")));
+    EXPECT_FALSE(path_exists(logos.native_path("other.png")));
     EXPECT_FALSE(tar.unpack_selected(target, "", false, &count));
 }
 
@@ -320,23 +300,23 @@ TEST_F(TarFileTest, GzipAgainstTheGzipProgram)
     if (!program_exists("gzip"))
         GTEST_SKIP() << "gzip is not installed";
     const std::string data = pattern_bytes(100000, 7) + std::string(50000, 'a');
-    write_bytes(path("plain"), data);
+    write_file_text(path("plain"), data);
     ASSERT_TRUE(gzip_file("plain", work, nullptr));
     EXPECT_EQ(run_program({"gzip", "-t", path("plain.gz")}), 0);
     ASSERT_TRUE(gunzip_file("back", "plain.gz", work));
-    EXPECT_EQ(read_bytes(path("back")), data);
+    EXPECT_EQ(file_text(path("back")), data);
 
-    write_bytes(path("theirs"), data);
+    write_file_text(path("theirs"), data);
     ASSERT_EQ(run_program({"gzip", "-9", "-n", path("theirs")}), 0);
     ASSERT_TRUE(gunzip_file("theirs_back", "theirs.gz", work));
-    EXPECT_EQ(read_bytes(path("theirs_back")), data);
+    EXPECT_EQ(file_text(path("theirs_back")), data);
 }
 
 TEST_F(TarFileTest, GunzipRefusesDamagedStreams)
 {
-    write_bytes(path("plain"), pattern_bytes(20000, 8));
+    write_file_text(path("plain"), pattern_bytes(20000, 8));
     ASSERT_TRUE(gzip_file("plain", work, "good.gz"));
-    const std::string good = read_bytes(path("good.gz"));
+    const std::string good = file_text(path("good.gz"));
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x55;
     std::string bad_crc = good;
@@ -355,12 +335,12 @@ TEST_F(TarFileTest, GunzipRefusesDamagedStreams)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
-        write_bytes(path("damaged.gz"), c.bytes);
+        write_file_text(path("damaged.gz"), c.bytes);
         EXPECT_FALSE(gunzip_file("out", "damaged.gz", work));
-        EXPECT_FALSE(exists(path("out")));
+        EXPECT_FALSE(path_exists(path("out")));
     }
     EXPECT_FALSE(gunzip_file("good.gz", "good.gz", work));
-    EXPECT_EQ(read_bytes(path("good.gz")), good);
+    EXPECT_EQ(file_text(path("good.gz")), good);
     EXPECT_FALSE(gunzip_file("out", "missing.gz", work));
     EXPECT_FALSE(gzip_file("missing", work, nullptr));
 }
