@@ -2,7 +2,6 @@
 // window taken halfway through a long cross-fade and a long slide show the
 // blend and the two pages side by side. Skipped where Xvfb or the X tools
 // are missing.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "platform/backend.h"
 #include "platform/main_window.h"
+#include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "ui/toolkit/page_base.h"
 
@@ -127,28 +127,10 @@ TEST(TransitionScreenshot, HalfwayPictures)
     close(report_fd);
     const std::string report_file = report_template;
 
-    const pid_t child = fork();
+    const pid_t child =
+        start_window_child(server.name(), "TransitionScreenshot.ChildRunsTransitions",
+                           {{"KVRN_TRANSITION_TEST_REPORT", report_file}});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("DISPLAY", server.name().c_str(), 1);
-        setenv("KVRN_BACKEND", "sdl", 1);
-        setenv("KVRN_TRANSITION_TEST_REPORT", report_file.c_str(), 1);
-        // SDL's desktop libraries keep memory to the end.
-        const char *sanitizer = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-        char self[4096];
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0)
-            _exit(126);
-        self[length] = '\0';
-        char filter[] = "--gtest_filter=TransitionScreenshot.ChildRunsTransitions";
-        char *argv[] = {self, filter, nullptr};
-        const int null_fd = open("/dev/null", O_WRONLY);
-        dup2(null_fd, 1);
-        execv(self, argv);
-        _exit(127);
-    }
     auto wait_for = [&](const std::string &line) {
         for (int i = 0; i < 400; ++i) {
             if (read_text_file(report_file).find(line + "\n") != std::string::npos)
