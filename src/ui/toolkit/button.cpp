@@ -123,12 +123,7 @@ WM_BUTTON::WM_BUTTON(intptr_t data, WM_CALLBACK callback, int left, int top, int
     font_id = style->font_id;
     font_x_size = style->font_x_sz;
     font_y_size = style->font_y_sz;
-    left_gap = style->border_left_gap;
-    right_gap = style->border_right_gap;
-    top_gap = style->border_top_gap;
-    bottom_gap = style->border_bottom_gap;
-    icon_x_spacing = style->x_spacing;
-    icon_y_spacing = style->y_spacing;
+    take_style_gaps(*this, *style);
     callback_mode = mode;
     init_attributes(left, top, right, bottom, caption_text);
     take_style(style, tooltip_text);

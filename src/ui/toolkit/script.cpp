@@ -55,12 +55,7 @@ void WM_SCRIPT::init_attributes(const WM_STYLE_SET *style, int left, int top, in
     font_y_size = static_cast<int16_t>(font.size_y);
     text_colour = style->colour_value(WM_STYLE_SET::FG_COLOUR);
     background_colour = style->colour_value(WM_STYLE_SET::BG_COLOUR);
-    left_gap = style->border_left_gap;
-    right_gap = style->border_right_gap;
-    top_gap = style->border_top_gap;
-    bottom_gap = style->border_bottom_gap;
-    icon_x_spacing = style->x_spacing;
-    icon_y_spacing = style->y_spacing;
+    take_style_gaps(*this, *style);
     resolve_caption_gaps(*this);
     place_widget_box(*this, left, top, right, bottom, font, get_text(), left_gap + right_gap,
                      top_gap + bottom_gap);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
 class FRAME_IMAGE_SET;
@@ -24,6 +25,18 @@ bool follow_blink(const char *flashing_text, bool shown, uint8_t blink_mask, boo
 // the shape's opaque pixels count inside the rectangle.
 bool widget_contains_point(WM_SCREEN_OBJECT &widget, int px, int py,
                            const FRAME_IMAGE_SET *shape);
+
+// The style's border gaps and icon spacing, unresolved.
+template <class WIDGET>
+void take_style_gaps(WIDGET &widget, const WM_STYLE_SET &style)
+{
+    widget.left_gap = style.border_left_gap;
+    widget.right_gap = style.border_right_gap;
+    widget.top_gap = style.border_top_gap;
+    widget.bottom_gap = style.border_bottom_gap;
+    widget.icon_x_spacing = style.x_spacing;
+    widget.icon_y_spacing = style.y_spacing;
+}
 
 // Gaps of -1 become the border width of the widget's frame style; icon
 // spacings below 0 become the left and the top gap.
