@@ -116,7 +116,6 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     frame_colours.dark_override = 0;
     frame_colours.light_override = 0;
     frame_image_caching = true;
-    app_state.wheel_factor = 2.0;
     wheel_factor = 2.0f;
     grid_row_limit = 2048;
     set_ptrarray_initial_size_limits(PTRARRAY_STARTUP_MIN_INITIAL_SIZE,
@@ -141,7 +140,6 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     if (!settings->read_int8(MENU_MODE_SETTING, &menu_mode)
         || (menu_mode != MENU_MODE_CLICK && menu_mode != MENU_MODE_HOVER))
         menu_mode = MENU_MODE_CLICK;
-    app_state.menu_mode = menu_mode;
     ::menu_mode = menu_mode;
 
     if (!open_main_window())
@@ -221,7 +219,6 @@ void APP_FRAMEWORK::shutdown()
 
 void APP_FRAMEWORK::set_menu_mode(uint8_t mode)
 {
-    app_state.menu_mode = mode;
     ::menu_mode = mode;
     if (app_state.settings)
         app_state.settings->write_int8(MENU_MODE_SETTING, mode);

@@ -28,10 +28,6 @@ struct APP_STATE {
     bool is_idle = false;
     double play_time_seconds = 0;
     int64_t last_turn_seconds = 0;
-    // Copies of the toolkit's wheel factor and menu mode, which start-up and
-    // set_menu_mode set together.
-    double wheel_factor = 2.0;
-    uint8_t menu_mode = MENU_MODE_CLICK;
     bool quit_requested = false;
     // Headless without a server mode: frames left before the run ends; -1
     // runs until the user closes the window.
