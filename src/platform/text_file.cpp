@@ -91,6 +91,7 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
             file = in_folder.open_file("ab", name);
             if (!file)
                 return false;
+            at_start = got == 0;
         }
         break;
     }
@@ -353,6 +354,12 @@ bool TEXT_FILE::put_character(uint32_t code_point)
                                        static_cast<unsigned char>(code_point >> 8)};
         return put_bytes(unit, 2);
     }
+    // A reader takes a leading U+FEFF for the byte-order mark and drops it,
+    // so a text that starts with one gets a mark of its own in front.
+    const bool first = at_start;
+    at_start = false;
+    if (first && code_point == 0xFEFF && !put_bytes("\xEF\xBB\xBF", 3))
+        return false;
     if (code_point == static_cast<uint32_t>(LF) && !after_cr)
         return put_bytes("\r\n", 2);
     std::string encoded;

@@ -80,7 +80,7 @@ private:
     bool utf16 = false;
     bool utf16_big_endian = false;
     bool utf8 = true;
-    bool at_start = true;
+    bool at_start = true;        // nothing read yet, or nothing written
     bool end_met = false;
     bool run_open = false;       // a run left open by a cut line
     bool last_line_cut = false;

@@ -123,14 +123,17 @@ TEST_F(TextFile, WritesUtf8WithCrLf)
     EXPECT_EQ(written("caf\xE9 \x80\n2\r\n"), "caf\xC3\xA9 \xE2\x82\xAC\r\n2\r\n");
     EXPECT_EQ(written("\x01,d83d,de00\x01"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(written("A\nB", true), std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10));
+    // A leading U+FEFF would be read back as the byte-order mark and lost.
+    EXPECT_EQ(written("\x01,FEFF\x01" "A"), "\xEF\xBB\xBF\xEF\xBB\xBF" "A");
+    EXPECT_EQ(written("A\x01,FEFF\x01"), "A\xEF\xBB\xBF");
 
     // Round trips through both encodings.
-    const char *text = "Jos\xE9 \x80 \x01,4E2D\x01";
-    for (bool utf16 : {false, true}) {
-        SCOPED_TRACE(utf16);
-        written((std::string(text) + "\nline two\n").c_str(), utf16);
-        put("in.txt", contents("out.txt"));
-        EXPECT_EQ(lines_of(contents("out.txt")), (LINES{text, "line two"}));
+    for (const char *text : {"Jos\xE9 \x80 \x01,4E2D\x01", "\x01,FEFF\x01" "key"}) {
+        for (bool utf16 : {false, true}) {
+            SCOPED_TRACE(utf16);
+            written((std::string(text) + "\nline two\n").c_str(), utf16);
+            EXPECT_EQ(lines_of(contents("out.txt")), (LINES{text, "line two"}));
+        }
     }
 }
 
