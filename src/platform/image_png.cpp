@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,22 @@ constexpr const char *PNG_WEBSITE_TEXT = "https://kvrn13.example.org/";
 // Deflate never expands more than about 1032 to 1, so a picture whose rows
 // need more than that many times the bytes left cannot be in the data.
 constexpr int64_t DEFLATE_MAX_RATIO = 1032;
+
+// No allocation of libpng's own needs more: its rows are at most 32767
+// pixels of 8 bytes. A chunk whose length is past its limit is only a
+// warning to libpng, which then allocates and clears the claimed size
+// before finding the data short.
+constexpr png_alloc_size_t PNG_ALLOCATION_LIMIT = 16 << 20;
+
+png_voidp bounded_malloc(png_structp, png_alloc_size_t size)
+{
+    return size > PNG_ALLOCATION_LIMIT ? nullptr : std::malloc(size);
+}
+
+void bounded_free(png_structp, png_voidp pointer)
+{
+    std::free(pointer);
+}
 
 // libpng leaves by longjmp on any error: the callbacks and the functions
 // that call setjmp below hold no object with a destructor.
@@ -136,8 +153,8 @@ bool IMAGE::read_png(DATA_DEVICE *device)
     uint8_t signature[4];
     if (!device || !device->read_exact(signature, 4) || png_sig_cmp(signature, 0, 4) != 0)
         return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
-                                             codec_warning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
+                                               codec_warning, nullptr, bounded_malloc, bounded_free);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);

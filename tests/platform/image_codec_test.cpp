@@ -209,6 +209,30 @@ TEST(PngCodec, SizesBeyondTheImageOrTheDataAreRefused)
     EXPECT_FALSE(load_png(png_with_size(4, 4), &fits));
 }
 
+TEST(PngCodec, ChunksAreReadUpToWhatTheDataHolds)
+{
+    IMAGE image(3, 2);
+    fill_pattern(&image);
+    const BYTES png = png_of(image);
+    const auto after_header = png.begin() + 33;
+
+    // A large text chunk is read and passed over.
+    BYTES with_text(png.begin(), after_header);
+    BYTES text(300000, 'x');
+    text[7] = '\0';
+    put_chunk(&with_text, "tEXt", text);
+    with_text.insert(with_text.end(), after_header, png.end());
+    IMAGE back;
+    ASSERT_TRUE(load_png(with_text, &back));
+    EXPECT_EQ(rgba_bytes(back), rgba_bytes(image));
+
+    // One claiming 1.5 GB fails at once, without a buffer of that size.
+    BYTES claimed(png.begin(), after_header);
+    claimed.insert(claimed.end(), {0x5A, 0xD1, 0x2C, 0x0C, 't', 'E', 'X', 't', 'k', 0, 'v'});
+    claimed.insert(claimed.end(), after_header, png.end());
+    EXPECT_FALSE(load_png(claimed, &back));
+}
+
 TEST(PngCodec, PicturesOfPilLoadExactly)
 {
     if (pil_python().empty() || pil_pictures().empty())
