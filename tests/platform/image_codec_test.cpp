@@ -226,7 +226,8 @@ TEST(PngCodec, ChunksAreReadUpToWhatTheDataHolds)
     ASSERT_TRUE(load_png(with_text, &back));
     EXPECT_EQ(rgba_bytes(back), rgba_bytes(image));
 
-    // One claiming 1.5 GB fails at once, without a buffer of that size.
+    // One claiming 1.5 GB is refused; the fuzz seed of it, under the fuzz
+    // timeout, guards that this takes no buffer of that size.
     BYTES claimed(png.begin(), after_header);
     claimed.insert(claimed.end(), {0x5A, 0xD1, 0x2C, 0x0C, 't', 'E', 'X', 't', 'k', 0, 'v'});
     claimed.insert(claimed.end(), after_header, png.end());
