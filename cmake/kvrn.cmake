@@ -1,7 +1,29 @@
-# Shared build rules: one library per area, warnings, sanitizers.
+# Shared build rules: one library per area, warnings, sanitizers, and the
+# include views that keep each area to the headers of itself and those below.
 
 set(KVRN_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
 set(KVRN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
+set(KVRN_INCLUDE_VIEWS ${CMAKE_BINARY_DIR}/include)
+# Views are made afresh at each configure, so a moved file leaves no stale
+# link behind. Removing them removes the links, never what they point to.
+file(REMOVE_RECURSE ${KVRN_INCLUDE_VIEWS})
+
+# The areas in the order of building, as <library>:<folder below src/>. Each
+# links only the areas before it; the program links them all.
+set(KVRN_AREAS
+    platform:platform
+    utilities:utilities
+    ui_toolkit:ui/toolkit
+    ui_game:ui/game
+    app:app
+    model:model
+    engine:engine)
+set(KVRN_AREA_LIBRARIES "")
+foreach(entry IN LISTS KVRN_AREAS)
+    string(REPLACE ":" ";" entry "${entry}")
+    list(GET entry 0 area)
+    list(APPEND KVRN_AREA_LIBRARIES ${area})
+endforeach()
 
 add_library(kvrn_options INTERFACE)
 target_compile_options(kvrn_options INTERFACE -Wall -Wextra)
@@ -15,23 +37,46 @@ if(KVRN_SANITIZE)
 endif()
 if(KVRN_FUZZ)
     # Our code is instrumented for coverage; the fuzz mains add the driver.
+    # The unit tests link the same libraries, so one tree serves both.
     target_compile_options(kvrn_options INTERFACE
         -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     target_link_options(kvrn_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_include_directories(kvrn_options INTERFACE ${KVRN_SOURCE_ROOT})
 target_compile_definitions(kvrn_options INTERFACE
     KVRN_VERSION_TEXT="${PROJECT_VERSION}")
 
-# kvrn_area(NAME <target> [DEPS <targets...>])
-# Every .cpp below the calling folder (not its sub-folders that are areas of
-# their own) belongs to the area library.
+# kvrn_include_view(VIEW <name> ENTRY <path> TARGET <path>)
+# Puts a link named <path> (such as "ui/toolkit") to <target> in the include
+# view <name>: a folder that holds only what one library may show.
+function(kvrn_include_view)
+    cmake_parse_arguments(VIEW "" "VIEW;ENTRY;TARGET" "" ${ARGN})
+    set(link ${KVRN_INCLUDE_VIEWS}/${VIEW_VIEW}/${VIEW_ENTRY})
+    get_filename_component(parent ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${VIEW_TARGET} ${link} SYMBOLIC)
+endfunction()
+
+# kvrn_area(NAME <target> [DEPS <targets...>] [EXCLUDE <regexes...>])
+# Every .cpp below the calling folder (not its sub-folders that are libraries
+# of their own, named in EXCLUDE) belongs to the area library. Its users see
+# the area's headers through a view holding only this folder, so a header of
+# an area above is simply not there. An area without sources yet is an
+# interface library, so the areas above can already link it.
 function(kvrn_area)
     cmake_parse_arguments(AREA "" "NAME" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     foreach(pattern IN LISTS AREA_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
-    add_library(${AREA_NAME} STATIC ${sources})
-    target_link_libraries(${AREA_NAME} PUBLIC kvrn_options ${AREA_DEPS})
+    file(RELATIVE_PATH folder ${KVRN_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    kvrn_include_view(VIEW ${AREA_NAME} ENTRY ${folder} TARGET ${CMAKE_CURRENT_SOURCE_DIR})
+    if(sources)
+        add_library(${AREA_NAME} STATIC ${sources})
+        target_link_libraries(${AREA_NAME} PUBLIC kvrn_options ${AREA_DEPS})
+        target_include_directories(${AREA_NAME} PUBLIC ${KVRN_INCLUDE_VIEWS}/${AREA_NAME})
+    else()
+        add_library(${AREA_NAME} INTERFACE)
+        target_link_libraries(${AREA_NAME} INTERFACE kvrn_options ${AREA_DEPS})
+        target_include_directories(${AREA_NAME} INTERFACE ${KVRN_INCLUDE_VIEWS}/${AREA_NAME})
+    endif()
 endfunction()

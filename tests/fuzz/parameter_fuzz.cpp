@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/parameter.h"
 #include "support/memory_device.h"
-#include "ui/toolkit/parameter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/toolkit/parameter.h"
+#include "platform/parameter.h"
 
 class MYSQL_RESULT {
 public:

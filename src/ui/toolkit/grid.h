@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/parameter.h"
 #include "ui/toolkit/frame_image_set.h"
 #include "ui/toolkit/grid_row.h"
-#include "ui/toolkit/parameter.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/style_set.h"
 

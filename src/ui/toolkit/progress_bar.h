@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/toolkit/parameter.h"
+#include "platform/parameter.h"
 #include "ui/toolkit/screen_object.h"
 
 class WM_STYLE_SET;

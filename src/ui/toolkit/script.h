@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/image.h"
+#include "platform/parameter.h"
 #include "ui/toolkit/frame_image_set.h"
-#include "ui/toolkit/parameter.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/widget_drawing.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/parameter.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/grid_settings.h"
-#include "ui/toolkit/parameter.h"
 
 WM_SCROLLBAR::WM_SCROLLBAR(const WM_STYLE_SET *bar_style, int left, int top, int right,
                            int bottom, PARAMETER *shown_value, int /*reserved*/)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/data_device.h"
-#include "ui/toolkit/parameter.h"
+#include "platform/parameter.h"
 
 class IMAGE;
 

@@ -1,5 +1,6 @@
-// parameter.h - PARAMETER, the toolkit's typed value: a value with a minimum
-// and a maximum of one of ten types, kept clamped, and persistent.
+// parameter.h - PARAMETER, the typed value of widgets and query results: a
+// value with a minimum and a maximum of one of ten types, kept clamped, and
+// persistent.
 #pragma once
 
 #include <cstddef>

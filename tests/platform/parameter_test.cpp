@@ -1,6 +1,6 @@
 // parameter_test.cpp - typed values stay clamped, parse and convert by type,
 // and survive their stream form; damaged streams fail.
-#include "ui/toolkit/parameter.h"
+#include "platform/parameter.h"
 
 #include <gtest/gtest.h>
 

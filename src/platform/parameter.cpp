@@ -1,6 +1,6 @@
 // parameter.cpp - PARAMETER: typed values, their clamping, text parsing and
 // stream form.
-#include "ui/toolkit/parameter.h"
+#include "platform/parameter.h"
 
 #include <cerrno>
 #include <cmath>
