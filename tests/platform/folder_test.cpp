@@ -161,7 +161,7 @@ TEST_F(FolderPaths, RelativeTextReadsBackWithItsBase)
         const FOLDER base(base_path);
         const std::string text = target.make_relative_to(base);
         FOLDER back;
-        ASSERT_TRUE(back.set_path(text.c_str(), false, &base)) << text;
+        ASSERT_TRUE(back.set_path(text.c_str(), FOLDER_LOOKUP::NONE, &base)) << text;
         EXPECT_TRUE(back.same_path(target)) << text;
     }
     EXPECT_EQ(FOLDER("$USERDATA/a/b/c").make_relative_to(FOLDER("$USERDATA/a/x/y")),
