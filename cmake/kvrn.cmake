@@ -1,7 +1,6 @@
 # Shared build rules: one library per area, warnings, sanitizers.
 
 set(KVRN_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
-set(KVRN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
 add_library(kvrn_options INTERFACE)
 target_compile_options(kvrn_options INTERFACE -Wall -Wextra)
