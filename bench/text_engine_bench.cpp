@@ -69,6 +69,10 @@ void BM_LoadShippedTextFile(benchmark::State &state)
 {
     use_source_data();
     TEXT_ENGINE engine;
+    if (!engine.my_load_text_file(nullptr)) {
+        state.SkipWithError("the shipped text file was not found");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.my_load_text_file(nullptr));
 }
