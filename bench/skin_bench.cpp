@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/folder.h"
 #include "platform/font.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
@@ -12,14 +13,22 @@
 
 namespace {
 
+// The installed data as the program finds it: "data" beside the program or
+// above it, which in a build tree is the source tree's.
+std::string installed_data_folder()
+{
+    FOLDER installed;
+    return installed.set("$APPDATA") ? installed.path() : "data";
+}
+
 std::string default_skin_folder()
 {
-    return std::string(KVRN_SOURCE_DATA_DIR) + "/skins/default";
+    return installed_data_folder() + "/skins/default";
 }
 
 std::string fonts_folder()
 {
-    return std::string(KVRN_SOURCE_DATA_DIR) + "/fonts";
+    return installed_data_folder() + "/fonts";
 }
 
 // A compiled copy in a temporary folder; the source tree stays untouched.

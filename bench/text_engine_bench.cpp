@@ -52,8 +52,10 @@ FOLDER large_league_folder()
 
 void use_source_data()
 {
+    // The installed data as the program finds it: "data" beside the program
+    // or above it, which in a build tree is the source tree's.
     FOLDER installed;
-    installed.set_from_existing_path(KVRN_SOURCE_DATA_DIR);
+    installed.set("$APPDATA");
     set_custom_folder_root("$MYAPPDATA", installed);
     // A custom data folder without a text file, so the installed one is read.
     const std::string empty = (std::filesystem::temp_directory_path() / "kvrn_text_engine_bench_empty").string();
@@ -67,6 +69,10 @@ void BM_LoadShippedTextFile(benchmark::State &state)
 {
     use_source_data();
     TEXT_ENGINE engine;
+    if (!engine.my_load_text_file(nullptr)) {
+        state.SkipWithError("the shipped text file was not found");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.my_load_text_file(nullptr));
 }

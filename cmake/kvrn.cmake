@@ -2,7 +2,6 @@
 # include views that keep each area to the headers of itself and those below.
 
 set(KVRN_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
-set(KVRN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 set(KVRN_INCLUDE_VIEWS ${CMAKE_BINARY_DIR}/include)
 # Views are made afresh at each configure, so a moved file leaves no stale
 # link behind. Removing them removes the links, never what they point to.

@@ -96,7 +96,7 @@ bool quit_callback(int16_t mode)
 FOLDER user_preferences_folder()
 {
     FOLDER folder;
-    folder.set_path("$USERPREFS", true, nullptr, true);
+    folder.set_path("$USERPREFS", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT);
     return folder;
 }
 

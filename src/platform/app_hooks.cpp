@@ -25,7 +25,7 @@ void release_data_file_buffers()
 void remove_temp_folders()
 {
     FOLDER temp;
-    if (!temp.set("$TEMP", false, nullptr, true, false))
+    if (!temp.set("$TEMP", FOLDER_LOOKUP::NO_FALLBACK))
         return;
     rmdir(temp.native_path("temp").c_str());
     rmdir(temp.native_path().c_str());

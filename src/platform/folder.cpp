@@ -43,7 +43,7 @@ FOLDER::FOLDER() : folder_path(program_folder_path())
 
 FOLDER::FOLDER(const char *symbolic_path, bool create) : FOLDER()
 {
-    set_path(symbolic_path, create);
+    set_path(symbolic_path, create ? FOLDER_LOOKUP::CREATE : FOLDER_LOOKUP::NONE);
 }
 
 FOLDER FOLDER::FOLDER_from_path(const char *symbolic_path, bool create)
@@ -51,22 +51,25 @@ FOLDER FOLDER::FOLDER_from_path(const char *symbolic_path, bool create)
     return FOLDER(symbolic_path, create);
 }
 
-bool FOLDER::set(const char *root, bool create, const FOLDER *here, bool no_fallback,
-                 bool no_system)
+bool FOLDER::set(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here)
 {
     bool unknown = false;
-    return set_checked(root, create, here, no_fallback, no_system, true, &unknown);
+    return set_checked(root, lookup, here, &unknown);
 }
 
-bool FOLDER::set_checked(const char *root, bool create, const FOLDER *here, bool no_fallback,
-                         bool no_system, bool unknown_root_is_fatal, bool *unknown)
+bool FOLDER::set(const char *root, bool create)
+{
+    return set(root, create ? FOLDER_LOOKUP::CREATE : FOLDER_LOOKUP::NONE);
+}
+
+bool FOLDER::set_checked(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here, bool *unknown)
 {
     if (!root) {
         folder_path = program_folder_path();
         return false;
     }
     std::string resolved;
-    switch (resolve_folder_root(root, create, here, no_fallback, no_system, folder_path, &resolved)) {
+    switch (resolve_folder_root(root, lookup, here, folder_path, &resolved)) {
     case ROOT_RESULT::FOUND:
         folder_path = resolved;
         return true;
@@ -74,7 +77,7 @@ bool FOLDER::set_checked(const char *root, bool create, const FOLDER *here, bool
         break;
     case ROOT_RESULT::UNKNOWN:
         *unknown = true;
-        if (unknown_root_is_fatal)
+        if (!has_flag(lookup, FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
             report_platform_error(PLATFORM_ERROR_BAD_FOLDER_ROOT);
         break;
     }
@@ -82,20 +85,22 @@ bool FOLDER::set_checked(const char *root, bool create, const FOLDER *here, bool
     return false;
 }
 
-bool FOLDER::set_path(const char *path, bool create, const FOLDER *here, bool create_root,
-                      bool no_fallback, bool no_system)
+bool FOLDER::set_path(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here)
 {
     static bool is_first = true;
     if (is_first) {
         is_first = false;
         write_path_trace("\nStarting Default Paths:\n\n");
     }
-    return set_path_checked(path, create, here, create_root, no_fallback, no_system, true);
+    return set_path_checked(path, lookup, here);
 }
 
-bool FOLDER::set_path_checked(const char *path, bool create, const FOLDER *here,
-                              bool create_root, bool no_fallback, bool no_system,
-                              bool unknown_root_is_fatal)
+bool FOLDER::set_path(const char *path, bool create)
+{
+    return set_path(path, create ? FOLDER_LOOKUP::CREATE : FOLDER_LOOKUP::NONE);
+}
+
+bool FOLDER::set_path_checked(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here)
 {
     if (!path)
         return false;
@@ -108,10 +113,15 @@ bool FOLDER::set_path_checked(const char *path, bool create, const FOLDER *here,
         }
         const std::string root(path, length);
         bool unknown = false;
-        if (!set_checked(root.c_str(), false, here, true, no_system, unknown_root_is_fatal, &unknown)
-            && (unknown
-                || !set_checked(root.c_str(), create_root, here, no_fallback, no_system,
-                                unknown_root_is_fatal, &unknown))) {
+        // First without creating or falling back; only then as asked, the
+        // root's folder made when CREATE_ROOT says so.
+        const FOLDER_LOOKUP kept =
+            lookup & (FOLDER_LOOKUP::NO_SYSTEM | FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS);
+        FOLDER_LOOKUP as_asked = kept | (lookup & FOLDER_LOOKUP::NO_FALLBACK);
+        if (has_flag(lookup, FOLDER_LOOKUP::CREATE_ROOT))
+            as_asked = as_asked | FOLDER_LOOKUP::CREATE;
+        if (!set_checked(root.c_str(), kept | FOLDER_LOOKUP::NO_FALLBACK, here, &unknown)
+            && (unknown || !set_checked(root.c_str(), as_asked, here, &unknown))) {
             folder_path = program_folder_path();
             return false;
         }
@@ -125,7 +135,9 @@ bool FOLDER::set_path_checked(const char *path, bool create, const FOLDER *here,
             return false;
         if (component == ".")
             continue;
-        const bool moved = component == ".." ? go_to_parent() : enter_subfolder(component.c_str(), create);
+        const bool moved = component == ".." ? go_to_parent()
+                                             : enter_subfolder(component.c_str(),
+                                                               has_flag(lookup, FOLDER_LOOKUP::CREATE));
         if (!moved)
             return false;
     }
@@ -282,7 +294,7 @@ bool FOLDER::get_from_data_device(DATA_DEVICE *device)
     if (platform == FOLDER_STORED_RELATIVE) {
         // A damaged file may name a root we do not know: that is no reason
         // to end the program.
-        found = set_path_checked(stored, false, nullptr, false, false, false, false);
+        found = set_path_checked(stored, FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS, nullptr);
     } else if (platform == FOLDER_STORED_ABSOLUTE) {
         found = set_from_existing_path(stored);
     }

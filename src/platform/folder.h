@@ -20,6 +20,32 @@ constexpr uint8_t FOLDER_STORED_ABSOLUTE = '!';
 
 struct FILE_INFO;
 
+// How FOLDER::set and FOLDER::set_path look a root up; combined with |.
+// The common case, creating or not, also has a plain bool form.
+enum class FOLDER_LOOKUP : uint8_t {
+    NONE = 0,
+    CREATE = 1 << 0,        // make missing folders
+    CREATE_ROOT = 1 << 1,   // set_path: make the root's own folder too
+    NO_FALLBACK = 1 << 2,   // fail instead of taking the root's fallback folder
+    NO_SYSTEM = 1 << 3,     // pass over the system (XDG) folders
+    UNKNOWN_ROOT_FAILS = 1 << 4,   // a root name not in the table fails instead of ending the program
+};
+
+constexpr FOLDER_LOOKUP operator|(FOLDER_LOOKUP a, FOLDER_LOOKUP b)
+{
+    return static_cast<FOLDER_LOOKUP>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+
+constexpr FOLDER_LOOKUP operator&(FOLDER_LOOKUP a, FOLDER_LOOKUP b)
+{
+    return static_cast<FOLDER_LOOKUP>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+}
+
+constexpr bool has_flag(FOLDER_LOOKUP set, FOLDER_LOOKUP flag)
+{
+    return (static_cast<uint8_t>(set) & static_cast<uint8_t>(flag)) != 0;
+}
+
 class FOLDER : public DATA_DEVICE_CLIENT {
 public:
     FOLDER();   // the folder of "$APP"
@@ -31,15 +57,17 @@ public:
     void assign(const FOLDER &other) { folder_path = other.folder_path; }
 
     // Sets the folder to a root of the table in folder_roots.cpp. An unknown
-    // root name ends the program (platform error 12).
-    bool set(const char *root, bool create = false, const FOLDER *here = nullptr,
-             bool no_fallback = false, bool no_system = false);
+    // root name ends the program (platform error 12) unless UNKNOWN_ROOT_FAILS
+    // is given, for names read from outside data. CREATE_ROOT has no
+    // meaning here: CREATE makes the root's folder.
+    bool set(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here = nullptr);
+    bool set(const char *root, bool create = false);
     // A symbolic path: "$ROOT/a/b", or "../a" relative to this folder. "/" and
     // "\" both separate; ".." goes up. Fails at the first step that fails,
     // leaving the folder at the last level reached ("$APP" when the root
-    // itself fails).
-    bool set_path(const char *path, bool create = false, const FOLDER *here = nullptr,
-                  bool create_root = false, bool no_fallback = false, bool no_system = false);
+    // itself fails). CREATE makes the folders below the root.
+    bool set_path(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here = nullptr);
+    bool set_path(const char *path, bool create = false);
     bool enter_subfolder(const char *name, bool create = false);
     bool go_to_parent();
     // Takes an absolute path when it names an existing folder.
@@ -86,10 +114,8 @@ public:
     std::string existing_name(const char *name) const;
 
 private:
-    bool set_path_checked(const char *path, bool create, const FOLDER *here, bool create_root,
-                          bool no_fallback, bool no_system, bool unknown_root_is_fatal);
-    bool set_checked(const char *root, bool create, const FOLDER *here, bool no_fallback,
-                     bool no_system, bool unknown_root_is_fatal, bool *unknown);
+    bool set_path_checked(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here);
+    bool set_checked(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here, bool *unknown);
 
     std::string folder_path;
 };

@@ -301,10 +301,12 @@ std::string application_folder_name()
     return APPLICATION_NAME;
 }
 
-ROOT_RESULT resolve_folder_root(const char *root, bool create, const FOLDER *here,
-                                bool no_fallback, bool no_system, const std::string &current,
-                                std::string *path)
+ROOT_RESULT resolve_folder_root(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here,
+                                const std::string &current, std::string *path)
 {
+    const bool create = has_flag(lookup, FOLDER_LOOKUP::CREATE);
+    const bool no_fallback = has_flag(lookup, FOLDER_LOOKUP::NO_FALLBACK);
+    const bool no_system = has_flag(lookup, FOLDER_LOOKUP::NO_SYSTEM);
     for (const auto &[name, folder] : roots().custom_roots) {
         if (name == root) {
             *path = folder;
@@ -433,7 +435,7 @@ std::string folder_root_table()
         FOLDER with_system;
         with_system.set(root);
         FOLDER without_system;
-        without_system.set(root, false, nullptr, false, true);
+        without_system.set(root, FOLDER_LOOKUP::NO_SYSTEM);
         table += std::string(root) + " => " + with_system.path() + " (" + without_system.path()
                  + ")\n";
     }

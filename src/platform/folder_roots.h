@@ -2,17 +2,19 @@
 // platform's folder code only; the public face is folder.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class FOLDER;
+enum class FOLDER_LOOKUP : uint8_t;
 
 enum class ROOT_RESULT { FOUND, FAILED, UNKNOWN };
 
 // Resolves a root name such as "$USERDATA" to a folder path. current is the
 // folder's path before the call ("$HERE" without a here-folder keeps it).
-ROOT_RESULT resolve_folder_root(const char *root, bool create, const FOLDER *here,
-                                bool no_fallback, bool no_system, const std::string &current,
-                                std::string *path);
+// CREATE_ROOT is not looked at: CREATE makes the root's folder.
+ROOT_RESULT resolve_folder_root(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here,
+                                const std::string &current, std::string *path);
 
 // The program folder: the base folder when one is set, else the folder of
 // the running program.

@@ -1,11 +1,10 @@
 // xml_parser.cpp - XML_PARSER: expat's callbacks turned into the program's
-// text, the parse operations and the default (fatal) error report.
+// text, the parse operations and the default error report.
 #include "platform/xml_parser.h"
 
 #include <expat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/data_file.h"
@@ -76,11 +75,11 @@ void XML_PARSER::parse_error(const char *message, const char *context, int32_t l
     const int written = std::snprintf(text, sizeof text, "%s at line %d \n\n", message, static_cast<int>(line));
     if (written >= 0 && written < static_cast<int>(sizeof text) - 1)
         std::snprintf(text + written, sizeof text - static_cast<size_t>(written), "%s", context);
-    // Also on standard error, so a run without a window shows why it ended.
+    // Also on standard error, so a run without a window shows what failed.
+    // A damaged document is outside data: the parse fails and the caller
+    // decides, instead of the whole program ending here.
     std::fprintf(stderr, "XML parsing error: %s\n", text);
     show_message_box("XML parsing error", text, nullptr, 0, MESSAGE_ICON::WARNING);
-    close_main_window();
-    std::exit(EXIT_FAILURE);
 }
 
 void XML_PARSER::expat_start(void *user, const char *name, const char **attributes)

@@ -30,9 +30,9 @@ public:
     virtual void start_tag(const char *name, const char **attributes);
     virtual void end_tag(const char *name);
     virtual void character_data(const char *text, int32_t length);
-    // By default shows the error in a box titled "XML parsing error", closes
-    // the main window and ends the program. Readers that can recover
-    // override it; the parse operation then returns false.
+    // By default shows the error in a box titled "XML parsing error" (and on
+    // standard error); the program goes on. Readers override it to report
+    // in their own words. Either way the parse operation returns false.
     virtual void parse_error(const char *message, const char *context, int32_t line);
 
     // False without an expat parser, when the file cannot be opened, or on a

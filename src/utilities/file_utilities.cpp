@@ -71,6 +71,18 @@ void merge_ellipses(std::string *text)
     }
 }
 
+// One field of a named file's information; false for no name or no file.
+bool file_info_field(const char *file_name, const FOLDER &folder, int64_t FILE_INFO::*field,
+                     int64_t *value)
+{
+    FILE_INFO info;
+    if (!file_name || !file_name[0] || !folder.get_file_info(file_name, &info))
+        return false;
+    if (value)
+        *value = info.*field;
+    return true;
+}
+
 }   // namespace
 
 bool saved_game_exists(const char *name)
@@ -89,22 +101,12 @@ bool saved_game_exists(const char *name)
 
 bool get_file_size(const char *file_name, const FOLDER &folder, int64_t *size)
 {
-    FILE_INFO info;
-    if (!file_name || !file_name[0] || !folder.get_file_info(file_name, &info))
-        return false;
-    if (size)
-        *size = info.size;
-    return true;
+    return file_info_field(file_name, folder, &FILE_INFO::size, size);
 }
 
 bool get_file_modification_time(const char *file_name, const FOLDER &folder, int64_t *time)
 {
-    FILE_INFO info;
-    if (!file_name || !file_name[0] || !folder.get_file_info(file_name, &info))
-        return false;
-    if (time)
-        *time = info.time;
-    return true;
+    return file_info_field(file_name, folder, &FILE_INFO::time, time);
 }
 
 bool get_file_date(const char *file_name, CALENDAR_DATE *date, const FOLDER &folder)

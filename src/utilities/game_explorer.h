@@ -22,6 +22,7 @@ constexpr const char *GAME_ID_TEXT = "{6B1D4E27-93C5-4F8A-B20E-5D7C19A3E640}";
 // The saved-game file: a header of RICH_SAVE_HEADER_SIZE bytes, four zero
 // bytes, then the picture file's bytes as they are.
 constexpr int32_t RICH_SAVE_HEADER_SIZE = 8232;
+constexpr uint32_t RICH_SAVE_HEADER_VERSION = 1;   // what we write
 constexpr int32_t RICH_SAVE_TEXT_CHARACTERS = 1024;   // per UTF-16 field, its zero included
 constexpr int32_t RICH_SAVE_THUMBNAIL_LIMIT = 16 << 20;   // larger pictures are left out
 

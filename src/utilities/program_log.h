@@ -2,6 +2,30 @@
 // storyline trace, and the error and information messages around them.
 #pragma once
 
+// How a fault travels, one route for each kind:
+//
+// - A mistake of the programmer (a broken invariant, an argument no caller
+//   may pass) is an assert. It is not reported to the user.
+// - A failure (a file that does not open, a damaged record, a refused
+//   connection) returns false or nullptr. It is logged once, where it is
+//   understood, with silent_error_msg and words the user would recognise;
+//   the callers above only pass the failure on. Readers of outside data
+//   (files, XML, network replies) always fail this way and never end the
+//   program; XML_PARSER's default error report shows its box and fails the
+//   parse.
+// - Only the UI layer shows a box: visible_error_msg or error_msgbox for a
+//   failure the user must see, show_info_message for news. Simulation code
+//   never waits on one: headless, in batch and in server mode the box is
+//   logged and answered with its default button.
+// - The platform layer's own codes stay inside it: report_platform_error
+//   for the few faults it cannot go on from (platform_error.h, a handler
+//   that tests replace), report_platform_warning for its warnings, and the
+//   settings-file error state that CONFIG_FILE leaves beside its false.
+// - show_system_error_message is for misuse of these routines only.
+// - Texts the system itself defines for a missing entry ("#Error: category
+//   not found" and its like) are results, not errors: they are written like
+//   any other text.
+
 #include "utilities/calendar_date.h"
 
 class DEBUG_STREAM;

@@ -103,7 +103,7 @@ bool write_game_explorer_saved_game_file(const char *save_name, const char *pict
 
     std::vector<uint8_t> header(size_t(RICH_SAVE_HEADER_SIZE) + 4, 0);
     std::memcpy(header.data(), "RGMH", 4);
-    put_u32(header, 4, 1);
+    put_u32(header, 4, RICH_SAVE_HEADER_VERSION);
     put_u32(header, 8, uint32_t(RICH_SAVE_HEADER_SIZE));
     put_u32(header, 12, 4);   // the thumbnail's offset after the header: 64 bits
     put_u32(header, 20, uint32_t(picture.size()));

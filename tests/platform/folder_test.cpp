@@ -74,6 +74,15 @@ TEST_F(FolderRoots, UnknownAndMisspelledRootsAreFatal)
     // Custom roots are spelled exactly.
     EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([&] { folder.set_path("$savedgames"); }), 0xC);
     EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([&] { folder.set_path("$SAVEDGAMES"); }), -1);
+    // Names read from data may ask to fail instead.
+    bool found = true;
+    EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([&] {
+                  found = folder.set_path("$NOSUCH/x", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS);
+              }),
+              -1);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(folder.same_path(FOLDER()));
+    EXPECT_FALSE(folder.set("$NOSUCH", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS));
 }
 
 TEST_F(FolderRoots, UserDataFallsBackToTheDataSearchBelowTheBaseFolder)
@@ -161,7 +170,7 @@ TEST_F(FolderPaths, RelativeTextReadsBackWithItsBase)
         const FOLDER base(base_path);
         const std::string text = target.make_relative_to(base);
         FOLDER back;
-        ASSERT_TRUE(back.set_path(text.c_str(), false, &base)) << text;
+        ASSERT_TRUE(back.set_path(text.c_str(), FOLDER_LOOKUP::NONE, &base)) << text;
         EXPECT_TRUE(back.same_path(target)) << text;
     }
     EXPECT_EQ(FOLDER("$USERDATA/a/b/c").make_relative_to(FOLDER("$USERDATA/a/x/y")),

@@ -144,11 +144,14 @@ TEST_F(TestHomeFixture, XmlFilesAreReadInChunks)
     EXPECT_TRUE(missing.errors.empty());
 }
 
-TEST(XmlParserDeathTest, DefaultErrorEndsTheProgram)
+TEST(XmlParser, DefaultErrorShowsTheBoxAndFailsTheParse)
 {
-    install_headless_platform();
+    HEADLESS_BACKEND *backend = install_headless_platform();
     XML_PARSER parser;
     const std::string document = "<a><b></a>";
-    EXPECT_EXIT(parser.parse_text(document.data(), static_cast<int32_t>(document.size())),
-                testing::ExitedWithCode(EXIT_FAILURE), "XML parsing error: mismatched tag at line 1 \n\na>");
+    EXPECT_FALSE(parser.parse_text(document.data(), static_cast<int32_t>(document.size())));
+    ASSERT_EQ(backend->message_boxes().size(), 1u);
+    EXPECT_EQ(backend->message_boxes()[0].title_utf8, "XML parsing error");
+    EXPECT_EQ(backend->message_boxes()[0].text_utf8, "mismatched tag at line 1 \n\na>");
+    EXPECT_EQ(parser.error_line(), 1);
 }

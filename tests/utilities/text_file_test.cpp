@@ -11,6 +11,7 @@
 
 #include "platform/folder.h"
 #include "support/headless_platform.h"
+#include "support/source_data.h"
 #include "support/test_home.h"
 #include "utilities/program_log.h"
 #include "utilities/text_category_ids.h"
@@ -199,7 +200,7 @@ TEST_F(TextFileTest, LeaguesSwitchBetweenOwnAndDefaultTexts)
 TEST_F(TextFileTest, ShippedFileHoldsEveryCategoryTheProgramAsksFor)
 {
     FOLDER installed;
-    ASSERT_TRUE(installed.set_from_existing_path(KVRN_SOURCE_DATA_DIR));
+    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
     set_custom_folder_root("$MYAPPDATA", installed);
     TEXT_ENGINE engine;
     ASSERT_TRUE(engine.my_load_text_file(nullptr));

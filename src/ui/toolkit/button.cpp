@@ -397,10 +397,20 @@ int WM_BUTTON::state_image_to_draw(bool is_pressed) const
     return BUTTON_IMAGE_UP;
 }
 
-void WM_BUTTON::draw_background_and_frame(uint32_t background, bool is_pressed, int radius)
+uint16_t WM_BUTTON::drawn_shading_flags() const
+{
+    if (button_flags & BUTTON_FIXED_FRAME)
+        return shading_flags;
+    const bool is_pressed = down || (active && indent_when_active);
+    return is_pressed ? static_cast<uint16_t>(shading_flags | SHADING_PRESSED)
+                      : static_cast<uint16_t>(shading_flags & ~SHADING_PRESSED);
+}
+
+void WM_BUTTON::draw_background_and_frame(uint16_t shading, uint32_t background, int radius)
 {
     const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
-    const uint16_t corners = shading_flags & SHADING_CORNER_MASK;
+    const bool is_pressed = (shading & SHADING_PRESSED) != 0;
+    const uint16_t corners = shading & SHADING_CORNER_MASK;
     if (button_flags & BUTTON_DARKENED) {
         shade_rounded_rect_on_screen(50, radius, corners, left, top, right, bottom);
     } else {
@@ -413,19 +423,18 @@ void WM_BUTTON::draw_background_and_frame(uint32_t background, bool is_pressed, 
         fill_widget_background(corners, radius, left, top, right, bottom, background,
                                gradient_end_colour, kind);
     }
-    if (shading_flags & 0xF)
-        draw_widget_frame(*this, left, top, right, bottom, shading_flags, background, radius,
+    if (shading & 0xF)
+        draw_widget_frame(*this, left, top, right, bottom, shading, background, radius,
                           (button_flags & BUTTON_FRAME_IN_TEXT_COLOUR) ? &text_colour : nullptr);
 }
 
 void WM_BUTTON::draw()
 {
-    IMAGE *image = widget_target_image();
-    CLIP_SAVER saver(image);
-    const int right = x + width - 1, bottom = y + height - 1;
-    image->narrow_clip_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom));
-    if (image->clip_is_empty())
+    const WIDGET_CLIP clip(x, y, width, height);
+    if (clip.is_empty())
         return;
+    IMAGE *image = clip.image();
+    const int right = x + width - 1, bottom = y + height - 1;
     const int radius = widget_corner_radius(width, height);
     const bool hovered = hover || is_focused() || show_as_focused;
     const bool use_active = active && !ignore_active_for_colours;
@@ -451,19 +460,14 @@ void WM_BUTTON::draw()
     if (!enabled && colour_is_set(disabled_text_colour))
         text = disabled_text_colour;
 
-    if (!(button_flags & BUTTON_FIXED_FRAME)) {
-        if (down || (active && indent_when_active))
-            shading_flags |= SHADING_PRESSED;
-        else
-            shading_flags &= static_cast<uint16_t>(~SHADING_PRESSED);
-    }
-    const bool is_pressed = (shading_flags & SHADING_PRESSED) != 0;
+    const uint16_t shading = drawn_shading_flags();
+    const bool is_pressed = (shading & SHADING_PRESSED) != 0;
 
     if (has_state_images()) {
         state_images[state_image_to_draw(is_pressed)].draw(
             x, y, right, bottom, !(button_flags & BUTTON_DONT_STRETCH), image, BLIT_BLEND, false);
     } else {
-        draw_background_and_frame(background, is_pressed, radius);
+        draw_background_and_frame(shading, background, radius);
     }
 
     static constexpr struct {

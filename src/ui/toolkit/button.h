@@ -175,7 +175,10 @@ private:
     void delete_tooltip();
     void fire_event(uint8_t event, int *code);
     void request_cursor(bool is_pressed);
-    void draw_background_and_frame(uint32_t background, bool is_pressed, int radius);
+    // The shading drawn: the pressed bit follows down and active unless the
+    // frame is fixed.
+    uint16_t drawn_shading_flags() const;
+    void draw_background_and_frame(uint16_t shading, uint32_t background, int radius);
     int state_image_to_draw(bool is_pressed) const;
 
     std::unique_ptr<char[]> caption;

@@ -478,24 +478,62 @@ void WM_GRID::set_row_selected(int row, bool selected)
     ask_redraw();
 }
 
+bool GRID_SLOTS::gets_odd_pixel(int32_t slot) const
+{
+    return leftover > 0 && count() > 0 && slot >= 0 && slot < leftover % count();
+}
+
+int32_t GRID_SLOTS::extra_height(int32_t slot) const
+{
+    if (leftover <= 0 || count() <= 0)
+        return 0;
+    return leftover / count() + (gets_odd_pixel(slot) ? 1 : 0);
+}
+
+int32_t GRID_SLOTS::extra_offset(int32_t slot) const
+{
+    if (leftover <= 0 || count() <= 0 || slot < 0)
+        return 0;
+    return slot * (leftover / count()) + std::min(leftover % count(), slot);
+}
+
+GRID_SLOTS WM_GRID::slot_layout(GRID_SLOT_RULE rule) const
+{
+    const uint32_t ext = cell_style.extended_flags;
+    const int y_spacing = grid_gap(cell_style.y_spacing);
+    const int inner = inner_height();
+    GRID_SLOTS slots;
+    if (last_shown_row >= 0 && last_shown_row < row_count) {
+        slots.shown = last_shown_row - first_shown_row + 1;
+        slots.shown_height = rows[static_cast<size_t>(last_shown_row)]->bottom_offset
+                             - rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing);
+    }
+    const int32_t fitting = std::max<int32_t>(0, (inner - slots.shown_height) / (row_height + y_spacing));
+    switch (rule) {
+    case GRID_SLOT_RULE::DRAWN:
+        if (!(ext & SSEF_GRID_ONLY_DRAW_USED_LINES))
+            slots.empty = rows_per_view ? std::max<int32_t>(0, rows_per_view - slots.shown) : fitting;
+        break;
+    case GRID_SLOT_RULE::FITTING:
+        slots.empty = fitting;
+        break;
+    case GRID_SLOT_RULE::PLACING:
+        slots.empty = row_count == 0 && fitting == 0 ? 1 : fitting;
+        break;
+    }
+    if (!is_scrollable() && !(ext & SSEF_GRID_DONT_PAD_ODD_SPACE)) {
+        const int32_t leftover = inner - slots.empty * row_height - slots.shown_height
+                                 - y_spacing * (slots.empty > 0 ? slots.empty - 1 : 0);
+        slots.leftover = std::max<int32_t>(0, leftover);
+    }
+    return slots;
+}
+
 bool WM_GRID::get_cell_rectangle(int column, int row, int *x1, int *y1, int *x2, int *y2)
 {
     *x1 = *y1 = *x2 = *y2 = 0;
     const int y_spacing = grid_gap(cell_style.y_spacing);
-    const int inner = inner_height();
-    int32_t shown_height = 0;
-    if (last_shown_row >= 0 && last_shown_row < row_count)
-        shown_height = rows[static_cast<size_t>(last_shown_row)]->bottom_offset
-                       - rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing);
-    int32_t empty_slots = (inner - shown_height) / (row_height + y_spacing);
-    if (empty_slots < 0)
-        empty_slots = 0;
-    if (row_count == 0 && empty_slots == 0)
-        empty_slots = 1;
-    int32_t leftover = inner - empty_slots * row_height - shown_height
-                       - y_spacing * (empty_slots > 0 ? empty_slots - 1 : 0);
-    if (leftover < 0 || is_scrollable() || (cell_style.extended_flags & SSEF_GRID_DONT_PAD_ODD_SPACE))
-        leftover = 0;
+    const GRID_SLOTS slots = slot_layout(GRID_SLOT_RULE::PLACING);
     const int32_t first_top = row_count > 0 ? rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing) : 0;
     int32_t offset;
     bool shown;
@@ -510,19 +548,16 @@ bool WM_GRID::get_cell_rectangle(int column, int row, int *x1, int *y1, int *x2,
         const int32_t past = row - row_count;
         const int32_t last_bottom = row_count > 0 ? rows[static_cast<size_t>(row_count - 1)]->bottom_offset : 0;
         offset = last_bottom - first_top + past * (row_height + y_spacing);
-        shown = past < empty_slots;
+        shown = past < slots.empty;
         template_row().get_cell_bounds(column, bar, &top, &bottom, &left, &right);
     }
-    const int32_t shown_rows = last_shown_row >= 0 ? last_shown_row - first_shown_row + 1 : 0;
-    const int32_t slots = shown_rows + empty_slots;
     const int32_t slot_index = row - first_shown_row;
-    if (leftover > 0 && slots > 0 && slot_index >= 0)
-        offset += slot_index * (leftover / slots) + std::min(leftover % slots, slot_index);
+    offset += slots.extra_offset(slot_index);
     *x1 = x + left;
     *x2 = x + right;
     *y1 = y + offset + top;
     *y2 = y + offset + bottom;
-    if (leftover > 0 && slots > 0 && slot_index >= 0 && slot_index < leftover % slots)
+    if (slots.gets_odd_pixel(slot_index))
         *y2 += 1;
     return shown;
 }
@@ -581,15 +616,7 @@ bool WM_GRID::row_fully_shown(int row) const
 
 int WM_GRID::count_visible_rows() const
 {
-    const int y_spacing = grid_gap(cell_style.y_spacing);
-    int32_t shown = 0, shown_height = 0;
-    if (last_shown_row >= 0 && last_shown_row < row_count) {
-        shown = last_shown_row - first_shown_row + 1;
-        shown_height = rows[static_cast<size_t>(last_shown_row)]->bottom_offset
-                       - rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing);
-    }
-    const int32_t empty = std::max<int32_t>(0, (inner_height() - shown_height) / (row_height + y_spacing));
-    return shown + empty;
+    return slot_layout(GRID_SLOT_RULE::FITTING).count();
 }
 
 bool WM_GRID::find_focused_cell(int *column, int *row, bool all_rows) const

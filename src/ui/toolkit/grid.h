@@ -37,6 +37,26 @@ constexpr uint32_t SSEF_GRID_FIX_TOP_ROW = 0x1000, SSEF_GRID_TWO_TONE = 0x2000,
 // Border width in pixels by a style's shading type.
 int shading_border_width(int shading_type);
 
+// The row slots of a grid's view: the shown rows, the empty slots below
+// them, and the odd pixels a grid that does not scroll shares out among
+// them (slot k taller by leftover / count, plus 1 while k < leftover % count).
+struct GRID_SLOTS {
+    int32_t shown = 0;
+    int32_t shown_height = 0;   // first shown top to last shown bottom
+    int32_t empty = 0;
+    int32_t leftover = 0;
+
+    int32_t count() const { return shown + empty; }
+    bool gets_odd_pixel(int32_t slot) const;
+    int32_t extra_height(int32_t slot) const;
+    int32_t extra_offset(int32_t slot) const;   // what the slots above took
+};
+
+// Which empty slots count: the ones drawn (rows per view, used lines only),
+// the ones that fit, or the ones that fit with at least one in an empty grid
+// (placing cells).
+enum class GRID_SLOT_RULE { DRAWN, FITTING, PLACING };
+
 namespace WM_STYLE_SET_METRICS {
 // One text line of the style: its vertical margins plus the font height
 // (unset values from the default style; null for the toolkit's default).
@@ -170,9 +190,18 @@ private:
     int monitor_row_cells(int row, int *answer);
     void position_header_cells();
 
+    GRID_SLOTS slot_layout(GRID_SLOT_RULE rule) const;
+
+    // Layout before each draw: the scroll bar, the rows' screen rectangles
+    // and the cells' places; draw then only paints.
+    struct SLOT;
+    template <typename VISIT>
+    void walk_slots(VISIT &&visit);
+    void lay_out();
+    void place_scroll_bar();
+
     // Drawing steps.
     struct DRAW_CONTEXT;
-    void draw_scroll_bar_step(bool scrolls, DRAW_CONTEXT &context);
     void paint_background(int x1, int y1, int x2, int y2, int slot_row, int slot_index,
                           bool selected, bool plain_mode, const DRAW_CONTEXT &context);
     void paint_slot_extras(int x1, int y1, int x2, int y2, int slot_index, bool selected,

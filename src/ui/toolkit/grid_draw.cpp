@@ -1,7 +1,8 @@
-// grid_draw.cpp - WM_GRID::draw: the background, one band per row or cell
-// (hover, selection, alternation, two-tone, separators), the border, the
-// scroll bar's creation and the placement of the drawn rows' cells. Only
-// the shown rows, the fixed header and the empty slots are painted.
+// grid_draw.cpp - WM_GRID's layout before a draw (the scroll bar, the rows'
+// rectangles, the places of the drawn rows' cells) and WM_GRID::draw: the
+// background, one band per row or cell (hover, selection, alternation,
+// two-tone, separators) and the border. Only the shown rows, the fixed
+// header and the empty slots are walked.
 #include <algorithm>
 
 #include "platform/drawing.h"
@@ -17,7 +18,6 @@ struct WM_GRID::DRAW_CONTEXT {
     IMAGE *image = nullptr;
     uint16_t corners = 0;   // rounded-corner bits of the shading flags
     bool image_mode = false;
-    bool has_bar = false;
     int16_t clip[4] = {};   // saved clip rectangle
 };
 
@@ -74,15 +74,15 @@ int clamped_radius(int x1, int y1, int x2, int y2)
 
 }   // namespace
 
-void WM_GRID::draw_scroll_bar_step(bool scrolls, DRAW_CONTEXT &context)
+void WM_GRID::place_scroll_bar()
 {
+    const bool scrolls = is_scrollable();
     const uint32_t ext = cell_style.extended_flags;
     const int bar_width = grid_scrollbar_width_of(cell_style);
     if (!scrolls) {
         delete_scroll_bar();
         if ((ext & SSEF_GRID_FIX_TOP_ROW) && row_count > 0)
             rows[0]->extra_width = 0;
-        context.has_bar = false;
         return;
     }
     int top = y + cell_style.border_top_gap;
@@ -93,10 +93,8 @@ void WM_GRID::draw_scroll_bar_step(bool scrolls, DRAW_CONTEXT &context)
         rows[0]->extra_width = static_cast<int16_t>(bar_width + 1);
         top += rows[0]->height + grid_gap(cell_style.y_spacing);
     }
-    if (ext & SSEF_GRID_NO_SCROLLBAR) {
-        context.has_bar = scroll_bar != nullptr;
+    if (ext & SSEF_GRID_NO_SCROLLBAR)
         return;
-    }
     const int left = x + width - bar_width - cell_style.border_right_gap - 1;
     if (scroll_bar) {
         scroll_bar->move_to(left, top);
@@ -119,7 +117,6 @@ void WM_GRID::draw_scroll_bar_step(bool scrolls, DRAW_CONTEXT &context)
             set_wheel_target(scroll_bar.get());
         update_slider_length();
     }
-    context.has_bar = true;
 }
 
 void WM_GRID::paint_grid_background(const DRAW_CONTEXT &context)
@@ -226,6 +223,104 @@ void WM_GRID::draw_border(const DRAW_CONTEXT &context)
     frame_colours.line = saved_line;
 }
 
+// One slot of the walk: slot k shows row r (row 0 in the fixed header's
+// slot), or the template row past the last one.
+struct WM_GRID::SLOT {
+    int32_t index;
+    int32_t row_index;
+    GRID_ROW *row;
+    bool is_real;
+    bool is_header;
+    int top;      // band top on the screen
+    int bottom;
+    int extra;    // odd pixels this slot takes
+};
+
+// The slots from the first shown row down, the fixed header first, skipping
+// unused rows when the style says so and stopping below the view. The layout
+// and the paint walk the same slots, so they cannot disagree.
+template <typename VISIT>
+void WM_GRID::walk_slots(VISIT &&visit)
+{
+    const uint32_t ext = cell_style.extended_flags;
+    const int y_spacing = grid_gap(cell_style.y_spacing);
+    const GRID_SLOTS slots = slot_layout(GRID_SLOT_RULE::DRAWN);
+    int32_t partial = 0;
+    if (is_scrollable() && !(ext & SSEF_GRID_SCROLL_BY_LINE) && row_count > 0)
+        partial = rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing) - top_offset();
+    const bool fixed_header = header_is_fixed();
+    const int body_y2 = y + height - cell_style.border_bottom_gap - 1;
+    const GRID_ROW &blank = template_row();
+    int32_t running = 0;
+    for (int32_t k = 0; k < slots.count(); ++k) {
+        const bool is_header_slot = fixed_header && k == 0;
+        const int32_t r = is_header_slot ? 0 : first_shown_row + k;
+        const bool real = r < row_count;
+        GRID_ROW *row = real ? rows[static_cast<size_t>(r)].get() : const_cast<GRID_ROW *>(&blank);
+        const int slot_extra = slots.extra_height(k);
+        const int row_h = row->height;
+        if ((ext & SSEF_GRID_ONLY_DRAW_USED_LINES) && real && row->used_cell_count() == 0) {
+            running += row_h + slot_extra + y_spacing;
+            continue;
+        }
+        const int32_t slot_offset = is_header_slot ? 0 : partial;
+        const int band_y1 = static_cast<int>(y + cell_style.border_top_gap + slot_offset + running);
+        running += row_h + slot_extra + y_spacing;
+        // Slots past the view cost nothing but the loop.
+        if (band_y1 > body_y2)
+            break;
+        visit(SLOT{k, r, row, real, is_header_slot, band_y1, band_y1 + row_h + slot_extra - 1, slot_extra});
+    }
+}
+
+void WM_GRID::lay_out()
+{
+    place_scroll_bar();
+    const uint32_t ext = cell_style.extended_flags;
+    const bool cells_mode = !(ext & SSEF_GRID_TYPE_LINES) && (ext & SSEF_GRID_TYPE_CELLS) != 0;
+    const bool bar = scroll_bar != nullptr;
+    const int band_x1 = x + cell_style.border_left_gap;
+    const int bar_width = bar ? grid_scrollbar_width_of(cell_style) : 0;
+    walk_slots([&](const SLOT &slot) {
+        GRID_ROW *row = slot.row;
+        // The row's screen rectangle, for the hover test; in cells mode the
+        // row keeps the rectangle of its last column.
+        if (cells_mode) {
+            for (int c = 0; c < row->cell_count; ++c) {
+                int top, bottom, left, right;
+                row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
+                row->x1 = static_cast<int16_t>(x + left);
+                row->x2 = static_cast<int16_t>(x + right);
+                row->y1 = static_cast<int16_t>(slot.top);
+                row->y2 = static_cast<int16_t>(slot.bottom);
+            }
+        } else {
+            row->x1 = static_cast<int16_t>(band_x1);
+            row->x2 = static_cast<int16_t>(x + width - cell_style.border_right_gap - 1 - bar_width
+                                           + row->extra_width);
+            row->y1 = static_cast<int16_t>(slot.top);
+            row->y2 = static_cast<int16_t>(slot.bottom);
+        }
+        if (!slot.is_real)
+            return;
+        for (int c = 0; c < row->cell_count; ++c) {
+            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)];
+            if (!object)
+                continue;
+            int top, bottom, left, right;
+            row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
+            const int cx = x + left;
+            const int cy = slot.top + top;
+            const int cw = right - left + 1;
+            const int ch = bottom - top + 1 + slot.extra;
+            if (object->width != cw || object->height != ch)
+                object->resize(cw, ch, false);
+            if (object->x != cx || object->y != cy)
+                object->move_to(cx, cy);
+        }
+    });
+}
+
 void WM_GRID::draw()
 {
     IMAGE *image = wm_toolkit.target_image;
@@ -237,39 +332,11 @@ void WM_GRID::draw()
     context.corners = static_cast<uint16_t>(cell_style.shading_flags & SHADING_CORNER_MASK);
     set_drawing_target(image);
     const uint32_t ext = cell_style.extended_flags;
-    const int y_spacing = grid_gap(cell_style.y_spacing);
-    const int inner = inner_height();
-    const bool scrolls = is_scrollable();
-    draw_scroll_bar_step(scrolls, context);
     const bool bar = scroll_bar != nullptr;
-
-    // Slots: the shown rows and the empty ones that fit below them.
-    const int32_t shown = (last_shown_row >= 0 && row_count > 0) ? last_shown_row - first_shown_row + 1 : 0;
-    int32_t shown_height = 0;
-    if (shown > 0)
-        shown_height = rows[static_cast<size_t>(last_shown_row)]->bottom_offset
-                       - rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing);
-    int32_t empty = 0;
-    if (!(ext & SSEF_GRID_ONLY_DRAW_USED_LINES)) {
-        if (rows_per_view)
-            empty = std::max<int32_t>(0, rows_per_view - shown);
-        else
-            empty = std::max<int32_t>(0, (inner - shown_height) / (row_height + y_spacing));
-    }
-    int32_t leftover = 0;
-    if (!scrolls) {
-        leftover = inner - empty * row_height - shown_height - y_spacing * (empty > 0 ? empty - 1 : 0);
-        if (leftover < 0 || (ext & SSEF_GRID_DONT_PAD_ODD_SPACE))
-            leftover = 0;
-    }
     context.clip[0] = image->clip_left;
     context.clip[1] = image->clip_top;
     context.clip[2] = image->clip_right;
     context.clip[3] = image->clip_bottom;
-    int32_t partial = 0;
-    if (scrolls && !(ext & SSEF_GRID_SCROLL_BY_LINE) && row_count > 0)
-        partial = rows[static_cast<size_t>(first_shown_row)]->top_offset(y_spacing) - top_offset();
-    const int32_t slots = shown + empty;
     const bool lines_mode = (ext & SSEF_GRID_TYPE_LINES) != 0;
     const bool cells_mode = !lines_mode && (ext & SSEF_GRID_TYPE_CELLS) != 0;
     const bool plain_mode = !lines_mode && !cells_mode;
@@ -277,83 +344,40 @@ void WM_GRID::draw()
         paint_grid_background(context);
 
     const bool fixed_header = header_is_fixed();
-    const int header = fixed_header ? rows[0]->height + y_spacing : 0;
+    const int header = fixed_header ? rows[0]->height + grid_gap(cell_style.y_spacing) : 0;
     const int body_top = y + cell_style.border_top_gap + header;
     const int body_x1 = x + cell_style.border_left_gap;
     const int body_x2 = x + width - cell_style.border_right_gap - 1;
     const int body_y2 = y + height - cell_style.border_bottom_gap - 1;
     const int bar_width = bar ? grid_scrollbar_width_of(cell_style) : 0;
-    int32_t running = 0;
-    const GRID_ROW &blank = template_row();
-
-    for (int32_t k = 0; k < slots; ++k) {
-        const bool is_header_slot = fixed_header && k == 0;
-        const int32_t r = is_header_slot ? 0 : first_shown_row + k;
-        GRID_ROW *row = r < row_count ? rows[static_cast<size_t>(r)].get() : const_cast<GRID_ROW *>(&blank);
-        const bool real = r < row_count;
-        const int slot_extra = leftover > 0 && slots > 0 ? leftover / slots + (k < leftover % slots ? 1 : 0) : 0;
-        const int row_h = row->height;
-        if ((ext & SSEF_GRID_ONLY_DRAW_USED_LINES) && real && row->used_cell_count() == 0) {
-            running += row_h + slot_extra + y_spacing;
-            continue;
-        }
-        const int32_t slot_offset = is_header_slot ? 0 : partial;
+    walk_slots([&](const SLOT &slot) {
+        const GRID_ROW *row = slot.row;
         image->clip_left = context.clip[0];
         image->clip_top = context.clip[1];
         image->clip_right = context.clip[2];
         image->clip_bottom = context.clip[3];
-        if (!is_header_slot)
-            image->narrow_clip_rect(static_cast<int16_t>(body_x1), static_cast<int16_t>(fixed_header ? body_top : y + cell_style.border_top_gap),
+        if (!slot.is_header)
+            image->narrow_clip_rect(static_cast<int16_t>(body_x1),
+                                    static_cast<int16_t>(fixed_header ? body_top : y + cell_style.border_top_gap),
                                     static_cast<int16_t>(body_x2), static_cast<int16_t>(body_y2));
-        const int32_t slot_top = y + cell_style.border_top_gap + slot_offset + running;
-        const int band_y1 = static_cast<int>(slot_top);
-        const int band_y2 = band_y1 + row_h + slot_extra - 1;
-        running += row_h + slot_extra + y_spacing;
-        const bool selected = real && row->selected;
-        const int slot_row = real ? static_cast<int>(r) : -1;
-        // Slots past the view cost nothing but the loop.
-        if (band_y1 > body_y2)
-            break;
+        const bool selected = slot.is_real && row->selected;
+        const int slot_row = slot.is_real ? static_cast<int>(slot.row_index) : -1;
         if (cells_mode) {
             for (int c = 0; c < row->cell_count; ++c) {
                 int top, bottom, left, right;
                 row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
                 const int cx1 = x + left, cx2 = x + right;
-                row->x1 = static_cast<int16_t>(cx1);
-                row->y1 = static_cast<int16_t>(band_y1);
-                row->x2 = static_cast<int16_t>(cx2);
-                row->y2 = static_cast<int16_t>(band_y2);
-                paint_background(cx1, band_y1, cx2, band_y2, slot_row, k, selected, false, context);
-                paint_slot_extras(cx1, band_y1, cx2, band_y2, k, selected, context);
+                paint_background(cx1, slot.top, cx2, slot.bottom, slot_row, slot.index, selected, false,
+                                 context);
+                paint_slot_extras(cx1, slot.top, cx2, slot.bottom, slot.index, selected, context);
             }
         } else {
-            const int bx1 = body_x1;
             const int bx2 = x + width - cell_style.border_right_gap - 1 - bar_width + row->extra_width;
-            row->x1 = static_cast<int16_t>(bx1);
-            row->y1 = static_cast<int16_t>(band_y1);
-            row->x2 = static_cast<int16_t>(bx2);
-            row->y2 = static_cast<int16_t>(band_y2);
-            paint_background(bx1, band_y1, bx2, band_y2, slot_row, k, selected, plain_mode, context);
-            paint_slot_extras(bx1, band_y1, bx2, band_y2, k, selected, context);
+            paint_background(body_x1, slot.top, bx2, slot.bottom, slot_row, slot.index, selected,
+                             plain_mode, context);
+            paint_slot_extras(body_x1, slot.top, bx2, slot.bottom, slot.index, selected, context);
         }
-        if (!real)
-            continue;
-        for (int c = 0; c < row->cell_count; ++c) {
-            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)];
-            if (!object)
-                continue;
-            int top, bottom, left, right;
-            row->get_cell_bounds(c, bar, &top, &bottom, &left, &right);
-            const int cx = x + left;
-            const int cy = band_y1 + top;
-            const int cw = right - left + 1;
-            const int ch = bottom - top + 1 + slot_extra;
-            if (object->width != cw || object->height != ch)
-                object->resize(cw, ch, false);
-            if (object->x != cx || object->y != cy)
-                object->move_to(cx, cy);
-        }
-    }
+    });
     image->clip_left = context.clip[0];
     image->clip_top = context.clip[1];
     image->clip_right = context.clip[2];

@@ -415,6 +415,7 @@ void WM_GRID::render()
         image->narrow_clip_rect(e.left, e.top, e.right, e.bottom);
     }
     if (intersects_current_dirty_rect(this) && width > 0 && height > 0) {
+        lay_out();
         draw();
         drawn = 1;
         show_pending = 0;

@@ -137,12 +137,10 @@ int HYPER_TEXT_BASE::monitor()
 
 void HYPER_TEXT_BASE::draw()
 {
-    IMAGE *image = widget_target_image();
-    CLIP_SAVER saver(image);
-    image->narrow_clip_rect(x, y, static_cast<int16_t>(x + width - 1),
-                            static_cast<int16_t>(y + height - 1));
-    if (image->clip_is_empty())
+    const WIDGET_CLIP clip(x, y, width, height);
+    if (clip.is_empty())
         return;
+    IMAGE *image = clip.image();
     const WIDGET_FONT font = resolve_widget_font(font_id, font_x_size, font_y_size);
     for (const PIECE &piece : pieces) {
         const bool is_link = piece.link >= 0;

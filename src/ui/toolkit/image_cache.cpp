@@ -303,7 +303,8 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE *device)
 {
     uint8_t version = 0;
     int32_t count = 0;
-    if (!device->get_uint8(&version) || version < 1 || version > IMAGE_CACHE_STREAM_VERSION
+    if (!device->get_uint8(&version) || version < IMAGE_CACHE_STREAM_VERSION_FIRST
+        || version > IMAGE_CACHE_STREAM_VERSION
         || !device->get_int32(&count) || count < 0)
         return false;
     const int64_t left = device->remaining();
@@ -314,7 +315,7 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE *device)
         auto entry = std::make_unique<IMAGE_CACHE_ENTRY>();
         uint8_t platform = 0;
         char *name = nullptr;
-        bool ok = (version >= 2 || device->get_uint8(&platform))
+        bool ok = (version >= IMAGE_CACHE_STREAM_VERSION_NO_PLATFORM || device->get_uint8(&platform))
             && get_folder_path(device, &entry->folder) && device->get_string(&name);
         entry->file_name = name ? name : "";
         delete[] name;

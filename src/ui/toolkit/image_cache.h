@@ -27,7 +27,9 @@ constexpr uint8_t IMAGE_ENTRY_DROP = 0x2;        // freed when its last user let
 constexpr uint8_t IMAGE_ENTRY_MISSING = 0x4;     // a file looked for and not found: never written
 
 constexpr int FOLDER_PATH_BYTES = 2048;
-constexpr uint8_t IMAGE_CACHE_STREAM_VERSION = 2;
+constexpr uint8_t IMAGE_CACHE_STREAM_VERSION_FIRST = 1;
+constexpr uint8_t IMAGE_CACHE_STREAM_VERSION_NO_PLATFORM = 2;   // the platform byte is gone
+constexpr uint8_t IMAGE_CACHE_STREAM_VERSION = 2;               // what we write
 
 class IMAGE_CACHE_ENTRY {
 public:

@@ -205,13 +205,18 @@ void PAGE_MANAGER::create_current(int k)
         focus_next();
 }
 
+void PAGE_AREA::destroy_page(bool with_dialogs)
+{
+    if (current_slot().destroy)
+        current_slot().destroy();
+    remove_all_children(root.get(), with_dialogs, true);
+}
+
 void PAGE_MANAGER::rebuild_area(int k, bool delete_dialogs)
 {
     make_current(k);
     PAGE_AREA &area = areas[k];
-    if (area.current_slot().destroy)
-        area.current_slot().destroy();
-    remove_all_children(area.root.get(), delete_dialogs, true);
+    area.destroy_page(delete_dialogs);
     create_current(k);
 }
 
@@ -235,9 +240,7 @@ void PAGE_MANAGER::install_area_page(int k)
     }
     if (area.pending.create || area.history_target >= 0) {
         root->hide(false, true);
-        if (area.current_slot().destroy)
-            area.current_slot().destroy();
-        remove_all_children(root, false, true);
+        area.destroy_page(false);
         if (area.history_target < 0) {
             PAGE_SLOT &shown = area.current_slot();
             if (is_same_page(area.pending, shown))
@@ -275,9 +278,7 @@ void PAGE_MANAGER::install_area_page(int k)
         area.recreate = 0;
     } else if (area.rebuild_current && root->visible) {
         area.rebuild_current = 0;
-        if (area.current_slot().destroy)
-            area.current_slot().destroy();
-        remove_all_children(root, false, true);
+        area.destroy_page(false);
         invalidate(root);
         root->visible = was_visible;
         root->show_pending = was_visible;
@@ -290,9 +291,7 @@ void PAGE_MANAGER::reset_area(int k)
 {
     make_current(k);
     PAGE_AREA &area = areas[k];
-    if (area.current_slot().destroy)
-        area.current_slot().destroy();
-    remove_all_children(area.root.get(), false, true);
+    area.destroy_page(false);
     invalidate(area.root.get());
     for (PAGE_SLOT &slot : area.history)
         slot.reset(true);
@@ -314,9 +313,7 @@ void PAGE_MANAGER::teardown()
         make_current(k);
         PAGE_AREA &area = areas[k];
         area.root->hide(false, true);
-        if (area.current_slot().destroy)
-            area.current_slot().destroy();
-        remove_all_children(area.root.get(), false, true);
+        area.destroy_page(false);
         area.current_slot().reset(true);
     }
     if (area_count > 0)

@@ -55,6 +55,9 @@ struct PAGE_AREA {
     uint8_t recreate = 0;
 
     PAGE_SLOT &current_slot() { return history[current]; }
+    // Ends the shown page: its destroy callback first, while its objects
+    // still exist, then every object of the area (and the dialogs when asked).
+    void destroy_page(bool with_dialogs);
 };
 
 class PAGE_MANAGER {

@@ -109,12 +109,11 @@ int WM_PROGRESS_BAR::percentage() const
 
 void WM_PROGRESS_BAR::draw()
 {
-    IMAGE *image = widget_target_image();
-    CLIP_SAVER saver(image);
-    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
-    image->narrow_clip_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom));
-    if (image->clip_is_empty())
+    const WIDGET_CLIP clip(x, y, width, height);
+    if (clip.is_empty())
         return;
+    IMAGE *image = clip.image();
+    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
     const int border = frame_style_width(frame_style);
     if (!(bar_flags & SSEF_PB_ONLY_DRAW_BAR)) {
         if (is_set(background_colour))

@@ -144,12 +144,11 @@ bool WM_SCRIPT::contains_point(int px, int py)
 
 void WM_SCRIPT::draw()
 {
-    IMAGE *image = widget_target_image();
-    CLIP_SAVER saver(image);
-    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
-    image->narrow_clip_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom));
-    if (image->clip_is_empty())
+    const WIDGET_CLIP clip(x, y, width, height);
+    if (clip.is_empty())
         return;
+    IMAGE *image = clip.image();
+    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
     const int radius = widget_corner_radius(width, height);
     const uint16_t corners = shading_flags & SHADING_CORNER_MASK;
     const bool flash_background = flashing && colour_is_set(flashing_background_colour);

@@ -1,40 +1,25 @@
 // skin_paths.cpp - symbolic folders of the skin: the installed data and the
-// user's custom data, turned into paths and back.
+// user's custom data, turned into paths and back through the folder roots.
 #include "ui/toolkit/image_cache.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/folder.h"
 
 namespace {
 
 constexpr const char *INSTALLED_ROOT = "$MYAPPDATA";
 constexpr const char *CUSTOM_ROOT = "$MYCUSTDATA";
+constexpr const char *SKIN_ROOTS[] = {INSTALLED_ROOT, CUSTOM_ROOT};
 
-std::string environment(const char *name)
+// The folder of a root the application registered; empty when it is not
+// registered, as a skin names roots as data and must not end the program.
+std::string root_folder(const char *root)
 {
-    const char *value = std::getenv(name);
-    return value && *value ? std::string(value) : std::string();
-}
-
-// Per-user data: KVRN_HOME/data, else XDG_DATA_HOME, else ~/.local/share;
-// the program's folder "kvrn13" inside it.
-std::string custom_data_folder()
-{
-    std::string base = environment("KVRN_HOME");
-    if (!base.empty()) {
-        base += "/data";
-    } else {
-        base = environment("XDG_DATA_HOME");
-        if (base.empty())
-            base = environment("HOME") + "/.local/share";
-    }
-    return base + "/kvrn13/custom_data";
-}
-
-std::string installed_data_folder()
-{
-    const std::string chosen = environment("KVRN_DATA_DIR");
-    return chosen.empty() ? std::string(KVRN_SOURCE_DATA_DIR) : chosen;
+    FOLDER folder;
+    if (!folder.set(root, FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
+        return std::string();
+    return folder.path();
 }
 
 bool starts_with_root(const char *path, const char *root, const char **rest)
@@ -62,11 +47,13 @@ std::string skin_absolute_folder(const char *symbolic)
 {
     if (!symbolic)
         return std::string();
-    const char *rest = nullptr;
-    if (starts_with_root(symbolic, INSTALLED_ROOT, &rest))
-        return installed_data_folder() + rest;
-    if (starts_with_root(symbolic, CUSTOM_ROOT, &rest))
-        return custom_data_folder() + rest;
+    for (const char *root : SKIN_ROOTS) {
+        const char *rest = nullptr;
+        if (!starts_with_root(symbolic, root, &rest))
+            continue;
+        const std::string folder = root_folder(root);
+        return folder.empty() ? std::string(symbolic) : folder + rest;
+    }
     return symbolic;
 }
 
@@ -74,10 +61,11 @@ std::string skin_symbolic_folder(const char *absolute)
 {
     if (!absolute)
         return std::string();
-    std::string rest;
-    if (under(absolute, custom_data_folder(), &rest))
-        return CUSTOM_ROOT + rest;
-    if (under(absolute, installed_data_folder(), &rest))
-        return INSTALLED_ROOT + rest;
+    // The custom data lies below the user's data and is matched first.
+    for (const char *root : {CUSTOM_ROOT, INSTALLED_ROOT}) {
+        std::string rest;
+        if (under(absolute, root_folder(root), &rest))
+            return root + rest;
+    }
     return absolute;
 }

@@ -300,7 +300,8 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE *device)
 {
     reset();
     uint8_t version = 0;
-    bool ok = device->get_uint8(&version) && version >= 1 && version <= STYLE_SET_STREAM_VERSION
+    bool ok = device->get_uint8(&version) && version >= STYLE_SET_STREAM_VERSION_FIRST
+        && version <= STYLE_SET_STREAM_VERSION
         && get_text(device, &name) && get_text(device, &image_filename)
         && device->get_uint8(&shading_type) && device->get_uint8(&visible);
     for (int i = 0; ok && i < STYLE_COLOUR_COUNT; ++i)

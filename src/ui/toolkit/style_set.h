@@ -31,7 +31,8 @@ class WM_DLX_APP_INFO;
 
 #include "platform/data_device.h"
 
-constexpr uint8_t STYLE_SET_STREAM_VERSION = 1;
+constexpr uint8_t STYLE_SET_STREAM_VERSION_FIRST = 1;
+constexpr uint8_t STYLE_SET_STREAM_VERSION = 1;   // what we write
 
 // Drawing flags ("ssf_" keys).
 constexpr uint32_t SSF_DRAW_BORDER = 0x1, SSF_INDENT_BORDER = 0x2, SSF_OUTSTANDING_BORDER = 0x4,

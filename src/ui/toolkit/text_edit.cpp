@@ -171,12 +171,11 @@ int WM_TEXT_EDIT::position_at(int px)
 
 void WM_TEXT_EDIT::draw()
 {
-    IMAGE *image = widget_target_image();
-    CLIP_SAVER saver(image);
-    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
-    image->narrow_clip_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom));
-    if (image->clip_is_empty())
+    const WIDGET_CLIP clip(x, y, width, height);
+    if (clip.is_empty())
         return;
+    IMAGE *image = clip.image();
+    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
     if (!background_image.is_empty()) {
         background_image.draw(left, top, right, bottom, !(edit_flags & EDIT_DONT_STRETCH), image,
                               BLIT_BLEND, false);

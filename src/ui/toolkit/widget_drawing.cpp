@@ -284,3 +284,15 @@ CLIP_SAVER::~CLIP_SAVER()
     image->clip_right = right;
     image->clip_bottom = bottom;
 }
+
+WIDGET_CLIP::WIDGET_CLIP(int x, int y, int width, int height)
+    : target(widget_target_image()), saver(target)
+{
+    target->narrow_clip_rect(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                             static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1));
+}
+
+bool WIDGET_CLIP::is_empty() const
+{
+    return target->clip_is_empty();
+}

@@ -100,3 +100,17 @@ private:
     IMAGE *image;
     int16_t left, top, right, bottom;
 };
+
+// A widget's draw: the target image clipped to the widget's rectangle for
+// the scope, the clip put back after. Nothing is drawn when it is empty.
+class WIDGET_CLIP {
+public:
+    WIDGET_CLIP(int x, int y, int width, int height);
+
+    IMAGE *image() const { return target; }
+    bool is_empty() const;
+
+private:
+    IMAGE *target;
+    CLIP_SAVER saver;
+};

@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/message.h"
 #include "platform/vond_string.h"
+#include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/frame_image_set.h"
@@ -46,20 +47,21 @@ protected:
         installed = home.path() + "/installed";
         skin_folder = installed + "/skins/default";
         fs::create_directories(installed + "/skins");
-        fs::copy(std::string(KVRN_SOURCE_DATA_DIR) + "/skins/default", skin_folder,
+        fs::copy(source_data_folder() + "/skins/default", skin_folder,
                  fs::copy_options::recursive);
         fs::remove(skin_folder + "/skin.bin");
         fs::remove(skin_folder + "/skin_bin.cfg");
-        fs::create_directory_symlink(std::string(KVRN_SOURCE_DATA_DIR) + "/fonts",
+        fs::create_directory_symlink(source_data_folder() + "/fonts",
                                      installed + "/fonts");
-        setenv("KVRN_DATA_DIR", installed.c_str(), 1);
+        FOLDER installed_folder;
+        ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+        set_custom_folder_root("$MYAPPDATA", installed_folder);
         progress_calls = 0;
     }
 
     void TearDown() override
     {
         restart();
-        unsetenv("KVRN_DATA_DIR");
     }
 
     // What a new process starts from: no skin, no cached images, and the

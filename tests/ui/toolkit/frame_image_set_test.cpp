@@ -12,6 +12,7 @@
 
 #include "platform/image.h"
 #include "platform/message.h"
+#include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/toolkit/image_cache.h"
 
@@ -186,7 +187,7 @@ TEST_F(FrameImageSetTest, ComposedDrawingIsMadeOncePerSizeAndPiecesShared)
 // sheet and writes it beside the test binaries, to be looked at.
 TEST_F(FrameImageSetTest, SheetOfTheDefaultSkinSets)
 {
-    const std::string images = std::string(KVRN_SOURCE_DATA_DIR) + "/skins/default/images";
+    const std::string images = source_data_folder() + "/skins/default/images";
     struct SET {
         const char *base;
         const char *form;

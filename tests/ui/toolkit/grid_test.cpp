@@ -113,6 +113,53 @@ TEST(GridValues, MouseButtonTestCoversButtonsOneToThirtyTwoOnly)
     mouse_buttons = saved;
 }
 
+TEST(GridSlots, OddPixelsGoOneEachToTheFirstSlots)
+{
+    GRID_SLOTS slots;
+    slots.shown = 2;
+    slots.empty = 3;
+    slots.leftover = 7;   // 5 slots: 2, 2, 1, 1, 1 pixels taller
+    const struct {
+        int32_t extra_height, extra_offset;
+        bool odd_pixel;
+    } expected[] = {{2, 0, true}, {2, 2, true}, {1, 4, false}, {1, 5, false}, {1, 6, false}};
+    for (int32_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(slots.extra_height(k), expected[k].extra_height);
+        EXPECT_EQ(slots.extra_offset(k), expected[k].extra_offset);
+        EXPECT_EQ(slots.gets_odd_pixel(k), expected[k].odd_pixel);
+    }
+    slots.leftover = 0;
+    EXPECT_EQ(slots.extra_height(0), 0);
+    EXPECT_EQ(slots.extra_offset(4), 0);
+    EXPECT_FALSE(slots.gets_odd_pixel(0));
+}
+
+// Drawing only paints: the scroll bar and the cells' places come from the
+// layout the render pass runs before it.
+TEST_F(GridTest, DrawLeavesTheLayoutToTheRenderPass)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    auto *grid = new WM_GRID(10, 10, 209, 69, 18, 1, nullptr, &style, &style);
+    for (int r = 0; r < 10; ++r)
+        ASSERT_NE(grid->set_cell(0, r, new TEST_BOX(0, 0, 1, 1, 0xFF000000 + r)), nullptr);
+    WM_SCREEN_OBJECT *first = grid->get_cell_object(0, 0);
+    ASSERT_NE(first, nullptr);
+    const int x_before = first->x, y_before = first->y;
+    grid->draw();
+    EXPECT_EQ(grid->get_scroll_bar(), nullptr);
+    EXPECT_EQ(first->x, x_before);
+    EXPECT_EQ(first->y, y_before);
+
+    show(grid);
+    ASSERT_NE(grid->get_scroll_bar(), nullptr);
+    int x1, y1, x2, y2;
+    grid->get_cell_rectangle(0, 0, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(first->x, x1);
+    EXPECT_EQ(first->y, y1);
+}
+
 TEST_F(GridTest, RowsPastTheLimitAreRefusedAndStayWithTheCaller)
 {
     grid_row_limit = 2048;

@@ -13,6 +13,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/message.h"
+#include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
@@ -43,7 +44,7 @@ protected:
     {
         start_font_system();
         folder = home.path() + "/tiny";
-        const std::string fonts = std::string(KVRN_SOURCE_DATA_DIR) + "/fonts/";
+        const std::string fonts = source_data_folder() + "/fonts/";
         fs::create_directories(folder + "/fonts/more");
         // One name with both endings, and one in a subfolder.
         fs::copy_file(fonts + "DejaVuSans.ttf", folder + "/fonts/Plain.ttf");
