@@ -13,8 +13,6 @@
 
 namespace {
 
-// The screen keeps this much room above and below a box that has grown.
-constexpr int SCREEN_MARGIN = 16;
 constexpr int FALLBACK_GAP = 8;
 
 std::string shown_text(const char *text, const char *detail)
@@ -97,7 +95,7 @@ int box_height(const char *title, const std::string &shown, const DIALOG_BUTTON_
     const int wanted = get_style_constant("MESSAGE_BOX_HEIGHT");
     int height = std::max(needed, wanted > 0 ? wanted : MESSAGE_BOX_DEFAULT_HEIGHT);
     if (const IMAGE *screen = widget_target_image())
-        height = std::min(height, std::max<int>(screen->height - 2 * SCREEN_MARGIN, needed / 2));
+        height = std::min<int>(height, screen->height);
     return height;
 }
 
