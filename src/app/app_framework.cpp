@@ -21,6 +21,7 @@
 #include "platform/platform_clock.h"
 #include "platform/platform_info.h"
 #include "platform/ptr_array.h"
+#include "ui/game/game_message_boxes.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/frame_drawing.h"
@@ -135,6 +136,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     apply_switch_setting(settings, "trace_mode", &switches.logging);
     apply_switch_setting(settings, "storyline_trace_mode", &switches.storyline_trace);
     init_program_log(switches);
+    install_game_message_boxes();
     start_performance_profiler(settings);
     uint8_t menu_mode = MENU_MODE_CLICK;
     if (!settings->read_int8(MENU_MODE_SETTING, &menu_mode)
@@ -214,6 +216,8 @@ void APP_FRAMEWORK::shutdown()
     free_current_skin();
     app_state.settings.reset();
     app_state.started = false;
+    set_message_box_presenter(nullptr);
+    set_msgbox_presenter(nullptr);
     shutdown_program_log();
 }
 

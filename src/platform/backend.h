@@ -62,6 +62,8 @@ struct MESSAGE_BOX_REQUEST {
     std::string text_utf8;
     std::vector<std::string> buttons;   // at least one; index 0 is the default
     MESSAGE_BOX_ICON icon = MESSAGE_BOX_ICON::NONE;
+    std::string detail_utf8;       // shown under the text; may be empty
+    std::string identifier_utf8;   // names the box to a script; may be empty
 };
 
 class BACKEND {

@@ -290,11 +290,14 @@ void console_write(const char *text)
 }
 
 int show_message_box(const char *title, const char *text, const char *const *buttons,
-                     int button_count, MESSAGE_ICON icon)
+                     int button_count, MESSAGE_ICON icon, const char *detail,
+                     const char *identifier)
 {
     MESSAGE_BOX_REQUEST request;
     request.title_utf8 = utf8_from_window_text(title ? title : "");
     request.text_utf8 = utf8_from_window_text(text ? text : "");
+    request.detail_utf8 = utf8_from_window_text(detail ? detail : "");
+    request.identifier_utf8 = utf8_from_window_text(identifier ? identifier : "");
     for (int i = 0; buttons && i < button_count; ++i)
         request.buttons.push_back(utf8_from_window_text(buttons[i] ? buttons[i] : ""));
     if (request.buttons.empty())

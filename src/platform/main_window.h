@@ -98,9 +98,11 @@ const char *program_path();
 
 enum class MESSAGE_ICON { NONE, INFORMATION, WARNING, ERROR };
 // A modal message box; returns the index of the button chosen (0 when no
-// buttons are given: a single "OK"). Headless, a script answers.
+// buttons are given: a single "OK"). Headless, a script answers. The detail
+// stands under the text; the identifier names the box to a test's script.
 int show_message_box(const char *title, const char *text, const char *const *buttons,
-                     int button_count, MESSAGE_ICON icon);
+                     int button_count, MESSAGE_ICON icon, const char *detail = nullptr,
+                     const char *identifier = nullptr);
 // The entry's handler of fatal platform errors: the error's box, then the
 // main window closed before the program ends.
 void close_on_platform_error(int code, const char *message);

@@ -130,7 +130,10 @@ constexpr ERROR_ENTRY CONFIG_ERRORS[] = {
 void default_error_handler(int code, const char *message)
 {
     std::fprintf(stderr, "ERROR: %04X:\n%s\nApplication was unable to continue\n", code, message);
-    show_platform_error_box(code, message);
+    if (code == PLATFORM_ERROR_APPLICATION_EXIT)
+        show_message_box("Error", message, nullptr, 0, MESSAGE_ICON::ERROR);
+    else
+        show_platform_error_box(code, message);
     close_main_window();
 }
 
@@ -175,6 +178,13 @@ void report_platform_error(int code)
     // A copy, so a handler that replaces itself cannot pull the callee away.
     const PLATFORM_ERROR_HANDLER handler = error_handler();
     handler(code, message ? message : "Undefined error encountered");
+    std::_Exit(EXIT_FAILURE);
+}
+
+void report_application_exit(const char *message)
+{
+    const PLATFORM_ERROR_HANDLER handler = error_handler();
+    handler(PLATFORM_ERROR_APPLICATION_EXIT, message ? message : "");
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -19,6 +19,12 @@ const char *platform_error_message(int code);
 // Reports a fatal error through the handler and ends the program.
 [[noreturn]] void report_platform_error(int code);
 
+// The code the handler gets for an exit the application asked for with a
+// message of its own (fatal_exit_with_message); the message is shown as it is.
+constexpr int PLATFORM_ERROR_APPLICATION_EXIT = 0x7FFF;
+// Hands the message to the handler with that code and ends the program.
+[[noreturn]] void report_application_exit(const char *message);
+
 // Platform error codes raised by the file layer.
 constexpr int PLATFORM_ERROR_BAD_FOLDER_ROOT = 0xC;
 constexpr int PLATFORM_ERROR_READ_FROM_WRITE_FILE = 0xE;

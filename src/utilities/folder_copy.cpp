@@ -177,8 +177,7 @@ bool delete_folder_tree(const FOLDER &parent, const char *name, bool quiet)
         if (folders_left)
             text += " " + std::to_string(folders_left) + " folders could not be deleted.";
         const bool success = files_undeleted == 0 && folders_left == 0;
-        show_message_box(success ? "Success" : "Attention", text.c_str(), nullptr, 0,
-                         success ? MESSAGE_ICON::INFORMATION : MESSAGE_ICON::WARNING);
+        msgbox(success ? "Success" : "Attention", text.c_str(), MSGBOX_OK);
     }
     return folders_left == 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/debug_stream.h"
+#include "platform/main_window.h"
 #include "platform/vond_string.h"
 #include "utilities/date_text.h"
 #include "utilities/number_text.h"
@@ -29,6 +30,7 @@ struct PROGRAM_LOG_STATE {
     bool is_server_mode = false;
     VOND_STRING pending_text{""};
     MESSAGE_BOX_PRESENTER presenter = nullptr;
+    MSGBOX_PRESENTER msgbox_presenter = nullptr;
 };
 
 PROGRAM_LOG_STATE &state()
@@ -150,6 +152,11 @@ void set_storyline_trace_switch(bool on)
 void set_log_server_mode(bool on)
 {
     state().is_server_mode = on;
+}
+
+bool is_log_server_mode()
+{
+    return state().is_server_mode;
 }
 
 DEBUG_STREAM *get_log_stream()
@@ -284,4 +291,80 @@ void show_info_message(const char *format, ...)
     va_start(arguments, format);
     present_formatted(MESSAGE_BOX_KIND::INFO, "Info", format, arguments);
     va_end(arguments);
+}
+
+void set_msgbox_presenter(MSGBOX_PRESENTER presenter)
+{
+    state().msgbox_presenter = presenter;
+}
+
+int msgbox_default_answer(int kind)
+{
+    return kind == MSGBOX_YES_NO || kind == MSGBOX_HELP_YES_NO_CANCEL ? MSGBOX_ANSWER_YES
+                                                                      : MSGBOX_ANSWER_OK;
+}
+
+int msgbox_buttons(int kind, const char *captions[4], int answers[4])
+{
+    struct BUTTON {
+        const char *caption;
+        int answer;
+    };
+    static constexpr BUTTON OK = {"OK", MSGBOX_ANSWER_OK}, CANCEL = {"Cancel", MSGBOX_ANSWER_CANCEL},
+                            YES = {"Yes", MSGBOX_ANSWER_YES}, NO = {"No", MSGBOX_ANSWER_NO},
+                            HELP = {"Help", MSGBOX_ANSWER_HELP};
+    static constexpr BUTTON KINDS[4][4] = {
+        {OK}, {OK, CANCEL}, {YES, NO}, {YES, NO, CANCEL, HELP}};
+    static constexpr int COUNTS[4] = {1, 2, 2, 4};
+    const int index = kind >= MSGBOX_OK && kind <= MSGBOX_HELP_YES_NO_CANCEL ? kind : MSGBOX_OK;
+    for (int i = 0; i < COUNTS[index]; ++i) {
+        captions[i] = KINDS[index][i].caption;
+        answers[i] = KINDS[index][i].answer;
+    }
+    return COUNTS[index];
+}
+
+void log_msgbox_answer(const MSGBOX_REQUEST &request, int answer)
+{
+    static constexpr const char *ANSWER_NAMES[] = {"OK", "Cancel", "Yes", "No", "Help"};
+    const char *name = answer >= 0 && answer <= MSGBOX_ANSWER_HELP ? ANSWER_NAMES[answer] : "?";
+    char line[MESSAGE_LENGTH];
+    std::snprintf(line, sizeof line, "%s: %s -> %s", request.title, request.text, name);
+    add_to_log_file("msgbox", line, true);
+}
+
+int platform_msgbox(const MSGBOX_REQUEST &request)
+{
+    const char *captions[4];
+    int answers[4];
+    const int count = msgbox_buttons(request.kind, captions, answers);
+    const int chosen = show_message_box(request.title, request.text, captions, count,
+                                        MESSAGE_ICON::NONE, request.detail, request.identifier);
+    const int answer = answers[chosen >= 0 && chosen < count ? chosen : 0];
+    log_msgbox_answer(request, answer);
+    return answer;
+}
+
+int msgbox(const char *title, const char *text, int kind, const char *detail,
+           const char *identifier, int auto_close_seconds)
+{
+    const int answer = msgbox_default_answer(kind);
+    if (title == nullptr || text == nullptr || title[0] == '\0' || text[0] == '\0'
+        || kind < MSGBOX_OK || kind > MSGBOX_HELP_YES_NO_CANCEL) {
+        show_system_error_message("msgbox() called with invalid parameters!");
+        return answer;
+    }
+    MSGBOX_REQUEST request;
+    request.title = title;
+    request.text = text;
+    request.kind = kind;
+    request.detail = detail;
+    request.identifier = identifier;
+    request.auto_close_seconds = auto_close_seconds;
+    if (state().is_server_mode) {
+        log_msgbox_answer(request, answer);
+        return answer;
+    }
+    MSGBOX_PRESENTER presenter = state().msgbox_presenter;
+    return presenter != nullptr ? presenter(request) : platform_msgbox(request);
 }

@@ -61,6 +61,7 @@ void set_storyline_trace_switch(bool on);
 // Server mode echoes write_console_and_log to standard output and shows no
 // error boxes.
 void set_log_server_mode(bool on);
+bool is_log_server_mode();
 
 DEBUG_STREAM *get_log_stream();              // null before start-up and after shutdown
 DEBUG_STREAM *get_storyline_trace_stream();
@@ -101,3 +102,43 @@ void error_msgbox(const char *message, const char *details = nullptr);
 void show_system_error_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // A box titled "Info"; printf-style, at most 4095 characters.
 void show_info_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Questions. Kinds: 0 OK; 1 OK and Cancel; 2 Yes and No; 3 Help, Yes, No
+// and Cancel. Answers: 0 OK, 1 Cancel, 2 Yes, 3 No, 4 Help (a script only:
+// a user's Help leaves the box open).
+constexpr int MSGBOX_OK = 0, MSGBOX_OK_CANCEL = 1, MSGBOX_YES_NO = 2,
+              MSGBOX_HELP_YES_NO_CANCEL = 3;
+constexpr int MSGBOX_ANSWER_OK = 0, MSGBOX_ANSWER_CANCEL = 1, MSGBOX_ANSWER_YES = 2,
+              MSGBOX_ANSWER_NO = 3, MSGBOX_ANSWER_HELP = 4;
+
+struct MSGBOX_REQUEST {
+    const char *title = "";
+    const char *text = "";
+    int kind = MSGBOX_OK;
+    const char *detail = nullptr;       // shown under the text
+    const char *identifier = nullptr;   // names the box to a script and to the help
+    int auto_close_seconds = -1;        // -1: stays open
+};
+// Shows the request and returns its answer.
+using MSGBOX_PRESENTER = int (*)(const MSGBOX_REQUEST &request);
+void set_msgbox_presenter(MSGBOX_PRESENTER presenter);   // null: the stand-in
+
+// OK for kinds 0 and 1, Yes for 2 and 3: what a box answers when nobody can.
+int msgbox_default_answer(int kind);
+// The captions of a kind, default first (kind 3: Yes, No, Cancel, Help), and
+// the answer of each caption's position; returns the count.
+int msgbox_buttons(int kind, const char *captions[4], int answers[4]);
+// Logs "<title>: <text> -> <answer>" tagged "msgbox", forced.
+void log_msgbox_answer(const MSGBOX_REQUEST &request, int answer);
+
+// The platform's plain box with the kind's buttons, the detail and the
+// identifier (headless: the back end's record and script); the answer is
+// logged as above. The stand-in, and the UI wherever no dialog can show.
+int platform_msgbox(const MSGBOX_REQUEST &request);
+
+// The game's question box. In server mode nothing is shown: the default is
+// logged and answered at once. A missing title or text, or an unknown kind,
+// shows "msgbox() called with invalid parameters!" and answers the default.
+// The stand-in asks through the platform's plain box.
+int msgbox(const char *title, const char *text, int kind, const char *detail = nullptr,
+           const char *identifier = nullptr, int auto_close_seconds = -1);

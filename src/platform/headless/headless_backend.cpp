@@ -210,9 +210,24 @@ void HEADLESS_BACKEND::console_write(const std::string &utf8)
         console_utf8.erase(0, console_utf8.size() - MAX_CONSOLE_BYTES);
 }
 
+void HEADLESS_BACKEND::script_message_box_replies(const std::vector<MESSAGE_BOX_REPLY> &replies)
+{
+    box_replies = replies;
+}
+
 int HEADLESS_BACKEND::message_box(const MESSAGE_BOX_REQUEST &request)
 {
     boxes.push_back(request);
+    for (auto reply = box_replies.begin(); reply != box_replies.end(); ++reply) {
+        if (!reply->identifier.empty() && reply->identifier != request.identifier_utf8)
+            continue;
+        const auto button = std::find(request.buttons.begin(), request.buttons.end(),
+                                      reply->caption);
+        if (button == request.buttons.end())
+            continue;
+        box_replies.erase(reply);
+        return static_cast<int>(button - request.buttons.begin());
+    }
     int answer = 0;
     if (!box_answers.empty()) {
         answer = box_answers.front();

@@ -32,6 +32,14 @@ public:
     void set_keyboard_focus(bool has_focus) { has_focus_now = has_focus; }
     // Answers for the next message boxes, in order; then the first button.
     void script_message_box_answers(const std::vector<int> &answers);
+    // Replies by caption: the first reply whose identifier matches the box's
+    // (an empty one matches any box) and whose caption is one of its buttons
+    // answers it and is used up. Replies come before the answers by index.
+    struct MESSAGE_BOX_REPLY {
+        std::string identifier;
+        std::string caption;
+    };
+    void script_message_box_replies(const std::vector<MESSAGE_BOX_REPLY> &replies);
     // The server mode also wants its console on standard output.
     void set_console_echo(bool is_echoed) { is_console_echoed = is_echoed; }
 
@@ -82,6 +90,7 @@ private:
     bool has_focus_now = true;
     std::set<int> held_keys;
     std::deque<int> box_answers;
+    std::vector<MESSAGE_BOX_REPLY> box_replies;
 
     bool is_window_open = false;
     std::vector<WINDOW_REQUEST> window_requests;

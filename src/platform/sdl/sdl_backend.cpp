@@ -460,7 +460,10 @@ int SDL_BACKEND::message_box(const MESSAGE_BOX_REQUEST &request)
     }
     data.window = window;
     data.title = request.title_utf8.c_str();
-    data.message = request.text_utf8.c_str();
+    const std::string message = request.detail_utf8.empty()
+                                    ? request.text_utf8
+                                    : request.text_utf8 + "\n\n" + request.detail_utf8;
+    data.message = message.c_str();
     data.numbuttons = count;
     data.buttons = buttons.data();
     int chosen = 0;

@@ -7,12 +7,14 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     "button",    "button_accent", "check_box",  "text_edit",    "grid",
     "grid_header", "menu",       "menu_item",   "dialog",       "dialog_title",
     "progress_bar", "scrollbar", "tooltip",     "hyperlink",    "upper_area",
-    "lower_area", "page",        "badge"};
+    "lower_area", "page",        "badge",
+    "DIALOG_TITLE", "DIALOG_BACKGROUND", "DIALOG_MESSAGE", "DIALOG_BUTTON_NEGATIVE_ACTION",
+    "DIALOG_BUTTON_POSITIVE_ACTION", "DIALOG_BUTTON_OTHER_ACTION"};
 
 inline constexpr const char *SKIN_CONSTANT_NAMES[] = {
     "UPPER_AREA_HEIGHT", "LOWER_AREA_HEIGHT", "DIALOG_TITLE_HEIGHT", "BUTTON_HEIGHT",
     "GRID_ROW_HEIGHT",   "SCROLLBAR_WIDTH",   "EDGE_GAP",            "MENU_ITEM_HEIGHT",
-    "TEXT_EDIT_HEIGHT"};
+    "TEXT_EDIT_HEIGHT", "MESSAGE_BOX_WIDTH", "MESSAGE_BOX_HEIGHT"};
 
 inline constexpr const char *SKIN_COLOUR_NAMES[] = {
     "TEXT",        "TEXT_MUTED", "PANEL",    "BACKGROUND", "BORDER",  "ACCENT",

@@ -1,0 +1,32 @@
+# Style set "DIALOG_BUTTON_POSITIVE_ACTION" of the default skin: the button
+# Enter presses.
+name
+	DIALOG_BUTTON_POSITIVE_ACTION
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	14
+font_y_sz
+	16
+border_left_gap
+	12
+border_right_gap
+	12
+border_top_gap
+	5
+border_bottom_gap
+	5
+frame_image
+	button_accent

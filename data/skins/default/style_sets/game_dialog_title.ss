@@ -1,0 +1,23 @@
+# Style set "DIALOG_TITLE" of the default skin: the title of the game's dialogs.
+name
+	DIALOG_TITLE
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+ssf_left_justify_text
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	5
+border_bottom_gap
+	5

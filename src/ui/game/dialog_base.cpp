@@ -1,0 +1,246 @@
+// dialog_base.cpp - DIALOG_BASE's button row, layout and keyboard.
+#include "ui/game/dialog_base.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include "platform/image.h"
+#include "platform/input.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/frame_drawing.h"
+#include "ui/toolkit/style_set.h"
+#include "ui/toolkit/widget_drawing.h"
+
+namespace {
+
+constexpr int MIN_BUTTON_WIDTH = 80;
+constexpr int LEFT_ROW_INSET = 6;
+constexpr int DEFAULT_GAP = 8;
+
+// Game dialogs open and close at once.
+const WM_DIALOG_SETTINGS *dialog_settings()
+{
+    static const WM_DIALOG_SETTINGS settings = [] {
+        WM_DIALOG_SETTINGS made;
+        made.animation_ms = 0;
+        return made;
+    }();
+    return &settings;
+}
+
+int centred(int position, int size, bool horizontal)
+{
+    if (position != -1)
+        return position;
+    const IMAGE *screen = widget_target_image();
+    if (!screen)
+        return 0;
+    const int room = horizontal ? screen->width : screen->height;
+    return std::max(0, (room - size) / 2);
+}
+
+int resolved_width(int width) { return width < 0 ? DIALOG_DEFAULT_WIDTH : width; }
+int resolved_height(int height) { return height < 0 ? DIALOG_DEFAULT_HEIGHT : height; }
+
+const char *button_style_name(int kind)
+{
+    switch (kind) {
+    case DIALOG_BUTTON_NEGATIVE:
+    case DIALOG_BUTTON_SECOND_NEGATIVE: return "DIALOG_BUTTON_NEGATIVE_ACTION";
+    case DIALOG_BUTTON_POSITIVE: return "DIALOG_BUTTON_POSITIVE_ACTION";
+    default: return "DIALOG_BUTTON_OTHER_ACTION";
+    }
+}
+
+bool closes_like_cancel(const char *caption)
+{
+    return strcasecmp(caption, "OK") == 0 || strcasecmp(caption, "Cancel") == 0
+           || strcasecmp(caption, "Close") == 0;
+}
+
+int gap_or_default(int16_t spacing)
+{
+    return spacing >= 0 ? spacing : DEFAULT_GAP;
+}
+
+}  // namespace
+
+DIALOG_BASE::DIALOG_BASE(int left, int top, int dialog_width, int dialog_height,
+                         const char *title_text)
+    : WM_TITLED_DIALOG(get_style_set(nullptr, "DIALOG_BACKGROUND"),
+                       centred(left, resolved_width(dialog_width), true),
+                       centred(top, resolved_height(dialog_height), false),
+                       resolved_width(dialog_width), resolved_height(dialog_height),
+                       title_text ? title_text : "", get_style_set(nullptr, "DIALOG_TITLE"),
+                       get_style_set(nullptr, "DIALOG_BACKGROUND"), dialog_settings())
+{
+}
+
+DIALOG_BASE::~DIALOG_BASE() = default;
+
+WM_BUTTON *DIALOG_BASE::add_button(const DIALOG_BUTTON_SPEC &spec, WM_CALLBACK callback)
+{
+    if (spec.kind == DIALOG_BUTTON_HELP) {
+        help_spec = spec;
+        help_callback = callback;
+        return nullptr;
+    }
+    int slot = 0;
+    while (slot < DIALOG_BUTTON_SLOTS && buttons[slot] != nullptr)
+        ++slot;
+    if (slot == DIALOG_BUTTON_SLOTS)
+        return nullptr;
+    const WM_STYLE_SET *style = get_style_set(nullptr, button_style_name(spec.kind));
+    const char *caption = spec.caption ? spec.caption : "";
+    int button_width = 0, button_height = 0;
+    measure_text(style, caption, &button_width, &button_height);
+    button_width = std::max(button_width, MIN_BUTTON_WIDTH);
+    auto *button = new WM_BUTTON(spec.user_data, callback, x, y, x + button_width - 1,
+                                 y + button_height - 1, style, caption, nullptr, spec.extra);
+    add_child(button, false);
+    buttons[slot] = button;
+    kinds[slot] = spec.kind;
+    is_laid_out = false;
+    if (visible)
+        layout_buttons();
+    return button;
+}
+
+int DIALOG_BASE::horizontal_gap() const
+{
+    return gap_or_default(get_style_set(nullptr, "DIALOG_BACKGROUND")->x_spacing);
+}
+
+int DIALOG_BASE::vertical_gap() const
+{
+    return gap_or_default(get_style_set(nullptr, "DIALOG_BACKGROUND")->y_spacing);
+}
+
+int DIALOG_BASE::row_top() const
+{
+    return y + height - frame_style_width(frame_style) - vertical_gap() - row_height();
+}
+
+int DIALOG_BASE::row_height() const
+{
+    for (WM_BUTTON *button : buttons)
+        if (button != nullptr)
+            return button->height;
+    return 0;
+}
+
+void DIALOG_BASE::layout(int new_width, int new_height)
+{
+    if (new_width > 0 || new_height > 0)
+        resize(new_width > 0 ? new_width : width, new_height > 0 ? new_height : height, false);
+    WM_MANAGER *holder = content();
+    const int bottom = row_top() - (row_height() > 0 ? vertical_gap() : 0);
+    holder->resize(width - 2 * frame_style_width(frame_style), std::max(0, bottom - holder->y),
+                   false);
+    layout_buttons();
+}
+
+void DIALOG_BASE::layout_buttons()
+{
+    const int border = frame_style_width(frame_style);
+    const int gap = horizontal_gap();
+    const int top = row_top();
+    int left = x + border + LEFT_ROW_INSET;
+    for (int slot = 0; slot < DIALOG_BUTTON_SLOTS; ++slot) {
+        if (buttons[slot] == nullptr || kinds[slot] != DIALOG_BUTTON_OTHER)
+            continue;
+        buttons[slot]->move_to(left, top);
+        left += buttons[slot]->width + gap;
+    }
+    int right = x + width - border - gap;
+    for (int slot = DIALOG_BUTTON_SLOTS - 1; slot >= 0; --slot) {
+        if (buttons[slot] == nullptr || kinds[slot] == DIALOG_BUTTON_OTHER)
+            continue;
+        right -= buttons[slot]->width;
+        buttons[slot]->move_to(right, top);
+        right -= gap;
+    }
+    is_laid_out = true;
+}
+
+WM_BUTTON *DIALOG_BASE::button_in_slot(int slot) const
+{
+    return slot >= 0 && slot < DIALOG_BUTTON_SLOTS ? buttons[slot] : nullptr;
+}
+
+WM_BUTTON *DIALOG_BASE::button_of_kind(int kind) const
+{
+    for (int slot = 0; slot < DIALOG_BUTTON_SLOTS; ++slot)
+        if (buttons[slot] != nullptr && kinds[slot] == kind)
+            return buttons[slot];
+    return nullptr;
+}
+
+void DIALOG_BASE::set_button_enabled(bool enabled, int kind)
+{
+    for (int slot = 0; slot < DIALOG_BUTTON_SLOTS; ++slot)
+        if (buttons[slot] != nullptr && kinds[slot] == kind)
+            buttons[slot]->set_enabled(enabled);
+}
+
+bool DIALOG_BASE::is_positive_button_enabled() const
+{
+    const WM_BUTTON *button = button_of_kind(DIALOG_BUTTON_POSITIVE);
+    return button != nullptr && button->is_enabled();
+}
+
+int DIALOG_BASE::press(WM_BUTTON *button)
+{
+    return fire_callback(button, true);
+}
+
+int DIALOG_BASE::trigger_button(int kind)
+{
+    for (int slot = 0; slot < DIALOG_BUTTON_SLOTS; ++slot)
+        if (buttons[slot] != nullptr && kinds[slot] == kind && buttons[slot]->is_enabled())
+            return press(buttons[slot]);
+    return PMC_NOTHING;
+}
+
+// The first of kind 2, else of kind 4, else the first captioned "OK",
+// "Cancel" or "Close".
+WM_BUTTON *DIALOG_BASE::escape_button() const
+{
+    if (WM_BUTTON *button = button_of_kind(DIALOG_BUTTON_NEGATIVE))
+        return button;
+    if (WM_BUTTON *button = button_of_kind(DIALOG_BUTTON_SECOND_NEGATIVE))
+        return button;
+    for (WM_BUTTON *button : buttons)
+        if (button != nullptr && closes_like_cancel(button->get_caption()))
+            return button;
+    return nullptr;
+}
+
+int DIALOG_BASE::monitor()
+{
+    if (!has_run) {
+        has_run = true;
+        layout_buttons();
+        if (WM_BUTTON *positive = button_of_kind(DIALOG_BUTTON_POSITIVE))
+            positive->take_focus();
+    } else if (!is_laid_out) {
+        layout_buttons();
+    }
+    if (visible && last_key == VK_ESCAPE) {
+        last_key = -1;
+        WM_BUTTON *button = escape_button();
+        return button != nullptr && button->is_enabled() ? press(button) : PMC_HANDLED;
+    }
+    if (visible && last_key == VK_RETURN && is_positive_button_enabled()) {
+        last_key = -1;
+        return trigger_button(DIALOG_BUTTON_POSITIVE);
+    }
+    if (visible && last_key == VK_F1) {
+        last_key = -1;
+        if (help_callback == nullptr)
+            return PMC_HANDLED;
+        return help_callback(this, help_spec.user_data, help_spec.extra);
+    }
+    return WM_TITLED_DIALOG::monitor();
+}
