@@ -27,6 +27,9 @@ constexpr int MAX_CANDIDATES = 16;
 // candidates find that place again.
 constexpr size_t LONG_MATCH_KEY = 64;
 constexpr int MAX_LONG_CANDIDATES = 4;
+// The long-key index stays near a quarter of the short one's size: large
+// dictionaries index only every n-th position for it.
+constexpr size_t MAX_LONG_INDEXED_POSITIONS = size_t(4) << 20;
 // Above this many dictionary bytes only every n-th position is indexed, so
 // the index stays near 64 MB; longer matches are still found.
 constexpr size_t MAX_INDEXED_POSITIONS = size_t(16) << 20;
@@ -476,10 +479,11 @@ void vcdiff_encode(const uint8_t *dictionary, size_t dictionary_size,
 
     POSITION_INDEX dictionary_index, long_index;
     const size_t step = (dictionary_size + MAX_INDEXED_POSITIONS - 1) / MAX_INDEXED_POSITIONS;
+    const size_t long_step = (dictionary_size + MAX_LONG_INDEXED_POSITIONS - 1) / MAX_LONG_INDEXED_POSITIONS;
     if (dictionary_size >= MATCH_KEY)
         dictionary_index.build(dictionary, dictionary_size, step, MATCH_KEY);
     if (dictionary_size >= LONG_MATCH_KEY)
-        long_index.build(dictionary, dictionary_size, step, LONG_MATCH_KEY);
+        long_index.build(dictionary, dictionary_size, long_step, LONG_MATCH_KEY);
     POSITION_INDEX target_index;
     WINDOW_ENCODER encoder(dictionary, dictionary_size, dictionary_index, long_index, &target_index);
     // An empty target still gets one (empty) window: decoders take a delta

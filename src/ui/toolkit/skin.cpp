@@ -330,9 +330,9 @@ bool WM_DLX_APP_INFO::get_lists(DATA_DEVICE *device)
         return false;
     if (v < SKIN_FILE_VERSION_LISTS) {
         // No named lists yet; S9 stood in their place from version 1.
-        if (v >= 1 && !device->get_int32(&scalars.s9))
+        if (v >= SKIN_FILE_VERSION_S9 && !device->get_int32(&scalars.s9))
             return false;
-        if (v == 0)
+        if (v < SKIN_FILE_VERSION_S9)
             scalars.s9 = 6;
         return true;
     }

@@ -15,6 +15,7 @@
 
 // Skin file versions, each named for what it added; readers of a record
 // test the version of the file being read (skin_file_version) against them.
+constexpr uint16_t SKIN_FILE_VERSION_S9 = 1;                // S9 where the lists came later
 constexpr uint16_t SKIN_FILE_VERSION_OBJECT_TEXTS = 2;      // legacy objects: O3 and O6
 constexpr uint16_t SKIN_FILE_VERSION_BUTTON_IMAGE = 3;      // legacy buttons: an image name
 constexpr uint16_t SKIN_FILE_VERSION_BUTTON_O18 = 4;        // legacy buttons: O18
