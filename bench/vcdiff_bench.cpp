@@ -8,6 +8,7 @@
 
 #include "platform/vcdiff.h"
 
+#include "../tests/support/repeated_words.h"
 #include "../tests/support/run_program.h"
 #include "../tests/support/sample_league_file.h"
 
@@ -83,6 +84,25 @@ void BM_VcdiffDecode(benchmark::State &state)
     set_counters(state, delta.size());
 }
 BENCHMARK(BM_VcdiffDecode)->Unit(benchmark::kMillisecond);
+
+// Repetitive text, where the hash chains are longest: 2 MB of eight words
+// with sixty edits, in turn and in random order.
+void BM_VcdiffEncodeRepeatedWords(benchmark::State &state)
+{
+    const auto order = state.range(0) ? repeated_words::ORDER::RANDOM : repeated_words::ORDER::IN_TURN;
+    const Bytes text = repeated_words::make_text(2 << 20, order);
+    const Bytes edited = repeated_words::make_edited(text, 60);
+    Bytes delta;
+    for (auto _ : state) {
+        delta.clear();
+        vcdiff_encode(text.data(), text.size(), edited.data(), edited.size(), &delta);
+        benchmark::DoNotOptimize(delta.data());
+    }
+    state.counters["target_bytes"] = double(edited.size());
+    state.counters["delta_bytes"] = double(delta.size());
+    state.SetBytesProcessed(int64_t(state.iterations() * edited.size()));
+}
+BENCHMARK(BM_VcdiffEncodeRepeatedWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // xdelta3 as a separate process, so its times include start-up and files.
 void BM_Xdelta3Encode(benchmark::State &state)

@@ -3,7 +3,11 @@
 version 28 one that must be refused) into tests/ui/toolkit/data, each in the
 layout its version had. Every file holds one style set, one font, one
 colour, one image, one constant and one area with one page and one object;
-the values are those the reader test expects."""
+the values are those the reader test expects.
+
+Versions 5 and 7 come from before the named lists: the scalar block, one
+area with one page whose objects are a button holding a label in the legacy
+object form, then S9."""
 import os
 import struct
 import sys
@@ -151,9 +155,75 @@ def write_fixture(version):
     return bytes(w.data)
 
 
+def legacy_object(w, v, kind, children):
+    """An object of the legacy form (versions below 8)."""
+    w.i32(kind)                                  # O2 as i32: 2 button, else label
+    w.i32(3 if kind == 2 else 0)                 # shading_type
+    w.i32(4); w.i32(5); w.i32(7)                 # O4, O5, O7
+    w.b(1)                                       # visible
+    w.i16(8); w.i16(9); w.i16(10); w.i16(11)     # O8 to O11
+    if v >= 2:
+        w.text('caption' if kind == 2 else 'label'); w.text('six')
+    if kind == 2:
+        w.text('thirteen')
+        if v >= 7:
+            w.text('seventeen')
+        for colour in range(1, 7):               # bg, fg, fading, active, highlight, hl text
+            w.u32(0xFF000000 | colour * 0x010101)
+        w.i32(0)                                 # dropped
+        flags = 0x1 | 0x10 | 0x200 | 0x1000 | 0x100000
+        if v < 5:
+            w.u16(flags & 0xFFFF)
+        else:
+            w.u32(flags)
+        w.u16(0x000F)                            # shading_flags
+        w.b(0); w.b(1)                           # dropped byte, B
+        if v > 2:
+            w.text('ok_button')
+        if v >= 4:
+            w.b(0)                               # O18
+        if v >= 6:
+            w.b(40); w.i16(12); w.i16(14)
+    else:
+        w.text('label text')
+        for colour in (0xFF0A0A0A, 0xFF0B0B0B, 0xFF0C0C0C):
+            w.u32(colour)
+        w.u16(0x1 | 0x800)                       # G
+        w.u16(0)                                 # shading_flags
+        if v >= 6:
+            w.b(41); w.i16(10); w.i16(11)
+    w.i32(len(children))
+    for child in children:
+        legacy_object(w, v, child, [])
+
+
+def write_legacy_fixture(version):
+    v = version
+    w = Writer()
+    w.b(0)              # byte order: as written
+    w.u16(v)            # no image cache before 15
+    w.text('old skin v%d' % v)
+    w.i16(1024); w.i16(768); w.b(3); w.b(14); w.u32(701)
+    w.u32(0xFF111111); w.u32(0xFF101010); w.u32(0xFF121212)      # S7, S10, S11
+    for index in range(8):                       # into the fixed style sets B, C, D
+        w.u32(0xFF200000 + index)
+    w.b(30)                                      # S30
+    # areas, right after the scalar block
+    w.i32(1); w.text('main'); w.i16(0); w.i16(0); w.i16(1024); w.i16(768); w.i32(2)
+    w.i32(1)            # pages
+    w.u32(0xAB); w.text('page text'); w.text('page.png')
+    w.i32(1)            # objects: a button holding a label
+    legacy_object(w, v, 2, [16])
+    w.i32(9)            # S9 in place of the lists
+    return bytes(w.data)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     os.makedirs(out, exist_ok=True)
+    for version in (5, 7):
+        with open(os.path.join(out, 'skin_v%d.bin' % version), 'wb') as f:
+            f.write(write_legacy_fixture(version))
     for version in (14, 16, 26):
         with open(os.path.join(out, 'skin_v%d.bin' % version), 'wb') as f:
             f.write(write_fixture(version))

@@ -177,6 +177,11 @@ CONFIG_FILE::CONFIG_FILE(const FOLDER &folder, const char *name, bool cached) : 
 
 CONFIG_FILE::~CONFIG_FILE() = default;
 
+CONFIG_FILE CONFIG_FILE::CONFIG_FILE_cached(const FOLDER &folder, const char *name)
+{
+    return CONFIG_FILE(folder, name, true);
+}
+
 void CONFIG_FILE::init(const char *name, bool cached)
 {
     file_name = std::string(name ? name : "settings").substr(0, CONFIG_FILE_NAME_LIMIT);

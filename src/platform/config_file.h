@@ -36,6 +36,9 @@ class CONFIG_FILE : public FOLDER {
 public:
     explicit CONFIG_FILE(const FOLDER &folder, const char *file_name = nullptr, bool use_cache = false);
     ~CONFIG_FILE() override;
+    // One file of the folder read through its entry cache, so that
+    // for_each_entry visits the entries in key order.
+    static CONFIG_FILE CONFIG_FILE_cached(const FOLDER &folder, const char *file_name);
 
     // A null name gives "settings"; empties the cache.
     void init(const char *file_name, bool use_cache);

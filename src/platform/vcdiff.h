@@ -45,10 +45,11 @@ int vcdiff_decode_file(const VCDIFF_DICTIONARY_PATH &dictionary,
                        const VCDIFF_DELTA_PATH &delta);
 
 struct VCDIFF_ENCODE_OPTIONS {
-    // An Adler-32 checksum of each window (the common VCD_ADLER32 extension,
-    // which xdelta3 also reads): a damaged delta is then caught even when
-    // its structure still holds.
-    bool add_checksums = true;
+    // An Adler-32 checksum of each window, so that a damaged delta is caught
+    // even when its structure still holds. It needs the extended version
+    // byte 'S' with the checksum as a base-128 integer after the section
+    // lengths, which plain standard decoders refuse; off by default.
+    bool add_checksums = false;
 };
 
 struct VCDIFF_DECODE_LIMITS {
@@ -56,16 +57,16 @@ struct VCDIFF_DECODE_LIMITS {
     size_t max_target_size = size_t(1) << 30;    // bytes of the whole target
 };
 
-// Appends to `delta` a complete delta (header and windows) that rebuilds
-// `target` from `dictionary`.
+// Appends to `delta` a complete delta (header and at least one window, empty
+// for an empty target) that rebuilds `target` from `dictionary`.
 void vcdiff_encode(const uint8_t *dictionary, size_t dictionary_size,
                    const uint8_t *target, size_t target_size,
                    std::vector<uint8_t> *delta,
                    const VCDIFF_ENCODE_OPTIONS &options = VCDIFF_ENCODE_OPTIONS());
 
 // Decodes a complete delta against `dictionary` into `target` (replacing its
-// contents). False for any damaged, truncated or unsupported delta, or one
-// beyond the limits; `target` is then empty.
+// contents). False for any damaged, truncated or unsupported delta, one
+// without a window, or one beyond the limits; `target` is then empty.
 bool vcdiff_decode(const uint8_t *dictionary, size_t dictionary_size,
                    const uint8_t *delta, size_t delta_size,
                    std::vector<uint8_t> *target,

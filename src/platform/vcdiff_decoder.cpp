@@ -204,12 +204,13 @@ private:
     ADDRESS_CACHE cache;
 };
 
-bool read_header(BYTE_READER *reader)
+bool read_header(BYTE_READER *reader, uint8_t *version)
 {
     const uint8_t *magic;
     if (!reader->read_bytes(4, &magic) || std::memcmp(magic, MAGIC, 3) != 0
-        || (magic[3] != MAGIC[3] && magic[3] != EXTENDED_VERSION))
+        || (magic[3] != STANDARD_VERSION && magic[3] != EXTENDED_VERSION))
         return false;
+    *version = magic[3];
     uint8_t indicator;
     if (!reader->read_byte(&indicator))
         return false;
@@ -228,11 +229,29 @@ bool read_header(BYTE_READER *reader)
     return true;
 }
 
-bool decode_window(BYTE_READER *reader, const uint8_t *dictionary, size_t dictionary_size,
-                   std::vector<uint8_t> *target, const VCDIFF_DECODE_LIMITS &limits)
+// The checksum after the section lengths, in the form the version gives it.
+bool read_checksum(BYTE_READER *encoding, uint8_t version, uint32_t *checksum)
+{
+    if (version == EXTENDED_VERSION) {
+        uint64_t value;
+        if (!encoding->read_integer(&value) || value > UINT32_MAX)
+            return false;
+        *checksum = uint32_t(value);
+        return true;
+    }
+    const uint8_t *bytes;
+    if (!encoding->read_bytes(4, &bytes))
+        return false;
+    *checksum = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    return true;
+}
+
+bool decode_window(BYTE_READER *reader, uint8_t version, const uint8_t *dictionary,
+                   size_t dictionary_size, std::vector<uint8_t> *target,
+                   const VCDIFF_DECODE_LIMITS &limits)
 {
     uint8_t indicator;
-    if (!reader->read_byte(&indicator) || (indicator & ~(VCD_SOURCE | VCD_TARGET | VCD_ADLER32))
+    if (!reader->read_byte(&indicator) || (indicator & ~(VCD_SOURCE | VCD_TARGET | VCD_CHECKSUM))
         || (indicator & VCD_SOURCE && indicator & VCD_TARGET))
         return false;
 
@@ -265,13 +284,8 @@ bool decode_window(BYTE_READER *reader, const uint8_t *dictionary, size_t dictio
         || !encoding.read_size(&addresses_size))
         return false;
     uint32_t expected_checksum = 0;
-    if (indicator & VCD_ADLER32) {
-        const uint8_t *bytes;
-        if (!encoding.read_bytes(4, &bytes))
-            return false;
-        expected_checksum = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16
-            | uint32_t(bytes[2]) << 8 | bytes[3];
-    }
+    if (indicator & VCD_CHECKSUM && !read_checksum(&encoding, version, &expected_checksum))
+        return false;
     const uint8_t *data, *instructions, *addresses;
     if (!encoding.read_bytes(data_size, &data)
         || !encoding.read_bytes(instructions_size, &instructions)
@@ -296,7 +310,7 @@ bool decode_window(BYTE_READER *reader, const uint8_t *dictionary, size_t dictio
     WINDOW_DECODER window(source, source_size, target, window_start, window_size, &sections);
     if (!window.run())
         return false;
-    if (indicator & VCD_ADLER32) {
+    if (indicator & VCD_CHECKSUM) {
         const uint32_t actual = uint32_t(::adler32(::adler32(0, nullptr, 0),
                                                    target->data() + window_start, uInt(window_size)));
         if (actual != expected_checksum)
@@ -313,9 +327,12 @@ bool vcdiff_decode(const uint8_t *dictionary, size_t dictionary_size,
 {
     target->clear();
     BYTE_READER reader(delta, delta_size);
-    bool is_sound = read_header(&reader);
+    uint8_t version = STANDARD_VERSION;
+    // A delta cut right after its header would otherwise pass for the
+    // delta of an empty file; every encoder writes at least one window.
+    bool is_sound = read_header(&reader, &version) && !reader.at_end();
     while (is_sound && !reader.at_end())
-        is_sound = decode_window(&reader, dictionary, dictionary_size, target, limits);
+        is_sound = decode_window(&reader, version, dictionary, dictionary_size, target, limits);
     if (!is_sound) {
         target->clear();
         target->shrink_to_fit();

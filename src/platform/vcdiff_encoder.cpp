@@ -21,6 +21,15 @@ constexpr size_t MIN_MATCH = MATCH_KEY;
 constexpr size_t MIN_RUN = 8;
 constexpr size_t GOOD_ENOUGH_MATCH = 512;    // stop searching further candidates
 constexpr int MAX_CANDIDATES = 16;
+// In repetitive text a short key recurs thousands of times and its chain
+// never reaches the one place where the old text goes on after an edit; a
+// long key (several words) is nearly unique there, so a few of its
+// candidates find that place again.
+constexpr size_t LONG_MATCH_KEY = 64;
+constexpr int MAX_LONG_CANDIDATES = 4;
+// The long-key index stays near a quarter of the short one's size: large
+// dictionaries index only every n-th position for it.
+constexpr size_t MAX_LONG_INDEXED_POSITIONS = size_t(4) << 20;
 // Above this many dictionary bytes only every n-th position is indexed, so
 // the index stays near 64 MB; longer matches are still found.
 constexpr size_t MAX_INDEXED_POSITIONS = size_t(16) << 20;
@@ -36,6 +45,18 @@ uint64_t hash_key(const uint8_t *bytes, int bits)
     return (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);
 }
 
+uint64_t hash_long_key(const uint8_t *bytes, int bits)
+{
+    uint64_t hash = 0;
+    for (size_t at = 0; at < LONG_MATCH_KEY; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    return (hash * 0xBF58476D1CE4E5B9ull) >> (64 - bits);
+}
+
 int hash_bits_for(size_t positions)
 {
     int bits = 12;
@@ -48,12 +69,14 @@ int hash_bits_for(size_t positions)
 struct POSITION_INDEX {
     int bits = 12;
     size_t step = 1;
+    size_t key_size = MATCH_KEY;
     std::vector<uint32_t> heads;
     std::vector<uint32_t> chain;   // entry per indexed position: previous one + 1
 
-    void reset(size_t positions, size_t index_step)
+    void reset(size_t positions, size_t index_step, size_t key_bytes = MATCH_KEY)
     {
         step = index_step;
+        key_size = key_bytes;
         bits = hash_bits_for(positions / step + 1);
         heads.assign(size_t(1) << bits, 0);
         chain.assign(positions / step + 1, 0);
@@ -63,14 +86,30 @@ struct POSITION_INDEX {
     // misses of a long run of inserts overlap.
     void prefetch(const uint8_t *bytes, size_t position) const
     {
-        __builtin_prefetch(&heads[hash_key(bytes + position, bits)], 1);
+        __builtin_prefetch(&heads[slot(bytes + position)], 1);
+    }
+
+    uint64_t slot(const uint8_t *key) const
+    {
+        return key_size == MATCH_KEY ? hash_key(key, bits) : hash_long_key(key, bits);
     }
 
     void insert(const uint8_t *bytes, size_t position)
     {
-        const uint64_t slot = hash_key(bytes + position, bits);
-        chain[position / step] = heads[slot];
-        heads[slot] = uint32_t(position / step + 1);
+        const uint64_t head = slot(bytes + position);
+        chain[position / step] = heads[head];
+        heads[head] = uint32_t(position / step + 1);
+    }
+
+    // Indexes every step-th position of the whole of bytes.
+    void build(const uint8_t *bytes, size_t size, size_t index_step, size_t key_bytes)
+    {
+        reset(size, index_step, key_bytes);
+        for (size_t position = 0; position + key_size <= size; position += step) {
+            if (position + PREFETCH_AHEAD * step + key_size <= size)
+                prefetch(bytes, position + PREFETCH_AHEAD * step);
+            insert(bytes, position);
+        }
     }
 };
 
@@ -105,14 +144,16 @@ struct MATCH {
     size_t start = 0;    // window position where it starts
     size_t length = 0;
     size_t address = 0;  // in the window's address space
+    bool is_cut = false; // stopped by the end of the dictionary, not by a difference
 };
 
 class WINDOW_ENCODER {
 public:
     WINDOW_ENCODER(const uint8_t *dictionary, size_t dictionary_size,
-                   const POSITION_INDEX &dictionary_index, POSITION_INDEX *target_index)
+                   const POSITION_INDEX &dictionary_index, const POSITION_INDEX &long_index,
+                   POSITION_INDEX *target_index)
         : dictionary(dictionary), dictionary_size(dictionary_size),
-          dictionary_index(dictionary_index), target_index(target_index)
+          dictionary_index(dictionary_index), long_index(long_index), target_index(target_index)
     {
     }
 
@@ -148,6 +189,7 @@ private:
         match.length = extend_forward(from, target + position, forward_limit);
         if (match.length < MATCH_KEY)
             return MATCH();
+        match.is_cut = match.length == forward_limit && position + match.length < target_size;
         const size_t floor = address < dictionary_size ? 0 : dictionary_size;
         size_t back = 0;
         while (back < pending && address - back > floor
@@ -159,28 +201,47 @@ private:
         return match;
     }
 
+    // Keeps the longer match; true when the search may stop. A match that
+    // only ended because its source did is never good enough, since the
+    // target itself may continue it.
+    static bool keep_better(const MATCH &match, MATCH *best)
+    {
+        if (match.length > best->length)
+            *best = match;
+        return best->length >= GOOD_ENOUGH_MATCH && !best->is_cut;
+    }
+
     MATCH best_match(size_t position, size_t pending) const
     {
         MATCH best;
+        // The continuation of the last copy comes first: after a small edit
+        // the old text usually goes on where it left off, which a hash
+        // chain in repetitive text may never reach.
+        if (expected_address < dictionary_size + position
+            && keep_better(measure(position, pending, expected_address), &best))
+            return best;
         const uint8_t *key = target + position;
+        if (dictionary_size >= LONG_MATCH_KEY && position + LONG_MATCH_KEY <= target_size) {
+            uint32_t entry = long_index.heads[long_index.slot(key)];
+            for (int tries = 0; entry && tries < MAX_LONG_CANDIDATES; ++tries) {
+                const size_t address = size_t(entry - 1) * long_index.step;
+                if (keep_better(measure(position, pending, address), &best))
+                    return best;
+                entry = long_index.chain[entry - 1];
+            }
+        }
         if (dictionary_size >= MATCH_KEY) {
-            uint32_t entry = dictionary_index.heads[hash_key(key, dictionary_index.bits)];
+            uint32_t entry = dictionary_index.heads[dictionary_index.slot(key)];
             for (int tries = 0; entry && tries < MAX_CANDIDATES; ++tries) {
                 const size_t address = size_t(entry - 1) * dictionary_index.step;
-                const MATCH match = measure(position, pending, address);
-                if (match.length > best.length)
-                    best = match;
-                if (best.length >= GOOD_ENOUGH_MATCH)
+                if (keep_better(measure(position, pending, address), &best))
                     return best;
                 entry = dictionary_index.chain[entry - 1];
             }
         }
-        uint32_t entry = target_index->heads[hash_key(key, target_index->bits)];
+        uint32_t entry = target_index->heads[target_index->slot(key)];
         for (int tries = 0; entry && tries < MAX_CANDIDATES; ++tries) {
-            const MATCH match = measure(position, pending, dictionary_size + entry - 1);
-            if (match.length > best.length)
-                best = match;
-            if (best.length >= GOOD_ENOUGH_MATCH)
+            if (keep_better(measure(position, pending, dictionary_size + entry - 1), &best))
                 break;
             entry = target_index->chain[entry - 1];
         }
@@ -191,6 +252,9 @@ private:
     {
         instructions.clear();
         target_index->reset(target_size, 1);
+        // Before any copy, the same position in the dictionary.
+        copy_end_position = 0;
+        copy_end_address = 0;
         size_t add_start = 0;
         size_t indexed = 0;
         size_t position = 0;
@@ -206,6 +270,7 @@ private:
             while (position + run < target_size && run < GOOD_ENOUGH_MATCH
                    && target[position + run] == target[position])
                 ++run;
+            expected_address = copy_end_address + (position - copy_end_position);
             MATCH match = best_match(position, position - add_start);
             if (run >= MIN_RUN && run >= match.length) {
                 while (position + run < target_size && target[position + run] == target[position])
@@ -225,6 +290,8 @@ private:
             flush_add(add_start, match.start);
             instructions.push_back({VCD_COPY, match.length, match.address});
             position = match.start + match.length;
+            copy_end_position = position;
+            copy_end_address = match.address + match.length;
             add_start = position;
             index_up_to(position);
         }
@@ -361,20 +428,19 @@ private:
         put_integer(&encoding, data.size());
         put_integer(&encoding, instruction_bytes.size());
         put_integer(&encoding, addresses.size());
-        if (add_checksum) {
-            const uint32_t checksum = uint32_t(::adler32(::adler32(0, nullptr, 0), target, uInt(target_size)));
-            for (int shift = 24; shift >= 0; shift -= 8)
-                encoding.push_back(uint8_t(checksum >> shift));
-        }
+        if (add_checksum)
+            put_integer(&encoding, ::adler32(::adler32(0, nullptr, 0), target, uInt(target_size)));
         encoding.insert(encoding.end(), data.begin(), data.end());
         encoding.insert(encoding.end(), instruction_bytes.begin(), instruction_bytes.end());
         encoding.insert(encoding.end(), addresses.begin(), addresses.end());
 
-        uint8_t indicator = add_checksum ? VCD_ADLER32 : 0;
-        if (dictionary_size > 0)
+        // An empty window copies nothing, so it names no source segment.
+        const bool has_source = dictionary_size > 0 && target_size > 0;
+        uint8_t indicator = add_checksum ? VCD_CHECKSUM : 0;
+        if (has_source)
             indicator |= VCD_SOURCE;
         delta->push_back(indicator);
-        if (dictionary_size > 0) {
+        if (has_source) {
             put_integer(delta, dictionary_size);
             put_integer(delta, 0);
         }
@@ -385,9 +451,15 @@ private:
     const uint8_t *dictionary;
     size_t dictionary_size;
     const POSITION_INDEX &dictionary_index;
+    const POSITION_INDEX &long_index;
     POSITION_INDEX *target_index;
     const uint8_t *target = nullptr;
     size_t target_size = 0;
+    // Where the last copy ended, in the target and in the address space, and
+    // the address that continues it at the current position.
+    size_t copy_end_position = 0;
+    size_t copy_end_address = 0;
+    size_t expected_address = 0;
     std::vector<INSTRUCTION> instructions;
     std::vector<uint8_t> data;
     std::vector<uint8_t> instruction_bytes;
@@ -401,23 +473,25 @@ void vcdiff_encode(const uint8_t *dictionary, size_t dictionary_size,
                    const uint8_t *target, size_t target_size,
                    std::vector<uint8_t> *delta, const VCDIFF_ENCODE_OPTIONS &options)
 {
-    delta->insert(delta->end(), MAGIC, MAGIC + 4);
+    delta->insert(delta->end(), MAGIC, MAGIC + 3);
+    delta->push_back(options.add_checksums ? EXTENDED_VERSION : STANDARD_VERSION);
     delta->push_back(0);   // header indicator: no compression, default code table
 
-    POSITION_INDEX dictionary_index;
-    if (dictionary_size >= MATCH_KEY) {
-        const size_t step = (dictionary_size + MAX_INDEXED_POSITIONS - 1) / MAX_INDEXED_POSITIONS;
-        dictionary_index.reset(dictionary_size, step);
-        for (size_t position = 0; position + MATCH_KEY <= dictionary_size; position += step) {
-            if (position + PREFETCH_AHEAD * step + MATCH_KEY <= dictionary_size)
-                dictionary_index.prefetch(dictionary, position + PREFETCH_AHEAD * step);
-            dictionary_index.insert(dictionary, position);
-        }
-    }
+    POSITION_INDEX dictionary_index, long_index;
+    const size_t step = (dictionary_size + MAX_INDEXED_POSITIONS - 1) / MAX_INDEXED_POSITIONS;
+    const size_t long_step = (dictionary_size + MAX_LONG_INDEXED_POSITIONS - 1) / MAX_LONG_INDEXED_POSITIONS;
+    if (dictionary_size >= MATCH_KEY)
+        dictionary_index.build(dictionary, dictionary_size, step, MATCH_KEY);
+    if (dictionary_size >= LONG_MATCH_KEY)
+        long_index.build(dictionary, dictionary_size, long_step, LONG_MATCH_KEY);
     POSITION_INDEX target_index;
-    WINDOW_ENCODER encoder(dictionary, dictionary_size, dictionary_index, &target_index);
-    for (size_t start = 0; start < target_size; start += MAX_WINDOW_SIZE) {
+    WINDOW_ENCODER encoder(dictionary, dictionary_size, dictionary_index, long_index, &target_index);
+    // An empty target still gets one (empty) window: decoders take a delta
+    // without any window for a damaged one.
+    size_t start = 0;
+    do {
         const size_t size = std::min(MAX_WINDOW_SIZE, target_size - start);
         encoder.encode(target + start, size, options.add_checksums, delta);
-    }
+        start += size;
+    } while (start < target_size);
 }

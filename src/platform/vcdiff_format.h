@@ -8,8 +8,11 @@
 
 namespace vcdiff_format {
 
+// The fourth byte is the version: 0 for the standard form, EXTENDED_VERSION
+// for the form whose windows may carry a checksum as a base-128 integer.
 constexpr uint8_t MAGIC[4] = {0xD6, 0xC3, 0xC4, 0x00};
-constexpr uint8_t EXTENDED_VERSION = 'S';   // fourth byte some encoders write with extensions
+constexpr uint8_t STANDARD_VERSION = 0x00;
+constexpr uint8_t EXTENDED_VERSION = 'S';
 
 // Header indicator bits.
 constexpr uint8_t VCD_DECOMPRESS = 0x01;
@@ -19,7 +22,10 @@ constexpr uint8_t VCD_APPHEADER = 0x04;
 // Window indicator bits.
 constexpr uint8_t VCD_SOURCE = 0x01;
 constexpr uint8_t VCD_TARGET = 0x02;
-constexpr uint8_t VCD_ADLER32 = 0x04;
+// An Adler-32 of the window's target follows the section lengths: as a
+// base-128 integer under EXTENDED_VERSION, as four big-endian bytes under the
+// standard version (the form xdelta3 writes).
+constexpr uint8_t VCD_CHECKSUM = 0x04;
 
 enum INSTRUCTION_TYPE : uint8_t { VCD_NOOP = 0, VCD_ADD = 1, VCD_RUN = 2, VCD_COPY = 3 };
 

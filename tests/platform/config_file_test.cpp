@@ -72,6 +72,14 @@ TEST_F(ConfigFile, ReadsKeysAndValuesInBothModes)
         EXPECT_FALSE(file.for_each_entry(nullptr, nullptr));
         EXPECT_EQ(config_file_error_code(), CONFIG_ERROR_NO_CALLBACK);
     }
+    // The named form of a cached file, as the skin reads its sources.
+    CONFIG_FILE cached = CONFIG_FILE::CONFIG_FILE_cached(folder, "app.cfg");
+    EXPECT_TRUE(cached.uses_cache());
+    std::vector<std::pair<std::string, std::string>> entries;
+    EXPECT_TRUE(cached.for_each_entry(collect, &entries));
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries.front().first, "count");
+
     CONFIG_FILE missing(folder, "missing.cfg", false);
     EXPECT_EQ(value_of(missing, "width"), "<4098>");
     EXPECT_STREQ(config_file_error_text(), "Error: Error trying to open the config file missing.cfg.");

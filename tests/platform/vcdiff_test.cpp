@@ -1,17 +1,20 @@
 // vcdiff_test.cpp - deltas rebuild their targets, hand-made deltas decode as
-// the format says, damaged ones fail cleanly, and xdelta3 agrees with us.
+// the format says, damaged ones fail cleanly, and xdelta3 and a decoder under
+// node agree with us.
 #include "platform/vcdiff.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <type_traits>
 
 #include "support/file_contents.h"
+#include "support/repeated_words.h"
 #include "support/run_program.h"
 #include "support/sample_league_file.h"
 
@@ -21,7 +24,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes bytes_of(const std::string &text) { return Bytes(text.begin(), text.end()); }
 
-Bytes encode(const Bytes &dictionary, const Bytes &target, bool add_checksums = true)
+Bytes encode(const Bytes &dictionary, const Bytes &target, bool add_checksums = false)
 {
     Bytes delta;
     VCDIFF_ENCODE_OPTIONS options;
@@ -38,7 +41,8 @@ bool decode(const Bytes &dictionary, const Bytes &delta, Bytes *target,
 
 // Builds deltas by hand, byte by byte.
 struct DELTA_WRITER {
-    Bytes bytes{0xD6, 0xC3, 0xC4, 0x00, 0x00};
+    explicit DELTA_WRITER(uint8_t version = 0x00) : bytes{0xD6, 0xC3, 0xC4, version, 0x00} {}
+    Bytes bytes;
 
     static void integer(Bytes *out, uint64_t value)
     {
@@ -74,11 +78,25 @@ struct DELTA_WRITER {
     }
 };
 
+uint32_t adler_of(const std::string &text)
+{
+    return uint32_t(adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(text.data()),
+                            uInt(text.size())));
+}
+
+// The checksum as xdelta3 writes it under the standard version byte.
 Bytes big_endian_adler(const std::string &text)
 {
-    const uint32_t sum = uint32_t(adler32(adler32(0, nullptr, 0),
-                                          reinterpret_cast<const Bytef *>(text.data()), uInt(text.size())));
+    const uint32_t sum = adler_of(text);
     return {uint8_t(sum >> 24), uint8_t(sum >> 16), uint8_t(sum >> 8), uint8_t(sum)};
+}
+
+// The checksum as a base-128 integer, as the extended version byte has it.
+Bytes integer_adler(const std::string &text)
+{
+    Bytes bytes;
+    DELTA_WRITER::integer(&bytes, adler_of(text));
+    return bytes;
 }
 
 class TEMP_FOLDER {
@@ -115,6 +133,7 @@ TEST(VcdiffCodec, RoundTripsRebuildTheTarget)
     // Crosses the encoder's window size, so several windows are written.
     const Bytes large = sample_league_file::make_original(9 << 20, 7);
     const Bytes large_edited = sample_league_file::make_edited(large, 8);
+    const Bytes words = repeated_words::make_text(200000, repeated_words::ORDER::RANDOM);
 
     struct CASE {
         const char *name;
@@ -132,11 +151,15 @@ TEST(VcdiffCodec, RoundTripsRebuildTheTarget)
         {"runs", bytes_of("hea"), with_runs},
         {"shorter than a match", bytes_of("abc"), bytes_of("abcab")},
         {"several windows", large, large_edited},
+        {"repeated words", words, repeated_words::make_edited(words, 20)},
     };
     for (const CASE &test : cases) {
         SCOPED_TRACE(test.name);
         for (bool checksums : {true, false}) {
             const Bytes delta = encode(test.dictionary, test.target, checksums);
+            // Checksums need the extended version byte; every delta has a window.
+            ASSERT_GT(delta.size(), 5u);
+            EXPECT_EQ(delta[3], checksums ? 'S' : 0);
             Bytes rebuilt = bytes_of("stale");
             ASSERT_TRUE(decode(test.dictionary, delta, &rebuilt));
             EXPECT_TRUE(rebuilt == test.target);
@@ -152,6 +175,14 @@ TEST(VcdiffCodec, DeltasAreCompact)
     EXPECT_LT(encode(original, edited).size(), edited.size() / 10);
     Bytes zeros(1 << 20, 0);
     EXPECT_LT(encode({}, zeros).size(), 32u);
+
+    // Sixty edits in 2 MB of repeated words: the matcher must find where the
+    // old text goes on after each edit, not a nearby copy of the same words.
+    for (repeated_words::ORDER order : {repeated_words::ORDER::IN_TURN, repeated_words::ORDER::RANDOM}) {
+        SCOPED_TRACE(order == repeated_words::ORDER::IN_TURN ? "in turn" : "random order");
+        const Bytes text = repeated_words::make_text(2 << 20, order);
+        EXPECT_LT(encode(text, repeated_words::make_edited(text, 60)).size(), 2048u);
+    }
 }
 
 TEST(VcdiffCodec, HandMadeDeltaDecodesEveryInstructionKind)
@@ -169,6 +200,33 @@ TEST(VcdiffCodec, HandMadeDeltaDecodesEveryInstructionKind)
     Bytes target;
     ASSERT_TRUE(decode(bytes_of("abcdefgh"), writer.bytes, &target));
     EXPECT_EQ(std::string(target.begin(), target.end()), "abcdXYzzzzzzzzzabcdabcdbcd");
+}
+
+TEST(VcdiffCodec, ChecksumTakesTheFormOfItsVersionByte)
+{
+    // Under 'S' the checksum is a base-128 integer after the section lengths.
+    DELTA_WRITER extended('S');
+    extended.window(0x01 | 0x04, 8, 0, 6, bytes_of("XY"), {20, 3}, {0}, integer_adler("abcdXY"));
+    Bytes target;
+    ASSERT_TRUE(decode(bytes_of("abcdefgh"), extended.bytes, &target));
+    EXPECT_EQ(std::string(target.begin(), target.end()), "abcdXY");
+
+    DELTA_WRITER wrong('S');
+    wrong.window(0x01 | 0x04, 8, 0, 6, bytes_of("XY"), {20, 3}, {0}, integer_adler("abcdXZ"));
+    EXPECT_FALSE(decode(bytes_of("abcdefgh"), wrong.bytes, &target));
+    DELTA_WRITER raw_under_extended('S');
+    raw_under_extended.window(0x01 | 0x04, 8, 0, 6, bytes_of("XY"), {20, 3}, {0}, big_endian_adler("abcdXY"));
+    EXPECT_FALSE(decode(bytes_of("abcdefgh"), raw_under_extended.bytes, &target));
+
+    // Our own checksums catch a changed data byte that the structure cannot.
+    const std::string text = "a text of forty-odd bytes without repeats";
+    for (bool checksums : {false, true}) {
+        Bytes delta = encode({}, bytes_of(text), checksums);
+        const auto at = std::search(delta.begin(), delta.end(), text.begin(), text.end());
+        ASSERT_NE(at, delta.end());
+        *at ^= 0x20;
+        EXPECT_EQ(decode({}, delta, &target), !checksums);
+    }
 }
 
 TEST(VcdiffCodec, DamagedDeltasFailAndLeaveNoTarget)
@@ -215,6 +273,8 @@ TEST(VcdiffCodec, DamagedDeltasFailAndLeaveNoTarget)
         {"wrong checksum", one_window(0x05, 8, 6, bytes_of("XY"), {20, 3}, {0}, {0, 0, 0, 1})},
         {"unknown window bit", patched(sound, 5, 0x09)},
         {"cut second window", trailing},
+        {"header without a window", Bytes(sound.begin(), sound.begin() + 5)},
+        {"unknown version", patched(sound, 3, 0x01)},
     };
     for (const CASE &test : cases) {
         SCOPED_TRACE(test.name);
@@ -233,11 +293,8 @@ TEST(VcdiffCodec, TruncatedDeltasFail)
     const Bytes edited = sample_league_file::make_edited(original, 5);
     for (bool checksums : {true, false}) {
         const Bytes delta = encode(original, edited, checksums);
-        // A cut right after the 5 header bytes is a complete delta of an
-        // empty file; every other cut must fail.
+        // Right after the header too: a delta has at least one window.
         for (size_t cut = 0; cut < delta.size(); ++cut) {
-            if (cut == 5)
-                continue;
             Bytes target;
             EXPECT_FALSE(decode(original, Bytes(delta.begin(), delta.begin() + long(cut)), &target))
                 << "cut at " << cut;
@@ -300,12 +357,15 @@ TEST(VcdiffFiles, FailuresLeaveTheOldTargetAlone)
     write_file_bytes(folder.file("old.dat"), bytes_of("the dictionary"));
     write_file_bytes(folder.file("target.dat"), bytes_of("saved before"));
     Bytes delta = encode(bytes_of("the dictionary"), bytes_of("the new version of the dictionary"));
+    write_file_bytes(folder.file("header_only.vcdiff"), Bytes(delta.begin(), delta.begin() + 5));
     delta.back() ^= 0x40;
     write_file_bytes(folder.file("bad.vcdiff"), delta);
 
     const VCDIFF_DICTIONARY_PATH dictionary(folder.file("old.dat"));
     const VCDIFF_TARGET_PATH target(folder.file("target.dat"));
     EXPECT_EQ(vcdiff_decode_file(dictionary, target, VCDIFF_DELTA_PATH(folder.file("bad.vcdiff"))),
+              VCDIFF_BAD_DELTA);
+    EXPECT_EQ(vcdiff_decode_file(dictionary, target, VCDIFF_DELTA_PATH(folder.file("header_only.vcdiff"))),
               VCDIFF_BAD_DELTA);
     EXPECT_EQ(vcdiff_decode_file(dictionary, target, VCDIFF_DELTA_PATH(folder.file("missing.vcdiff"))),
               VCDIFF_READ_FAILED);
@@ -318,47 +378,97 @@ TEST(VcdiffFiles, FailuresLeaveTheOldTargetAlone)
     EXPECT_EQ(vcdiff_encode_file(dictionary, VCDIFF_DELTA_PATH(folder.file("no/such/folder.vcdiff")), target),
               VCDIFF_WRITE_FAILED);
     EXPECT_TRUE(file_bytes(folder.file("target.dat")) == bytes_of("saved before"));
-    EXPECT_EQ(folder.entry_count(), 3u);   // no partial file left behind
+    EXPECT_EQ(folder.entry_count(), 4u);   // no partial file left behind
 }
 
-// Our deltas against xdelta3's on a league-sized file and an edited copy.
-TEST(VcdiffXdelta3, BothDecodeEachOthersDeltas)
+// Dictionaries and targets that other decoders must rebuild from our
+// default deltas exactly.
+struct CROSS_CASE {
+    const char *name;
+    Bytes dictionary;
+    Bytes target;
+};
+
+std::vector<CROSS_CASE> cross_check_cases()
+{
+    const Bytes original = sample_league_file::make_original(3 << 20);
+    const Bytes words = repeated_words::make_text(2 << 20, repeated_words::ORDER::IN_TURN);
+    return {{"edited league file", original, sample_league_file::make_edited(original)},
+            {"empty target", original, {}},
+            {"repeated words", words, repeated_words::make_edited(words, 60)},
+            {"no dictionary", {}, bytes_of("a short file made from nothing, twice: a short file")}};
+}
+
+// Rebuilds case's target with the given command (dictionary, delta and
+// target paths appended); the exit status of the decoder.
+int decode_elsewhere(const TEMP_FOLDER &folder, std::vector<std::string> command, const CROSS_CASE &test)
+{
+    write_file_bytes(folder.file("dictionary.dat"), test.dictionary);
+    write_file_bytes(folder.file("ours.vcdiff"), encode(test.dictionary, test.target));
+    std::filesystem::remove(folder.file("rebuilt.dat"));
+    return run_program(command);
+}
+
+TEST(VcdiffXdelta3, DecodesOurDefaultDeltasExactly)
 {
     if (!program_exists("xdelta3"))
         GTEST_SKIP() << "xdelta3 is not installed";
     TEMP_FOLDER folder;
-    const Bytes original = sample_league_file::make_original(3 << 20);
-    const Bytes edited = sample_league_file::make_edited(original);
-    const std::string old_file = folder.file("old.dat"), new_file = folder.file("new.dat");
-    write_file_bytes(old_file, original);
-    write_file_bytes(new_file, edited);
-
-    // xdelta3 decodes ours, with and without our checksums.
-    for (bool checksums : {true, false}) {
-        SCOPED_TRACE(checksums ? "with checksums" : "without checksums");
-        write_file_bytes(folder.file("ours.vcdiff"), encode(original, edited, checksums));
-        ASSERT_EQ(run_program({"xdelta3", "-d", "-f", "-s", old_file, folder.file("ours.vcdiff"),
-                               folder.file("by_xdelta3.dat")}),
+    for (const CROSS_CASE &test : cross_check_cases()) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(decode_elsewhere(folder, {"xdelta3", "-d", "-f", "-s", folder.file("dictionary.dat"),
+                                            folder.file("ours.vcdiff"), folder.file("rebuilt.dat")},
+                                   test),
                   0);
-        EXPECT_TRUE(file_bytes(folder.file("by_xdelta3.dat")) == edited);
+        EXPECT_TRUE(file_bytes(folder.file("rebuilt.dat")) == test.target);
     }
+}
 
-    // We decode xdelta3's plain standard delta, and one with its checksums.
-    for (const char *checksum_flag : {"-n", "-S"}) {
-        SCOPED_TRACE(checksum_flag);
-        std::vector<std::string> command = {"xdelta3", "-e", "-f", "-S", "none", "-A"};
-        if (std::string(checksum_flag) == "-n")
-            command.push_back("-n");
-        command.insert(command.end(), {"-s", old_file, new_file, folder.file("theirs.vcdiff")});
-        ASSERT_EQ(run_program(command), 0);
-        Bytes rebuilt;
-        ASSERT_TRUE(decode(original, file_bytes(folder.file("theirs.vcdiff")), &rebuilt));
-        EXPECT_TRUE(rebuilt == edited);
+TEST(VcdiffNodeDecoder, DecodesOurDefaultDeltasExactly)
+{
+    const std::string script = std::string(KVRN_TEST_DATA_DIR) + "/tools/vcdiff_node/decode.js";
+    if (!program_exists("node"))
+        GTEST_SKIP() << "node is not installed (Debian package nodejs)";
+    TEMP_FOLDER folder;
+    for (const CROSS_CASE &test : cross_check_cases()) {
+        SCOPED_TRACE(test.name);
+        const int status = decode_elsewhere(folder, {"node", script, folder.file("dictionary.dat"),
+                                                     folder.file("ours.vcdiff"), folder.file("rebuilt.dat")},
+                                            test);
+        if (status == 2)
+            GTEST_SKIP() << "@ably/vcdiff-decoder is not installed: run npm ci in tests/tools/vcdiff_node";
+        ASSERT_EQ(status, 0);
+        EXPECT_TRUE(file_bytes(folder.file("rebuilt.dat")) == test.target);
     }
+}
 
-    ASSERT_EQ(run_program({"xdelta3", "-e", "-f", "-S", "none", "-s", old_file, new_file,
-                           folder.file("reference.vcdiff")}),
-              0);
-    const size_t reference_size = file_bytes(folder.file("reference.vcdiff")).size();
-    EXPECT_LE(encode(original, edited).size(), 2 * reference_size);
+// xdelta3's deltas, plain and with its checksums, decode with ours; ours
+// stay within twice the size of its uncompressed ones.
+TEST(VcdiffXdelta3, WeDecodeItsDeltasAndMatchItsSize)
+{
+    if (!program_exists("xdelta3"))
+        GTEST_SKIP() << "xdelta3 is not installed";
+    TEMP_FOLDER folder;
+    const std::string old_file = folder.file("old.dat"), new_file = folder.file("new.dat");
+    for (const CROSS_CASE &test : cross_check_cases()) {
+        SCOPED_TRACE(test.name);
+        write_file_bytes(old_file, test.dictionary);
+        write_file_bytes(new_file, test.target);
+        for (const char *checksum_flag : {"-n", "-S"}) {
+            SCOPED_TRACE(checksum_flag);
+            std::vector<std::string> command = {"xdelta3", "-e", "-f", "-S", "none", "-A"};
+            if (std::string(checksum_flag) == "-n")
+                command.push_back("-n");
+            command.insert(command.end(), {"-s", old_file, new_file, folder.file("theirs.vcdiff")});
+            ASSERT_EQ(run_program(command), 0);
+            Bytes rebuilt = bytes_of("stale");
+            ASSERT_TRUE(decode(test.dictionary, file_bytes(folder.file("theirs.vcdiff")), &rebuilt));
+            EXPECT_TRUE(rebuilt == test.target);
+        }
+        ASSERT_EQ(run_program({"xdelta3", "-e", "-f", "-S", "none", "-s", old_file, new_file,
+                               folder.file("reference.vcdiff")}),
+                  0);
+        const size_t reference_size = file_bytes(folder.file("reference.vcdiff")).size();
+        EXPECT_LE(encode(test.dictionary, test.target).size(), 2 * reference_size);
+    }
 }

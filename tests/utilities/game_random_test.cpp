@@ -168,11 +168,14 @@ TEST(GameFormulas, WinShareStarsScalesAndMoney)
     EXPECT_EQ(pythagorean_win_pct(5, 0), 1);
     EXPECT_DOUBLE_EQ(pythagorean_win_pct(700, 700), 0.5);
 
-    EXPECT_EQ(rating_to_stars(80), 5.0);
-    EXPECT_EQ(rating_to_stars(60), 3.5);
-    EXPECT_EQ(rating_to_stars(59), 3.0);
-    EXPECT_EQ(rating_to_stars(21), 1.0);
-    EXPECT_EQ(rating_to_stars(20), 0.5);
+    // Both edges of every band, and values beyond the scale.
+    struct STAR_CASE { int rating; double stars; };
+    for (const STAR_CASE &c : {STAR_CASE{99, 5.0}, {80, 5.0}, {78, 5.0}, {77, 4.5}, {72, 4.5},
+                               {71, 4.0}, {65, 4.0}, {64, 3.5}, {60, 3.5}, {59, 3.0}, {55, 3.0},
+                               {54, 2.5}, {45, 2.5}, {44, 2.0}, {35, 2.0}, {34, 1.5}, {25, 1.5},
+                               {24, 1.0}, {21, 1.0}, {20, 0.5}, {0, 0.5}, {-5, 0.5}}) {
+        EXPECT_EQ(rating_to_stars(c.rating), c.stars) << "rating " << c.rating;
+    }
 
     struct SCALE_CASE { int scale, value, want; };
     for (const SCALE_CASE &c : {SCALE_CASE{5, 80, 20}, {5, 50, 10}, {3, 8, 20}, {4, 15, 15},

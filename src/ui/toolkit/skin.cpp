@@ -28,8 +28,8 @@ constexpr int PLATFORM_ERROR_TWO_SKINS = 108;
 
 // Smallest stored forms of the list records at the current version.
 int32_t min_style_bytes() { return 90; }
-int32_t min_font_bytes() { return skin_file_version > 15 ? 2057 : 8; }
-int32_t min_image_bytes() { return skin_file_version > 15 ? 2056 : 8; }
+int32_t min_font_bytes() { return skin_file_version >= SKIN_FILE_VERSION_FOLDER_PATHS ? 2057 : 8; }
+int32_t min_image_bytes() { return skin_file_version >= SKIN_FILE_VERSION_FOLDER_PATHS ? 2056 : 8; }
 constexpr int32_t MIN_COLOUR_BYTES = 8;
 constexpr int32_t MIN_CONSTANT_BYTES = 5;
 constexpr int32_t MIN_DIALOG_BYTES = 20;
@@ -278,12 +278,12 @@ bool WM_DLX_APP_INFO::get_scalars(DATA_DEVICE *device)
     SKIN_SCALARS &s = scalars;
     bool ok = get_skin_text(device, &name) && device->get_int16(&s.s1)
         && device->get_int16(&s.s2) && device->get_uint8(&s.s3) && device->get_uint8(&s.s14)
-        && device->get_uint32(&s.s15) && (v < 17 || device->get_int32(&s.s16))
+        && device->get_uint32(&s.s15) && (v < SKIN_FILE_VERSION_REFERENCES || device->get_int32(&s.s16))
         && device->get_colour(&s.s7) && device->get_colour(&s.s10)
         && device->get_colour(&s.s11);
     if (!ok)
         return false;
-    if (v <= 7) {
+    if (v < SKIN_FILE_VERSION_LISTS) {
         uint32_t *targets[] = {&style_b.colours[WM_STYLE_SET::BG_COLOUR],
                                &style_b.colours[WM_STYLE_SET::FG_COLOUR],
                                &style_c.colours[WM_STYLE_SET::BG_COLOUR],
@@ -299,10 +299,12 @@ bool WM_DLX_APP_INFO::get_scalars(DATA_DEVICE *device)
         return device->get_uint8(&s.s30);
     }
     uint8_t dropped[2];
-    ok = device->get_uint8(&s.s4) && (v < 23 || (device->get_uint8(&s.s5) && device->get_uint8(&s.s6)))
+    ok = device->get_uint8(&s.s4)
+        && (v < SKIN_FILE_VERSION_S5_S6 || (device->get_uint8(&s.s5) && device->get_uint8(&s.s6)))
         && device->get_int16(&s.s8) && device->get_int32(&s.s9) && device->get_colour(&s.s12)
-        && device->get_colour(&s.s13) && (v > 17 || device->read_exact(dropped, 2));
-    if (ok && v > 24) {
+        && device->get_colour(&s.s13)
+        && (v > SKIN_FILE_VERSION_REFERENCES || device->read_exact(dropped, 2));
+    if (ok && v >= SKIN_FILE_VERSION_WIDE_SCALARS) {
         ok = device->get_int32(&s.s17) && device->get_uint16(&s.s18)
             && device->get_uint32(&s.s19) && device->get_uint32(&s.s20)
             && device->get_uint8(&s.s21) && device->get_uint16(&s.s22)
@@ -316,22 +318,24 @@ bool WM_DLX_APP_INFO::get_scalars(DATA_DEVICE *device)
     }
     return ok && style_b.get_from_data_device(device) && style_c.get_from_data_device(device)
         && style_d.get_from_data_device(device)
-        && (v <= 24 || (device->get_uint8(&s.s32) && device->get_uint8(&s.s33)))
-        && device->get_uint8(&s.s30) && (v <= 17 || device->get_uint8(&s.s31));
+        && (v < SKIN_FILE_VERSION_WIDE_SCALARS || (device->get_uint8(&s.s32) && device->get_uint8(&s.s33)))
+        && device->get_uint8(&s.s30) && (v <= SKIN_FILE_VERSION_REFERENCES || device->get_uint8(&s.s31));
 }
 
 bool WM_DLX_APP_INFO::get_lists(DATA_DEVICE *device)
 {
     const int v = skin_file_version;
-    if (v < 8) {
-        if (v >= 1 && !device->get_int32(&scalars.s9))
+    // Areas came right after the scalar block before they moved to the end.
+    if (v < SKIN_FILE_VERSION_AREAS_LAST && !get_areas(device, this))
+        return false;
+    if (v < SKIN_FILE_VERSION_LISTS) {
+        // No named lists yet; S9 stood in their place from version 1.
+        if (v >= SKIN_FILE_VERSION_S9 && !device->get_int32(&scalars.s9))
             return false;
-        if (v == 0)
+        if (v < SKIN_FILE_VERSION_S9)
             scalars.s9 = 6;
         return true;
     }
-    if (v < 9 && !get_areas(device, this))
-        return false;
     bool ok = get_list(device, min_style_bytes(), &style_sets);
     call_skin_progress();
     ok = ok && get_list(device, min_font_bytes(), &fonts);
@@ -342,9 +346,9 @@ bool WM_DLX_APP_INFO::get_lists(DATA_DEVICE *device)
     call_skin_progress();
     ok = ok && get_list(device, MIN_CONSTANT_BYTES, &constants);
     call_skin_progress();
-    ok = ok && (v <= 23 || get_dialogs(device, this));
+    ok = ok && (v < SKIN_FILE_VERSION_DIALOGS || get_dialogs(device, this));
     call_skin_progress();
-    return ok && (v < 9 || get_areas(device, this));
+    return ok && (v < SKIN_FILE_VERSION_AREAS_LAST || get_areas(device, this));
 }
 
 bool WM_DLX_APP_INFO::get_from_data_device(DATA_DEVICE *device)

@@ -13,7 +13,35 @@
 #include "ui/toolkit/skin_records.h"
 #include "ui/toolkit/style_set.h"
 
-constexpr uint16_t SKIN_FILE_VERSION = 27;
+// Skin file versions, each named for what it added; readers of a record
+// test the version of the file being read (skin_file_version) against them.
+constexpr uint16_t SKIN_FILE_VERSION_S9 = 1;                // S9 where the lists came later
+constexpr uint16_t SKIN_FILE_VERSION_OBJECT_TEXTS = 2;      // legacy objects: O3 and O6
+constexpr uint16_t SKIN_FILE_VERSION_BUTTON_IMAGE = 3;      // legacy buttons: an image name
+constexpr uint16_t SKIN_FILE_VERSION_BUTTON_O18 = 4;        // legacy buttons: O18
+constexpr uint16_t SKIN_FILE_VERSION_WIDE_BUTTON_FLAGS = 5; // legacy buttons: flags as u32
+constexpr uint16_t SKIN_FILE_VERSION_LEGACY_FONTS = 6;      // legacy objects: font id and sizes
+constexpr uint16_t SKIN_FILE_VERSION_BUTTON_O17 = 7;        // legacy buttons: O17
+constexpr uint16_t SKIN_FILE_VERSION_LISTS = 8;             // named lists, the object form of today
+constexpr uint16_t SKIN_FILE_VERSION_AREAS_LAST = 9;        // areas after the lists
+constexpr uint16_t SKIN_FILE_VERSION_FOLDER_RECORDS = 10;   // fonts and images: a FOLDER record
+constexpr uint16_t SKIN_FILE_VERSION_OBJECT_SPARE = 11;     // objects: a dropped i32, until 17
+constexpr uint16_t SKIN_FILE_VERSION_OBJECT_BYTES = 12;     // objects: O19 and O21 as bytes
+constexpr uint16_t SKIN_FILE_VERSION_KIND_U32 = 13;         // objects: the kind as u32
+constexpr uint16_t SKIN_FILE_VERSION_FONT_ID = 14;          // fonts: the stored id
+constexpr uint16_t SKIN_FILE_VERSION_IMAGE_CACHE = 15;      // the image cache
+constexpr uint16_t SKIN_FILE_VERSION_FOLDER_PATHS = 16;     // fonts and images: 2048-byte paths
+constexpr uint16_t SKIN_FILE_VERSION_REFERENCES = 17;       // S16, S31, PARAMETER constants, image references
+constexpr uint16_t SKIN_FILE_VERSION_O20 = 19;              // objects: O20
+constexpr uint16_t SKIN_FILE_VERSION_O28 = 20;              // objects: O28, O29
+constexpr uint16_t SKIN_FILE_VERSION_O16 = 21;              // objects: O16, O24 to O27
+constexpr uint16_t SKIN_FILE_VERSION_O1 = 22;               // objects: O1
+constexpr uint16_t SKIN_FILE_VERSION_S5_S6 = 23;            // S5, S6
+constexpr uint16_t SKIN_FILE_VERSION_DIALOGS = 24;          // the dialog list
+constexpr uint16_t SKIN_FILE_VERSION_WIDE_SCALARS = 25;     // S17 to S29 as stored today, S32, S33
+constexpr uint16_t SKIN_FILE_VERSION_VOND_STRINGS = 26;     // pages and objects: a VOND_STRING
+constexpr uint16_t SKIN_FILE_VERSION_KIND_U64 = 27;         // objects: the kind as 64 bits
+constexpr uint16_t SKIN_FILE_VERSION = SKIN_FILE_VERSION_KIND_U64;   // what we write
 
 using SKIN_PROGRESS_CALLBACK = void (*)(int argument);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/config_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "ui/toolkit/image_cache.h"
@@ -108,7 +109,7 @@ void add_skin_style_set_entry(const std::string &folder, const std::string &file
                               WM_DLX_APP_INFO *skin)
 {
     SKIN_SETTINGS_FILE settings;
-    if (!settings.load(folder + "/" + file))
+    if (!settings.load_cached(folder + "/" + file))
         return;
     call_skin_progress();
     WM_STYLE_SET *style = skin->add_style_set();
@@ -120,17 +121,21 @@ void add_skin_style_set_entry(const std::string &folder, const std::string &file
     style->read_from_settings(settings, skin, images.c_str());
 }
 
-void add_skin_constant(WM_DLX_APP_INFO *skin, const std::string &key, const std::string &value)
+// The settings-file callbacks of the ".cfg" sources: each entry adds one
+// record to the skin handed in as user data.
+void add_skin_constant(const char *key, const char *value, void *user_data)
 {
+    WM_DLX_APP_INFO *skin = static_cast<WM_DLX_APP_INFO *>(user_data);
     WM_DLX_CONSTANT_INFO *constant = skin->add_constant();
     if (!constant)
         return;
     constant->name = key;
-    constant->value.set_from_text(PARAMETER_SLOT::VALUE, value.c_str());
+    constant->value.set_from_text(PARAMETER_SLOT::VALUE, value);
 }
 
-void add_skin_image(WM_DLX_APP_INFO *skin, const std::string &key, const std::string &value)
+void add_skin_image(const char *key, const char *value, void *user_data)
 {
+    WM_DLX_APP_INFO *skin = static_cast<WM_DLX_APP_INFO *>(user_data);
     WM_DLX_IMAGE_INFO *image = skin->add_image();
     if (!image)
         return;
@@ -140,27 +145,44 @@ void add_skin_image(WM_DLX_APP_INFO *skin, const std::string &key, const std::st
     image->fetch_image(0);
 }
 
-void add_skin_colour(WM_DLX_APP_INFO *skin, const std::string &key, const std::string &value)
+void add_skin_colour(const char *key, const char *value, void *user_data)
 {
+    WM_DLX_APP_INFO *skin = static_cast<WM_DLX_APP_INFO *>(user_data);
     WM_DLX_COLOUR_INFO *colour = skin->add_colour();
     if (!colour)
         return;
     colour->name = key;
     uint32_t parsed = 0;
-    if (parse_colour(value.c_str(), &parsed))
+    if (parse_colour(value, &parsed))
         colour->colour = parsed;
 }
 
-template <void (*ADD)(WM_DLX_APP_INFO *, const std::string &, const std::string &)>
-void add_settings_entries(const std::string &folder, const std::string &file,
-                          WM_DLX_APP_INFO *skin)
+// One ".cfg" source file: its entries in key order, each through the
+// callback of its kind.
+void add_settings_file_entries(const std::string &folder, const std::string &file,
+                               CONFIG_ENTRY_CALLBACK add, WM_DLX_APP_INFO *skin)
 {
-    SKIN_SETTINGS_FILE settings;
-    if (!settings.load(folder + "/" + file))
+    FOLDER location;
+    if (!location.set_from_existing_path(folder.c_str()))
         return;
+    CONFIG_FILE settings = CONFIG_FILE::CONFIG_FILE_cached(location, file.c_str());
     call_skin_progress();
-    for (const auto &[key, value] : settings.entries())
-        ADD(skin, key, value);
+    settings.for_each_entry(add, skin);
+}
+
+void add_skin_constant_entry(const std::string &folder, const std::string &file, WM_DLX_APP_INFO *skin)
+{
+    add_settings_file_entries(folder, file, add_skin_constant, skin);
+}
+
+void add_skin_image_entry(const std::string &folder, const std::string &file, WM_DLX_APP_INFO *skin)
+{
+    add_settings_file_entries(folder, file, add_skin_image, skin);
+}
+
+void add_skin_colour_entry(const std::string &folder, const std::string &file, WM_DLX_APP_INFO *skin)
+{
+    add_settings_file_entries(folder, file, add_skin_colour, skin);
 }
 
 bool folder_exists(const std::string &path)
@@ -182,17 +204,17 @@ void collect_skin_style_set_files(const char *folder, WM_DLX_APP_INFO *skin)
 
 void collect_skin_constant_files(const char *folder, WM_DLX_APP_INFO *skin)
 {
-    walk(folder, ".cfg", add_settings_entries<add_skin_constant>, skin);
+    walk(folder, ".cfg", add_skin_constant_entry, skin);
 }
 
 void collect_skin_image_files(const char *folder, WM_DLX_APP_INFO *skin)
 {
-    walk(folder, ".cfg", add_settings_entries<add_skin_image>, skin);
+    walk(folder, ".cfg", add_skin_image_entry, skin);
 }
 
 void collect_skin_colour_files(const char *folder, WM_DLX_APP_INFO *skin)
 {
-    walk(folder, ".cfg", add_settings_entries<add_skin_colour>, skin);
+    walk(folder, ".cfg", add_skin_colour_entry, skin);
 }
 
 void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback)

@@ -53,7 +53,7 @@ bool read_skin_data(WM_DLX_APP_INFO *skin, const uint8_t *bytes, size_t length)
     skin_file_version = version;
     call_skin_progress();
     uint8_t has_cache = 0;
-    if (version >= 15 && !device.get_uint8(&has_cache))
+    if (version >= SKIN_FILE_VERSION_IMAGE_CACHE && !device.get_uint8(&has_cache))
         return false;
     if (has_cache && !get_image_cache()->get_from_data_device(&device))
         return false;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Where the buttons of the oldest skin files kept their images.
+constexpr const char *LEGACY_BUTTON_IMAGE_FOLDER = "$DATA/buttons";
+
 // Objects nest; a forged file must not run the reader off its stack.
 constexpr int MAX_OBJECT_DEPTH = 32;
 
@@ -66,7 +69,7 @@ uint8_t legacy_code(int32_t value)
 
 bool get_byte_or_legacy(DATA_DEVICE *device, uint8_t *value)
 {
-    if (skin_file_version >= 12)
+    if (skin_file_version >= SKIN_FILE_VERSION_OBJECT_BYTES)
         return device->get_uint8(value);
     int32_t old = 0;
     if (!device->get_int32(&old))
@@ -116,7 +119,7 @@ template <size_t N> void map_bits(uint32_t word, const BIT_MAP (&table)[N], WM_S
 
 bool get_font_triple(DATA_DEVICE *device, WM_STYLE_SET *style)
 {
-    return skin_file_version < 6
+    return skin_file_version < SKIN_FILE_VERSION_LEGACY_FONTS
         || (device->get_uint8(&style->font_id) && device->get_int16(&style->font_x_sz)
             && device->get_int16(&style->font_y_sz));
 }
@@ -178,14 +181,14 @@ bool WM_DLX_OBJECT_INFO::get(DATA_DEVICE *device, WM_DLX_APP_INFO *skin)
 bool WM_DLX_OBJECT_INFO::get_at(DATA_DEVICE *device, WM_DLX_APP_INFO *skin, int depth)
 {
     const int v = skin_file_version;
-    if (v > 21 && !device->get_uint8(&o1_byte))
+    if (v >= SKIN_FILE_VERSION_O1 && !device->get_uint8(&o1_byte))
         return false;
-    if (v < 13) {
+    if (v < SKIN_FILE_VERSION_KIND_U32) {
         int32_t kind = 0;
         if (!device->get_int32(&kind))
             return false;
         o2_kind = kind == 2 ? 2 : (kind == 4 ? 8 : 16);
-    } else if (v <= 26) {
+    } else if (v < SKIN_FILE_VERSION_KIND_U64) {
         uint32_t kind = 0;
         if (!device->get_uint32(&kind))
             return false;
@@ -193,7 +196,7 @@ bool WM_DLX_OBJECT_INFO::get_at(DATA_DEVICE *device, WM_DLX_APP_INFO *skin, int 
     } else if (!device->get_uint64(&o2_kind)) {
         return false;
     }
-    if (v < 8 ? !get_legacy(device) : !get_current(device, skin))
+    if (v < SKIN_FILE_VERSION_LISTS ? !get_legacy(device) : !get_current(device, skin))
         return false;
     return get_skin_objects(device, skin, &children, depth + 1);
 }
@@ -207,31 +210,32 @@ bool WM_DLX_OBJECT_INFO::get_current(DATA_DEVICE *device, WM_DLX_APP_INFO *skin)
         && device->get_int16(&o8) && device->get_int16(&o9) && device->get_int16(&o10)
         && device->get_int16(&o11);
     int32_t dropped = 0;
-    ok = ok && (v < 11 || v > 17 || device->get_int32(&dropped)) && device->get_uint8(&has_style);
+    ok = ok && (v < SKIN_FILE_VERSION_OBJECT_SPARE || v > SKIN_FILE_VERSION_REFERENCES || device->get_int32(&dropped))
+        && device->get_uint8(&has_style);
     if (ok && has_style) {
         o12_style = std::make_unique<WM_STYLE_SET>();
         ok = o12_style->get_from_data_device(device);
     }
     ok = ok && get_skin_text(device, &o13_text);
-    if (ok && v >= 26)
+    if (ok && v >= SKIN_FILE_VERSION_VOND_STRINGS)
         ok = o14_string.get_from_data_device(device);
     else if (ok)
         o14_string.set(o13_text.c_str());
     ok = ok && get_style_reference(device, skin, &o15_style)
-        && (v < 21 || device->get_int32(&o16)) && get_skin_text(device, &o17_text)
+        && (v < SKIN_FILE_VERSION_O16 || device->get_int32(&o16)) && get_skin_text(device, &o17_text)
         && device->get_uint8(&o18) && get_byte_or_legacy(device, &o19);
     uint8_t has_o20 = 0;
-    if (ok && v >= 19) {
+    if (ok && v >= SKIN_FILE_VERSION_O20) {
         ok = device->get_uint8(&has_o20) && (!has_o20 || device->get_int32(&o20));
         if (ok && !has_o20)
             o20 = -1;
     }
     ok = ok && get_byte_or_legacy(device, &o21) && device->get_uint8(&o22)
-        && (v <= 16 || get_image_reference(device, skin, &o23_image));
-    if (ok && v > 20)
+        && (v < SKIN_FILE_VERSION_REFERENCES || get_image_reference(device, skin, &o23_image));
+    if (ok && v >= SKIN_FILE_VERSION_O16)
         ok = device->get_int16(&o24) && device->get_int16(&o25)
             && get_skin_text(device, &o26_text) && get_style_reference(device, skin, &o27_style);
-    return ok && (v < 20 || (device->get_int16(&o28) && device->get_int16(&o29)));
+    return ok && (v < SKIN_FILE_VERSION_O28 || (device->get_int16(&o28) && device->get_int16(&o29)));
 }
 
 bool WM_DLX_OBJECT_INFO::get_legacy(DATA_DEVICE *device)
@@ -244,7 +248,8 @@ bool WM_DLX_OBJECT_INFO::get_legacy(DATA_DEVICE *device)
         && device->get_int32(&o7) && device->get_uint8(&style->visible)
         && device->get_int16(&o8) && device->get_int16(&o9) && device->get_int16(&o10)
         && device->get_int16(&o11)
-        && (v < 2 || (get_skin_text(device, &o3_text) && get_skin_text(device, &o6_text)));
+        && (v < SKIN_FILE_VERSION_OBJECT_TEXTS
+            || (get_skin_text(device, &o3_text) && get_skin_text(device, &o6_text)));
     style->shading_type = static_cast<uint8_t>(shading);
     if (!ok)
         return false;
@@ -257,21 +262,23 @@ bool WM_DLX_OBJECT_INFO::get_legacy(DATA_DEVICE *device)
         uint32_t flags = 0;
         uint16_t short_flags = 0;
         uint8_t dropped_byte = 0, active_byte = 0;
-        ok = get_skin_text(device, &o13_text) && (v < 7 || get_skin_text(device, &o17_text))
+        ok = get_skin_text(device, &o13_text)
+            && (v < SKIN_FILE_VERSION_BUTTON_O17 || get_skin_text(device, &o17_text))
             && get_colours(device, style, SIX, 6) && device->get_int32(&dropped)
-            && (v < 5 ? device->get_uint16(&short_flags) : device->get_uint32(&flags))
+            && (v < SKIN_FILE_VERSION_WIDE_BUTTON_FLAGS ? device->get_uint16(&short_flags)
+                                                        : device->get_uint32(&flags))
             && device->get_uint16(&style->shading_flags) && device->get_uint8(&dropped_byte)
             && device->get_uint8(&active_byte);
         if (!ok)
             return false;
-        if (v < 5)
+        if (v < SKIN_FILE_VERSION_WIDE_BUTTON_FLAGS)
             flags = short_flags;
         map_bits(flags, BUTTON_BITS, style);
         if (flags & 0x200)
             style->drawing_flags |= static_cast<int16_t>(style->shading_flags) < 0 ? 0x3 : 0x5;
         if (active_byte)
             style->extended_flags |= 0x2;
-        if (v > 2) {
+        if (v >= SKIN_FILE_VERSION_BUTTON_IMAGE) {
             int32_t length = 0;
             if (!device->get_length(&length))
                 return false;
@@ -283,8 +290,9 @@ bool WM_DLX_OBJECT_INFO::get_legacy(DATA_DEVICE *device)
                 if (!device->get_uint8(&dropped_byte))
                     return false;
             style->image_filename = name;
+            style->image_folder = LEGACY_BUTTON_IMAGE_FOLDER;
         }
-        return (v < 4 || device->get_uint8(&o18)) && get_font_triple(device, style);
+        return (v < SKIN_FILE_VERSION_BUTTON_O18 || device->get_uint8(&o18)) && get_font_triple(device, style);
     }
     if (o2_kind == 16) {
         static const int THREE[] = {WM_STYLE_SET::BG_COLOUR, WM_STYLE_SET::FG_COLOUR,
@@ -325,7 +333,7 @@ bool WM_DLX_PAGE_INFO::get(DATA_DEVICE *device, WM_DLX_APP_INFO *skin)
 {
     const int v = skin_file_version;
     bool ok = device->get_uint32(&id) && get_skin_text(device, &text);
-    if (ok && v < 17) {
+    if (ok && v < SKIN_FILE_VERSION_REFERENCES) {
         // Old pages named their image file; it joins the skin's image list.
         std::string file_name;
         ok = get_skin_text(device, &file_name);
@@ -343,7 +351,7 @@ bool WM_DLX_PAGE_INFO::get(DATA_DEVICE *device, WM_DLX_APP_INFO *skin)
     } else if (ok) {
         ok = get_image_reference(device, skin, &image) && device->get_int32(&value);
     }
-    if (ok && v >= 26)
+    if (ok && v >= SKIN_FILE_VERSION_VOND_STRINGS)
         ok = extra.get_from_data_device(device);
     return ok && get_skin_objects(device, skin, &objects, 0);
 }
@@ -367,7 +375,7 @@ bool WM_DLX_AREA_INFO::get(DATA_DEVICE *device, WM_DLX_APP_INFO *skin)
         pages.emplace_back();
         ok = pages.back().get(device, skin);
     }
-    return ok && (v < 8 || v > 17 || skip_bytes(device, 2));
+    return ok && (v < SKIN_FILE_VERSION_LISTS || v > SKIN_FILE_VERSION_REFERENCES || skip_bytes(device, 2));
 }
 
 bool WM_DLX_AREA_INFO::put(DATA_DEVICE *device, const WM_DLX_APP_INFO *skin) const

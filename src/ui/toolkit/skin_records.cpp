@@ -55,9 +55,9 @@ namespace {
 // record from 10 to 15, nothing before.
 bool get_record_folder(DATA_DEVICE *device, std::string *folder)
 {
-    if (skin_file_version > 15)
+    if (skin_file_version >= SKIN_FILE_VERSION_FOLDER_PATHS)
         return get_skin_path(device, folder);
-    if (skin_file_version >= 10)
+    if (skin_file_version >= SKIN_FILE_VERSION_FOLDER_RECORDS)
         return get_skin_folder_record(device, folder);
     return true;
 }
@@ -107,14 +107,14 @@ bool WM_DLX_FONT_INFO::put_to_data_device(DATA_DEVICE *device)
 
 bool WM_DLX_FONT_INFO::get_from_data_device(DATA_DEVICE *device)
 {
-    if (skin_file_version < 8)
+    if (skin_file_version < SKIN_FILE_VERSION_LISTS)
         return true;
     // The id read names a slot of the process that wrote the file; the
     // record is not loaded here.
     uint8_t stored_id = 255;
     const bool ok = get_skin_text(device, &name) && get_skin_text(device, &file_name)
         && get_record_folder(device, &folder)
-        && (skin_file_version < 14 || device->get_uint8(&stored_id));
+        && (skin_file_version < SKIN_FILE_VERSION_FONT_ID || device->get_uint8(&stored_id));
     font_id = 255;
     stored_font_id = stored_id;
     return ok;
@@ -127,7 +127,7 @@ bool WM_DLX_COLOUR_INFO::put_to_data_device(DATA_DEVICE *device)
 
 bool WM_DLX_COLOUR_INFO::get_from_data_device(DATA_DEVICE *device)
 {
-    if (skin_file_version < 8)
+    if (skin_file_version < SKIN_FILE_VERSION_LISTS)
         return true;
     return get_skin_text(device, &name) && device->get_colour(&colour);
 }
@@ -155,7 +155,7 @@ bool WM_DLX_IMAGE_INFO::put_to_data_device(DATA_DEVICE *device)
 
 bool WM_DLX_IMAGE_INFO::get_from_data_device(DATA_DEVICE *device)
 {
-    if (skin_file_version <= 7)
+    if (skin_file_version < SKIN_FILE_VERSION_LISTS)
         return true;
     if (!get_skin_text(device, &name) || !get_skin_text(device, &file_name)
         || !get_record_folder(device, &folder))
@@ -173,11 +173,11 @@ bool WM_DLX_CONSTANT_INFO::put_to_data_device(DATA_DEVICE *device)
 
 bool WM_DLX_CONSTANT_INFO::get_from_data_device(DATA_DEVICE *device)
 {
-    if (skin_file_version < 8)
+    if (skin_file_version < SKIN_FILE_VERSION_LISTS)
         return true;
     if (!get_skin_text(device, &name))
         return false;
-    if (skin_file_version > 16)
+    if (skin_file_version >= SKIN_FILE_VERSION_REFERENCES)
         return value.get_from_data_device(device);
     int32_t number = 0;
     if (!device->get_int32(&number))

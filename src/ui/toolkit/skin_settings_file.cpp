@@ -39,6 +39,17 @@ bool SKIN_SETTINGS_FILE::load(const std::string &path)
     return file.for_each_entry(collect, &items);
 }
 
+bool SKIN_SETTINGS_FILE::load_cached(const std::string &path)
+{
+    items.clear();
+    FOLDER folder;
+    std::string name;
+    if (!locate(path, &folder, &name))
+        return false;
+    CONFIG_FILE file = CONFIG_FILE::CONFIG_FILE_cached(folder, name.c_str());
+    return file.for_each_entry(collect, &items);
+}
+
 const char *SKIN_SETTINGS_FILE::find(const char *key) const
 {
     for (const auto &item : items)

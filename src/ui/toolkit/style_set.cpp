@@ -144,6 +144,7 @@ void WM_STYLE_SET::reset()
     release_images();
     name.clear();
     image_filename.clear();
+    image_folder.clear();
     shading_type = 0;
     visible = 1;
     for (uint32_t &value : colours)
@@ -162,6 +163,7 @@ void WM_STYLE_SET::copy_from(const WM_STYLE_SET &source)
     reset();
     name = source.name;
     image_filename = source.image_filename;
+    image_folder = source.image_folder;
     shading_type = source.shading_type;
     visible = source.visible;
     std::memcpy(colours, source.colours, sizeof colours);
@@ -281,7 +283,8 @@ bool WM_STYLE_SET::read_from_settings(const SKIN_SETTINGS_FILE &settings, WM_DLX
 bool WM_STYLE_SET::put_to_data_device(DATA_DEVICE *device)
 {
     bool ok = device->put_uint8(STYLE_SET_STREAM_VERSION) && put_text(device, name)
-        && put_text(device, image_filename) && device->put_uint8(shading_type)
+        && put_text(device, image_filename) && put_text(device, image_folder)
+        && device->put_uint8(shading_type)
         && device->put_uint8(visible);
     for (int i = 0; ok && i < STYLE_COLOUR_COUNT; ++i)
         ok = device->put_colour(colours[i]);
@@ -303,6 +306,7 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE *device)
     bool ok = device->get_uint8(&version) && version >= STYLE_SET_STREAM_VERSION_FIRST
         && version <= STYLE_SET_STREAM_VERSION
         && get_text(device, &name) && get_text(device, &image_filename)
+        && (version < STYLE_SET_STREAM_VERSION_IMAGE_FOLDER || get_text(device, &image_folder))
         && device->get_uint8(&shading_type) && device->get_uint8(&visible);
     for (int i = 0; ok && i < STYLE_COLOUR_COUNT; ++i)
         ok = device->get_colour(&colours[i]);

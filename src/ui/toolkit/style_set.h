@@ -3,8 +3,9 @@
 //
 // Stream form (version STYLE_SET_STREAM_VERSION, written as the first byte;
 // multi-byte numbers through the device's typed writers):
-//   byte version (1)
+//   byte version (2)
 //   text name, text image_filename      (text = int32 length + bytes, 0 = none)
+//   text image_folder                   (from version 2)
 //   byte shading_type, byte visible
 //   15 colours, in the order of STYLE_COLOUR_KEYS below
 //   u32 drawing_flags, u32 extended_flags, u16 shading_flags
@@ -32,7 +33,8 @@ class WM_DLX_APP_INFO;
 #include "platform/data_device.h"
 
 constexpr uint8_t STYLE_SET_STREAM_VERSION_FIRST = 1;
-constexpr uint8_t STYLE_SET_STREAM_VERSION = 1;   // what we write
+constexpr uint8_t STYLE_SET_STREAM_VERSION_IMAGE_FOLDER = 2;   // image_folder stored
+constexpr uint8_t STYLE_SET_STREAM_VERSION = 2;                // what we write
 
 // Drawing flags ("ssf_" keys).
 constexpr uint32_t SSF_DRAW_BORDER = 0x1, SSF_INDENT_BORDER = 0x2, SSF_OUTSTANDING_BORDER = 0x4,
@@ -107,6 +109,9 @@ public:
 
     std::string name;
     std::string image_filename;   // empty = none
+    // Symbolic folder of image_filename when the style names its own (the
+    // buttons of old skin files); empty = the folder of whoever draws it.
+    std::string image_folder;
     uint8_t shading_type = 0;
     uint8_t visible = 1;
     // Named views of colours[], in STYLE_COLOUR_KEYS order.

@@ -102,6 +102,84 @@ TEST_F(SkinFileTest, OlderVersionsReadAsTheirLayoutSays)
     }
 }
 
+// Before the named lists: the area follows the scalar block, its objects are
+// in the legacy form (a button holding a label), and S9 ends the file.
+TEST_F(SkinFileTest, LegacyVersionsReadTheirAreasAndObjects)
+{
+    for (const bool is_v7 : {false, true}) {
+        SCOPED_TRACE(is_v7 ? "version 7" : "version 5");
+        WM_DLX_APP_INFO skin;
+        ASSERT_TRUE(read_skin_file(&skin, place(fixture(is_v7 ? "skin_v7.bin" : "skin_v5.bin")).c_str()));
+        EXPECT_EQ(skin.name, is_v7 ? "old skin v7" : "old skin v5");
+        EXPECT_EQ(skin.scalars.s30, 30);
+        EXPECT_EQ(skin.scalars.s9, 9);
+        EXPECT_EQ(skin.style_b.colours[WM_STYLE_SET::BG_COLOUR], 0xFF200000u);
+        EXPECT_EQ(skin.style_d.colours[WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR], 0xFF200007u);
+        EXPECT_TRUE(skin.style_sets.empty() && skin.fonts.empty() && skin.colours.empty());
+        ASSERT_EQ(skin.areas.size(), 1u);
+        const WM_DLX_AREA_INFO &area = skin.areas[0];
+        EXPECT_EQ(area.name, "main");
+        EXPECT_EQ(area.bottom, 768);
+        EXPECT_EQ(area.value, 2);
+        ASSERT_EQ(area.pages.size(), 1u);
+        EXPECT_EQ(area.pages[0].image, skin.find_image("Page ab"));
+        ASSERT_NE(area.pages[0].image, nullptr);
+        EXPECT_EQ(area.pages[0].image->file_name, "page.png");
+        ASSERT_EQ(area.pages[0].objects.size(), 1u);
+
+        const WM_DLX_OBJECT_INFO &button = area.pages[0].objects[0];
+        EXPECT_EQ(button.o2_kind, 2u);
+        EXPECT_EQ(button.o3_text, "caption");
+        EXPECT_EQ(button.o6_text, "six");
+        EXPECT_EQ(button.o7, 7);
+        EXPECT_EQ(button.o11, 11);
+        EXPECT_EQ(button.o13_text, "thirteen");
+        EXPECT_EQ(button.o17_text, is_v7 ? "seventeen" : "");
+        EXPECT_EQ(button.o18, 0);
+        ASSERT_NE(button.o12_style, nullptr);
+        const WM_STYLE_SET &button_style = *button.o12_style;
+        EXPECT_EQ(button_style.shading_type, 3);
+        EXPECT_EQ(button_style.colours[WM_STYLE_SET::BG_COLOUR], 0xFF010101u);
+        EXPECT_EQ(button_style.colours[WM_STYLE_SET::ACTIVE_COLOUR], 0xFF040404u);
+        EXPECT_EQ(button_style.colours[WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR], 0xFF060606u);
+        // F = 0x1 | 0x10 | 0x200 | 0x1000 | 0x100000, shading flags 0xF, B set.
+        EXPECT_EQ(button_style.drawing_flags, 0x40u | 0x5u | 0x1u | 0x10000u);
+        EXPECT_EQ(button_style.extended_flags, 0x4u | 0x2u);
+        EXPECT_EQ(button_style.shading_flags, 0xF);
+        EXPECT_EQ(button_style.image_filename, "ok_button");
+        EXPECT_EQ(button_style.image_folder, "$DATA/buttons");
+        EXPECT_EQ(button_style.font_id, is_v7 ? 40 : 255);
+        EXPECT_EQ(button_style.font_y_sz, is_v7 ? 14 : -1);
+
+        ASSERT_EQ(button.children.size(), 1u);
+        const WM_DLX_OBJECT_INFO &label = button.children[0];
+        EXPECT_EQ(label.o2_kind, 16u);
+        EXPECT_EQ(label.o13_text, "label text");
+        ASSERT_NE(label.o12_style, nullptr);
+        EXPECT_EQ(label.o12_style->colours[WM_STYLE_SET::FADING_COLOUR], 0xFF0C0C0Cu);
+        EXPECT_EQ(label.o12_style->drawing_flags, 0x3u | 0x400u);
+        EXPECT_EQ(label.o12_style->font_id, is_v7 ? 41 : 255);
+
+        // Written as today's version, the legacy objects and their button
+        // image folder come back.
+        const std::string written = home.path() + "/rewritten";
+        std::filesystem::create_directories(written);
+        ASSERT_TRUE(write_skin_file(written.c_str(), &skin));
+        WM_DLX_APP_INFO back;
+        ASSERT_TRUE(read_skin_file(&back, written.c_str()));
+        ASSERT_EQ(back.areas.size(), 1u);
+        ASSERT_EQ(back.areas[0].pages.size(), 1u);
+        ASSERT_EQ(back.areas[0].pages[0].objects.size(), 1u);
+        const WM_DLX_OBJECT_INFO &again = back.areas[0].pages[0].objects[0];
+        ASSERT_NE(again.o12_style, nullptr);
+        EXPECT_EQ(again.o12_style->image_folder, "$DATA/buttons");
+        EXPECT_EQ(again.o12_style->drawing_flags, button_style.drawing_flags);
+        ASSERT_EQ(again.children.size(), 1u);
+        EXPECT_EQ(again.children[0].o13_text, "label text");
+        EXPECT_EQ(back.areas[0].pages[0].image, back.find_image("Page ab"));
+    }
+}
+
 TEST_F(SkinFileTest, NewerShortAndDamagedFilesAreRefused)
 {
     WM_DLX_APP_INFO skin;
