@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/platform_error.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_settings_file.h"
@@ -40,6 +41,22 @@ std::vector<ENTRY> list_entries(const std::string &path, const char *suffix)
 
 // The folder being walked; images and fonts record it in symbolic form.
 std::string skin_listing_folder;
+
+// A source file that is listed but cannot be read; the compilation fails,
+// so no skin lacking it replaces the compiled one.
+bool source_unreadable = false;
+
+// A damaged source is passed over, as it always was; one that cannot be
+// read fails the compilation.
+bool load_source(SKIN_SETTINGS_FILE *settings, const std::string &path)
+{
+    set_config_file_error(nullptr, CONFIG_ERROR_NONE);
+    if (settings->load(path))
+        return true;
+    if (config_file_error_code() == CONFIG_ERROR_OPEN_FAILED)
+        source_unreadable = true;
+    return false;
+}
 
 using FILE_HANDLER = void (*)(const std::string &folder, const std::string &file,
                               WM_DLX_APP_INFO *skin);
@@ -108,7 +125,7 @@ void add_skin_style_set_entry(const std::string &folder, const std::string &file
                               WM_DLX_APP_INFO *skin)
 {
     SKIN_SETTINGS_FILE settings;
-    if (!settings.load(folder + "/" + file))
+    if (!load_source(&settings, folder + "/" + file))
         return;
     call_skin_progress();
     WM_STYLE_SET *style = skin->add_style_set();
@@ -156,7 +173,7 @@ void add_settings_entries(const std::string &folder, const std::string &file,
                           WM_DLX_APP_INFO *skin)
 {
     SKIN_SETTINGS_FILE settings;
-    if (!settings.load(folder + "/" + file))
+    if (!load_source(&settings, folder + "/" + file))
         return;
     call_skin_progress();
     for (const auto &[key, value] : settings.entries())
@@ -195,8 +212,9 @@ void collect_skin_colour_files(const char *folder, WM_DLX_APP_INFO *skin)
     walk(folder, ".cfg", add_settings_entries<add_skin_colour>, skin);
 }
 
-void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback)
+bool compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback)
 {
+    source_unreadable = false;
     skin->reset();
     get_image_cache()->clear();
     skin_image_load_flags = IMAGE_LOAD_NULL_ON_FAILURE;
@@ -224,4 +242,5 @@ void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_f
             step.sort(skin);
         }
     }
+    return !source_unreadable;
 }
