@@ -8,6 +8,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/file_fault_seam.h"
 #include "platform/owned_file.h"
 #include "platform/platform_error.h"
 
@@ -86,7 +87,7 @@ DATA_FILE::~DATA_FILE()
 bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written)
 {
     *written = 0;
-    if (fseeko(file, position, SEEK_SET) == 0)
+    if (!file_call_fails(FILE_CALL::WRITE) && fseeko(file, position, SEEK_SET) == 0)
         *written = static_cast<int64_t>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
     if (*written != length) {
         write_error = true;
@@ -97,7 +98,7 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
 
 int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
 {
-    if (fseeko(file, position, SEEK_SET) != 0)
+    if (file_call_fails(FILE_CALL::READ) || fseeko(file, position, SEEK_SET) != 0)
         return 0;
     return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
 }
@@ -123,7 +124,10 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
         int64_t written = 0;
         switch (open_mode) {
         case DATA_FILE_READ:
-            swap_bytes = length > 0 && read_from_disk(0, &first, 1) == 1 && first != 0;
+            // A header byte that cannot be read fails the open rather than
+            // passing for an unswapped file.
+            ok = length == 0 || read_from_disk(0, &first, 1) == 1;
+            swap_bytes = length > 0 && first != 0;
             high_water = length;
             buffer_start = 1;
             break;
@@ -133,7 +137,8 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
             break;
         default:
             if (length > 0) {
-                swap_bytes = read_from_disk(0, &first, 1) == 1 && first != 0;
+                ok = read_from_disk(0, &first, 1) == 1;
+                swap_bytes = first != 0;
             } else {
                 ok = write_to_disk(0, &first, 1, &written);
                 length = 1;
@@ -276,7 +281,8 @@ bool DATA_FILE::close()
     if (!file)
         return !write_error;
     flush();
-    if (std::fclose(file) != 0)
+    // The handle goes whatever the seam says; only the answer changes.
+    if (std::fclose(file) != 0 || file_call_fails(FILE_CALL::CLOSE))
         write_error = true;
     file = nullptr;
     if (write_error)

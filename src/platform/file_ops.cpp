@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_fault_seam.h"
 #include "platform/folder_roots.h"
 #include "platform/text_encoding.h"
 
@@ -183,6 +184,8 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
 {
     if (!mode || !name || !name[0])
         return nullptr;
+    if (file_call_fails(FILE_CALL::OPEN))
+        return nullptr;
     const std::string path = native_path(existing_name(name).c_str());
     // "e": no descriptor leaks into programs the game starts.
     FILE *file = std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
@@ -198,6 +201,21 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
     return file;
 }
 
+std::string unused_name_beside(const FOLDER &folder, const char *name)
+{
+    const std::string base = std::string(name ? name : "") + ".part";
+    std::string candidate = base;
+    // lstat: a link, even a dangling one, is taken, never written through.
+    const auto is_taken = [&folder](const std::string &wanted) {
+        struct stat status;
+        return lstat(folder.native_path(folder.existing_name(wanted.c_str()).c_str()).c_str(),
+                     &status) == 0;
+    };
+    for (int number = 2; is_taken(candidate); ++number)
+        candidate = base + std::to_string(number);
+    return candidate;
+}
+
 bool FOLDER::file_exists(const char *name) const
 {
     if (!name || !name[0])
@@ -208,7 +226,7 @@ bool FOLDER::file_exists(const char *name) const
 
 bool FOLDER::delete_file(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     const std::string path = native_path(existing_name(name).c_str());
     struct stat status;
@@ -219,7 +237,7 @@ bool FOLDER::delete_file(const char *name) const
 
 bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::RENAME))
         return false;
     const std::string source_name = existing_name(name);
     const std::string source = native_path(source_name.c_str());
@@ -235,7 +253,7 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
 
 bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
     const std::string source_name = existing_name(name);
     return copy_native_file(native_path(source_name.c_str()),
@@ -256,7 +274,7 @@ bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const
 
 bool FOLDER::clear_file_attributes(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::ATTRIBUTES))
         return false;
     const std::string path = native_path(existing_name(name).c_str());
     struct stat status;
@@ -267,7 +285,7 @@ bool FOLDER::clear_file_attributes(const char *name) const
 
 bool FOLDER::remove_subfolder(const char *name, bool with_contents) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     const std::string real_name = existing_name(name);
     if (with_contents && !empty_subfolder(real_name.c_str()))
@@ -280,7 +298,7 @@ bool FOLDER::remove_subfolder(const char *name, bool with_contents) const
 
 bool FOLDER::empty_subfolder(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     // O_NOFOLLOW: a link in place of the subfolder is not ours to empty.
     const int fd = open(native_path(existing_name(name).c_str()).c_str(),

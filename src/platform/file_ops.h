@@ -73,6 +73,11 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
                          const char *pattern = nullptr, int32_t match_mode = MATCH_ENDS_WITH,
                          bool include_hidden = false, bool append = false);
 
+// A name that no entry of the folder has, made from name (name ".part", or
+// with a number): a new copy is written under it, then renamed over name
+// once whole, so a failure leaves the earlier file as it was.
+std::string unused_name_beside(const FOLDER &folder, const char *name);
+
 // The absolute path (program text) names an existing folder.
 bool is_directory(const char *path);
 // A path of the program's text in the system's form (UTF-8).

@@ -98,11 +98,14 @@ private:
 
 // Compresses file_name of folder into target_name (file_name ".gz" when
 // null) in the same folder. False when either file fails, a write or the
-// close included; a failed target is removed.
+// close included; the new file is written beside the target and renamed
+// over it once whole, so a failure leaves an earlier target as it was.
 bool gzip_file(const char *file_name, const FOLDER &folder, const char *target_name);
 // Decompresses compressed_name into target_name in the same folder. False
 // for a missing or equal name, a file that cannot be opened or written, or
-// a stream that is not gzip, damaged or cut off; a failed target is removed.
+// a stream that is not gzip, damaged or cut off; as with gzip_file, a
+// failure leaves an earlier target as it was. Members follow each other;
+// bytes after the last that begin no member are passed over.
 bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder);
 
 // The part of path before its last "/" or "\" (empty without one), in a

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/headless_platform.h"
@@ -120,11 +121,14 @@ TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
 
 TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolder)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root deletes from read-only folders";
-    chmod((base + "/src/nested/deep").c_str(), 0555);
+    // The fault seam refuses the delete, as a read-only folder would to
+    // any user but root. Names go in sorted order: the sixth delete is
+    // nested/deep/b.txt, after .hidden, a.txt, the empty folder and the two
+    // links.
+    fail_file_call(6);
     EXPECT_FALSE(delete_folder_tree(root, "src", false));
-    chmod((base + "/src/nested/deep").c_str(), 0755);
+    disarm_file_fault_seam();
+    EXPECT_TRUE(path_exists(base + "/src/nested/deep/b.txt"));
     ASSERT_FALSE(headless->message_boxes().empty());
     EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
     EXPECT_EQ(headless->message_boxes().back().text_utf8,
