@@ -55,10 +55,10 @@ bool is_symbolic_link(const FOLDER &folder, const char *name)
     return lstat(folder.native_path(name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-bool list_holds(const PTRARRAY *list, const char *path)
+bool list_holds(const OWNED_PTRARRAY<VOND_STRING> *list, const char *path)
 {
     for (int32_t i = 0; i < list->count(); ++i) {
-        const VOND_STRING *held = list->get_as<VOND_STRING>(i);
+        const VOND_STRING *held = list->get(i);
         if (held && held->equals_text(path))
             return true;
     }
@@ -132,7 +132,7 @@ int TAR_FILE::copy_entry_data(const FOLDER &file_folder, const char *file_name)
     // A link in the file's place is replaced, never written through.
     if (is_symbolic_link(file_folder, file_name))
         file_folder.delete_file(file_name);
-    DATA_FILE *file = open_data_file(file_folder, file_name, DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> file = open_data_file(file_folder, file_name, DATA_FILE_WRITE, 0);
     if (!file) {
         file_folder.clear_file_attributes(file_name);
         file = open_data_file(file_folder, file_name, DATA_FILE_WRITE, 0);
@@ -185,7 +185,7 @@ void TAR_FILE::record_unpacked(const FOLDER &target, const FOLDER &file_folder,
     const size_t target_length = std::strlen(target.path());
     std::string path = file_folder.path();
     while (path.size() > target_length && !list_holds(created_folders, path.c_str())) {
-        created_folders->add(new VOND_STRING(path.c_str()));
+        created_folders->add(std::make_unique<VOND_STRING>(path.c_str()));
         const size_t slash = path.rfind('/');
         if (slash == std::string::npos)
             break;

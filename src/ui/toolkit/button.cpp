@@ -129,13 +129,14 @@ WM_BUTTON::WM_BUTTON(intptr_t data, WM_CALLBACK callback, int left, int top, int
     take_style(style, tooltip_text);
 }
 
-WM_BUTTON *WM_BUTTON::WM_BUTTON_with_attributes(
+std::unique_ptr<WM_BUTTON> WM_BUTTON::WM_BUTTON_with_attributes(
     int left, int top, int right, int bottom, uint32_t background, uint32_t text_colour,
     const char *caption_text, uint8_t font, int font_x, int font_y, uint8_t behaviour,
     uint32_t new_flags, uint16_t new_shading, WM_CALLBACK callback, intptr_t data,
     intptr_t extra_word, bool is_visible, uint8_t mode)
 {
-    auto *button = new WM_BUTTON(is_visible, callback, data, extra_word);
+    // The constructor without a style is protected, so make_unique cannot call it.
+    std::unique_ptr<WM_BUTTON> button(new WM_BUTTON(is_visible, callback, data, extra_word));
     button->font_id = font;
     button->font_x_size = static_cast<int16_t>(font_x);
     button->font_y_size = static_cast<int16_t>(font_y);

@@ -100,11 +100,12 @@ WM_GRID::WM_GRID(int x1, int y1, int x2, int y2, int height_of_rows, int columns
     set_row_height(height_of_rows);
 }
 
-WM_GRID *WM_GRID::WM_GRID_simple(const WM_STYLE_SET *style, int x1, int y1, int x2, int y2,
+std::unique_ptr<WM_GRID> WM_GRID::WM_GRID_simple(const WM_STYLE_SET *style, int x1, int y1, int x2, int y2,
                                  int columns, const int16_t *weights, int per_view,
                                  const WM_STYLE_SET *bar_style)
 {
-    auto *grid = new WM_GRID();
+    // The bare constructor is private, so make_unique cannot call it.
+    std::unique_ptr<WM_GRID> grid(new WM_GRID());
     grid->visible = grid->show_pending = style ? style->visible : 1;
     grid->init(style, bar_style, x1, y1, x2, y2, columns, weights);
     grid->rows_per_view = static_cast<uint16_t>(per_view < 1 ? 1 : per_view);
