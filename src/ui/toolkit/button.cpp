@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/platform_error.h"
+#include "platform/try_allocate.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/script.h"
@@ -221,7 +222,7 @@ bool WM_BUTTON::set_caption(const char *text, bool grow)
     if (!text)
         return false;
     const size_t length = std::strlen(text);
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
+    std::unique_ptr<char[]> copy = try_make_array<char>(length + 1);
     if (!copy)
         return false;
     std::memcpy(copy.get(), text, length + 1);
