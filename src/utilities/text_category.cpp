@@ -3,6 +3,8 @@
 #include "utilities/text_category.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
@@ -54,14 +56,16 @@ void TEXT_OBJECT::set_text(const char *new_text)
 {
     const char *source = new_text ? new_text : "";
     const size_t length = std::strlen(source);
-    text = std::make_unique<char[]>(length + 1);
+    // Built aside, so the object's own text can be set again.
+    auto copy = std::make_unique<char[]>(length + 1);
     size_t kept = 0;
     for (size_t i = 0; i < length; ++i) {
         if (source[i] == '\\' && (source[i + 1] == '"' || source[i + 1] == '\''))
             continue;
-        text[kept++] = source[i];
+        copy[kept++] = source[i];
     }
-    text[kept] = 0;
+    copy[kept] = 0;
+    text = std::move(copy);
 }
 
 TEXT_CONDITION *TEXT_OBJECT::condition(int32_t index) const

@@ -250,3 +250,13 @@ TEST(TextSelection, ARequestReplacesThePairsOfTheLastOne)
     EXPECT_EQ(TEXT_CATEGORY::get_argument(TEXT_ARGUMENT_LEAGUE, category, 1), nullptr);
     EXPECT_EQ(engine.arguments.extras[0], -1);
 }
+
+TEST(TextObject, TakesItsOwnTextAgain)
+{
+    TEXT_OBJECT object;
+    object.set_text("say \\\"hi\\\"");
+    object.set_text(object.get_text());   // the source is the buffer being replaced
+    EXPECT_STREQ(object.get_text(), "say \"hi\"");
+    object.set_text(nullptr);
+    EXPECT_STREQ(object.get_text(), "");
+}

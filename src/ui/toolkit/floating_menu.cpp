@@ -142,9 +142,8 @@ WM_FLOATING_MENU::~WM_FLOATING_MENU()
     WM_DIALOG::hide(false, false);
     set_keyboard_navigation(false);
     clear_items();
-    delete up_arrow;
-    delete down_arrow;
-    up_arrow = down_arrow = nullptr;
+    up_arrow.reset();
+    down_arrow.reset();
     release_key_buffer();
 }
 
@@ -241,9 +240,9 @@ WM_BUTTON *WM_FLOATING_MENU::get_item(int index) const
     if (!grid || index < 0 || index >= row_count)
         return nullptr;
     WM_SCREEN_OBJECT *object = grid->get_cell_object(index, 0);
-    if (up_arrow && index == up_arrow_row && object == up_arrow)
+    if (up_arrow && index == up_arrow_row && object == up_arrow.get())
         object = stashed_up;
-    if (down_arrow && index == down_arrow_row && object == down_arrow)
+    if (down_arrow && index == down_arrow_row && object == down_arrow.get())
         object = stashed_down;
     if (!object || !(object->flags & WMF_BUTTON) || (object->flags & WMF_MENU))
         return nullptr;
@@ -316,9 +315,9 @@ void WM_FLOATING_MENU::layout_items()
     }
     for (int r = 0; r < row_count; ++r) {
         WM_SCREEN_OBJECT *object = grid->get_cell_object(r, 0);
-        if (object == up_arrow)
+        if (object == up_arrow.get())
             object = stashed_up;
-        else if (object == down_arrow)
+        else if (object == down_arrow.get())
             object = stashed_down;
         if (object)
             menu_width = std::max(menu_width, item_width_need(object));
@@ -384,7 +383,7 @@ void WM_FLOATING_MENU::remove_scroll_arrows()
         return;
     if (up_arrow && up_arrow_row >= 0) {
         if (GRID_ROW *row = grid->get_row(up_arrow_row))
-            if (!row->cells.empty() && row->cells[0].get() == up_arrow) {
+            if (!row->cells.empty() && row->cells[0].get() == up_arrow.get()) {
                 row->cells[0].release();   // the arrow is the menu's again
                 row->cells[0].reset(stashed_up);
             }
@@ -392,7 +391,7 @@ void WM_FLOATING_MENU::remove_scroll_arrows()
     }
     if (down_arrow && down_arrow_row >= 0) {
         if (GRID_ROW *row = grid->get_row(down_arrow_row))
-            if (!row->cells.empty() && row->cells[0].get() == down_arrow) {
+            if (!row->cells.empty() && row->cells[0].get() == down_arrow.get()) {
                 row->cells[0].release();
                 row->cells[0].reset(stashed_down);
             }
@@ -425,9 +424,9 @@ void WM_FLOATING_MENU::scroll_by_arrow(bool up)
     }
     layout_items();
     if (up && hidden_item_count == 0 && up_arrow)
-        clear_button_state(up_arrow);
+        clear_button_state(up_arrow.get());
     if (!up && grid->scroll_value() == 0 && down_arrow)
-        clear_button_state(down_arrow);
+        clear_button_state(down_arrow.get());
 }
 
 void WM_FLOATING_MENU::update_scroll_arrows()
@@ -438,10 +437,10 @@ void WM_FLOATING_MENU::update_scroll_arrows()
     const bool hide_text = (item_style.extended_flags & SSEF_FM_HIDE_SCROLLING_ARROWS) != 0;
     auto make_arrow = [&](bool up) {
         const WM_STYLE_SET *style = up ? up_arrow_style.get() : down_arrow_style.get();
-        auto *arrow = new WM_BUTTON(reinterpret_cast<intptr_t>(this), &WM_FLOATING_MENU::arrow_callback,
-                                    0, 0, 9, 9, style ? style : &item_style,
-                                    hide_text ? "" : (up ? "^" : "v"), nullptr, up ? 1 : 0,
-                                    BUTTON_ON_PRESS);
+        auto arrow = std::make_unique<WM_BUTTON>(
+            reinterpret_cast<intptr_t>(this), &WM_FLOATING_MENU::arrow_callback, 0, 0, 9, 9,
+            style ? style : &item_style, hide_text ? "" : (up ? "^" : "v"), nullptr, up ? 1 : 0,
+            BUTTON_ON_PRESS);
         arrow->click_behaviour = CLICK_AUTO_ACTIVATE;
         arrow->focusable = keyboard_navigation_on;
         arrow->set_input_level(input_level);
@@ -466,13 +465,13 @@ void WM_FLOATING_MENU::update_scroll_arrows()
     if (hidden_item_count > 0) {
         if (!up_arrow)
             up_arrow = make_arrow(true);
-        if (place(up_arrow, hidden_item_count, &stashed_up))
+        if (place(up_arrow.get(), hidden_item_count, &stashed_up))
             up_arrow_row = hidden_item_count;
     }
     if (grid->scroll_value() != 0 && last_shown_item >= 0 && last_shown_item != up_arrow_row) {
         if (!down_arrow)
             down_arrow = make_arrow(false);
-        if (place(down_arrow, last_shown_item, &stashed_down))
+        if (place(down_arrow.get(), last_shown_item, &stashed_down))
             down_arrow_row = last_shown_item;
     }
 }
@@ -657,8 +656,8 @@ bool WM_FLOATING_MENU::handle_keys()
         return true;
     }
     WM_SCREEN_OBJECT *focused = wm_toolkit.focused_object;
-    if (focused && (focused == up_arrow || focused == down_arrow)) {
-        scroll_by_arrow(focused == up_arrow);
+    if (focused && (focused == up_arrow.get() || focused == down_arrow.get())) {
+        scroll_by_arrow(focused == up_arrow.get());
         return false;
     }
     const int r = focused_row();
@@ -778,7 +777,7 @@ int WM_FLOATING_MENU::monitor()
                 WM_SCREEN_OBJECT *object = grid->get_cell_object(r, 0);
                 if (!object || (object->flags & WMF_MENU) || !(object->flags & WMF_BUTTON))
                     continue;
-                            if (object == up_arrow || object == down_arrow)
+                            if (object == up_arrow.get() || object == down_arrow.get())
                     continue;
                 if (object->point_in_rect(mouse_x, mouse_y)) {
                     choose_item();
