@@ -28,14 +28,11 @@ void write_step(const char *step)
 
 enum class ENTRY_RESULT { ENTRY, END, DAMAGED };
 
-struct TEXT_FILE_CLOSER {
-    void operator()(TEXT_FILE *file) const { close_text_file(file); }
-};
-using TEXT_FILE_PTR = std::unique_ptr<TEXT_FILE, TEXT_FILE_CLOSER>;
+using TEXT_FILE_PTR = std::unique_ptr<TEXT_FILE>;   // an unclosed one closes unreported
 
 TEXT_FILE_PTR open_settings(const FOLDER &folder, const std::string &name, int32_t mode)
 {
-    TEXT_FILE_PTR file(open_text_file(folder, name.c_str(), mode));
+    TEXT_FILE_PTR file = open_text_file(folder, name.c_str(), mode);
     if (file)
         file->line_limit = CONFIG_VALUE_SIZE;
     return file;
@@ -147,8 +144,7 @@ bool replace_file(const FOLDER &folder, const std::string &name, BODY write_body
     write_step("created");
     bool ok = write_body(out.get());
     ok = out->commit() && ok;
-    TEXT_FILE *raw = out.release();
-    ok = close_text_file(raw) && ok;
+    ok = close_text_file(out) && ok;
     if (ok) {
         write_step("synced");
         ok = !file_call_fails(FILE_CALL::RENAME)
@@ -473,10 +469,9 @@ bool CONFIG_FILE::write_string(const char *key, const VOND_STRING &string)
     return write(key, string.c_str());
 }
 
-void destroy_config_file(CONFIG_FILE *&file)
+void destroy_config_file(std::unique_ptr<CONFIG_FILE> &file)
 {
-    delete file;
-    file = nullptr;
+    file.reset();
 }
 
 bool read_config_short(CONFIG_FILE *file, const char *key, int16_t *variable)

@@ -353,14 +353,18 @@ bool name_matches_pattern(const char *name, const char *pattern, int32_t match_m
     }
 }
 
-FOLDER_LISTING *open_folder_listing(const FOLDER &folder, const char *pattern, bool include_hidden,
-                                    int32_t match_mode, bool pattern_applies_to_folders)
+void FOLDER_LISTING_DELETER::operator()(FOLDER_LISTING *listing) const
 {
-    auto *listing = new FOLDER_LISTING;
-    if (!read_folder_names(folder.path(), &listing->names)) {
-        delete listing;
+    std::default_delete<FOLDER_LISTING>()(listing);
+}
+
+FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern,
+                                       bool include_hidden, int32_t match_mode,
+                                       bool pattern_applies_to_folders)
+{
+    FOLDER_LISTING_PTR listing(std::make_unique<FOLDER_LISTING>().release());
+    if (!read_folder_names(folder.path(), &listing->names))
         return nullptr;
-    }
     listing->folder = folder;
     listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
     listing->include_hidden = include_hidden;
@@ -396,9 +400,9 @@ bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry)
     return false;
 }
 
-void close_folder_listing(FOLDER_LISTING *listing)
+void close_folder_listing(FOLDER_LISTING_PTR &listing)
 {
-    delete listing;
+    listing.reset();
 }
 
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
@@ -408,11 +412,12 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
         return false;
     if (!append)
         items->clear();
-    FOLDER_LISTING *listing = open_folder_listing(folder, pattern, include_hidden, match_mode, false);
+    FOLDER_LISTING_PTR listing =
+        open_folder_listing(folder, pattern, include_hidden, match_mode, false);
     if (!listing)
         return false;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry)) {
+    while (next_folder_entry(listing.get(), &entry)) {
         if (entry.is_folder != want_folders)
             continue;
         FOLDER_ITEM item;

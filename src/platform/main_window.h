@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/app_hooks.h"
 
@@ -91,8 +92,8 @@ void reset_platform_state();
 
 // Splits a command line in place at blanks outside double quotes. Entry 0
 // is the program's full path, then one entry per argument, then null;
-// *count_out counts entry 0 too. Free the vector with delete[].
-char **split_command_line(char *text, int *count_out);
+// *count_out counts entry 0 too. The entries point into text.
+std::unique_ptr<char *[]> split_command_line(char *text, int *count_out);
 // The program file's full path.
 const char *program_path();
 

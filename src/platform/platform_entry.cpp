@@ -122,7 +122,7 @@ int platform_main(int argument_count, char **arguments)
     return 0;
 }
 
-char **split_command_line(char *text, int *count_out)
+std::unique_ptr<char *[]> split_command_line(char *text, int *count_out)
 {
     // First pass: count the arguments.
     int count = 0;
@@ -137,7 +137,7 @@ char **split_command_line(char *text, int *count_out)
             if (*p == '"')
                 is_quoted = !is_quoted;
     }
-    char **vector = new char *[count + 2];
+    auto vector = std::make_unique<char *[]>(static_cast<size_t>(count) + 2);
     vector[0] = const_cast<char *>(program_path());
     int index = 1;
     for (char *p = text; p && *p;) {

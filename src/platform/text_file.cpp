@@ -453,13 +453,13 @@ bool TEXT_FILE::close()
     return !write_failed;
 }
 
-TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode)
+std::unique_ptr<TEXT_FILE> open_text_file(const FOLDER &folder, const char *name, int32_t mode)
 {
     return open_owned_file<TEXT_FILE>(
         [&](TEXT_FILE &file) { return file.open(folder, mode, false, name); });
 }
 
-bool close_text_file(TEXT_FILE *&file)
+bool close_text_file(std::unique_ptr<TEXT_FILE> &file)
 {
     return close_owned_file(file);
 }

@@ -101,7 +101,7 @@ private:
 };
 
 // Null when the file cannot be opened.
-TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode);
+std::unique_ptr<TEXT_FILE> open_text_file(const FOLDER &folder, const char *name, int32_t mode);
 // Closes and deletes the file and nulls the pointer; false when a write
 // failed. True for null.
-bool close_text_file(TEXT_FILE *&file);
+bool close_text_file(std::unique_ptr<TEXT_FILE> &file);

@@ -32,12 +32,12 @@ ENTRY_KIND entry_kind(const FOLDER &folder, const char *name)
 // All entries of a folder, read before anything in it changes.
 bool list_entries(const FOLDER &folder, bool include_hidden, std::vector<std::string> *names)
 {
-    FOLDER_LISTING *listing = open_folder_listing(folder, nullptr, include_hidden, MATCH_ENDS_WITH,
-                                                  false);
+    FOLDER_LISTING_PTR listing = open_folder_listing(folder, nullptr, include_hidden,
+                                                     MATCH_ENDS_WITH, false);
     if (!listing)
         return false;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry))
+    while (next_folder_entry(listing.get(), &entry))
         names->push_back(entry.name);
     close_folder_listing(listing);
     return true;

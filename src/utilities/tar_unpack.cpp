@@ -47,10 +47,10 @@ bool contained_components(const std::string &path, std::vector<std::string> *com
     return true;
 }
 
-bool list_holds(const PTRARRAY *list, const char *path)
+bool list_holds(const OWNED_PTRARRAY<VOND_STRING> *list, const char *path)
 {
     for (int32_t i = 0; i < list->count(); ++i) {
-        const VOND_STRING *held = list->get_as<VOND_STRING>(i);
+        const VOND_STRING *held = list->get(i);
         if (held && held->equals_text(path))
             return true;
     }
@@ -176,7 +176,7 @@ void TAR_FILE::record_unpacked(const FOLDER &target, const FOLDER &file_folder,
     const size_t target_length = std::strlen(target.path());
     std::string path = file_folder.path();
     while (path.size() > target_length && !list_holds(created_folders, path.c_str())) {
-        created_folders->add(new VOND_STRING(path.c_str()));
+        created_folders->add(std::make_unique<VOND_STRING>(path.c_str()));
         const size_t slash = path.rfind('/');
         if (slash == std::string::npos)
             break;

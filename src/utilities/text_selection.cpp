@@ -87,7 +87,7 @@ void TEXT_CATEGORY::get_text(text_argument_list *request_arguments, int32_t star
             if (entry->condition_state == 1) {
                 last_object_id = entry->id;
                 entry->use_text(out);
-                for (PTRARRAY *list : {entry->mutex1, entry->mutex2}) {
+                for (const PTRARRAY *list : {entry->mutex1.get(), entry->mutex2.get()}) {
                     for (int32_t i = 0; list && i < list->count(); ++i) {
                         if (TEXT_OBJECT *excluded = list->get_as<TEXT_OBJECT>(i))
                             excluded->available = false;

@@ -28,11 +28,11 @@ std::vector<std::string> listed_names(const FOLDER &folder, const char *pattern,
                                       bool include_hidden, bool pattern_on_folders)
 {
     std::vector<std::string> names;
-    FOLDER_LISTING *listing =
+    FOLDER_LISTING_PTR listing =
         open_folder_listing(folder, pattern, include_hidden, mode, pattern_on_folders);
     EXPECT_NE(listing, nullptr);
     FOLDER_ENTRY entry;
-    while (listing && next_folder_entry(listing, &entry))
+    while (listing && next_folder_entry(listing.get(), &entry))
         names.push_back(entry.name);
     close_folder_listing(listing);
     return names;

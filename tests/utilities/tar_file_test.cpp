@@ -148,7 +148,7 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
               0);
 
     TAR_FILE tar;
-    PTRARRAY folders;
+    OWNED_PTRARRAY<VOND_STRING> folders;
     tar.created_folders = &folders;
     ASSERT_TRUE(tar.open_archive("gnu.tar", work));
     ASSERT_TRUE(tar.unpack_archive(target)) << tar.error_text.c_str();
@@ -162,7 +162,6 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
     EXPECT_EQ(tar.unpacked_count(), 3);
     // The folders of the deep file, each once, the target itself left out.
     EXPECT_EQ(folders.count(), 3);
-    ptrarray_delete_all<VOND_STRING>(&folders);
 }
 
 TEST_F(TarFileTest, HostileArchiveStaysInsideItsFolder)
@@ -243,11 +242,11 @@ TEST_F(TarFileTest, ListingAndProgressCallback)
     const std::string archive = entry("d/", "", '5') + entry("d/one", "1") + entry("d/two", "2") +
                                 entry("three", "3") + END_BLOCKS;
     write_file_text(path("list.tar"), archive);
-    TEXT_FILE *listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
+    std::unique_ptr<TEXT_FILE> listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
     ASSERT_NE(listing, nullptr);
     TAR_FILE tar;
     tar.listing_on = true;
-    tar.listing_file = listing;
+    tar.listing_file = listing.get();
     tar.listing_prefix.set("+ ");
     tar.listing_suffix.set(" ;");
     tar.progress_callback = note_progress;

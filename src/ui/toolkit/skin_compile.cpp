@@ -29,12 +29,12 @@ std::vector<ENTRY> list_entries(const std::string &path, const char *suffix)
     FOLDER folder;
     if (!folder.set_from_existing_path(path.c_str()))
         return entries;
-    FOLDER_LISTING *listing = open_folder_listing(folder, suffix, false,
-                                                  MATCH_ENDS_WITH_IGNORE_CASE, false);
+    FOLDER_LISTING_PTR listing = open_folder_listing(folder, suffix, false,
+                                                     MATCH_ENDS_WITH_IGNORE_CASE, false);
     if (!listing)
         return entries;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry))
+    while (next_folder_entry(listing.get(), &entry))
         entries.push_back({entry.name, entry.is_folder});
     close_folder_listing(listing);
     return entries;
