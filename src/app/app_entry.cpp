@@ -37,7 +37,9 @@ void delete_job_record()
     app_state.server_job_record.reset();
 }
 
-void refuse_second_instance()
+} // namespace
+
+void report_second_instance()
 {
     close_main_window();
     const std::string message =
@@ -45,10 +47,7 @@ void refuse_second_instance()
     std::fprintf(stderr, "%s\n", message.c_str());
     show_message_box(app_description.application_name, message.c_str(), nullptr, 0,
                      MESSAGE_ICON::ERROR);
-    std::exit(EXIT_FAILURE);
 }
-
-} // namespace
 
 void install_app_hooks()
 {
@@ -78,8 +77,10 @@ bool take_single_instance_lock()
 
 void run_app_entry(int argument_count, char **arguments)
 {
-    if (!take_single_instance_lock())
-        refuse_second_instance();
+    if (!take_single_instance_lock()) {
+        report_second_instance();
+        std::exit(EXIT_FAILURE);
+    }
     if (is_server_mode_argument(argument_count, arguments)) {
         // Nobody is there to answer for a lost database: the server waits
         // until it is back.
