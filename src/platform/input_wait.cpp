@@ -12,10 +12,11 @@
 
 namespace {
 
+// Never destroyed: sockets held in other statics close after it at exit.
 std::vector<pollfd> &watched()
 {
-    static std::vector<pollfd> descriptors;
-    return descriptors;
+    static auto *descriptors = new std::vector<pollfd>();
+    return *descriptors;
 }
 
 } // namespace
