@@ -136,6 +136,8 @@ protected:
     {
         const pid_t child = start_program(arguments, environment, output_path);
         EXPECT_GT(child, 0);
+        if (child <= 0)
+            return -3;   // never a signal to pid -1
         EXPECT_TRUE(wait_until(is_running, std::chrono::seconds(20))) << output();
         kill(child, SIGTERM);
         return wait_for_exit(child, std::chrono::seconds(3));
