@@ -361,8 +361,11 @@ for (const nation of ordered_nations) {
   nation.states = state_defs.map((d) => ({ ...d, cities: [], source_population: 0 }));
   const state_of = (city) => (nation.states.length === 1 ? nation.states[0]
     : nation.states.find((s) => s.code === city.admin));
+  // The largest city of each state is kept, so that every state of the tables has one.
+  const largest_seen = new Set();
   for (const city of nation.source_cities) {
     const state = state_of(city);
+    if (state && !largest_seen.has(state)) { largest_seen.add(state); city.keep = true; }
     if (!state) { check(!city.keep || !city.preset, `preset city ${city.name} has no state`); continue; }
     state.source_population += city.population;
     if (city.keep) state.cities.push(city);
