@@ -335,12 +335,22 @@ for (const [index, line] of preset_lines.entries()) {
 // ---------------------------------------------------------------------------------------------
 // States, cities, time zones
 
-function zone_of(lat, lon) {
+function zone_figures(zone) {
+  return { offset: zone.utcOffset / 60, dst: zone.dstOffset !== zone.utcOffset ? 1 : 0 };
+}
+
+// The zone at the city's place. Near a border the zone map may name a neighbour's zone; a nation
+// whose zones all keep one time then gives that time instead.
+function zone_of(lat, lon, iso2) {
   let zone;
   try { zone = countries_and_timezones.getTimezone(tz_lookup(lat, lon)); } catch (e) { zone = null; }
   if (zone && zone.aliasOf) zone = countries_and_timezones.getTimezone(zone.aliasOf) || zone;
-  if (!zone) return null;
-  return { offset: zone.utcOffset / 60, dst: zone.dstOffset !== zone.utcOffset ? 1 : 0 };
+  if (!zone || !zone.countries.includes(iso2)) {
+    const own = countries_and_timezones.getTimezonesForCountry(iso2) || [];
+    const times = new Set(own.map((z) => JSON.stringify(zone_figures(z))));
+    if (times.size === 1) return zone_figures(own[0]);
+  }
+  return zone ? zone_figures(zone) : null;
 }
 
 function common_zone(records) {
@@ -377,7 +387,7 @@ for (const nation of ordered_nations) {
     state.cities.sort((a, b) => b.population - a.population || a.source_id - b.source_id);
     for (const city of state.cities) {
       city.id = next_city_id++;
-      city.zone = zone_of(city.lat, city.lon);
+      city.zone = zone_of(city.lat, city.lon, nation.iso2);
       nation.cities.push(city);
     }
     state.zone = common_zone(state.cities);
