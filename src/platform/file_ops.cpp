@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "platform/text_encoding.h"
 

@@ -16,7 +16,7 @@
 #include "platform/debug_stream.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "platform/text_encoding.h"
 
 // Where each root lives:

@@ -12,6 +12,7 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/headless_platform.h"
+#include "support/ordinary_user.h"
 #include "support/test_home.h"
 
 namespace {
@@ -118,15 +119,16 @@ TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
     EXPECT_EQ(headless->message_boxes().back().text_utf8, "Deleted 0 files.");
 }
 
+// Root deletes from read-only folders, so the delete runs as an ordinary user.
 TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolder)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root deletes from read-only folders";
-    chmod((base + "/src/nested/deep").c_str(), 0555);
-    EXPECT_FALSE(delete_folder_tree(root, "src", false));
-    chmod((base + "/src/nested/deep").c_str(), 0755);
-    ASSERT_FALSE(headless->message_boxes().empty());
-    EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
-    EXPECT_EQ(headless->message_boxes().back().text_utf8,
-              "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+    run_as_ordinary_user(home, [&] {
+        chmod((base + "/src/nested/deep").c_str(), 0555);
+        EXPECT_FALSE(delete_folder_tree(root, "src", false));
+        chmod((base + "/src/nested/deep").c_str(), 0755);
+        ASSERT_FALSE(headless->message_boxes().empty());
+        EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
+        EXPECT_EQ(headless->message_boxes().back().text_utf8,
+                  "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+    });
 }
