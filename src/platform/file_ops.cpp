@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/file_fault_seam.h"
+#include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "platform/text_encoding.h"
 

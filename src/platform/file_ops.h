@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/folder.h"
+class FOLDER;
 
 // Permission bits as the listings report them.
 constexpr uint16_t FILE_PERMISSION_PRESENT = 0x100;

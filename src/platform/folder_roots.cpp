@@ -17,7 +17,7 @@
 #include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "platform/text_encoding.h"
 
 // Where each root lives:

@@ -21,6 +21,7 @@
 #include "platform/global_texts.h"
 #include "platform/input_wait.h"
 #include "platform/main_window.h"
+#include "platform/platform_streams.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
-#include "utilities/text_engine.h"
 
 namespace {
 
@@ -112,14 +111,14 @@ void TEXT_OBJECT::reset_for_game()
     }
 }
 
-void TEXT_OBJECT::use_text(VOND_STRING *out)
+void TEXT_OBJECT::use_text(VOND_STRING *out, bool with_debug_info)
 {
     count_up(&game_use_count);
     count_up(&use_count);
     used_in_x1 = true;
     used_in_x2 = true;
     out->set("");
-    if (text_engine && text_engine->add_debug_info) {
+    if (with_debug_info) {
         out->append("[");
         out->append_int(category_id == 396 ? -1 : category_id);
         out->append("-");

@@ -33,8 +33,9 @@ public:
     const char *get_text() const { return text ? text.get() : ""; }
     // A new period of the game: no uses, and the per-game chance drawn.
     void reset_for_game();
-    // Records a use and copies the text into out.
-    void use_text(VOND_STRING *out);
+    // Records a use and copies the text into out, after "[category-id] "
+    // when the engine's debug setting asks for it.
+    void use_text(VOND_STRING *out, bool with_debug_info);
     int32_t condition_count() const { return conditions ? conditions->count() : 0; }
     TEXT_CONDITION *condition(int32_t index) const;
     // The condition as stored, null when it could not be added.
@@ -83,8 +84,10 @@ public:
     void delete_objects();
 
     // Chooses a text for the request (text_selection.cpp): out receives it
-    // with its tokens replaced, or the not-found text.
-    void get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out);
+    // with its tokens replaced, or the not-found text; with_debug_info as
+    // for TEXT_OBJECT::use_text.
+    void get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out,
+                  bool with_debug_info);
     // True when the object may serve the current request (text_conditions.cpp).
     bool check_conditions(TEXT_OBJECT *candidate);
     void reset_for_game();

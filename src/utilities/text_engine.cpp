@@ -132,7 +132,8 @@ VOND_STRING &TEXT_ENGINE::get_category_text(int32_t category_id, void *object1, 
     if (!found)
         out.set("#Error: category not found");
     else
-        found->get_text(&arguments, start, &out);
+        // The setting is the process's engine's, whichever engine asks.
+        found->get_text(&arguments, start, &out, text_engine && text_engine->add_debug_info);
     return out;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/font_sound_glue.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "platform/sound_mixer.h"
 #include "platform/wav_reader.h"
 #include "support/test_home.h"

@@ -16,6 +16,7 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/headless_platform.h"
+#include "support/ordinary_user.h"
 #include "support/test_home.h"
 #include "utilities/links/game_ui.h"
 #include "utilities/program_log.h"
@@ -171,6 +172,21 @@ TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolder)
     EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
     EXPECT_EQ(headless->message_boxes().back().text_utf8,
               "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+}
+
+// The same through real permissions, as an ordinary user (root deletes from
+// read-only folders).
+TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolderForAnOrdinaryUser)
+{
+    run_as_ordinary_user(home, [&] {
+        chmod((base + "/src/nested/deep").c_str(), 0555);
+        EXPECT_FALSE(delete_folder_tree(root, "src", false));
+        chmod((base + "/src/nested/deep").c_str(), 0755);
+        ASSERT_FALSE(headless->message_boxes().empty());
+        EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
+        EXPECT_EQ(headless->message_boxes().back().text_utf8,
+                  "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+    });
 }
 
 TEST_F(FolderCopyTest, ProgressIsShownUnlessQuiet)

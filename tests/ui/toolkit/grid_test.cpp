@@ -165,8 +165,8 @@ TEST_F(GridTest, RowsPastTheLimitAreRefusedAndStayWithTheCaller)
     grid_row_limit = 2048;
     WM_STYLE_SET style;
     make_plain(style);
+    int deleted = 0;   // before the grid, whose end deletes the kept cell
     WM_GRID grid(0, 0, 199, 99, 18, 2, nullptr, &style, &style);
-    int deleted = 0;
     auto refused = std::make_unique<COUNTED_BOX>(&deleted);
     EXPECT_EQ(grid.set_cell(0, 2048, refused.get()), nullptr);
     EXPECT_EQ(grid.set_cell(0, -1, refused.get()), nullptr);
