@@ -135,12 +135,10 @@ TEST(OwnedPtrArray, SortIsStableAndTakesNullElements)
     ASSERT_TRUE(array.insert(3, nullptr));
 
     // Missing elements compare equal to everything, as missing keys do.
-    const bool descending = false;
-    array.sort([descending](const RECORD *a, const RECORD *b) {
+    array.sort([](const RECORD *a, const RECORD *b) {
         if (!a || !b)
             return 0;
-        const int order = a->key - b->key;
-        return descending ? -order : order;
+        return a->key - b->key;
     });
     const std::vector<int> sorted = ids(array);
     std::vector<int> without_null;
