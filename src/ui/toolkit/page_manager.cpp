@@ -337,3 +337,9 @@ void page_manager_teardown()
     if (wm_toolkit.page_manager)
         wm_toolkit.page_manager->teardown();
 }
+
+const WM_SCREEN_OBJECT *current_area_root()
+{
+    const PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    return manager && manager->current_area ? manager->current_area->root.get() : nullptr;
+}
