@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/debug_stream.h"
 #include "platform/input.h"
 #include "support/widget_fixture.h"
 #include "ui/game/game_message_boxes.h"
@@ -157,8 +158,15 @@ TEST_F(ContentPageFrameTest, ServerModeLogsTheNoticeAndShowsNothing)
 {
     install_pages();
     set_log_server_mode(true);
+    init_program_log({true, false});
+    get_log_stream()->set_flags(DEBUG_TO_CONSOLE);
     ASSERT_TRUE(set_pending_notice("Reminder: sign a closer"));
+    testing::internal::CaptureStdout();
     manager->frame();
+    const std::string log = testing::internal::GetCapturedStdout();
+    init_program_log({});
+    shutdown_program_log();
+    EXPECT_NE(log.find(" pending_notice: Reminder: sign a closer"), std::string::npos) << log;
     EXPECT_TRUE(headless->message_boxes().empty());
     EXPECT_FALSE(is_notice_pending());
     EXPECT_EQ(get_dialog_count(), 0);
