@@ -9,6 +9,7 @@
 
 #include "platform/debug_stream.h"
 #include "platform/input.h"
+#include "support/test_home.h"
 #include "support/widget_fixture.h"
 #include "ui/game/game_message_boxes.h"
 #include "ui/game/lower_area_page.h"
@@ -82,6 +83,8 @@ protected:
             count += box.identifier_utf8 == PENDING_NOTICE_IDENTIFIER;
         return count;
     }
+
+    TEST_HOME home;   // the log the server-mode case opens goes here
 };
 
 TEST_F(ContentPageFrameTest, TheWorldStepsOncePerFrame)
