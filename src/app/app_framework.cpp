@@ -20,6 +20,7 @@
 #include "platform/platform_info.h"
 #include "platform/ptr_array.h"
 #include "ui/game/game_message_boxes.h"
+#include "ui/game/progress_dialog.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/frame_drawing.h"
@@ -134,6 +135,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     apply_switch_setting(settings, "storyline_trace_mode", &switches.storyline_trace);
     init_program_log(switches);
     install_game_message_boxes();
+    install_game_progress_dialog();
     start_performance_profiler(settings);
     uint8_t menu_mode = MENU_MODE_CLICK;
     if (!settings->read_int8(MENU_MODE_SETTING, &menu_mode)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/platform_clock.h"
 #include "platform/platform_info.h"
 #include "platform/text_file.h"
+#include "utilities/links/game_ui.h"
 #include "utilities/number_text.h"
 #include "utilities/program_log.h"
 
@@ -97,14 +99,20 @@ bool copy_pointer_array(const PTRARRAY *from, PTRARRAY *to)
 
 void copy_progress_callback(int32_t files_copied)
 {
-    // The progress dialog's text ("Installing game data. n files copied,
-    // please wait...") waits for the game's dialogs; the window is kept alive.
-    (void)files_copied;
+    const bool is_dialog_open = game_ui_link.is_progress_bar_dialog_open();
+    if (is_dialog_open) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Installing game data. %ld files copied, please wait...",
+                      static_cast<long>(files_copied));
+        game_ui_link.update_progress_bar_dialog(text);
+    }
     const uint64_t tick = get_tick_count_ms();
     if (tick - last_pump_time >= PUMP_INTERVAL_MS) {
         pump_messages();
         last_pump_time = tick;
     }
+    if (is_dialog_open && game_ui_link.refresh_progress_bar_dialog_now)
+        game_ui_link.refresh_progress_bar_dialog_now();
 }
 
 std::unique_ptr<VOND_STRING> get_system_info_text()

@@ -30,7 +30,9 @@ std::unique_ptr<DATA_FILE> open_data_file_savely(int32_t mode, const FOLDER &fol
 // past the target's count are skipped. Always true.
 bool copy_pointer_array(const PTRARRAY *from, PTRARRAY *to);
 
-// The per-file callback of the game-data installation's folder copy.
+// The per-file callback of the game-data installation's folder copy: an
+// open progress dialog shows "Installing game data. <n> files copied,
+// please wait..." at once; the window is pumped at most every 300 ms.
 void copy_progress_callback(int32_t files_copied);
 
 // The operating system, processor, free disk space and memory, a line

@@ -92,7 +92,7 @@ protected:
     {
         dialogs_opened.clear();
         dialog_messages.clear();
-        game_ui_link = GAME_UI_LINK{record_open, dialog_is_open, record_message};
+        game_ui_link = GAME_UI_LINK{record_open, dialog_is_open, record_message, nullptr};
     }
 
     HEADLESS_BACKEND *headless = nullptr;

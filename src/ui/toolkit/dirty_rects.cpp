@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/image.h"
+#include "platform/main_window.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
+#include "utilities/program_log.h"
 
 DIRTY_LIST dirty_list;
 
@@ -187,4 +189,13 @@ void redraw_screen()
     redraw_rect(DIRTY_RECT{0, 0, static_cast<int16_t>(image->width - 1),
                            static_cast<int16_t>(image->height - 1)},
                 nullptr);
+}
+
+void refresh_screen_object_now(WM_SCREEN_OBJECT *object)
+{
+    if (!object || is_log_server_mode())
+        return;
+    object->update(false);
+    redraw_screen_object(object);
+    present_frame(screen_region_index(object->x, object->y));
 }

@@ -41,3 +41,6 @@ bool intersects_current_dirty_rect(const WM_SCREEN_OBJECT *object);
 void render_dirty_rects(PAGE_MANAGER *manager);
 void redraw_screen_object(WM_SCREEN_OBJECT *object);
 void redraw_screen();
+// For long work between frames: one update of the object, then its
+// rectangle redrawn and presented at once. Nothing in server mode.
+void refresh_screen_object_now(WM_SCREEN_OBJECT *object);

@@ -83,7 +83,7 @@ void WM_PROGRESS_BAR::set_range(int32_t new_minimum, int32_t new_maximum)
         show(false);
 }
 
-void WM_PROGRESS_BAR::set_value(int32_t new_value)
+void WM_PROGRESS_BAR::set_position(int32_t new_value)
 {
     if (new_value == value)
         return;

@@ -28,12 +28,13 @@ public:
     void draw() override;
 
     void set_range(int32_t minimum, int32_t maximum);
-    void set_value(int32_t value);
+    // Where the bar stands between minimum and maximum.
+    void set_position(int32_t position);
     // Shown in place of the percentage; null or empty goes back to it.
     void set_text(const char *text);
     // 0 to 100.
     int percentage() const;
-    int32_t get_value() const { return value; }
+    int32_t get_position() const { return value; }
 
     uint32_t bar_flags = 0;   // the style's extended flags
     uint32_t background_colour = 0, bar_colour = 0, text_colour = 0xFF000000,

@@ -1,6 +1,7 @@
 // game_ui.h - what the utilities call of the game UI layer: the one global
 // progress dialog. The game UI installs its own functions at start-up; until
-// then the defaults show nothing and report the dialog closed.
+// then the defaults show nothing and report the dialog closed, and the long
+// routines only log and pump the window as they always do.
 #pragma once
 
 struct GAME_UI_LINK {
@@ -9,9 +10,14 @@ struct GAME_UI_LINK {
     bool (*is_progress_bar_dialog_open)();
     // Sets the open dialog's message, redrawing it at most every 300 ms.
     void (*update_progress_bar_dialog)(const char *message);
+    // Redraws and presents the open dialog as it stands, at once.
+    void (*refresh_progress_bar_dialog_now)();
 };
 
 extern GAME_UI_LINK game_ui_link;
 
+// The game UI's functions; null puts the defaults back. A null member of an
+// installed link keeps its default.
+void install_game_ui_link(const GAME_UI_LINK *link);
 // Every function back to its default (tests).
 void reset_game_ui_link();

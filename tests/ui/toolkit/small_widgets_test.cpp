@@ -24,12 +24,12 @@ TEST_F(SmallWidgetsTest, ProgressBarFollowsItsSourceAndClampsThePercentage)
     EXPECT_EQ(bar.percentage(), 75);
     WM_PROGRESS_BAR plain(nullptr, 0, 0, 99, 19);
     plain.set_range(10, 10);   // empty range: no division by zero
-    plain.set_value(10);
+    plain.set_position(10);
     EXPECT_EQ(plain.percentage(), 100);
     plain.set_range(0, 50);
-    plain.set_value(80);
+    plain.set_position(80);
     EXPECT_EQ(plain.percentage(), 100);
-    plain.set_value(-5);
+    plain.set_position(-5);
     EXPECT_EQ(plain.percentage(), 0);
 }
 

@@ -132,7 +132,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetInItsStates)
     WM_STYLE_SET *bar_style = style(0xFFFFFFFF, 0xFF000000, 0, 4);
     *bar_style->colour(WM_STYLE_SET::HIGHLIGHT_COLOUR) = 0xFF40B040;
     auto *bar = new WM_PROGRESS_BAR(bar_style, 10, 205, 369, 226);
-    bar->set_value(65);
+    bar->set_position(65);
     root->add_child(bar, false);
     auto *rich = new HYPER_TEXT_BASE(360, 0, style(0, 0xFF000000));
     root->add_child(rich, false);

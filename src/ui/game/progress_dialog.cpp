@@ -1,0 +1,258 @@
+// progress_dialog.cpp - KVRN_PROGRESS_BAR_DIALOG and the single global
+// progress dialog's open, update, step and close.
+#include "ui/game/progress_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/image.h"
+#include "platform/main_window.h"
+#include "platform/platform_clock.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/widget_drawing.h"
+#include "utilities/links/game_ui.h"
+#include "utilities/program_log.h"
+#include "utilities/system_routines.h"
+
+namespace {
+
+// Room for the usual line, so a new text in a hot loop is copied, not allocated.
+constexpr size_t HINT_CAPACITY = 256;
+
+struct PROGRESS_STATE {
+    KVRN_PROGRESS_BAR_DIALOG *dialog = nullptr;   // on the dialog stack while open
+    uint64_t last_refresh_ms = 0;
+};
+
+PROGRESS_STATE &progress_state()
+{
+    static PROGRESS_STATE state;
+    return state;
+}
+
+// The progress dialog opens and closes at once.
+const WM_DIALOG_SETTINGS *progress_settings()
+{
+    static const WM_DIALOG_SETTINGS settings = [] {
+        WM_DIALOG_SETTINGS made;
+        made.animation_ms = 0;
+        return made;
+    }();
+    return &settings;
+}
+
+int dialog_width()
+{
+    const IMAGE *screen = widget_target_image();
+    return screen ? std::min<int>(PROGRESS_DIALOG_WIDTH, screen->width) : PROGRESS_DIALOG_WIDTH;
+}
+
+int centred(int size, bool horizontal)
+{
+    const IMAGE *screen = widget_target_image();
+    if (!screen)
+        return 0;
+    return std::max(0, ((horizontal ? screen->width : screen->height) - size) / 2);
+}
+
+bool can_show_dialog()
+{
+    const PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    const IMAGE *screen = get_screen_image();
+    return !is_log_server_mode() && main_window != nullptr && manager != nullptr
+           && manager->area_count > 0 && screen != nullptr && screen->has_pixels();
+}
+
+WM_SCREEN_OBJECT *dialog_owner()
+{
+    if (WM_SCREEN_OBJECT *dialog = get_top_visible_dialog())
+        return dialog;
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    PAGE_AREA *area = manager->current_area ? manager->current_area : &manager->areas[AREA_CONTENT];
+    return area->root.get();
+}
+
+// Shows the dialog and pumps the window when 300 ms have passed; otherwise
+// nothing at all.
+void refresh_when_due()
+{
+    PROGRESS_STATE &state = progress_state();
+    const uint64_t now = get_tick_count_ms();
+    if (now - state.last_refresh_ms < PROGRESS_REFRESH_MS)
+        return;
+    state.last_refresh_ms = now;
+    refresh_screen_object_now(state.dialog);
+    if (now - last_pump_time >= PROGRESS_REFRESH_MS) {
+        last_pump_time = now;
+        pump_messages();
+    }
+}
+
+void reopen(KVRN_PROGRESS_BAR_DIALOG *dialog, const char *title, const char *message,
+            int32_t steps)
+{
+    dialog->set_hint(message);
+    dialog->set_steps(steps);
+    if (title && std::strcmp(title, dialog->get_title()) != 0) {
+        // A new title starts a new stretch of work: it shows at once.
+        dialog->set_title(title);
+        progress_state().last_refresh_ms = get_tick_count_ms();
+        return;
+    }
+    refresh_when_due();
+}
+
+void open_from_utilities(const char *title, const char *message)
+{
+    open_progress_bar_dialog(title, message, 0, 0);
+}
+
+}  // namespace
+
+KVRN_PROGRESS_BAR_DIALOG::KVRN_PROGRESS_BAR_DIALOG(const char *title, const char *hint_text,
+                                                   int32_t steps)
+    : WM_PROGRESS_BAR_DIALOG(get_style_set(nullptr, "DIALOG_BACKGROUND"),
+                             centred(dialog_width(), true),
+                             centred(PROGRESS_DIALOG_HEIGHT, false), dialog_width(),
+                             PROGRESS_DIALOG_HEIGHT, title ? title : "",
+                             get_style_set(nullptr, "DIALOG_TITLE"),
+                             get_style_set(nullptr, "DIALOG_BACKGROUND"),
+                             get_style_set(nullptr, "DIALOG_MESSAGE"),
+                             get_style_set(nullptr, "progress_bar"), PROGRESS_BAR_HEIGHT,
+                             progress_settings())
+{
+    shows_at_once = true;
+    hint.reserve(HINT_CAPACITY);
+    set_hint(hint_text);
+    set_steps(steps);
+}
+
+KVRN_PROGRESS_BAR_DIALOG::~KVRN_PROGRESS_BAR_DIALOG()
+{
+    // Whoever deletes it (a page dropping its dialogs too), it is no longer open.
+    if (progress_state().dialog == this)
+        progress_state().dialog = nullptr;
+}
+
+void KVRN_PROGRESS_BAR_DIALOG::set_hint(const char *text)
+{
+    if (!text || hint == text)
+        return;
+    hint.assign(text);
+    is_hint_shown = false;
+}
+
+void KVRN_PROGRESS_BAR_DIALOG::set_steps(int32_t steps)
+{
+    step_count = steps;
+    WM_PROGRESS_BAR *bar = progress_bar();
+    bar->set_range(0, std::max(steps, 0));
+    bar->set_position(0);
+    // Without steps the text stands alone: nothing divides by the count.
+    if (steps <= 0)
+        bar->hide(false, false);
+    else if (visible && !bar->visible)
+        bar->show(false);
+    if (visible)
+        show(false);
+}
+
+int32_t KVRN_PROGRESS_BAR_DIALOG::get_position() const
+{
+    return progress_bar()->get_position();
+}
+
+void KVRN_PROGRESS_BAR_DIALOG::step()
+{
+    WM_PROGRESS_BAR *bar = progress_bar();
+    if (step_count > 0 && bar->get_position() < step_count)
+        bar->set_position(bar->get_position() + 1);
+}
+
+int KVRN_PROGRESS_BAR_DIALOG::update(bool dialog_mode)
+{
+    if (!is_hint_shown) {
+        is_hint_shown = true;
+        set_message(hint.c_str(), false);
+    }
+    return WM_PROGRESS_BAR_DIALOG::update(dialog_mode);
+}
+
+void open_progress_bar_dialog(const char *title, const char *message, int32_t steps,
+                              int32_t /*flag*/)
+{
+    PROGRESS_STATE &state = progress_state();
+    if (!can_show_dialog()) {
+        add_to_log_file("progress_bar_dialog", title ? title : "", true);
+        return;
+    }
+    if (state.dialog) {
+        reopen(state.dialog, title, message, steps);
+        return;
+    }
+    auto *dialog = new KVRN_PROGRESS_BAR_DIALOG(title, message, steps);
+    add_dialog_to_screen(dialog, dialog_owner(), false);
+    dialog->show(true);
+    dialog->set_steps(steps);   // a dialog without steps hides its bar again
+    state.dialog = dialog;
+    state.last_refresh_ms = get_tick_count_ms();
+    refresh_screen_object_now(dialog);
+}
+
+void update_progress_bar_dialog(const char *message)
+{
+    if (KVRN_PROGRESS_BAR_DIALOG *dialog = progress_state().dialog) {
+        dialog->set_hint(message);
+        refresh_when_due();
+    }
+}
+
+void step_progress_bar_dialog()
+{
+    if (KVRN_PROGRESS_BAR_DIALOG *dialog = progress_state().dialog) {
+        dialog->step();
+        refresh_when_due();
+    }
+}
+
+void close_progress_bar_dialog()
+{
+    KVRN_PROGRESS_BAR_DIALOG *dialog = progress_state().dialog;
+    if (!dialog)
+        return;
+    progress_state().dialog = nullptr;
+    // Off the stack first, so the redraw shows what lies under it; the
+    // destructor then presents that.
+    remove_dialog_from_screen(nullptr, dialog, false);
+    redraw_screen_object(dialog);
+    delete dialog;
+}
+
+bool is_progress_bar_dialog_open()
+{
+    return progress_state().dialog != nullptr;
+}
+
+KVRN_PROGRESS_BAR_DIALOG *get_progress_bar_dialog()
+{
+    return progress_state().dialog;
+}
+
+void refresh_progress_bar_dialog_now()
+{
+    PROGRESS_STATE &state = progress_state();
+    if (!state.dialog)
+        return;
+    state.last_refresh_ms = get_tick_count_ms();
+    refresh_screen_object_now(state.dialog);
+}
+
+void install_game_progress_dialog()
+{
+    const GAME_UI_LINK link = {open_from_utilities, is_progress_bar_dialog_open,
+                               update_progress_bar_dialog, refresh_progress_bar_dialog_now};
+    install_game_ui_link(&link);
+}
