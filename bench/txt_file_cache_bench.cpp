@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -24,13 +25,20 @@ bool bench_txt_folder(TXT_FILE_FOLDER, FOLDER *folder)
     return true;
 }
 
+// Made once, removed with its files when the program ends.
+char scratch_path[4096];
+
 void use_scratch_folder()
 {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn_txt_bench_XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()));
-    }();
-    bench_folder.set_from_existing_path(path.c_str());
+    if (!scratch_path[0]) {
+        const std::string pattern =
+            (std::filesystem::temp_directory_path() / "kvrn_txt_bench_XXXXXX").string();
+        std::snprintf(scratch_path, sizeof scratch_path, "%s", pattern.c_str());
+        if (!mkdtemp(scratch_path))
+            std::abort();
+        std::atexit([] { std::filesystem::remove_all(scratch_path); });
+    }
+    bench_folder.set_from_existing_path(scratch_path);
     install_txt_file_folder_provider({bench_txt_folder});
 }
 
@@ -90,6 +98,11 @@ BENCHMARK(BM_FlushADay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// Counting replacements of the global allocation functions; GCC takes the
+// malloc behind them for a mismatch once they are inlined into a caller.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void *operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -107,3 +120,5 @@ void operator delete(void *memory, size_t) noexcept
 {
     std::free(memory);
 }
+
+#pragma GCC diagnostic pop
