@@ -197,18 +197,17 @@ void TXT_FILE_CACHE::add_line_to_txt_file(const char *text, int32_t file_type, i
         error_msgbox("TXT_FILE_CACHE::add_line_to_txt_file - empty text");
         return;
     }
-    if (next_free >= item_capacity)
+    if (std::max(next_free, 0) >= item_capacity)
         flush_txt_file_cache();
     // A cache without items, or one whose flush was stopped by an unknown
     // type, has no free item: the line is lost rather than written past the
     // array.
-    if (next_free >= item_capacity) {
+    if (std::max(next_free, 0) >= item_capacity) {
         silent_error_msg("TXT_FILE_CACHE::add_line_to_txt_file - no free item, line dropped",
                          text);
         return;
     }
-    if (next_free < 0)
-        next_free = 0;
+    next_free = std::max(next_free, 0);
     items[next_free].init(file_type, owner_id, date, text);
     ++next_free;
 }
