@@ -1,0 +1,124 @@
+// txt_file_cache_bench.cpp - what a news line costs: buffering it (which
+// should allocate nothing once the buffers exist) and a day's flush.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "platform/folder.h"
+#include "utilities/calendar_date.h"
+#include "utilities/txt_file_cache.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+FOLDER bench_folder;
+
+bool bench_txt_folder(TXT_FILE_FOLDER, FOLDER *folder)
+{
+    *folder = bench_folder;
+    return true;
+}
+
+// Made once, removed with its files when the program ends.
+char scratch_path[4096];
+
+void use_scratch_folder()
+{
+    if (!scratch_path[0]) {
+        const std::string pattern =
+            (std::filesystem::temp_directory_path() / "kvrn_txt_bench_XXXXXX").string();
+        std::snprintf(scratch_path, sizeof scratch_path, "%s", pattern.c_str());
+        if (!mkdtemp(scratch_path))
+            std::abort();
+        std::atexit([] { std::filesystem::remove_all(scratch_path); });
+    }
+    bench_folder.set_from_existing_path(scratch_path);
+    install_txt_file_folder_provider({bench_txt_folder});
+}
+
+const char *const LINE =
+    "<a href=\"../players/player_1234.html\">Jo Lind</a> signed a 3-year contract with the "
+    "<a href=\"../teams/team_5.html\">Korvenfield Pilots</a>";
+
+void BM_AddLineNothingDue(benchmark::State &state)
+{
+    use_scratch_folder();
+    TXT_FILE_CACHE cache(3000);
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2025), CALENDAR_DAY(14));
+    // Every buffer made once, so the timed adds only reuse them.
+    for (int i = 0; i < cache.capacity(); ++i)
+        cache.add_line_to_txt_file(LINE, TXT_FILE_TEAM_NEWS, i % 30 + 1, &date);
+    cache.flush_txt_file_cache();
+    int64_t lines = 0;
+    const int64_t allocations_before = allocations.load();
+    int64_t flush_allocations = 0;
+    for (auto _ : state) {
+        if (cache.next_index() + 1 >= cache.capacity()) {
+            state.PauseTiming();
+            const int64_t before = allocations.load();
+            cache.flush_txt_file_cache();
+            flush_allocations += allocations.load() - before;
+            state.ResumeTiming();
+        }
+        cache.add_line_to_txt_file(LINE, TXT_FILE_TEAM_NEWS, static_cast<int32_t>(lines % 30 + 1), &date);
+        ++lines;
+    }
+    state.counters["allocations_per_line"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - allocations_before - flush_allocations) /
+        static_cast<double>(lines));
+}
+BENCHMARK(BM_AddLineNothingDue);
+
+// A busy simulated day: 3000 lines over 30 teams' files, then one flush.
+void BM_FlushADay(benchmark::State &state)
+{
+    use_scratch_folder();
+    TXT_FILE_CACHE cache(3000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < cache.capacity(); ++i)
+            cache.add_line_to_txt_file(LINE, TXT_FILE_TEAM_TRANSACTIONS, i % 30 + 1, nullptr);
+        state.ResumeTiming();
+        cache.flush_txt_file_cache();
+        state.PauseTiming();
+        for (int team = 1; team <= 30; ++team)
+            delete_txt_file(TXT_FILE_TEAM_TRANSACTIONS, team, 0);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cache.capacity());
+}
+BENCHMARK(BM_FlushADay)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Counting replacements of the global allocation functions; GCC takes the
+// malloc behind them for a mismatch once they are inlined into a caller.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void *operator new(size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,345 @@
+// txt_file_cache.cpp - buffering news lines and appending them in batches;
+// archiving and deleting the news files.
+#include "utilities/txt_file_cache.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "utilities/calendar_date.h"
+#include "utilities/program_log.h"
+#include "utilities/system_routines.h"
+
+namespace {
+
+TXT_FILE_FOLDER_PROVIDER folder_provider;
+
+struct TXT_FILE_KIND {
+    const char *owner;    // "league", "team" or "player"
+    const char *suffix;   // what follows the id, before ".txt"
+    TXT_FILE_FOLDER folder;
+};
+
+constexpr int32_t FIRST_TYPE = TXT_FILE_LEAGUE_TRANSACTIONS;
+constexpr int32_t LAST_TYPE = TXT_FILE_PLAYER_HISTORY;
+
+constexpr TXT_FILE_KIND KINDS[] = {
+    {"league", "_transactions", TXT_FILE_FOLDER::LEAGUES},
+    {"league", "_all_transactions", TXT_FILE_FOLDER::LEAGUES},
+    {"league", "_news", TXT_FILE_FOLDER::LEAGUES},
+    {"league", "_injuries", TXT_FILE_FOLDER::LEAGUES},
+    {"league", "_draft_log", TXT_FILE_FOLDER::LEAGUES},
+    {"team", "_transactions", TXT_FILE_FOLDER::TEAMS},
+    {"team", "_all_transactions", TXT_FILE_FOLDER::TEAMS},
+    {"team", "_news", TXT_FILE_FOLDER::TEAMS},
+    {"team", "_injuries", TXT_FILE_FOLDER::TEAMS},
+    {"team", "_development", TXT_FILE_FOLDER::TEAMS},
+    {"player", "_history", TXT_FILE_FOLDER::PLAYERS},
+};
+static_assert(sizeof(KINDS) / sizeof(KINDS[0]) == LAST_TYPE - FIRST_TYPE + 1);
+
+constexpr int32_t FIRST_BUFFER_SIZE = 512;
+constexpr int32_t FALLBACK_CAPACITY = 10;
+// Eight date digits, the TAB, the newline and the terminator.
+constexpr int32_t LINE_OVERHEAD = 11;
+constexpr int32_t DATE_DIGITS = 8;
+
+bool is_known_type(int32_t file_type)
+{
+    return file_type >= FIRST_TYPE && file_type <= LAST_TYPE;
+}
+
+bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder)
+{
+    return folder_provider.get_txt_file_folder && folder_provider.get_txt_file_folder(which, folder);
+}
+
+std::unique_ptr<TXT_FILE_CACHE_ITEM[]> allocate_items(int32_t count)
+{
+    if (count <= 0)
+        return nullptr;
+    return std::unique_ptr<TXT_FILE_CACHE_ITEM[]>(new (std::nothrow)
+                                                      TXT_FILE_CACHE_ITEM[static_cast<size_t>(count)]);
+}
+
+} // namespace
+
+void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
+{
+    folder_provider = provider;
+}
+
+bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,
+                       char name[TXT_FILE_NAME_SIZE], TXT_FILE_FOLDER *folder)
+{
+    if (!is_known_type(file_type))
+        return false;
+    const TXT_FILE_KIND &kind = KINDS[file_type - FIRST_TYPE];
+    if (number != 0 && file_type != TXT_FILE_PLAYER_HISTORY)
+        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s_%" PRId32 ".txt", kind.owner,
+                      owner_id, kind.suffix, number);
+    else
+        std::snprintf(name, TXT_FILE_NAME_SIZE, "%s_%" PRId32 "%s.txt", kind.owner, owner_id,
+                      kind.suffix);
+    if (folder)
+        *folder = kind.folder;
+    return true;
+}
+
+void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE *date,
+                               const char *text)
+{
+    if (!text || !text[0]) {
+        file_type = TXT_FILE_EMPTY_TEXT;
+        owner_id = 0;
+        reset();
+        return;
+    }
+    // The date is built first: a year of more than four digits (or a
+    // negative one) must not write past a buffer sized for eight.
+    char date_text[24] = "";
+    int date_length = 0;
+    if (date)
+        date_length = std::snprintf(date_text, sizeof date_text, "%hd%02d%02d", date->year,
+                                    static_cast<int>(date->month), static_cast<int>(date->day));
+    const size_t text_length = std::strlen(text);
+    const size_t wider_date = static_cast<size_t>(std::max(0, date_length - DATE_DIGITS));
+    if (text_length > static_cast<size_t>(std::numeric_limits<int32_t>::max()) - LINE_OVERHEAD
+                          - wider_date) {
+        error_msgbox("TXT_FILE_CACHE_ITEM::init - could not create buffer");
+        reset();
+        return;
+    }
+    const auto needed = static_cast<int32_t>(text_length + LINE_OVERHEAD + wider_date);
+    if (!line_buffer || buffer_size < needed) {
+        const bool first = !line_buffer;
+        const int32_t size = first ? std::max(needed, FIRST_BUFFER_SIZE) : needed;
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[static_cast<size_t>(size)]);
+        if (!grown) {
+            error_msgbox(first ? "TXT_FILE_CACHE_ITEM::init - could not create buffer"
+                               : "TXT_FILE_CACHE_ITEM::init - could not reallocate buffer");
+            reset();
+            return;
+        }
+        line_buffer = std::move(grown);
+        buffer_size = size;
+    }
+    file_type = type;
+    owner_id = owner;
+    written = false;
+    empty = false;
+    char *end = line_buffer.get();
+    std::memcpy(end, date_text, static_cast<size_t>(date_length));
+    end += date_length;
+    *end++ = '\t';
+    std::memcpy(end, text, text_length);
+    end += text_length;
+    *end++ = '\n';
+    *end = '\0';
+}
+
+void TXT_FILE_CACHE_ITEM::reset()
+{
+    if (line_buffer)
+        line_buffer[0] = '\0';
+    written = false;
+    empty = true;
+}
+
+TXT_FILE_CACHE::TXT_FILE_CACHE(int32_t capacity) : item_capacity(capacity)
+{
+    items = allocate_items(item_capacity);
+    if (!items) {
+        item_capacity = FALLBACK_CAPACITY;
+        items = allocate_items(item_capacity);
+    }
+    if (!items) {
+        item_capacity = 0;
+        error_msgbox("TXT_FILE_CACHE::TXT_FILE_CACHE - could not create items array");
+    }
+}
+
+TXT_FILE_CACHE::~TXT_FILE_CACHE()
+{
+    flush_txt_file_cache();
+    long holding_lines = 0;
+    double total_size = 0;
+    double largest_size = 0;
+    for (int32_t i = 0; i < item_capacity; ++i) {
+        if (!items[i].empty)
+            ++holding_lines;
+        total_size += items[i].buffer_size;
+        largest_size = std::max<double>(largest_size, items[i].buffer_size);
+    }
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  "Deleting text file cache. Number of items: %ld. Total buffer size: %.f. Max "
+                  "buffer size: %.f",
+                  holding_lines, total_size, largest_size);
+    add_to_log_file("TXT_FILE_CACHE", message);
+}
+
+const TXT_FILE_CACHE_ITEM *TXT_FILE_CACHE::item(int32_t index) const
+{
+    return index >= 0 && index < item_capacity ? &items[index] : nullptr;
+}
+
+void TXT_FILE_CACHE::add_line_to_txt_file(const char *text, int32_t file_type, int32_t owner_id,
+                                          const CALENDAR_DATE *date)
+{
+    if (!text || !text[0]) {
+        error_msgbox("TXT_FILE_CACHE::add_line_to_txt_file - empty text");
+        return;
+    }
+    if (std::max(next_free, 0) >= item_capacity)
+        flush_txt_file_cache();
+    // A cache without items, or one whose flush was stopped by an unknown
+    // type, has no free item: the line is lost rather than written past the
+    // array.
+    if (std::max(next_free, 0) >= item_capacity) {
+        silent_error_msg("TXT_FILE_CACHE::add_line_to_txt_file - no free item, line dropped",
+                         text);
+        return;
+    }
+    next_free = std::max(next_free, 0);
+    items[next_free].init(file_type, owner_id, date, text);
+    ++next_free;
+}
+
+bool TXT_FILE_CACHE::has_unknown_type() const
+{
+    for (int32_t i = 0; i < next_free; ++i)
+        if (!items[i].empty && !items[i].written && !is_known_type(items[i].file_type))
+            return true;
+    return false;
+}
+
+void TXT_FILE_CACHE::flush_txt_file_cache()
+{
+    if (next_free < 0)
+        return;
+    // Checked before any file is touched, so a stopped flush leaves every
+    // line buffered as it was.
+    if (has_unknown_type()) {
+        error_msgbox("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type");
+        return;
+    }
+    for (int32_t i = 0; i < next_free; ++i)
+        if (!items[i].empty && !items[i].written)
+            write_group(i);
+    reset_items();
+}
+
+// Appends the lines of the file of item first's type and owner, from first
+// on, through one open of the file, and marks them written.
+void TXT_FILE_CACHE::write_group(int32_t first)
+{
+    const int32_t type = items[first].file_type;
+    const int32_t owner = items[first].owner_id;
+    char name[TXT_FILE_NAME_SIZE];
+    TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
+    get_txt_file_name(type, owner, 0, name, &which);
+    FOLDER folder;
+    std::unique_ptr<DATA_FILE> file;
+    if (get_txt_file_folder(which, &folder))
+        file = open_data_file_savely(DATA_FILE_UPDATE, folder, name, true, 0);
+    if (!file)
+        silent_error_msg(
+            (std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for "
+                         "writing: ")
+             + name)
+                .c_str());
+    bool write_failed = false;
+    for (int32_t i = first; i < next_free; ++i) {
+        TXT_FILE_CACHE_ITEM &item = items[i];
+        if (item.empty || item.written || item.file_type != type || item.owner_id != owner)
+            continue;
+        item.written = true;
+        if (!file) {
+            silent_error_msg((std::string("TXT_FILE_CACHE::flush_txt_file_cache - target file has "
+                                          "not been opened for writing: ")
+                              + name)
+                                 .c_str());
+            continue;
+        }
+        const auto length = static_cast<int32_t>(std::strlen(item.line_buffer.get()));
+        if (file->write(item.line_buffer.get(), length) != length) {
+            write_failed = true;
+            silent_error_msg(
+                (std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to "
+                             "target file: ")
+                 + name)
+                    .c_str());
+        }
+    }
+    // The file's buffer reaches the disk only here; a loss there is logged
+    // like a failed write, once.
+    if (file && !close_data_file(file) && !write_failed)
+        silent_error_msg((std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not write line "
+                                      "to target file: ")
+                          + name)
+                             .c_str());
+}
+
+void TXT_FILE_CACHE::reset_items()
+{
+    for (int32_t i = 0; i < next_free; ++i)
+        items[i].reset();
+    next_free = -1;
+}
+
+void TXT_FILE_CACHE::discard_player_history_lines(int32_t player_id)
+{
+    for (int32_t i = 0; i < item_capacity; ++i) {
+        TXT_FILE_CACHE_ITEM &item = items[i];
+        if (item.file_type == TXT_FILE_PLAYER_HISTORY && (player_id < 0 || item.owner_id == player_id))
+            item.reset();
+    }
+}
+
+bool delete_txt_file(int32_t file_type, int32_t owner_id, int32_t number)
+{
+    char name[TXT_FILE_NAME_SIZE];
+    TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
+    if (!get_txt_file_name(file_type, owner_id, number, name, &which)) {
+        error_msgbox("add_line_to_txt_file - unknown txt file type");
+        return false;
+    }
+    FOLDER folder;
+    if (get_txt_file_folder(which, &folder) && folder.file_exists(name))
+        folder.delete_file(name);
+    return true;
+}
+
+bool rename_txt_file(int32_t file_type, int32_t owner_id, int32_t number)
+{
+    char name[TXT_FILE_NAME_SIZE];
+    char archive_name[TXT_FILE_NAME_SIZE];
+    TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
+    if (!get_txt_file_name(file_type, owner_id, 0, name, &which)
+        || !get_txt_file_name(file_type, owner_id, number, archive_name, nullptr)) {
+        error_msgbox("rename_txt_file - unknown txt file type");
+        return false;
+    }
+    FOLDER folder;
+    if (!get_txt_file_folder(which, &folder) || !folder.file_exists(name))
+        return true;
+    // A file that is never archived (a player's history, or number 0) is
+    // its own archive: deleting the "old archive" would delete the file.
+    if (std::strcmp(name, archive_name) == 0)
+        return true;
+    if (folder.file_exists(archive_name) && !folder.delete_file(archive_name))
+        silent_error_msg("rename_txt_file - could not delete old/existing target file",
+                         archive_name);
+    if (!folder.move_file(name, folder, archive_name)) {
+        silent_error_msg("rename_txt_file - could not rename text file", name);
+        return false;
+    }
+    return true;
+}
