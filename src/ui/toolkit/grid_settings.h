@@ -26,13 +26,27 @@ void set_wheel_target(WM_SCREEN_OBJECT *object);
 int32_t get_wheel_movement();
 void reset_wheel_movement();
 
-// The four rating scales the value styles use (types 1 to 6); 4 each until
-// a world sets them.
+// The display scales of ratings, as stored in the world record; a stored
+// number outside 1 to 6 shows no ratings.
+enum class RATING_SCALE : int32_t {
+    NONE = 0,
+    ONE_TO_FIVE = 1,
+    ONE_TO_TEN = 2,
+    TWO_TO_EIGHT = 3,
+    ONE_TO_TWENTY = 4,
+    TWENTY_TO_EIGHTY = 5,
+    ONE_TO_HUNDRED = 6,
+};
+
+// The world's four rating scales that the value styles use, 1 to 20 each
+// until a world sets them, and its "Show Ratings > Max" byte: 0 cuts a
+// number above the top of its scale to the top, anything else shows it.
 struct RATING_SCALES {
-    int32_t actual = 4;
-    int32_t potential = 4;
-    int32_t other = 4;
-    int32_t coach_scout = 4;
+    RATING_SCALE actual = RATING_SCALE::ONE_TO_TWENTY;
+    RATING_SCALE potential = RATING_SCALE::ONE_TO_TWENTY;
+    RATING_SCALE other = RATING_SCALE::ONE_TO_TWENTY;
+    RATING_SCALE coach_scout = RATING_SCALE::ONE_TO_TWENTY;
+    uint8_t show_ratings_above_max = 1;
 };
 extern RATING_SCALES rating_scales;
 

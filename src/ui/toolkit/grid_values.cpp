@@ -8,6 +8,7 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -24,13 +25,36 @@ constexpr GRADE_BOUNDS GRADE_TABLE[6] = {
     {{20, 40, 60, 80}},   // 1 to 100
 };
 
-// Lowest and highest number of each display scale.
-struct SCALE_RANGE {
-    int32_t low, high, step;
-};
-constexpr SCALE_RANGE SCALE_RANGES[6] = {
-    {1, 5, 1}, {1, 10, 1}, {2, 8, 1}, {1, 20, 1}, {20, 80, 5}, {1, 100, 1},
-};
+// The top number of each display scale, where a cut stops.
+constexpr int32_t SCALE_TOPS[6] = {5, 10, 8, 20, 80, 100};
+
+bool is_display_scale(RATING_SCALE scale)
+{
+    return scale >= RATING_SCALE::ONE_TO_FIVE && scale <= RATING_SCALE::ONE_TO_HUNDRED;
+}
+
+// Integer division on every scale but 20 to 80, which rounds to the nearest
+// number and then to the nearest multiple of 5.
+int32_t scaled_rating(RATING_SCALE scale, int32_t rating)
+{
+    switch (scale) {
+    case RATING_SCALE::ONE_TO_FIVE:
+        return rating / 40 + 1;
+    case RATING_SCALE::ONE_TO_TEN:
+        return rating / 20 + 1;
+    case RATING_SCALE::TWO_TO_EIGHT:
+        return rating / 31 + 2;
+    case RATING_SCALE::ONE_TO_TWENTY:
+        return rating / 10 + 1;
+    case RATING_SCALE::TWENTY_TO_EIGHTY:
+        return (round_to_int(rating / 3.33 + 20) + 2) / 5 * 5;
+    case RATING_SCALE::ONE_TO_HUNDRED:
+        return rating / 2 + 1;
+    case RATING_SCALE::NONE:
+        break;
+    }
+    return 0;
+}
 
 const char *const GRADE_STYLE_NAMES[6] = {
     "GRID_ENTRY", "GRID_ENTRY_VERY_LOW_VALUE", "GRID_ENTRY_LOW_VALUE",
@@ -39,13 +63,13 @@ const char *const GRADE_STYLE_NAMES[6] = {
 
 }   // namespace
 
-int UTILITY_FUNCTIONS::get_rating_grade(int32_t value, int32_t scale_type)
+int UTILITY_FUNCTIONS::get_rating_grade(int32_t value, RATING_SCALE scale)
 {
     if (value == 0)
         return 0;
-    if (scale_type < 1 || scale_type > 6)
+    if (!is_display_scale(scale))
         return 3;
-    const GRADE_BOUNDS &bounds = GRADE_TABLE[scale_type - 1];
+    const GRADE_BOUNDS &bounds = GRADE_TABLE[static_cast<int32_t>(scale) - 1];
     for (int grade = 0; grade < 4; ++grade) {
         if (value <= bounds.upper[grade])
             return grade + 1;
@@ -53,24 +77,20 @@ int UTILITY_FUNCTIONS::get_rating_grade(int32_t value, int32_t scale_type)
     return 5;
 }
 
-int32_t UTILITY_FUNCTIONS::get_rating_value(int32_t scale_type, int32_t internal_rating)
+int32_t UTILITY_FUNCTIONS::get_rating_value(RATING_SCALE scale, int32_t internal_rating)
 {
-    if (internal_rating <= 0)
+    if (internal_rating == 0 || !is_display_scale(scale))
         return 0;
-    if (internal_rating > 200)
-        internal_rating = 200;
-    if (scale_type < 1 || scale_type > 6)
-        scale_type = 4;
-    const SCALE_RANGE &range = SCALE_RANGES[scale_type - 1];
-    // Evenly spread 1..200 over the steps of the scale, rounding to nearest.
-    const int32_t steps = (range.high - range.low) / range.step;
-    const int32_t index = ((internal_rating - 1) * steps * 2 + 199) / (199 * 2);
-    return range.low + index * range.step;
+    int32_t value = scaled_rating(scale, internal_rating);
+    const int32_t top = SCALE_TOPS[static_cast<int32_t>(scale) - 1];
+    if (value > top && rating_scales.show_ratings_above_max == 0)
+        value = top;
+    return value < 1 ? 1 : value;
 }
 
-std::string UTILITY_FUNCTIONS::get_rating_string(int32_t scale_type, int32_t internal_rating)
+std::string UTILITY_FUNCTIONS::get_rating_string(RATING_SCALE scale, int32_t internal_rating)
 {
-    const int32_t value = get_rating_value(scale_type, internal_rating);
+    const int32_t value = get_rating_value(scale, internal_rating);
     if (value == 0)
         return "-";
     char text[16];

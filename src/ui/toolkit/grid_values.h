@@ -6,19 +6,21 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/toolkit/grid_settings.h"
+
 class WM_GRID;
 class WM_STYLE_SET;
 
-// Rating scale types: 1 "1 to 5", 2 "1 to 10", 3 "2 to 8", 4 "1 to 20",
-// 5 "20 to 80", 6 "1 to 100".
 namespace UTILITY_FUNCTIONS {
 // Grade 1 (very low) to 5 (very high) of a value already on the display
-// scale; 0 for a value of 0, 3 for an unknown scale type.
-int get_rating_grade(int32_t value, int32_t scale_type);
-// An internal rating (0 to 200) as a number of the display scale; 0 stays 0.
-int32_t get_rating_value(int32_t scale_type, int32_t internal_rating);
-// The same as text; "-" for 0.
-std::string get_rating_string(int32_t scale_type, int32_t internal_rating);
+// scale; 0 for a value of 0, 3 for a scale outside 1 to 6.
+int get_rating_grade(int32_t value, RATING_SCALE scale);
+// An internal rating (0 to 200) as a number of the display scale, at least
+// 1; 0 for a rating of 0 or a scale outside 1 to 6. A number above the top
+// of the scale is cut to the top only when rating_scales says so.
+int32_t get_rating_value(RATING_SCALE scale, int32_t internal_rating);
+// The same as text; "-" where the number is 0.
+std::string get_rating_string(RATING_SCALE scale, int32_t internal_rating);
 }   // namespace UTILITY_FUNCTIONS
 
 // The skin's value style of a grade 1..5, "GRID_ENTRY" for any other number;

@@ -1,0 +1,125 @@
+// utility_settings.cpp - the cipher keys and the units, read once from
+// "app.cfg". The keys are the only place built-in key texts live.
+#include "app/utility_settings.h"
+
+#include <cassert>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "app/app_framework.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
+
+namespace {
+
+struct KEY_SETTING {
+    const char *name;
+    const char *default_text;
+    size_t default_length;
+};
+
+// Built-in keys of this program, at the lengths the stored files were
+// designed around; "app.cfg" may replace each.
+constexpr KEY_SETTING KEY_SETTINGS[] = {
+    {LEGACY_WORLD_PASS_KEY_SETTING, "Kv13wPassK3y", 12},
+    {MANAGER_DATA_KEY_SETTING, "MgrD4taKey", 10},
+    {ACCOUNTS_KEY_SUFFIX_SETTING, "AcctSfx913", 10},
+    {ACCOUNTS_DEFAULT_KEY_GMS_SETTING, "GmAccountsDefault20k", 20},
+    {ACCOUNTS_DEFAULT_KEY_COMMISH_SETTING, "CommishAcctsDefault1", 20},
+};
+constexpr size_t KEY_COUNT = sizeof KEY_SETTINGS / sizeof KEY_SETTINGS[0];
+
+constexpr bool default_lengths_hold()
+{
+    for (const KEY_SETTING &setting : KEY_SETTINGS)
+        if (std::string_view(setting.default_text).size() != setting.default_length)
+            return false;
+    return true;
+}
+static_assert(default_lengths_hold());
+
+struct UTILITY_SETTINGS {
+    bool is_read = false;
+    CIPHER_KEY keys[KEY_COUNT];
+    int32_t height_unit = DEFAULT_HEIGHT_UNIT;
+    int32_t weight_unit = DEFAULT_WEIGHT_UNIT;
+};
+
+UTILITY_SETTINGS &settings()
+{
+    static UTILITY_SETTINGS state;
+    return state;
+}
+
+std::unique_ptr<CONFIG_FILE> open_app_config()
+{
+    return std::make_unique<CONFIG_FILE>(user_preferences_folder(), APP_CONFIG_FILE_NAME, true);
+}
+
+UTILITY_SETTINGS &read_settings()
+{
+    UTILITY_SETTINGS &state = settings();
+    if (state.is_read)
+        return state;
+    const std::unique_ptr<CONFIG_FILE> file = open_app_config();
+    // The value buffer holds a key, so it is wiped before it goes.
+    char value[CONFIG_VALUE_SIZE];
+    for (size_t i = 0; i < KEY_COUNT; ++i) {
+        value[0] = 0;
+        const bool is_set = file->read(KEY_SETTINGS[i].name, value) && value[0] != 0;
+        state.keys[i] = CIPHER_KEY(is_set ? value : KEY_SETTINGS[i].default_text);
+    }
+    volatile char *wipe = value;
+    for (size_t i = 0; i < sizeof value; ++i)
+        wipe[i] = 0;
+    int32_t unit = DEFAULT_HEIGHT_UNIT;
+    state.height_unit = file->read_int(HEIGHT_UNIT_SETTING, &unit) ? unit : DEFAULT_HEIGHT_UNIT;
+    unit = DEFAULT_WEIGHT_UNIT;
+    state.weight_unit = file->read_int(WEIGHT_UNIT_SETTING, &unit) ? unit : DEFAULT_WEIGHT_UNIT;
+    state.is_read = true;
+    return state;
+}
+
+bool write_unit(const char *name, int32_t unit, int32_t UTILITY_SETTINGS::*field)
+{
+    read_settings().*field = unit;
+    return open_app_config()->write_int(name, unit);
+}
+
+}   // namespace
+
+const CIPHER_KEY &cipher_key_setting(const char *name)
+{
+    UTILITY_SETTINGS &state = read_settings();
+    for (size_t i = 0; i < KEY_COUNT; ++i)
+        if (std::strcmp(KEY_SETTINGS[i].name, name) == 0)
+            return state.keys[i];
+    assert(!"cipher_key_setting: not a key setting");
+    return state.keys[0];
+}
+
+int32_t height_unit()
+{
+    return read_settings().height_unit;
+}
+
+int32_t weight_unit()
+{
+    return read_settings().weight_unit;
+}
+
+bool set_height_unit(int32_t unit)
+{
+    return write_unit(HEIGHT_UNIT_SETTING, unit, &UTILITY_SETTINGS::height_unit);
+}
+
+bool set_weight_unit(int32_t unit)
+{
+    return write_unit(WEIGHT_UNIT_SETTING, unit, &UTILITY_SETTINGS::weight_unit);
+}
+
+void forget_utility_settings()
+{
+    settings() = UTILITY_SETTINGS();
+}
