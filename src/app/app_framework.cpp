@@ -3,6 +3,7 @@
 #include "app/app_framework.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/frame_image_set.h"
 #include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_explorer.h"
@@ -44,18 +46,6 @@ constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
 constexpr const char *DEFAULT_SKIN = "default";
 
 int64_t start_seconds = 0;
-
-// "1" switches on, "0" off, anything else leaves the switch.
-void apply_switch_setting(CONFIG_FILE *settings, const char *key, bool *value)
-{
-    char text[CONFIG_VALUE_SIZE] = "";
-    if (!settings || !settings->read(key, text))
-        return;
-    if (std::string(text) == "1")
-        *value = true;
-    else if (std::string(text) == "0")
-        *value = false;
-}
 
 bool check_access(const char *path)
 {
@@ -88,6 +78,17 @@ bool open_main_window()
 bool quit_callback(int16_t mode)
 {
     return APP_FRAMEWORK::quit(mode);
+}
+
+// An argument holding the word, in any case, switches a setting on for the
+// run.
+void apply_command_line_word(int argument_count, char **arguments, const char *word)
+{
+    for (int i = 1; i < argument_count; ++i)
+        if (arguments[i] && strcasestr(arguments[i], word)) {
+            app_state.config.set_for_run(word, 1);
+            return;
+        }
 }
 
 } // namespace
@@ -127,21 +128,21 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     if (!set_standard_custom_roots(true))
         add_to_log_file("startup", "The user folders could not be made.", true);
     open_settings_folder(&app_state.settings);
-    CONFIG_FILE *settings = app_state.settings.get();
+    load_app_settings_files();
+    APP_CONFIG &config = app_state.config;
+    apply_command_line_word(argument_count, arguments, "enable_developer_tools");
+    apply_command_line_word(argument_count, arguments, "dump_in_game_commentary_to_file");
     if (!check_access(argument_count > 0 ? arguments[0] : program_path()))
         return false;
     PROGRAM_LOG_SWITCHES switches = log_switches_from_command_line(argument_count, arguments);
-    apply_switch_setting(settings, "trace_mode", &switches.logging);
-    apply_switch_setting(settings, "storyline_trace_mode", &switches.storyline_trace);
+    apply_switch_text(config, "trace_mode", &switches.logging);
+    apply_switch_text(config, "storyline_trace_mode", &switches.storyline_trace);
     init_program_log(switches);
     install_game_message_boxes();
     install_game_progress_dialog();
-    start_performance_profiler(settings);
-    uint8_t menu_mode = MENU_MODE_CLICK;
-    if (!settings->read_int8(MENU_MODE_SETTING, &menu_mode)
-        || (menu_mode != MENU_MODE_CLICK && menu_mode != MENU_MODE_HOVER))
-        menu_mode = MENU_MODE_CLICK;
-    ::menu_mode = menu_mode;
+    start_performance_profiler(config.is_on("enable_developer_tools"),
+                               config.get_int("performance_profiler"));
+    ::menu_mode = config.get_int(MENU_MODE_SETTING);
 
     if (!open_main_window())
         return false;
@@ -203,6 +204,7 @@ bool APP_FRAMEWORK::quit(int16_t mode)
 
 void APP_FRAMEWORK::shutdown()
 {
+    delete_database();
     stop_performance_profiler();
     if (text_engine) {
         if (is_logging_on())
@@ -218,18 +220,12 @@ void APP_FRAMEWORK::shutdown()
     shutdown_program_log();
 }
 
-void APP_FRAMEWORK::set_menu_mode(uint8_t mode)
-{
-    ::menu_mode = mode;
-    if (app_state.settings)
-        app_state.settings->write_int8(MENU_MODE_SETTING, mode);
-}
-
 void reset_app_state()
 {
     app_state.page_manager.reset();
     app_state.server_job_record.reset();
     app_state.settings.reset();
+    app_state.database = nullptr;   // a test's league is its own to delete
     app_state = APP_STATE();
     quit_request = QUIT_REQUEST::NONE;
     start_seconds = 0;

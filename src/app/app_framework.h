@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/app_state.h"
+
 class CONFIG_FILE;
+class DATABASE;
 class FOLDER;
-class PAGE_MANAGER;
-class SERVER_JOB_RECORD;
+class PAGE_LINK;
 
 // Frames the headless run without a server mode shows before it ends on its
 // own: there is nobody to close it.
@@ -16,25 +18,10 @@ constexpr int HEADLESS_DEMO_FRAMES = 60;
 // Seconds without a key or the mouse after which the player counts as idle.
 constexpr int64_t IDLE_AFTER_SECONDS = 300;
 constexpr const char *SETTINGS_FILE_NAME = "settings";
+// Keys of "app.cfg" (app_config_keys.cpp) that the shell itself sets.
 constexpr const char *MENU_MODE_SETTING = "MENU_MODE";
+constexpr const char *HANDLE_TEAM_FILES_SETTING = "handle_team_files_after_import";
 constexpr uint8_t MENU_MODE_CLICK = 1, MENU_MODE_HOVER = 2;
-
-// The application's global state; lives from start-up to shutdown.
-struct APP_STATE {
-    std::unique_ptr<CONFIG_FILE> settings;      // "settings" in "$USERPREFS"
-    std::unique_ptr<SERVER_JOB_RECORD> server_job_record;   // server mode only
-    std::unique_ptr<PAGE_MANAGER> page_manager;
-    bool started = false;
-    bool is_idle = false;
-    double play_time_seconds = 0;
-    int64_t last_turn_seconds = 0;
-    bool quit_requested = false;
-    // Headless without a server mode: frames left before the run ends; -1
-    // runs until the user closes the window.
-    int32_t frames_left = -1;
-    int64_t frames_run = 0;
-};
-extern APP_STATE app_state;
 
 class APP_FRAMEWORK {
 public:
@@ -47,8 +34,26 @@ public:
     // always false, the pages decide.
     static bool quit(int16_t mode);
     static void shutdown();
-    // Sets the toolkit's menu mode and stores it in the settings.
+    // Setters of "app.cfg": the value holds for the run at once and is
+    // written; a failed write shows an error box.
+    // The toolkit's menu mode (1 click, 2 hover); written when changed.
     static void set_menu_mode(uint8_t mode);
+    // What the single-team import does with its file afterwards: 1 delete,
+    // 2 rename, anything else keep.
+    static void set_handle_team_files_after_import(int32_t mode);
+
+    // The page shown once a league is loaded; held as a copy.
+    static void set_starting_page_link(const PAGE_LINK &link);
+    static void clear_starting_page_link();
+    // Copies the held link out; false when none is held.
+    static bool get_starting_page_link(PAGE_LINK *link);
+
+    // Only the world area sets or replaces the league: the old one is
+    // deleted first, through the world's hook (app_area_hooks.h).
+    static void set_database(DATABASE *database);
+    // Shutdown's part: deletes the league through the hook; without a hook
+    // the pointer is only cleared.
+    static void delete_database();
 };
 
 // "$USERPREFS", made when missing, so the settings and the lock have a home

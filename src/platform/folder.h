@@ -127,10 +127,11 @@ void set_custom_folder_root(const char *name, const FOLDER &folder);
 void set_base_path(const FOLDER &folder, const char *name);
 // Forgets the custom roots and the base folder (start of a test, shutdown).
 void reset_folder_roots();
-// Registers the custom roots of the application, all below "$USERDATA" so
-// that folders inside them are stored relative to a root: "$SAVEDGAMES",
-// "$MYCUSTDATA", "$MYUSERDATA", "$MYPREFDATA", "$HTML", and "$MYAPP",
-// "$MYAPPDATA" for the program and its installed data.
+// Registers the custom roots of the application, so that folders inside
+// them are stored relative to a root: "$SAVEDGAMES", "$MYCUSTDATA",
+// "$MYUSERDATA", "$HTML" below "$USERDATA"; "$MYPREFDATA", the settings
+// files' folder, is "$USERPREFS"; "$MYAPP", "$MYAPPDATA" for the program and
+// its installed data.
 bool set_standard_custom_roots(bool create);
 // The name of the application folder inside the system folders: the base
 // name when a base folder is set, else "kvrn13".

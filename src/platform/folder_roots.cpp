@@ -413,7 +413,6 @@ bool set_standard_custom_roots(bool create)
     static constexpr std::pair<const char *, const char *> BELOW_USER_DATA[] = {
         {"$SAVEDGAMES", "saved_games"},
         {"$MYCUSTDATA", "custom_data"},
-        {"$MYPREFDATA", "preferences"},
         {"$HTML", "html"},
     };
     for (const auto &[root, subfolder] : BELOW_USER_DATA) {
@@ -424,6 +423,12 @@ bool set_standard_custom_roots(bool create)
             complete = false;
         set_custom_root_path(root, join_path(user_data.path(), subfolder));
     }
+    // The settings files belong in the user's settings folder, not among
+    // his data.
+    FOLDER preferences;
+    if (!preferences.set("$USERPREFS", create))
+        complete = false;
+    set_custom_folder_root("$MYPREFDATA", preferences);
     return complete;
 }
 

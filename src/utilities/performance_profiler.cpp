@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/main_window.h"
 #include "platform/text_file.h"
@@ -246,13 +245,9 @@ void delete_performance_dataset(const char *name)
             datasets.erase(datasets.begin() + long(i));
 }
 
-bool start_performance_profiler(CONFIG_FILE *settings)
+bool start_performance_profiler(bool developer_tools_on, int32_t mode)
 {
-    int32_t developer_tools = 0;
-    int32_t mode = 0;
-    if (performance_profiler || !settings
-        || !settings->read_int("enable_developer_tools", &developer_tools) || developer_tools != 1
-        || !settings->read_int("performance_profiler", &mode) || (mode != 1 && mode != 2))
+    if (performance_profiler || !developer_tools_on || (mode != 1 && mode != 2))
         return false;
     started_profiler() = std::make_unique<PERFORMANCE_PROFILER>();
     performance_profiler = started_profiler().get();

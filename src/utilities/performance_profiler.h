@@ -9,7 +9,6 @@
 
 #include "platform/vond_string.h"
 
-class CONFIG_FILE;
 class FOLDER;
 
 struct PERFORMANCE_TIMER {
@@ -68,10 +67,10 @@ void format_performance_dataset(VOND_STRING *text, const char *prefix,
                                 const PERFORMANCE_DATASET *dataset, const char *suffix);
 void delete_performance_dataset(const char *name);
 
-// The application's start-up: makes the profiler when "enable_developer_tools"
-// is 1 and "performance_profiler" is 1 or 2 in the settings; true when it
-// did.
-bool start_performance_profiler(CONFIG_FILE *settings);
+// The application's start-up: makes the profiler when the developer tools
+// are on and the mode (the setting "performance_profiler") is 1 or 2; true
+// when it did.
+bool start_performance_profiler(bool developer_tools_on, int32_t mode);
 // The application's shutdown: drops the datasets "advance_world" and
 // "archive_and_upload_league_file", writes the page into "$MYUSERDATA/debug"
 // (made when missing) and frees the profiler.

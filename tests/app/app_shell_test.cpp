@@ -137,7 +137,7 @@ TEST_F(AppShellTest, CloseRequestEndsTheLoopThroughTheQuitCallback)
 
 TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
 {
-    ASSERT_TRUE(CONFIG_FILE(user_preferences_folder(), SETTINGS_FILE_NAME)
+    ASSERT_TRUE(CONFIG_FILE(app_settings_folder(), APP_CONFIG_FILE_NAME)
                     .write_int8(MENU_MODE_SETTING, MENU_MODE_HOVER));
     char name[] = "kvrn13";
     char *arguments[] = {name, nullptr};
@@ -276,7 +276,7 @@ TEST_F(TestHomeFixture, SecondInstanceIsRefusedWhileTheLockIsHeld)
 
 TEST_F(TestHomeFixture, ProfilerPageIsWrittenAtShutdownWhenTheSettingsAskForIt)
 {
-    CONFIG_FILE settings(user_preferences_folder(), SETTINGS_FILE_NAME);
+    CONFIG_FILE settings(app_settings_folder(), APP_CONFIG_FILE_NAME);
     ASSERT_TRUE(settings.write("enable_developer_tools", "1"));
     ASSERT_TRUE(settings.write("performance_profiler", "1"));
     std::string output;

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/main_window.h"
 #include "support/headless_platform.h"
@@ -136,11 +135,9 @@ TEST_F(PerformanceProfilerTest, SettingsMakeItAndShutdownWritesTheDebugPage)
     mode.width = 64;
     mode.height = 48;
     ASSERT_TRUE(create_main_window(mode));
-    CONFIG_FILE settings(FOLDER("$USERPREFS", true), "settings", true);
-    ASSERT_TRUE(settings.write("performance_profiler", "2"));
-    EXPECT_FALSE(start_performance_profiler(&settings));   // developer tools are off
-    ASSERT_TRUE(settings.write("enable_developer_tools", "1"));
-    ASSERT_TRUE(start_performance_profiler(&settings));
+    EXPECT_FALSE(start_performance_profiler(false, 2));   // developer tools are off
+    EXPECT_FALSE(start_performance_profiler(true, 3));
+    ASSERT_TRUE(start_performance_profiler(true, 2));
     ASSERT_NE(performance_profiler, nullptr);
     EXPECT_EQ(performance_profiler_mode, 2);
 

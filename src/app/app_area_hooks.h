@@ -1,0 +1,18 @@
+// app_area_hooks.h - what the application calls of the areas above it. The
+// program's main fills the table at start-up, one install per area; a null
+// member does nothing, so the application runs alone in its tests.
+#pragma once
+
+class DATABASE;
+
+struct APP_HOOKS {
+    // Deletes the program-wide league (its destructor saves an initialised
+    // one); the world area installs it.
+    void (*delete_database)(DATABASE *database) = nullptr;
+};
+
+// Replaces the whole table.
+void install_app_area_hooks(const APP_HOOKS &hooks);
+const APP_HOOKS &app_area_hooks();
+// Every member back to null (tests).
+void reset_app_area_hooks();

@@ -1,0 +1,39 @@
+// app_config_keys.cpp - the keys of "app.cfg": name, default and what is
+// accepted. A new key is one more row.
+#include "app/app_config.h"
+
+namespace {
+
+using enum APP_CONFIG_RULE;
+
+constexpr APP_CONFIG_KEY KEYS[] = {
+    {"trace_mode", "0", FLAG},
+    {"storyline_trace_mode", "0", FLAG},
+    {"performance_profiler", "0", NUMBER, 0, 2},
+    {"MENU_MODE", "1", NUMBER, 1, 2},
+    {"enable_developer_tools", "0", FLAG},
+    {"dump_in_game_commentary_to_file", "0", FLAG},
+    {"add_debug_info_to_in_game_commentary", "0", FLAG},
+    {"dat_file_mode", "2", NUMBER, 1, 2},
+    {"handle_team_files_after_import", "0", NUMBER},
+    {"use_player_involvement_caches", "1", NUMBER},
+    {"bb_quality_0_min_city_population", "0", NUMBER},
+    {"bb_quality_1_min_city_population", "0", NUMBER},
+    {"bb_quality_2_min_city_population", "0", NUMBER},
+    {"bb_quality_3_min_city_population", "0", NUMBER},
+    {"bb_quality_4_min_city_population", "0", NUMBER},
+    {"bb_quality_5_min_city_population", "0", NUMBER},
+    {"max_txt_file_cache_size", "3000", NUMBER, 1, 10000},
+    {"cache_templates", "1", FLAG},
+    {"my_browser_exe", "", TEXT},
+    {"my_browser_cmd", "", TEXT},
+    {"HEIGHT_UNIT", "0", NUMBER},
+    {"WEIGHT_UNIT", "2", NUMBER},
+};
+
+} // namespace
+
+std::span<const APP_CONFIG_KEY> app_config_keys()
+{
+    return KEYS;
+}

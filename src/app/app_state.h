@@ -1,0 +1,56 @@
+// app_state.h - APP_STATE, the application's process-wide state: the
+// settings files in memory, the shell's run state, and what the league
+// pages share (the current league, team and scouting director, the
+// starting page link, the program-wide league database).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/app_config.h"
+#include "app/engine_factors.h"
+
+class CONFIG_FILE;
+class DATABASE;
+class FOLDER;
+class PAGE_LINK;
+class PAGE_MANAGER;
+class SERVER_JOB_RECORD;
+
+// Lives from start-up to shutdown; reset_app_state (app_framework.h) puts
+// every field back to its value here.
+struct APP_STATE {
+    APP_CONFIG config;                           // "app.cfg" in "$MYPREFDATA"
+    ENGINE_FACTORS engine_factors;               // "engine.cfg" in "$MYPREFDATA"
+    std::unique_ptr<CONFIG_FILE> settings;       // "settings" in "$USERPREFS"
+    std::unique_ptr<SERVER_JOB_RECORD> server_job_record;   // server mode only
+    std::unique_ptr<PAGE_MANAGER> page_manager;
+    bool started = false;
+    bool is_idle = false;
+    double play_time_seconds = 0;
+    int64_t last_turn_seconds = 0;
+    bool quit_requested = false;
+    // Headless without a server mode: frames left before the run ends; -1
+    // runs until the user closes the window.
+    int32_t frames_left = -1;
+    int64_t frames_run = 0;
+
+    int32_t current_league_id = 0;
+    int32_t current_team_id = 0;
+    int32_t current_scouting_director_id = 0;
+    std::string current_league_folder_name;
+    std::unique_ptr<PAGE_LINK> starting_page_link;   // null when none is held
+    // The loaded league, owned here but set only by the world area; the
+    // application deletes it at shutdown through the world's hook.
+    DATABASE *database = nullptr;
+};
+extern APP_STATE app_state;
+
+// "$MYPREFDATA", the folder of "app.cfg" and "engine.cfg", made when
+// missing.
+FOLDER app_settings_folder();
+
+// Reads "app.cfg" and "engine.cfg" into the state (start-up). False when
+// either could not be read or completed; the defaults then hold.
+bool load_app_settings_files();
