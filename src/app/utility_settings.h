@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
+#include "app/app_config.h"
 #include "app/cipher_key.h"
-
-constexpr const char *APP_CONFIG_FILE_NAME = "app.cfg";
 
 // Cipher key settings; a missing or empty value gives the built-in key.
 constexpr const char *LEGACY_WORLD_PASS_KEY_SETTING = "legacy_world_pass_key";
