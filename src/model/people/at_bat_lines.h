@@ -22,7 +22,9 @@ public:
     uint8_t spot = 0;      // batting-order spot 1..9
     uint8_t balls = 0;     // the count before the pitch that ended it
     uint8_t strikes = 0;
-    uint8_t result = 0;    // 1 strikeout, 2 walk, 3..5 outs in play, 6..9 hits, 10 hit by pitch, 11 interference
+    // 1 strikeout, 2 walk, 3..5 outs in play, 6..9 single to home run, 10 hit
+    // by pitch, 11 catcher's interference.
+    uint8_t result = 0;
     uint8_t base1 = 0;     // runner on that base
     uint8_t base2 = 0;
     uint8_t base3 = 0;

@@ -42,7 +42,8 @@ std::vector<uint8_t> school_bytes(const SCHOOL &school, bool swapped)
     bytes.i32(school.school_id).text(school.name.c_str()).text(school.city_name.c_str());
     bytes.text(school.state_name.c_str()).text(school.extra_text.c_str()).u8(school.is_college);
     bytes.f64(school.latitude).f64(school.longitude).u8(school.school_level).u8(school.weight);
-    bytes.i32(school.nation_id).i32(school.spare_value).text(school.text_a.c_str()).text(school.text_b.c_str());
+    bytes.i32(school.nation_id).i32(school.spare_value);
+    bytes.text(school.text_a.c_str()).text(school.text_b.c_str());
     return bytes.bytes();
 }
 
