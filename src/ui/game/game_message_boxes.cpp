@@ -60,14 +60,6 @@ int negative_answer(int kind)
     }
 }
 
-bool can_show_dialog()
-{
-    if (main_window == nullptr || wm_toolkit.page_manager == nullptr
-        || wm_toolkit.page_manager->area_count == 0 || get_screen_image() == nullptr)
-        return false;
-    return !platform_backend()->is_headless() || box_state().is_shown_headless;
-}
-
 void present_dirty_rects()
 {
     render_dirty_rects(wm_toolkit.page_manager);
@@ -164,6 +156,14 @@ MESSAGE_ICON icon_of(MESSAGE_BOX_KIND kind)
 
 }  // namespace
 
+bool can_show_game_dialog()
+{
+    if (main_window == nullptr || wm_toolkit.page_manager == nullptr
+        || wm_toolkit.page_manager->area_count == 0 || get_screen_image() == nullptr)
+        return false;
+    return !platform_backend()->is_headless() || box_state().is_shown_headless;
+}
+
 int msgbox_dialog_buttons(int kind, intptr_t data, DIALOG_BUTTON_SPEC *specs)
 {
     const DIALOG_BUTTON_SPEC OK = {"OK", data, MSGBOX_ANSWER_OK, DIALOG_BUTTON_POSITIVE};
@@ -200,7 +200,7 @@ std::string auto_close_title(const char *title, int seconds)
 
 int present_game_msgbox(const MSGBOX_REQUEST &request)
 {
-    if (can_show_dialog()) {
+    if (can_show_game_dialog()) {
         const int answer = run_modal_box(request);
         log_msgbox_answer(request, answer);
         return answer;
@@ -214,7 +214,7 @@ int present_game_msgbox(const MSGBOX_REQUEST &request)
 void present_game_message_box(MESSAGE_BOX_KIND kind, const char *title, const char *text,
                               const char *details)
 {
-    if (kind != MESSAGE_BOX_KIND::SYSTEM_ERROR && can_show_dialog()) {
+    if (kind != MESSAGE_BOX_KIND::SYSTEM_ERROR && can_show_game_dialog()) {
         // What lies under the box is up to date before the box covers it.
         redraw_screen();
         present_frame(-1);

@@ -28,6 +28,9 @@ void set_message_box_help_hook(MESSAGE_BOX_HELP_HOOK hook);
 // frame by frame and look at the box.
 class MESSAGE_BOX;
 void set_message_boxes_shown_headless(bool shown);
+// Whether the game's own dialogs can show: a window and a page manager,
+// and a real display unless tests asked for them headless.
+bool can_show_game_dialog();
 using MESSAGE_BOX_FRAME_HOOK = void (*)(MESSAGE_BOX *box);
 void set_message_box_frame_hook(MESSAGE_BOX_FRAME_HOOK hook);
 

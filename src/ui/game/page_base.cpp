@@ -1,6 +1,8 @@
-// page_base.cpp - PAGE_BASE's install and its answer to quit requests.
+// page_base.cpp - PAGE_BASE's install and its work each frame.
 #include "ui/game/page_base.h"
 
+#include "ui/game/pending_notice.h"
+#include "ui/game/ui_game_hooks.h"
 #include "utilities/program_log.h"
 
 QUIT_REQUEST quit_request = QUIT_REQUEST::NONE;
@@ -17,16 +19,20 @@ void PAGE_BASE::install_content_page(uint8_t keep)
 
 int PAGE_BASE::monitor()
 {
+    run_real_time_step_for_frame(manager->frame_stamp);
     switch (quit_request) {
     case QUIT_REQUEST::PLAIN:
         quit_request = QUIT_REQUEST::NONE;
         add_to_log_file("page_base", "quit requested!");
-        return PMC_NOTHING;
+        break;
     case QUIT_REQUEST::FORCED:
         quit_request = QUIT_REQUEST::NONE;
         add_to_log_file("page_base", "force quit requested!");
         return PMC_END_PROGRAM;
     default:
-        return PMC_NOTHING;
+        break;
     }
+    if (area_index == AREA_CONTENT)
+        show_pending_notice(this);
+    return PMC_NOTHING;
 }

@@ -1,5 +1,7 @@
-// page_base.h - PAGE_BASE, the base of the content pages of screen area 2,
-// which also answers the application's quit requests.
+// page_base.h - PAGE_BASE, the base of the content pages of screen area 2.
+// Its monitor is the content page's work each frame: the real-time step of
+// the world (once per frame, whichever PAGE_BASE pages ask), the answer to
+// the application's quit requests, then the pending notice.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,9 @@ public:
     // Installs the page in the content area with keep 0 and its page id;
     // keep 1 puts it into the history.
     void install_content_page(uint8_t keep = 0);
-    // Logs the quit requests; a forced one ends the main loop with -1.
+    // Runs the world's real-time step for this frame, logs the quit requests
+    // (a forced one ends the main loop with -1) and, in the content area
+    // with no dialog open, shows the pending notice. Derived pages call it
+    // first and return its code when it is not PMC_NOTHING.
     int monitor() override;
 };

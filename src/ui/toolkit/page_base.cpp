@@ -92,6 +92,14 @@ WM_PAGE_BASE *current_page(PAGE_MANAGER *manager)
     return page_of(manager->current_area->current_slot().data);
 }
 
+WM_PAGE_BASE *area_page(PAGE_MANAGER *manager, int k)
+{
+    if (!manager || k < 0 || k >= manager->area_count)
+        return nullptr;
+    const PAGE_SLOT &slot = manager->areas[k].current_slot();
+    return slot.create == create_slot ? page_of(slot.data) : nullptr;
+}
+
 int page_owner_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra)
 {
     WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager);

@@ -53,3 +53,6 @@ public:
 int page_owner_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra);
 // The page shown in the manager's current area, or null.
 WM_PAGE_BASE *current_page(PAGE_MANAGER *manager);
+// The page shown in area k when a WM_PAGE_BASE installed it; null for an
+// empty area, an area outside the manager, or a slot set up by other code.
+WM_PAGE_BASE *area_page(PAGE_MANAGER *manager, int k);

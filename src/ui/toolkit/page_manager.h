@@ -110,6 +110,9 @@ public:
     int16_t last_screen_width = 0, last_screen_height = 0;
     uint8_t cursor_request = CURSOR_ARROW;
     bool rebuild_on_resize = true;
+    // Counts the frames run, from 1 at the first; work that must happen
+    // once a frame whichever pages ask for it compares against it.
+    uint64_t frame_stamp = 0;
 
     // The area that pages not naming theirs act on.
     void make_current(int k);

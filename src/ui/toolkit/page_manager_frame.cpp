@@ -29,6 +29,7 @@ bool is_install_code(int code)
 
 int PAGE_MANAGER::frame()
 {
+    ++frame_stamp;
     get_mouse_button_count();
     acquire_key_buffer();
     const IMAGE *screen = get_screen_image();

@@ -124,9 +124,12 @@ WM_STYLE_SET::~WM_STYLE_SET()
 
 void WM_STYLE_SET::release_images()
 {
-    IMAGE_CACHE *cache = get_image_cache();
+    // The cache is only reached for images held: a static style set that
+    // never loaded one may be destroyed at exit after the cache is gone.
     for (IMAGE *&image : state_images) {
-        cache->release_image(image);
+        if (image == nullptr)
+            continue;
+        get_image_cache()->release_image(image);
         image = nullptr;
     }
     state_images_loaded = false;
