@@ -1,0 +1,57 @@
+// at_bat_lines.cpp - stored forms of the plate-appearance and batter-versus-
+// pitcher lines.
+#include "model/people/at_bat_lines.h"
+
+#include "model/world/stored_fields.h"
+
+template <typename MOVE> bool SHORT_BATTING_STATS::move_fields(MOVE &move)
+{
+    return move(game_id)
+        && move(opponent_player_id)
+        && move(team_id)
+        && move(sac)
+        && move(spot)
+        && move(balls)
+        && move(strikes)
+        && move(result)
+        && move(base1)
+        && move(base2)
+        && move(base3)
+        && move(close)
+        && move(pinch)
+        && move(inning)
+        && move(outs)
+        && move(sb)
+        && move(cs)
+        && move(rbi)
+        && move(r);
+}
+
+bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_READER read(device);
+    return move_fields(read);
+}
+
+bool SHORT_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return move_fields(write);
+}
+
+template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
+{
+    return move(opponent_id) && move(ab) && move(h) && move(hr);
+}
+
+bool INDIVIDUAL_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_READER read(device);
+    return move_fields(read);
+}
+
+bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return move_fields(write);
+}

@@ -1,0 +1,121 @@
+// batting_lines.h - the batting line in compact widths, as a player's lists
+// hold it, and in full widths with its rate figures, as totals and histories
+// hold it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/data_device.h"
+
+// Basic batting line versions (the record version slot of the compact line).
+constexpr int BASIC_BATTING_LINE_VERSION_STINT = 3;   // stint stored after position
+
+// One season stint, split or game of a batter. The stored layout follows
+// the basic batting line version of the league being read; writing gives
+// the current one (58 bytes, 57 before stint). Every field starts at 0.
+class BASIC_BATTING_STATS : public DATA_DEVICE_CLIENT {
+public:
+    static constexpr int32_t STORED_SIZE = 58;
+
+    // A stored pa of 0 is rebuilt from the other counters after reading.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    int16_t year = 0;
+    int32_t team_id = 0;
+    int32_t game_id = 0;     // 0 for a season line
+    int32_t league_id = 0;
+    uint8_t level_id = 0;
+    uint8_t split_id = 0;    // 0 for game lines
+    uint8_t position = 0;    // the fielding position of a game line
+    uint8_t stint = 0;       // further lines of one year, league and split count up from 0
+    int16_t ab = 0;
+    int16_t h = 0;
+    int16_t k = 0;
+    int16_t pa = 0;
+    int16_t pitches_seen = 0;
+    int16_t r = 0;
+    int16_t rbi = 0;
+    int16_t bb = 0;
+    int16_t sb = 0;
+    int16_t g = 0;
+    int16_t gs = 0;
+    uint8_t d = 0;
+    uint8_t t = 0;
+    uint8_t hr = 0;
+    uint8_t cs = 0;
+    uint8_t ibb = 0;
+    uint8_t gdp = 0;
+    uint8_t sh = 0;
+    uint8_t sf = 0;
+    uint8_t hp = 0;
+    uint8_t ci = 0;
+    double vorp = 0;
+
+private:
+    template <typename MOVE> bool move_counters(MOVE &move, int version);
+};
+
+// A batting line in full widths. Stored form, 188 bytes, one layout; tb, s,
+// ebh, ops_plus and war live in memory only.
+class BATTING_STATS : public DATA_DEVICE_CLIENT {
+public:
+    static constexpr int32_t STORED_SIZE = 188;
+
+    // After reading, ebh is rebuilt and a pa of 0 is rebuilt from the other
+    // counters (without ci, unlike the compact line).
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    int16_t year = 0;
+    int32_t team_id = 0;
+    int32_t game_id = 0;
+    int32_t league_id = 0;
+    uint8_t level_id = 0;
+    uint8_t split_id = 0;
+    int32_t pa = 0;
+    int32_t ab = 0;
+    int32_t h = 0;
+    int32_t k = 0;
+    int32_t tb = 0;   // total bases, derived when lines are added
+    int32_t s = 0;    // singles, derived when lines are added
+    int32_t d = 0;
+    int32_t t = 0;
+    int32_t hr = 0;
+    int32_t sb = 0;
+    int32_t cs = 0;
+    int32_t rbi = 0;
+    int32_t r = 0;
+    int32_t bb = 0;
+    int32_t ibb = 0;
+    int32_t hp = 0;
+    int32_t sh = 0;
+    int32_t sf = 0;
+    int32_t ci = 0;
+    int32_t gdp = 0;
+    int32_t g = 0;
+    int32_t gs = 0;
+    int32_t ebh = 0;   // extra-base hits
+    int32_t pitches_seen = 0;
+    double avg = 0;
+    double obp = 0;
+    double slg = 0;
+    double rc = 0;     // runs created
+    double rc27 = 0;   // runs created per 27 outs
+    double iso = 0;
+    double woba = 0;
+    double ops = 0;
+    double sbp = 0;    // stolen-base percentage
+    double ws = 0;
+    double vorp = 0;
+    double ops_plus = 0;
+    double war = 0;
+
+private:
+    template <typename MOVE> bool move_fields(MOVE &move);
+};
+
+// The order of a player's batting lines: year ascending, then stint
+// ascending, then level and league descending. A missing line compares
+// equal to any other.
+int compare_batting_lines(const BASIC_BATTING_STATS *line_a, const BASIC_BATTING_STATS *line_b);

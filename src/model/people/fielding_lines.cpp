@@ -1,0 +1,99 @@
+// fielding_lines.cpp - stored forms and order of the fielding lines.
+#include "model/people/fielding_lines.h"
+
+#include "model/world/record_versions.h"
+#include "model/world/stored_fields.h"
+
+namespace {
+
+using BASIC = BASIC_FIELDING_STATS;
+using FULL = FIELDING_STATS;
+
+// The counters every version stores, in stored order (both classes alike).
+constexpr int16_t BASIC::*COMPACT_COUNTERS[] = {
+    &BASIC::g,   &BASIC::gs,  &BASIC::tc, &BASIC::a,  &BASIC::po,  &BASIC::e,  &BASIC::dp,
+    &BASIC::pb,  &BASIC::sba, &BASIC::rto, &BASIC::tp, &BASIC::ip, &BASIC::ipf, &BASIC::er,
+};
+
+constexpr int32_t FULL::*FULL_LINE_COUNTERS[] = {
+    &FULL::g,   &FULL::gs,  &FULL::tc, &FULL::a,  &FULL::po,  &FULL::e,  &FULL::dp,
+    &FULL::pb,  &FULL::sba, &FULL::rto, &FULL::tp, &FULL::ip, &FULL::ipf, &FULL::er,
+};
+
+constexpr double FULL::*FULL_LINE_RATES[] = {
+    &FULL::pct, &FULL::range, &FULL::rtop, &FULL::cera,
+};
+
+} // namespace
+
+// The version tests are independent: a field of version 4 is read from 4 on
+// whatever version 3 added.
+template <typename MOVE> bool BASIC_FIELDING_STATS::move_fields(MOVE &move, int version)
+{
+    return move(year)
+        && move(position)
+        && move(team_id)
+        && move(league_id)
+        && move(level_id)
+        && move(split_id)
+        && move_each_field(*this, COMPACT_COUNTERS, move)
+        && (version < FIELDING_LINE_VERSION_PLAYS || (move(plays) && move(plays_base)))
+        && (version < FIELDING_LINE_VERSION_ROE || move(roe));
+}
+
+bool BASIC_FIELDING_STATS::get_from_data_device(DATA_DEVICE *device)
+{
+    int version = 0;
+    if (!get_readable_record_version(RECORD_KIND::FIELDING_LINE, device, &version))
+        return false;
+    STORED_FIELD_READER read(device);
+    return move_fields(read, version);
+}
+
+bool BASIC_FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return move_fields(write, current_record_version(RECORD_KIND::FIELDING_LINE));
+}
+
+template <typename MOVE> bool FIELDING_STATS::move_fields(MOVE &move, int version)
+{
+    return move(year)
+        && move(position)
+        && move(team_id)
+        && move(league_id)
+        && move(level_id)
+        && move(split_id)
+        && move_each_field(*this, FULL_LINE_COUNTERS, move)
+        && move_each_field(*this, FULL_LINE_RATES, move)
+        && (version < FIELDING_LINE_VERSION_PLAYS || (move(plays) && move(plays_base) && move(zr)))
+        && (version < FIELDING_LINE_VERSION_ROE || (move(eff) && move(roe)));
+}
+
+bool FIELDING_STATS::get_from_data_device(DATA_DEVICE *device)
+{
+    int version = 0;
+    if (!get_readable_record_version(RECORD_KIND::FIELDING_LINE, device, &version))
+        return false;
+    STORED_FIELD_READER read(device);
+    return move_fields(read, version);
+}
+
+bool FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return move_fields(write, current_record_version(RECORD_KIND::FIELDING_LINE));
+}
+
+int compare_fielding_lines(const BASIC_FIELDING_STATS *line_a, const BASIC_FIELDING_STATS *line_b)
+{
+    if (!line_a || !line_b)
+        return 0;
+    if (line_a->year != line_b->year)
+        return line_a->year < line_b->year ? -1 : 1;
+    if (line_a->level_id != line_b->level_id)
+        return line_a->level_id > line_b->level_id ? -1 : 1;
+    if (line_a->league_id != line_b->league_id)
+        return line_a->league_id > line_b->league_id ? -1 : 1;
+    return 0;
+}

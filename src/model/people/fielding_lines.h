@@ -1,0 +1,97 @@
+// fielding_lines.h - the fielding line at one position, in compact widths as
+// a player's lists hold it and in full widths with its rate figures.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/data_device.h"
+
+// Fielding line versions (one record version slot for both classes).
+constexpr int FIELDING_LINE_VERSION_PLAYS = 3;   // plays and plays_base (and the full line's zr)
+constexpr int FIELDING_LINE_VERSION_ROE = 4;     // roe (and the full line's eff)
+
+// One season, split or game of a fielder at one position; no game id. Both
+// fielding classes store year and position first. The stored layout follows
+// the fielding line version of the league being read; writing gives the
+// current one (48 bytes; 46 in version 3, 42 before). Every field starts at 0.
+class BASIC_FIELDING_STATS : public DATA_DEVICE_CLIENT {
+public:
+    static constexpr int32_t STORED_SIZE = 48;
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    int16_t year = 0;
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+    uint8_t level_id = 0;
+    uint8_t split_id = 0;
+    int16_t position = 0;
+    int16_t tc = 0;    // total chances
+    int16_t a = 0;
+    int16_t po = 0;
+    int16_t er = 0;    // earned runs while in the field
+    int16_t ip = 0;
+    int16_t g = 0;
+    int16_t gs = 0;
+    int16_t e = 0;
+    int16_t dp = 0;
+    int16_t tp = 0;
+    int16_t pb = 0;
+    int16_t sba = 0;   // stolen bases attempted against
+    int16_t rto = 0;   // runners thrown out
+    int16_t ipf = 0;
+    int16_t plays = 0;
+    int16_t plays_base = 0;   // the plays he had a chance at
+    int16_t roe = 0;          // batters reached on his error
+
+private:
+    template <typename MOVE> bool move_fields(MOVE &move, int version);
+};
+
+// A fielding line in full widths. Stored form 130 bytes (118 in version 3,
+// 102 before); every field is stored.
+class FIELDING_STATS : public DATA_DEVICE_CLIENT {
+public:
+    static constexpr int32_t STORED_SIZE = 130;
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    int16_t year = 0;
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+    uint8_t level_id = 0;
+    uint8_t split_id = 0;
+    int16_t position = 0;
+    int32_t g = 0;
+    int32_t gs = 0;
+    int32_t tc = 0;
+    int32_t a = 0;
+    int32_t po = 0;
+    int32_t e = 0;
+    int32_t dp = 0;
+    int32_t tp = 0;
+    int32_t pb = 0;
+    int32_t sba = 0;
+    int32_t rto = 0;
+    int32_t er = 0;
+    int32_t ip = 0;
+    int32_t ipf = 0;
+    int32_t plays = 0;
+    int32_t plays_base = 0;
+    int32_t roe = 0;
+    double pct = 0;     // fielding percentage
+    double range = 0;   // range factor
+    double rtop = 0;    // runners thrown out percentage
+    double cera = 0;    // catcher's earned run average
+    double zr = 0;      // zone rating
+    double eff = 0;     // efficiency
+
+private:
+    template <typename MOVE> bool move_fields(MOVE &move, int version);
+};
+
+// The order of a player's fielding lines: year ascending, then level and
+// league descending. A missing line compares equal to any other.
+int compare_fielding_lines(const BASIC_FIELDING_STATS *line_a, const BASIC_FIELDING_STATS *line_b);

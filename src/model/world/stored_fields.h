@@ -1,0 +1,83 @@
+// stored_fields.h - the two directions of a record's stored form, so that one
+// list of fields serves both its reader and its writer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/data_device.h"
+
+// A record whose reader and writer would repeat the same long list of fields
+// writes the list once, as a template over the direction:
+//
+//     template <typename MOVE> bool move_fields(MOVE &move)
+//     {
+//         return move(year) && move(team_id) && move.reserved(2) && move(vorp);
+//     }
+//
+// and calls it with a STORED_FIELD_READER in get_from_data_device and a
+// STORED_FIELD_WRITER in put_to_data_device. Each call moves one value in
+// the device's byte order and the chain stops at the first failure, which
+// the device's failed flag also shows.
+class STORED_FIELD_READER {
+public:
+    explicit STORED_FIELD_READER(DATA_DEVICE *device) : device(device) {}
+
+    bool operator()(int8_t &value) { return device->get_int8(&value); }
+    bool operator()(uint8_t &value) { return device->get_uint8(&value); }
+    bool operator()(int16_t &value) { return device->get_int16(&value); }
+    bool operator()(uint16_t &value) { return device->get_uint16(&value); }
+    bool operator()(int32_t &value) { return device->get_int32(&value); }
+    bool operator()(double &value) { return device->get_double(&value); }
+    bool operator()(DATA_DEVICE_CLIENT &client) { return device->get_client(&client); }
+
+    // Bytes the form reserves: read and dropped.
+    bool reserved(int32_t byte_count)
+    {
+        for (int32_t i = 0; i < byte_count; ++i) {
+            uint8_t ignored = 0;
+            if (!device->get_uint8(&ignored))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    DATA_DEVICE *device;
+};
+
+class STORED_FIELD_WRITER {
+public:
+    explicit STORED_FIELD_WRITER(DATA_DEVICE *device) : device(device) {}
+
+    bool operator()(int8_t &value) { return device->put_int8(value); }
+    bool operator()(uint8_t &value) { return device->put_uint8(value); }
+    bool operator()(int16_t &value) { return device->put_int16(value); }
+    bool operator()(uint16_t &value) { return device->put_uint16(value); }
+    bool operator()(int32_t &value) { return device->put_int32(value); }
+    bool operator()(double &value) { return device->put_double(value); }
+    bool operator()(DATA_DEVICE_CLIENT &client) { return device->put_client(&client); }
+
+    // Bytes the form reserves: written as zeros.
+    bool reserved(int32_t byte_count)
+    {
+        for (int32_t i = 0; i < byte_count; ++i)
+            if (!device->put_uint8(0))
+                return false;
+        return true;
+    }
+
+private:
+    DATA_DEVICE *device;
+};
+
+// Moves a run of fields of one type, listed as member pointers in stored
+// order, through either direction.
+template <typename RECORD, typename FIELD, size_t COUNT, typename MOVE>
+bool move_each_field(RECORD &record, FIELD RECORD::*const (&fields)[COUNT], MOVE &move)
+{
+    for (FIELD RECORD::*field : fields)
+        if (!move(record.*field))
+            return false;
+    return true;
+}
