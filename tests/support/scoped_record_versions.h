@@ -1,5 +1,6 @@
 // scoped_record_versions.h - sets record version slots for one test and puts
-// every slot back when it ends, so tests never see each other's league.
+// every slot and the world's legacy-format flag back when it ends, so tests
+// never see each other's league.
 #pragma once
 
 #include "model/world/record_versions.h"
@@ -11,6 +12,7 @@ public:
         for (int row = 1; row <= RECORD_KIND_COUNT; ++row)
             saved[row - 1] = get_record_version(static_cast<RECORD_KIND>(row));
         saved_world_version = get_world_record_version();
+        saved_legacy_format = get_world_legacy_format();
     }
     SCOPED_RECORD_VERSIONS(RECORD_KIND kind, int version) : SCOPED_RECORD_VERSIONS()
     {
@@ -21,6 +23,7 @@ public:
         for (int row = 1; row <= RECORD_KIND_COUNT; ++row)
             set_record_version(static_cast<RECORD_KIND>(row), saved[row - 1]);
         set_world_record_version(saved_world_version);
+        set_world_legacy_format(saved_legacy_format);
     }
     SCOPED_RECORD_VERSIONS(const SCOPED_RECORD_VERSIONS &) = delete;
     SCOPED_RECORD_VERSIONS &operator=(const SCOPED_RECORD_VERSIONS &) = delete;
@@ -28,4 +31,5 @@ public:
 private:
     int saved[RECORD_KIND_COUNT];
     int saved_world_version = -1;
+    bool saved_legacy_format = false;
 };

@@ -28,6 +28,7 @@ constexpr const char *RECORD_KIND_NAMES[RECORD_KIND_COUNT] = {
 struct RECORD_VERSION_SLOTS {
     int versions[RECORD_KIND_COUNT];
     int world_version = -1;
+    bool is_legacy_format = false;
 
     RECORD_VERSION_SLOTS() { reset(); }
     void reset()
@@ -79,6 +80,16 @@ int get_world_record_version()
 void set_world_record_version(int version)
 {
     slots().world_version = version;
+}
+
+bool get_world_legacy_format()
+{
+    return slots().is_legacy_format;
+}
+
+void set_world_legacy_format(bool is_legacy)
+{
+    slots().is_legacy_format = is_legacy;
 }
 
 bool get_readable_record_version(RECORD_KIND kind, DATA_DEVICE *device, int *version)

@@ -78,6 +78,13 @@ void reset_record_versions();                 // every slot to its current versi
 int get_world_record_version();
 void set_world_record_version(int version);
 
+// The world's legacy-format flag: on while the league being read comes from
+// a world record below version 4 (or a template of the older kind). Record
+// readers that store a shorter form for such leagues follow it; it is off
+// until the world reader sets it.
+bool get_world_legacy_format();
+void set_world_legacy_format(bool is_legacy);
+
 // The version a reader of that kind must follow. A slot above the kind's
 // current version is refused: the data was written by a later version of
 // the program and no layout known here fits it. The refusal is logged and
