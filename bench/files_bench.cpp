@@ -33,7 +33,7 @@ void BM_DataFileSmallWrites(benchmark::State &state)
     const FOLDER folder = bench_folder();
     const int64_t values = state.range(0);
     for (auto _ : state) {
-        DATA_FILE *file = open_data_file(folder, "bench.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, "bench.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
         for (int64_t i = 0; i < values; ++i)
             file->put_int32(static_cast<int32_t>(i));
         benchmark::DoNotOptimize(close_data_file(file));
@@ -46,12 +46,12 @@ void BM_DataFileSmallReads(benchmark::State &state)
 {
     const FOLDER folder = bench_folder();
     const int64_t values = state.range(0);
-    DATA_FILE *out = open_data_file(folder, "read.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "read.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
     for (int64_t i = 0; i < values; ++i)
         out->put_int32(static_cast<int32_t>(i));
     close_data_file(out);
     for (auto _ : state) {
-        DATA_FILE *file = open_data_file(folder, "read.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, "read.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
         int32_t value = 0;
         for (int64_t i = 0; i < values; ++i)
             file->get_int32(&value);

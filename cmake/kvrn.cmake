@@ -9,6 +9,10 @@ file(REMOVE_RECURSE ${KVRN_INCLUDE_VIEWS})
 
 # The areas in the order of building, as <library>:<folder below src/>. Each
 # links only the areas before it; the program links them all.
+# A new area: add it here in its place, and give src/<folder>/CMakeLists.txt
+# one line, kvrn_area(NAME <library> DEPS <the area just below>). Its tests in
+# tests/<folder>/**/*_test.cpp become the program <library>_tests, and the
+# layering probes and the include check pick it up from this list.
 set(KVRN_AREAS
     platform:platform
     utilities:utilities

@@ -16,6 +16,7 @@
 #include "app/web_server_mode.h"
 #include "platform/folder.h"
 #include "platform/main_window.h"
+#include "platform/mysql/mysql_database.h"
 #include "platform/platform_info.h"
 #include "utilities/program_log.h"
 
@@ -36,7 +37,9 @@ void delete_job_record()
     app_state.server_job_record.reset();
 }
 
-void refuse_second_instance()
+} // namespace
+
+void report_second_instance()
 {
     close_main_window();
     const std::string message =
@@ -44,10 +47,7 @@ void refuse_second_instance()
     std::fprintf(stderr, "%s\n", message.c_str());
     show_message_box(app_description.application_name, message.c_str(), nullptr, 0,
                      MESSAGE_ICON::ERROR);
-    std::exit(EXIT_FAILURE);
 }
-
-} // namespace
 
 void install_app_hooks()
 {
@@ -77,9 +77,15 @@ bool take_single_instance_lock()
 
 void run_app_entry(int argument_count, char **arguments)
 {
-    if (!take_single_instance_lock())
-        refuse_second_instance();
+    if (!take_single_instance_lock()) {
+        report_second_instance();
+        std::exit(EXIT_FAILURE);
+    }
     if (is_server_mode_argument(argument_count, arguments)) {
+        // Nobody is there to answer for a lost database: the server waits
+        // until it is back.
+        MYSQL_DATABASE::set_default_reconnect_policy(MYSQL_DATABASE::RECONNECT_FOREVER,
+                                                     MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS);
         app_state.server_job_record = std::make_unique<SERVER_JOB_RECORD>();
         app_state.server_job_record->read_arguments(argument_count, arguments);
         set_log_server_mode(true);

@@ -16,3 +16,8 @@ void run_app_entry(int argument_count, char **arguments);
 // descriptor in single_instance_mutex; false when another process holds it.
 // The lock lasts until the descriptor is closed (or the process ends).
 bool take_single_instance_lock();
+
+// Tells the user that another copy runs: "<name> is already running..." on
+// standard error and in a message box (SDL shows one without a window;
+// headless records it). The entry then ends the process.
+void report_second_instance();

@@ -2,11 +2,9 @@
 // shutdown.
 #include "app/app_framework.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <thread>
 
 #include "app/server_job_record.h"
 #include "app/start_page.h"
@@ -43,7 +41,6 @@ namespace {
 constexpr int16_t WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
 constexpr const char *DEFAULT_SKIN = "default";
-constexpr int SERVER_TURN_SLEEP_MS = 20;
 
 int64_t start_seconds = 0;
 
@@ -180,11 +177,9 @@ bool APP_FRAMEWORK::frame_idle_hook()
     ++app_state.frames_run;
     if (app_state.server_job_record) {
         // The server's jobs need the online database, which this build has
-        // not; the window stays alive. The headless back end does not wait
-        // in real time, so the turn sleeps to keep the server from spinning.
+        // not; the window stays alive. The pump waits for input, a socket
+        // or a signal, so an idle server takes no processor time.
         pump_messages();
-        if (platform_backend()->is_headless())
-            std::this_thread::sleep_for(std::chrono::milliseconds(SERVER_TURN_SLEEP_MS));
         return true;
     }
     if (page_manager_frame() == PMC_END_PROGRAM)

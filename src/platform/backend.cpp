@@ -2,8 +2,10 @@
 // read through it.
 #include "platform/backend.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/platform_clock.h"
@@ -11,7 +13,10 @@
 
 namespace {
 
-std::unique_ptr<BACKEND> active_backend;
+// Never destroyed by a static destructor: at exit the display may be gone,
+// and a window torn down then waits on a dead connection. The program
+// releases it after its shutdown (release_platform_backend).
+BACKEND *active_backend = nullptr;
 
 bool has_display()
 {
@@ -33,19 +38,32 @@ BACKEND_KIND choose_backend_kind(bool server_mode)
 std::unique_ptr<BACKEND> make_backend(BACKEND_KIND kind)
 {
     if (kind == BACKEND_KIND::SDL) {
-        std::unique_ptr<BACKEND> backend = make_sdl_backend();
+        std::string reason;
+        std::unique_ptr<BACKEND> backend = make_sdl_backend(&reason);
         if (backend)
             return backend;
-        // A display that SDL cannot use still leaves a working program.
+        // A display that cannot show a window still leaves a working
+        // program; the user is told why nothing appears.
+        std::fprintf(stderr, "No window can be shown (%s); running headless.\n", reason.c_str());
     }
     return std::make_unique<HEADLESS_BACKEND>();
+}
+
+void make_program_backend(bool server_mode)
+{
+    if (has_platform_backend() && (!server_mode || platform_backend()->is_headless()))
+        return;   // a test's own back end is kept
+    std::unique_ptr<BACKEND> backend = make_backend(choose_backend_kind(server_mode));
+    if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(backend.get()))
+        headless->set_real_time(true);
+    set_platform_backend(std::move(backend));
 }
 
 BACKEND *platform_backend()
 {
     if (!active_backend)
-        active_backend = make_backend(choose_backend_kind(false));
-    return active_backend.get();
+        active_backend = make_backend(choose_backend_kind(false)).release();
+    return active_backend;
 }
 
 bool has_platform_backend()
@@ -55,7 +73,13 @@ bool has_platform_backend()
 
 void set_platform_backend(std::unique_ptr<BACKEND> backend)
 {
-    active_backend = std::move(backend);
+    delete active_backend;
+    active_backend = backend.release();
+}
+
+void release_platform_backend()
+{
+    set_platform_backend(nullptr);
 }
 
 uint64_t get_tick_count_ms()

@@ -30,6 +30,7 @@ enum class INPUT_EVENT_KIND {
     EXPOSE,          // the window must be painted again
     FOCUS_GAINED,
     FOCUS_LOST,
+    RESIZE,          // the window's client area is now x by y pixels
 };
 
 struct INPUT_EVENT {
@@ -53,6 +54,12 @@ struct WINDOW_REQUEST {
     bool borderless = false;
     int x = -1;               // -1: centred
     int y = -1;
+    // Limits on a resize by the user or the window manager; -1 is none.
+    // With a limit unset or unequal, the window can be resized.
+    int min_width = -1;
+    int max_width = -1;
+    int min_height = -1;
+    int max_height = -1;
 };
 
 enum class MESSAGE_BOX_ICON { NONE, INFORMATION, WARNING, ERROR };
@@ -125,4 +132,14 @@ BACKEND *platform_backend();
 bool has_platform_backend();
 // Replaces the active back end (tests install a fresh headless one).
 void set_platform_backend(std::unique_ptr<BACKEND> backend);
+// Destroys the active back end; the program's last step, while the display
+// is still there. Nothing destroys it at exit otherwise.
+void release_platform_backend();
+// SDL only when it can show a window; otherwise standard error says why and
+// a headless back end comes back.
 std::unique_ptr<BACKEND> make_backend(BACKEND_KIND kind);
+// The program's own back end at start-up, unless one was installed (tests):
+// the kind choose_backend_kind gives, a headless one waiting in real time
+// (for input, the TCP layer's sockets or a termination signal). The server
+// mode replaces an installed window back end by a headless one.
+void make_program_backend(bool server_mode);

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
 #include "platform/platform_error.h"
+#include "platform/platform_streams.h"
 #include "platform/text_encoding.h"
 
 uint8_t opaque_alpha_threshold = 250;

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/file_fault_seam.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
 #include "platform/vond_string.h"
@@ -27,14 +28,11 @@ void write_step(const char *step)
 
 enum class ENTRY_RESULT { ENTRY, END, DAMAGED };
 
-struct TEXT_FILE_CLOSER {
-    void operator()(TEXT_FILE *file) const { close_text_file(file); }
-};
-using TEXT_FILE_PTR = std::unique_ptr<TEXT_FILE, TEXT_FILE_CLOSER>;
+using TEXT_FILE_PTR = std::unique_ptr<TEXT_FILE>;   // an unclosed one closes unreported
 
 TEXT_FILE_PTR open_settings(const FOLDER &folder, const std::string &name, int32_t mode)
 {
-    TEXT_FILE_PTR file(open_text_file(folder, name.c_str(), mode));
+    TEXT_FILE_PTR file = open_text_file(folder, name.c_str(), mode);
     if (file)
         file->line_limit = CONFIG_VALUE_SIZE;
     return file;
@@ -146,12 +144,12 @@ bool replace_file(const FOLDER &folder, const std::string &name, BODY write_body
     write_step("created");
     bool ok = write_body(out.get());
     ok = out->commit() && ok;
-    TEXT_FILE *raw = out.release();
-    ok = close_text_file(raw) && ok;
+    ok = close_text_file(out) && ok;
     if (ok) {
         write_step("synced");
-        ok = std::rename(folder.native_path(temp_name.c_str()).c_str(),
-                         folder.native_path(real_name.c_str()).c_str()) == 0;
+        ok = !file_call_fails(FILE_CALL::RENAME)
+            && std::rename(folder.native_path(temp_name.c_str()).c_str(),
+                           folder.native_path(real_name.c_str()).c_str()) == 0;
     }
     if (!ok) {
         folder.delete_file(temp_name.c_str());
@@ -195,9 +193,11 @@ bool CONFIG_FILE::load_cache(const FOLDER &folder, bool missing_is_error)
     cache.clear();
     cache_loaded = true;
     TEXT_FILE_PTR in = open_settings(folder, file_name, TEXT_FILE_READ);
+    // A file that is there but cannot be opened is not a missing one: a
+    // save from an empty cache would lose its entries.
+    if (!in && !missing_is_error && !folder.file_exists(file_name.c_str()))
+        return true;
     if (!in) {
-        if (!missing_is_error)
-            return true;
         set_config_file_error(file_name.c_str(), CONFIG_ERROR_OPEN_FAILED);
         cache_loaded = false;
         return false;
@@ -206,6 +206,12 @@ bool CONFIG_FILE::load_cache(const FOLDER &folder, bool missing_is_error)
     while (read_entry(in.get(), &entry.key, &entry.value, nullptr) == ENTRY_RESULT::ENTRY) {
         entry.order = static_cast<int32_t>(cache.size());
         cache.push_back(entry);
+    }
+    if (in->has_read_error()) {
+        set_config_file_error(file_name.c_str(), CONFIG_ERROR_OPEN_FAILED);
+        cache.clear();
+        cache_loaded = false;
+        return false;
     }
     sort_cache_by_key();
     return true;
@@ -262,7 +268,10 @@ bool CONFIG_FILE::read_direct(const FOLDER &folder, const std::string &key, std:
             }
             break;
         case ENTRY_RESULT::END:
-            set_config_file_error(key.c_str(), CONFIG_ERROR_KEY_NOT_FOUND);
+            if (in->has_read_error())
+                set_config_file_error(file_name.c_str(), CONFIG_ERROR_OPEN_FAILED);
+            else
+                set_config_file_error(key.c_str(), CONFIG_ERROR_KEY_NOT_FOUND);
             return false;
         case ENTRY_RESULT::DAMAGED:
             return false;
@@ -273,12 +282,20 @@ bool CONFIG_FILE::read_direct(const FOLDER &folder, const std::string &key, std:
 bool CONFIG_FILE::write_direct(const FOLDER &folder, const std::string &key, const std::string &value)
 {
     TEXT_FILE_PTR in = open_settings(folder, file_name, TEXT_FILE_READ);
+    // Only a missing file may start afresh; one that cannot be read would
+    // be replaced by the new entry alone.
+    if (!in && folder.file_exists(file_name.c_str())) {
+        set_config_file_error(file_name.c_str(), CONFIG_ERROR_OPEN_FAILED);
+        return false;
+    }
     return replace_file(folder, file_name, [&](TEXT_FILE *out) {
         bool matched = false;
         std::string entry_key;
         std::string entry_value;
         while (in) {
             const ENTRY_RESULT result = read_entry(in.get(), &entry_key, &entry_value, out);
+            if (in->has_read_error())
+                return false;
             if (result == ENTRY_RESULT::END)
                 break;
             if (result == ENTRY_RESULT::DAMAGED) {
@@ -328,8 +345,8 @@ bool CONFIG_FILE::write_in(const FOLDER &folder, const char *key, const char *va
     const std::string entry_value = clean(value, CONFIG_VALUE_SIZE - 1);
     if (!use_cache)
         return write_direct(folder, entry_key, entry_value);
-    if (!cache_loaded)
-        load_cache(folder, false);
+    if (!cache_loaded && !load_cache(folder, false))
+        return false;
     if (CONFIG_ENTRY *entry = find_cached(entry_key)) {
         entry->value = entry_value;
     } else {
@@ -373,6 +390,10 @@ bool CONFIG_FILE::for_each_entry(CONFIG_ENTRY_CALLBACK callback, void *user_data
     ENTRY_RESULT result;
     while ((result = read_entry(in.get(), &key, &value, nullptr)) == ENTRY_RESULT::ENTRY)
         callback(key.c_str(), value.c_str(), user_data);
+    if (in->has_read_error()) {
+        set_config_file_error(file_name.c_str(), CONFIG_ERROR_OPEN_FAILED);
+        return false;
+    }
     return result == ENTRY_RESULT::END;
 }
 
@@ -448,10 +469,9 @@ bool CONFIG_FILE::write_string(const char *key, const VOND_STRING &string)
     return write(key, string.c_str());
 }
 
-void destroy_config_file(CONFIG_FILE *&file)
+void destroy_config_file(std::unique_ptr<CONFIG_FILE> &file)
 {
-    delete file;
-    file = nullptr;
+    file.reset();
 }
 
 bool read_config_short(CONFIG_FILE *file, const char *key, int16_t *variable)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ private:
     bool use_cache = false;
 };
 
-void destroy_config_file(CONFIG_FILE *&file);
+void destroy_config_file(std::unique_ptr<CONFIG_FILE> &file);
 bool read_config_short(CONFIG_FILE *file, const char *key, int16_t *variable);
 bool write_config_short(CONFIG_FILE *file, const char *key, int16_t value);
 bool write_config_byte_value(CONFIG_FILE *file, const char *key, uint8_t value);

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
+#include "platform/file_fault_seam.h"
 #include "platform/owned_file.h"
 #include "platform/platform_error.h"
+#include "platform/try_allocate.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ DATA_FILE::DATA_FILE()
         if (candidate.in_use)
             continue;
         if (candidate.idle_buffer) {
-            buffer = candidate.idle_buffer.release();
+            buffer = std::move(candidate.idle_buffer);
             candidate.in_use = true;
             slot = static_cast<int>(i);
             break;
@@ -59,7 +61,7 @@ DATA_FILE::DATA_FILE()
             empty_slot = static_cast<int>(i);
     }
     if (!buffer) {
-        buffer = new (std::nothrow) uint8_t[DATA_FILE_BUFFER_SIZE];
+        buffer = try_make_array<uint8_t>(DATA_FILE_BUFFER_SIZE);
         if (!buffer)
             report_platform_error(PLATFORM_ERROR_DATA_FILE_CACHE_MEMORY);
         if (empty_slot >= 0) {
@@ -76,17 +78,15 @@ DATA_FILE::~DATA_FILE()
         std::fclose(file);   // unwritten bytes are lost, the handle is not
     DATA_FILE_CACHE &state = cache();
     if (slot >= 0 && cache_generation == state.generation) {
-        state.slots[slot].idle_buffer.reset(buffer);
+        state.slots[slot].idle_buffer = std::move(buffer);
         state.slots[slot].in_use = false;
-    } else {
-        delete[] buffer;
-    }
+    }   // a private buffer goes with the file
 }
 
 bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written)
 {
     *written = 0;
-    if (fseeko(file, position, SEEK_SET) == 0)
+    if (!file_call_fails(FILE_CALL::WRITE) && fseeko(file, position, SEEK_SET) == 0)
         *written = static_cast<int64_t>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
     if (*written != length) {
         write_error = true;
@@ -97,7 +97,7 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
 
 int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
 {
-    if (fseeko(file, position, SEEK_SET) != 0)
+    if (file_call_fails(FILE_CALL::READ) || fseeko(file, position, SEEK_SET) != 0)
         return 0;
     return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
 }
@@ -123,7 +123,10 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
         int64_t written = 0;
         switch (open_mode) {
         case DATA_FILE_READ:
-            swap_bytes = length > 0 && read_from_disk(0, &first, 1) == 1 && first != 0;
+            // A header byte that cannot be read fails the open rather than
+            // passing for an unswapped file.
+            ok = length == 0 || read_from_disk(0, &first, 1) == 1;
+            swap_bytes = length > 0 && first != 0;
             high_water = length;
             buffer_start = 1;
             break;
@@ -133,7 +136,8 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
             break;
         default:
             if (length > 0) {
-                swap_bytes = read_from_disk(0, &first, 1) == 1 && first != 0;
+                ok = read_from_disk(0, &first, 1) == 1;
+                swap_bytes = first != 0;
             } else {
                 ok = write_to_disk(0, &first, 1, &written);
                 length = 1;
@@ -209,7 +213,7 @@ int32_t DATA_FILE::read(void *destination, int32_t length)
     int32_t delivered = 0;
     for (;;) {
         const int32_t take = std::min(length - delivered, fill - cursor);
-        std::memcpy(out + delivered, buffer + cursor, static_cast<size_t>(take));
+        std::memcpy(out + delivered, buffer.get() + cursor, static_cast<size_t>(take));
         cursor += take;
         delivered += take;
         if (delivered == length)
@@ -222,7 +226,7 @@ int32_t DATA_FILE::read(void *destination, int32_t length)
             buffer_start += fill;
             fill = cursor = 0;
         }
-        fill = static_cast<int32_t>(read_from_disk(buffer_start, buffer, buffer_size));
+        fill = static_cast<int32_t>(read_from_disk(buffer_start, buffer.get(), buffer_size));
         cursor = 0;
         if (fill == 0)
             return delivered;
@@ -238,7 +242,7 @@ int32_t DATA_FILE::write(const void *source, int32_t length)
     if (static_cast<int64_t>(cursor) + length >= buffer_size && !flush())
         return 0;
     if (length < buffer_size) {
-        std::memcpy(buffer + cursor, source, static_cast<size_t>(length));
+        std::memcpy(buffer.get() + cursor, source, static_cast<size_t>(length));
         cursor += length;
         fill = std::max(fill, cursor);
         dirty = true;
@@ -259,7 +263,7 @@ bool DATA_FILE::flush()
     bool ok = true;
     if (dirty && fill > 0) {
         int64_t written = 0;
-        ok = write_to_disk(buffer_start, buffer, fill, &written);
+        ok = write_to_disk(buffer_start, buffer.get(), fill, &written);
         high_water = std::max(high_water, buffer_start + written);
     }
     if (!ok)
@@ -276,7 +280,8 @@ bool DATA_FILE::close()
     if (!file)
         return !write_error;
     flush();
-    if (std::fclose(file) != 0)
+    // The handle goes whatever the seam says; only the answer changes.
+    if (std::fclose(file) != 0 || file_call_fails(FILE_CALL::CLOSE))
         write_error = true;
     file = nullptr;
     if (write_error)
@@ -284,13 +289,14 @@ bool DATA_FILE::close()
     return !write_error;
 }
 
-DATA_FILE *open_data_file(const FOLDER &folder, const char *name, int32_t mode, int byte_order)
+std::unique_ptr<DATA_FILE> open_data_file(const FOLDER &folder, const char *name, int32_t mode,
+                                          int byte_order)
 {
     return open_owned_file<DATA_FILE>(
         [&](DATA_FILE &file) { return file.open(folder, name, mode, byte_order); });
 }
 
-bool close_data_file(DATA_FILE *&file)
+bool close_data_file(std::unique_ptr<DATA_FILE> &file)
 {
     return close_owned_file(file);
 }

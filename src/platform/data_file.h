@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/data_device.h"
@@ -60,7 +61,7 @@ private:
     int64_t read_from_disk(int64_t position, void *bytes, int64_t length);
     int64_t header_size() const { return has_header ? 1 : 0; }
 
-    uint8_t *buffer = nullptr;
+    std::unique_ptr<uint8_t[]> buffer;
     int32_t cursor = 0;
     int32_t fill = 0;
     int32_t buffer_size = DATA_FILE_BUFFER_SIZE;
@@ -78,10 +79,11 @@ private:
 };
 
 // Null when the file cannot be opened.
-DATA_FILE *open_data_file(const FOLDER &folder, const char *name, int32_t mode, int byte_order);
+std::unique_ptr<DATA_FILE> open_data_file(const FOLDER &folder, const char *name, int32_t mode,
+                                          int byte_order);
 // Flushes, closes and deletes the file, and nulls the pointer; false when
 // the file's bytes did not all reach the disk. True for null.
-bool close_data_file(DATA_FILE *&file);
+bool close_data_file(std::unique_ptr<DATA_FILE> &file);
 
 // Frees the idle buffers and makes a table of slots (none for slots <= 0).
 // Buffers lent at that moment stay with their files and are freed with them.

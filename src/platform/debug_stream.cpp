@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/folder.h"
-#include "platform/global_texts.h"
 #include "platform/platform_output.h"
+#include "platform/platform_streams.h"
 #include "platform/text_encoding.h"
 #include "platform/text_services.h"
 

@@ -90,6 +90,9 @@ void dispatch_input_event(const INPUT_EVENT &event)
     case INPUT_EVENT_KIND::EXPOSE:
         repaint_main_window();
         break;
+    case INPUT_EVENT_KIND::RESIZE:
+        window_was_resized(event.x, event.y);
+        break;
     case INPUT_EVENT_KIND::FOCUS_GAINED:
     case INPUT_EVENT_KIND::FOCUS_LOST:
         break;

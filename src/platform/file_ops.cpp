@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_fault_seam.h"
+#include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "platform/text_encoding.h"
 
@@ -183,6 +185,8 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
 {
     if (!mode || !name || !name[0])
         return nullptr;
+    if (file_call_fails(FILE_CALL::OPEN))
+        return nullptr;
     const std::string path = native_path(existing_name(name).c_str());
     // "e": no descriptor leaks into programs the game starts.
     FILE *file = std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
@@ -198,6 +202,21 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
     return file;
 }
 
+std::string unused_name_beside(const FOLDER &folder, const char *name)
+{
+    const std::string base = std::string(name ? name : "") + ".part";
+    std::string candidate = base;
+    // lstat: a link, even a dangling one, is taken, never written through.
+    const auto is_taken = [&folder](const std::string &wanted) {
+        struct stat status;
+        return lstat(folder.native_path(folder.existing_name(wanted.c_str()).c_str()).c_str(),
+                     &status) == 0;
+    };
+    for (int number = 2; is_taken(candidate); ++number)
+        candidate = base + std::to_string(number);
+    return candidate;
+}
+
 bool FOLDER::file_exists(const char *name) const
 {
     if (!name || !name[0])
@@ -208,7 +227,7 @@ bool FOLDER::file_exists(const char *name) const
 
 bool FOLDER::delete_file(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     const std::string path = native_path(existing_name(name).c_str());
     struct stat status;
@@ -219,7 +238,7 @@ bool FOLDER::delete_file(const char *name) const
 
 bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::RENAME))
         return false;
     const std::string source_name = existing_name(name);
     const std::string source = native_path(source_name.c_str());
@@ -235,7 +254,7 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
 
 bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
     const std::string source_name = existing_name(name);
     return copy_native_file(native_path(source_name.c_str()),
@@ -256,7 +275,7 @@ bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const
 
 bool FOLDER::clear_file_attributes(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::ATTRIBUTES))
         return false;
     const std::string path = native_path(existing_name(name).c_str());
     struct stat status;
@@ -267,7 +286,7 @@ bool FOLDER::clear_file_attributes(const char *name) const
 
 bool FOLDER::remove_subfolder(const char *name, bool with_contents) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     const std::string real_name = existing_name(name);
     if (with_contents && !empty_subfolder(real_name.c_str()))
@@ -280,7 +299,7 @@ bool FOLDER::remove_subfolder(const char *name, bool with_contents) const
 
 bool FOLDER::empty_subfolder(const char *name) const
 {
-    if (!name || !name[0])
+    if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
     // O_NOFOLLOW: a link in place of the subfolder is not ours to empty.
     const int fd = open(native_path(existing_name(name).c_str()).c_str(),
@@ -335,14 +354,18 @@ bool name_matches_pattern(const char *name, const char *pattern, int32_t match_m
     }
 }
 
-FOLDER_LISTING *open_folder_listing(const FOLDER &folder, const char *pattern, bool include_hidden,
-                                    int32_t match_mode, bool pattern_applies_to_folders)
+void FOLDER_LISTING_DELETER::operator()(FOLDER_LISTING *listing) const
 {
-    auto *listing = new FOLDER_LISTING;
-    if (!read_folder_names(folder.path(), &listing->names)) {
-        delete listing;
+    std::default_delete<FOLDER_LISTING>()(listing);
+}
+
+FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern,
+                                       bool include_hidden, int32_t match_mode,
+                                       bool pattern_applies_to_folders)
+{
+    FOLDER_LISTING_PTR listing(std::make_unique<FOLDER_LISTING>().release());
+    if (!read_folder_names(folder.path(), &listing->names))
         return nullptr;
-    }
     listing->folder = folder;
     listing->pattern = pattern ? std::string(pattern).substr(0, 255) : std::string();
     listing->include_hidden = include_hidden;
@@ -378,9 +401,9 @@ bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry)
     return false;
 }
 
-void close_folder_listing(FOLDER_LISTING *listing)
+void close_folder_listing(FOLDER_LISTING_PTR &listing)
 {
-    delete listing;
+    listing.reset();
 }
 
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
@@ -390,11 +413,12 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
         return false;
     if (!append)
         items->clear();
-    FOLDER_LISTING *listing = open_folder_listing(folder, pattern, include_hidden, match_mode, false);
+    FOLDER_LISTING_PTR listing =
+        open_folder_listing(folder, pattern, include_hidden, match_mode, false);
     if (!listing)
         return false;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry)) {
+    while (next_folder_entry(listing.get(), &entry)) {
         if (entry.is_folder != want_folders)
             continue;
         FOLDER_ITEM item;

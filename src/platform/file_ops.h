@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/folder.h"
+class FOLDER;
 
 // Permission bits as the listings report them.
 constexpr uint16_t FILE_PERMISSION_PRESENT = 0x100;
@@ -59,12 +60,18 @@ bool name_matches_pattern(const char *name, const char *pattern, int32_t match_m
 // Entries come in a fixed order (names sorted ignoring ASCII case), so
 // listings do not depend on the file system. "." and ".." never appear.
 class FOLDER_LISTING;
+struct FOLDER_LISTING_DELETER {
+    void operator()(FOLDER_LISTING *listing) const;
+};
+using FOLDER_LISTING_PTR = std::unique_ptr<FOLDER_LISTING, FOLDER_LISTING_DELETER>;
 // Null when the folder cannot be read; a null pattern matches everything.
 // Unless pattern_applies_to_folders is set, folders pass whatever the pattern.
-FOLDER_LISTING *open_folder_listing(const FOLDER &folder, const char *pattern, bool include_hidden,
-                                    int32_t match_mode, bool pattern_applies_to_folders);
+FOLDER_LISTING_PTR open_folder_listing(const FOLDER &folder, const char *pattern,
+                                       bool include_hidden, int32_t match_mode,
+                                       bool pattern_applies_to_folders);
 bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry);
-void close_folder_listing(FOLDER_LISTING *listing);
+// Deletes the listing and nulls the pointer.
+void close_folder_listing(FOLDER_LISTING_PTR &listing);
 
 // Collects the folders (want_folders) or the files of a folder; the pattern
 // applies to files only. Without append the list starts empty. False when
@@ -72,6 +79,11 @@ void close_folder_listing(FOLDER_LISTING *listing);
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
                          const char *pattern = nullptr, int32_t match_mode = MATCH_ENDS_WITH,
                          bool include_hidden = false, bool append = false);
+
+// A name that no entry of the folder has, made from name (name ".part", or
+// with a number): a new copy is written under it, then renamed over name
+// once whole, so a failure leaves the earlier file as it was.
+std::string unused_name_beside(const FOLDER &folder, const char *name);
 
 // The absolute path (program text) names an existing folder.
 bool is_directory(const char *path);

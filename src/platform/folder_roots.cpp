@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "platform/debug_stream.h"
+#include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "platform/text_encoding.h"
 
 // Where each root lives:
@@ -281,6 +282,8 @@ std::string parent_path(const std::string &path)
 
 bool make_folder(const std::string &path)
 {
+    if (file_call_fails(FILE_CALL::CREATE_FOLDER))
+        return false;
     const std::string native = utf8_from_internal(path);
     if (mkdir(native.c_str(), 0777) == 0)
         return true;

@@ -2,7 +2,7 @@
 // the debug streams and the platform errors, in one place (internal).
 #pragma once
 
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 
 // Platform error (fatal) and warning of the platform's tables.
 [[noreturn]] void font_sound_fatal(int code);

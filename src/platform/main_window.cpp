@@ -14,6 +14,7 @@
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/platform_warning.h"
+#include "platform/process_end.h"
 #include "platform/vond_string.h"
 #include "platform/window_text.h"
 
@@ -38,6 +39,9 @@ MAIN_WINDOW the_window;
 // Events of one pump, kept between pumps so a frame allocates nothing; a
 // pump run from inside dispatching gets a vector of its own.
 std::vector<INPUT_EVENT> spare_events;
+bool is_termination_dispatched = false;
+// The limits of the last window request, which a resize keeps to.
+SCREEN_MODE window_limits;
 
 // Limits of a mode: -1 is none.
 bool breaks_limits(const SCREEN_MODE &mode, int width, int height)
@@ -81,6 +85,13 @@ void dispatch_waiting_events(BACKEND *backend)
     std::vector<INPUT_EVENT> events = std::move(spare_events);
     events.clear();
     backend->poll_events(&events);
+    // A termination signal is the end of the session, handed on once.
+    if (termination_signal() != 0 && !is_termination_dispatched) {
+        is_termination_dispatched = true;
+        INPUT_EVENT end_session;
+        end_session.kind = INPUT_EVENT_KIND::END_SESSION;
+        events.push_back(end_session);
+    }
     for (const INPUT_EVENT &event : events)
         dispatch_input_event(event);
     events.clear();
@@ -131,6 +142,10 @@ bool create_main_window(const SCREEN_MODE &mode)
     request.height = height;
     request.full_screen = is_full_screen;
     request.borderless = mode.borderless != 0;
+    request.min_width = mode.min_width;
+    request.max_width = mode.max_width;
+    request.min_height = mode.min_height;
+    request.max_height = mode.max_height;
     if (!is_full_screen) {
         request.x = mode.x != 0xFFFF ? mode.x : (available_width - width) / 2;
         request.y = mode.y != 0xFFFF ? mode.y : (available_height - height) / 2;
@@ -139,8 +154,22 @@ bool create_main_window(const SCREEN_MODE &mode)
         platform_error_hook(is_full_screen ? 1 : 0);
     main_window = &the_window;
     full_screen_active = is_full_screen;
+    window_limits = mode;
     resize_screen_image(width, height);
     return true;
+}
+
+void window_was_resized(int width, int height)
+{
+    if (!main_window || full_screen_active)
+        return;
+    // A window manager that ignores the hints still gets an image within
+    // the limits; the window then crops it or shows a margin.
+    width = apply_limits(width, window_limits.min_width, window_limits.max_width);
+    height = apply_limits(height, window_limits.min_height, window_limits.max_height);
+    if (width <= 0 || height <= 0 || width > INT16_MAX || height > INT16_MAX)
+        return;
+    resize_screen_image(width, height);
 }
 
 void close_main_window()

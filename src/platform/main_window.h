@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/app_hooks.h"
 
@@ -50,8 +51,14 @@ int platform_main(int argument_count, char **arguments);
 // from long operations.
 int pump_messages();
 
+// The window may be resized by the user or the window manager unless its
+// limits pin its size; full screen keeps its size.
 bool create_main_window(const SCREEN_MODE &mode);
 void close_main_window();
+// The window's client area changed size: the screen image takes the new
+// size (kept within the request's limits), cleared to black, and the page
+// manager lays its pages out again at its next frame.
+void window_was_resized(int width, int height);
 // Copies the screen image's dirty rectangle to window 0 (or -1: all);
 // -1 when presented, 0 without a window or a dirty rectangle, any other
 // index back unchanged.
@@ -91,8 +98,8 @@ void reset_platform_state();
 
 // Splits a command line in place at blanks outside double quotes. Entry 0
 // is the program's full path, then one entry per argument, then null;
-// *count_out counts entry 0 too. Free the vector with delete[].
-char **split_command_line(char *text, int *count_out);
+// *count_out counts entry 0 too. The entries point into text.
+std::unique_ptr<char *[]> split_command_line(char *text, int *count_out);
 // The program file's full path.
 const char *program_path();
 

@@ -1,25 +1,26 @@
-// owned_file.h - the open and close pair of the file kinds a caller holds by
-// pointer (data files, text files): one new, one delete, one way to fail.
+// owned_file.h - the open and close pair of the file kinds a caller holds
+// (data files, text files): one way to open, one way to close and fail.
 #pragma once
 
 #include <memory>
 
-// A new FILE_KIND that open(file) succeeded on, or nullptr (nothing is left
+// A new FILE_KIND that open(file) succeeded on, or null (nothing is left
 // behind) when it failed.
-template <typename FILE_KIND, typename OPEN> FILE_KIND *open_owned_file(OPEN open)
+template <typename FILE_KIND, typename OPEN> std::unique_ptr<FILE_KIND> open_owned_file(OPEN open)
 {
     auto file = std::make_unique<FILE_KIND>();
-    return open(*file) ? file.release() : nullptr;
+    if (!open(*file))
+        return nullptr;
+    return file;
 }
 
-// Closes and deletes *file and clears the pointer; true for a null pointer,
-// else what close() gave.
-template <typename FILE_KIND> bool close_owned_file(FILE_KIND *&file)
+// Closes and deletes the file and clears the pointer; true for a null
+// pointer, else what close() gave.
+template <typename FILE_KIND> bool close_owned_file(std::unique_ptr<FILE_KIND> &file)
 {
     if (!file)
         return true;
     const bool ok = file->close();
-    delete file;
-    file = nullptr;
+    file.reset();
     return ok;
 }

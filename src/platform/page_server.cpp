@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
 #include "platform/http_request.h"
 #include "platform/platform_clock.h"
+#include "platform/platform_streams.h"
 #include "platform/text_services.h"
 
 namespace {

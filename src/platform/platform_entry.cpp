@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform_error.h"
+#include "platform/process_end.h"
 
 namespace {
 
@@ -25,13 +26,11 @@ bool is_server_mode(int argument_count, char **arguments)
 
 void choose_backend(bool server_mode)
 {
-    if (!server_mode)
-        return;   // made on first use as the environment asks
-    if (!has_platform_backend() || !platform_backend()->is_headless())
-        set_platform_backend(make_backend(BACKEND_KIND::HEADLESS));
+    make_program_backend(server_mode);
     // The server's console is its log: it goes to standard output too.
-    if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
-        headless->set_console_echo(true);
+    if (server_mode)
+        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
+            headless->set_console_echo(true);
 }
 
 void run_main_loop(bool starts_with_pump)
@@ -89,6 +88,9 @@ const char *program_path()
 
 int platform_main(int argument_count, char **arguments)
 {
+    // A termination signal ends the program as the session's end does, in
+    // the window, headless and in the server mode alike.
+    install_termination_handlers();
     choose_backend(is_server_mode(argument_count, arguments));
     set_platform_error_handler(close_on_platform_error);
     start_font_system_hook();
@@ -122,7 +124,7 @@ int platform_main(int argument_count, char **arguments)
     return 0;
 }
 
-char **split_command_line(char *text, int *count_out)
+std::unique_ptr<char *[]> split_command_line(char *text, int *count_out)
 {
     // First pass: count the arguments.
     int count = 0;
@@ -137,7 +139,7 @@ char **split_command_line(char *text, int *count_out)
             if (*p == '"')
                 is_quoted = !is_quoted;
     }
-    char **vector = new char *[count + 2];
+    auto vector = std::make_unique<char *[]>(static_cast<size_t>(count) + 2);
     vector[0] = const_cast<char *>(program_path());
     int index = 1;
     for (char *p = text; p && *p;) {

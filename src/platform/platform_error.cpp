@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 
 #include "platform/main_window.h"
 #include "platform/platform_warning.h"

@@ -11,7 +11,8 @@ constexpr int32_t PTRARRAY_STARTUP_MAX_INITIAL_SIZE = 32767;
 void set_ptrarray_initial_size_limits(int32_t minimum, int32_t maximum);
 
 // Elements occupy slots 0..count-1. With a delete callback the array owns its
-// elements and hands each one that leaves it to the callback.
+// elements and hands each one that leaves it to the callback; tables and
+// lists of records own theirs through OWNED_PTRARRAY (owned_ptr_array.h).
 class PTRARRAY {
 public:
     using DELETE_CALLBACK = void (*)(void *element);
@@ -52,12 +53,3 @@ private:
     int32_t initial_size = 0;
     DELETE_CALLBACK delete_callback = nullptr;
 };
-
-// Deletes every non-null element as a T (through its virtual destructor when
-// T has one), in index order, then clears. Only for arrays without a callback.
-template <typename T> void ptrarray_delete_all(PTRARRAY *array)
-{
-    for (int32_t i = 0; i < array->count(); ++i)
-        delete array->get_as<T>(i);
-    array->clear();
-}

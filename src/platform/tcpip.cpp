@@ -17,7 +17,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/debug_stream.h"
+#include "platform/global_texts.h"
+#include "platform/input_wait.h"
 #include "platform/main_window.h"
+#include "platform/platform_streams.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ bool would_block(int error)
 void close_socket(int *socket_cell)
 {
     if (*socket_cell != -1) {
+        unwatch_descriptor(*socket_cell);
         ::close(*socket_cell);
         *socket_cell = -1;
     }
@@ -42,6 +47,37 @@ void close_group(TCP_SOCKET_GROUP *group)
         close_socket(&socket_cell);
     group->sockets.clear();
     group->port = 0;
+}
+
+// An address the user named that leads nowhere: on standard error, where
+// the user sees it, and in the platform's stream when that is on.
+void report_unresolvable(const char *host)
+{
+    const std::string line = std::string("TCPIP - the address \"") + host
+                           + "\" cannot be resolved; no socket is opened on it";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    DEBUG_STREAM *stream = platform_debug_stream(PLATFORM_STREAM::VOND_PLATFORM);
+    if (stream && stream->is_on())
+        write_debug_stream(nullptr, stream, 0, line.c_str(), true);
+}
+
+// The address of a dotted text or a host name; false when a name was given
+// that cannot be resolved. Null or empty is any address.
+bool lookup_address(const char *text, uint32_t *address)
+{
+    *address = 0;
+    if (!text || !*text)
+        return true;
+    in_addr parsed{};
+    if (inet_pton(AF_INET, text, &parsed) == 1) {
+        *address = parsed.s_addr;
+        return true;
+    }
+    const char *dotted = host_address_text(text);
+    if (!*dotted || inet_pton(AF_INET, dotted, &parsed) != 1)
+        return false;
+    *address = parsed.s_addr;
+    return true;
 }
 
 void set_option(int socket_cell, int level, int name, int value)
@@ -139,7 +175,11 @@ bool open_socket(int mode, const char *host, int32_t port, TCPIP *tcp, int *cell
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = resolve_address(host);
+    // A name that leads nowhere must not become every address.
+    if (!lookup_address(host, &address.sin_addr.s_addr)) {
+        report_unresolvable(host);
+        return false;
+    }
 
     int socket_cell = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket_cell == -1)
@@ -174,20 +214,14 @@ bool open_socket(int mode, const char *host, int32_t port, TCPIP *tcp, int *cell
         }
     }
     *cell = socket_cell;
+    watch_descriptor(socket_cell);
     return true;
 }
 
 uint32_t resolve_address(const char *text)
 {
-    if (!text || !*text)
-        return 0;
-    in_addr address{};
-    if (inet_pton(AF_INET, text, &address) == 1)
-        return address.s_addr;
-    const char *dotted = host_address_text(text);
-    if (*dotted && inet_pton(AF_INET, dotted, &address) == 1)
-        return address.s_addr;
-    return 0;
+    uint32_t address = 0;
+    return lookup_address(text, &address) ? address : 0;
 }
 
 const char *host_address_text(const char *host_name)
@@ -258,6 +292,7 @@ bool accept_connection(TCPIP *tcp, int16_t *slot_out, int32_t *port_out)
                     continue;
                 connection.socket = accepted;
                 connection.bytes_received = 0;
+                watch_descriptor(accepted);
                 if (slot_out)
                     *slot_out = int16_t(slot);
                 if (port_out)

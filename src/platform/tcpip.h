@@ -56,8 +56,10 @@ public:
 bool start_winsock();
 
 // Mode TCP_CONNECT connects, TCP_BIND binds, TCP_LISTEN binds and listens,
-// on host (dotted or a name; an unresolvable text means any address) and
-// port. The socket goes to *cell; on failure *cell is -1 and false comes back.
+// on host (dotted or a name; null or empty means any address) and port. The
+// socket goes to *cell; on failure *cell is -1 and false comes back. A name
+// that cannot be resolved opens nothing: the error goes to standard error
+// and to the "VOND Platform" stream.
 bool open_socket(int mode, const char *host, int32_t port, TCPIP *tcp, int *cell);
 
 // The IPv4 address of a dotted text or, failing that, of a host name, in
@@ -74,7 +76,8 @@ const char *address_text(uint32_t address);
 // 127.0.0.1, and on each address of the list as well. The list holds dotted
 // addresses or host names separated by blanks or commas; the word "all"
 // stands for every IPv4 address of this machine. A null or empty list means
-// loopback only. True when any listener opened.
+// loopback only. A name that cannot be resolved gets no listener (see
+// open_socket). True when any listener opened.
 bool open_local_listeners(TCPIP *tcp, int32_t port, const char *addresses = nullptr);
 
 // Accepts at most one pending connection from any listener into the first

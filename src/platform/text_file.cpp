@@ -1,9 +1,11 @@
 // text_file.cpp - TEXT_FILE decoding, line reading and encoding.
 #include "platform/text_file.h"
 
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/file_fault_seam.h"
 #include "platform/owned_file.h"
 #include "platform/text_encoding.h"
 #include "platform/vond_string.h"
@@ -14,6 +16,9 @@ constexpr int32_t END_OF_FILE = -1;
 constexpr int32_t NO_HELD_CHAR = -2;
 constexpr int32_t CR = 13;
 constexpr int32_t LF = 10;
+// The fault seam counts a read or write per block of the file, as stdio
+// moves them, not per character.
+constexpr int64_t SEAM_BLOCK_SIZE = 4096;
 
 bool needs_run(uint32_t code_point)
 {
@@ -48,7 +53,12 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
         file = in_folder.open_file("rb", name);
         if (!file)
             return false;
-        const size_t got = std::fread(start, 1, 2, file);
+        const size_t got = read_start(start);
+        if (read_failed) {
+            std::fclose(file);
+            file = nullptr;
+            return false;
+        }
         if (got == 2 && start[0] == 0xFF && start[1] == 0xFE) {
             utf16 = true;
         } else if (got == 2 && start[0] == 0xFE && start[1] == 0xFF) {
@@ -72,8 +82,9 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
         file = in_folder.open_file("r+b", name);
         if (!file)
             return false;
-        const size_t got = std::fread(start, 1, 2, file);
-        if (got == 2 && start[0] == 0xFE && start[1] == 0xFF) {
+        const size_t got = read_start(start);
+        // Unread, a file would pass for an empty one and get a mark of its own.
+        if (read_failed || (got == 2 && start[0] == 0xFE && start[1] == 0xFF)) {
             // Big-endian UTF-16 is read, never continued.
             std::fclose(file);
             file = nullptr;
@@ -104,6 +115,32 @@ bool TEXT_FILE::open(const FOLDER &in_folder, int32_t open_mode, bool utf16_requ
     return !write_failed;
 }
 
+bool TEXT_FILE::seam_fails(FILE_CALL call, size_t count)
+{
+    if (!file_fault_seam_armed || count == 0)
+        return false;
+    const int64_t last_block = (seam_bytes + static_cast<int64_t>(count) - 1) / SEAM_BLOCK_SIZE;
+    seam_bytes += static_cast<int64_t>(count);
+    if (last_block < seam_blocks)
+        return false;
+    seam_blocks = last_block + 1;
+    return file_call_fails_when_armed(call);
+}
+
+size_t TEXT_FILE::read_start(unsigned char *start)
+{
+    if (seam_fails(FILE_CALL::READ, 2)) {
+        read_failed = true;
+        return 0;
+    }
+    errno = 0;
+    const size_t got = std::fread(start, 1, 2, file);
+    // EBADF: an append that created its file holds it write-only.
+    if (got < 2 && std::ferror(file) && errno != EBADF)
+        read_failed = true;
+    return got;
+}
+
 int TEXT_FILE::read_byte()
 {
     if (pending_count > 0) {
@@ -112,16 +149,31 @@ int TEXT_FILE::read_byte()
         std::memmove(pending, pending + 1, sizeof(int) * static_cast<size_t>(pending_count));
         return byte;
     }
+    if (read_failed || (file_fault_seam_armed && seam_fails(FILE_CALL::READ, 1))) {
+        read_failed = true;
+        return END_OF_FILE;
+    }
     const int byte = std::fgetc(file);
-    return byte == EOF ? END_OF_FILE : byte;
+    if (byte != EOF)
+        return byte;
+    if (std::ferror(file))
+        read_failed = true;
+    return END_OF_FILE;
 }
 
 int32_t TEXT_FILE::read_utf16_unit()
 {
     unsigned char pair[2];
-    // A last odd byte is dropped without a word.
-    if (std::fread(pair, 1, 2, file) != 2)
+    if (read_failed || seam_fails(FILE_CALL::READ, 2)) {
+        read_failed = true;
         return END_OF_FILE;
+    }
+    // A last odd byte is dropped without a word.
+    if (std::fread(pair, 1, 2, file) != 2) {
+        if (std::ferror(file))
+            read_failed = true;
+        return END_OF_FILE;
+    }
     return utf16_big_endian ? (pair[0] << 8) | pair[1] : (pair[1] << 8) | pair[0];
 }
 
@@ -334,7 +386,7 @@ bool TEXT_FILE::skip_blanks()
 
 bool TEXT_FILE::put_bytes(const void *bytes, size_t count)
 {
-    if (std::fwrite(bytes, 1, count, file) != count)
+    if (seam_fails(FILE_CALL::WRITE, count) || std::fwrite(bytes, 1, count, file) != count)
         write_failed = true;
     return !write_failed;
 }
@@ -384,7 +436,7 @@ bool TEXT_FILE::commit()
 {
     if (!file)
         return false;
-    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0)
+    if (file_call_fails(FILE_CALL::FLUSH) || std::fflush(file) != 0 || fsync(fileno(file)) != 0)
         write_failed = true;
     return !write_failed;
 }
@@ -393,19 +445,21 @@ bool TEXT_FILE::close()
 {
     if (!file)
         return !write_failed;
-    if (std::fclose(file) != 0 && mode != TEXT_FILE_READ)
+    // The handle goes whatever the seam says; only the answer changes.
+    const bool closed = std::fclose(file) == 0;
+    if ((!closed || file_call_fails(FILE_CALL::CLOSE)) && mode != TEXT_FILE_READ)
         write_failed = true;
     file = nullptr;
     return !write_failed;
 }
 
-TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode)
+std::unique_ptr<TEXT_FILE> open_text_file(const FOLDER &folder, const char *name, int32_t mode)
 {
     return open_owned_file<TEXT_FILE>(
         [&](TEXT_FILE &file) { return file.open(folder, mode, false, name); });
 }
 
-bool close_text_file(TEXT_FILE *&file)
+bool close_text_file(std::unique_ptr<TEXT_FILE> &file)
 {
     return close_owned_file(file);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/folder.h"
 
+enum class FILE_CALL : uint8_t;
 class VOND_STRING;
 
 enum TEXT_FILE_MODE : int32_t {
@@ -58,6 +59,9 @@ public:
     bool close();
 
     bool at_end() const { return !file || end_met; }
+    // A read failed: what was read is not the whole file, though the
+    // readers above answer as at its end.
+    bool has_read_error() const { return read_failed; }
     bool is_utf16() const { return utf16; }
     bool is_utf8() const { return utf8; }
     const char *name() const { return file_name.c_str(); }
@@ -70,6 +74,8 @@ private:
     int32_t next_line_char();   // with the LF of a CR LF pair skipped
     bool put_character(uint32_t code_point);
     bool put_bytes(const void *bytes, size_t count);
+    size_t read_start(unsigned char *start);
+    bool seam_fails(FILE_CALL call, size_t count);
 
     std::unique_ptr<char[]> line_buffer;
     int32_t mode = TEXT_FILE_READ;
@@ -85,6 +91,9 @@ private:
     bool run_open = false;       // a run left open by a cut line
     bool last_line_cut = false;
     bool write_failed = false;
+    bool read_failed = false;
+    int64_t seam_bytes = 0;    // bytes moved while the fault seam was armed
+    int64_t seam_blocks = 0;   // blocks of them the seam has counted
     bool last_written_cr = false;
     int32_t held_char = -2;      // a character read but not yet used
     FOLDER folder;
@@ -92,7 +101,7 @@ private:
 };
 
 // Null when the file cannot be opened.
-TEXT_FILE *open_text_file(const FOLDER &folder, const char *name, int32_t mode);
+std::unique_ptr<TEXT_FILE> open_text_file(const FOLDER &folder, const char *name, int32_t mode);
 // Closes and deletes the file and nulls the pointer; false when a write
 // failed. True for null.
-bool close_text_file(TEXT_FILE *&file);
+bool close_text_file(std::unique_ptr<TEXT_FILE> &file);

@@ -5,6 +5,8 @@
 #include <expat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "platform/data_file.h"
@@ -173,10 +175,10 @@ bool XML_PARSER::parse_file(const FOLDER &folder, const char *name)
 {
     if (!parser)
         return false;
-    DATA_FILE *file = open_data_file(folder, name, DATA_FILE_READ, 0);
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, 0);
     if (!file)
         return false;
-    const bool parsed = parse_device(file);
+    const bool parsed = parse_device(file.get());
     close_data_file(file);
     return parsed;
 }

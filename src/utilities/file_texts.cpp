@@ -208,10 +208,9 @@ void shuffle_pointer_array(PTRARRAY *array)
 {
     if (!array)
         return;
-    for (int32_t i = array->count() - 1; i > 0; --i) {
-        const int32_t j = get_random_in_range(0, i);
+    shuffle_positions(array->count(), [array](int32_t i, int32_t j) {
         void *element = array->get(i);
         array->set(i, array->get(j));
         array->set(j, element);
-    }
+    });
 }

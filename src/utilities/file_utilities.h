@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/owned_ptr_array.h"
 #include "utilities/calendar_date.h"
+#include "utilities/game_random.h"
 
 class FOLDER;
 class PTRARRAY;
@@ -90,4 +92,15 @@ int compare_texts_for_sort(const char *first, const char *second, bool ascending
 // shuffle_pointer_array.
 int16_t compare_randomly(const void *first, const void *second, intptr_t flag);
 // Fisher-Yates with the game's generator: the same seed, the same order.
+// swap(i, j) exchanges two of the count elements.
+template <typename SWAP> void shuffle_positions(int32_t count, SWAP swap)
+{
+    for (int32_t i = count - 1; i > 0; --i)
+        swap(i, static_cast<int32_t>(get_random_in_range(0, i)));
+}
 void shuffle_pointer_array(PTRARRAY *array);
+template <typename T> void shuffle_pointer_array(OWNED_PTRARRAY<T> *array)
+{
+    if (array)
+        shuffle_positions(array->count(), [array](int32_t a, int32_t b) { array->swap(a, b); });
+}

@@ -11,11 +11,14 @@
 #include "platform/folder.h"
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
+#include "utilities/links/game_ui.h"
 #include "utilities/program_log.h"
+#include "utilities/system_routines.h"
 
 namespace {
 
 constexpr uint64_t PUMP_INTERVAL_MS = 300;
+constexpr uint64_t PROGRESS_TEXT_INTERVAL_MS = 500;
 
 enum class ENTRY_KIND { MISSING, FILE, FOLDER, LINK };
 
@@ -32,12 +35,12 @@ ENTRY_KIND entry_kind(const FOLDER &folder, const char *name)
 // All entries of a folder, read before anything in it changes.
 bool list_entries(const FOLDER &folder, bool include_hidden, std::vector<std::string> *names)
 {
-    FOLDER_LISTING *listing = open_folder_listing(folder, nullptr, include_hidden, MATCH_ENDS_WITH,
-                                                  false);
+    FOLDER_LISTING_PTR listing = open_folder_listing(folder, nullptr, include_hidden,
+                                                     MATCH_ENDS_WITH, false);
     if (!listing)
         return false;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry))
+    while (next_folder_entry(listing.get(), &entry))
         names->push_back(entry.name);
     close_folder_listing(listing);
     return true;
@@ -61,23 +64,52 @@ bool copy_link(const FOLDER &source, const FOLDER &target, const char *name, boo
     return symlink(link.data(), destination.c_str()) == 0;
 }
 
-void pump_now_and_then(uint64_t *last_pump_ms)
+// Keeps the window alive on a large tree without spending the walk on it.
+void pump_now_and_then()
 {
     const uint64_t now = get_tick_count_ms();
-    if (now - *last_pump_ms >= PUMP_INTERVAL_MS) {
+    if (now - last_pump_time >= PUMP_INTERVAL_MS) {
         pump_messages();
-        *last_pump_ms = now;
+        last_pump_time = now;
     }
+}
+
+// The copy's progress text, at the first file of a stretch and then at
+// most every 500 ms; only an open progress dialog shows it.
+struct COPY_PROGRESS {
+    bool is_text_due = true;
+    uint64_t last_text_ms = 0;
+};
+
+void show_copy_progress(const FOLDER &source, int32_t files_done, COPY_PROGRESS *progress)
+{
+    const uint64_t now = get_tick_count_ms();
+    if (!progress->is_text_due && now - progress->last_text_ms < PROGRESS_TEXT_INTERVAL_MS)
+        return;
+    progress->is_text_due = false;
+    progress->last_text_ms = now;
+    if (!game_ui_link.is_progress_bar_dialog_open())
+        return;
+    std::string text = std::string("Copying folder '") + source.name() + "'";
+    if (files_done > 0)
+        text += " (" + std::to_string(files_done) + " files done)";
+    text += "...";
+    game_ui_link.update_progress_bar_dialog(text.c_str());
+}
+
+void show_delete_progress(const char *name)
+{
+    const std::string message = std::string("Please wait... deleting folder '") + name + "'";
+    game_ui_link.open_progress_bar_dialog("Deleting", message.c_str());
 }
 
 }   // namespace
 
 bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite)
 {
-    (void)quiet;   // the progress text waits for the game's progress dialog
     bool ok = true;
     int32_t files_done = 0;
-    uint64_t last_pump_ms = get_tick_count_ms();
+    COPY_PROGRESS progress;
     std::vector<std::string> names;
     const bool listed = list_entries(source, false, &names);
     if (!listed)
@@ -91,6 +123,7 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
             if (from.enter_subfolder(entry, false) && to.enter_subfolder(entry, true) &&
                 !copy_tree(from, to, quiet, overwrite))
                 ok = false;
+            progress.is_text_due = true;
             continue;
         }
         case ENTRY_KIND::LINK:
@@ -102,6 +135,8 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
             }
             break;
         case ENTRY_KIND::FILE:
+            if (!quiet)
+                show_copy_progress(source, files_done, &progress);
             if (!overwrite && entry_kind(target, entry) != ENTRY_KIND::MISSING)
                 continue;
             // A link in the target's place is replaced, not written through.
@@ -119,7 +154,7 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
         case ENTRY_KIND::MISSING:
             continue;
         }
-        pump_now_and_then(&last_pump_ms);
+        pump_now_and_then();
         ++files_done;
     }
     std::string line = source.path();
@@ -147,18 +182,22 @@ void delete_folder_contents(const FOLDER &folder, const char *name, bool quiet,
     FOLDER inside = folder;
     if (kind != ENTRY_KIND::FOLDER || !inside.enter_subfolder(name, false))
         return;
-    (void)quiet;   // the progress dialog waits for the game's UI
+    if (!quiet)
+        show_delete_progress(name);
     std::vector<std::string> names;
     list_entries(inside, true, &names);
     for (const std::string &entry : names) {
         if (entry_kind(inside, entry.c_str()) == ENTRY_KIND::FOLDER) {
             delete_folder_contents(inside, entry.c_str(), quiet, files_deleted, files_undeleted,
                                    folders_left);
+            if (!quiet)
+                show_delete_progress(name);
         } else if (inside.delete_file(entry.c_str())) {
             ++*files_deleted;
         } else {
             ++*files_undeleted;
         }
+        pump_now_and_then();
     }
     if (!folder.remove_subfolder(name, false))
         ++*folders_left;
@@ -170,12 +209,15 @@ bool delete_folder_tree(const FOLDER &parent, const char *name, bool quiet)
     int32_t files_undeleted = 0;
     int32_t folders_left = 0;
     delete_folder_contents(parent, name, quiet, &files_deleted, &files_undeleted, &folders_left);
+    std::string text = "Deleted " + std::to_string(files_deleted) + " files.";
+    if (files_undeleted)
+        text += " " + std::to_string(files_undeleted) + " files could not be deleted.";
+    if (folders_left)
+        text += " " + std::to_string(folders_left) + " folders could not be deleted.";
+    // The outcome goes to the log, quiet or not, as the copy's does.
+    add_to_log_file("delete_folder_tree",
+                    (std::string(parent.file_path(name ? name : "")) + ": " + text).c_str(), true);
     if (!quiet) {
-        std::string text = "Deleted " + std::to_string(files_deleted) + " files.";
-        if (files_undeleted)
-            text += " " + std::to_string(files_undeleted) + " files could not be deleted.";
-        if (folders_left)
-            text += " " + std::to_string(folders_left) + " folders could not be deleted.";
         const bool success = files_undeleted == 0 && folders_left == 0;
         msgbox(success ? "Success" : "Attention", text.c_str(), MSGBOX_OK);
     }

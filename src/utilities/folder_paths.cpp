@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -33,37 +35,26 @@ std::vector<std::string> path_components(const char *path, const char *separator
     return components;
 }
 
-void delete_standard_folder(void *element)
-{
-    delete static_cast<STANDARD_FOLDER *>(element);
-}
-
-PTRARRAY &owning_standard_folders()
-{
-    standard_folders.set_delete_callback(delete_standard_folder);
-    return standard_folders;
-}
-
 void add_standard_folder(const char *name, const char *root, const char *subfolder, bool picture)
 {
-    auto *entry = new STANDARD_FOLDER;
+    auto entry = std::make_unique<STANDARD_FOLDER>();
     entry->name.set(name);
     entry->picture = picture;
     entry->folder.set(root);
     if (subfolder)
         entry->folder.enter_subfolder(subfolder, false);
-    owning_standard_folders().add(entry);
+    standard_folders.add(std::move(entry));
 }
 
 void add_standard_folder(const char *name, const FOLDER *folder, bool picture)
 {
     if (!folder)
         return;
-    auto *entry = new STANDARD_FOLDER;
+    auto entry = std::make_unique<STANDARD_FOLDER>();
     entry->name.set(name);
     entry->picture = picture;
     entry->folder.assign(*folder);
-    owning_standard_folders().add(entry);
+    standard_folders.add(std::move(entry));
 }
 
 const char *const LOGO_SAVE_FAILED =
@@ -75,17 +66,17 @@ bool convert_jpeg_to_png(const FOLDER &source_folder, const char *source_name,
     if (!source_folder.file_exists(source_name))
         return false;
     IMAGE picture;
-    DATA_FILE *source = open_data_file(source_folder, source_name, DATA_FILE_READ, 0);
+    std::unique_ptr<DATA_FILE> source = open_data_file(source_folder, source_name, DATA_FILE_READ, 0);
     if (!source)
         return false;
-    const bool read = picture.read_jpeg(source);
+    const bool read = picture.read_jpeg(source.get());
     close_data_file(source);
     if (!read)
         return false;
-    DATA_FILE *target = open_data_file(target_folder, target_name, DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> target = open_data_file(target_folder, target_name, DATA_FILE_WRITE, 0);
     if (!target)
         return false;
-    const bool written = picture.write_png(target);
+    const bool written = picture.write_png(target.get());
     return close_data_file(target) && written;
 }
 
@@ -96,7 +87,7 @@ bool all_digits(const std::string &text, size_t length)
 
 }   // namespace
 
-PTRARRAY standard_folders;
+OWNED_PTRARRAY<STANDARD_FOLDER> standard_folders;
 
 bool set_folder_to_path(const char *path, FOLDER *folder, bool create)
 {
@@ -257,5 +248,5 @@ void build_standard_folders_list(const STANDARD_FOLDER_SOURCES &sources)
 
 void clear_standard_folders_list()
 {
-    owning_standard_folders().clear_elements();
+    standard_folders.clear_elements();
 }

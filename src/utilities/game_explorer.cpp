@@ -125,14 +125,14 @@ bool guid_from_text(const char *text, GUID *guid)
     return true;
 }
 
-char *wide_to_ansi(const char16_t *text)
+std::unique_ptr<char[]> wide_to_ansi(const char16_t *text)
 {
     if (!text)
         return nullptr;
     size_t length = 0;
     while (text[length])
         ++length;
-    char *result = new char[length + 1];
+    auto result = std::make_unique<char[]>(length + 1);
     size_t written = 0;
     for (size_t i = 0; i < length; ++i) {
         uint32_t code_point = text[i];

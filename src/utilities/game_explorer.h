@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,5 @@ std::vector<std::string> program_arguments(const char *program_path, const char 
 // for anything else.
 bool guid_from_text(const char *text, GUID *guid);
 
-// UTF-16 to the program's Windows-1252 text; null for null. The caller
-// deletes the result with delete[].
-char *wide_to_ansi(const char16_t *text);
+// UTF-16 to the program's Windows-1252 text; null for null.
+std::unique_ptr<char[]> wide_to_ansi(const char16_t *text);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -13,6 +14,17 @@
 #include "utilities/program_log.h"
 
 PERFORMANCE_PROFILER *performance_profiler = nullptr;
+
+namespace {
+
+// The profiler the settings started; performance_profiler points at it.
+std::unique_ptr<PERFORMANCE_PROFILER> &started_profiler()
+{
+    static std::unique_ptr<PERFORMANCE_PROFILER> profiler;
+    return profiler;
+}
+
+}   // namespace
 int performance_profiler_mode = 0;
 
 namespace {
@@ -160,7 +172,7 @@ bool write_performance_data_page(const FOLDER &folder)
 {
     if (!performance_profiler)
         return false;
-    TEXT_FILE *file = open_text_file(folder, "performance_data.html", TEXT_FILE_WRITE);
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "performance_data.html", TEXT_FILE_WRITE);
     if (!file)
         return false;
     bool ok = file->write_text("<html>\n<head><title>KVRN Performance Data</title><style>body, td "
@@ -168,7 +180,7 @@ bool write_performance_data_page(const FOLDER &folder)
     if (performance_profiler->timers.empty())
         ok = ok && file->write_text("<h2>No performance data saved</h2>\n");
     else
-        ok = ok && write_timer_rows(file);
+        ok = ok && write_timer_rows(file.get());
     ok = ok
          && file->write_text("<p>This file was created by the KVRN performance profiler. You can "
                              "disable the performance profiler on the 'expert settings' tab in the "
@@ -242,7 +254,8 @@ bool start_performance_profiler(CONFIG_FILE *settings)
         || !settings->read_int("enable_developer_tools", &developer_tools) || developer_tools != 1
         || !settings->read_int("performance_profiler", &mode) || (mode != 1 && mode != 2))
         return false;
-    performance_profiler = new PERFORMANCE_PROFILER;
+    started_profiler() = std::make_unique<PERFORMANCE_PROFILER>();
+    performance_profiler = started_profiler().get();
     performance_timer_list_init(performance_profiler);
     performance_profiler_mode = mode;
     return true;
@@ -258,7 +271,7 @@ void stop_performance_profiler()
     if (folder.set_path("$MYUSERDATA", true) && folder.enter_subfolder("debug", true))
         write_performance_data_page(folder);
     performance_timer_list_free(performance_profiler);
-    delete performance_profiler;
+    started_profiler().reset();
     performance_profiler = nullptr;
     performance_profiler_mode = 0;
 }

@@ -57,22 +57,22 @@ void append_megabytes(VOND_STRING *text, const char *label, int32_t megabytes)
 
 }   // namespace
 
-DATA_FILE *open_data_file_savely(int32_t mode, const FOLDER &folder, const char *name, bool silent,
-                                 int byte_order)
+std::unique_ptr<DATA_FILE> open_data_file_savely(int32_t mode, const FOLDER &folder,
+                                                 const char *name, bool silent, int byte_order)
 {
     if (!name || !name[0])
         return nullptr;
     const bool exists = folder.file_exists(name);
     if (mode == DATA_FILE_READ && !exists)
         return nullptr;
-    if (DATA_FILE *file = open_data_file(folder, name, mode, byte_order))
+    if (std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, mode, byte_order))
         return file;
     // Opening for writing empties the file by itself, so nothing is deleted
     // before the retries: a file another program holds stays as it is.
     if (mode == DATA_FILE_UPDATE && !exists)
         mode = DATA_FILE_WRITE;
     for (int attempt = 0; attempt < OPEN_RETRIES; ++attempt) {
-        if (DATA_FILE *file = open_data_file(folder, name, mode, byte_order))
+        if (std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, mode, byte_order))
             return file;
         wait_pumping(RETRY_WAIT_MS);
     }
@@ -107,10 +107,17 @@ void copy_progress_callback(int32_t files_copied)
     }
 }
 
+std::unique_ptr<VOND_STRING> get_system_info_text()
+{
+    auto result = std::make_unique<VOND_STRING>("");
+    get_system_info_text(result.get());
+    return result;
+}
+
 VOND_STRING *get_system_info_text(VOND_STRING *result)
 {
     if (!result)
-        result = new VOND_STRING("");
+        return nullptr;
     PLATFORM_INFO info;
     gather_system_info(&info);
     result->set("Operating System: ");
@@ -178,7 +185,7 @@ bool read_text_file_to_string(const char *name, const FOLDER &folder)
     text.set("");
     if (!name)
         return false;
-    TEXT_FILE *file = open_text_file(folder, name, TEXT_FILE_READ);
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, name, TEXT_FILE_READ);
     if (!file)
         return false;
     std::vector<char> line(4097);
@@ -200,7 +207,7 @@ bool write_string_to_file(const char *name, const char *text, const FOLDER &fold
 {
     if (!name || !text)
         return false;
-    TEXT_FILE *file = open_text_file(folder, name, TEXT_FILE_WRITE);
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, name, TEXT_FILE_WRITE);
     if (!file)
         return false;
     const bool written = file->write_text(text);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/folder.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
@@ -21,8 +23,8 @@ extern uint64_t last_pump_time;
 // "open_data_file_savely - could not open file '<folder>/<name>'" (to the
 // log only when silent) and gives null. Mode 0 on a missing file gives null
 // at once; mode 2 on a missing file writes a new one.
-DATA_FILE *open_data_file_savely(int32_t mode, const FOLDER &folder, const char *name, bool silent,
-                                 int byte_order);
+std::unique_ptr<DATA_FILE> open_data_file_savely(int32_t mode, const FOLDER &folder,
+                                                 const char *name, bool silent, int byte_order);
 
 // Copies the pointers of one array into the first slots of another; slots
 // past the target's count are skipped. Always true.
@@ -32,7 +34,9 @@ bool copy_pointer_array(const PTRARRAY *from, PTRARRAY *to);
 void copy_progress_callback(int32_t files_copied);
 
 // The operating system, processor, free disk space and memory, a line
-// each. Fills result, or a new string when it is null; returns it.
+// each, in a new string; the second form fills result (null for null) and
+// returns it.
+std::unique_ptr<VOND_STRING> get_system_info_text();
 VOND_STRING *get_system_info_text(VOND_STRING *result);
 
 // Opens the folder itself with the desktop's handler, once the main window exists.
@@ -81,8 +85,7 @@ struct STANDARD_FOLDER {
     bool standard = false;   // set on the file chooser's own copies
     bool picture = false;    // "Logos" and "League Images"
 };
-// Owns its STANDARD_FOLDERs.
-extern PTRARRAY standard_folders;
+extern OWNED_PTRARRAY<STANDARD_FOLDER> standard_folders;
 // The program's and the loaded league's folders are passed in by the file
 // chooser; a null one is left out of the list.
 struct STANDARD_FOLDER_SOURCES {

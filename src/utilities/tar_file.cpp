@@ -217,6 +217,12 @@ bool TAR_FILE::read_header()
     if (!archive)
         return false;
     const int32_t got = archive->read(header, TAR_BLOCK_SIZE);
+    // Nothing read with bytes left is a failed read, not the end.
+    if (got <= 0 && archive->remaining() > 0) {
+        archive_damaged = true;
+        error_text.append("TAR_FILE::read_header - error reading from tar file\n");
+        return false;
+    }
     // The end: no more bytes, or zeros (a short last block of zeros too).
     if (got <= 0 || all_zero(header, got))
         return false;

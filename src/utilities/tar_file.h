@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/folder.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
 class DATA_FILE;
-class PTRARRAY;
 class TEXT_FILE;
 
 constexpr int TAR_BLOCK_SIZE = 512;
@@ -39,7 +40,7 @@ public:
     VOND_STRING listing_prefix;
     VOND_STRING listing_suffix;
     TEXT_FILE *listing_file = nullptr;      // the caller's
-    PTRARRAY *created_folders = nullptr;    // the caller's: VOND_STRING paths
+    OWNED_PTRARRAY<VOND_STRING> *created_folders = nullptr;   // the caller's
     bool delete_resized_copies = false;     // unpacking x.png first deletes x_*
     PROGRESS_CALLBACK progress_callback = nullptr;
     int32_t callback_every_files = 1;
@@ -86,7 +87,7 @@ private:
 
     FOLDER archive_folder;
     VOND_STRING archive_name;
-    DATA_FILE *archive = nullptr;
+    std::unique_ptr<DATA_FILE> archive;
     uint8_t header[TAR_BLOCK_SIZE] = {};
     char current_name[257] = {};   // prefix "/" name, at most 256 bytes
     int32_t current_size = 0;
@@ -98,11 +99,14 @@ private:
 
 // Compresses file_name of folder into target_name (file_name ".gz" when
 // null) in the same folder. False when either file fails, a write or the
-// close included; a failed target is removed.
+// close included; the new file is written beside the target and renamed
+// over it once whole, so a failure leaves an earlier target as it was.
 bool gzip_file(const char *file_name, const FOLDER &folder, const char *target_name);
 // Decompresses compressed_name into target_name in the same folder. False
 // for a missing or equal name, a file that cannot be opened or written, or
-// a stream that is not gzip, damaged or cut off; a failed target is removed.
+// a stream that is not gzip, damaged or cut off; as with gzip_file, a
+// failure leaves an earlier target as it was. Members follow each other;
+// bytes after the last that begin no member are passed over.
 bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder);
 
 // The part of path before its last "/" or "\" (empty without one), in a

@@ -2,8 +2,6 @@
 // the path helpers of the unpacker.
 #include "utilities/tar_file.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,16 +47,10 @@ bool contained_components(const std::string &path, std::vector<std::string> *com
     return true;
 }
 
-bool is_symbolic_link(const FOLDER &folder, const char *name)
-{
-    struct stat status;
-    return lstat(folder.native_path(name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
-bool list_holds(const PTRARRAY *list, const char *path)
+bool list_holds(const OWNED_PTRARRAY<VOND_STRING> *list, const char *path)
 {
     for (int32_t i = 0; i < list->count(); ++i) {
-        const VOND_STRING *held = list->get_as<VOND_STRING>(i);
+        const VOND_STRING *held = list->get(i);
         if (held && held->equals_text(path))
             return true;
     }
@@ -129,15 +121,12 @@ int TAR_FILE::unpack_file(const FOLDER &target)
 
 int TAR_FILE::copy_entry_data(const FOLDER &file_folder, const char *file_name)
 {
-    // A link in the file's place is replaced, never written through.
-    if (is_symbolic_link(file_folder, file_name))
-        file_folder.delete_file(file_name);
-    DATA_FILE *file = open_data_file(file_folder, file_name, DATA_FILE_WRITE, 0);
-    if (!file) {
-        file_folder.clear_file_attributes(file_name);
-        file = open_data_file(file_folder, file_name, DATA_FILE_WRITE, 0);
-    }
-    if (!file) {
+    // The entry is written beside its file and renamed over it once whole:
+    // a failure keeps the earlier file, and a link in the file's place is
+    // replaced, never written through.
+    const std::string part_name = unused_name_beside(file_folder, file_name);
+    DATA_FILE file;
+    if (!file.open(file_folder, part_name.c_str(), DATA_FILE_WRITE, 0)) {
         error_text.append("TAR_FILE::unpack_file - cannot open target file ");
         error_text.append(file_name);
         error_text.append("\n");
@@ -153,16 +142,18 @@ int TAR_FILE::copy_entry_data(const FOLDER &file_folder, const char *file_name)
         if (got < want) {
             archive_damaged = true;
             failure = "TAR_FILE::unpack_file - error reading from tar file: it ends inside ";
-        } else if (file->write(block, want) != want) {
+        } else if (file.write(block, want) != want) {
             failure = "TAR_FILE::unpack_file - error writing target file ";
         }
         left -= want;
     }
-    if (!close_data_file(file) && !failure)
+    if (!file.close() && !failure)
         failure = "TAR_FILE::unpack_file - error writing target file ";
+    if (!failure && !file_folder.move_file(part_name.c_str(), file_folder, file_name))
+        failure = "TAR_FILE::unpack_file - cannot replace target file ";
     if (failure) {
         // A cut-off file is not left looking like a whole one.
-        file_folder.delete_file(file_name);
+        file_folder.delete_file(part_name.c_str());
         error_text.append(failure);
         error_text.append(current_name);
         error_text.append("\n");
@@ -185,7 +176,7 @@ void TAR_FILE::record_unpacked(const FOLDER &target, const FOLDER &file_folder,
     const size_t target_length = std::strlen(target.path());
     std::string path = file_folder.path();
     while (path.size() > target_length && !list_holds(created_folders, path.c_str())) {
-        created_folders->add(new VOND_STRING(path.c_str()));
+        created_folders->add(std::make_unique<VOND_STRING>(path.c_str()));
         const size_t slash = path.rfind('/');
         if (slash == std::string::npos)
             break;

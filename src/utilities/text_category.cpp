@@ -3,11 +3,12 @@
 #include "utilities/text_category.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
-#include "utilities/text_engine.h"
 
 namespace {
 
@@ -48,55 +49,48 @@ TEXT_OBJECT::TEXT_OBJECT()
     reset_for_game();
 }
 
-TEXT_OBJECT::~TEXT_OBJECT()
-{
-    delete[] text;
-    if (conditions) {
-        ptrarray_delete_all<TEXT_CONDITION>(conditions);
-        delete conditions;
-    }
-    delete mutex1;
-    delete mutex2;
-}
+TEXT_OBJECT::~TEXT_OBJECT() = default;
 
 void TEXT_OBJECT::set_text(const char *new_text)
 {
-    delete[] text;
     const char *source = new_text ? new_text : "";
     const size_t length = std::strlen(source);
-    text = new char[length + 1];
+    // Built aside, so the object's own text can be set again.
+    auto copy = std::make_unique<char[]>(length + 1);
     size_t kept = 0;
     for (size_t i = 0; i < length; ++i) {
         if (source[i] == '\\' && (source[i + 1] == '"' || source[i + 1] == '\''))
             continue;
-        text[kept++] = source[i];
+        copy[kept++] = source[i];
     }
-    text[kept] = 0;
+    copy[kept] = 0;
+    text = std::move(copy);
 }
 
 TEXT_CONDITION *TEXT_OBJECT::condition(int32_t index) const
 {
-    return conditions ? conditions->get_as<TEXT_CONDITION>(index) : nullptr;
+    return conditions ? conditions->get(index) : nullptr;
 }
 
-void TEXT_OBJECT::add_condition(TEXT_CONDITION *condition)
+TEXT_CONDITION *TEXT_OBJECT::add_condition(std::unique_ptr<TEXT_CONDITION> condition)
 {
     if (!conditions)
-        conditions = new PTRARRAY(10, 2);
-    conditions->add(condition);
+        conditions = std::make_unique<OWNED_PTRARRAY<TEXT_CONDITION>>(10, 2);
+    TEXT_CONDITION *stored = condition.get();
+    return conditions->add(std::move(condition)) ? stored : nullptr;
 }
 
 void TEXT_OBJECT::add_exclusion(int which, TEXT_OBJECT *excluded)
 {
-    PTRARRAY *&list = which == 2 ? mutex2 : mutex1;
+    std::unique_ptr<PTRARRAY> &list = which == 2 ? mutex2 : mutex1;
     if (!list)
-        list = new PTRARRAY(10, 2);
+        list = std::make_unique<PTRARRAY>(10, 2);
     list->add(excluded);
 }
 
 bool TEXT_OBJECT::excludes_id(int32_t other_id) const
 {
-    return list_holds_id(mutex1, other_id) || list_holds_id(mutex2, other_id);
+    return list_holds_id(mutex1.get(), other_id) || list_holds_id(mutex2.get(), other_id);
 }
 
 void TEXT_OBJECT::reset_for_game()
@@ -117,14 +111,14 @@ void TEXT_OBJECT::reset_for_game()
     }
 }
 
-void TEXT_OBJECT::use_text(VOND_STRING *out)
+void TEXT_OBJECT::use_text(VOND_STRING *out, bool with_debug_info)
 {
     count_up(&game_use_count);
     count_up(&use_count);
     used_in_x1 = true;
     used_in_x2 = true;
     out->set("");
-    if (text_engine && text_engine->add_debug_info) {
+    if (with_debug_info) {
         out->append("[");
         out->append_int(category_id == 396 ? -1 : category_id);
         out->append("-");
@@ -156,15 +150,16 @@ void TEXT_CATEGORY::set_id(int32_t new_id)
     fixed_order = is_fixed_order_id(new_id);
 }
 
-void TEXT_CATEGORY::add_object(TEXT_OBJECT *object)
+TEXT_OBJECT *TEXT_CATEGORY::add_object(std::unique_ptr<TEXT_OBJECT> object)
 {
-    objects.add(object);
+    TEXT_OBJECT *stored = object.get();
+    return objects.add(std::move(object)) ? stored : nullptr;
 }
 
 void TEXT_CATEGORY::delete_objects()
 {
     current_object = nullptr;
-    ptrarray_delete_all<TEXT_OBJECT>(&objects);
+    objects.clear();
 }
 
 void *TEXT_CATEGORY::get_argument(intptr_t kind, const TEXT_CATEGORY *category, int16_t n)
@@ -190,7 +185,9 @@ void TEXT_CATEGORY::order_objects()
 {
     if (fixed_order) {
         if (!objects_ordered)
-            objects.sort(fixed_order_compare, 0);
+            objects.sort([](const TEXT_OBJECT *a, const TEXT_OBJECT *b) {
+                return fixed_order_compare(a, b, 0);
+            });
     } else {
         shuffle_pointer_array(&objects);
     }

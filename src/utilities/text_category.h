@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "utilities/text_arguments.h"
 
@@ -28,14 +30,16 @@ public:
     // Stores a copy without the backslashes that escape '"' and '\''; null
     // gives the empty text.
     void set_text(const char *new_text);
-    const char *get_text() const { return text ? text : ""; }
+    const char *get_text() const { return text ? text.get() : ""; }
     // A new period of the game: no uses, and the per-game chance drawn.
     void reset_for_game();
-    // Records a use and copies the text into out.
-    void use_text(VOND_STRING *out);
+    // Records a use and copies the text into out, after "[category-id] "
+    // when the engine's debug setting asks for it.
+    void use_text(VOND_STRING *out, bool with_debug_info);
     int32_t condition_count() const { return conditions ? conditions->count() : 0; }
     TEXT_CONDITION *condition(int32_t index) const;
-    void add_condition(TEXT_CONDITION *condition);   // takes ownership
+    // The condition as stored, null when it could not be added.
+    TEXT_CONDITION *add_condition(std::unique_ptr<TEXT_CONDITION> condition);
     bool has_exclusions() const { return mutex1 || mutex2; }
     // A text whose conditions or chance can keep it out of a request.
     bool is_special() const { return condition_count() > 0 || usage_chance_for_game > 0; }
@@ -43,14 +47,14 @@ public:
     // The object names other in its MUTEX1 or MUTEX2 lists.
     bool excludes_id(int32_t other_id) const;
 
-    char *text = nullptr;
+    std::unique_ptr<char[]> text;
     int32_t game_use_count = 0;
     int32_t use_count = 0;
     int32_t relaxed_use_count = 0;
     int32_t id = 0;
-    PTRARRAY *conditions = nullptr;   // of TEXT_CONDITION, owned
-    PTRARRAY *mutex1 = nullptr;       // of TEXT_OBJECT, not owned
-    PTRARRAY *mutex2 = nullptr;
+    std::unique_ptr<OWNED_PTRARRAY<TEXT_CONDITION>> conditions;   // made by the first
+    std::unique_ptr<PTRARRAY> mutex1;   // of TEXT_OBJECT, not owned
+    std::unique_ptr<PTRARRAY> mutex2;
     double usage_chance_for_game = -1.0;   // percent; -1 no such limit
     bool available = true;
     bool only_once_per_x1 = false;
@@ -73,14 +77,17 @@ public:
     // Sets the id and whether the category keeps a fixed order.
     void set_id(int32_t new_id);
     static bool is_fixed_order_id(int32_t id);
-    void add_object(TEXT_OBJECT *object);   // takes ownership
-    TEXT_OBJECT *object(int32_t index) const { return objects.get_as<TEXT_OBJECT>(index); }
+    // The object as stored, null when it could not be added.
+    TEXT_OBJECT *add_object(std::unique_ptr<TEXT_OBJECT> object);
+    TEXT_OBJECT *object(int32_t index) const { return objects.get(index); }
     int32_t object_count() const { return objects.count(); }
     void delete_objects();
 
     // Chooses a text for the request (text_selection.cpp): out receives it
-    // with its tokens replaced, or the not-found text.
-    void get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out);
+    // with its tokens replaced, or the not-found text; with_debug_info as
+    // for TEXT_OBJECT::use_text.
+    void get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out,
+                  bool with_debug_info);
     // True when the object may serve the current request (text_conditions.cpp).
     bool check_conditions(TEXT_OBJECT *candidate);
     void reset_for_game();
@@ -119,7 +126,7 @@ public:
     int32_t failure_count = 0;
     int32_t relaxed_count = 0;
     bool has_special_objects = false;
-    PTRARRAY objects;   // of TEXT_OBJECT, owned
+    OWNED_PTRARRAY<TEXT_OBJECT> objects;
     int32_t cursor = 0;
 };
 

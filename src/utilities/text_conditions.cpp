@@ -59,8 +59,8 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT *candidate)
 {
     if (!candidate)
         return false;
-    if (names_used_object(candidate->mutex1, &TEXT_OBJECT::used_in_x1)
-        || names_used_object(candidate->mutex2, &TEXT_OBJECT::used_in_x2))
+    if (names_used_object(candidate->mutex1.get(), &TEXT_OBJECT::used_in_x1)
+        || names_used_object(candidate->mutex2.get(), &TEXT_OBJECT::used_in_x2))
         return false;
     TEXT_CONDITION_OBJECTS objects;
     objects.category = this;

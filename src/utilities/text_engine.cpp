@@ -2,6 +2,8 @@
 // request, and the resets the game engine calls.
 #include "utilities/text_engine.h"
 
+#include <memory>
+
 #include "platform/folder.h"
 #include "utilities/program_log.h"
 #include "utilities/text_parser.h"
@@ -10,6 +12,13 @@
 TEXT_ENGINE *text_engine = nullptr;
 
 namespace {
+
+// The engine prepare_text_engine made; text_engine points at it.
+std::unique_ptr<TEXT_ENGINE> &prepared_engine()
+{
+    static std::unique_ptr<TEXT_ENGINE> engine;
+    return engine;
+}
 
 // The folder "text" under root when it holds the text file.
 bool find_text_folder(const char *root, FOLDER *folder)
@@ -49,7 +58,7 @@ TEXT_ENGINE::~TEXT_ENGINE()
 
 void TEXT_ENGINE::clear_categories()
 {
-    ptrarray_delete_all<TEXT_CATEGORY>(&categories);
+    categories.clear();
     loaded = false;
 }
 
@@ -123,7 +132,8 @@ VOND_STRING &TEXT_ENGINE::get_category_text(int32_t category_id, void *object1, 
     if (!found)
         out.set("#Error: category not found");
     else
-        found->get_text(&arguments, start, &out);
+        // The setting is the process's engine's, whichever engine asks.
+        found->get_text(&arguments, start, &out, text_engine && text_engine->add_debug_info);
     return out;
 }
 
@@ -155,14 +165,16 @@ void TEXT_ENGINE::replace_tokens(TEXT_CATEGORY *category, VOND_STRING *text)
 
 TEXT_ENGINE *prepare_text_engine(const FOLDER *league_folder)
 {
-    if (!text_engine)
-        text_engine = new TEXT_ENGINE;
+    if (!text_engine) {
+        prepared_engine() = std::make_unique<TEXT_ENGINE>();
+        text_engine = prepared_engine().get();
+    }
     text_engine->load_for_league(league_folder);
     return text_engine;
 }
 
 void delete_text_engine()
 {
-    delete text_engine;
+    prepared_engine().reset();
     text_engine = nullptr;
 }

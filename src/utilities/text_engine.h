@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/ptr_array.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 #include "utilities/string_ring.h"
 #include "utilities/text_arguments.h"
@@ -44,7 +44,7 @@ public:
                                    intptr_t kind4 = TEXT_ARGUMENT_NONE, void *object5 = nullptr,
                                    intptr_t kind5 = TEXT_ARGUMENT_NONE, int32_t start = -1);
     TEXT_CATEGORY *find_category(int32_t category_id) const;
-    TEXT_CATEGORY *category(int32_t index) const { return categories.get_as<TEXT_CATEGORY>(index); }
+    TEXT_CATEGORY *category(int32_t index) const { return categories.get(index); }
     int32_t category_count() const { return categories.count(); }
 
     // Start of a game: uses forgotten, per-game chances drawn, free
@@ -55,7 +55,7 @@ public:
     void replace_tokens(TEXT_CATEGORY *category, VOND_STRING *text);
 
     VOND_STRING file_version;
-    PTRARRAY categories;   // of TEXT_CATEGORY, owned
+    OWNED_PTRARRAY<TEXT_CATEGORY> categories;
     text_argument_list arguments;
     bool own_file_loaded = false;
     bool loaded = false;

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/main_window.h"
 #include "platform/ptr_array.h"
@@ -37,7 +39,7 @@ double to_double(const char *value)
 
 }  // namespace
 
-TEXT_PARSER::TEXT_PARSER(PTRARRAY *categories, VOND_STRING *file_version)
+TEXT_PARSER::TEXT_PARSER(OWNED_PTRARRAY<TEXT_CATEGORY> *categories, VOND_STRING *file_version)
     : categories(categories), file_version(file_version)
 {
     text_buffer.set("");
@@ -73,9 +75,13 @@ void TEXT_PARSER::start_tag(const char *name, const char **attributes)
 
 void TEXT_PARSER::start_category(const char **attributes)
 {
-    current_category = new TEXT_CATEGORY;
-    categories->add(current_category);
+    auto category = std::make_unique<TEXT_CATEGORY>();
+    current_category = category.get();
+    if (!categories->add(std::move(category)))
+        current_category = nullptr;   // its texts are read into nothing
     current_object = nullptr;
+    if (!current_category)
+        return;
     for (int i = 0; attributes[i]; i += 2) {
         if (!is(attributes[i], "id")) {
             error_msgbox("TEXT_PARSER::start_tag() - unknown argument in TEXT_CATEGORY");
@@ -92,9 +98,10 @@ void TEXT_PARSER::start_object(const char **attributes)
         current_object = nullptr;
         return;
     }
-    current_object = new TEXT_OBJECT;
+    current_object = current_category->add_object(std::make_unique<TEXT_OBJECT>());
+    if (!current_object)
+        return;
     current_object->category_id = current_category->id;
-    current_category->add_object(current_object);
     for (int i = 0; attributes[i]; i += 2) {
         const char *attribute = attributes[i];
         const char *value = attributes[i + 1];
@@ -121,8 +128,9 @@ void TEXT_PARSER::start_condition(const char **attributes)
 {
     if (!current_object)
         return;
-    current_condition = new TEXT_CONDITION;
-    current_object->add_condition(current_condition);
+    current_condition = current_object->add_condition(std::make_unique<TEXT_CONDITION>());
+    if (!current_condition)
+        return;
     for (int i = 0; attributes[i]; i += 2) {
         if (is(attributes[i], "id")) {
             current_condition->id = to_int32(attributes[i + 1]);

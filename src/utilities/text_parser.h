@@ -7,7 +7,7 @@
 #include "platform/vond_string.h"
 #include "platform/xml_parser.h"
 
-class PTRARRAY;
+template <typename T> class OWNED_PTRARRAY;
 class TEXT_CATEGORY;
 class TEXT_OBJECT;
 struct TEXT_CONDITION;
@@ -25,7 +25,7 @@ struct TEXT_CONDITION;
 // its line and the text of that line, and ends the parse.
 class TEXT_PARSER : public XML_PARSER {
 public:
-    TEXT_PARSER(PTRARRAY *categories, VOND_STRING *file_version);
+    TEXT_PARSER(OWNED_PTRARRAY<TEXT_CATEGORY> *categories, VOND_STRING *file_version);
     ~TEXT_PARSER() override;
 
     void start_tag(const char *name, const char **attributes) override;
@@ -43,7 +43,7 @@ private:
     TEXT_CATEGORY *current_category = nullptr;
     TEXT_OBJECT *current_object = nullptr;
     TEXT_CONDITION *current_condition = nullptr;
-    PTRARRAY *categories;
+    OWNED_PTRARRAY<TEXT_CATEGORY> *categories;
     VOND_STRING *file_version;
     VOND_STRING text_buffer;
     bool in_text = false;

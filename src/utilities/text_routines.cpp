@@ -5,9 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "platform/ptr_array.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/text_services.h"
 #include "platform/vond_string.h"
 
@@ -135,14 +136,15 @@ double get_csv_field_as_double(int index, const VOND_STRING &text)
     return std::atof(field.c_str());
 }
 
-void split_text(const char *text, const char *delimiter, PTRARRAY *list)
+void split_text(const char *text, const char *delimiter, OWNED_PTRARRAY<VOND_STRING> *list)
 {
     if (!text || !delimiter || !delimiter[0] || !list)
         return;
     const char *piece = text;
     for (const char *p = text;; ++p) {
         if (*p == delimiter[0] || (*p == 0 && p > piece)) {
-            list->add(new VOND_STRING(std::string(piece, static_cast<size_t>(p - piece)).c_str()));
+            const std::string text_piece(piece, static_cast<size_t>(p - piece));
+            list->add(std::make_unique<VOND_STRING>(text_piece.c_str()));
             piece = p + 1;
         }
         if (*p == 0)
@@ -150,7 +152,7 @@ void split_text(const char *text, const char *delimiter, PTRARRAY *list)
     }
 }
 
-void split_comma_number_list(const char *text, PTRARRAY *list)
+void split_comma_number_list(const char *text, OWNED_PTRARRAY<int32_t> *list)
 {
     if (!text || !list)
         return;
@@ -159,7 +161,7 @@ void split_comma_number_list(const char *text, PTRARRAY *list)
         if (*p == ',' || *p == 0) {
             const std::string number = trimmed(std::string(piece, static_cast<size_t>(p - piece)));
             if (*p == ',' || !number.empty())
-                list->add(new int32_t(static_cast<int32_t>(std::atol(number.c_str()))));
+                list->add(std::make_unique<int32_t>(static_cast<int32_t>(std::atol(number.c_str()))));
             piece = p + 1;
         }
         if (*p == 0)

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class PTRARRAY;
+template <typename T> class OWNED_PTRARRAY;
 class VOND_STRING;
 
 // Delimited fields.
@@ -29,13 +29,12 @@ double get_csv_field_as_double(int index, const VOND_STRING &text);
 
 // Lists and tests.
 
-// Appends new VOND_STRINGs (the list's owner deletes them): every piece
-// between delimiters, empty ones included, and the last piece when it is not
-// empty. Only the first character of delimiter counts.
-void split_text(const char *text, const char *delimiter, PTRARRAY *list);
-// Appends new int32_t values: each comma-separated piece trimmed and read
-// with atol; the last piece only when it is not blank.
-void split_comma_number_list(const char *text, PTRARRAY *list);
+// Appends every piece between delimiters, empty ones included, and the last
+// piece when it is not empty. Only the first character of delimiter counts.
+void split_text(const char *text, const char *delimiter, OWNED_PTRARRAY<VOND_STRING> *list);
+// Appends each comma-separated piece trimmed and read with atol; the last
+// piece only when it is not blank.
+void split_comma_number_list(const char *text, OWNED_PTRARRAY<int32_t> *list);
 // Stores up to four runs of digits, each once a non-digit follows it; all
 // four are -1 first unless the text is empty. Digits ending the text are not
 // stored ("12:34" stores 12 only).

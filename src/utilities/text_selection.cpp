@@ -22,7 +22,8 @@ constexpr int RELAX_REPEAT = 10;
 
 }  // namespace
 
-void TEXT_CATEGORY::get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out)
+void TEXT_CATEGORY::get_text(text_argument_list *request_arguments, int32_t start, VOND_STRING *out,
+                             bool with_debug_info)
 {
     arguments = request_arguments;
     count_up(&request_count);
@@ -86,8 +87,8 @@ void TEXT_CATEGORY::get_text(text_argument_list *request_arguments, int32_t star
                 entry->condition_state = check_conditions(entry) ? 1 : 0;
             if (entry->condition_state == 1) {
                 last_object_id = entry->id;
-                entry->use_text(out);
-                for (PTRARRAY *list : {entry->mutex1, entry->mutex2}) {
+                entry->use_text(out, with_debug_info);
+                for (const PTRARRAY *list : {entry->mutex1.get(), entry->mutex2.get()}) {
                     for (int32_t i = 0; list && i < list->count(); ++i) {
                         if (TEXT_OBJECT *excluded = list->get_as<TEXT_OBJECT>(i))
                             excluded->available = false;

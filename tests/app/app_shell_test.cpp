@@ -19,7 +19,9 @@
 #include "app/server_job_record.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
+#include "platform/image.h"
 #include "platform/main_window.h"
+#include "platform/mysql/mysql_database.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
 #include "ui/game/page_base.h"
@@ -167,6 +169,76 @@ TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
     EXPECT_FALSE(app_state.is_idle);
     APP_FRAMEWORK::shutdown();
     close_main_window();
+}
+
+TEST_F(AppShellTest, TheWindowMayBeResizedAndThePagesFollow)
+{
+    char name[] = "kvrn13";
+    char *arguments[] = {name, nullptr};
+    ASSERT_TRUE(APP_FRAMEWORK::startup(1, arguments));
+    ASSERT_EQ(headless->windows_opened().size(), 1u);
+    const WINDOW_REQUEST &request = headless->windows_opened()[0];
+    EXPECT_EQ(request.min_width, 1000);
+    EXPECT_EQ(request.min_height, 680);
+    EXPECT_EQ(request.max_width, -1);
+    EXPECT_EQ(request.max_height, -1);
+    app_state.frames_left = -1;
+    ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+
+    struct CASE {
+        int width, height;           // what the window became
+        int image_width, image_height;   // the screen image: within the limits
+    };
+    for (const CASE &c : {CASE{1280, 900, 1280, 900}, CASE{800, 600, 1000, 680}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        headless->inject_resize(c.width, c.height);
+        pump_messages();
+        ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
+        EXPECT_EQ(get_screen_image()->width, c.image_width);
+        EXPECT_EQ(get_screen_image()->height, c.image_height);
+        if (c.image_width != c.width)
+            continue;   // the window crops an image it cannot hold
+        // The page was laid out again over the whole new size: the skin's
+        // background reaches the far corner, where a cropped page left black.
+        const std::vector<uint32_t> &pixels = headless->presented_pixels();
+        ASSERT_EQ(headless->presented_width(), c.width);
+        EXPECT_EQ(pixels[size_t(c.height - 5) * c.width + c.width - 5] & 0xFFFFFF, 0xE4E6E9u);
+    }
+    APP_FRAMEWORK::shutdown();
+    close_main_window();
+}
+
+TEST_F(AppShellTest, SecondInstanceIsToldInAMessageBoxToo)
+{
+    testing::internal::CaptureStderr();
+    report_second_instance();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Korvenfield Baseball is already running...\n");
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Korvenfield Baseball");
+    EXPECT_EQ(headless->message_boxes()[0].text_utf8, "Korvenfield Baseball is already running...");
+    EXPECT_EQ(headless->message_boxes()[0].icon, MESSAGE_BOX_ICON::ERROR);
+}
+
+TEST_F(AppShellTest, TheServerModeReconnectsToItsDatabaseForever)
+{
+    EXPECT_EQ(MYSQL_DATABASE::default_reconnect_attempt_limit(),
+              MYSQL_DATABASE::DEFAULT_RECONNECT_ATTEMPTS);
+    // The end of the session ends the server's loop.
+    INPUT_EVENT end_session;
+    end_session.kind = INPUT_EVENT_KIND::END_SESSION;
+    headless->inject(end_session);
+    char name[] = "kvrn13";
+    char mode[] = "run_as_server";
+    char *arguments[] = {name, mode, nullptr};
+    EXPECT_EQ(platform_main(2, arguments), 0);
+    EXPECT_EQ(MYSQL_DATABASE::default_reconnect_attempt_limit(), MYSQL_DATABASE::RECONNECT_FOREVER);
+    // A connection the server makes keeps trying (nothing listens on port 1).
+    MYSQL_DATABASE database("127.0.0.1", "server", 1, "", "online");
+    EXPECT_FALSE(database.is_connected());
+    EXPECT_EQ(database.reconnect_attempt_limit(), MYSQL_DATABASE::RECONNECT_FOREVER);
+    EXPECT_EQ(database.reconnect_delay(), MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS);
+    MYSQL_DATABASE::set_default_reconnect_policy(MYSQL_DATABASE::DEFAULT_RECONNECT_ATTEMPTS,
+                                                 MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS);
 }
 
 TEST(ServerJobRecord, ReadsItsArgumentsAndLeavesTheRest)

@@ -80,6 +80,30 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
                 title_pixels += (pixels[size_t(y) * display.width() + x] & 0xFF) < 0x80;
         EXPECT_GT(title_pixels, 200);
     }
+    // The window manager is told the request's limits, not a fixed size.
+    std::string hints;
+    ASSERT_TRUE(capture_program_output({"/usr/bin/xprop", "-display", display.name(), "-name",
+                                        WINDOW_TITLE, "WM_NORMAL_HINTS"},
+                                       &hints));
+    EXPECT_NE(hints.find("program specified minimum size: 1000 by 680"), std::string::npos) << hints;
+    EXPECT_EQ(hints.find("maximum size: 1024 by 768"), std::string::npos) << hints;
+
+    // A resize from outside: the page is laid out over the new size, so the
+    // skin's background reaches the new corner.
+    std::string ignored;
+    if (is_shown && capture_program_output({"/usr/bin/env", "DISPLAY=" + display.name(),
+                                            "/usr/bin/xdotool", "search", "--name", WINDOW_TITLE,
+                                            "windowsize", "1200", "900"},
+                                           &ignored)) {
+        bool is_laid_out = false;
+        for (int i = 0; i < 100 && !is_laid_out; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            pixels = display.screenshot();
+            is_laid_out = !pixels.empty()
+                && pixels[size_t(top + 890) * display.width() + left + 1190] == SKIN_BACKGROUND;
+        }
+        EXPECT_TRUE(is_laid_out);
+    }
     // The session's end asks for a forced quit: the program ends by itself.
     kill(child, SIGTERM);
     EXPECT_EQ(wait_for_exit(child, 20), 0);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/folder.h"
@@ -14,9 +15,12 @@ namespace {
 
 const std::string &scratch()
 {
+    // Below TMPDIR when set: the unit tests replaying the corpus point it
+    // into their scratch home.
     static std::string path = [] {
-        char name[] = "/tmp/kvrn_gunzip_fuzz_XXXXXX";
-        return std::string(mkdtemp(name) ? name : "/tmp");
+        const char *base = std::getenv("TMPDIR");
+        std::string name = std::string(base && base[0] ? base : "/tmp") + "/kvrn_gunzip_fuzz_XXXXXX";
+        return std::string(mkdtemp(name.data()) ? name.c_str() : "/tmp");
     }();
     return path;
 }

@@ -16,9 +16,12 @@ namespace {
 
 const std::string &scratch()
 {
+    // Below TMPDIR when set: the unit tests replaying the corpus point it
+    // into their scratch home.
     static std::string path = [] {
-        char name[] = "/tmp/kvrn_tar_fuzz_XXXXXX";
-        return std::string(mkdtemp(name) ? name : "/tmp");
+        const char *base = std::getenv("TMPDIR");
+        std::string name = std::string(base && base[0] ? base : "/tmp") + "/kvrn_tar_fuzz_XXXXXX";
+        return std::string(mkdtemp(name.data()) ? name.c_str() : "/tmp");
     }();
     return path;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::fwrite(data + 1, 1, size - 1, out);
     std::fclose(out);
 
-    TEXT_FILE *file = open_text_file(folder, "fuzz_text.txt", TEXT_FILE_READ);
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "fuzz_text.txt", TEXT_FILE_READ);
     if (!file)
         return 0;
     std::vector<char> line(buffer_size);

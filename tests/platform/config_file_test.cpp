@@ -1,6 +1,6 @@
 // config_file_test.cpp - settings keep keys, values and comments through
 // both kinds of write, fail with the right error, and survive a writer that
-// dies at any step.
+// dies at any step or a file call that fails.
 #include "platform/config_file.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "platform/platform_error.h"
 #include "platform/vond_string.h"
 #include "support/file_contents.h"
+#include "support/file_faults.h"
 #include "support/test_home.h"
 
 namespace {
@@ -217,5 +218,54 @@ TEST_F(ConfigFile, AWriterEndedAtAnyStepLeavesAReadableFile)
             }
             ASSERT_LT(stop_at, 20);
         }
+    }
+}
+
+TEST_F(ConfigFile, EveryFailedFileCallLeavesTheOldFile)
+{
+    // Over two blocks of the file, so reads and writes are counted twice.
+    std::string old = "# keep\n";
+    for (int i = 0; i < 400; ++i)
+        old += "key" + std::to_string(i) + "\n\tvalue " + std::to_string(i) + "\n";
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "direct");
+        const auto prepare = [&] {
+            for (const auto &[name, bytes] : snapshot_folder(folder.native_path()))
+                std::remove(folder.native_path(name.c_str()).c_str());
+            put("faults.cfg", old);
+        };
+        const auto save = [&] {
+            CONFIG_FILE file(folder, "faults.cfg", cached);
+            return file.write("key7", "new value") && file.write("height", "768");
+        };
+        prepare();
+        {
+            CONFIG_FILE file(folder, "faults.cfg", cached);
+            ASSERT_TRUE(file.write("key7", "new value"));
+        }
+        const FOLDER_SNAPSHOT halfway = snapshot_folder(folder.native_path());
+        prepare();
+        ASSERT_TRUE(save());
+        const FOLDER_SNAPSHOT saved = snapshot_folder(folder.native_path());
+        prepare();
+        const FOLDER_SNAPSHOT before = snapshot_folder(folder.native_path());
+        int failures = 0;
+        check_each_file_fault(prepare, save, [&](bool ok, const FILE_FAULT &fault) {
+            FOLDER_SNAPSHOT after = snapshot_folder(folder.native_path());
+            // With every later call failing, not even the temporary file
+            // can be removed.
+            if (fault.and_after)
+                after.erase("faults.cfg.tmp");
+            if (ok) {
+                EXPECT_EQ(after, saved);
+                return;
+            }
+            // Two writes: a failure of the second keeps what the first saved.
+            ++failures;
+            EXPECT_NE(config_file_error_code(), CONFIG_ERROR_NONE);
+            EXPECT_TRUE(after == before || after == halfway)
+                << "the file was damaged or a temporary one left";
+        }, true);
+        EXPECT_GT(failures, 0);
     }
 }

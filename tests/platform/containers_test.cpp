@@ -1,10 +1,12 @@
 // containers_test.cpp - PTRARRAY growth, limits and ownership; LLIST and
 // PTRLLIST order, cursor rules and removal.
 #include "platform/linked_list.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,14 +103,14 @@ TEST(PtrArray, DeleteCallbackOwnsElements)
     EXPECT_TRUE(deleted.empty());
 }
 
-TEST(PtrArray, DeleteAllUsesVirtualDestructors)
+TEST(PtrArray, TheOwningArrayUsesVirtualDestructors)
 {
-    PTRARRAY array;
-    array.add(new COUNTED);
+    OWNED_PTRARRAY<COUNTED> array;
+    array.add(std::make_unique<COUNTED>());
     array.add(nullptr);
-    array.add(new COUNTED);
+    array.add(std::make_unique<COUNTED>());
     EXPECT_EQ(COUNTED::alive, 2);
-    ptrarray_delete_all<COUNTED>(&array);
+    array.clear();
     EXPECT_EQ(COUNTED::alive, 0);
     EXPECT_EQ(array.count(), 0);
     EXPECT_EQ(array.capacity(), 0);

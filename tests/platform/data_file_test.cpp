@@ -44,7 +44,7 @@ TEST_F(DataFile, RecordValuesRoundTripWithAndWithoutTheHeader)
 {
     for (int byte_order : {BYTE_ORDER_HEADER, 0}) {
         SCOPED_TRACE(byte_order);
-        DATA_FILE *out = open_data_file(folder, "values.dat", DATA_FILE_WRITE, byte_order);
+        std::unique_ptr<DATA_FILE> out = open_data_file(folder, "values.dat", DATA_FILE_WRITE, byte_order);
         ASSERT_NE(out, nullptr);
         EXPECT_TRUE(out->put_int32(1));
         EXPECT_EQ(out->tell(), 4);
@@ -62,7 +62,7 @@ TEST_F(DataFile, RecordValuesRoundTripWithAndWithoutTheHeader)
         }
         EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin() + offset));
 
-        DATA_FILE *in = open_data_file(folder, "values.dat", DATA_FILE_READ, byte_order);
+        std::unique_ptr<DATA_FILE> in = open_data_file(folder, "values.dat", DATA_FILE_READ, byte_order);
         ASSERT_NE(in, nullptr);
         EXPECT_FALSE(in->swap_bytes);
         int32_t number = 0;
@@ -84,7 +84,7 @@ TEST_F(DataFile, RecordValuesRoundTripWithAndWithoutTheHeader)
     // A non-zero header byte means the file was written the other way round.
     std::vector<uint8_t> swapped = {0x01, 0x01, 0x00, 0x00, 0x00};
     write_bytes(folder, "swapped.dat", swapped);
-    DATA_FILE *in = open_data_file(folder, "swapped.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> in = open_data_file(folder, "swapped.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
     ASSERT_NE(in, nullptr);
     EXPECT_TRUE(in->swap_bytes);
     int32_t number = 0;
@@ -100,7 +100,7 @@ TEST_F(DataFile, OpeningRules)
     EXPECT_EQ(open_data_file(folder, "x.dat", 3, 0), nullptr);
 
     // Update mode creates a missing file holding just the header.
-    DATA_FILE *update = open_data_file(folder, "new.dat", DATA_FILE_UPDATE, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> update = open_data_file(folder, "new.dat", DATA_FILE_UPDATE, BYTE_ORDER_HEADER);
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(update->size(), 0);
     ASSERT_TRUE(close_data_file(update));
@@ -124,7 +124,7 @@ TEST_F(DataFile, OpeningRules)
 TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
 {
     write_bytes(folder, "two.dat", {0x41, 0x42});
-    DATA_FILE *in = open_data_file(folder, "two.dat", DATA_FILE_READ, 0);
+    std::unique_ptr<DATA_FILE> in = open_data_file(folder, "two.dat", DATA_FILE_READ, 0);
     ASSERT_NE(in, nullptr);
     char got[4] = {};
     EXPECT_EQ(in->read(got, 4), 2);
@@ -139,7 +139,7 @@ TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
 
     // Three and a half blocks, read in odd pieces that straddle every boundary.
     const std::vector<uint8_t> data = pattern_bytes(DATA_FILE_BUFFER_SIZE * 3 + DATA_FILE_BUFFER_SIZE / 2);
-    DATA_FILE *out = open_data_file(folder, "big.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "big.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
     ASSERT_NE(out, nullptr);
     for (size_t at = 0; at < data.size();) {
         const size_t piece = std::min<size_t>(data.size() - at, 1 + (at % 100003));
@@ -170,7 +170,7 @@ TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
 TEST_F(DataFile, OnlyWholeBufferBlocksBypassTheBuffer)
 {
     const std::vector<uint8_t> block = pattern_bytes(DATA_FILE_BUFFER_SIZE);
-    DATA_FILE *out = open_data_file(folder, "direct.dat", DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "direct.dat", DATA_FILE_WRITE, 0);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->write(block.data(), DATA_FILE_BUFFER_SIZE), DATA_FILE_BUFFER_SIZE);
     EXPECT_EQ(file_bytes(folder, "direct.dat").size(), block.size());   // on disk already
@@ -193,7 +193,7 @@ TEST_F(DataFile, WritesToAFullDiskAreReported)
     // /dev/full answers every write with "no space left on device".
     FOLDER devices;
     ASSERT_TRUE(devices.set_from_existing_path("/dev"));
-    DATA_FILE *full = open_data_file(devices, "full", DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> full = open_data_file(devices, "full", DATA_FILE_WRITE, 0);
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(full->put_int32(7));   // buffered: nothing known yet
     EXPECT_FALSE(full->flush());
@@ -231,7 +231,7 @@ TEST_F(DataFile, WrongDirectionIsFatal)
 TEST_F(DataFile, TheCacheLendsTenBuffersAndTakesThemBack)
 {
     set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
-    std::vector<DATA_FILE *> files;
+    std::vector<std::unique_ptr<DATA_FILE>> files;
     for (int i = 0; i < 11; ++i) {
         const std::string name = "f" + std::to_string(i) + ".dat";
         files.push_back(open_data_file(folder, name.c_str(), DATA_FILE_WRITE, 0));
@@ -241,7 +241,7 @@ TEST_F(DataFile, TheCacheLendsTenBuffersAndTakesThemBack)
         EXPECT_EQ(files[i]->cache_slot(), i);
     EXPECT_EQ(files[10]->cache_slot(), -1);   // the eleventh has its own
     close_data_file(files[4]);
-    DATA_FILE *again = open_data_file(folder, "again.dat", DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> again = open_data_file(folder, "again.dat", DATA_FILE_WRITE, 0);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->cache_slot(), 4);
     close_data_file(again);
@@ -249,7 +249,7 @@ TEST_F(DataFile, TheCacheLendsTenBuffersAndTakesThemBack)
     set_data_file_cache_size(2);
     for (int i = 0; i < 11; ++i)
         close_data_file(files[i]);
-    DATA_FILE *after = open_data_file(folder, "after.dat", DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> after = open_data_file(folder, "after.dat", DATA_FILE_WRITE, 0);
     EXPECT_EQ(after->cache_slot(), 0);
     close_data_file(after);
     set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/folder.h"
-#include "platform/global_texts.h"
 #include "platform/platform_error.h"
+#include "platform/platform_streams.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/file_contents.h"
+#include "support/ordinary_user.h"
 #include "support/test_home.h"
 
 namespace {
@@ -28,11 +28,11 @@ std::vector<std::string> listed_names(const FOLDER &folder, const char *pattern,
                                       bool include_hidden, bool pattern_on_folders)
 {
     std::vector<std::string> names;
-    FOLDER_LISTING *listing =
+    FOLDER_LISTING_PTR listing =
         open_folder_listing(folder, pattern, include_hidden, mode, pattern_on_folders);
     EXPECT_NE(listing, nullptr);
     FOLDER_ENTRY entry;
-    while (listing && next_folder_entry(listing, &entry))
+    while (listing && next_folder_entry(listing.get(), &entry))
         names.push_back(entry.name);
     close_folder_listing(listing);
     return names;
@@ -111,25 +111,8 @@ TEST_F(FileOps, UpdateModeCreatesOnlyAMissingFile)
             fclose(opened);
         return opened != nullptr;
     };
-    if (geteuid() == 0) {
-        // Root may open anything, so the attempt runs as an ordinary user.
-        for (const char *path : {home.path().c_str()})
-            std::filesystem::permissions(path, std::filesystem::perms::all);
-        for (std::filesystem::path p = work.native_path(); p != home.path(); p = p.parent_path())
-            std::filesystem::permissions(p, std::filesystem::perms::all);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(2);
-            _exit(try_update() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    } else {
-        EXPECT_FALSE(try_update());
-    }
+    // Root may open anything, so the attempt runs as an ordinary user.
+    run_as_ordinary_user(home, [&] { EXPECT_FALSE(try_update()); });
     ASSERT_TRUE(work.clear_file_attributes("keep.dat"));
     EXPECT_EQ(read_file(work, "keep.dat"), "precious");
 }

@@ -10,8 +10,8 @@
 
 #include "platform/debug_stream.h"
 #include "platform/file_ops.h"
-#include "platform/global_texts.h"
 #include "platform/platform_error.h"
+#include "platform/platform_streams.h"
 #include "support/file_contents.h"
 #include "support/memory_device.h"
 #include "support/platform_error_catcher.h"

@@ -180,11 +180,11 @@ TEST(PngCodec, DamagedDataFails)
     IMAGE image(9, 5);
     fill_pattern(&image);
     const BYTES png = png_of(image);
-    for (size_t cut = 0; cut < png.size(); cut += 7) {
+    const auto reads = [&](size_t cut) {
         IMAGE back;
-        EXPECT_FALSE(load_png(BYTES(png.begin(), png.begin() + static_cast<long>(cut)), &back))
-            << "cut at " << cut;
-    }
+        return load_png(BYTES(png.begin(), png.begin() + static_cast<long>(cut)), &back);
+    };
+    EXPECT_EQ(first_cut_that_reads(png.size(), reads, 7), -1);
     BYTES wrong = png;
     wrong[1] = 'Q';
     IMAGE back;
@@ -314,12 +314,13 @@ TEST(JpegCodec, DamagedDataFails)
     fill_smooth(&image);
     for (const bool progressive : {false, true}) {
         const BYTES jpeg = jpeg_of(image, 75, progressive);
-        for (size_t cut = 0; cut + 2 < jpeg.size(); cut += 11) {
+        const auto reads = [&](size_t cut) {
             IMAGE back;
-            EXPECT_FALSE(back.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(cut))) << cut;
             MEMORY_DEVICE device(jpeg.data(), cut);
-            EXPECT_FALSE(back.read_jpeg(&device)) << cut;
-        }
+            return back.read_jpeg_buffer(jpeg.data(), static_cast<int32_t>(cut))
+                || back.read_jpeg(&device);
+        };
+        EXPECT_EQ(first_cut_that_reads(jpeg.size() - 2, reads, 11), -1);
     }
     IMAGE back;
     EXPECT_FALSE(back.read_jpeg_buffer(nullptr, 10));

@@ -164,8 +164,9 @@ TEST(PcxImage, DamagedFilesFail)
     }
     IMAGE short_data;   // one row's data missing
     EXPECT_FALSE(load_pcx(pcx_file(3, 2, 3, {1, 1, 1}, {0, 0xFF0000}), &short_data));
-    for (size_t cut = 0; cut < 200; cut += 13) {
+    const auto reads = [&](size_t cut) {
         IMAGE back;
-        EXPECT_FALSE(load_pcx(BYTES(good.begin(), good.begin() + static_cast<long>(cut)), &back));
-    }
+        return load_pcx(BYTES(good.begin(), good.begin() + static_cast<long>(cut)), &back);
+    };
+    EXPECT_EQ(first_cut_that_reads(200, reads, 13), -1);
 }

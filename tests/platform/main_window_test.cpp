@@ -288,13 +288,12 @@ TEST(CommandLine, SplitsAtBlanksOutsideQuotes)
         SCOPED_TRACE(test.line);
         std::string text = test.line;
         int count = 0;
-        char **vector = split_command_line(text.data(), &count);
+        std::unique_ptr<char *[]> vector = split_command_line(text.data(), &count);
         ASSERT_EQ(count, static_cast<int>(test.arguments.size()) + 1);
         EXPECT_STREQ(vector[0], program_path());
         for (size_t i = 0; i < test.arguments.size(); ++i)
             EXPECT_EQ(vector[i + 1], test.arguments[i]);
         EXPECT_EQ(vector[count], nullptr);
-        delete[] vector;
     }
     EXPECT_EQ(program_path()[0], '/');
 }

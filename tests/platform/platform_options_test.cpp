@@ -10,8 +10,8 @@
 
 #include "platform/app_hooks.h"
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
 #include "platform/main_window.h"
+#include "platform/platform_streams.h"
 #include "support/headless_platform.h"
 
 namespace {

@@ -12,10 +12,11 @@
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/font_sound_glue.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "platform/sound_mixer.h"
 #include "platform/wav_reader.h"
 #include "support/test_home.h"
+#include "support/truncation.h"
 
 namespace {
 
@@ -189,11 +190,12 @@ TEST(WavReader, DamagedFilesFail)
     const std::vector<uint8_t> good = make_wav({}, {1, 2, 3, 4});
     // Any cut before the data chunk's header leaves no complete file.
     const size_t data_header = 12 + 8 + 16;
-    for (size_t cut = 0; cut < data_header + 8; ++cut) {
+    const auto reads = [&](size_t cut) {
         MEMORY_WAV_SOURCE source(good.data(), cut);
         WAV_INFO info;
-        EXPECT_FALSE(read_wav_header(&source, &info)) << "cut at " << cut;
-    }
+        return read_wav_header(&source, &info);
+    };
+    EXPECT_EQ(first_cut_that_reads(data_header + 8, reads), -1);
     // A format chunk shorter than its block, and a file that is not WAVE.
     std::vector<uint8_t> short_fmt = good;
     short_fmt[16] = 12;

@@ -94,6 +94,32 @@ TEST(TcpListeners, LoopbackOnlyUnlessAddressesAreNamed)
     EXPECT_TRUE(tcp.listen_groups[0].is_free());
 }
 
+TEST(TcpListeners, AnUnresolvableNameBindsNothingAndSaysSo)
+{
+    const int32_t port = free_loopback_port();
+    TCPIP tcp(2, 0);
+    int cell = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(open_socket(TCP_LISTEN, "no-such-host.invalid", port, &tcp, &cell));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(cell, -1);
+    EXPECT_NE(error.find("\"no-such-host.invalid\" cannot be resolved"), std::string::npos) << error;
+    // Nothing listens on any address at that port.
+    LOOPBACK_CLIENT client(port);
+    EXPECT_FALSE(client.is_connected());
+
+    // In a listener list the name is passed over; loopback alone opens.
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(open_local_listeners(&tcp, port, "no-such-host.invalid"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no-such-host.invalid"), std::string::npos);
+    const std::vector<int> &sockets = tcp.listen_groups[0].sockets;
+    ASSERT_EQ(sockets.size(), 2u);
+    EXPECT_EQ(sockets[0], -1);
+    int32_t bound_port = 0;
+    EXPECT_EQ(bound_address(sockets[1], &bound_port), "127.0.0.1");
+    EXPECT_EQ(resolve_address("no-such-host.invalid"), 0u);
+}
+
 TEST(TcpListeners, APortInUseOpensNothing)
 {
     const int32_t port = free_loopback_port();

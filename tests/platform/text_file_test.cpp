@@ -26,7 +26,7 @@ protected:
     {
         put("in.txt", bytes);
         std::vector<std::string> lines;
-        TEXT_FILE *file = open_text_file(folder, "in.txt", TEXT_FILE_READ);
+        std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "in.txt", TEXT_FILE_READ);
         EXPECT_NE(file, nullptr);
         std::vector<char> buffer(buffer_size);
         while (file && file->read_line(buffer.data(), buffer_size) && lines.size() < 100)
@@ -92,7 +92,7 @@ TEST_F(TextFile, LongLinesAreCutAndContinued)
     for (int size = 2; size <= 40; ++size) {
         SCOPED_TRACE(size);
         put("long.txt", line + "\nafter\n");
-        TEXT_FILE *file = open_text_file(folder, "long.txt", TEXT_FILE_READ);
+        std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "long.txt", TEXT_FILE_READ);
         ASSERT_NE(file, nullptr);
         std::vector<char> buffer(size + 8, '#');
         std::string joined;
@@ -139,7 +139,7 @@ TEST_F(TextFile, WritesUtf8WithCrLf)
 
 TEST_F(TextFile, AppendContinuesTheFilesEncoding)
 {
-    TEXT_FILE *file = open_text_file(folder, "new.txt", TEXT_FILE_APPEND);   // created
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "new.txt", TEXT_FILE_APPEND);   // created
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->write_text("\xE9\n"));
     ASSERT_TRUE(close_text_file(file));
@@ -165,7 +165,7 @@ TEST_F(TextFile, AppendContinuesTheFilesEncoding)
 TEST_F(TextFile, CharactersModesAndFailures)
 {
     put("chars.txt", "a\r\nb\r\xE2\x82\xAC\xE4\xB8\xAD");
-    TEXT_FILE *file = open_text_file(folder, "chars.txt", TEXT_FILE_READ);
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, "chars.txt", TEXT_FILE_READ);
     ASSERT_NE(file, nullptr);
     std::string chars;
     char c;

@@ -7,6 +7,7 @@
 
 #include "platform/data_device.h"
 #include "platform/message.h"
+#include "support/truncation.h"
 
 // A MESSAGE over a copy of some bytes. With knows_size false it answers -1 to
 // remaining(), as a compressed or streamed source does, so readers take their
@@ -56,14 +57,14 @@ inline bool load_from_bytes(DATA_DEVICE_CLIENT &client, const std::vector<uint8_
 template <typename MAKE>
 long first_truncation_that_reads(const std::vector<uint8_t> &bytes, MAKE make, bool swap_bytes = false)
 {
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    return first_cut_that_reads(bytes.size(), [&](size_t cut) {
         for (bool knows_size : {true, false}) {
             MEMORY_DEVICE device(bytes.data(), cut, knows_size);
             device.swap_bytes = swap_bytes;
             auto record = make();
             if (record->get_from_data_device(&device))
-                return static_cast<long>(cut);
+                return true;
         }
-    }
-    return -1;
+        return false;
+    });
 }

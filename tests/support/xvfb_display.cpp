@@ -111,10 +111,16 @@ bool XVFB_DISPLAY::start(int width, int height)
 
 XVFB_DISPLAY::~XVFB_DISPLAY()
 {
+    stop();
+}
+
+void XVFB_DISPLAY::stop()
+{
     if (server > 0) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
+    server = -1;
 }
 
 std::vector<uint32_t> XVFB_DISPLAY::screenshot() const

@@ -18,6 +18,8 @@ public:
 
     // False when Xvfb or the tools are missing or the server does not start.
     bool start(int width, int height);
+    // Ends the server now, as a crash or a logout would.
+    void stop();
     const std::string &name() const { return display; }
     int width() const { return screen_width; }
 

@@ -320,10 +320,12 @@ TEST(CalendarDateIo, DamagedFieldsAreCorrectedAndCutStreamsFail)
     EXPECT_EQ(date.second, 9);
 
     const std::vector<uint8_t> good = {5, 1, 0xDC, 0x07, 14, 30, 9};
-    for (size_t cut = 0; cut < good.size(); ++cut) {
+    const auto reads = [&](size_t cut) {
         MEMORY_DEVICE short_device(good.data(), cut);
         CALENDAR_DATE kept = make_date(1999, 9, 9);
-        EXPECT_FALSE(short_device.get_client(&kept)) << "cut at " << cut;
+        const bool read = short_device.get_client(&kept);
         expect_date(kept, 1999, 9, 9);
-    }
+        return read;
+    };
+    EXPECT_EQ(first_cut_that_reads(good.size(), reads), -1);
 }

@@ -6,13 +6,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/headless_platform.h"
+#include "support/ordinary_user.h"
 #include "support/test_home.h"
+#include "utilities/links/game_ui.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -26,6 +33,25 @@ std::string link_text(const std::string &path)
 {
     char buffer[512] = {};
     return readlink(path.c_str(), buffer, sizeof buffer - 1) < 0 ? "" : buffer;
+}
+
+// What the progress dialog was asked to show.
+std::vector<std::pair<std::string, std::string>> dialogs_opened;
+std::vector<std::string> dialog_messages;
+
+void record_open(const char *title, const char *message)
+{
+    dialogs_opened.emplace_back(title, message);
+}
+
+bool dialog_is_open()
+{
+    return true;
+}
+
+void record_message(const char *message)
+{
+    dialog_messages.emplace_back(message);
 }
 
 class FolderCopyTest : public TestHomeFixture {
@@ -53,6 +79,20 @@ protected:
         ASSERT_TRUE(source.enter_subfolder("src", false));
         target = root;
         ASSERT_TRUE(target.enter_subfolder("dst", true));
+    }
+
+    void TearDown() override
+    {
+        reset_game_ui_link();
+        shutdown_program_log();
+    }
+
+    // Records the progress dialog's calls, with the dialog open.
+    void watch_progress_dialog()
+    {
+        dialogs_opened.clear();
+        dialog_messages.clear();
+        game_ui_link = GAME_UI_LINK{record_open, dialog_is_open, record_message};
     }
 
     HEADLESS_BACKEND *headless = nullptr;
@@ -120,13 +160,76 @@ TEST_F(FolderCopyTest, DeletesTreeLinksAsLinks)
 
 TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolder)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root deletes from read-only folders";
-    chmod((base + "/src/nested/deep").c_str(), 0555);
+    // The fault seam refuses the delete, as a read-only folder would to
+    // any user but root. Names go in sorted order: the sixth delete is
+    // nested/deep/b.txt, after .hidden, a.txt, the empty folder and the two
+    // links.
+    fail_file_call(6);
     EXPECT_FALSE(delete_folder_tree(root, "src", false));
-    chmod((base + "/src/nested/deep").c_str(), 0755);
+    disarm_file_fault_seam();
+    EXPECT_TRUE(path_exists(base + "/src/nested/deep/b.txt"));
     ASSERT_FALSE(headless->message_boxes().empty());
     EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
     EXPECT_EQ(headless->message_boxes().back().text_utf8,
               "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+}
+
+// The same through real permissions, as an ordinary user (root deletes from
+// read-only folders).
+TEST_F(FolderCopyTest, UndeletableFileLeavesEveryEnclosingFolderForAnOrdinaryUser)
+{
+    run_as_ordinary_user(home, [&] {
+        chmod((base + "/src/nested/deep").c_str(), 0555);
+        EXPECT_FALSE(delete_folder_tree(root, "src", false));
+        chmod((base + "/src/nested/deep").c_str(), 0755);
+        ASSERT_FALSE(headless->message_boxes().empty());
+        EXPECT_EQ(headless->message_boxes().back().title_utf8, "Attention");
+        EXPECT_EQ(headless->message_boxes().back().text_utf8,
+                  "Deleted 5 files. 1 files could not be deleted. 3 folders could not be deleted.");
+    });
+}
+
+TEST_F(FolderCopyTest, ProgressIsShownUnlessQuiet)
+{
+    watch_progress_dialog();
+    ASSERT_TRUE(copy_tree(source, target, true, false));
+    EXPECT_TRUE(dialog_messages.empty());
+    ASSERT_TRUE(copy_tree(source, target, false, true));
+    ASSERT_FALSE(dialog_messages.empty());
+    // The first file of each folder shows the folder's name (with the
+    // files done so far, which the listing order decides).
+    EXPECT_EQ(dialog_messages.front().rfind("Copying folder 'src'", 0), 0u) << dialog_messages.front();
+    EXPECT_NE(std::find(dialog_messages.begin(), dialog_messages.end(), "Copying folder 'deep'..."),
+              dialog_messages.end());
+    EXPECT_TRUE(dialogs_opened.empty());
+
+    ASSERT_TRUE(delete_folder_tree(root, "dst", true));
+    EXPECT_TRUE(dialogs_opened.empty());
+    EXPECT_TRUE(headless->message_boxes().empty());
+    ASSERT_TRUE(delete_folder_tree(root, "src", false));
+    ASSERT_FALSE(dialogs_opened.empty());
+    EXPECT_EQ(dialogs_opened.front(),
+              std::make_pair(std::string("Deleting"), std::string("Please wait... deleting folder 'src'")));
+    // After a sub-folder the folder's own message is shown again.
+    EXPECT_EQ(dialogs_opened.back().second, "Please wait... deleting folder 'src'");
+    const auto deep = std::make_pair(std::string("Deleting"),
+                                     std::string("Please wait... deleting folder 'deep'"));
+    EXPECT_NE(std::find(dialogs_opened.begin(), dialogs_opened.end(), deep), dialogs_opened.end());
+    EXPECT_EQ(headless->message_boxes().size(), 1u);
+}
+
+TEST_F(FolderCopyTest, DeleteLogsItsOutcomeQuietOrNot)
+{
+    init_program_log({true, false});
+    ASSERT_TRUE(delete_folder_tree(root, "src", true));
+    ASSERT_TRUE(delete_folder_tree(root, "never_there", false));
+    shutdown_program_log();
+    const FOLDER debug_folder = FOLDER::FOLDER_from_path("$USERPREFS/debug");
+    const std::string log = file_text(debug_folder.native_path("kvrn_trace.txt"));
+    EXPECT_NE(log.find(" delete_folder_tree: " + std::string(root.file_path("src")) + ": Deleted 6 files.\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find(" delete_folder_tree: " + std::string(root.file_path("never_there"))
+                           + ": Deleted 0 files.\n"),
+              std::string::npos)
+        << log;
 }

@@ -167,12 +167,10 @@ TEST(GameExplorer, GuidTexts)
 
 TEST(GameExplorer, WideTextToProgramText)
 {
-    char *text = wide_to_ansi(u"Caf\u00E9 \u20AC \u4E2D");
-    EXPECT_STREQ(text, "Caf\xE9 \x80 ?");
-    delete[] text;
+    std::unique_ptr<char[]> text = wide_to_ansi(u"Caf\u00E9 \u20AC \u4E2D");
+    EXPECT_STREQ(text.get(), "Caf\xE9 \x80 ?");
     text = wide_to_ansi(u"");
-    EXPECT_STREQ(text, "");
-    delete[] text;
+    EXPECT_STREQ(text.get(), "");
     EXPECT_EQ(wide_to_ansi(nullptr), nullptr);
 }
 

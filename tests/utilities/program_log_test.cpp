@@ -31,7 +31,9 @@ void capture_box(MESSAGE_BOX_KIND kind, const char *title, const char *text, con
 
 const std::string STAMP = R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})";
 
-class ProgramLog : public testing::Test {
+// Every test in a home of its own: a log file started here, with whatever
+// earlier tests left pending, stays out of the installed data.
+class ProgramLog : public TestHomeFixture {
 protected:
     void SetUp() override
     {

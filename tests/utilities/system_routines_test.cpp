@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST_F(SystemRoutinesTest, OpenDataFileSavely)
     EXPECT_EQ(open_data_file_savely(DATA_FILE_READ, base, "missing", false, 0), nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 
-    DATA_FILE *file = open_data_file_savely(DATA_FILE_UPDATE, base, "fresh", true, 0);
+    std::unique_ptr<DATA_FILE> file = open_data_file_savely(DATA_FILE_UPDATE, base, "fresh", true, 0);
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(close_data_file(file));
     EXPECT_TRUE(exists(base, "fresh"));
@@ -158,9 +159,9 @@ TEST_F(SystemRoutinesTest, ImportsLogosWithColoursFromTheName)
     const uint32_t red = make_colour(255, 0, 0);
     const uint32_t green = make_colour(0, 255, 0);
     IMAGE picture(4, 4);
-    DATA_FILE *jpeg = open_data_file(base, "team_255000000_999000000_00ff00.jpg", DATA_FILE_WRITE, 0);
+    std::unique_ptr<DATA_FILE> jpeg = open_data_file(base, "team_255000000_999000000_00ff00.jpg", DATA_FILE_WRITE, 0);
     ASSERT_NE(jpeg, nullptr);
-    ASSERT_TRUE(picture.write_jpeg(jpeg, 90, false));
+    ASSERT_TRUE(picture.write_jpeg(jpeg.get(), 90, false));
     ASSERT_TRUE(close_data_file(jpeg));
 
     uint32_t c1 = 0, c2 = 0, c3 = 7;
@@ -170,9 +171,9 @@ TEST_F(SystemRoutinesTest, ImportsLogosWithColoursFromTheName)
     EXPECT_EQ(c2, green);   // 999... is passed over without using a place
     EXPECT_EQ(c3, 7u);
     IMAGE back;
-    DATA_FILE *png = open_data_file(base, "team.png", DATA_FILE_READ, 0);
+    std::unique_ptr<DATA_FILE> png = open_data_file(base, "team.png", DATA_FILE_READ, 0);
     ASSERT_NE(png, nullptr);
-    EXPECT_TRUE(back.read_png(png));
+    EXPECT_TRUE(back.read_png(png.get()));
     close_data_file(png);
 
     touch(base, "x_FF0000.png", "any bytes");
@@ -191,23 +192,23 @@ TEST_F(SystemRoutinesTest, StandardFoldersAndSystemText)
 {
     build_standard_folders_list();
     ASSERT_EQ(standard_folders.count(), 7);
-    EXPECT_STREQ(standard_folders.get_as<STANDARD_FOLDER>(3)->name.c_str(), "Quickstart Games");
-    EXPECT_TRUE(standard_folders.get_as<STANDARD_FOLDER>(5)->picture);
+    EXPECT_STREQ(standard_folders.get(3)->name.c_str(), "Quickstart Games");
+    EXPECT_TRUE(standard_folders.get(5)->picture);
     FOLDER caps = base;
     STANDARD_FOLDER_SOURCES sources;
     sources.caps = &caps;
     sources.league_images = &caps;
     build_standard_folders_list(sources);
     ASSERT_EQ(standard_folders.count(), 9);
-    EXPECT_STREQ(standard_folders.get_as<STANDARD_FOLDER>(8)->name.c_str(), "League Images");
-    EXPECT_TRUE(standard_folders.get_as<STANDARD_FOLDER>(8)->picture);
+    EXPECT_STREQ(standard_folders.get(8)->name.c_str(), "League Images");
+    EXPECT_TRUE(standard_folders.get(8)->picture);
     clear_standard_folders_list();
     EXPECT_EQ(standard_folders.count(), 0);
 
-    VOND_STRING *text = get_system_info_text(nullptr);
+    std::unique_ptr<VOND_STRING> text = get_system_info_text();
     EXPECT_EQ(std::string(text->c_str()).rfind("Operating System: ", 0), 0u);
     EXPECT_NE(std::string(text->c_str()).find("\nPhysical memory: "), std::string::npos);
-    delete text;
+    EXPECT_EQ(get_system_info_text(nullptr), nullptr);
 }
 
 TEST(SpeechVoice, WithoutAVoice)

@@ -1,5 +1,6 @@
 // tar_file_test.cpp - ustar archives against GNU tar, hostile and cut-off
-// archives, and gzip against the gzip program.
+// archives, gzip against the gzip program, and failed file calls that keep
+// the files unpacked or decompressed before.
 #include "utilities/tar_file.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/ptr_array.h"
 #include "platform/text_file.h"
 #include "support/file_contents.h"
+#include "support/file_faults.h"
 #include "support/run_program.h"
 #include "support/test_home.h"
 
@@ -146,7 +148,7 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
               0);
 
     TAR_FILE tar;
-    PTRARRAY folders;
+    OWNED_PTRARRAY<VOND_STRING> folders;
     tar.created_folders = &folders;
     ASSERT_TRUE(tar.open_archive("gnu.tar", work));
     ASSERT_TRUE(tar.unpack_archive(target)) << tar.error_text.c_str();
@@ -160,7 +162,6 @@ TEST_F(TarFileTest, WeUnpackGnuUstarArchivesByteForByte)
     EXPECT_EQ(tar.unpacked_count(), 3);
     // The folders of the deep file, each once, the target itself left out.
     EXPECT_EQ(folders.count(), 3);
-    ptrarray_delete_all<VOND_STRING>(&folders);
 }
 
 TEST_F(TarFileTest, HostileArchiveStaysInsideItsFolder)
@@ -241,11 +242,11 @@ TEST_F(TarFileTest, ListingAndProgressCallback)
     const std::string archive = entry("d/", "", '5') + entry("d/one", "1") + entry("d/two", "2") +
                                 entry("three", "3") + END_BLOCKS;
     write_file_text(path("list.tar"), archive);
-    TEXT_FILE *listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
+    std::unique_ptr<TEXT_FILE> listing = open_text_file(work, "listing.txt", TEXT_FILE_WRITE);
     ASSERT_NE(listing, nullptr);
     TAR_FILE tar;
     tar.listing_on = true;
-    tar.listing_file = listing;
+    tar.listing_file = listing.get();
     tar.listing_prefix.set("+ ");
     tar.listing_suffix.set(" ;");
     tar.progress_callback = note_progress;
@@ -343,6 +344,141 @@ TEST_F(TarFileTest, GunzipRefusesDamagedStreams)
     EXPECT_EQ(file_text(path("good.gz")), good);
     EXPECT_FALSE(gunzip_file("out", "missing.gz", work));
     EXPECT_FALSE(gzip_file("missing", work, nullptr));
+}
+
+TEST_F(TarFileTest, GunzipFailureKeepsAnEarlierTarget)
+{
+    write_file_text(path("plain"), pattern_bytes(20000, 9));
+    ASSERT_TRUE(gzip_file("plain", work, "good.gz"));
+    const std::string good = file_text(path("good.gz"));
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x55;
+    for (const std::string &damaged : {flipped, good.substr(0, good.size() - 8), std::string("x")}) {
+        write_file_text(path("damaged.gz"), damaged);
+        write_file_text(path("out"), "earlier");
+        EXPECT_FALSE(gunzip_file("out", "damaged.gz", work));
+        EXPECT_EQ(file_text(path("out")), "earlier");
+        EXPECT_FALSE(path_exists(path("out.part")));
+    }
+    // A failed compression keeps an earlier archive the same way.
+    write_file_text(path("good.gz"), good);
+    EXPECT_FALSE(gzip_file("missing", work, "good.gz"));
+    EXPECT_EQ(file_text(path("good.gz")), good);
+}
+
+TEST_F(TarFileTest, GunzipReadsFollowingMembersAndPassesOverTrailingBytes)
+{
+    write_file_text(path("one"), "first ");
+    write_file_text(path("two"), "second");
+    ASSERT_TRUE(gzip_file("one", work, nullptr));
+    ASSERT_TRUE(gzip_file("two", work, nullptr));
+    const std::string members = file_text(path("one.gz")) + file_text(path("two.gz"));
+    struct CASE {
+        const char *what;
+        std::string bytes;
+        bool ok;
+    };
+    const CASE cases[] = {
+        {"two members", members, true},
+        {"trailing bytes", members + "junk", true},
+        {"one trailing byte", members + "x", true},
+        {"a cut-off member after", members + "\x1f\x8b", false},
+        {"a damaged member after", members + "\x1f\x8bzzzzzzzzzz", false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file_text(path("many.gz"), c.bytes);
+        EXPECT_EQ(gunzip_file("out", "many.gz", work), c.ok);
+        EXPECT_EQ(file_text(path("out")), c.ok ? "first second" : "");
+        std::remove(path("out").c_str());
+    }
+}
+
+TEST_F(TarFileTest, EveryFailedFileCallKeepsTheEarlierGzipTargets)
+{
+    const std::string data = pattern_bytes(70000, 5);
+    write_file_text(path("plain"), data);
+    ASSERT_TRUE(gzip_file("plain", work, "packed.gz"));
+    const std::string packed = file_text(path("packed.gz"));
+    const auto prepare = [&] {
+        for (const auto &[name, bytes] : snapshot_folder(work.native_path()))
+            std::remove(path(name.c_str()).c_str());
+        write_file_text(path("plain"), data);
+        write_file_text(path("packed.gz"), packed);
+        write_file_text(path("back"), "earlier");
+        write_file_text(path("again.gz"), "earlier");
+    };
+    struct CASE {
+        const char *what;
+        bool (*run)(const FOLDER &work);
+        const char *target;
+        std::string result;
+    };
+    const CASE cases[] = {
+        {"gunzip", [](const FOLDER &w) { return gunzip_file("back", "packed.gz", w); }, "back", data},
+        {"gzip", [](const FOLDER &w) { return gzip_file("plain", w, "again.gz"); }, "again.gz", packed},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare();
+        const FOLDER_SNAPSHOT before = snapshot_folder(work.native_path());
+        FOLDER_SNAPSHOT done = before;
+        done[c.target] = c.result;
+        check_each_file_fault(prepare, [&] { return c.run(work); }, [&](bool ok, const FILE_FAULT &) {
+            EXPECT_EQ(snapshot_folder(work.native_path()), ok ? done : before);
+        });
+    }
+}
+
+TEST_F(TarFileTest, EveryFailedFileCallKeepsTheEarlierFiles)
+{
+    const std::string big = pattern_bytes(9000, 6);
+    write_file_text(path("in.tar"),
+                    entry("a.txt", "new a") + entry("sub/", "", '5') + entry("sub/b.bin", big)
+                        + entry("sub/c.txt", "new c") + entry("fresh/d.txt", "new d")
+                        + END_BLOCKS);
+    const std::string out = target.native_path();
+    const auto prepare = [&] {
+        const FOLDER_SNAPSHOT left = snapshot_folder(out);
+        // Files first, then the folders from the deepest up.
+        for (const auto &[name, bytes] : left)
+            if (name.back() != '/')
+                std::remove((out + "/" + name).c_str());
+        for (auto it = left.rbegin(); it != left.rend(); ++it)
+            std::remove((out + "/" + it->first).c_str());
+        write_file_text(out + "/a.txt", "old a");
+        write_file_text(out + "/keep.txt", "kept");
+        ASSERT_TRUE(target.enter_subfolder("sub", true));
+        target.go_to_parent();
+        write_file_text(out + "/sub/b.bin", "old b");
+    };
+    const FOLDER_SNAPSHOT unpacked = {{"a.txt", "new a"}, {"fresh/", ""}, {"fresh/d.txt", "new d"},
+                                      {"keep.txt", "kept"}, {"sub/", ""}, {"sub/b.bin", big},
+                                      {"sub/c.txt", "new c"}};
+    const auto unpack = [&] {
+        TAR_FILE tar;
+        const bool ok = tar.open_archive("in.tar", work) && tar.unpack_archive(target);
+        return tar.close() && ok;
+    };
+    prepare();
+    const FOLDER_SNAPSHOT before = snapshot_folder(out);
+    check_each_file_fault(prepare, unpack, [&](bool ok, const FILE_FAULT &) {
+        const FOLDER_SNAPSHOT after = snapshot_folder(out);
+        if (ok) {
+            EXPECT_EQ(after, unpacked);
+            return;
+        }
+        // Each file is whole: as it was, or as the archive has it.
+        for (const auto &[name, bytes] : after) {
+            SCOPED_TRACE(name);
+            const auto old = before.find(name);
+            const auto made = unpacked.find(name);
+            EXPECT_TRUE((old != before.end() && old->second == bytes)
+                        || (made != unpacked.end() && made->second == bytes));
+        }
+        for (const auto &[name, bytes] : before)
+            EXPECT_EQ(after.count(name), 1u) << name << " was lost";
+    });
 }
 
 TEST(TarPaths, PiecesAndFolderPath)

@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/ptr_array.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
 namespace {
 
 std::vector<std::string> split(const char *text, const char *delimiter)
 {
-    PTRARRAY list;
+    OWNED_PTRARRAY<VOND_STRING> list;
     split_text(text, delimiter, &list);
     std::vector<std::string> pieces;
     for (int32_t i = 0; i < list.count(); ++i)
-        pieces.push_back(list.get_as<VOND_STRING>(i)->c_str());
-    ptrarray_delete_all<VOND_STRING>(&list);
+        pieces.push_back(list.get(i)->c_str());
     return pieces;
 }
 
@@ -89,12 +88,11 @@ TEST(TextRoutines, SplitTable)
     EXPECT_EQ(split("a_b", "_x"), (PIECES{"a", "b"}));   // first character only
     EXPECT_EQ(split(nullptr, ","), PIECES{});
 
-    PTRARRAY numbers;
+    OWNED_PTRARRAY<int32_t> numbers;
     split_comma_number_list(" 4, -2 ,x,7 , ", &numbers);
     std::vector<int32_t> values;
     for (int32_t i = 0; i < numbers.count(); ++i)
-        values.push_back(*numbers.get_as<int32_t>(i));
-    ptrarray_delete_all<int32_t>(&numbers);
+        values.push_back(*numbers.get(i));
     EXPECT_EQ(values, (std::vector<int32_t>{4, -2, 0, 7}));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,17 +19,18 @@ namespace {
 // Adds a category whose objects have the given ids and the texts "T<id>".
 TEXT_CATEGORY *add_category(TEXT_ENGINE *engine, int32_t id, std::initializer_list<int32_t> object_ids)
 {
-    TEXT_CATEGORY *category = new TEXT_CATEGORY;
+    auto category = std::make_unique<TEXT_CATEGORY>();
     category->set_id(id);
     for (int32_t object_id : object_ids) {
-        TEXT_OBJECT *object = new TEXT_OBJECT;
+        auto object = std::make_unique<TEXT_OBJECT>();
         object->id = object_id;
         object->category_id = id;
         object->set_text(("T" + std::to_string(object_id)).c_str());
-        category->add_object(object);
+        category->add_object(std::move(object));
     }
-    engine->categories.add(category);
-    return category;
+    TEXT_CATEGORY *added = category.get();
+    engine->categories.add(std::move(category));
+    return added;
 }
 
 TEXT_OBJECT *find_object(TEXT_CATEGORY *category, int32_t id)
@@ -175,9 +177,9 @@ TEST(TextSelection, ConditionsDecideThroughTheirTests)
     TEXT_ENGINE engine;
     TEXT_CATEGORY *category = add_category(&engine, 50, {1, 2, 3});
     TEXT_OBJECT *conditional = find_object(category, 2);
-    conditional->add_condition(new TEXT_CONDITION{7, 30});
+    conditional->add_condition(std::make_unique<TEXT_CONDITION>(TEXT_CONDITION{7, 30}));
     TEXT_OBJECT *unknown = find_object(category, 3);
-    unknown->add_condition(new TEXT_CONDITION{19, 1});
+    unknown->add_condition(std::make_unique<TEXT_CONDITION>(TEXT_CONDITION{19, 1}));
     engine.reset_game_counters();
 
     // Without a test a condition does not hold: only the plain text is left.
@@ -247,4 +249,14 @@ TEST(TextSelection, ARequestReplacesThePairsOfTheLastOne)
     EXPECT_EQ(category->get_team2(), nullptr);
     EXPECT_EQ(TEXT_CATEGORY::get_argument(TEXT_ARGUMENT_LEAGUE, category, 1), nullptr);
     EXPECT_EQ(engine.arguments.extras[0], -1);
+}
+
+TEST(TextObject, TakesItsOwnTextAgain)
+{
+    TEXT_OBJECT object;
+    object.set_text("say \\\"hi\\\"");
+    object.set_text(object.get_text());   // the source is the buffer being replaced
+    EXPECT_STREQ(object.get_text(), "say \"hi\"");
+    object.set_text(nullptr);
+    EXPECT_STREQ(object.get_text(), "");
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+
+#include "platform/input_wait.h"
 
 namespace {
 
@@ -16,6 +19,22 @@ constexpr size_t MAX_CONSOLE_BYTES = 1 << 20;
 } // namespace
 
 HEADLESS_BACKEND::HEADLESS_BACKEND() = default;
+
+void HEADLESS_BACKEND::set_real_time(bool is_real)
+{
+    is_real_time_on = is_real;
+    real_start = std::chrono::steady_clock::now();
+    last_real_present = real_start;
+}
+
+uint64_t HEADLESS_BACKEND::ticks_ms()
+{
+    if (!is_real_time_on)
+        return clock_ms;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - real_start)
+                                     .count());
+}
 
 void HEADLESS_BACKEND::inject(const INPUT_EVENT &event)
 {
@@ -70,6 +89,15 @@ void HEADLESS_BACKEND::inject_mouse_leave()
 {
     INPUT_EVENT event;
     event.kind = INPUT_EVENT_KIND::MOUSE_LEAVE;
+    inject(event);
+}
+
+void HEADLESS_BACKEND::inject_resize(int width, int height)
+{
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::RESIZE;
+    event.x = width;
+    event.y = height;
     inject(event);
 }
 
@@ -128,6 +156,13 @@ void HEADLESS_BACKEND::present(const uint32_t *pixels, int width, int height, in
                                const BACKEND_RECT &rect)
 {
     clock_ms += present_advance_ms;
+    if (is_real_time_on) {
+        // Nothing shows the frames: one per frame time is enough.
+        const auto next = last_real_present + std::chrono::milliseconds(present_advance_ms);
+        if (std::chrono::steady_clock::now() < next)
+            std::this_thread::sleep_until(next);
+        last_real_present = std::chrono::steady_clock::now();
+    }
     ++presents;
     last_present = rect;
     if (!is_window_open || width != window_width || height != window_height)
@@ -147,6 +182,13 @@ void HEADLESS_BACKEND::present(const uint32_t *pixels, int width, int height, in
 void HEADLESS_BACKEND::poll_events(std::vector<INPUT_EVENT> *events)
 {
     while (!input_queue.empty()) {
+        // A resize is the window's own: it has the new size when it is told.
+        if (const INPUT_EVENT &event = input_queue.front();
+            event.kind == INPUT_EVENT_KIND::RESIZE && is_window_open && event.x > 0 && event.y > 0) {
+            window_width = event.x;
+            window_height = event.y;
+            window_pixels.assign(static_cast<size_t>(window_width) * window_height, 0);
+        }
         events->push_back(std::move(input_queue.front()));
         input_queue.pop_front();
     }
@@ -156,6 +198,10 @@ bool HEADLESS_BACKEND::wait_for_input(int timeout_ms)
 {
     if (!input_queue.empty())
         return true;
+    if (is_real_time_on) {
+        wait_for_descriptors(timeout_ms);
+        return false;   // no input comes in while nobody injects it
+    }
     if (timeout_ms > 0)
         clock_ms += static_cast<uint64_t>(timeout_ms);
     return false;
@@ -163,6 +209,10 @@ bool HEADLESS_BACKEND::wait_for_input(int timeout_ms)
 
 int64_t HEADLESS_BACKEND::time_seconds()
 {
+    if (is_real_time_on)
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return VIRTUAL_EPOCH_SECONDS + static_cast<int64_t>(clock_ms / 1000);
 }
 

@@ -2,6 +2,7 @@
 // queue that tests fill, and a record of everything shown or asked.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -23,6 +24,8 @@ public:
     void inject_wheel(int delta);
     void inject_mouse_leave();
     void inject_close_request();
+    // The user resized the window to width by height.
+    void inject_resize(int width, int height);
     size_t pending_event_count() const { return input_queue.size(); }
 
     void advance_clock(uint64_t ms) { clock_ms += ms; }
@@ -42,6 +45,12 @@ public:
     void script_message_box_replies(const std::vector<MESSAGE_BOX_REPLY> &replies);
     // The server mode also wants its console on standard output.
     void set_console_echo(bool is_echoed) { is_console_echoed = is_echoed; }
+    // A program run headless (not a test): the clocks are the system's, a
+    // wait for input sleeps until a socket of the TCP layer or a termination
+    // signal wakes it, and presents come at most one per frame time, so an
+    // idle run takes no processor time.
+    void set_real_time(bool is_real);
+    bool is_real_time() const { return is_real_time_on; }
 
     // What was recorded.
     const std::vector<WINDOW_REQUEST> &windows_opened() const { return window_requests; }
@@ -69,7 +78,7 @@ public:
                  const BACKEND_RECT &rect) override;
     void poll_events(std::vector<INPUT_EVENT> *events) override;
     bool wait_for_input(int timeout_ms) override;
-    uint64_t ticks_ms() override { return clock_ms; }
+    uint64_t ticks_ms() override;
     int64_t time_seconds() override;
     bool has_keyboard_focus() override { return is_window_open && has_focus_now; }
     bool is_key_held(int key_code) override { return held_keys.count(key_code) != 0; }
@@ -84,6 +93,9 @@ public:
 private:
     std::deque<INPUT_EVENT> input_queue;
     uint64_t clock_ms = 0;
+    bool is_real_time_on = false;
+    std::chrono::steady_clock::time_point real_start;
+    std::chrono::steady_clock::time_point last_real_present;
     uint64_t present_advance_ms = 16;
     int available_width = 1920;
     int available_height = 1080;

@@ -10,8 +10,8 @@
 #include <mysql.h>
 
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
 #include "platform/main_window.h"
+#include "platform/platform_streams.h"
 
 namespace {
 
@@ -43,6 +43,9 @@ std::string text_or_empty(const char *text)
     return text ? text : "";
 }
 
+int default_reconnect_attempts = MYSQL_DATABASE::DEFAULT_RECONNECT_ATTEMPTS;
+int default_reconnect_delay_ms = MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS;
+
 // Wipes a secret before its memory goes back to the heap.
 void wipe(std::string *secret)
 {
@@ -57,9 +60,21 @@ void wipe(std::string *secret)
 MYSQL_DATABASE::MYSQL_DATABASE(const char *host_name, const char *user_name, uint16_t port_number,
                                const char *user_password, const char *database_name)
     : host(text_or_empty(host_name)), port(port_number), user(text_or_empty(user_name)),
-      password(text_or_empty(user_password)), database(text_or_empty(database_name))
+      password(text_or_empty(user_password)), database(text_or_empty(database_name)),
+      reconnect_attempts(default_reconnect_attempts), reconnect_delay_ms(default_reconnect_delay_ms)
 {
     connect();
+}
+
+void MYSQL_DATABASE::set_default_reconnect_policy(int attempts, int delay_ms)
+{
+    default_reconnect_attempts = attempts;
+    default_reconnect_delay_ms = delay_ms < 0 ? 0 : delay_ms;
+}
+
+int MYSQL_DATABASE::default_reconnect_attempt_limit()
+{
+    return default_reconnect_attempts;
 }
 
 MYSQL_DATABASE::~MYSQL_DATABASE()
@@ -125,8 +140,13 @@ bool MYSQL_DATABASE::reconnect(int *attempts_made)
     for (;;) {
         if (reconnect_attempts >= 0 && *attempts_made >= reconnect_attempts)
             return false;
-        if (*attempts_made > 0)
+        if (*attempts_made > 0) {
             wait_pumping_messages(reconnect_delay_ms);
+            // The pump may have seen the end of the session: the statement
+            // is given up rather than holding the program's end back.
+            if (platform_quit)
+                return false;
+        }
         ++*attempts_made;
         if (connect())
             return true;

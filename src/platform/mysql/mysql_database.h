@@ -44,8 +44,16 @@ public:
 
     // attempts < 0 (RECONNECT_FOREVER) retries until the server is back, as
     // the headless server mode wants; otherwise a lost connection is tried
-    // that many times per statement and then reported as a failure.
+    // that many times per statement and then reported as a failure. Even
+    // forever ends when the program is asked to end (platform_quit).
     void set_reconnect_policy(int attempts, int delay_ms);
+    int reconnect_attempt_limit() const { return reconnect_attempts; }
+    int reconnect_delay() const { return reconnect_delay_ms; }
+
+    // The policy a new connection starts with; the server mode sets
+    // RECONNECT_FOREVER when it starts.
+    static void set_default_reconnect_policy(int attempts, int delay_ms);
+    static int default_reconnect_attempt_limit();
 
     bool is_connected() const { return connection != nullptr; }
     // Null when connected, else one of the two messages above.

@@ -4,13 +4,16 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/process_end.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_text.h"
 
@@ -19,7 +22,7 @@ namespace {
 class SDL_BACKEND : public BACKEND {
 public:
     ~SDL_BACKEND() override;
-    bool start();
+    bool start(std::string *reason);
 
     bool is_headless() const override { return false; }
     void get_available_area(bool full_screen, int *width, int *height) override;
@@ -44,6 +47,7 @@ public:
 
 private:
     void destroy_window();
+    void set_size_limits(const WINDOW_REQUEST &request);
     void translate(const SDL_Event &sdl_event, std::vector<INPUT_EVENT> *events);
     void add_mouse_position(int x, int y, std::vector<INPUT_EVENT> *events);
 
@@ -91,13 +95,68 @@ SDL_BACKEND::~SDL_BACKEND()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SDL_BACKEND::start()
+// Xlib's handler of a lost connection. Xlib's own would call exit(), and the
+// exit handlers would then wait on the dead connection.
+int on_lost_x_connection(void *)
+{
+    end_program_at_once("the connection to the X display was lost");
+}
+
+// SDL loads Xlib for its X11 driver; the handler is set in that same copy,
+// so the program itself does not link Xlib.
+void handle_lost_x_connection()
+{
+    using IO_ERROR_HANDLER = int (*)(void *);
+    void *xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    auto set_handler = reinterpret_cast<IO_ERROR_HANDLER (*)(IO_ERROR_HANDLER)>(
+        dlsym(xlib, "XSetIOErrorHandler"));
+    if (set_handler)
+        set_handler(on_lost_x_connection);
+    dlclose(xlib);
+}
+
+// Drivers that run without showing anything; SDL falls back to them when
+// no display can be opened.
+bool shows_nothing(const char *driver)
+{
+    return !driver || SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0
+        || SDL_strcasecmp(driver, "evdev") == 0;
+}
+
+std::string no_display_reason()
+{
+    const char *x_display = std::getenv("DISPLAY");
+    const char *wayland_display = std::getenv("WAYLAND_DISPLAY");
+    if (x_display && *x_display)
+        return std::string("the display \"") + x_display + "\" cannot be opened";
+    if (wayland_display && *wayland_display)
+        return std::string("the Wayland display \"") + wayland_display + "\" cannot be opened";
+    return "no display is set";
+}
+
+bool SDL_BACKEND::start(std::string *reason)
 {
     // The application decides what a close means; SDL must not quit by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // The platform's own handlers end the program on a termination signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's surface is the window system's own image, not a GL
+    // texture: a GL driver crashes when the display goes in mid-frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *reason = std::string("the video system does not start: ") + SDL_GetError();
         return false;
+    }
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver)) {
+        *reason = no_display_reason();
+        return false;   // the destructor stops the video again
+    }
+    if (SDL_strcasecmp(driver, "x11") == 0)
+        handle_lost_x_connection();
     SDL_StartTextInput();
     return true;
 }
@@ -124,6 +183,21 @@ void SDL_BACKEND::destroy_window()
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+}
+
+// The window manager's size hints follow the request: a window that may
+// change size gets its limits, one whose limits pin it keeps its size.
+void SDL_BACKEND::set_size_limits(const WINDOW_REQUEST &request)
+{
+    const bool is_fixed = request.min_width != -1 && request.min_width == request.max_width
+                       && request.min_height != -1 && request.min_height == request.max_height;
+    SDL_SetWindowResizable(window, is_fixed || request.full_screen ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowMinimumSize(window, request.min_width > 0 ? request.min_width : 0,
+                             request.min_height > 0 ? request.min_height : 0);
+    // 0 by 0 is SDL's "no maximum"; a single limit keeps the other open.
+    const int max_width = request.max_width > 0 ? request.max_width : (request.max_height > 0 ? 16384 : 0);
+    const int max_height = request.max_height > 0 ? request.max_height : (request.max_width > 0 ? 16384 : 0);
+    SDL_SetWindowMaximumSize(window, max_width, max_height);
 }
 
 bool SDL_BACKEND::open_window(const WINDOW_REQUEST &request)
@@ -173,6 +247,8 @@ bool SDL_BACKEND::open_window(const WINDOW_REQUEST &request)
         if (!texture)
             return false;
     }
+    if (!request.full_screen)
+        set_size_limits(request);
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
     return true;
@@ -316,6 +392,21 @@ void SDL_BACKEND::translate(const SDL_Event &sdl_event, std::vector<INPUT_EVENT>
         case SDL_WINDOWEVENT_FOCUS_LOST:
             events->push_back(make_event(INPUT_EVENT_KIND::FOCUS_LOST));
             return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // Full screen scales the image to the desktop; only a window
+            // takes a new size.
+            if (renderer)
+                return;
+            INPUT_EVENT event = make_event(INPUT_EVENT_KIND::RESIZE);
+            event.x = sdl_event.window.data1;
+            event.y = sdl_event.window.data2;
+            if (event.x == image_width && event.y == image_height)
+                return;
+            image_width = event.x;
+            image_height = event.y;
+            events->push_back(event);
+            return;
+        }
         default:
             return;
         }
@@ -474,10 +565,14 @@ int SDL_BACKEND::message_box(const MESSAGE_BOX_REQUEST &request)
 
 } // namespace
 
-std::unique_ptr<BACKEND> make_sdl_backend()
+std::unique_ptr<BACKEND> make_sdl_backend(std::string *reason)
 {
     auto backend = std::make_unique<SDL_BACKEND>();
-    if (!backend->start())
+    std::string why;
+    if (!backend->start(&why)) {
+        if (reason)
+            *reason = why;
         return nullptr;
+    }
     return backend;
 }

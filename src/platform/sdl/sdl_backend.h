@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 
-// Null when SDL's video cannot start (no usable display).
-std::unique_ptr<BACKEND> make_sdl_backend();
+// Null, with the reason, when SDL cannot show a window: its video does not
+// start, or only a driver that shows nothing (offscreen, dummy) does.
+std::unique_ptr<BACKEND> make_sdl_backend(std::string *reason);

@@ -128,11 +128,16 @@ bool load_or_build_skin(const char *skin_name, bool force_rebuild,
         const std::string fonts = is_directory(custom_fonts.c_str())
             ? custom_fonts
             : skin_absolute_folder("$MYAPPDATA") + "/fonts";
-        compile_skin(skin, source.c_str(), fonts.c_str());
+        const bool compiled = compile_skin(skin, source.c_str(), fonts.c_str());
         location.was_compiled = true;
-        ready = (access(source.c_str(), W_OK) == 0 && write_compiled(skin, source, version))
-            || (make_folders(custom) && write_compiled(skin, custom, version));
-        if (!ready)
+        // A skin missing a source it could not read is not written over a
+        // compiled one.
+        ready = compiled
+            && ((access(source.c_str(), W_OK) == 0 && write_compiled(skin, source, version))
+                || (make_folders(custom) && write_compiled(skin, custom, version)));
+        if (!compiled)
+            add_to_log_file("skin", "A source file of the skin could not be read.", true);
+        else if (!ready)
             add_to_log_file("skin", "The compiled skin could not be written.", true);
     }
     apply_screen_font(source, skin);

@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/platform_error.h"
+#include "platform/try_allocate.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/script.h"
@@ -129,13 +130,14 @@ WM_BUTTON::WM_BUTTON(intptr_t data, WM_CALLBACK callback, int left, int top, int
     take_style(style, tooltip_text);
 }
 
-WM_BUTTON *WM_BUTTON::WM_BUTTON_with_attributes(
+std::unique_ptr<WM_BUTTON> WM_BUTTON::WM_BUTTON_with_attributes(
     int left, int top, int right, int bottom, uint32_t background, uint32_t text_colour,
     const char *caption_text, uint8_t font, int font_x, int font_y, uint8_t behaviour,
     uint32_t new_flags, uint16_t new_shading, WM_CALLBACK callback, intptr_t data,
     intptr_t extra_word, bool is_visible, uint8_t mode)
 {
-    auto *button = new WM_BUTTON(is_visible, callback, data, extra_word);
+    // The constructor without a style is protected, so make_unique cannot call it.
+    std::unique_ptr<WM_BUTTON> button(new WM_BUTTON(is_visible, callback, data, extra_word));
     button->font_id = font;
     button->font_x_size = static_cast<int16_t>(font_x);
     button->font_y_size = static_cast<int16_t>(font_y);
@@ -220,7 +222,7 @@ bool WM_BUTTON::set_caption(const char *text, bool grow)
     if (!text)
         return false;
     const size_t length = std::strlen(text);
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
+    std::unique_ptr<char[]> copy = try_make_array<char>(length + 1);
     if (!copy)
         return false;
     std::memcpy(copy.get(), text, length + 1);

@@ -78,7 +78,7 @@ public:
     ~WM_BUTTON() override;
 
     // A button without a style: the one background serves every state.
-    static WM_BUTTON *WM_BUTTON_with_attributes(
+    static std::unique_ptr<WM_BUTTON> WM_BUTTON_with_attributes(
         int left, int top, int right, int bottom, uint32_t background, uint32_t text_colour,
         const char *caption, uint8_t font_id, int font_x_size, int font_y_size,
         uint8_t click_behaviour, uint32_t button_flags, uint16_t shading_flags,

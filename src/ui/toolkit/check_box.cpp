@@ -2,6 +2,7 @@
 #include "ui/toolkit/check_box.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/frame_drawing.h"
@@ -36,21 +37,23 @@ void WM_CHECK_BOX::build_parts(int left, int top, const WM_STYLE_SET *style, con
     const uint32_t text = style->colour_value(WM_STYLE_SET::FG_COLOUR);
     const auto self = reinterpret_cast<intptr_t>(this);
 
-    box = WM_BUTTON::WM_BUTTON_with_attributes(
+    std::unique_ptr<WM_BUTTON> made_box = WM_BUTTON::WM_BUTTON_with_attributes(
         left + 1, top + 1, left + w - 3, top + h - 3, style->colour_value(WM_STYLE_SET::BG_COLOUR),
         text, "", style->font_id, style->font_x_sz, style->font_y_sz, CLICK_NORMAL,
         BUTTON_FIXED_FRAME, 0x800F, on_click, self, 0, true, BUTTON_ON_RELEASE);
+    box = made_box.get();
     box->state_callback = box_is_active;
     box->state_argument = self;
     box->focusable = 1;
-    add_child(box, false);
+    add_child(made_box.release(), false);
 
     const int caption_left = left + w + gap;
-    caption_part = WM_BUTTON::WM_BUTTON_with_attributes(
+    std::unique_ptr<WM_BUTTON> made_caption = WM_BUTTON::WM_BUTTON_with_attributes(
         caption_left, top, caption_left - 1, top + h - 1, COLOUR_INVISIBLE, text, caption,
         style->font_id, style->font_x_sz, style->font_y_sz, CLICK_NORMAL,
         BUTTON_CAPTION_LEFT | BUTTON_FIXED_FRAME, 0, on_click, self, 0, true, BUTTON_ON_RELEASE);
-    add_child(caption_part, false);
+    caption_part = made_caption.get();
+    add_child(made_caption.release(), false);
 
     x = static_cast<int16_t>(left);
     y = static_cast<int16_t>(top);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "platform/font.h"
 #include "platform/image.h"
@@ -141,9 +142,8 @@ WM_FLOATING_MENU::~WM_FLOATING_MENU()
     WM_DIALOG::hide(false, false);
     set_keyboard_navigation(false);
     clear_items();
-    delete up_arrow;
-    delete down_arrow;
-    up_arrow = down_arrow = nullptr;
+    up_arrow.reset();
+    down_arrow.reset();
     release_key_buffer();
 }
 
@@ -161,14 +161,14 @@ WM_BUTTON *WM_FLOATING_MENU::add_item(const char *caption, WM_CALLBACK callback,
         add_separator();
     int x1, y1, x2, y2;
     grid->get_template_cell_rect(&x1, &y1, &x2, &y2);
-    auto *button = new WM_BUTTON(data, callback, x1, y1, x2, y2, style_for_item(item_counter & 1),
-                                 caption, nullptr, value, BUTTON_ON_RELEASE);
-    button->sticky_hover = true;
-    button->focusable = keyboard_navigation_on;
-    if (!grid->set_cell(0, row_count, button)) {
-        delete button;
+    auto made = std::make_unique<WM_BUTTON>(data, callback, x1, y1, x2, y2,
+                                            style_for_item(item_counter & 1), caption, nullptr,
+                                            value, BUTTON_ON_RELEASE);
+    made->sticky_hover = true;
+    made->focusable = keyboard_navigation_on;
+    if (!grid->set_cell(0, row_count, made.get()))
         return nullptr;
-    }
+    WM_BUTTON *button = made.release();   // the grid's now
     ++row_count;
     ++item_counter;
     layout_items();
@@ -184,18 +184,18 @@ WM_MENU *WM_FLOATING_MENU::add_submenu(const char *caption, bool separator_befor
     int x1, y1, x2, y2;
     grid->get_template_cell_rect(&x1, &y1, &x2, &y2);
     const bool odd = (item_counter & 1) != 0;
-    auto *menu = new WM_MENU(x1, y1, x2, y2, style_for_item(odd), caption, 3,
-                             submenu_popup_style ? submenu_popup_style : &popup_style,
-                             style_for_item(odd), style_for_item(!odd), separator_style.get(),
-                             up_arrow_style.get(), down_arrow_style.get(), nullptr);
-    menu->parent = owner ? static_cast<WM_SCREEN_OBJECT *>(owner) : this;
-    menu->click_behaviour = CLICK_AUTO_ACTIVATE;
-    menu->callback_mode = BUTTON_ON_PRESS;   // pointing at it presses it
-    menu->focusable = 0;
-    if (!grid->set_cell(0, row_count, menu)) {
-        delete menu;
+    auto made = std::make_unique<WM_MENU>(
+        x1, y1, x2, y2, style_for_item(odd), caption, 3,
+        submenu_popup_style ? submenu_popup_style : &popup_style, style_for_item(odd),
+        style_for_item(!odd), separator_style.get(), up_arrow_style.get(),
+        down_arrow_style.get(), nullptr);
+    made->parent = owner ? static_cast<WM_SCREEN_OBJECT *>(owner) : this;
+    made->click_behaviour = CLICK_AUTO_ACTIVATE;
+    made->callback_mode = BUTTON_ON_PRESS;   // pointing at it presses it
+    made->focusable = 0;
+    if (!grid->set_cell(0, row_count, made.get()))
         return nullptr;
-    }
+    WM_MENU *menu = made.release();   // the grid's now
     ++row_count;
     ++item_counter;
     if (WM_FLOATING_MENU *popup = menu->get_popup()) {
@@ -212,10 +212,10 @@ void WM_FLOATING_MENU::add_separator()
     if (!grid)
         return;
     const int saved_height = grid->get_row_height();
-    WM_SCRIPT *script;
+    std::unique_ptr<WM_SCRIPT> script;
     int separator_height = 3;
     if (separator_style) {
-        script = new WM_SCRIPT(separator_style.get(), 0, 0, 10, 2, "");
+        script = std::make_unique<WM_SCRIPT>(separator_style.get(), 0, 0, 10, 2, "");
         const FRAME_IMAGE_SET &frame = script->background_image;
         int sum = 0;
         for (int slot : {FRAME_IMAGE_SET::TOP_MID, FRAME_IMAGE_SET::MID, FRAME_IMAGE_SET::BOTTOM_MID})
@@ -223,15 +223,15 @@ void WM_FLOATING_MENU::add_separator()
                 sum += piece->height;
         separator_height = sum > 0 ? sum : WM_STYLE_SET_METRICS::get_row_height(*separator_style);
     } else {
-        script = new WM_SCRIPT(nullptr, 0, 0, 10, 2, "");
+        script = std::make_unique<WM_SCRIPT>(nullptr, 0, 0, 10, 2, "");
         script->background_colour = grid_style.colours[WM_STYLE_SET::BG_COLOUR];
         script->text_colour = script->background_colour;
     }
     grid->set_row_height(separator_height);
-    if (!grid->set_cell(0, row_count, script))
-        delete script;
-    else
+    if (grid->set_cell(0, row_count, script.get())) {
+        script.release();   // the grid's now
         ++row_count;
+    }
     grid->set_row_height(saved_height);
 }
 
@@ -240,9 +240,9 @@ WM_BUTTON *WM_FLOATING_MENU::get_item(int index) const
     if (!grid || index < 0 || index >= row_count)
         return nullptr;
     WM_SCREEN_OBJECT *object = grid->get_cell_object(index, 0);
-    if (up_arrow && index == up_arrow_row && object == up_arrow)
+    if (up_arrow && index == up_arrow_row && object == up_arrow.get())
         object = stashed_up;
-    if (down_arrow && index == down_arrow_row && object == down_arrow)
+    if (down_arrow && index == down_arrow_row && object == down_arrow.get())
         object = stashed_down;
     if (!object || !(object->flags & WMF_BUTTON) || (object->flags & WMF_MENU))
         return nullptr;
@@ -315,9 +315,9 @@ void WM_FLOATING_MENU::layout_items()
     }
     for (int r = 0; r < row_count; ++r) {
         WM_SCREEN_OBJECT *object = grid->get_cell_object(r, 0);
-        if (object == up_arrow)
+        if (object == up_arrow.get())
             object = stashed_up;
-        else if (object == down_arrow)
+        else if (object == down_arrow.get())
             object = stashed_down;
         if (object)
             menu_width = std::max(menu_width, item_width_need(object));
@@ -383,14 +383,18 @@ void WM_FLOATING_MENU::remove_scroll_arrows()
         return;
     if (up_arrow && up_arrow_row >= 0) {
         if (GRID_ROW *row = grid->get_row(up_arrow_row))
-            if (!row->cells.empty() && row->cells[0] == up_arrow)
-                row->cells[0] = stashed_up;
+            if (!row->cells.empty() && row->cells[0].get() == up_arrow.get()) {
+                row->cells[0].release();   // the arrow is the menu's again
+                row->cells[0].reset(stashed_up);
+            }
         up_arrow->hide(false, false);
     }
     if (down_arrow && down_arrow_row >= 0) {
         if (GRID_ROW *row = grid->get_row(down_arrow_row))
-            if (!row->cells.empty() && row->cells[0] == down_arrow)
-                row->cells[0] = stashed_down;
+            if (!row->cells.empty() && row->cells[0].get() == down_arrow.get()) {
+                row->cells[0].release();
+                row->cells[0].reset(stashed_down);
+            }
         down_arrow->hide(false, false);
     }
     up_arrow_row = down_arrow_row = -1;
@@ -420,9 +424,9 @@ void WM_FLOATING_MENU::scroll_by_arrow(bool up)
     }
     layout_items();
     if (up && hidden_item_count == 0 && up_arrow)
-        clear_button_state(up_arrow);
+        clear_button_state(up_arrow.get());
     if (!up && grid->scroll_value() == 0 && down_arrow)
-        clear_button_state(down_arrow);
+        clear_button_state(down_arrow.get());
 }
 
 void WM_FLOATING_MENU::update_scroll_arrows()
@@ -433,10 +437,10 @@ void WM_FLOATING_MENU::update_scroll_arrows()
     const bool hide_text = (item_style.extended_flags & SSEF_FM_HIDE_SCROLLING_ARROWS) != 0;
     auto make_arrow = [&](bool up) {
         const WM_STYLE_SET *style = up ? up_arrow_style.get() : down_arrow_style.get();
-        auto *arrow = new WM_BUTTON(reinterpret_cast<intptr_t>(this), &WM_FLOATING_MENU::arrow_callback,
-                                    0, 0, 9, 9, style ? style : &item_style,
-                                    hide_text ? "" : (up ? "^" : "v"), nullptr, up ? 1 : 0,
-                                    BUTTON_ON_PRESS);
+        auto arrow = std::make_unique<WM_BUTTON>(
+            reinterpret_cast<intptr_t>(this), &WM_FLOATING_MENU::arrow_callback, 0, 0, 9, 9,
+            style ? style : &item_style, hide_text ? "" : (up ? "^" : "v"), nullptr, up ? 1 : 0,
+            BUTTON_ON_PRESS);
         arrow->click_behaviour = CLICK_AUTO_ACTIVATE;
         arrow->focusable = keyboard_navigation_on;
         arrow->set_input_level(input_level);
@@ -446,8 +450,10 @@ void WM_FLOATING_MENU::update_scroll_arrows()
         GRID_ROW *r = grid->get_row(row);
         if (!r || r->cells.empty())
             return false;
-        *stash = r->cells[0];
-        r->cells[0] = arrow;
+        // The arrow stands in for the cell's object, which waits in the
+        // stash; remove_scroll_arrows swaps them back before any clear.
+        *stash = r->cells[0].release();
+        r->cells[0].reset(arrow);
         if (*stash) {
             arrow->resize((*stash)->width, (*stash)->height, false);
             arrow->move_to((*stash)->x, (*stash)->y);
@@ -459,13 +465,13 @@ void WM_FLOATING_MENU::update_scroll_arrows()
     if (hidden_item_count > 0) {
         if (!up_arrow)
             up_arrow = make_arrow(true);
-        if (place(up_arrow, hidden_item_count, &stashed_up))
+        if (place(up_arrow.get(), hidden_item_count, &stashed_up))
             up_arrow_row = hidden_item_count;
     }
     if (grid->scroll_value() != 0 && last_shown_item >= 0 && last_shown_item != up_arrow_row) {
         if (!down_arrow)
             down_arrow = make_arrow(false);
-        if (place(down_arrow, last_shown_item, &stashed_down))
+        if (place(down_arrow.get(), last_shown_item, &stashed_down))
             down_arrow_row = last_shown_item;
     }
 }
@@ -650,8 +656,8 @@ bool WM_FLOATING_MENU::handle_keys()
         return true;
     }
     WM_SCREEN_OBJECT *focused = wm_toolkit.focused_object;
-    if (focused && (focused == up_arrow || focused == down_arrow)) {
-        scroll_by_arrow(focused == up_arrow);
+    if (focused && (focused == up_arrow.get() || focused == down_arrow.get())) {
+        scroll_by_arrow(focused == up_arrow.get());
         return false;
     }
     const int r = focused_row();
@@ -771,7 +777,7 @@ int WM_FLOATING_MENU::monitor()
                 WM_SCREEN_OBJECT *object = grid->get_cell_object(r, 0);
                 if (!object || (object->flags & WMF_MENU) || !(object->flags & WMF_BUTTON))
                     continue;
-                            if (object == up_arrow || object == down_arrow)
+                            if (object == up_arrow.get() || object == down_arrow.get())
                     continue;
                 if (object->point_in_rect(mouse_x, mouse_y)) {
                     choose_item();

@@ -69,8 +69,8 @@ public:
     int get_row_count() const { return row_count; }
     int get_hidden_item_count() const { return hidden_item_count; }
     int get_last_shown_item() const { return last_shown_item; }
-    WM_BUTTON *get_up_arrow() const { return up_arrow; }
-    WM_BUTTON *get_down_arrow() const { return down_arrow; }
+    WM_BUTTON *get_up_arrow() const { return up_arrow.get(); }
+    WM_BUTTON *get_down_arrow() const { return down_arrow.get(); }
     const std::string &get_type_ahead() const { return type_ahead; }
 
     int16_t requested_item_width = 0;
@@ -112,8 +112,9 @@ private:
     uint8_t shortcut_held = 0;
     WM_SCREEN_OBJECT *stashed_up = nullptr;    // item covered by the up arrow
     WM_SCREEN_OBJECT *stashed_down = nullptr;  // item covered by the down arrow
-    WM_BUTTON *up_arrow = nullptr;   // owned while not in a cell
-    WM_BUTTON *down_arrow = nullptr;
+    // The menu's own; lent to a cell while shown (update_scroll_arrows).
+    std::unique_ptr<WM_BUTTON> up_arrow;
+    std::unique_ptr<WM_BUTTON> down_arrow;
     int16_t up_arrow_row = -1, down_arrow_row = -1;
     uint64_t type_ahead_ms = 0;
     std::string type_ahead;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/image.h"
 #include "ui/toolkit/dirty_rects.h"
@@ -100,11 +102,12 @@ WM_GRID::WM_GRID(int x1, int y1, int x2, int y2, int height_of_rows, int columns
     set_row_height(height_of_rows);
 }
 
-WM_GRID *WM_GRID::WM_GRID_simple(const WM_STYLE_SET *style, int x1, int y1, int x2, int y2,
+std::unique_ptr<WM_GRID> WM_GRID::WM_GRID_simple(const WM_STYLE_SET *style, int x1, int y1, int x2, int y2,
                                  int columns, const int16_t *weights, int per_view,
                                  const WM_STYLE_SET *bar_style)
 {
-    auto *grid = new WM_GRID();
+    // The bare constructor is private, so make_unique cannot call it.
+    std::unique_ptr<WM_GRID> grid(new WM_GRID());
     grid->visible = grid->show_pending = style ? style->visible : 1;
     grid->init(style, bar_style, x1, y1, x2, y2, columns, weights);
     grid->rows_per_view = static_cast<uint16_t>(per_view < 1 ? 1 : per_view);
@@ -262,12 +265,13 @@ WM_SCREEN_OBJECT *WM_GRID::set_cell(int column, int row, WM_SCREEN_OBJECT *objec
     GRID_ROW *target = rows[static_cast<size_t>(row)].get();
     if (column < 0 || column >= target->cell_count)
         return nullptr;
-    WM_SCREEN_OBJECT *&slot = target->cells[static_cast<size_t>(column)];
-    if (slot && slot != object) {
-        slot->hide(false, false);
-        delete slot;
+    std::unique_ptr<WM_SCREEN_OBJECT> &slot = target->cells[static_cast<size_t>(column)];
+    if (slot.get() != object) {
+        if (slot)
+            slot->hide(false, false);
+        slot.reset();
+        slot.reset(object);
     }
-    slot = object;
     return object;
 }
 
@@ -276,7 +280,7 @@ void WM_GRID::replace_cells()
     for (int32_t r = 0; r < row_count; ++r) {
         GRID_ROW *row = rows[static_cast<size_t>(r)].get();
         for (int c = 0; c < row->cell_count; ++c) {
-            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)];
+            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)].get();
             if (!object)
                 continue;
             int x1, y1, x2, y2;
@@ -329,7 +333,7 @@ void WM_GRID::clear_first_cell(int row)
     if (!r || r->cells.empty() || !r->cells[0])
         return;
     r->cells[0]->hide(false, false);
-    r->cells[0] = nullptr;
+    r->cells[0].release();   // the caller keeps it
 }
 
 int WM_GRID::get_row_cell_count(int row) const
@@ -341,13 +345,14 @@ int WM_GRID::get_row_cell_count(int row) const
 void WM_GRID::remove_child(WM_SCREEN_OBJECT *child, bool delete_it, bool relative)
 {
     for (auto &row : rows) {
-        for (WM_SCREEN_OBJECT *&object : row->cells) {
-            if (object != child || !child)
+        for (std::unique_ptr<WM_SCREEN_OBJECT> &object : row->cells) {
+            if (object.get() != child || !child)
                 continue;
             child->hide(false, false);
             if (delete_it)
-                delete child;
-            object = nullptr;
+                object.reset();
+            else
+                object.release();   // the caller keeps it
             return;
         }
     }
@@ -454,10 +459,10 @@ void WM_GRID::remove_leading_rows(int n)
             set_cell(-1, static_cast<int>(i), nullptr);
         }
         for (int c = 0; c < columns; ++c) {
-            WM_SCREEN_OBJECT *object = old_row->cells[static_cast<size_t>(c)];
-            old_row->cells[static_cast<size_t>(c)] = nullptr;
-            if (!set_cell(c, static_cast<int>(i), object))
-                delete object;
+            std::unique_ptr<WM_SCREEN_OBJECT> object =
+                std::move(old_row->cells[static_cast<size_t>(c)]);
+            if (set_cell(c, static_cast<int>(i), object.get()))
+                object.release();   // placed again
         }
         if (GRID_ROW *placed = get_row(static_cast<int>(i)))
             placed->selected = old_row->selected;
@@ -629,7 +634,7 @@ bool WM_GRID::find_focused_cell(int *column, int *row, bool all_rows) const
             continue;
         const GRID_ROW *gr = rows[static_cast<size_t>(r)].get();
         for (int c = 0; c < gr->cell_count; ++c) {
-            if (gr->cells[static_cast<size_t>(c)] == focused) {
+            if (gr->cells[static_cast<size_t>(c)].get() == focused) {
                 *column = c;
                 *row = r;
                 return true;

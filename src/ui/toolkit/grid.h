@@ -74,7 +74,7 @@ public:
             const WM_STYLE_SET *scroll_bar_style, WM_CALLBACK callback = nullptr,
             intptr_t data = 0);
     // Rows per view (at least 1) decides the row height.
-    static WM_GRID *WM_GRID_simple(const WM_STYLE_SET *cell_style, int x1, int y1, int x2,
+    static std::unique_ptr<WM_GRID> WM_GRID_simple(const WM_STYLE_SET *cell_style, int x1, int y1, int x2,
                                    int y2, int column_count, const int16_t *column_weights,
                                    int rows_per_view, const WM_STYLE_SET *scroll_bar_style);
     ~WM_GRID() override;

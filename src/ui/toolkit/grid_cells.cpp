@@ -38,10 +38,10 @@ WM_BUTTON *WM_GRID::set_cell_image_button(int column, int row, const char *capti
 {
     int x1, y1, x2, y2;
     get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-    std::unique_ptr<WM_BUTTON> button(WM_BUTTON::WM_BUTTON_with_attributes(
+    std::unique_ptr<WM_BUTTON> button = WM_BUTTON::WM_BUTTON_with_attributes(
         x1, y1, x2, y2, background_colour, text_colour, caption, cell_style.font_id,
         cell_style.font_x_sz, cell_style.font_y_sz, CLICK_NORMAL, button_flags, 0, callback, data,
-        extra_word, true, BUTTON_ON_PRESS | BUTTON_ON_RELEASE));
+        extra_word, true, BUTTON_ON_PRESS | BUTTON_ON_RELEASE);
     if (!button)
         return nullptr;
     if (button->visible)

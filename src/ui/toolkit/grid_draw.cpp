@@ -304,7 +304,7 @@ void WM_GRID::lay_out()
         if (!slot.is_real)
             return;
         for (int c = 0; c < row->cell_count; ++c) {
-            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)];
+            WM_SCREEN_OBJECT *object = row->cells[static_cast<size_t>(c)].get();
             if (!object)
                 continue;
             int top, bottom, left, right;

@@ -36,7 +36,8 @@ void GRID_ROW::set_columns(int column_count, int width, const int16_t *column_we
         return;
     const size_t count = static_cast<size_t>(column_count);
     if (cells.size() != count) {
-        cells.assign(count, nullptr);
+        cells.clear();
+        cells.resize(count);
         left_edges.assign(count, 0);
         left_edges_scrolling.assign(count, 0);
         right_edges.assign(count, 0);
@@ -114,17 +115,13 @@ void GRID_ROW::get_cell_bounds(int column, bool with_scroll_bar, int *top, int *
 int GRID_ROW::used_cell_count() const
 {
     int used = 0;
-    for (WM_SCREEN_OBJECT *object : cells)
+    for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : cells)
         used += object != nullptr;
     return used;
 }
 
 void GRID_ROW::clear()
 {
-    for (WM_SCREEN_OBJECT *&object : cells) {
-        delete object;
-        object = nullptr;
-    }
     cells.clear();
     left_edges.clear();
     left_edges_scrolling.clear();

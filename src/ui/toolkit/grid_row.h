@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class WM_SCREEN_OBJECT;
+#include "ui/toolkit/screen_object.h"
 class WM_STYLE_SET;
 
 // A style gap that reads -1 counts as 0 in row computations.
@@ -40,12 +41,12 @@ public:
     int32_t top_offset(int y_spacing) const { return bottom_offset - height - y_spacing; }
     WM_SCREEN_OBJECT *cell(int column) const
     {
-        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[column] : nullptr;
+        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[column].get() : nullptr;
     }
     int used_cell_count() const;
 
     uint8_t selected = 0;
-    std::vector<WM_SCREEN_OBJECT *> cells;   // owned; null for an empty cell
+    std::vector<std::unique_ptr<WM_SCREEN_OBJECT>> cells;   // null for an empty cell
     int16_t cell_count = 0;
     int16_t height = 0;        // without y_spacing
     int16_t text_top = 0;

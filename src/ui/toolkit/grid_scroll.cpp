@@ -148,7 +148,7 @@ WM_SCREEN_OBJECT *WM_GRID::find_neighbour_cell(int direction, int row, int colum
             return nullptr;
         *out_column = c;
         *out_row = r;
-        WM_SCREEN_OBJECT *object = gr->cells[static_cast<size_t>(c)];
+        WM_SCREEN_OBJECT *object = gr->cells[static_cast<size_t>(c)].get();
         if (!object || !object->visible)
             continue;
         if (focusable_only && !object->can_focus())
@@ -233,7 +233,7 @@ int WM_GRID::monitor_row_cells(int row, int *answer)
         return 0;
     const int bottom_edge = y + height - cell_style.border_bottom_gap - 1;
     const int inner = inner_height();
-    for (WM_SCREEN_OBJECT *object : r->cells) {
+    for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : r->cells) {
         if (*answer != 0)
             break;
         if (!object || !object->visible)
@@ -304,7 +304,7 @@ int WM_GRID::update(bool dialog_mode)
     if (answer == 0 && scroll_bar)
         answer = scroll_bar->update(dialog_mode);
     auto update_row = [&](int r) {
-        for (WM_SCREEN_OBJECT *object : rows[static_cast<size_t>(r)]->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[static_cast<size_t>(r)]->cells)
             if (answer == 0 && object)
                 answer = object->update(dialog_mode);
     };
@@ -326,7 +326,7 @@ WM_SCREEN_OBJECT *WM_GRID::object_at_point(int px, int py)
         if (WM_SCREEN_OBJECT *hit = scroll_bar->object_at_point(px, py))
             found = hit;
     auto test_row = [&](int r) {
-        for (WM_SCREEN_OBJECT *object : rows[static_cast<size_t>(r)]->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[static_cast<size_t>(r)]->cells)
             if (object)
                 if (WM_SCREEN_OBJECT *hit = object->object_at_point(px, py))
                     found = hit;
@@ -344,7 +344,7 @@ void WM_GRID::move_to(int new_x, int new_y)
         return;
     const int dx = new_x - x, dy = new_y - y;
     for (auto &row : rows)
-        for (WM_SCREEN_OBJECT *object : row->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : row->cells)
             if (object)
                 object->move_to(object->x + dx, object->y + dy);
     if (scroll_bar)
@@ -390,7 +390,7 @@ void WM_GRID::set_input_level(int16_t level)
     if (scroll_bar)
         scroll_bar->set_input_level(level);
     for (auto &row : rows)
-        for (WM_SCREEN_OBJECT *object : row->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : row->cells)
             if (object)
                 object->set_input_level(level);
 }
@@ -422,7 +422,7 @@ void WM_GRID::render()
     }
     const bool header = header_is_fixed() && first_shown_row > 0;
     if (header)
-        for (WM_SCREEN_OBJECT *object : rows[0]->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[0]->cells)
             if (object)
                 object->render();
     const int16_t saved[4] = {image->clip_left, image->clip_top, image->clip_right, image->clip_bottom};
@@ -434,7 +434,7 @@ void WM_GRID::render()
         // Row 0 is drawn as the header; the row it stands in for is covered.
         if (header_is_fixed() && (r == 0 || (header && r == first_shown_row)))
             continue;
-        for (WM_SCREEN_OBJECT *object : rows[static_cast<size_t>(r)]->cells)
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[static_cast<size_t>(r)]->cells)
             if (object)
                 object->render();
     }
@@ -458,11 +458,11 @@ void WM_GRID::render()
 WM_SCREEN_OBJECT *WM_GRID::get_focus_cell(int32_t index)
 {
     for (int32_t r = first_shown_row; r <= last_shown_row && r < row_count; ++r) {
-        for (WM_SCREEN_OBJECT *object : rows[static_cast<size_t>(r)]->cells) {
+        for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[static_cast<size_t>(r)]->cells) {
             if (!object)
                 continue;
             if (index == 0)
-                return object;
+                return object.get();
             --index;
         }
     }

@@ -23,7 +23,7 @@ WM_LIST_BOX::WM_LIST_BOX(const WM_STYLE_SET *item_style, const WM_STYLE_SET *pop
     init_list_mode();
 }
 
-WM_LIST_BOX *WM_LIST_BOX::WM_LIST_BOX_styled(const WM_STYLE_SET *button_style,
+std::unique_ptr<WM_LIST_BOX> WM_LIST_BOX::WM_LIST_BOX_styled(const WM_STYLE_SET *button_style,
                                              const WM_STYLE_SET *popup_style,
                                              const WM_STYLE_SET *item_style,
                                              const WM_STYLE_SET *alternate_item_style,
@@ -31,8 +31,9 @@ WM_LIST_BOX *WM_LIST_BOX::WM_LIST_BOX_styled(const WM_STYLE_SET *button_style,
                                              const WM_STYLE_SET *down_arrow_style, int right,
                                              int bottom, WM_CALLBACK callback, intptr_t data)
 {
-    return new WM_LIST_BOX(item_style, popup_style, button_style, 0, 0, right, bottom, callback,
-                           data, 0, alternate_item_style, up_arrow_style, down_arrow_style);
+    return std::make_unique<WM_LIST_BOX>(item_style, popup_style, button_style, 0, 0, right,
+                                         bottom, callback, data, 0, alternate_item_style,
+                                         up_arrow_style, down_arrow_style);
 }
 
 WM_LIST_BOX::~WM_LIST_BOX() = default;

@@ -38,7 +38,7 @@ WM_MENU::WM_MENU(int left, int top, int right, int bottom, const WM_STYLE_SET *b
         y_gap = static_cast<int16_t>(gap0(button_style->y_spacing));
     }
     if (!item_style && popup_style) {
-        made_item_style = new WM_STYLE_SET();
+        made_item_style = std::make_unique<WM_STYLE_SET>();
         for (int c : {WM_STYLE_SET::FG_COLOUR, WM_STYLE_SET::BG_COLOUR, WM_STYLE_SET::HIGHLIGHT_COLOUR,
                       WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR})
             made_item_style->colours[c] = popup_style->colours[c];
@@ -47,15 +47,15 @@ WM_MENU::WM_MENU(int left, int top, int right, int bottom, const WM_STYLE_SET *b
         made_item_style->font_y_sz = popup_style->font_y_sz;
         made_item_style->drawing_flags = SSF_LEFT_JUSTIFY_TEXT;
         made_item_style->extended_flags = 0x40;   // auto depress
-        item_style = made_item_style;
+        item_style = made_item_style.get();
     }
     WM_DIALOG_SETTINGS settings;
     if (dialog_settings)
         settings = *dialog_settings;
     settings.close_on_outside_click = false;
-    popup = new WM_FLOATING_MENU(popup_style, nullptr, x, y, popup_style, item_style,
-                                 alternate_item_style, false, true, separator_style,
-                                 up_arrow_style, down_arrow_style, &settings);
+    popup = std::make_unique<WM_FLOATING_MENU>(popup_style, nullptr, x, y, popup_style, item_style,
+                                               alternate_item_style, false, true, separator_style,
+                                               up_arrow_style, down_arrow_style, &settings);
     popup->owner = this;
     popup->requested_item_width = static_cast<int16_t>(requested_width_for_popup());
     click_behaviour = menu_mode == 2 ? CLICK_AUTO_ACTIVATE : CLICK_NORMAL;
@@ -69,14 +69,12 @@ WM_MENU::~WM_MENU()
 {
     unlink();
     if (popup) {
-        if (is_on_dialog_stack(popup)) {
-            invalidate(popup);
-            remove_dialog_from_screen(nullptr, popup, false);
+        if (is_on_dialog_stack(popup.get())) {
+            invalidate(popup.get());
+            remove_dialog_from_screen(nullptr, popup.get(), false);
         }
-        delete popup;
-        popup = nullptr;
+        popup.reset();
     }
-    delete made_item_style;
 }
 
 int WM_MENU::requested_width_for_popup() const
@@ -237,8 +235,8 @@ void WM_MENU::open()
 {
     if (before_open)
         before_open(this, before_open_first, before_open_second);
-    if (!is_on_dialog_stack(popup))
-        add_dialog_to_screen(popup, this, false);
+    if (!is_on_dialog_stack(popup.get()))
+        add_dialog_to_screen(popup.get(), this, false);
     popup->reset_items();
     popup->show(true);
     position_popup();
@@ -248,9 +246,9 @@ void WM_MENU::open()
 int WM_MENU::open_callback(WM_SCREEN_OBJECT * /*source*/, intptr_t data, intptr_t /*extra*/)
 {
     auto *menu = reinterpret_cast<WM_MENU *>(data);
-    if (!menu || !menu->popup)
+    if (!menu || !menu->popup.get())
         return 0;
-    if (is_on_dialog_stack(menu->popup) && menu->popup->visible) {
+    if (is_on_dialog_stack(menu->popup.get()) && menu->popup->visible) {
         menu->popup->close_menu();
         return 0;
     }
@@ -268,7 +266,7 @@ void WM_MENU::hide(bool dialogs, bool children)
 int WM_MENU::monitor()
 {
     if (popup_open && popup && !popup->visible) {
-        if (is_on_dialog_stack(popup)) {
+        if (is_on_dialog_stack(popup.get())) {
             invalidate(this);
             popup->set_input_level(input_level < -1 ? static_cast<int16_t>(-input_level - 2) : 0);
         }
@@ -284,7 +282,7 @@ int WM_MENU::update(bool dialog_mode)
     const int code = WM_BUTTON::update(dialog_mode);
     if (code != 0)
         return code;
-    if (!popup_open || !popup || !popup->visible || dialog_is_animating(popup))
+    if (!popup_open || !popup || !popup->visible || dialog_is_animating(popup.get()))
         return 0;
     if (contains_point_or_popup(mouse_x, mouse_y))
         return 0;
@@ -299,8 +297,8 @@ int WM_MENU::update(bool dialog_mode)
             other->before_open(other, other->before_open_first, other->before_open_second);
         other->popup->hide(false, false);
         other->popup->no_animation_once = 1;
-        if (!is_on_dialog_stack(other->popup))
-            add_dialog_to_screen(other->popup, other, false);
+        if (!is_on_dialog_stack(other->popup.get()))
+            add_dialog_to_screen(other->popup.get(), other, false);
         other->popup->reset_items();
         other->popup->show(true);
         other->popup_open = 1;
@@ -338,7 +336,7 @@ void WM_MENU::resize(int new_width, int new_height, bool children_too)
 
 void WM_MENU::set_input_level(int16_t level)
 {
-    if (popup && !is_on_dialog_stack(popup))
+    if (popup && !is_on_dialog_stack(popup.get()))
         popup->set_input_level(level);
     WM_BUTTON::set_input_level(level);
 }

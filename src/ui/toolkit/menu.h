@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/dialog.h"
@@ -43,7 +44,7 @@ public:
     void unlink();
     WM_MENU *find_in_ring(int px, int py);
     bool contains_point_or_popup(int px, int py);
-    WM_FLOATING_MENU *get_popup() const { return popup; }
+    WM_FLOATING_MENU *get_popup() const { return popup.get(); }
     bool is_popup_open() const { return popup_open != 0; }
     static int open_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t extra);
 
@@ -69,9 +70,9 @@ protected:
     void clear_state();
     int requested_width_for_popup() const;
 
-    WM_FLOATING_MENU *popup = nullptr;   // owned
+    std::unique_ptr<WM_FLOATING_MENU> popup;
     uint8_t popup_open = 0;
-    WM_STYLE_SET *made_item_style = nullptr;   // owned, when none was given
+    std::unique_ptr<WM_STYLE_SET> made_item_style;   // when none was given
 };
 
 using WM_LIST_BOX_CALLBACK = int (*)(WM_SCREEN_OBJECT *box, intptr_t data, intptr_t extra);
@@ -84,7 +85,7 @@ public:
                 const WM_STYLE_SET *alternate_item_style = nullptr,
                 const WM_STYLE_SET *up_arrow_style = nullptr,
                 const WM_STYLE_SET *down_arrow_style = nullptr);
-    static WM_LIST_BOX *WM_LIST_BOX_styled(const WM_STYLE_SET *button_style,
+    static std::unique_ptr<WM_LIST_BOX> WM_LIST_BOX_styled(const WM_STYLE_SET *button_style,
                                            const WM_STYLE_SET *popup_style,
                                            const WM_STYLE_SET *item_style,
                                            const WM_STYLE_SET *alternate_item_style,

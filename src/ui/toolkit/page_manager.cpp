@@ -9,6 +9,7 @@
 #include "platform/platform_clock.h"
 #include "platform/platform_error.h"
 #include "platform/sound.h"
+#include "platform/try_allocate.h"
 #include "ui/toolkit/cursor_shape.h"
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/dirty_rects.h"
@@ -47,7 +48,7 @@ PAGE_MANAGER::PAGE_MANAGER()
 {
     if (wm_toolkit.page_manager)
         report_platform_error(PLATFORM_ERROR_SECOND_PAGE_MANAGER);
-    areas.reset(new (std::nothrow) PAGE_AREA[PAGE_AREA_COUNT]);
+    areas = try_make_array<PAGE_AREA>(PAGE_AREA_COUNT);
     if (!areas)
         report_platform_error(PLATFORM_ERROR_PAGE_AREAS);
     area_count = PAGE_AREA_COUNT;
@@ -335,4 +336,10 @@ void page_manager_teardown()
 {
     if (wm_toolkit.page_manager)
         wm_toolkit.page_manager->teardown();
+}
+
+const WM_SCREEN_OBJECT *current_area_root()
+{
+    const PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    return manager && manager->current_area ? manager->current_area->root.get() : nullptr;
 }

@@ -9,7 +9,6 @@
 #include "platform/platform_clock.h"
 #include "platform/sound.h"
 #include "ui/toolkit/dirty_rects.h"
-#include "ui/toolkit/page_manager.h"
 
 WM_TOOLKIT_STATE wm_toolkit;
 
@@ -110,9 +109,9 @@ void WM_SCREEN_OBJECT::hide(bool dialogs, bool hide_children)
 
 bool WM_SCREEN_OBJECT::touches_current_area()
 {
-    if (input_level < 0 || !wm_toolkit.page_manager || !wm_toolkit.page_manager->current_area)
+    const WM_SCREEN_OBJECT *area = input_level < 0 ? nullptr : current_area_root();
+    if (!area)
         return true;
-    const WM_SCREEN_OBJECT *area = wm_toolkit.page_manager->current_area->root.get();
     return area->x + area->width >= x && area->y + area->height >= y && x + width >= area->x
            && y + height >= area->y;
 }

@@ -66,6 +66,10 @@ extern WM_TOOLKIT_STATE wm_toolkit;
 // Back to the state at load (tests); deletes nothing.
 void reset_toolkit_state();
 
+// The root of the page manager's current area; null without a manager or
+// an area (page_manager.cpp, so objects need not see the manager).
+const WM_SCREEN_OBJECT *current_area_root();
+
 class WM_SCREEN_OBJECT {
 public:
     WM_SCREEN_OBJECT(bool is_visible = true, WM_CALLBACK owner_callback = nullptr,

@@ -6,11 +6,23 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "platform/platform_error.h"
 #include "ui/toolkit/image_cache.h"
 
 WM_DLX_APP_INFO *current_skin = nullptr;
+
+namespace {
+
+// The skin init_current_skin made; current_skin points at it.
+std::unique_ptr<WM_DLX_APP_INFO> &skin_in_use()
+{
+    static std::unique_ptr<WM_DLX_APP_INFO> skin;
+    return skin;
+}
+
+}   // namespace
 uint16_t skin_file_version = SKIN_FILE_VERSION;
 SKIN_PROGRESS_CALLBACK skin_progress_callback = nullptr;
 int skin_progress_argument = 0;
@@ -402,11 +414,12 @@ void init_current_skin()
 {
     if (current_skin)
         report_platform_error(PLATFORM_ERROR_TWO_SKINS);
-    current_skin = new WM_DLX_APP_INFO();
+    skin_in_use() = std::make_unique<WM_DLX_APP_INFO>();
+    current_skin = skin_in_use().get();
 }
 
 void free_current_skin()
 {
-    delete current_skin;   // its destructor clears current_skin
+    skin_in_use().reset();
     current_skin = nullptr;
 }

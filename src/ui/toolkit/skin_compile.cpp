@@ -9,6 +9,7 @@
 #include "platform/config_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/platform_error.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_settings_file.h"
@@ -28,12 +29,12 @@ std::vector<ENTRY> list_entries(const std::string &path, const char *suffix)
     FOLDER folder;
     if (!folder.set_from_existing_path(path.c_str()))
         return entries;
-    FOLDER_LISTING *listing = open_folder_listing(folder, suffix, false,
-                                                  MATCH_ENDS_WITH_IGNORE_CASE, false);
+    FOLDER_LISTING_PTR listing = open_folder_listing(folder, suffix, false,
+                                                     MATCH_ENDS_WITH_IGNORE_CASE, false);
     if (!listing)
         return entries;
     FOLDER_ENTRY entry;
-    while (next_folder_entry(listing, &entry))
+    while (next_folder_entry(listing.get(), &entry))
         entries.push_back({entry.name, entry.is_folder});
     close_folder_listing(listing);
     return entries;
@@ -41,6 +42,22 @@ std::vector<ENTRY> list_entries(const std::string &path, const char *suffix)
 
 // The folder being walked; images and fonts record it in symbolic form.
 std::string skin_listing_folder;
+
+// A source file that is listed but cannot be read; the compilation fails,
+// so no skin lacking it replaces the compiled one.
+bool source_unreadable = false;
+
+// A damaged source is passed over, as it always was; one that cannot be
+// read fails the compilation.
+bool load_source(SKIN_SETTINGS_FILE *settings, const std::string &path)
+{
+    set_config_file_error(nullptr, CONFIG_ERROR_NONE);
+    if (settings->load_cached(path))
+        return true;
+    if (config_file_error_code() == CONFIG_ERROR_OPEN_FAILED)
+        source_unreadable = true;
+    return false;
+}
 
 using FILE_HANDLER = void (*)(const std::string &folder, const std::string &file,
                               WM_DLX_APP_INFO *skin);
@@ -109,7 +126,7 @@ void add_skin_style_set_entry(const std::string &folder, const std::string &file
                               WM_DLX_APP_INFO *skin)
 {
     SKIN_SETTINGS_FILE settings;
-    if (!settings.load_cached(folder + "/" + file))
+    if (!load_source(&settings, folder + "/" + file))
         return;
     call_skin_progress();
     WM_STYLE_SET *style = skin->add_style_set();
@@ -167,7 +184,9 @@ void add_settings_file_entries(const std::string &folder, const std::string &fil
         return;
     CONFIG_FILE settings = CONFIG_FILE::CONFIG_FILE_cached(location, file.c_str());
     call_skin_progress();
-    settings.for_each_entry(add, skin);
+    // A file that cannot be read fails the compile; a damaged one is passed over.
+    if (!settings.for_each_entry(add, skin) && config_file_error_code() == CONFIG_ERROR_OPEN_FAILED)
+        source_unreadable = true;
 }
 
 void add_skin_constant_entry(const std::string &folder, const std::string &file, WM_DLX_APP_INFO *skin)
@@ -217,8 +236,9 @@ void collect_skin_colour_files(const char *folder, WM_DLX_APP_INFO *skin)
     walk(folder, ".cfg", add_skin_colour_entry, skin);
 }
 
-void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback)
+bool compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback)
 {
+    source_unreadable = false;
     skin->reset();
     get_image_cache()->clear();
     skin_image_load_flags = IMAGE_LOAD_NULL_ON_FAILURE;
@@ -246,4 +266,5 @@ void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_f
             step.sort(skin);
         }
     }
+    return !source_unreadable;
 }

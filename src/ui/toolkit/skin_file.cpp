@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/data_file.h"
+#include "platform/folder.h"
 #include "platform/message.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
@@ -79,16 +81,16 @@ bool write_skin_file(const char *folder, WM_DLX_APP_INFO *skin)
     skin_file_version = saved_version;
     if (!ok)
         return false;
-    const std::string path = std::string(folder) + "/" + SKIN_FILE_NAME;
-    const std::string temporary = path + ".tmp";
-    FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
+    FOLDER target;
+    if (!target.set_from_existing_path(folder))
         return false;
-    ok = std::fwrite(device.bytes(), 1, static_cast<size_t>(device.size()), file)
-        == static_cast<size_t>(device.size());
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    const std::string temporary = std::string(SKIN_FILE_NAME) + ".tmp";
+    DATA_FILE file;
+    ok = file.open(target, temporary.c_str(), DATA_FILE_WRITE, 0)
+        && file.write(device.bytes(), device.size()) == device.size();
+    ok = file.close() && ok;
+    if (!ok || !target.move_file(temporary.c_str(), target, SKIN_FILE_NAME)) {
+        target.delete_file(temporary.c_str());
         return false;
     }
     return true;

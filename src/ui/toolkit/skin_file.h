@@ -32,8 +32,9 @@ bool write_skin_file(const char *folder, WM_DLX_APP_INFO *skin);
 
 // Resets the description and the image cache, then collects each source
 // folder that exists. fonts_fallback is used when the skin has no "fonts"
-// folder. Does not write skin.bin.
-void compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback);
+// folder. Does not write skin.bin. False when a source settings file that
+// is listed cannot be read (a damaged one is passed over).
+bool compile_skin(WM_DLX_APP_INFO *skin, const char *folder, const char *fonts_fallback);
 
 void collect_skin_font_files(const char *folder, WM_DLX_APP_INFO *skin);
 void collect_skin_style_set_files(const char *folder, WM_DLX_APP_INFO *skin);

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/debug_stream.h"
-#include "platform/global_texts.h"
+#include "platform/platform_streams.h"
 #include "support/headless_platform.h"
 #include "support/run_program.h"
 

@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/widget_fixture.h"
 #include "ui/game/game_message_boxes.h"
@@ -72,14 +73,16 @@ protected:
     {
         const std::string installed = home.path() + "/installed";
         fs::create_directories(installed + "/skins");
-        fs::copy(std::string(KVRN_SOURCE_DATA_DIR) + "/skins/default", installed + "/skins/default",
+        fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
                  fs::copy_options::recursive);
         fs::remove(installed + "/skins/default/skin.bin");
         fs::remove(installed + "/skins/default/skin_bin.cfg");
-        fs::create_directory_symlink(std::string(KVRN_SOURCE_DATA_DIR) + "/fonts",
+        fs::create_directory_symlink(source_data_folder() + "/fonts",
                                      installed + "/fonts");
-        setenv("KVRN_DATA_DIR", installed.c_str(), 1);
         WIDGET_TEST::SetUp();
+        FOLDER installed_folder;
+        ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+        set_custom_folder_root("$MYAPPDATA", installed_folder);
         close_main_window();
         SCREEN_MODE mode;
         mode.width = BOX_SCREEN_WIDTH;
@@ -112,7 +115,6 @@ protected:
         WIDGET_TEST::TearDown();
         free_current_skin();
         get_image_cache()->clear();
-        unsetenv("KVRN_DATA_DIR");
     }
 
     // A new box starts counting its frames from 0.

@@ -165,8 +165,8 @@ TEST_F(GridTest, RowsPastTheLimitAreRefusedAndStayWithTheCaller)
     grid_row_limit = 2048;
     WM_STYLE_SET style;
     make_plain(style);
+    int deleted = 0;   // before the grid, whose end deletes the kept cell
     WM_GRID grid(0, 0, 199, 99, 18, 2, nullptr, &style, &style);
-    int deleted = 0;
     auto refused = std::make_unique<COUNTED_BOX>(&deleted);
     EXPECT_EQ(grid.set_cell(0, 2048, refused.get()), nullptr);
     EXPECT_EQ(grid.set_cell(0, -1, refused.get()), nullptr);
@@ -479,6 +479,41 @@ TEST_F(GridTest, HelpersDeleteTheObjectsTheGridRefuses)
     grid.remove_leading_rows(grid.get_row_count() - 1);
     EXPECT_EQ(grid.get_row_count(), 1);
     EXPECT_EQ(grid.get_cell_object(0, 0), second);
+}
+
+TEST_F(GridTest, CellsLeaveTheGridDeletedOrHandedBack)
+{
+    WM_STYLE_SET style;
+    make_plain(style);
+    int deleted = 0;
+    {
+        WM_GRID grid(0, 0, 199, 99, 18, 2, nullptr, &style, &style);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                ASSERT_NE(grid.set_cell(c, r, new COUNTED_BOX(&deleted)), nullptr);
+
+        // Forgotten, not deleted: the caller keeps these two.
+        std::unique_ptr<WM_SCREEN_OBJECT> first(grid.get_cell_object(0, 0));
+        grid.clear_first_cell(0);
+        EXPECT_EQ(grid.get_cell_object(0, 0), nullptr);
+        std::unique_ptr<WM_SCREEN_OBJECT> taken(grid.get_cell_object(1, 1));
+        grid.remove_child(taken.get(), false, false);
+        EXPECT_EQ(grid.get_cell_object(1, 1), nullptr);
+        EXPECT_EQ(deleted, 0);
+
+        grid.remove_child(grid.get_cell_object(2, 0), true, false);
+        EXPECT_EQ(deleted, 1);
+        // Row 1's one cell goes with it; row 2 moves up with its objects.
+        WM_SCREEN_OBJECT *moving = grid.get_cell_object(2, 1);
+        grid.remove_leading_rows(1);
+        EXPECT_EQ(deleted, 2);
+        EXPECT_EQ(grid.get_cell_object(1, 1), moving);
+        EXPECT_EQ(grid.get_cell_object(1, 0), nullptr);   // the one deleted before
+        first.reset();
+        taken.reset();
+        EXPECT_EQ(deleted, 4);
+    }
+    EXPECT_EQ(deleted, 6);   // the grid deletes the rest
 }
 
 TEST_F(GridTest, RowHeightsComeFromTheStyle)

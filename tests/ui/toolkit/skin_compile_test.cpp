@@ -1,6 +1,7 @@
 // skin_compile_test.cpp - compiling a small skin: subfolders walked, records
 // named by files and keys, style sets read from their settings, fonts
-// loaded, and the image cache's stream form and rescaled copies.
+// loaded, the image cache's stream form and rescaled copies, and a compiled
+// skin that a failed file call leaves as it was.
 #include "ui/toolkit/skin_file.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/message.h"
+#include "support/file_contents.h"
+#include "support/file_faults.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
+#include "support/truncation.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
 
@@ -173,11 +177,12 @@ TEST_F(SkinCompileTest, ImageCacheSharesRescalesAndStreams)
     ASSERT_EQ(back.entry_count(), 1);   // rescaled copies and misses are not written
     EXPECT_EQ(back.entry(0)->file_name, "dot.png");
     EXPECT_NE(back.get_image(images.c_str(), "dot.png", IMAGE_LOAD_CACHE_ONLY), nullptr);
-    for (int32_t cut = 0; cut < stream.size(); cut += 97) {
-        MESSAGE part(stream.bytes(), cut);
+    const auto reads = [&](size_t cut) {
+        MESSAGE part(stream.bytes(), static_cast<int32_t>(cut));
         IMAGE_CACHE damaged;
-        EXPECT_FALSE(damaged.get_from_data_device(&part)) << cut;
-    }
+        return damaged.get_from_data_device(&part);
+    };
+    EXPECT_EQ(first_cut_that_reads(static_cast<size_t>(stream.size()), reads, 97), -1);
 
     // In use while cleared: dropped when the last user lets go.
     cache.clear();
@@ -186,4 +191,42 @@ TEST_F(SkinCompileTest, ImageCacheSharesRescalesAndStreams)
     for (IMAGE *image : {slot, shared, own, unchanged})
         cache.release_image(image);
     EXPECT_EQ(cache.entry_count(), 0);
+}
+
+// Fonts and images are left out: a font or image that cannot be read is
+// passed over as a damaged one is, so only the settings sources and
+// skin.bin carry the promise.
+TEST_F(SkinCompileTest, EveryFailedFileCallKeepsTheCompiledSkin)
+{
+    const std::string skin_folder = home.path() + "/faults";
+    write_text(skin_folder + "/style_sets/a.ss", "name\n\tbutton\nfg_colour\n\t#FF102030\n");
+    write_text(skin_folder + "/style_sets/deeper/b.ss", "fg_colour\n\t#FF000000\n");
+    write_text(skin_folder + "/constants/sizes.cfg", "UPPER_AREA_HEIGHT\n\t24\nWORD\n\tabc\n");
+    write_text(skin_folder + "/colours/deep/er/red.cfg", "RED\n\t#FF0000\n");
+    write_text(skin_folder + "/images/list.cfg", "GONE\n\tmissing.png\n");
+    const std::string compiled = skin_folder + "/" + SKIN_FILE_NAME;
+    const auto prepare = [&] {
+        std::remove((compiled + ".tmp").c_str());
+        write_text(compiled, "the skin compiled before");
+    };
+    const auto build = [&] {
+        WM_DLX_APP_INFO skin;
+        return compile_skin(&skin, skin_folder.c_str(), nullptr)
+            && write_skin_file(skin_folder.c_str(), &skin);
+    };
+    prepare();
+    ASSERT_TRUE(build());
+    const FOLDER_SNAPSHOT done = snapshot_folder(skin_folder);
+    prepare();
+    const FOLDER_SNAPSHOT before = snapshot_folder(skin_folder);
+    int failures = 0;
+    check_each_file_fault(prepare, build, [&](bool ok, const FILE_FAULT &) {
+        failures += !ok;
+        EXPECT_EQ(snapshot_folder(skin_folder), ok ? done : before);
+    });
+    EXPECT_GT(failures, 0);
+    WM_DLX_APP_INFO back;
+    write_file_text(compiled, done.at(SKIN_FILE_NAME));
+    ASSERT_TRUE(read_skin_file(&back, skin_folder.c_str()));
+    EXPECT_EQ(back.style_sets.size(), 2u);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/font.h"
 #include "support/test_home.h"
+#include "support/truncation.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
 
@@ -187,11 +188,11 @@ TEST_F(SkinFileTest, NewerShortAndDamagedFilesAreRefused)
     EXPECT_FALSE(read_skin_file(&skin, place(fixture("skin_v28.bin")).c_str()));
     EXPECT_EQ(skin.name, "");   // refused before the description
     const std::vector<char> good = fixture("skin_v26.bin");
-    for (size_t cut = 0; cut < good.size(); cut += 61) {
-        SCOPED_TRACE(cut);
+    const auto reads = [&](size_t cut) {
         const std::vector<char> part(good.begin(), good.begin() + static_cast<long>(cut));
-        EXPECT_FALSE(read_skin_file(&skin, place(part).c_str()));
-    }
+        return read_skin_file(&skin, place(part).c_str());
+    };
+    EXPECT_EQ(first_cut_that_reads(good.size(), reads, 61), -1);
 }
 
 TEST_F(SkinFileTest, FontsLoadedAgainMoveTheirStyleSets)

@@ -9,6 +9,7 @@
 
 #include "platform/message.h"
 #include "support/platform_error_catcher.h"
+#include "support/truncation.h"
 
 namespace {
 
@@ -112,11 +113,12 @@ TEST(StyleSetStream, RoundTripAndCutsFail)
     EXPECT_EQ(back.grid_two_tone_value, 7);
     EXPECT_EQ(back.border_left_gap, -1);
 
-    for (int32_t cut = 0; cut < device.size(); ++cut) {
-        MESSAGE part(device.bytes(), cut);
+    const auto reads = [&](size_t cut) {
+        MESSAGE part(device.bytes(), static_cast<int32_t>(cut));
         WM_STYLE_SET partial;
-        EXPECT_FALSE(partial.get_from_data_device(&part)) << "cut at " << cut;
-    }
+        return partial.get_from_data_device(&part);
+    };
+    EXPECT_EQ(first_cut_that_reads(static_cast<size_t>(device.size()), reads), -1);
     std::vector<uint8_t> newer(device.bytes(), device.bytes() + device.size());
     newer[0] = STYLE_SET_STREAM_VERSION + 1;
     MESSAGE future(newer.data(), static_cast<int32_t>(newer.size()));

@@ -1,0 +1,95 @@
+// file_fault_seam.cpp - the counter behind the file fault seam.
+#include "platform/file_fault_seam.h"
+
+#include <cerrno>
+
+int file_fault_seam_armed = 0;
+
+namespace {
+
+struct SEAM_STATE {
+    int64_t calls = 0;
+    int64_t fail_at = 0;   // 0: count only
+    bool fail_after = false;
+    bool fired = false;
+    std::vector<FILE_CALL> kinds;
+};
+
+SEAM_STATE &state()
+{
+    static SEAM_STATE seam;
+    return seam;
+}
+
+void arm(int64_t fail_at, bool fail_after)
+{
+    SEAM_STATE &seam = state();
+    seam = SEAM_STATE();
+    seam.fail_at = fail_at;
+    seam.fail_after = fail_after;
+    file_fault_seam_armed = 1;
+}
+
+}   // namespace
+
+bool file_call_fails_when_armed(FILE_CALL call)
+{
+    SEAM_STATE &seam = state();
+    ++seam.calls;
+    seam.kinds.push_back(call);
+    if (seam.fail_at <= 0)
+        return false;
+    const bool fails = seam.calls == seam.fail_at || (seam.fail_after && seam.calls > seam.fail_at);
+    if (!fails)
+        return false;
+    seam.fired = true;
+    errno = EIO;
+    return true;
+}
+
+void count_file_calls()
+{
+    arm(0, false);
+}
+
+void fail_file_call(int64_t nth, bool and_after)
+{
+    arm(nth, and_after);
+}
+
+void disarm_file_fault_seam()
+{
+    file_fault_seam_armed = 0;
+}
+
+int64_t file_calls_counted()
+{
+    return state().calls;
+}
+
+const std::vector<FILE_CALL> &file_calls_seen()
+{
+    return state().kinds;
+}
+
+bool file_fault_fired()
+{
+    return state().fired;
+}
+
+const char *file_call_name(FILE_CALL call)
+{
+    switch (call) {
+    case FILE_CALL::OPEN: return "open";
+    case FILE_CALL::READ: return "read";
+    case FILE_CALL::WRITE: return "write";
+    case FILE_CALL::FLUSH: return "flush";
+    case FILE_CALL::RENAME: return "rename";
+    case FILE_CALL::CLOSE: return "close";
+    case FILE_CALL::DELETE: return "delete";
+    case FILE_CALL::COPY: return "copy";
+    case FILE_CALL::ATTRIBUTES: return "attributes";
+    case FILE_CALL::CREATE_FOLDER: return "create folder";
+    }
+    return "?";
+}

@@ -1,0 +1,245 @@
+// program_end_test.cpp - the real program ends when it is told to from
+// outside: a termination signal in the window, headless and in the server
+// mode, and an X server that goes away; without a usable display it says so
+// and runs headless; an idle headless page server takes no processor time.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/app_entry.h"
+#include "app/app_framework.h"
+#include "app/web_server_mode.h"
+#include "platform/config_file.h"
+#include "support/loopback_client.h"
+#include "support/test_home.h"
+#include "support/xvfb_display.h"
+
+namespace {
+
+using ENVIRONMENT = std::vector<std::pair<std::string, std::string>>;
+using CLOCK = std::chrono::steady_clock;
+
+const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+const char *const WINDOW_TITLE = "Korvenfield Baseball";
+constexpr const char *SIGNAL_MESSAGE = "asked to end by a signal";
+
+// The program with its standard output and error going to one file.
+pid_t start_program(const std::vector<std::string> &arguments, const ENVIRONMENT &environment,
+                    const std::string &output_path)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    for (const auto &[name, value] : environment) {
+        if (value.empty())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    // The desktop libraries under SDL keep memory to the end.
+    const char *sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+    const int output = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(output, 1);
+    dup2(output, 2);
+    std::vector<char *> argv{const_cast<char *>(PROGRAM.c_str())};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// The exit status, -1 for a death by signal, -2 when it was still running
+// after the time (it is killed then).
+int wait_for_exit(pid_t child, std::chrono::milliseconds limit)
+{
+    const auto end = CLOCK::now() + limit;
+    do {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (CLOCK::now() < end);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -2;
+}
+
+bool wait_until(const std::function<bool()> &condition, std::chrono::milliseconds limit)
+{
+    const auto end = CLOCK::now() + limit;
+    while (!condition()) {
+        if (CLOCK::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Processor time (user and system) the running child has used so far.
+double cpu_seconds(pid_t child)
+{
+    std::ifstream file("/proc/" + std::to_string(child) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Fields after the command's closing parenthesis; utime and stime are
+    // the 14th and 15th of the whole line.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index)
+        if (index >= 14)
+            ticks += std::stod(field);
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+class ProgramEndTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        output_path = home.path() + "/program_output.txt";
+        // Each run serves pages on a port of its own.
+        port = free_loopback_port();
+        CONFIG_FILE settings(FOLDER("$USERPREFS", true), "settings", true);
+        ASSERT_TRUE(settings.write_int(PAGE_SERVER_PORT_SETTING, port));
+    }
+
+    std::string output() const { return read_text_file(output_path); }
+
+    // The page server answers: the program has started and runs its loop.
+    bool serves_pages() const
+    {
+        LOOPBACK_CLIENT client(port);
+        return client.is_connected();
+    }
+
+    // Starts the program, waits until it runs, sends SIGTERM and gives its
+    // exit status.
+    int end_by_signal(const std::vector<std::string> &arguments, const ENVIRONMENT &environment,
+                      const std::function<bool()> &is_running)
+    {
+        const pid_t child = start_program(arguments, environment, output_path);
+        EXPECT_GT(child, 0);
+        if (child <= 0)
+            return -3;   // never a signal to pid -1
+        EXPECT_TRUE(wait_until(is_running, std::chrono::seconds(20))) << output();
+        kill(child, SIGTERM);
+        return wait_for_exit(child, std::chrono::seconds(3));
+    }
+
+    std::string output_path;
+    int32_t port = 0;
+};
+
+TEST_F(ProgramEndTest, TerminationSignalEndsTheHeadlessAndTheServerModes)
+{
+    const ENVIRONMENT headless = {{"KVRN_BACKEND", "headless"}};
+    EXPECT_EQ(end_by_signal({"web_server_mode"}, headless, [&] { return serves_pages(); }), 0)
+        << output();
+    EXPECT_NE(output().find(SIGNAL_MESSAGE), std::string::npos) << output();
+
+    // The server mode has no page server; its lock file shows it started.
+    const std::string lock =
+        user_preferences_folder().native_path((std::string(SINGLE_INSTANCE_NAME) + ".lock").c_str());
+    unlink(lock.c_str());
+    EXPECT_EQ(end_by_signal({"run_as_server", "league_name=Test"}, headless,
+                            [&] { return access(lock.c_str(), F_OK) == 0; }),
+              0)
+        << output();
+    EXPECT_NE(output().find(SIGNAL_MESSAGE), std::string::npos) << output();
+}
+
+TEST_F(ProgramEndTest, AnIdleHeadlessPageServerTakesNoProcessorTime)
+{
+    const pid_t child = start_program({"web_server_mode"}, {{"KVRN_BACKEND", "headless"}}, output_path);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(wait_until([&] { return serves_pages(); }, std::chrono::seconds(20))) << output();
+    // Start-up is over; from here nothing happens for three seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double before = cpu_seconds(child);
+    const auto started = CLOCK::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double used = cpu_seconds(child) - before;
+    const double elapsed = std::chrono::duration<double>(CLOCK::now() - started).count();
+    kill(child, SIGTERM);
+    EXPECT_EQ(wait_for_exit(child, std::chrono::seconds(3)), 0) << output();
+    EXPECT_LT(used / elapsed, 0.05) << used << " s of processor time in " << elapsed << " s";
+}
+
+TEST_F(ProgramEndTest, ADisplayThatCannotBeOpenedSaysSoAndRunsHeadless)
+{
+    // A display number that no server has.
+    const pid_t child = start_program({}, {{"KVRN_BACKEND", "sdl"}, {"DISPLAY", ":77"},
+                                           {"WAYLAND_DISPLAY", ""}},
+                                      output_path);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(wait_for_exit(child, std::chrono::seconds(30)), 0) << output();
+    const std::string text = output();
+    EXPECT_NE(text.find("No window can be shown (the display \":77\" cannot be opened); running "
+                        "headless."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Start-up frames done; ending."), std::string::npos) << text;
+}
+
+class ProgramEndUnderXvfbTest : public ProgramEndTest {
+protected:
+    void SetUp() override
+    {
+        ProgramEndTest::SetUp();
+        if (!display.start(1280, 1024))
+            GTEST_SKIP() << "no Xvfb or X tools";
+    }
+
+    ENVIRONMENT window_environment() const
+    {
+        return {{"KVRN_BACKEND", "sdl"}, {"DISPLAY", display.name()}, {"WAYLAND_DISPLAY", ""}};
+    }
+
+    bool window_is_shown() const
+    {
+        int left = 0, top = 0;
+        return display.window_origin(WINDOW_TITLE, &left, &top);
+    }
+
+    XVFB_DISPLAY display;
+};
+
+TEST_F(ProgramEndUnderXvfbTest, TerminationSignalEndsTheWindowMode)
+{
+    EXPECT_EQ(end_by_signal({}, window_environment(), [&] { return window_is_shown(); }), 0)
+        << output();
+    EXPECT_NE(output().find(SIGNAL_MESSAGE), std::string::npos) << output();
+}
+
+TEST_F(ProgramEndUnderXvfbTest, ALostXServerEndsTheProgramAtOnceWithAMessage)
+{
+    const pid_t child = start_program({}, window_environment(), output_path);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(wait_until([&] { return window_is_shown(); }, std::chrono::seconds(20))) << output();
+    display.stop();
+    const auto stopped = CLOCK::now();
+    const int status = wait_for_exit(child, std::chrono::seconds(2));
+    EXPECT_EQ(status, 1) << output();
+    EXPECT_LT(CLOCK::now() - stopped, std::chrono::seconds(2));
+    EXPECT_NE(output().find("the connection to the X display was lost; ending."), std::string::npos)
+        << output();
+}
+
+} // namespace
