@@ -205,7 +205,7 @@ TEST(ScheduledGameIo, EveryTruncationFails)
 
 TEST(ScheduledGameIo, RecapLengthBeyondTheDataFails)
 {
-    for (int32_t forged : {-1, 6, 0x7FFFFFF0}) {
+    for (int32_t forged : {-1, 12, 0x7FFFFFF0}) {   // 11 bytes follow the length
         SCOPED_TRACE(forged);
         std::vector<uint8_t> bytes = game_bytes(sample_game(), false);
         std::memcpy(bytes.data() + 145, &forged, sizeof forged);
@@ -281,7 +281,7 @@ TEST(ScheduledGameStartTime, SeenFromAnotherZone)
         {1905, -5, -8, 1605},
         {1905, -5, 9, 3305},   // past midnight: hours of 24 on, the day not told
         {105, 12, -13, 5},     // the day before, brought forward once
-        {5, 14, -14, 1205},    // 28 hours behind: brought forward twice
+        {5, 14, -14, 2005},    // 28 hours behind: brought forward twice
         {1905, -5, -5, 1905},
         {1905, 5.5f, 0, 1335},
     };
