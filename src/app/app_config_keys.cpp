@@ -29,6 +29,13 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"my_browser_cmd", "", TEXT},
     {"HEIGHT_UNIT", "0", NUMBER},
     {"WEIGHT_UNIT", "2", NUMBER},
+    // Cipher keys: empty means the program's built-in key (utility_settings.cpp),
+    // which is never written into the user's file.
+    {"legacy_world_pass_key", "", TEXT},
+    {"manager_data_key", "", TEXT},
+    {"accounts_key_suffix", "", TEXT},
+    {"accounts_default_key_gms", "", TEXT},
+    {"accounts_default_key_commish", "", TEXT},
 };
 
 } // namespace

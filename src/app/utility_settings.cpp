@@ -1,5 +1,6 @@
-// utility_settings.cpp - the cipher keys and the units, read once from
-// "app.cfg". The keys are the only place built-in key texts live.
+// utility_settings.cpp - the cipher keys and the units, read once from the
+// application's "app.cfg" settings. The keys are the only place built-in key
+// texts live.
 #include "app/utility_settings.h"
 
 #include <cassert>
@@ -7,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/app_framework.h"
-#include "platform/config_file.h"
+#include "app/app_config.h"
+#include "app/app_state.h"
 #include "platform/folder.h"
 
 namespace {
@@ -52,9 +53,13 @@ UTILITY_SETTINGS &settings()
     return state;
 }
 
-std::unique_ptr<CONFIG_FILE> open_app_config()
+// The one "app.cfg" of the application state, read here when start-up has
+// not read it yet (tests, tools).
+APP_CONFIG &app_config()
 {
-    return std::make_unique<CONFIG_FILE>(user_preferences_folder(), APP_CONFIG_FILE_NAME, true);
+    if (!app_state.config.is_loaded())
+        app_state.config.load(app_settings_folder());
+    return app_state.config;
 }
 
 UTILITY_SETTINGS &read_settings()
@@ -62,21 +67,13 @@ UTILITY_SETTINGS &read_settings()
     UTILITY_SETTINGS &state = settings();
     if (state.is_read)
         return state;
-    const std::unique_ptr<CONFIG_FILE> file = open_app_config();
-    // The value buffer holds a key, so it is wiped before it goes.
-    char value[CONFIG_VALUE_SIZE];
+    const APP_CONFIG &config = app_config();
     for (size_t i = 0; i < KEY_COUNT; ++i) {
-        value[0] = 0;
-        const bool is_set = file->read(KEY_SETTINGS[i].name, value) && value[0] != 0;
-        state.keys[i] = CIPHER_KEY(is_set ? value : KEY_SETTINGS[i].default_text);
+        const std::string &value = config.get_text(KEY_SETTINGS[i].name);
+        state.keys[i] = CIPHER_KEY(value.empty() ? KEY_SETTINGS[i].default_text : value.c_str());
     }
-    volatile char *wipe = value;
-    for (size_t i = 0; i < sizeof value; ++i)
-        wipe[i] = 0;
-    int32_t unit = DEFAULT_HEIGHT_UNIT;
-    state.height_unit = file->read_int(HEIGHT_UNIT_SETTING, &unit) ? unit : DEFAULT_HEIGHT_UNIT;
-    unit = DEFAULT_WEIGHT_UNIT;
-    state.weight_unit = file->read_int(WEIGHT_UNIT_SETTING, &unit) ? unit : DEFAULT_WEIGHT_UNIT;
+    state.height_unit = config.get_int(HEIGHT_UNIT_SETTING);
+    state.weight_unit = config.get_int(WEIGHT_UNIT_SETTING);
     state.is_read = true;
     return state;
 }
@@ -84,7 +81,7 @@ UTILITY_SETTINGS &read_settings()
 bool write_unit(const char *name, int32_t unit, int32_t UTILITY_SETTINGS::*field)
 {
     read_settings().*field = unit;
-    return open_app_config()->write_int(name, unit);
+    return app_config().store(name, unit);
 }
 
 }   // namespace
@@ -122,4 +119,5 @@ bool set_weight_unit(int32_t unit)
 void forget_utility_settings()
 {
     settings() = UTILITY_SETTINGS();
+    app_state.config = APP_CONFIG();
 }
