@@ -134,36 +134,33 @@ bool DATA_DEVICE::get_length(int32_t *length)
     return true;
 }
 
-bool DATA_DEVICE::get_string(char **text)
+bool DATA_DEVICE::get_string(std::unique_ptr<char[]> *text)
 {
-    *text = nullptr;
+    text->reset();
     int32_t length = 0;
     if (!get_length(&length))
         return false;
     if (length == 0)
         return true;
-    char *buffer = nullptr;
+    std::unique_ptr<char[]> buffer;
     int32_t size = 0;
     const bool ok = read_growing(length, [&](int32_t needed) -> char * {
         if (needed + 1 <= size)
-            return buffer;
-        char *bigger = new (std::nothrow) char[needed + 1];
+            return buffer.get();
+        std::unique_ptr<char[]> bigger(new (std::nothrow) char[needed + 1]);
         if (!bigger)
             return nullptr;
         if (buffer)
-            std::memcpy(bigger, buffer, size);
-        delete[] buffer;
-        buffer = bigger;
+            std::memcpy(bigger.get(), buffer.get(), size);
+        buffer = std::move(bigger);
         size = needed + 1;
-        return buffer;
+        return buffer.get();
     });
     failed = !ok;
-    if (!ok) {
-        delete[] buffer;
+    if (!ok)
         return false;
-    }
     buffer[length] = 0;
-    *text = buffer;
+    *text = std::move(buffer);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class DATA_DEVICE;
 
@@ -82,10 +83,10 @@ public:
     // text), then n bytes without terminator.
     bool put_string(const char *text);
     bool put_bytes_with_length(const void *bytes, int32_t length);
-    // Reads the text form into a new[] buffer of n + 1 bytes ending in zero;
-    // *text is null for n = 0. A negative, oversized or cut-off text fails and
-    // leaves *text null. The caller delete[]s the result.
-    bool get_string(char **text);
+    // Reads the text form into a buffer of n + 1 bytes ending in zero, handed
+    // to the caller; *text is null for n = 0. A negative, oversized or cut-off
+    // text fails and leaves *text null.
+    bool get_string(std::unique_ptr<char[]> *text);
 
     // Reads a stored length and checks it against what the device can hold:
     // false for a negative length or one the data cannot contain.

@@ -14,18 +14,18 @@ namespace {
 
 constexpr size_t INTEGER_TEXT_SIZE = 50;
 
-char *copy_bytes(const char *bytes, size_t length)
+std::unique_ptr<char[]> copy_bytes(const char *bytes, size_t length)
 {
-    char *copy = new (std::nothrow) char[length + 1];
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
     if (!copy)
         return nullptr;
     if (length)
-        std::memcpy(copy, bytes, length);
+        std::memcpy(copy.get(), bytes, length);
     copy[length] = 0;
     return copy;
 }
 
-char *copy_text(const char *text)
+std::unique_ptr<char[]> copy_text(const char *text)
 {
     return text ? copy_bytes(text, std::strlen(text)) : nullptr;
 }
@@ -98,10 +98,13 @@ PARAMETER::PARAMETER(const PARAMETER &other)
 }
 
 PARAMETER::PARAMETER(PARAMETER &&other) noexcept
-    : type_code(other.type_code), value(other.value), minimum(other.minimum), maximum(other.maximum)
+    : type_code(other.type_code), value(std::move(other.value)), minimum(std::move(other.minimum)),
+      maximum(std::move(other.maximum))
 {
     other.type_code = PARAMETER_TEXT;
-    other.value.raw = other.minimum.raw = other.maximum.raw = 0;
+    other.value.clear();
+    other.minimum.clear();
+    other.maximum.clear();
 }
 
 PARAMETER &PARAMETER::operator=(const PARAMETER &other)
@@ -116,51 +119,45 @@ PARAMETER &PARAMETER::operator=(const PARAMETER &other)
 PARAMETER &PARAMETER::operator=(PARAMETER &&other) noexcept
 {
     if (this != &other) {
-        free_texts();
         type_code = other.type_code;
-        value = other.value;
-        minimum = other.minimum;
-        maximum = other.maximum;
+        value = std::move(other.value);
+        minimum = std::move(other.minimum);
+        maximum = std::move(other.maximum);
         other.type_code = PARAMETER_TEXT;
-        other.value.raw = other.minimum.raw = other.maximum.raw = 0;
+        other.value.clear();
+        other.minimum.clear();
+        other.maximum.clear();
     }
     return *this;
 }
 
-PARAMETER::~PARAMETER()
-{
-    free_texts();
-}
+PARAMETER::~PARAMETER() = default;
 
 void PARAMETER::copy_from(const PARAMETER &other)
 {
     type_code = other.type_code;
-    value = other.value;
-    minimum = other.minimum;
-    maximum = other.maximum;
-    if (type_code == PARAMETER_TEXT) {
-        value.owned_text = copy_text(other.value.owned_text);
-        minimum.owned_text = copy_text(other.minimum.owned_text);
-        maximum.owned_text = copy_text(other.maximum.owned_text);
-    }
+    value.raw = other.value.raw;
+    minimum.raw = other.minimum.raw;
+    maximum.raw = other.maximum.raw;
+    value.owned_text = copy_text(other.value.owned_text.get());
+    minimum.owned_text = copy_text(other.minimum.owned_text.get());
+    maximum.owned_text = copy_text(other.maximum.owned_text.get());
 }
 
 // The minimum and maximum texts are owned too, so all three are freed.
 void PARAMETER::free_texts()
 {
-    if (type_code != PARAMETER_TEXT)
-        return;
-    for (CELL *text : {&value, &minimum, &maximum}) {
-        delete[] text->owned_text;
-        text->owned_text = nullptr;
-    }
+    value.owned_text.reset();
+    minimum.owned_text.reset();
+    maximum.owned_text.reset();
 }
 
 void PARAMETER::set_type(int32_t type)
 {
-    free_texts();
     type_code = type;
-    value.raw = minimum.raw = maximum.raw = 0;
+    value.clear();
+    minimum.clear();
+    maximum.clear();
 }
 
 PARAMETER::CELL &PARAMETER::cell(PARAMETER_SLOT slot)
@@ -186,11 +183,10 @@ void PARAMETER::set_integer(PARAMETER_SLOT slot, int32_t number)
     case PARAMETER_FLOAT: target.float32 = float(number); break;
     case PARAMETER_DOUBLE: target.float64 = double(number); break;
     case PARAMETER_TEXT: {
-        delete[] target.owned_text;
-        target.owned_text = new (std::nothrow) char[INTEGER_TEXT_SIZE];
+        target.owned_text.reset(new (std::nothrow) char[INTEGER_TEXT_SIZE]);
         if (!target.owned_text)
             return;
-        std::snprintf(target.owned_text, INTEGER_TEXT_SIZE, "%d", number);
+        std::snprintf(target.owned_text.get(), INTEGER_TEXT_SIZE, "%d", number);
         break;
     }
     default:
@@ -204,7 +200,6 @@ bool PARAMETER::set_from_text(PARAMETER_SLOT slot, const char *text)
 {
     CELL &target = cell(slot);
     if (type_code == PARAMETER_TEXT) {
-        delete[] target.owned_text;
         target.owned_text = copy_text(text ? text : "");
         return target.owned_text != nullptr;
     }
@@ -262,7 +257,6 @@ bool PARAMETER::set_text_bytes(PARAMETER_SLOT slot, const char *bytes, size_t le
     if (type_code != PARAMETER_TEXT)
         return false;
     CELL &target = cell(slot);
-    delete[] target.owned_text;
     target.owned_text = copy_bytes(bytes ? bytes : "", bytes ? length : 0);
     return target.owned_text != nullptr;
 }
@@ -281,7 +275,8 @@ int32_t PARAMETER::get_integer(PARAMETER_SLOT slot) const
     case PARAMETER_DOUBLE: return truncate_to_int32(source.float64);
     case PARAMETER_TEXT: {
         long long number = 0;
-        return source.owned_text && parse_signed(source.owned_text, &number) ? int32_t(number) : 0;
+        const char *text = source.owned_text.get();
+        return text && parse_signed(text, &number) ? int32_t(number) : 0;
     }
     default:
         return 0;
@@ -297,7 +292,8 @@ double PARAMETER::get_double(PARAMETER_SLOT slot) const
     case PARAMETER_UINT32: return source.uint32;
     case PARAMETER_TEXT: {
         double number = 0;
-        return source.owned_text && parse_double(source.owned_text, &number) ? number : 0;
+        const char *text = source.owned_text.get();
+        return text && parse_double(text, &number) ? number : 0;
     }
     default:
         return get_integer(slot);
@@ -307,7 +303,7 @@ double PARAMETER::get_double(PARAMETER_SLOT slot) const
 const char *PARAMETER::get_text(PARAMETER_SLOT slot) const
 {
     if (type_code == PARAMETER_TEXT)
-        return cell(slot).owned_text;
+        return cell(slot).owned_text.get();
     if (type_code == PARAMETER_TEXT_REFERENCE)
         return cell(slot).borrowed_text;
     return nullptr;
@@ -342,7 +338,7 @@ bool PARAMETER::put_cell(DATA_DEVICE *device, const CELL &source) const
     case PARAMETER_UINT32: return device->put_uint32(source.uint32);
     case PARAMETER_FLOAT: return device->put_float(source.float32);
     case PARAMETER_DOUBLE: return device->put_double(source.float64);
-    case PARAMETER_TEXT: return device->put_string(source.owned_text);
+    case PARAMETER_TEXT: return device->put_string(source.owned_text.get());
     case PARAMETER_TEXT_REFERENCE: return device->put_uint64(0);
     default: return true;
     }
@@ -384,7 +380,9 @@ bool PARAMETER::get_from_data_device(DATA_DEVICE *device)
     if (!device->get_int8(&code))
         return false;
     type_code = code;
-    value.raw = minimum.raw = maximum.raw = 0;
+    value.clear();
+    minimum.clear();
+    maximum.clear();
     if (!get_cell(device, &value) || !get_cell(device, &minimum) || !get_cell(device, &maximum))
         return false;
     clamp();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/data_device.h"
 
@@ -64,18 +65,28 @@ public:
     bool put_to_data_device(DATA_DEVICE *device) override;
 
 private:
-    union CELL {
-        uint64_t raw;   // first, so that {} zeroes all eight bytes
-        int8_t int8;
-        uint8_t uint8;
-        int16_t int16;
-        uint16_t uint16;
-        int32_t int32;
-        uint32_t uint32;
-        float float32;
-        double float64;
-        char *owned_text;
-        const char *borrowed_text;
+    // A number or a borrowed text in the union; an owned text (text type
+    // only) beside it, so the cell frees it itself.
+    struct CELL {
+        union {
+            uint64_t raw;   // first, so that {} zeroes all eight bytes
+            int8_t int8;
+            uint8_t uint8;
+            int16_t int16;
+            uint16_t uint16;
+            int32_t int32;
+            uint32_t uint32;
+            float float32;
+            double float64;
+            const char *borrowed_text;
+        };
+        std::unique_ptr<char[]> owned_text;
+
+        void clear()
+        {
+            raw = 0;
+            owned_text.reset();
+        }
     };
 
     CELL &cell(PARAMETER_SLOT slot);

@@ -33,9 +33,8 @@ struct FUZZ_RECORD : DATA_DEVICE_CLIENT {
     uint64_t big = 0;
     std::vector<FUZZ_ITEM> items;
     MESSAGE nested;
-    char *title = nullptr;
+    std::unique_ptr<char[]> title;
 
-    ~FUZZ_RECORD() override { delete[] title; }
     bool get_from_data_device(DATA_DEVICE *device) override
     {
         int32_t count = 0;
@@ -58,7 +57,7 @@ struct FUZZ_RECORD : DATA_DEVICE_CLIENT {
         for (FUZZ_ITEM &item : items)
             if (!device->put_client(&item))
                 return false;
-        return device->put_client(&nested) && device->put_string(title);
+        return device->put_client(&nested) && device->put_string(title.get());
     }
 };
 

@@ -40,12 +40,10 @@ struct OUTER : DATA_DEVICE_CLIENT {
     uint32_t colour = 0;
     INNER inner;
     MESSAGE payload;
-    char *title = nullptr;
+    std::unique_ptr<char[]> title;
 
-    ~OUTER() override { delete[] title; }
     bool get_from_data_device(DATA_DEVICE *device) override
     {
-        delete[] title;
         return device->get_int8(&flag) && device->get_int32(&id) && device->get_uint16(&code)
             && device->get_int64(&big) && get_int32_from_data_file(device, &weight)
             && device->get_colour(&colour) && device->get_client(&inner)
@@ -56,7 +54,7 @@ struct OUTER : DATA_DEVICE_CLIENT {
         return device->put_int8(flag) && device->put_int32(id) && device->put_uint16(code)
             && device->put_int64(big) && put_float_to_data_file(device, weight)
             && device->put_colour(colour) && device->put_client(&inner)
-            && device->put_client(&payload) && device->put_string(title);
+            && device->put_client(&payload) && device->put_string(title.get());
     }
 };
 
@@ -74,7 +72,7 @@ OUTER sample()
     record.inner.ratio = 0.375;
     const uint8_t data[] = {9, 8, 7};
     record.payload.set_bytes(data, 3);
-    record.title = new char[4]{'a', 'b', 'c', 0};
+    record.title.reset(new char[4]{'a', 'b', 'c', 0});
     return record;
 }
 
@@ -143,7 +141,7 @@ TEST(DataDevice, NestedRecordRoundTripsInBothOrders)
         EXPECT_EQ(copy.inner.ratio, 0.375);
         ASSERT_EQ(copy.payload.size(), 3);
         EXPECT_EQ(copy.payload.bytes()[2], 7);
-        EXPECT_STREQ(copy.title, "abc");
+        EXPECT_STREQ(copy.title.get(), "abc");
     }
 }
 
@@ -211,7 +209,7 @@ TEST(DataDevice, ForgedTextLengthsAreRefused)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
         MEMORY_DEVICE device(c.bytes, c.knows_size);
-        char *text = reinterpret_cast<char *>(1);
+        std::unique_ptr<char[]> text(new char[1]);
         EXPECT_FALSE(device.get_string(&text));
         EXPECT_EQ(text, nullptr);
         MEMORY_DEVICE again(c.bytes, c.knows_size);

@@ -68,14 +68,13 @@ TEST_F(DataFile, RecordValuesRoundTripWithAndWithoutTheHeader)
         int32_t number = 0;
         int16_t small = 0;
         double real = 0;
-        char *text = nullptr;
+        std::unique_ptr<char[]> text;
         EXPECT_TRUE(in->get_int32(&number) && in->get_int16(&small) && in->get_double(&real)
                     && in->get_string(&text));
         EXPECT_EQ(number, 1);
         EXPECT_EQ(small, -2);
         EXPECT_EQ(real, 2.5);
-        EXPECT_STREQ(text, "pitcher");
-        delete[] text;
+        EXPECT_STREQ(text.get(), "pitcher");
         int8_t tail = 0;
         EXPECT_FALSE(in->get_int8(&tail));   // at the end
         close_data_file(in);

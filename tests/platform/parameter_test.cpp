@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "support/memory_device.h"
 
@@ -92,6 +93,15 @@ TEST(Parameter, TextValuesOwnTheirCopies)
     ASSERT_TRUE(copy.set_text_bytes(VALUE, "a\0b", 3));
     EXPECT_EQ(std::memcmp(copy.get_text(), "a\0b", 4), 0);
     EXPECT_FALSE(PARAMETER::PARAMETER_integer(1, 0, 2).set_text_bytes(VALUE, "1", 1));
+
+    // A move hands the texts over and leaves an empty text parameter.
+    PARAMETER moved(std::move(copy));
+    EXPECT_EQ(std::memcmp(moved.get_text(), "a\0b", 4), 0);
+    EXPECT_EQ(copy.type(), PARAMETER_TEXT);
+    EXPECT_EQ(copy.get_text(), nullptr);
+    caption = std::move(moved);
+    EXPECT_EQ(std::memcmp(caption.get_text(), "a\0b", 4), 0);
+    EXPECT_EQ(moved.get_text(), nullptr);
 
     // A reference type borrows the text and never turns a number into one.
     PARAMETER reference;

@@ -314,11 +314,10 @@ bool IMAGE_CACHE::get_from_data_device(DATA_DEVICE *device)
     for (int32_t n = 0; n < count; ++n) {
         auto entry = std::make_unique<IMAGE_CACHE_ENTRY>();
         uint8_t platform = 0;
-        char *name = nullptr;
+        std::unique_ptr<char[]> name;
         bool ok = (version >= IMAGE_CACHE_STREAM_VERSION_NO_PLATFORM || device->get_uint8(&platform))
             && get_folder_path(device, &entry->folder) && device->get_string(&name);
-        entry->file_name = name ? name : "";
-        delete[] name;
+        entry->file_name = name ? name.get() : "";
         for (int i = 0; ok && i < 4; ++i)
             ok = device->get_int16(&entry->sizes[i]);
         if (!ok || !device->get_client(entry->image.get()))

@@ -305,8 +305,7 @@ void PAGE_MANAGER::reset_area(int k)
 
 void PAGE_MANAGER::teardown()
 {
-    delete wm_toolkit.click_sound;
-    wm_toolkit.click_sound = nullptr;
+    wm_toolkit.click_sound.reset();
     IMAGE *screen = get_screen_image();
     screen->reset_clip_rect();
     background_images[0].copy(screen);

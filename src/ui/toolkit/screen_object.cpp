@@ -53,6 +53,7 @@ void compute_frame_clock()
 
 void reset_toolkit_state()
 {
+    static_cast<void>(wm_toolkit.click_sound.release());
     wm_toolkit = WM_TOOLKIT_STATE();
     reset_dirty_list();
 }

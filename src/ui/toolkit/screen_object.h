@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/linked_list.h"
@@ -59,11 +60,12 @@ struct WM_TOOLKIT_STATE {
     uint8_t blink_bits = 0;
     uint64_t frame_time_ms = 0;
     bool outermost_update = true;
-    SOUND_BUFFER *click_sound = nullptr;   // set by the application; deleted at teardown
+    std::unique_ptr<SOUND_BUFFER> click_sound;   // set by the application; freed at teardown
 };
 extern WM_TOOLKIT_STATE wm_toolkit;
 
-// Back to the state at load (tests); deletes nothing.
+// Back to the state at load (tests); deletes nothing, so a click sound
+// still set is let go, not freed.
 void reset_toolkit_state();
 
 // The root of the page manager's current area; null without a manager or

@@ -18,11 +18,10 @@ bool put_skin_text(DATA_DEVICE *device, const std::string &text)
 
 bool get_skin_text(DATA_DEVICE *device, std::string *text)
 {
-    char *read = nullptr;
+    std::unique_ptr<char[]> read;
     if (!device->get_string(&read))
         return false;
-    *text = read ? read : "";
-    delete[] read;
+    *text = read ? read.get() : "";
     return true;
 }
 
