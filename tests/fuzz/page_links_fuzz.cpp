@@ -1,8 +1,10 @@
 // page_links_fuzz.cpp - reads arbitrary bytes as a page-link file. What
-// reads must write back and read again to the same links.
+// reads must write back and read again to the same links (a title of no
+// text may come back without a buffer).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/page_link_files.h"
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!read_page_links(&output, &again) || again.size() != links.size())
         std::abort();
     for (size_t i = 0; i < links.size(); i++) {
-        if (!same_page_link(links[i], again[i]) || !links[i].title.equals(again[i].title))
+        if (!same_page_link(links[i], again[i]) || std::strcmp(links[i].title.c_str(), again[i].title.c_str()) != 0)
             std::abort();
     }
     return 0;
