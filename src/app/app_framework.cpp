@@ -129,6 +129,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
         add_to_log_file("startup", "The user folders could not be made.", true);
     open_settings_folder(&app_state.settings);
     load_app_settings_files();
+    app_state.local_user.load();
     APP_CONFIG &config = app_state.config;
     apply_command_line_word(argument_count, arguments, "enable_developer_tools");
     apply_command_line_word(argument_count, arguments, "dump_in_game_commentary_to_file");
@@ -204,6 +205,10 @@ bool APP_FRAMEWORK::quit(int16_t mode)
 
 void APP_FRAMEWORK::shutdown()
 {
+    // Only a run that got going has read "user.dat"; an earlier end must not
+    // write the defaults over it.
+    if (app_state.started && !app_state.local_user.save())
+        add_to_log_file("app_framework", "user.dat could not be written", true);
     delete_database();
     stop_performance_profiler();
     if (text_engine) {

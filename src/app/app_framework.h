@@ -48,6 +48,30 @@ public:
     // Copies the held link out; false when none is held.
     static bool get_starting_page_link(PAGE_LINK *link);
 
+    // The recent pages (page_link_files.cpp): a copy goes to the front, at
+    // most 15 are kept, and page ids 22 and 33 are never taken. A link of
+    // the same page id and state bytes as one held moves that one to the
+    // front instead of being added twice.
+    static void add_recent_page_link(const PAGE_LINK &link);
+    // A bookmark of the same page id and state as one held gives that one
+    // the new title; any other is added at the end.
+    static void add_bookmark_page_link(const PAGE_LINK &link);
+    static int32_t get_recent_page_link_count();
+    static int32_t get_bookmark_page_link_count();
+    // Copies the link at index out; false outside the list.
+    static bool get_recent_page_link(int32_t index, PAGE_LINK *link);
+    static bool get_bookmark_page_link(int32_t index, PAGE_LINK *link);
+    static void clear_recent_page_links();
+    static void clear_bookmark_page_links();
+    // The lists' files in the current league's "settings" folder. Load
+    // empties its list first; a damaged file leaves it empty and is logged.
+    // Save writes through a temporary file and keeps the old file when the
+    // write fails. Without a current league both do nothing and are false.
+    static bool load_recent_page_links();
+    static bool load_bookmark_page_links();
+    static bool save_recent_page_links();
+    static bool save_bookmark_page_links();
+
     // Only the world area sets or replaces the league: the old one is
     // deleted first, through the world's hook (app_area_hooks.h).
     static void set_database(DATABASE *database);

@@ -7,14 +7,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_config.h"
 #include "app/engine_factors.h"
+#include "app/local_user.h"
+#include "ui/toolkit/page_link.h"
 
 class CONFIG_FILE;
 class DATABASE;
 class FOLDER;
-class PAGE_LINK;
 class PAGE_MANAGER;
 class SERVER_JOB_RECORD;
 
@@ -44,6 +46,12 @@ struct APP_STATE {
     // The loaded league, owned here but set only by the world area; the
     // application deletes it at shutdown through the world's hook.
     DATABASE *database = nullptr;
+
+    LOCAL_USER local_user;                       // "user.dat" in "$MYPREFDATA"
+    // The current league's page lists (page_link_files.h): the recent pages
+    // newest first, and the bookmarks in the order they were added.
+    std::vector<PAGE_LINK> recent_page_links;
+    std::vector<PAGE_LINK> bookmark_page_links;
 };
 extern APP_STATE app_state;
 

@@ -1,0 +1,15 @@
+// page_ids.h - the page ids of the page factory, the numbers a PAGE_LINK
+// names its page by; stored in page-link files, so they never change.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t TEAM_PAGE_ID = 3;
+constexpr int32_t PLAYER_PAGE_ID = 4;
+constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
+constexpr int32_t DRAFT_PAGE_ID = 28;
+constexpr int32_t RULE_5_DRAFT_PAGE_ID = 35;
+constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
+// The two pages the recent list never takes.
+constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;
+constexpr int32_t NEVER_RECENT_PAGE_ID_B = 33;
