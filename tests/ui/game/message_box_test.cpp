@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/source_data.h"
+#include "support/game_dialog_fixture.h"
 #include "support/test_home.h"
 #include "support/widget_fixture.h"
 #include "ui/game/game_message_boxes.h"
@@ -67,32 +68,12 @@ WM_BUTTON *button_captioned(MESSAGE_BOX *box, const char *caption)
 
 // The default skin from a copy, so its compiled file never lands in the
 // source tree; the real dialog shown on a headless screen.
-class MessageBoxDialogTest : public WIDGET_TEST {
+class MessageBoxDialogTest : public GAME_DIALOG_TEST {
 protected:
     void SetUp() override
     {
-        const std::string installed = home.path() + "/installed";
-        fs::create_directories(installed + "/skins");
-        fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-                 fs::copy_options::recursive);
-        fs::remove(installed + "/skins/default/skin.bin");
-        fs::remove(installed + "/skins/default/skin_bin.cfg");
-        fs::create_directory_symlink(source_data_folder() + "/fonts",
-                                     installed + "/fonts");
         WIDGET_TEST::SetUp();
-        FOLDER installed_folder;
-        ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-        set_custom_folder_root("$MYAPPDATA", installed_folder);
-        close_main_window();
-        SCREEN_MODE mode;
-        mode.width = BOX_SCREEN_WIDTH;
-        mode.height = BOX_SCREEN_HEIGHT;
-        ASSERT_TRUE(create_main_window(mode));
-        manager->background_images[0].create(BOX_SCREEN_WIDTH, BOX_SCREEN_HEIGHT);
-        manager->background_images[0].fill(0xFF203040, true);
-        for (int k = 0; k < manager->area_count; ++k)
-            manager->areas[k].root->resize(BOX_SCREEN_WIDTH, BOX_SCREEN_HEIGHT, false);
-        ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+        show_default_skin_on_screen(BOX_SCREEN_WIDTH, BOX_SCREEN_HEIGHT);
         install_game_message_boxes();
         set_message_boxes_shown_headless(true);
         set_message_box_help_hook(record_help);
@@ -124,7 +105,6 @@ protected:
         return msgbox(title, text, kind, nullptr, "test_box", seconds);
     }
 
-    TEST_HOME home;
 };
 
 TEST_F(MessageBoxDialogTest, EscapeAndEnterPressTheirButtons)

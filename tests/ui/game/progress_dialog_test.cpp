@@ -17,6 +17,7 @@
 #include "platform/main_window.h"
 #include "support/file_contents.h"
 #include "support/source_data.h"
+#include "support/game_dialog_fixture.h"
 #include "support/test_home.h"
 #include "support/widget_fixture.h"
 #include "ui/game/page_base.h"
@@ -51,32 +52,12 @@ void record_and_update(const char *message)
     update_progress_bar_dialog(message);
 }
 
-class ProgressDialogTest : public WIDGET_TEST {
+class ProgressDialogTest : public GAME_DIALOG_TEST {
 protected:
     void SetUp() override
     {
-        const std::string installed = home.path() + "/installed";
-        fs::create_directories(installed + "/skins");
-        fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-                 fs::copy_options::recursive);
-        fs::remove(installed + "/skins/default/skin.bin");
-        fs::remove(installed + "/skins/default/skin_bin.cfg");
-        fs::create_directory_symlink(source_data_folder() + "/fonts",
-                                     installed + "/fonts");
         WIDGET_TEST::SetUp();
-        FOLDER installed_folder;
-        ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-        set_custom_folder_root("$MYAPPDATA", installed_folder);
-        close_main_window();
-        SCREEN_MODE mode;
-        mode.width = DIALOG_SCREEN_WIDTH;
-        mode.height = DIALOG_SCREEN_HEIGHT;
-        ASSERT_TRUE(create_main_window(mode));
-        manager->background_images[0].create(DIALOG_SCREEN_WIDTH, DIALOG_SCREEN_HEIGHT);
-        manager->background_images[0].fill(0xFF203040, true);
-        for (int k = 0; k < manager->area_count; ++k)
-            manager->areas[k].root->resize(DIALOG_SCREEN_WIDTH, DIALOG_SCREEN_HEIGHT, false);
-        ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+        show_default_skin_on_screen(DIALOG_SCREEN_WIDTH, DIALOG_SCREEN_HEIGHT);
         install_game_progress_dialog();
         close_request_callback = quit_like_the_application;
         // The whole screen is in the window, so a present shows only what changed since.
@@ -105,7 +86,6 @@ protected:
         return dialog->message_label()->get_text();
     }
 
-    TEST_HOME home;
 };
 
 TEST_F(ProgressDialogTest, FileLoadSequenceLeavesEachTextAndStep)
