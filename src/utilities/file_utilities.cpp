@@ -85,6 +85,23 @@ bool file_info_field(const char *file_name, const FOLDER &folder, int64_t FILE_I
 
 }   // namespace
 
+bool find_installed_data_file(const char *folder, const char *name, FOLDER *where)
+{
+    if (!folder || !name || !name[0] || std::strpbrk(name, "/\\") || std::strcmp(name, ".") == 0
+        || std::strcmp(name, "..") == 0)
+        return false;
+    for (const char *root : {"$MYCUSTDATA", "$MYAPPDATA"}) {
+        FOLDER candidate;
+        const std::string path = std::string(root) + "/" + folder;
+        if (candidate.set_path(path.c_str(), FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS) && candidate.file_exists(name)) {
+            if (where)
+                where->assign(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool saved_game_exists(const char *name)
 {
     if (!name || !name[0] || std::strpbrk(name, "/\\") || std::strcmp(name, "..") == 0)

@@ -17,6 +17,12 @@ class VOND_STRING;
 
 // Files and folders.
 
+// The folder holding a shipped data file: "$MYCUSTDATA/<folder>" when the
+// user's copy has the file, else "$MYAPPDATA/<folder>", where the program
+// installed it. The name must be a plain file name; folder may hold "/".
+// False, with where untouched, when neither has it.
+bool find_installed_data_file(const char *folder, const char *name, FOLDER *where);
+
 // Whether "$SAVEDGAMES" holds the sub-folder name, ".lg" appended unless the
 // name holds it (in any case). Names with a separator or ".." never do.
 bool saved_game_exists(const char *name);

@@ -67,6 +67,32 @@ TEST_F(FileUtilitiesTest, SavedGamesAndFileQuestions)
     EXPECT_GE(date.year, 2020);
 }
 
+TEST_F(FileUtilitiesTest, InstalledDataIsFoundInTheUsersCopyFirst)
+{
+    FOLDER installed = folder;
+    ASSERT_TRUE(installed.enter_subfolder("installed", true));
+    set_custom_folder_root("$MYAPPDATA", installed);
+    FOLDER shipped = installed;
+    ASSERT_TRUE(shipped.set_path("$MYAPPDATA/database/nation_flags", true));
+    touch(shipped, "usa.png");
+    touch(shipped, "can.png");
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA/database/nation_flags", true));
+    touch(custom, "can.png");
+
+    FOLDER where;
+    ASSERT_TRUE(find_installed_data_file("database/nation_flags", "usa.png", &where));
+    EXPECT_TRUE(where.same_path(shipped));
+    ASSERT_TRUE(find_installed_data_file("database/nation_flags", "can.png", &where));
+    EXPECT_TRUE(where.same_path(custom));
+
+    where.assign(folder);
+    for (const char *name : {"mex.png", "", "..", "../nation_flags/usa.png", "a/usa.png"})
+        EXPECT_FALSE(find_installed_data_file("database/nation_flags", name, &where)) << name;
+    EXPECT_TRUE(where.same_path(folder));
+    EXPECT_FALSE(find_installed_data_file("database/none", "usa.png", &where));
+}
+
 TEST_F(FileUtilitiesTest, RenamesAndDeletesMatchingFiles)
 {
     for (const char *name : {"a.TXT", "b.txt", "b.dat", "c.txt.bak", "keep.csv", ".hidden.txt"})
