@@ -197,7 +197,12 @@ bool DATABASE::set_up_league_folders()
         set_custom_folder_root(HTML_ROOT, *html_folder);
     else
         ok = false;
-    auto html_subfolder = [&ok](const char *path) {
+    // Without its own html folder "$HTML" still names another league's (or
+    // the default) one, so nothing is made there.
+    const bool has_html = html_folder != nullptr;
+    auto html_subfolder = [&ok, has_html](const char *path) -> std::unique_ptr<FOLDER> {
+        if (!has_html)
+            return nullptr;
         std::unique_ptr<FOLDER> folder = make_folder(HTML_ROOT, path);
         if (!folder)
             ok = false;

@@ -18,6 +18,7 @@
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "support/file_contents.h"
 #include "support/test_home.h"
 #include "utilities/calendar_date.h"
@@ -195,6 +196,29 @@ TEST_F(LeagueFolders, DefaultFilesAreCopiedWhenMissingOrWhenOverwriteIsOn)
     EXPECT_TRUE(report_copies[4].overwrite);
 }
 
+TEST_F(LeagueFolders, ShippedDefaultPicturesReachANewLeague)
+{
+    DATABASE database("Pacific.lg");
+    ASSERT_TRUE(database.set_up_league_folders());
+    struct PICTURE {
+        const FOLDER *folder;
+        const char *name;
+        int16_t width, height;
+    };
+    for (const PICTURE &picture : {PICTURE{database.images_folder.get(), "default_player_photo.png", 90, 135},
+                                   PICTURE{database.person_pictures_folder.get(), "default_profile_picture.png",
+                                           120, 120},
+                                   PICTURE{database.ballcaps_folder.get(), "default_ballcap_texture.png", 256,
+                                           256}}) {
+        SCOPED_TRACE(picture.name);
+        IMAGE image;
+        ASSERT_TRUE(image.load_file(*picture.folder, picture.name));
+        EXPECT_EQ(image.width, picture.width);
+        EXPECT_EQ(image.height, picture.height);
+    }
+    EXPECT_TRUE(database.ballcaps_folder->file_exists("readme.txt"));
+}
+
 TEST_F(LeagueFolders, ServerModeTakesTheJobsHtmlPath)
 {
     app_state.server_job_record = std::make_unique<SERVER_JOB_RECORD>();
@@ -208,11 +232,17 @@ TEST_F(LeagueFolders, ServerModeTakesTheJobsHtmlPath)
     EXPECT_TRUE(std::filesystem::is_directory(html + "/images/team_logos"));
     EXPECT_FALSE(path_exists(saved_games("Pacific.lg/news/html")));
 
+    // Without a path the report folders stay unset, and the last league's
+    // report root is left alone.
     app_state.server_job_record->html_ruv_path.clear();
     DATABASE without_path("Other.lg");
     EXPECT_FALSE(without_path.set_up_league_folders());
-    EXPECT_TRUE(without_path.league_folder);   // the rest still set up
+    EXPECT_TRUE(without_path.league_folder);
     EXPECT_TRUE(without_path.settings_file);
+    EXPECT_TRUE(without_path.replays_folder);
+    EXPECT_FALSE(without_path.html_folder);
+    EXPECT_FALSE(without_path.images_folder);
+    EXPECT_TRUE(FOLDER("$HTML").same_path(*database.html_folder));
 }
 
 TEST_F(LeagueFolders, NamesOutsideSavedGamesAreRefusedAndMakeNothing)
