@@ -22,6 +22,7 @@
 #include "support/file_contents.h"
 #include "support/test_home.h"
 #include "utilities/calendar_date.h"
+#include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
 namespace {
@@ -32,6 +33,12 @@ struct REPORT_COPY {
     std::string source;
 };
 std::vector<REPORT_COPY> report_copies;
+std::vector<std::string> boxes;
+
+void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+{
+    boxes.push_back(text ? text : "");
+}
 
 bool record_images(bool overwrite, const FOLDER &target, const char *source)
 {
@@ -194,6 +201,22 @@ TEST_F(LeagueFolders, DefaultFilesAreCopiedWhenMissingOrWhenOverwriteIsOn)
     EXPECT_EQ(file_text(league + "/ballcaps/default_ballcap_texture.png"), "cap 1");   // only when missing
     ASSERT_EQ(report_copies.size(), 6u);
     EXPECT_TRUE(report_copies[4].overwrite);
+}
+
+TEST_F(LeagueFolders, ASettingsFolderThatCannotBeMadeIsShownAndTheRestGoesOn)
+{
+    std::filesystem::create_directories(saved_games("Pacific.lg"));
+    write_file_text(saved_games("Pacific.lg/settings"), "a file in the folder's place");
+    boxes.clear();
+    set_message_box_presenter(capture_box);
+    DATABASE database("Pacific.lg");
+    const bool ok = database.set_up_league_folders();
+    set_message_box_presenter(nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(database.settings_folder);
+    EXPECT_FALSE(database.settings_file);
+    EXPECT_TRUE(database.scripts_folder);
+    EXPECT_EQ(boxes, std::vector<std::string>{"KVRN could not open or create the database settings folder."});
 }
 
 TEST_F(LeagueFolders, ShippedDefaultPicturesReachANewLeague)
