@@ -93,6 +93,11 @@ public:
     // negative year counts as 0.
     void set_season_dates(int16_t year);
 
+    // ---- Schedule selection (schedule_selection.cpp): imports the schedule
+    // file that fits the league; true when one was imported.
+    bool load_default_schedule(bool called_by_alter_schedule);
+    // ---- end of schedule selection
+
     // Five fresh draws of 1..10,000,000 from the game generator.
     void draw_hidden_random_values();
 
@@ -466,3 +471,9 @@ public:
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_LINEUP> historical_lineups;
 };
+
+// ---- The season's calendar (season_calendar.cpp): re-creates the league's
+// in-season events; keep_draft_year is set when a schedule was just loaded,
+// generated, imported or edited.
+void create_season_events(LEAGUE *league, bool keep_draft_year);
+// ---- end of the season's calendar

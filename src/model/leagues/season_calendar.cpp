@@ -51,3 +51,6 @@ void LEAGUE::set_season_dates(int16_t year)
     inaugural_draft.league_id = league_id;
     first_year_player_draft.league_id = league_id;
 }
+
+// Its start: no event is made yet.
+void create_season_events(LEAGUE *, bool) {}
