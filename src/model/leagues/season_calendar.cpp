@@ -3,6 +3,9 @@
 // opening day.
 #include "model/leagues/league.h"
 
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/world.h"
+
 namespace {
 
 // A day at midnight; a day beyond the month's length leaves no day.
@@ -52,5 +55,21 @@ void LEAGUE::set_season_dates(int16_t year)
     first_year_player_draft.league_id = league_id;
 }
 
-// Its start: no event is made yet.
-void create_season_events(LEAGUE *, bool) {}
+// A game whose stored date is no whole date (a damaged schedule) cannot end
+// the season and is passed over.
+CALENDAR_DATE LEAGUE::get_season_end_date() const
+{
+    CALENDAR_DATE end = start_date;
+    if (!world)
+        return end;
+    for (int32_t i = 0; i < world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world->schedule.get(i);
+        if (!game || game->deleted || game->league_id != league_id || game->game_type != GT_REGULAR)
+            continue;
+        CALENDAR_DATE day;
+        set_day(&day, game->day, game->month, game->year);
+        if (day.is_set() && end.is_before(day))
+            end = day;
+    }
+    return end;
+}
