@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/leagues/season_events.h"
 #include "model/links/league_pages.h"
 #include "model/world/league_event.h"
 
@@ -15,20 +16,19 @@
 
 namespace {
 
-constexpr int32_t ANY_EVENT_TYPE = -1;            // the today queries: any type below 27
-constexpr int32_t FIRST_PLAYER_AWARD_TYPE = 27;   // 27..30: monthly and weekly awards
-constexpr int32_t LAST_PLAYER_AWARD_TYPE = 30;
-constexpr int32_t FIRST_YEAR_DRAFT_TYPE = 2;
+constexpr int32_t ANY_EVENT_TYPE = -1;   // the today queries: any type below the player awards
 
 // The drafts and the expansion-draft steps: the day waits for the human.
 bool type_needs_human_action(int32_t type)
 {
-    return type == 1 || type == 2 || type == 4 || type == 6 || type == 7;
+    return type == LE_INAUGURAL_DRAFT || type == LE_FIRST_YEAR_DRAFT || type == LE_RULE5_DRAFT
+        || type == LE_EXPANSION_PROTECTION || type == LE_EXPANSION_DRAFT;
 }
 
+// The monthly and weekly player awards.
 bool is_player_award_type(int32_t type)
 {
-    return type >= FIRST_PLAYER_AWARD_TYPE && type <= LAST_PLAYER_AWARD_TYPE;
+    return type >= LE_BATTER_OF_THE_MONTH && type <= LE_PLAYER_OF_THE_WEEK;
 }
 
 // League 0 in a query means any league.
@@ -39,7 +39,7 @@ bool is_of_league(const LEAGUE_EVENT &event, int32_t league_id)
 
 bool is_of_today_type(const LEAGUE_EVENT &event, int32_t type)
 {
-    return type == ANY_EVENT_TYPE ? event.type < FIRST_PLAYER_AWARD_TYPE : event.type == type;
+    return type == ANY_EVENT_TYPE ? event.type < LE_BATTER_OF_THE_MONTH : event.type == type;
 }
 
 bool is_open(const LEAGUE_EVENT &event)
@@ -100,7 +100,7 @@ bool WORLD::has_first_year_draft_on(int32_t league_id, const CALENDAR_DATE &date
 {
     for (int32_t i = 0; i < league_events.count(); ++i) {
         const LEAGUE_EVENT &event = *league_events.get(i);
-        if (!event.deleted && event.type == FIRST_YEAR_DRAFT_TYPE && is_of_league(event, league_id)
+        if (!event.deleted && event.type == LE_FIRST_YEAR_DRAFT && is_of_league(event, league_id)
             && event.start_date.same_day(date))
             return true;
     }

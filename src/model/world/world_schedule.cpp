@@ -104,6 +104,8 @@ void count_series_games_of_day(const PTRARRAY &games, SCHEDULE_SERIES *series)
 SCHEDULED_GAME *WORLD::add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game)
 {
     SCHEDULED_GAME *added = game.get();
+    if (!added)
+        return nullptr;
     int32_t slot = 0;
     while (slot < schedule.count() && !schedule.get(slot)->deleted)
         ++slot;
@@ -296,6 +298,9 @@ int16_t WORLD::count_team_games(int32_t team_id, int game_type, int side) const
 void WORLD::get_new_series(int32_t team_id, SCHEDULE_SERIES *series) const
 {
     *series = SCHEDULE_SERIES();
+    // Without a date the day scan below would never move on.
+    if (!current_date.is_set())
+        return;
     int previous_home_flag = 0;
     const int32_t previous_opponent = find_previous_opponent(team_id, &previous_home_flag);
     const int32_t league_id = get_team_league_id(team_id);

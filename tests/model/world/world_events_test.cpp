@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/leagues/season_events.h"
 #include "model/links/league_pages.h"
 #include "model/world/league_event.h"
 #include "support/calendar_dates.h"
@@ -13,10 +14,10 @@ namespace {
 
 constexpr int32_t LEAGUE_A = 1;
 constexpr int32_t LEAGUE_B = 2;
-constexpr int32_t TRADING_DEADLINE = 5;
-constexpr int32_t ROSTER_EXPANSION = 9;
-constexpr int32_t BATTER_OF_THE_MONTH = 27;
-constexpr int32_t PLAYER_OF_THE_WEEK = 30;
+constexpr int32_t TRADING_DEADLINE = LE_TRADING_DEADLINE;
+constexpr int32_t ROSTER_EXPANSION = LE_ROSTER_EXPANSION;
+constexpr int32_t BATTER_OF_THE_MONTH = LE_BATTER_OF_THE_MONTH;
+constexpr int32_t PLAYER_OF_THE_WEEK = LE_PLAYER_OF_THE_WEEK;
 
 class WorldEvents : public testing::Test {
 protected:
@@ -46,7 +47,8 @@ TEST_F(WorldEvents, ADeletedSlotIsReusedWithoutGrowing)
     add(0, TRADING_DEADLINE, LEAGUE_B);
     EXPECT_TRUE(world.delete_league_events(LEAGUE_A, ROSTER_EXPANSION));
 
-    LEAGUE_EVENT *added = world.add_league_event(make_date(2012, 7, 1), 12, LEAGUE_B, nullptr);
+    LEAGUE_EVENT *added =
+        world.add_league_event(make_date(2012, 7, 1), LE_OPENING_DAY, LEAGUE_B, nullptr);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(world.league_events.count(), 3);
     EXPECT_EQ(world.league_events.get(1), added);
@@ -55,7 +57,7 @@ TEST_F(WorldEvents, ADeletedSlotIsReusedWithoutGrowing)
     EXPECT_FALSE(added->deleted);
 
     // With no deleted slot left, the next one is appended.
-    EXPECT_EQ(add(1, 13)->event_id, 4);
+    EXPECT_EQ(add(1, LE_SEASON_ENDS)->event_id, 4);
     EXPECT_EQ(world.league_events.count(), 4);
 }
 
@@ -120,7 +122,7 @@ TEST_F(WorldEvents, PendingEventsLieAfterTodayWithinTheLimit)
     // Today's clock stands at 18:30; the event's day counts, not its hour.
     add(5, TRADING_DEADLINE);
     add(0, ROSTER_EXPANSION);
-    add(3, 12)->event_over = 1;
+    add(3, LE_OPENING_DAY)->event_over = 1;
 
     struct CASE {
         int32_t type;
@@ -133,7 +135,7 @@ TEST_F(WorldEvents, PendingEventsLieAfterTodayWithinTheLimit)
         {TRADING_DEADLINE, LEAGUE_A, 4, false},
         {TRADING_DEADLINE, LEAGUE_B, 0, false},
         {ROSTER_EXPANSION, 0, 0, false},   // today is not after today
-        {12, 0, 0, false},                 // over
+        {LE_OPENING_DAY, 0, 0, false},      // over
     };
     for (const CASE &test : cases) {
         SCOPED_TRACE(testing::Message() << test.type << " limit " << test.day_limit);
@@ -147,7 +149,7 @@ TEST_F(WorldEvents, FinishingAndDeletingMarkOnlyTheirEvents)
     LEAGUE_EVENT *today_a = add(0, TRADING_DEADLINE);
     LEAGUE_EVENT *today_b = add(0, TRADING_DEADLINE, LEAGUE_B);
     LEAGUE_EVENT *tomorrow = add(1, TRADING_DEADLINE);
-    LEAGUE_EVENT *draft = add(2, 2);
+    LEAGUE_EVENT *draft = add(2, LE_FIRST_YEAR_DRAFT);
 
     EXPECT_FALSE(world.finish_league_events_today(TRADING_DEADLINE, LEAGUE_A));
     EXPECT_TRUE(today_a->event_over);
@@ -169,6 +171,6 @@ TEST_F(WorldEvents, FinishingAndDeletingMarkOnlyTheirEvents)
     EXPECT_FALSE(draft->deleted);
     EXPECT_FALSE(world.has_pending_league_event(TRADING_DEADLINE, LEAGUE_A, 0));
 
-    world.delete_league_events(LEAGUE_A, 2);
+    world.delete_league_events(LEAGUE_A, LE_FIRST_YEAR_DRAFT);
     EXPECT_FALSE(world.has_first_year_draft_on(0, make_date(2012, 6, 12)));
 }

@@ -174,6 +174,12 @@ TEST_F(WorldSchedule, NewSeriesCountsItsGamesOverElevenDays)
         EXPECT_EQ(series.away_team_id, test.expected.away_team_id);
         EXPECT_EQ(series.game_count, test.expected.game_count);
     }
+
+    // Without a current date no series begins (and the scan ends).
+    world.current_date = CALENDAR_DATE();
+    SCHEDULE_SERIES series{9, 9, 9};
+    world.get_new_series(1, &series);
+    EXPECT_EQ(series.game_count, 0);
 }
 
 TEST_F(WorldSchedule, DeletingALeaguesGamesKeepsWhatIsAskedFor)
