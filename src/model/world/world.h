@@ -28,7 +28,7 @@ class REGION;
 class SCHEDULED_GAME;
 struct SCHEDULE_SERIES;
 class SCHOOL;
-class SCORE_UPDATE;
+struct SCORE_UPDATE;
 class STATE;
 
 // One entry of the world's languages list.
