@@ -2,6 +2,7 @@
 #include "model/people/person_league.h"
 
 #include "app/app_state.h"
+#include "model/world/database.h"
 
 bool person_league_is_loaded()
 {
@@ -30,12 +31,12 @@ bool person_team_refuses_beards(int32_t)
 
 const FOLDER *get_person_pictures_folder()
 {
-    return nullptr;
+    return app_state.database ? app_state.database->person_pictures_folder.get() : nullptr;
 }
 
 const FOLDER *get_profile_pictures_folder()
 {
-    return nullptr;
+    return app_state.database ? app_state.database->profile_pictures_folder.get() : nullptr;
 }
 
 bool get_person_birth_city_name(int32_t, int32_t, bool, VOND_STRING *)

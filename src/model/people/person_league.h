@@ -1,7 +1,7 @@
 // person_league.h - what the person rules read of the loaded league: its
 // world settings, a team's beard flag, the picture folders, a birth city.
-// Each answers as for no loaded league until the league's database
-// provides these.
+// The world's settings, the teams and the cities answer as for no loaded
+// world until the league's database holds them.
 #pragma once
 
 #include <cstdint>
