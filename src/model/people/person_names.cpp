@@ -9,6 +9,7 @@
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
 #include "model/people/person_name.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "utilities/file_utilities.h"
 #include "utilities/number_text.h"
@@ -197,7 +198,7 @@ const VOND_STRING &PERSON::get_birth_city_name(bool with_state) const
 {
     static STRING_RING<NAME_RING_SIZE> ring;
     VOND_STRING &name = ring.next();
-    if (!get_person_birth_city_name(nation_id, city_of_birth_id, with_state, &name))
+    if (!get_city_name_in_world(get_person_world(), nation_id, city_of_birth_id, with_state, &name))
         name.set("Unknown");
     return name;
 }
@@ -307,8 +308,9 @@ bool PERSON::picture_is_outdated(bool is_person_picture)
         && picture_beard == face->beard_style;
     if (!matches)
         return true;
-    if (face->beard_style > 0 && person_league_is_loaded()
-        && (!person_world_allows_beards() || person_team_refuses_beards(team_id))) {
+    const WORLD *world = get_person_world();
+    const bool beards_refused = (world && !world->beards_enabled) || person_team_refuses_beards(team_id);
+    if (face->beard_style > 0 && person_league_is_loaded() && beards_refused) {
         face->beard_style = 0;
         return true;
     }

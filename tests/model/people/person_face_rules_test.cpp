@@ -15,19 +15,6 @@ namespace {
 
 constexpr int DRAWS = 2000;
 
-// A beard list the face system would have loaded: styles 3, 5 and 8.
-std::vector<BEARD_STYLE_SHARE> beard_list;
-
-int scripted_beard_count()
-{
-    return static_cast<int>(beard_list.size());
-}
-
-BEARD_STYLE_SHARE scripted_beard(int index)
-{
-    return beard_list[static_cast<size_t>(index)];
-}
-
 int four_hair_styles()
 {
     return 4;
@@ -38,12 +25,18 @@ protected:
     void SetUp() override
     {
         set_game_random_seed(20130401);
-        beard_list = {{3, 10}, {5, 10}, {8, 10}};
-        const FACES_PERSON_LINK scripted = {four_hair_styles, scripted_beard_count, scripted_beard,
-                                            nullptr, nullptr};
+        // The lists the face system would have loaded: styles 3, 5 and 8.
+        for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+            list = {{3, 10}, {5, 10}, {8, 10}};
+        const FACES_PERSON_LINK scripted = {four_hair_styles, nullptr, nullptr};
         install_faces_person_link(&scripted);
     }
-    void TearDown() override { reset_faces_person_link(); }
+    void TearDown() override
+    {
+        reset_faces_person_link();
+        for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+            list.clear();
+    }
 };
 
 } // namespace
@@ -215,7 +208,7 @@ TEST_F(FaceRules, BeardDrawFollowsTheShares)
         ASSERT_EQ(woman.keep_beard_style(3), 0);
     }
 
-    beard_list = {{3, 0}, {5, 0}};
+    beard_style_lists().lists[0] = {{3, 0}, {5, 0}};
     for (int draw = 0; draw < 200; ++draw) {
         ASSERT_EQ(person.choose_beard_style(), 0);
         ASSERT_EQ(person.keep_beard_style(3), 0);

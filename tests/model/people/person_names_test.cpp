@@ -10,7 +10,12 @@
 
 #include "app/app_state.h"
 #include "model/links/faces.h"
+#include "model/people/person_league.h"
 #include "model/people/person_name.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
+#include "model/world/state.h"
+#include "model/world/world.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
@@ -184,6 +189,43 @@ TEST(PersonNames, BirthCityOfAnUnknownCity)
 {
     PERSON person;
     EXPECT_STREQ(person.get_birth_city_name(true).c_str(), "Unknown");
+}
+
+TEST(PersonNames, BirthCityNamesInAWorld)
+{
+    WORLD world(nullptr);
+    auto nation = std::make_unique<NATION>();
+    NATION *usa = nation.get();
+    ASSERT_TRUE(world.add_nation(std::move(nation)));
+    auto state = std::make_unique<STATE>();
+    state->name.set("Oregon");
+    STATE *oregon = state.get();
+    ASSERT_TRUE(world.add_state(std::move(state), usa));
+    ASSERT_TRUE(world.add_state(std::make_unique<STATE>(), usa));   // no name
+    for (STATE *city_state : {oregon, world.get_state(2)}) {
+        auto city = std::make_unique<CITY>();
+        city->name.set(city_state == oregon ? "Salem" : "Bend");
+        ASSERT_TRUE(world.add_city(std::move(city), usa, city_state));
+    }
+
+    struct CASE {
+        int32_t nation_id;
+        int32_t city_id;
+        bool with_state;
+        const char *name;
+    };
+    for (const CASE test : {CASE{1, 1, true, "Salem, Oregon"}, CASE{1, 1, false, "Salem"},
+                            CASE{1, 2, true, "Bend"}, CASE{2, 1, true, nullptr}, CASE{1, 3, false, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << test.nation_id << "/" << test.city_id);
+        VOND_STRING name;
+        EXPECT_EQ(get_city_name_in_world(&world, test.nation_id, test.city_id, test.with_state, &name),
+                  test.name != nullptr);
+        if (test.name) {
+            EXPECT_STREQ(name.c_str(), test.name);
+        }
+    }
+    VOND_STRING name;
+    EXPECT_FALSE(get_city_name_in_world(nullptr, 1, 1, true, &name));
 }
 
 namespace {
