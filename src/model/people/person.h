@@ -10,7 +10,6 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
-class DATABASE;
 class FOLDER;
 class PERSON_NAME;
 
