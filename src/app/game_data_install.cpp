@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,22 @@ namespace {
 
 constexpr const char *INSTALL_LOG_TAG = "install_game_files";
 constexpr const char *READ_IN_PLACE_FOLDERS[] = {"skins", "fonts", "text"};
+constexpr auto COUNT_SHOW_INTERVAL = std::chrono::milliseconds(100);
+
+// The count is shown at once when it is shown, and each showing presents
+// the window (paced to the frame rate): once per file would make the copy
+// of a few hundred files take seconds. Real time, as the back end's clock
+// only moves with what is shown.
+std::chrono::steady_clock::time_point last_count_shown;
+
+void show_copy_count(int32_t files_copied)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (files_copied > 1 && now - last_count_shown < COUNT_SHOW_INTERVAL)
+        return;
+    last_count_shown = now;
+    copy_progress_callback(files_copied);
+}
 
 // Copies one sub-folder of the installed data; false with the failing path
 // in the report when something could not be copied.
@@ -71,12 +88,14 @@ int32_t install_game_files()
     }
     open_progress_bar_dialog("Installing game data", "Installing game data, please wait...");
     COPY_TREE_REPORT report;
-    report.file_copied = copy_progress_callback;
+    report.file_copied = show_copy_count;
     bool is_complete = true;
     for (const FOLDER_ITEM &folder : folders)
         if (!is_read_in_place_data_folder(folder.name.c_str())
             && !copy_data_folder(installed, custom, folder.name.c_str(), &report))
             is_complete = false;
+    if (report.files_copied > 0)
+        copy_progress_callback(report.files_copied);   // the final count
     close_progress_bar_dialog();
 
     const std::string outcome = "Installed game data: " + std::to_string(report.files_copied)

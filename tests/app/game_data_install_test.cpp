@@ -19,6 +19,8 @@
 #include "support/game_dialog_fixture.h"
 #include "ui/game/game_message_boxes.h"
 #include "ui/game/progress_dialog.h"
+#include "ui/toolkit/image_cache.h"
+#include "ui/toolkit/skin.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_explorer.h"
 #include "utilities/links/game_ui.h"
@@ -66,6 +68,8 @@ protected:
         set_msgbox_presenter(nullptr);
         reset_app_state();
         WIDGET_TEST::TearDown();
+        free_current_skin();
+        get_image_cache()->clear();
     }
 
     void write_installed(const std::string &name, const char *text)
