@@ -1,0 +1,34 @@
+// manager_rights.cpp - the commissioner's rights code.
+#include "model/people/manager_rights.h"
+
+#include <string>
+
+#include "app/utility_functions.h"
+#include "utilities/game_random.h"
+
+int32_t commissioner_rights_code(const CIPHER_KEY &key, const char *world_id, int32_t manager_id)
+{
+    std::string text = world_id ? world_id : "";
+    text += '/';
+    text += std::to_string(manager_id);
+    const int32_t code = UTILITY_FUNCTIONS::get_keyed_check_value(key, text.c_str());
+    // The default code must never mark anyone.
+    return code == DEFAULT_RIGHTS_CODE ? DEFAULT_RIGHTS_CODE + 1 : code;
+}
+
+bool rights_code_marks_commissioner(int32_t code, const CIPHER_KEY *key, const char *world_id,
+                                    int32_t manager_id)
+{
+    if (!key || key->is_empty() || code == DEFAULT_RIGHTS_CODE)
+        return false;
+    return code == commissioner_rights_code(*key, world_id, manager_id);
+}
+
+int32_t draw_plain_rights_code(int32_t marking_code)
+{
+    int32_t code = 0;
+    do
+        code = get_random_in_range(1, MAX_DRAWN_RIGHTS_CODE);
+    while (code == marking_code);
+    return code;
+}
