@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/utility_functions.h"
+#include "platform/config_file.h"
+#include "platform/vond_string.h"
 #include "utilities/game_random.h"
 
 int32_t commissioner_rights_code(const CIPHER_KEY &key, const char *world_id, int32_t manager_id)
@@ -31,4 +33,21 @@ int32_t draw_plain_rights_code(int32_t marking_code)
         code = get_random_in_range(1, MAX_DRAWN_RIGHTS_CODE);
     while (code == marking_code);
     return code;
+}
+
+bool get_commissioner_key(CONFIG_FILE *settings, bool create, CIPHER_KEY *key)
+{
+    *key = CIPHER_KEY();
+    if (!settings)
+        return false;
+    VOND_STRING text;
+    if (settings->read_string(COMMISSIONER_KEY_SETTING, &text) && !text.is_empty()) {
+        *key = CIPHER_KEY(text.c_str());
+        return true;
+    }
+    if (!create || !UTILITY_FUNCTIONS::make_secret_key_text(COMMISSIONER_KEY_BYTES, &text)
+        || !settings->write_string(COMMISSIONER_KEY_SETTING, text))
+        return false;
+    *key = CIPHER_KEY(text.c_str());
+    return true;
 }

@@ -11,10 +11,12 @@
 #include <cstdint>
 
 class CIPHER_KEY;
+class CONFIG_FILE;
 
 constexpr int32_t DEFAULT_RIGHTS_CODE = 20;   // a new manager's: never a commissioner's
 constexpr int32_t MAX_DRAWN_RIGHTS_CODE = 2000000000;
 constexpr int32_t COMMISSIONER_KEY_BYTES = 32;
+constexpr const char *COMMISSIONER_KEY_SETTING = "key_commish_rights";   // in the league's "db.cfg"
 
 // The code that marks this manager of this world under the key.
 int32_t commissioner_rights_code(const CIPHER_KEY &key, const char *world_id, int32_t manager_id);
@@ -24,3 +26,9 @@ bool rights_code_marks_commissioner(int32_t code, const CIPHER_KEY *key, const c
 // A code of 1..MAX_DRAWN_RIGHTS_CODE from the game's generator that is not
 // marking_code.
 int32_t draw_plain_rights_code(int32_t marking_code);
+
+// The league's commissioner key from its settings file. With create, a
+// missing key is made (COMMISSIONER_KEY_BYTES random bytes as hex) and
+// written. False when there is no settings file, no key, or the new key
+// could not be made or written.
+bool get_commissioner_key(CONFIG_FILE *settings, bool create, CIPHER_KEY *key);

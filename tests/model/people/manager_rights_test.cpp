@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cipher_key.h"
+#include "platform/config_file.h"
+#include "support/test_home.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -42,4 +44,21 @@ TEST(ManagerRights, PlainCodesNeverMatchTheMarkingOne)
         ASSERT_GE(code, 1);
         ASSERT_LE(code, MAX_DRAWN_RIGHTS_CODE);
     }
+}
+
+TEST_F(TestHomeFixture, CommissionerKeyIsMadeOnceInTheLeagueSettings)
+{
+    CIPHER_KEY key;
+    EXPECT_FALSE(get_commissioner_key(nullptr, true, &key));
+    CONFIG_FILE settings(home.folder(), "db.cfg");
+    EXPECT_FALSE(get_commissioner_key(&settings, false, &key));
+    EXPECT_TRUE(key.is_empty());
+    ASSERT_TRUE(get_commissioner_key(&settings, true, &key));
+    EXPECT_EQ(key.text().size(), 2u * COMMISSIONER_KEY_BYTES);
+    CONFIG_FILE reopened(home.folder(), "db.cfg");
+    CIPHER_KEY again;
+    ASSERT_TRUE(get_commissioner_key(&reopened, false, &again));
+    EXPECT_EQ(again.text(), key.text());
+    ASSERT_TRUE(get_commissioner_key(&reopened, true, &again));   // not made twice
+    EXPECT_EQ(again.text(), key.text());
 }
