@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class PERSON;
 
@@ -37,7 +38,6 @@ void install_faces_person_link(const FACES_PERSON_LINK *link);
 void reset_faces_person_link();
 
 // The world's beard-style lists and their shares.
-#include <vector>
 
 struct BEARD_STYLE {
     int32_t style_id = 0;
