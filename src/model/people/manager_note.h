@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "model/people/person.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
-// The stored form is the note's own: date, reminder flag, repeat flag,
-// interval, days left, title, text, player id, value_2.
-class MANAGER_NOTE : public DATA_DEVICE_CLIENT {
+// A note is a person record whose person part is never stored: the stored
+// form is the note's own, date, reminder flag, repeat flag, interval, days
+// left, title, text, player id, value_2.
+class MANAGER_NOTE : public PERSON {
 public:
     MANAGER_NOTE();
 

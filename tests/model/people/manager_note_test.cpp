@@ -13,18 +13,19 @@
 
 namespace {
 
-MANAGER_NOTE sample_note()
+std::unique_ptr<MANAGER_NOTE> sample_note()
 {
-    MANAGER_NOTE note;
-    note.note_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2032), CALENDAR_DAY(3));
-    note.reminder_on = 1;
-    note.repeat = 1;
-    note.interval = 9;
-    note.days_left = 4;
-    note.title.set("Note about Abe Vanderberg");
-    note.text.set("Ask about his elbow.");
-    note.player_id = 0x01020304;
-    note.value_2 = -7;
+    auto note = std::make_unique<MANAGER_NOTE>();
+    note->note_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2032), CALENDAR_DAY(3));
+    note->reminder_on = 1;
+    note->repeat = 1;
+    note->interval = 9;
+    note->days_left = 4;
+    note->title.set("Note about Abe Vanderberg");
+    note->text.set("Ask about his elbow.");
+    note->player_id = 0x01020304;
+    note->value_2 = -7;
+    note->team_id = 5;   // the person part, which is not stored
     return note;
 }
 
@@ -33,15 +34,15 @@ MANAGER_NOTE sample_note()
 TEST(ManagerNoteIo, StoredFormKeepsEveryField)
 {
     for (bool swapped : {false, true}) {
-        MANAGER_NOTE note = sample_note();
+        std::unique_ptr<MANAGER_NOTE> note = sample_note();
         STORED_BYTES expected(swapped);
         expected.u8(3).u8(6).i16(2032).zeros(3);
         expected.u8(1).u8(1).i32(9).i32(4);
         expected.text("Note about Abe Vanderberg").text("Ask about his elbow.");
         expected.i32(0x01020304).i32(-7);
-        expect_golden_bytes(note, expected.bytes(), swapped);
+        expect_golden_bytes(*note, expected.bytes(), swapped);
     }
-    const std::vector<uint8_t> bytes = saved_bytes(*std::make_unique<MANAGER_NOTE>(sample_note()));
+    const std::vector<uint8_t> bytes = saved_bytes(*sample_note());
     EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<MANAGER_NOTE>(); }), -1);
 }
 
