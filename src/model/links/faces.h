@@ -1,43 +1,10 @@
-// faces.h - what the model calls of the face pictures subsystem. The face
-// system installs its functions at start-up; until then the defaults give
-// the neutral answers: one hair style, no beard styles, no picture found.
+// faces.h - what the model calls of the face system. The face system
+// installs its functions at start-up; until then the beard-style lists stay
+// empty and spreading shares over them does nothing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
-
-class PERSON;
-
-// Hair styles, the beard-style list and the person picture lookup.
-
-// One entry of the face system's beard-style list: a style and its share
-// of the draw.
-struct BEARD_STYLE_SHARE {
-    int16_t style_id = 0;
-    int16_t share = 0;
-};
-
-struct FACES_PERSON_LINK {
-    // The number of hair styles loaded; at least 1.
-    int (*hair_style_count)();
-    // The entries of the beard-style list; index 0..beard_style_count() - 1.
-    int (*beard_style_count)();
-    BEARD_STYLE_SHARE (*beard_style)(int index);
-    // Finds the person's picture in the picture folders and sets the
-    // person's picture_state and picture_type.
-    void (*update_person_picture)(PERSON *person);
-    // The file name of the person's picture or of the default picture.
-    const char *(*get_default_picture_file_name)(const PERSON *person);
-};
-
-extern FACES_PERSON_LINK faces_person_link;
-
-// The face system's functions; null puts the defaults back. A null member
-// of an installed link keeps its default.
-void install_faces_person_link(const FACES_PERSON_LINK *link);
-void reset_faces_person_link();
-
-// The world's beard-style lists and their shares.
 
 struct BEARD_STYLE {
     int32_t style_id = 0;
@@ -74,3 +41,32 @@ struct FACES_LINK {
 inline void default_set_beard_style_shares(int32_t) {}
 
 inline FACES_LINK faces_link = {default_set_beard_style_shares};
+
+// Hair styles and the person picture lookup. Beard draws read the first of
+// the beard-style lists: every list holds the same styles and shares, one
+// list per hair colour.
+
+class PERSON;
+
+struct FACES_PERSON_LINK {
+    // The number of hair styles loaded; at least 1.
+    int (*hair_style_count)();
+    // Finds the person's picture in the picture folders and sets the
+    // person's picture_state and picture_type.
+    void (*update_person_picture)(PERSON *person);
+    // The file name of the person's picture or of the default picture.
+    const char *(*get_default_picture_file_name)(const PERSON *person);
+};
+
+extern FACES_PERSON_LINK faces_person_link;
+
+// The face system's functions; null puts the defaults back. A null member
+// of an installed link keeps its default.
+void install_faces_person_link(const FACES_PERSON_LINK *link);
+void reset_faces_person_link();
+
+// The list the beard draws walk.
+inline const std::vector<BEARD_STYLE> &person_beard_styles()
+{
+    return beard_style_lists().lists[0];
+}

@@ -12,16 +12,6 @@ int default_hair_style_count()
     return 1;
 }
 
-int default_beard_style_count()
-{
-    return 0;
-}
-
-BEARD_STYLE_SHARE default_beard_style(int)
-{
-    return {};
-}
-
 void default_update_person_picture(PERSON *person)
 {
     person->picture_state = PICTURE_STATE_NONE_FOUND;
@@ -35,8 +25,6 @@ const char *default_picture_file_name(const PERSON *)
 
 constexpr FACES_PERSON_LINK DEFAULT_LINK = {
     default_hair_style_count,
-    default_beard_style_count,
-    default_beard_style,
     default_update_person_picture,
     default_picture_file_name,
 };
@@ -57,8 +45,6 @@ void install_faces_person_link(const FACES_PERSON_LINK *link)
         return;
     }
     take(&faces_person_link.hair_style_count, link->hair_style_count, DEFAULT_LINK.hair_style_count);
-    take(&faces_person_link.beard_style_count, link->beard_style_count, DEFAULT_LINK.beard_style_count);
-    take(&faces_person_link.beard_style, link->beard_style, DEFAULT_LINK.beard_style);
     take(&faces_person_link.update_person_picture, link->update_person_picture,
          DEFAULT_LINK.update_person_picture);
     take(&faces_person_link.get_default_picture_file_name, link->get_default_picture_file_name,

@@ -8,6 +8,7 @@
 #include "model/people/person_history.h"
 #include "model/people/person_ids.h"
 #include "model/people/person_league.h"
+#include "model/world/world.h"
 #include "ui/game/pending_notice.h"
 #include "utilities/game_random.h"
 
@@ -36,9 +37,8 @@ void remove_id(std::vector<int32_t> *ids, int32_t id)
 // The world's current date; unset without a world.
 CALENDAR_DATE world_today()
 {
-    CALENDAR_DATE today;
-    get_person_world_date(&today);
-    return today;
+    const WORLD *world = get_person_world();
+    return world ? world->current_date : CALENDAR_DATE();
 }
 
 void remap_id_list(std::vector<int32_t> *ids, ID_KIND kind, const ID_CHANGE_TABLE *table)

@@ -6,6 +6,7 @@
 #include "app/utility_functions.h"
 #include "app/app_state.h"
 #include "model/people/manager_rights.h"
+#include "model/people/person_league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 
@@ -22,7 +23,7 @@ bool is_password_hash(const VOND_STRING &stored)
 
 const WORLD *loaded_world()
 {
-    return nullptr;
+    return get_person_world();
 }
 
 RIGHTS_CONTEXT loaded_rights_context()

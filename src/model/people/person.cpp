@@ -6,6 +6,7 @@
 #include "model/people/person_league.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -160,9 +161,8 @@ void PERSON::set_team(int32_t new_team_id, int32_t new_organization_id, int32_t 
 
 void PERSON::update_age()
 {
-    CALENDAR_DATE today;
-    if (get_person_world_date(&today))
-        update_age(today);
+    if (const WORLD *world = get_person_world())
+        update_age(world->current_date);
 }
 
 void PERSON::update_age(const CALENDAR_DATE &today)

@@ -72,9 +72,8 @@ bool facial_type_has_black_hair(int32_t facial_type)
 int32_t beard_share_total()
 {
     int32_t total = 0;
-    const int count = faces_person_link.beard_style_count();
-    for (int i = 0; i < count; ++i)
-        total += std::max<int16_t>(faces_person_link.beard_style(i).share, 0);
+    for (const BEARD_STYLE &style : person_beard_styles())
+        total += std::max<int16_t>(style.share, 0);
     return total;
 }
 
@@ -172,12 +171,10 @@ int16_t PERSON::choose_beard_style() const
     if (draw < no_beard_share)
         return 0;
     int32_t sum = no_beard_share;
-    const int count = faces_person_link.beard_style_count();
-    for (int i = 0; i < count; ++i) {
-        const BEARD_STYLE_SHARE style = faces_person_link.beard_style(i);
+    for (const BEARD_STYLE &style : person_beard_styles()) {
         sum += std::max<int16_t>(style.share, 0);
         if (draw < sum)
-            return style.style_id;
+            return static_cast<int16_t>(style.style_id);
     }
     return 0;
 }
@@ -206,7 +203,7 @@ bool PERSON::set_beard_style(int16_t index)
 {
     if (!face)
         return true;
-    const int count = faces_person_link.beard_style_count();
+    const int count = static_cast<int>(person_beard_styles().size());
     if (index < 0 || index >= count) {
         const int next = face->beard_style + 1;
         index = static_cast<int16_t>(next >= count ? 0 : next);

@@ -2,25 +2,25 @@
 #include "model/people/person_league.h"
 
 #include "app/app_state.h"
+#include "model/world/city.h"
+#include "model/world/database.h"
+#include "model/world/state.h"
+#include "model/world/world.h"
 
 bool person_league_is_loaded()
 {
     return app_state.database != nullptr;
 }
 
-bool get_person_world_date(CALENDAR_DATE *)
+const WORLD *get_person_world()
 {
-    return false;
+    return nullptr;
 }
 
 int16_t get_person_no_beard_share()
 {
-    return DEFAULT_NO_BEARD_SHARE;
-}
-
-bool person_world_allows_beards()
-{
-    return true;
+    const WORLD *world = get_person_world();
+    return world ? world->no_beard_share : DEFAULT_NO_BEARD_SHARE;
 }
 
 bool person_team_refuses_beards(int32_t)
@@ -30,15 +30,24 @@ bool person_team_refuses_beards(int32_t)
 
 const FOLDER *get_person_pictures_folder()
 {
-    return nullptr;
+    return app_state.database ? app_state.database->person_pictures_folder.get() : nullptr;
 }
 
 const FOLDER *get_profile_pictures_folder()
 {
-    return nullptr;
+    return app_state.database ? app_state.database->profile_pictures_folder.get() : nullptr;
 }
 
-bool get_person_birth_city_name(int32_t, int32_t, bool, VOND_STRING *)
+bool get_city_name_in_world(const WORLD *world, int32_t nation_id, int32_t city_id, bool with_state,
+                            VOND_STRING *name)
 {
-    return false;
+    const CITY *city = world ? world->get_city_of_nation(nation_id, city_id) : nullptr;
+    if (!city)
+        return false;
+    name->set(city->name.c_str());
+    if (with_state && city->state && !city->state->name.is_empty()) {
+        name->append(", ");
+        name->append(city->state->name);
+    }
+    return true;
 }

@@ -163,3 +163,104 @@ TEST(PersonIo, AVersionAboveTheCurrentOneIsRefused)
     EXPECT_FALSE(person.get_from_data_device(&device));
     EXPECT_EQ(device.tell(), 0);
 }
+
+namespace {
+
+std::unique_ptr<PERSON> person_on_team(bool with_face)
+{
+    auto person = std::make_unique<PERSON>();
+    person->set_team(11, 10, 3);
+    person->changed = 0;
+    if (with_face) {
+        person->face = std::make_unique<PERSON_FACE>();
+        person->face->person_picture_outdated = 0;
+        person->face->profile_picture_outdated = 0;
+    }
+    return person;
+}
+
+bool pictures_marked(const PERSON &person)
+{
+    return person.face->person_picture_outdated == 1 && person.face->profile_picture_outdated == 1;
+}
+
+} // namespace
+
+TEST(PersonTeamMoves, SetTeamAndMakeFreeAgent)
+{
+    auto person = person_on_team(true);
+    person->free_agent = 1;
+    person->set_team(11, 0, 4);   // the same team: the pictures stay
+    EXPECT_EQ(person->organization_id, 11);
+    EXPECT_EQ(person->league_id, 4);
+    EXPECT_EQ(person->free_agent, 0);
+    EXPECT_EQ(person->changed, 1);
+    EXPECT_FALSE(pictures_marked(*person));
+    person->set_team(12, 10, 4);
+    EXPECT_TRUE(pictures_marked(*person));
+    EXPECT_EQ(person->last_team_id, 0);   // set_team keeps no history
+
+    auto leaving = person_on_team(true);
+    PERSON &same = leaving->make_free_agent();
+    EXPECT_EQ(&same, leaving.get());
+    EXPECT_EQ(leaving->last_team_id, 11);
+    EXPECT_EQ(leaving->last_organization_id, 10);
+    EXPECT_EQ(leaving->last_league_id, 3);
+    EXPECT_EQ(leaving->team_id, 0);
+    EXPECT_EQ(leaving->organization_id, 0);
+    EXPECT_EQ(leaving->league_id, 0);
+    EXPECT_EQ(leaving->free_agent, 1);
+    EXPECT_EQ(leaving->changed, 1);
+    EXPECT_TRUE(pictures_marked(*leaving));
+
+    // Without a team the zero ids move, and the pictures stay.
+    leaving->face->person_picture_outdated = leaving->face->profile_picture_outdated = 0;
+    leaving->changed = 0;
+    leaving->make_free_agent();
+    EXPECT_EQ(leaving->last_team_id, 0);
+    EXPECT_EQ(leaving->last_organization_id, 0);
+    EXPECT_EQ(leaving->last_league_id, 0);
+    EXPECT_EQ(leaving->free_agent, 1);
+    EXPECT_EQ(leaving->changed, 1);
+    EXPECT_FALSE(pictures_marked(*leaving));
+}
+
+TEST(PersonLanguages, AddLanguageFillsTheFirstEmptySlotOnce)
+{
+    struct CASE {
+        const char *name;
+        int32_t before[2];
+        int32_t added;
+        int32_t after[2];
+    };
+    const CASE cases[] = {
+        {"into the first slot", {-1, -1}, 4, {4, -1}},
+        {"into the second slot", {4, -1}, 9, {4, 9}},
+        {"a known language", {4, -1}, 4, {4, -1}},
+        {"a known second language", {4, 9}, 9, {4, 9}},
+        {"both slots used", {4, 9}, 12, {4, 9}},
+        {"a damaged first slot counts as empty", {-5, 9}, 12, {12, 9}},
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(test.name);
+        PERSON person;
+        person.language_ids[0] = test.before[0];
+        person.language_ids[1] = test.before[1];
+        person.add_language(test.added);
+        EXPECT_EQ(person.language_ids[0], test.after[0]);
+        EXPECT_EQ(person.language_ids[1], test.after[1]);
+    }
+}
+
+TEST(PersonDefaults, NewPersonsTakeTheFemaleFacesSetting)
+{
+    EXPECT_EQ(PERSON().gender, 0);
+    set_new_persons_female(true);
+    EXPECT_EQ(PERSON().gender, 1);
+    set_new_persons_female(false);
+    PERSON person;
+    EXPECT_EQ(person.changed, 1);
+    EXPECT_EQ(person.language_ids[0], -1);
+    EXPECT_EQ(person.language_ids[1], -1);
+    EXPECT_FALSE(person.has_face());
+}
