@@ -27,7 +27,7 @@ class PERSON_ETHNICITY;
 class REGION;
 class SCHEDULED_GAME;
 class SCHOOL;
-class SCORE_UPDATE;
+struct SCORE_UPDATE;
 class STATE;
 
 // One entry of the world's languages list.
