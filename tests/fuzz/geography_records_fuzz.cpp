@@ -15,17 +15,9 @@
 #include "model/world/region.h"
 #include "model/world/state.h"
 #include "model/world/world.h"
-#include "support/memory_device.h"
-#include "support/scoped_record_versions.h"
+#include "support/record_fuzz.h"
 
 namespace {
-
-struct INPUT {
-    const uint8_t *data;
-    size_t size;
-    bool swap;
-    bool knows_size;
-};
 
 std::unique_ptr<WORLD> small_world()
 {
@@ -82,31 +74,18 @@ void use_values(const REGION &region, const WORLD &world)
     world.get_region_cities(&cities, &region);
 }
 
-template <typename RECORD> void read_and_check(const INPUT &input)
+template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
 {
     std::unique_ptr<WORLD> world = small_world();
     WORLD_BEING_LOADED_SCOPE loading(world.get());
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    device.swap_bytes = input.swap;
     RECORD record;
-    if (!record.get_from_data_device(&device))
+    if (!read_fuzz_record(input, &record))
         return;
     use_values(record, *world);
-    SCOPED_RECORD_VERSIONS versions;
-    reset_record_versions();
-    const std::vector<uint8_t> first = saved_bytes(record, input.swap);
-    if (first.empty())
-        std::abort();
-    RECORD copy;
-    if (!load_from_bytes(copy, first, input.swap))
-        std::abort();
-    const std::vector<uint8_t> second = saved_bytes(copy, input.swap);
-    RECORD settled;
-    if (!load_from_bytes(settled, second, input.swap) || saved_bytes(settled, input.swap) != second)
-        std::abort();
+    check_current_form(record, input.swap, FORM_CHECK::SETTLES_ONCE);
 }
 
-template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KIND kind)
+template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
@@ -117,20 +96,16 @@ template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KI
             read_and_check<RECORD>(input);
         }
     }
-    set_record_version(kind, current + 1);
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    RECORD record;
-    if (record.get_from_data_device(&device) || device.tell() != 0)
-        std::abort();
+    check_version_above_current_refused<RECORD>(input, kind);
 }
 
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    RECORD_FUZZ_INPUT input;
+    if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
     read_every_version<NATION>(input, RECORD_KIND::NATION);
     read_every_version<CITY>(input, RECORD_KIND::CITY);
     read_every_version<REGION>(input, RECORD_KIND::REGION);

@@ -16,17 +16,9 @@
 #include "model/people/player_contract.h"
 #include "model/people/school.h"
 #include "model/world/record_versions.h"
-#include "support/memory_device.h"
-#include "support/scoped_record_versions.h"
+#include "support/record_fuzz.h"
 
 namespace {
-
-struct INPUT {
-    const uint8_t *data;
-    size_t size;
-    bool swap;
-    bool knows_size;
-};
 
 // The operations on a read record stay defined whatever it holds.
 template <typename RECORD> void use_values(const RECORD &record)
@@ -54,32 +46,20 @@ template <typename RECORD> void use_values(const RECORD &record)
     }
 }
 
-// Reads RECORD under the slot's present version. Whatever reads must write
-// its current form, which reads back under the current version to the same
-// bytes; fixed-size records write exactly their stored size.
-template <typename RECORD> void read_and_check(const INPUT &input, int32_t fixed_size)
+// Reads RECORD under the slot's present version; fixed-size records write
+// exactly their stored size.
+template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, int32_t fixed_size)
 {
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    device.swap_bytes = input.swap;
     RECORD record;
-    if (!record.get_from_data_device(&device))
+    if (!read_fuzz_record(input, &record))
         return;
     use_values(record);
-    SCOPED_RECORD_VERSIONS versions;
-    reset_record_versions();
-    const std::vector<uint8_t> first = saved_bytes(record, input.swap);
-    if (first.empty() || (fixed_size > 0 && first.size() != static_cast<size_t>(fixed_size)))
-        std::abort();
-    RECORD copy;
-    if (!load_from_bytes(copy, first, input.swap))
-        std::abort();
-    if (saved_bytes(copy, input.swap) != first)
-        std::abort();
+    check_current_form(record, input.swap, FORM_CHECK::SAME_BYTES, fixed_size);
 }
 
 // Every version from 1 to the kind's current one, then one above it, which
 // must fail before a byte is taken.
-template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KIND kind, int32_t fixed_size)
+template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind, int32_t fixed_size)
 {
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
@@ -87,20 +67,16 @@ template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KI
         set_record_version(kind, version);
         read_and_check<RECORD>(input, version == current ? fixed_size : 0);
     }
-    set_record_version(kind, current + 1);
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    RECORD record;
-    if (record.get_from_data_device(&device) || device.tell() != 0)
-        std::abort();
+    check_version_above_current_refused<RECORD>(input, kind);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    RECORD_FUZZ_INPUT input;
+    if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
 
     read_and_check<SHORT_BATTING_STATS>(input, SHORT_BATTING_STATS::STORED_SIZE);
     read_and_check<INDIVIDUAL_BATTING_STATS>(input, INDIVIDUAL_BATTING_STATS::STORED_SIZE);

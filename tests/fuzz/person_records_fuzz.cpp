@@ -11,17 +11,9 @@
 #include "model/people/person.h"
 #include "model/people/person_face.h"
 #include "model/world/record_versions.h"
-#include "support/memory_device.h"
-#include "support/scoped_record_versions.h"
+#include "support/record_fuzz.h"
 
 namespace {
-
-struct INPUT {
-    const uint8_t *data;
-    size_t size;
-    bool swap;
-    bool knows_size;
-};
 
 void use_person(PERSON &person)
 {
@@ -38,47 +30,29 @@ void use_person(PERSON &person)
     person.choose_beard_style();
 }
 
-template <typename RECORD> void check_current_form(RECORD &record, bool swap)
-{
-    SCOPED_RECORD_VERSIONS versions;
-    reset_record_versions();
-    const std::vector<uint8_t> first = saved_bytes(record, swap);
-    if (first.empty())
-        std::abort();
-    RECORD copy;
-    if (!load_from_bytes(copy, first, swap) || saved_bytes(copy, swap) != first)
-        std::abort();
-}
-
-template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KIND kind)
+template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
     for (int version = 1; version <= current; ++version) {
         set_record_version(kind, version);
-        MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-        device.swap_bytes = input.swap;
         RECORD record;
-        if (!record.get_from_data_device(&device))
+        if (!read_fuzz_record(input, &record))
             continue;
         check_current_form(record, input.swap);
         if constexpr (std::is_same_v<RECORD, PERSON>)
             use_person(record);
     }
-    set_record_version(kind, current + 1);
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    RECORD record;
-    if (record.get_from_data_device(&device) || device.tell() != 0)
-        std::abort();
+    check_version_above_current_refused<RECORD>(input, kind);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    RECORD_FUZZ_INPUT input;
+    if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
     read_every_version<PERSON>(input, RECORD_KIND::PERSON);
     read_every_version<PERSON_FACE>(input, RECORD_KIND::PERSON_FACE);
     return 0;

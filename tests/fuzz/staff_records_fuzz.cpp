@@ -11,36 +11,20 @@
 #include "model/people/human_manager.h"
 #include "model/people/manager_note.h"
 #include "model/world/record_versions.h"
-#include "support/memory_device.h"
-#include "support/scoped_record_versions.h"
+#include "support/record_fuzz.h"
 
 namespace {
 
-struct INPUT {
-    const uint8_t *data;
-    size_t size;
-    bool swap;
-    bool knows_size;
-};
-
-template <typename RECORD> void read_and_check(const INPUT &input)
+// An unset date comes back with day 1, so a coach's or a manager's bytes
+// need not repeat: the written form only has to read again.
+template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
 {
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    device.swap_bytes = input.swap;
     RECORD record;
-    if (!record.get_from_data_device(&device))
-        return;
-    SCOPED_RECORD_VERSIONS versions;
-    reset_record_versions();
-    const std::vector<uint8_t> first = saved_bytes(record, input.swap);
-    if (first.empty())
-        std::abort();
-    RECORD copy;
-    if (!load_from_bytes(copy, first, input.swap))
-        std::abort();
+    if (read_fuzz_record(input, &record))
+        check_current_form(record, input.swap, FORM_CHECK::READS_BACK);
 }
 
-template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KIND kind)
+template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
@@ -48,14 +32,10 @@ template <typename RECORD> void read_every_version(const INPUT &input, RECORD_KI
         set_record_version(kind, version);
         read_and_check<RECORD>(input);
     }
-    set_record_version(kind, current + 1);
-    MEMORY_DEVICE device(input.data, input.size, input.knows_size);
-    RECORD record;
-    if (record.get_from_data_device(&device) || device.tell() != 0)
-        std::abort();
+    check_version_above_current_refused<RECORD>(input, kind);
 }
 
-template <typename RECORD> void read_team_file_block(const INPUT &input)
+template <typename RECORD> void read_team_file_block(const RECORD_FUZZ_INPUT &input)
 {
     MEMORY_DEVICE device(input.data, input.size, input.knows_size);
     device.swap_bytes = input.swap;
@@ -89,9 +69,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    RECORD_FUZZ_INPUT input;
+    if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
     read_and_check<MANAGER_NOTE>(input);
     read_every_version<COACH>(input, RECORD_KIND::COACH);
     read_every_version<HUMAN_MANAGER>(input, RECORD_KIND::HUMAN_MANAGER);
