@@ -5,19 +5,25 @@
 #include <cstdint>
 
 #include "model/leagues/record_book.h"
+#include "platform/data_device.h"
 
 constexpr int CAREER_RECORD_BOOK_LISTS = 22;
 constexpr int CAREER_RECORD_BOOK_SEASON_LISTS = 11;   // lists 0..10; 11..21 are career lists
 constexpr int CAREER_RECORD_BOOK_SEASON_LIMIT = 10;
 constexpr int CAREER_RECORD_BOOK_CAREER_LIMIT = 25;
 
-// The stored form and the rebuild come with the league-history records.
-class CAREER_RECORD_BOOK {
+// Stored form: per list in order an entry count, then per entry date,
+// player_id, team_id, the carried value (game_id), value. A list read back
+// is sorted best first; entries of the same value and day keep file order.
+class CAREER_RECORD_BOOK : public DATA_DEVICE_CLIENT {
 public:
     CAREER_RECORD_BOOK() = default;   // 22 empty lists, league id 0
-    virtual ~CAREER_RECORD_BOOK() = default;
     CAREER_RECORD_BOOK(const CAREER_RECORD_BOOK &) = delete;
     CAREER_RECORD_BOOK &operator=(const CAREER_RECORD_BOOK &) = delete;
+
+    // Reading replaces every list.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     RECORD_BOOK_LIST *get_list(int list_number);   // null out of range
     void clear();   // deletes every entry of the 22 lists

@@ -9,6 +9,7 @@
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
+#include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
@@ -19,23 +20,35 @@ constexpr int LEAGUE_HISTORY_ROUNDS = 50;
 constexpr int LEAGUE_HISTORY_FIELDING_POSITIONS = 10;
 constexpr int LEAGUE_HISTORY_ALL_STARS = 30;
 
+// League record version from which a history stores its per-position
+// fielding totals.
+constexpr int LEAGUE_VERSION_HISTORY_POSITION_FIELDING = 24;
+
 // Per-sub-league fields are arrays of two, index 0 the first sub-league. The
-// record owns its structure copy and fixture copies. The stored form and the
-// season archiving come with the league-history records.
-class LEAGUE_HISTORY {
+// record owns its structure copy and fixture copies.
+class LEAGUE_HISTORY : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE_HISTORY() = default;   // empty archive, league id 0
     // An archive of the league that copies its structure at once.
     explicit LEAGUE_HISTORY(const LEAGUE &league);
-    virtual ~LEAGUE_HISTORY() = default;
     LEAGUE_HISTORY(const LEAGUE_HISTORY &) = delete;
     LEAGUE_HISTORY &operator=(const LEAGUE_HISTORY &) = delete;
+
+    // Stored form (league_history_io.cpp). Reading replaces the fixtures and
+    // the structure, and keeps what it read when it stops at a failure.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     // Appends a copy of each of the league's sub-leagues with its divisions
     // and team ids.
     void copy_league_structure(const LEAGUE &league);
 
     SUB_LEAGUE *get_sub_league(int32_t index) const { return sub_leagues.get(index); }
+
+    // Adds one team's season totals into the lines of its sub-league; false,
+    // adding nothing, for an index other than 0 or 1.
+    bool add_team_totals(int32_t sub_league, const BATTING_STATS &batting, const PITCHING_STATS &pitching,
+                         const FIELDING_STATS &fielding);
 
     int32_t league_id = 0;
     int32_t year = 0;
@@ -61,4 +74,8 @@ public:
     int32_t winner = 0;   // champion's team id, 0 none
     OWNED_PTRARRAY<PLAYOFF_FIXTURE> fixtures;
     OWNED_PTRARRAY<SUB_LEAGUE> sub_leagues;
+
+private:
+    template <typename MOVE> bool move_sub_league_block(MOVE &move, int sub_league);
+    template <typename MOVE> bool move_playoff_settings(MOVE &move);
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
@@ -50,7 +51,12 @@ public:
 };
 
 // One playoff series; team_id1 0 is a bye, which is finished at once.
-struct PLAYOFF_FIXTURE {
+// Stored form: the six bytes best_of, finished, played, result0, result1,
+// round, then team_id0, team_id1, winner.
+struct PLAYOFF_FIXTURE : public DATA_DEVICE_CLIENT {
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
     int32_t team_id0 = 0;
     int32_t team_id1 = 0;
     int32_t winner = 0;    // team id, 0 while undecided

@@ -8,12 +8,18 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
-// The stored form comes with the league-history records' readers; until then
-// the record is fields and constructor only.
-class LEAGUE_TRANS {
+// League record versions that added fields to the stored form.
+constexpr int LEAGUE_VERSION_TRANS_OTHER_TEAM = 49;   // other_team_id and text
+constexpr int LEAGUE_VERSION_TRANS_OTHER_SIDE = 50;   // other_side
+
+// Stored form: player_id, team_id, trans_type, date, then other_team_id and
+// text, then other_side; the league record version says which are there.
+class LEAGUE_TRANS : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE_TRANS() = default;   // no date, kind 0, ids 0, empty text, flag 0
-    virtual ~LEAGUE_TRANS() = default;
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     CALENDAR_DATE date;           // world date and time when it was logged
     uint8_t trans_type = 0;

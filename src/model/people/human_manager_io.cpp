@@ -142,29 +142,6 @@ bool move_team_marks(STORED_FIELD_WRITER &write, DATA_DEVICE *device, std::vecto
     return true;
 }
 
-// The transaction log's stored form is the league history's; until it
-// exists, a manager with transactions can be neither read nor written.
-bool move_transactions(STORED_FIELD_READER &, DATA_DEVICE *device, std::vector<std::unique_ptr<LEAGUE_TRANS>> &list)
-{
-    int32_t count = 0;
-    if (!device->get_length(&count))
-        return false;
-    list.clear();
-    if (count == 0)
-        return true;
-    device->failed = true;
-    return false;
-}
-
-bool move_transactions(STORED_FIELD_WRITER &, DATA_DEVICE *device, std::vector<std::unique_ptr<LEAGUE_TRANS>> &list)
-{
-    if (!list.empty()) {
-        device->failed = true;
-        return false;
-    }
-    return device->put_int32(0);
-}
-
 // The mail recipients addressed to the manager. The league's message table
 // holds none yet, so none is written; a block that carries one fails to
 // read with the recipient's stand-in.
@@ -204,6 +181,7 @@ template <typename MOVE, size_t COUNT> bool move_bytes(MOVE &move, uint8_t (&byt
 
 std::unique_ptr<TEAM_HISTORY> make_history_row() { return std::make_unique<TEAM_HISTORY>(0); }
 std::unique_ptr<MANAGER_NOTE> make_note() { return std::make_unique<MANAGER_NOTE>(); }
+std::unique_ptr<LEAGUE_TRANS> make_transaction() { return std::make_unique<LEAGUE_TRANS>(); }
 
 } // namespace
 
@@ -260,7 +238,7 @@ template <typename MOVE> bool HUMAN_MANAGER::move_manager_fields(MOVE &move, DAT
             || move_id_list(move, device, recent_players, player_id_resolves))
         && move_online_user_name(move, online_user_name, version)
         && move_online_user_id(move, online_user_id, version)
-        && (version < MANAGER_VERSION_TRANSACTIONS || move_transactions(move, device, transactions))
+        && (version < MANAGER_VERSION_TRANSACTIONS || move_owned_list(move, device, transactions, make_transaction))
         && move_time_zone(move, device, time_zone, version)
         && (version < MANAGER_VERSION_MINOR_INJURIES || move(stop_on_minor_injuries))
         && (version < MANAGER_VERSION_ACT_AS_GM_ONLY || move(act_as_gm_only));

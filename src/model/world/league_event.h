@@ -4,16 +4,23 @@
 
 #include <cstdint>
 
+#include "platform/data_device.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
 // The type codes run from 1 to 30 (drafts, season dates, awards); the
 // world's queries treat 27 to 30, the monthly and weekly player awards,
 // apart from the others.
-class LEAGUE_EVENT {
+//
+// Stored form: event_id, league_id, type, start_date, name, event_over,
+// deleted, needs_human_action; gender stays in memory.
+class LEAGUE_EVENT : public DATA_DEVICE_CLIENT {
 public:
     // 0 ids, no date, type 0, every flag 0, an empty name, gender 0.
     LEAGUE_EVENT();
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     int32_t league_id = 0;       // never 0 for a stored event
     CALENDAR_DATE start_date;

@@ -294,14 +294,37 @@ TEST_F(HumanManagerIo, OlderVersionsFollowTheirRules)
     }
 }
 
-TEST_F(HumanManagerIo, TransactionsAndUnresolvedIdsAreHandled)
+TEST_F(HumanManagerIo, TransactionsRoundTripAndUnresolvedIdsAreDropped)
 {
     std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
-    manager->transactions.push_back(std::make_unique<LEAGUE_TRANS>());
-    MEMORY_DEVICE device;
-    EXPECT_FALSE(manager->put_to_data_device(&device));
+    for (int32_t k = 0; k < 2; ++k) {
+        auto line = std::make_unique<LEAGUE_TRANS>();
+        line->date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(30 - k));
+        line->trans_type = static_cast<uint8_t>(3 + k);
+        line->player_id = 40 + k;
+        line->team_id = 5;
+        line->other_team_id = 9 - k;
+        line->text.set(k == 0 ? "Traded for a pitcher." : "Claimed off waivers.");
+        line->other_side = static_cast<uint8_t>(k);
+        manager->transactions.push_back(std::move(line));
+    }
+    const std::vector<uint8_t> with_lines = saved_bytes(*manager);
+    ASSERT_FALSE(with_lines.empty());
+    HUMAN_MANAGER copy;
+    ASSERT_TRUE(load_from_bytes(copy, with_lines));
+    ASSERT_EQ(copy.transactions.size(), 2u);
+    const LEAGUE_TRANS &second = *copy.transactions[1];
+    EXPECT_EQ(second.trans_type, 4);
+    EXPECT_EQ(second.player_id, 41);
+    EXPECT_EQ(second.other_team_id, 8);
+    EXPECT_STREQ(second.text.c_str(), "Claimed off waivers.");
+    EXPECT_EQ(second.other_side, 1);
+    EXPECT_TRUE(second.date.same_day(manager->transactions[1]->date));
+    // The key is enciphered afresh on each save, so only the size repeats.
+    EXPECT_EQ(saved_bytes(copy).size(), with_lines.size());
+    EXPECT_EQ(first_truncation_that_reads(with_lines, [] { return std::make_unique<HUMAN_MANAGER>(); }), -1);
 
-    // A stored transaction makes the read fail as well.
+    // A count of lines that are not there fails.
     manager->transactions.clear();
     std::vector<uint8_t> bytes = saved_bytes(*manager);
     // The transaction count stands before the 4-byte time zone and the two

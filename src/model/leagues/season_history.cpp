@@ -1,0 +1,122 @@
+// season_history.cpp - closing a season into its archive and entering the
+// season's award winners there.
+#include "model/leagues/league.h"
+
+#include <memory>
+
+#include "model/people/player.h"
+#include "model/people/small_player_records.h"
+
+namespace {
+
+SEASON_TEAM_TOTALS_SOURCE team_totals_source = nullptr;
+
+// Award kinds the archive keeps.
+constexpr uint8_t AWARD_BEST_PITCHER = 4;
+constexpr uint8_t AWARD_BEST_HITTER = 5;
+constexpr uint8_t AWARD_BEST_ROOKIE = 6;
+constexpr uint8_t AWARD_BEST_FIELDER = 7;
+constexpr uint8_t AWARD_ALL_STAR = 9;
+constexpr uint8_t AWARD_CUSTOM = 10;
+
+void copy_playoffs(const LEAGUE &league, LEAGUE_HISTORY *history)
+{
+    for (int32_t i = 0; i < league.playoff_fixtures.count(); ++i) {
+        const PLAYOFF_FIXTURE *fixture = league.playoff_fixtures.get(i);
+        if (fixture)
+            history->fixtures.add(std::make_unique<PLAYOFF_FIXTURE>(*fixture));
+    }
+    history->play_off_mode = static_cast<int16_t>(league.play_off_mode);
+    history->round = static_cast<int16_t>(league.round);
+    history->max_round = static_cast<int16_t>(league.max_round);
+    history->num_wild_cards = static_cast<int16_t>(league.num_wild_cards);
+    history->split_season = league.split_season;
+    history->allstar_winner_homefield = league.allstar_winner_homefield;
+    history->allstar_winner = league.allstar_winner;
+    history->winner = league.winner;
+    for (int r = 0; r < LEAGUE_HISTORY_ROUNDS; ++r) {
+        history->best_of[r] = static_cast<int16_t>(league.best_of[r]);
+        history->round_names[r] = league.round_names[r];
+    }
+}
+
+void record_award(LEAGUE_HISTORY *history, const PLAYER_AWARD &award, int32_t player_id, int *all_star_counts)
+{
+    const int sub_league = award.sub_league_id;
+    if (sub_league >= LEAGUE_HISTORY_SUB_LEAGUES)
+        return;   // the arrays hold two sub-leagues
+    switch (award.award_id) {
+    case AWARD_BEST_PITCHER:
+        history->best_pitcher_id[sub_league] = player_id;
+        break;
+    case AWARD_BEST_HITTER:
+        history->best_hitter_id[sub_league] = player_id;
+        break;
+    case AWARD_BEST_ROOKIE:
+        history->best_rookie_id[sub_league] = player_id;
+        break;
+    case AWARD_CUSTOM:
+        history->custom_award_winner_id[sub_league] = player_id;
+        break;
+    case AWARD_BEST_FIELDER:
+        if (award.position < LEAGUE_HISTORY_FIELDING_POSITIONS)
+            history->best_fielder_id[sub_league][award.position] = player_id;
+        break;
+    case AWARD_ALL_STAR:
+        if (all_star_counts[sub_league] < LEAGUE_HISTORY_ALL_STARS)
+            history->all_star[sub_league][all_star_counts[sub_league]++] = player_id;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void set_season_team_totals_source(SEASON_TEAM_TOTALS_SOURCE source)
+{
+    team_totals_source = source;
+}
+
+bool LEAGUE_HISTORY::add_team_totals(int32_t sub_league, const BATTING_STATS &batting,
+                                     const PITCHING_STATS &pitching, const FIELDING_STATS &fielding)
+{
+    if (sub_league < 0 || sub_league >= LEAGUE_HISTORY_SUB_LEAGUES)
+        return false;
+    batting_stats[sub_league].add_stats(batting);
+    pitching_stats[sub_league].add_stats(pitching);
+    fielding_stats[sub_league].add_stats(fielding);
+    return true;
+}
+
+LEAGUE_HISTORY *LEAGUE::add_season_history()
+{
+    auto history = std::make_unique<LEAGUE_HISTORY>(*this);
+    history->year = season_year;
+    copy_playoffs(*this, history.get());
+    if (team_totals_source)
+        for (const SEASON_TEAM_TOTALS &team : team_totals_source(*this))
+            history->add_team_totals(team.sub_league, team.batting, team.pitching, team.fielding);
+    for (int p = 0; p < LEAGUE_HISTORY_FIELDING_POSITIONS; ++p)
+        history->position_fielding_stats[p].add_stats(league_fielding_stats[p]);
+    LEAGUE_HISTORY *added = history.get();
+    return histories.add(std::move(history)) ? added : nullptr;
+}
+
+LEAGUE_HISTORY *LEAGUE::record_season_awards_in_history(const std::vector<PLAYER *> &players)
+{
+    LEAGUE_HISTORY *history = find_league_history(season_year);
+    if (!history)
+        return nullptr;
+    int all_star_counts[LEAGUE_HISTORY_SUB_LEAGUES] = {};
+    for (const PLAYER *player : players) {
+        if (!player)
+            continue;
+        for (int32_t i = 0; i < player->awards.count(); ++i) {
+            const PLAYER_AWARD *award = player->awards.get(i);
+            if (award && award->league_id == league_id && award->year == season_year)
+                record_award(history, *award, player->player_id, all_star_counts);
+        }
+    }
+    return history;
+}
