@@ -1,6 +1,8 @@
 // world_xml_reload.cpp - reload_world_xml and
 // update_previous_version_world_xml: an existing world brought in line
 // with the geography file read into a scratch world.
+#include <strings.h>
+
 #include <memory>
 
 #include "model/world/city.h"
@@ -254,9 +256,8 @@ void update_previous_version_world_from(WORLD *world, WORLD *scratch)
             const int32_t length = state->name.length();
             for (int32_t s = 0; s < scratch->states.count(); ++s) {
                 const STATE *source = scratch->states.get(s);
-                if (!source || source->nation != source_nation || source->name.length() < length)
-                    continue;
-                if (source->name.substring(0, length).compare(state->name, true) != 0)
+                if (!source || source->nation != source_nation ||
+                    strncasecmp(source->name.c_str(), state->name.c_str(), static_cast<size_t>(length)) != 0)
                     continue;
                 state->time_zone = source->time_zone;
                 state->observes_dst = source->observes_dst;

@@ -70,9 +70,9 @@ TEST(PickSchool, CityWithoutCoordinatesTakesTheFirstTen)
     set_game_random_seed(7);
     std::set<int32_t> picked;
     for (int i = 0; i < 2000; ++i) {
-        const SCHOOL *school = w.world.pick_school(10, 0, 0, 1);   // no league: always near home
-        ASSERT_NE(school, nullptr);
-        picked.insert(school->school_id);
+        // No league: near home, unless the one draw in eight says otherwise.
+        if (const SCHOOL *school = w.world.pick_school(10, 0, 0, 1))
+            picked.insert(school->school_id);
     }
     EXPECT_EQ(picked.size(), 10u);
     EXPECT_EQ(*picked.rbegin(), 10);

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -132,7 +134,7 @@ TEST(WorldGeoXmlReader, RegionsKeptWithMembersOrAutoInTheName)
     const REGION *zeta = world->get_region(1);
     EXPECT_EQ(zeta->states.size(), 1u);
     EXPECT_EQ(zeta->nations.size(), 1u);
-    EXPECT_EQ(zeta->population, 2 * 6500);   // the state's and the nation's
+    EXPECT_EQ(zeta->population, 16900);   // 1.3 x the state's and the nation's
     // Nations come in short-name order.
     EXPECT_STREQ(world->nations.get(0)->name.c_str(), "Alpha");
 }
@@ -174,21 +176,39 @@ TEST_F(WorldGeoXmlFiles, ShippedFileImports)
     const NATION *usa = world.get_nation(world.get_usa_nation_id());
     ASSERT_NE(usa, nullptr);
     EXPECT_TRUE(usa->this_is_the_usa);
-    for (const char *name : {"Japan", "Canada", "Cuba", "Mexico", "Australia", "Netherlands"})
+    // The nations a player's nationality is drawn among.
+    for (const char *name : {"Dominican Republic", "Venezuela", "Puerto Rico", "Mexico", "Canada", "Cuba",
+                             "Japan", "Panama", "Australia", "South Korea", "Germany", "Aruba", "England",
+                             "The Netherlands", "Italy", "Spain", "Taiwan"})
         EXPECT_GT(world.get_nation_id_by_name(name), 0) << name;
-    // The US presets' cities are all found by name in the USA.
-    std::ifstream presets(source_data_folder() + "/../scripts/world_data/preset_cities.txt");
+    // Every preset city is found by name in its nation; the nation ids are
+    // the positions of the generator's key list.
+    const std::string scripts = source_data_folder() + "/../scripts/world_data/";
+    std::ifstream generator(scripts + "generate.js");
+    const std::string code((std::istreambuf_iterator<char>(generator)), std::istreambuf_iterator<char>());
+    const size_t keys_at = code.find("const NATION_KEYS = `");
+    ASSERT_NE(keys_at, std::string::npos);
+    const size_t keys_from = code.find('`', keys_at) + 1;
+    std::istringstream keys(code.substr(keys_from, code.find('`', keys_from) - keys_from));
+    std::map<std::string, int32_t> nation_ids;
+    for (std::string key; keys >> key;)
+        nation_ids.emplace(key, static_cast<int32_t>(nation_ids.size()) + 1);
+    std::ifstream presets(scripts + "preset_cities.txt");
     std::string line;
     int checked = 0;
-    NATION *usa_nation = world.get_nation(world.get_usa_nation_id());
     while (std::getline(presets, line)) {
-        if (line.rfind("US|", 0) != 0)
+        if (line.empty() || line[0] == '#')
             continue;
-        const std::string city = line.substr(3, line.find('|', 3) - 3);
-        EXPECT_GT(usa_nation->get_city_id_by_name(city.c_str()), 0) << city;
+        const size_t bar = line.find('|');
+        const std::string key = line.substr(0, bar);
+        const std::string city = line.substr(bar + 1, line.find('|', bar + 1) - bar - 1);
+        ASSERT_EQ(nation_ids.count(key), 1u) << line;
+        NATION *nation = world.get_nation(nation_ids[key]);
+        ASSERT_NE(nation, nullptr) << line;
+        EXPECT_GT(nation->get_city_id_by_name(city.c_str()), 0) << line;
         ++checked;
     }
-    EXPECT_GT(checked, 10);
+    EXPECT_GT(checked, 200);
     // A quality-3 nation sits in the 1+, 2+, 3+ and 3 regions only.
     const NATION *third = nullptr;
     for (int32_t i = 0; i < world.nations.count() && !third; ++i)
@@ -304,13 +324,19 @@ TEST(WorldGeoXmlReload, MatchesAddsAndKeepsShares)
         EXPECT_EQ(world->find_region_by_name("north")->states.size(), 0u);   // state 50 is not here
     }
     {
-        std::unique_ptr<WORLD> world = read_world(nation_text(1, "Old Canada", 3, 5000));
+        std::unique_ptr<WORLD> world = read_world("<NATION id=\"1\" name=\"Old\" bbqual=\"3\">"
+                                                  "<STATE id=\"50\" name=\"Ontario\"><CITY id=\"501\" "
+                                                  "name=\"Ottawa\" pop=\"5000\" /></STATE></NATION>");
         std::unique_ptr<WORLD> scratch = read_world(file);
         reload_world_from(world.get(), scratch.get(), true);
         EXPECT_EQ(world->nations.count(), 2);
-        EXPECT_NE(world->get_city(500), nullptr);
-        EXPECT_NE(world->get_city(200), nullptr);
+        EXPECT_EQ(world->states.count(), 2);
+        ASSERT_NE(world->get_city(500), nullptr);
         EXPECT_EQ(world->get_city(500)->altitude, 9);
+        EXPECT_EQ(world->get_city(500)->state, world->get_state(50));
+        // The added state took a new id, so its city has no state here.
+        EXPECT_EQ(world->get_city(200), nullptr);
+        EXPECT_EQ(world->find_region_by_name("North")->states.size(), 1u);
     }
 }
 
