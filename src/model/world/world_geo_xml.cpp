@@ -117,12 +117,19 @@ void set_pending_main_language(GEOGRAPHIC_BASE *record, int32_t language_id)
         record->language_shares->set_main_language(language_id);
 }
 
+// 1.3 times the sum, truncated, stopping at the largest int32.
+int32_t scaled_population(int32_t sum)
+{
+    const double scaled = std::trunc(1.3 * sum);
+    return scaled >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(scaled);
+}
+
 // A population of 0 or less becomes 1.3 times the sum of its parts; a
 // positive one below the sum becomes the sum.
 void complete_population(GEOGRAPHIC_BASE *record, int32_t parts_sum)
 {
     if (record->population <= 0)
-        record->population = static_cast<int32_t>(std::trunc(1.3 * parts_sum));
+        record->population = scaled_population(parts_sum);
     else if (record->population < parts_sum)
         record->population = parts_sum;
 }
@@ -509,7 +516,7 @@ void finish_import(WORLD *world)
         for (const NATION *nation : region->nations)
             sum = saturating_add(sum, nation->population);
         if (region->population < 1)
-            region->population = static_cast<int32_t>(std::trunc(1.3 * sum));
+            region->population = scaled_population(sum);
         else if (region->population < sum)
             region->population = sum;
     }
