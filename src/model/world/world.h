@@ -176,6 +176,18 @@ public:
     bool is_known_team(int32_t team_id) const;
     // ---- end of the calendar and schedule block
 
+    // ---- School choice and associations (school_choice.cpp, associations.cpp).
+    // A school of the kind (0 high school) for a player born in the city of
+    // the nation, near home or in the league's nation; null when none has
+    // any weight.
+    SCHOOL *pick_school(int32_t city_id, int32_t kind, int32_t league_id, int32_t nation_id);
+    // A new association of the leagues, the strongest first; its id is the
+    // list's count plus one.
+    int32_t create_association_from_leagues(std::vector<LEAGUE *> members);
+    // Flags it deleted and detaches its leagues; an unknown id does nothing.
+    void dissolve_association(int32_t association_id);
+    // ---- end of the school choice and associations block
+
     // Owned lists, their grow steps and first sizes set by the constructor.
     OWNED_PTRARRAY<WORLD_LANGUAGE> languages;
     OWNED_PTRARRAY<CONTINENT> continents;
