@@ -76,6 +76,14 @@ private:
     bool get_language_entries(DATA_DEVICE *device);
 };
 
+// Populations summed from stored records stop at the largest int32 instead
+// of wrapping, whatever a damaged record holds.
+inline int32_t saturating_add(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 // A stored count of records of at least min_size bytes each, checked
 // against what the device can still hold before anything is made for it.
 bool get_record_count(DATA_DEVICE *device, int64_t min_size, int32_t *count);

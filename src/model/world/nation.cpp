@@ -159,7 +159,7 @@ bool NATION::get_version_two_cities(DATA_DEVICE *device)
         auto city = std::make_unique<CITY>();
         if (!city->get_version_one_fields(device))
             return false;
-        population += city->population;
+        population = saturating_add(population, city->population);
         if (city->name.is_empty()) {
             VOND_STRING city_id(city->id);
             silent_error_msg("WORLD::get_from_data_device - invalid city record ", city_id.c_str());
@@ -178,7 +178,7 @@ bool NATION::get_version_two_cities(DATA_DEVICE *device)
         }
         if (!state->nation)
             state->nation = this;
-        state->population += city->population;
+        state->population = saturating_add(state->population, city->population);
         if (!world->add_city(std::move(city), this, state))
             return false;
     }
@@ -211,7 +211,7 @@ void NATION::update_quality_total()
 {
     const int32_t quality = baseball_quality;
     if (quality >= 5)
-        quality_total = quality * 200;
+        quality_total = static_cast<int32_t>(std::min<int64_t>(int64_t{quality} * 200, INT32_MAX));
     else if (quality == 4)
         quality_total = 200;
     else if (quality == 3)

@@ -514,7 +514,7 @@ bool WORLD::add_city(std::unique_ptr<CITY> city, NATION *nation, STATE *state)
         return false;
     nation->cities.push_back(added);
     nation->cities_sorted_by_population = 0;
-    nation->city_population_total += added->population;
+    nation->city_population_total = saturating_add(nation->city_population_total, added->population);
     return true;
 }
 

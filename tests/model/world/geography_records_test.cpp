@@ -162,7 +162,7 @@ TEST(NationQuality, QualityTotalsByQuality)
 {
     const struct {
         int32_t quality, total;
-    } cases[] = {{5, 1000}, {6, 1200}, {4, 200}, {3, 60}, {2, 2}, {1, 1}};
+    } cases[] = {{5, 1000}, {6, 1200}, {4, 200}, {3, 60}, {2, 2}, {1, 1}, {536870912, INT32_MAX}};
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.quality);
         NATION nation;
