@@ -75,6 +75,18 @@ template <typename RECORD> void read_team_file_block(const INPUT &input)
 
 } // namespace
 
+// The manager's key is read through "app.cfg", so the fuzzer runs in a home
+// of its own; the replaying test makes one itself.
+#ifndef STAFF_RECORDS_FUZZ_REPLAY
+#include "support/test_home.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static TEST_HOME home;
+    return 0;
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
