@@ -1,6 +1,7 @@
 // main.cpp - the program's entry: plugs in the application and each area's
 // hooks into the areas above it, then hands the command line to the
 // platform.
+#include "app/app_area_hooks.h"
 #include "app/app_entry.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
@@ -17,12 +18,25 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     return hooks;
 }
 
+// The application's calls into the areas above it; null until those
+// areas exist.
+APP_HOOKS app_hooks_of_program()
+{
+    APP_HOOKS hooks;
+    hooks.delete_database = nullptr;
+    hooks.create_saved_games_list = nullptr;
+    hooks.delete_saved_games_list = nullptr;
+    hooks.write_text_engine_statistics = nullptr;
+    return hooks;
+}
+
 }  // namespace
 
 int main(int argument_count, char **arguments)
 {
     install_app_hooks();
     install_ui_game_hooks(ui_game_hooks_of_program());
+    install_app_area_hooks(app_hooks_of_program());
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

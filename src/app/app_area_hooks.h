@@ -4,11 +4,19 @@
 #pragma once
 
 class DATABASE;
+class TEXT_ENGINE;
 
 struct APP_HOOKS {
     // Deletes the program-wide league (its destructor saves an initialised
     // one); the world area installs it.
     void (*delete_database)(DATABASE *database) = nullptr;
+    // Make and delete the process-wide saved-games list, which the world
+    // area owns.
+    void (*create_saved_games_list)() = nullptr;
+    void (*delete_saved_games_list)() = nullptr;
+    // Writes the text engine's statistics file at shutdown, when logging is
+    // on; installed with the engine's statistics.
+    void (*write_text_engine_statistics)(TEXT_ENGINE *engine) = nullptr;
 };
 
 // Replaces the whole table.

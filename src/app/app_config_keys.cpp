@@ -36,6 +36,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"accounts_key_suffix", "", TEXT},
     {"accounts_default_key_gms", "", TEXT},
     {"accounts_default_key_commish", "", TEXT},
+    // The game data version last copied into "$MYCUSTDATA" (game_data_install.h).
+    {"installed_data_version", "0", NUMBER, 0},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "app/app_area_hooks.h"
+#include "app/game_data_install.h"
 #include "app/server_job_record.h"
 #include "app/start_page.h"
 #include "app/web_server_mode.h"
@@ -30,12 +32,14 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/file_utilities.h"
 #include "utilities/game_explorer.h"
 #include "utilities/game_random.h"
 #include "utilities/number_text.h"
 #include "utilities/performance_profiler.h"
 #include "utilities/program_log.h"
 #include "utilities/text_engine.h"
+#include "utilities/txt_file_cache.h"
 
 APP_STATE app_state;
 
@@ -73,6 +77,13 @@ bool open_main_window()
     mode.min_width = WINDOW_MIN_WIDTH;
     mode.min_height = WINDOW_MIN_HEIGHT;
     return create_main_window(mode);
+}
+
+// A shutdown stage, for the log when it is on.
+void log_stage(const char *stage)
+{
+    if (is_logging_on())
+        add_to_log_file("app_framework", stage);
 }
 
 bool quit_callback(int16_t mode)
@@ -129,7 +140,6 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
         add_to_log_file("startup", "The user folders could not be made.", true);
     open_settings_folder(&app_state.settings);
     load_app_settings_files();
-    app_state.local_user.load();
     APP_CONFIG &config = app_state.config;
     apply_command_line_word(argument_count, arguments, "enable_developer_tools");
     apply_command_line_word(argument_count, arguments, "dump_in_game_commentary_to_file");
@@ -151,7 +161,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     app_state.page_manager->rebuild_on_resize = true;
     if (!load_or_build_skin(DEFAULT_SKIN, false, nullptr, 0))
         add_to_log_file("startup", "The skin could not be loaded; plain colours are shown.", true);
-    (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+    logo_displaying();
 
     start_seconds = get_time_seconds();
     app_state.last_turn_seconds = start_seconds;
@@ -165,6 +175,34 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
         console_write("No display: running the start-up frames headless, then ending.\n");
     }
     return true;
+}
+
+void APP_FRAMEWORK::logo_displaying()
+{
+    APP_CONFIG &config = app_state.config;
+    set_web_browser_settings(config.get_text("my_browser_exe").c_str(),
+                             config.get_text("my_browser_cmd").c_str());
+    app_state.keep_report_templates = config.is_on("cache_templates");
+    app_state.local_user.load();
+    app_state.is_local_user_loaded = true;
+    install_game_files();
+    load_basic_game_data();
+    (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+}
+
+void APP_FRAMEWORK::load_basic_game_data()
+{
+    auto cache = std::make_unique<TXT_FILE_CACHE>(
+        app_state.config.get_int("max_txt_file_cache_size"));
+    // A cache without items would drop every line: none is better.
+    if (cache->capacity() > 0) {
+        app_state.txt_file_cache = std::move(cache);
+        add_to_log_file("startup", "text file cache created");
+    } else {
+        add_to_log_file("startup", "APP_FRAMEWORK::startup - could not create txt_file_cache", true);
+    }
+    if (app_area_hooks().create_saved_games_list)
+        app_area_hooks().create_saved_games_list();
 }
 
 bool APP_FRAMEWORK::frame_idle_hook()
@@ -205,17 +243,41 @@ bool APP_FRAMEWORK::quit(int16_t mode)
 
 void APP_FRAMEWORK::shutdown()
 {
-    // Only a run that got going has read "user.dat"; an earlier end must not
-    // write the defaults over it.
-    if (app_state.started && !app_state.local_user.save())
-        add_to_log_file("app_framework", "user.dat could not be written", true);
-    delete_database();
-    stop_performance_profiler();
+    // The league's page lists go before the league does: deleting it
+    // clears them.
+    if (app_state.database) {
+        log_stage("Saving the page links");
+        save_recent_page_links();
+        save_bookmark_page_links();
+        log_stage("Deleting the database");
+        delete_database();
+    }
+    log_stage("Deleting the saved games list");
+    if (app_area_hooks().delete_saved_games_list)
+        app_area_hooks().delete_saved_games_list();
+    if (app_state.txt_file_cache) {
+        log_stage("Deleting the text file cache");
+        app_state.txt_file_cache.reset();
+    }
     if (text_engine) {
-        if (is_logging_on())
-            add_to_log_file("app_framework", "Deleting text engine");
+        if (is_logging_on()) {
+            add_to_log_file("app_framework", "text_engine->write_debug_info() started");
+            if (app_area_hooks().write_text_engine_statistics)
+                app_area_hooks().write_text_engine_statistics(text_engine);
+        }
+        log_stage("Deleting text engine");
         delete_text_engine();
     }
+    // Only a run that read "user.dat" saves it; an earlier end must not
+    // write the defaults over it.
+    if (app_state.is_local_user_loaded) {
+        log_stage("Saving the local user");
+        if (!app_state.local_user.save())
+            add_to_log_file("app_framework", "user.dat could not be written", true);
+    }
+    log_stage("Writing the profiler page");
+    stop_performance_profiler();
+    log_stage("Deleting the pages, the skin and the settings");
     app_state.page_manager.reset();
     free_current_skin();
     app_state.settings.reset();

@@ -28,11 +28,23 @@ public:
     // The application's start-up; false when it cannot go on (the program
     // then ends after its shutdown).
     static bool startup(int argument_count, char **arguments);
+    // The start-up's second half, once the window is open: the browser
+    // settings, the local user, the game data installation, the basic game
+    // data, then the start page.
+    static void logo_displaying();
+    // Makes the news text-file cache (capacity "max_txt_file_cache_size")
+    // and the saved-games list (through its hook).
+    static void load_basic_game_data();
     // Once per main-loop turn; false ends the loop.
     static bool frame_idle_hook();
     // The close-request callback: asks for a quit (forced with mode -1);
     // always false, the pages decide.
     static bool quit(int16_t mode);
+    // Ends what start-up made, in order, each stage logged: a loaded
+    // league's page links saved, the league deleted (it saves itself), the
+    // saved-games list, the text-file cache (flushed), the text engine (its
+    // statistics first), the local user saved, the profiler page, then the
+    // pages, the skin, the settings and the log.
     static void shutdown();
     // Setters of "app.cfg": the value holds for the run at once and is
     // written; a failed write shows an error box.

@@ -19,6 +19,7 @@ class DATABASE;
 class FOLDER;
 class PAGE_MANAGER;
 class SERVER_JOB_RECORD;
+class TXT_FILE_CACHE;
 
 // Lives from start-up to shutdown; reset_app_state (app_framework.h) puts
 // every field back to its value here.
@@ -48,6 +49,12 @@ struct APP_STATE {
     DATABASE *database = nullptr;
 
     LOCAL_USER local_user;                       // "user.dat" in "$MYPREFDATA"
+    bool is_local_user_loaded = false;           // only then does shutdown write it
+    // The one news text-file cache, from the basic game data to shutdown;
+    // null before, after, and when it could not be made.
+    std::unique_ptr<TXT_FILE_CACHE> txt_file_cache;
+    // "cache_templates": the report engine keeps its templates in memory.
+    bool keep_report_templates = true;
     // The current league's page lists (page_link_files.h): the recent pages
     // newest first, and the bookmarks in the order they were added.
     std::vector<PAGE_LINK> recent_page_links;

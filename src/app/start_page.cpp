@@ -1,6 +1,7 @@
 // start_page.cpp - the start page: the skin's background, title and version.
 #include "app/start_page.h"
 
+#include "app/app_state.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/script.h"
@@ -13,6 +14,7 @@ constexpr uint32_t FALLBACK_BACKGROUND = 0xFFE4E6E9;
 constexpr uint32_t FALLBACK_TEXT = 0xFF22262B;
 constexpr int TITLE_SIZE = 64;
 constexpr int VERSION_SIZE = 22;
+constexpr int NOTICE_SIZE = 16;
 
 uint32_t skin_colour_or(const char *name, uint32_t fallback)
 {
@@ -73,6 +75,11 @@ void START_PAGE::create(PAGE_MANAGER *)
     add_label(this, 0, middle + 8, right, middle + 8 + VERSION_SIZE + 8,
               start_page_version_text(), skin_colour_or("TEXT_MUTED", text), VERSION_SIZE,
               LABEL_TOP);
+    if (app_state.config.is_on("dump_in_game_commentary_to_file")) {
+        const int top = middle + VERSION_SIZE + 24;
+        add_label(this, 0, top, right, top + NOTICE_SIZE + 8, COMMENTARY_DUMP_NOTICE, text,
+                  NOTICE_SIZE, LABEL_TOP);
+    }
 }
 
 int START_PAGE::monitor()

@@ -1,11 +1,14 @@
 // start_page.h - START_PAGE, the first page the program shows: the skin's
-// background with the program's name and version.
+// background with the program's name and version, and a notice of a debug
+// switch that changes what games write.
 #pragma once
 
 #include "ui/game/page_base.h"
 
 constexpr int32_t START_PAGE_ID = 1;
 constexpr const char *START_PAGE_TITLE = "KVRN 13";
+// Under the version while the debug switch "dump_in_game_commentary_to_file" is on.
+constexpr const char *COMMENTARY_DUMP_NOTICE = "Commentary will be dumped to file";
 
 class START_PAGE : public PAGE_BASE {
 public:

@@ -97,6 +97,15 @@ void show_copy_progress(const FOLDER &source, int32_t files_done, COPY_PROGRESS 
     game_ui_link.update_progress_bar_dialog(text.c_str());
 }
 
+void note_file_copied(COPY_TREE_REPORT *report)
+{
+    if (!report)
+        return;
+    ++report->files_copied;
+    if (report->file_copied)
+        report->file_copied(report->files_copied);
+}
+
 void show_delete_progress(const char *name)
 {
     const std::string message = std::string("Please wait... deleting folder '") + name + "'";
@@ -105,7 +114,8 @@ void show_delete_progress(const char *name)
 
 }   // namespace
 
-bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite)
+bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
+               COPY_TREE_REPORT *report)
 {
     bool ok = true;
     int32_t files_done = 0;
@@ -121,16 +131,17 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
             FOLDER from = source;
             FOLDER to = target;
             if (from.enter_subfolder(entry, false) && to.enter_subfolder(entry, true) &&
-                !copy_tree(from, to, quiet, overwrite))
+                !copy_tree(from, to, quiet, overwrite, report))
                 ok = false;
             progress.is_text_due = true;
             continue;
         }
         case ENTRY_KIND::LINK:
             if (!copy_link(source, target, entry, overwrite)) {
-                add_to_log_file("copy_tree",
-                                (std::string("Could not copy link ") + source.file_path(entry)).c_str(),
-                                true);
+                const std::string path = source.file_path(entry);
+                add_to_log_file("copy_tree", ("Could not copy link " + path).c_str(), true);
+                if (report && report->first_failed_file.empty())
+                    report->first_failed_file = path;
                 ok = false;
             }
             break;
@@ -144,10 +155,12 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
                 target.delete_file(entry);
             if (source.copy_file(entry, target)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
+                note_file_copied(report);
             } else {
-                add_to_log_file("copy_tree",
-                                (std::string("Could not copy file ") + source.file_path(entry)).c_str(),
-                                true);
+                const std::string path = source.file_path(entry);
+                add_to_log_file("copy_tree", ("Could not copy file " + path).c_str(), true);
+                if (report && report->first_failed_file.empty())
+                    report->first_failed_file = path;
                 ok = false;
             }
             break;

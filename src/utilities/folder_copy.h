@@ -2,8 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class FOLDER;
+
+// What a caller may learn of a copy_tree as it runs: file_copied (when
+// set) is called after each file copied with the count so far; the count
+// and the first file that could not be copied are kept here. The counts
+// take in the sub-folders.
+struct COPY_TREE_REPORT {
+    void (*file_copied)(int32_t files_copied) = nullptr;
+    int32_t files_copied = 0;
+    std::string first_failed_file;   // full path; empty when none failed
+};
 
 // Copies every file and sub-folder of source (hidden ones left out) into
 // target, making sub-folders as needed. Without overwrite, files the target
@@ -12,8 +23,9 @@ class FOLDER;
 // listed; the rest is still copied. Logs the outcome tagged "copy_tree".
 // Unless quiet, an open progress dialog shows "Copying folder '<name>'
 // (<n> files done)..." at most every 500 ms; the window is pumped at most
-// every 300 ms.
-bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite);
+// every 300 ms. A report, when given, follows the copy.
+bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
+               COPY_TREE_REPORT *report = nullptr);
 
 // Deletes the sub-folder name of parent with everything in it (hidden files
 // too) and, unless quiet, tells the user how it went: the progress dialog

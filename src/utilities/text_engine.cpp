@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/folder.h"
+#include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 #include "utilities/text_parser.h"
 #include "utilities/text_tokens.h"
@@ -18,18 +19,6 @@ std::unique_ptr<TEXT_ENGINE> &prepared_engine()
 {
     static std::unique_ptr<TEXT_ENGINE> engine;
     return engine;
-}
-
-// The folder "text" under root when it holds the text file.
-bool find_text_folder(const char *root, FOLDER *folder)
-{
-    FOLDER candidate;
-    if (!candidate.set_path(root) || !candidate.enter_subfolder(TEXT_FILE_FOLDER))
-        return false;
-    if (!candidate.file_exists(TEXT_FILE_NAME))
-        return false;
-    *folder = candidate;
-    return true;
 }
 
 bool league_has_text_file(const FOLDER *league_folder, FOLDER *text_folder)
@@ -68,7 +57,7 @@ bool TEXT_ENGINE::my_load_text_file(const FOLDER *league_folder)
     FOLDER folder;
     if (league_has_text_file(league_folder, &folder)) {
         own_file_loaded = true;
-    } else if (!find_text_folder("$MYCUSTDATA", &folder) && !find_text_folder("$MYAPPDATA", &folder)) {
+    } else if (!find_installed_data_file(TEXT_FILE_FOLDER, TEXT_FILE_NAME, &folder)) {
         error_msgbox("TEXT_ENGINE::my_load_text_file() - Folder doesn't exist!");
         own_file_loaded = false;
         loaded = false;

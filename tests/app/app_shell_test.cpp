@@ -18,6 +18,7 @@
 #include "app/app_framework.h"
 #include "app/server_job_record.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/input.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
@@ -110,6 +111,13 @@ TEST_F(AppShellTest, HeadlessRunShowsTheStartPageAndEndsAfterItsFrames)
         for (int x = 0; x < width; ++x)
             title_pixels += pixels[size_t(y) * width + x] != background;
     EXPECT_GT(title_pixels, 200);
+
+    // The installed data is in the user's copy, but for the folders read
+    // where they are installed.
+    const FOLDER custom = FOLDER::FOLDER_from_path("$MYCUSTDATA");
+    EXPECT_TRUE(std::filesystem::exists(custom.native_path("database/world_default.xml")));
+    for (const char *left_out : {"skins", "fonts", "text"})
+        EXPECT_FALSE(std::filesystem::exists(custom.native_path(left_out))) << left_out;
 
     // Shutdown ran: the lock, the page manager and the skin are gone.
     EXPECT_EQ(single_instance_mutex, -1);

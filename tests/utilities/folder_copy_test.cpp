@@ -130,6 +130,38 @@ TEST_F(FolderCopyTest, CopiesTreeAndLinksAsLinks)
     EXPECT_EQ(file_text(base + "/outside/keep.txt"), "keep");
 }
 
+std::vector<int32_t> copied_counts;
+
+void record_copied(int32_t files_copied)
+{
+    copied_counts.push_back(files_copied);
+}
+
+TEST_F(FolderCopyTest, AReportCountsTheCopiesAcrossFoldersAndNamesTheFirstFailure)
+{
+    copied_counts.clear();
+    COPY_TREE_REPORT report;
+    report.file_copied = record_copied;
+    ASSERT_TRUE(copy_tree(source, target, true, false, &report));
+    EXPECT_EQ(copied_counts, (std::vector<int32_t>{1, 2, 3}));   // a, ro, nested/deep/b; links are no files
+    EXPECT_EQ(report.files_copied, 3);
+    EXPECT_TRUE(report.first_failed_file.empty());
+
+    // Files the target holds are passed over uncounted.
+    COPY_TREE_REPORT again;
+    ASSERT_TRUE(copy_tree(source, target, true, false, &again));
+    EXPECT_EQ(again.files_copied, 0);
+
+    // A folder where a file should go fails that file only.
+    const std::string dst = base + "/dst";
+    ASSERT_EQ(unlink((dst + "/a.txt").c_str()), 0);
+    ASSERT_EQ(mkdir((dst + "/a.txt").c_str(), 0755), 0);
+    COPY_TREE_REPORT failing;
+    EXPECT_FALSE(copy_tree(source, target, true, true, &failing));
+    EXPECT_EQ(failing.first_failed_file, source.file_path("a.txt"));
+    EXPECT_EQ(failing.files_copied, 2);
+}
+
 TEST_F(FolderCopyTest, MissingSourceFails)
 {
     FOLDER missing = root;

@@ -1,0 +1,191 @@
+// game_data_install_test.cpp - the installed data copied into the user's
+// custom data folder: which folders, the progress text, the recorded
+// version, the user's own files kept, and a failed copy named and retried.
+#include "app/game_data_install.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "platform/config_file.h"
+#include "platform/file_fault_seam.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/game_dialog_fixture.h"
+#include "ui/game/game_message_boxes.h"
+#include "ui/game/progress_dialog.h"
+#include "ui/toolkit/image_cache.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/file_utilities.h"
+#include "utilities/game_explorer.h"
+#include "utilities/links/game_ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> shown_texts;
+
+void record_and_update(const char *message)
+{
+    shown_texts.emplace_back(message);
+    update_progress_bar_dialog(message);
+}
+
+class GameDataInstallTest : public GAME_DIALOG_TEST {
+protected:
+    void SetUp() override
+    {
+        WIDGET_TEST::SetUp();
+        show_default_skin_on_screen(640, 400);
+        installed = home.path() + "/installed";
+        write_installed("database/world.xml", "world");
+        write_installed("database/nation_flags/usa.png", "flag");
+        write_installed("ballcaps/cap.png", "cap");
+        write_installed("text/english.xml", "texts");
+        custom = FOLDER::FOLDER_from_path("$MYCUSTDATA").native_path("");
+
+        reset_app_state();
+        ASSERT_TRUE(app_state.config.load(app_settings_folder()));
+        install_game_message_boxes();
+        install_game_progress_dialog();
+        GAME_UI_LINK recording = game_ui_link;
+        recording.update_progress_bar_dialog = record_and_update;
+        install_game_ui_link(&recording);
+        shown_texts.clear();
+    }
+    void TearDown() override
+    {
+        disarm_file_fault_seam();
+        close_progress_bar_dialog();
+        reset_game_ui_link();
+        set_message_box_presenter(nullptr);
+        set_msgbox_presenter(nullptr);
+        reset_app_state();
+        WIDGET_TEST::TearDown();
+        free_current_skin();
+        get_image_cache()->clear();
+    }
+
+    void write_installed(const std::string &name, const char *text)
+    {
+        fs::create_directories(fs::path(installed + "/" + name).parent_path());
+        write_file_text(installed + "/" + name, text);
+    }
+    bool in_custom(const std::string &name) const { return fs::exists(custom + "/" + name); }
+    static std::string recorded_version()
+    {
+        char text[CONFIG_VALUE_SIZE] = {};
+        CONFIG_FILE file(app_settings_folder(), APP_CONFIG_FILE_NAME);
+        return file.read(INSTALLED_DATA_VERSION_SETTING, text) ? text : "";
+    }
+
+    std::string installed;
+    std::string custom;
+};
+
+TEST_F(GameDataInstallTest, FirstStartCopiesTheDataFoldersAndASecondCopiesNothing)
+{
+    EXPECT_EQ(install_game_files(), 3);
+    EXPECT_EQ(file_text(custom + "/database/world.xml"), "world");
+    EXPECT_EQ(file_text(custom + "/database/nation_flags/usa.png"), "flag");
+    EXPECT_EQ(file_text(custom + "/ballcaps/cap.png"), "cap");
+    for (const char *left_out : {"skins", "fonts", "text"})
+        EXPECT_FALSE(in_custom(left_out)) << left_out;
+    EXPECT_NE(std::find(shown_texts.begin(), shown_texts.end(),
+                        "Installing game data. 3 files copied, please wait..."),
+              shown_texts.end());
+    EXPECT_FALSE(is_progress_bar_dialog_open());
+    EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
+    EXPECT_TRUE(headless->message_boxes().empty());
+
+    // The registry values name the four folders.
+    const std::pair<const char *, const char *> values[] = {
+        {"user_data", "$MYUSERDATA"}, {"cust_data", "$MYCUSTDATA"}, {"app_path", "$MYAPP"}};
+    for (const auto &[name, root] : values) {
+        SCOPED_TRACE(name);
+        std::string value;
+        ASSERT_TRUE(get_program_registry_value(name, &value));
+        EXPECT_EQ(value, FOLDER::FOLDER_from_path(root).path());
+    }
+    std::string preferences_parent;
+    ASSERT_TRUE(get_program_registry_value("pref_data", &preferences_parent));
+    FOLDER parent = FOLDER::FOLDER_from_path("$MYPREFDATA");
+    ASSERT_TRUE(parent.go_to_parent());
+    EXPECT_EQ(preferences_parent, parent.path());
+
+    // The version is recorded: nothing is copied again, not even a file
+    // the user removed (the installed one still serves).
+    fs::remove(custom + "/ballcaps/cap.png");
+    shown_texts.clear();
+    EXPECT_EQ(install_game_files(), 0);
+    EXPECT_TRUE(shown_texts.empty());
+    EXPECT_FALSE(in_custom("ballcaps/cap.png"));
+    FOLDER where;
+    ASSERT_TRUE(find_installed_data_file("ballcaps", "cap.png", &where));
+    EXPECT_TRUE(fs::equivalent(where.native_path("cap.png"), installed + "/ballcaps/cap.png"));
+}
+
+TEST_F(GameDataInstallTest, AVersionChangeAddsNewFilesAndKeepsTheUsersOwn)
+{
+    ASSERT_EQ(install_game_files(), 3);
+    write_file_text(custom + "/database/world.xml", "the user's world");
+    write_installed("database/world.xml", "a newer world");
+    write_installed("schedules/162.txt", "schedule");
+    ASSERT_TRUE(app_state.config.store(INSTALLED_DATA_VERSION_SETTING, GAME_DATA_VERSION - 1));
+
+    EXPECT_EQ(install_game_files(), 1);   // the new schedule only
+    EXPECT_EQ(file_text(custom + "/database/world.xml"), "the user's world");
+    EXPECT_EQ(file_text(custom + "/schedules/162.txt"), "schedule");
+    EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
+}
+
+TEST_F(GameDataInstallTest, AFailedCopyIsNamedInABoxAndTriedAgainAtTheNextStart)
+{
+    // The first file copy of an install is found by counting, then failed
+    // in a run from the same state.
+    ASSERT_EQ(install_game_files(), 3);   // the registry values' file now exists
+    const auto start_afresh = [this] {
+        fs::remove_all(custom);
+        fs::create_directories(custom);
+        ASSERT_TRUE(app_state.config.store(INSTALLED_DATA_VERSION_SETTING, 0));
+    };
+    start_afresh();
+    count_file_calls();
+    ASSERT_EQ(install_game_files(), 3);
+    const std::vector<FILE_CALL> calls = file_calls_seen();
+    disarm_file_fault_seam();
+    const auto copy = std::find(calls.begin(), calls.end(), FILE_CALL::COPY);
+    ASSERT_NE(copy, calls.end());
+    start_afresh();
+
+    fail_file_call(copy - calls.begin() + 1);
+    EXPECT_EQ(install_game_files(), 2);
+    disarm_file_fault_seam();
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    const std::string text = headless->message_boxes()[0].text_utf8;
+    EXPECT_NE(text.find("could not be copied"), std::string::npos) << text;
+    EXPECT_NE(text.find(installed + "/"), std::string::npos) << text;
+    EXPECT_EQ(recorded_version(), "0");
+    EXPECT_FALSE(is_progress_bar_dialog_open());
+
+    EXPECT_EQ(install_game_files(), 1);
+    EXPECT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
+}
+
+TEST(GameDataFolders, TheSkinsFontsAndTextsAreReadWhereInstalled)
+{
+    for (const char *name : {"skins", "fonts", "text", "Skins", "TEXT"})
+        EXPECT_TRUE(is_read_in_place_data_folder(name)) << name;
+    for (const char *name : {"database", "ballcaps", "pictures", "templates", "ballparks",
+                             "schedules", "texts", ""})
+        EXPECT_FALSE(is_read_in_place_data_folder(name)) << name;
+}
+
+} // namespace
