@@ -7,6 +7,9 @@
 
 #include "platform/data_device.h"
 
+class SHORT_BATTING_STATS;
+struct BATTING_RATES;
+
 // Basic batting line versions (the record version slot of the compact line).
 constexpr int BASIC_BATTING_LINE_VERSION_STINT = 3;   // stint stored after position
 
@@ -54,6 +57,11 @@ public:
 
 private:
     template <typename MOVE> bool move_counters(MOVE &move, int version);
+
+public:
+    // Adding lines (batting_line_adds.cpp): every counter and vorp of the
+    // other line added into this one; the keys stay.
+    void add(const BASIC_BATTING_STATS &other);
 };
 
 // A batting line in full widths. Stored form, 188 bytes, one layout; tb, s,
@@ -113,9 +121,37 @@ public:
 
 private:
     template <typename MOVE> bool move_fields(MOVE &move);
+
+public:
+    // Adding lines (batting_line_adds.cpp). The adds sum the counters, derive
+    // s, tb and ebh, recompute the rates, take the keys of the line added
+    // and allocate nothing. A rate needing at-bats keeps its value without
+    // them.
+    BATTING_STATS &add_basic_stats(const BASIC_BATTING_STATS &other);
+    // Also ops_plus as the plate-appearance weighted mean, war summed.
+    BATTING_STATS &add_stats(const BATTING_STATS &other);
+    // One plate appearance by its result code; the keys stay and sbp is
+    // not recomputed.
+    BATTING_STATS &add_at_bat(const SHORT_BATTING_STATS &appearance);
+    // A projected rate set, each count rounded half away from zero.
+    BATTING_STATS &add_rate_set(const BATTING_RATES &rates);
+    // tb and the rates from the counters; s and ebh stay.
+    BATTING_STATS &calc_averages();
 };
 
 // The order of a player's batting lines: year ascending, then stint
 // ascending, then level and league descending. A missing line compares
 // equal to any other.
 int compare_batting_lines(const BASIC_BATTING_STATS *line_a, const BASIC_BATTING_STATS *line_b);
+
+// The game's name for adding one plate appearance to a batting line.
+inline BATTING_STATS &add_plate_appearance_to_batting_line(BATTING_STATS &line,
+                                                           const SHORT_BATTING_STATS &appearance)
+{
+    return line.add_at_bat(appearance);
+}
+
+// Completes a rate set for the rating conversion: no plate appearances
+// become 550, and its BABIP is (hits - home runs) / (plate appearances -
+// strikeouts - home runs), 0 for a divisor of 0.
+void compute_rate_babip(BATTING_RATES *rates);

@@ -90,6 +90,18 @@ public:
 
 private:
     template <typename MOVE> bool move_fields(MOVE &move, int version);
+
+public:
+    // Adding lines (fielding_line_adds.cpp): the added line's zone rating
+    // and efficiency, computed on a scratch copy, go into zr (summed) and
+    // eff (weighted by plays_base); the counters are summed with one carry
+    // of ipf into ip, the rates recomputed and the keys of the line added
+    // taken. Nothing is allocated.
+    void add_basic_stats(const BASIC_FIELDING_STATS &other);
+    FIELDING_STATS &add_stats(const FIELDING_STATS &other);
+    // zr and eff of this line against its league's plays; a league unknown
+    // here counts as 250 plays, 0 reached on error, 250 plays possible.
+    void calc_zone_rating();
 };
 
 // The order of a player's fielding lines: year ascending, then level and

@@ -6,6 +6,8 @@
 
 #include "platform/data_device.h"
 
+struct PITCHING_RATES;
+
 // Basic pitching line versions (the record version slot of the compact line).
 constexpr int BASIC_PITCHING_LINE_VERSION_STINT = 3;   // stint stored after split_id
 
@@ -71,6 +73,12 @@ public:
 
 private:
     template <typename MOVE> bool move_fields(MOVE &move, int version);
+
+public:
+    // Adding lines (pitching_line_adds.cpp): innings with one carry of the
+    // further outs into a whole inning, then every other counter and vorp;
+    // the keys stay.
+    void add(const BASIC_PITCHING_STATS &other);
 };
 
 // A pitching line in full widths. Stored form, 380 bytes, one layout: the
@@ -160,6 +168,20 @@ public:
 
 private:
     template <typename MOVE> bool move_fields(MOVE &move);
+
+public:
+    // Adding lines (pitching_line_adds.cpp). The adds sum the innings with
+    // one carry of ipf into ip, sum the other counters, derive tb, recompute
+    // the rates over ip + 0.333 ipf, take the keys of the line added and
+    // allocate nothing. ws and gfp are never touched.
+    PITCHING_STATS &add_basic_stats(const BASIC_PITCHING_STATS &other);
+    // Also era_plus as the innings-weighted mean, war summed.
+    PITCHING_STATS &add_stats(const PITCHING_STATS &other);
+    // A projected rate set: the whole innings, the fraction as outs, the
+    // counts rounded half away from zero; qsp, cgp and rsg stay.
+    PITCHING_STATS &add_rate_set(const PITCHING_RATES &rates);
+    // The rates from the counters; tb and rsg stay.
+    PITCHING_STATS &calc_averages();
 };
 
 // The order of a player's pitching lines: year ascending, then stint

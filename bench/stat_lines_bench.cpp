@@ -1,0 +1,222 @@
+// stat_lines_bench.cpp - what building totals costs: a 162-game season of
+// game lines added into a full line, and a career of season lines added
+// into one, per add, with a count of allocations (there should be none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "model/people/at_bat_lines.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/pitching_lines.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+constexpr int SEASON_GAMES = 162;
+constexpr int CAREER_SEASONS = 20;
+
+std::vector<BASIC_BATTING_STATS> batting_games()
+{
+    std::vector<BASIC_BATTING_STATS> games(SEASON_GAMES);
+    for (int i = 0; i < SEASON_GAMES; ++i) {
+        BASIC_BATTING_STATS &game = games[i];
+        game.year = 2031;
+        game.game_id = i + 1;
+        game.pa = 4 + i % 2;
+        game.ab = 4;
+        game.h = static_cast<int16_t>(i % 3);
+        game.d = static_cast<uint8_t>(i % 7 == 0);
+        game.hr = static_cast<uint8_t>(i % 11 == 0);
+        game.bb = static_cast<int16_t>(i % 2);
+        game.k = 1;
+        game.g = 1;
+        game.gs = 1;
+    }
+    return games;
+}
+
+std::vector<BASIC_PITCHING_STATS> pitching_games()
+{
+    std::vector<BASIC_PITCHING_STATS> games(SEASON_GAMES);
+    for (int i = 0; i < SEASON_GAMES; ++i) {
+        BASIC_PITCHING_STATS &game = games[i];
+        game.ip = static_cast<int16_t>(1 + i % 6);
+        game.ipf = static_cast<uint8_t>(i % 3);
+        game.ab = 20;
+        game.ha = 5;
+        game.er = static_cast<int16_t>(i % 4);
+        game.k = 6;
+        game.bb = 2;
+        game.g = 1;
+        game.gs = static_cast<uint8_t>(i % 5 == 0);
+    }
+    return games;
+}
+
+std::vector<BASIC_FIELDING_STATS> fielding_games()
+{
+    std::vector<BASIC_FIELDING_STATS> games(SEASON_GAMES);
+    for (int i = 0; i < SEASON_GAMES; ++i) {
+        BASIC_FIELDING_STATS &game = games[i];
+        game.position = 6;
+        game.ip = 9;
+        game.po = 2;
+        game.a = 3;
+        game.tc = 5;
+        game.plays = 5;
+        game.plays_base = 5;
+        game.roe = static_cast<int16_t>(i % 20 == 0);
+        game.g = 1;
+    }
+    return games;
+}
+
+// The allocations of one pass, counted outside the timing so the
+// framework's own do not count; the adds should make none.
+template <typename PASS> double allocations_of(PASS pass)
+{
+    const int64_t before = allocations.load();
+    pass();
+    return static_cast<double>(allocations.load() - before);
+}
+
+void report(benchmark::State &state, int64_t adds, double allocations_per_pass)
+{
+    state.SetItemsProcessed(adds);
+    state.counters["seconds_per_add"] =
+        benchmark::Counter(static_cast<double>(adds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_pass"] = allocations_per_pass;
+}
+
+template <typename FULL, typename GAME> void run_season(benchmark::State &state, const std::vector<GAME> &games)
+{
+    auto season_pass = [&games] {
+        FULL season;
+        for (const GAME &game : games)
+            season.add_basic_stats(game);
+        benchmark::DoNotOptimize(season);
+    };
+    const double allocations_per_pass = allocations_of(season_pass);
+    int64_t adds = 0;
+    for (auto _ : state) {
+        season_pass();
+        adds += SEASON_GAMES;
+    }
+    report(state, adds, allocations_per_pass);
+}
+
+// Season totals made once outside the timing; a career adds them up.
+template <typename FULL, typename GAME> void run_career(benchmark::State &state, const std::vector<GAME> &games)
+{
+    std::vector<FULL> seasons(CAREER_SEASONS);
+    for (int year = 0; year < CAREER_SEASONS; ++year) {
+        for (const GAME &game : games)
+            seasons[year].add_basic_stats(game);
+        seasons[year].year = static_cast<int16_t>(2010 + year);
+    }
+    auto career_pass = [&seasons] {
+        FULL career;
+        for (const FULL &season : seasons)
+            career.add_stats(season);
+        benchmark::DoNotOptimize(career);
+    };
+    const double allocations_per_pass = allocations_of(career_pass);
+    int64_t adds = 0;
+    for (auto _ : state) {
+        career_pass();
+        adds += CAREER_SEASONS;
+    }
+    report(state, adds, allocations_per_pass);
+}
+
+void BM_BattingSeasonIntoFullLine(benchmark::State &state)
+{
+    run_season<BATTING_STATS>(state, batting_games());
+}
+BENCHMARK(BM_BattingSeasonIntoFullLine);
+
+void BM_PitchingSeasonIntoFullLine(benchmark::State &state)
+{
+    run_season<PITCHING_STATS>(state, pitching_games());
+}
+BENCHMARK(BM_PitchingSeasonIntoFullLine);
+
+void BM_FieldingSeasonIntoFullLine(benchmark::State &state)
+{
+    run_season<FIELDING_STATS>(state, fielding_games());
+}
+BENCHMARK(BM_FieldingSeasonIntoFullLine);
+
+void BM_BattingCareerOfFullLines(benchmark::State &state)
+{
+    run_career<BATTING_STATS>(state, batting_games());
+}
+BENCHMARK(BM_BattingCareerOfFullLines);
+
+void BM_PitchingCareerOfFullLines(benchmark::State &state)
+{
+    run_career<PITCHING_STATS>(state, pitching_games());
+}
+BENCHMARK(BM_PitchingCareerOfFullLines);
+
+void BM_FieldingCareerOfFullLines(benchmark::State &state)
+{
+    run_career<FIELDING_STATS>(state, fielding_games());
+}
+BENCHMARK(BM_FieldingCareerOfFullLines);
+
+// A season's plate appearances, one by one, as the game records them.
+void BM_PlateAppearancesIntoFullLine(benchmark::State &state)
+{
+    std::vector<SHORT_BATTING_STATS> appearances(SEASON_GAMES * 4);
+    for (size_t i = 0; i < appearances.size(); ++i) {
+        appearances[i].result = static_cast<uint8_t>(1 + i % 11);
+        appearances[i].sac = static_cast<uint8_t>(i % 13 == 0);
+    }
+    auto season_pass = [&appearances] {
+        BATTING_STATS season;
+        for (const SHORT_BATTING_STATS &appearance : appearances)
+            season.add_at_bat(appearance);
+        benchmark::DoNotOptimize(season);
+    };
+    const double allocations_per_pass = allocations_of(season_pass);
+    int64_t adds = 0;
+    for (auto _ : state) {
+        season_pass();
+        adds += static_cast<int64_t>(appearances.size());
+    }
+    report(state, adds, allocations_per_pass);
+}
+BENCHMARK(BM_PlateAppearancesIntoFullLine);
+
+} // namespace
+
+// Counting replacements of the global allocation functions; GCC takes the
+// malloc behind them for a mismatch once they are inlined into a caller.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void *operator new(size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,37 @@
+// reports.cpp - the defaults of the report engine link.
+#include "model/links/reports.h"
+
+namespace {
+
+bool no_files_copied(bool, const FOLDER &, const char *)
+{
+    return true;
+}
+
+constexpr REPORT_FILES_LINK DEFAULT_REPORT_FILES_LINK = {no_files_copied, no_files_copied};
+
+template <typename FUNCTION> FUNCTION chosen(FUNCTION installed, FUNCTION fallback)
+{
+    return installed ? installed : fallback;
+}
+
+} // namespace
+
+REPORT_FILES_LINK report_files_link = DEFAULT_REPORT_FILES_LINK;
+
+void install_report_files_link(const REPORT_FILES_LINK *link)
+{
+    if (!link) {
+        reset_report_files_link();
+        return;
+    }
+    report_files_link.copy_report_images =
+        chosen(link->copy_report_images, DEFAULT_REPORT_FILES_LINK.copy_report_images);
+    report_files_link.copy_report_scripts =
+        chosen(link->copy_report_scripts, DEFAULT_REPORT_FILES_LINK.copy_report_scripts);
+}
+
+void reset_report_files_link()
+{
+    report_files_link = DEFAULT_REPORT_FILES_LINK;
+}

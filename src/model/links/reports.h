@@ -1,0 +1,23 @@
+// reports.h - what the league model calls of the report engine. The report
+// engine installs its functions at start-up; until then the defaults copy
+// nothing and report success, so a league sets up without report files.
+#pragma once
+
+class FOLDER;
+
+// --- Report files of a league's report folders ---
+struct REPORT_FILES_LINK {
+    // Copy the report images (scripts) of the installed data folder
+    // source_folder (such as "templates/images"; each file found through
+    // find_installed_data_file) into target; with overwrite existing files
+    // are replaced, otherwise left alone. False when a copy failed.
+    bool (*copy_report_images)(bool overwrite, const FOLDER &target, const char *source_folder);
+    bool (*copy_report_scripts)(bool overwrite, const FOLDER &target, const char *source_folder);
+};
+
+extern REPORT_FILES_LINK report_files_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_report_files_link(const REPORT_FILES_LINK *link);
+void reset_report_files_link();

@@ -1,0 +1,217 @@
+// batting_line_adds.cpp - adding batting lines, plate appearances and
+// projected rate sets into batting lines, and the rates derived from the
+// counts.
+#include "model/people/batting_lines.h"
+
+#include "model/people/at_bat_lines.h"
+#include "model/ratings/rates.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+// Plate-appearance result codes.
+constexpr uint8_t RESULT_STRIKEOUT = 1;
+constexpr uint8_t RESULT_WALK = 2;
+constexpr uint8_t RESULT_OUT_IN_PLAY = 3;
+constexpr uint8_t RESULT_BUNT_OUT = 4;   // a sacrifice bunt with sac
+constexpr uint8_t RESULT_FLY_OUT = 5;    // a sacrifice fly with sac
+constexpr uint8_t RESULT_SINGLE = 6;
+constexpr uint8_t RESULT_DOUBLE = 7;
+constexpr uint8_t RESULT_TRIPLE = 8;
+constexpr uint8_t RESULT_HOME_RUN = 9;
+constexpr uint8_t RESULT_HIT_BY_PITCH = 10;
+constexpr uint8_t RESULT_INTERFERENCE = 11;
+
+constexpr double REFERENCE_PLATE_APPEARANCES = 550;
+
+int32_t total_bases(const BATTING_STATS &line)
+{
+    return line.h + line.d + 2 * line.t + 3 * line.hr;
+}
+
+void derive_hit_counts(BATTING_STATS &line)
+{
+    line.s = line.h - line.hr - line.t - line.d;
+    line.tb = total_bases(line);
+    line.ebh = line.d + line.t + line.hr;
+}
+
+// The rates of the counts. Those that need at-bats keep their values
+// without them.
+void compute_rates(BATTING_STATS &line)
+{
+    if (line.ab > 0) {
+        line.avg = static_cast<double>(line.h) / line.ab;
+        line.slg = static_cast<double>(line.tb) / line.ab;
+        line.rc = (line.tb + 0.26 * (line.hp + line.bb - line.ibb) + 0.52 * (line.sh + line.sb + line.sf))
+            * (line.hp + line.bb + line.h - line.cs - line.gdp)
+            / (line.sh + line.sb + line.hp + line.bb + line.ab);
+        const int32_t outs = line.cs + line.gdp + line.sh + line.sf + line.ab - line.h;
+        if (outs > 0)
+            line.rc27 = line.rc / outs * 27;
+        if (line.pa > 0)
+            line.woba = (0.72 * (line.bb - line.ibb) + 0.75 * line.hp + 0.9 * line.s + 1.24 * line.d
+                         + 1.56 * line.t + 1.95 * line.hr)
+                / line.pa;
+    }
+    const int32_t on_base_chances = line.ab + line.bb + line.sf + line.hp;
+    if (on_base_chances > 0)
+        line.obp = static_cast<double>(line.bb + line.hp + line.h) / on_base_chances;
+    line.iso = line.slg - line.avg;
+    line.ops = line.slg + line.obp;
+}
+
+void compute_stolen_base_rate(BATTING_STATS &line)
+{
+    if (line.sb + line.cs > 0)
+        line.sbp = 100.0 * line.sb / (line.sb + line.cs);
+}
+
+template <typename LINE> void take_keys(BATTING_STATS &line, const LINE &other)
+{
+    line.year = other.year;
+    line.team_id = other.team_id;
+    line.game_id = other.game_id;
+    line.league_id = other.league_id;
+    line.level_id = other.level_id;
+    line.split_id = other.split_id;
+}
+
+// The counters both kinds of line carry, summed.
+template <typename LINE> void sum_counters(BATTING_STATS &line, const LINE &other)
+{
+    line.pa += other.pa;
+    line.ab += other.ab;
+    line.h += other.h;
+    line.d += other.d;
+    line.t += other.t;
+    line.hr += other.hr;
+    line.sb += other.sb;
+    line.cs += other.cs;
+    line.rbi += other.rbi;
+    line.r += other.r;
+    line.bb += other.bb;
+    line.ibb += other.ibb;
+    line.k += other.k;
+    line.hp += other.hp;
+    line.sh += other.sh;
+    line.sf += other.sf;
+    line.ci += other.ci;
+    line.gdp += other.gdp;
+    line.g += other.g;
+    line.gs += other.gs;
+    line.pitches_seen += other.pitches_seen;
+    line.vorp += other.vorp;
+}
+
+template <typename LINE> BATTING_STATS &add_line(BATTING_STATS &line, const LINE &other)
+{
+    take_keys(line, other);
+    sum_counters(line, other);
+    derive_hit_counts(line);
+    compute_rates(line);
+    compute_stolen_base_rate(line);
+    return line;
+}
+
+template <typename FIELD> void add_narrow(FIELD &field, int value)
+{
+    field = static_cast<FIELD>(field + value);
+}
+
+} // namespace
+
+void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS &other)
+{
+    for (auto field : {&BASIC_BATTING_STATS::ab, &BASIC_BATTING_STATS::h, &BASIC_BATTING_STATS::k,
+                       &BASIC_BATTING_STATS::pa, &BASIC_BATTING_STATS::pitches_seen, &BASIC_BATTING_STATS::r,
+                       &BASIC_BATTING_STATS::rbi, &BASIC_BATTING_STATS::bb, &BASIC_BATTING_STATS::sb,
+                       &BASIC_BATTING_STATS::g, &BASIC_BATTING_STATS::gs})
+        add_narrow(this->*field, other.*field);
+    for (auto field : {&BASIC_BATTING_STATS::d, &BASIC_BATTING_STATS::t, &BASIC_BATTING_STATS::hr,
+                       &BASIC_BATTING_STATS::cs, &BASIC_BATTING_STATS::ibb, &BASIC_BATTING_STATS::gdp,
+                       &BASIC_BATTING_STATS::sh, &BASIC_BATTING_STATS::sf, &BASIC_BATTING_STATS::hp,
+                       &BASIC_BATTING_STATS::ci})
+        add_narrow(this->*field, other.*field);
+    vorp += other.vorp;
+}
+
+BATTING_STATS &BATTING_STATS::add_basic_stats(const BASIC_BATTING_STATS &other)
+{
+    return add_line(*this, other);
+}
+
+BATTING_STATS &BATTING_STATS::add_stats(const BATTING_STATS &other)
+{
+    if (other.pa > 0)
+        ops_plus = (other.pa * other.ops_plus + pa * ops_plus) / (other.pa + pa);
+    war += other.war;
+    return add_line(*this, other);
+}
+
+BATTING_STATS &BATTING_STATS::add_at_bat(const SHORT_BATTING_STATS &appearance)
+{
+    sb += appearance.sb;
+    cs += appearance.cs;
+    rbi += appearance.rbi;
+    r += appearance.r;
+    pa += 1;
+    const uint8_t result = appearance.result;
+    const bool is_sacrifice = appearance.sac != 0;
+    if (!is_sacrifice
+        && (result == RESULT_STRIKEOUT || result == RESULT_OUT_IN_PLAY || result == RESULT_BUNT_OUT
+            || result == RESULT_FLY_OUT)) {
+        ab += 1;
+        if (result == RESULT_STRIKEOUT)
+            k += 1;
+    }
+    switch (result) {
+    case RESULT_FLY_OUT: sf += is_sacrifice ? 1 : 0; break;
+    case RESULT_BUNT_OUT: sh += is_sacrifice ? 1 : 0; break;
+    case RESULT_HIT_BY_PITCH: hp += 1; break;
+    case RESULT_WALK: bb += 1; break;
+    case RESULT_INTERFERENCE: ci += 1; break;
+    case RESULT_SINGLE: ab += 1; h += 1; break;
+    case RESULT_DOUBLE: ab += 1; h += 1; d += 1; break;
+    case RESULT_TRIPLE: ab += 1; h += 1; t += 1; break;
+    case RESULT_HOME_RUN: ab += 1; h += 1; hr += 1; break;
+    default: break;
+    }
+    derive_hit_counts(*this);
+    compute_rates(*this);
+    return *this;
+}
+
+BATTING_STATS &BATTING_STATS::add_rate_set(const BATTING_RATES &rates)
+{
+    pa += round_to_int(rates.plate_appearances);
+    ab += round_to_int(rates.at_bats);
+    h += round_to_int(rates.hits);
+    d += round_to_int(rates.doubles);
+    t += round_to_int(rates.triples);
+    hr += round_to_int(rates.home_runs);
+    bb += round_to_int(rates.walks);
+    k += round_to_int(rates.strikeouts);
+    hp += round_to_int(rates.hit_by_pitch);
+    derive_hit_counts(*this);
+    compute_rates(*this);
+    return *this;
+}
+
+BATTING_STATS &BATTING_STATS::calc_averages()
+{
+    tb = total_bases(*this);
+    compute_rates(*this);
+    compute_stolen_base_rate(*this);
+    return *this;
+}
+
+void compute_rate_babip(BATTING_RATES *rates)
+{
+    if (!rates)
+        return;
+    if (rates->plate_appearances == 0)
+        rates->plate_appearances = REFERENCE_PLATE_APPEARANCES;
+    const double balls_in_play = rates->plate_appearances - rates->strikeouts - rates->home_runs;
+    rates->babip = balls_in_play == 0 ? 0 : (rates->hits - rates->home_runs) / balls_in_play;
+}

@@ -1,0 +1,120 @@
+// fielding_line_adds.cpp - adding fielding lines into fielding lines, and
+// the zone rating and efficiency of a line.
+#include "model/people/fielding_lines.h"
+
+namespace {
+
+constexpr double OUT_AS_INNINGS = 0.333;   // as for pitchers' innings
+constexpr int32_t LEAGUE_PLAYS_FLOOR = 250;
+constexpr int16_t CATCHER = 2;
+
+// The weight of a position's plays made above the league's rate.
+double zone_factor(int16_t position)
+{
+    constexpr double FACTORS[] = {0.5, 0.6, 0.4, 0.6, 0.7, 0.6, 0.72, 0.78, 0.75};
+    return position >= 1 && position <= 9 ? FACTORS[position - 1] : 0.5;
+}
+
+template <typename LINE> void take_keys(FIELDING_STATS &line, const LINE &other)
+{
+    line.year = other.year;
+    line.team_id = other.team_id;
+    line.league_id = other.league_id;
+    line.level_id = other.level_id;
+    line.split_id = other.split_id;
+    line.position = other.position;
+}
+
+// Takes the added line's zone rating and efficiency, computed on scratch,
+// before the plays are summed.
+void add_zone_figures(FIELDING_STATS &line, FIELDING_STATS &scratch)
+{
+    scratch.calc_zone_rating();
+    line.zr += scratch.zr;
+    const int32_t plays_base = line.plays_base + scratch.plays_base;
+    if (plays_base > 0)
+        line.eff = (line.plays_base * line.eff + scratch.plays_base * scratch.eff) / plays_base;
+}
+
+template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LINE &other)
+{
+    take_keys(line, other);
+    line.g += other.g;
+    line.gs += other.gs;
+    line.tc += other.tc;
+    line.a += other.a;
+    line.po += other.po;
+    line.e += other.e;
+    line.dp += other.dp;
+    line.tp += other.tp;
+    line.pb += other.pb;
+    line.sba += other.sba;
+    line.rto += other.rto;
+    line.er += other.er;
+    line.plays += other.plays;
+    line.plays_base += other.plays_base;
+    line.roe += other.roe;
+    line.ip += other.ip;
+    line.ipf += other.ipf;
+    if (line.ipf > 2) {
+        line.ip += 1;
+        line.ipf -= 3;
+    }
+    if (line.ip + line.ipf > 0) {
+        line.range = 9.0 * (line.po + line.a) / (line.ip + line.ipf / 3.0);
+        line.cera = 9.0 * line.er / (line.ip + OUT_AS_INNINGS * line.ipf);
+    }
+    if (line.tc > 0)
+        line.pct = static_cast<double>(line.tc - line.e) / line.tc;
+    if (line.sba > 0)
+        line.rtop = static_cast<double>(line.rto) / line.sba;
+    return line;
+}
+
+} // namespace
+
+void FIELDING_STATS::calc_zone_rating()
+{
+    // The league's plays at this position; a line whose league is not known
+    // here has none, so the floor alone counts and the league rate is 1.
+    int32_t league_plays = 0;
+    int32_t league_roe = 0;
+    int32_t league_plays_base = 0;
+    if (league_plays < LEAGUE_PLAYS_FLOOR)
+        league_plays += LEAGUE_PLAYS_FLOOR;
+    if (league_plays_base < LEAGUE_PLAYS_FLOOR)
+        league_plays_base += LEAGUE_PLAYS_FLOOR;
+    const double league_rate = static_cast<double>(league_plays - league_roe) / league_plays_base;
+
+    eff = 0;
+    if (plays_base > 0)
+        eff = (static_cast<double>(plays - roe) / plays_base) / league_rate;
+    zr = zone_factor(position) * (plays / league_rate - plays_base - roe);
+    if (position == CATCHER)
+        zr += 0.6 * (rto - 0.3 * sba) - 0.25 * pb;
+}
+
+void FIELDING_STATS::add_basic_stats(const BASIC_FIELDING_STATS &other)
+{
+    // One scratch line, reused: the adds run for every game line and must
+    // not allocate, and only the UI thread adds lines.
+    static FIELDING_STATS scratch;
+    scratch = FIELDING_STATS();
+    take_keys(scratch, other);
+    scratch.plays = other.plays;
+    scratch.plays_base = other.plays_base;
+    scratch.roe = other.roe;
+    scratch.pb = other.pb;
+    scratch.sba = other.sba;
+    scratch.rto = other.rto;
+    add_zone_figures(*this, scratch);
+    add_line(*this, other);
+}
+
+FIELDING_STATS &FIELDING_STATS::add_stats(const FIELDING_STATS &other)
+{
+    static FIELDING_STATS scratch;
+    scratch = other;
+    add_zone_figures(*this, scratch);
+    return add_line(*this, other);
+}

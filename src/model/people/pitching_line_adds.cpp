@@ -1,0 +1,224 @@
+// pitching_line_adds.cpp - adding pitching lines and projected rate sets
+// into pitching lines, and the rates derived from the counts.
+#include "model/people/pitching_lines.h"
+
+#include <cmath>
+#include <type_traits>
+
+#include "model/ratings/rates.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+// Innings as the rates count them: the further outs at 0.333 of an inning,
+// as every stored rate was computed.
+constexpr double OUT_AS_INNINGS = 0.333;
+constexpr double FIP_CONSTANT = 3.2;
+
+double innings_pitched(const PITCHING_STATS &line)
+{
+    return line.ip + OUT_AS_INNINGS * line.ipf;
+}
+
+// Adds innings and outs with one carry of three outs into an inning, as
+// the stored totals were always built; two lines of at most 2 outs each
+// stay at most 2.
+template <typename INNINGS, typename OUTS> void add_innings(INNINGS &ip, OUTS &ipf, int added_ip, int added_ipf)
+{
+    ip = static_cast<INNINGS>(ip + added_ip);
+    ipf = static_cast<OUTS>(ipf + added_ipf);
+    if (ipf > 2) {
+        ip = static_cast<INNINGS>(ip + 1);
+        ipf = static_cast<OUTS>(ipf - 3);
+    }
+}
+
+void compute_per_nine_rates(PITCHING_STATS &line)
+{
+    const double x = innings_pitched(line);
+    if (x <= 0)
+        return;
+    line.era = 9 * line.er / x;
+    line.h9 = 9 * line.ha / x;
+    line.hr9 = 9 * line.hra / x;
+    line.bb9 = 9 * line.bb / x;
+    line.k9 = 9 * line.k / x;
+    line.r9 = 9 * (line.bb + line.hp + line.ha) / x;
+    line.fip = (3 * (line.hp + line.bb - line.iw) + 13 * line.hra - 2 * line.k) / x + FIP_CONSTANT;
+    if (line.fip < 0)
+        line.fip = 0;
+    line.whip = (line.ha + line.bb) / x;
+}
+
+struct RATIO_SET {
+    bool starts = true;          // qsp and cgp
+    bool run_support = true;     // rsg
+};
+
+void compute_ratios(PITCHING_STATS &line, RATIO_SET set)
+{
+    if (line.bb > 0)
+        line.kbb = static_cast<double>(line.k) / line.bb;
+    if (line.g > 0)
+        line.pig = static_cast<double>(line.pi) / line.g;
+    if (line.gs > 0) {
+        if (set.starts) {
+            line.qsp = static_cast<double>(line.qs) / line.gs;
+            line.cgp = static_cast<double>(line.cg) / line.gs;
+        }
+        if (set.run_support)
+            line.rsg = static_cast<double>(line.rs) / line.gs;
+    }
+    if (line.gb + line.fb > 0)
+        line.gbfbp = static_cast<double>(line.gb) / (line.gb + line.fb);
+}
+
+void compute_opponent_rates(PITCHING_STATS &line)
+{
+    if (line.ab > 0) {
+        line.avg = static_cast<double>(line.ha) / line.ab;
+        line.slg = static_cast<double>(3 * line.hra + 2 * line.ta + line.da + line.ha) / line.ab;
+        const int32_t balls_in_play = line.ab - line.k - line.hra;
+        if (balls_in_play > 0)
+            line.babip = static_cast<double>(line.ha - line.hra) / balls_in_play;
+    }
+    const int32_t on_base_chances = line.ab + line.sf + line.hp + line.bb;
+    if (on_base_chances > 0)
+        line.obp = static_cast<double>(line.bb + line.hp + line.ha) / on_base_chances;
+    line.ops = line.slg + line.obp;
+    if (line.w + line.l > 0)
+        line.winp = static_cast<double>(line.w) / (line.w + line.l);
+    if (line.s + line.bs > 0) {
+        line.svp = static_cast<double>(line.s) / (line.s + line.bs);
+        if (line.svo > 0)
+            line.bsvp = static_cast<double>(line.bs) / line.svo;
+    }
+}
+
+void derive_total_bases(PITCHING_STATS &line)
+{
+    line.tb = line.ha + line.da + 2 * line.ta + 3 * line.hra;
+}
+
+template <typename LINE> void take_keys(PITCHING_STATS &line, const LINE &other)
+{
+    line.year = other.year;
+    line.team_id = other.team_id;
+    line.game_id = other.game_id;
+    line.league_id = other.league_id;
+    line.level_id = other.level_id;
+    line.split_id = other.split_id;
+}
+
+// Every counter but the innings, in either kind of line.
+template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other)
+{
+    auto add = [](auto &field, int value) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(field + value);
+    };
+    add(line.ab, other.ab);
+    add(line.bf, other.bf);
+    add(line.tb, other.tb);
+    add(line.ha, other.ha);
+    add(line.k, other.k);
+    add(line.rs, other.rs);
+    add(line.bb, other.bb);
+    add(line.r, other.r);
+    add(line.er, other.er);
+    add(line.gb, other.gb);
+    add(line.fb, other.fb);
+    add(line.pi, other.pi);
+    add(line.g, other.g);
+    add(line.gs, other.gs);
+    add(line.w, other.w);
+    add(line.l, other.l);
+    add(line.s, other.s);
+    add(line.sa, other.sa);
+    add(line.da, other.da);
+    add(line.sh, other.sh);
+    add(line.sf, other.sf);
+    add(line.ta, other.ta);
+    add(line.hra, other.hra);
+    add(line.bk, other.bk);
+    add(line.ci, other.ci);
+    add(line.iw, other.iw);
+    add(line.wp, other.wp);
+    add(line.hp, other.hp);
+    add(line.gf, other.gf);
+    add(line.dp, other.dp);
+    add(line.qs, other.qs);
+    add(line.svo, other.svo);
+    add(line.bs, other.bs);
+    add(line.ra, other.ra);
+    add(line.cg, other.cg);
+    add(line.sho, other.sho);
+    add(line.sb, other.sb);
+    add(line.cs, other.cs);
+    add(line.hld, other.hld);
+    line.vorp += other.vorp;
+}
+
+template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LINE &other)
+{
+    take_keys(line, other);
+    add_innings(line.ip, line.ipf, other.ip, other.ipf);
+    sum_counters(line, other);
+    derive_total_bases(line);
+    compute_per_nine_rates(line);
+    compute_ratios(line, RATIO_SET{});
+    compute_opponent_rates(line);
+    return line;
+}
+
+} // namespace
+
+void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
+{
+    add_innings(ip, ipf, other.ip, other.ipf);
+    sum_counters(*this, other);
+}
+
+PITCHING_STATS &PITCHING_STATS::add_basic_stats(const BASIC_PITCHING_STATS &other)
+{
+    return add_line(*this, other);
+}
+
+PITCHING_STATS &PITCHING_STATS::add_stats(const PITCHING_STATS &other)
+{
+    const double added_innings = other.ip + other.ipf / 3.0;
+    if (added_innings > 0) {
+        const double own_innings = ip + ipf / 3.0;
+        era_plus = (added_innings * other.era_plus + own_innings * era_plus) / (added_innings + own_innings);
+    }
+    war += other.war;
+    return add_line(*this, other);
+}
+
+PITCHING_STATS &PITCHING_STATS::add_rate_set(const PITCHING_RATES &rates)
+{
+    const double whole_innings = std::trunc(rates.innings);
+    add_innings(ip, ipf, static_cast<int>(whole_innings), round_to_int((rates.innings - whole_innings) * 3));
+    ab += round_to_int(rates.at_bats);
+    ha += round_to_int(rates.hits);
+    k += round_to_int(rates.strikeouts);
+    bf += round_to_int(rates.batters_faced);
+    bb += round_to_int(rates.walks);
+    hra += round_to_int(rates.home_runs);
+    bk += round_to_int(rates.balks);
+    wp += round_to_int(rates.wild_pitches);
+    hp += round_to_int(rates.hit_by_pitch);
+    er += static_cast<int32_t>(std::trunc(rates.era * rates.innings / 9));
+    derive_total_bases(*this);
+    compute_per_nine_rates(*this);
+    compute_ratios(*this, RATIO_SET{false, false});
+    compute_opponent_rates(*this);
+    return *this;
+}
+
+PITCHING_STATS &PITCHING_STATS::calc_averages()
+{
+    compute_per_nine_rates(*this);
+    compute_ratios(*this, RATIO_SET{true, false});
+    compute_opponent_rates(*this);
+    return *this;
+}

@@ -1,0 +1,64 @@
+// database.cpp - the league database's construction and lifetime, its
+// names, and the format generation of its world file.
+#include "model/world/database.h"
+
+#include <cstring>
+#include <strings.h>
+
+#include "model/world/league_folders.h"
+#include "model/world/record_file_header.h"
+#include "platform/config_file.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+
+DATABASE::DATABASE(const char *folder)
+{
+    const char *name = folder ? folder : "";
+    const size_t length = std::strlen(name);
+    const size_t ending_length = std::strlen(LEAGUE_FOLDER_ENDING);
+    folder_name.set(name);
+    if (length > ending_length && strcasecmp(name + length - ending_length, LEAGUE_FOLDER_ENDING) == 0)
+        saved_game_name = folder_name.substring(0, static_cast<int32_t>(length - ending_length) - 1);
+    else
+        saved_game_name.set(name);
+}
+
+DATABASE::~DATABASE()
+{
+    forget_league_folders(this);
+}
+
+bool DATABASE::get_from_data_device(DATA_DEVICE *)
+{
+    return false;
+}
+
+bool DATABASE::put_to_data_device(DATA_DEVICE *)
+{
+    return false;
+}
+
+void DATABASE::get_saved_game_name(VOND_STRING *name) const
+{
+    if (name)
+        name->assign(folder_name);
+}
+
+int32_t DATABASE::get_world_file_version() const
+{
+    FOLDER folder;
+    if (league_folder)
+        folder.assign(*league_folder);
+    else if (!open_league_folder(&folder))
+        return -1;
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, WORLD_FILE_NAME, DATA_FILE_READ, BYTE_ORDER_HEADER);
+    if (!file || file->size() == 0)
+        return -1;
+    char magic[sizeof RECORD_FILE_MAGIC];
+    int32_t generation = -1;
+    if (!file->read_exact(magic, sizeof magic)
+        || std::memcmp(magic, RECORD_FILE_MAGIC, sizeof magic) != 0
+        || !file->get_int32(&generation))
+        return -1;
+    return generation;
+}

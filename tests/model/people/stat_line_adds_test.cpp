@@ -1,0 +1,387 @@
+// stat_line_adds_test.cpp - adding statistics lines, plate appearances and
+// projected rate sets keeps the counts, carries outs once, takes the keys
+// of the last line and derives the rates the pages show.
+#include "model/people/at_bat_lines.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/pitching_lines.h"
+#include "model/ratings/rates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double CLOSE = 1e-9;
+
+BATTING_STATS sample_batting_line()
+{
+    BATTING_STATS line;
+    line.pa = 10;
+    line.ab = 8;
+    line.h = 3;
+    line.d = 1;
+    line.hr = 1;
+    line.bb = 1;
+    line.hp = 1;
+    line.sb = 1;
+    line.cs = 1;
+    line.k = 2;
+    return line;
+}
+
+SHORT_BATTING_STATS appearance(uint8_t result, bool sacrifice)
+{
+    SHORT_BATTING_STATS line;
+    line.result = result;
+    line.sac = sacrifice ? 1 : 0;
+    return line;
+}
+
+struct BATTING_COUNTS {
+    int32_t pa, ab, k, h, d, t, hr, bb, hp, sh, sf, ci;
+    bool operator==(const BATTING_COUNTS &) const = default;
+};
+
+BATTING_COUNTS counts_of(const BATTING_STATS &line)
+{
+    return {line.pa, line.ab, line.k, line.h, line.d, line.t, line.hr, line.bb, line.hp, line.sh, line.sf, line.ci};
+}
+
+struct CASE {
+    const char *name;
+    std::function<void()> check;
+};
+
+} // namespace
+
+TEST(StatLineAdds, PlateAppearancesCountByTheirResult)
+{
+    struct AT_BAT_CASE {
+        uint8_t result;
+        bool sacrifice;
+        BATTING_COUNTS counts;
+    };
+    const AT_BAT_CASE cases[] = {
+        {1, false, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {1, true, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, false, {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {3, false, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {4, false, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {4, true, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
+        {5, false, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {5, true, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+        {6, false, {1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {7, false, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {8, true, {1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+        {9, false, {1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0}},
+        {10, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+        {11, false, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {0, false, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const AT_BAT_CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "result " << int(c.result) << (c.sacrifice ? " sac" : ""));
+        BATTING_STATS line;
+        add_plate_appearance_to_batting_line(line, appearance(c.result, c.sacrifice));
+        EXPECT_TRUE(counts_of(line) == c.counts);
+    }
+}
+
+TEST(StatLineAdds, EdgeCasesOfTheAdds)
+{
+    const std::vector<CASE> cases = {
+        {"a home run adds 4 total bases and an extra-base hit", [] {
+             BATTING_STATS line;
+             SHORT_BATTING_STATS home_run = appearance(9, false);
+             home_run.rbi = 2;
+             home_run.r = 1;
+             home_run.sb = 0;
+             line.add_at_bat(home_run);
+             EXPECT_EQ(line.tb, 4);
+             EXPECT_EQ(line.ebh, 1);
+             EXPECT_EQ(line.s, 0);
+             EXPECT_EQ(line.rbi, 2);
+             EXPECT_EQ(line.r, 1);
+             EXPECT_DOUBLE_EQ(line.avg, 1.0);
+             EXPECT_DOUBLE_EQ(line.slg, 4.0);
+             EXPECT_NEAR(line.woba, 1.95, CLOSE);
+         }},
+        {"batting rates of a sample line", [] {
+             BATTING_STATS line;
+             line.add_stats(sample_batting_line());
+             EXPECT_EQ(line.tb, 7);
+             EXPECT_EQ(line.s, 1);
+             EXPECT_DOUBLE_EQ(line.avg, 0.375);
+             EXPECT_DOUBLE_EQ(line.slg, 0.875);
+             EXPECT_DOUBLE_EQ(line.obp, 0.5);
+             EXPECT_NEAR(line.rc, 8.04 * 4 / 11, CLOSE);
+             EXPECT_NEAR(line.rc27, 8.04 * 4 / 11 / 6 * 27, CLOSE);
+             EXPECT_NEAR(line.woba, 0.556, CLOSE);
+             EXPECT_DOUBLE_EQ(line.iso, 0.5);
+             EXPECT_DOUBLE_EQ(line.ops, 1.375);
+             EXPECT_DOUBLE_EQ(line.sbp, 50.0);
+         }},
+        {"without at-bats avg, slg and rc stay but obp follows the walks", [] {
+             BATTING_STATS line;
+             line.avg = 0.3;
+             line.slg = 0.5;
+             line.rc = 4;
+             line.rc27 = 5;
+             line.bb = 3;
+             line.hp = 1;
+             line.calc_averages();
+             EXPECT_DOUBLE_EQ(line.avg, 0.3);
+             EXPECT_DOUBLE_EQ(line.slg, 0.5);
+             EXPECT_DOUBLE_EQ(line.rc, 4);
+             EXPECT_DOUBLE_EQ(line.rc27, 5);
+             EXPECT_DOUBLE_EQ(line.obp, 1.0);
+             EXPECT_DOUBLE_EQ(line.ops, 1.5);
+
+             BATTING_STATS walks;
+             walks.bb = 2;
+             walks.pa = 2;
+             line.add_stats(walks);
+             EXPECT_DOUBLE_EQ(line.avg, 0.3);
+             EXPECT_DOUBLE_EQ(line.slg, 0.5);
+             EXPECT_DOUBLE_EQ(line.rc, 4);
+         }},
+        {"the line takes the keys of the line added last", [] {
+             BATTING_STATS line;
+             BASIC_BATTING_STATS first;
+             first.year = 2030;
+             first.team_id = 4;
+             first.game_id = 7;
+             first.league_id = 2;
+             first.level_id = 1;
+             first.split_id = 0;
+             BASIC_BATTING_STATS second = first;
+             second.year = 2031;
+             second.team_id = 9;
+             second.game_id = 0;
+             second.level_id = 3;
+             second.split_id = 2;
+             line.add_basic_stats(first).add_basic_stats(second);
+             EXPECT_EQ(line.year, 2031);
+             EXPECT_EQ(line.team_id, 9);
+             EXPECT_EQ(line.game_id, 0);
+             EXPECT_EQ(line.league_id, 2);
+             EXPECT_EQ(line.level_id, 3);
+             EXPECT_EQ(line.split_id, 2);
+
+             FIELDING_STATS fielding;
+             BASIC_FIELDING_STATS at_short;
+             at_short.position = 6;
+             at_short.year = 2031;
+             fielding.add_basic_stats(at_short);
+             EXPECT_EQ(fielding.position, 6);
+             EXPECT_EQ(fielding.year, 2031);
+         }},
+        {"ops_plus is weighted by plate appearances and war summed", [] {
+             BATTING_STATS line;
+             line.pa = 100;
+             line.ops_plus = 120;
+             line.war = 1.5;
+             BATTING_STATS added;
+             added.pa = 300;
+             added.ops_plus = 80;
+             added.war = 2;
+             line.add_stats(added);
+             EXPECT_DOUBLE_EQ(line.ops_plus, 90);
+             EXPECT_DOUBLE_EQ(line.war, 3.5);
+             EXPECT_EQ(line.pa, 400);
+         }},
+        {"a batting rate set is rounded half away from zero", [] {
+             BATTING_RATES rates;
+             rates.plate_appearances = 600.4;
+             rates.at_bats = 549.5;
+             rates.hits = 150.49;
+             rates.doubles = 30.5;
+             rates.triples = 2.5;
+             rates.home_runs = 20.2;
+             rates.walks = 50.6;
+             rates.strikeouts = 100.5;
+             rates.hit_by_pitch = 4.4;
+             BATTING_STATS line;
+             line.add_rate_set(rates);
+             EXPECT_TRUE(counts_of(line) == (BATTING_COUNTS{600, 550, 101, 150, 31, 3, 20, 51, 4, 0, 0, 0}));
+             EXPECT_EQ(line.s, 96);
+             EXPECT_EQ(line.tb, 247);
+             EXPECT_EQ(line.ebh, 54);
+             EXPECT_NEAR(line.avg, 150.0 / 550, CLOSE);
+         }},
+        {"a pitching rate set of 6.67 innings gives 6 and 2 outs", [] {
+             PITCHING_RATES rates;
+             rates.innings = 6.67;
+             rates.era = 4.5;
+             rates.at_bats = 25.5;
+             rates.hits = 6.2;
+             PITCHING_STATS line;
+             line.gs = 1;
+             line.qsp = 0.7;
+             line.add_rate_set(rates);
+             EXPECT_EQ(line.ip, 6);
+             EXPECT_EQ(line.ipf, 2);
+             EXPECT_EQ(line.er, 3);
+             EXPECT_EQ(line.ab, 26);
+             EXPECT_EQ(line.ha, 6);
+             EXPECT_DOUBLE_EQ(line.qsp, 0.7);
+             EXPECT_NEAR(line.era, 27 / (6 + 0.333 * 2), CLOSE);
+         }},
+        {"two lines of 2 outs each carry one inning", [] {
+             PITCHING_STATS line;
+             line.ip = 3;
+             line.ipf = 2;
+             PITCHING_STATS added;
+             added.ip = 1;
+             added.ipf = 2;
+             line.add_stats(added);
+             EXPECT_EQ(line.ip, 5);
+             EXPECT_EQ(line.ipf, 1);
+
+             BASIC_PITCHING_STATS game;
+             game.ip = 3;
+             game.ipf = 2;
+             game.year = 2030;
+             BASIC_PITCHING_STATS other;
+             other.ip = 1;
+             other.ipf = 2;
+             other.year = 2031;
+             other.k = 4;
+             game.add(other);
+             EXPECT_EQ(game.ip, 5);
+             EXPECT_EQ(game.ipf, 1);
+             EXPECT_EQ(game.k, 4);
+             EXPECT_EQ(game.year, 2030);   // the compact adds keep the keys
+         }},
+        {"pitching rates use 0.333 of an inning per out", [] {
+             BASIC_PITCHING_STATS game;
+             game.ip = 6;
+             game.ipf = 2;
+             game.er = 2;
+             game.ha = 5;
+             game.hra = 1;
+             game.bb = 2;
+             game.k = 7;
+             game.ab = 24;
+             game.g = 1;
+             game.gs = 1;
+             game.rs = 5;
+             game.pi = 98;
+             game.w = 1;
+             PITCHING_STATS line;
+             line.add_basic_stats(game);
+             const double x = 6 + 0.333 * 2;
+             EXPECT_NEAR(line.era, 18 / x, CLOSE);
+             EXPECT_NEAR(line.fip, 5 / x + 3.2, CLOSE);
+             EXPECT_NEAR(line.whip, 7 / x, CLOSE);
+             EXPECT_EQ(line.tb, 5 + 3);
+             EXPECT_NEAR(line.slg, 8.0 / 24, CLOSE);
+             EXPECT_NEAR(line.babip, 4.0 / 16, CLOSE);
+             EXPECT_DOUBLE_EQ(line.rsg, 5);
+             EXPECT_DOUBLE_EQ(line.pig, 98);
+             EXPECT_DOUBLE_EQ(line.winp, 1);
+         }},
+        {"fip is never below 0", [] {
+             PITCHING_STATS line;
+             line.ip = 3;
+             line.k = 9;
+             line.calc_averages();
+             EXPECT_DOUBLE_EQ(line.fip, 0);
+             BASIC_PITCHING_STATS game;
+             game.ip = 1;
+             game.k = 3;
+             line.add_basic_stats(game);
+             EXPECT_DOUBLE_EQ(line.fip, 0);
+         }},
+        {"era_plus is weighted by innings and war summed", [] {
+             PITCHING_STATS line;
+             line.ip = 10;
+             line.era_plus = 100;
+             PITCHING_STATS added;
+             added.ip = 5;
+             added.era_plus = 130;
+             added.war = 0.5;
+             line.add_stats(added);
+             EXPECT_DOUBLE_EQ(line.era_plus, 110);
+             EXPECT_DOUBLE_EQ(line.war, 0.5);
+         }},
+        {"a fielding add without a league takes a league rate of 1", [] {
+             BASIC_FIELDING_STATS game;
+             game.position = 6;
+             game.plays = 10;
+             game.plays_base = 8;
+             game.roe = 1;
+             game.po = 5;
+             game.a = 3;
+             game.ip = 8;
+             game.ipf = 1;
+             game.er = 2;
+             game.tc = 9;
+             game.e = 1;
+             FIELDING_STATS line;
+             line.add_basic_stats(game);
+             EXPECT_NEAR(line.eff, 1.125, CLOSE);
+             EXPECT_NEAR(line.zr, 0.6, CLOSE);
+             EXPECT_NEAR(line.range, 72 / (8 + 1 / 3.0), CLOSE);
+             EXPECT_NEAR(line.cera, 18 / (8 + 0.333), CLOSE);
+             EXPECT_NEAR(line.pct, 8.0 / 9, CLOSE);
+
+             FIELDING_STATS season;
+             season.position = 6;
+             season.plays = 20;
+             season.plays_base = 20;
+             season.eff = 5;   // recomputed on the scratch copy, not taken
+             line.add_stats(season);
+             EXPECT_NEAR(line.zr, 0.6, CLOSE);
+             EXPECT_NEAR(line.eff, 29.0 / 28, CLOSE);
+             EXPECT_DOUBLE_EQ(season.eff, 5);
+         }},
+        {"a catcher's zone rating counts runners thrown out and passed balls", [] {
+             FIELDING_STATS line;
+             line.position = 2;
+             line.rto = 3;
+             line.sba = 10;
+             line.pb = 2;
+             line.calc_zone_rating();
+             EXPECT_NEAR(line.zr, -0.5, CLOSE);
+             EXPECT_DOUBLE_EQ(line.eff, 0);
+         }},
+        {"compact batting lines add every counter and vorp", [] {
+             BASIC_BATTING_STATS season;
+             season.year = 2030;
+             season.ab = 400;
+             season.hr = 20;
+             season.vorp = 1.5;
+             BASIC_BATTING_STATS game;
+             game.year = 2031;
+             game.ab = 4;
+             game.hr = 1;
+             game.ci = 1;
+             game.vorp = 0.25;
+             season.add(game);
+             EXPECT_EQ(season.ab, 404);
+             EXPECT_EQ(season.hr, 21);
+             EXPECT_EQ(season.ci, 1);
+             EXPECT_DOUBLE_EQ(season.vorp, 1.75);
+             EXPECT_EQ(season.year, 2030);
+         }},
+        {"a rate set's BABIP, with 550 plate appearances when it has none", [] {
+             BATTING_RATES rates;
+             rates.hits = 150;
+             rates.home_runs = 20;
+             rates.strikeouts = 100;
+             compute_rate_babip(&rates);
+             EXPECT_DOUBLE_EQ(rates.plate_appearances, 550);
+             EXPECT_NEAR(rates.babip, 130.0 / 430, CLOSE);
+             rates.plate_appearances = 120;
+             compute_rate_babip(&rates);
+             EXPECT_DOUBLE_EQ(rates.babip, 0);
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check();
+    }
+}
