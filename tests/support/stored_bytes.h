@@ -19,9 +19,11 @@ public:
     explicit STORED_BYTES(bool swapped = false) : swapped(swapped) {}
 
     STORED_BYTES &u8(uint8_t value) { return add(value); }
+    STORED_BYTES &i8(int8_t value) { return add(value); }
     STORED_BYTES &i16(int16_t value) { return add(value); }
     STORED_BYTES &u16(uint16_t value) { return add(value); }
     STORED_BYTES &i32(int32_t value) { return add(value); }
+    STORED_BYTES &f32(float value) { return add(value); }
     STORED_BYTES &f64(double value) { return add(value); }
     STORED_BYTES &zeros(size_t count)
     {

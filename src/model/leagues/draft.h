@@ -1,0 +1,100 @@
+// draft.h - DRAFT, one draft of a league: its order of picks, the picks that
+// changed hands, the supplemental round, owed compensation picks, the pool
+// and where the draft stands.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
+#include "platform/vond_string.h"
+
+// draft_type values.
+constexpr int32_t DRAFT_TYPE_FIRST_YEAR = 0;
+constexpr int32_t DRAFT_TYPE_INAUGURAL = 1;
+constexpr int32_t DRAFT_TYPE_EXPANSION = 2;
+
+constexpr int32_t DRAFT_MODE_SERPENTINE = 1;   // any other value: straight
+
+// The two tables every draft record carries in its stored form and nothing
+// reads; their rows and widths.
+constexpr int DRAFT_TABLE_ROWS = 200;
+constexpr int DRAFT_TABLE_1_COLUMNS = 300;
+constexpr int DRAFT_TABLE_2_COLUMNS = 10;
+
+// One pick of a regular round (picks) or one owed for an unsigned draftee
+// (compensation_picks).
+struct DRAFT_PICK {
+    int32_t round = 0;          // from 1
+    int32_t pick = 0;           // place in the round, from 1
+    int32_t team_id = 0;
+    uint8_t supplemental = 0;   // a merged compensation pick: never moved, not the team's own
+};
+
+struct DRAFT_SUPPLEMENTAL_PICK {
+    int32_t team_id = 0;
+    int32_t order_key = 0;   // the higher key picks earlier
+};
+
+struct DRAFT_TRADED_PICK {
+    int32_t from_team_id = 0;
+    int32_t to_team_id = 0;   // 0: the pick is forfeited
+    int16_t round = 0;
+    uint8_t any_slot = 0;     // 0: a protected first-round pick stays
+    uint8_t reserved = 0;
+};
+
+// The reserved tables (about 248 kB) live on the heap. The stored form and
+// the pick logic come with the drafts; the pool and the orders are made by
+// the front-office code through the draft hooks (model/links/ai.h).
+class DRAFT {
+public:
+    DRAFT();
+    virtual ~DRAFT();
+    DRAFT(const DRAFT &) = delete;
+    DRAFT &operator=(const DRAFT &) = delete;
+
+    // Rebuilds the pool of eligible players; it may stay empty.
+    void make_player_pool();
+    // The order by the teams' records, or drawn at random.
+    void make_draft_order();
+    void make_random_draft_order();
+
+    void clear_picks() { picks.clear_elements(); }
+    void clear_supplemental_picks() { supplemental_picks.clear_elements(); }
+    void clear_traded_picks() { traded_picks.clear_elements(); }
+    void clear_compensation_picks() { compensation_picks.clear_elements(); }
+
+    int32_t &reserved_table_1_cell(int row, int column)
+    {
+        return reserved_table_1[static_cast<size_t>(row) * DRAFT_TABLE_1_COLUMNS + column];
+    }
+    int32_t &reserved_table_2_cell(int row, int column)
+    {
+        return reserved_table_2[static_cast<size_t>(row) * DRAFT_TABLE_2_COLUMNS + column];
+    }
+
+    VOND_STRING name;   // stored, read by nobody
+    int16_t current_round = 0;
+    int16_t rounds = 0;
+    uint16_t reserved_1 = 0;
+    uint16_t reserved_2 = 0;
+    int16_t current_pick = 0;
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    int32_t draft_type = DRAFT_TYPE_FIRST_YEAR;
+    int32_t draft_mode = 0;
+    uint8_t in_supplemental_round = 0;
+    int32_t supplemental_pick = 0;
+    std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
+    std::vector<int32_t> reserved_table_2;   // 200 x 10
+    int32_t league_id = 0;
+    int32_t association_id = 0;
+    int32_t last_drafted_player_id = 0;
+    PTRARRAY pool;   // PLAYERs; not owned, not stored
+    OWNED_PTRARRAY<DRAFT_TRADED_PICK> traded_picks;
+    OWNED_PTRARRAY<DRAFT_PICK> picks;
+    OWNED_PTRARRAY<DRAFT_SUPPLEMENTAL_PICK> supplemental_picks;
+    OWNED_PTRARRAY<DRAFT_PICK> compensation_picks;
+};

@@ -1,0 +1,63 @@
+// league_structure.h - the parts of a league's structure: SUB_LEAGUE with its
+// DIVISIONs and their team ids, and the PLAYOFF_FIXTURE of one series.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
+
+// One division: its teams in order, each id in a heap cell the division owns.
+class DIVISION {
+public:
+    DIVISION() = default;
+    DIVISION(const DIVISION &) = delete;
+    DIVISION &operator=(const DIVISION &) = delete;
+
+    // A copy with new cells, for a season archive.
+    std::unique_ptr<DIVISION> copy() const;
+
+    bool add_team_id(int32_t team_id);
+    int32_t team_count() const { return team_ids.count(); }
+    int32_t get_team_id(int32_t index) const;   // 0 out of range
+    bool has_team(int32_t team_id) const;
+
+    int32_t division_id = 0;   // index within its sub-league
+    VOND_STRING name;
+    OWNED_PTRARRAY<int32_t> team_ids;
+    int32_t gender = 0;
+};
+
+class SUB_LEAGUE {
+public:
+    SUB_LEAGUE() = default;
+    SUB_LEAGUE(const SUB_LEAGUE &) = delete;
+    SUB_LEAGUE &operator=(const SUB_LEAGUE &) = delete;
+
+    // A copy with copies of every division, for a season archive.
+    std::unique_ptr<SUB_LEAGUE> copy() const;
+
+    DIVISION *get_division(int32_t index) const { return divisions.get(index); }   // null out of range
+    int32_t division_count() const { return divisions.count(); }
+
+    int32_t sub_league_id = 0;   // index within its league
+    VOND_STRING name;
+    VOND_STRING abbr;
+    int32_t gender = 0;
+    uint8_t designated_hitter = 0;
+    OWNED_PTRARRAY<DIVISION> divisions;
+};
+
+// One playoff series; team_id1 0 is a bye, which is finished at once.
+struct PLAYOFF_FIXTURE {
+    int32_t team_id0 = 0;
+    int32_t team_id1 = 0;
+    int32_t winner = 0;    // team id, 0 while undecided
+    uint8_t finished = 0;
+    uint8_t best_of = 0;
+    uint8_t played = 0;
+    uint8_t round = 0;     // 0-based
+    uint8_t result0 = 0;   // games won by team 0
+    uint8_t result1 = 0;   // games won by team 1
+};

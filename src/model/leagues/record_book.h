@@ -1,0 +1,72 @@
+// record_book.h - RECORD_BOOK, the single-game records of a team or of a
+// league's level, and RECORD_BOOK_ENTRY, one line of a record list.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/owned_ptr_array.h"
+#include "utilities/calendar_date.h"
+
+// One line of a record or leader list. The career record book keeps a value
+// of its own (stored, never set by this program) where a game record keeps
+// its game id.
+struct RECORD_BOOK_ENTRY {
+    int32_t player_id = 0;
+    int32_t team_id = 0;   // the player's team when it was entered
+    int16_t value = 0;
+    CALENDAR_DATE date;    // world date and time when it was entered
+    int32_t game_id = 0;   // the SCHEDULED_GAME
+};
+
+using RECORD_BOOK_LIST = OWNED_PTRARRAY<RECORD_BOOK_ENTRY>;
+
+// Best first: the higher value, then the later day; the same value on the
+// same day compares equal, so the stable sort keeps their order.
+int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b);
+void sort_record_book_list(RECORD_BOOK_LIST *list);
+
+constexpr int RECORD_BOOK_STATISTICS = 12;
+constexpr int RECORD_BOOK_SLOTS = 6;   // per statistic; slots 4 and 5 stay empty
+constexpr int RECORD_BOOK_LISTS = RECORD_BOOK_STATISTICS * RECORD_BOOK_SLOTS;
+constexpr int RECORD_BOOK_LIST_LIMIT = 25;
+
+// Record book slots of a statistic.
+constexpr int RECORD_SLOT_REGULAR = 0;
+constexpr int RECORD_SLOT_REGULAR_EXTRA_INNINGS = 1;
+constexpr int RECORD_SLOT_PLAYOFF = 2;
+constexpr int RECORD_SLOT_PLAYOFF_EXTRA_INNINGS = 3;
+
+// Statistics of the record book, in list order.
+enum class RECORD_STATISTIC : int {
+    AT_BATS = 0,
+    HITS = 1,
+    RUNS = 2,
+    DOUBLES = 3,
+    TRIPLES = 4,
+    HOME_RUNS = 5,
+    RUNS_BATTED_IN = 6,
+    STOLEN_BASES = 7,
+    WALKS_DRAWN = 8,
+    BATTER_STRIKEOUTS = 9,
+    WALKS_ALLOWED = 10,
+    PITCHER_STRIKEOUTS = 11,
+};
+
+// 72 lists, list number = statistic * 6 + slot, each owning its entries.
+// The stored form and the entering of performances come with the team file.
+class RECORD_BOOK {
+public:
+    RECORD_BOOK() = default;
+    RECORD_BOOK(const RECORD_BOOK &) = delete;
+    RECORD_BOOK &operator=(const RECORD_BOOK &) = delete;
+
+    RECORD_BOOK_LIST *get_list(int list_number);   // null out of range
+    RECORD_BOOK_LIST *get_list(RECORD_STATISTIC statistic, int slot);
+    void clear();   // deletes every entry of the 72 lists
+
+    int32_t leading_value = 0;   // stored first in the file
+    int32_t league_id = 0;       // run time; a league tells its books on loading
+
+private:
+    RECORD_BOOK_LIST lists[RECORD_BOOK_LISTS];
+};

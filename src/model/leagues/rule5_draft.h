@@ -1,0 +1,53 @@
+// rule5_draft.h - RULE5_DRAFT, a league's yearly draft of players whom other
+// organizations left unprotected.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/leagues/draft.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
+#include "platform/vond_string.h"
+
+struct RULE5_DRAFT_PICK {
+    int32_t round = 0;
+    int32_t pick = 0;
+    int32_t team_id = 0;
+};
+
+// Fixed order by record, no traded picks, no supplemental round. The stored
+// form and the pick steps come with the drafts; the pool and the order are
+// made through the draft hooks (model/links/ai.h).
+class RULE5_DRAFT {
+public:
+    static constexpr uint16_t DEFAULT_ROUNDS = 10;
+
+    RULE5_DRAFT();
+    virtual ~RULE5_DRAFT();
+    RULE5_DRAFT(const RULE5_DRAFT &) = delete;
+    RULE5_DRAFT &operator=(const RULE5_DRAFT &) = delete;
+
+    void make_player_pool();
+    void make_draft_order();
+    void make_random_draft_order();
+
+    void clear_picks() { picks.clear_elements(); }
+
+    VOND_STRING name;
+    uint16_t current_round = 0;
+    uint16_t rounds = DEFAULT_ROUNDS;
+    uint16_t page_value_a = 0;   // kept for the pages, unused by the draft
+    uint16_t page_value_b = 0;
+    int32_t association_id = 0;
+    uint16_t current_pick = 0;
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    uint8_t pick_made_this_round = 0;
+    int32_t league_id = 0;
+    int32_t last_drafted_player = 0;   // -1 for a pass; not stored
+    OWNED_PTRARRAY<RULE5_DRAFT_PICK> picks;
+    std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
+    std::vector<int32_t> reserved_table_2;   // 200 x 10
+    PTRARRAY pool;   // PLAYERs; not owned, not stored
+};

@@ -1,0 +1,43 @@
+// faces.h - what the model calls of the face system. The face system
+// installs its functions at start-up; until then the beard-style lists stay
+// empty and spreading shares over them does nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct BEARD_STYLE {
+    int32_t style_id = 0;
+    int16_t share = 0;   // percent of generated faces
+};
+
+constexpr int BEARD_STYLE_LIST_COUNT = 5;
+
+// The face system's five beard-style lists, whose shares the world stores.
+struct BEARD_STYLE_LISTS {
+    std::vector<BEARD_STYLE> lists[BEARD_STYLE_LIST_COUNT];
+
+    bool any_share_above_zero() const
+    {
+        for (const std::vector<BEARD_STYLE> &list : lists)
+            for (const BEARD_STYLE &style : list)
+                if (style.share > 0)
+                    return true;
+        return false;
+    }
+};
+
+inline BEARD_STYLE_LISTS &beard_style_lists()
+{
+    static BEARD_STYLE_LISTS lists;
+    return lists;
+}
+
+struct FACES_LINK {
+    // Gives every beard style the share percent / number of styles.
+    void (*set_beard_style_shares)(int32_t percent);
+};
+
+inline void default_set_beard_style_shares(int32_t) {}
+
+inline FACES_LINK faces_link = {default_set_beard_style_shares};

@@ -1,0 +1,22 @@
+// state.h - STATE, a state or province of a nation.
+#pragma once
+
+#include "model/world/geographic_base.h"
+
+class NATION;
+
+// Stored form: the base fields, then the nation id (0 for none), resolved
+// against the world being loaded.
+class STATE : public GEOGRAPHIC_BASE {
+public:
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Its own when valid, else its nation's; 0 and no DST when neither is.
+    float get_time_zone() const;
+    bool get_observes_dst() const;
+    // Its own main language, else its nation's.
+    int32_t get_main_language() const;
+
+    NATION *nation = nullptr;   // owned by the world
+};

@@ -1,0 +1,313 @@
+// world.h - WORLD, the root of a loaded league: its geography, leagues,
+// calendar and the settings the league options pages edit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/world/ftp_settings.h"
+#include "model/world/geography_comparisons.h"
+#include "platform/data_device.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
+#include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
+
+class ASSOCIATION;
+class CITY;
+class CONTINENT;
+class DATABASE;
+class GAME_IN_PROGRESS;
+class IMAGE;
+class LEAGUE;
+class LEAGUE_EVENT;
+class NATION;
+class PERSON_ETHNICITY;
+class REGION;
+class SCHEDULED_GAME;
+class SCHOOL;
+struct SCORE_UPDATE;
+class STATE;
+
+// One entry of the world's languages list.
+struct WORLD_LANGUAGE {
+    int32_t language_id = 0;
+    VOND_STRING name;
+};
+
+constexpr int WORLD_ID_LENGTH = 50;
+constexpr int LEAGUE_CACHE_SIZE = 200;
+constexpr int NATION_NAME_INDEX_SIZE = 20;
+constexpr int AUTOMATOR_OPTION_COUNT = 10;
+
+class WORLD : public DATA_DEVICE_CLIENT {
+public:
+    // The league file names of the transfer settings come from the owning
+    // database's saved game name (none without a database).
+    explicit WORLD(DATABASE *database);
+    ~WORLD() override;
+    WORLD(const WORLD &) = delete;
+    WORLD &operator=(const WORLD &) = delete;
+
+    // The stored world record; not yet written here: both fail.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The commissioner password. commish_pass holds a salted one-way hash;
+    // empty means no password. check_password compares on every call.
+    bool set_password(const char *text);
+    bool check_password(const char *text) const;
+    bool has_password() const { return !commish_pass.is_empty(); }
+
+    void clear_score_updates();
+
+    // Lookups (world_lookups.cpp). Names compare without regard to case;
+    // ids that match nothing give null or 0.
+    LEAGUE *get_league(int32_t league_id);
+    bool league_has_human_team(int32_t league_id);
+
+    NATION *get_nation(int32_t nation_id) const;
+    NATION *get_nation_at(int32_t index) const;
+    int32_t get_usa_nation_id() const;
+    int32_t get_nation_id_by_name(const char *name);
+    // From a ring of 3 texts each; empty for a missing nation.
+    const char *get_nation_name(int32_t nation_id) const;
+    const char *get_nation_abbr(int32_t nation_id) const;
+    const char *get_nation_demonym(int32_t nation_id) const;
+    IMAGE *get_nation_flag_image(int32_t nation_id) const;
+    int32_t pick_random_nation(int32_t excluded_nation_id, bool good_only) const;
+    void sort_nations(NATION_SORT_KEY key, bool ascending);
+    // Descending ids, as the world reader leaves them for the binary search.
+    void sort_nations_by_id();
+    void load_nation_flags();
+
+    STATE *get_state(int32_t state_id);
+    int32_t get_state_id_by_name(const char *name) const;
+    int32_t get_state_id_by_name_in_nation(const char *name, int32_t nation_id) const;
+    STATE *find_state_by_name(const char *name) const;
+
+    CITY *get_city(int32_t city_id) const;
+    CITY *get_city_of_nation(int32_t nation_id, int32_t city_id) const;
+    int32_t get_city_id_by_name(const char *name, int32_t nation_id) const;
+    void get_nation_cities_by_population(int32_t nation_id, std::vector<CITY *> *list) const;
+    void sort_cities_by_population();
+
+    CONTINENT *get_continent(int32_t continent_id) const;
+    int32_t get_continent_id_by_name(const char *name) const;
+    void add_default_continents();
+
+    REGION *get_region(int32_t region_id) const;
+    REGION *find_region_by_name(const char *name) const;
+    int32_t get_region_id_by_name(const char *name) const;
+    void sort_regions();
+    void get_region_areas(std::vector<NATION *> *list, int32_t region_id) const;
+    void get_region_cities(std::vector<CITY *> *list, const REGION *region) const;
+    void get_states_of_nation(std::vector<STATE *> *list, int32_t nation_id) const;
+
+    SCHOOL *get_school(int32_t school_id) const;
+    int32_t get_potential_rating_value(int32_t rating) const;
+
+    // Adds take ownership; each fails, adding nothing, without its record or
+    // a required link. Ids of 0 or below become the kind's highest plus one.
+    bool add_continent(std::unique_ptr<CONTINENT> continent);
+    bool add_nation(std::unique_ptr<NATION> nation);
+    bool add_state(std::unique_ptr<STATE> state, NATION *nation);
+    bool add_city(std::unique_ptr<CITY> city, NATION *nation, STATE *state);
+    bool add_region(std::unique_ptr<REGION> region);
+    bool add_school(std::unique_ptr<SCHOOL> school);
+    bool add_ethnicity(std::unique_ptr<PERSON_ETHNICITY> ethnicity);
+
+    // Owned lists, their grow steps and first sizes set by the constructor.
+    OWNED_PTRARRAY<WORLD_LANGUAGE> languages;
+    OWNED_PTRARRAY<CONTINENT> continents;
+    OWNED_PTRARRAY<NATION> nations;
+    OWNED_PTRARRAY<STATE> states;
+    OWNED_PTRARRAY<CITY> cities;
+    OWNED_PTRARRAY<REGION> regions;
+    OWNED_PTRARRAY<SCHOOL> schools;
+    OWNED_PTRARRAY<PERSON_ETHNICITY> ethnicities;
+    OWNED_PTRARRAY<LEAGUE> leagues;
+    OWNED_PTRARRAY<SCHEDULED_GAME> schedule;
+    OWNED_PTRARRAY<LEAGUE_EVENT> league_events;
+    OWNED_PTRARRAY<ASSOCIATION> associations;
+    PTRARRAY retiree_list;   // persons the retirement step collected; not owned
+    OWNED_PTRARRAY<GAME_IN_PROGRESS> games_in_progress;
+    OWNED_PTRARRAY<SCORE_UPDATE> score_updates;
+
+    // Identity, calendar and references.
+    DATABASE *database;
+    CALENDAR_DATE current_date;
+    CALENDAR_DATE reference_date;
+    CALENDAR_DATE date_at_load;
+    CALENDAR_DATE world_date_a;
+    CALENDAR_DATE world_date_b;
+    int32_t start_year = 2012;
+    VOND_STRING world_id;
+    VOND_STRING pass_key;       // made with a new game; enciphers nothing
+    VOND_STRING commish_pass;   // "$argon2id$..." or empty
+    int32_t current_manager_id = 0;
+    uint8_t just_created = 0;
+    uint8_t auto_play_confirmed = 0;
+    void *storyline_engine = nullptr;   // set by the world's reader and writer callers
+    int32_t report_upload_mode = 0;
+    uint8_t free_agents_decide_later = 0;   // not stored
+
+    // World settings.
+    uint8_t use_scouts = 1;
+    int16_t scouting_accuracy = 0;
+    uint8_t use_coaches = 1;
+    double batter_development_speed = 1.0;
+    double batter_aging_speed = 1.0;
+    double pitcher_development_speed = 1.0;
+    double pitcher_aging_speed = 1.0;
+    double financial_coefficient = 1.0;
+    uint8_t talent_change_randomness = 100;
+    uint8_t disable_player_development = 0;
+    uint8_t spare_player_option = 0;
+    uint8_t hidden_players = 1;
+    uint8_t personality_ratings = 1;
+    uint8_t morale_system = 1;
+    uint8_t keep_career_splits = 1;
+    uint8_t keep_career_fielding = 1;
+    uint8_t keep_career_postseason = 1;
+    uint8_t delete_never_majors = 0;
+    uint8_t injuries_enabled = 1;
+    int32_t injury_frequency = 0;
+    uint8_t delayed_injury_diagnosis = 1;
+    uint8_t hide_injury_rating = 0;
+    uint8_t suspensions_enabled = 1;
+    int32_t suspension_frequency = 0;
+    uint8_t drug_suspensions_enabled = 1;
+    int32_t position_player_fatigue = 2;
+    uint8_t lineup_selection = 1;
+    uint8_t eval_current_year_weight = 50;
+    uint8_t eval_previous_year_weight = 15;
+    uint8_t eval_two_years_ago_weight = 5;
+    uint8_t eval_ratings_weight = 30;
+    int32_t ai_trading_frequency = 0;
+    int32_t trading_difficulty = 0;
+    int32_t trading_preference = 0;
+    uint8_t player_ratings_scale = 4;
+    uint8_t potential_ratings_scale = 4;
+    uint8_t other_ratings_scale = 4;
+    uint8_t coach_ratings_scale = 4;
+    uint8_t show_ratings_above_max = 1;
+    uint8_t show_potential_below_actual = 0;
+    uint8_t overall_rating_display = 0;
+    uint8_t overall_by_ai_evaluation = 0;
+    uint8_t overall_vs_all_players = 0;
+    uint8_t top_prospect_list = 0;
+    uint8_t preseason_predictions = 0;
+    uint8_t auto_save = 1;
+    uint8_t save_box_scores_from = 4;
+    uint8_t save_game_logs_from = 4;
+    uint8_t save_replays_from = 3;
+    uint8_t keep_news_logs = 0;
+    uint8_t keep_injury_logs = 0;
+    uint8_t keep_transaction_logs = 0;
+    uint8_t db_monthly_dump_csv = 0;
+    uint8_t db_monthly_dump_access = 0;
+    uint8_t db_monthly_dump_mysql = 0;
+    uint8_t db_yearly_dump_csv = 0;
+    uint8_t db_yearly_dump_access = 0;
+    uint8_t db_yearly_dump_mysql = 0;
+    uint8_t archive_html_reports = 0;
+    int32_t player_pictures_for = 2;
+    int32_t create_player_pictures = 0;
+    int32_t update_player_pictures = 1;
+    int32_t coach_pictures_for = 1;
+    int32_t facegen_color_mode = 0;
+    int32_t facegen_background_mode = 1;
+    int16_t no_beard_share = 70;
+    uint8_t beards_enabled = 1;   // derived, not stored
+    int16_t historical_adjust_hitters_ab = 250;
+    int16_t historical_weaken_hitters_ab = 50;
+    int16_t historical_adjust_pitchers_ip = 25;
+    int16_t historical_weaken_pitchers_ip = 10;
+    uint8_t historical_draft_pool = 1;
+    uint32_t last_backup_time = 0;
+    uint8_t online_league = 0;
+    uint8_t online_world_registered = 0;
+    VOND_STRING online_world_name;
+    VOND_STRING online_world_key;
+    int32_t online_world_id = 0;
+    VOND_STRING online_league_file_name;
+    VOND_STRING online_league_files_url;
+    uint8_t open_for_gm_requests = 0;
+    VOND_STRING online_league_name;
+    VOND_STRING online_league_logo_url;
+    VOND_STRING online_league_website_url;
+    VOND_STRING online_league_export_deadlines;
+    VOND_STRING online_league_description;
+    int16_t online_league_format = 0;
+    int16_t online_league_players = 0;
+    int16_t online_runs_per_week = 0;
+    int16_t online_game_days_per_sim = 0;
+    uint8_t automator_options[AUTOMATOR_OPTION_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    int32_t automator_numbers[2] = {3, 3};
+    int32_t team_files_after_import = 0;
+    uint8_t prefer_html = 0;
+    int32_t force_ftp_mode = 0;
+    uint8_t rts_broadcast = 0;
+    int32_t broadcast_interval = 60;
+    uint8_t broadcast_box_scores = 1;
+    uint8_t broadcast_game_logs = 0;
+    VOND_STRING broadcast_target_path;
+
+    // Transfer, mail and MySQL settings, stored in the account data files.
+    FTP_SETTINGS league_file_upload;
+    FTP_SETTINGS league_file_download;
+    FTP_SETTINGS report_upload;
+    FTP_SETTINGS team_file_transfer;
+    VOND_STRING email_user_name;
+    VOND_STRING email_password;
+    VOND_STRING sender_email_address;
+    VOND_STRING smtp_server;
+    VOND_STRING sender_name;
+    int32_t smtp_port = 25;
+    uint8_t smtp_use_ssl = 0;
+    VOND_STRING mysql_database_name;
+    VOND_STRING mysql_host;
+    VOND_STRING mysql_port;
+    VOND_STRING mysql_user;
+    VOND_STRING mysql_password;
+    VOND_STRING mysql_reports_url;
+    VOND_STRING mysql_reports_path;
+    VOND_STRING mysql_reports_table;
+
+    // Lookup caches (world_lookups.cpp).
+    LEAGUE *league_cache[LEAGUE_CACHE_SIZE] = {};
+    uint8_t nations_sorted_by_id = 0;   // descending ids
+    uint8_t states_sorted_by_id = 0;    // ascending ids
+    std::vector<NATION *> nation_index;   // found by name, at most 20; not owned
+    uint8_t usa_seeded = 0;
+    uint8_t usa_found = 0;
+
+private:
+    void make_world_id();
+    void add_default_languages();
+    void set_transfer_defaults(const char *saved_game_name);
+    void release_lists();
+};
+
+// The world whose record is being read, for nested readers (a city finds its
+// nation and state through it); null outside a read.
+WORLD *get_world_being_loaded();
+void set_world_being_loaded(WORLD *world);
+
+// Publishes a world as the one being loaded for a scope, then restores the
+// one before it.
+class WORLD_BEING_LOADED_SCOPE {
+public:
+    explicit WORLD_BEING_LOADED_SCOPE(WORLD *world) : previous(get_world_being_loaded())
+    {
+        set_world_being_loaded(world);
+    }
+    ~WORLD_BEING_LOADED_SCOPE() { set_world_being_loaded(previous); }
+    WORLD_BEING_LOADED_SCOPE(const WORLD_BEING_LOADED_SCOPE &) = delete;
+    WORLD_BEING_LOADED_SCOPE &operator=(const WORLD_BEING_LOADED_SCOPE &) = delete;
+
+private:
+    WORLD *previous;
+};
