@@ -16,6 +16,7 @@
 #include "model/leagues/player_league_leader.h"
 #include "model/leagues/record_book.h"
 #include "model/leagues/rule5_draft.h"
+#include "model/leagues/season_events.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
@@ -69,6 +70,8 @@ struct PLAYOFF_PAIRING_SLOT {
 
 // A league is built once on the heap and owned by the world. Its large
 // tables (the playoff pairings) live on the heap behind it.
+class WORLD;
+
 class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE();
@@ -92,6 +95,17 @@ public:
     // The default dates of the league for a year, by league level; a
     // negative year counts as 0.
     void set_season_dates(int16_t year);
+    // The last day of a regular-season game of the league in the world's
+    // schedule, or opening day when none lies after it.
+    CALENDAR_DATE get_season_end_date() const;
+    // Opening day from the preferred one (moved to the forced weekday) and,
+    // in the preseason, a renewed spring-training event.
+    void create_spring_training_event();
+
+    // ---- Schedule selection (schedule_selection.cpp): imports the schedule
+    // file that fits the league; true when one was imported.
+    bool load_default_schedule(bool called_by_alter_schedule);
+    // ---- end of schedule selection
 
     // Five fresh draws of 1..10,000,000 from the game generator.
     void draw_hidden_random_values();
@@ -443,6 +457,7 @@ public:
     VOND_STRING schedule_file_1;
     VOND_STRING schedule_file_2;
     int32_t league_id = 0;   // slot in the world's league list plus one
+    WORLD *world = nullptr;  // run time: the world whose list holds the league
 
     // Run time: two further strings, the sorted ids of the players with
     // statistics in the league (built on demand), and the daily passes'

@@ -3,6 +3,9 @@
 // opening day.
 #include "model/leagues/league.h"
 
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/world.h"
+
 namespace {
 
 // A day at midnight; a day beyond the month's length leaves no day.
@@ -50,4 +53,23 @@ void LEAGUE::set_season_dates(int16_t year)
 
     inaugural_draft.league_id = league_id;
     first_year_player_draft.league_id = league_id;
+}
+
+// A game whose stored date is no whole date (a damaged schedule) cannot end
+// the season and is passed over.
+CALENDAR_DATE LEAGUE::get_season_end_date() const
+{
+    CALENDAR_DATE end = start_date;
+    if (!world)
+        return end;
+    for (int32_t i = 0; i < world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world->schedule.get(i);
+        if (!game || game->deleted || game->league_id != league_id || game->game_type != GT_REGULAR)
+            continue;
+        CALENDAR_DATE day;
+        set_day(&day, game->day, game->month, game->year);
+        if (day.is_set() && end.is_before(day))
+            end = day;
+    }
+    return end;
 }

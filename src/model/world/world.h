@@ -26,6 +26,7 @@ class NATION;
 class PERSON_ETHNICITY;
 class REGION;
 class SCHEDULED_GAME;
+struct SCHEDULE_SERIES;
 class SCHOOL;
 struct SCORE_UPDATE;
 class STATE;
@@ -117,6 +118,63 @@ public:
     bool add_region(std::unique_ptr<REGION> region);
     bool add_school(std::unique_ptr<SCHOOL> school);
     bool add_ethnicity(std::unique_ptr<PERSON_ETHNICITY> ethnicity);
+
+    // ---- League-event calendar (world_events.cpp) and schedule store
+    // (world_schedule.cpp). League id 0 in a query means any league; dates
+    // compare by day, month and year only. Events and games are never taken
+    // out of their lists: deleting flags them, and the next one added takes
+    // the first deleted one's slot, its id being the slot + 1.
+    // Event types: -1 in the today queries is any type below 27.
+    LEAGUE_EVENT *add_league_event(const CALENDAR_DATE &date, int32_t type, int32_t league_id,
+                                   const char *name);   // null name: empty
+    bool has_league_event_today(bool include_done, int32_t type, int32_t league_id) const;
+    bool has_first_year_draft_on(int32_t league_id, const CALENDAR_DATE &date) const;
+    // An open event after today, within day_limit days of it (0: any day).
+    bool has_pending_league_event(int32_t type, int32_t league_id, int32_t day_limit) const;
+    // The last of the list, deleted ones included.
+    LEAGUE_EVENT *find_league_event(int32_t league_id, int32_t type) const;
+    LEAGUE_EVENT *find_league_event_today(int32_t league_id) const;
+    // The first on that day that is not a monthly or weekly player award.
+    LEAGUE_EVENT *find_league_event_on(int32_t league_id, const CALENDAR_DATE &date) const;
+    bool finish_league_events_today(int32_t type, int32_t league_id);   // false
+    bool delete_league_events(int32_t league_id, int32_t type);         // true
+    bool delete_selected_league_event();   // the league news page's; true
+
+    SCHEDULED_GAME *add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game);
+    // A game belongs to a league by its own league id or by the league of
+    // its home or away team.
+    bool game_belongs_to_league(const SCHEDULED_GAME &game, int32_t league_id) const;
+    // Empties the list (it does not own its games) and adds the day's games.
+    void get_scheduled_games_on_date(PTRARRAY *list, int32_t league_id,
+                                     const CALENDAR_DATE &date) const;
+    int16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE &date) const;
+    bool team_plays_on(const CALENDAR_DATE &date, int32_t team_id) const;
+    bool league_has_games(int32_t league_id) const;
+    SCHEDULED_GAME *find_league_game_of_type_4(int32_t league_id) const;
+    // keep_regular: only spring, playoff and extra games go.
+    void delete_league_games(int32_t league_id, bool keep_regular);
+    void delete_league_games_of_type_2(int32_t league_id);
+    CALENDAR_DATE get_first_game_date(int32_t league_id) const;   // unset: none
+    // The opponent's id, 0 when none; home_flag 1 when the team is at home.
+    int32_t find_opponent_on_date(const CALENDAR_DATE &date, int32_t team_id,
+                                  int *home_flag) const;
+    int count_played_games_on_date(const CALENDAR_DATE &date, int32_t team_id) const;
+    // The opponent of the newest game of the ten days before today.
+    int32_t find_previous_opponent(int32_t team_id, int *home_flag) const;
+    // game_type -1 any; side -1 any, 1 home, 0 away.
+    int16_t count_team_games(int32_t team_id, int game_type, int side) const;
+    // The series the team begins today with its games over the next days.
+    void get_new_series(int32_t team_id, SCHEDULE_SERIES *series) const;
+    // A new schedule for the league: its default file, else the generator.
+    // A game type other than the regular season keeps the existing games
+    // and calendar; strict refuses inter-league and unbalanced schedules.
+    bool generate_schedule(int32_t league_id, int32_t games_per_team,
+                           const CALENDAR_DATE &start_date, int32_t typical_series,
+                           bool balanced, bool inter_league, int16_t game_type, bool strict);
+    // The team's league through the database; 0 for an unknown team.
+    int32_t get_team_league_id(int32_t team_id) const;
+    bool is_known_team(int32_t team_id) const;
+    // ---- end of the calendar and schedule block
 
     // Owned lists, their grow steps and first sizes set by the constructor.
     OWNED_PTRARRAY<WORLD_LANGUAGE> languages;

@@ -1,0 +1,176 @@
+// world_events_test.cpp - the world's league-event calendar: deleted slots
+// are reused, the today queries leave the player awards out, the newest
+// event of a kind is found and pending events respect their day limit.
+#include "model/world/world.h"
+
+#include <gtest/gtest.h>
+
+#include "model/leagues/season_events.h"
+#include "model/links/league_pages.h"
+#include "model/world/league_event.h"
+#include "support/calendar_dates.h"
+
+namespace {
+
+constexpr int32_t LEAGUE_A = 1;
+constexpr int32_t LEAGUE_B = 2;
+constexpr int32_t TRADING_DEADLINE = LE_TRADING_DEADLINE;
+constexpr int32_t ROSTER_EXPANSION = LE_ROSTER_EXPANSION;
+constexpr int32_t BATTER_OF_THE_MONTH = LE_BATTER_OF_THE_MONTH;
+constexpr int32_t PLAYER_OF_THE_WEEK = LE_PLAYER_OF_THE_WEEK;
+
+class WorldEvents : public testing::Test {
+protected:
+    WorldEvents() : world(nullptr) { world.current_date = make_date(2012, 6, 10, 18, 30); }
+
+    LEAGUE_EVENT *add(int days_from_today, int32_t type, int32_t league_id = LEAGUE_A)
+    {
+        CALENDAR_DATE date = make_date(2012, 6, 10);
+        date.add_days(days_from_today);
+        return world.add_league_event(date, type, league_id, "event");
+    }
+
+    WORLD world;
+};
+
+int32_t selected_event_three()
+{
+    return 3;
+}
+
+} // namespace
+
+TEST_F(WorldEvents, ADeletedSlotIsReusedWithoutGrowing)
+{
+    add(0, TRADING_DEADLINE);
+    add(0, ROSTER_EXPANSION);
+    add(0, TRADING_DEADLINE, LEAGUE_B);
+    EXPECT_TRUE(world.delete_league_events(LEAGUE_A, ROSTER_EXPANSION));
+
+    LEAGUE_EVENT *added =
+        world.add_league_event(make_date(2012, 7, 1), LE_OPENING_DAY, LEAGUE_B, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(world.league_events.count(), 3);
+    EXPECT_EQ(world.league_events.get(1), added);
+    EXPECT_EQ(added->event_id, 2);
+    EXPECT_STREQ(added->name.c_str(), "");
+    EXPECT_FALSE(added->deleted);
+
+    // With no deleted slot left, the next one is appended.
+    EXPECT_EQ(add(1, LE_SEASON_ENDS)->event_id, 4);
+    EXPECT_EQ(world.league_events.count(), 4);
+}
+
+TEST_F(WorldEvents, OnlyDraftsAndExpansionStepsWaitForTheHuman)
+{
+    for (int32_t type = 1; type <= 30; ++type) {
+        SCOPED_TRACE(type);
+        const bool expected = type == 1 || type == 2 || type == 4 || type == 6 || type == 7;
+        EXPECT_EQ(add(0, type)->needs_human_action, expected ? 1 : 0);
+    }
+}
+
+TEST_F(WorldEvents, TodayQueriesByTypeFlagsAndLeague)
+{
+    LEAGUE_EVENT *over = add(0, TRADING_DEADLINE);
+    over->event_over = 1;
+    add(0, BATTER_OF_THE_MONTH, LEAGUE_B);
+    add(1, ROSTER_EXPANSION);
+
+    struct CASE {
+        const char *name;
+        bool include_done;
+        int32_t type;
+        int32_t league_id;
+        bool expected;
+    } const cases[] = {
+        {"an over event without include-done", false, TRADING_DEADLINE, 0, false},
+        {"an over event with include-done", true, TRADING_DEADLINE, 0, true},
+        {"any type leaves the awards out", false, -1, LEAGUE_B, false},
+        {"the award asked for by its type", false, BATTER_OF_THE_MONTH, LEAGUE_B, true},
+        {"another league's event", true, TRADING_DEADLINE, LEAGUE_B, false},
+        {"tomorrow's event", true, ROSTER_EXPANSION, 0, false},
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(world.has_league_event_today(test.include_done, test.type, test.league_id),
+                  test.expected);
+    }
+
+    // The over event still counts for the first event of today; the award
+    // never does, neither today nor by its date.
+    EXPECT_EQ(world.find_league_event_today(0), over);
+    EXPECT_EQ(world.find_league_event_today(LEAGUE_B), nullptr);
+    EXPECT_EQ(world.find_league_event_on(LEAGUE_B, make_date(2012, 6, 10)), nullptr);
+    EXPECT_EQ(world.find_league_event_on(0, make_date(2012, 6, 11))->type, ROSTER_EXPANSION);
+}
+
+TEST_F(WorldEvents, FindLeagueEventGivesTheNewestEvenWhenDeleted)
+{
+    add(-30, PLAYER_OF_THE_WEEK);
+    LEAGUE_EVENT *newest = add(-23, PLAYER_OF_THE_WEEK);
+    add(-16, PLAYER_OF_THE_WEEK, LEAGUE_B);
+    newest->deleted = 1;
+
+    EXPECT_EQ(world.find_league_event(LEAGUE_A, PLAYER_OF_THE_WEEK), newest);
+    EXPECT_EQ(world.find_league_event(0, PLAYER_OF_THE_WEEK)->league_id, LEAGUE_B);
+    EXPECT_EQ(world.find_league_event(LEAGUE_A, TRADING_DEADLINE), nullptr);
+}
+
+TEST_F(WorldEvents, PendingEventsLieAfterTodayWithinTheLimit)
+{
+    // Today's clock stands at 18:30; the event's day counts, not its hour.
+    add(5, TRADING_DEADLINE);
+    add(0, ROSTER_EXPANSION);
+    add(3, LE_OPENING_DAY)->event_over = 1;
+
+    struct CASE {
+        int32_t type;
+        int32_t league_id;
+        int32_t day_limit;
+        bool expected;
+    } const cases[] = {
+        {TRADING_DEADLINE, 0, 0, true},
+        {TRADING_DEADLINE, LEAGUE_A, 5, true},
+        {TRADING_DEADLINE, LEAGUE_A, 4, false},
+        {TRADING_DEADLINE, LEAGUE_B, 0, false},
+        {ROSTER_EXPANSION, 0, 0, false},   // today is not after today
+        {LE_OPENING_DAY, 0, 0, false},      // over
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(testing::Message() << test.type << " limit " << test.day_limit);
+        EXPECT_EQ(world.has_pending_league_event(test.type, test.league_id, test.day_limit),
+                  test.expected);
+    }
+}
+
+TEST_F(WorldEvents, FinishingAndDeletingMarkOnlyTheirEvents)
+{
+    LEAGUE_EVENT *today_a = add(0, TRADING_DEADLINE);
+    LEAGUE_EVENT *today_b = add(0, TRADING_DEADLINE, LEAGUE_B);
+    LEAGUE_EVENT *tomorrow = add(1, TRADING_DEADLINE);
+    LEAGUE_EVENT *draft = add(2, LE_FIRST_YEAR_DRAFT);
+
+    EXPECT_FALSE(world.finish_league_events_today(TRADING_DEADLINE, LEAGUE_A));
+    EXPECT_TRUE(today_a->event_over);
+    EXPECT_FALSE(today_b->event_over);
+    EXPECT_FALSE(tomorrow->event_over);
+
+    EXPECT_TRUE(world.has_first_year_draft_on(0, make_date(2012, 6, 12)));
+    EXPECT_FALSE(world.has_first_year_draft_on(LEAGUE_B, make_date(2012, 6, 12)));
+
+    // Nothing chosen on the news page deletes nothing; then event 3 is chosen.
+    EXPECT_TRUE(world.delete_selected_league_event());
+    EXPECT_FALSE(tomorrow->deleted);
+    const LEAGUE_PAGES_LINK pages = {selected_event_three};
+    install_league_pages_link(&pages);
+    EXPECT_TRUE(world.delete_selected_league_event());
+    reset_league_pages_link();
+    EXPECT_TRUE(tomorrow->deleted);
+    EXPECT_TRUE(tomorrow->event_over);
+    EXPECT_FALSE(draft->deleted);
+    EXPECT_FALSE(world.has_pending_league_event(TRADING_DEADLINE, LEAGUE_A, 0));
+
+    world.delete_league_events(LEAGUE_A, LE_FIRST_YEAR_DRAFT);
+    EXPECT_FALSE(world.has_first_year_draft_on(0, make_date(2012, 6, 12)));
+}
