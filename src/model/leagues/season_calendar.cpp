@@ -64,7 +64,8 @@ CALENDAR_DATE LEAGUE::get_season_end_date() const
         return end;
     for (int32_t i = 0; i < world->schedule.count(); ++i) {
         const SCHEDULED_GAME *game = world->schedule.get(i);
-        if (!game || game->deleted || game->league_id != league_id || game->game_type != GT_REGULAR)
+        if (!game || game->deleted || game->game_type != GT_REGULAR || league_id == 0
+            || !world->game_belongs_to_league(*game, league_id))
             continue;
         CALENDAR_DATE day;
         set_day(&day, game->day, game->month, game->year);
