@@ -41,3 +41,32 @@ struct FACES_LINK {
 inline void default_set_beard_style_shares(int32_t) {}
 
 inline FACES_LINK faces_link = {default_set_beard_style_shares};
+
+// Hair styles and the person picture lookup. Beard draws read the first of
+// the beard-style lists: every list holds the same styles and shares, one
+// list per hair colour.
+
+class PERSON;
+
+struct FACES_PERSON_LINK {
+    // The number of hair styles loaded; at least 1.
+    int (*hair_style_count)();
+    // Finds the person's picture in the picture folders and sets the
+    // person's picture_state and picture_type.
+    void (*update_person_picture)(PERSON *person);
+    // The file name of the person's picture or of the default picture.
+    const char *(*get_default_picture_file_name)(const PERSON *person);
+};
+
+extern FACES_PERSON_LINK faces_person_link;
+
+// The face system's functions; null puts the defaults back. A null member
+// of an installed link keeps its default.
+void install_faces_person_link(const FACES_PERSON_LINK *link);
+void reset_faces_person_link();
+
+// The list the beard draws walk.
+inline const std::vector<BEARD_STYLE> &person_beard_styles()
+{
+    return beard_style_lists().lists[0];
+}

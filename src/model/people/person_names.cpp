@@ -1,0 +1,337 @@
+// person_names.cpp - a person as text: names over the names table, link tags,
+// the league website's page names and anchors, picture names and the tests
+// of the person's two pictures.
+#include "model/people/person.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/links/faces.h"
+#include "model/people/person_league.h"
+#include "model/people/person_name.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "utilities/file_utilities.h"
+#include "utilities/number_text.h"
+#include "utilities/string_ring.h"
+
+namespace {
+
+constexpr int NAME_RING_SIZE = 5;
+
+const char *entry_text(const PERSON_NAME *entry)
+{
+    return entry ? entry->get_text() : "";
+}
+
+int32_t entry_id(const PERSON_NAME *entry)
+{
+    return entry ? entry->name_id : 0;
+}
+
+// The person's first letter, "." or ". ", and the last name.
+void set_initial_and_last_name(const PERSON &person, const char *separator, VOND_STRING *text)
+{
+    const char initial[2] = {person.get_first_name()[0], 0};
+    text->set(initial);
+    text->append(separator);
+    text->append(person.get_last_name());
+}
+
+// Whole texts into the shared URL buffer; one that does not fit is cut.
+void set_shared_url_buffer(const char *text)
+{
+    std::snprintf(shared_url_buffer, sizeof shared_url_buffer, "%s", text);
+}
+
+const char *type_marker(uint8_t person_type)
+{
+    switch (person_type) {
+    case PERSON_TYPE_PLAYER:
+        return ":player#";
+    case PERSON_TYPE_COACH:
+        return ":coach#";
+    default:
+        return ":manager#";
+    }
+}
+
+bool pages_among_coaches(uint8_t person_type)
+{
+    return person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER;
+}
+
+// "<", the shown name, the type marker, the id, ">".
+const VOND_STRING &make_link_tag(const PERSON &person, const char *shown_name, VOND_STRING &tag)
+{
+    tag.set("<");
+    tag.append(shown_name);
+    tag.append(type_marker(person.person_type));
+    tag.append_int(person.player_id);
+    tag.append(">");
+    return tag;
+}
+
+void remove_characters(VOND_STRING *text, char removed)
+{
+    char *write = text->data();
+    if (!write)
+        return;
+    for (const char *read = write; *read; ++read)
+        if (*read != removed)
+            *write++ = *read;
+    *write = 0;
+}
+
+void replace_characters(VOND_STRING *text, char from, char to)
+{
+    for (char *p = text->data(); p && *p; ++p)
+        if (*p == from)
+            *p = to;
+}
+
+// A name made into a file name stays one plain name in its folder: every
+// character a file name may not hold (among them "/" and "\") becomes "_".
+void finish_file_name(VOND_STRING *name)
+{
+    remove_characters(name, '.');
+    make_valid_file_name(name->data(), false);
+    name->to_lower();
+}
+
+} // namespace
+
+const char *PERSON::get_first_name() const
+{
+    return entry_text(first_name_entry);
+}
+
+const char *PERSON::get_last_name() const
+{
+    return entry_text(last_name_entry);
+}
+
+const char *PERSON::get_nick_name() const
+{
+    return entry_text(nick_name_entry);
+}
+
+void PERSON::set_first_name_entry(PERSON_NAME *entry)
+{
+    first_name_entry = entry;
+    first_name_id = entry_id(entry);
+}
+
+void PERSON::set_last_name_entry(PERSON_NAME *entry)
+{
+    last_name_entry = entry;
+    last_name_id = entry_id(entry);
+}
+
+void PERSON::set_nick_name_entry(PERSON_NAME *entry)
+{
+    nick_name_entry = entry;
+    nick_name_id = entry_id(entry);
+}
+
+const VOND_STRING &PERSON::get_full_name(bool with_nick_name) const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &name = ring.next();
+    name.set("");
+    if (!first_name_entry || !last_name_entry)
+        return name;
+    name.set(get_first_name());
+    if (with_nick_name && get_nick_name()[0]) {
+        name.append(" '");
+        name.append(get_nick_name());
+        name.append("' ");
+    } else {
+        name.append(" ");
+    }
+    name.append(get_last_name());
+    return name;
+}
+
+const VOND_STRING &PERSON::get_initial_and_last_name(bool with_blank) const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &name = ring.next();
+    name.set("");
+    if (first_name_entry && last_name_entry)
+        set_initial_and_last_name(*this, with_blank ? ". " : ".", &name);
+    return name;
+}
+
+void PERSON::write_full_name() const
+{
+    set_shared_url_buffer(get_full_name(false).c_str());
+}
+
+void PERSON::write_initial_and_last_name() const
+{
+    set_shared_url_buffer(get_initial_and_last_name(true).c_str());
+}
+
+void PERSON::get_name_for_file_name(VOND_STRING *name) const
+{
+    name->set(get_first_name());
+    name->append("_");
+    name->append(get_last_name());
+    remove_characters(name, ' ');
+    finish_file_name(name);
+}
+
+const VOND_STRING &PERSON::get_underscored_name() const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &name = ring.next();
+    name.set(get_first_name());
+    name.append("_");
+    name.append(get_last_name());
+    replace_characters(&name, ' ', '_');
+    finish_file_name(&name);
+    return name;
+}
+
+const VOND_STRING &PERSON::get_birth_city_name(bool with_state) const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &name = ring.next();
+    if (!get_city_name_in_world(get_person_world(), nation_id, city_of_birth_id, with_state, &name))
+        name.set("Unknown");
+    return name;
+}
+
+const VOND_STRING &PERSON::get_link_tag(bool full_name) const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    const VOND_STRING &shown = full_name ? get_full_name(false) : get_initial_and_last_name(true);
+    return make_link_tag(*this, shown.c_str(), ring.next());
+}
+
+const VOND_STRING &PERSON::get_last_name_link_tag() const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    return make_link_tag(*this, get_last_name(), ring.next());
+}
+
+const VOND_STRING &PERSON::get_first_name_link_tag() const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    return make_link_tag(*this, get_first_name(), ring.next());
+}
+
+void PERSON::make_html_file_name() const
+{
+    const char *format = person_type == PERSON_TYPE_PLAYER ? "player_%d.html"
+        : pages_among_coaches(person_type)                 ? "coach_%d.html"
+                                                           : "%d.html";
+    std::snprintf(shared_url_buffer, sizeof shared_url_buffer, format, static_cast<int>(player_id));
+}
+
+// The name is escaped: names are league data anyone may edit, and the
+// anchor goes onto the league's public pages.
+char *PERSON::write_html_link() const
+{
+    make_html_file_name();
+    VOND_STRING anchor("<a href=\"");
+    anchor.append(pages_among_coaches(person_type) ? "../coaches/" : "../players/");
+    anchor.append(shared_url_buffer);
+    anchor.append("\">");
+    anchor.append(html_escape_text(get_full_name(false).c_str()));
+    anchor.append("</a>");
+    set_shared_url_buffer(anchor.c_str());
+    return shared_url_buffer + std::strlen(shared_url_buffer);
+}
+
+const VOND_STRING &PERSON::get_html_link() const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &link = ring.next();
+    write_html_link();
+    link.set(shared_url_buffer);
+    return link;
+}
+
+const VOND_STRING &PERSON::get_picture_file_name(bool with_extension) const
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    static constexpr const char *PREFIXES[] = {"player_", "coach_", "manager_"};
+    VOND_STRING &name = ring.next();
+    name.set(person_type <= PERSON_TYPE_MANAGER ? PREFIXES[person_type] : "");
+    name.append_int(player_id);
+    if (with_extension)
+        name.append(".png");
+    return name;
+}
+
+const VOND_STRING &PERSON::get_picture_path()
+{
+    static STRING_RING<NAME_RING_SIZE> ring;
+    VOND_STRING &path = ring.next();
+    path.set("");
+    if (!person_league_is_loaded() || !get_person_pictures_folder())
+        return path;
+    if (picture_state == 0)
+        faces_person_link.update_person_picture(this);
+    path.set(faces_person_link.get_default_picture_file_name(this));
+    return path;
+}
+
+bool PERSON::person_picture_is_outdated()
+{
+    return picture_is_outdated(true);
+}
+
+bool PERSON::profile_picture_is_outdated()
+{
+    return picture_is_outdated(false);
+}
+
+// The picture matches the person while his age is within two years, his
+// team is the same, his weight within a tenth and his beard unchanged.
+bool PERSON::picture_is_outdated(bool is_person_picture)
+{
+    if (!face || (is_person_picture ? face->person_picture_outdated : face->profile_picture_outdated))
+        return true;
+    if (retired)
+        return false;
+    const int16_t picture_age = is_person_picture ? face->person_picture_age : face->profile_picture_age;
+    const int32_t picture_team_id =
+        is_person_picture ? face->person_picture_team_id : face->profile_picture_team_id;
+    const int16_t picture_weight =
+        is_person_picture ? face->person_picture_weight : face->profile_picture_weight;
+    const int16_t picture_beard = is_person_picture ? face->person_picture_beard : face->profile_picture_beard;
+    const bool matches = picture_age >= age - 2 && picture_age <= age + 2 && picture_team_id == team_id
+        && picture_weight >= 0.9 * weight && picture_weight <= 1.1 * weight
+        && picture_beard == face->beard_style;
+    if (!matches)
+        return true;
+    const WORLD *world = get_person_world();
+    const bool beards_refused = (world && !world->beards_enabled) || person_team_refuses_beards(team_id);
+    if (face->beard_style > 0 && person_league_is_loaded() && beards_refused) {
+        face->beard_style = 0;
+        return true;
+    }
+    const FOLDER *folder = is_person_picture ? get_person_pictures_folder() : get_profile_pictures_folder();
+    return folder && !folder->file_exists(get_picture_file_name(true).c_str());
+}
+
+void PERSON::clear_picture(const FOLDER *profile_folder, const FOLDER *person_folder)
+{
+    face.reset();
+    picture_state = 0;
+    picture_type = 0;
+    picture_fixed = 0;
+    for (const FOLDER *folder : {profile_folder, person_folder})
+        if (folder)
+            folder->delete_file(get_picture_file_name(true).c_str());
+}
+
+void PERSON::free_picture()
+{
+    if (face && person_league_is_loaded())
+        clear_picture(get_profile_pictures_folder(), get_person_pictures_folder());
+    face.reset();
+}
