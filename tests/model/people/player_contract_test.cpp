@@ -444,3 +444,29 @@ TEST(OfferIo, CopyTakesEveryFieldAndTheDate)
     CONTRACT_OFFER constructed(original);
     EXPECT_EQ(saved_bytes(constructed), saved_bytes(copy));
 }
+
+TEST(OfferIo, NewOfferWithItsCallerFieldsRoundTrips)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    reset_record_versions();
+    CONTRACT_OFFER offer;
+    offer.offer_id = 41;
+    offer.answered = 1;
+    offer.submitted = 1;
+    CONTRACT_OFFER read;
+    ASSERT_TRUE(load_from_bytes(read, saved_bytes(offer)));
+    EXPECT_EQ(read.offer_id, 41);
+    EXPECT_EQ(read.answered, 1);
+    EXPECT_EQ(read.submitted, 1);
+    EXPECT_EQ(read.is_major, 1);
+    EXPECT_EQ(read.withdrawn, 0);
+    EXPECT_EQ(read.kind, 0);
+    EXPECT_EQ(read.response, 0);
+    EXPECT_EQ(read.offer_number, 0);
+    EXPECT_EQ(read.response_detail, 0);
+    EXPECT_EQ(read.response_gap, 0);
+    EXPECT_EQ(read.ask_for_response, 0);
+    EXPECT_FALSE(read.offer_date.is_set());
+    EXPECT_EQ(read.years, 0);
+    EXPECT_EQ(read.get_total_value(), 0);
+}

@@ -1,0 +1,333 @@
+// player.h - PLAYER, every baseball player of the world, active, free agent,
+// prospect or retired: his condition, roster and service status, contracts,
+// ratings and values, career data and the lists of his statistics lines,
+// awards, streaks, leader entries, events and scouting reports.
+#pragma once
+
+// The spare stored fields aux_1 .. aux_23 are kept and stored unchanged.
+// Those that a part of the program has taken for its own use, one user per
+// field (add a line here when taking one):
+//   aux_1   int16   the persisted condition code (fatigue and values)
+//   aux_3   uint8   the pending stamina restore (weekly development)
+//   aux_4   uint8   the pending velocity restore (weekly development)
+
+#include <cstdint>
+#include <vector>
+
+#include "model/leagues/player_league_leader.h"
+#include "model/people/at_bat_lines.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/injury.h"
+#include "model/people/person.h"
+#include "model/people/pitching_lines.h"
+#include "model/people/player_contract.h"
+#include "model/people/player_ratings.h"
+#include "model/people/small_player_records.h"
+#include "model/ratings/scouting_report.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
+
+class CONTRACT_OFFER;
+class SCHEDULED_GAME;
+
+constexpr uint8_t POSITION_PITCHER = 1;
+constexpr int FIELDING_POSITION_COUNT = 10;   // fielding_experience by position number
+constexpr int RATING_FACTOR_COUNT = 10;
+constexpr int FATIGUE_DAYS = 6;
+
+// One pitch the pitcher uses, as the ratings code rebuilds them.
+struct PITCH_MIX_ENTRY {
+    int32_t pitch = 0;    // the pitch's code
+    int32_t rating = 0;
+};
+
+// The player table owns its players; a player owns his lists and their
+// elements, but only refers to the offers made to him, which the offer table
+// owns. Every field is 0 after construction unless its line says otherwise.
+class PLAYER : public PERSON {
+public:
+    PLAYER();
+    ~PLAYER() override;
+    PLAYER(const PLAYER &) = delete;
+    PLAYER &operator=(const PLAYER &) = delete;
+
+    // Deletes every line, award, streak, leader entry, event, pitch-mix entry
+    // and real fielding rating; empties offers without deleting them.
+    void clear_lists();
+    void clear_scouting_reports();
+    void clear_real_fielding_ratings();
+    void clear_events();
+    // Drops the game lines of exhibition games, looked up by id in the
+    // world's schedule (id = slot + 1). A line without a game id, or whose
+    // id names no game there or a deleted one, stays.
+    void remove_unscheduled_game_lines(const OWNED_PTRARRAY<SCHEDULED_GAME> &schedule);
+    // Marks every offer made to him withdrawn and empties his list.
+    void withdraw_contract_offers();
+
+    // morale = level x 10 - 500; the role, team performance and transaction
+    // parts to 0, his own performance part too when asked.
+    void reset_morale(int level, bool also_player_performance);
+    int count_awards(int32_t award_league_id, uint8_t award) const;
+    // On waivers with no claim and no days left on them.
+    bool is_on_open_waivers() const;
+    // The pitcher's role for a pitcher, else the position.
+    uint8_t get_position_or_role() const;
+    bool is_rule5_draft_eligible() const;
+
+    // Cached totals, filled by the totals computations; not stored.
+    BATTING_STATS batting_totals;
+    PITCHING_STATS pitching_totals;
+    FIELDING_STATS fielding_totals;
+
+    // Injury. A pending injury replaces the current one when it ends.
+    uint8_t injury_is_injured = 0;
+    uint8_t injury_dtd_injury = 0;
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;
+    int16_t injury_left = 0;            // days
+    int16_t dtd_injury_effect = 0;
+    int16_t pending_injury_left = 0;
+    int32_t pending_injury_id = 0;
+    uint8_t pending_injury_career_ending = 0;
+    uint8_t pending_injury_dtd = 0;
+    int16_t pending_dtd_injury_effect = 0;
+    int16_t injury_length = 0;          // days of the current injury at its start
+    int16_t injury_setbacks = 0;
+    int32_t injury_id = 0;              // the entry of the injury table, 1-based
+    uint8_t prone_overall = 0;
+    uint8_t prone_leg = 0;
+    uint8_t prone_back = 0;
+    uint8_t prone_arm = 0;
+
+    // Fatigue.
+    uint16_t fatigue_pitches[FATIGUE_DAYS] = {};   // pitches of the last days
+    uint16_t aux_2 = 0;
+    uint16_t fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // Roster and service status.
+    uint8_t roster_uniform_number = 0;
+    uint8_t playing_level = 0;
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;        // the 40-man roster
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t must_be_active = 0;
+    uint8_t just_signed = 0;
+    uint8_t was_on_active = 0;          // these three not stored
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t mlb_service_years = 0;
+    uint8_t secondary_service_years = 0;
+    uint8_t pro_service_years = 0;
+    int16_t mlb_service_days = 0;
+    int16_t secondary_service_days = 0;
+    int16_t pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0;
+    int16_t secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0;
+    int16_t dl_days_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    int16_t aux_22 = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0;
+    int16_t options_used = 0;
+    uint8_t option_used_this_year = 0;
+    uint8_t has_received_arbitration = 0;
+    uint8_t was_traded = 0;
+    uint8_t aux_7 = 0;
+    uint8_t aux_8 = 0;
+    uint8_t new_signing_days = 0;       // 90 on signing as a free agent, counted down daily
+    uint8_t is_suspended = 0;
+    int16_t suspension_games = 0;
+    int16_t drug_suspensions = 0;       // suspensions for failed drug tests
+    int32_t arbitration_offer = 0;      // the team's one-year offer; 0 while none
+    int32_t arbitration_demand = 0;
+    uint8_t aux_14 = 0;
+    uint8_t signed_major_contract = 0;
+    uint8_t cleared_irrevocable_waivers = 0;
+    uint8_t aux_18 = 0;
+    uint8_t aux_19 = 0;
+    int16_t rehab_days = 0;             // days left of a rehab assignment
+    uint8_t designated_during_rehab = 0;
+
+    // Contracts: is_major 1 in both after construction. The stored record
+    // also keeps the id of his best offer.
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;
+    int32_t best_contract_offer_id = 0;
+
+    // Ratings, shown (as scouted) and true. The second talents drive the
+    // development step; of the pitching one only stuff, control and
+    // movement are used, and the batting one's hp is never stored.
+    BATTING_RATINGS batting_ratings;
+    BATTING_RATINGS true_batting_ratings;
+    BATTING_RATING_SET second_batting_talent;
+    PITCHING_RATINGS pitching_ratings;
+    PITCHING_RATINGS true_pitching_ratings;
+    PITCHING_RATING_SET second_pitching_talent;
+    PITCH_SET second_pitches_talent;
+    FIELDING_RATING_SET fielding_ratings;
+    FIELDING_RATING_SET true_fielding_ratings;
+    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
+    RUNNING_RATING_SET scouted_running_ratings;
+    RUNNING_RATING_SET running_ratings;
+
+    // Development factors relating current ratings to talents (0..8, 1.0
+    // after construction) and the rating-to-rate factor (9, 0).
+    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+
+    uint8_t position = 0;               // 1 = pitcher
+    uint8_t role = 0;                   // the pitcher's role
+    uint8_t aux_3 = 0;
+    uint8_t aux_4 = 0;
+
+    // Values: the stored block, and a copy of it taken at construction
+    // (not stored).
+    PLAYER_VALUES values;
+    PLAYER_VALUES value_block_copy;
+
+    // Draft and career.
+    uint8_t college = 0;
+    uint16_t draft_year = 0;
+    uint16_t draft_overall_pick = 0;
+    uint8_t draft_round = 0;
+    uint8_t draft_pick = 0;
+    uint8_t draft_supplemental = 0;
+    uint8_t draft_eligible = 0;
+    uint8_t hidden = 0;
+    uint8_t recent_form_a = 0;
+    uint8_t recent_form_b = 0;
+    int32_t draft_league_id = 0;
+    int32_t draft_team_id = 0;
+    int16_t aux_5 = 0;
+    int32_t hidden_number_1 = 0;        // 1..10,000,000, drawn at creation
+    int32_t hidden_number_2 = 0;
+    int32_t free_agent_type = 0;        // 0 none, 1 C, 2 B, 3 A, 4 compensation eligible
+    uint8_t turned_coach = 0;
+    uint8_t aux_6 = 0;
+    uint8_t retirement_announced = 0;
+    uint8_t hall_of_fame = 0;
+    uint8_t draft_protected = 0;
+    int16_t rust = 0;
+    int16_t inducted = 0;
+
+    // Popularity and morale.
+    uint8_t local_pop = 0;
+    uint8_t national_pop = 0;
+    uint8_t expectation = 0;
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+
+    // Further stored values.
+    uint8_t popularity_fixed = 0;       // set in the editor: popularity left as it is
+    uint16_t prospect_rank = 0;
+    uint8_t discovered_days = 0;
+    int32_t draft_bonus_demand = 0;
+    uint8_t offered_arbitration = 0;
+    int16_t aux_12 = 0;
+    uint8_t school_level = 0;           // 1..5
+    int16_t aux_13 = 0;
+    uint8_t was_drafted = 0;
+    uint8_t failed_to_sign_draft = 0;
+    uint8_t aux_15 = 0;
+    int16_t retirement_year = 0;
+    uint8_t position_converted = 0;     // converted once by the computer
+    int16_t national_pop_modifier = 0;
+    int16_t local_pop_modifier = 0;
+
+    DRAFT_SIGNING_OFFER draft_offer_1;
+    DRAFT_SIGNING_OFFER draft_offer_2;
+
+    // Strategy overrides.
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+    int16_t strategy_bench_days = 0;    // counts the current day
+    uint8_t strategy_force_position = 0;   // 0 none, 2..10 a position, 11..13 a pitcher's use
+    uint8_t strategy_lock_to_team = 0;
+
+    // Hidden traits drawn at creation, 1..10,000,000.
+    int32_t hidden_number_3 = 0;
+    int32_t hidden_number_4 = 0;
+    int32_t hidden_number_5 = 0;
+    int32_t hidden_number_6 = 0;
+
+    int32_t aux_16 = 0;
+    int32_t aux_20 = 0;
+    int32_t aux_21 = 0;
+    uint8_t aux_23 = 0;
+    uint8_t aux_9 = 0;
+    uint8_t aux_10 = 0;
+    uint8_t import_on_40_man_roster = 0;
+    uint8_t import_on_dl = 0;
+    int32_t aux_17 = 0;
+    CALENDAR_DATE dl_date;
+    int16_t aux_1 = 0;
+    uint8_t aux_11 = 0;
+    int32_t school_id = 0;
+
+    VOND_STRING historical_id;          // his id in the historical database
+    VOND_STRING historical_team_id;
+    VOND_STRING player_text_1;
+    VOND_STRING player_text_2;
+    VOND_STRING player_text_3;          // a status note such as "Missed Season IRL"
+    VOND_STRING injury_text;            // the name of an injury without a table entry
+
+    // Owned lists. The _2 and _3 lines come from the historical imports.
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines;
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_2;
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_3;
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> game_batting_lines;   // one per game played
+    OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
+    OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
+    OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;
+    OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_2;
+    OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_3;
+    OWNED_PTRARRAY<BASIC_PITCHING_STATS> game_pitching_lines;
+    OWNED_PTRARRAY<BASIC_FIELDING_STATS> fielding_lines;
+    OWNED_PTRARRAY<BASIC_FIELDING_STATS> fielding_lines_2;
+    OWNED_PTRARRAY<BASIC_FIELDING_STATS> fielding_lines_3;
+    OWNED_PTRARRAY<REAL_FIELDING_RATINGS> real_fielding_ratings;
+    OWNED_PTRARRAY<PLAYER_AWARD> awards;
+    OWNED_PTRARRAY<PLAYER_STREAK> streaks;
+    OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> league_leaders;
+    OWNED_PTRARRAY<PLAYER_EVENT> events;
+    OWNED_PTRARRAY<SCOUTING_REPORT> scouting_reports;
+    std::vector<PITCH_MIX_ENTRY> pitch_mix;   // rebuilt by the ratings code; not stored
+
+    std::vector<CONTRACT_OFFER *> offers;     // not stored; the offer table owns them
+};
+
+// The name of the player's injury: his injury table entry's, else his
+// injury_text; a single blank when that is empty. The text stays valid for
+// three more calls.
+const char *get_injury_name(const PLAYER &player);
+// The same against a given table, entry injury_id - 1.
+const char *get_injury_name(const PLAYER &player, const OWNED_PTRARRAY<INJURY> &injuries);
