@@ -183,3 +183,18 @@ int32_t UTILITY_FUNCTIONS::get_keyed_check_value(const CIPHER_KEY &key, const ch
                            | static_cast<uint32_t>(tag[2]) << 16 | static_cast<uint32_t>(tag[3]) << 24;
     return static_cast<int32_t>(value & 0x7FFFFFFFu);
 }
+
+bool UTILITY_FUNCTIONS::make_secret_key_text(int32_t byte_count, VOND_STRING *key_text)
+{
+    key_text->set("");
+    if (byte_count <= 0 || !sodium_ready())
+        return false;
+    std::vector<unsigned char> bytes(static_cast<size_t>(byte_count));
+    randombytes_buf(bytes.data(), bytes.size());
+    std::vector<char> hex(bytes.size() * 2 + 1);
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    key_text->set(hex.data());
+    sodium_memzero(bytes.data(), bytes.size());
+    sodium_memzero(hex.data(), hex.size());
+    return true;
+}

@@ -36,6 +36,10 @@ bool password_matches(const char *stored_hash, const char *password);
 // (the first 4 bytes of a keyed authentication tag).
 int32_t get_keyed_check_value(const CIPHER_KEY &key, const char *text);
 
+// A new secret key: byte_count bytes of the system's secure generator as
+// lower-case hex pairs. False when the generator is not available.
+bool make_secret_key_text(int32_t byte_count, VOND_STRING *key_text);
+
 // A rating grade 0 to 5 as a word ("Non-Existent" ... "Excellent"); empty
 // for any other number.
 const char *get_rating_word(int32_t grade);

@@ -177,6 +177,19 @@ TEST(KeyedCheckValue, IsNonNegativeFixedAndDependsOnKeyAndText)
         EXPECT_GE(get_keyed_check_value(key, random_text(generator, 8).c_str()), 0);
 }
 
+TEST(SecretKey, IsHexOfFreshRandomBytes)
+{
+    VOND_STRING first;
+    VOND_STRING second;
+    ASSERT_TRUE(UTILITY_FUNCTIONS::make_secret_key_text(32, &first));
+    ASSERT_TRUE(UTILITY_FUNCTIONS::make_secret_key_text(32, &second));
+    EXPECT_EQ(first.length(), 64);
+    EXPECT_EQ(std::string(first.c_str()).find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_FALSE(first.equals(second));
+    EXPECT_FALSE(UTILITY_FUNCTIONS::make_secret_key_text(0, &first));
+    EXPECT_TRUE(first.is_empty());
+}
+
 TEST_F(UtilitySettings, KeysComeFromAppConfigOnceWithBuiltInDefaults)
 {
     const struct {

@@ -1,0 +1,29 @@
+// news.h - what the model uses of the mail, news and storylines subsystem
+// before that subsystem exists.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/data_device.h"
+
+// MESSAGE_RECIPIENT: one recipient of a mail message, kept by the league's
+// message table. The mail subsystem gives it its fields and stored form;
+// until then a recipient can be neither read nor written, so any record
+// that carries one fails cleanly instead of storing a form that is not
+// final.
+class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {
+public:
+    bool get_from_data_device(DATA_DEVICE *device) override
+    {
+        device->failed = true;
+        return false;
+    }
+    bool put_to_data_device(DATA_DEVICE *device) override
+    {
+        device->failed = true;
+        return false;
+    }
+
+    int32_t message_id = 0;
+    int32_t manager_id = 0;   // the human manager it is addressed to
+};

@@ -1,0 +1,569 @@
+// human_manager_test.cpp - the manager's stored record in every version that
+// changed its layout, his team-file block, lists, marks, reminders and
+// career rating.
+#include "model/people/human_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/utility_functions.h"
+#include "app/utility_settings.h"
+#include "model/links/id_change_table.h"
+#include "model/people/manager_rights.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
+#include "model/world/record_versions.h"
+#include "support/memory_device.h"
+#include "support/scoped_record_versions.h"
+#include "support/stored_bytes.h"
+#include "support/test_home.h"
+#include "ui/game/pending_notice.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+std::unique_ptr<TEAM_HISTORY> history_row(int32_t year, int32_t team_id, int games, int32_t league_id = 100)
+{
+    auto row = std::make_unique<TEAM_HISTORY>(0);
+    row->year = year;
+    row->team_id = team_id;
+    row->league_id = league_id;
+    row->g = static_cast<int16_t>(games);
+    row->w = static_cast<int16_t>(games / 2);
+    row->l = static_cast<int16_t>(games - games / 2);
+    return row;
+}
+
+std::unique_ptr<MANAGER_NOTE> note(const char *title, int32_t days_left, bool repeat)
+{
+    auto made = std::make_unique<MANAGER_NOTE>();
+    made->title.set(title);
+    made->reminder_on = 1;
+    made->repeat = repeat ? 1 : 0;
+    made->days_left = days_left;
+    return made;
+}
+
+std::unique_ptr<HUMAN_MANAGER> sample_manager()
+{
+    auto manager = std::make_unique<HUMAN_MANAGER>();
+    manager->player_id = 2;
+    manager->team_id = 5;
+    manager->manager_key.set("QZXmanagerKeyOfTwentyOne");
+    manager->email_address.set("gm@example.invalid");
+    manager->online_user_name.set("slugger");
+    manager->online_user_id = 424242;
+    manager->value_a = 11;
+    manager->flag_a = 12;
+    manager->experience = 13;
+    manager->shops_left_today = 1;
+    manager->value_b = 14;
+    manager->on_vacation = 1;
+    for (int kind = 0; kind < MANAGER_CONTROL_COUNT; ++kind) {
+        manager->team_controls[kind] = static_cast<uint8_t>(kind + 1);
+        manager->vacation_controls[kind] = static_cast<uint8_t>(kind + 11);
+    }
+    manager->stop_on_dtd_injury = 1;
+    manager->stop_on_injury = 0;
+    manager->stop_on_personal_message = 0;
+    manager->stop_on_trade_proposal = 0;
+    manager->stop_on_dl_eligible = 0;
+    manager->stop_on_minor_injuries = 1;
+    manager->injury_threshold = 6;
+    manager->dtd_threshold = 30;
+    manager->set_password("secret");
+    manager->use_password = 1;
+    manager->flag_b = 2;
+    manager->needs_setup = 1;
+    manager->cannot_be_fired = 1;
+    manager->rights_code = 77;
+    manager->time_zone = 5.5f;
+    manager->news_scope = 5;
+    manager->news_shortlisted = 0;
+    manager->flag_f = 0;
+    for (int i = 0; i < MANAGER_NEWS_SUBSCRIPTIONS; ++i)
+        manager->news_subscriptions[i] = static_cast<uint8_t>(i % 2);
+    manager->act_as_gm_only = 1;
+    manager->seed_1 = 100;
+    manager->seed_2 = 200;
+    manager->expectation_score = -3;
+    manager->player_shortlist = {7, 8};
+    manager->coach_shortlist = {9};
+    manager->recent_players = {3, 4, 5};
+    manager->history.push_back(history_row(2030, 5, 162));
+    manager->notes.push_back(note("Call the agent", 3, false));
+    TEAM_MARK mark;
+    mark.date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(2));
+    mark.team_id = 6;
+    manager->team_marks.push_back(mark);
+    return manager;
+}
+
+void expect_same_manager(const HUMAN_MANAGER &read, const HUMAN_MANAGER &saved)
+{
+    EXPECT_STREQ(read.manager_key.c_str(), saved.manager_key.c_str());
+    EXPECT_STREQ(read.email_address.c_str(), saved.email_address.c_str());
+    EXPECT_STREQ(read.online_user_name.c_str(), saved.online_user_name.c_str());
+    EXPECT_EQ(read.online_user_id, saved.online_user_id);
+    EXPECT_STREQ(read.password.c_str(), saved.password.c_str());
+    EXPECT_EQ(read.experience, saved.experience);
+    EXPECT_EQ(read.value_b, saved.value_b);
+    for (int kind = 0; kind < MANAGER_CONTROL_COUNT; ++kind) {
+        EXPECT_EQ(read.team_controls[kind], saved.team_controls[kind]) << kind;
+        EXPECT_EQ(read.vacation_controls[kind], saved.vacation_controls[kind]) << kind;
+    }
+    EXPECT_EQ(read.stop_on_minor_injuries, saved.stop_on_minor_injuries);
+    EXPECT_EQ(read.rights_code, saved.rights_code);
+    EXPECT_EQ(read.time_zone, saved.time_zone);
+    EXPECT_EQ(read.act_as_gm_only, saved.act_as_gm_only);
+    EXPECT_EQ(read.expectation_score, saved.expectation_score);
+    EXPECT_EQ(read.player_shortlist, saved.player_shortlist);
+    EXPECT_EQ(read.coach_shortlist, saved.coach_shortlist);
+    EXPECT_EQ(read.recent_players, saved.recent_players);
+    ASSERT_EQ(read.history.size(), saved.history.size());
+    ASSERT_EQ(read.notes.size(), saved.notes.size());
+    if (!read.notes.empty()) {
+        EXPECT_STREQ(read.notes[0]->title.c_str(), saved.notes[0]->title.c_str());
+    }
+    ASSERT_EQ(read.team_marks.size(), saved.team_marks.size());
+    if (!read.team_marks.empty()) {
+        EXPECT_EQ(read.team_marks[0].team_id, saved.team_marks[0].team_id);
+        EXPECT_TRUE(read.team_marks[0].date.same_day(saved.team_marks[0].date));
+    }
+    for (int i = 0; i < MANAGER_NEWS_SUBSCRIPTIONS; ++i)
+        EXPECT_EQ(read.news_subscriptions[i], saved.news_subscriptions[i]);
+}
+
+// The person's part of a manager, as it writes it.
+std::vector<uint8_t> person_part_bytes(HUMAN_MANAGER &manager)
+{
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(manager.PERSON::put_to_data_device(&device));
+    return device.contents();
+}
+
+// A stored manager of an older version, written out field by field.
+struct OLD_MANAGER {
+    int version;
+    const char *key;
+    uint8_t control_2;
+    const char *online_name;   // as stored
+    const char *online_id_text;
+    int32_t online_id;
+    int32_t zone_int;
+    float zone_float;
+};
+
+std::vector<uint8_t> old_manager_bytes(const OLD_MANAGER &old)
+{
+    HUMAN_MANAGER person_only;
+    std::vector<uint8_t> bytes = person_part_bytes(person_only);
+    STORED_BYTES part;
+    part.text(old.key);
+    part.i32(1).i32(2).i32(3).u8(4).u8(5);
+    part.text("");
+    part.u8(0).i32(20).i32(3).u8(1).u8(0).u8(0).i16(0);
+    part.u8(0);
+    for (int kind = 0; kind < 5; ++kind)
+        part.u8(kind == 2 ? old.control_2 : 0);
+    for (int kind = 0; kind < 5; ++kind)
+        part.u8(kind == 2 ? old.control_2 + 1 : 0);
+    part.u8(0).u8(1).u8(1).u8(1).i32(3).i32(20);
+    part.i32(1).i32(7).i32(0);    // shortlists
+    part.i32(0);                  // history
+    part.u8(1).u8(3);
+    part.i32(0);                  // marks
+    part.u8(1).u8(0).u8(0).u8(0);
+    part.zeros(10);
+    if (old.version >= 3)
+        part.u8(9).u8(9);
+    if (old.version >= 5)
+        part.i32(0);
+    if (old.version >= 6)
+        part.text("");
+    if (old.version >= 7)
+        part.zeros(9);
+    if (old.version >= 8)
+        part.i32(0);
+    if (old.version >= 9)
+        part.i32(0);
+    if (old.version >= 10)
+        part.text(old.online_name);
+    if (old.version >= 12)
+        part.text(old.online_id_text);
+    else if (old.version >= 11)
+        part.i32(old.online_id);
+    if (old.version >= 13)
+        part.i32(0);
+    if (old.version >= 15) {
+        uint8_t raw[4];
+        std::memcpy(raw, &old.zone_float, 4);
+        for (uint8_t byte : raw)
+            part.u8(byte);
+    } else if (old.version >= 14) {
+        part.i32(old.zone_int);
+    }
+    bytes.insert(bytes.end(), part.bytes().begin(), part.bytes().end());
+    return bytes;
+}
+
+std::string scrambled(const char *text)
+{
+    VOND_STRING value(text);
+    obfuscate_string(&value);
+    return value.c_str();
+}
+
+} // namespace
+
+class HumanManagerIo : public TestHomeFixture {
+protected:
+    HumanManagerIo() { forget_utility_settings(); }
+    ~HumanManagerIo() override { forget_utility_settings(); }
+};
+
+TEST_F(HumanManagerIo, CurrentVersionRoundTripsEveryField)
+{
+    std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
+    const std::vector<uint8_t> bytes = saved_bytes(*manager);
+    ASSERT_FALSE(bytes.empty());
+    HUMAN_MANAGER read;
+    ASSERT_TRUE(load_from_bytes(read, bytes));
+    expect_same_manager(read, *manager);
+    EXPECT_EQ(read.shops_left_today, 1);
+    EXPECT_EQ(read.daily_flag, 0);
+
+    // The key is stored enciphered with the setting's default key.
+    const std::string stored_key = UTILITY_FUNCTIONS::get_encrypted_string(
+        cipher_key_setting(MANAGER_DATA_KEY_SETTING), "QZXmanagerKeyOfTwentyOne").c_str();
+    const std::string all(bytes.begin(), bytes.end());
+    EXPECT_NE(all.find(stored_key), std::string::npos);
+    EXPECT_EQ(all.find("QZXmanagerKeyOfTwentyOne"), std::string::npos);
+    EXPECT_EQ(all.find("slugger"), std::string::npos);
+
+    EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<HUMAN_MANAGER>(); }), -1);
+}
+
+TEST_F(HumanManagerIo, OlderVersionsFollowTheirRules)
+{
+    const std::string key_enciphered =
+        UTILITY_FUNCTIONS::get_encrypted_string(cipher_key_setting(MANAGER_DATA_KEY_SETTING), "OldKey").c_str();
+    const std::string name_scrambled = scrambled("olduser");
+    const std::string id_scrambled = scrambled("31337");
+    const std::string garbage_scrambled = scrambled("31337x");
+    struct CASE {
+        OLD_MANAGER stored;
+        uint8_t control_6;
+        uint8_t vacation_6;
+        const char *online_name;
+        int32_t online_id;
+        float zone;
+    };
+    const CASE cases[] = {
+        {{2, "OldKey", 4, "", "", 0, 0, 0}, 4, 5, "", 0, -5.0f},   // control 6 from control 2, plain key
+        {{11, key_enciphered.c_str(), 4, "olduser", "", 31337, 0, 0}, 9, 9, "olduser", 31337, -5.0f},
+        {{12, key_enciphered.c_str(), 4, name_scrambled.c_str(), id_scrambled.c_str(), 0, 0, 0}, 9, 9, "olduser",
+         31337, -5.0f},
+        {{13, key_enciphered.c_str(), 4, name_scrambled.c_str(), garbage_scrambled.c_str(), 0, 0, 0}, 9, 9,
+         "olduser", 0, -5.0f},
+        {{14, key_enciphered.c_str(), 4, name_scrambled.c_str(), id_scrambled.c_str(), 0, 3, 0}, 9, 9, "olduser",
+         31337, 3.0f},
+        {{15, key_enciphered.c_str(), 4, name_scrambled.c_str(), id_scrambled.c_str(), 0, 0, -3.5f}, 9, 9,
+         "olduser", 31337, -3.5f},
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(test.stored.version);
+        SCOPED_RECORD_VERSIONS versions(RECORD_KIND::HUMAN_MANAGER, test.stored.version);
+        const std::vector<uint8_t> bytes = old_manager_bytes(test.stored);
+        HUMAN_MANAGER read;
+        ASSERT_TRUE(load_from_bytes(read, bytes));
+        EXPECT_STREQ(read.manager_key.c_str(), "OldKey");
+        EXPECT_EQ(read.team_controls[6], test.control_6);
+        EXPECT_EQ(read.vacation_controls[6], test.vacation_6);
+        EXPECT_STREQ(read.online_user_name.c_str(), test.online_name);
+        EXPECT_EQ(read.online_user_id, test.online_id);
+        EXPECT_EQ(read.time_zone, test.zone);
+        EXPECT_EQ(read.player_shortlist, std::vector<int32_t>{7});
+        EXPECT_EQ(read.seed_1, 1);
+        EXPECT_EQ(read.experience, 5);
+        EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<HUMAN_MANAGER>(); }), -1);
+    }
+}
+
+TEST_F(HumanManagerIo, TransactionsAndUnresolvedIdsAreHandled)
+{
+    std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
+    manager->transactions.push_back(std::make_unique<LEAGUE_TRANS>());
+    MEMORY_DEVICE device;
+    EXPECT_FALSE(manager->put_to_data_device(&device));
+
+    // A stored transaction makes the read fail as well.
+    manager->transactions.clear();
+    std::vector<uint8_t> bytes = saved_bytes(*manager);
+    // The transaction count stands before the 4-byte time zone and the two
+    // last bytes.
+    const size_t count_at = bytes.size() - 2 - 4 - 4;
+    ASSERT_EQ(bytes[count_at], 0);
+    bytes[count_at] = 1;
+    HUMAN_MANAGER read;
+    EXPECT_FALSE(load_from_bytes(read, bytes));
+
+    // Shortlist ids that name nobody are dropped.
+    set_person_id_lookup(PERSON_ID_LOOKUP{[](int32_t id) { return id != 8; }, [](int32_t) { return false; }});
+    bytes[count_at] = 0;
+    HUMAN_MANAGER filtered;
+    ASSERT_TRUE(load_from_bytes(filtered, bytes));
+    set_person_id_lookup(PERSON_ID_LOOKUP{});
+    EXPECT_EQ(filtered.player_shortlist, std::vector<int32_t>{7});
+    EXPECT_TRUE(filtered.coach_shortlist.empty());
+    EXPECT_EQ(filtered.recent_players, (std::vector<int32_t>{3, 4, 5}));
+}
+
+TEST_F(HumanManagerIo, TeamFileBlockRoundTripsWithoutMailRecipients)
+{
+    std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(manager->write_team_file_block(&device));
+    const std::vector<uint8_t> block = device.contents();
+
+    HUMAN_MANAGER read;
+    read.notes.push_back(note("an old note", 1, false));
+    MEMORY_DEVICE input(block);
+    ASSERT_TRUE(read.read_team_file_block(&input));
+    EXPECT_EQ(input.tell(), input.size());
+    ASSERT_EQ(read.notes.size(), 1u);
+    EXPECT_STREQ(read.notes[0]->title.c_str(), "Call the agent");
+    EXPECT_STREQ(read.password.c_str(), manager->password.c_str());
+    EXPECT_EQ(read.team_controls[6], 7);
+    EXPECT_STREQ(read.email_address.c_str(), "gm@example.invalid");
+    MEMORY_DEVICE again;
+    ASSERT_TRUE(read.write_team_file_block(&again));
+    EXPECT_EQ(again.contents(), block);
+    EXPECT_EQ(first_cut_that_reads(block.size(),
+                                   [&](size_t cut) {
+                                       HUMAN_MANAGER partial;
+                                       MEMORY_DEVICE cut_device(block.data(), cut);
+                                       return partial.read_team_file_block(&cut_device);
+                                   }),
+              -1);
+
+    // A block that carries a recipient cannot be read until mail exists.
+    std::vector<uint8_t> with_recipient = block;
+    const size_t count_at = manager->password.length() + 4 + 4 + 1 + 1 + 1 + 10 + 4 + 8 + 4 + 8 + 4 + 4;
+    ASSERT_EQ(with_recipient[count_at], 0);
+    with_recipient[count_at] = 1;
+    with_recipient.insert(with_recipient.begin() + static_cast<long>(count_at) + 4, 8, 0);
+    HUMAN_MANAGER refused;
+    MEMORY_DEVICE recipient_input(with_recipient);
+    EXPECT_FALSE(refused.read_team_file_block(&recipient_input));
+}
+
+TEST(HumanManager, NewManagerHasItsDefaults)
+{
+    HUMAN_MANAGER manager;
+    EXPECT_EQ(manager.person_type, PERSON_TYPE_MANAGER);
+    EXPECT_EQ(manager.weight, 190);
+    EXPECT_EQ(manager.height, 183);
+    EXPECT_EQ(manager.personality_loyalty, 150);
+    EXPECT_EQ(manager.facial_type, 4);
+    EXPECT_GE(manager.manager_key.length(), 21);
+    EXPECT_LE(manager.manager_key.length(), 30);
+    EXPECT_GE(manager.seed_1, 1);
+    EXPECT_LE(manager.seed_1, 60000);
+    EXPECT_EQ(manager.rights_code, 20);
+    EXPECT_EQ(manager.time_zone, -5.0f);
+    EXPECT_EQ(manager.injury_threshold, 3);
+    EXPECT_EQ(manager.dtd_threshold, 20);
+    EXPECT_EQ(manager.shops_left_today, 3);
+    const VOND_STRING first_key = manager.manager_key;
+    manager.new_key();
+    EXPECT_FALSE(manager.manager_key.equals(first_key));
+}
+
+TEST(HumanManager, RecentPlayersKeepTheNewestTen)
+{
+    HUMAN_MANAGER manager;
+    for (int32_t id = 1; id <= 10; ++id)
+        manager.add_recent_player(id);
+    manager.add_recent_player(11);
+    EXPECT_EQ(manager.recent_players, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    manager.add_recent_player(5);
+    EXPECT_EQ(manager.recent_players, (std::vector<int32_t>{2, 3, 4, 6, 7, 8, 9, 10, 11, 5}));
+}
+
+TEST(HumanManager, ShortlistsAddOnceAndOnlyWhatResolves)
+{
+    HUMAN_MANAGER manager;
+    manager.add_to_shortlist(7);
+    manager.add_to_shortlist(7);
+    manager.add_to_shortlist(0);
+    manager.add_to_coach_shortlist(3);
+    EXPECT_EQ(manager.player_shortlist, std::vector<int32_t>{7});
+    EXPECT_TRUE(manager.is_on_shortlist(7));
+    EXPECT_TRUE(manager.is_on_coach_shortlist(3));
+    EXPECT_FALSE(manager.is_on_coach_shortlist(7));
+    set_person_id_lookup(PERSON_ID_LOOKUP{[](int32_t) { return false; }, nullptr});
+    manager.add_to_shortlist(8);
+    set_person_id_lookup(PERSON_ID_LOOKUP{});
+    EXPECT_FALSE(manager.is_on_shortlist(8));
+    manager.remove_from_shortlist(7);
+    manager.remove_from_coach_shortlist(3);
+    EXPECT_TRUE(manager.player_shortlist.empty());
+    EXPECT_TRUE(manager.coach_shortlist.empty());
+}
+
+TEST(HumanManager, RemindersSetTheNoticeOnlyWhenNoneIsPending)
+{
+    clear_pending_notice();
+    HUMAN_MANAGER manager;
+    manager.notes.push_back(note("First", 1, false));
+    manager.notes.push_back(note("Second", 1, false));
+    manager.notes.push_back(note("Weekly", 7, true));
+    manager.send_reminders();
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice_text(), "Reminder: First");
+    clear_pending_notice();
+    for (int day = 2; day <= 14; ++day) {
+        manager.send_reminders();
+        const bool fired = is_notice_pending();
+        EXPECT_EQ(fired, day == 7 || day == 14) << day;
+        if (fired) {
+            EXPECT_EQ(pending_notice_text(), "Reminder: Weekly");
+        }
+        clear_pending_notice();
+    }
+}
+
+TEST(HumanManager, HistoryQueriesAndCareerRating)
+{
+    HUMAN_MANAGER manager;
+    ASSERT_TRUE(manager.get_history_entry(5, 2030, true));
+    manager.get_history_entry(6, 2030, true);
+    EXPECT_EQ(manager.experience, 1);
+    EXPECT_EQ(manager.history.size(), 2u);
+    EXPECT_EQ(manager.get_history_entry(5, 2030, false), manager.history[0].get());
+
+    manager.history.clear();
+    manager.history.push_back(history_row(2028, 5, 162));
+    manager.history.push_back(history_row(2029, 5, 162));
+    manager.history.push_back(history_row(2030, 6, 162));
+    manager.history.push_back(history_row(2031, 5, 8));   // ten games or fewer: no season
+    manager.history.push_back(history_row(2032, 7, 162, 200));
+    EXPECT_EQ(manager.count_team_changes(100), 3);   // 5, then 6, then 5 again
+    EXPECT_EQ(manager.first_year_in_league(100), 2028);
+    EXPECT_EQ(manager.last_year_in_league(100), 2031);
+    EXPECT_TRUE(manager.has_history_in_league(200));
+    EXPECT_FALSE(manager.has_history_in_league(300));
+    HISTORY_TOTALS totals;
+    manager.sum_history(&totals, 200);
+    EXPECT_EQ(totals.games, 162);
+    EXPECT_DOUBLE_EQ(totals.winning_pct, 0.5);
+
+    struct CASE {
+        int long_rows;
+        int expected;
+    };
+    // .500 seasons in fourth place score 5 each: mean 5, step 6.
+    for (const CASE &test : {CASE{0, 0}, CASE{2, 2}, CASE{3, 6}, CASE{4, 6}, CASE{5, 6}}) {
+        SCOPED_TRACE(test.long_rows);
+        HUMAN_MANAGER rated;
+        for (int row = 0; row < test.long_rows; ++row) {
+            rated.history.push_back(history_row(2020 + row, 5, 162));
+            rated.history.back()->position_in_division = 4;
+        }
+        EXPECT_EQ(rated.calc_career_rating(), test.expected);
+    }
+}
+
+TEST(HumanManager, RemapReachesHisIdsAndLists)
+{
+    std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
+    ID_CHANGE_TABLE table;
+    table.add(ID_KIND::TEAM, 50, 5);
+    table.add(ID_KIND::TEAM, 60, 6);
+    table.add(ID_KIND::PLAYER, 70, 7);
+    table.add(ID_KIND::PLAYER, 30, 3);
+    table.add(ID_KIND::COACH, 90, 9);
+    manager->remap_ids(&table);
+    EXPECT_EQ(manager->team_id, 50);
+    EXPECT_EQ(manager->history[0]->team_id, 50);
+    EXPECT_EQ(manager->player_shortlist, (std::vector<int32_t>{70, 8}));
+    EXPECT_EQ(manager->coach_shortlist, std::vector<int32_t>{90});
+    EXPECT_EQ(manager->recent_players, (std::vector<int32_t>{30, 4, 5}));
+    EXPECT_EQ(manager->team_marks[0].team_id, 60);
+}
+
+TEST(HumanManagerLogin, PasswordsAreHashedAndEveryCheckCompares)
+{
+    HUMAN_MANAGER first;
+    HUMAN_MANAGER second;
+    ASSERT_TRUE(first.set_password("same text"));
+    ASSERT_TRUE(second.set_password("same text"));
+    EXPECT_EQ(std::strncmp(first.password.c_str(), "$argon2id$", 10), 0);
+    EXPECT_FALSE(first.password.equals(second.password));   // salted
+
+    EXPECT_TRUE(first.verify_login("anything", nullptr));   // no password asked
+    first.use_password = 1;
+    EXPECT_TRUE(first.verify_login("same text", nullptr));
+    EXPECT_FALSE(first.verify_login("other text", nullptr));
+    EXPECT_FALSE(first.verify_login(nullptr, nullptr));
+
+    WORLD world(nullptr);
+    EXPECT_FALSE(first.verify_login("other text", &world));   // a world without password admits nobody
+    ASSERT_TRUE(world.set_password("commish"));
+    EXPECT_TRUE(first.verify_login("commish", &world));
+    EXPECT_FALSE(first.verify_login("other text", &world));   // a success before opens nothing
+
+    HUMAN_MANAGER empty;
+    empty.use_password = 1;
+    EXPECT_TRUE(empty.verify_login("x", &world));
+}
+
+TEST(HumanManagerLogin, OlderEncipheredPasswordIsKeptAsAHashOnceItMatches)
+{
+    HUMAN_MANAGER manager;
+    manager.use_password = 1;
+    manager.password =
+        UTILITY_FUNCTIONS::get_encrypted_string(CIPHER_KEY(manager.manager_key.c_str()), "old secret");
+    manager.changed = 0;
+    EXPECT_FALSE(manager.verify_login("wrong", nullptr));
+    EXPECT_TRUE(manager.verify_login("old secret", nullptr));
+    EXPECT_EQ(std::strncmp(manager.password.c_str(), "$argon2id$", 10), 0);
+    EXPECT_EQ(manager.changed, 1);
+    EXPECT_TRUE(manager.verify_login("old secret", nullptr));
+}
+
+TEST_F(TestHomeFixture, CommissionerRightsAgreeAcrossManyDraws)
+{
+    CONFIG_FILE settings(home.folder(), "db.cfg");
+    const RIGHTS_CONTEXT context{&settings, "world one"};
+    const RIGHTS_CONTEXT other_world{&settings, "world two"};
+    const RIGHTS_CONTEXT no_key{nullptr, "world one"};
+    HUMAN_MANAGER manager;
+    manager.player_id = 4;
+    manager.team_id = 9;
+    EXPECT_FALSE(manager.is_commissioner(context));   // the default code marks nobody
+    EXPECT_FALSE(manager.set_rights_code(true, no_key));
+    set_game_random_seed(7);
+    for (int draw = 0; draw < 10000; ++draw) {
+        const bool commissioner = draw % 3 == 0;
+        ASSERT_TRUE(manager.set_rights_code(commissioner, context));
+        ASSERT_EQ(manager.is_commissioner(context), commissioner) << draw;
+        ASSERT_EQ(manager.can_control_team(12, context), commissioner) << draw;
+        ASSERT_TRUE(manager.can_control_team(9, context));
+        ASSERT_FALSE(manager.is_commissioner(other_world));
+        ASSERT_FALSE(manager.is_commissioner(no_key));
+    }
+    ASSERT_TRUE(manager.set_rights_code(true, context));
+    HUMAN_MANAGER other;
+    other.player_id = 5;
+    other.rights_code = manager.rights_code;   // copied from another manager
+    EXPECT_FALSE(other.is_commissioner(context));
+    manager.rights_code += 1;                  // edited in the file
+    EXPECT_FALSE(manager.is_commissioner(context));
+    EXPECT_FALSE(manager.can_control_team(0, context));
+}
