@@ -3,6 +3,7 @@
 // platform.
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
+#include "model/world/database.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "ui/game/ui_game_hooks.h"
@@ -23,7 +24,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
 APP_HOOKS app_hooks_of_program()
 {
     APP_HOOKS hooks;
-    hooks.delete_database = nullptr;
+    hooks.delete_database = delete_league_database;
     hooks.create_saved_games_list = nullptr;
     hooks.delete_saved_games_list = nullptr;
     hooks.write_text_engine_statistics = nullptr;

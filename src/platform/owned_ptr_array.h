@@ -58,6 +58,16 @@ public:
 
     // Deletes the element and moves the later ones down; false out of range.
     bool remove(int32_t index) { return array.remove(index); }
+    // Puts element into slot index and hands back the one it held; out of
+    // range nothing changes and element comes back.
+    std::unique_ptr<T> replace(int32_t index, std::unique_ptr<T> element)
+    {
+        if (index < 0 || index >= count())
+            return element;
+        T *held = get(index);
+        array.set(index, element.release());
+        return std::unique_ptr<T>(held);
+    }
     // Takes the element out without deleting it; null out of range.
     std::unique_ptr<T> release(int32_t index)
     {

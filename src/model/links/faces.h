@@ -70,3 +70,7 @@ inline const std::vector<BEARD_STYLE> &person_beard_styles()
 {
     return beard_style_lists().lists[0];
 }
+
+// The jersey style a new team draws; -1 (none) until the face system gives
+// its draw.
+inline int (*get_random_jersey_style)() = [] { return -1; };

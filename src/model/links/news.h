@@ -27,3 +27,21 @@ public:
     int32_t message_id = 0;
     int32_t manager_id = 0;   // the human manager it is addressed to
 };
+
+// STORYLINE_ENGINE: the league's storyline engine, owned by its database.
+// Until the storylines exist it counts nothing and holds no ongoing story;
+// reset and the statistics file do nothing.
+class DATABASE;
+
+class STORYLINE_ENGINE {
+public:
+    explicit STORYLINE_ENGINE(DATABASE *owner) : database(owner) {}
+    virtual ~STORYLINE_ENGINE() = default;
+
+    virtual void reset() {}
+    virtual void write_debug_stats() {}
+    virtual int32_t ongoing_story_count() const { return 0; }
+
+    DATABASE *database = nullptr;
+    int32_t story_counter = 0;
+};

@@ -2,6 +2,7 @@
 #include "model/people/person_league.h"
 
 #include "app/app_state.h"
+#include "model/teams/team.h"
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/state.h"
@@ -14,7 +15,7 @@ bool person_league_is_loaded()
 
 const WORLD *get_person_world()
 {
-    return nullptr;
+    return app_state.database ? app_state.database->world.get() : nullptr;
 }
 
 int16_t get_person_no_beard_share()
@@ -23,9 +24,10 @@ int16_t get_person_no_beard_share()
     return world ? world->no_beard_share : DEFAULT_NO_BEARD_SHARE;
 }
 
-bool person_team_refuses_beards(int32_t)
+bool person_team_refuses_beards(int32_t team_id)
 {
-    return false;
+    const TEAM *team = app_state.database ? app_state.database->get_team(team_id) : nullptr;
+    return team && !team->beards_allowed;
 }
 
 const FOLDER *get_person_pictures_folder()

@@ -68,6 +68,9 @@ public:
     // Marks every offer made to him withdrawn and empties his list.
     void withdraw_contract_offers();
 
+    // His values from his ratings (player_values.cpp).
+    void compute_values();
+
     // morale = level x 10 - 500; the role, team performance and transaction
     // parts to 0, his own performance part too when asked.
     void reset_morale(int level, bool also_player_performance);

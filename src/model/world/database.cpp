@@ -5,13 +5,29 @@
 #include <cstring>
 #include <strings.h>
 
+#include "model/links/news.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/league_folders.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
 #include "model/world/record_file_header.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *DESTRUCTOR_TAG = "DATABASE::~DATABASE";
+
+}  // namespace
 
 DATABASE::DATABASE(const char *folder)
+    : players_by_id(1000, 0), teams(1000, 0), coaches(1000, 0), human_managers(32, 0)
 {
     const char *name = folder ? folder : "";
     const size_t length = std::strlen(name);
@@ -21,11 +37,39 @@ DATABASE::DATABASE(const char *folder)
         saved_game_name = folder_name.substring(0, static_cast<int32_t>(length - ending_length) - 1);
     else
         saved_game_name.set(name);
+    rates_player = std::make_unique<PLAYER>();
+    storyline_engine = std::make_unique<STORYLINE_ENGINE>(this);
 }
 
 DATABASE::~DATABASE()
 {
+    add_to_log_file(DESTRUCTOR_TAG, "Calling clear_almanac_list");
+    if (initialized) {
+        add_to_log_file(DESTRUCTOR_TAG, "Saving database");
+        save_database(true);
+    }
+    add_to_log_file(DESTRUCTOR_TAG, "Calling clear_database()");
+    clear_database();
+    add_to_log_file(DESTRUCTOR_TAG, "Closing misc. objects");
+    rates_player.reset();
     forget_league_folders(this);
+    add_to_log_file(DESTRUCTOR_TAG, "Closing config_file");
+    settings_file.reset();
+    add_to_log_file(DESTRUCTOR_TAG, "Closing storyline_engine");
+    storyline_engine.reset();
+    add_to_log_file(DESTRUCTOR_TAG, "Finished");
+}
+
+bool DATABASE::save_database(bool)
+{
+    // The record files are written by the league's load and save; until
+    // then an initialised league is left as its files stand.
+    return initialized != 0;
+}
+
+void delete_league_database(DATABASE *database)
+{
+    delete database;
 }
 
 bool DATABASE::get_from_data_device(DATA_DEVICE *)

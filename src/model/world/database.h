@@ -5,12 +5,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/data_device.h"
+#include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
+class COACH;
 class CONFIG_FILE;
 class FOLDER;
+class HUMAN_MANAGER;
+class LEAGUE;
+class PARK;
+class PERSON;
+class PLAYER;
+class STORYLINE_ENGINE;
+class TEAM;
+class WEATHER;
+class WORLD;
 
 constexpr const char *LEAGUE_FOLDER_ENDING = ".lg";
 constexpr const char *LEAGUE_SETTINGS_FILE_NAME = "db.cfg";
@@ -88,7 +100,101 @@ public:
     std::unique_ptr<CONFIG_FILE> settings_file;   // "db.cfg" of the settings folder
     uint8_t overwrite_default_files = 0;          // copy the default pictures and report files again
     int16_t byte_order_code = 0;                  // the last one a header read reported
+
+    // The record tables (database_tables.cpp). Every kind with an id keeps
+    // the record of id n in slot n - 1; a deleted record keeps its slot
+    // until an add hands it to a new record of that kind (never for teams).
+
+    // Null outside 1 .. table size; a deleted record is returned like any
+    // other.
+    PLAYER *get_player(int32_t id) const;
+    TEAM *get_team(int32_t id) const;
+    COACH *get_coach(int32_t id) const;
+    HUMAN_MANAGER *get_human_manager(int32_t id) const;
+    PARK *get_park(int32_t id) const;
+    WEATHER *get_weather(int32_t id) const;
+    // Kind 0 a player, 1 a coach, 2 a human manager, of the loaded
+    // league's tables; null for any other kind, an id out of range or an
+    // empty slot.
+    static PERSON *get_person_by_id(int32_t id, int kind);
+    // Null without a world or such a league.
+    LEAGUE *get_league(int32_t league_id) const;
+    // The league, or its parent when it has one.
+    LEAGUE *get_parent_league(int32_t league_id) const;
+
+    // Ignores null. A player neither retired nor deleted joins the active
+    // list; the deleted player in the highest slot gives up his slot (his
+    // picture, face and, unless this is the new-game database, history go).
+    void add_player(std::unique_ptr<PLAYER> player);
+    // On the loaded league: drops his history and face, marks him deleted
+    // and takes him off the active list; he keeps his slot.
+    static void delete_player(PLAYER *player);
+    // A free-agent copy of the player's names, body, ratings and texts in
+    // the loaded league; null without one.
+    static PLAYER *clone_player(const PLAYER &source);
+    // Always appended: team ids are never reused.
+    void add_team(std::unique_ptr<TEAM> team);
+    // Reuse the first deleted slot, else append.
+    void add_coach(std::unique_ptr<COACH> coach);
+    void add_human_manager(std::unique_ptr<HUMAN_MANAGER> manager);
+    void add_park(std::unique_ptr<PARK> park);
+    void add_weather(std::unique_ptr<WEATHER> record);
+
+    // Not deleted, exact text; an unset text matches only an unset query.
+    PLAYER *find_player_by_historical_id(const char *text) const;
+    // The last not-deleted player of that full name (without nickname).
+    PLAYER *find_player_by_name(const char *full_name) const;
+    // Both texts needed; 0 and a message box when no team has them.
+    int32_t get_team_id(const char *team_name, const char *nickname) const;
+    TEAM *find_team_by_abbr(const char *text) const;   // the loaded league's
+    TEAM *find_team_by_historical_id(const char *text, int32_t league_id, bool include_deleted) const;
+    TEAM *find_team_by_historical_franchise_id(const char *text, int32_t league_id, bool include_deleted) const;
+    TEAM *find_houston_astros() const;   // the loaded league's
+    // The first team whose park is that one.
+    TEAM *find_team_playing_in(int32_t park_id) const;
+    // The application's current league, team and scouting director from the
+    // active human manager.
+    void select_current_league_and_team();
+
+    // Destroys every record of the tables and the world.
+    void clear_database();
+    // Writes the league's record files; false, touching nothing, for a
+    // database never initialised. closing: the database is going away.
+    bool save_database(bool closing);
+
+    // Grow steps 1000, managers 32 (set where the element types are known).
+    OWNED_PTRARRAY<PLAYER> players_by_id;
+    std::vector<PLAYER *> active_players;   // neither retired nor deleted; the id table owns them
+    OWNED_PTRARRAY<TEAM> teams;
+    OWNED_PTRARRAY<COACH> coaches;
+    OWNED_PTRARRAY<HUMAN_MANAGER> human_managers;
+    OWNED_PTRARRAY<PARK> parks;
+    OWNED_PTRARRAY<WEATHER> weather;
+    std::unique_ptr<WORLD> world;   // made by each load
+    HUMAN_MANAGER *active_human_manager = nullptr;     // the manager the user plays
+    HUMAN_MANAGER *selected_human_manager = nullptr;   // whose password is asked for
+    std::unique_ptr<PLAYER> rates_player;              // the game engine's league rates
+    std::unique_ptr<STORYLINE_ENGINE> storyline_engine;
+    uint8_t logo_flag = 1;
+    uint8_t bb_cards_enabled = 1;
+    uint8_t storylines_enabled = 1;
+    uint8_t initialized = 0;             // set by the league's initialisation
+    uint8_t is_new_game_database = 0;    // set by the new game's creator
+    // What add_player knows of the deleted players in the id table, so a run
+    // of adds stays linear: how many there are, and the highest slot that
+    // may hold one. Code that marks players deleted itself recounts.
+    void recount_deleted_players();
+    int32_t deleted_player_count = 0;
+    int32_t deleted_player_search_from = -1;
+
+private:
+    void drop_player_history(int32_t player_id) const;
+    void release_player_face(PLAYER *player) const;
 };
+
+// Deletes the program-wide league database; the model installs it as the
+// application's hook.
+void delete_league_database(DATABASE *database);
 
 // The team-logo and league-logo folders of the league set up last, for
 // every area that writes or shows logos; null before any set-up and after

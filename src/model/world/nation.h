@@ -26,6 +26,8 @@ constexpr int NATION_VERSION_USA_FLAGS = 7;
 // city count (sizes nothing that matters), city population total (rebuilt
 // as the cities join), the two USA flags (uint8), then the amateur pool:
 // count and player ids.
+class DATABASE;
+
 class NATION : public GEOGRAPHIC_BASE {
 public:
     bool get_from_data_device(DATA_DEVICE *device) override;
@@ -40,6 +42,12 @@ public:
     void add_pool_player(int32_t player_id) { amateur_pool.push_back(player_id); }
     // Removes every cell of the id; true when one went.
     bool remove_pool_player(int32_t player_id);
+    // A new random player of this nation for the pool, added to the
+    // database (nation_pool.cpp).
+    void add_new_pool_player(DATABASE *database);
+    // Deletes the pool's players that the database's player table holds,
+    // then empties the pool.
+    void delete_pool_players(DATABASE *database);
 
     // The flag from "database/nation_flags" (the user's copy first); a
     // missing file leaves the image as it was. False when none was read.

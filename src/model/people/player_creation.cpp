@@ -1,0 +1,13 @@
+// player_creation.cpp - making a new random player.
+#include "model/people/player_creation.h"
+
+#include "model/people/player.h"
+#include "model/world/nation.h"
+
+std::unique_ptr<PLAYER> create_player(DATABASE *, int, const NATION *nation)
+{
+    auto player = std::make_unique<PLAYER>();
+    if (nation)
+        player->nation_id = nation->id;
+    return player;
+}

@@ -1,0 +1,40 @@
+// team.h - TEAM, one club of the league: so far the fields the league
+// database's tables and the person rules read; its stored form, rosters and
+// operations come with the team record.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vond_string.h"
+
+class TEAM {
+public:
+    TEAM() = default;
+    TEAM(const char *name, const char *nickname, const char *abbreviation);
+    virtual ~TEAM() = default;
+    TEAM(const TEAM &) = delete;
+    TEAM &operator=(const TEAM &) = delete;
+
+    // Forgets the cached logo picture; the logo comes with the team record.
+    void free_logo_picture() {}
+    // Name, then one blank and the nickname when asked and it has one.
+    VOND_STRING get_name_copy(bool with_nickname) const;
+
+    int32_t team_id = 0;          // slot + 1, given by the team table
+    uint8_t deleted = 0;
+    VOND_STRING name;
+    VOND_STRING nickname;
+    VOND_STRING abbr;
+    VOND_STRING historical_team_id;
+    VOND_STRING historical_franchise_id;
+    int32_t league_id = 0;
+    int32_t parent_team_id = 0;   // 0: a top team, its own organisation
+    int32_t human_id = 0;         // the human manager running it, 0 for none
+    int32_t park_id = 0;
+    int32_t nation_id = 0;
+    int32_t city_id = 0;
+    uint8_t beards_allowed = 1;
+    int16_t jersey_style = 0;
+    uint8_t logo_needed = 0;      // the next logo pass draws its logo
+    uint8_t level = 0;            // its league's level, set after loading
+};

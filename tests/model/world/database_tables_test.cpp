@@ -1,0 +1,357 @@
+// database_tables_test.cpp - the league database's tables: ids and slot
+// reuse, the player clean-up and clone, lookups and finders, the nation's
+// pool, the team rules of the person code and the database's lifetime.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/links/faces.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/person_face.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/test_home.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+std::vector<std::string> boxes;
+
+void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+{
+    boxes.push_back(text ? text : "");
+}
+
+std::unique_ptr<PLAYER> make_player(bool with_face = false)
+{
+    auto player = std::make_unique<PLAYER>();
+    if (with_face)
+        player->face = std::make_unique<PERSON_FACE>(0, PERSON_TYPE_PLAYER);
+    return player;
+}
+
+// The loaded league "Tables.lg" with its player news folder.
+class DatabaseTables : public TestHomeFixture {
+protected:
+    DatabaseTables()
+    {
+        news = std::make_unique<FOLDER>("$SAVEDGAMES/Tables.lg/news/txt/players", true);
+        loaded.player_news_folder = std::make_unique<FOLDER>(*news);
+        app_state.database = &loaded;
+    }
+    ~DatabaseTables() override { app_state.database = nullptr; }
+
+    std::string history_path(int32_t id) const
+    {
+        return news->native_path(("player_" + std::to_string(id) + "_history.txt").c_str());
+    }
+    // Players 1..count, ids 4 and 8 deleted, every history file written.
+    void fill_players(DATABASE &database, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            database.add_player(make_player(true));
+        for (int32_t id = 1; id <= count; ++id)
+            write_file_text(history_path(id), "history");
+        DATABASE::delete_player(database.get_player(4));
+        DATABASE::delete_player(database.get_player(8));
+        for (int32_t id : {4, 8})
+            write_file_text(history_path(id), "history");
+    }
+
+    std::unique_ptr<FOLDER> news;
+    DATABASE loaded{"Tables.lg"};
+};
+
+TEST_F(DatabaseTables, SlotRulesOfEveryTable)
+{
+    // Players: the deleted player in the highest slot goes first.
+    fill_players(loaded, 9);
+    auto newcomer = make_player(true);
+    PLAYER *added = newcomer.get();
+    loaded.add_player(std::move(newcomer));
+    EXPECT_EQ(added->player_id, 8);
+    EXPECT_EQ(added->face->owner_id, 8);
+    EXPECT_EQ(loaded.get_player(8), added);
+    EXPECT_FALSE(path_exists(history_path(8)));
+    EXPECT_TRUE(path_exists(history_path(4)));
+    auto second = make_player();
+    PLAYER *then = second.get();
+    loaded.add_player(std::move(second));
+    EXPECT_EQ(then->player_id, 4);
+    auto third = make_player();
+    PLAYER *appended = third.get();
+    loaded.add_player(std::move(third));
+    EXPECT_EQ(appended->player_id, 10);
+    EXPECT_EQ(loaded.active_players.size(), 10u);
+
+    // Coaches: the first deleted slot.
+    for (int i = 0; i < 9; ++i)
+        loaded.add_coach(std::make_unique<COACH>());
+    loaded.get_coach(4)->deleted = 1;
+    loaded.get_coach(8)->deleted = 1;
+    auto coach = std::make_unique<COACH>();
+    COACH *new_coach = coach.get();
+    loaded.add_coach(std::move(coach));
+    EXPECT_EQ(new_coach->player_id, 4);
+    EXPECT_EQ(loaded.get_coach(4), new_coach);
+
+    // Teams: never reused.
+    for (int i = 0; i < 30; ++i)
+        loaded.add_team(std::make_unique<TEAM>());
+    loaded.get_team(5)->deleted = 1;
+    loaded.add_team(std::make_unique<TEAM>());
+    EXPECT_EQ(loaded.teams.count(), 31);
+    EXPECT_EQ(loaded.get_team(31)->team_id, 31);
+    EXPECT_EQ(loaded.get_team(31)->jersey_style, -1);
+    EXPECT_EQ(loaded.get_team(31)->logo_needed, 1);
+
+    // Parks and weather: the first deleted slot.
+    for (int i = 0; i < 3; ++i) {
+        loaded.add_park(std::make_unique<PARK>());
+        loaded.add_weather(std::make_unique<WEATHER>());
+    }
+    loaded.get_park(2)->deleted = 1;
+    loaded.get_weather(1)->deleted = 1;
+    loaded.add_park(std::make_unique<PARK>());
+    loaded.add_weather(std::make_unique<WEATHER>());
+    EXPECT_EQ(loaded.parks.count(), 3);
+    EXPECT_EQ(loaded.get_park(2)->deleted, 0);
+    EXPECT_EQ(loaded.get_park(2)->park_id, 2);
+    EXPECT_EQ(loaded.get_weather(1)->id, 1);
+    EXPECT_EQ(loaded.get_weather(1)->deleted, 0);
+
+    // Lookups: null outside 1..size, a deleted record as it is.
+    EXPECT_EQ(loaded.get_player(0), nullptr);
+    EXPECT_EQ(loaded.get_player(loaded.players_by_id.count() + 1), nullptr);
+    EXPECT_EQ(loaded.get_team(5)->deleted, 1);
+}
+
+TEST_F(DatabaseTables, TheNewGameDatabaseKeepsTheHistoryFileOfAReusedSlot)
+{
+    DATABASE new_game("New.lg");
+    new_game.is_new_game_database = 1;
+    fill_players(new_game, 9);
+    write_file_text(history_path(8), "history");
+    new_game.add_player(make_player());
+    EXPECT_EQ(new_game.get_player(8)->deleted, 0);
+    EXPECT_TRUE(path_exists(history_path(8)));
+}
+
+TEST_F(DatabaseTables, ManagersTakeTheFirstFreeSlotAndOnlyAnAppendedOneBecomesActive)
+{
+    auto first = std::make_unique<HUMAN_MANAGER>();
+    HUMAN_MANAGER *first_added = first.get();
+    loaded.add_human_manager(std::move(first));
+    EXPECT_EQ(loaded.active_human_manager, first_added);
+    loaded.add_human_manager(std::make_unique<HUMAN_MANAGER>());
+    loaded.get_human_manager(1)->deleted = 1;
+    loaded.active_human_manager = nullptr;
+    loaded.add_human_manager(std::make_unique<HUMAN_MANAGER>());
+    EXPECT_EQ(loaded.get_human_manager(1)->player_id, 1);
+    EXPECT_EQ(loaded.active_human_manager, nullptr);
+}
+
+TEST_F(DatabaseTables, DeletingAPlayerTwiceOnlyRepeatsTheActiveListRemoval)
+{
+    loaded.add_player(make_player(true));
+    PLAYER *player = loaded.get_player(1);
+    write_file_text(history_path(1), "history");
+    DATABASE::delete_player(player);
+    EXPECT_EQ(player->deleted, 1);
+    EXPECT_EQ(player->face, nullptr);
+    EXPECT_TRUE(loaded.active_players.empty());
+    EXPECT_FALSE(path_exists(history_path(1)));
+    DATABASE::delete_player(player);
+    DATABASE::delete_player(nullptr);
+    EXPECT_EQ(loaded.get_player(1), player);
+    EXPECT_EQ(loaded.deleted_player_count, 1);
+}
+
+TEST_F(DatabaseTables, PersonByIdReadsTheLoadedLeaguesTables)
+{
+    loaded.add_player(make_player());
+    loaded.add_coach(std::make_unique<COACH>());
+    loaded.add_human_manager(std::make_unique<HUMAN_MANAGER>());
+    EXPECT_EQ(DATABASE::get_person_by_id(1, 0), loaded.get_player(1));
+    EXPECT_EQ(DATABASE::get_person_by_id(1, 1), loaded.get_coach(1));
+    EXPECT_EQ(DATABASE::get_person_by_id(1, 2), loaded.get_human_manager(1));
+    EXPECT_EQ(DATABASE::get_person_by_id(1, 3), nullptr);
+    EXPECT_EQ(DATABASE::get_person_by_id(2, 0), nullptr);
+    EXPECT_EQ(DATABASE::get_person_by_id(0, 1), nullptr);
+}
+
+TEST_F(DatabaseTables, ACloneIsAFreeAgentWithTheSourcesNamesRatingsAndTexts)
+{
+    auto source = make_player();
+    source->first_name_id = 11;
+    source->last_name_id = 12;
+    source->team_id = 3;
+    source->league_id = 1;
+    source->height = 190;
+    source->batting_ratings = BATTING_RATINGS{};
+    source->historical_id.set("smithj01");
+    source->player_text_1.set("note");
+    source->contract.years = 4;
+    loaded.add_player(std::move(source));
+    PLAYER *clone = DATABASE::clone_player(*loaded.get_player(1));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->player_id, 2);
+    EXPECT_EQ(clone->free_agent, 1);
+    EXPECT_EQ(clone->first_name_id, 11);
+    EXPECT_EQ(clone->last_name_id, 12);
+    EXPECT_EQ(clone->height, 190);
+    EXPECT_STREQ(clone->historical_id.c_str(), "smithj01");
+    EXPECT_STREQ(clone->player_text_1.c_str(), "note");
+    EXPECT_EQ(clone->team_id, 0);
+    EXPECT_EQ(clone->league_id, 0);
+    EXPECT_EQ(clone->contract.years, 0);
+    EXPECT_EQ(loaded.active_players.back(), clone);
+}
+
+TEST_F(DatabaseTables, FindersMatchExactlyAndSkipDeletedPlayers)
+{
+    for (const char *id : {"a1", "", "b2", "a1"}) {
+        auto player = make_player();
+        player->historical_id.set(id);
+        loaded.add_player(std::move(player));
+    }
+    DATABASE::delete_player(loaded.get_player(1));
+    EXPECT_EQ(loaded.find_player_by_historical_id("a1"), loaded.get_player(4));
+    EXPECT_EQ(loaded.find_player_by_historical_id(""), loaded.get_player(2));
+    EXPECT_EQ(loaded.find_player_by_historical_id("A1"), nullptr);
+
+    for (const char *name : {"Lions", "Tigers"}) {
+        auto team = std::make_unique<TEAM>("Detroit", name, name);
+        team->league_id = 2;
+        team->historical_team_id.set(name);
+        loaded.add_team(std::move(team));
+    }
+    loaded.add_team(std::make_unique<TEAM>("Houston", "Astros", "HOU"));
+    boxes.clear();
+    set_message_box_presenter(capture_box);
+    EXPECT_EQ(loaded.get_team_id("Detroit", "Tigers"), 2);
+    EXPECT_EQ(loaded.get_team_id("Detroit", ""), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(loaded.get_team_id("Detroit", "Bears"), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "DATABASE::get_team_id - unknown team name (Detroit, Bears)");
+    set_message_box_presenter(nullptr);
+    EXPECT_EQ(loaded.find_team_by_abbr("Lions"), loaded.get_team(1));
+    EXPECT_EQ(loaded.find_team_by_abbr(""), nullptr);
+    EXPECT_EQ(loaded.find_houston_astros(), loaded.get_team(3));
+    loaded.get_team(2)->deleted = 1;
+    EXPECT_EQ(loaded.find_team_by_historical_id("Tigers", 2, false), nullptr);
+    EXPECT_EQ(loaded.find_team_by_historical_id("Tigers", 2, true), loaded.get_team(2));
+    EXPECT_EQ(loaded.find_team_by_historical_id("Lions", 3, true), nullptr);
+}
+
+TEST_F(DatabaseTables, CurrentLeagueAndTeamComeFromTheActiveManager)
+{
+    loaded.world = std::make_unique<WORLD>(&loaded);
+    for (int32_t id : {1, 2}) {
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = id;
+        league->parent_league_id = id == 2 ? 1 : 0;
+        loaded.world->leagues.add(std::move(league));
+    }
+    EXPECT_EQ(loaded.get_parent_league(2), loaded.get_league(1));
+    EXPECT_EQ(loaded.get_parent_league(1), loaded.get_league(1));
+    EXPECT_EQ(loaded.get_parent_league(9), nullptr);
+    for (int32_t league : {1, 2, 2}) {
+        auto team = std::make_unique<TEAM>();
+        team->league_id = league;
+        loaded.add_team(std::move(team));
+    }
+    auto manager = std::make_unique<HUMAN_MANAGER>();
+    manager->league_id = 2;
+    loaded.add_human_manager(std::move(manager));
+    app_state.current_team_id = 9;
+    loaded.select_current_league_and_team();
+    EXPECT_EQ(app_state.current_league_id, 2);
+    EXPECT_EQ(app_state.current_team_id, 2);
+    EXPECT_EQ(app_state.current_scouting_director_id, -1);
+    loaded.active_human_manager->team_id = 3;
+    loaded.select_current_league_and_team();
+    EXPECT_EQ(app_state.current_team_id, 3);
+    app_state.current_league_id = 0;
+    app_state.current_team_id = 0;
+}
+
+TEST_F(DatabaseTables, PoolPlayersAreAddedAndOnlyIdsInTheTableDeleted)
+{
+    NATION nation;
+    nation.id = 6;
+    loaded.add_player(make_player());
+    nation.add_new_pool_player(&loaded);
+    ASSERT_EQ(nation.amateur_pool.size(), 1u);
+    EXPECT_EQ(nation.amateur_pool[0], 2);
+    EXPECT_EQ(loaded.get_player(2)->nation_id, 6);
+    nation.add_pool_player(0);
+    nation.add_pool_player(99);
+    nation.delete_pool_players(&loaded);
+    EXPECT_TRUE(nation.amateur_pool.empty());
+    EXPECT_EQ(loaded.get_player(2)->deleted, 1);
+    EXPECT_EQ(loaded.get_player(1)->deleted, 0);
+}
+
+TEST_F(DatabaseTables, ATeamWithoutBeardsGivesNoBeard)
+{
+    for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+        list = {{3, 50}, {5, 50}};
+    auto team = std::make_unique<TEAM>();
+    team->beards_allowed = 0;
+    loaded.add_team(std::move(team));
+    PLAYER person;
+    person.team_id = 1;
+    set_game_random_seed(3);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(person.choose_beard_style(), 0);
+    person.team_id = 0;
+    int bearded = 0;
+    for (int i = 0; i < 50; ++i)
+        bearded += person.choose_beard_style() != 0;
+    EXPECT_GT(bearded, 0);
+    for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+        list.clear();
+}
+
+TEST_F(DatabaseTables, AnUninitialisedDatabaseWritesNothingWhenDestroyed)
+{
+    const std::filesystem::path folder = FOLDER("$SAVEDGAMES").native_path("Quiet.lg");
+    {
+        auto quiet = std::make_unique<DATABASE>("Quiet.lg");
+        quiet->add_player(make_player());
+        quiet->add_team(std::make_unique<TEAM>());
+        EXPECT_FALSE(quiet->save_database(true));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(DatabaseNamesOfTables, CapitalEndingIsKeptAndShortNamesStay)
+{
+    DATABASE capital("X.LG");
+    EXPECT_STREQ(capital.saved_game_name.c_str(), "X");
+    EXPECT_STREQ(capital.folder_name.c_str(), "X.LG");
+    DATABASE short_name(".lg");
+    EXPECT_STREQ(short_name.saved_game_name.c_str(), ".lg");
+    EXPECT_STREQ(short_name.folder_name.c_str(), ".lg");
+    EXPECT_NE(capital.rates_player, nullptr);
+    EXPECT_NE(capital.storyline_engine, nullptr);
+}
+
+}  // namespace
