@@ -67,8 +67,13 @@ protected:
             database.add_player(make_player(true));
         for (int32_t id = 1; id <= count; ++id)
             write_file_text(history_path(id), "history");
-        DATABASE::delete_player(database.get_player(4));
-        DATABASE::delete_player(database.get_player(8));
+        // delete_player works on the loaded league only.
+        for (int32_t id : {4, 8})
+            if (&database == &loaded)
+                DATABASE::delete_player(database.get_player(id));
+            else
+                database.get_player(id)->deleted = 1;
+        database.recount_deleted_players();
         for (int32_t id : {4, 8})
             write_file_text(history_path(id), "history");
     }

@@ -25,9 +25,8 @@
 
 namespace {
 
-PARK sample_park()
+void fill_sample(PARK &park)
 {
-    PARK park;
     park.park_id = 3;
     park.gender = 1;
     park.avg = 1.01;
@@ -48,7 +47,6 @@ PARK sample_park()
     park.night.ball_x[90] = 11;
     park.latitude = 47.5;
     park.longitude = -122.25;
-    return park;
 }
 
 // The fields before the day block's ball locations, as sample-free zeros
@@ -72,11 +70,12 @@ void add_reserved(STORED_BYTES &bytes)
 TEST(ParkRecordTest, CurrentVersionRoundTripsByteExact)
 {
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::PARK, PARK_VERSION_LOCATION);
-    PARK park = sample_park();
+    PARK park;
+    fill_sample(park);
     const std::vector<uint8_t> bytes = saved_bytes(park);
     // 232 coordinates per block, 8 factors, the two coordinates.
-    EXPECT_EQ(bytes.size(), 4u + 1 + 4 + 2 * 232 * 2 + 8 * 8 + 24 * 2 + 4 + 14 * 2 + (4 + 16) + 4 + 4 + 4 + 4 + 2
-                                + 2 + 1 + 8 + 92 + 16);
+    EXPECT_EQ(bytes.size(), 4u + 1 + 4 + 2 * 232 * 2 + 8 * 8 + 24 * 2 + 4 + 14 * 2 + (4 + 16) + (4 + 17) + 4 + 4 + 4
+                                + 2 + 2 + 1 + 8 + 92 + 16);
     PARK copy;
     ASSERT_TRUE(load_from_bytes(copy, bytes));
     EXPECT_EQ(saved_bytes(copy), bytes);
@@ -131,7 +130,8 @@ TEST(ParkRecordTest, VersionFourHasNoLocationAndAMissingBall86IsMended)
 TEST(ParkRecordTest, ACutRecordFails)
 {
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::PARK, PARK_VERSION_LOCATION);
-    PARK park = sample_park();
+    PARK park;
+    fill_sample(park);
     const std::vector<uint8_t> bytes = saved_bytes(park);
     PARK copy;
     EXPECT_FALSE(load_from_bytes(copy, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)));
@@ -324,20 +324,20 @@ TEST_F(ParkLeague, ReRandomisingANamedTurfParkKeepsItAndAddsTheTurfBonus)
 {
     auto draw = [](uint8_t turf) {
         set_game_random_seed(77);
-        PARK park;
-        park.name.set("Old Yard");
-        park.type = PARK_TYPE_RETRACTABLE;
-        park.turf = turf;
-        park.create_random_park(1, 2, 2, 2, 2, false);
+        auto park = std::make_unique<PARK>();
+        park->name.set("Old Yard");
+        park->type = PARK_TYPE_RETRACTABLE;
+        park->turf = turf;
+        park->create_random_park(1, 2, 2, 2, 2, false);
         return park;
     };
-    const PARK grass = draw(0);
-    const PARK turf = draw(1);
-    EXPECT_STREQ(turf.name.c_str(), "Old Yard");
-    EXPECT_EQ(turf.type, PARK_TYPE_RETRACTABLE);
-    EXPECT_EQ(turf.turf, 1);
-    EXPECT_NEAR(turf.d - grass.d, 0.15, 1e-9);
-    EXPECT_NEAR(turf.t - grass.t, 0.25, 1e-9);
+    const std::unique_ptr<PARK> grass = draw(0);
+    const std::unique_ptr<PARK> turf = draw(1);
+    EXPECT_STREQ(turf->name.c_str(), "Old Yard");
+    EXPECT_EQ(turf->type, PARK_TYPE_RETRACTABLE);
+    EXPECT_EQ(turf->turf, 1);
+    EXPECT_NEAR(turf->d - grass->d, 0.15, 1e-9);
+    EXPECT_NEAR(turf->t - grass->t, 0.25, 1e-9);
 }
 
 TEST_F(ParkLeague, DefaultParkIsNeutralWithTheLeaguesCapacity)
