@@ -59,9 +59,15 @@ int get_random_in_range(int low, int high)
     return static_cast<int>(value);
 }
 
+bool chance_in_100(int n)
+{
+    // Whole numbers throughout, so no draw lands on the wrong side of a step.
+    return 100 * game_rand() / GAME_RAND_MAX < n;
+}
+
 bool coin_flip()
 {
-    return static_cast<int>(game_random_unit() * 100) < 50;
+    return chance_in_100(50);
 }
 
 bool random_chance_percent(int value, int range, int percent)

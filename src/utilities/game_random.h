@@ -17,7 +17,10 @@ double game_random_unit();          // game_rand() / 32767.0: 0..1, both ends in
 
 int get_random_number(int n);                 // 1..n; 0 when n <= 0
 int get_random_in_range(int low, int high);   // low..high inclusive
-bool coin_flip();
+// True when the whole part of 100 * draw / 32767 is below n: n in 100, never
+// for n <= 0, always for n > 100.
+bool chance_in_100(int n);
+bool coin_flip();                             // chance_in_100(50)
 bool random_chance_percent(int value, int range, int percent);
 // Writes weight * 100 back into the table; returns 1..200, its tens bucket
 // drawn in proportion to the weights.

@@ -81,6 +81,27 @@ TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
     EXPECT_EQ(get_random_in_range(10, 19), 10);
 }
 
+TEST(GameRandom, ChanceIn100CountsWholeStepsOfTheDraw)
+{
+    uint32_t inverse = 214013u;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 214013u * inverse;
+    // n -> how many of the 32768 raw draws hit: those with 100 * raw < n * 32767.
+    const struct {
+        int n;
+        int hits;
+    } cases[] = {{0, 0}, {-3, 0}, {1, 328}, {2, 656}, {20, 6554}, {50, 16384}, {100, 32767}, {101, 32768}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.n);
+        int hits = 0;
+        for (uint32_t raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            set_game_random_seed(((raw << 16) - 2531011u) * inverse);
+            hits += chance_in_100(c.n);
+        }
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
 TEST(GameRandom, ChancePercentEdges)
 {
     set_game_random_seed(11);

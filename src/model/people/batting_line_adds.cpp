@@ -22,8 +22,6 @@ constexpr uint8_t RESULT_HOME_RUN = 9;
 constexpr uint8_t RESULT_HIT_BY_PITCH = 10;
 constexpr uint8_t RESULT_INTERFERENCE = 11;
 
-constexpr double REFERENCE_PLATE_APPEARANCES = 550;
-
 int32_t total_bases(const BATTING_STATS &line)
 {
     return line.h + line.d + 2 * line.t + 3 * line.hr;
@@ -204,14 +202,4 @@ BATTING_STATS &BATTING_STATS::calc_averages()
     compute_rates(*this);
     compute_stolen_base_rate(*this);
     return *this;
-}
-
-void compute_rate_babip(BATTING_RATES *rates)
-{
-    if (!rates)
-        return;
-    if (rates->plate_appearances == 0)
-        rates->plate_appearances = REFERENCE_PLATE_APPEARANCES;
-    const double balls_in_play = rates->plate_appearances - rates->strikeouts - rates->home_runs;
-    rates->babip = balls_in_play == 0 ? 0 : (rates->hits - rates->home_runs) / balls_in_play;
 }

@@ -150,8 +150,3 @@ inline BATTING_STATS &add_plate_appearance_to_batting_line(BATTING_STATS &line,
 {
     return line.add_at_bat(appearance);
 }
-
-// Completes a rate set for the rating conversion: no plate appearances
-// become 550, and its BABIP is (hits - home runs) / (plate appearances -
-// strikeouts - home runs), 0 for a divisor of 0.
-void compute_rate_babip(BATTING_RATES *rates);

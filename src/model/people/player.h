@@ -12,6 +12,7 @@
 //   aux_4   uint8   the pending velocity restore (weekly development)
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/leagues/player_league_leader.h"
@@ -31,6 +32,7 @@
 
 class CONTRACT_OFFER;
 class SCHEDULED_GAME;
+struct BATTING_RATES;
 
 constexpr uint8_t POSITION_PITCHER = 1;
 constexpr int FIELDING_POSITION_COUNT = 10;   // fielding_experience by position number
@@ -326,6 +328,41 @@ public:
     std::vector<PITCH_MIX_ENTRY> pitch_mix;   // rebuilt by the ratings code; not stored
 
     std::vector<CONTRACT_OFFER *> offers;     // not stored; the offer table owns them
+
+    // ---- Ratings operations, defined in src/model/ratings/ ----
+    // Pitch repertoire and stuff (pitch_repertoire.cpp).
+    // Gives the pitches in *pitches (in: the pitches to refit without
+    // new_repertoire) ratings whose starter stuff reaches target_stuff;
+    // role 0 takes his own. A non-pitcher gets a fastball of 1 alone.
+    void generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, int pitcher_role, bool few_pitches,
+                                   bool varied_mix, double target_stuff);
+    int count_pitches(bool talent) const;                      // rated true pitches (or pitch talents)
+    VOND_STRING get_pitch_list_text(bool best_only) const;    // the true pitches, best first
+    int get_average_pitch_rating(bool ceiling) const;          // rounded; 0 without pitches
+    std::optional<PITCH> get_signature_pitch() const;         // a true pitch he throws, or none
+    // Engine rates (rate_conversions.cpp).
+    void store_triples_ratio(const BATTING_RATES &rates);
+    // Split ratios, overall and displayed ratings (split_ratios.cpp,
+    // displayed_ratings.cpp).
+    double get_pitch_mix_platoon_factor() const;
+    void store_split_ratios(bool ignore_pitch_mix);
+    void apply_split_ratios();
+    void compute_overall_from_splits();
+    void split_overall_ratings();
+    void compute_true_stuff();
+    void compute_displayed_stuff(bool keep_stuff);
+    void show_true_ratings();   // with the loaded world's show_potential_below_actual
+    void show_true_ratings(bool show_potential_below_actual);
+    void fold_ground_fly_into_movement();
+    void blend_pitch_ratings_with_velocity();
+    // Position and defensive ratings (position_ratings.cpp); positions 1..9.
+    int16_t get_defensive_rating(bool main_weights_only, bool scale_by_experience, int at_position) const;
+    int16_t get_position_rating(int at_position, bool scale_by_experience) const;
+    int get_best_position(bool experienced_only);
+    int get_game_double_play_rating() const;
+    int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
+    uint8_t game_position = 0;         // not stored; his position in the game being played
+    // ---- end of the ratings operations ----
 };
 
 // The name of the player's injury: his injury table entry's, else his

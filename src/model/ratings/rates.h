@@ -2,6 +2,9 @@
 // a batter or pitcher is expected to produce, in counts per at-bat volume.
 #pragma once
 
+// The volume the conversions anchor their rates at.
+constexpr double REFERENCE_AT_BATS = 550;
+
 // Counting fields are per at_bats (550 by default); every field starts at 0.
 struct BATTING_RATES {
     double average = 0;
@@ -36,3 +39,8 @@ struct PITCHING_RATES {
     double wild_pitches = 0;
     double babip = 0;
 };
+
+// Completes a rate record for the rating conversion: no at-bats become 550,
+// and its BABIP is (hits - home runs) / (at-bats - strikeouts - home runs),
+// 0 for a divisor of 0.
+void compute_rate_babip(BATTING_RATES *rates);

@@ -367,18 +367,6 @@ TEST(StatLineAdds, EdgeCasesOfTheAdds)
              EXPECT_DOUBLE_EQ(season.vorp, 1.75);
              EXPECT_EQ(season.year, 2030);
          }},
-        {"a rate set's BABIP, with 550 plate appearances when it has none", [] {
-             BATTING_RATES rates;
-             rates.hits = 150;
-             rates.home_runs = 20;
-             rates.strikeouts = 100;
-             compute_rate_babip(&rates);
-             EXPECT_DOUBLE_EQ(rates.plate_appearances, 550);
-             EXPECT_NEAR(rates.babip, 130.0 / 430, CLOSE);
-             rates.plate_appearances = 120;
-             compute_rate_babip(&rates);
-             EXPECT_DOUBLE_EQ(rates.babip, 0);
-         }},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,131 @@
+// ratings_bench.cpp - what the game pays per plate appearance for the
+// batter's and pitcher's rates with the park applied (and how often that
+// allocates: never), and what rating 8,000 players at nine positions costs.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "model/people/player.h"
+#include "model/ratings/park_adjustment.h"
+#include "model/ratings/rate_conversions.h"
+#include "model/world/park.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+constexpr int PLAYER_COUNT = 8000;
+
+void make_hitters_park(PARK *park)
+{
+    park->avg = park->avg_l = park->d = park->t = park->hr = 1.0;
+    park->avg_r = 1.04;
+    park->hr_r = 1.15;
+    park->hr_l = 0.92;
+}
+
+std::unique_ptr<PLAYER> make_player(int seed)
+{
+    auto player = std::make_unique<PLAYER>();
+    player->throws = static_cast<uint8_t>(1 + seed % 2);
+    player->bats = static_cast<uint8_t>(1 + seed % 3);
+    player->height = static_cast<int16_t>(175 + seed % 20);
+    player->running_ratings.speed = static_cast<uint8_t>(40 + seed % 150);
+    player->true_pitching_ratings.misc.ground_fly = static_cast<uint8_t>(40 + seed % 30);
+    player->true_pitching_ratings.pitches[PITCH::FASTBALL] = static_cast<uint8_t>(60 + seed % 120);
+    const uint8_t base = static_cast<uint8_t>(30 + seed % 170);
+    player->true_fielding_ratings = FIELDING_RATING_SET{base, base, base, base, base, base, base, base, base};
+    for (int at = 1; at < FIELDING_POSITION_COUNT; ++at)
+        player->fielding_experience[at] = static_cast<uint8_t>((seed * 37 + at * 53) % 201);
+    return player;
+}
+
+// One plate appearance's worth: the batter's split against the pitcher's
+// hand and the pitcher's against the batter's side, both with the park.
+double plate_appearance_rates(const PLAYER &batter, const PLAYER &pitcher, const PARK &park)
+{
+    BATTING_RATING_SET batting = batter.true_batting_ratings.vsr;
+    BATTING_RATES batting_rates;
+    convert_batting_ratings_to_rates(batter, &batting_rates, &batting, 550, false);
+    apply_park_to_batting_rates(&batting_rates, park, batter.bats == 2);
+    PITCHING_RATES pitching_rates;
+    convert_pitching_ratings_to_rates(550, false, false, 0.3, pitcher.true_pitching_ratings.vsl, &pitching_rates,
+                                      pitcher);
+    apply_park_to_pitching_rates(batter.bats == 2, 0.3, park, &pitching_rates);
+    return batting_rates.average + pitching_rates.era;
+}
+
+void BM_PlateAppearanceRatesWithPark(benchmark::State &state)
+{
+    std::unique_ptr<PLAYER> batter = make_player(7);
+    std::unique_ptr<PLAYER> pitcher = make_player(12);
+    batter->true_batting_ratings.vsr = BATTING_RATING_SET{110, 80, 90, 100, 5, 0, 140};
+    pitcher->true_pitching_ratings.vsl = PITCHING_RATING_SET{120, 90, 110, 2, 5, 3};
+    PARK park;
+    make_hitters_park(&park);
+
+    const int64_t before = allocations.load();
+    benchmark::DoNotOptimize(plate_appearance_rates(*batter, *pitcher, park));
+    const double allocations_per_call = static_cast<double>(allocations.load() - before);
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plate_appearance_rates(*batter, *pitcher, park));
+    state.counters["conversions_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations_per_call"] = allocations_per_call;
+}
+BENCHMARK(BM_PlateAppearanceRatesWithPark);
+
+void BM_DefensiveRatingsOfALeague(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<PLAYER>> players;
+    players.reserve(PLAYER_COUNT);
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        players.push_back(make_player(i));
+    const auto rate_everyone = [&players] {
+        int64_t total = 0;
+        for (const std::unique_ptr<PLAYER> &player : players)
+            for (int at = 1; at <= 9; ++at)
+                total += player->get_defensive_rating(false, true, at);
+        return total;
+    };
+    const int64_t before = allocations.load();
+    benchmark::DoNotOptimize(rate_everyone());
+    const double allocations_per_pass = static_cast<double>(allocations.load() - before);
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rate_everyone());
+    state.counters["ratings_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYER_COUNT * 9, benchmark::Counter::kIsRate);
+    state.counters["allocations_per_pass"] = allocations_per_pass;
+}
+BENCHMARK(BM_DefensiveRatingsOfALeague)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void *operator new(size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop

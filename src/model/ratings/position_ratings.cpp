@@ -1,0 +1,204 @@
+// position_ratings.cpp - a player's fitness at each fielding position from
+// his fielding ratings and experience, and the position he is best used at.
+// Called in every lineup and sort: reads bytes only, allocates nothing.
+#include "model/people/player.h"
+
+#include <cstdint>
+
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int POSITION_CATCHER = 2;
+constexpr int POSITION_FIRST_BASE = 3;
+constexpr int FULL_EXPERIENCE = 200;
+
+enum FIELDING : int {
+    INFIELD_RANGE,
+    INFIELD_ARM,
+    TURN_DOUBLEPLAY,
+    OUTFIELD_RANGE,
+    OUTFIELD_ARM,
+    CATCHER_ARM,
+    CATCHER_ABILITY,
+    INFIELD_ERROR,
+    OUTFIELD_ERROR,
+};
+
+struct CONTRIBUTION {
+    FIELDING rating;
+    double floor;
+    double weight;
+    double main_weight;   // with the main-weights-only flag
+};
+
+struct POSITION_FORMULA {
+    CONTRIBUTION parts[4];
+    int part_count;
+    double divisor;
+};
+
+// Positions 1..9 at index 0..8.
+constexpr POSITION_FORMULA FORMULAS[9] = {
+    {{{INFIELD_RANGE, 10, .6, .8}, {INFIELD_ERROR, 0, .25, 0}, {INFIELD_ARM, 0, .1, .2}, {TURN_DOUBLEPLAY, 0, .05, 0}},
+     4, .4},
+    {{{CATCHER_ABILITY, 10, .3, .3}, {CATCHER_ARM, 10, .65, .7}, {INFIELD_ERROR, 0, .05, 0}}, 3, .8},
+    {{{INFIELD_RANGE, 0, .6, .95}, {INFIELD_ERROR, 0, .3, 0}, {INFIELD_ARM, 0, .05, .05}, {TURN_DOUBLEPLAY, 0, .05, 0}},
+     4, .55},
+    {{{INFIELD_RANGE, 40, .55, .9}, {INFIELD_ERROR, 50, .2, 0}, {TURN_DOUBLEPLAY, 60, .2, 0}, {INFIELD_ARM, 10, .05, .1}},
+     4, .8},
+    {{{INFIELD_RANGE, 40, .55, .7}, {INFIELD_ERROR, 40, .2, 0}, {INFIELD_ARM, 60, .15, .3}, {TURN_DOUBLEPLAY, 20, .1, 0}},
+     4, .8},
+    {{{INFIELD_RANGE, 70, .55, .8}, {INFIELD_ERROR, 50, .2, 0}, {TURN_DOUBLEPLAY, 60, .2, 0}, {INFIELD_ARM, 60, .05, .2}},
+     4, .9},
+    {{{OUTFIELD_RANGE, 30, .75, 1}, {OUTFIELD_ERROR, 30, .15, 0}, {OUTFIELD_ARM, 30, .1, 0}}, 3, .7},
+    {{{OUTFIELD_RANGE, 90, .85, 1}, {OUTFIELD_ERROR, 40, .1, 0}, {OUTFIELD_ARM, 40, .05, 0}}, 3, .9},
+    {{{OUTFIELD_RANGE, 40, .7, 1}, {OUTFIELD_ERROR, 40, .15, 0}, {OUTFIELD_ARM, 40, .15, 0}}, 3, .75},
+};
+
+int fielding_value(const FIELDING_RATING_SET &ratings, FIELDING rating)
+{
+    switch (rating) {
+    case INFIELD_RANGE: return ratings.infield_range;
+    case INFIELD_ARM: return ratings.infield_arm;
+    case TURN_DOUBLEPLAY: return ratings.turn_doubleplay;
+    case OUTFIELD_RANGE: return ratings.outfield_range;
+    case OUTFIELD_ARM: return ratings.outfield_arm;
+    case CATCHER_ARM: return ratings.catcher_arm;
+    case CATCHER_ABILITY: return ratings.catcher_ability;
+    case INFIELD_ERROR: return ratings.infield_error;
+    case OUTFIELD_ERROR: return ratings.outfield_error;
+    }
+    return 0;
+}
+
+bool all_at_least(int first, int second, int third, int floor)
+{
+    return first >= floor && second >= floor && third >= floor;
+}
+
+// Whether the player may be rated at the position at all.
+bool meets_minimum(const FIELDING_RATING_SET &r, int position, int experience, bool catcher_needs_experience)
+{
+    switch (position) {
+    case 1: return experience >= 100 || r.infield_range >= 10;
+    case 2:
+        if (catcher_needs_experience && experience < 50)
+            return false;
+        return experience >= 100 || (r.catcher_ability >= 10 && r.catcher_arm >= 10);
+    case 3: return true;
+    case 4: return r.infield_range >= 40 && r.infield_arm >= 10 && r.infield_error >= 50 && r.turn_doubleplay >= 60;
+    case 5: return r.infield_range >= 40 && r.infield_arm >= 60 && r.infield_error >= 40 && r.turn_doubleplay >= 20;
+    case 6: return r.infield_range >= 70 && r.infield_arm >= 60 && r.infield_error >= 50 && r.turn_doubleplay >= 60;
+    case 7: return experience >= 10 || all_at_least(r.outfield_range, r.outfield_arm, r.outfield_error, 30);
+    case 8: return r.outfield_range >= 90 && r.outfield_arm >= 40 && r.outfield_error >= 40;
+    case 9: return experience >= 50 || all_at_least(r.outfield_range, r.outfield_arm, r.outfield_error, 40);
+    }
+    return false;
+}
+
+int16_t rating_at(const FIELDING_RATING_SET &ratings, int position, int experience, bool main_weights_only,
+                  bool scale_by_experience, bool catcher_needs_experience)
+{
+    if (position < 1 || position > 9)
+        return 0;
+    if (!meets_minimum(ratings, position, experience, catcher_needs_experience))
+        return 0;
+    const POSITION_FORMULA &formula = FORMULAS[position - 1];
+    double sum = 0;
+    for (int part = 0; part < formula.part_count; ++part) {
+        const CONTRIBUTION &c = formula.parts[part];
+        // Normalised so that the floor .. 200 maps to 0 .. 200.
+        const double normalised = (fielding_value(ratings, c.rating) * 200.0 - c.floor * 200) / (200 - c.floor);
+        sum += normalised * (main_weights_only ? c.main_weight : c.weight);
+    }
+    double value = sum / formula.divisor;
+    if (scale_by_experience)
+        value = value * experience / FULL_EXPERIENCE;
+    const int rounded = round_to_int(value);
+    if (rounded <= 0 && experience >= 100)
+        return 1;
+    return static_cast<int16_t>(rounded);
+}
+
+// Positions in the order teams need them, with the bonus each earns.
+constexpr int DEMAND_ORDER[8] = {2, 6, 4, 8, 5, 9, 7, 3};
+
+int demand_bonus(int position)
+{
+    for (int index = 0; index < 8; ++index) {
+        if (DEMAND_ORDER[index] == position)
+            return 20 * (8 - index);
+    }
+    return 0;
+}
+
+} // namespace
+
+int16_t PLAYER::get_defensive_rating(bool main_weights_only, bool scale_by_experience, int at_position) const
+{
+    if (at_position < 1 || at_position > 9)
+        return 0;
+    return rating_at(true_fielding_ratings, at_position, fielding_experience[at_position], main_weights_only,
+                     scale_by_experience, scale_by_experience);
+}
+
+int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const
+{
+    if (at_position < 1 || at_position > 9)
+        return 0;
+    return rating_at(fielding_ratings, at_position, fielding_experience[at_position], false, scale_by_experience,
+                     true);
+}
+
+int PLAYER::get_best_position(bool experienced_only)
+{
+    if (position == POSITION_PITCHER)
+        return POSITION_PITCHER;
+    if (best_position_cache > 0)
+        return best_position_cache;
+    if (position == 0)
+        position = POSITION_FIRST_BASE;
+
+    int values[FIELDING_POSITION_COUNT] = {};
+    int best = POSITION_CATCHER;
+    for (int at = POSITION_CATCHER; at <= 9; ++at) {
+        if (experienced_only)
+            values[at] = fielding_experience[at] == 0 ? 0 : get_defensive_rating(false, false, at);
+        else
+            values[at] = get_defensive_rating(false, true, at);
+        if (values[at] > values[best])
+            best = at;
+    }
+
+    int result = position;
+    if (values[best] > 0) {
+        int candidate = 0;
+        for (int at : DEMAND_ORDER) {
+            if (values[at] > 50) {
+                candidate = at;
+                break;
+            }
+        }
+        if (candidate != 0) {
+            const auto score = [&values](int at) {
+                return at >= POSITION_CATCHER && at <= 9 ? values[at] + demand_bonus(at) : 0;
+            };
+            const int best_score = best == POSITION_FIRST_BASE ? values[best] : score(best);
+            if (score(candidate) > best_score)
+                result = candidate;
+            else if (best_score > score(position))
+                result = best;
+        }
+    }
+    best_position_cache = result;
+    return result;
+}
+
+int PLAYER::get_game_double_play_rating() const
+{
+    const double share = game_position >= 1 && game_position <= 9
+                             ? fielding_experience[game_position] / static_cast<double>(FULL_EXPERIENCE)
+                             : 1;
+    return round_to_int(true_fielding_ratings.turn_doubleplay * share);
+}

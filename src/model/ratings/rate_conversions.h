@@ -1,0 +1,37 @@
+// rate_conversions.h - a player's ratings turned into the rates the game
+// draws against, and rates (from statistics) turned back into ratings.
+#pragma once
+
+#include "model/ratings/rates.h"
+#include "model/ratings/rating_sets.h"
+
+class PLAYER;
+
+// Fills every field for an at-bat volume (below 1 taken as 1). A babip byte
+// of 0 is first filled in from contact. Triples come from a fixed tenth of
+// the extra-base hits, else the player's triples ratio, else his speed.
+void convert_batting_ratings_to_rates(const PLAYER &player, BATTING_RATES *rates, BATTING_RATING_SET *ratings,
+                                      int at_bats, bool fixed_triples_share);
+// The inverse, from rates per 550 at-bats (whose babip is completed first).
+// Contact comes back as the one babip, strikeouts and home runs imply.
+void convert_batting_rates_to_ratings(BATTING_RATES *rates, BATTING_RATING_SET *ratings);
+
+// Returns the rounded innings. plain leaves out the pitcher's own BABIP
+// touches (knuckleball, height, ground/fly, hand); movement_only takes home
+// runs from movement alone.
+int convert_pitching_ratings_to_rates(int at_bats, bool plain, bool movement_only, double base_babip,
+                                      const PITCHING_RATING_SET &ratings, PITCHING_RATES *rates,
+                                      const PLAYER &player);
+// The inverse from rates per 550 at-bats; the stuff comes from a new
+// repertoire (into *pitches) fitted to the strikeouts.
+void convert_pitching_rates_to_ratings(PLAYER &player, const PITCHING_RATES &rates, PITCHING_RATING_SET *ratings,
+                                       PITCH_SET *pitches);
+
+// A ground/fly rating 35..75 (shifted by a fixed per-player -3..3) from a
+// rate against its reference: the lower the rate, the higher the rating.
+int rate_ratio_to_rating(const PLAYER &player, double rate, double reference_rate);
+// A velocity index 2..20 from strikeouts per 550 at-bats.
+int velocity_from_strikeout_rate(double strikeouts, const PLAYER &player);
+
+// Whether the player throws the knuckleball with no fastball (true pitches).
+bool is_knuckleball_pitcher(const PLAYER &player);

@@ -1,0 +1,150 @@
+// position_ratings_test.cpp - ratings at each position by the table, the
+// minimums and the experience rules, and the best position with its cache.
+#include "model/people/player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FIELDING_RATING_SET all_ratings(int value)
+{
+    const uint8_t v = static_cast<uint8_t>(value);
+    return FIELDING_RATING_SET{v, v, v, v, v, v, v, v, v};
+}
+
+// The same ratings true and shown.
+void set_fielding(PLAYER *player, const FIELDING_RATING_SET &ratings)
+{
+    player->true_fielding_ratings = ratings;
+    player->fielding_ratings = ratings;
+}
+
+} // namespace
+
+TEST(PositionRatings, TableEdgeCases)
+{
+    struct CASE {
+        const char *name;
+        FIELDING_RATING_SET ratings;
+        int position;
+        int experience;
+        bool main_weights;
+        bool scaled;
+        int defensive;   // true ratings
+        int shown;       // displayed ratings, full weights
+    };
+    FIELDING_RATING_SET pitcher_mix{100, 50, 80, 0, 0, 0, 0, 150, 0};
+    FIELDING_RATING_SET short_range = all_ratings(150);
+    short_range.infield_range = 69;
+    FIELDING_RATING_SET low_outfield = all_ratings(20);
+    const CASE cases[] = {
+        {"200 everywhere at P", all_ratings(200), 1, 0, false, false, 500, 500},
+        {"main weights at P", pitcher_mix, 1, 200, true, false, 214, 258},
+        {"full weights at P", pitcher_mix, 1, 200, false, false, 258, 258},
+        // (94.74 x .3 + 94.74 x .65 + 100 x .05) / .8
+        {"catcher 40 unscaled", all_ratings(100), 2, 40, false, false, 119, 0},
+        {"catcher 40 scaled", all_ratings(100), 2, 40, false, true, 0, 0},
+        {"catcher 50 scaled", all_ratings(100), 2, 50, false, true, 30, 30},
+        {"1B scaled by experience 100", all_ratings(100), 3, 100, false, true, 91, 91},
+        {"SS with range 69", short_range, 6, 200, false, false, 0, 0},
+        {"2B at 100", all_ratings(100), 4, 0, false, false, 88, 88},
+        {"CF at 100", all_ratings(100), 8, 0, false, false, 30, 30},
+        {"below the floor goes negative", low_outfield, 7, 20, false, false, -17, -17},
+        {"nothing but experience at 1B", all_ratings(0), 3, 100, false, true, 1, 1},
+        {"nothing but experience at P", all_ratings(0), 1, 100, false, false, 1, 1},
+        {"nothing but experience at C", all_ratings(0), 2, 100, false, true, 1, 1},
+        {"nothing but experience at LF", all_ratings(0), 7, 100, false, true, 1, 1},
+        {"nothing but experience at RF", all_ratings(0), 9, 100, false, false, 1, 1},
+        {"nothing but experience at 2B", all_ratings(0), 4, 100, false, false, 0, 0},
+        {"no position", all_ratings(100), 0, 200, false, false, 0, 0},
+        {"designated hitter", all_ratings(100), 10, 200, false, false, 0, 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        set_fielding(&player, c.ratings);
+        if (c.position >= 0 && c.position < FIELDING_POSITION_COUNT)
+            player.fielding_experience[c.position] = static_cast<uint8_t>(c.experience);
+        EXPECT_EQ(player.get_defensive_rating(c.main_weights, c.scaled, c.position), c.defensive);
+        if (!c.main_weights) {
+            EXPECT_EQ(player.get_position_rating(c.position, c.scaled), c.shown);
+        }
+    }
+}
+
+TEST(PositionRatings, ShownRatingsAreTheDisplayedOnes)
+{
+    PLAYER player;
+    player.true_fielding_ratings = all_ratings(100);
+    player.fielding_ratings = all_ratings(200);
+    EXPECT_EQ(player.get_defensive_rating(false, false, 9), 100);
+    EXPECT_EQ(player.get_position_rating(9, false), 267);   // 200 / .75
+}
+
+TEST(BestPosition, PicksByDemandAndValue)
+{
+    struct CASE {
+        const char *name;
+        uint8_t position;
+        int experience[FIELDING_POSITION_COUNT];
+        int best;
+    };
+    const CASE cases[] = {
+        {"nothing rated keeps his own", 7, {}, 7},
+        {"a catcher above 50 is taken", 3, {0, 0, 200}, 2},
+        // 1B 182 with no bonus for the best-rated; SS 59 + 140 beats it
+        {"first base earns no bonus as best", 3, {0, 0, 0, 200, 0, 0, 200}, 6},
+        // RF 60 + 60 only equals 1B 120 + 0: the candidate needs more
+        {"an equal candidate loses to the best-rated", 7, {0, 0, 0, 132, 0, 0, 0, 0, 0, 120}, 3},
+        {"and the best-rated to his own on an equal score", 9, {0, 0, 0, 132, 0, 0, 0, 0, 0, 120}, 9},
+        {"no candidate above 50 keeps his own", 4, {0, 0, 0, 0, 0, 0, 0, 0, 200}, 4},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        set_fielding(&player, all_ratings(100));
+        player.position = c.position;
+        for (int at = 0; at < FIELDING_POSITION_COUNT; ++at)
+            player.fielding_experience[at] = static_cast<uint8_t>(c.experience[at]);
+        EXPECT_EQ(player.get_best_position(false), c.best);
+        EXPECT_EQ(player.best_position_cache, c.best);
+    }
+}
+
+TEST(BestPosition, PitchersNoPositionAndTheCache)
+{
+    PLAYER pitcher;
+    pitcher.position = POSITION_PITCHER;
+    EXPECT_EQ(pitcher.get_best_position(false), 1);
+    EXPECT_EQ(pitcher.best_position_cache, 0);   // untouched
+
+    PLAYER nobody;
+    EXPECT_EQ(nobody.get_best_position(false), 3);
+    EXPECT_EQ(nobody.position, 3);
+    EXPECT_EQ(nobody.best_position_cache, 3);
+
+    // Experienced-only counts no position he has never played, and rates
+    // the others unscaled; the answer is then kept whatever a later call asks.
+    PLAYER player;
+    set_fielding(&player, all_ratings(100));
+    player.position = 3;
+    player.fielding_experience[9] = 1;
+    EXPECT_EQ(player.get_best_position(true), 9);   // RF 100 + 60 against 1B's own 0 + 20
+    player.fielding_experience[2] = 200;
+    EXPECT_EQ(player.get_best_position(false), 9);
+    player.best_position_cache = 0;                 // as the daily update clears it
+    EXPECT_EQ(player.get_best_position(false), 2);
+}
+
+TEST(PositionRatings, DoublePlayPivotInTheGame)
+{
+    PLAYER player;
+    player.true_fielding_ratings.turn_doubleplay = 151;
+    player.fielding_experience[4] = 100;
+    player.game_position = 4;
+    EXPECT_EQ(player.get_game_double_play_rating(), 76);   // 75.5 rounds up
+    player.game_position = 0;
+    EXPECT_EQ(player.get_game_double_play_rating(), 151);
+    player.game_position = 11;
+    EXPECT_EQ(player.get_game_double_play_rating(), 151);
+}

@@ -1,0 +1,219 @@
+// split_ratios_test.cpp - vsR, vsL and overall sets stay tied by the split
+// ratios, and the shown ratings follow the true ones when scouting is off.
+#include "model/ratings/split_ratios.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "model/people/player.h"
+#include "model/ratings/pitch_repertoire.h"
+
+namespace {
+
+constexpr double CLOSE = 1e-9;
+
+void give_pitches(PLAYER *player)
+{
+    PITCH_SET &pitches = player->true_pitching_ratings.pitches;
+    pitches[PITCH::FASTBALL] = 120;
+    pitches[PITCH::SLIDER] = 100;
+    pitches[PITCH::CHANGEUP] = 80;
+    player->true_pitching_ratings.pitches_talent = pitches;
+    player->second_pitches_talent = pitches;
+    player->true_pitching_ratings.misc.velocity = 13;
+}
+
+BATTING_RATING_SET batting_set(int contact, int gap, int eye, int strikeouts, int babip, int power)
+{
+    BATTING_RATING_SET set;
+    set.contact = static_cast<uint8_t>(contact);
+    set.gap = static_cast<uint8_t>(gap);
+    set.eye = static_cast<uint8_t>(eye);
+    set.strikeouts = static_cast<uint8_t>(strikeouts);
+    set.hp = 5;
+    set.babip = static_cast<uint8_t>(babip);
+    set.power = static_cast<int16_t>(power);
+    return set;
+}
+
+} // namespace
+
+TEST(SplitRatios, PlatoonFactorOfThePitchMix)
+{
+    PLAYER player;
+    player.throws = 1;
+    EXPECT_EQ(player.get_pitch_mix_platoon_factor(), 1);   // no pitches
+    player.true_pitching_ratings.pitches[PITCH::FASTBALL] = 100;
+    player.true_pitching_ratings.pitches[PITCH::SLIDER] = 100;
+    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), (1.075 + 1.4) / 2, CLOSE);
+    player.throws = 2;
+    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), 2 / (1.075 + 1.4), CLOSE);
+}
+
+TEST(SplitRatios, StoredRatiosRebuildTheVsRightSet)
+{
+    PLAYER player;
+    player.throws = 1;
+    give_pitches(&player);
+    BATTING_RATINGS &batting = player.true_batting_ratings;
+    batting.vsl = batting_set(90, 60, 70, 110, 95, 80);
+    batting.vsr = batting_set(110, 72, 77, 99, 114, 120);
+    PITCHING_RATINGS &pitching = player.true_pitching_ratings;
+    pitching.vsl.stuff = 80;
+    pitching.vsl.movement = 100;
+    pitching.vsl.control = 90;
+    pitching.vsr.stuff = 110;
+    pitching.vsr.movement = 95;
+    pitching.vsr.control = 99;
+    player.store_split_ratios(false);
+    const double platoon = player.get_pitch_mix_platoon_factor();
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTACT], 110.0 / 90, CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_POWER], 120.0 / 80, CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_STUFF], 110.0 / 80 / platoon, CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTROL], 99.0 / 90 / ((platoon + 2) / 3), CLOSE);
+
+    const BATTING_RATING_SET stored_vsr = batting.vsr;
+    batting.vsr = BATTING_RATING_SET{};
+    pitching.vsr.movement = 1;
+    pitching.vsr.control = 1;
+    player.apply_split_ratios();
+    EXPECT_EQ(batting.vsr.gap, stored_vsr.gap);
+    EXPECT_EQ(batting.vsr.eye, stored_vsr.eye);
+    EXPECT_EQ(batting.vsr.power, stored_vsr.power);
+    EXPECT_EQ(pitching.vsr.movement, 95);
+    EXPECT_EQ(pitching.vsr.control, 99);
+    // The overall sets are the blends of the rebuilt splits.
+    EXPECT_EQ(pitching.overall.movement, 97);   // .55 x 95 + .45 x 100 = 97.25
+    EXPECT_EQ(batting.overall.gap, 69);         // .75 x 72 + .25 x 60
+    EXPECT_EQ(batting.overall.power, 110);
+    EXPECT_EQ(pitching.overall.stuff, compute_stuff_from_pitches(player, pitching.pitches, false));
+}
+
+TEST(SplitRatios, AnUnknownRatioLeavesItsRatingAlone)
+{
+    PLAYER player;
+    player.throws = 1;
+    player.true_batting_ratings.vsl = batting_set(90, 60, 70, 110, 95, 80);
+    player.true_batting_ratings.vsr = batting_set(110, 72, 77, 99, 114, 120);
+    player.true_batting_ratings.overall = batting_set(105, 69, 75, 102, 109, 110);
+    player.true_pitching_ratings.vsr.movement = 95;
+    player.true_pitching_ratings.vsl.movement = 100;
+    player.rating_factors[SPLIT_RATIO_GAP] = 0;
+    player.rating_factors[SPLIT_RATIO_MOVEMENT] = 0;
+    player.rating_factors[SPLIT_RATIO_EYE] = 2;
+    player.apply_split_ratios();
+    EXPECT_EQ(player.true_batting_ratings.vsr.gap, 72);
+    EXPECT_EQ(player.true_batting_ratings.vsr.eye, 140);
+    EXPECT_EQ(player.true_pitching_ratings.vsr.movement, 95);
+
+    player.rating_factors[SPLIT_RATIO_GAP] = 0;
+    player.true_batting_ratings.overall.gap = 200;
+    player.split_overall_ratings();
+    EXPECT_EQ(player.true_batting_ratings.vsl.gap, 60);   // not split by an unknown ratio
+}
+
+TEST(SplitRatios, OverallSplitsAndComesBack)
+{
+    PLAYER player;
+    player.throws = 2;
+    give_pitches(&player);
+    player.rating_factors[SPLIT_RATIO_CONTACT] = 1.2;
+    player.rating_factors[SPLIT_RATIO_GAP] = 0.9;
+    player.rating_factors[SPLIT_RATIO_POWER] = 1.5;
+    player.rating_factors[SPLIT_RATIO_CONTROL] = 1.1;
+    BATTING_RATING_SET &overall = player.true_batting_ratings.overall;
+    overall = batting_set(100, 70, 80, 100, 100, 100);
+    player.true_pitching_ratings.overall.control = 100;
+    player.true_pitching_ratings.overall.movement = 100;
+    player.split_overall_ratings();
+    const BATTING_RATINGS &batting = player.true_batting_ratings;
+    EXPECT_EQ(batting.vsl.gap, 76);         // 70 / (.75 x .9 + .25)
+    EXPECT_EQ(batting.vsl.power, 73);       // 100 / 1.375
+    EXPECT_LE(std::abs(batting.overall.gap - 70), 1);
+    EXPECT_LE(std::abs(batting.overall.power - 100), 1);
+    EXPECT_LE(std::abs(player.true_pitching_ratings.overall.control - 100), 1);
+    EXPECT_LE(std::abs(player.true_pitching_ratings.overall.movement - 100), 1);
+    // The splits were normalised through their rates: babip fills, contact follows.
+    EXPECT_GT(batting.vsl.babip, 0);
+    EXPECT_EQ(batting.overall.hp, 5);
+}
+
+TEST(SplitRatios, TrueStuffComesFromThePitches)
+{
+    PLAYER player;
+    player.throws = 1;
+    give_pitches(&player);
+    player.second_pitches_talent[PITCH::CURVEBALL] = 140;
+    player.rating_factors[SPLIT_RATIO_STUFF] = 1.0;
+    player.compute_true_stuff();
+    const PITCHING_RATINGS &pitching = player.true_pitching_ratings;
+    const int overall = compute_stuff_from_pitches(player, pitching.pitches, false);
+    EXPECT_EQ(pitching.overall.stuff, overall);
+    EXPECT_EQ(pitching.talent.stuff, overall);
+    EXPECT_GT(player.second_pitching_talent.stuff, overall);
+    const double platoon = player.get_pitch_mix_platoon_factor();
+    EXPECT_EQ(pitching.vsl.stuff, static_cast<int>(overall / (platoon * 0.55 + 0.45) + 0.5));
+    EXPECT_LE(std::abs(pitching.vsr.stuff - platoon * pitching.vsl.stuff), 0.5 + CLOSE);
+}
+
+TEST(DisplayedRatings, ShowTrueRatingsWithAndWithoutLowerPotential)
+{
+    for (bool below : {false, true}) {
+        SCOPED_TRACE(below);
+        PLAYER player;
+        player.throws = 1;
+        player.role = 11;
+        give_pitches(&player);
+        player.true_pitching_ratings.misc.ground_fly = 54;
+        player.true_pitching_ratings.overall.movement = 100;
+        player.true_pitching_ratings.talent.movement = 60;
+        player.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 50;
+        player.true_batting_ratings.overall = batting_set(120, 80, 90, 100, 100, 150);
+        player.true_batting_ratings.talent = batting_set(100, 90, 80, 100, 100, 140);
+        player.true_fielding_ratings.infield_range = 77;
+        player.running_ratings.speed = 66;
+        player.show_true_ratings(below);
+
+        EXPECT_EQ(player.fielding_ratings.infield_range, 77);
+        EXPECT_EQ(player.scouted_running_ratings.speed, 66);
+        const PITCHING_RATINGS &shown = player.pitching_ratings;
+        // Movement with ground/fly folded in: 200 - round(5 x (18 + 100/6) / 2).
+        EXPECT_EQ(shown.overall.movement, 113);
+        // Pitches blended with velocity 13: fastball .6 x 130 + .4 x 120; changeup as it was.
+        EXPECT_EQ(shown.pitches[PITCH::FASTBALL], 126);
+        EXPECT_EQ(shown.pitches[PITCH::SLIDER], 109);
+        EXPECT_EQ(shown.pitches[PITCH::CHANGEUP], 80);
+        // Stuff is taken before the blend, from the shown pitches as they came.
+        EXPECT_EQ(shown.overall.stuff, compute_stuff_from_pitches(player, player.true_pitching_ratings.pitches, false));
+        const BATTING_RATINGS &batting = player.batting_ratings;
+        if (below) {
+            EXPECT_EQ(batting.talent.contact, 100);   // a potential below the current rating stays
+            EXPECT_EQ(batting.talent.power, 140);
+            EXPECT_LT(shown.talent.movement, shown.overall.movement);
+            EXPECT_EQ(shown.pitches_talent[PITCH::SLIDER], 74);   // .3 x 130 + .7 x 50
+        } else {
+            EXPECT_EQ(batting.talent.contact, 120);
+            EXPECT_EQ(batting.talent.power, 150);
+            EXPECT_EQ(batting.talent.gap, 90);
+            EXPECT_EQ(shown.talent.movement, shown.overall.movement);
+            EXPECT_EQ(shown.pitches_talent[PITCH::SLIDER], shown.pitches[PITCH::SLIDER]);
+        }
+        EXPECT_EQ(player.true_pitching_ratings.pitches[PITCH::FASTBALL], 120);   // the true ones stay
+    }
+}
+
+TEST(DisplayedRatings, DisplayedStuffCanBeKept)
+{
+    PLAYER player;
+    player.role = 12;
+    player.pitching_ratings.misc.velocity = 14;
+    player.pitching_ratings.overall.stuff = 90;
+    player.compute_displayed_stuff(true);   // no shown pitches: the stuff stays
+    EXPECT_EQ(player.pitching_ratings.overall.stuff, 90);
+    player.compute_displayed_stuff(false);
+    EXPECT_EQ(player.pitching_ratings.overall.stuff, 1);
+    player.pitching_ratings.pitches[PITCH::FASTBALL] = 100;
+    player.compute_displayed_stuff(true);
+    EXPECT_EQ(player.pitching_ratings.overall.stuff, compute_stuff_at_velocity(player.pitching_ratings.pitches, 14, true));
+}
