@@ -5,40 +5,13 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "allocation_counter.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/main_window.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/toolkit/page_manager.h"
 
-namespace {
-
-size_t allocation_count = 0;
-
-}  // namespace
-
-// The replacements below pair malloc with free themselves; the compiler,
-// seeing both inlined, takes them for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *operator new(size_t size)
-{
-    ++allocation_count;
-    if (void *block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void *block, size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace {
 
@@ -67,16 +40,16 @@ struct BENCH_SCREEN {
     std::unique_ptr<PAGE_MANAGER> manager;
 };
 
-void report_allocations(benchmark::State &state, size_t before)
+void report_allocations(benchmark::State &state, int64_t before)
 {
     state.counters["allocations_per_call"] = benchmark::Counter(
-        static_cast<double>(allocation_count - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(allocations_so_far() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_StepNothingDue(benchmark::State &state)
 {
     BENCH_SCREEN screen;
-    const size_t before = allocation_count;
+    const int64_t before = allocations_so_far();
     for (auto _ : state)
         step_progress_bar_dialog();
     report_allocations(state, before);
@@ -88,7 +61,7 @@ void BM_UpdateNothingDue(benchmark::State &state)
     BENCH_SCREEN screen;
     const char *texts[] = {"Checking contracts", "Checking rosters"};
     int turn = 0;
-    const size_t before = allocation_count;
+    const int64_t before = allocations_so_far();
     for (auto _ : state) {
         update_progress_bar_dialog(texts[turn]);
         turn ^= 1;

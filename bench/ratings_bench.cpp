@@ -3,20 +3,17 @@
 // allocates: never), and what rating 8,000 players at nine positions costs.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "model/people/player.h"
 #include "model/ratings/park_adjustment.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/world/park.h"
 
 namespace {
-
-std::atomic<int64_t> allocations{0};
 
 constexpr int PLAYER_COUNT = 8000;
 
@@ -68,9 +65,9 @@ void BM_PlateAppearanceRatesWithPark(benchmark::State &state)
     PARK park;
     make_hitters_park(&park);
 
-    const int64_t before = allocations.load();
+    const int64_t before = allocations_so_far();
     benchmark::DoNotOptimize(plate_appearance_rates(*batter, *pitcher, park));
-    const double allocations_per_call = static_cast<double>(allocations.load() - before);
+    const double allocations_per_call = static_cast<double>(allocations_so_far() - before);
 
     for (auto _ : state)
         benchmark::DoNotOptimize(plate_appearance_rates(*batter, *pitcher, park));
@@ -93,9 +90,9 @@ void BM_DefensiveRatingsOfALeague(benchmark::State &state)
                 total += player->get_defensive_rating(false, true, at);
         return total;
     };
-    const int64_t before = allocations.load();
+    const int64_t before = allocations_so_far();
     benchmark::DoNotOptimize(rate_everyone());
-    const double allocations_per_pass = static_cast<double>(allocations.load() - before);
+    const double allocations_per_pass = static_cast<double>(allocations_so_far() - before);
 
     for (auto _ : state)
         benchmark::DoNotOptimize(rate_everyone());
@@ -107,25 +104,3 @@ BENCHMARK(BM_DefensiveRatingsOfALeague)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, size_t) noexcept
-{
-    std::free(memory);
-}
-
-#pragma GCC diagnostic pop

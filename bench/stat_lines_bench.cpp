@@ -3,19 +3,16 @@
 // into one, per add, with a count of allocations (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "model/people/at_bat_lines.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
 
 namespace {
-
-std::atomic<int64_t> allocations{0};
 
 constexpr int SEASON_GAMES = 162;
 constexpr int CAREER_SEASONS = 20;
@@ -80,9 +77,9 @@ std::vector<BASIC_FIELDING_STATS> fielding_games()
 // framework's own do not count; the adds should make none.
 template <typename PASS> double allocations_of(PASS pass)
 {
-    const int64_t before = allocations.load();
+    const int64_t before = allocations_so_far();
     pass();
-    return static_cast<double>(allocations.load() - before);
+    return static_cast<double>(allocations_so_far() - before);
 }
 
 void report(benchmark::State &state, int64_t adds, double allocations_per_pass)
@@ -196,27 +193,3 @@ BENCHMARK(BM_PlateAppearancesIntoFullLine);
 
 } // namespace
 
-// Counting replacements of the global allocation functions; GCC takes the
-// malloc behind them for a mismatch once they are inlined into a caller.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, size_t) noexcept
-{
-    std::free(memory);
-}
-
-#pragma GCC diagnostic pop

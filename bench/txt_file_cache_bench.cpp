@@ -2,20 +2,17 @@
 // should allocate nothing once the buffers exist) and a day's flush.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "platform/folder.h"
 #include "utilities/calendar_date.h"
 #include "utilities/txt_file_cache.h"
 
 namespace {
-
-std::atomic<int64_t> allocations{0};
 
 FOLDER bench_folder;
 
@@ -57,21 +54,21 @@ void BM_AddLineNothingDue(benchmark::State &state)
         cache.add_line_to_txt_file(LINE, TXT_FILE_TEAM_NEWS, i % 30 + 1, &date);
     cache.flush_txt_file_cache();
     int64_t lines = 0;
-    const int64_t allocations_before = allocations.load();
+    const int64_t allocations_before = allocations_so_far();
     int64_t flush_allocations = 0;
     for (auto _ : state) {
         if (cache.next_index() + 1 >= cache.capacity()) {
             state.PauseTiming();
-            const int64_t before = allocations.load();
+            const int64_t before = allocations_so_far();
             cache.flush_txt_file_cache();
-            flush_allocations += allocations.load() - before;
+            flush_allocations += allocations_so_far() - before;
             state.ResumeTiming();
         }
         cache.add_line_to_txt_file(LINE, TXT_FILE_TEAM_NEWS, static_cast<int32_t>(lines % 30 + 1), &date);
         ++lines;
     }
     state.counters["allocations_per_line"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - allocations_before - flush_allocations) /
+        static_cast<double>(allocations_so_far() - allocations_before - flush_allocations) /
         static_cast<double>(lines));
 }
 BENCHMARK(BM_AddLineNothingDue);
@@ -98,27 +95,3 @@ BENCHMARK(BM_FlushADay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Counting replacements of the global allocation functions; GCC takes the
-// malloc behind them for a mismatch once they are inlined into a caller.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, size_t) noexcept
-{
-    std::free(memory);
-}
-
-#pragma GCC diagnostic pop
