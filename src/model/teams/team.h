@@ -19,6 +19,9 @@ public:
     void free_logo_picture() {}
     // Name, then one blank and the nickname when asked and it has one.
     VOND_STRING get_name_copy(bool with_nickname) const;
+    // The abbreviation the team had in that year, else the current one; the
+    // names of past years come with the team's history.
+    const VOND_STRING &get_abbr_in_year(int32_t) const { return abbr; }
 
     int32_t team_id = 0;          // slot + 1, given by the team table
     uint8_t deleted = 0;

@@ -7,6 +7,7 @@
 
 #include "model/links/news.h"
 #include "model/people/coach.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"

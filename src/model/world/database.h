@@ -11,8 +11,10 @@
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
+class ASSOCIATION;
 class COACH;
 class CONFIG_FILE;
+class CONTRACT_OFFER;
 class FOLDER;
 class HUMAN_MANAGER;
 class LEAGUE;
@@ -113,6 +115,10 @@ public:
     HUMAN_MANAGER *get_human_manager(int32_t id) const;
     PARK *get_park(int32_t id) const;
     WEATHER *get_weather(int32_t id) const;
+    // The loaded league's offer table.
+    CONTRACT_OFFER *get_contract_offer(int32_t id) const;
+    // Slot id - 1 of the world's associations; null without a world.
+    ASSOCIATION *get_association(int32_t id) const;
     // Kind 0 a player, 1 a coach, 2 a human manager, of the loaded
     // league's tables; null for any other kind, an id out of range or an
     // empty slot.
@@ -139,6 +145,10 @@ public:
     void add_human_manager(std::unique_ptr<HUMAN_MANAGER> manager);
     void add_park(std::unique_ptr<PARK> park);
     void add_weather(std::unique_ptr<WEATHER> record);
+    // Into the loaded league's offer table, whichever database is asked;
+    // a withdrawn offer's slot is free. Without a loaded league the offer
+    // is dropped.
+    void add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer);
 
     // Not deleted, exact text; an unset text matches only an unset query.
     PLAYER *find_player_by_historical_id(const char *text) const;
@@ -150,6 +160,9 @@ public:
     TEAM *find_team_by_historical_id(const char *text, int32_t league_id, bool include_deleted) const;
     TEAM *find_team_by_historical_franchise_id(const char *text, int32_t league_id, bool include_deleted) const;
     TEAM *find_houston_astros() const;   // the loaded league's
+    // The not-deleted team of the league whose abbreviation in that year is
+    // the text, else the team of that historical id (deleted ones left out).
+    TEAM *find_team_by_abbr_in_year(int32_t year, const char *text, int32_t league_id) const;
     // The first team whose park is that one.
     TEAM *find_team_playing_in(int32_t park_id) const;
     // The application's current league, team and scouting director from the
@@ -163,6 +176,9 @@ public:
     bool save_database(bool closing);
 
     // Grow steps 1000, managers 32 (set where the element types are known).
+    // Declared before the players, whose offer lists refer into it, so it
+    // goes after them.
+    OWNED_PTRARRAY<CONTRACT_OFFER> contract_offers;
     OWNED_PTRARRAY<PLAYER> players_by_id;
     std::vector<PLAYER *> active_players;   // neither retired nor deleted; the id table owns them
     OWNED_PTRARRAY<TEAM> teams;

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
 #include "model/links/news.h"
 #include "model/people/coach.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
@@ -37,14 +39,14 @@ void set_person_id(PERSON *person, int32_t id)
         person->face->owner_id = id;
 }
 
-// Reuses the first record whose deleted flag is set, else appends; set_id
-// gives the record its id.
-template <typename T, typename SET_ID>
-void add_with_reuse(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, SET_ID set_id)
+// Reuses the first record that is_free says has given up its slot, else
+// appends; set_id gives the record its id.
+template <typename T, typename IS_FREE, typename SET_ID>
+void add_with_reuse_if(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, IS_FREE is_free, SET_ID set_id)
 {
     for (int32_t slot = 0; slot < table->count(); ++slot) {
         const T *held = table->get(slot);
-        if (held && held->deleted) {
+        if (held && is_free(*held)) {
             set_id(record.get(), slot + 1);
             table->replace(slot, std::move(record));
             return;
@@ -52,6 +54,12 @@ void add_with_reuse(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, SET_ID 
     }
     set_id(record.get(), table->count() + 1);
     table->add(std::move(record));
+}
+
+template <typename T, typename SET_ID>
+void add_with_reuse(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, SET_ID set_id)
+{
+    add_with_reuse_if(table, std::move(record), [](const T &held) { return held.deleted != 0; }, set_id);
 }
 
 std::string history_file_name(int32_t player_id)
@@ -89,6 +97,17 @@ HUMAN_MANAGER *DATABASE::get_human_manager(int32_t id) const
 PARK *DATABASE::get_park(int32_t id) const
 {
     return get_by_id(parks, id);
+}
+
+CONTRACT_OFFER *DATABASE::get_contract_offer(int32_t id) const
+{
+    const DATABASE *loaded = app_state.database;
+    return loaded ? get_by_id(loaded->contract_offers, id) : nullptr;
+}
+
+ASSOCIATION *DATABASE::get_association(int32_t id) const
+{
+    return world ? get_by_id(world->associations, id) : nullptr;
 }
 
 WEATHER *DATABASE::get_weather(int32_t id) const
@@ -314,6 +333,17 @@ void DATABASE::add_weather(std::unique_ptr<WEATHER> record)
         add_with_reuse(&weather, std::move(record), [](WEATHER *held, int32_t id) { held->id = id; });
 }
 
+// The offer record's "no longer valid" flag is the table's deleted flag.
+void DATABASE::add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer)
+{
+    DATABASE *loaded = app_state.database;
+    if (!offer || !loaded)
+        return;
+    add_with_reuse_if(
+        &loaded->contract_offers, std::move(offer), [](const CONTRACT_OFFER &held) { return held.withdrawn != 0; },
+        [](CONTRACT_OFFER *record, int32_t id) { record->offer_id = id; });
+}
+
 PLAYER *DATABASE::find_player_by_historical_id(const char *text) const
 {
     const bool unset_query = !text || !*text;
@@ -394,6 +424,19 @@ TEAM *DATABASE::find_team_by_historical_franchise_id(const char *text, int32_t l
     return find_team_by_text(teams, &TEAM::historical_franchise_id, text, league_id, include_deleted);
 }
 
+TEAM *DATABASE::find_team_by_abbr_in_year(int32_t year, const char *text, int32_t league_id) const
+{
+    if (!text || !*text)
+        return nullptr;
+    for (int32_t slot = teams.count() - 1; slot >= 0; --slot) {
+        TEAM *team = teams.get(slot);
+        if (team && !team->deleted && team->league_id == league_id
+            && text_matches(team->get_abbr_in_year(year), text))
+            return team;
+    }
+    return find_team_by_historical_id(text, league_id, false);
+}
+
 TEAM *DATABASE::find_houston_astros() const
 {
     const DATABASE *loaded = app_state.database;
@@ -443,6 +486,7 @@ void DATABASE::clear_database()
         storyline_engine->write_debug_stats();
     active_players.clear();
     players_by_id.clear();
+    contract_offers.clear();
     deleted_player_count = 0;
     deleted_player_search_from = -1;
     teams.clear();

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
 #include "model/people/coach.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
@@ -265,6 +267,65 @@ TEST_F(DatabaseTables, FindersMatchExactlyAndSkipDeletedPlayers)
     EXPECT_EQ(loaded.find_team_by_historical_id("Lions", 3, true), nullptr);
 }
 
+TEST_F(DatabaseTables, TeamsByTheirAbbreviationOfAYearFallBackOnTheHistoricalId)
+{
+    for (const char *abbr : {"DET", "CLE", "DET"}) {
+        auto team = std::make_unique<TEAM>("Club", abbr, abbr);
+        team->league_id = 2;
+        team->historical_team_id.set(abbr[0] == 'D' ? "OLD" : abbr);
+        loaded.add_team(std::move(team));
+    }
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "DET", 2), loaded.get_team(3));
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "DET", 3), nullptr);
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "", 2), nullptr);
+    loaded.get_team(3)->deleted = 1;
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "DET", 2), loaded.get_team(1));
+    loaded.get_team(1)->deleted = 1;
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "DET", 2), nullptr);
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "OLD", 2), nullptr);
+    loaded.get_team(3)->deleted = 0;
+    EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "OLD", 2), loaded.get_team(3));
+}
+
+TEST_F(DatabaseTables, OffersGoToTheLoadedLeagueAndTakeAWithdrawnOffersSlot)
+{
+    DATABASE other("Other.lg");
+    for (int i = 0; i < 3; ++i)
+        other.add_contract_offer(std::make_unique<CONTRACT_OFFER>());
+    EXPECT_EQ(other.contract_offers.count(), 0);
+    ASSERT_EQ(loaded.contract_offers.count(), 3);
+    EXPECT_EQ(other.get_contract_offer(3), loaded.contract_offers.get(2));
+    EXPECT_EQ(loaded.get_contract_offer(3)->offer_id, 3);
+    for (int32_t id : {0, 4, -1})
+        EXPECT_EQ(loaded.get_contract_offer(id), nullptr) << id;
+
+    loaded.get_contract_offer(2)->withdrawn = 1;
+    auto offer = std::make_unique<CONTRACT_OFFER>();
+    CONTRACT_OFFER *added = offer.get();
+    loaded.add_contract_offer(std::move(offer));
+    EXPECT_EQ(loaded.contract_offers.count(), 3);
+    EXPECT_EQ(loaded.get_contract_offer(2), added);
+    EXPECT_EQ(added->offer_id, 2);
+    loaded.add_contract_offer(nullptr);
+    EXPECT_EQ(loaded.contract_offers.count(), 3);
+
+    app_state.database = nullptr;
+    loaded.add_contract_offer(std::make_unique<CONTRACT_OFFER>());
+    EXPECT_EQ(loaded.get_contract_offer(1), nullptr);
+    EXPECT_EQ(loaded.contract_offers.count(), 3);
+}
+
+TEST_F(DatabaseTables, AssociationsAreTheWorldsBySlot)
+{
+    EXPECT_EQ(loaded.get_association(1), nullptr);
+    loaded.world = std::make_unique<WORLD>(&loaded);
+    for (int i = 0; i < 2; ++i)
+        loaded.world->associations.add(std::make_unique<ASSOCIATION>());
+    EXPECT_EQ(loaded.get_association(2), loaded.world->associations.get(1));
+    for (int32_t id : {0, 3})
+        EXPECT_EQ(loaded.get_association(id), nullptr) << id;
+}
+
 TEST_F(DatabaseTables, CurrentLeagueAndTeamComeFromTheActiveManager)
 {
     loaded.world = std::make_unique<WORLD>(&loaded);
@@ -333,6 +394,21 @@ TEST_F(DatabaseTables, ATeamWithoutBeardsGivesNoBeard)
     EXPECT_GT(bearded, 0);
     for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
         list.clear();
+
+    // A picture that matches him in every other way is outdated once his
+    // team refuses beards, and the beard goes.
+    person.team_id = 1;
+    person.age = 30;
+    person.weight = 200;
+    person.face = std::make_unique<PERSON_FACE>(0, PERSON_TYPE_PLAYER);
+    person.face->beard_style = 3;
+    person.face->profile_picture_outdated = 0;
+    person.face->profile_picture_age = 30;
+    person.face->profile_picture_team_id = 1;
+    person.face->profile_picture_weight = 200;
+    person.face->profile_picture_beard = 3;
+    EXPECT_TRUE(person.profile_picture_is_outdated());
+    EXPECT_EQ(person.face->beard_style, 0);
 }
 
 TEST_F(DatabaseTables, AnUninitialisedDatabaseWritesNothingWhenDestroyed)
