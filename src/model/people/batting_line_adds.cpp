@@ -4,6 +4,7 @@
 #include "model/people/batting_lines.h"
 
 #include "model/people/at_bat_lines.h"
+#include "model/people/line_keys.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
 
@@ -65,16 +66,6 @@ void compute_stolen_base_rate(BATTING_STATS &line)
         line.sbp = 100.0 * line.sb / (line.sb + line.cs);
 }
 
-template <typename LINE> void take_keys(BATTING_STATS &line, const LINE &other)
-{
-    line.year = other.year;
-    line.team_id = other.team_id;
-    line.game_id = other.game_id;
-    line.league_id = other.league_id;
-    line.level_id = other.level_id;
-    line.split_id = other.split_id;
-}
-
 // The counters both kinds of line carry, summed.
 template <typename LINE> void sum_counters(BATTING_STATS &line, const LINE &other)
 {
@@ -104,7 +95,7 @@ template <typename LINE> void sum_counters(BATTING_STATS &line, const LINE &othe
 
 template <typename LINE> BATTING_STATS &add_line(BATTING_STATS &line, const LINE &other)
 {
-    take_keys(line, other);
+    take_line_keys(line, other);
     sum_counters(line, other);
     derive_hit_counts(line);
     compute_rates(line);

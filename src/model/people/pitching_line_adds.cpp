@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "model/people/line_keys.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
 
@@ -100,16 +101,6 @@ void derive_total_bases(PITCHING_STATS &line)
     line.tb = line.ha + line.da + 2 * line.ta + 3 * line.hra;
 }
 
-template <typename LINE> void take_keys(PITCHING_STATS &line, const LINE &other)
-{
-    line.year = other.year;
-    line.team_id = other.team_id;
-    line.game_id = other.game_id;
-    line.league_id = other.league_id;
-    line.level_id = other.level_id;
-    line.split_id = other.split_id;
-}
-
 // Every counter but the innings, in either kind of line.
 template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other)
 {
@@ -160,7 +151,7 @@ template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, cons
 
 template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LINE &other)
 {
-    take_keys(line, other);
+    take_line_keys(line, other);
     add_innings(line.ip, line.ipf, other.ip, other.ipf);
     sum_counters(line, other);
     derive_total_bases(line);

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "model/people/line_keys.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -100,15 +101,5 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)
 
 int compare_pitching_lines(const BASIC_PITCHING_STATS *line_a, const BASIC_PITCHING_STATS *line_b)
 {
-    if (!line_a || !line_b)
-        return 0;
-    if (line_a->year != line_b->year)
-        return line_a->year < line_b->year ? -1 : 1;
-    if (line_a->stint != line_b->stint)
-        return line_a->stint < line_b->stint ? -1 : 1;
-    if (line_a->level_id != line_b->level_id)
-        return line_a->level_id > line_b->level_id ? -1 : 1;
-    if (line_a->league_id != line_b->league_id)
-        return line_a->league_id > line_b->league_id ? -1 : 1;
-    return 0;
+    return compare_line_keys(line_a, line_b);
 }
