@@ -363,6 +363,11 @@ public:
     int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
     uint8_t game_position = 0;         // not stored; his position in the game being played
     // ---- end of the ratings operations ----
+
+    // ---- Team roster lists: the mark a list builder may set; the team's
+    // roster getters clear it on every player they list. Not stored.
+    uint8_t list_mark = 0;
+    // ---- end of the team roster lists ----
 };
 
 // The name of the player's injury: his injury table entry's, else his
