@@ -24,6 +24,8 @@ constexpr int DRAFT_TABLE_ROWS = 200;
 constexpr int DRAFT_TABLE_1_COLUMNS = 300;
 constexpr int DRAFT_TABLE_2_COLUMNS = 10;
 
+class LEAGUE;
+
 // One pick of a regular round (picks) or one owed for an unsigned draftee
 // (compensation_picks).
 struct DRAFT_PICK {
@@ -113,6 +115,7 @@ public:
     int32_t association_id = 0;
     int32_t last_drafted_player_id = 0;
     PTRARRAY pool;   // PLAYERs; not owned, not stored
+    LEAGUE *owner = nullptr;   // run time: the league that holds the draft
     OWNED_PTRARRAY<DRAFT_TRADED_PICK> traded_picks;
     OWNED_PTRARRAY<DRAFT_PICK> picks;
     OWNED_PTRARRAY<DRAFT_SUPPLEMENTAL_PICK> supplemental_picks;

@@ -18,6 +18,8 @@ LEAGUE::LEAGUE()
     roster_expand_date.set_date(CALENDAR_MONTH(9), CALENDAR_YEAR(2012), CALENDAR_DAY(1));
 
     inaugural_draft.draft_type = DRAFT_TYPE_INAUGURAL;
+    inaugural_draft.owner = this;
+    first_year_player_draft.owner = this;
 
     draw_hidden_random_values();
 }
