@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "model/people/involvement_cache.h"
 #include "platform/vond_string.h"
 
 class TEAM {
@@ -40,4 +42,9 @@ public:
     int16_t jersey_style = 0;
     uint8_t logo_needed = 0;      // the next logo pass draws its logo
     uint8_t level = 0;            // its league's level, set after loading
+
+    // ---- Statistics queries: the players who played for the team, built
+    // before the report set is written; not stored, null when none.
+    std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
+    // ---- end of the statistics queries' block
 };
