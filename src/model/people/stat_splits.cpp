@@ -80,10 +80,13 @@ int week_of_game(const SCHEDULED_GAME &game)
     return get_week_of_year(date);
 }
 
-// 1 turf, 0 grass, -1 when the home team or its park is not found.
+// 1 turf, 0 grass, -1 when the home team or its park is not found; a
+// deleted team counts as not found.
 int home_park_turf(const SCHEDULED_GAME &game)
 {
     const TEAM *home = stats_team(game.home_team);
+    if (home && home->deleted)
+        home = nullptr;
     const DATABASE *database = stats_database();
     const PARK *park = home && database ? database->get_park(home->park_id) : nullptr;
     return park ? (park->turf != 0 ? 1 : 0) : -1;
