@@ -466,6 +466,11 @@ public:
     void sum_selected_game_batting_lines(const std::vector<SHORT_BATTING_STATS *> &lines, int split,
                                          int32_t league_id, int level, int32_t team_id, int second_split);
     // ---- end of the statistics queries
+
+    // ---- Team roster lists: the mark a list builder may set; the team's
+    // roster getters clear it on every player they list. Not stored.
+    uint8_t list_mark = 0;
+    // ---- end of the team roster lists ----
 };
 
 // The name of the player's injury: his injury table entry's, else his
