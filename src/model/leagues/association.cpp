@@ -56,16 +56,6 @@ void rename_event(LEAGUE_EVENT *event, const VOND_STRING &prefix, const char *na
     event->name.set(text.c_str());
 }
 
-bool has_child_leagues(const WORLD &world, int32_t league_id)
-{
-    for (int32_t i = 0; i < world.leagues.count(); ++i) {
-        const LEAGUE *league = world.leagues.get(i);
-        if (league && league->parent_league_id == league_id && league->league_id != league_id)
-            return true;
-    }
-    return false;
-}
-
 void copy_rules(const ASSOCIATION &association, LEAGUE &league, bool has_children)
 {
     league.rules_active_roster_limit = association.rules_active_roster_limit;
@@ -228,7 +218,7 @@ void ASSOCIATION::sync_leagues()
     std::vector<LEAGUE *> leagues;
     get_leagues(&leagues);
     for (LEAGUE *league : leagues) {
-        copy_rules(*this, *league, has_child_leagues(*world, league->league_id));
+        copy_rules(*this, *league, league->has_child_leagues());
         sync_roster_expansion(*world, *league);
         sync_amateur_draft(*this, *world, *league);
         sync_rule_5_draft(*this, *world, *league);

@@ -67,20 +67,6 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 class LEAGUE;
 class PLAYER;
 
-// ---- Season archive: the teams' totals. A team's season batting,
-// pitching and fielding totals with its sub-league index, as the archive
-// sums them. Until the team record exists the league takes them from a
-// source installed here (none: no team totals); tests install their own.
-struct SEASON_TEAM_TOTALS {
-    int32_t sub_league = 0;
-    BATTING_STATS batting;
-    PITCHING_STATS pitching;
-    FIELDING_STATS fielding;
-};
-using SEASON_TEAM_TOTALS_SOURCE = std::vector<SEASON_TEAM_TOTALS> (*)(const LEAGUE &league);
-void set_season_team_totals_source(SEASON_TEAM_TOTALS_SOURCE source);   // null: none
-// ---- end of the season archive's team totals
-
 // A league is built once on the heap and owned by the world. Its large
 // tables (the playoff pairings) live on the heap behind it.
 class WORLD;
@@ -128,14 +114,16 @@ public:
 
     // ---- Season archive (season_history.cpp).
     // Closes the season into a new history of season_year: the structure,
-    // the playoffs, the sub-leagues' team totals (a team whose sub-league
-    // index is not 0 or 1 is skipped) and the per-position fielding
-    // totals. The league owns it; null when it could not be added.
+    // the playoffs, the season totals of the league's teams summed by sub
+    // league (a team whose sub-league index is not 0 or 1 is skipped) and
+    // the per-position fielding totals. The league owns it; null when it
+    // could not be added.
     LEAGUE_HISTORY *add_season_history();
-    // Enters the players' award winners of this league and season into the
-    // season's history; at most 30 All-Stars per sub-league, a later award
-    // of a kind overwrites an earlier one. Null without that history.
-    LEAGUE_HISTORY *record_season_awards_in_history(const std::vector<PLAYER *> &players);
+    // Enters the award winners of this league and season, from every player
+    // of the main database, into the season's history; at most 30 All-Stars
+    // per sub-league, a later award of a kind overwrites an earlier one.
+    // Null without that history.
+    LEAGUE_HISTORY *record_season_awards_in_history();
     // ---- end of the season archive
 
     // Five fresh draws of 1..10,000,000 from the game generator.

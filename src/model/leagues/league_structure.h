@@ -50,6 +50,14 @@ public:
     OWNED_PTRARRAY<DIVISION> divisions;
 };
 
+class DATABASE;
+class PTRARRAY;
+
+// Append the TEAMs of the database that a division, or every division of a
+// sub league, names, in order; ids that name no team are skipped.
+void list_division_teams(const DIVISION &division, const DATABASE *database, PTRARRAY *list);
+void list_sub_league_teams(const SUB_LEAGUE &sub_league, const DATABASE *database, PTRARRAY *list);
+
 // The stored form of a sub-league: sub_league_id, abbr, name, gender,
 // designated_hitter, then its divisions (division_id, name, gender, the
 // team ids), each list an int32 count first. Reading appends each division
