@@ -381,6 +381,10 @@ void repair_body(LEAGUE &l)
         l.allstar_winner = 0;
     if (l.league_errors_modifier == 0)
         l.league_errors_modifier = 1.0;
+}
+
+void repair_options(LEAGUE &l)
+{
     if (l.draft_pool_reveal_days == 0)
         l.draft_pool_reveal_days = DEFAULT_DRAFT_POOL_REVEAL_DAYS;
 }
@@ -440,6 +444,7 @@ bool LEAGUE::get_from_data_device(DATA_DEVICE *device)
     tell_records_league(*this);
     if (!body_read || !move_options(read, device, *this, version))
         return false;
+    repair_options(*this);
     check_historical_database();
     if (get_world_legacy_format())
         return true;
