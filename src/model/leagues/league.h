@@ -67,6 +67,12 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 class LEAGUE;
 class PLAYER;
 
+// ---- Historical database check on reading (league_historical_check.cpp):
+// on unless the world's setting turns it off or a world template is being
+// read; whoever reads those switches it here. On by default.
+void set_historical_database_check(bool enabled);
+// ---- end of the historical database check switch
+
 // A league is built once on the heap and owned by the world. Its large
 // tables (the playoff pairings) live on the heap behind it.
 class WORLD;

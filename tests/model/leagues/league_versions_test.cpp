@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "model/world/sim_interrupt.h"
+#include "platform/folder.h"
 #include "support/memory_device.h"
 #include "support/run_program.h"
 #include "support/scoped_record_versions.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -149,4 +152,76 @@ TEST(LeagueVersions, TruncatedOldRecordFails)
         LEAGUE league;
         ASSERT_FALSE(league.get_from_data_device(&device)) << "cut at " << cut;
     }
+}
+
+namespace {
+
+// A historical league that imports rookies, its database at path.
+std::vector<uint8_t> historical_league_bytes(const char *path)
+{
+    LEAGUE league;
+    league.historical_league = 1;
+    league.rules_historical_import_rookies = 1;
+    league.historical_import_path.set(path);
+    return saved_bytes(league);
+}
+
+void touch(const std::filesystem::path &file)
+{
+    std::ofstream(file) << "x";
+}
+
+class HistoricalCheck : public TestHomeFixture {
+protected:
+    HistoricalCheck() { reset_record_versions(); }
+    ~HistoricalCheck() override { request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0); }
+
+    SCOPED_RECORD_VERSIONS versions;
+};
+
+} // namespace
+
+TEST_F(HistoricalCheck, MissingOdbRaisesItsMessageAndTheReadGoesOn)
+{
+    const std::filesystem::path stats = std::filesystem::path(home.path()) / "my_stats";
+    std::filesystem::create_directories(stats);
+    touch(stats / "Master.csv");
+    std::string stored = stats.string();
+    for (char &c : stored)
+        if (c == '/')
+            c = '\\';   // as a case-blind system stored it
+    LEAGUE league;
+    ASSERT_TRUE(load_from_bytes(league, historical_league_bytes(stored.c_str())));
+    EXPECT_STREQ(league.historical_import_path.c_str(), stats.string().c_str());
+    ASSERT_TRUE(is_sim_interrupt_raised());
+    EXPECT_EQ(std::string(get_sim_interrupt().message.c_str()),
+              "Unable to open the historical database file historical_database.odb in '" + stats.string()
+                  + "'! Please check your database path in Game Options/League Setup/Historical!");
+    EXPECT_EQ(get_sim_interrupt().page, 1);
+}
+
+TEST_F(HistoricalCheck, UnknownPathFallsBackToTheStatsFolder)
+{
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
+    const std::filesystem::path stats = std::filesystem::path(custom.native_path()) / "stats";
+    std::filesystem::create_directories(stats);
+    touch(stats / "Master.csv");
+    touch(stats / "historical_database.odb");
+    LEAGUE league;
+    ASSERT_TRUE(load_from_bytes(league, historical_league_bytes("/no/such/folder")));
+    FOLDER expected;
+    ASSERT_TRUE(expected.set_path("$MYCUSTDATA/stats"));
+    EXPECT_STREQ(league.historical_import_path.c_str(), expected.path());
+    EXPECT_FALSE(is_sim_interrupt_raised());
+}
+
+TEST_F(HistoricalCheck, MissingMasterFileIsNamedFirst)
+{
+    const std::filesystem::path stats = std::filesystem::path(home.path()) / "empty_stats";
+    std::filesystem::create_directories(stats);
+    LEAGUE league;
+    ASSERT_TRUE(load_from_bytes(league, historical_league_bytes(stats.string().c_str())));
+    ASSERT_TRUE(is_sim_interrupt_raised());
+    EXPECT_NE(std::string(get_sim_interrupt().message.c_str()).find("file Master.csv in"), std::string::npos);
 }
