@@ -95,5 +95,5 @@ public:
     uint8_t playoffs_active = 0;
     int32_t association_id = 0;
     uint8_t deleted = 0;   // its slot stays in the world's list
-    WORLD *world = nullptr;   // run time: the world whose list holds it
+    WORLD *world = nullptr;   // run time: the world whose list holds it; a read takes the world being loaded
 };

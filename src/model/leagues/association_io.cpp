@@ -5,6 +5,7 @@
 
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ bool ASSOCIATION::get_from_data_device(DATA_DEVICE *device)
     if (!get_readable_record_version(RECORD_KIND::LEAGUE, device, &league_version))
         return false;
     const int world_version = world_version_in_use();
+    if (!world)
+        world = get_world_being_loaded();
     STORED_FIELD_READER read(device);
     int32_t count = 0;
     if (!(read(association_id) && read(name) && read(abbr) && get_count(device, STORED_LEAGUE_ID, &count)))

@@ -8,6 +8,7 @@
 
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -432,6 +433,8 @@ bool LEAGUE::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::LEAGUE, device, &version))
         return false;
+    if (!world)
+        world = get_world_being_loaded();
     STORED_FIELD_READER read(device);
     if (!move_head(read, device, *this, version))
         return false;
