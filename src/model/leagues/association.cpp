@@ -189,6 +189,25 @@ bool ASSOCIATION::contains_league(int32_t league_id, int32_t *index) const
     return true;
 }
 
+void ASSOCIATION::get_teams(PTRARRAY *list) const
+{
+    list->clear_elements();
+    std::vector<LEAGUE *> leagues;
+    get_leagues(&leagues);
+    for (const LEAGUE *league : leagues)
+        league->get_teams(list, false);
+}
+
+int32_t ASSOCIATION::count_teams() const
+{
+    std::vector<LEAGUE *> leagues;
+    get_leagues(&leagues);
+    int32_t count = 0;
+    for (const LEAGUE *league : leagues)
+        count += league->count_teams(-1);
+    return count;
+}
+
 void ASSOCIATION::add_league(int32_t league_id)
 {
     LEAGUE *league = world ? world->get_league(league_id) : nullptr;

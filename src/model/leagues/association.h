@@ -10,6 +10,7 @@
 #include "model/leagues/league_structure.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
@@ -66,6 +67,10 @@ public:
     LEAGUE *get_first_league() const;   // null without members or world
     bool contains_league(int32_t league_id, int32_t *index = nullptr) const;
     bool has_league(int32_t league_id) const { return contains_league(league_id); }
+    // Empties the list and appends every team of every member league; the
+    // list owns nothing.
+    void get_teams(PTRARRAY *list) const;
+    int32_t count_teams() const;
     // Appends the league and gives it and its three drafts this
     // association's id; nothing for an id that names no league.
     void add_league(int32_t league_id);

@@ -15,7 +15,9 @@
 #include "model/links/ai.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "model/teams/team.h"
 #include "support/calendar_dates.h"
+#include "support/loaded_league.h"
 #include "support/memory_device.h"
 #include "support/scoped_record_versions.h"
 
@@ -360,4 +362,28 @@ TEST(AssociationMembers, OwedPicksGoToTheFirstLeaguesDraftWhenShared)
     second->first_year_player_draft.add_supplemental_pick(9, 3);
     ASSERT_EQ(second->first_year_player_draft.supplemental_picks.count(), 1);
     EXPECT_EQ(second->first_year_player_draft.supplemental_picks.get(0)->order_key, 3);
+}
+
+using AssociationTeams = LoadedLeagueFixture;
+
+TEST_F(AssociationTeams, TeamsOfEveryMemberInMemberOrder)
+{
+    LEAGUE *first = add_league();
+    LEAGUE *second = add_league();
+    add_sub_league(first, "First", "F", {"East"});
+    add_sub_league(second, "Second", "S", {"East", "West"});
+    TEAM *a = add_team(first, 0, 0);
+    TEAM *b = add_team(second, 0, 1);
+    TEAM *c = add_team(second, 0, 0);
+    ASSOCIATION association;
+    association.world = loaded.world.get();
+    association.add_league(second->league_id);
+    association.add_league(first->league_id);
+    PTRARRAY teams;
+    association.get_teams(&teams);
+    ASSERT_EQ(teams.count(), 3);
+    EXPECT_EQ(teams.get_as<TEAM>(0), c);
+    EXPECT_EQ(teams.get_as<TEAM>(1), b);
+    EXPECT_EQ(teams.get_as<TEAM>(2), a);
+    EXPECT_EQ(association.count_teams(), 3);
 }
