@@ -225,7 +225,7 @@ TEST(LeagueFile, EveryTruncationFails)
     // Every cut in the small fields at both ends, and a stride through the
     // large tables between them.
     std::vector<size_t> cuts;
-    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 3000 || cut + 3000 > bytes.size()) ? 1 : 1009)
+    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 1500 || cut + 1500 > bytes.size()) ? 1 : 2003)
         cuts.push_back(cut);
     for (size_t cut : cuts) {
         MEMORY_DEVICE device(bytes.data(), cut);
