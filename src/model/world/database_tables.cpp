@@ -12,6 +12,11 @@
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
 #include "model/links/news.h"
+#include "model/links/trade.h"
+#include "model/people/injury.h"
+#include "model/people/person_name.h"
+#include "model/ratings/scouting_set.h"
+#include "model/world/off_field_injury.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -498,6 +503,13 @@ void DATABASE::clear_database()
     weather.clear();
     if (storyline_engine)
         storyline_engine->reset();
+    // The trade, scouting, injury and names tables and the almanac list.
+    trades.clear();
+    scouting_sets.clear();
+    clear_injuries();
+    clear_off_field_injuries();
+    clear_names();
+    clear_almanac_list();
     world.reset();
     initialized = 0;
 }
