@@ -139,11 +139,13 @@ public:
 
     // ---- League answers of the statistics code (database_league_queries.cpp)
     // The default league: of the level-1 leagues the one with the highest
-    // avg_rating_overall (the later on a tie), else of all leagues; null
-    // without leagues.
+    // avg_rating_overall (the later on a tie; below 0 never), else of all
+    // leagues; deleted (inactive) leagues never; null without one
+    // (database_texts.cpp).
     LEAGUE *get_main_league() const;
-    // The league's season_year, else the main league's, else the world's
-    // year (0 without a world).
+    // The league's season_year, else the main league's, else that of the
+    // application's current league, else the world's year (0 without a
+    // world).
     int32_t get_league_year(int32_t league_id) const;
     uint8_t get_league_level(int32_t league_id) const;   // 0 when not found
     // The index of the sub-league of the team's league whose divisions list
@@ -343,11 +345,9 @@ public:
 
     SCHEDULED_GAME *get_scheduled_game(int32_t game_id) const;
     SCHEDULED_GAME *get_last_played_game(int32_t team_id) const;
-    LEAGUE *get_main_league() const;
-    int32_t get_league_year(int32_t league_id) const;
-    int32_t get_league_level(int32_t league_id) const;
+    // get_main_league, get_league_year, get_league_level and the team's
+    // sub-league are declared with the league answers above.
     int32_t get_team_league_id(int32_t team_id) const;
-    int32_t get_team_sub_league(int32_t team_id) const;
     // Detaches every game, event, person and team of the league; with
     // remove the league leaves the world, else it is marked deleted.
     void delete_league(int32_t league_id, bool remove);

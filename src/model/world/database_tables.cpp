@@ -15,6 +15,7 @@
 #include "model/links/trade.h"
 #include "model/people/injury.h"
 #include "model/people/person_name.h"
+#include "model/ratings/scouting_report.h"
 #include "model/ratings/scouting_set.h"
 #include "model/world/off_field_injury.h"
 #include "model/people/coach.h"
@@ -293,6 +294,17 @@ PLAYER *DATABASE::clone_player(const PLAYER &source)
     PLAYER *added = clone.get();
     loaded->add_player(std::move(clone));
     added->compute_values();
+    // The scouting agency's report of the clone's id: refreshed, else made.
+    if (SCOUTING_REPORT *report = loaded->find_scouting_report(-1, added->player_id)) {
+        report->scout_player(false);
+    } else {
+        auto agency_report = std::make_unique<SCOUTING_REPORT>();
+        agency_report->player_id = added->player_id;
+        agency_report->scout_id = -1;
+        SCOUTING_REPORT *filed = agency_report.get();
+        if (!loaded->add_scouting_report(std::move(agency_report)))
+            filed->compute_scouted_ratings(added->player_id, -1, false);
+    }
     return added;
 }
 

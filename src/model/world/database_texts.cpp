@@ -11,7 +11,6 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
-#include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/links/export.h"
 #include "model/people/player.h"
@@ -261,7 +260,7 @@ int32_t DATABASE::get_league_year(int32_t league_id) const
     return world ? world->current_date.year : 0;
 }
 
-int32_t DATABASE::get_league_level(int32_t league_id) const
+uint8_t DATABASE::get_league_level(int32_t league_id) const
 {
     const LEAGUE *league = get_league(league_id);
     return league ? league->league_level : 0;
@@ -271,26 +270,6 @@ int32_t DATABASE::get_team_league_id(int32_t team_id) const
 {
     const TEAM *team = get_team(team_id);
     return team ? team->league_id : 0;
-}
-
-int32_t DATABASE::get_team_sub_league(int32_t team_id) const
-{
-    const TEAM *team = get_team(team_id);
-    const LEAGUE *league = team ? get_league(team->league_id) : nullptr;
-    if (!league)
-        return 0;
-    for (int32_t sub = 0; sub < league->sub_league_count(); ++sub) {
-        const SUB_LEAGUE *sub_league = league->get_sub_league(sub);
-        for (int32_t d = 0; sub_league && d < sub_league->division_count(); ++d) {
-            const DIVISION *division = sub_league->get_division(d);
-            for (int32_t t = 0; division && t < division->team_ids.count(); ++t) {
-                const int32_t *id = division->team_ids.get(t);
-                if (id && *id == team_id)
-                    return sub;
-            }
-        }
-    }
-    return 0;
 }
 
 void DATABASE::refresh_report_images()

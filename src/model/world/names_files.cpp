@@ -277,6 +277,7 @@ bool DATABASE::load_ethnicities()
 bool DATABASE::load_names()
 {
     add_to_log_file("load_names", "Loading names");
+    clear_names();
     if (!league_folder)
         return false;
     std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, NAMES_FILE, DATA_FILE_READ, BYTE_ORDER_HEADER);
