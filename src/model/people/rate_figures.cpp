@@ -35,16 +35,17 @@ double zone_factor(int16_t position)
     return position >= 1 && position <= 9 ? FACTORS[position - 1] : 0.5;
 }
 
-// The league's known leagues repair a source line whose league is gone.
+// A source line whose league is gone is moved to the world's first league;
+// null when the world has none.
 template <typename LINE> const LEAGUE *repaired_league(LINE &line)
 {
     if (const LEAGUE *league = stats_context::league(line.league_id))
         return league;
     const WORLD *world = stats_context::world();
-    if (world && world->leagues.count() > 0)
-        if (const LEAGUE *first = world->leagues.get(0))
-            line.league_id = first->league_id;
-    return nullptr;
+    const LEAGUE *first = world ? world->leagues.get(0) : nullptr;
+    if (first)
+        line.league_id = first->league_id;
+    return first;
 }
 
 template <typename VALUE> void raise(VALUE &high, VALUE value)
