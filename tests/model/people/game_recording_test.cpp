@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/stats_league.h"
+#include "support/recording_league.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -40,7 +40,7 @@ template <typename LINE> int count_split(const OWNED_PTRARRAY<LINE> &lines, uint
     return count;
 }
 
-class GameRecording : public StatsLeagueFixture {
+class GameRecording : public RecordingLeagueFixture {
 protected:
     // Starts the game for the batter: set-up, position, appearance.
     void start_batter(PLAYER &batter, const SCHEDULED_GAME &game, uint8_t at_position = SHORTSTOP)

@@ -8,13 +8,13 @@
 
 #include <memory>
 
-#include "support/stats_league.h"
+#include "support/recording_league.h"
 
 namespace {
 
 constexpr int32_t PAST_SEASON = 2025;
 
-class RateFigures : public StatsLeagueFixture {
+class RateFigures : public RecordingLeagueFixture {
 protected:
     LEAGUE_HISTORY &add_history(int32_t year)
     {

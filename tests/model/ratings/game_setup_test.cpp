@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "support/stats_league.h"
+#include "support/recording_league.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(GamePositions, ARepeatedPositionKeepsOneEntry)
     EXPECT_EQ(player.set_game_position(8), 10);
 }
 
-class PlayerStreaks : public StatsLeagueFixture {
+class PlayerStreaks : public RecordingLeagueFixture {
 protected:
     // A streak of kind 0 that runs for length games and then breaks.
     int run_streak(PLAYER &player, int length)
