@@ -3,4 +3,4 @@
 // they hold.
 #include "model/people/player.h"
 
-void PLAYER::compute_values() {}
+void PLAYER::compute_values(const COACH *, PLAYER_VALUES *, bool, bool) {}

@@ -1,0 +1,72 @@
+// loaded_league.cpp - the ratings rules' view of the loaded league.
+#include "model/ratings/loaded_league.h"
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+
+namespace {
+
+// Leagues carry no deleted mark yet, so every league of the list counts.
+LEAGUE *strongest_league(WORLD *world, bool majors_only)
+{
+    LEAGUE *best = nullptr;
+    for (int32_t i = 0; i < world->leagues.count(); ++i) {
+        LEAGUE *league = world->leagues.get(i);
+        if (!league || league->avg_rating_overall < 0)
+            continue;
+        if (majors_only && league->league_level != LEAGUE_LEVEL_MAJOR)
+            continue;
+        if (!best || league->avg_rating_overall >= best->avg_rating_overall)
+            best = league;
+    }
+    return best;
+}
+
+}   // namespace
+
+DATABASE *get_loaded_database()
+{
+    return app_state.database;
+}
+
+WORLD *get_loaded_world()
+{
+    return app_state.database ? app_state.database->world.get() : nullptr;
+}
+
+LEAGUE *get_loaded_league(int32_t league_id)
+{
+    return app_state.database ? app_state.database->get_league(league_id) : nullptr;
+}
+
+LEAGUE *get_loaded_parent_league(int32_t league_id)
+{
+    return app_state.database ? app_state.database->get_parent_league(league_id) : nullptr;
+}
+
+TEAM *get_loaded_team(int32_t team_id)
+{
+    return app_state.database ? app_state.database->get_team(team_id) : nullptr;
+}
+
+COACH *get_loaded_coach(int32_t coach_id)
+{
+    return app_state.database ? app_state.database->get_coach(coach_id) : nullptr;
+}
+
+LEAGUE *get_loaded_main_league()
+{
+    WORLD *world = get_loaded_world();
+    if (!world)
+        return nullptr;
+    LEAGUE *major = strongest_league(world, true);
+    return major ? major : strongest_league(world, false);
+}
+
+int32_t get_loaded_default_year()
+{
+    const WORLD *world = get_loaded_world();
+    return world ? world->current_date.year : 0;
+}
