@@ -390,6 +390,11 @@ public:
     void compute_role_expectation();
     bool was_recent_closer() const;
     // ---- end of the ratings operations ----
+
+    // ---- Team roster lists: the mark a list builder may set; the team's
+    // roster getters clear it on every player they list. Not stored.
+    uint8_t list_mark = 0;
+    // ---- end of the team roster lists ----
 };
 
 // The name of the player's injury: his injury table entry's, else his
