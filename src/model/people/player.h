@@ -80,6 +80,14 @@ public:
     // season_performance of the block keep their contents.
     void compute_values(const COACH *evaluator = nullptr, PLAYER_VALUES *output = nullptr, bool displayed = false,
                         bool role_as_set = false);
+    // A ratings value blended with his last three seasons by the world's
+    // weights (value_blend.cpp), of the overall or the pitching kind; a
+    // valid cached stats part answers without the recompute flag.
+    int16_t blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind);
+    // The day step's value upkeep: season performance daily, both cached
+    // stats parts on the 1st and 15th, then the block from the true ratings;
+    // a changed overall or talent value marks him changed.
+    void update_values();
 
     // morale = level x 10 - 500; the role, team performance and transaction
     // parts to 0, his own performance part too when asked.
@@ -510,6 +518,14 @@ public:
     // four years with at least 5 saves and more than 0.3 saves a game.
     void compute_role_expectation();
     bool was_recent_closer() const;
+    // Season performance and playing-time share (season_performance.cpp),
+    // over his regular-season lines of a year and level (0 any). The
+    // current season is his league's (its parent's), else the world's year.
+    double compute_stats_value(int year, int level);
+    int get_current_season_year() const;
+    double get_current_stats_value();
+    void update_season_performance();                 // stores values.season_performance
+    double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
 
     // ---- Team roster lists: the mark a list builder may set; the team's
@@ -517,6 +533,10 @@ public:
     uint8_t list_mark = 0;
     // ---- end of the team roster lists ----
 };
+
+// The runs a season's batting totals are worth, from their average, on-base,
+// slugging, plate appearances and steals; 0 for an average of 1 or more.
+double compute_batting_runs_value(const BATTING_STATS &totals);
 
 // The name of the player's injury: his injury table entry's, else his
 // injury_text; a single blank when that is empty. The text stays valid for

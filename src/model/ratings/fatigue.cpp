@@ -194,18 +194,11 @@ STAMINA_SETTINGS stamina_settings(const PLAYER &player)
     return settings;
 }
 
-// The team record's staff slots come with the team record; until then no
-// organization has a doctor.
-int32_t team_doctor_id(const TEAM &)
-{
-    return 0;
-}
-
 // The rest skill of the doctor of the player's organization, 0 without one.
 int organization_doctor_heal_rest(int32_t organization_id)
 {
     const TEAM *team = get_loaded_team(organization_id);
-    const COACH *doctor = team ? get_loaded_coach(team_doctor_id(*team)) : nullptr;
+    const COACH *doctor = team ? get_loaded_coach(team->doctor) : nullptr;
     return doctor ? doctor->heal_rest : 0;
 }
 

@@ -56,6 +56,11 @@ COACH *get_loaded_coach(int32_t coach_id)
     return app_state.database ? app_state.database->get_coach(coach_id) : nullptr;
 }
 
+PARK *get_loaded_park(int32_t park_id)
+{
+    return app_state.database ? app_state.database->get_park(park_id) : nullptr;
+}
+
 LEAGUE *get_loaded_main_league()
 {
     WORLD *world = get_loaded_world();

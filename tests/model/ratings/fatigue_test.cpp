@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/people/player.h"
-#include "loaded_league_fixture.h"
+#include "values_league.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ void give_pitches(PLAYER *player, const std::vector<PITCH_RATING> &pitches)
 
 // A main league whose average stuff of 100 sets the good-pitch threshold H
 // at 65 (and its half at 32); a pitcher of velocity 10 in it.
-class StarterGrade : public LoadedLeagueFixture {
+class StarterGrade : public ValuesLeague {
 protected:
     StarterGrade()
     {
-        main_league = &add_league(1, LEAGUE_LEVEL_MAJOR);
+        main_league = &add_league(LEAGUE_LEVEL_MAJOR);
         main_league->avg_rating_stuff = 100;
         main_league->avg_rating_overall = 100;
         pitcher.position = POSITION_PITCHER;
@@ -78,7 +78,7 @@ TEST_F(StarterGrade, FollowsStaminaAndPitches)
 
 TEST_F(StarterGrade, CollegeLeagueCountsEveryPitchAsGood)
 {
-    add_league(2, LEAGUE_LEVEL_COLLEGE);
+    add_league(LEAGUE_LEVEL_COLLEGE);
     pitcher.league_id = 2;
     pitcher.true_pitching_ratings.misc.stamina = 50;
     give_pitches(&pitcher, {{PITCH::CHANGEUP, 2}, {PITCH::CIRCLECHANGE, 1}});
@@ -112,11 +112,11 @@ TEST(StarterGradeWithoutLeague, IsOne)
 
 // A pitcher of stamina 100 on team 1 of league 1; the complete coaching
 // system is off, so recovery skill is 100 and the common end keeps values.
-class PitcherFatigue : public LoadedLeagueFixture {
+class PitcherFatigue : public ValuesLeague {
 protected:
     PitcherFatigue()
     {
-        league = &add_league(1, LEAGUE_LEVEL_MAJOR);
+        league = &add_league(LEAGUE_LEVEL_MAJOR);
         add_team(1);
         world().use_coaches = 0;
         pitcher.position = POSITION_PITCHER;
@@ -181,6 +181,14 @@ TEST_F(PitcherFatigue, DoctorsRestSkillScalesWhatIsLeft)
     world().use_coaches = 1;   // no doctor: w = 0, 0.9 of what is left
     EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 10);
     EXPECT_EQ(state_of({0, 0, 0, 0, 0, 0}).pitches_available, 107);   // fully rested is not scaled
+
+    // The organization's doctor with rest skill 100 keeps all 11.
+    TEAM &organization = add_team(1);
+    COACH *doctor = add_coach();
+    doctor->heal_rest = 100;
+    organization.doctor = doctor->player_id;
+    pitcher.organization_id = organization.team_id;
+    EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 11);
 }
 
 TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
@@ -206,11 +214,11 @@ TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
     }
 }
 
-class Availability : public LoadedLeagueFixture {
+class Availability : public ValuesLeague {
 protected:
     Availability()
     {
-        league = &add_league(1, LEAGUE_LEVEL_MAJOR);
+        league = &add_league(LEAGUE_LEVEL_MAJOR);
         player.position = 6;
         player.league_id = 1;
         player.age = 25;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "loaded_league_fixture.h"
+#include "values_league.h"
 #include "model/people/player.h"
 
 namespace {
@@ -36,9 +36,9 @@ TEST(GradeAgainstAverage, FindsTheBandAndItsFinePart)
     }
 }
 
-class ValueGrade : public LoadedLeagueFixture {
+class ValueGrade : public ValuesLeague {
 protected:
-    ValueGrade() { league = &add_league(1, LEAGUE_LEVEL_MAJOR); }
+    ValueGrade() { league = &add_league(LEAGUE_LEVEL_MAJOR); }
 
     void add_values(OWNED_PTRARRAY<LEAGUE_VALUE> *values, uint8_t position_class, std::vector<int32_t> amounts)
     {
@@ -119,14 +119,14 @@ TEST_F(ValueGrade, DegenerateEntriesDivideByNothing)
     EXPECT_EQ(LEAGUE::get_potential_grade(1, -1, 3), (VALUE_GRADE{0, 0}));   // smallest 0: P 0, less 7
 }
 
-class RoleExpectation : public LoadedLeagueFixture {
+class RoleExpectation : public ValuesLeague {
 protected:
     RoleExpectation()
     {
-        majors = &add_league(1, LEAGUE_LEVEL_MAJOR);
+        majors = &add_league(LEAGUE_LEVEL_MAJOR);
         majors->avg_rating_overall = 100;
         majors->avg_rating_stuff = 100;
-        add_league(2, LEAGUE_LEVEL_TRIPLE_A, 1);
+        add_league(LEAGUE_LEVEL_TRIPLE_A, 1);
         for (int16_t &average : majors->value_grade_table)
             average = 1000;
     }
