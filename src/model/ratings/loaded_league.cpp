@@ -6,26 +6,6 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 
-namespace {
-
-// Leagues carry no deleted mark yet, so every league of the list counts.
-LEAGUE *strongest_league(WORLD *world, bool majors_only)
-{
-    LEAGUE *best = nullptr;
-    for (int32_t i = 0; i < world->leagues.count(); ++i) {
-        LEAGUE *league = world->leagues.get(i);
-        if (!league || league->avg_rating_overall < 0)
-            continue;
-        if (majors_only && league->league_level != LEAGUE_LEVEL_MAJOR)
-            continue;
-        if (!best || league->avg_rating_overall >= best->avg_rating_overall)
-            best = league;
-    }
-    return best;
-}
-
-}   // namespace
-
 DATABASE *get_loaded_database()
 {
     return app_state.database;
@@ -63,11 +43,7 @@ PARK *get_loaded_park(int32_t park_id)
 
 LEAGUE *get_loaded_main_league()
 {
-    WORLD *world = get_loaded_world();
-    if (!world)
-        return nullptr;
-    LEAGUE *major = strongest_league(world, true);
-    return major ? major : strongest_league(world, false);
+    return app_state.database ? app_state.database->get_main_league() : nullptr;
 }
 
 int32_t get_loaded_default_year()

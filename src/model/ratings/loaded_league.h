@@ -20,9 +20,7 @@ LEAGUE *get_loaded_parent_league(int32_t league_id);
 TEAM *get_loaded_team(int32_t team_id);
 COACH *get_loaded_coach(int32_t coach_id);
 PARK *get_loaded_park(int32_t park_id);
-// Among the leagues of the world, the one of level 1
-// with the highest avg_rating_overall (a later one wins a tie, a value below
-// 0 never wins); else the one of any level by the same rule; else null.
+// DATABASE::get_main_league of the loaded league.
 LEAGUE *get_loaded_main_league();
 // The world's year, used where a player has no league.
 int32_t get_loaded_default_year();
