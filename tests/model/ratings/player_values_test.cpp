@@ -182,6 +182,10 @@ TEST_F(ValueBlend, PitcherSeasonsUseInningsAndTheStarterThreshold)
     const int level_value = static_cast<int>(735 * (1 + 56.2222222222 / 100) + 0.5);
     EXPECT_EQ(pitcher.blend_value_with_stats(0, true, true), static_cast<int>(level_value * 0.4 + 0.5));
     EXPECT_EQ(pitcher.values.stats_mod, 40);
+    // 100 innings fall short of round(0.75 x 150): round(11.5 x 0.4) = 5 moves on.
+    pitcher.pitching_lines.get(0)->ip = 100;
+    pitcher.blend_value_with_stats(0, true, true);
+    EXPECT_EQ(pitcher.values.stats_mod, 35);
 }
 
 TEST_F(ValueBlend, NoStatisticsLeaveTheRatingsValue)
