@@ -10,6 +10,8 @@
 //   aux_1   int16   the persisted condition code (fatigue and values)
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
+//   aux_22  int16   mlb_service_days_last_year: major-league service days
+//                   of the season before (the statistics queries read it)
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,7 @@ class COACH;
 class CONTRACT_OFFER;
 class LEAGUE;
 class SCHEDULED_GAME;
+class TEAM;
 struct BATTING_RATES;
 struct FATIGUE_STATE;
 
@@ -527,6 +530,105 @@ public:
     void update_season_performance();                 // stores values.season_performance
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
+
+    // ---- Statistics queries (player_queries.cpp, player_membership.cpp,
+    // player_line_lists.cpp, player_splits.cpp). None changes a line; the
+    // ones that sum leave their result in the cached totals. Lists: the
+    // real-life lines are the _2 lists, the neutralized ones the _3 lists,
+    // the kept plate-appearance lines at_bat_lines.
+    int16_t mlb_service_days_last_year() const { return aux_22; }
+
+    // Rookie: career innings (pitchers, at most 25) or at-bats (at most
+    // 130) in the league before this season, and service days before this
+    // season below the league's minimum.
+    bool is_rookie(int32_t league_id);
+    bool has_ten_five_rights() const;
+    bool will_have_ten_five_rights_soon() const;
+    bool has_first_season_service(int32_t league_id) const;
+
+    // Membership; both lists means batting, then pitching lines. Year 0 in
+    // played_for_team_in_year is the team's league's year, and then any
+    // game line of that team counts as well.
+    bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    // Through the team's involvement cache, else by scanning.
+    bool played_for_team_in_year_cached(int32_t year, const TEAM *team) const;
+    bool has_line_with_team_in_year(int32_t year, int32_t team_id) const;
+    // Sub-league -1 any, else the line's team's sub-league must match.
+    bool has_batting_stats_for_year(int32_t year, int32_t sub_league, int32_t league_id) const;
+    bool played_in_league_this_season(int32_t league_id, bool with_affiliates) const;
+    bool played_in_league_cached(const LEAGUE *league) const;
+    bool has_stats_in_league(int32_t league_id) const;
+    bool has_line_at_level(int32_t level, int32_t year) const;   // year 0 any
+    bool has_line_with_team(int32_t team_id) const;
+    bool has_top_level_line() const;   // Major League or International
+    bool played_spring_training_in_league(int32_t league_id) const;
+    // Overall lines of the batting list, the pitching list for pitchers.
+    int count_seasons_with_team(int32_t team_id) const;
+    int count_season_lines(int32_t league_id, int32_t year) const;
+    bool first_line_in_league_has_year(int32_t year, int32_t league_id) const;
+    bool has_real_line_after(int32_t year) const;
+    bool has_real_line_in_year(int32_t year) const;
+    int32_t get_real_team_in_year(int32_t year) const;   // 0 none
+    // League 0 any, sub-league -1 any; 0 none.
+    int32_t get_team_in_league(int32_t league_id, int32_t sub_league) const;
+
+    // Years of the oldest and newest line (league 0 any), 0 when none.
+    int32_t get_first_year(int32_t league_id) const;
+    int32_t get_last_year(int32_t league_id) const;
+    int32_t get_last_real_year() const;
+    int32_t get_last_year_played() const;
+
+    // Positions and levels. get_most_played_position leaves the career
+    // fielding totals of position 9 in fielding_totals.
+    int get_most_played_position(int32_t league_id, int age_limit);
+    int get_main_position_in_year(int32_t year, int32_t league_id, int32_t team_id) const;
+    bool is_main_position_in_year(int32_t year, int32_t league_id, int32_t team_id, int at_position) const;
+    int get_real_main_position(int32_t year);
+    int get_main_level_in_year(int32_t year) const;
+
+    // Games-weighted averages of one real-life fielding factor, the games
+    // into *games; 1.0 without games. Mode 2 takes every year, else only
+    // year - mode (mode 1: the year itself).
+    double avg_real_fielding_factor(int mode, int32_t year, int at_position, int32_t *games) const;
+    double avg_real_catcher_factor_a(int32_t year, int mode, int32_t *games) const;
+    double avg_real_catcher_factor_b(int32_t year, int mode, int32_t *games) const;
+    double avg_real_outfield_factor(int mode, int32_t year, int32_t *games) const;
+    double avg_real_position_factor(int mode, int32_t year, int at_position, int32_t *games) const;
+
+    // The distinct teams he faced this season, batting games first.
+    void get_opponent_teams_this_season(std::vector<int32_t> *team_ids) const;
+    // 0..1000 into stats_season_count; the other player's career totals
+    // are in his cached totals already.
+    void calc_comparable_score(PLAYER *other, int32_t league_id, int age_limit);
+
+    // Line lists (player_line_lists.cpp): each empties the list and fills
+    // it with his own lines (newest first before any sort); year, level 0
+    // any, split exact. The lists own nothing.
+    void get_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int32_t year, int level, int split) const;
+    void get_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int32_t year, int level, int split) const;
+    void get_major_batting_lines(std::vector<BASIC_BATTING_STATS *> *list) const;
+    void get_major_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list) const;
+    void get_minor_batting_lines(std::vector<BASIC_BATTING_STATS *> *list) const;
+    void get_minor_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list) const;
+    void get_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int32_t year, int level) const;
+    void get_real_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const;
+    void get_real_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const;
+    void get_real_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const;
+    void get_neutral_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const;
+    void get_neutral_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const;
+    void get_neutral_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const;
+    // Adds (him, year) to the league's and the team's involvement cache
+    // (made when missing) where they exist; false only when an add fails.
+    bool add_to_involvement_caches(int32_t year, int32_t league_id, int32_t team_id);
+
+    // Statistics by split (player_splits.cpp) into the cached totals.
+    void get_batting_stats_by_type(int split, int32_t league_id, int level, int32_t team_id, int second_split);
+    void get_pitching_stats_by_type(int split, int32_t league_id, int level, int32_t team_id, int second_split);
+    // A pitcher's opponents' batting from the plate appearances of the
+    // batters he faced (player_id set to each batter).
+    void sum_selected_game_batting_lines(const std::vector<SHORT_BATTING_STATS *> &lines, int split,
+                                         int32_t league_id, int level, int32_t team_id, int second_split);
+    // ---- end of the statistics queries
 
     // ---- Team roster lists: the mark a list builder may set; the team's
     // roster getters clear it on every player they list. Not stored.
