@@ -530,6 +530,11 @@ public:
     void update_season_performance();                 // stores values.season_performance
     double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
+    // Scouted ratings (scouted_ratings.cpp): shows the player as the
+    // organisation of that coach sees him (coach -1: the scouting agency),
+    // or his true ratings with scouting off or 100 % accurate; false, with
+    // every displayed block 0, when there is no such report.
+    static bool load_scouted_ratings(int32_t player_id, int32_t coach_id);
 
     // ---- Statistics queries (player_queries.cpp, player_membership.cpp,
     // player_line_lists.cpp, player_splits.cpp). None changes a line; the
