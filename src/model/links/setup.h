@@ -16,3 +16,19 @@ extern SETUP_NEW_GAME_LINK setup_new_game_link;
 // default back.
 void install_setup_new_game_link(const SETUP_NEW_GAME_LINK *link);
 void reset_setup_new_game_link();
+
+// --- The schools of a new world ---
+class DATABASE;
+
+struct SETUP_SCHOOLS_LINK {
+    // Reads "$MYCUSTDATA/database/schools.txt" into the world's school list
+    // of the database; until the set-up installs it, no school is added.
+    void (*load_schools)(DATABASE *database);
+};
+
+extern SETUP_SCHOOLS_LINK setup_schools_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_setup_schools_link(const SETUP_SCHOOLS_LINK *link);
+void reset_setup_schools_link();

@@ -171,6 +171,18 @@ public:
 
     // Destroys every record of the tables and the world.
     void clear_database();
+
+    // ---- world.dat (world_file.cpp).
+    // Reads the league folder's "world.dat" into a new world, completing it
+    // (ethnicities, city order, league file names, schools, league logos);
+    // false, logged, when the folder, the file, its header or its record
+    // fails.
+    bool load_world();
+    // Writes the world into "world.dat" of the league folder; false without
+    // either, or when any part of the file failed to reach the disk.
+    bool save_world();
+    // ---- end of the world.dat block
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
@@ -204,9 +216,15 @@ public:
     int32_t deleted_player_search_from = -1;
 
 private:
+    // What load_world does after the record is read (world_file.cpp).
+    void complete_loaded_world();
     void drop_player_history(int32_t player_id) const;
     void release_player_face(PLAYER *player) const;
 };
+
+// Deletes "addons.xml" in the "addons" folder of "$MYUSERDATA" when that
+// folder exists; the folder is not made.
+void delete_cached_addons_list();
 
 // Deletes the program-wide league database; the model installs it as the
 // application's hook.

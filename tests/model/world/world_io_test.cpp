@@ -1,0 +1,359 @@
+// world_io_test.cpp - the world record: a current record survives a save
+// byte for byte, damaged and later ones fail cleanly, and the reader's
+// repairs and section rules hold.
+#include "model/world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/leagues/association.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/faces.h"
+#include "model/links/news.h"
+#include "model/people/person_name.h"
+#include "model/people/school.h"
+#include "model/world/city.h"
+#include "model/world/continent.h"
+#include "model/world/league_event.h"
+#include "model/world/nation.h"
+#include "model/world/record_versions.h"
+#include "model/world/region.h"
+#include "model/world/state.h"
+#include "platform/platform_random.h"
+#include "support/memory_device.h"
+#include "support/scoped_record_versions.h"
+#include "ui/toolkit/grid_settings.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+// Offset of the record version in a stored world: the date (7 bytes) and
+// the start year.
+constexpr size_t VERSION_OFFSET = 7 + 4;
+
+STATE *add_state(WORLD &world, int32_t id, const char *name, NATION *nation)
+{
+    auto state = std::make_unique<STATE>();
+    state->id = id;
+    state->name.set(name);
+    state->derive_abbreviation_if_empty();
+    STATE *added = state.get();
+    world.add_state(std::move(state), nation);
+    return added;
+}
+
+NATION *add_nation(WORLD &world, int32_t id, const char *name, int32_t continent_id)
+{
+    auto nation = std::make_unique<NATION>();
+    nation->id = id;
+    nation->name.set(name);
+    nation->short_name.set(name);
+    nation->demonym.set("Korvenish");
+    nation->derive_abbreviation_if_empty();
+    nation->continent = world.get_continent(continent_id);
+    nation->set_language_share(8, 70);
+    nation->set_language_share(7, 30);
+    nation->set_baseball_quality(3);
+    nation->add_pool_player(55);
+    NATION *added = nation.get();
+    world.add_nation(std::move(nation));
+    return added;
+}
+
+// A world of every kind of record the world holds itself, with settings
+// away from their defaults.
+void fill_sample_world(WORLD &world)
+{
+    world.current_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(9));
+    world.reference_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2030), CALENDAR_DAY(1));
+    world.world_date_a.set_date(CALENDAR_MONTH(2), CALENDAR_YEAR(2029), CALENDAR_DAY(28));
+    world.start_year = 2029;
+    world.pass_key.set("pass key 1");
+    world.online_world_name.set("North Circuit");
+    world.online_world_key.set("k-77");
+    world.online_world_id = 314;
+    world.online_league_file_name.set("north.zip");
+    world.financial_coefficient = 2.5;
+    world.player_pictures_for = 3;
+    world.facegen_color_mode = -2;
+    world.facegen_background_mode = 2;
+    world.last_backup_time = 4000000000u;
+    world.scouting_accuracy = 77;
+    world.automator_options[9] = 0;
+    world.automator_numbers[1] = 12;
+    world.broadcast_target_path.set("/srv/broadcast");
+    world.no_beard_share = 60;
+
+    auto ethnicity = std::make_unique<PERSON_ETHNICITY>();
+    ethnicity->ethnicity_id = 3;
+    ethnicity->group_shares[2] = 400;
+    world.add_ethnicity(std::move(ethnicity));
+    world.add_default_continents();
+    for (int32_t i = 0; i < world.continents.count(); ++i)
+        world.continents.get(i)->derive_abbreviation_if_empty();   // as every reader leaves them
+    NATION *korvenland = add_nation(world, 12, "Korvenland", 3);
+    NATION *aland = add_nation(world, 4, "Aland", 3);
+    world.sort_nations_by_id();
+    STATE *north = add_state(world, 31, "North", korvenland);
+    add_state(world, 32, "Isles", aland);
+    auto city = std::make_unique<CITY>();
+    city->id = 901;
+    city->name.set("Harbourton");
+    city->derive_abbreviation_if_empty();
+    city->population = 120000;
+    city->latitude = 60.25;
+    city->longitude = 24.5;
+    city->altitude = 12;
+    world.add_city(std::move(city), korvenland, north);
+    auto region = std::make_unique<REGION>();
+    region->id = 2;
+    region->name.set("Northern Coast");
+    region->derive_abbreviation_if_empty();
+    region->states.push_back(north);
+    region->nations.push_back(aland);
+    world.add_region(std::move(region));
+
+    auto school = std::make_unique<SCHOOL>();
+    school->school_id = 1;
+    school->name.set("Harbourton High");
+    school->nation_id = 12;
+    world.add_school(std::move(school));
+    world.add_league_event(world.current_date, 12, 1, "Opening Day");
+    auto game = std::make_unique<SCHEDULED_GAME>();
+    game->league_id = 1;
+    game->home_team = 3;
+    game->away_team = 4;
+    world.add_scheduled_game(std::move(game));
+    auto association = std::make_unique<ASSOCIATION>();
+    association->association_id = 1;
+    association->name.set("Northern Association");
+    association->member_leagues = {1, 2};
+    world.associations.add(std::move(association));
+}
+
+// The first offset at which two stored forms differ; -1 when equal.
+long first_difference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
+class WorldIoTest : public ::testing::Test {
+protected:
+    WorldIoTest()
+    {
+        saved_lists = beard_style_lists();
+        fill_sample_world(world);
+    }
+    ~WorldIoTest() override { beard_style_lists() = saved_lists; }
+
+    // The record written with a fixed draw for its scrambled texts.
+    std::vector<uint8_t> save(WORLD &source)
+    {
+        seed_platform_random(7);
+        source.storyline_engine = &engine;
+        return saved_bytes(source);
+    }
+
+    bool load(WORLD &target, const std::vector<uint8_t> &bytes)
+    {
+        target.storyline_engine = &engine;
+        return load_from_bytes(target, bytes);
+    }
+
+    SCOPED_RECORD_VERSIONS versions;
+    BEARD_STYLE_LISTS saved_lists;
+    STORYLINE_ENGINE engine{nullptr};
+    WORLD world{nullptr};
+};
+
+}   // namespace
+
+TEST_F(WorldIoTest, SaveLoadSaveIsByteIdentical)
+{
+    const std::vector<uint8_t> first = save(world);
+    ASSERT_FALSE(first.empty());
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, first));
+    const std::vector<uint8_t> again = save(copy);
+    EXPECT_EQ(first_difference(again, first), -1);
+
+    EXPECT_EQ(copy.pass_key.compare_text("pass key 1"), 0);
+    EXPECT_EQ(copy.online_world_key.compare_text("k-77"), 0);
+    EXPECT_EQ(copy.world_id.compare(world.world_id), 0);
+    EXPECT_EQ(copy.last_backup_time, 4000000000u);
+    EXPECT_EQ(copy.facegen_color_mode, -2);
+    EXPECT_EQ(copy.player_pictures_for, 3);
+    EXPECT_EQ(copy.date_at_load.year, 2031);
+    EXPECT_EQ(copy.world_date_a.day, 28);
+    ASSERT_EQ(copy.cities.count(), 1);
+    EXPECT_EQ(copy.cities.get(0)->state, copy.get_state(31));
+    EXPECT_EQ(copy.get_nation(12)->city_population_total, 120000);
+    EXPECT_EQ(copy.get_region(2)->nations.at(0), copy.get_nation(4));
+    EXPECT_EQ(get_world_being_loaded(), nullptr);
+    EXPECT_EQ(copy.storyline_engine, nullptr);
+    EXPECT_EQ(get_world_record_version(), CURRENT_WORLD_RECORD_VERSION);
+}
+
+TEST_F(WorldIoTest, WritingSetsEverySlotToCurrent)
+{
+    set_every_record_version(1);
+    save(world);
+    for (int row = 1; row <= RECORD_KIND_COUNT; ++row) {
+        const RECORD_KIND kind = static_cast<RECORD_KIND>(row);
+        EXPECT_EQ(get_record_version(kind), current_record_version(kind)) << "row " << row;
+    }
+    EXPECT_EQ(get_world_record_version(), CURRENT_WORLD_RECORD_VERSION);
+}
+
+TEST_F(WorldIoTest, EveryCutFailsAndLeavesNoPublishedWorld)
+{
+    const std::vector<uint8_t> bytes = save(world);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        for (bool knows_size : {true, false}) {
+            MEMORY_DEVICE device(bytes.data(), cut, knows_size);
+            WORLD copy(nullptr);
+            copy.storyline_engine = &engine;
+            ASSERT_FALSE(copy.get_from_data_device(&device)) << "cut at " << cut;
+            ASSERT_EQ(get_world_being_loaded(), nullptr) << "cut at " << cut;
+        }
+    }
+}
+
+TEST_F(WorldIoTest, LaterVersionIsRefusedBeforeAnyList)
+{
+    std::vector<uint8_t> bytes = save(world);
+    const int32_t later = CURRENT_WORLD_RECORD_VERSION + 1;
+    std::memcpy(&bytes[VERSION_OFFSET], &later, sizeof later);
+    WORLD copy(nullptr);
+    EXPECT_FALSE(load(copy, bytes));
+    EXPECT_EQ(copy.nations.count(), 0);
+}
+
+TEST_F(WorldIoTest, StoriesNeedTheStorylineEngine)
+{
+    world.storyline_engine = nullptr;
+    MEMORY_DEVICE device;
+    EXPECT_FALSE(world.put_to_data_device(&device));
+
+    const std::vector<uint8_t> bytes = save(world);
+    WORLD copy(nullptr);
+    EXPECT_FALSE(load_from_bytes(copy, bytes));
+}
+
+TEST_F(WorldIoTest, OnlyFinishedStoriesAreLeftOut)
+{
+    auto finished = std::make_unique<ONGOING_STORY>();
+    finished->finished = 1;
+    engine.ongoing_stories.add(std::move(finished));
+    engine.story_counter = 41;
+    const std::vector<uint8_t> bytes = save(world);
+    ASSERT_FALSE(bytes.empty());
+    engine.story_counter = 0;
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, bytes));
+    EXPECT_EQ(engine.story_counter, 41);
+    EXPECT_EQ(engine.ongoing_stories.count(), 0);
+
+    engine.ongoing_stories.add(std::make_unique<ONGOING_STORY>());
+    MEMORY_DEVICE device;
+    world.storyline_engine = &engine;
+    EXPECT_FALSE(world.put_to_data_device(&device));
+}
+
+TEST_F(WorldIoTest, StateWithoutIdIsNotWritten)
+{
+    auto unnamed_id = std::make_unique<STATE>();
+    unnamed_id->name.set("Nowhere");
+    STATE *added = unnamed_id.get();
+    world.states.add(std::move(unnamed_id));   // joined without the add that gives ids
+    added->nation = world.get_nation(12);
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, save(world)));
+    EXPECT_EQ(copy.states.count(), 2);
+    EXPECT_EQ(copy.find_state_by_name("Nowhere"), nullptr);
+}
+
+TEST_F(WorldIoTest, UnnamedContinentStopsTheLoadWithItsMessage)
+{
+    world.continents.get(2)->name.set("");
+    const int32_t start = get_pending_log_text().length();
+    WORLD copy(nullptr);
+    EXPECT_FALSE(load(copy, save(world)));
+    const VOND_STRING logged = get_pending_log_text().substring(start);
+    EXPECT_NE(logged.find_text("WORLD::get_from_data_device - invalid continent record 3"), -1);
+    EXPECT_EQ(copy.nations.count(), 0);
+}
+
+TEST_F(WorldIoTest, BeardSharesGoBackIntoTheirLists)
+{
+    BEARD_STYLE_LISTS &lists = beard_style_lists();
+    for (int list = 0; list < BEARD_STYLE_LIST_COUNT; ++list)
+        lists.lists[list] = {{10, static_cast<int16_t>(list)}, {20, 0}};
+    lists.lists[4].pop_back();   // a shorter list stores -1 pairs
+    const std::vector<uint8_t> bytes = save(world);
+    for (std::vector<BEARD_STYLE> &list : lists.lists)
+        for (BEARD_STYLE &style : list)
+            style.share = 9;
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, bytes));
+    EXPECT_TRUE(copy.beards_enabled);
+    EXPECT_EQ(lists.lists[3][0].share, 3);
+    EXPECT_EQ(lists.lists[3][1].share, 0);
+    EXPECT_EQ(lists.lists[4][0].share, 4);
+}
+
+TEST_F(WorldIoTest, NoStylesAndNoBeardShareOfHundredLeaveBeardsOff)
+{
+    for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+        list.clear();
+    for (int16_t no_beard_share : {100, 60}) {
+        SCOPED_TRACE(no_beard_share);
+        world.no_beard_share = no_beard_share;
+        WORLD copy(nullptr);
+        copy.beards_enabled = no_beard_share == 100;
+        ASSERT_TRUE(load(copy, save(world)));
+        EXPECT_EQ(copy.beards_enabled != 0, no_beard_share != 100);
+    }
+}
+
+TEST_F(WorldIoTest, ReaderRepairsSettingsAndPublishesScales)
+{
+    world.talent_change_randomness = 0;
+    world.facegen_background_mode = 7;
+    world.eval_current_year_weight = 10;
+    world.eval_previous_year_weight = 10;
+    world.eval_two_years_ago_weight = 10;
+    world.eval_ratings_weight = 20;
+    world.player_ratings_scale = 5;
+    world.online_world_registered = 1;
+    world.online_league_files_url.set("http://files.invalid/");
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, save(world)));
+    EXPECT_EQ(copy.talent_change_randomness, 100);
+    EXPECT_EQ(copy.facegen_background_mode, 2);
+    EXPECT_EQ(copy.eval_current_year_weight, 20);
+    EXPECT_EQ(copy.eval_ratings_weight, 40);
+    EXPECT_EQ(rating_scales.actual, RATING_SCALE::TWENTY_TO_EIGHTY);
+    EXPECT_EQ(copy.league_file_download.league_file_name.compare_text("north.zip"), 0);
+    EXPECT_EQ(copy.league_file_download.use_ftp, 0);
+    rating_scales = RATING_SCALES();
+}
+
+TEST_F(WorldIoTest, ReadingAppendsToWhatTheWorldHolds)
+{
+    const std::vector<uint8_t> bytes = save(world);
+    WORLD copy(nullptr);
+    copy.add_school(std::make_unique<SCHOOL>());
+    ASSERT_TRUE(load(copy, bytes));
+    EXPECT_EQ(copy.schools.count(), 2);
+    EXPECT_EQ(copy.associations.count(), 1);
+    EXPECT_EQ(copy.league_events.count(), 1);
+}
