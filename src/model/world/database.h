@@ -173,7 +173,8 @@ public:
     void clear_database();
 
     // ---- world.dat (world_file.cpp).
-    // Reads the league folder's "world.dat" into a new world, completing it
+    // Reads the league folder's "world.dat" into the world (made when there
+    // is none; the reader appends to its lists), completing it
     // (ethnicities, city order, league file names, schools, league logos);
     // false, logged, when the folder, the file, its header or its record
     // fails.

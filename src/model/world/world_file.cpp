@@ -50,7 +50,8 @@ bool DATABASE::load_world()
         add_to_log_file(LOAD_TAG, "Could not load file. It does not exist!");
         return false;
     }
-    world = std::make_unique<WORLD>(this);
+    if (!world)
+        world = std::make_unique<WORLD>(this);
     world->storyline_engine = storyline_engine.get();
     const int32_t generation = get_world_file_version();
     std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, WORLD_FILE_NAME, DATA_FILE_READ, BYTE_ORDER_HEADER);

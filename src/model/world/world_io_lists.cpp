@@ -194,8 +194,12 @@ bool read_continents(WORLD &world, DATA_DEVICE *device)
             return refuse_unnamed("continent", *c);
         return world.add_continent(std::move(c));
     });
-    if (read && world.continents.count() == 0)
+    if (read && world.continents.count() == 0) {
         world.add_default_continents();
+        // As a stored continent would read: its abbreviation from its name.
+        for (int32_t i = 0; i < world.continents.count(); ++i)
+            world.continents.get(i)->derive_abbreviation_if_empty();
+    }
     return read;
 }
 
