@@ -17,9 +17,22 @@ extern SETUP_NEW_GAME_LINK setup_new_game_link;
 void install_setup_new_game_link(const SETUP_NEW_GAME_LINK *link);
 void reset_setup_new_game_link();
 
-// --- The schools of a new world ---
+// --- The new-game database itself ---
 class DATABASE;
 
+struct SETUP_NEW_GAME_DATABASE_LINK {
+    // The DATABASE the new-game set-up builds before the game exists; null
+    // while none is being built.
+    DATABASE *(*get_new_game_database)();
+};
+
+extern SETUP_NEW_GAME_DATABASE_LINK setup_new_game_database_link;
+
+// A null member keeps its default; null puts the default back.
+void install_setup_new_game_database_link(const SETUP_NEW_GAME_DATABASE_LINK *link);
+void reset_setup_new_game_database_link();
+
+// --- The schools of a new world ---
 struct SETUP_SCHOOLS_LINK {
     // Reads "$MYCUSTDATA/database/schools.txt" into the world's school list
     // of the database; until the set-up installs it, no school is added.

@@ -415,7 +415,7 @@ TEAM *find_team_by_text(const OWNED_PTRARRAY<TEAM> &teams, VOND_STRING TEAM::*fi
 
 TEAM *DATABASE::find_team_by_historical_id(const char *text, int32_t league_id, bool include_deleted) const
 {
-    return find_team_by_text(teams, &TEAM::historical_team_id, text, league_id, include_deleted);
+    return find_team_by_text(teams, &TEAM::historical_id, text, league_id, include_deleted);
 }
 
 TEAM *DATABASE::find_team_by_historical_franchise_id(const char *text, int32_t league_id,
