@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/leagues/association.h"
+#include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/person_name.h"
 #include "model/people/school.h"
@@ -105,6 +106,17 @@ inline void fill_sample_world(WORLD &world)
     school->name.set("Harbourton High");
     school->nation_id = 12;
     world.add_school(std::move(school));
+    auto league = std::make_unique<LEAGUE>();
+    league->league_id = 1;
+    league->name.set("Northern League");
+    league->abbr.set("NL");
+    league->season_year = 2031;
+    // Every date set: a stored date without a day reads back as the 1st.
+    for (CALENDAR_DATE *date : {&league->start_date, &league->preferred_start_date, &league->draft_date,
+                                &league->rule_5_draft_date, &league->roster_expand_date,
+                                &league->trade_deadline_date, &league->allstar_date})
+        date->set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(15));
+    world.leagues.add(std::move(league));
     world.add_league_event(world.current_date, 12, 1, "Opening Day");
     auto game = std::make_unique<SCHEDULED_GAME>();
     game->league_id = 1;
@@ -115,6 +127,8 @@ inline void fill_sample_world(WORLD &world)
     association->association_id = 1;
     association->name.set("Northern Association");
     association->member_leagues = {1, 2};
+    association->draft_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(5));
+    association->rule_5_draft_date.set_date(CALENDAR_MONTH(12), CALENDAR_YEAR(2031), CALENDAR_DAY(8));
     world.associations.add(std::move(association));
 }
 

@@ -28,6 +28,7 @@
 #include "support/memory_device.h"
 #include "support/sample_world.h"
 #include "support/scoped_record_versions.h"
+#include "support/truncation.h"
 #include "ui/toolkit/grid_settings.h"
 #include "utilities/program_log.h"
 
@@ -116,17 +117,29 @@ TEST_F(WorldIoTest, WritingSetsEverySlotToCurrent)
     EXPECT_EQ(get_world_record_version(), CURRENT_WORLD_RECORD_VERSION);
 }
 
+// Every byte of the world's own sections, and a stride through the league
+// (whose reader has its own cut test).
 TEST_F(WorldIoTest, EveryCutFailsAndLeavesNoPublishedWorld)
 {
-    const std::vector<uint8_t> bytes = save(world);
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        for (bool knows_size : {true, false}) {
-            MEMORY_DEVICE device(bytes.data(), cut, knows_size);
-            WORLD copy(nullptr);
-            copy.storyline_engine = &engine;
-            ASSERT_FALSE(copy.get_from_data_device(&device)) << "cut at " << cut;
-            ASSERT_EQ(get_world_being_loaded(), nullptr) << "cut at " << cut;
-        }
+    const std::vector<uint8_t> with_league = save(world);
+    world.leagues.clear();
+    const std::vector<uint8_t> without_league = save(world);
+    const struct {
+        const std::vector<uint8_t> *bytes;
+        size_t step;
+    } runs[] = {{&without_league, 1}, {&with_league, 997}};
+    for (const auto &run : runs) {
+        const long cut = first_cut_that_reads(run.bytes->size(), [&](size_t cut) {
+            for (bool knows_size : {true, false}) {
+                MEMORY_DEVICE device(run.bytes->data(), cut, knows_size);
+                WORLD copy(nullptr);
+                copy.storyline_engine = &engine;
+                if (copy.get_from_data_device(&device) || get_world_being_loaded())
+                    return true;
+            }
+            return false;
+        }, run.step);
+        EXPECT_EQ(cut, -1) << "step " << run.step;
     }
 }
 
