@@ -34,8 +34,9 @@ void fill_empty_league_file_name(FTP_SETTINGS *settings, const VOND_STRING &save
 
 void delete_cached_addons_list()
 {
+    // A run without the user's folders (a tool, a test) has nothing cached.
     FOLDER folder;
-    if (folder.set("$MYUSERDATA") && folder.enter_subfolder(ADDONS_FOLDER))
+    if (folder.set("$MYUSERDATA", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS) && folder.enter_subfolder(ADDONS_FOLDER))
         folder.delete_file(ADDONS_LIST_FILE);
 }
 
