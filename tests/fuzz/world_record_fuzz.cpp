@@ -10,6 +10,7 @@
 #include "model/links/news.h"
 #include "model/world/record_versions.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "platform/platform_random.h"
 #include "support/record_fuzz.h"
 
@@ -29,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
+    // The program's folder roots, as a league load has them (a version 43
+    // world removes the cached add-ons list from the user's folder).
+    static const bool roots_registered = set_standard_custom_roots(true);
+    (void)roots_registered;
     SCOPED_RECORD_VERSIONS versions;
     STORYLINE_ENGINE engine(nullptr);
     WORLD world(nullptr);
