@@ -45,3 +45,17 @@ extern SETUP_SCHOOLS_LINK setup_schools_link;
 // default back.
 void install_setup_schools_link(const SETUP_SCHOOLS_LINK *link);
 void reset_setup_schools_link();
+
+// --- The weather table of a new world ---
+struct SETUP_WEATHER_LINK {
+    // Reads the installed weather text file into the database's weather
+    // table; until the set-up installs it, the table stays empty.
+    void (*load_weather_table)(DATABASE *database);
+};
+
+extern SETUP_WEATHER_LINK setup_weather_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_setup_weather_link(const SETUP_WEATHER_LINK *link);
+void reset_setup_weather_link();

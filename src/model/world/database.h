@@ -12,6 +12,7 @@
 #include "platform/vond_string.h"
 
 class ASSOCIATION;
+class CALENDAR_DATE;
 class COACH;
 class CONFIG_FILE;
 class CONTRACT_OFFER;
@@ -198,6 +199,25 @@ public:
     bool save_world();
     // ---- end of the world.dat block
 
+    // ---- Record files of the parks, the weather and the contract offers
+    // (database_files.cpp). A load empties its table first and fails at a
+    // record that does not read, keeping the ones before it; the optional
+    // files (weather, offers) may be missing. A save writes the whole table
+    // at the current version and fails when any part of the file failed.
+    // Parks repair teams whose park is beyond the table; a missing weather
+    // file takes the weather text file; offers older than 60 days without an
+    // answer lapse, the others join their player's list.
+    bool load_parks();
+    bool save_parks();
+    void clear_parks();
+    bool load_weather();
+    bool save_weather();
+    void clear_weather();
+    bool load_contract_offers();
+    bool save_contract_offers();
+    void clear_contract_offers();
+    // ---- end of the record files block
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
@@ -233,6 +253,8 @@ public:
 private:
     // What load_world does after the record is read (world_file.cpp).
     void complete_loaded_world();
+    // The world's current date for a record file's header; null without one.
+    const CALENDAR_DATE *world_date() const;
     void drop_player_history(int32_t player_id) const;
     void release_player_face(PLAYER *player) const;
 };
