@@ -4,6 +4,7 @@
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
 #include "model/world/database.h"
+#include "model/world/saved_games.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "ui/game/ui_game_hooks.h"
@@ -25,8 +26,8 @@ APP_HOOKS app_hooks_of_program()
 {
     APP_HOOKS hooks;
     hooks.delete_database = delete_league_database;
-    hooks.create_saved_games_list = nullptr;
-    hooks.delete_saved_games_list = nullptr;
+    hooks.create_saved_games_list = create_saved_games_list;
+    hooks.delete_saved_games_list = destroy_saved_games_list;
     hooks.write_text_engine_statistics = nullptr;
     return hooks;
 }

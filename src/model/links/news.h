@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/data_device.h"
+#include "platform/owned_ptr_array.h"
 
 // MESSAGE_RECIPIENT: one recipient of a mail message, kept by the league's
 // message table. The mail subsystem gives it its fields and stored form;
@@ -28,6 +29,28 @@ public:
     int32_t manager_id = 0;   // the human manager it is addressed to
 };
 
+// ---- Ongoing stories, stored in the world record.
+// ONGOING_STORY: one story of the storyline engine still running. The
+// storylines give it its fields and stored form; until then it can be
+// neither read nor written, so the world writes no story and a world record
+// that holds one fails to load.
+class ONGOING_STORY : public DATA_DEVICE_CLIENT {
+public:
+    bool get_from_data_device(DATA_DEVICE *device) override
+    {
+        device->failed = true;
+        return false;
+    }
+    bool put_to_data_device(DATA_DEVICE *device) override
+    {
+        device->failed = true;
+        return false;
+    }
+
+    uint8_t finished = 0;   // finished stories are not written
+};
+// ---- end of the ongoing stories block
+
 // STORYLINE_ENGINE: the league's storyline engine, owned by its database.
 // Until the storylines exist it counts nothing and holds no ongoing story;
 // reset and the statistics file do nothing.
@@ -44,4 +67,9 @@ public:
 
     DATABASE *database = nullptr;
     int32_t story_counter = 0;
+
+    // The ongoing stories the world record stores; the world's reader
+    // clears them before it reads its own.
+    OWNED_PTRARRAY<ONGOING_STORY> ongoing_stories;
+    void clear_ongoing_stories() { ongoing_stories.clear(); }
 };

@@ -31,3 +31,31 @@ extern SETUP_NEW_GAME_DATABASE_LINK setup_new_game_database_link;
 // A null member keeps its default; null puts the default back.
 void install_setup_new_game_database_link(const SETUP_NEW_GAME_DATABASE_LINK *link);
 void reset_setup_new_game_database_link();
+
+// --- The schools of a new world ---
+struct SETUP_SCHOOLS_LINK {
+    // Reads "$MYCUSTDATA/database/schools.txt" into the world's school list
+    // of the database; until the set-up installs it, no school is added.
+    void (*load_schools)(DATABASE *database);
+};
+
+extern SETUP_SCHOOLS_LINK setup_schools_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_setup_schools_link(const SETUP_SCHOOLS_LINK *link);
+void reset_setup_schools_link();
+
+// --- The weather table of a new world ---
+struct SETUP_WEATHER_LINK {
+    // Reads the installed weather text file into the database's weather
+    // table; until the set-up installs it, the table stays empty.
+    void (*load_weather_table)(DATABASE *database);
+};
+
+extern SETUP_WEATHER_LINK setup_weather_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_setup_weather_link(const SETUP_WEATHER_LINK *link);
+void reset_setup_weather_link();

@@ -14,6 +14,7 @@
 #include "platform/vond_string.h"
 
 class ASSOCIATION;
+class CALENDAR_DATE;
 class COACH;
 class CONFIG_FILE;
 class CONTRACT_OFFER;
@@ -196,6 +197,38 @@ public:
 
     // Destroys every record of the tables and the world.
     void clear_database();
+
+    // ---- world.dat (world_file.cpp).
+    // Reads the league folder's "world.dat" into the world (made when there
+    // is none; the reader appends to its lists), completing it
+    // (ethnicities, city order, league file names, schools, league logos);
+    // false, logged, when the folder, the file, its header or its record
+    // fails.
+    bool load_world();
+    // Writes the world into "world.dat" of the league folder; false without
+    // either, or when any part of the file failed to reach the disk.
+    bool save_world();
+    // ---- end of the world.dat block
+
+    // ---- Record files of the parks, the weather and the contract offers
+    // (database_files.cpp). A load empties its table first and fails at a
+    // record that does not read, keeping the ones before it; the optional
+    // files (weather, offers) may be missing. A save writes the whole table
+    // at the current version and fails when any part of the file failed.
+    // Parks repair teams whose park is beyond the table; a missing weather
+    // file takes the weather text file; offers older than 60 days without an
+    // answer lapse, the others join their player's list.
+    bool load_parks();
+    bool save_parks();
+    void clear_parks();
+    bool load_weather();
+    bool save_weather();
+    void clear_weather();
+    bool load_contract_offers();
+    bool save_contract_offers();
+    void clear_contract_offers();
+    // ---- end of the record files block
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
@@ -372,9 +405,17 @@ private:
     std::unordered_map<std::string, std::vector<int32_t>> person_name_index;
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
+    // What load_world does after the record is read (world_file.cpp).
+    void complete_loaded_world();
+    // The world's current date for a record file's header; null without one.
+    const CALENDAR_DATE *world_date() const;
     void drop_player_history(int32_t player_id) const;
     void release_player_face(PLAYER *player) const;
 };
+
+// Deletes "addons.xml" in the "addons" folder of "$MYUSERDATA" when that
+// folder exists; the folder is not made.
+void delete_cached_addons_list();
 
 // Deletes the program-wide league database; the model installs it as the
 // application's hook.

@@ -209,18 +209,6 @@ void WORLD::set_transfer_defaults(const char *saved_game_name)
     mysql_reports_table.set("your-league-reports");
 }
 
-bool WORLD::get_from_data_device(DATA_DEVICE *)
-{
-    silent_error_msg("The world record cannot be read by this version.");
-    return false;
-}
-
-bool WORLD::put_to_data_device(DATA_DEVICE *)
-{
-    silent_error_msg("The world record cannot be written by this version.");
-    return false;
-}
-
 // An empty text takes the password away. The text itself is never kept.
 bool WORLD::set_password(const char *text)
 {

@@ -30,6 +30,7 @@ struct SCHEDULE_SERIES;
 class SCHOOL;
 struct SCORE_UPDATE;
 class STATE;
+class STORYLINE_ENGINE;
 
 // One entry of the world's languages list.
 struct WORLD_LANGUAGE {
@@ -51,9 +52,21 @@ public:
     WORLD(const WORLD &) = delete;
     WORLD &operator=(const WORLD &) = delete;
 
-    // The stored world record; not yet written here: both fail.
+    // The stored world record (world_io.cpp), the body of world.dat and of
+    // world templates. The writer always writes the current version and sets
+    // every record version slot to its current value; the reader takes any
+    // version up to the current one, sets the slots from the record, and
+    // appends to the lists. Both need storyline_engine set (the reader only
+    // for records that store stories) and clear it at the storyline section;
+    // the world is published as the one being loaded only while it is read.
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Rewrites the language shares, population, quality, continent and
+    // capital of the world's nations from the table built into the program
+    // (world_builtin_nations.cpp); nations the table does not list lose their
+    // languages, and ids the world does not know are skipped.
+    void apply_builtin_nation_table();
 
     // The commissioner password. commish_pass holds a salted one-way hash;
     // empty means no password. check_password compares on every call.
@@ -219,7 +232,7 @@ public:
     int32_t current_manager_id = 0;
     uint8_t just_created = 0;
     uint8_t auto_play_confirmed = 0;
-    void *storyline_engine = nullptr;   // set by the world's reader and writer callers
+    STORYLINE_ENGINE *storyline_engine = nullptr;   // set by the world's reader and writer callers
     int32_t report_upload_mode = 0;
     uint8_t free_agents_decide_later = 0;   // not stored
 
@@ -365,6 +378,11 @@ private:
 // nation and state through it); null outside a read.
 WORLD *get_world_being_loaded();
 void set_world_being_loaded(WORLD *world);
+
+// The league the league pages use when none is given: stored with the
+// world record, one for the process; 0 for none.
+int32_t get_selected_league_id();
+void set_selected_league_id(int32_t league_id);
 
 // Publishes a world as the one being loaded for a scope, then restores the
 // one before it.

@@ -1,0 +1,134 @@
+// database_files.cpp - the record files of the parks, the weather and the
+// contract offers: each loaded into an empty table with its repairs, saved
+// whole, and cleared with its log line.
+#include "model/world/database.h"
+
+#include <algorithm>
+
+#include "model/links/setup.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
+#include "model/world/record_file_io.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr RECORD_FILE_KIND PARKS_FILE = {"parks.dat", RECORD_KIND::PARK, "load_parks", "Loading parks", false};
+constexpr RECORD_FILE_KIND WEATHER_FILE = {"weather.dat", RECORD_KIND::WEATHER, "load_weather", "Loading weather",
+                                           true};
+constexpr RECORD_FILE_KIND OFFERS_FILE = {"offers.dat", RECORD_KIND::CONTRACT, "load_contract_offers",
+                                          "Loading contract_offers", true};
+
+constexpr int AUGUST = 7;                      // index of the month among a park's temperatures
+constexpr int32_t OFFER_LIFETIME_DAYS = 60;    // an offer left unanswered longer lapses
+
+}   // namespace
+
+const CALENDAR_DATE *DATABASE::world_date() const
+{
+    return world ? &world->current_date : nullptr;
+}
+
+// ---- Parks
+
+bool DATABASE::load_parks()
+{
+    clear_parks();
+    const bool loaded = load_record_file(league_folder.get(), PARKS_FILE, parks, [this](PARK *park) {
+        if (park->temperature[AUGUST] == 0)
+            park->set_weather_from_city(this);
+        return true;
+    });
+    if (!loaded)
+        return false;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get(i); team && team->park_id > parks.count())
+            team->park_id = 1;
+    return true;
+}
+
+bool DATABASE::save_parks()
+{
+    return save_record_file(league_folder.get(), PARKS_FILE, parks, world_date());
+}
+
+void DATABASE::clear_parks()
+{
+    add_to_log_file("clear_parks", "Closing park objects");
+    parks.clear();
+}
+
+// ---- Weather: without its file the table comes from the weather text file.
+
+bool DATABASE::load_weather()
+{
+    clear_weather();
+    if (!league_folder || !league_folder->file_exists(WEATHER_FILE.file_name)) {
+        add_to_log_file(WEATHER_FILE.load_tag, WEATHER_FILE.loading_message);
+        if (!league_folder)
+            return false;
+        setup_weather_link.load_weather_table(this);
+        for (int32_t i = 0; i < parks.count(); ++i)
+            if (PARK *park = parks.get(i))
+                park->set_weather_from_city(this);
+        return true;
+    }
+    return load_record_file(league_folder.get(), WEATHER_FILE, weather, [](WEATHER *) { return true; });
+}
+
+bool DATABASE::save_weather()
+{
+    return save_record_file(league_folder.get(), WEATHER_FILE, weather, world_date());
+}
+
+void DATABASE::clear_weather()
+{
+    add_to_log_file("clear_weather", "Closing weather objects");
+    weather.clear();
+}
+
+// ---- Contract offers: an unanswered offer lapses after 60 days; a live one
+// joins its player's list.
+
+bool DATABASE::load_contract_offers()
+{
+    clear_contract_offers();
+    const bool loaded =
+        load_record_file(league_folder.get(), OFFERS_FILE, contract_offers, [this](CONTRACT_OFFER *offer) {
+            const int days = world ? world->current_date.days_between(offer->offer_date) : 0;
+            if (!offer->answered && days > OFFER_LIFETIME_DAYS) {
+                offer->withdrawn = 1;
+            } else if (!offer->withdrawn && days <= OFFER_LIFETIME_DAYS) {
+                PLAYER *player = get_player(offer->player_id);
+                if (player && (player->free_agent || offer->kind != 0))
+                    player->offers.push_back(offer);
+            }
+            return true;
+        });
+    for (int32_t i = 0; i < players_by_id.count(); ++i) {
+        if (PLAYER *player = players_by_id.get(i))
+            std::stable_sort(player->offers.begin(), player->offers.end(),
+                             [](const CONTRACT_OFFER *left, const CONTRACT_OFFER *right) {
+                                 return left->offer_number < right->offer_number;
+                             });
+    }
+    return loaded;
+}
+
+bool DATABASE::save_contract_offers()
+{
+    return save_record_file(league_folder.get(), OFFERS_FILE, contract_offers, world_date());
+}
+
+// The players' lists refer into the table: they are emptied with it.
+void DATABASE::clear_contract_offers()
+{
+    add_to_log_file("clear_contract_offers", "Closing contract offer objects");
+    for (int32_t i = 0; i < players_by_id.count(); ++i)
+        if (PLAYER *player = players_by_id.get(i))
+            player->offers.clear();
+    contract_offers.clear();
+}

@@ -1,0 +1,115 @@
+// record_file_io.h - the one way a table of the league database is read from
+// and written to its record file: header, count, records, and the log lines
+// of its kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/world/record_file_header.h"
+#include "model/world/record_versions.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/owned_ptr_array.h"
+#include "utilities/calendar_date.h"
+#include "utilities/program_log.h"
+
+// What sets the record files of the kinds apart.
+struct RECORD_FILE_KIND {
+    const char *file_name;
+    RECORD_KIND version_kind;
+    const char *load_tag;
+    const char *loading_message;
+    bool is_optional;   // a missing file gives an empty table
+};
+
+constexpr const char *EMPTY_RECORD_FILE_MESSAGE =
+    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
+// Files of leagues whose world record is below this version have no header,
+// only a bare record count.
+constexpr int32_t WORLD_VERSION_RECORD_FILE_HEADER = 5;
+
+// Reads the kind's file from the folder into the table, which the caller has
+// emptied: each record made, read and handed to accept, which may keep it
+// in the table (true) or have it dropped (false). A record that fails to
+// read fails the load, logged with the file, and the records before it stay.
+// A missing file is an empty table and true for an optional kind, false
+// otherwise.
+template <typename RECORD, typename ACCEPT>
+bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_PTRARRAY<RECORD> &table,
+                      ACCEPT accept)
+{
+    add_to_log_file(kind.load_tag, kind.loading_message);
+    if (!folder || !folder->file_exists(kind.file_name))
+        return folder && kind.is_optional;
+    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_READ, BYTE_ORDER_HEADER);
+    if (!file)
+        return false;
+    if (file->size() == 0) {
+        add_to_log_file(kind.load_tag, EMPTY_RECORD_FILE_MESSAGE);
+        return false;
+    }
+    int32_t count = 0;
+    if (get_world_record_version() >= 0 && get_world_record_version() < WORLD_VERSION_RECORD_FILE_HEADER) {
+        if (!file->get_int32(&count) || count < 0) {
+            file->close();
+            return false;
+        }
+    } else {
+        int32_t version = -1;
+        int16_t byte_order_code = 0;
+        if (!read_data_file_header(file.get(), kind.file_name, &version, &count, &byte_order_code)) {
+            file->close();
+            return false;
+        }
+        set_record_version(kind.version_kind, version);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<RECORD>();
+        if (!record->get_from_data_device(file.get())) {
+            silent_error_msg("A record of the league could not be read; the file is damaged.", kind.file_name);
+            file->close();
+            return false;
+        }
+        RECORD *read = record.get();
+        if (accept(read) && !table.add(std::move(record))) {
+            file->close();
+            return false;
+        }
+    }
+    file->close();
+    return true;
+}
+
+// Writes the records keep accepts, in slot order, behind the header of the
+// kind's current version; false without a folder, at a missing record or a
+// failed write, or when the file did not reach the disk whole.
+template <typename RECORD, typename KEEP>
+bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
+                      const CALENDAR_DATE *game_date, KEEP keep)
+{
+    if (!folder)
+        return false;
+    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    if (!file)
+        return false;
+    int32_t count = 0;
+    for (int32_t i = 0; i < table.count(); ++i)
+        if (!table.get(i) || keep(*table.get(i)))
+            ++count;
+    const int32_t version = current_record_version(kind.version_kind);
+    set_record_version(kind.version_kind, version);
+    bool written = write_data_file_header(file.get(), kind.file_name, version, count, game_date);
+    for (int32_t i = 0; written && i < table.count(); ++i) {
+        RECORD *record = table.get(i);
+        written = record && (!keep(*record) || file->put_client(record));
+    }
+    return finish_record_file(file, written);
+}
+
+template <typename RECORD>
+bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
+                      const CALENDAR_DATE *game_date)
+{
+    return save_record_file(folder, kind, table, game_date, [](const RECORD &) { return true; });
+}

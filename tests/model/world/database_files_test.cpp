@@ -1,0 +1,176 @@
+// database_files_test.cpp - the record files of the parks, the weather and
+// the contract offers: saved and loaded again unchanged, repaired as they
+// load, and refused when missing, empty, foreign or cut.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/links/setup.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/scoped_record_versions.h"
+#include "support/test_home.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr size_t HEADER_TIME_FIRST = 87;
+constexpr size_t HEADER_TIME_END = 111;
+
+std::string without_time_of_writing(std::string bytes)
+{
+    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
+        bytes[i] = 0;
+    return bytes;
+}
+
+class DatabaseFilesTest : public TestHomeFixture {
+protected:
+    DatabaseFilesTest()
+    {
+        league.league_folder = std::make_unique<FOLDER>();
+        EXPECT_TRUE(league.league_folder->set_path("$SAVEDGAMES/North.lg", true));
+        league.world = std::make_unique<WORLD>(&league);
+        league.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));
+        for (int32_t id = 1; id <= 3; ++id) {
+            auto park = std::make_unique<PARK>();
+            park->park_id = id;
+            park->name.set(("Park " + std::to_string(id)).c_str());
+            park->capacity = 20000 + id;
+            for (int16_t &temperature : park->temperature)
+                temperature = static_cast<int16_t>(50 + id);
+            league.parks.add(std::move(park));
+        }
+    }
+
+    std::string path(const char *name) const { return league.league_folder->native_path(name); }
+
+    CONTRACT_OFFER *add_offer(int32_t player_id, int days_old, uint8_t answered, int16_t number)
+    {
+        auto offer = std::make_unique<CONTRACT_OFFER>();
+        offer->player_id = player_id;
+        offer->offer_date = league.world->current_date;
+        offer->offer_date.subtract_days(days_old);
+        offer->answered = answered;
+        offer->offer_number = number;
+        offer->offer_id = league.contract_offers.count() + 1;
+        CONTRACT_OFFER *added = offer.get();
+        league.contract_offers.add(std::move(offer));
+        return added;
+    }
+
+    SCOPED_RECORD_VERSIONS versions;
+    DATABASE league{"North.lg"};
+};
+
+}   // namespace
+
+TEST_F(DatabaseFilesTest, ParksSaveLoadAndSaveTheSameFile)
+{
+    // A park made in memory takes its stored defaults on its first read.
+    ASSERT_TRUE(league.save_parks());
+    ASSERT_TRUE(league.load_parks());
+    ASSERT_TRUE(league.save_parks());
+    const std::string first = file_text(path("parks.dat"));
+    ASSERT_TRUE(league.load_parks());
+    ASSERT_TRUE(league.load_parks());   // twice: the same table
+    ASSERT_EQ(league.parks.count(), 3);
+    EXPECT_STREQ(league.parks.get(2)->name.c_str(), "Park 3");
+    ASSERT_TRUE(league.save_parks());
+    EXPECT_EQ(without_time_of_writing(file_text(path("parks.dat"))), without_time_of_writing(first));
+}
+
+TEST_F(DatabaseFilesTest, TeamBeyondTheParksPlaysInParkOne)
+{
+    auto team = std::make_unique<TEAM>();
+    team->park_id = 40;
+    league.teams.add(std::move(team));
+    auto kept = std::make_unique<TEAM>();
+    kept->park_id = 3;
+    league.teams.add(std::move(kept));
+    ASSERT_TRUE(league.save_parks());
+    ASSERT_TRUE(league.load_parks());
+    EXPECT_EQ(league.teams.get(0)->park_id, 1);
+    EXPECT_EQ(league.teams.get(1)->park_id, 3);
+}
+
+TEST_F(DatabaseFilesTest, MissingEmptyForeignAndCutFiles)
+{
+    EXPECT_FALSE(league.load_parks());                 // required
+    EXPECT_TRUE(league.load_contract_offers());        // optional
+    EXPECT_EQ(league.contract_offers.count(), 0);
+
+    const bool was_logging = is_logging_on();
+    set_logging_switch(true);
+    write_file_text(path("parks.dat"), "");
+    const int32_t start = get_pending_log_text().length();
+    EXPECT_FALSE(league.load_parks());
+    EXPECT_NE(get_pending_log_text().substring(start).find_text("load_parks: Could not load file. It exists but "
+                                                                 "does not contain any data"),
+              -1);
+    set_logging_switch(was_logging);
+
+    // A weather file in place of the parks names another file.
+    ASSERT_TRUE(league.save_weather());
+    write_file_text(path("parks.dat"), file_text(path("weather.dat")));
+    EXPECT_FALSE(league.load_parks());
+
+    ASSERT_TRUE(league.save_parks());
+    const std::string whole = file_text(path("parks.dat"));
+    for (size_t cut = 1; cut < whole.size(); cut += 7) {
+        write_file_text(path("parks.dat"), whole.substr(0, cut));
+        ASSERT_FALSE(league.load_parks()) << "cut at " << cut;
+    }
+}
+
+TEST_F(DatabaseFilesTest, MissingWeatherFileTakesTheWeatherTable)
+{
+    static int asked = 0;
+    asked = 0;
+    const SETUP_WEATHER_LINK link = {[](DATABASE *database) {
+        ++asked;
+        database->add_weather(std::make_unique<WEATHER>());
+    }};
+    install_setup_weather_link(&link);
+    EXPECT_TRUE(league.load_weather());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(league.weather.count(), 1);
+    reset_setup_weather_link();
+
+    ASSERT_TRUE(league.save_weather());
+    ASSERT_TRUE(league.load_weather());
+    EXPECT_EQ(league.weather.count(), 1);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(DatabaseFilesTest, OffersLapseAfterSixtyDaysAndJoinTheirPlayers)
+{
+    auto player = std::make_unique<PLAYER>();
+    player->free_agent = 1;
+    league.add_player(std::move(player));
+    const int32_t player_id = 1;
+    add_offer(player_id, 61, 0, 1);   // unanswered too long
+    add_offer(player_id, 60, 0, 5);
+    add_offer(player_id, 3, 1, 2);
+    add_offer(player_id, 90, 1, 3);   // answered: kept, but not listed
+    ASSERT_TRUE(league.save_contract_offers());
+    ASSERT_TRUE(league.load_contract_offers());
+    ASSERT_EQ(league.contract_offers.count(), 4);
+    EXPECT_TRUE(league.contract_offers.get(0)->withdrawn);
+    EXPECT_FALSE(league.contract_offers.get(1)->withdrawn);
+    EXPECT_FALSE(league.contract_offers.get(3)->withdrawn);
+    const PLAYER *loaded = league.get_player(player_id);
+    ASSERT_EQ(loaded->offers.size(), 2u);
+    EXPECT_EQ(loaded->offers[0]->offer_number, 2);   // ordered by their number
+    EXPECT_EQ(loaded->offers[1]->offer_number, 5);
+}

@@ -1,0 +1,180 @@
+// world_file_test.cpp - world.dat: a league's world saved and loaded again
+// gives the same file, and every way the file can be missing, empty, old or
+// damaged is logged and refused.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/links/news.h"
+#include "model/links/setup.h"
+#include "model/people/school.h"
+#include "model/world/record_file_header.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/platform_random.h"
+#include "support/file_contents.h"
+#include "support/memory_device.h"
+#include "support/sample_world.h"
+#include "support/scoped_record_versions.h"
+#include "support/test_home.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+// The local time of writing in the header, the only bytes two saves of one
+// world may differ in.
+constexpr size_t HEADER_TIME_FIRST = 87;
+constexpr size_t HEADER_TIME_END = 111;
+
+class WorldFileTest : public TestHomeFixture {
+protected:
+    WorldFileTest()
+    {
+        was_logging = is_logging_on();
+        set_logging_switch(true);
+        league = make_database();
+    }
+    ~WorldFileTest() override { set_logging_switch(was_logging); }
+
+    std::unique_ptr<DATABASE> make_database()
+    {
+        auto database = std::make_unique<DATABASE>("North.lg");
+        database->league_folder = std::make_unique<FOLDER>();
+        EXPECT_TRUE(database->league_folder->set_path("$SAVEDGAMES/North.lg", true));
+        return database;
+    }
+
+    std::string world_path() const { return league->league_folder->native_path(WORLD_FILE_NAME); }
+
+    bool loads_with_log(DATABASE &database, const char *line)
+    {
+        const int32_t start = get_pending_log_text().length();
+        const bool loaded = database.load_world();
+        EXPECT_NE(get_pending_log_text().substring(start).find_text(line), -1) << line;
+        return loaded;
+    }
+
+    void save_sample()
+    {
+        league->world = std::make_unique<WORLD>(league.get());
+        sample_world::fill_sample_world(*league->world);
+        seed_platform_random(3);
+        ASSERT_TRUE(league->save_world());
+    }
+
+    SCOPED_RECORD_VERSIONS versions;
+    bool was_logging = false;
+    std::unique_ptr<DATABASE> league;
+};
+
+std::vector<uint8_t> without_time_of_writing(std::vector<uint8_t> bytes)
+{
+    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
+        bytes[i] = 0;
+    return bytes;
+}
+
+}   // namespace
+
+TEST_F(WorldFileTest, SavedWorldLoadsAndSavesTheSameFile)
+{
+    save_sample();
+    const std::vector<uint8_t> first = file_bytes(world_path());
+    auto reopened = make_database();
+    ASSERT_TRUE(reopened->load_world());
+    EXPECT_EQ(reopened->world->storyline_engine, nullptr);
+    EXPECT_EQ(reopened->world->nations.count(), 2);
+    seed_platform_random(3);
+    ASSERT_TRUE(reopened->save_world());
+    EXPECT_EQ(without_time_of_writing(file_bytes(world_path())), without_time_of_writing(first));
+}
+
+TEST_F(WorldFileTest, MissingAndEmptyFilesAreLoggedAndRefused)
+{
+    EXPECT_FALSE(loads_with_log(*league, "Could not load file. It does not exist!"));
+    write_file_text(world_path(), "");
+    EXPECT_FALSE(loads_with_log(*league, "Could not load file. It exists but does not contain any data"));
+    DATABASE without_folder("North.lg");
+    EXPECT_FALSE(loads_with_log(without_folder, "Could not load file. saved_game_path not set."));
+}
+
+TEST_F(WorldFileTest, DamagedHeaderAndRecordAreLoggedAndRefused)
+{
+    save_sample();
+    std::vector<uint8_t> bytes = file_bytes(world_path());
+    std::vector<uint8_t> cut_header(bytes.begin(), bytes.begin() + 100);
+    write_file_text(world_path(), std::string(cut_header.begin(), cut_header.end()));
+    EXPECT_FALSE(loads_with_log(*league, "Could not read file header."));
+    bytes.resize(bytes.size() - 1);
+    write_file_text(world_path(), std::string(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(loads_with_log(*league, "Could not read file data."));
+    EXPECT_EQ(get_world_being_loaded(), nullptr);
+}
+
+TEST_F(WorldFileTest, HeaderlessFileIsReadFromItsFirstByte)
+{
+    WORLD world(nullptr);
+    sample_world::fill_sample_world(world);
+    STORYLINE_ENGINE engine(nullptr);
+    world.storyline_engine = &engine;
+    std::vector<uint8_t> bytes = saved_bytes(world);
+    bytes.insert(bytes.begin(), 0);   // the byte-order byte
+    write_file_text(world_path(), std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(league->load_world());
+    EXPECT_EQ(league->world->nations.count(), 2);
+    EXPECT_EQ(league->world->current_date.year, 2031);
+}
+
+TEST_F(WorldFileTest, EmptyLeagueFileNamesBecomeTheSavedGamesName)
+{
+    save_sample();
+    auto reopened = make_database();
+    reopened->world = std::make_unique<WORLD>(reopened.get());
+    reopened->world->league_file_upload.league_file_name.set("");
+    reopened->world->league_file_download.league_file_name.set("kept.zip");
+    ASSERT_TRUE(reopened->load_world());
+    EXPECT_STREQ(reopened->world->league_file_upload.league_file_name.c_str(), "North.lg");
+    EXPECT_STREQ(reopened->world->league_file_download.league_file_name.c_str(), "kept.zip");
+}
+
+TEST_F(WorldFileTest, WorldWithoutSchoolsAsksTheSetUpForThem)
+{
+    static int asked = 0;
+    asked = 0;
+    const SETUP_SCHOOLS_LINK link = {[](DATABASE *) { ++asked; }};
+    install_setup_schools_link(&link);
+    save_sample();
+    ASSERT_TRUE(make_database()->load_world());
+    EXPECT_EQ(asked, 0);   // the sample world has a school
+    league->world->schools.clear();
+    seed_platform_random(3);
+    ASSERT_TRUE(league->save_world());
+    ASSERT_TRUE(make_database()->load_world());
+    EXPECT_EQ(asked, 1);
+    reset_setup_schools_link();
+}
+
+TEST_F(WorldFileTest, FailedRecordMakesTheSaveFail)
+{
+    save_sample();
+    league->storyline_engine->ongoing_stories.add(std::make_unique<ONGOING_STORY>());
+    EXPECT_FALSE(league->save_world());
+    DATABASE without_world("North.lg");
+    EXPECT_FALSE(without_world.save_world());
+}
+
+TEST_F(WorldFileTest, CachedAddonsListIsDeletedOnlyWhereItsFolderExists)
+{
+    FOLDER user_data("$MYUSERDATA");
+    delete_cached_addons_list();
+    FOLDER addons;
+    EXPECT_FALSE(addons.set_path("$MYUSERDATA/addons"));
+    ASSERT_TRUE(addons.set_path("$MYUSERDATA/addons", true));
+    write_file_text(addons.native_path("addons.xml"), "<addons/>");
+    delete_cached_addons_list();
+    EXPECT_FALSE(addons.file_exists("addons.xml"));
+}
