@@ -14,6 +14,7 @@
 //                   of the season before (the statistics queries read it)
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -85,10 +86,129 @@ public:
     uint8_t get_position_or_role() const;
     bool is_rule5_draft_eligible() const;
 
-    // Cached totals, filled by the totals computations; not stored.
+    // Cached totals, filled by the totals computations; not stored. They
+    // are shared scratch: every sum below clears one of them and refills
+    // it, so a caller reads them right after its own call. Batting WAR
+    // overwrites the fielding totals, and a form check leaves the game id
+    // that ended the streak in stats_first_year.
     BATTING_STATS batting_totals;
     PITCHING_STATS pitching_totals;
     FIELDING_STATS fielding_totals;
+    int32_t stats_first_year = 0;     // not stored
+    int32_t stats_last_year = 0;      // not stored
+    int32_t stats_season_count = 0;   // not stored
+
+    // ---- Statistics recording in a game (game_recording.cpp) ----
+    // The newest line of the league's current season year with these keys.
+    BASIC_BATTING_STATS *find_season_batting_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                  uint8_t split) const;
+    BASIC_PITCHING_STATS *find_season_pitching_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                    uint8_t split) const;
+    BASIC_FIELDING_STATS *find_season_fielding_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                    int16_t at_position) const;
+    // Each event touches at most its season, split and game line through
+    // the slots; a find runs only while a slot is null, and nothing is
+    // allocated but a new line (which is complete before it is appended).
+    void record_batting_appearance(const SCHEDULED_GAME &game, bool started);
+    void record_pitching_appearance(const SCHEDULED_GAME &game, bool started);
+    void record_game_fielding(const SCHEDULED_GAME &game, bool started);
+    void record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game);
+    void record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
+                              bool batter_bats_left);
+    // result: the plate appearance's result code (at_bat_lines.h).
+    void record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice);
+    // A copy of the engine's record, kept in at_bat_lines when asked and
+    // always listed in game_at_bat_lines; the engine keeps it in
+    // cur_plate_appearance_line.
+    SHORT_BATTING_STATS *add_plate_appearance_line(const SHORT_BATTING_STATS &record, bool keep);
+    void clear_game_pitch_list() { pitch_mix.clear(); }
+    // The game's end for this player: the scratch fielding line goes and
+    // every slot is cleared.
+    void end_game_lines();
+
+    // ---- Game set-up and streaks (src/model/ratings/game_setup.cpp) ----
+    void prepare_game_lines(const SCHEDULED_GAME &game);
+    void build_game_pitch_list();
+    // The index the position went to, or the count when the list is full
+    // or the position repeats the one before.
+    int set_game_position(uint8_t at_position);
+    // league null: his team's league (any league without a team).
+    int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
+    int update_streak(uint8_t kind, int32_t league_id, bool continues);
+    int get_running_streak(int32_t league_id) const;
+    int get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year);
+    PLAYER_STREAK *get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const;
+
+    // In-game state, not stored: set up by prepare_game_lines and the
+    // recording, cleared by end_game_lines. The slots point into the lists
+    // below (the scratch fielding line is his own).
+    uint8_t game_positions_played[FIELDING_POSITION_COUNT] = {};
+    uint8_t game_started = 0;
+    PLAYER *game_opposing_pitcher = nullptr;
+    uint8_t played_flag = 0;
+    uint8_t longest_streak_running = 0;   // set by get_longest_streak_length
+    BASIC_BATTING_STATS *cur_season_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_vs_left_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_vs_right_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_game_batting_line = nullptr;
+    SHORT_BATTING_STATS *cur_plate_appearance_line = nullptr;
+    INDIVIDUAL_BATTING_STATS *cur_vs_pitcher_line = nullptr;
+    BASIC_PITCHING_STATS *cur_season_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_vs_left_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_vs_right_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_game_pitching_line = nullptr;
+    BASIC_FIELDING_STATS *cur_season_fielding_line = nullptr;
+    std::unique_ptr<BASIC_FIELDING_STATS> cur_game_fielding_line;
+    std::vector<SHORT_BATTING_STATS *> game_at_bat_lines;   // lines owned elsewhere
+    OWNED_PTRARRAY<SHORT_BATTING_STATS> unkept_at_bat_lines;   // this game's lines not kept
+
+    // ---- Statistics totals (player_totals.cpp, player_projections.cpp) ----
+    // Filters: year, league, level and team 0 = any; sub-league -1 = any,
+    // else the sub-league of the line's team. Each clears one cached total
+    // and adds the selected lines into it.
+    void calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                   int32_t sub_league);
+    void calc_season_pitching_stats(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                    int32_t sub_league);
+    void calc_current_batting_totals(int32_t league_id);
+    void calc_current_pitching_totals(int32_t league_id, int32_t year);
+    void calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
+                                     uint8_t level);
+    void calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
+                                      uint8_t level);
+    // Position 1..9, or 0 or above 10 for all; 10 selects nothing.
+    void calc_season_fielding_stats(int32_t league_id, uint8_t level, int32_t team_id, int16_t at_position,
+                                    int32_t sub_league);
+    void calc_fielding_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int16_t at_position,
+                                      int32_t sub_league);
+    void calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t at_position, uint8_t level,
+                                   int age_limit);
+    void calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_t level, int age_limit);
+    void calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit);
+    void calc_team_batting_totals(int32_t team_id);
+    void calc_team_pitching_totals(int32_t team_id);
+    void calc_team_fielding_totals(int32_t team_id);
+    void calc_minor_league_batting_totals();
+    void calc_minor_league_pitching_totals();
+    void sum_game_batting_lines_since(const CALENDAR_DATE &date, int32_t league_id);
+    void sum_game_pitching_lines_since(const CALENDAR_DATE &date, int32_t league_id);
+    void sum_game_batting_lines_until(const SCHEDULED_GAME &game, int32_t league_id);
+    void sum_game_pitching_lines_until(const SCHEDULED_GAME &game, int32_t league_id);
+    void calc_projected_batting_totals(int32_t league_id);
+    void calc_projected_pitching_totals(int32_t league_id);
+    // rating_set 0 overall, 1 versus right, 2 versus left, 3 talent.
+    void calc_ratings_projection(int rating_set, bool blend);
+    // The abbreviations of his teams, newest first, ", " between them.
+    void get_batting_teams_text(VOND_STRING *text, int32_t year, int32_t league_id) const;
+    void get_pitching_teams_text(VOND_STRING *text, int32_t year, int32_t league_id) const;
+
+    // ---- Wins above replacement and recent form (player_war.cpp) ----
+    double calc_pitching_war(int32_t year, int32_t league_id, uint8_t level, int32_t team_id, int32_t sub_league);
+    // Overwrites the fielding totals.
+    double calc_batting_war(int32_t year, int32_t league_id, uint8_t level, int32_t team_id, int32_t sub_league);
+    // recent_form_a is the hot flag, recent_form_b the cold one.
+    void calc_recent_form(int32_t league_id);
+    // ---- end of the statistics operations ----
 
     // Injury. A pending injury replaces the current one when it ends.
     uint8_t injury_is_injured = 0;
