@@ -11,10 +11,11 @@
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
-#include "model/people/stats_league.h"
+#include "model/people/stats_context.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -67,16 +68,22 @@ bool passes_game_type(const SCHEDULED_GAME &game, int split, int second_split)
            || tied_game_type(second_split) == game.game_type;
 }
 
+CALENDAR_DATE today()
+{
+    const WORLD *world = stats_context::world();
+    return world ? world->current_date : CALENDAR_DATE();
+}
+
 int current_week()
 {
-    return get_week_of_year(stats_today());
+    return get_week_of_year(today());
 }
 
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
     CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(stats_today().year), CALENDAR_DAY(game.day));
+    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(today().year), CALENDAR_DAY(game.day));
     return get_week_of_year(date);
 }
 
@@ -84,11 +91,8 @@ int week_of_game(const SCHEDULED_GAME &game)
 // deleted team counts as not found.
 int home_park_turf(const SCHEDULED_GAME &game)
 {
-    const TEAM *home = stats_team(game.home_team);
-    if (home && home->deleted)
-        home = nullptr;
-    const DATABASE *database = stats_database();
-    const PARK *park = home && database ? database->get_park(home->park_id) : nullptr;
+    const TEAM *home = stats_context::team(game.home_team);
+    const PARK *park = home && !home->deleted ? stats_context::park_of(home) : nullptr;
     return park ? (park->turf != 0 ? 1 : 0) : -1;
 }
 
@@ -145,7 +149,7 @@ template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
     const int last_week = current_week() - 1;
     std::vector<LINE *> collected;
     for (auto line = list->rbegin(); line != list->rend(); ++line) {
-        const SCHEDULED_GAME *game = *line ? stats_game((*line)->game_id) : nullptr;
+        const SCHEDULED_GAME *game = *line ? stats_context::game((*line)->game_id) : nullptr;
         if (game && week_of_game(*game) == last_week)
             collected.push_back(*line);
         else if (!collected.empty())
@@ -161,7 +165,7 @@ template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *l
         return;
     }
     keep_only(list, [&](const LINE &line) {
-        const SCHEDULED_GAME *game = stats_game(line.game_id);
+        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
         if (!game || !passes_game_type(*game, split, second_split))
             return false;
         // The regular season, and the game type the other stage lets through.
@@ -239,7 +243,8 @@ bool keeps_situation(const SHORT_BATTING_STATS &line, int split)
 
 int throws_of(int32_t player_id)
 {
-    const PLAYER *player = stats_player(player_id);
+    const DATABASE *database = stats_context::database();
+    const PLAYER *player = database ? database->get_player(player_id) : nullptr;
     return player ? player->throws : 0;
 }
 
@@ -255,7 +260,8 @@ bool batter_hand_rule(const SHORT_BATTING_STATS &line, int split, bool)
 
 bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher_throws_left)
 {
-    const PLAYER *batter = stats_player(line.player_id);
+    const DATABASE *database = stats_context::database();
+    const PLAYER *batter = database ? database->get_player(line.player_id) : nullptr;
     if (!batter)
         return false;
     if (split == SPLIT_VERSUS_LEFT)
@@ -267,7 +273,7 @@ void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int se
                      bool pitcher_throws_left, HAND_RULE hand_rule)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_game(line.game_id);
+        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
         if (!game || !passes_game_type(*game, split, second_split))
             return false;
         if (split <= SPLIT_OVERALL)
@@ -288,12 +294,7 @@ bool game_is_in_league(const SCHEDULED_GAME &game, int32_t league_id, int level)
 {
     if (league_id > 0 && game.league_id != league_id)
         return false;
-    if (level > 0) {
-        const LEAGUE *league = stats_league(game.league_id);
-        if (!league || league->league_level != level)
-            return false;
-    }
-    return true;
+    return level <= 0 || stats_context::league_level(game.league_id) == level;
 }
 
 bool team_played_in(const SCHEDULED_GAME *game, int32_t team_id)
@@ -307,7 +308,7 @@ void filter_lines_by_league(std::vector<LINE *> *list, int32_t team_id, int32_t 
     keep_only(list, [&](const LINE &line) {
         if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
             return false;
-        return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
+        return team_id <= 0 || team_played_in(stats_context::game(line.game_id), team_id);
     });
 }
 
@@ -350,7 +351,7 @@ void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list
                                         int32_t team_id)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_game(line.game_id);
+        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || team_played_in(game, team_id));
     });
 }
@@ -359,7 +360,7 @@ void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS
                                                  int level, int32_t team_id)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_game(line.game_id);
+        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || line.team_id == team_id);
     });
 }
