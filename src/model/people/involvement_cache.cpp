@@ -10,7 +10,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
-#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -39,7 +39,7 @@ bool has_entries(const PLAYER_INVOLVEMENT_CACHE *cache)
 // Every league's and every team's cache slot, deleted records included.
 template <typename VISIT> void for_each_cache_slot(VISIT visit)
 {
-    DATABASE *database = stats_context::database();
+    DATABASE *database = stats_database();
     if (!database)
         return;
     if (WORLD *world = database->world.get())
@@ -90,7 +90,7 @@ private:
 bool add_player_pairs(PLAYER *player)
 {
     if (player->team_id > 0 && player->league_id > 0) {
-        const LEAGUE *league = stats_context::league(player->league_id);
+        const LEAGUE *league = stats_league(player->league_id);
         if (!player->add_to_involvement_caches(league ? league->season_year : -1, player->league_id,
                                                player->team_id))
             return false;
@@ -134,7 +134,7 @@ void sort_every_cache()
 bool build_player_involvement_caches()
 {
     free_player_involvement_caches();
-    DATABASE *database = stats_context::database();
+    DATABASE *database = stats_database();
     if (!app_state.config.is_on(CACHE_SWITCH_KEY) || !database || !database->world)
         return false;
     if (!create_player_involvement_caches() || !add_every_player(*database)) {
@@ -240,7 +240,7 @@ PLAYER *stats_list_next_player(PLAYER_INVOLVEMENT_CACHE *cache)
         if (cache->last_player_id >= 0 && id == cache->last_player_id)
             continue;
         cache->last_player_id = id;
-        DATABASE *database = stats_context::database();
+        DATABASE *database = stats_database();
         return id > 0 && database ? database->get_player(id) : nullptr;
     }
 }

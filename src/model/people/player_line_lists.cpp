@@ -8,7 +8,7 @@
 #include "model/leagues/league.h"
 #include "model/people/involvement_cache.h"
 #include "model/people/line_keys.h"
-#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -133,13 +133,13 @@ void PLAYER::get_neutral_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *lis
 
 bool PLAYER::add_to_involvement_caches(int32_t year, int32_t league_id, int32_t team_id)
 {
-    if (LEAGUE *league = stats_context::league(league_id)) {
+    if (LEAGUE *league = stats_league(league_id)) {
         if (!league->player_involvement_cache)
             league->player_involvement_cache = std::make_unique<PLAYER_INVOLVEMENT_CACHE>();
         if (!player_involvement_cache_add(league->player_involvement_cache.get(), this, year))
             return false;
     }
-    if (TEAM *team = stats_context::team(team_id)) {
+    if (TEAM *team = stats_team(team_id)) {
         if (!team->player_involvement_cache)
             team->player_involvement_cache = std::make_unique<PLAYER_INVOLVEMENT_CACHE>();
         if (!player_involvement_cache_add(team->player_involvement_cache.get(), this, year))

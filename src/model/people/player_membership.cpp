@@ -6,6 +6,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/involvement_cache.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -66,8 +67,8 @@ bool PLAYER::played_for_team_in_year(int32_t year, int32_t team_id) const
 {
     const bool this_season = year == 0;
     if (this_season) {
-        const TEAM *team = stats_context::team(team_id);
-        year = stats_context::league_year(team ? team->league_id : 0);
+        const TEAM *team = stats_team(team_id);
+        year = stats_league_year(team ? team->league_id : 0);
     }
     const auto of_year_and_team = [&](const auto &line) { return line.year == year && line.team_id == team_id; };
     if (any_line(batting_lines, pitching_lines, of_year_and_team))
@@ -96,7 +97,7 @@ bool PLAYER::has_line_with_team_in_year(int32_t year, int32_t team_id) const
 
 bool PLAYER::played_in_league_this_season(int32_t league_id, bool with_affiliates) const
 {
-    const int32_t year = stats_context::league_year(league_id);
+    const int32_t year = stats_league_year(league_id);
     return any_line(batting_lines, pitching_lines, [&](const auto &line) {
         if (line.year != year)
             return false;
@@ -104,7 +105,7 @@ bool PLAYER::played_in_league_this_season(int32_t league_id, bool with_affiliate
             return true;
         if (!with_affiliates)
             return false;
-        const LEAGUE *league = stats_context::league(line.league_id);
+        const LEAGUE *league = stats_league(line.league_id);
         return league && league->parent_league_id == league_id;
     });
 }
@@ -145,7 +146,7 @@ bool PLAYER::played_spring_training_in_league(int32_t league_id) const
     const auto spring_game_of_league = [&](const auto &line) {
         if (line.league_id != league_id)
             return false;
-        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
         return game && game->game_type == GT_SPRING;
     };
     return find_newest(game_batting_lines, spring_game_of_league)
@@ -230,17 +231,17 @@ bool PLAYER::has_batting_stats_for_year(int32_t year, int32_t sub_league, int32_
     return any_line(batting_lines, pitching_lines, [&](const auto &line) {
         if (line.year != year || (league_id != 0 && line.league_id != league_id))
             return false;
-        return sub_league == -1 || stats_context::team_sub_league(line.team_id) == sub_league;
+        return sub_league == -1 || stats_team_sub_league(line.team_id) == sub_league;
     });
 }
 
 int32_t PLAYER::get_team_in_league(int32_t league_id, int32_t sub_league) const
 {
     const auto of_league = [&](const auto &line) {
-        const TEAM *team = stats_context::team(line.team_id);
+        const TEAM *team = stats_team(line.team_id);
         if (!team || (league_id != 0 && team->league_id != league_id))
             return false;
-        return sub_league == -1 || stats_context::team_sub_league(line.team_id) == sub_league;
+        return sub_league == -1 || stats_team_sub_league(line.team_id) == sub_league;
     };
     if (position != POSITION_PITCHER)
         if (const BASIC_BATTING_STATS *line = find_newest(batting_lines, of_league))

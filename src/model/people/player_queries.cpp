@@ -9,7 +9,7 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
-#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "utilities/game_random.h"
@@ -48,9 +48,9 @@ const LEAGUE *ten_five_league(const PLAYER &player)
 {
     if (player.organization_id == 0 || player.retired)
         return nullptr;
-    const LEAGUE *league = stats_context::league(player.league_id);
+    const LEAGUE *league = stats_league(player.league_id);
     if (league && league->parent_league_id > 0)
-        league = stats_context::league(league->parent_league_id);
+        league = stats_league(league->parent_league_id);
     return league && league->ten_five_rule ? league : nullptr;
 }
 
@@ -97,7 +97,7 @@ double average_real_factor(const OWNED_PTRARRAY<REAL_FIELDING_RATINGS> &entries,
 // that is the line's team; 0 when the game is not found.
 template <typename LINE> int32_t opponent_of(const LINE &line)
 {
-    const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+    const SCHEDULED_GAME *game = stats_game(line.game_id);
     if (!game)
         return 0;
     return game->home_team != line.team_id ? game->home_team : game->away_team;
@@ -110,8 +110,8 @@ template <typename LINE> void add_opponents(const OWNED_PTRARRAY<LINE> &lines, s
         if (!line)
             continue;
         const int32_t opponent = opponent_of(*line);
-        const TEAM *team = stats_context::team(opponent);
-        if (!team || line->year != stats_context::league_year(team->league_id))
+        const TEAM *team = stats_team(opponent);
+        if (!team || line->year != stats_league_year(team->league_id))
             continue;
         if (std::find(team_ids->begin(), team_ids->end(), opponent) == team_ids->end())
             team_ids->push_back(opponent);
@@ -193,7 +193,7 @@ bool PLAYER::will_have_ten_five_rights_soon() const
 
 bool PLAYER::has_first_season_service(int32_t league_id) const
 {
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     if (!league)
         return false;
     const int days_per_year = league->rules_min_service_days;
@@ -260,7 +260,7 @@ int PLAYER::get_main_level_in_year(int32_t year) const
     }
     if (level >= 0)
         return level;
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     return league ? league->league_level : LEVEL_WITHOUT_LEAGUE;
 }
 
@@ -309,12 +309,12 @@ void PLAYER::get_opponent_teams_this_season(std::vector<int32_t> *team_ids) cons
 
 bool PLAYER::is_rookie(int32_t league_id)
 {
-    const LEAGUE *rules = stats_context::league(league_id);
-    if (!rules && stats_context::database())
-        rules = stats_context::database()->get_main_league();
+    const LEAGUE *rules = stats_league(league_id);
+    if (!rules && stats_database())
+        rules = stats_database()->get_main_league();
     if (!rules)
         return false;
-    const int32_t season = stats_context::league_year(league_id);
+    const int32_t season = stats_league_year(league_id);
     bool is_new = false;
     if (position == POSITION_PITCHER) {
         calc_career_pitching_stats(league_id, 1, 0, 0);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/people/stat_splits.h"
-#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/world/world.h"
 #include "utilities/calendar_date.h"
 
@@ -33,7 +33,7 @@ bool needs_plate_appearances(int split, int second_split)
 
 int32_t years_ago(int years)
 {
-    const WORLD *world = stats_context::world();
+    const WORLD *world = stats_world();
     return (world ? world->current_date.year : 0) - years;
 }
 

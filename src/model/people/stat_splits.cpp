@@ -12,6 +12,7 @@
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
@@ -70,7 +71,7 @@ bool passes_game_type(const SCHEDULED_GAME &game, int split, int second_split)
 
 CALENDAR_DATE today()
 {
-    const WORLD *world = stats_context::world();
+    const WORLD *world = stats_world();
     return world ? world->current_date : CALENDAR_DATE();
 }
 
@@ -91,8 +92,8 @@ int week_of_game(const SCHEDULED_GAME &game)
 // deleted team counts as not found.
 int home_park_turf(const SCHEDULED_GAME &game)
 {
-    const TEAM *home = stats_context::team(game.home_team);
-    const PARK *park = home && !home->deleted ? stats_context::park_of(home) : nullptr;
+    const TEAM *home = stats_team(game.home_team);
+    const PARK *park = home && !home->deleted ? stats_park_of(home) : nullptr;
     return park ? (park->turf != 0 ? 1 : 0) : -1;
 }
 
@@ -149,7 +150,7 @@ template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
     const int last_week = current_week() - 1;
     std::vector<LINE *> collected;
     for (auto line = list->rbegin(); line != list->rend(); ++line) {
-        const SCHEDULED_GAME *game = *line ? stats_context::game((*line)->game_id) : nullptr;
+        const SCHEDULED_GAME *game = *line ? stats_game((*line)->game_id) : nullptr;
         if (game && week_of_game(*game) == last_week)
             collected.push_back(*line);
         else if (!collected.empty())
@@ -165,7 +166,7 @@ template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *l
         return;
     }
     keep_only(list, [&](const LINE &line) {
-        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
         if (!game || !passes_game_type(*game, split, second_split))
             return false;
         // The regular season, and the game type the other stage lets through.
@@ -243,7 +244,7 @@ bool keeps_situation(const SHORT_BATTING_STATS &line, int split)
 
 int throws_of(int32_t player_id)
 {
-    const DATABASE *database = stats_context::database();
+    const DATABASE *database = stats_database();
     const PLAYER *player = database ? database->get_player(player_id) : nullptr;
     return player ? player->throws : 0;
 }
@@ -260,7 +261,7 @@ bool batter_hand_rule(const SHORT_BATTING_STATS &line, int split, bool)
 
 bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher_throws_left)
 {
-    const DATABASE *database = stats_context::database();
+    const DATABASE *database = stats_database();
     const PLAYER *batter = database ? database->get_player(line.player_id) : nullptr;
     if (!batter)
         return false;
@@ -273,7 +274,7 @@ void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int se
                      bool pitcher_throws_left, HAND_RULE hand_rule)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
         if (!game || !passes_game_type(*game, split, second_split))
             return false;
         if (split <= SPLIT_OVERALL)
@@ -294,7 +295,7 @@ bool game_is_in_league(const SCHEDULED_GAME &game, int32_t league_id, int level)
 {
     if (league_id > 0 && game.league_id != league_id)
         return false;
-    return level <= 0 || stats_context::league_level(game.league_id) == level;
+    return level <= 0 || stats_league_level(game.league_id) == level;
 }
 
 bool team_played_in(const SCHEDULED_GAME *game, int32_t team_id)
@@ -308,7 +309,7 @@ void filter_lines_by_league(std::vector<LINE *> *list, int32_t team_id, int32_t 
     keep_only(list, [&](const LINE &line) {
         if ((league_id > 0 && line.league_id != league_id) || (level > 0 && line.level_id != level))
             return false;
-        return team_id <= 0 || team_played_in(stats_context::game(line.game_id), team_id);
+        return team_id <= 0 || team_played_in(stats_game(line.game_id), team_id);
     });
 }
 
@@ -351,7 +352,7 @@ void filter_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS *> *list
                                         int32_t team_id)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || team_played_in(game, team_id));
     });
 }
@@ -360,7 +361,7 @@ void filter_opponent_plate_appearances_by_league(std::vector<SHORT_BATTING_STATS
                                                  int level, int32_t team_id)
 {
     keep_only(list, [&](const SHORT_BATTING_STATS &line) {
-        const SCHEDULED_GAME *game = stats_context::game(line.game_id);
+        const SCHEDULED_GAME *game = stats_game(line.game_id);
         return game && game_is_in_league(*game, league_id, level) && (team_id <= 0 || line.team_id == team_id);
     });
 }
