@@ -9,12 +9,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/schedule_arrays.h"
+#include "model/leagues/schedule/schedule_rebuild.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -285,6 +287,41 @@ TEST(ScheduleArrays, IndexesOutOfRangeReadZeroAndWriteNothing)
                                                "ARRAY_3D_SHORT::is_index_ok - invalid element_z",
                                                "ARRAY_2D_CBOOL::is_index_ok - invalid element_x"}));
     set_message_box_presenter(nullptr);
+}
+
+std::vector<std::string> rebuild_boxes;
+
+TEST_F(ScheduleGenerator, RebuildIsRefusedOnceAGameIsPlayed)
+{
+    set_message_box_presenter([](MESSAGE_BOX_KIND, const char *, const char *text, const char *) {
+        rebuild_boxes.push_back(text ? text : "");
+    });
+    add_sub_leagues({4});
+    league->rules_schedule_games_per_team = 12;
+    league->rules_schedule_typical_series = 3;
+    league->rules_schedule_balanced = 1;
+    league->start_date = start;
+    set_game_random_seed(2);
+    schedule_rebuild(LEAGUE_ID);
+    EXPECT_TRUE(rebuild_boxes.empty());
+    expect_even_season(12);
+
+    // A played game, even an exhibition, blocks it; a deleted one does not.
+    SCHEDULED_GAME *exhibition = database.world->schedule.get(0);
+    exhibition->game_type = GT_EXHIBITION;
+    exhibition->played = 1;
+    const std::set<GAME_KEY> before = game_keys();
+    schedule_rebuild(LEAGUE_ID);
+    EXPECT_EQ(game_keys(), before);
+    ASSERT_EQ(rebuild_boxes.size(), 1u);
+    EXPECT_EQ(rebuild_boxes[0], "Could not rebuild schedule because games have already been played");
+    exhibition->deleted = 1;
+    schedule_rebuild(LEAGUE_ID);
+    EXPECT_EQ(rebuild_boxes.size(), 1u);
+    expect_even_season(12);
+
+    schedule_rebuild(99);
+    EXPECT_EQ(rebuild_boxes.back(), "schedule_rebuild - league id not found");
 }
 
 } // namespace
