@@ -415,6 +415,13 @@ public:
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_LINEUP> historical_lineups;
 
+    // ---- Schedule files (schedule/schedule_key.cpp): the structure key,
+    // for a sub league or -1 for the whole league, such as
+    // ILY_BGN_G162_SL1D3T5T5T5SL2D3T5T5T5; separators put "_" after every
+    // number, the per-division form numbers the divisions (SL1D1T5D2T5...).
+    VOND_STRING get_schedule_key(int32_t sub_league_index, bool with_separators, bool per_division) const;
+    // ---- end of the schedule files' block
+
     // ---- Statistics queries: the players who played in the league, built
     // before the report set is written; not stored, null when none.
     std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;

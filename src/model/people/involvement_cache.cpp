@@ -240,6 +240,7 @@ PLAYER *stats_list_next_player(PLAYER_INVOLVEMENT_CACHE *cache)
         if (cache->last_player_id >= 0 && id == cache->last_player_id)
             continue;
         cache->last_player_id = id;
-        return id > 0 ? stats_player(id) : nullptr;
+        DATABASE *database = stats_database();
+        return id > 0 && database ? database->get_player(id) : nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/involvement_cache.h"
+#include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
@@ -223,4 +224,28 @@ int32_t PLAYER::get_last_real_year() const
 int32_t PLAYER::get_last_year_played() const
 {
     return get_last_year(0);
+}
+
+bool PLAYER::has_batting_stats_for_year(int32_t year, int32_t sub_league, int32_t league_id) const
+{
+    return any_line(batting_lines, pitching_lines, [&](const auto &line) {
+        if (line.year != year || (league_id != 0 && line.league_id != league_id))
+            return false;
+        return sub_league == -1 || stats_team_sub_league(line.team_id) == sub_league;
+    });
+}
+
+int32_t PLAYER::get_team_in_league(int32_t league_id, int32_t sub_league) const
+{
+    const auto of_league = [&](const auto &line) {
+        const TEAM *team = stats_team(line.team_id);
+        if (!team || (league_id != 0 && team->league_id != league_id))
+            return false;
+        return sub_league == -1 || stats_team_sub_league(line.team_id) == sub_league;
+    };
+    if (position != POSITION_PITCHER)
+        if (const BASIC_BATTING_STATS *line = find_newest(batting_lines, of_league))
+            return line->team_id;
+    const BASIC_PITCHING_STATS *line = find_newest(pitching_lines, of_league);
+    return line ? line->team_id : 0;
 }

@@ -4,11 +4,15 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -16,6 +20,11 @@ constexpr int TEN_FIVE_SERVICE_YEARS = 10;
 constexpr int TEN_FIVE_SEASONS_WITH_ORGANIZATION = 5;
 constexpr int TEN_FIVE_SOON_DAYS = 14;
 constexpr int LEVEL_WITHOUT_LEAGUE = LEAGUE_LEVEL_ROOKIE;
+constexpr int ROOKIE_MAX_INNINGS = 25;
+constexpr int ROOKIE_MAX_AT_BATS = 130;
+constexpr int COMPARABLE_START = 1000;
+// The weight of the difference of each position's worth in a comparison.
+constexpr int POSITION_WORTH[] = {0, 500, 240, 12, 132, 84, 168, 40, 65, 48};
 
 // Seasons in a row with the team, counting back from first_year.
 template <typename LINE>
@@ -107,6 +116,52 @@ template <typename LINE> void add_opponents(const OWNED_PTRARRAY<LINE> &lines, s
         if (std::find(team_ids->begin(), team_ids->end(), opponent) == team_ids->end())
             team_ids->push_back(opponent);
     }
+}
+
+int position_worth(int at_position)
+{
+    return at_position >= 1 && at_position <= 9 ? POSITION_WORTH[at_position] : 0;
+}
+
+// |a - b| / divisor, the quotient rounded toward zero.
+int difference_over(int32_t a, int32_t b, int divisor)
+{
+    return std::abs((a - b) / divisor);
+}
+
+int rate_difference(double a, double b, double scale)
+{
+    return std::abs(round_to_int((a - b) * scale));
+}
+
+// More than half of his games in relief.
+bool is_mostly_reliever(const PITCHING_STATS &line)
+{
+    return 2 * (line.g - line.gs) > line.g;
+}
+
+int batting_difference(const BATTING_STATS &a, const BATTING_STATS &b)
+{
+    return difference_over(a.g, b.g, 20) + difference_over(a.h, b.h, 15) + difference_over(a.ab, b.ab, 75)
+           + difference_over(a.r, b.r, 10) + difference_over(a.hr, b.hr, 2) + difference_over(a.d, b.d, 5)
+           + difference_over(a.t, b.t, 4) + difference_over(a.k, b.k, 150) + difference_over(a.rbi, b.rbi, 10)
+           + difference_over(a.bb, b.bb, 25) + difference_over(a.sb, b.sb, 20) + rate_difference(a.avg, b.avg, 500)
+           + rate_difference(a.obp, b.obp, 500) + rate_difference(a.slg, b.slg, 500);
+}
+
+int pitching_difference(const PITCHING_STATS &a, const PITCHING_STATS &b, bool both_relievers)
+{
+    const int wins = difference_over(a.w, b.w, 1);
+    const int losses = difference_over(a.l, b.l, 2);
+    double percentage = std::min(std::fabs((a.winp - b.winp) * 500), 100.0);
+    if (both_relievers)
+        percentage /= 2;
+    percentage = std::min(percentage, (wins + losses) * 1.5);
+    const double era = std::min(std::fabs((a.era - b.era) * 50), 100.0);
+    return wins + losses + static_cast<int>(percentage) + static_cast<int>(era) + difference_over(a.g, b.g, 10)
+           + difference_over(a.gs, b.gs, 20) + difference_over(a.ip, b.ip, 50) + difference_over(a.ha, b.ha, 30)
+           + difference_over(a.k, b.k, 40) + difference_over(a.bb, b.bb, 15) + difference_over(a.sho, b.sho, 5)
+           + difference_over(a.s, b.s, 3);
 }
 
 } // namespace
@@ -250,4 +305,63 @@ void PLAYER::get_opponent_teams_this_season(std::vector<int32_t> *team_ids) cons
     team_ids->clear();
     add_opponents(game_batting_lines, team_ids);
     add_opponents(game_pitching_lines, team_ids);
+}
+
+bool PLAYER::is_rookie(int32_t league_id)
+{
+    const LEAGUE *rules = stats_league(league_id);
+    if (!rules && stats_database())
+        rules = stats_database()->get_main_league();
+    if (!rules)
+        return false;
+    const int32_t season = stats_league_year(league_id);
+    bool is_new = false;
+    if (position == POSITION_PITCHER) {
+        calc_career_pitching_stats(league_id, 1, 0, 0);
+        const int32_t career = pitching_totals.ip;
+        calc_pitching_stats_for_year(season, league_id, 0, -1, 0);
+        is_new = career - pitching_totals.ip <= ROOKIE_MAX_INNINGS;
+    } else {
+        calc_career_batting_stats(league_id, 1, 0, 0, 0);
+        const int32_t career = batting_totals.ab;
+        calc_batting_stats_for_year(season, league_id, 0, -1, 0);
+        is_new = career - batting_totals.ab <= ROOKIE_MAX_AT_BATS;
+    }
+    return is_new && mlb_service_days - mlb_service_days_this_year < rules->rules_min_service_days;
+}
+
+int PLAYER::get_most_played_position(int32_t league_id, int age_limit)
+{
+    int most_played = 0;
+    int32_t most_games = 0;
+    for (int16_t at = 1; at <= 9; ++at) {
+        calc_career_fielding_stats(league_id, at, age_limit);
+        if (fielding_totals.g > most_games) {
+            most_games = fielding_totals.g;
+            most_played = at;
+        }
+    }
+    return most_played > 0 ? most_played : position;
+}
+
+void PLAYER::calc_comparable_score(PLAYER *other, int32_t league_id, int age_limit)
+{
+    stats_season_count = 0;
+    const bool is_pitcher = position == POSITION_PITCHER;
+    if (!other || other == this || is_pitcher != (other->position == POSITION_PITCHER))
+        return;
+    int score = COMPARABLE_START;
+    if (is_pitcher) {
+        calc_career_pitching_stats(league_id, 1, 0, age_limit);
+        const bool both_relievers = is_mostly_reliever(pitching_totals) && is_mostly_reliever(other->pitching_totals);
+        score -= pitching_difference(pitching_totals, other->pitching_totals, both_relievers);
+        if (throws != other->throws)
+            score -= both_relievers ? 25 : 10;
+    } else {
+        calc_career_batting_stats(league_id, 1, 0, 0, age_limit);
+        score -= batting_difference(batting_totals, other->batting_totals);
+        const int own_position = get_most_played_position(league_id, age_limit);
+        score -= std::abs(position_worth(other->get_best_position(false)) - position_worth(own_position));
+    }
+    stats_season_count = std::max(score, 0);
 }

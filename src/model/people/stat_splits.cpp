@@ -11,10 +11,12 @@
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -67,16 +69,22 @@ bool passes_game_type(const SCHEDULED_GAME &game, int split, int second_split)
            || tied_game_type(second_split) == game.game_type;
 }
 
+CALENDAR_DATE today()
+{
+    const WORLD *world = stats_world();
+    return world ? world->current_date : CALENDAR_DATE();
+}
+
 int current_week()
 {
-    return get_week_of_year(stats_today());
+    return get_week_of_year(today());
 }
 
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
     CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(stats_today().year), CALENDAR_DAY(game.day));
+    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(today().year), CALENDAR_DAY(game.day));
     return get_week_of_year(date);
 }
 
@@ -85,10 +93,7 @@ int week_of_game(const SCHEDULED_GAME &game)
 int home_park_turf(const SCHEDULED_GAME &game)
 {
     const TEAM *home = stats_team(game.home_team);
-    if (home && home->deleted)
-        home = nullptr;
-    const DATABASE *database = stats_database();
-    const PARK *park = home && database ? database->get_park(home->park_id) : nullptr;
+    const PARK *park = home && !home->deleted ? stats_park_of(home) : nullptr;
     return park ? (park->turf != 0 ? 1 : 0) : -1;
 }
 
@@ -239,7 +244,8 @@ bool keeps_situation(const SHORT_BATTING_STATS &line, int split)
 
 int throws_of(int32_t player_id)
 {
-    const PLAYER *player = stats_player(player_id);
+    const DATABASE *database = stats_database();
+    const PLAYER *player = database ? database->get_player(player_id) : nullptr;
     return player ? player->throws : 0;
 }
 
@@ -255,7 +261,8 @@ bool batter_hand_rule(const SHORT_BATTING_STATS &line, int split, bool)
 
 bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher_throws_left)
 {
-    const PLAYER *batter = stats_player(line.player_id);
+    const DATABASE *database = stats_database();
+    const PLAYER *batter = database ? database->get_player(line.player_id) : nullptr;
     if (!batter)
         return false;
     if (split == SPLIT_VERSUS_LEFT)
@@ -288,12 +295,7 @@ bool game_is_in_league(const SCHEDULED_GAME &game, int32_t league_id, int level)
 {
     if (league_id > 0 && game.league_id != league_id)
         return false;
-    if (level > 0) {
-        const LEAGUE *league = stats_league(game.league_id);
-        if (!league || league->league_level != level)
-            return false;
-    }
-    return true;
+    return level <= 0 || stats_league_level(game.league_id) == level;
 }
 
 bool team_played_in(const SCHEDULED_GAME *game, int32_t team_id)

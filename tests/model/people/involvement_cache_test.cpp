@@ -10,7 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/input.h"
-#include "stats_league_fixture.h"
+#include "queries_league_fixture.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr const char *CACHE_SWITCH = "use_player_involvement_caches";
 
 // Traded, free-agent, retired, minor-league and deleted players over three
 // seasons.
-class InvolvementCaches : public StatsLeagueFixture {
+class InvolvementCaches : public QueriesLeagueFixture {
 protected:
     InvolvementCaches()
     {
@@ -165,7 +165,7 @@ TEST_F(InvolvementCaches, SwitchedOffOrCancelledLeaveNoCache)
     EXPECT_FALSE(build_player_involvement_caches());
 }
 
-using LineLists = StatsLeagueFixture;
+using LineLists = QueriesLeagueFixture;
 
 TEST_F(LineLists, SortByYearAndStintAndKeepToTheSplit)
 {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/people/at_bat_lines.h"
-#include "stats_league_fixture.h"
+#include "queries_league_fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr uint8_t BOTH = 3;
 // 1 July; 4 8 July on the road on turf, at night; 5 a playoff game at home
 // 9 July; 6 10 July at the deleted Triple-A Owls (turf), by day, not
 // started; 7 14 July at home at night.
-class StatSplits : public StatsLeagueFixture {
+class StatSplits : public QueriesLeagueFixture {
 protected:
     StatSplits()
     {
@@ -269,6 +269,57 @@ TEST_F(StatSplits, LeagueFiltersKeepTheTeamsGames)
     filter_game_lines_by_league(&games, TRIPLE_A_OWLS, 0, 0);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0]->ab, 6);
+}
+
+TEST_F(StatSplits, TotalsByTypeTakeTheRightLines)
+{
+    bat(*batter, 2007, HAWKS, 321);
+    bat(*batter, 2006, HAWKS, 100);
+    const struct {
+        int split, second_split;
+        int32_t at_bats;
+    } cases[] = {
+        {2, 0, 2},      // versus left-handers from the plate appearances
+        {3, 0, 3},      {25, 0, 9},       // home games from the game lines (at-bats = game id)
+        {5, 0, 15},     // last week's game lines, game types left in
+        {42, 0, 3},     {1, 21, 1},       // with a second split, the plate appearances
+        {22, 0, 321},   {23, 0, 100},     {24, 0, 421},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.split << " then " << c.second_split);
+        batter->get_batting_stats_by_type(c.split, 0, 0, 0, c.second_split);
+        EXPECT_EQ(batter->batting_totals.ab, c.at_bats);
+    }
+
+    PLAYER &pitcher = add_player(POSITION_PITCHER);
+    for (int32_t game_id = 1; game_id <= 7; ++game_id)
+        pitch_in_game(pitcher, *world().schedule.get(game_id - 1), HAWKS, static_cast<int16_t>(game_id));
+    pitcher.get_pitching_stats_by_type(2, 0, 0, 0, 0);
+    EXPECT_EQ(pitcher.pitching_totals.g, 0);
+    pitcher.get_pitching_stats_by_type(42, 0, 0, 0, 0);
+    EXPECT_EQ(pitcher.pitching_totals.g, 0);
+    pitcher.get_pitching_stats_by_type(30, 0, 0, 0, 0);
+    EXPECT_EQ(pitcher.pitching_totals.ip, 11);   // night games 4 and 7
+    pitcher.get_pitching_stats_by_type(30, 0, 0, 0, 21);
+    EXPECT_EQ(pitcher.pitching_totals.ip, 5);    // the night playoff game
+}
+
+TEST_F(StatSplits, OpponentsBattingSumsTheFacedBattersLines)
+{
+    PLAYER &switch_hitter = add_player();
+    switch_hitter.bats = BOTH;
+    std::vector<SHORT_BATTING_STATS *> faced = all_plate_appearances();
+    for (SHORT_BATTING_STATS *line : faced)
+        line->player_id = switch_hitter.player_id;
+    // Against a left-hander he bats right: every regular-season line counts.
+    lefty->sum_selected_game_batting_lines(faced, 3, 0, 0, 0, 0);
+    EXPECT_EQ(lefty->batting_totals.pa, 5);
+    lefty->sum_selected_game_batting_lines(faced, 2, 0, 0, 0, 0);
+    EXPECT_EQ(lefty->batting_totals.pa, 0);
+    righty->sum_selected_game_batting_lines(faced, 2, 0, 0, 0, 21);
+    EXPECT_EQ(righty->batting_totals.pa, 1);   // the playoff game
+    righty->sum_selected_game_batting_lines(faced, 1, MAJOR_LEAGUE, 0, OWLS, 0);
+    EXPECT_EQ(righty->batting_totals.pa, 0);   // none of the Owls' batters
 }
 
 } // namespace

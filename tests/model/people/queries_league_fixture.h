@@ -1,4 +1,4 @@
-// stats_league_fixture.h - a small loaded league for the statistics
+// queries_league_fixture.h - a small loaded league for the statistics
 // queries: one major league with a Triple-A child, four teams, and helpers
 // that give players lines and schedule games.
 #pragma once
@@ -26,9 +26,9 @@ constexpr int32_t OWLS = 2;
 constexpr int32_t TRIPLE_A_HAWKS = 3;
 constexpr int32_t TRIPLE_A_OWLS = 4;
 
-class StatsLeagueFixture : public TestHomeFixture {
+class QueriesLeagueFixture : public TestHomeFixture {
 protected:
-    StatsLeagueFixture() : database("Stats.lg")
+    QueriesLeagueFixture() : database("Stats.lg")
     {
         database.world = std::make_unique<WORLD>(&database);
         world().current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(SEASON), CALENDAR_DAY(15));
@@ -41,7 +41,7 @@ protected:
         }
         app_state.database = &database;
     }
-    ~StatsLeagueFixture() override { app_state.database = nullptr; }
+    ~QueriesLeagueFixture() override { app_state.database = nullptr; }
 
     WORLD &world() { return *database.world; }
     LEAGUE &league(int32_t league_id) { return *world().get_league(league_id); }
