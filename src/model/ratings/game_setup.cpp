@@ -3,6 +3,9 @@
 // the stint of a new line) and his streaks after it.
 #include "model/people/player.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
@@ -74,6 +77,10 @@ void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
         --first;
     for (int32_t i = first; i < at_bat_lines.count(); ++i)
         game_at_bat_lines.push_back(at_bat_lines.get(i));
+    // A new game: no appearance and no position held yet (the engine sets
+    // the game position before and records the positions after).
+    played_flag = 0;
+    std::fill(std::begin(game_positions_played), std::end(game_positions_played), 0);
     cur_season_fielding_line = nullptr;
     if (game.game_type == GT_REGULAR)
         cur_season_fielding_line = find_season_fielding_line(game.league_id, level, team_id, game_position);
