@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "utilities/calendar_date.h"
 
@@ -52,13 +53,33 @@ enum class RECORD_STATISTIC : int {
     PITCHER_STRIKEOUTS = 11,
 };
 
+class ID_CHANGE_TABLE;
+class PLAYER;
+class SCHEDULED_GAME;
+
 // 72 lists, list number = statistic * 6 + slot, each owning its entries.
-// The stored form and the entering of performances come with the team file.
-class RECORD_BOOK {
+// Stored form (record_book_io.cpp): leading_value, then, from world record
+// version 30 on, 204 slots of an int32 count and its entries (date, player,
+// team, game, value); the 132 slots after the 72 lists are written empty and
+// read past. A world without the lists keeps only the leading value.
+class RECORD_BOOK : public DATA_DEVICE_CLIENT {
 public:
     RECORD_BOOK() = default;
     RECORD_BOOK(const RECORD_BOOK &) = delete;
     RECORD_BOOK &operator=(const RECORD_BOOK &) = delete;
+
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Enters a regular-season or playoff performance into its list (by
+    // the game's type and extra innings), at most 25 best first; record and
+    // tie say how it stands against the list's best, and are untouched when
+    // it is not entered. True when it sets or ties a record worth the news.
+    // A full list takes it without allocating.
+    bool add_performance(const PLAYER &player, RECORD_STATISTIC statistic, int16_t value,
+                         const SCHEDULED_GAME &game, bool *record, bool *tie);
+    // Every entry's player and team through the table.
+    void renumber_ids(const ID_CHANGE_TABLE *table);
 
     RECORD_BOOK_LIST *get_list(int list_number);   // null out of range
     RECORD_BOOK_LIST *get_list(RECORD_STATISTIC statistic, int slot);

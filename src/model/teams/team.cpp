@@ -59,16 +59,6 @@ TEAM::~TEAM()
     leader_cache.reset();
 }
 
-bool TEAM::get_from_data_device(DATA_DEVICE *)
-{
-    return false;
-}
-
-bool TEAM::put_to_data_device(DATA_DEVICE *)
-{
-    return false;
-}
-
 void TEAM::clear_history()
 {
     history.clear_elements();
@@ -153,15 +143,4 @@ int TEAM::count_affiliates() const
         if (id > 0)
             ++count;
     return count;
-}
-
-VOND_STRING TEAM::get_name_copy(bool with_nickname) const
-{
-    VOND_STRING copy;
-    copy.set(name.c_str());
-    if (with_nickname && !nickname.is_empty()) {
-        copy.append(" ");
-        copy.append(nickname);
-    }
-    return copy;
 }

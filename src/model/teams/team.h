@@ -20,6 +20,7 @@
 #include "utilities/calendar_date.h"
 
 class COACH;
+class ID_CHANGE_TABLE;
 class IMAGE;
 class LEAGUE;
 class PLAYER;
@@ -49,8 +50,8 @@ public:
     TEAM(const TEAM &) = delete;
     TEAM &operator=(const TEAM &) = delete;
 
-    // The stored form comes with the team file; until then nothing is read
-    // and nothing is written.
+    // The team file's form (team_io.cpp), in the version of the team slot;
+    // the writer gives the current one.
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 
@@ -80,11 +81,48 @@ public:
     int32_t get_sub_league_id_in_year(int32_t year) const;
     // Affiliate slots holding a positive id.
     int count_affiliates() const;
-    // Name, then one blank and the nickname when asked and it has one.
-    VOND_STRING get_name_copy(bool with_nickname) const;
-    // The abbreviation the team had in that year, else the current one; the
-    // names of past years come with the team's history.
-    const VOND_STRING &get_abbr_in_year(int32_t) const { return abbr; }
+
+    // ---- Names, colours and renumbering (team_names.cpp).
+    // The name (a single blank when it has none), then one blank and the
+    // nickname when asked and it has one. Each getter has a ring of three:
+    // a text stays valid until that getter has been called three more times.
+    const VOND_STRING &get_name(bool with_nickname) const;
+    const VOND_STRING &get_name_copy(bool with_nickname) const;
+    // From the first season of that year with a name, else the name now.
+    const VOND_STRING &get_name_in_year(int32_t year, bool with_nickname) const;
+    // From the first season of that year with one, else the abbreviation now
+    // (a single blank when it has none).
+    const VOND_STRING &get_abbr_in_year(int32_t year) const;
+    // The first season of that year; null when none.
+    TEAM_HISTORY *find_team_history(int32_t year) const;
+    uint32_t get_background_color() const { return background_color_id; }
+    uint32_t get_third_color() const { return third_color_id; }
+    uint32_t get_text_color() const { return text_color_id; }
+    // A uniform colour still 0 takes its default once and keeps it: caps
+    // and jersey the background colour, secondary and pin stripes the text
+    // colour, the visor the background colour in 95 of 100 draws.
+    uint32_t get_ballcaps_main_color();
+    uint32_t get_ballcaps_visor_color();
+    uint32_t get_jersey_main_color();
+    uint32_t get_jersey_secondary_color();
+    uint32_t get_jersey_pin_stripes_color();
+    // Every id the team holds through the table, after a purge or a template
+    // load; team_id, human_id and the strategy entries keep theirs.
+    void renumber_ids(const ID_CHANGE_TABLE *table);
+
+    // ---- Draft list (team_draft_list.cpp): one ranking per draft round,
+    // positions 1..999 with gaps until the round is compacted.
+    // Round 0: into every round 1..rounds that lacks him, at its first free
+    // position.
+    void set_draft_list_player(int32_t player_id, int32_t round, int32_t position, int32_t rounds);
+    void swap_draft_list_positions(int32_t round, int32_t position_a, int32_t position_b);
+    DRAFT_LIST *find_draft_list_entry(int32_t round, int32_t position) const;
+    void remove_player_from_draft_lists(int32_t player_id);
+    void remove_draft_list_entry(int32_t round, int32_t position);
+    void copy_draft_list_round(int32_t source_round, int32_t target_round);
+    void compact_draft_list_round(int32_t round);
+    void clear_draft_list_round(int32_t round);   // 0: every round
+    bool has_draft_list_position_from(int32_t round, int32_t position) const;
 
     // ---- Roster lists and queries (team_rosters.cpp). Player ids resolve
     // through the main DATABASE; ids that name no player are skipped.

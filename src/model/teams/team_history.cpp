@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/links/id_change_table.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/record_versions.h"
@@ -62,6 +63,21 @@ void TEAM_HISTORY::set_team_place()
     sub_league_id = team->sub_league_id;
     const LEAGUE *league = database->get_league(team->league_id);
     division_id = league ? league->get_team_division_index(team->sub_league_id, team_id) : 0;
+}
+
+void TEAM_HISTORY::renumber_ids(const ID_CHANGE_TABLE *table)
+{
+    change_id(&team_id, ID_KIND::TEAM, table);
+    change_id(&league_id, ID_KIND::LEAGUE, table);
+    change_id(&best_hitter_id, ID_KIND::PLAYER, table);
+    change_id(&best_pitcher_id, ID_KIND::PLAYER, table);
+    change_id(&best_rookie_id, ID_KIND::PLAYER, table);
+    if (!human_season)
+        change_id(&manager_id, ID_KIND::COACH, table);
+    for (TEAM_HISTORY_SERIES &entry : series)
+        change_id(&entry.opponent_team_id, ID_KIND::TEAM, table);
+    for (int32_t &id : roster_ids)
+        change_id(&id, ID_KIND::PLAYER, table);
 }
 
 template <typename MOVE> bool TEAM_HISTORY::move_fields(MOVE &move, DATA_DEVICE *device, int version)

@@ -13,6 +13,8 @@
 #include "platform/data_device.h"
 #include "platform/vond_string.h"
 
+class ID_CHANGE_TABLE;
+
 // Team record versions (the team slot of the record version table) that
 // added fields to the history row: each is the first version holding them.
 constexpr int TEAM_VERSION_HISTORY_OWNER_CASH = 11;     // cash_from_owner, cash_from_trades
@@ -54,6 +56,9 @@ public:
     // league_id, sub_league_id and division_id (the index of the team's
     // division in its sub-league) from the team as it stands now.
     void set_team_place();
+    // Team, league, award winners, a staff manager (not a human one), the
+    // series opponents and the roster ids, through the table.
+    void renumber_ids(const ID_CHANGE_TABLE *table);
 
     int32_t year = 0;
     BATTING_STATS batting;

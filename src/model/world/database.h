@@ -210,6 +210,10 @@ public:
     uint8_t storylines_enabled = 1;
     uint8_t initialized = 0;             // set by the league's initialisation
     uint8_t is_new_game_database = 0;    // set by the new game's creator
+    // ---- Team file: set while the database is filled from a world
+    // template, whose teams end after their history.
+    uint8_t loading_world_template = 0;
+    // ---- end of the team file's block
     // What add_player knows of the deleted players in the id table, so a run
     // of adds stays linear: how many there are, and the highest slot that
     // may hold one. Code that marks players deleted itself recounts.

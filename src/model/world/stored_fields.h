@@ -28,6 +28,7 @@ public:
     bool operator()(int16_t &value) { return device->get_int16(&value); }
     bool operator()(uint16_t &value) { return device->get_uint16(&value); }
     bool operator()(int32_t &value) { return device->get_int32(&value); }
+    bool operator()(uint32_t &value) { return device->get_uint32(&value); }
     bool operator()(double &value) { return device->get_double(&value); }
     bool operator()(DATA_DEVICE_CLIENT &client) { return device->get_client(&client); }
 
@@ -55,6 +56,7 @@ public:
     bool operator()(int16_t &value) { return device->put_int16(value); }
     bool operator()(uint16_t &value) { return device->put_uint16(value); }
     bool operator()(int32_t &value) { return device->put_int32(value); }
+    bool operator()(uint32_t &value) { return device->put_uint32(value); }
     bool operator()(double &value) { return device->put_double(value); }
     bool operator()(DATA_DEVICE_CLIENT &client) { return device->put_client(&client); }
 

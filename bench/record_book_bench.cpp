@@ -1,0 +1,53 @@
+// record_book_bench.cpp - what entering a game performance into a full
+// record-book list costs, per entry, with a count of allocations (there
+// should be none: the entry takes the place of the one that falls off).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "allocation_counter.h"
+#include "model/leagues/record_book.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+
+namespace {
+
+constexpr int32_t ENTRIES_PER_PASS = 1000;
+
+void BM_PerformanceIntoAFullList(benchmark::State &state)
+{
+    RECORD_BOOK book;
+    PLAYER player;
+    player.team_id = 3;
+    SCHEDULED_GAME game;
+    game.game_type = GT_REGULAR;
+    game.innings = 9;
+    bool record = false;
+    bool tie = false;
+    int32_t next_game = 1;
+    auto pass = [&] {
+        for (int32_t i = 0; i < ENTRIES_PER_PASS; ++i) {
+            player.player_id = 1 + next_game % 40;
+            game.game_id = next_game++;
+            benchmark::DoNotOptimize(book.add_performance(player, RECORD_STATISTIC::HITS,
+                                                          static_cast<int16_t>(2 + next_game % 5), game, &record,
+                                                          &tie));
+        }
+    };
+    pass();   // fills the list to its 25 entries
+    const int64_t before = allocations_so_far();
+    pass();
+    const double allocations_per_pass = static_cast<double>(allocations_so_far() - before);
+    int64_t entries = 0;
+    for (auto _ : state) {
+        pass();
+        entries += ENTRIES_PER_PASS;
+    }
+    state.SetItemsProcessed(entries);
+    state.counters["allocations_per_pass"] = allocations_per_pass;
+    if (allocations_per_pass > 0)
+        state.SkipWithError("entering into a full list allocated");
+}
+BENCHMARK(BM_PerformanceIntoAFullList);
+
+} // namespace

@@ -1,0 +1,193 @@
+// record_book_test.cpp - entering game performances into a record book, its
+// stored form by world version, and the renumbering of its ids.
+#include "model/leagues/record_book.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/id_change_table.h"
+#include "model/people/player.h"
+#include "model/world/record_versions.h"
+#include "support/loaded_league.h"
+#include "support/memory_device.h"
+#include "support/scoped_record_versions.h"
+
+namespace {
+
+SCHEDULED_GAME game_of(int16_t type, uint8_t innings, int32_t game_id = 1)
+{
+    SCHEDULED_GAME game;
+    game.game_type = type;
+    game.innings = innings;
+    game.game_id = game_id;
+    return game;
+}
+
+// A player of team 3.
+struct TEST_PLAYER : PLAYER {
+    explicit TEST_PLAYER(int32_t id)
+    {
+        player_id = id;
+        team_id = 3;
+    }
+};
+
+struct OUTCOME {
+    bool entered;
+    bool record;
+    bool tie;
+};
+
+OUTCOME enter(RECORD_BOOK *book, int32_t player_id, RECORD_STATISTIC statistic, int16_t value,
+              const SCHEDULED_GAME &game)
+{
+    OUTCOME outcome{false, false, false};
+    const TEST_PLAYER player(player_id);
+    outcome.entered = book->add_performance(player, statistic, value, game, &outcome.record, &outcome.tie);
+    return outcome;
+}
+
+// Entries take the world's date and time.
+class RecordBookTest : public LoadedLeagueFixture {
+protected:
+    RecordBookTest()
+    {
+        loaded.world->current_date.set_date_time(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(12), 19, 5, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(RecordBookTest, PerformancesEnterTheirSlotAndReportRecordsAndTies)
+{
+    struct CASE {
+        const char *what;
+        RECORD_STATISTIC statistic;
+        int16_t value;
+        int16_t type;
+        uint8_t innings;
+        int slot;          // -1: not entered anywhere
+        OUTCOME outcome;
+    } cases[] = {
+        {"spring game", RECORD_STATISTIC::HITS, 6, GT_SPRING, 9, -1, {false, false, false}},
+        {"all-star game", RECORD_STATISTIC::HITS, 6, GT_ALLSTAR, 9, -1, {false, false, false}},
+        {"regular record", RECORD_STATISTIC::HITS, 6, GT_REGULAR, 9, RECORD_SLOT_REGULAR, {true, true, false}},
+        {"below the threshold", RECORD_STATISTIC::HITS, 4, GT_REGULAR, 9, RECORD_SLOT_REGULAR, {false, true, false}},
+        {"extra innings", RECORD_STATISTIC::RUNS, 4, GT_REGULAR, 10, RECORD_SLOT_REGULAR_EXTRA_INNINGS,
+         {true, true, false}},
+        {"playoffs", RECORD_STATISTIC::HOME_RUNS, 3, GT_PLAYOFF, 9, RECORD_SLOT_PLAYOFF, {true, true, false}},
+        {"playoff extra innings", RECORD_STATISTIC::TRIPLES, 2, GT_PLAYOFF, 12, RECORD_SLOT_PLAYOFF_EXTRA_INNINGS,
+         {true, true, false}},
+        {"at bats from 8", RECORD_STATISTIC::AT_BATS, 8, GT_REGULAR, 9, RECORD_SLOT_REGULAR, {true, true, false}},
+        {"at bats below 8", RECORD_STATISTIC::AT_BATS, 7, GT_REGULAR, 9, RECORD_SLOT_REGULAR, {false, true, false}},
+        {"stolen bases never", RECORD_STATISTIC::STOLEN_BASES, 9, GT_REGULAR, 9, RECORD_SLOT_REGULAR,
+         {false, true, false}},
+        {"pitcher strikeouts", RECORD_STATISTIC::PITCHER_STRIKEOUTS, 12, GT_REGULAR, 9, RECORD_SLOT_REGULAR,
+         {true, true, false}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        RECORD_BOOK book;
+        const OUTCOME outcome = enter(&book, 1, c.statistic, c.value, game_of(c.type, c.innings));
+        EXPECT_EQ(outcome.entered, c.outcome.entered);
+        EXPECT_EQ(outcome.record, c.outcome.record);
+        EXPECT_EQ(outcome.tie, c.outcome.tie);
+        for (int slot = 0; slot < RECORD_BOOK_SLOTS; ++slot)
+            EXPECT_EQ(book.get_list(c.statistic, slot)->count(), slot == c.slot ? 1 : 0) << slot;
+    }
+}
+
+TEST_F(RecordBookTest, TiesAndTheTwentyFifthPlace)
+{
+    RECORD_BOOK book;
+    const SCHEDULED_GAME game = game_of(GT_REGULAR, 9);
+    RECORD_BOOK_LIST *list = book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR);
+    EXPECT_TRUE(enter(&book, 1, RECORD_STATISTIC::HITS, 5, game).entered);
+    const OUTCOME tied = enter(&book, 2, RECORD_STATISTIC::HITS, 5, game);
+    EXPECT_TRUE(tied.entered && tied.record && tied.tie);
+    // A tied record in at bats is not news.
+    enter(&book, 1, RECORD_STATISTIC::AT_BATS, 9, game);
+    const OUTCOME at_bats = enter(&book, 2, RECORD_STATISTIC::AT_BATS, 9, game);
+    EXPECT_TRUE(at_bats.record && at_bats.tie);
+    EXPECT_FALSE(at_bats.entered);
+    // The same player and game are entered once, with the new value.
+    enter(&book, 1, RECORD_STATISTIC::HITS, 6, game);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->get(0)->player_id, 1);
+    EXPECT_EQ(list->get(0)->value, 6);
+
+    for (int32_t player = 10; player < 40; ++player)
+        enter(&book, player, RECORD_STATISTIC::HITS, static_cast<int16_t>(2 + player % 3),
+              game_of(GT_REGULAR, 9, player));
+    ASSERT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+    for (int32_t i = 1; i < list->count(); ++i)
+        EXPECT_GE(list->get(i - 1)->value, list->get(i)->value) << i;
+    const int16_t last = list->get(RECORD_BOOK_LIST_LIMIT - 1)->value;
+    bool record = true;
+    bool tie = true;
+    const TEST_PLAYER low(90);
+    EXPECT_FALSE(
+        book.add_performance(low, RECORD_STATISTIC::HITS, static_cast<int16_t>(last - 1), game, &record, &tie));
+    EXPECT_TRUE(record && tie);   // untouched when not entered
+    EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+    for (int32_t i = 0; i < list->count(); ++i)
+        EXPECT_NE(list->get(i)->player_id, 90);
+    const OUTCOME second = enter(&book, 91, RECORD_STATISTIC::HITS, 5, game_of(GT_REGULAR, 9, 91));
+    EXPECT_FALSE(second.record);
+    EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);   // the 26th dropped
+    EXPECT_EQ(list->get(2)->player_id, 91);   // the same value and day: after the five already there
+}
+
+TEST_F(RecordBookTest, ListsAreStoredFromWorldVersion30)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    RECORD_BOOK book;
+    book.leading_value = 12;
+    enter(&book, 4, RECORD_STATISTIC::PITCHER_STRIKEOUTS, 15, game_of(GT_PLAYOFF, 11));
+    enter(&book, 5, RECORD_STATISTIC::PITCHER_STRIKEOUTS, 17, game_of(GT_PLAYOFF, 11, 2));
+    set_world_record_version(CURRENT_WORLD_RECORD_VERSION);
+    const std::vector<uint8_t> bytes = saved_bytes(book);
+    EXPECT_EQ(bytes.size(), 4u + 204 * 4 + 2 * 21);
+    RECORD_BOOK read;
+    ASSERT_TRUE(load_from_bytes(read, bytes));
+    EXPECT_EQ(read.leading_value, 12);
+    RECORD_BOOK_LIST *list = read.get_list(RECORD_STATISTIC::PITCHER_STRIKEOUTS, RECORD_SLOT_PLAYOFF_EXTRA_INNINGS);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->get(0)->player_id, 5);
+    EXPECT_EQ(list->get(1)->team_id, 3);
+    EXPECT_EQ(saved_bytes(read), bytes);
+    EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<RECORD_BOOK>(); }), -1);
+
+    set_world_record_version(29);
+    RECORD_BOOK old;
+    MEMORY_DEVICE device(bytes);
+    ASSERT_TRUE(old.get_from_data_device(&device));
+    EXPECT_EQ(device.tell(), 4);
+    EXPECT_EQ(old.leading_value, 12);
+    for (int i = 0; i < RECORD_BOOK_LISTS; ++i)
+        ASSERT_EQ(old.get_list(i)->count(), 0) << i;
+
+    set_world_record_version(CURRENT_WORLD_RECORD_VERSION);
+    std::vector<uint8_t> damaged = bytes;
+    const int32_t huge = INT32_MAX;
+    std::memcpy(damaged.data() + 4, &huge, 4);
+    RECORD_BOOK refused;
+    EXPECT_FALSE(load_from_bytes(refused, damaged));
+}
+
+TEST_F(RecordBookTest, RenumberingMapsPlayersAndTeams)
+{
+    RECORD_BOOK book;
+    enter(&book, 4, RECORD_STATISTIC::RUNS, 4, game_of(GT_REGULAR, 9));
+    ID_CHANGE_TABLE table;
+    table.add(ID_KIND::PLAYER, 40, 4);
+    table.add(ID_KIND::TEAM, 30, 3);
+    book.renumber_ids(&table);
+    const RECORD_BOOK_ENTRY *entry = book.get_list(RECORD_STATISTIC::RUNS, RECORD_SLOT_REGULAR)->get(0);
+    EXPECT_EQ(entry->player_id, 40);
+    EXPECT_EQ(entry->team_id, 30);
+}
