@@ -266,6 +266,23 @@ void cap_rating(RATING *rating, int target, double factor)
 
 } // namespace
 
+void draw_batting_tier(const PLAYER &player, bool solid_talent)
+{
+    draw_tier(get_creation_position(player), solid_talent, player.position);
+    creation_state.batting_tier_drawn = true;
+}
+
+void draw_batting_line(const PLAYER &player, BATTING_RATES *line)
+{
+    const int position = get_creation_position(player);
+    if (position == POSITION_PITCHER)
+        draw_pitcher_line(line);
+    else
+        draw_position_line(position, line);
+    line->triples = 0;
+    line->at_bats = REFERENCE_AT_BATS;
+}
+
 int percentile_band(const int16_t *first_percentiles, int band_count, int percentile)
 {
     int band = 0;
@@ -312,15 +329,12 @@ void cap_batting_ratings(const EQUIVALENCIES &factors, BATTING_RATING_SET *ratin
 void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, bool solid_talent)
 {
     const int position = get_creation_position(*player);
-    draw_tier(position, solid_talent, player->position);
+    if (!creation_state.batting_tier_drawn)
+        draw_tier(position, solid_talent, player->position);
+    creation_state.batting_tier_drawn = false;
 
     BATTING_RATES line;
-    if (position == POSITION_PITCHER)
-        draw_pitcher_line(&line);
-    else
-        draw_position_line(position, &line);
-    line.triples = 0;
-    line.at_bats = REFERENCE_AT_BATS;
+    draw_batting_line(*player, &line);
     finish_line(*player, &line);
 
     BATTING_RATING_SET &current = player->true_batting_ratings.overall;

@@ -16,6 +16,16 @@ struct BATTING_RATING_SET;
 // Reads position, bats, age and true speed, which must be set first.
 void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, bool solid_talent);
 
+// The tier draw alone (solid, or drawn 1..1000; pitchers keep theirs),
+// for a creation that needs the tier before the batting ratings: the
+// batting generator then keeps it instead of drawing again.
+void draw_batting_tier(const PLAYER &player, bool solid_talent);
+
+// The recipe line before its finishing steps: a pitcher's weak line, or
+// a fielder's by his tier and position (triples 0: the gap rating comes
+// from the one extra-base count).
+void draw_batting_line(const PLAYER &player, BATTING_RATES *line);
+
 // average, hits and babip x e[avg]; doubles and triples x e[eb]; home runs
 // x e[hr]; walks x e[bb]; strikeouts / e[k]; hit by pitch x e[hp].
 void scale_batting_rates(BATTING_RATES *rates, const EQUIVALENCIES &factors);

@@ -31,11 +31,13 @@ struct THROWS_LEFT_DRAW {
 extern const THROWS_LEFT_DRAW THROWS_LEFT_BY_ROLE[3];
 extern const THROWS_LEFT_DRAW THROWS_LEFT_BY_POSITION[9];
 
-// Heights by position: below each bound the height in inches; the last
-// entry (bound 0) for any draw beyond.
+// Heights by position: the first step whose bound the draw is below gives
+// the height; the last step (bound HEIGHT_BEYOND) takes every draw beyond.
+constexpr int16_t HEIGHT_BEYOND = 32767;
 struct HEIGHT_STEP {
     int16_t bound;
-    int16_t inches;   // 12 x feet + inches
+    int8_t feet;
+    int8_t inches;
 };
 constexpr int HEIGHT_STEPS_MAX = 16;
 struct HEIGHT_TABLE {

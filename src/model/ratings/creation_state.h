@@ -29,6 +29,9 @@ struct CREATION_STATE {
     uint8_t creation_second_position = 0;
     bool force_high_tier = false;    // tiers drawn from the top of the scale only
     bool creation_versatile = false; // a defender with experience at more positions
+    // The batting tier was drawn ahead of the batting ratings, so the steps
+    // before them (speed) read this player's tier, not the last one's.
+    bool batting_tier_drawn = false;
 };
 
 extern CREATION_STATE creation_state;

@@ -16,18 +16,18 @@ void generate_speed_and_stealing(PLAYER *player, const CREATION_CONTEXT &context
 // pick_weighted_random_index from a fresh copy (the draw rounds in place).
 using RATING_WEIGHTS = double[20];
 
-// The rows of one position, in the fielding set's field order; a null row
-// is a rating the position does not draw.
+// The rows of one position in the order it draws them; a null row is a
+// rating the position does not draw.
 struct FIELDING_WEIGHT_ROWS {
     const RATING_WEIGHTS *infield_range;
+    const RATING_WEIGHTS *infield_error;
     const RATING_WEIGHTS *infield_arm;
     const RATING_WEIGHTS *turn_doubleplay;
     const RATING_WEIGHTS *outfield_range;
     const RATING_WEIGHTS *outfield_arm;
+    const RATING_WEIGHTS *outfield_error;
     const RATING_WEIGHTS *catcher_arm;
     const RATING_WEIGHTS *catcher_ability;
-    const RATING_WEIGHTS *infield_error;
-    const RATING_WEIGHTS *outfield_error;
 };
 
 // Rows of positions 1..9 (index 0 is the pitcher).

@@ -24,6 +24,32 @@ void scale_pitching_ratings(PITCHING_RATING_SET *ratings, const CREATION_MODIFIE
 void cap_pitching_ratings(PLAYER *player, PITCHING_RATING_SET *ratings, const EQUIVALENCIES &factors,
                           const PITCHING_RATING_SET &targets, PITCH_SET *pitches);
 
+// The steps of the generator before the line becomes ratings.
+struct PITCHING_PERCENTILES {
+    int strikeouts = 0;   // high is good
+    int walks = 0;        // low is good
+    int home_runs = 0;
+};
+
+// Per 550 at-bats.
+struct PITCHING_LINE {
+    int strikeouts = 0;
+    int walks = 0;
+    int home_runs = 0;
+    int hit_batsmen = 0;
+    int wild_pitches = 0;
+    int balks = 0;
+};
+
+// By the tier in the creation state.
+PITCHING_PERCENTILES draw_pitching_percentiles();
+// The role line of a pitcher (a two-way player pitches as one), or the
+// fixed line of a fielder, with its hit batsmen, balks and wild pitches.
+void draw_pitching_line(const PLAYER &player, const PITCHING_PERCENTILES &percentiles, PITCHING_LINE *line);
+// The highest band whose first percentile the percentile reaches; below
+// them all the role's first band. Entries of 0 are bands the role lacks.
+int pitching_band(const int16_t *first_percentiles, int band_count, int percentile);
+
 // Rows by role 11 starter, 12 reliever, 13 closer: the first percentile of
 // each band from band 0; 0 marks a band the role lacks.
 constexpr int PITCHING_ROLE_ROWS = 3;
