@@ -17,6 +17,7 @@
 #include "model/leagues/record_book.h"
 #include "model/leagues/rule5_draft.h"
 #include "model/leagues/season_events.h"
+#include "model/people/involvement_cache.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
@@ -146,6 +147,40 @@ public:
         return playoff_pairings[(pair * LEAGUE_PAIRING_ROUNDS + pairing_round) * 2 + side];
     }
     void clear_playoff_pairings();
+
+    // ---- Team queries (league_teams.cpp). Team ids resolve through the
+    // main DATABASE; ids that name no team are skipped. Lists are in
+    // structure order (sub leagues, divisions, their team ids) and own
+    // nothing.
+    void get_teams(PTRARRAY *list, bool clear) const;
+    // Empties the list first; through the new-game database.
+    void get_teams_in_new_game(PTRARRAY *list) const;
+    // Empties the list first; -1 for every sub league.
+    void get_sub_league_teams(PTRARRAY *list, int32_t sub_league_index) const;
+    // Empties the list first; nothing for an index out of range.
+    void get_division_teams(int32_t sub_league_index, PTRARRAY *list, int32_t division_index) const;
+    // Team ids of the sub league's divisions (-1: all), resolved or not.
+    int32_t count_teams(int32_t sub_league_index) const;
+    // 0 also for a team no division of the sub league lists.
+    int32_t get_team_division_index(int32_t sub_league_index, int32_t team_id) const;
+    // The division's name, else its sub league's; "" out of range. Each
+    // text stays valid for three more calls.
+    const char *get_division_name(int32_t sub_league_index, int32_t division_index) const;
+    const char *get_team_division_label(int32_t team_id) const;
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
+    // An active league of the world hangs below this one (not a feeder).
+    bool has_child_leagues() const;
+    bool has_child_leagues_in_new_game() const;
+    bool is_fed_by_another_league() const;
+    // The most games a team has played, in whole percent of the schedule;
+    // 0 for a schedule of 0 games.
+    int32_t get_season_progress_percent() const;
+    // Empties the list first; players whose last name begins with the
+    // letter, accent-folded and case ignored; every player for an empty one.
+    void get_players_by_initial(const char *initial, PTRARRAY *list) const;
+    // The team plays in a series of playoff_fixtures, finished ones too.
+    bool is_team_in_playoffs(int32_t team_id) const;
+    // ---- end of the team queries
 
     // Identity and hierarchy.
     int32_t nation_id = 0;
@@ -509,4 +544,9 @@ public:
     OWNED_PTRARRAY<LEAGUE_TRANS> transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_LINEUP> historical_lineups;
+
+    // ---- Statistics queries: the players who played in the league, built
+    // before the report set is written; not stored, null when none.
+    std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
+    // ---- end of the statistics queries' block
 };

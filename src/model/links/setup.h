@@ -16,3 +16,18 @@ extern SETUP_NEW_GAME_LINK setup_new_game_link;
 // default back.
 void install_setup_new_game_link(const SETUP_NEW_GAME_LINK *link);
 void reset_setup_new_game_link();
+
+// --- The new-game database itself ---
+class DATABASE;
+
+struct SETUP_NEW_GAME_DATABASE_LINK {
+    // The DATABASE the new-game set-up builds before the game exists; null
+    // while none is being built.
+    DATABASE *(*get_new_game_database)();
+};
+
+extern SETUP_NEW_GAME_DATABASE_LINK setup_new_game_database_link;
+
+// A null member keeps its default; null puts the default back.
+void install_setup_new_game_database_link(const SETUP_NEW_GAME_DATABASE_LINK *link);
+void reset_setup_new_game_database_link();

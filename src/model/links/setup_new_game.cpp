@@ -28,3 +28,29 @@ void reset_setup_new_game_link()
 {
     setup_new_game_link = DEFAULT_LINK;
 }
+
+// --- The new-game database itself: none by default ---
+namespace {
+
+DATABASE *no_new_game_database()
+{
+    return nullptr;
+}
+
+constexpr SETUP_NEW_GAME_DATABASE_LINK DEFAULT_DATABASE_LINK = {no_new_game_database};
+
+} // namespace
+
+SETUP_NEW_GAME_DATABASE_LINK setup_new_game_database_link = DEFAULT_DATABASE_LINK;
+
+void install_setup_new_game_database_link(const SETUP_NEW_GAME_DATABASE_LINK *link)
+{
+    setup_new_game_database_link.get_new_game_database = link && link->get_new_game_database
+        ? link->get_new_game_database
+        : DEFAULT_DATABASE_LINK.get_new_game_database;
+}
+
+void reset_setup_new_game_database_link()
+{
+    setup_new_game_database_link = DEFAULT_DATABASE_LINK;
+}

@@ -10,6 +10,7 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
+class DATABASE;
 class FOLDER;
 class PERSON_NAME;
 
@@ -66,6 +67,9 @@ public:
     PERSON &make_free_agent();
     void set_team(int32_t new_team_id, int32_t new_organization_id, int32_t new_league_id);
 
+    // Whole years from the birth date to 1 June of the year (a negative
+    // year counts as 0).
+    int get_age_in_season(int32_t year) const;
     // Age on the world's date; a face may age with it (2 % of calls).
     void update_age();
     void update_age(const CALENDAR_DATE &today);
@@ -86,6 +90,12 @@ public:
     void set_first_name_entry(PERSON_NAME *entry);
     void set_last_name_entry(PERSON_NAME *entry);
     void set_nick_name_entry(PERSON_NAME *entry);
+    // By text: the names table's entry of that text (any set), else a new
+    // entry of the kind. The database defaults to the loaded league's;
+    // without one nothing changes. An empty or null nickname clears it.
+    void set_first_name(DATABASE *database, const char *text);
+    void set_last_name(DATABASE *database, const char *text);
+    void set_nick_name(const char *text);
 
     // The text helpers below each hand out the next string of their own
     // ring of 5; the write_ ones fill the shared URL buffer instead.

@@ -1,43 +1,291 @@
-// team.h - TEAM, one club of the league: so far the fields the league
-// database's tables and the person rules read; its stored form, rosters and
-// operations come with the team record.
+// team.h - TEAM, one team of any level: its identity and place, roster
+// lists, lineups and pitching staff, strategy, statistics and standing,
+// finances, staff, history, record book, scouting reports and draft lists.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "model/leagues/record_book.h"
+#include "model/people/involvement_cache.h"
+#include "model/teams/team_finances.h"
+#include "model/teams/team_history.h"
+#include "model/teams/team_records.h"
+#include "model/teams/team_strategy.h"
+#include "platform/data_device.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
 
-class TEAM {
+class COACH;
+class IMAGE;
+class LEAGUE;
+class PLAYER;
+class SCOUTING_REPORT;
+
+constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
+constexpr int TEAM_AFFILIATE_SLOTS = 20;
+constexpr int TEAM_RESERVED_INTS = 5;
+
+// A cached uniform or logo picture of the face pictures, with its two pixel
+// buffers; null until the face pictures make one.
+struct TEAM_FACE_PICTURE {
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> mask_pixels;
+};
+
+// Teams live in the main DATABASE's team table (id = slot + 1), which owns
+// them; records refer to teams by id. Fields stand in the record's
+// declaration order; "stored" marks what the team file carries, the rest
+// is rebuilt at run time. A roster list holds player ids in any slots, at
+// most once each; 0 is a free slot and the lists are not packed.
+class TEAM : public DATA_DEVICE_CLIENT {
 public:
-    TEAM() = default;
-    TEAM(const char *name, const char *nickname, const char *abbreviation);
-    virtual ~TEAM() = default;
+    TEAM();
+    TEAM(const char *name, const char *abbreviation, const char *nickname);
+    ~TEAM() override;
     TEAM(const TEAM &) = delete;
     TEAM &operator=(const TEAM &) = delete;
 
-    // Forgets the cached logo picture; the logo comes with the team record.
-    void free_logo_picture() {}
+    // The stored form comes with the team file; until then nothing is read
+    // and nothing is written.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // ---- Whole-record helpers (team.cpp).
+    // Each deletes every element of its list and empties it.
+    void clear_history();
+    void clear_game_results();
+    void clear_scouting_report_list();
+    void clear_draft_lists();
+    void clear_scouted_nations();
+    void clear_unsigned_draft_picks();
+    void free_uniform_image();
+    // Forgets the cached logo pictures (the uniform texture of the logos).
+    void free_logo_picture();
+    // The team's reports and, when its parent is not human-run, the
+    // parent's too.
+    void clear_scouting_reports();
+    // The first not-deleted player of `players` whose historical id is the
+    // text byte for byte; null when none.
+    PLAYER *find_player_by_historical_id(const char *text) const;
+    // From season_stats; 0.0 when no batter put a ball in play.
+    double get_defensive_efficiency() const;
+    // The team's sub league of its league plays with the designated hitter.
+    bool uses_dh() const;
+    // ---- The sub-league of a past season (team_sub_league.cpp): that of
+    // the first history row of the year, else the current one.
+    int32_t get_sub_league_id_in_year(int32_t year) const;
+    // Affiliate slots holding a positive id.
+    int count_affiliates() const;
     // Name, then one blank and the nickname when asked and it has one.
     VOND_STRING get_name_copy(bool with_nickname) const;
     // The abbreviation the team had in that year, else the current one; the
     // names of past years come with the team's history.
     const VOND_STRING &get_abbr_in_year(int32_t) const { return abbr; }
 
-    int32_t team_id = 0;          // slot + 1, given by the team table
-    uint8_t deleted = 0;
+    // ---- Roster lists and queries (team_rosters.cpp). Player ids resolve
+    // through the main DATABASE; ids that name no player are skipped.
+    bool is_on_active_roster(int32_t player_id) const;
+    bool is_on_40_man_roster(int32_t player_id) const;
+    bool is_on_playoff_roster(int32_t player_id) const;
+    // own_list_only false: also on the disabled list of any affiliate,
+    // affiliates of affiliates included; each team is visited once.
+    bool is_on_disabled_list(int32_t player_id, bool own_list_only) const;
+
+    int16_t count_active_roster() const;
+    int16_t count_40_man_roster() const;
+    int16_t count_playoff_roster() const;
+    // short_term_only: only valid players off the 60-day list.
+    int16_t count_disabled_list(bool short_term_only) const;
+    // Team-roster players neither active nor on the organization's
+    // disabled lists.
+    int16_t count_reserve_roster() const;
+    // Of `players`; a pitcher is compared by his role (11, 12, 13).
+    int16_t count_players_at_position(int code) const;
+
+    // With the rules of the team's league, or of its parent league.
+    bool is_active_roster_over_limit() const;
+    bool is_40_man_roster_full() const;
+
+    // Each empties its list, then appends the valid players in slot order
+    // and clears their list marks. players and game_players own nothing.
+    void get_roster();
+    // The playoff roster while the league plays its post-season under
+    // post-season roster rules and the team takes part, unless forced.
+    void get_active_roster(bool force_active);
+    void get_game_roster();   // into game_players, the same choice unforced
+    void get_playoff_roster();
+    void get_40_man_roster();
+    void get_disabled_list();
+    void get_reserve_roster();
+    void get_organization_roster();   // the team's roster, then each affiliate's
+    void get_affiliates_roster();
+
+    // Appends (does not empty) the coaches of the staff slots: head scout,
+    // manager, general manager, pitching, hitting and bench coach, doctor,
+    // scouts 0 to 4.
+    void get_staff(PTRARRAY *list) const;
+    void get_organization_staff(PTRARRAY *list) const;
+    // Into the current season's history rows of the first seven staff
+    // members; without a history only pos and gb.
+    void copy_season_to_staff_histories(const TEAM_HISTORY *season) const;
+    void record_game_for_staff(bool won) const;
+    bool is_uniform_number_free(uint8_t number, const PLAYER *player) const;
+    void remove_from_pitching_staff(int32_t player_id);
+    void clear_pitching_staff();   // keeps the three flag bytes
+
+    // ---- The record's fields.
+
+    // Identity and place (stored unless marked).
     VOND_STRING name;
-    VOND_STRING nickname;
     VOND_STRING abbr;
-    VOND_STRING historical_team_id;
-    VOND_STRING historical_franchise_id;
-    int32_t league_id = 0;
-    int32_t parent_team_id = 0;   // 0: a top team, its own organisation
-    int32_t human_id = 0;         // the human manager running it, 0 for none
-    int32_t park_id = 0;
-    int32_t nation_id = 0;
+    VOND_STRING nickname;
+    VOND_STRING logo_file;
     int32_t city_id = 0;
+    int32_t park_id = 0;
+    int32_t league_id = 0;
+    int32_t sub_league_id = 0;   // index within its league
+    int32_t nation_id = 0;
+    int32_t parent_team_id = 0;  // 0: a top team, its own organisation
+    int32_t affiliate_team_ids[TEAM_AFFILIATE_SLOTS] = {};
+    int32_t level = 0;           // its league's level, set by the creator
+    int32_t draft_pool_allowance = 0;
+    int64_t seed_key = 0;        // run time: seeding and draft-order key
+    int64_t seed_key_2 = 0;
+    int32_t standing_flag = 0;   // run time: 1 leads its division, 2 a wild card
+    double sort_value = 0;       // run time: list builders' sort keys
+    double sort_value_2 = 0;
+    VOND_STRING standings_prefix;   // run time: "x-", "z-" or ""
+    uint8_t team_focus = 0;      // 0 neutral, 1 win now, 2 rebuilding
+    uint8_t team_focus_changed = 0;
+    RECORD_BOOK record_book;
+    uint8_t prevent_any_moves = 0;
+    uint8_t human_team = 0;
+    int32_t human_id = 0;        // the human manager running it, 0 for none
+    int32_t reserved_int_a = 0;
+    VOND_STRING players_lost_text;       // run time: the day's lines
+    VOND_STRING players_received_text;   // run time
+    VOND_STRING day_transactions_text;
+    VOND_STRING day_all_transactions_text;
+    VOND_STRING day_league_all_transactions_text;
+    VOND_STRING day_league_transactions_text;
+    int32_t gender = 0;
+    OWNED_PTRARRAY<IMAGE> logo_images;   // run time: the logo at the sizes asked for
+    uint32_t background_color_id = 1;    // colours: 1, 2 and 0 mean not chosen yet
+    uint32_t third_color_id = 2;
+    uint32_t text_color_id = 0;
+    uint8_t deleted = 0;
+    uint8_t allstar_team = 0;
+    uint8_t protection_list_submitted = 0;
+    uint8_t expansion_team = 0;
+    uint8_t draft_as_worst = 0;
+    uint8_t expansion_players_lost = 0;
+    uint8_t is_new_team = 0;             // run time
+    uint8_t team_file_imported = 0;
+
+    // Lineups, pitching staff and strategy (stored).
+    DEPTH_CHART_ENTRY depth_chart[LINEUP_KINDS][DEPTH_CHART_POSITIONS];
+    LINEUP_SPOT lineups[LINEUP_KINDS][LINEUP_SPOTS];
+    LINEUP_SPOT daily_lineups[DAILY_LINEUP_DAYS][LINEUP_SPOTS];
+    int32_t daily_starting_pitchers[DAILY_LINEUP_DAYS] = {};
+    uint8_t sit_tired_starting_pitcher = 0;
+    uint8_t use_7_day_lineups = 0;
+    uint8_t allow_alternative_lineup = 0;
+    uint8_t allow_depth_chart_subs = 0;
+    uint8_t clear_lineup_after_use = 0;
+    uint8_t daily_vs_lhp[DAILY_LINEUP_DAYS] = {};
+    PITCHING_STAFF pitching_staff;
+    int32_t player_strategy[STRATEGY_ENTRIES][STRATEGY_ENTRY_VALUES] = {};
+    uint8_t strategy_flags[STRATEGY_FLAG_COUNT] = {};
+    int32_t strategy_values[STRATEGY_VALUE_COUNT] = {};
+
+    // Statistics and standing.
+    TEAM_STAT_SET season_stats;
+    int16_t g = 0;
+    int16_t w = 0;
+    int16_t l = 0;
+    int16_t pos = 0;
+    double pct = 0;
+    double gb = 0;
+    int16_t streak = 0;
+    int16_t magic_number = 0;
+    TEAM_STAT_SET sim_totals;             // run time: games simulated since loading
+    TEAM_SEASON_RECORD predicted_record;  // run time
+
+    // Finances: this season's, then last season's (stored).
+    TEAM_FINANCES finances;
+    TEAM_FINANCES last_finances;
+
+    // Rosters and staff (stored).
+    int32_t roster[TEAM_ROSTER_SLOTS] = {};          // list 1, every player the team holds
+    int32_t active_roster[TEAM_ROSTER_SLOTS] = {};   // list 2
+    int32_t roster_40_man[TEAM_ROSTER_SLOTS] = {};   // list 3
+    int32_t disabled_list[TEAM_ROSTER_SLOTS] = {};   // list 4
+    int32_t playoff_roster[TEAM_ROSTER_SLOTS] = {};  // list 5
+    int32_t playoff_replacements_allowed = 0;
+    int32_t head_scout = 0;
+    int32_t scouts0 = 0;
+    int32_t scouts1 = 0;
+    int32_t scouts2 = 0;
+    int32_t scouts3 = 0;
+    int32_t scouts4 = 0;
+    int32_t manager = 0;
+    int32_t general_manager = 0;
+    int32_t pitching_coach = 0;
+    int32_t hitting_coach = 0;
+    int32_t bench_coach = 0;
+    int32_t owner = 0;
+    int32_t doctor = 0;
+    int32_t reserved_ints_b[TEAM_RESERVED_INTS] = {};
+    uint8_t manager_fired = 0;
+    uint8_t general_manager_fired = 0;
+    uint8_t pitching_coach_fired = 0;
+    uint8_t hitting_coach_fired = 0;
+
+    // Owned lists and cached objects.
+    OWNED_PTRARRAY<TEAM_HISTORY> history;          // one per past season, oldest first
+    OWNED_PTRARRAY<GAME_RESULT> game_results;      // this season's games
+    OWNED_PTRARRAY<SCOUTING_REPORT> scouting_reports;
+    std::vector<int32_t> scouted_nations;           // for international scouting
+    OWNED_PTRARRAY<DRAFT_LIST> draft_lists;
+    std::vector<int32_t> unsigned_draft_picks;      // drafted player ids not signed yet
+    uint8_t playoff_mark = 0;           // 0 none, 1 or 2 a playoff place, 3 eliminated
+    uint8_t games_back_rounded = 0;
+    uint8_t announced_playoff_mark = 0;
+    CALENDAR_DATE team_file_date;
+    PTRARRAY players;        // run time: what the roster getters fill; owns nothing
+    PTRARRAY game_players;   // run time: the roster used in games; owns nothing
+    int32_t projected_budget = 0;   // 0 = auto-calculated
+    VOND_STRING historical_id;
+    VOND_STRING historical_franchise_id;
+    VOND_STRING reserved_text;
+    VOND_STRING sim_mail_text;      // run time: the simulation e-mail's text
+    uint8_t wild_card_qualifier = 0;
+    int16_t power_ranking_last_week = 0;
+    BATTING_STATS work_batting_stats;     // run time work lines
+    PITCHING_STATS work_pitching_stats;
+    FIELDING_STATS work_fielding_stats;
+    TEAM_SEASON_RECORD all_time_record;   // run time scratch
     uint8_t beards_allowed = 1;
-    int16_t jersey_style = 0;
-    uint8_t logo_needed = 0;      // the next logo pass draws its logo
-    uint8_t level = 0;            // its league's level, set after loading
+    // ---- Statistics queries: the players who played for the team, built
+    // before the report set is written; not stored, null when none.
+    std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
+    // ---- end of the statistics queries' block
+
+    std::unique_ptr<TEAM_FACE_PICTURE> uniform_picture;   // run time
+    std::unique_ptr<TEAM_FACE_PICTURE> logo_picture;      // run time
+    std::unique_ptr<PTRARRAY> leader_cache;               // run time: the leader lists' list
+    uint32_t ballcaps_main_color_id = 0;   // uniform colours, 0 = not chosen yet
+    uint32_t ballcaps_visor_color_id = 0;
+    uint32_t jersey_main_color_id = 0;
+    uint32_t jersey_secondary_color_id = 0;
+    uint32_t jersey_pin_stripes_color_id = 0;
+    int16_t jersey_style = -1;   // a default jersey style, -1 none
+    int32_t team_id = 0;         // slot + 1, given by the team table
+
+    // Run time, for the league database: the next logo pass draws its logo.
+    uint8_t logo_needed = 0;
 };

@@ -1,6 +1,10 @@
 // team_history.cpp - the history row's stored form.
 #include "model/teams/team_history.h"
 
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -47,9 +51,18 @@ TEAM_HISTORY::TEAM_HISTORY(int32_t team_id) : team_id(team_id)
         set_team_place();
 }
 
-// Teams are not kept by the league yet, so there is no place to take: the
-// row keeps 0 for league, sub-league and division.
-void TEAM_HISTORY::set_team_place() {}
+// A team the main database does not hold leaves the place as it is.
+void TEAM_HISTORY::set_team_place()
+{
+    const DATABASE *database = app_state.database;
+    const TEAM *team = database && team_id > 0 ? database->get_team(team_id) : nullptr;
+    if (!team)
+        return;
+    league_id = team->league_id;
+    sub_league_id = team->sub_league_id;
+    const LEAGUE *league = database->get_league(team->league_id);
+    division_id = league ? league->get_team_division_index(team->sub_league_id, team_id) : 0;
+}
 
 template <typename MOVE> bool TEAM_HISTORY::move_fields(MOVE &move, DATA_DEVICE *device, int version)
 {

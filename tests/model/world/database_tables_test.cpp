@@ -245,10 +245,10 @@ TEST_F(DatabaseTables, FindersMatchExactlyAndSkipDeletedPlayers)
     for (const char *name : {"Lions", "Tigers"}) {
         auto team = std::make_unique<TEAM>("Detroit", name, name);
         team->league_id = 2;
-        team->historical_team_id.set(name);
+        team->historical_id.set(name);
         loaded.add_team(std::move(team));
     }
-    loaded.add_team(std::make_unique<TEAM>("Houston", "Astros", "HOU"));
+    loaded.add_team(std::make_unique<TEAM>("Houston", "HOU", "Astros"));
     boxes.clear();
     set_message_box_presenter(capture_box);
     EXPECT_EQ(loaded.get_team_id("Detroit", "Tigers"), 2);
@@ -272,7 +272,7 @@ TEST_F(DatabaseTables, TeamsByTheirAbbreviationOfAYearFallBackOnTheHistoricalId)
     for (const char *abbr : {"DET", "CLE", "DET"}) {
         auto team = std::make_unique<TEAM>("Club", abbr, abbr);
         team->league_id = 2;
-        team->historical_team_id.set(abbr[0] == 'D' ? "OLD" : abbr);
+        team->historical_id.set(abbr[0] == 'D' ? "OLD" : abbr);
         loaded.add_team(std::move(team));
     }
     EXPECT_EQ(loaded.find_team_by_abbr_in_year(1990, "DET", 2), loaded.get_team(3));

@@ -197,7 +197,7 @@ protected:
         city->id = 50;
         city->name.set("Dayton");
         world.add_city(std::move(city), added_nation, added_state);
-        auto team = std::make_unique<TEAM>("Dayton", "Flyers", "DAY");
+        auto team = std::make_unique<TEAM>("Dayton", "DAY", "Flyers");
         team->league_id = 1;
         team->nation_id = 5;
         team->city_id = 50;

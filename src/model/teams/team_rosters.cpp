@@ -1,0 +1,288 @@
+// team_rosters.cpp - the team's roster lists: membership, counts, limit
+// tests, the getters that fill its player lists, and its staff lists.
+#include "model/teams/team.h"
+
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+
+namespace {
+
+using ROSTER_LIST = int32_t[TEAM_ROSTER_SLOTS];
+
+const DATABASE *main_database()
+{
+    return app_state.database;
+}
+
+PLAYER *resolve_player(int32_t id)
+{
+    const DATABASE *database = main_database();
+    return database ? database->get_player(id) : nullptr;
+}
+
+const TEAM *resolve_team(int32_t id)
+{
+    const DATABASE *database = main_database();
+    return database && id > 0 ? database->get_team(id) : nullptr;
+}
+
+LEAGUE *resolve_league(int32_t id)
+{
+    const DATABASE *database = main_database();
+    return database ? database->get_league(id) : nullptr;
+}
+
+// The league whose roster rules hold for the team: its parent league when
+// that exists, else its own.
+const LEAGUE *rules_league(const TEAM &team)
+{
+    const LEAGUE *league = resolve_league(team.league_id);
+    if (league && league->parent_league_id > 0)
+        if (const LEAGUE *parent = resolve_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+// The team plays in the league's post-season. The association's
+// post-season joins this test with the association's playoff fixtures.
+bool takes_part_in_playoffs(const LEAGUE &league, int32_t team_id)
+{
+    return league.is_team_in_playoffs(team_id);
+}
+
+bool list_holds(const ROSTER_LIST &list, int32_t id)
+{
+    if (id <= 0)
+        return false;
+    for (int32_t slot : list)
+        if (slot == id)
+            return true;
+    return false;
+}
+
+int16_t count_occupied(const ROSTER_LIST &list)
+{
+    int16_t count = 0;
+    for (int32_t slot : list)
+        if (slot != 0)
+            ++count;
+    return count;
+}
+
+// The team and every team reachable through affiliate slots, each once
+// even when a damaged league's slots name the team itself or close a
+// circle; ids that name no team are skipped.
+std::vector<const TEAM *> organization_of(const TEAM &team)
+{
+    std::vector<const TEAM *> teams{&team};
+    for (size_t next = 0; next < teams.size(); ++next) {
+        for (int32_t id : teams[next]->affiliate_team_ids) {
+            const TEAM *affiliate = resolve_team(id);
+            if (!affiliate)
+                continue;
+            bool seen = false;
+            for (const TEAM *known : teams)
+                seen = seen || known == affiliate;
+            if (!seen)
+                teams.push_back(affiliate);
+        }
+    }
+    return teams;
+}
+
+bool on_any_disabled_list(const std::vector<const TEAM *> &teams, int32_t id)
+{
+    for (const TEAM *member : teams)
+        if (list_holds(member->disabled_list, id))
+            return true;
+    return false;
+}
+
+void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
+{
+    for (int32_t id : list) {
+        PLAYER *player = id != 0 ? resolve_player(id) : nullptr;
+        if (!player)
+            continue;
+        player->list_mark = 0;
+        result->add(player);
+    }
+}
+
+// Reserve players: on the team roster, neither active nor on a disabled
+// list of the organization.
+template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT visit)
+{
+    const std::vector<const TEAM *> teams = organization_of(team);
+    for (int32_t id : team.roster) {
+        if (id == 0 || list_holds(team.active_roster, id) || on_any_disabled_list(teams, id))
+            continue;
+        if (PLAYER *player = resolve_player(id))
+            visit(player);
+    }
+}
+
+// The playoff roster stands in for the active roster while the league
+// plays its post-season under post-season roster rules.
+bool uses_playoff_roster(const TEAM &team)
+{
+    const LEAGUE *league = resolve_league(team.league_id);
+    return league && league->postseason_roster_rules && league->parent_league_id == 0
+        && league->rules_expanded_roster_limit > 0 && league->rules_active_roster_limit > 0
+        && league->league_state < LEAGUE_STATE_OFFSEASON && takes_part_in_playoffs(*league, team.team_id);
+}
+
+} // namespace
+
+bool TEAM::is_on_active_roster(int32_t player_id) const
+{
+    return list_holds(active_roster, player_id);
+}
+
+bool TEAM::is_on_40_man_roster(int32_t player_id) const
+{
+    return list_holds(roster_40_man, player_id);
+}
+
+bool TEAM::is_on_playoff_roster(int32_t player_id) const
+{
+    return list_holds(playoff_roster, player_id);
+}
+
+bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
+{
+    if (list_holds(disabled_list, player_id))
+        return true;
+    return !own_list_only && on_any_disabled_list(organization_of(*this), player_id);
+}
+
+int16_t TEAM::count_active_roster() const
+{
+    return count_occupied(active_roster);
+}
+
+int16_t TEAM::count_40_man_roster() const
+{
+    return count_occupied(roster_40_man);
+}
+
+int16_t TEAM::count_playoff_roster() const
+{
+    return count_occupied(playoff_roster);
+}
+
+int16_t TEAM::count_disabled_list(bool short_term_only) const
+{
+    if (!short_term_only)
+        return count_occupied(disabled_list);
+    int16_t count = 0;
+    for (int32_t id : disabled_list) {
+        const PLAYER *player = id != 0 ? resolve_player(id) : nullptr;
+        if (player && !player->is_on_dl60)
+            ++count;
+    }
+    return count;
+}
+
+int16_t TEAM::count_reserve_roster() const
+{
+    int16_t count = 0;
+    for_each_reserve_player(*this, [&count](PLAYER *) { ++count; });
+    return count;
+}
+
+int16_t TEAM::count_players_at_position(int code) const
+{
+    int16_t count = 0;
+    for (int32_t i = 0; i < players.count(); ++i) {
+        const PLAYER *player = players.get_as<PLAYER>(i);
+        if (player && player->get_position_or_role() == code)
+            ++count;
+    }
+    return count;
+}
+
+bool TEAM::is_active_roster_over_limit() const
+{
+    const LEAGUE *league = rules_league(*this);
+    if (!league)
+        return false;
+    int32_t limit = league->rules_active_roster_limit;
+    if (league->rosters_expanded
+        && (league->league_state != LEAGUE_STATE_PLAYOFFS || !takes_part_in_playoffs(*league, team_id)))
+        limit = league->rules_expanded_roster_limit;
+    return limit > 0 && count_active_roster() > limit;
+}
+
+bool TEAM::is_40_man_roster_full() const
+{
+    const LEAGUE *league = rules_league(*this);
+    return league && league->rules_secondary_roster_limit > 0
+        && count_40_man_roster() >= league->rules_secondary_roster_limit;
+}
+
+void TEAM::get_roster()
+{
+    players.clear_elements();
+    append_valid_players(roster, &players);
+}
+
+void TEAM::get_active_roster(bool force_active)
+{
+    players.clear_elements();
+    append_valid_players(!force_active && uses_playoff_roster(*this) ? playoff_roster : active_roster, &players);
+}
+
+void TEAM::get_game_roster()
+{
+    game_players.clear_elements();
+    append_valid_players(uses_playoff_roster(*this) ? playoff_roster : active_roster, &game_players);
+}
+
+void TEAM::get_playoff_roster()
+{
+    players.clear_elements();
+    append_valid_players(playoff_roster, &players);
+}
+
+void TEAM::get_40_man_roster()
+{
+    players.clear_elements();
+    append_valid_players(roster_40_man, &players);
+}
+
+void TEAM::get_disabled_list()
+{
+    players.clear_elements();
+    append_valid_players(disabled_list, &players);
+}
+
+void TEAM::get_reserve_roster()
+{
+    players.clear_elements();
+    for_each_reserve_player(*this, [this](PLAYER *player) {
+        player->list_mark = 0;
+        players.add(player);
+    });
+}
+
+void TEAM::get_organization_roster()
+{
+    players.clear_elements();
+    append_valid_players(roster, &players);
+    for (int32_t id : affiliate_team_ids)
+        if (const TEAM *affiliate = resolve_team(id))
+            append_valid_players(affiliate->roster, &players);
+}
+
+void TEAM::get_affiliates_roster()
+{
+    players.clear_elements();
+    for (int32_t id : affiliate_team_ids)
+        if (const TEAM *affiliate = resolve_team(id))
+            append_valid_players(affiliate->roster, &players);
+}
