@@ -9,6 +9,7 @@
 #include "model/people/school.h"
 #include "model/ratings/batting_generation.h"
 #include "model/ratings/body_generation.h"
+#include "model/ratings/created_history.h"
 #include "model/ratings/created_service_time.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/fielding_generation.h"
@@ -455,6 +456,7 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
         if (const SCHOOL *school = database->world->pick_school(player->city_of_birth_id, player->college,
                                                                  reference_id, player->nation_id))
             player->school_id = school->school_id;
+        fill_created_player_history(player.get());
     }
     if (league)
         player->last_league_id = league->league_id;

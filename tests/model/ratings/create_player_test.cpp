@@ -131,3 +131,18 @@ TEST_F(CreatePlayer, ATemporaryPlayerIsJimUnknownWithoutServiceTime)
     EXPECT_EQ(player->secondary_service_days, 0);
     EXPECT_EQ(player->personality_greed, 0);   // no person attributes
 }
+
+TEST_F(CreatePlayer, AProspectWithSchoolHistoryGetsAnAmateurSeason)
+{
+    LEAGUE *league = add_league();
+    for (int i = 0; i < 50; ++i) {
+        std::unique_ptr<PLAYER> prospect =
+            create_player(0, &loaded, CREATED_PROSPECT, league, nullptr, false, false, true, false);
+        ASSERT_GE(prospect->batting_lines.count() + prospect->pitching_lines.count(), 1);
+        ASSERT_GE(prospect->school_level, 1);
+        ASSERT_LE(prospect->school_level, 5);
+        if (prospect->position == POSITION_PITCHER) {
+            ASSERT_EQ(prospect->pitching_lines.count(), 1);
+        }
+    }
+}
