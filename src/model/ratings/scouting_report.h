@@ -45,6 +45,13 @@ public:
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 
+    // The scout's view of the player (scout -1: the scouting agency's),
+    // dated with the world's date; -1 when the player or the scout is
+    // missing. scout_player looks again at the report's own player.
+    // (scouted_ratings.cpp; so far they set the ids and the date only.)
+    int compute_scouted_ratings(int32_t player, int32_t scout, bool quick_look);
+    int scout_player(bool quick_look);
+
     int32_t player_id = 0;   // the player looked at
     int32_t scout_id = 0;    // the coach who looked; -1 made without a scout
     int32_t team_id = 0;     // the scout's team then: the organisation the view belongs to

@@ -201,3 +201,17 @@ TEST_F(TeamHelpers, DesignatedHitterComesFromTheTeamsSubLeague)
     EXPECT_FALSE(national->uses_dh());
     EXPECT_FALSE(add_loose_team()->uses_dh());
 }
+
+TEST_F(TeamHelpers, HistoryRowTakesTheTeamsPlaceAsItStandsNow)
+{
+    LEAGUE *league = add_league();
+    add_sub_league(league, "American", "AL", {"East"});
+    add_sub_league(league, "National", "NL", {"East", "West"});
+    TEAM *team = add_team(league, 1, 1);
+    const TEAM_HISTORY row(team->team_id);
+    EXPECT_EQ(row.league_id, league->league_id);
+    EXPECT_EQ(row.sub_league_id, 1);
+    EXPECT_EQ(row.division_id, 1);
+    const TEAM_HISTORY unknown(99);
+    EXPECT_EQ(unknown.league_id, 0);
+}
