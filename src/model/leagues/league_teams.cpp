@@ -67,6 +67,17 @@ void LEAGUE::get_teams(PTRARRAY *list, bool clear) const
         append_sub_league_teams(*get_sub_league(s), app_state.database, list);
 }
 
+int32_t LEAGUE::get_random_team_nation_id() const
+{
+    PTRARRAY teams(16, 0);
+    get_teams(&teams, true);
+    if (teams.count() == 0)
+        return 0;
+    const int drawn = std::min(static_cast<int>(game_random_unit() * teams.count()) + 1, static_cast<int>(teams.count()));
+    const TEAM *team = teams.get_as<TEAM>(drawn - 1);
+    return team ? team->nation_id : 0;
+}
+
 void LEAGUE::get_teams_in_new_game(PTRARRAY *list) const
 {
     list->clear_elements();

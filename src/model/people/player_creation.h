@@ -8,6 +8,7 @@
 class DATABASE;
 class LEAGUE;
 class NATION;
+class PERSON;
 class PLAYER;
 
 // One new random player (ratings, body, age, service time, names), owned
@@ -19,8 +20,12 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
                                       const LEAGUE *league, const NATION *nation, bool solid_talent,
                                       bool temporary, bool with_school_history, bool force_high_tier);
 
-// A nation drawn from the league's origin shares and new names from the
-// database's names for it. So far the nation stays and the names are drawn
-// by the player's two languages (second for the first name, first for the
-// last); the nation draw comes with the player generator.
-void choose_player_nationality(DATABASE *database, PLAYER *player, int32_t value, LEAGUE *league);
+// The person's nation (by the league's region, the fixed table of
+// baseball countries or the league's share of foreigners; without a league,
+// the nation given), languages, names, ethnicity and birth city. Nothing
+// without a database or a person, or for nation id 0.
+void choose_player_nationality(DATABASE *database, PERSON *person, int32_t nation_id, LEAGUE *league);
+
+// Languages drawn from the nation's list by their shares; the second on
+// 1 in 50 another draw, else the first. Both 0 without a list.
+void choose_languages(const NATION *nation, int32_t *first, int32_t *second);

@@ -207,17 +207,6 @@ void set_targets(const LEAGUE &league, double share, bool zero_gives_100, CREATI
     targets->pitching.control = static_cast<uint8_t>(target(league.avg_rating_control));
 }
 
-// The nation of a random team of the league; 0 for a league without teams.
-int32_t random_team_nation(DATABASE *database, const LEAGUE &league)
-{
-    PTRARRAY teams(16, 0);
-    league.get_teams(&teams, true);
-    if (!database || teams.count() == 0)
-        return 0;
-    const TEAM *team = teams.get_as<TEAM>(get_random_number(teams.count()) - 1);
-    return team ? team->nation_id : 0;
-}
-
 CREATION_CONTEXT league_context(DATABASE *database, PLAYER *player, uint8_t kind, const LEAGUE &league)
 {
     CREATION_CONTEXT context;
@@ -239,7 +228,7 @@ CREATION_CONTEXT league_context(DATABASE *database, PLAYER *player, uint8_t kind
         return context;
     }
     context.nation_id = league.rules_foreigner_limit != 0 && league.foreigner_limit_by_team_nation == 0
-        ? league.nation_id : random_team_nation(database, league);
+        ? league.nation_id : league.get_random_team_nation_id();
     const LEAGUE *reference = league.parent_league_id >= 1 ? find(league.parent_league_id) : nullptr;
     if (!reference)
         reference = &league;

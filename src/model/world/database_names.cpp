@@ -304,7 +304,9 @@ void DATABASE::rename_all_players()
         PLAYER *player = players_by_id.get(slot);
         if (!player)
             continue;
-        choose_player_nationality(this, player, 0, get_league(player->league_id));
+        LEAGUE *league = get_league(player->league_id);
+        choose_player_nationality(this, player, league && league->nation_id != 0 ? league->nation_id : player->nation_id,
+                                  league);
         if (player->nick_name_entry)
             if (PERSON_NAME *nick_name = pick_random_nick_name())
                 player->set_nick_name_entry(nick_name);
