@@ -91,6 +91,9 @@ void DATABASE::complete_loaded_world()
     fill_empty_league_file_name(&world->league_file_download, saved_game);
     if (world->schools.count() == 0)
         setup_schools_link.load_schools(this);
+    // Worlds written before ethnicities were kept take the shipped table.
+    if (world->ethnicities.count() == 0)
+        load_ethnicities();
 }
 
 bool DATABASE::save_world()

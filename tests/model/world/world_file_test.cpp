@@ -19,6 +19,7 @@
 #include "support/file_contents.h"
 #include "support/memory_device.h"
 #include "support/sample_world.h"
+#include "support/source_data.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 #include "utilities/program_log.h"
@@ -156,6 +157,24 @@ TEST_F(WorldFileTest, WorldWithoutSchoolsAsksTheSetUpForThem)
     ASSERT_TRUE(make_database()->load_world());
     EXPECT_EQ(asked, 1);
     reset_setup_schools_link();
+}
+
+TEST_F(WorldFileTest, WorldWithoutEthnicitiesTakesTheShippedTable)
+{
+    FOLDER installed;
+    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed);
+    save_sample();
+    std::unique_ptr<DATABASE> kept = make_database();
+    ASSERT_TRUE(kept->load_world());
+    const int32_t sample_count = kept->world->ethnicities.count();
+    league->world->ethnicities.clear();
+    seed_platform_random(3);
+    ASSERT_TRUE(league->save_world());
+    std::unique_ptr<DATABASE> filled = make_database();
+    ASSERT_TRUE(filled->load_world());
+    EXPECT_GT(filled->world->ethnicities.count(), 0);
+    EXPECT_EQ(kept->world->ethnicities.count(), sample_count);   // a world's own table is kept
 }
 
 TEST_F(WorldFileTest, FailedRecordMakesTheSaveFail)
