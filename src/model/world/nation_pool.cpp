@@ -4,13 +4,14 @@
 
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
+#include "model/ratings/creation_state.h"
 #include "model/world/database.h"
 
 void NATION::add_new_pool_player(DATABASE *database)
 {
     if (!database)
         return;
-    std::unique_ptr<PLAYER> player = create_player(database, 3, this);
+    std::unique_ptr<PLAYER> player = create_player(0, database, CREATED_YOUTH, nullptr, this, false, false, false, false);
     if (!player)
         return;
     PLAYER *added = player.get();

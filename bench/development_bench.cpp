@@ -1,0 +1,75 @@
+// development_bench.cpp - what one day's development slice costs: the
+// weekly step of a seventh of 30,000 generated players of every age, each
+// after his development context, with the allocations of the slice.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/people/player_creation.h"
+#include "model/ratings/creation_state.h"
+#include "model/ratings/development_context.h"
+#include "model/ratings/development_step.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int PLAYER_COUNT = 30000;
+constexpr int SLICE = PLAYER_COUNT / 7;
+
+void BM_OneDaysDevelopmentSlice(benchmark::State &state)
+{
+    DATABASE database("Bench League.lg");
+    database.world = std::make_unique<WORLD>(&database);
+    database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
+    app_state.database = &database;
+    auto league = std::make_unique<LEAGUE>();
+    league->league_id = 1;
+    league->world = database.world.get();
+    league->season_year = 2026;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league->avg_rating_contact = league->avg_rating_gap = league->avg_rating_power = 100;
+    league->avg_rating_eye = league->avg_rating_strikeouts = league->avg_rating_babip = 100;
+    league->avg_rating_stuff = league->avg_rating_movement = league->avg_rating_control = 100;
+    const LEAGUE *made_for = league.get();
+    database.world->leagues.add(std::move(league));
+    auto team = std::make_unique<TEAM>("Bench", "BEN", "Sitters");
+    team->team_id = 1;
+    team->league_id = 1;
+    database.add_team(std::move(team));
+
+    set_game_random_seed(7);
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i) {
+        players.push_back(
+            create_player(0, &database, static_cast<uint8_t>(1 + i % 3), made_for, nullptr, false, false, false, false));
+        players.back()->team_id = 1;
+    }
+    creation_state = CREATION_STATE{};
+
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations_so_far();
+        for (int i = 0; i < SLICE; ++i) {
+            compute_coaching_influence(players[i].get());
+            player_development_step();
+        }
+        allocations = allocations_so_far() - before;
+    }
+    state.counters["players_in_slice"] = SLICE;
+    // Players per microsecond, inverted: microseconds per player.
+    state.counters["us_per_player"] = benchmark::Counter(static_cast<double>(state.iterations()) * SLICE * 1e-6,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_slice"] = static_cast<double>(allocations);
+    app_state.database = nullptr;
+}
+BENCHMARK(BM_OneDaysDevelopmentSlice)->Unit(benchmark::kMillisecond);
+
+}   // namespace
