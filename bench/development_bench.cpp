@@ -3,6 +3,7 @@
 // after his development context, with the allocations of the slice.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -55,18 +56,20 @@ void BM_OneDaysDevelopmentSlice(benchmark::State &state)
     creation_state = CREATION_STATE{};
 
     int64_t allocations = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
         const int64_t before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < SLICE; ++i) {
             compute_coaching_influence(players[i].get());
             player_development_step();
         }
+        spent += std::chrono::steady_clock::now() - start;
         allocations = allocations_so_far() - before;
     }
     state.counters["players_in_slice"] = SLICE;
-    // Players per microsecond, inverted: microseconds per player.
-    state.counters["us_per_player"] = benchmark::Counter(static_cast<double>(state.iterations()) * SLICE * 1e-6,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_player"] =
+        std::chrono::duration<double, std::micro>(spent).count() / (static_cast<double>(state.iterations()) * SLICE);
     state.counters["allocations_per_slice"] = static_cast<double>(allocations);
     app_state.database = nullptr;
 }

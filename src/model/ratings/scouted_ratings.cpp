@@ -422,7 +422,9 @@ void scout_ratings(SCOUTING_REPORT *report, const PLAYER &player, const SCOUTING
     look.player = &player;
     look.accuracy_score = accuracy_score;
     look.accuracy = options.accuracy;
-    look.experience = player.experience;
+    // A damaged record's negative experience counts as none, so no
+    // remainder below is taken by zero.
+    look.experience = std::max<int>(player.experience, 0);
     look.service_years = player.mlb_service_years;
     look.times_scouted = report->times_scouted;
     look.under_rates = seeds.under_rates;
@@ -433,7 +435,7 @@ void scout_ratings(SCOUTING_REPORT *report, const PLAYER &player, const SCOUTING
     const int64_t *s = seeds.s;
 
     // The miss: an inexperienced player misjudged in one direction.
-    if (player.experience < 2) {
+    if (look.experience < 2) {
         int modulus = accuracy_score == 0 ? 18 : accuracy_score / 7 + 25;
         if (accuracy_score >= 176)
             modulus += 2 * accuracy_score - 350;

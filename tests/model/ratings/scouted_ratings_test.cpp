@@ -216,6 +216,31 @@ TEST_F(ScoutedRatings, TheAgencysLookWorkedByHand)
     EXPECT_EQ(agency.batting_overall.gap, 80);     // factor 0.84
     EXPECT_EQ(agency.batting_overall.power, 103);  // factor 0.855
     EXPECT_EQ(agency.batting_talent.contact, 99);  // the age blend (96) stays below the current value
+    // Gap's talent: at 24 the blend of the projection 82 and the scaled
+    // true talent 101; at 31 the scaled true talent itself.
+    EXPECT_EQ(agency.batting_talent.gap, 92);
+    player->age = 31;
+    agency.compute_scouted_ratings(player->player_id, -1, false);
+    EXPECT_EQ(agency.batting_talent.gap, 101);
+    EXPECT_EQ(agency.batting_talent.power, 103);   // the scaled 94, raised to the current value
+}
+
+// The fixture's scout on a major leaguer: budget share at the league's
+// standard (B 100), skill 120, so A = 108. Contact's width before its floor
+// is 8 (10 after it), or -1 with three service years (3 after it).
+TEST_F(ScoutedRatings, NarrowWidthsAreFloored)
+{
+    struct CASE {
+        uint8_t service_years;
+        uint8_t contact;
+    };
+    const CASE cases[] = {{0, 111}, {3, 110}};   // factors 1.005 and 1
+    for (const CASE &item : cases) {
+        player->mlb_service_years = item.service_years;
+        SCOUTING_REPORT report;
+        ASSERT_EQ(report.compute_scouted_ratings(player->player_id, scout->player_id, false), 20);
+        EXPECT_EQ(report.batting_overall.contact, item.contact) << int(item.service_years);
+    }
 }
 
 TEST_F(ScoutedRatings, TheAgencysLookAndTheLooksThatStop)
