@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -78,6 +79,19 @@ void add_pitching_game(BASIC_PITCHING_STATS &line, bool started)
         ++line.ra;
 }
 
+// Appends a complete new line. A full list first grows by half its size,
+// so the lists a game appends to cost the same per event however many
+// seasons they hold; a list that cannot grow drops the line.
+template <typename LINE> LINE *append_line(OWNED_PTRARRAY<LINE> &lines, std::unique_ptr<LINE> line)
+{
+    constexpr int32_t SMALLEST_GROWTH = 32;
+    if (lines.count() == lines.capacity()
+        && !lines.reserve(lines.capacity() + std::max(lines.capacity() / 2, SMALLEST_GROWTH)))
+        return nullptr;
+    LINE *added = line.get();
+    return lines.add(std::move(line)) ? added : nullptr;
+}
+
 uint8_t saturating_add(uint8_t count)
 {
     return count == UINT8_MAX ? count : static_cast<uint8_t>(count + 1);
@@ -88,20 +102,20 @@ uint8_t saturating_add(uint8_t count)
 BASIC_BATTING_STATS *PLAYER::find_season_batting_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                       uint8_t split) const
 {
-    return find_newest(batting_lines, stats_context::league_year(league_id), league_id, level, with_team_id, split);
+    return find_newest(batting_lines, stats_league_year(league_id), league_id, level, with_team_id, split);
 }
 
 BASIC_PITCHING_STATS *PLAYER::find_season_pitching_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                         uint8_t split) const
 {
-    return find_newest(pitching_lines, stats_context::league_year(league_id), league_id, level, with_team_id,
+    return find_newest(pitching_lines, stats_league_year(league_id), league_id, level, with_team_id,
                        split);
 }
 
 BASIC_FIELDING_STATS *PLAYER::find_season_fielding_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                         int16_t at_position) const
 {
-    const int32_t year = stats_context::league_year(league_id);
+    const int32_t year = stats_league_year(league_id);
     for (int32_t i = fielding_lines.count() - 1; i >= 0; --i) {
         BASIC_FIELDING_STATS *line = fielding_lines.get(i);
         if (line && line->year == year && line->league_id == league_id && line->level_id == level
@@ -118,10 +132,10 @@ template <typename LINE> std::unique_ptr<LINE> new_line(const PLAYER &player, co
                                                         uint8_t split)
 {
     auto line = std::make_unique<LINE>();
-    line->year = static_cast<int16_t>(stats_context::league_year(game.league_id));
+    line->year = static_cast<int16_t>(stats_league_year(game.league_id));
     line->team_id = player.team_id;
     line->league_id = game.league_id;
-    line->level_id = stats_context::league_level(game.league_id);
+    line->level_id = stats_league_level(game.league_id);
     line->split_id = split;
     return line;
 }
@@ -132,9 +146,8 @@ LINE *append_season_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHE
 {
     std::unique_ptr<LINE> line = new_line<LINE>(player, game, split);
     line->stint = static_cast<uint8_t>(
-        player.get_next_stint(stats_context::league(game.league_id), line->year, split));
-    LINE *added = line.get();
-    return lines.add(std::move(line)) ? added : nullptr;
+        player.get_next_stint(stats_league(game.league_id), line->year, split));
+    return append_line(lines, std::move(line));
 }
 
 // The game line of this game, appended.
@@ -145,8 +158,7 @@ LINE *append_game_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHEDU
     line->game_id = game.game_id;
     if constexpr (requires { line->position; })
         line->position = player.game_position <= FIELDING_POSITION_COUNT ? player.game_position : 0;
-    LINE *added = line.get();
-    return lines.add(std::move(line)) ? added : nullptr;
+    return append_line(lines, std::move(line));
 }
 
 // The slot's line when it still has the season keys, else the newest line
@@ -155,8 +167,8 @@ template <typename LINE>
 LINE *season_line_for(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, LINE *slot, const SCHEDULED_GAME &game,
                       uint8_t split)
 {
-    const int32_t year = stats_context::league_year(game.league_id);
-    const uint8_t level = stats_context::league_level(game.league_id);
+    const int32_t year = stats_league_year(game.league_id);
+    const uint8_t level = stats_league_level(game.league_id);
     if (has_keys(slot, year, game.league_id, level, player.team_id, split))
         return slot;
     if (LINE *found = find_newest(lines, year, game.league_id, level, player.team_id, split))
@@ -272,8 +284,8 @@ void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacri
         if (!line) {
             auto created = std::make_unique<INDIVIDUAL_BATTING_STATS>();
             created->opponent_id = pitcher_id;
-            line = created.get();
-            if (!batter_vs_pitcher_lines.add(std::move(created)))
+            line = append_line(batter_vs_pitcher_lines, std::move(created));
+            if (!line)
                 return;
         }
         cur_vs_pitcher_line = line;
@@ -301,7 +313,7 @@ SHORT_BATTING_STATS *PLAYER::add_plate_appearance_line(const SHORT_BATTING_STATS
     // game ends.
     OWNED_PTRARRAY<SHORT_BATTING_STATS> &owner = keep ? at_bat_lines : unkept_at_bat_lines;
     game_at_bat_lines.push_back(added);
-    if (!owner.add(std::move(line))) {
+    if (!append_line(owner, std::move(line))) {
         game_at_bat_lines.pop_back();
         return nullptr;
     }
@@ -320,8 +332,8 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
     const int times_here = static_cast<int>(
         std::count(std::begin(game_positions_played), std::end(game_positions_played), at));
     if (game.game_type == GT_REGULAR) {
-        const int32_t year = stats_context::league_year(game.league_id);
-        const uint8_t level = stats_context::league_level(game.league_id);
+        const int32_t year = stats_league_year(game.league_id);
+        const uint8_t level = stats_league_level(game.league_id);
         BASIC_FIELDING_STATS *line = cur_season_fielding_line;
         if (!line || line->year != year || line->league_id != game.league_id || line->level_id != level
             || line->team_id != team_id || line->position != at)
@@ -333,9 +345,7 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
             created->league_id = game.league_id;
             created->level_id = level;
             created->position = static_cast<int16_t>(at);
-            line = created.get();
-            if (!fielding_lines.add(std::move(created)))
-                line = nullptr;
+            line = append_line(fielding_lines, std::move(created));
         }
         cur_season_fielding_line = line;
         if (line && times_here < 2)
@@ -347,7 +357,7 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
         return;
     if (at == POSITION_PITCHER && position != POSITION_PITCHER)
         return;
-    if (const LEAGUE *league = stats_context::league(game.league_id)) {
+    if (const LEAGUE *league = stats_league(game.league_id)) {
         if (league->historical_league && league->rookie_fielding_ratings_base == HISTORICAL_FIXED_EXPERIENCE
             && league->season_year <= HISTORICAL_DATA_LAST_YEAR)
             return;
