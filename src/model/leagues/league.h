@@ -432,3 +432,9 @@ public:
     std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
     // ---- end of the statistics queries' block
 };
+
+// ---- The standings' record order (league_standings.cpp), for PTRARRAY::sort
+// of TEAMs: higher pct, more wins, more games, the greater name (a missing
+// one smallest), the higher id first.
+int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value);
+// ---- end of the record order

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -183,6 +184,37 @@ const DATED_RECORD &record_of(const std::vector<DATED_RECORD> &records, const TE
     return records.front();
 }
 
+// The association whose playoffs stand in for the league's own.
+const ASSOCIATION *holding_association(const LEAGUE &league)
+{
+    if (league.association_id <= 0 || !league.disable_playoffs || !app_state.database)
+        return nullptr;
+    const ASSOCIATION *association = app_state.database->get_association(league.association_id);
+    return association && !association->disable_playoffs ? association : nullptr;
+}
+
+// The league's qualifiers for the association's playoffs; in seeding mode
+// every seed of the association, whichever member it belongs to.
+void mark_association_qualifiers(const LEAGUE &league, const ASSOCIATION &association)
+{
+    const bool seeding = association.playoff_first_round_seeding[0] == 1;
+    for (int32_t i = 0; i < association.playoff_slots.count(); ++i) {
+        const ASSOCIATION_SLOT &slot = *association.playoff_slots.get(i);
+        if (slot.empty)
+            continue;
+        if (seeding) {
+            if (TEAM *team = association.get_seeded_team(slot.seed))
+                team->playoff_mark = 1;
+            continue;
+        }
+        if (slot.league_id != league.league_id)
+            continue;
+        bool wild_card = false;
+        if (TEAM *team = association.resolve_playoff_slot(slot, &wild_card))
+            team->playoff_mark = wild_card ? 2 : 1;
+    }
+}
+
 TEAM *nth(const PTRARRAY &list, int32_t number)
 {
     if (number < 1 || number > list.count())
@@ -191,6 +223,11 @@ TEAM *nth(const PTRARRAY &list, int32_t number)
 }
 
 } // namespace
+
+int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value)
+{
+    return record_order(element_a, element_b, user_value);
+}
 
 void LEAGUE::compute_standings()
 {
@@ -348,6 +385,8 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
                     team->playoff_mark = mark;
             }
         }
+    } else if (const ASSOCIATION *association = holding_association(*this)) {
+        mark_association_qualifiers(*this, *association);
     } else if (split_season) {
         for (int32_t s = 0; !clinched_only && s < sub_league_count(); ++s) {
             for (int32_t d = 0; d < get_sub_league(s)->division_count(); ++d) {

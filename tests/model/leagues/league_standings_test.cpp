@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/leagues/association.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "support/loaded_league.h"
 
@@ -351,4 +352,59 @@ TEST_F(LeagueStandings, StaffAndHumanManagerRowsTakePlaceAndGamesBehind)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->pos, 2);
     EXPECT_EQ(row->gb, 5);
+}
+
+// Two member leagues whose own playoffs are off; the association holds its own.
+TEST_F(LeagueStandings, AssociationQualifiersAreMarkedByTheQualifyingMode)
+{
+    build({{{{60, 30}, {55, 35}, {50, 40}}}});
+    LEAGUE *other = league;
+    LEAGUE *first = league;
+    league = add_league();
+    build({{{{52, 38}, {58, 32}}}});
+    auto made = std::make_unique<ASSOCIATION>();
+    ASSOCIATION *association = made.get();
+    association->world = loaded.world.get();
+    association->association_id = 1;
+    association->disable_playoffs = 0;
+    loaded.world->associations.add(std::move(made));
+    for (LEAGUE *member : {first, league}) {
+        member->association_id = 1;
+        member->disable_playoffs = 1;
+        association->member_leagues.push_back(member->league_id);
+        for (uint8_t position : {1, 2}) {
+            auto slot = std::make_unique<ASSOCIATION_SLOT>();
+            slot->league_id = member->league_id;
+            slot->position = position;
+            slot->seed = static_cast<int16_t>(association->playoff_slots.count() + 1);
+            association->playoff_slots.add(std::move(slot));
+        }
+    }
+    // Finalists: the champion by wins rank without a winner, and the loser
+    // of the last series (team 0, who won fewer).
+    association->qualifying_mode = ASSOCIATION_QUALIFY_FINALISTS;
+    auto series = std::make_unique<PLAYOFF_FIXTURE>();
+    series->team_id0 = teams[2]->team_id;
+    series->team_id1 = teams[0]->team_id;
+    series->result0 = 1;
+    series->result1 = 4;
+    other->playoff_fixtures.add(std::move(series));
+    other->update_standings(false, false);
+    EXPECT_EQ(teams[0]->playoff_mark, 1);
+    EXPECT_EQ(teams[1]->playoff_mark, 0);
+    EXPECT_EQ(teams[2]->playoff_mark, 1);
+    EXPECT_EQ(teams[4]->playoff_mark, 0);   // another league's qualifier
+
+    // Seeding: every slot resolved through the association, in record order.
+    association->playoff_first_round_seeding[0] = 1;
+    EXPECT_EQ(association->get_seeded_team(1), teams[0]);
+    EXPECT_EQ(association->get_seeded_team(2), teams[4]);
+    EXPECT_EQ(association->get_seeded_team(5), nullptr);
+    other->update_standings(false, false);
+    EXPECT_EQ(teams[4]->playoff_mark, 1);
+    EXPECT_EQ(teams[3]->playoff_mark, 1);
+
+    // A missing league ends the list.
+    association->playoff_slots.get(0)->league_id = 99;
+    EXPECT_EQ(association->get_seeded_team(1), nullptr);
 }
