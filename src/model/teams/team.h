@@ -111,6 +111,15 @@ public:
     // Affiliate slots holding a positive id.
     int count_affiliates() const;
 
+    // ---- Split records and small team queries (team_statistics.cpp).
+    // The team's won-lost record over one kind of played games of its
+    // league and of the game type (split kinds 0..25; any other counts
+    // nothing). opponent_team_id 0: any opponent; date: read by kind 24
+    // only. Only g, w, l and pct are filled, a tie counting as a loss.
+    void compute_split_record(TEAM_SEASON_RECORD *record, int16_t game_type, int kind,
+                              int32_t opponent_team_id, const CALENDAR_DATE *date) const;
+    // ---- end of the split records' block
+
     // ---- Names, colours and renumbering (team_names.cpp).
     // The name (a single blank when it has none), then one blank and the
     // nickname when asked and it has one. Each getter has a ring of three:
