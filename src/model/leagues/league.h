@@ -178,6 +178,7 @@ public:
     void compute_standings();
     void compute_playoff_standings();
     void update_standings(bool clinched_only, bool clear_announced);
+    void compute_spring_training_standings();
     void compute_standings_up_to_date(const CALENDAR_DATE *date);
     void compute_predicted_standings();
     TEAM *get_split_season_half_winner(int32_t division_index, int32_t sub_league_index, int half) const;

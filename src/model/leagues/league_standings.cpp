@@ -169,7 +169,7 @@ bool counted_game(const WORLD &world, const SCHEDULED_GAME &game, const TEAM &te
     return true;
 }
 
-// A team's record of the dated standings.
+// A team's record of the spring-training or dated standings.
 struct DATED_RECORD {
     const TEAM *team = nullptr;
     int32_t games = 0;
@@ -213,6 +213,29 @@ void mark_association_qualifiers(const LEAGUE &league, const ASSOCIATION &associ
         if (TEAM *team = association.resolve_playoff_slot(slot, &wild_card))
             team->playoff_mark = wild_card ? 2 : 1;
     }
+}
+
+// Ranks one division of a further table from each team's record: sort_value
+// the percentage, sort_value_2 the games behind the first, shifted so that
+// the smallest is 0.
+void rank_by_records(PTRARRAY *list, const std::vector<DATED_RECORD> &records)
+{
+    for (int32_t i = 0; i < list->count(); ++i) {
+        const DATED_RECORD &record = record_of(records, list->get_as<TEAM>(i));
+        list->get_as<TEAM>(i)->sort_value = record.games ? static_cast<double>(record.wins) / record.games : 0;
+    }
+    list->sort(sort_value_order, 0);
+    const DATED_RECORD &leader = record_of(records, list->get_as<TEAM>(0));
+    for (int32_t i = 0; i < list->count(); ++i) {
+        TEAM *team = list->get_as<TEAM>(i);
+        const DATED_RECORD &record = record_of(records, team);
+        team->sort_value_2 = i == 0 ? 0 : (record.games - leader.games) * 0.5 + (leader.wins - record.wins);
+    }
+    list->sort(sort_value_2_order, 0);
+    const double smallest = list->get_as<TEAM>(0)->sort_value_2;
+    if (smallest < 0)
+        for (int32_t i = 0; i < list->count(); ++i)
+            list->get_as<TEAM>(i)->sort_value_2 -= smallest;
 }
 
 TEAM *nth(const PTRARRAY &list, int32_t number)
@@ -437,6 +460,27 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
     compute_standings();
 }
 
+void LEAGUE::compute_spring_training_standings()
+{
+    for (int32_t s = 0; s < sub_league_count(); ++s) {
+        const SUB_LEAGUE &sub_league = *get_sub_league(s);
+        for (int32_t d = 0; d < sub_league.division_count(); ++d) {
+            PTRARRAY list;
+            list_division_teams(*sub_league.get_division(d), app_state.database, &list);
+            if (list.count() < 2)
+                continue;
+            std::vector<DATED_RECORD> records(list.count());
+            for (int32_t i = 0; i < list.count(); ++i) {
+                const TEAM *team = list.get_as<TEAM>(i);
+                TEAM_SEASON_RECORD spring;
+                team->compute_split_record(&spring, GT_SPRING, 0, 0, nullptr);
+                records[i] = {team, spring.g, spring.w};
+            }
+            rank_by_records(&list, records);
+        }
+    }
+}
+
 void LEAGUE::compute_standings_up_to_date(const CALENDAR_DATE *date)
 {
     const WORLD *the_world = world;
@@ -449,7 +493,7 @@ void LEAGUE::compute_standings_up_to_date(const CALENDAR_DATE *date)
                 continue;
             std::vector<DATED_RECORD> records(list.count());
             for (int32_t i = 0; i < list.count(); ++i) {
-                TEAM *team = list.get_as<TEAM>(i);
+                const TEAM *team = list.get_as<TEAM>(i);
                 DATED_RECORD &record = records[i];
                 record.team = team;
                 for (int32_t k = 0; date && the_world && k < the_world->schedule.count(); ++k) {
@@ -463,20 +507,8 @@ void LEAGUE::compute_standings_up_to_date(const CALENDAR_DATE *date)
                     ++record.games;
                     record.wins += won;
                 }
-                team->sort_value = record.games ? static_cast<double>(record.wins) / record.games : 0;
             }
-            list.sort(sort_value_order, 0);
-            const DATED_RECORD &leader = record_of(records, list.get_as<TEAM>(0));
-            for (int32_t i = 0; i < list.count(); ++i) {
-                TEAM *team = list.get_as<TEAM>(i);
-                const DATED_RECORD &record = record_of(records, team);
-                team->sort_value_2 = i == 0 ? 0 : (record.games - leader.games) * 0.5 + (leader.wins - record.wins);
-            }
-            list.sort(sort_value_2_order, 0);
-            const double smallest = list.get_as<TEAM>(0)->sort_value_2;
-            if (smallest < 0)
-                for (int32_t i = 0; i < list.count(); ++i)
-                    list.get_as<TEAM>(i)->sort_value_2 -= smallest;
+            rank_by_records(&list, records);
         }
     }
 }

@@ -408,3 +408,20 @@ TEST_F(LeagueStandings, AssociationQualifiersAreMarkedByTheQualifyingMode)
     association->playoff_slots.get(0)->league_id = 99;
     EXPECT_EQ(association->get_seeded_team(1), nullptr);
 }
+
+TEST_F(LeagueStandings, SpringTrainingStandingsCountOnlySpringGames)
+{
+    build({{{{9, 0}, {0, 9}}, {{1, 1}}}});
+    TEAM *a = team(0, 0, 0);
+    TEAM *b = team(0, 0, 1);
+    add_game(a, b, 1, 2, 1)->game_type = GT_SPRING;
+    add_game(b, a, 3, 1, 2)->game_type = GT_SPRING;
+    add_game(a, b, 5, 0, 3);   // regular season
+    team(0, 1, 0)->sort_value = 7;
+    league->compute_spring_training_standings();
+    EXPECT_EQ(b->sort_value, 1);
+    EXPECT_EQ(b->sort_value_2, 0);
+    EXPECT_EQ(a->sort_value, 0);
+    EXPECT_EQ(a->sort_value_2, 2);
+    EXPECT_EQ(team(0, 1, 0)->sort_value, 7);   // a one-team division
+}
