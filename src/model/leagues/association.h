@@ -48,6 +48,8 @@ struct ASSOCIATION_SLOT {
 // a league's hold the same fields; the association keeps all of them 0 but
 // disable_playoffs (1) until they are set. Of the playoff format it uses
 // neither the qualifier grid nor the pairing table.
+class TEAM;
+
 class ASSOCIATION : public DATA_DEVICE_CLIENT, public LEAGUE_RULES, public PLAYOFF_FORMAT {
 public:
     ASSOCIATION();
@@ -87,6 +89,17 @@ public:
     bool is_team_in_playoffs(int32_t team_id, int32_t *index = nullptr) const;
     // The first series between a and b in either order; null when none.
     PLAYOFF_FIXTURE *find_playoff_series(int32_t team_a, int32_t team_b) const;
+
+    // ---- Association playoffs (association_playoffs.cpp).
+    // The team a non-empty slot names by the qualifying mode, in mode 2 a
+    // wild card telling so through wild_card; null when its league or its
+    // team is missing.
+    TEAM *resolve_playoff_slot(const ASSOCIATION_SLOT &slot, bool *wild_card) const;
+    // The k-th of the slots' teams, best first: in mode 2 with wild cards
+    // seeded lowest by the seed value, else in the standings' record order.
+    // A slot whose league is missing ends the list.
+    TEAM *get_seeded_team(int32_t seed) const;
+    // ---- end of the association playoffs
 
     VOND_STRING name;
     VOND_STRING abbr;   // prefixes the names of the shared draft events

@@ -67,6 +67,7 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 class LEAGUE;
 class PLAYER;
 struct VALUE_GRADE;
+class TEAM;
 
 // ---- Historical database check on reading (league_historical_check.cpp):
 // on unless the world's setting turns it off or a world template is being
@@ -178,6 +179,25 @@ public:
     // The team plays in a series of playoff_fixtures, finished ones too.
     bool is_team_in_playoffs(int32_t team_id) const;
     // ---- end of the team queries
+
+    // ---- Standings and playoff seeding (league_standings.cpp). Everything
+    // is recomputed from the teams' records; team ids that name no team are
+    // skipped. Lookups take 0-based sub league and division indexes and
+    // 1-based places, wild-card and seed numbers, and give null out of range.
+    void compute_standings();
+    void compute_playoff_standings();
+    void update_standings(bool clinched_only, bool clear_announced);
+    void compute_spring_training_standings();
+    void compute_standings_up_to_date(const CALENDAR_DATE *date);
+    void compute_predicted_standings();
+    TEAM *get_split_season_half_winner(int32_t division_index, int32_t sub_league_index, int half) const;
+    TEAM *get_team_at_division_position(int32_t sub_league_index, int32_t division_index, int32_t place) const;
+    TEAM *get_wild_card_team(int32_t sub_league_index, int32_t wild_card_number) const;
+    TEAM *get_seeded_qualifier(int32_t sub_league_index, int32_t seed) const;
+    TEAM *get_team_by_wins_rank(int32_t rank) const;
+    int32_t count_playoff_qualifiers() const;
+    double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
+    // ---- end of the standings
 
     // Identity and hierarchy.
     int32_t nation_id = 0;
@@ -429,3 +449,9 @@ public:
     std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
     // ---- end of the statistics queries' block
 };
+
+// ---- The standings' record order (league_standings.cpp), for PTRARRAY::sort
+// of TEAMs: higher pct, more wins, more games, the greater name (a missing
+// one smallest), the higher id first.
+int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value);
+// ---- end of the record order
