@@ -2,6 +2,8 @@
 // installs its functions at start-up; until then every call is a no-op.
 #pragma once
 
+#include <cstdint>
+
 class DRAFT;
 class RULE5_DRAFT;
 
@@ -22,3 +24,10 @@ extern AI_DRAFT_LINK ai_draft_link;
 // installed link keeps its default.
 void install_ai_draft_link(const AI_DRAFT_LINK *link);
 void reset_ai_draft_link();
+
+// ---- The organisation's scouting director, until the AI answers it:
+// the team's head scout, the parent team's for an affiliate (0 when that
+// parent is missing).
+class TEAM;
+
+int32_t get_scouting_director_id(const TEAM &team);

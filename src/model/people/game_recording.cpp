@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -88,20 +89,20 @@ uint8_t saturating_add(uint8_t count)
 BASIC_BATTING_STATS *PLAYER::find_season_batting_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                       uint8_t split) const
 {
-    return find_newest(batting_lines, stats_context::league_year(league_id), league_id, level, with_team_id, split);
+    return find_newest(batting_lines, stats_league_year(league_id), league_id, level, with_team_id, split);
 }
 
 BASIC_PITCHING_STATS *PLAYER::find_season_pitching_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                         uint8_t split) const
 {
-    return find_newest(pitching_lines, stats_context::league_year(league_id), league_id, level, with_team_id,
+    return find_newest(pitching_lines, stats_league_year(league_id), league_id, level, with_team_id,
                        split);
 }
 
 BASIC_FIELDING_STATS *PLAYER::find_season_fielding_line(int32_t league_id, uint8_t level, int32_t with_team_id,
                                                         int16_t at_position) const
 {
-    const int32_t year = stats_context::league_year(league_id);
+    const int32_t year = stats_league_year(league_id);
     for (int32_t i = fielding_lines.count() - 1; i >= 0; --i) {
         BASIC_FIELDING_STATS *line = fielding_lines.get(i);
         if (line && line->year == year && line->league_id == league_id && line->level_id == level
@@ -118,10 +119,10 @@ template <typename LINE> std::unique_ptr<LINE> new_line(const PLAYER &player, co
                                                         uint8_t split)
 {
     auto line = std::make_unique<LINE>();
-    line->year = static_cast<int16_t>(stats_context::league_year(game.league_id));
+    line->year = static_cast<int16_t>(stats_league_year(game.league_id));
     line->team_id = player.team_id;
     line->league_id = game.league_id;
-    line->level_id = stats_context::league_level(game.league_id);
+    line->level_id = stats_league_level(game.league_id);
     line->split_id = split;
     return line;
 }
@@ -132,7 +133,7 @@ LINE *append_season_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHE
 {
     std::unique_ptr<LINE> line = new_line<LINE>(player, game, split);
     line->stint = static_cast<uint8_t>(
-        player.get_next_stint(stats_context::league(game.league_id), line->year, split));
+        player.get_next_stint(stats_league(game.league_id), line->year, split));
     LINE *added = line.get();
     return lines.add(std::move(line)) ? added : nullptr;
 }
@@ -155,8 +156,8 @@ template <typename LINE>
 LINE *season_line_for(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, LINE *slot, const SCHEDULED_GAME &game,
                       uint8_t split)
 {
-    const int32_t year = stats_context::league_year(game.league_id);
-    const uint8_t level = stats_context::league_level(game.league_id);
+    const int32_t year = stats_league_year(game.league_id);
+    const uint8_t level = stats_league_level(game.league_id);
     if (has_keys(slot, year, game.league_id, level, player.team_id, split))
         return slot;
     if (LINE *found = find_newest(lines, year, game.league_id, level, player.team_id, split))
@@ -320,8 +321,8 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
     const int times_here = static_cast<int>(
         std::count(std::begin(game_positions_played), std::end(game_positions_played), at));
     if (game.game_type == GT_REGULAR) {
-        const int32_t year = stats_context::league_year(game.league_id);
-        const uint8_t level = stats_context::league_level(game.league_id);
+        const int32_t year = stats_league_year(game.league_id);
+        const uint8_t level = stats_league_level(game.league_id);
         BASIC_FIELDING_STATS *line = cur_season_fielding_line;
         if (!line || line->year != year || line->league_id != game.league_id || line->level_id != level
             || line->team_id != team_id || line->position != at)
@@ -347,7 +348,7 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
         return;
     if (at == POSITION_PITCHER && position != POSITION_PITCHER)
         return;
-    if (const LEAGUE *league = stats_context::league(game.league_id)) {
+    if (const LEAGUE *league = stats_league(game.league_id)) {
         if (league->historical_league && league->rookie_fielding_ratings_base == HISTORICAL_FIXED_EXPERIENCE
             && league->season_year <= HISTORICAL_DATA_LAST_YEAR)
             return;

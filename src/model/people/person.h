@@ -10,6 +10,7 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
+class DATABASE;
 class FOLDER;
 class PERSON_NAME;
 
@@ -89,6 +90,12 @@ public:
     void set_first_name_entry(PERSON_NAME *entry);
     void set_last_name_entry(PERSON_NAME *entry);
     void set_nick_name_entry(PERSON_NAME *entry);
+    // By text: the names table's entry of that text (any set), else a new
+    // entry of the kind. The database defaults to the loaded league's;
+    // without one nothing changes. An empty or null nickname clears it.
+    void set_first_name(DATABASE *database, const char *text);
+    void set_last_name(DATABASE *database, const char *text);
+    void set_nick_name(const char *text);
 
     // The text helpers below each hand out the next string of their own
     // ring of 5; the write_ ones fill the shared URL buffer instead.

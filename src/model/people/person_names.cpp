@@ -8,7 +8,9 @@
 
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
+#include "app/app_state.h"
 #include "model/people/person_name.h"
+#include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "utilities/file_utilities.h"
@@ -120,6 +122,46 @@ void PERSON::set_first_name_entry(PERSON_NAME *entry)
 {
     first_name_entry = entry;
     first_name_id = entry_id(entry);
+}
+
+namespace {
+
+DATABASE *database_or_loaded(DATABASE *database)
+{
+    return database ? database : app_state.database;
+}
+
+}  // namespace
+
+void PERSON::set_first_name(DATABASE *database, const char *text)
+{
+    DATABASE *names = database_or_loaded(database);
+    if (!names || !text)
+        return;
+    PERSON_NAME *entry = names->find_person_name(text, false, -1);
+    set_first_name_entry(entry ? entry : names->add_first_name(text));
+}
+
+void PERSON::set_last_name(DATABASE *database, const char *text)
+{
+    DATABASE *names = database_or_loaded(database);
+    if (!names || !text)
+        return;
+    PERSON_NAME *entry = names->find_person_name(text, false, -1);
+    set_last_name_entry(entry ? entry : names->add_last_name(text));
+}
+
+void PERSON::set_nick_name(const char *text)
+{
+    if (!text || !*text) {
+        set_nick_name_entry(nullptr);
+        return;
+    }
+    DATABASE *names = app_state.database;
+    if (!names)
+        return;
+    PERSON_NAME *entry = names->find_person_name(text, false, -1);
+    set_nick_name_entry(entry ? entry : names->add_nick_name(text));
 }
 
 void PERSON::set_last_name_entry(PERSON_NAME *entry)

@@ -6,6 +6,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/teams/team.h"
 #include "utilities/game_random.h"
@@ -22,10 +23,10 @@ constexpr double OUT_AS_INNINGS = 0.3333;
 bool projection_basis(const PLAYER &player, int32_t league_id, int32_t games, const LEAGUE **league,
                       const TEAM **team)
 {
-    *league = stats_context::league(league_id);
-    *team = stats_context::team(player.team_id);
+    *league = stats_league(league_id);
+    *team = stats_team(player.team_id);
     return games != 0 && *league && *team && (*team)->league_id == league_id
-           && stats_context::team_games_played(**team) != 0;
+           && (*team)->g != 0;
 }
 
 template <typename LINE, typename... COUNTERS> void scale_counters(LINE &line, double factor, COUNTERS... counters)
@@ -63,7 +64,7 @@ void PLAYER::calc_projected_batting_totals(int32_t league_id)
         return;
     const double war_now = calc_batting_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
     const double factor =
-        static_cast<double>(league->rules_schedule_games_per_team) / stats_context::team_games_played(*team);
+        static_cast<double>(league->rules_schedule_games_per_team) / team->g;
     BATTING_STATS &line = batting_totals;
     scale_counters(line, factor, &BATTING_STATS::pa, &BATTING_STATS::ab, &BATTING_STATS::h, &BATTING_STATS::k,
                    &BATTING_STATS::tb, &BATTING_STATS::s, &BATTING_STATS::d, &BATTING_STATS::t, &BATTING_STATS::hr,
@@ -88,10 +89,10 @@ void PLAYER::calc_projected_pitching_totals(int32_t league_id)
     const double war_now = calc_pitching_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
     PITCHING_STATS &line = pitching_totals;
     const double games = league->rules_schedule_games_per_team;
-    double factor = games / stats_context::team_games_played(*team);
+    double factor = games / team->g;
     // A starter projects to no more starts than his turns in the rotation;
     // without a rotation size or starts there is nothing to cap.
-    const int32_t rotation = stats_context::team_rotation_size(*team);
+    const int32_t rotation = team->pitching_staff.rotation_size;
     if (rotation >= 1 && line.gs > 0) {
         const double turns = games / (rotation - 0.5);
         if (round_to_int(turns) < round_to_int(factor * line.gs))

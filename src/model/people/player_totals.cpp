@@ -6,6 +6,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -39,8 +40,8 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
         return false;
     if (selection.sub_league != ANY_SUB_LEAGUE) {
         const int32_t sub_league = selection.sub_league_in_year
-                                       ? stats_context::team_sub_league_in_year(line.team_id, line.year)
-                                       : stats_context::team_sub_league(line.team_id);
+                                       ? stats_team_sub_league_in_year(line.team_id, line.year)
+                                       : stats_team_sub_league(line.team_id);
         if (sub_league != selection.sub_league)
             return false;
     }
@@ -81,7 +82,7 @@ void sum_oldest_first(const OWNED_PTRARRAY<LINE> &lines, KEEP keep, ADD add)
 int32_t season_league(int32_t league_id, int32_t team_id)
 {
     if (league_id == 0 && team_id != 0)
-        if (const TEAM *team = stats_context::team(team_id))
+        if (const TEAM *team = stats_team(team_id))
             return team->league_id;
     return league_id;
 }
@@ -94,7 +95,7 @@ void PLAYER::calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t
     batting_totals = BATTING_STATS();
     LINE_SELECTION selection;
     selection.league_id = season_league(league_id, with_team_id);
-    selection.year = stats_context::league_year(selection.league_id);
+    selection.year = stats_league_year(selection.league_id);
     selection.year_exact = true;
     selection.level = level;
     selection.team_id = with_team_id;
@@ -111,7 +112,7 @@ void PLAYER::calc_season_pitching_stats(int32_t league_id, uint8_t level, int32_
     pitching_totals = PITCHING_STATS();
     LINE_SELECTION selection;
     selection.league_id = season_league(league_id, with_team_id);
-    selection.year = stats_context::league_year(selection.league_id);
+    selection.year = stats_league_year(selection.league_id);
     selection.year_exact = true;
     selection.level = level;
     selection.team_id = with_team_id;
@@ -126,7 +127,7 @@ void PLAYER::calc_current_batting_totals(int32_t league_id)
 {
     batting_totals = BATTING_STATS();
     LINE_SELECTION selection;
-    selection.year = stats_context::league_year(league_id);
+    selection.year = stats_league_year(league_id);
     selection.year_exact = true;
     selection.league_id = league_id;
     sum_newest_first(
@@ -141,7 +142,7 @@ void PLAYER::calc_current_pitching_totals(int32_t league_id, int32_t year)
 {
     pitching_totals = PITCHING_STATS();
     LINE_SELECTION selection;
-    selection.year = year != 0 ? year : stats_context::league_year(league_id);
+    selection.year = year != 0 ? year : stats_league_year(league_id);
     selection.year_exact = true;
     selection.league_id = league_id;
     sum_newest_first(
@@ -195,7 +196,7 @@ void PLAYER::calc_season_fielding_stats(int32_t league_id, uint8_t level, int32_
 {
     fielding_totals = FIELDING_STATS();
     LINE_SELECTION selection;
-    selection.year = stats_context::league_year(league_id);
+    selection.year = stats_league_year(league_id);
     selection.year_exact = true;
     selection.league_id = league_id;
     selection.level = level;
@@ -262,37 +263,12 @@ struct YEAR_SPAN {
     int lines_added = 0;
 };
 
-// Age in a season: whole years from his birth to June 1 of that year.
-int age_in_season(const PLAYER &player, int32_t year)
-{
-    CALENDAR_DATE june_first;
-    june_first.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(year < 0 ? 0 : year), CALENDAR_DAY(1));
-    return years_between(player.date_of_birth, june_first);
-}
-
-// His main fielding position of a year: the line of that year with the
-// most games, the older on a tie; 0 without one.
-int main_position_in_year(const PLAYER &player, int32_t year)
-{
-    const BASIC_FIELDING_STATS *best = nullptr;
-    for (int32_t i = player.fielding_lines.count() - 1; i >= 0; --i) {
-        const BASIC_FIELDING_STATS *line = player.fielding_lines.get(i);
-        if (!line)
-            continue;
-        if (line->year < year)
-            break;
-        if (line->year == year && (!best || line->g >= best->g))
-            best = line;
-    }
-    return best ? best->position : 0;
-}
-
 // The age limit and main-position filters of the career sums.
 bool career_year_counts(const PLAYER &player, int32_t year, int age_limit, int16_t at_position)
 {
-    if (age_limit != 0 && age_in_season(player, year) > age_limit)
+    if (age_limit != 0 && player.get_age_in_season(year) > age_limit)
         return false;
-    return at_position == 0 || main_position_in_year(player, year) == at_position;
+    return at_position == 0 || player.is_main_position_in_year(year, 0, 0, at_position);
 }
 
 bool is_minor_league_season_line(uint8_t level, uint8_t split)
@@ -303,7 +279,7 @@ bool is_minor_league_season_line(uint8_t level, uint8_t split)
 // A game line's game, when the game is known.
 template <typename LINE> const SCHEDULED_GAME *game_of(const LINE &line)
 {
-    return stats_context::game(line.game_id);
+    return stats_game(line.game_id);
 }
 
 // Game lines newest first while their games lie on or after the date.
@@ -327,7 +303,7 @@ template <typename LINE, typename ADD>
 void sum_game_lines_until(const OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAME &until, int32_t league_id,
                           ADD add)
 {
-    if (league_id != 0 && !stats_context::league(league_id))
+    if (league_id != 0 && !stats_league(league_id))
         return;
     const CALENDAR_DATE last_day = until.get_date();
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
@@ -342,7 +318,7 @@ void sum_game_lines_until(const OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAM
 
 template <typename LINE> const char *team_abbr(const LINE &line)
 {
-    const TEAM *team = stats_context::team(line.team_id);
+    const TEAM *team = stats_team(line.team_id);
     return team ? team->abbr.c_str() : "";
 }
 

@@ -6,6 +6,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
 
@@ -31,7 +32,7 @@ struct WAR_SELECTION {
         return line.split_id == SPLIT_OVERALL && (year == 0 || line.year == year)
                && (league_id == 0 || line.league_id == league_id) && (level == 0 || line.level_id == level)
                && (team_id == 0 || line.team_id == team_id)
-               && (sub_league == ANY_SUB_LEAGUE || stats_context::team_sub_league(line.team_id) == sub_league);
+               && (sub_league == ANY_SUB_LEAGUE || stats_team_sub_league(line.team_id) == sub_league);
     }
 };
 
@@ -39,14 +40,14 @@ WAR_SELECTION war_selection(int32_t year, int32_t league_id, uint8_t level, int3
 {
     WAR_SELECTION selection{year, league_id, level, team_id, sub_league};
     if (league_id == 0 && team_id != 0)
-        if (const TEAM *team = stats_context::team(team_id))
+        if (const TEAM *team = stats_team(team_id))
             selection.league_id = team->league_id;
     return selection;
 }
 
 double park_factor(const TEAM *team)
 {
-    const PARK *park = stats_context::park_of(team);
+    const PARK *park = stats_park_of(team);
     if (!park)
         return 1.0;
     const double factor = (park->avg + park->hr) * 0.5;
@@ -66,7 +67,7 @@ double run_level(const LEAGUE *league, const TEAM *team, int32_t year, int32_t s
         const SUB_LEAGUE *second = league->get_sub_league(1);
         if (league->sub_league_count() > 1 && first && second && first->designated_hitter != second->designated_hitter
             && team)
-            level += stats_context::team_uses_dh(*team) ? DH_RUN_LEVEL_STEP : -DH_RUN_LEVEL_STEP;
+            level += team->uses_dh() ? DH_RUN_LEVEL_STEP : -DH_RUN_LEVEL_STEP;
     } else if (year < league->season_year) {
         const LEAGUE_HISTORY *history = league->find_league_history(year);
         if (!history)
@@ -87,8 +88,8 @@ double line_pitching_war(const BASIC_PITCHING_STATS &line, int32_t year, int32_t
 {
     PITCHING_STATS season;
     season.add_basic_stats(line);
-    const TEAM *team = stats_context::team(line.team_id);
-    const double runs = run_level(stats_context::league(line.league_id), team, year, sub_league);
+    const TEAM *team = stats_team(line.team_id);
+    const double runs = run_level(stats_league(line.league_id), team, year, sub_league);
     if (season.g < 1)
         return 0;
     const double innings = season.ipf * 0.333 + season.ip;
@@ -191,7 +192,7 @@ bool find_streak(const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, ZONE_OF z
     FORM_ZONE snapshot_zone = FORM_ZONE::NONE;
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
         const LINE *line = lines.get(i);
-        if (!line || line->league_id != league_id || !counts_for_form(stats_context::game(line->game_id)))
+        if (!line || line->league_id != league_id || !counts_for_form(stats_game(line->game_id)))
             continue;
         so_far.add_basic_stats(*line);
         const FORM_ZONE zone = zone_of(so_far);
@@ -218,7 +219,7 @@ void PLAYER::calc_recent_form(int32_t league_id)
     if (league_id == 0)
         return;
     batting_totals = BATTING_STATS();
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     if (!league)
         return;
     FORM_ZONE zone = FORM_ZONE::NONE;

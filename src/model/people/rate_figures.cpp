@@ -7,6 +7,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
@@ -23,7 +24,7 @@ constexpr int16_t CATCHER = 2;
 // The history slot of the sub-league holding the team; 0 for any other.
 int history_slot(int32_t team_id)
 {
-    DATABASE *database = stats_context::database();
+    DATABASE *database = stats_database();
     const int32_t index = database ? database->get_team_sub_league_index(team_id) : 0;
     return index >= 0 && index < LEAGUE_HISTORY_SUB_LEAGUES ? index : 0;
 }
@@ -35,16 +36,17 @@ double zone_factor(int16_t position)
     return position >= 1 && position <= 9 ? FACTORS[position - 1] : 0.5;
 }
 
-// The league's known leagues repair a source line whose league is gone.
+// A source line whose league is gone is moved to the world's first league;
+// null when the world has none.
 template <typename LINE> const LEAGUE *repaired_league(LINE &line)
 {
-    if (const LEAGUE *league = stats_context::league(line.league_id))
+    if (const LEAGUE *league = stats_league(line.league_id))
         return league;
-    const WORLD *world = stats_context::world();
-    if (world && world->leagues.count() > 0)
-        if (const LEAGUE *first = world->leagues.get(0))
-            line.league_id = first->league_id;
-    return nullptr;
+    const WORLD *world = stats_world();
+    const LEAGUE *first = world ? world->leagues.get(0) : nullptr;
+    if (first)
+        line.league_id = first->league_id;
+    return first;
 }
 
 template <typename VALUE> void raise(VALUE &high, VALUE value)
@@ -65,7 +67,7 @@ void lower(double &high, double value)
 void BATTING_STATS::calc_ops_plus()
 {
     ops_plus = NEUTRAL_PLUS;
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     if (!league)
         return;
     const BATTING_STATS *league_line = &league->league_batting_stats[0];
@@ -78,7 +80,7 @@ void BATTING_STATS::calc_ops_plus()
 void PITCHING_STATS::calc_era_plus()
 {
     era_plus = NEUTRAL_PLUS;
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     if (!league)
         return;
     double league_era = league->league_pitching_stats.era;
@@ -94,7 +96,7 @@ void FIELDING_STATS::calc_zone_rating()
     int32_t league_plays = 0;
     int32_t league_roe = 0;
     int32_t league_plays_base = 0;
-    const LEAGUE *league = stats_context::league(league_id);
+    const LEAGUE *league = stats_league(league_id);
     if (league && position >= 1 && position <= 9) {
         const FIELDING_STATS *league_line = nullptr;
         if (year == league->season_year)

@@ -1,89 +1,38 @@
-// stats_context.cpp - the loaded league's answers for the statistics code.
+// stats_context.cpp - the loaded league's further answers for the
+// recording, totals and WAR code.
 #include "model/people/stats_context.h"
 
-#include "app/app_state.h"
 #include "model/leagues/league.h"
-#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "model/world/world.h"
 
-namespace stats_context {
+namespace {
 
-DATABASE *database()
+constexpr int32_t NO_TEAM = -2;
+
+} // namespace
+
+uint8_t stats_league_level(int32_t league_id)
 {
-    return app_state.database;
+    const LEAGUE *league = stats_league(league_id);
+    return league ? league->league_level : 0;
 }
 
-WORLD *world()
+PARK *stats_park_of(const TEAM *team)
 {
-    DATABASE *loaded = database();
-    return loaded ? loaded->world.get() : nullptr;
+    DATABASE *database = stats_database();
+    return database && team ? database->get_park(team->park_id) : nullptr;
 }
 
-LEAGUE *league(int32_t league_id)
+int32_t stats_team_sub_league(int32_t team_id)
 {
-    WORLD *loaded = world();
-    return loaded ? loaded->get_league(league_id) : nullptr;
+    const TEAM *team = stats_team(team_id);
+    return team ? team->sub_league_id : NO_TEAM;
 }
 
-TEAM *team(int32_t team_id)
+int32_t stats_team_sub_league_in_year(int32_t team_id, int32_t year)
 {
-    DATABASE *loaded = database();
-    return loaded ? loaded->get_team(team_id) : nullptr;
+    const TEAM *team = stats_team(team_id);
+    return team ? team->get_sub_league_id_in_year(year) : NO_TEAM;
 }
-
-PARK *park_of(const TEAM *of_team)
-{
-    DATABASE *loaded = database();
-    return loaded && of_team ? loaded->get_park(of_team->park_id) : nullptr;
-}
-
-const SCHEDULED_GAME *game(int32_t game_id)
-{
-    WORLD *loaded = world();
-    if (!loaded)
-        return nullptr;
-    const SCHEDULED_GAME *found = loaded->schedule.get(game_id - 1);
-    return found && !found->deleted ? found : nullptr;
-}
-
-int32_t league_year(int32_t league_id)
-{
-    DATABASE *loaded = database();
-    return loaded ? loaded->get_league_year(league_id) : 0;
-}
-
-uint8_t league_level(int32_t league_id)
-{
-    DATABASE *loaded = database();
-    return loaded ? loaded->get_league_level(league_id) : 0;
-}
-
-int32_t team_sub_league(int32_t team_id)
-{
-    const TEAM *found = team(team_id);
-    return found ? database()->get_team_sub_league_index(team_id) : -2;
-}
-
-int32_t team_sub_league_in_year(int32_t team_id, int32_t)
-{
-    return team_sub_league(team_id);
-}
-
-int32_t team_games_played(const TEAM &)
-{
-    return 0;
-}
-
-int32_t team_rotation_size(const TEAM &)
-{
-    return 0;
-}
-
-bool team_uses_dh(const TEAM &)
-{
-    return false;
-}
-
-} // namespace stats_context

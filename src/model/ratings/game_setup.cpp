@@ -6,8 +6,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
-#include "model/world/world.h"
 
 namespace {
 
@@ -39,18 +39,12 @@ int highest_stint(const OWNED_PTRARRAY<LINE> &lines, int32_t year, uint8_t split
     return highest;
 }
 
-CALENDAR_DATE today()
-{
-    const WORLD *world = stats_context::world();
-    return world ? world->current_date : CALENDAR_DATE();
-}
-
 } // namespace
 
 void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
 {
     const uint8_t split = game.game_type == GT_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
-    const uint8_t level = stats_context::league_level(game.league_id);
+    const uint8_t level = stats_league_level(game.league_id);
     cur_season_batting_line = find_season_batting_line(game.league_id, level, team_id, split);
     cur_game_batting_line = find_game_line(game_batting_lines, game.game_id);
     cur_season_pitching_line = find_season_pitching_line(game.league_id, level, team_id, split);
@@ -121,7 +115,7 @@ int PLAYER::get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) co
     int32_t league_id = 0;
     if (league)
         league_id = league->league_id;
-    else if (const TEAM *team = stats_context::team(team_id))
+    else if (const TEAM *team = stats_team(team_id))
         league_id = team->league_id;
     const int highest = position == POSITION_PITCHER ? highest_stint(pitching_lines, year, split, league_id)
                                                      : highest_stint(batting_lines, year, split, league_id);
@@ -150,7 +144,7 @@ int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
     }
     if (running) {
         const int length = running->value;
-        running->ended = today();
+        running->ended = stats_today();
         running->has_ended = 1;
         // One ended streak per league and kind: the longer stays, the one
         // just broken on a tie.
@@ -165,7 +159,7 @@ int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
         streak->league_id = league_id;
         streak->streak_id = kind;
         streak->value = 1;
-        streak->started = today();
+        streak->started = stats_today();
         streaks.add(std::move(streak));
     }
     return 0;

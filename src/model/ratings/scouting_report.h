@@ -8,6 +8,8 @@
 #include "platform/data_device.h"
 #include "utilities/calendar_date.h"
 
+class PLAYER;
+
 // Scouting report record versions (the scouting report slot of the record
 // version table).
 constexpr int SCOUTING_REPORT_VERSION_PITCHES = 3;       // the pitches and pitch talents but the cutter
@@ -26,6 +28,10 @@ constexpr int32_t SCOUTING_REPORT_UNSTORED_GROUND_FLY = 54;
 // byte of each batting set and the talent wild_pitch are not stored; a read
 // report has 0 there until it is computed again. Every other field comes
 // back as it was written.
+// The world's accuracy scaling of an error width: width x (1 - 0.45 x
+// accuracy), rounded, at least 1.
+void apply_scouting_accuracy(int *width, int accuracy);
+
 class SCOUTING_REPORT : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 152;
@@ -44,6 +50,20 @@ public:
     // before version 6 (0 under the flag).
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The scout's view of the player (scout -1: the scouting agency's),
+    // dated with the world's date, into the report and the player's
+    // displayed ratings, with the three grades; it draws no random number.
+    // -1 when the player or the scout (or the scout's team) is missing,
+    // 0 when the player's own league is unknown, else 20.
+    int compute_scouted_ratings(int32_t player, int32_t scout, bool quick_look);
+    // Looks again at the report's own player: keeps a dated snapshot in his
+    // history (one per organisation within 363 days), hands the report to
+    // the organisation's scouting director and recomputes it.
+    int scout_player(bool quick_look);
+    // Shows the report as the player's displayed ratings (the displayed
+    // hold stays the true one), with the display transformations.
+    void copy_ratings_to_player(PLAYER *player, bool keep_stuff = true) const;
 
     int32_t player_id = 0;   // the player looked at
     int32_t scout_id = 0;    // the coach who looked; -1 made without a scout
@@ -76,5 +96,7 @@ public:
     uint8_t deleted = 0;          // 1: the slot is free, reused or dropped
 
 private:
+    // The report's rating blocks into the player's displayed ones.
+    void copy_blocks_to_player(PLAYER *player) const;
     template <typename MOVE> bool move_fields(MOVE &move, int version, bool is_legacy_world);
 };

@@ -76,6 +76,9 @@ public:
     double get_defensive_efficiency() const;
     // The team's sub league of its league plays with the designated hitter.
     bool uses_dh() const;
+    // ---- The sub-league of a past season (team_sub_league.cpp): that of
+    // the first history row of the year, else the current one.
+    int32_t get_sub_league_id_in_year(int32_t year) const;
     // Affiliate slots holding a positive id.
     int count_affiliates() const;
 

@@ -6,6 +6,11 @@
 #include <strings.h>
 
 #include "model/links/news.h"
+#include "model/links/trade.h"
+#include "model/people/injury.h"
+#include "model/people/person_name.h"
+#include "model/ratings/scouting_set.h"
+#include "model/world/off_field_injury.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -28,7 +33,8 @@ constexpr const char *DESTRUCTOR_TAG = "DATABASE::~DATABASE";
 }  // namespace
 
 DATABASE::DATABASE(const char *folder)
-    : players_by_id(1000, 0), teams(1000, 0), coaches(1000, 0), human_managers(32, 0)
+    : players_by_id(1000, 0), teams(1000, 0), coaches(1000, 0), human_managers(32, 0), person_names(1000, 0),
+      trades(1000, 0), scouting_sets(1000, 0), injury_types(512, 0)
 {
     const char *name = folder ? folder : "";
     const size_t length = std::strlen(name);

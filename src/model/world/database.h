@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data_device.h"
@@ -18,10 +20,17 @@ class CONFIG_FILE;
 class CONTRACT_OFFER;
 class FOLDER;
 class HUMAN_MANAGER;
+class INJURY;
 class LEAGUE;
 class PARK;
 class PERSON;
+class PERSON_NAME;
 class PLAYER;
+class SCHEDULED_GAME;
+class SCOUTING_REPORT;
+class SCOUTING_SET;
+class TRADE;
+struct OFF_FIELD_INJURY;
 class STORYLINE_ENGINE;
 class TEAM;
 class WEATHER;
@@ -131,11 +140,13 @@ public:
 
     // ---- League answers of the statistics code (database_league_queries.cpp)
     // The default league: of the level-1 leagues the one with the highest
-    // avg_rating_overall (the later on a tie), else of all leagues; null
-    // without leagues.
+    // avg_rating_overall (the later on a tie; below 0 never), else of all
+    // leagues; deleted (inactive) leagues never; null without one
+    // (database_texts.cpp).
     LEAGUE *get_main_league() const;
-    // The league's season_year, else the main league's, else the world's
-    // year (0 without a world).
+    // The league's season_year, else the main league's, else that of the
+    // application's current league, else the world's year (0 without a
+    // world).
     int32_t get_league_year(int32_t league_id) const;
     uint8_t get_league_level(int32_t league_id) const;   // 0 when not found
     // The index of the sub-league of the team's league whose divisions list
@@ -254,11 +265,150 @@ public:
     int32_t deleted_player_count = 0;
     int32_t deleted_player_search_from = -1;
 
+    // ---- Trades and scouting reports (database_trades.cpp). All but
+    // add_trade, get_trade and clear_pending_offer_marks act on the loaded
+    // league's tables.
+
+    // Into the first slot of a dead trade without the computer mark (the
+    // dead one is destroyed), else appended; sets trade_id.
+    void add_trade(std::unique_ptr<TRADE> trade);
+    TRADE *get_trade(int32_t trade_id) const;   // null outside 1 .. table size
+    // The proposal of A to B still being put together, else a new one dated
+    // today; null for team B 0.
+    TRADE *find_or_create_trade(int32_t team_a_id, int32_t team_b_id) const;
+    // Not in an active trade, and not about to become a free agent in an
+    // offline league whose offseason filing has not run.
+    bool is_player_tradable(int32_t player_id) const;
+    bool is_player_in_active_trade_with(int32_t player_id, int32_t team_id) const;
+    // A proposal of the team that still carries the computer mark asks for
+    // the player.
+    bool has_pending_offer_for_player(int32_t player_id, int32_t team_id) const;
+    void clear_pending_offer_marks();
+    // Marks dead every other live trade naming one of the trade's players.
+    void cancel_trades_sharing_players(const TRADE &trade) const;
+    // Into the scout's organisation (the parent team of an affiliate), else
+    // the scout's set, a reused dead set or a new one. Null once filed; the
+    // report comes back, unfiled, when the organisation's parent team is
+    // missing.
+    std::unique_ptr<SCOUTING_REPORT> add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) const;
+    SCOUTING_REPORT *find_scouting_report(int32_t scout_id, int32_t player_id) const;
+
+    // ---- Injury tables (database_injuries.cpp): read from the league
+    // folder's copy of the text file, else the installed one.
+    bool load_injuries();
+    bool load_off_field_injuries();
+    void clear_injuries();
+    void clear_off_field_injuries();
+    INJURY *get_injury(int32_t injury_id) const;   // this database's table
+    // The loaded league's: the first injury of exactly that name.
+    INJURY *find_injury(const char *name) const;
+    // The loaded league's: kind 1..5, drawn by weight among the injuries of
+    // that kind whose day range holds days (or, career-ending, that end a
+    // career).
+    INJURY *pick_random_injury(int kind, int32_t days, bool career_ending) const;
+    OFF_FIELD_INJURY *pick_random_off_field_injury(bool allow_short_only) const;
+
+    // ---- Names database (database_names.cpp, names_files.cpp).
+    static constexpr int32_t NAME_SET_COUNT = 40;
+
+    // The new-game load from the text files, then the ethnicities.
+    bool load_names_from_text_files();
+    // Merges the text files into the entries held; false when one is missing.
+    bool import_names_from_text_files();
+    // Appends "ethnicities.txt" to the world's list; false without the file
+    // or a world.
+    bool load_ethnicities();
+    // names.dat of the league folder. A load stops at the first entry that
+    // fails to read and returns false.
+    bool load_names();
+    bool save_names();
+    void clear_names();
+    // The first (from_end: the last) entry whose text equals text without
+    // regard to case, of that set unless name_set is -1; null for no text.
+    PERSON_NAME *find_person_name(const char *text, bool from_end, int32_t name_set) const;
+    // A new entry of weight 1 in set 0 (the set list too, but for a
+    // nickname); null for no text.
+    PERSON_NAME *add_last_name(const char *text);
+    PERSON_NAME *add_first_name(const char *text);
+    PERSON_NAME *add_nick_name(const char *text);
+    // Appends an entry made elsewhere (id, index, set list) and returns it.
+    PERSON_NAME *add_person_name(std::unique_ptr<PERSON_NAME> entry);
+    // Draws the person's first name from first_name_set and last name from
+    // last_name_set, each by weight (a uniform draw over all usable names
+    // when the set has none).
+    void assign_random_name(int32_t first_name_set, PERSON *person, int32_t last_name_set);
+    // Null with 10 usable nicknames or fewer.
+    PERSON_NAME *pick_random_nick_name() const;
+    // Stored name ids into entries for every person, fixing missing names.
+    void link_person_names();
+    void set_default_name(PERSON *person);   // "Jim Unknown"
+    void rename_all_players();
+    // Changes an entry's text and keeps find_person_name's index up to date.
+    void set_person_name_text(PERSON_NAME *entry, const char *text);
+    // For code that changed entries' texts itself: the index again.
+    void reindex_person_names();
+    // The set lists and sums again from the names list.
+    void rebuild_name_set_lists();
+
+    OWNED_PTRARRAY<PERSON_NAME> person_names;   // id = position + 1
+    // Usable names (set 0..39, neither nickname nor stale) by set.
+    std::vector<PERSON_NAME *> last_names_by_set[NAME_SET_COUNT];
+    std::vector<PERSON_NAME *> first_names_by_set[NAME_SET_COUNT];
+    int32_t last_name_weight_sums[NAME_SET_COUNT] = {};
+    int32_t first_name_weight_sums[NAME_SET_COUNT] = {};
+    int32_t default_first_name_id = 0;   // "Jim"
+    int32_t default_last_name_id = 0;    // "Unknown"
+    // Empty entries that link_person_names gave to a human manager whose
+    // name was missing: his alone, outside the names list.
+    OWNED_PTRARRAY<PERSON_NAME> manager_only_names;
+
+    // ---- Texts by id, money and league queries (database_texts.cpp). Each
+    // text getter hands out the next string of its own ring of 3.
+    const VOND_STRING &get_league_name(int32_t league_id) const;
+    const VOND_STRING &get_league_abbr(int32_t league_id) const;
+    const VOND_STRING &get_team_name(int32_t team_id, bool with_nickname) const;
+    const VOND_STRING &get_team_name_with_nickname(const TEAM *team) const;
+    const VOND_STRING &get_team_abbr(int32_t team_id) const;
+    const VOND_STRING &get_team_nickname(int32_t team_id) const;
+    const VOND_STRING &get_team_name_in_year(int32_t team_id, int32_t year) const;
+    const VOND_STRING &get_team_abbr_in_year(int32_t team_id, int32_t year) const;
+    const VOND_STRING &get_player_name(int32_t player_id, bool with_nickname) const;
+    // Amounts shown in the world's currency: "$1,234", "$-1,234.50".
+    const VOND_STRING &format_money(int32_t amount) const;
+    const VOND_STRING &format_money_decimal(double amount) const;
+    // Back to base units; a coefficient of 0 or below counts as 1.
+    int32_t parse_money(const char *text) const;
+    double parse_money_decimal(const char *text) const;
+
+    SCHEDULED_GAME *get_scheduled_game(int32_t game_id) const;
+    SCHEDULED_GAME *get_last_played_game(int32_t team_id) const;
+    // get_main_league, get_league_year, get_league_level and the team's
+    // sub-league are declared with the league answers above.
+    int32_t get_team_league_id(int32_t team_id) const;
+    // Detaches every game, event, person and team of the league; with
+    // remove the league leaves the world, else it is marked deleted.
+    void delete_league(int32_t league_id, bool remove);
+    void refresh_report_images();
+    bool load_almanac_list();
+    void clear_almanac_list();
+
+    // Grow step 1000 (injuries 512).
+    OWNED_PTRARRAY<TRADE> trades;
+    OWNED_PTRARRAY<SCOUTING_SET> scouting_sets;
+    OWNED_PTRARRAY<INJURY> injury_types;
+    OWNED_PTRARRAY<OFF_FIELD_INJURY> off_field_injury_types;
+    OWNED_PTRARRAY<VOND_STRING> almanac_files;   // "almanac_..." folder names, small letters
+
 private:
     // What load_world does after the record is read (world_file.cpp).
     void complete_loaded_world();
     // The world's current date for a record file's header; null without one.
     const CALENDAR_DATE *world_date() const;
+    // find_person_name's index: case-folded text to the positions of its
+    // entries in the names list, in list order.
+    std::unordered_map<std::string, std::vector<int32_t>> person_name_index;
+    void index_person_name(int32_t position);
+    void add_to_name_set_list(PERSON_NAME *entry);
     void drop_player_history(int32_t player_id) const;
     void release_player_face(PLAYER *player) const;
 };
@@ -276,3 +426,8 @@ void delete_league_database(DATABASE *database);
 // that league's database is gone.
 const FOLDER *get_team_logo_folder();
 const FOLDER *get_league_logo_folder();
+
+// An ethnicity group 1..5 drawn out of 1000 by the shares of the loaded
+// world's ethnicity of that id, or by the nation's shares for -1; 4 when
+// the shares do not reach the draw.
+int pick_random_ethnicity(int32_t ethnicity_id, int32_t nation_id);

@@ -12,6 +12,12 @@
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
 #include "model/links/news.h"
+#include "model/links/trade.h"
+#include "model/people/injury.h"
+#include "model/people/person_name.h"
+#include "model/ratings/scouting_report.h"
+#include "model/ratings/scouting_set.h"
+#include "model/world/off_field_injury.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -288,6 +294,17 @@ PLAYER *DATABASE::clone_player(const PLAYER &source)
     PLAYER *added = clone.get();
     loaded->add_player(std::move(clone));
     added->compute_values();
+    // The scouting agency's report of the clone's id: refreshed, else made.
+    if (SCOUTING_REPORT *report = loaded->find_scouting_report(-1, added->player_id)) {
+        report->scout_player(false);
+    } else {
+        auto agency_report = std::make_unique<SCOUTING_REPORT>();
+        agency_report->player_id = added->player_id;
+        agency_report->scout_id = -1;
+        SCOUTING_REPORT *filed = agency_report.get();
+        if (!loaded->add_scouting_report(std::move(agency_report)))
+            filed->compute_scouted_ratings(added->player_id, -1, false);
+    }
     return added;
 }
 
@@ -498,6 +515,13 @@ void DATABASE::clear_database()
     weather.clear();
     if (storyline_engine)
         storyline_engine->reset();
+    // The trade, scouting, injury and names tables and the almanac list.
+    trades.clear();
+    scouting_sets.clear();
+    clear_injuries();
+    clear_off_field_injuries();
+    clear_names();
+    clear_almanac_list();
     world.reset();
     initialized = 0;
 }

@@ -1,7 +1,7 @@
-// stats_league.h - a small loaded league for the statistics tests: one
-// major league of 162 games in 2026 with two sub-leagues (the first with
-// the designated hitter), three teams with parks, a few games of every
-// kind and helpers for players and lines.
+// recording_league.h - a small loaded league for the recording, totals and
+// WAR tests: one major league of 162 games in 2026 with two sub-leagues
+// (the first with the designated hitter), three teams with parks, a game
+// of every kind and a helper for players.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include "model/world/world.h"
 #include "support/test_home.h"
 
-class StatsLeagueFixture : public TestHomeFixture {
+class RecordingLeagueFixture : public TestHomeFixture {
 protected:
     static constexpr int32_t LEAGUE_ID = 1;
     static constexpr int32_t SEASON = 2026;
@@ -27,7 +27,7 @@ protected:
     static constexpr int32_t EAST_RIVAL = 2;
     static constexpr int32_t WEST_TEAM = 3;
 
-    StatsLeagueFixture()
+    RecordingLeagueFixture()
     {
         database.world = std::make_unique<WORLD>(&database);
         world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(SEASON), CALENDAR_DAY(15));
@@ -62,9 +62,10 @@ protected:
             park->avg = 1.0;
             park->hr = 1.0;
             database.add_park(std::move(park));
-            auto team = std::make_unique<TEAM>(abbrs[t], "Club", abbrs[t]);
+            auto team = std::make_unique<TEAM>(abbrs[t], abbrs[t], "Club");
             team->league_id = LEAGUE_ID;
             team->park_id = t + 1;
+            team->sub_league_id = t + 1 == WEST_TEAM ? 1 : 0;
             database.add_team(std::move(team));
         }
         regular_game = &add_game(GT_REGULAR, 6, 10);
@@ -75,7 +76,7 @@ protected:
         allstar_game = &add_game(GT_ALLSTAR, 7, 15);
         app_state.database = &database;
     }
-    ~StatsLeagueFixture() override { app_state.database = nullptr; }
+    ~RecordingLeagueFixture() override { app_state.database = nullptr; }
 
     WORLD &world() { return *database.world; }
     TEAM &team(int32_t team_id) { return *database.get_team(team_id); }

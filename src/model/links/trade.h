@@ -1,0 +1,47 @@
+// trade.h - TRADE, one trade between two teams as the league database files
+// it. The front-office AI gives it its checks, its valuation and its
+// execution; the model keeps only the record and its table.
+#pragma once
+
+#include <cstdint>
+
+#include "utilities/calendar_date.h"
+
+// Side 0 is the team that proposes, side 1 the team that receives; every
+// per-side field is indexed by side. A new record is all zeros with an
+// unset date.
+class TRADE {
+public:
+    static constexpr int SIDE_COUNT = 2;
+    static constexpr int PLAYER_SLOTS = 10;   // per side; 0 is an empty slot
+    static constexpr int PICK_SLOTS = 5;
+
+    // The team of the side (0 or 1).
+    int32_t side_team_id(int side) const { return side == 0 ? team_a_id : team_b_id; }
+    // Not deleted, offered, and not answered with a no.
+    bool is_active() const { return !deleted && offered && (!answered || accepted); }
+    // Whether any of the 20 player slots holds the id.
+    bool names_player(int32_t player_id) const
+    {
+        for (const auto &side : players)
+            for (int32_t id : side)
+                if (id == player_id)
+                    return true;
+        return false;
+    }
+
+    int32_t trade_id = 0;                       // slot + 1 in the trade table
+    uint8_t deleted = 0;                        // dead: its slot may be reused
+    uint8_t offered = 0;                        // sent to the other side
+    uint8_t answered = 0;
+    uint8_t accepted = 0;
+    CALENDAR_DATE date;                         // the day it was created
+    int32_t days_pending = 0;                   // days waiting for a computer team's answer
+    int32_t team_a_id = 0;                      // side 0
+    int32_t team_b_id = 0;                      // side 1
+    int32_t cash[SIDE_COUNT] = {};              // money each side gives
+    int32_t draft_picks[SIDE_COUNT][PICK_SLOTS] = {};   // round numbers; 0 empty
+    int32_t players[SIDE_COUNT][PLAYER_SLOTS] = {};     // player ids each side gives
+    uint8_t pending_waivers = 0;                // waits for its players to clear waivers
+    uint8_t pending_computer_offer = 0;         // a computer team's proposal to a human team
+};

@@ -1,0 +1,116 @@
+// database_scouting.cpp - where a scouting report is filed and how one is
+// found: a scout who works for a team files into his organisation's list,
+// any other scout into his own set of the league database.
+#include "model/world/database.h"
+
+#include "app/app_state.h"
+#include "model/people/coach.h"
+#include "model/ratings/scouting_report.h"
+#include "model/ratings/scouting_set.h"
+#include "model/teams/team.h"
+
+namespace {
+
+// Where a scout's reports belong.
+struct SCOUT_HOME {
+    bool works_for_team = false;   // a coach with an existing team
+    TEAM *organisation = nullptr;  // its top team; null when the parent is missing
+};
+
+SCOUT_HOME find_scout_home(const DATABASE &database, int32_t scout_id)
+{
+    SCOUT_HOME home;
+    const COACH *coach = database.get_coach(scout_id);
+    TEAM *team = coach && coach->team_id > 0 ? database.get_team(coach->team_id) : nullptr;
+    if (!team)
+        return home;
+    home.works_for_team = true;
+    home.organisation = team->parent_team_id != 0 ? database.get_team(team->parent_team_id) : team;
+    return home;
+}
+
+// The first report marked deleted gives up its slot, else the report is
+// appended.
+void file_report(OWNED_PTRARRAY<SCOUTING_REPORT> *reports, std::unique_ptr<SCOUTING_REPORT> report)
+{
+    for (int32_t slot = 0; slot < reports->count(); ++slot) {
+        const SCOUTING_REPORT *held = reports->get(slot);
+        if (held && held->deleted) {
+            reports->replace(slot, std::move(report));
+            return;
+        }
+    }
+    reports->add(std::move(report));
+}
+
+}  // namespace
+
+std::unique_ptr<SCOUTING_REPORT> DATABASE::add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) const
+{
+    DATABASE *loaded = app_state.database;
+    if (!loaded || !report)
+        return report;
+    const int32_t scout_id = report->scout_id;
+    const SCOUT_HOME home = find_scout_home(*loaded, scout_id);
+    if (home.works_for_team) {
+        if (!home.organisation)
+            return report;
+        file_report(&home.organisation->scouting_reports, std::move(report));
+        return nullptr;
+    }
+    OWNED_PTRARRAY<SCOUTING_SET> &sets = loaded->scouting_sets;
+    for (int32_t slot = 0; slot < sets.count(); ++slot) {
+        SCOUTING_SET *set = sets.get(slot);
+        if (set && !set->deleted && set->coach_id == scout_id) {
+            file_report(&set->reports, std::move(report));
+            return nullptr;
+        }
+    }
+    for (int32_t slot = 0; slot < sets.count(); ++slot) {
+        SCOUTING_SET *set = sets.get(slot);
+        if (set && set->deleted) {
+            set->reports.clear();
+            set->deleted = 0;
+            set->coach_id = scout_id;
+            set->reports.add(std::move(report));
+            return nullptr;
+        }
+    }
+    auto set = std::make_unique<SCOUTING_SET>();
+    set->coach_id = scout_id;
+    set->reports.add(std::move(report));
+    sets.add(std::move(set));
+    return nullptr;
+}
+
+SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player_id) const
+{
+    const DATABASE *loaded = app_state.database;
+    if (!loaded)
+        return nullptr;
+    const SCOUT_HOME home = find_scout_home(*loaded, scout_id);
+    if (home.works_for_team) {
+        if (!home.organisation)
+            return nullptr;
+        const OWNED_PTRARRAY<SCOUTING_REPORT> &reports = home.organisation->scouting_reports;
+        for (int32_t slot = 0; slot < reports.count(); ++slot) {
+            SCOUTING_REPORT *report = reports.get(slot);
+            if (report && !report->deleted && report->player_id == player_id)
+                return report;
+        }
+        return nullptr;
+    }
+    if (scout_id != -1)
+        return nullptr;
+    for (int32_t slot = 0; slot < loaded->scouting_sets.count(); ++slot) {
+        const SCOUTING_SET *set = loaded->scouting_sets.get(slot);
+        if (!set || set->deleted || set->coach_id != -1)
+            continue;
+        for (int32_t i = 0; i < set->reports.count(); ++i) {
+            SCOUTING_REPORT *report = set->reports.get(i);
+            if (report && !report->deleted && report->player_id == player_id && report->scout_id == -1)
+                return report;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,124 @@
+// database_scouting_test.cpp - where scouting reports are filed and found:
+// the organisation of a scout with a team, the sets of the others, and the
+// scouting agency's report of a cloned player.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app_state.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/ratings/scouting_report.h"
+#include "model/ratings/scouting_set.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+
+namespace {
+
+class DatabaseScouting : public ::testing::Test {
+protected:
+    DatabaseScouting()
+    {
+        app_state.database = &loaded;
+        loaded.world = std::make_unique<WORLD>(&loaded);
+        loaded.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2019), CALENDAR_DAY(3));
+        for (int i = 0; i < 2; ++i)
+            loaded.add_team(std::make_unique<TEAM>());
+        loaded.get_team(2)->parent_team_id = 1;   // an affiliate
+        // Coach 1 scouts for the affiliate, coach 2 has no team, coach 3's
+        // team names a parent that does not exist.
+        for (int32_t team_id : {2, 0, 3}) {
+            auto coach = std::make_unique<COACH>();
+            coach->team_id = team_id;
+            loaded.add_coach(std::move(coach));
+        }
+        auto orphan = std::make_unique<TEAM>();
+        orphan->parent_team_id = 9;
+        loaded.add_team(std::move(orphan));
+    }
+    ~DatabaseScouting() override { app_state.database = nullptr; }
+
+    static std::unique_ptr<SCOUTING_REPORT> report(int32_t scout_id, int32_t player_id)
+    {
+        auto made = std::make_unique<SCOUTING_REPORT>();
+        made->scout_id = scout_id;
+        made->player_id = player_id;
+        return made;
+    }
+    SCOUTING_REPORT *file(int32_t scout_id, int32_t player_id)
+    {
+        auto made = report(scout_id, player_id);
+        SCOUTING_REPORT *filed = made.get();
+        EXPECT_EQ(loaded.add_scouting_report(std::move(made)), nullptr);
+        return filed;
+    }
+
+    DATABASE loaded{"Scouting.lg"};
+};
+
+TEST_F(DatabaseScouting, AnAffiliatesScoutFilesIntoTheParentsList)
+{
+    SCOUTING_REPORT *first = file(1, 10);
+    file(1, 11);
+    ASSERT_EQ(loaded.get_team(1)->scouting_reports.count(), 2);
+    EXPECT_EQ(loaded.get_team(2)->scouting_reports.count(), 0);
+    EXPECT_EQ(loaded.find_scouting_report(1, 10), first);
+    first->deleted = 1;
+    EXPECT_EQ(loaded.find_scouting_report(1, 10), nullptr);
+    SCOUTING_REPORT *reused = file(1, 12);
+    EXPECT_EQ(loaded.get_team(1)->scouting_reports.get(0), reused);   // the deleted one's slot
+    EXPECT_EQ(loaded.get_team(1)->scouting_reports.count(), 2);
+
+    // A missing parent team: not filed, the report comes back.
+    std::unique_ptr<SCOUTING_REPORT> refused = loaded.add_scouting_report(report(3, 10));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->player_id, 10);
+    EXPECT_EQ(loaded.find_scouting_report(3, 10), nullptr);
+}
+
+TEST_F(DatabaseScouting, ScoutsWithoutATeamFileIntoSets)
+{
+    SCOUTING_REPORT *own = file(2, 10);
+    ASSERT_EQ(loaded.scouting_sets.count(), 1);
+    EXPECT_EQ(loaded.scouting_sets.get(0)->coach_id, 2);
+    file(2, 11);
+    EXPECT_EQ(loaded.scouting_sets.get(0)->reports.count(), 2);
+    EXPECT_EQ(loaded.find_scouting_report(2, 10), nullptr);   // only the agency's sets are searched
+    EXPECT_EQ(own->scout_id, 2);
+
+    // A set marked deleted is reused, its old reports gone.
+    loaded.scouting_sets.get(0)->deleted = 1;
+    SCOUTING_REPORT *agency = file(-1, 10);
+    ASSERT_EQ(loaded.scouting_sets.count(), 1);
+    EXPECT_EQ(loaded.scouting_sets.get(0)->coach_id, -1);
+    EXPECT_EQ(loaded.scouting_sets.get(0)->reports.count(), 1);
+    EXPECT_EQ(loaded.find_scouting_report(-1, 10), agency);
+    // An agency set's report is found only when it is the agency's own.
+    agency->scout_id = 5;
+    EXPECT_EQ(loaded.find_scouting_report(-1, 10), nullptr);
+    EXPECT_EQ(loaded.find_scouting_report(7, 10), nullptr);
+}
+
+TEST_F(DatabaseScouting, ACloneGetsTheAgencysReport)
+{
+    PLAYER source;
+    PLAYER *clone = DATABASE::clone_player(source);
+    ASSERT_NE(clone, nullptr);
+    SCOUTING_REPORT *agency = loaded.find_scouting_report(-1, clone->player_id);
+    ASSERT_NE(agency, nullptr);
+    EXPECT_TRUE(agency->scouting_date.same_day(loaded.world->current_date));
+
+    // A report left under the clone's id is refreshed, not doubled.
+    const int32_t clone_id = clone->player_id;
+    DATABASE::delete_player(clone);
+    loaded.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2019), CALENDAR_DAY(4));
+    PLAYER *second = DATABASE::clone_player(source);
+    ASSERT_EQ(second->player_id, clone_id);   // the deleted clone's slot
+    EXPECT_EQ(loaded.find_scouting_report(-1, second->player_id), agency);
+    EXPECT_TRUE(agency->scouting_date.same_day(loaded.world->current_date));
+    EXPECT_EQ(loaded.scouting_sets.get(0)->reports.count(), 1);
+}
+
+}  // namespace
