@@ -52,6 +52,7 @@ public:
         return true;
     }
     // Null outside 0..count-1.
+    bool reserve(int32_t slots) { return array.reserve(slots); }
     T *get(int32_t index) const { return array.get_as<T>(index); }
     int32_t count() const { return array.count(); }
     int32_t capacity() const { return array.capacity(); }

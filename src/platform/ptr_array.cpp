@@ -70,6 +70,19 @@ bool PTRARRAY::add(void *element)
     return true;
 }
 
+bool PTRARRAY::reserve(int32_t slots)
+{
+    if (slots <= slot_count)
+        return true;
+    void *grown = std::realloc(data, sizeof(void *) * static_cast<size_t>(slots));
+    if (!grown)
+        return false;
+    data = static_cast<void **>(grown);
+    std::memset(data + slot_count, 0, sizeof(void *) * static_cast<size_t>(slots - slot_count));
+    slot_count = slots;
+    return true;
+}
+
 void *PTRARRAY::get(int32_t index) const
 {
     if (index < 0 || index >= element_count)

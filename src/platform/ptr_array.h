@@ -29,6 +29,10 @@ public:
     void set_delete_callback(DELETE_CALLBACK callback) { delete_callback = callback; }
 
     bool add(void *element);
+    // Room for at least that many elements; false, changing nothing, when
+    // it cannot be had. Lists that grow by the event grow by a share of
+    // their size this way instead of by the fixed step.
+    bool reserve(int32_t slots);
     void *get(int32_t index) const;
     // Replaces the pointer in a used slot; the old one is not deleted.
     bool set(int32_t index, void *element);

@@ -110,6 +110,22 @@ TEST(OwnedPtrArray, GetIsNullOutsideTheRange)
     EXPECT_EQ(array.get(2)->id, 2);
 }
 
+TEST(OwnedPtrArray, ReserveGrowsOnlyAndKeepsTheElements)
+{
+    OWNED_PTRARRAY<RECORD> array(10, 0);
+    fill(&array, 3);
+    EXPECT_EQ(array.capacity(), 10);
+    EXPECT_TRUE(array.reserve(500));
+    EXPECT_EQ(array.capacity(), 500);
+    EXPECT_TRUE(array.reserve(20));   // never shrinks
+    EXPECT_EQ(array.capacity(), 500);
+    EXPECT_EQ(ids(array), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(array.get(3), nullptr);
+    fill(&array, 497);
+    EXPECT_EQ(array.capacity(), 500);
+    array.clear_elements();
+}
+
 TEST(OwnedPtrArray, InsertPlacesAtAnyIndexAndRefusesOthers)
 {
     deleted_ids.clear();

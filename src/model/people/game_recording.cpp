@@ -79,6 +79,19 @@ void add_pitching_game(BASIC_PITCHING_STATS &line, bool started)
         ++line.ra;
 }
 
+// Appends a complete new line. A full list first grows by half its size,
+// so the lists a game appends to cost the same per event however many
+// seasons they hold; a list that cannot grow drops the line.
+template <typename LINE> LINE *append_line(OWNED_PTRARRAY<LINE> &lines, std::unique_ptr<LINE> line)
+{
+    constexpr int32_t SMALLEST_GROWTH = 32;
+    if (lines.count() == lines.capacity()
+        && !lines.reserve(lines.capacity() + std::max(lines.capacity() / 2, SMALLEST_GROWTH)))
+        return nullptr;
+    LINE *added = line.get();
+    return lines.add(std::move(line)) ? added : nullptr;
+}
+
 uint8_t saturating_add(uint8_t count)
 {
     return count == UINT8_MAX ? count : static_cast<uint8_t>(count + 1);
@@ -134,8 +147,7 @@ LINE *append_season_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHE
     std::unique_ptr<LINE> line = new_line<LINE>(player, game, split);
     line->stint = static_cast<uint8_t>(
         player.get_next_stint(stats_league(game.league_id), line->year, split));
-    LINE *added = line.get();
-    return lines.add(std::move(line)) ? added : nullptr;
+    return append_line(lines, std::move(line));
 }
 
 // The game line of this game, appended.
@@ -146,8 +158,7 @@ LINE *append_game_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHEDU
     line->game_id = game.game_id;
     if constexpr (requires { line->position; })
         line->position = player.game_position <= FIELDING_POSITION_COUNT ? player.game_position : 0;
-    LINE *added = line.get();
-    return lines.add(std::move(line)) ? added : nullptr;
+    return append_line(lines, std::move(line));
 }
 
 // The slot's line when it still has the season keys, else the newest line
@@ -273,8 +284,8 @@ void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacri
         if (!line) {
             auto created = std::make_unique<INDIVIDUAL_BATTING_STATS>();
             created->opponent_id = pitcher_id;
-            line = created.get();
-            if (!batter_vs_pitcher_lines.add(std::move(created)))
+            line = append_line(batter_vs_pitcher_lines, std::move(created));
+            if (!line)
                 return;
         }
         cur_vs_pitcher_line = line;
@@ -302,7 +313,7 @@ SHORT_BATTING_STATS *PLAYER::add_plate_appearance_line(const SHORT_BATTING_STATS
     // game ends.
     OWNED_PTRARRAY<SHORT_BATTING_STATS> &owner = keep ? at_bat_lines : unkept_at_bat_lines;
     game_at_bat_lines.push_back(added);
-    if (!owner.add(std::move(line))) {
+    if (!append_line(owner, std::move(line))) {
         game_at_bat_lines.pop_back();
         return nullptr;
     }
@@ -334,9 +345,7 @@ void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
             created->league_id = game.league_id;
             created->level_id = level;
             created->position = static_cast<int16_t>(at);
-            line = created.get();
-            if (!fielding_lines.add(std::move(created)))
-                line = nullptr;
+            line = append_line(fielding_lines, std::move(created));
         }
         cur_season_fielding_line = line;
         if (line && times_here < 2)

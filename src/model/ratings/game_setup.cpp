@@ -3,6 +3,9 @@
 // the stint of a new line) and his streaks after it.
 #include "model/people/player.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stats_context.h"
@@ -16,12 +19,20 @@ constexpr uint8_t SPLIT_PLAYOFFS = 21;
 constexpr int SINKER_FIRST_GROUND_FLY = 60;   // a ground-ball pitcher leads with his sinker
 constexpr uint8_t STREAK_HITTING = 0;
 
-template <typename LINE> LINE *find_game_line(const OWNED_PTRARRAY<LINE> &lines, int32_t game_id)
+// Game lines are appended as the games are played, so a game of this
+// season has its line among the lines of this season at the end: the walk
+// stops at the first older season, and set-up costs the same however many
+// seasons a player carries.
+template <typename LINE> LINE *find_game_line(const OWNED_PTRARRAY<LINE> &lines, int32_t game_id, int32_t year)
 {
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
         LINE *line = lines.get(i);
-        if (line && line->game_id == game_id)
+        if (!line)
+            continue;
+        if (line->game_id == game_id)
             return line;
+        if (line->year < year)
+            break;
     }
     return nullptr;
 }
@@ -46,9 +57,10 @@ void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
     const uint8_t split = game.game_type == GT_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
     const uint8_t level = stats_league_level(game.league_id);
     cur_season_batting_line = find_season_batting_line(game.league_id, level, team_id, split);
-    cur_game_batting_line = find_game_line(game_batting_lines, game.game_id);
+    const int32_t year = stats_league_year(game.league_id);
+    cur_game_batting_line = find_game_line(game_batting_lines, game.game_id, year);
     cur_season_pitching_line = find_season_pitching_line(game.league_id, level, team_id, split);
-    cur_game_pitching_line = find_game_line(game_pitching_lines, game.game_id);
+    cur_game_pitching_line = find_game_line(game_pitching_lines, game.game_id, year);
     if (cur_game_pitching_line)
         build_game_pitch_list();
     cur_vs_left_batting_line = nullptr;
@@ -57,12 +69,18 @@ void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
     cur_vs_right_pitching_line = nullptr;
     cur_vs_pitcher_line = nullptr;
     cur_plate_appearance_line = nullptr;
+    // A game's kept plate appearances are the newest run of the list (one
+    // player records one game at a time); only that run is walked.
     game_at_bat_lines.clear();
-    for (int32_t i = 0; i < at_bat_lines.count(); ++i) {
-        SHORT_BATTING_STATS *line = at_bat_lines.get(i);
-        if (line && line->game_id == game.game_id)
-            game_at_bat_lines.push_back(line);
-    }
+    int32_t first = at_bat_lines.count();
+    while (first > 0 && at_bat_lines.get(first - 1) && at_bat_lines.get(first - 1)->game_id == game.game_id)
+        --first;
+    for (int32_t i = first; i < at_bat_lines.count(); ++i)
+        game_at_bat_lines.push_back(at_bat_lines.get(i));
+    // A new game: no appearance and no position held yet (the engine sets
+    // the game position before and records the positions after).
+    played_flag = 0;
+    std::fill(std::begin(game_positions_played), std::end(game_positions_played), 0);
     cur_season_fielding_line = nullptr;
     if (game.game_type == GT_REGULAR)
         cur_season_fielding_line = find_season_fielding_line(game.league_id, level, team_id, game_position);

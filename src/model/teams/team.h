@@ -79,6 +79,35 @@ public:
     // ---- The sub-league of a past season (team_sub_league.cpp): that of
     // the first history row of the year, else the current one.
     int32_t get_sub_league_id_in_year(int32_t year) const;
+
+    // ---- Transaction, news and injury lines and the team's links
+    // (team_texts.cpp). Lines go to the news text cache dated with the
+    // world's day; a null text writes no file line.
+    // False, writing nothing, while the league database imports.
+    bool add_transaction_line(const char *text, bool major, bool to_league);
+    bool add_transaction_file_line(const char *text);
+    bool add_news_line(const char *text, bool to_league);
+    bool add_injury_line(const char *text);
+    // Links from rings of three texts; the anchor escapes the names.
+    const VOND_STRING &get_news_link(bool with_nickname, bool nickname_only) const;
+    const VOND_STRING &get_news_link_abbr() const;
+    const char *get_html_file_name() const;   // "team_<id>.html" in the shared URL buffer
+    void make_html_link(bool with_nickname) const;   // into the shared URL buffer
+    const VOND_STRING &get_html_link(bool with_nickname) const;
+
+    // ---- Answers of the season history (team_history_queries.cpp).
+    int count_seasons_since(bool won) const;
+    int count_championships() const;
+    bool played_in_league(int32_t in_league_id) const;
+    int32_t get_first_season_in_league(int32_t in_league_id) const;
+    int32_t get_last_season_in_league(int32_t in_league_id, bool ignore_history) const;
+    void get_former_names(VOND_STRING *result) const;
+    // Into all_time_record: streak holds the playoff appearances and
+    // magic_number the championships.
+    void compute_all_time_record(int32_t in_league_id);
+    // 1-based; 0 when any team of the league has no history row.
+    int get_league_rank_by_runs(bool allowed) const;
+    void clear_season_stats();
     // Affiliate slots holding a positive id.
     int count_affiliates() const;
 
@@ -327,3 +356,7 @@ public:
     // Run time, for the league database: the next logo pass draws its logo.
     uint8_t logo_needed = 0;
 };
+
+// The short position text of a transaction line: "P" .. "DH" for positions
+// 1..10, "SP", "MR", "CL" for the pitcher roles 11..13, else "-".
+const char *get_position_abbreviation(int position_or_role);

@@ -254,6 +254,7 @@ public:
     uint8_t storylines_enabled = 1;
     uint8_t initialized = 0;             // set by the league's initialisation
     uint8_t is_new_game_database = 0;    // set by the new game's creator
+    uint8_t bulk_operation = 0;          // set while a team file or an import is read
     // ---- Team file: set while the database is filled from a world
     // template, whose teams end after their history.
     uint8_t loading_world_template = 0;

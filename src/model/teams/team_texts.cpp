@@ -1,0 +1,186 @@
+// team_texts.cpp - the lines a team's moves, news and injuries leave in its
+// text files, its league's files and its day buffers, and the links those
+// lines carry.
+#include "model/teams/team.h"
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "utilities/file_utilities.h"
+#include "utilities/number_text.h"
+#include "utilities/string_ring.h"
+#include "utilities/txt_file_cache.h"
+
+namespace {
+
+// Text-file kinds of the news text cache.
+constexpr int32_t LEAGUE_TRANSACTIONS = 4;
+constexpr int32_t LEAGUE_ALL_TRANSACTIONS = 5;
+constexpr int32_t LEAGUE_NEWS = 6;
+constexpr int32_t LEAGUE_INJURIES = 7;
+constexpr int32_t TEAM_TRANSACTIONS = 9;
+constexpr int32_t TEAM_ALL_TRANSACTIONS = 10;
+constexpr int32_t TEAM_NEWS = 11;
+constexpr int32_t TEAM_INJURIES = 12;
+constexpr int LINK_RING_SIZE = 3;
+
+// Dated with the world's day when a league is loaded.
+void write_line(const char *text, int32_t kind, int32_t owner_id)
+{
+    if (!app_state.txt_file_cache)
+        return;
+    const DATABASE *database = app_state.database;
+    const CALENDAR_DATE *today = database && database->world ? &database->world->current_date : nullptr;
+    app_state.txt_file_cache->add_line_to_txt_file(text, kind, owner_id, today);
+}
+
+const LEAGUE *league_of(const TEAM &team)
+{
+    const DATABASE *database = app_state.database;
+    return database ? database->get_league(team.league_id) : nullptr;
+}
+
+void append_line(VOND_STRING &buffer, const char *text)
+{
+    buffer.append(text);
+    buffer.append("\n");
+}
+
+// The team's anchor with its nickname, ": " and the text.
+VOND_STRING league_line(const TEAM &team, const char *text)
+{
+    VOND_STRING line(team.get_html_link(true));
+    line.append(": ");
+    line.append(text);
+    return line;
+}
+
+} // namespace
+
+bool TEAM::add_transaction_line(const char *text, bool major, bool to_league)
+{
+    const DATABASE *database = app_state.database;
+    if (database && database->bulk_operation)
+        return false;
+    if (text) {
+        if (major)
+            write_line(text, TEAM_TRANSACTIONS, team_id);
+        write_line(text, TEAM_ALL_TRANSACTIONS, team_id);
+    }
+    const char *line_text = text ? text : "";
+    if (major)
+        append_line(day_transactions_text, line_text);
+    append_line(day_all_transactions_text, line_text);
+    if (!to_league)
+        return true;
+    const VOND_STRING line = league_line(*this, line_text);
+    if (const LEAGUE *league = league_of(*this)) {
+        append_line(day_league_all_transactions_text, line.c_str());
+        if (major) {
+            append_line(day_league_transactions_text, line.c_str());
+            write_line(line.c_str(), LEAGUE_TRANSACTIONS, league->league_id);
+        }
+        write_line(line.c_str(), LEAGUE_ALL_TRANSACTIONS, league->league_id);
+    }
+    return true;
+}
+
+bool TEAM::add_transaction_file_line(const char *text)
+{
+    if (text)
+        write_line(text, TEAM_TRANSACTIONS, team_id);
+    return true;
+}
+
+bool TEAM::add_news_line(const char *text, bool to_league)
+{
+    if (text)
+        write_line(text, TEAM_NEWS, team_id);
+    if (to_league && text && text[0] != 0)
+        if (const LEAGUE *league = league_of(*this))
+            write_line(league_line(*this, text).c_str(), LEAGUE_NEWS, league->league_id);
+    return true;
+}
+
+bool TEAM::add_injury_line(const char *text)
+{
+    if (!text)
+        return true;
+    write_line(text, TEAM_INJURIES, team_id);
+    if (const LEAGUE *league = league_of(*this))
+        write_line(league_line(*this, text).c_str(), LEAGUE_INJURIES, league->league_id);
+    return true;
+}
+
+const VOND_STRING &TEAM::get_news_link(bool with_nickname, bool nickname_only) const
+{
+    static STRING_RING<LINK_RING_SIZE> ring;
+    VOND_STRING &link = ring.next();
+    link.set("<");
+    if (nickname_only) {
+        link.append(nickname.is_empty() ? name : nickname);
+    } else {
+        link.append(name);
+        if (with_nickname && !nickname.is_empty()) {
+            link.append(" ");
+            link.append(nickname);
+        }
+    }
+    link.append(":team#");
+    link.append_int(team_id);
+    link.append(">");
+    return link;
+}
+
+const VOND_STRING &TEAM::get_news_link_abbr() const
+{
+    static STRING_RING<LINK_RING_SIZE> ring;
+    VOND_STRING &link = ring.next();
+    link.set("<");
+    link.append(abbr);
+    link.append(":team#");
+    link.append_int(team_id);
+    link.append(">");
+    return link;
+}
+
+const char *TEAM::get_html_file_name() const
+{
+    std::snprintf(shared_url_buffer, SHARED_URL_BUFFER_SIZE, "team_%d.html", static_cast<int>(team_id));
+    return shared_url_buffer;
+}
+
+// The names are escaped: other managers of an online league choose them,
+// and the anchor goes onto the league's pages.
+void TEAM::make_html_link(bool with_nickname) const
+{
+    VOND_STRING anchor("<a href=\"../teams/");
+    anchor.append(get_html_file_name());
+    anchor.append("\">");
+    anchor.append(html_escape_text(name.c_str()));
+    if (with_nickname && !nickname.is_empty()) {
+        anchor.append(" ");
+        anchor.append(html_escape_text(nickname.c_str()));
+    }
+    anchor.append("</a>");
+    std::snprintf(shared_url_buffer, SHARED_URL_BUFFER_SIZE, "%s", anchor.c_str());
+}
+
+const VOND_STRING &TEAM::get_html_link(bool with_nickname) const
+{
+    static STRING_RING<LINK_RING_SIZE> ring;
+    VOND_STRING &link = ring.next();
+    make_html_link(with_nickname);
+    link.set(shared_url_buffer);
+    return link;
+}
+
+const char *get_position_abbreviation(int position_or_role)
+{
+    static constexpr const char *ABBREVIATIONS[] = {"P",  "C",  "1B", "2B", "3B", "SS", "LF",
+                                                    "CF", "RF", "DH", "SP", "MR", "CL"};
+    return position_or_role >= 1 && position_or_role <= 13 ? ABBREVIATIONS[position_or_role - 1] : "-";
+}
