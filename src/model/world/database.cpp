@@ -33,7 +33,7 @@ constexpr const char *DESTRUCTOR_TAG = "DATABASE::~DATABASE";
 }  // namespace
 
 DATABASE::DATABASE(const char *folder)
-    : players_by_id(1000, 0), teams(1000, 0), coaches(1000, 0), human_managers(32, 0), person_names(1000, 0),
+    : messages(1000, 0), message_recipients(1000, 0), players_by_id(1000, 0), teams(1000, 0), coaches(1000, 0), human_managers(32, 0), person_names(1000, 0),
       trades(1000, 0), scouting_sets(1000, 0), injury_types(512, 0)
 {
     const char *name = folder ? folder : "";

@@ -22,6 +22,9 @@ class FOLDER;
 class HUMAN_MANAGER;
 class INJURY;
 class LEAGUE;
+class MAIL_MESSAGE;
+class MESSAGE_RECIPIENT;
+class DATA_FILE;
 class PARK;
 class PERSON;
 class PERSON_NAME;
@@ -229,6 +232,53 @@ public:
     void clear_contract_offers();
     // ---- end of the record files block
 
+    // ---- Record files of the teams, coaches and human managers
+    // (database_people_files.cpp), loaded and saved as the parks are; teams
+    // and coaches are required, managers optional. Teams take their league's
+    // level and order their affiliates by level; coaches lose ids that name
+    // nothing and leave teams that cannot hold them; the manager the world
+    // names (else the first) becomes active, and without one a manager is
+    // made from the local user.
+    bool load_teams();
+    bool save_teams();
+    void clear_teams();
+    bool load_coaches();
+    bool save_coaches();
+    void clear_coaches();
+    bool load_human_managers();
+    bool save_human_managers();
+    void clear_human_managers();
+    // The active manager of a league without one: the local user's name,
+    // nation (else the world's USA nation) and birth date moved to the
+    // world's year, set-up pending.
+    void add_manager_from_local_user();
+    // ---- end of the teams, coaches and managers block
+
+    // ---- Record files of the trades, scouting sets and messages
+    // (database_exchange_files.cpp), all optional. Trades and messages hold
+    // records whose stored form the front-office AI and the mail give: until
+    // then an empty table round trips and a file holding one fails its load.
+    // Scouting sets are kept and stored only when worth keeping. A messages
+    // file whose header names another file is copied into an incident folder
+    // and the league goes on with no messages; a save fills a null message
+    // or recipient slot with a deleted one of its id, which stays.
+    bool load_trades();
+    bool save_trades();
+    void clear_trades();
+    bool load_scouting_sets();
+    bool save_scouting_sets();
+    void clear_scouting_sets();
+    bool load_messages();
+    bool save_messages();
+    void clear_messages();
+    // A new folder "incident_<date and time>" in the league folder (a second
+    // one of the same second ends "_2", then "_3"), with its sub-folders
+    // "dat" and "auto-save"; false, logged, when one cannot be made.
+    bool make_incident_folder(FOLDER *incident) const;
+    OWNED_PTRARRAY<MAIL_MESSAGE> messages;   // message id n in slot n - 1
+    OWNED_PTRARRAY<MESSAGE_RECIPIENT> message_recipients;
+    // ---- end of the trades, scouting sets and messages block
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
@@ -401,15 +451,18 @@ public:
     OWNED_PTRARRAY<VOND_STRING> almanac_files;   // "almanac_..." folder names, small letters
 
 private:
+    // The messages file's records after its count (database_exchange_files.cpp).
+    bool read_messages(DATA_FILE *file, int32_t count);
+    bool keep_foreign_messages_file();
+    // What load_world does after the record is read (world_file.cpp).
+    void complete_loaded_world();
+    // The world's current date for a record file's header; null without one.
+    const CALENDAR_DATE *world_date() const;
     // find_person_name's index: case-folded text to the positions of its
     // entries in the names list, in list order.
     std::unordered_map<std::string, std::vector<int32_t>> person_name_index;
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
-    // What load_world does after the record is read (world_file.cpp).
-    void complete_loaded_world();
-    // The world's current date for a record file's header; null without one.
-    const CALENDAR_DATE *world_date() const;
     void drop_player_history(int32_t player_id) const;
     void release_player_face(PLAYER *player) const;
 };

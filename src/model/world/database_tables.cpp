@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
@@ -28,6 +29,7 @@
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
@@ -501,27 +503,52 @@ void DATABASE::clear_database()
 {
     if (storyline_engine && storylines_enabled)
         storyline_engine->write_debug_stats();
+    update_progress_bar_dialog("Closing faces...");
+    update_progress_bar_dialog("Closing players...");
     active_players.clear();
     players_by_id.clear();
-    contract_offers.clear();
     deleted_player_count = 0;
     deleted_player_search_from = -1;
-    teams.clear();
-    coaches.clear();
-    active_human_manager = nullptr;
-    selected_human_manager = nullptr;
-    human_managers.clear();
-    parks.clear();
-    weather.clear();
+    update_progress_bar_dialog("Closing teams...");
+    clear_teams();
+    update_progress_bar_dialog("Closing coaches...");
+    clear_coaches();
+    update_progress_bar_dialog("Closing human managers...");
+    clear_human_managers();
+    update_progress_bar_dialog("Closing contract offers...");
+    clear_contract_offers();
+    update_progress_bar_dialog("Closing trades...");
+    clear_trades();
+    update_progress_bar_dialog("Closing names...");
+    clear_names();
+    update_progress_bar_dialog("Closing parks...");
+    clear_parks();
+    update_progress_bar_dialog("Closing park models...");
+    add_to_log_file("clear_park_models", "Closing park model objects");
+    update_progress_bar_dialog("Closing weather...");
+    clear_weather();
+    update_progress_bar_dialog("Closing injuries...");
+    clear_injuries();
+    update_progress_bar_dialog("Closing off field injuries...");
+    clear_off_field_injuries();
+    update_progress_bar_dialog("Closing scouting sets...");
+    clear_scouting_sets();
+    update_progress_bar_dialog("Closing messages...");
+    clear_messages();
+    update_progress_bar_dialog("Closing storylines...");
     if (storyline_engine)
         storyline_engine->reset();
-    // The trade, scouting, injury and names tables and the almanac list.
-    trades.clear();
-    scouting_sets.clear();
-    clear_injuries();
-    clear_off_field_injuries();
-    clear_names();
-    clear_almanac_list();
+    // The page links are the program's: only the loaded league's close
+    // forgets them, not that of a template or a new game being built.
+    if (app_state.database == this) {
+        update_progress_bar_dialog("Closing bookmark page links...");
+        APP_FRAMEWORK::clear_bookmark_page_links();
+        update_progress_bar_dialog("Closing recent page links...");
+        APP_FRAMEWORK::clear_recent_page_links();
+    }
+    update_progress_bar_dialog("Closing world object...");
     world.reset();
     initialized = 0;
+    update_progress_bar_dialog("Closing...");
+    clear_almanac_list();
 }

@@ -29,6 +29,18 @@ constexpr const char *EMPTY_RECORD_FILE_MESSAGE =
 // only a bare record count.
 constexpr int32_t WORLD_VERSION_RECORD_FILE_HEADER = 5;
 
+// A record's stored form, through its class. A kind whose stored form
+// another subsystem gives (a trade) overloads both for its class.
+template <typename RECORD> bool read_stored_record(RECORD *record, DATA_DEVICE *device)
+{
+    return record->get_from_data_device(device);
+}
+
+template <typename RECORD> bool write_stored_record(RECORD *record, DATA_DEVICE *device)
+{
+    return device->put_client(record);
+}
+
 // Reads the kind's file from the folder into the table, which the caller has
 // emptied: each record made, read and handed to accept, which may keep it
 // in the table (true) or have it dropped (false). A record that fails to
@@ -66,7 +78,8 @@ bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_
     }
     for (int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<RECORD>();
-        if (!record->get_from_data_device(file.get())) {
+        if (!read_stored_record(record.get(), file.get())) {
+            add_to_log_file(kind.load_tag, "A record could not be read: the file is damaged or of a later kind.");
             silent_error_msg("A record of the league could not be read; the file is damaged.", kind.file_name);
             file->close();
             return false;
@@ -102,7 +115,7 @@ bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const 
     bool written = write_data_file_header(file.get(), kind.file_name, version, count, game_date);
     for (int32_t i = 0; written && i < table.count(); ++i) {
         RECORD *record = table.get(i);
-        written = record && (!keep(*record) || file->put_client(record));
+        written = record && (!keep(*record) || write_stored_record(record, file.get()));
     }
     return finish_record_file(file, written);
 }
