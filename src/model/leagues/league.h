@@ -199,6 +199,20 @@ public:
     double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
     // ---- end of the standings
 
+    // ---- Transaction log and text-file lines (league_transactions.cpp).
+    // Appends a LEAGUE_TRANS dated with the world's date and time; the human
+    // manager of team_id gets a copy (other_side 0) and, unless the type is
+    // 0, the human manager of other_team_id too (other_side 1).
+    void add_transaction(int32_t player_id, int32_t team_id, uint8_t trans_type,
+                         int32_t other_team_id, const char *text);
+    void clear_transactions();
+    // Into the league's text files 4 and 5 dated with the world's day, and
+    // the draft log (8) undated; a null text writes nothing. Always true.
+    bool add_transactions_txt_line(const char *text);
+    bool add_all_transactions_txt_line(const char *text);
+    bool add_draft_log_txt_line(const char *text);
+    // ---- end of the transaction log
+
     // Identity and hierarchy.
     int32_t nation_id = 0;
     int32_t region_id = 0;

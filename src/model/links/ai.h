@@ -53,3 +53,19 @@ inline bool write_stored_record(TRADE *, DATA_DEVICE *device)
     return false;
 }
 // ---- end of the trade's stored form
+
+// ---- The organization's affiliates by league level.
+class PTRARRAY;
+class TEAM;
+
+// Default: the team's affiliates that name a team, in a stable order of
+// their league's level, the bottom level last.
+struct AI_TEAM_LINK {
+    void (*get_affiliates_by_level)(const TEAM *team, PTRARRAY *list);
+};
+
+extern AI_TEAM_LINK ai_team_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_team_link(const AI_TEAM_LINK *link);
+// ---- end of the affiliates' block

@@ -118,6 +118,19 @@ public:
     // only. Only g, w, l and pct are filled, a tie counting as a loss.
     void compute_split_record(TEAM_SEASON_RECORD *record, int16_t game_type, int kind,
                               int32_t opponent_team_id, const CALENDAR_DATE *date) const;
+    // seed_key = round(1000 x the last archived season's pct, else the
+    // current pct), halves away from zero.
+    void update_last_winning_pct();
+    // 2 won the playoffs in the last archived season, 1 reached them, else 0.
+    int get_last_season_playoff_result() const;
+    TEAM *get_parent_team() const;   // null for id 0 or a free slot
+    // Players of the organization with draft_protected set (rebuilds players).
+    int count_protected_players();
+    // The joining player's number: his own when free or 100 and more, else
+    // the next free one up to 99, then from 1; kept when none is free.
+    void assign_uniform_number(PLAYER *player) const;
+    // An affiliate that comes last of its parent's affiliates by level.
+    bool is_lowest_affiliate() const;
     // ---- end of the split records' block
 
     // ---- Names, colours and renumbering (team_names.cpp).

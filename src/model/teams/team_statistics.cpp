@@ -2,9 +2,12 @@
 // kind of games of the world's schedule) and its small statistical queries.
 #include "model/teams/team.h"
 
+#include <cmath>
+
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/ai.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
@@ -120,4 +123,68 @@ void TEAM::compute_split_record(TEAM_SEASON_RECORD *record, int16_t game_type, i
     }
     if (record->w + record->l > 0)
         record->pct = static_cast<double>(record->w) / (record->w + record->l);
+}
+
+void TEAM::update_last_winning_pct()
+{
+    const TEAM_HISTORY *last = history.count() > 0 ? history.get(history.count() - 1) : nullptr;
+    seed_key = std::llround(1000.0 * (last ? last->pct : pct));
+}
+
+int TEAM::get_last_season_playoff_result() const
+{
+    const TEAM_HISTORY *last = history.count() > 0 ? history.get(history.count() - 1) : nullptr;
+    if (!last)
+        return 0;
+    return last->won_playoffs ? 2 : last->made_playoffs ? 1 : 0;
+}
+
+TEAM *TEAM::get_parent_team() const
+{
+    const DATABASE *database = main_database();
+    return database && parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
+}
+
+int TEAM::count_protected_players()
+{
+    get_organization_roster();
+    int protected_players = 0;
+    for (int32_t i = 0; i < players.count(); ++i)
+        if (const PLAYER *player = static_cast<const PLAYER *>(players.get(i)); player && player->draft_protected)
+            ++protected_players;
+    return protected_players;
+}
+
+void TEAM::assign_uniform_number(PLAYER *player) const
+{
+    constexpr int HIGHEST_SEARCHED = 99;
+    const uint8_t own = player->uniform_number;
+    if (own >= 100 || is_uniform_number_free(own, player))
+        return;
+    // Up from the next number to 99, then once more from 1 up to 99.
+    int number = own + 1;
+    bool wrapped = false;
+    for (;;) {
+        if (number > HIGHEST_SEARCHED) {
+            if (wrapped)
+                return;
+            wrapped = true;
+            number = 1;
+        }
+        if (is_uniform_number_free(static_cast<uint8_t>(number), player)) {
+            player->uniform_number = static_cast<uint8_t>(number);
+            return;
+        }
+        ++number;
+    }
+}
+
+bool TEAM::is_lowest_affiliate() const
+{
+    const TEAM *parent = get_parent_team();
+    if (!parent)
+        return false;
+    PTRARRAY affiliates;
+    ai_team_link.get_affiliates_by_level(parent, &affiliates);
+    return affiliates.count() > 0 && affiliates.get(affiliates.count() - 1) == this;
 }

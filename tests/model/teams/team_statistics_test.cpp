@@ -133,3 +133,113 @@ TEST_F(TeamSplitRecord, TheGameTypeAndTheAllStarEventChooseTheGames)
 }
 
 } // namespace
+
+namespace {
+
+class TeamQueries : public RecordingLeagueFixture {
+protected:
+    // A player on team 1's roster and active roster wearing the number.
+    PLAYER &wearer(uint8_t number)
+    {
+        PLAYER &player = add_player(EAST_TEAM, 2);
+        player.uniform_number = number;
+        TEAM &club = team(EAST_TEAM);
+        club.roster[slot] = player.player_id;
+        club.active_roster[slot] = player.player_id;
+        ++slot;
+        return player;
+    }
+    int slot = 0;
+};
+
+TEST_F(TeamQueries, AJoiningPlayerTakesTheNextFreeNumber)
+{
+    wearer(99);
+    wearer(7);
+    wearer(8);
+    PLAYER &joining = add_player(EAST_TEAM, 3);
+    struct NUMBER_CASE {
+        uint8_t own, given;
+    };
+    for (const NUMBER_CASE &test : {NUMBER_CASE{99, 1}, {7, 9}, {150, 150}, {12, 12}, {0, 0}}) {
+        SCOPED_TRACE(int(test.own));
+        joining.uniform_number = test.own;
+        team(EAST_TEAM).assign_uniform_number(&joining);
+        EXPECT_EQ(joining.uniform_number, test.given);
+    }
+}
+
+TEST_F(TeamQueries, AFullTeamKeepsTheOldNumber)
+{
+    for (int number = 1; number <= 99; ++number)
+        wearer(static_cast<uint8_t>(number));
+    PLAYER &joining = add_player(EAST_TEAM, 3);
+    joining.uniform_number = 40;
+    team(EAST_TEAM).assign_uniform_number(&joining);
+    EXPECT_EQ(joining.uniform_number, 40);
+}
+
+TEST_F(TeamQueries, TheLastSeasonGivesTheSeedKeyAndThePlayoffResult)
+{
+    TEAM &club = team(EAST_TEAM);
+    club.pct = 0.5125;
+    club.update_last_winning_pct();
+    EXPECT_EQ(club.seed_key, 513);   // 512.5 rounds away from zero
+    EXPECT_EQ(club.get_last_season_playoff_result(), 0);
+    struct SEASON_CASE {
+        double pct;
+        bool made, won;
+        int64_t seed_key;
+        int result;
+    };
+    for (const SEASON_CASE &test : {SEASON_CASE{0.4994, false, false, 499, 0}, {0.6005, true, false, 601, 1},
+                                    {0.625, true, true, 625, 2}}) {
+        SCOPED_TRACE(test.pct);
+        auto season = std::make_unique<TEAM_HISTORY>();
+        season->pct = test.pct;
+        season->made_playoffs = test.made;
+        season->won_playoffs = test.won;
+        club.history.add(std::move(season));
+        club.update_last_winning_pct();
+        EXPECT_EQ(club.seed_key, test.seed_key);
+        EXPECT_EQ(club.get_last_season_playoff_result(), test.result);
+    }
+}
+
+TEST_F(TeamQueries, TheLowestAffiliateComesLastByLevel)
+{
+    auto minor = std::make_unique<LEAGUE>();
+    minor->league_id = LEAGUE_ID + 1;
+    minor->league_level = LEAGUE_LEVEL_DOUBLE_A;
+    world().leagues.add(std::move(minor));
+    auto upper = std::make_unique<LEAGUE>();
+    upper->league_id = LEAGUE_ID + 2;
+    upper->league_level = LEAGUE_LEVEL_TRIPLE_A;
+    world().leagues.add(std::move(upper));
+    // Team 2 plays at double A, team 3 at triple A; both serve team 1.
+    team(EAST_RIVAL).league_id = LEAGUE_ID + 1;
+    team(WEST_TEAM).league_id = LEAGUE_ID + 2;
+    TEAM &club = team(EAST_TEAM);
+    club.affiliate_team_ids[0] = EAST_RIVAL;
+    club.affiliate_team_ids[3] = WEST_TEAM;
+    team(EAST_RIVAL).parent_team_id = EAST_TEAM;
+    team(WEST_TEAM).parent_team_id = EAST_TEAM;
+    EXPECT_EQ(team(EAST_RIVAL).get_parent_team(), &club);
+    EXPECT_EQ(club.get_parent_team(), nullptr);
+    EXPECT_TRUE(team(EAST_RIVAL).is_lowest_affiliate());
+    EXPECT_FALSE(team(WEST_TEAM).is_lowest_affiliate());
+    EXPECT_FALSE(club.is_lowest_affiliate());
+    team(WEST_TEAM).parent_team_id = 40;   // names no slot
+    EXPECT_EQ(team(WEST_TEAM).get_parent_team(), nullptr);
+
+    PLAYER &minor_player = add_player(EAST_RIVAL, 4);
+    minor_player.draft_protected = 1;
+    team(EAST_RIVAL).roster[5] = minor_player.player_id;
+    PLAYER &own_player = add_player(EAST_TEAM, 4);
+    own_player.draft_protected = 1;
+    club.roster[0] = own_player.player_id;
+    club.roster[1] = add_player(EAST_TEAM, 5).player_id;
+    EXPECT_EQ(club.count_protected_players(), 2);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// ai_team.cpp - the default of the affiliates-by-level hook.
+#include "model/links/ai.h"
+
+#include "app/app_state.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/ptr_array.h"
+
+namespace {
+
+int league_level_of(const void *element)
+{
+    const TEAM *team = static_cast<const TEAM *>(element);
+    const DATABASE *database = app_state.database;
+    return database ? database->get_league_level(team->league_id) : 0;
+}
+
+void sorted_affiliates(const TEAM *team, PTRARRAY *list)
+{
+    list->clear_elements();
+    const DATABASE *database = app_state.database;
+    if (!team || !database)
+        return;
+    for (int32_t affiliate_id : team->affiliate_team_ids)
+        if (TEAM *affiliate = affiliate_id > 0 ? database->get_team(affiliate_id) : nullptr)
+            list->add(affiliate);
+    // Stable: affiliates of one level keep their slot order.
+    list->sort([](const void *a, const void *b, intptr_t) -> int16_t {
+        return static_cast<int16_t>(league_level_of(a) - league_level_of(b));
+    }, 0);
+}
+
+constexpr AI_TEAM_LINK DEFAULT_TEAM_LINK = {sorted_affiliates};
+
+} // namespace
+
+AI_TEAM_LINK ai_team_link = DEFAULT_TEAM_LINK;
+
+void install_ai_team_link(const AI_TEAM_LINK *link)
+{
+    ai_team_link.get_affiliates_by_level =
+        link && link->get_affiliates_by_level ? link->get_affiliates_by_level
+                                              : DEFAULT_TEAM_LINK.get_affiliates_by_level;
+}
