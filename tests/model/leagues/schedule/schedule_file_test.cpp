@@ -1,0 +1,235 @@
+// schedule_file_test.cpp - importing schedule files: every rejection leaves
+// the world's schedule as it was, team numbers follow the names within each
+// division, sub leagues are imported apart, and the All-Star day and times
+// are read as the format says.
+#include "model/leagues/schedule/schedule_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "support/memory_device.h"
+#include "support/test_home.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int32_t LEAGUE_ID = 1;
+const char *const WHOLE_KEY = "ILN_BGY_G162_SL1D1T4SL2D1T4";
+
+class ScheduleFile : public TestHomeFixture {
+protected:
+    ScheduleFile() : database("Schedule.lg")
+    {
+        set_message_box_presenter([](MESSAGE_BOX_KIND, const char *, const char *, const char *) {});
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
+        auto added = std::make_unique<LEAGUE>();
+        added->league_id = LEAGUE_ID;
+        added->world = database.world.get();
+        added->allstar_game = 0;
+        added->rules_schedule_balanced = 1;
+        added->rules_schedule_games_per_team = 162;
+        added->preferred_start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2026), CALENDAR_DAY(2));
+        league = added.get();
+        database.world->leagues.add(std::move(added));
+        // Ids in each sub league's division run against the name order.
+        for (const char *const *names : {SUB_LEAGUE_1, SUB_LEAGUE_2}) {
+            auto sub_league = std::make_unique<SUB_LEAGUE>();
+            auto division = std::make_unique<DIVISION>();
+            for (int t = 0; t < 4; ++t) {
+                auto team = std::make_unique<TEAM>(names[t], "T", "Nick");
+                team->league_id = LEAGUE_ID;
+                database.add_team(std::move(team));
+                division->add_team_id(database.teams.count());
+            }
+            sub_league->divisions.add(std::move(division));
+            league->sub_leagues.add(std::move(sub_league));
+        }
+        app_state.database = &database;
+    }
+    ~ScheduleFile() override
+    {
+        app_state.database = nullptr;
+        set_message_box_presenter(nullptr);
+    }
+
+    static constexpr const char *SUB_LEAGUE_1[] = {"Delta", "alpha", "Charlie", "bravo"};   // ids 1..4
+    static constexpr const char *SUB_LEAGUE_2[] = {"Hotel", "golf", "Echo", "foxtrot"};     // ids 5..8
+
+    static void write(const char *name, const std::string &text)
+    {
+        std::ofstream(FOLDER("$MYCUSTDATA").native_path(name), std::ios::binary) << text;
+    }
+
+    static std::string file(const std::string &schedule_attributes, const std::string &games)
+    {
+        return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE " + schedule_attributes +
+               ">\n\t<GAMES>\n" + games + "\t</GAMES>\n</SCHEDULE>\n";
+    }
+
+    static std::string head(const char *key = WHOLE_KEY)
+    {
+        return std::string("type=\"") + key + "\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"162\"";
+    }
+
+    bool import(const std::string &text, int32_t sub_league = -1, std::string *error = nullptr,
+                int32_t league_id = LEAGUE_ID)
+    {
+        write("test.lsdl", text);
+        SCHEDULE_IMPORTER importer(league_id, sub_league, FOLDER("$MYCUSTDATA"), "test.lsdl");
+        const bool imported = importer.import();
+        if (error)
+            *error = importer.get_error_text().c_str();
+        return imported;
+    }
+
+    std::vector<uint8_t> schedule_bytes()
+    {
+        std::vector<uint8_t> bytes;
+        for (int32_t i = 0; i < database.world->schedule.count(); ++i) {
+            const std::vector<uint8_t> game = saved_bytes(*database.world->schedule.get(i));
+            bytes.insert(bytes.end(), game.begin(), game.end());
+        }
+        return bytes;
+    }
+
+    // (month, day, home, away, type, time) of the live games.
+    std::set<std::tuple<int, int, int32_t, int32_t, int, int>> live_games()
+    {
+        std::set<std::tuple<int, int, int32_t, int32_t, int, int>> games;
+        for (int32_t i = 0; i < database.world->schedule.count(); ++i) {
+            const SCHEDULED_GAME *game = database.world->schedule.get(i);
+            if (!game->deleted)
+                games.insert({game->month, game->day, game->home_team, game->away_team, game->game_type, game->time});
+        }
+        return games;
+    }
+
+    DATABASE database;
+    LEAGUE *league = nullptr;
+};
+
+TEST_F(ScheduleFile, EveryRejectionNamesItsFaultAndKeepsTheSchedule)
+{
+    ASSERT_TRUE(import(file(head(), "<GAME day=\"1\" home=\"1\" away=\"5\"/>\n")));
+    league->allstar_game = 1;
+    const std::vector<uint8_t> before = schedule_bytes();
+    const CALENDAR_DATE start = league->start_date;
+    const std::string game = "<GAME day=\"2\" home=\"1\" away=\"2\"/>\n";
+    const std::string prefix = "Error importing schedule file 'test.lsdl' - ";
+    struct CASE {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<CASE> cases = {
+        {file(head(), ""), "Error while parsing the file."},
+        {"<SCHEDULE " + head() + ">\n" + game + "<GAME day=\"3\" home=1 away=\"2\"/>\n</SCHEDULE>",
+         "Error while parsing the file. not well-formed (invalid token) at line 3"},
+        {file("type=\"" + std::string(WHOLE_KEY) + "\" balanced_games=\"1\" games_per_team=\"160\"", game),
+         "The number of 'Games Per Team' is 160. This does not match the number in your league settings, which is "
+         "162."},
+        {file("type=\"" + std::string(WHOLE_KEY) + "\" games_per_team=\"162\"", game),
+         "The loaded schedule has a different setting for 'Balanced Games' as the current league."},
+        {file("type=\"" + std::string(WHOLE_KEY) + "\" inter_league=\"1\" balanced_games=\"1\" games_per_team=\"162\"", game),
+         "The loaded schedule has a different setting for 'Interleague' as the current league."},
+        {file(head("ILN_BGY_G162_SL1D1T4SL2D1T5"), game),
+         "The loaded schedule has a different structure as the current league."},
+        {file(head() + " start_day=\"5\"", game), "The parameter start_month in the loaded schedule is invalid!"},
+        {file(head() + " start_month=\"4\"", game), "The parameter start_day in the loaded schedule is invalid!"},
+        {file(head() + " start_day=\"31\" start_month=\"4\"", game),
+         "The parameter start_day in the loaded schedule is invalid for the given month!"},
+        {file(head() + " start_day=\"1\" start_month=\"13\"", game),
+         "The parameter start_day in the loaded schedule is invalid for the given month!"},
+        {file(head(), game + "<GAME day=\"2\" home=\"9\" away=\"2\"/>\n"),
+         "The greatest team ID in the schedule file is greater than the number of teams in your league or sub "
+         "league."},
+        {file(head(), game + "<GAME day=\"2\" home=\"1\" away=\"0\"/>\n"), prefix + "Team ID must not be less than 1"},
+        {file(head(), game + "<GAME day=\"2\" home=\"-3\" away=\"1\"/>\n"), prefix + "Team ID must not be less than 1"},
+        {file(head(), game + "<GAME day=\"2\" home=\"1\" away=\"2\" time=\"-5\"/>\n"),
+         prefix + "Time must be greater than or equal to 0"},
+        {file(head(), game + "<GAME day=\"2\" home=\"1\" away=\"2\" time=\"2360\"/>\n"),
+         prefix + "Time must not be greater than 2359"},
+        {file(head(), game + "<GAME day=\"2\" home=\"1\" away=\"2\" type=\"-1\"/>\n"),
+         prefix + "Game type must not be less than 0"},
+        {file(head(), game + "<GAME day=\"2\" home=\"1\" away=\"2\" type=\"5\"/>\n"),
+         prefix + "Game type must not be greater than 4"},
+        {file(head(), game + "<GAME home=\"1\" away=\"2\"/>\n"), prefix + "Game day must not be less than 1"},
+    };
+    for (const CASE &test : cases) {
+        std::string error;
+        EXPECT_FALSE(import(test.text, -1, &error)) << test.message;
+        EXPECT_EQ(error, test.message);
+        EXPECT_EQ(schedule_bytes(), before) << test.message;
+        EXPECT_TRUE(league->start_date.same_day(start));
+    }
+    std::string error;
+    EXPECT_FALSE(import(file(head(), game), -1, &error, 99));
+    EXPECT_EQ(error, "Invalid league ID.");
+    SCHEDULE_IMPORTER missing(LEAGUE_ID, -1, FOLDER("$MYCUSTDATA"), "none.lsdl");
+    EXPECT_FALSE(missing.import());
+    EXPECT_STREQ(missing.get_error_text().c_str(), "Error while parsing the file.");
+    EXPECT_EQ(schedule_bytes(), before);
+}
+
+TEST_F(ScheduleFile, TeamsAreNumberedByNameWithinTheirDivision)
+{
+    // Name order: alpha 2, bravo 4, Charlie 3, Delta 1, Echo 7, foxtrot 8,
+    // golf 6, Hotel 5.
+    ASSERT_TRUE(import(file(head() + " start_on_weekday=\"8\"",
+                            "<GAME day=\"3\" time=\"1275\" home=\"1\" away=\"2\"/>\n"
+                            "<game DAY=\"1\" Home=\"4\" away=\"5\" type=\"2\" extra=\"x\"/>\n"
+                            "<GAME day=\"3\" home=\"8\" away=\"6\"/>\n"
+                            "<GAME day=\"5\" home=\"0\" away=\"0\" type=\"4\"/>\n")));
+    using GAMES = std::set<std::tuple<int, int, int32_t, int32_t, int, int>>;
+    EXPECT_EQ(live_games(), (GAMES{{4, 4, 2, 4, 0, 1275}, {4, 2, 1, 7, 2, 0}, {4, 4, 5, 8, 0, 0}}));
+    EXPECT_EQ(league->rules_schedule_force_start_day, 0);
+    EXPECT_EQ(league->allstar_game, 1);
+    CALENDAR_DATE allstar;
+    allstar.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2026), CALENDAR_DAY(6));
+    EXPECT_TRUE(league->allstar_date.same_day(allstar));
+}
+
+TEST_F(ScheduleFile, EachSubLeagueImportKeepsTheOthersGames)
+{
+    const std::string games = "<GAME day=\"1\" home=\"1\" away=\"2\"/>\n<GAME day=\"2\" home=\"3\" away=\"4\"/>\n";
+    ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 0));
+    ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 1));
+    using GAMES = std::set<std::tuple<int, int, int32_t, int32_t, int, int>>;
+    EXPECT_EQ(live_games(), (GAMES{{4, 2, 2, 4, 0, 0}, {4, 3, 3, 1, 0, 0}, {4, 2, 7, 8, 0, 0}, {4, 3, 6, 5, 0, 0}}));
+    ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 0));   // again: no doubles
+    EXPECT_EQ(live_games().size(), 4u);
+}
+
+TEST_F(ScheduleFile, AllStarDayAndBreak)
+{
+    league->allstar_game = 1;
+    // A late day becomes the season's middle (162 / 2 + 2); no break then.
+    ASSERT_TRUE(import(file(head() + " allstar_game_day=\"160\"", "<GAME day=\"100\" home=\"1\" away=\"2\"/>\n")));
+    CALENDAR_DATE expected = league->start_date;
+    expected.add_days(82);
+    EXPECT_TRUE(league->allstar_date.same_day(expected));
+    EXPECT_EQ(std::get<1>(*live_games().begin()), 10);   // 2 April + 99 days = 10 July, not moved
+
+    // No day given: the Tuesday after the middle's Monday and a break of
+    // three days for the games from the day before.
+    ASSERT_TRUE(import(file(head(), "<GAME day=\"1\" home=\"1\" away=\"2\"/>\n<GAME day=\"20\" home=\"1\" "
+                                    "away=\"2\"/>\n")));
+    // Middle: 2 April + 9 days = 11 April (a Saturday), Monday 13, Tuesday 14.
+    EXPECT_EQ(league->allstar_date.day, 14);
+    using GAMES = std::set<std::tuple<int, int, int32_t, int32_t, int, int>>;
+    EXPECT_EQ(live_games(), (GAMES{{4, 2, 2, 4, 0, 0}, {4, 24, 2, 4, 0, 0}}));
+}
+
+} // namespace
