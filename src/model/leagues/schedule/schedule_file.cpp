@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <strings.h>
 
 #include "app/app_state.h"
@@ -12,6 +13,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/data_file.h"
 #include "utilities/date_text.h"
 #include "utilities/program_log.h"
 
@@ -441,4 +443,83 @@ bool SCHEDULE_IMPORTER::import()
     }
     league->structure_changed = 0;
     return true;
+}
+
+bool export_schedule(int32_t league_id, const FOLDER *folder, const char *file_name, WORLD *in_world)
+{
+    WORLD *world = in_world ? in_world : loaded_world();
+    const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
+    if (!league) {
+        error_msgbox("export_schedule - invalid league_id");
+        return false;
+    }
+    if (!folder) {
+        error_msgbox("export_schedule - invalid path");
+        return false;
+    }
+    if (!file_name || !*file_name) {
+        error_msgbox("export_schedule - invalid file name");
+        return false;
+    }
+    const std::vector<SCHEDULE_TEAM_ENTRY> teams = schedule_team_list(*league, -1, true);
+    auto number_of_team = [&](int32_t team_id) {
+        for (size_t i = 0; i < teams.size(); ++i)
+            if (teams[i].team_id == team_id)
+                return static_cast<int32_t>(i + 1);
+        return 0;
+    };
+    std::vector<const SCHEDULED_GAME *> games;
+    for (int32_t i = 0; i < world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world->schedule.get(i);
+        if (game && !game->deleted && world->game_belongs_to_league(*game, league_id) &&
+            game->game_type != GT_EXHIBITION &&
+            game->game_type != GT_PLAYOFF && !game->extra_game)
+            games.push_back(game);
+    }
+    std::stable_sort(games.begin(), games.end(), compare_games_by_date);
+    CALENDAR_DATE opening_day;
+    opening_day.set_date(CALENDAR_MONTH(league->start_date.month), CALENDAR_YEAR(league->start_date.year),
+                         CALENDAR_DAY(league->start_date.day));
+
+    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, file_name, DATA_FILE_WRITE, 0);
+    if (!file) {
+        error_msgbox("export_schedule - could not create text file");
+        return false;
+    }
+    auto attribute = [](const char *name, const std::string &value) {
+        return std::string(" ") + name + "=\"" + value + "\"";
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n<SCHEDULE";
+    text += attribute("type", league->get_schedule_key(-1, false, false).c_str());
+    text += attribute("inter_league", league->rules_schedule_inter_league ? "1" : "0");
+    text += attribute("balanced_games", league->rules_schedule_balanced ? "1" : "0");
+    text += attribute("games_per_team", std::to_string(league->rules_schedule_games_per_team));
+    if (league->rules_schedule_force_start_day)
+        text += attribute("preferred_start_day", std::to_string(league->rules_schedule_preferred_start_day));
+    text += ">\n\t<GAMES>\n";
+    for (const SCHEDULED_GAME *game : games) {
+        int32_t away = 0;
+        int32_t home = 0;
+        if (game->game_type != GT_ALLSTAR) {
+            away = number_of_team(game->away_team);
+            home = number_of_team(game->home_team);
+            if (away == 0 || home == 0) {
+                error_msgbox("export_schedule - could not find team id");
+                continue;
+            }
+        }
+        // Counted in days, not by day of the year, so a season crossing the
+        // new year from a leap year keeps its day numbers.
+        const int32_t day = game->get_date().days_between(opening_day) + 1;
+        if (day < 1)
+            continue;   // before opening day (spring training): no day number an import takes
+        text += "\t\t<GAME" + attribute("day", std::to_string(day)) + attribute("time", std::to_string(game->time)) +
+                attribute("away", std::to_string(away)) + attribute("home", std::to_string(home));
+        if (game->game_type != GT_REGULAR)
+            text += attribute("type", std::to_string(game->game_type));
+        text += " />\n";
+    }
+    text += "\t</GAMES>\n</SCHEDULE>\n";
+    const bool written = file->write_exact(text.data(), static_cast<int32_t>(text.size()));
+    return close_data_file(file) && written;
 }

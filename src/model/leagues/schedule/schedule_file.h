@@ -106,3 +106,11 @@ private:
     int16_t start_day = 0;
     int16_t start_month = 0;
 };
+
+// Writes the league's schedule as a schedule file (ASCII, LF line ends).
+// Teams are numbered as the import numbers them, so the file reads back
+// into a league of the same structure as the same games. Exhibition,
+// playoff and extra games are left out (an import would make them plain
+// scheduled games), and so are games before opening day (an import takes
+// no day before the first). False, with an error box, when nothing was written.
+bool export_schedule(int32_t league_id, const FOLDER *folder, const char *file_name, WORLD *in_world = nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,12 +16,14 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/schedule/schedule_generator.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "support/memory_device.h"
 #include "support/test_home.h"
+#include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -230,6 +233,102 @@ TEST_F(ScheduleFile, AllStarDayAndBreak)
     EXPECT_EQ(league->allstar_date.day, 14);
     using GAMES = std::set<std::tuple<int, int, int32_t, int32_t, int, int>>;
     EXPECT_EQ(live_games(), (GAMES{{4, 2, 2, 4, 0, 0}, {4, 24, 2, 4, 0, 0}}));
+}
+
+} // namespace
+
+namespace {
+
+class ScheduleExport : public ScheduleFile {
+protected:
+    std::string exported()
+    {
+        const FOLDER folder("$MYCUSTDATA");
+        EXPECT_TRUE(export_schedule(LEAGUE_ID, &folder, "out.lsdl"));
+        std::ifstream in(folder.native_path("out.lsdl"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void add_game(int month, int day, int year, int32_t home, int32_t away, int16_t type = GT_REGULAR)
+    {
+        auto game = std::make_unique<SCHEDULED_GAME>();
+        game->league_id = LEAGUE_ID;
+        game->home_team = home;
+        game->away_team = away;
+        game->game_type = type;
+        game->day = static_cast<uint8_t>(day);
+        game->month = static_cast<uint8_t>(month);
+        game->year = static_cast<uint16_t>(year);
+        database.world->add_scheduled_game(std::move(game));
+    }
+};
+
+TEST_F(ScheduleExport, GeneratedScheduleComesBackAsTheSameGames)
+{
+    league->start_date = league->preferred_start_date;
+    league->rules_schedule_typical_series = 3;
+    set_game_random_seed(11);
+    SCHEDULE_GENERATOR2 generator(LEAGUE_ID, 162, league->start_date, 3, GT_REGULAR);
+    ASSERT_TRUE(generator.generate());
+    add_game(3, 20, 2026, 3, 1, GT_SPRING);     // before opening day: left out
+    add_game(4, 20, 2026, 3, 1, GT_SPRING);
+    add_game(10, 20, 2026, 3, 1, GT_PLAYOFF);   // left out
+    const std::set<std::tuple<int, int, int32_t, int32_t, int, int>> before = live_games();
+    ASSERT_GT(before.size(), 600u);
+
+    const std::string text = exported();
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n<SCHEDULE type=\"" +
+                             std::string(WHOLE_KEY) + "\" inter_league=\"0\" balanced_games=\"1\" "
+                                                      "games_per_team=\"162\">\n\t<GAMES>\n",
+                         0),
+              0u);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    std::vector<SCHEDULE_GAME_ITEM> items;
+    SCHEDULE_PARSER parser(&items);
+    EXPECT_TRUE(parser.parse_text(text.data(), static_cast<int32_t>(text.size())));
+    EXPECT_EQ(items.size(), before.size() - 2);
+
+    std::string error;
+    ASSERT_TRUE(import(text, -1, &error)) << error;
+    std::set<std::tuple<int, int, int32_t, int32_t, int, int>> expected = before;
+    expected.erase({10, 20, 3, 1, GT_PLAYOFF, 0});
+    expected.erase({3, 20, 3, 1, GT_SPRING, 0});
+    EXPECT_EQ(live_games(), expected);
+}
+
+TEST_F(ScheduleExport, DayNumbersCountDaysFromOpeningDay)
+{
+    struct CASE {
+        int start_month, start_day, start_year, month, day, year, expected;
+    };
+    for (const CASE &test : {CASE{3, 28, 2026, 4, 2, 2026, 6}, CASE{12, 20, 2023, 1, 3, 2024, 15},
+                             CASE{12, 20, 2024, 1, 3, 2025, 15}}) {
+        database.world->schedule.clear();
+        league->start_date.set_date(CALENDAR_MONTH(test.start_month), CALENDAR_YEAR(test.start_year),
+                                    CALENDAR_DAY(test.start_day));
+        add_game(test.month, test.day, test.year, 3, 1);
+        add_game(test.month, test.day, test.year, 0, 0, GT_ALLSTAR);
+        league->rules_schedule_force_start_day = 1;
+        const std::string text = exported();
+        EXPECT_NE(text.find(" preferred_start_day=\"2\">"), std::string::npos);
+        const std::string day = "day=\"" + std::to_string(test.expected) + "\"";
+        EXPECT_NE(text.find("\t\t<GAME " + day + " time=\"0\" away=\"4\" home=\"3\" />\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\t\t<GAME " + day + " time=\"0\" away=\"0\" home=\"0\" type=\"4\" />\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ScheduleExport, RefusesWhatItCannotWrite)
+{
+    const FOLDER folder("$MYCUSTDATA");
+    EXPECT_FALSE(export_schedule(99, &folder, "out.lsdl"));
+    EXPECT_FALSE(export_schedule(LEAGUE_ID, nullptr, "out.lsdl"));
+    EXPECT_FALSE(export_schedule(LEAGUE_ID, &folder, ""));
+    EXPECT_FALSE(export_schedule(LEAGUE_ID, &folder, "no_such_folder/out.lsdl"));
+    // An empty schedule writes an empty list, which the import refuses.
+    std::string error;
+    EXPECT_FALSE(import(exported(), -1, &error));
+    EXPECT_EQ(error, "Error while parsing the file.");
 }
 
 } // namespace
