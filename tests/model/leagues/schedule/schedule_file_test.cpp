@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -329,6 +330,70 @@ TEST_F(ScheduleExport, RefusesWhatItCannotWrite)
     std::string error;
     EXPECT_FALSE(import(exported(), -1, &error));
     EXPECT_EQ(error, "Error while parsing the file.");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TestHomeFixture, ShippedInterleagueFileFillsAFullSeason)
+{
+    set_message_box_presenter([](MESSAGE_BOX_KIND, const char *, const char *, const char *) {});
+    DATABASE database("Shipped.lg");
+    database.world = std::make_unique<WORLD>(&database);
+    database.world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
+    auto added = std::make_unique<LEAGUE>();
+    LEAGUE *league = added.get();
+    league->league_id = LEAGUE_ID;
+    league->world = database.world.get();
+    league->rules_schedule_inter_league = 1;
+    league->rules_schedule_games_per_team = 162;
+    league->preferred_start_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2026), CALENDAR_DAY(31));
+    database.world->leagues.add(std::move(added));
+    for (int s = 0; s < 2; ++s) {
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        for (int d = 0; d < 3; ++d) {
+            auto division = std::make_unique<DIVISION>();
+            for (int t = 0; t < 5; ++t) {
+                const std::string name = "Team " + std::to_string(30 - database.teams.count());
+                auto team = std::make_unique<TEAM>(name.c_str(), "T", "");
+                team->league_id = LEAGUE_ID;
+                database.add_team(std::move(team));
+                division->add_team_id(database.teams.count());
+            }
+            sub_league->divisions.add(std::move(division));
+        }
+        league->sub_leagues.add(std::move(sub_league));
+    }
+    app_state.database = &database;
+
+    const std::string name = league->get_schedule_key(-1, false, false).c_str() + std::string(".lsdl");
+    EXPECT_EQ(name, "ILY_BGN_G162_SL1D3T5T5T5SL2D3T5T5T5.lsdl");
+    FOLDER shipped;
+    ASSERT_TRUE(shipped.set_from_existing_path(KVRN_TEST_DATA_DIR "/../data/schedules"));
+    SCHEDULE_IMPORTER importer(LEAGUE_ID, -1, shipped, name.c_str());
+    EXPECT_TRUE(importer.import()) << importer.get_error_text().c_str();
+    std::map<int32_t, int> games;
+    std::map<int32_t, int> home_games;
+    std::set<std::tuple<int32_t, int, int>> team_days;
+    int interleague = 0;
+    for (int32_t i = 0; i < database.world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = database.world->schedule.get(i);
+        ++games[game->home_team];
+        ++games[game->away_team];
+        ++home_games[game->home_team];
+        EXPECT_TRUE(team_days.insert({game->home_team, game->month, game->day}).second);
+        EXPECT_TRUE(team_days.insert({game->away_team, game->month, game->day}).second);
+        interleague += (game->home_team <= 15) != (game->away_team <= 15);
+    }
+    EXPECT_EQ(games.size(), 30u);
+    for (const auto &[team, count] : games) {
+        EXPECT_EQ(count, 162) << team;
+        EXPECT_EQ(home_games[team], 81) << team;
+    }
+    EXPECT_GT(interleague, 0);
+    app_state.database = nullptr;
+    set_message_box_presenter(nullptr);
 }
 
 } // namespace
