@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <strings.h>
 
@@ -457,7 +458,8 @@ bool export_schedule(int32_t league_id, const FOLDER *folder, const char *file_n
         error_msgbox("export_schedule - invalid path");
         return false;
     }
-    if (!file_name || !*file_name) {
+    // A plain name only: the file stays inside the folder the user chose.
+    if (!file_name || !*file_name || std::strpbrk(file_name, "/\\") || std::strcmp(file_name, "..") == 0) {
         error_msgbox("export_schedule - invalid file name");
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -209,7 +210,10 @@ TEST_F(ScheduleFile, EachSubLeagueImportKeepsTheOthersGames)
 {
     const std::string games = "<GAME day=\"1\" home=\"1\" away=\"2\"/>\n<GAME day=\"2\" home=\"3\" away=\"4\"/>\n";
     ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 0));
-    ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 1));
+    // Missing last end tags are forgiven.
+    std::string cut = file(head("ILN_BGY_G162_T4"), games);
+    cut.erase(cut.find("\t</GAMES>"));
+    ASSERT_TRUE(import(cut, 1));
     using GAMES = std::set<std::tuple<int, int, int32_t, int32_t, int, int>>;
     EXPECT_EQ(live_games(), (GAMES{{4, 2, 2, 4, 0, 0}, {4, 3, 3, 1, 0, 0}, {4, 2, 7, 8, 0, 0}, {4, 3, 6, 5, 0, 0}}));
     ASSERT_TRUE(import(file(head("ILN_BGY_G162_T4"), games), 0));   // again: no doubles
@@ -325,7 +329,10 @@ TEST_F(ScheduleExport, RefusesWhatItCannotWrite)
     EXPECT_FALSE(export_schedule(99, &folder, "out.lsdl"));
     EXPECT_FALSE(export_schedule(LEAGUE_ID, nullptr, "out.lsdl"));
     EXPECT_FALSE(export_schedule(LEAGUE_ID, &folder, ""));
-    EXPECT_FALSE(export_schedule(LEAGUE_ID, &folder, "no_such_folder/out.lsdl"));
+    EXPECT_FALSE(export_schedule(LEAGUE_ID, &folder, "../out.lsdl"));
+    FOLDER gone("$MYCUSTDATA/gone", true);
+    std::filesystem::remove(gone.path());
+    EXPECT_FALSE(export_schedule(LEAGUE_ID, &gone, "out.lsdl"));
     // An empty schedule writes an empty list, which the import refuses.
     std::string error;
     EXPECT_FALSE(import(exported(), -1, &error));
