@@ -77,8 +77,7 @@ bool compare_team_entries_by_name(const SCHEDULE_TEAM_ENTRY &a, const SCHEDULE_T
         return a.sub_league_index < b.sub_league_index;
     if (a.division_index != b.division_index)
         return a.division_index < b.division_index;
-    const WORLD *world = loaded_world();
-    const int order = team_name(world, a.team_id).compare(team_name(world, b.team_id), true);
+    const int order = a.name.compare(b.name, true);
     if (order != 0)
         return order < 0;
     return a.team_id < b.team_id;
@@ -103,7 +102,7 @@ std::vector<SCHEDULE_TEAM_ENTRY> schedule_team_list(const LEAGUE &league, int32_
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {
             const DIVISION *division = sub_league->get_division(d);
             for (int32_t t = 0; division && t < division->team_count(); ++t)
-                list.push_back({s, d, division->get_team_id(t)});
+                list.push_back({s, d, division->get_team_id(t), team_name(league.world, division->get_team_id(t))});
         }
     }
     std::stable_sort(list.begin(), list.end(), by_name ? compare_team_entries_by_name : compare_team_entries_by_id);

@@ -29,12 +29,13 @@ struct SCHEDULE_TEAM_ENTRY {
     int32_t sub_league_index = 0;
     int32_t division_index = 0;
     int32_t team_id = 0;
+    VOND_STRING name;   // without nickname, for the import's order
 };
 
 // Sub league, division, then team id (the export's order).
 bool compare_team_entries_by_id(const SCHEDULE_TEAM_ENTRY &a, const SCHEDULE_TEAM_ENTRY &b);
-// Sub league, division, then the team's name without nickname ignoring
-// case, ties by id (the import's team numbers).
+// Sub league, division, then the name ignoring case, ties by id (the
+// import's team numbers).
 bool compare_team_entries_by_name(const SCHEDULE_TEAM_ENTRY &a, const SCHEDULE_TEAM_ENTRY &b);
 // By year, month and day.
 bool compare_games_by_date(const SCHEDULED_GAME *a, const SCHEDULED_GAME *b);
