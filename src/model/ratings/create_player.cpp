@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/leagues/league.h"
+#include "model/links/setup.h"
 #include "model/people/player.h"
 #include "model/people/school.h"
 #include "model/ratings/batting_generation.h"
@@ -205,6 +206,38 @@ void set_targets(const LEAGUE &league, double share, bool zero_gives_100, CREATI
     targets->pitching.stuff = static_cast<uint8_t>(target(league.avg_rating_stuff));
     targets->pitching.movement = static_cast<uint8_t>(target(league.avg_rating_movement));
     targets->pitching.control = static_cast<uint8_t>(target(league.avg_rating_control));
+}
+
+// A prospect pitcher's role by his potential starter grade in his own
+// league: starters stay, closers below grade 3 stay, the rest start from
+// grade 3 and relieve below it.
+void revise_prospect_role(PLAYER *player)
+{
+    if (player->role == ROLE_STARTER)
+        return;
+    const int grade = player->get_starting_pitcher_grade(0, true);
+    if (player->role == ROLE_CLOSER && grade < 3)
+        return;
+    player->role = static_cast<uint8_t>(grade >= 3 ? ROLE_STARTER : ROLE_RELIEVER);
+}
+
+// A two-way player keeps his second position when its talent value is at
+// least his value as a pitcher (a tie stays with the position player).
+void compute_created_values(PLAYER *player)
+{
+    if (!creation_state.creation_two_way) {
+        player->compute_values();
+        return;
+    }
+    player->position = POSITION_PITCHER;
+    player->compute_values();
+    const int16_t pitcher_talent = player->values.talent_value;
+    player->position = creation_state.creation_second_position;
+    player->compute_values();
+    if (player->values.talent_value < pitcher_talent) {
+        player->position = POSITION_PITCHER;
+        player->compute_values();
+    }
 }
 
 CREATION_CONTEXT league_context(DATABASE *database, PLAYER *player, uint8_t kind, const LEAGUE &league)
@@ -413,7 +446,10 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
     if (!temporary && (kind == CREATED_ADULT || kind == CREATED_PRO))
         set_created_service_time(league, player.get());
 
-    player->compute_values();
+    if (kind == CREATED_PROSPECT && player->position == POSITION_PITCHER
+        && database != setup_new_game_database_link.get_new_game_database())
+        revise_prospect_role(player.get());
+    compute_created_values(player.get());
     player->free_agent = 1;
     player->years_protected_from_rule_5 = static_cast<int16_t>(player->age <= 18 ? 5 : 4);
     if (league) {

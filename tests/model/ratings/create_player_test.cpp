@@ -80,6 +80,7 @@ TEST_F(CreatePlayer, EveryKindForALeagueIsValid)
             if (kind.kind == CREATED_PROSPECT) {
                 EXPECT_EQ(player->draft_eligible, 1);
             }
+            EXPECT_NE(player->values.talent_value, 0);
             pitchers += player->position == POSITION_PITCHER;
         }
         EXPECT_GT(pitchers, 20);
