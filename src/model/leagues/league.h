@@ -17,6 +17,7 @@
 #include "model/leagues/record_book.h"
 #include "model/leagues/rule5_draft.h"
 #include "model/leagues/season_events.h"
+#include "model/people/involvement_cache.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
@@ -543,4 +544,9 @@ public:
     OWNED_PTRARRAY<LEAGUE_TRANS> transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_LINEUP> historical_lineups;
+
+    // ---- Statistics queries: the players who played in the league, built
+    // before the report set is written; not stored, null when none.
+    std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
+    // ---- end of the statistics queries' block
 };

@@ -137,6 +137,15 @@ public:
     BATTING_STATS &add_rate_set(const BATTING_RATES &rates);
     // tb and the rates from the counters; s and ebh stay.
     BATTING_STATS &calc_averages();
+
+    // Figures against the line's league (rate_figures.cpp): 100 without a
+    // loaded league, the league or its league figures.
+    void calc_ops_plus();
+    // Raises each figure of highs to this line's where this one is better;
+    // the rate figures only from a qualifying season.
+    void keep_career_highs(BATTING_STATS *highs);
+    // This line scaled to 162 games into result; nothing below one game.
+    void make_162_game_average(BATTING_STATS *result) const;
 };
 
 // The order of a player's batting lines: year ascending, then stint

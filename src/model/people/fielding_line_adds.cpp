@@ -1,19 +1,10 @@
-// fielding_line_adds.cpp - adding fielding lines into fielding lines, and
-// the zone rating and efficiency of a line.
+// fielding_line_adds.cpp - adding fielding lines into fielding lines; the
+// zone rating of the added line comes from rate_figures.cpp.
 #include "model/people/fielding_lines.h"
 
 namespace {
 
 constexpr double OUT_AS_INNINGS = 0.333;   // as for pitchers' innings
-constexpr int32_t LEAGUE_PLAYS_FLOOR = 250;
-constexpr int16_t CATCHER = 2;
-
-// The weight of a position's plays made above the league's rate.
-double zone_factor(int16_t position)
-{
-    constexpr double FACTORS[] = {0.5, 0.6, 0.4, 0.6, 0.7, 0.6, 0.72, 0.78, 0.75};
-    return position >= 1 && position <= 9 ? FACTORS[position - 1] : 0.5;
-}
 
 template <typename LINE> void take_keys(FIELDING_STATS &line, const LINE &other)
 {
@@ -72,27 +63,6 @@ template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LI
 }
 
 } // namespace
-
-void FIELDING_STATS::calc_zone_rating()
-{
-    // The league's plays at this position; a line whose league is not known
-    // here has none, so the floor alone counts and the league rate is 1.
-    int32_t league_plays = 0;
-    int32_t league_roe = 0;
-    int32_t league_plays_base = 0;
-    if (league_plays < LEAGUE_PLAYS_FLOOR)
-        league_plays += LEAGUE_PLAYS_FLOOR;
-    if (league_plays_base < LEAGUE_PLAYS_FLOOR)
-        league_plays_base += LEAGUE_PLAYS_FLOOR;
-    const double league_rate = static_cast<double>(league_plays - league_roe) / league_plays_base;
-
-    eff = 0;
-    if (plays_base > 0)
-        eff = (static_cast<double>(plays - roe) / plays_base) / league_rate;
-    zr = zone_factor(position) * (plays / league_rate - plays_base - roe);
-    if (position == CATCHER)
-        zr += 0.6 * (rto - 0.3 * sba) - 0.25 * pb;
-}
 
 void FIELDING_STATS::add_basic_stats(const BASIC_FIELDING_STATS &other)
 {

@@ -99,8 +99,11 @@ public:
     // taken. Nothing is allocated.
     void add_basic_stats(const BASIC_FIELDING_STATS &other);
     FIELDING_STATS &add_stats(const FIELDING_STATS &other);
-    // zr and eff of this line against its league's plays; a league unknown
-    // here counts as 250 plays, 0 reached on error, 250 plays possible.
+    // zr and eff of this line against its league's plays at the position
+    // (rate_figures.cpp): the running line of the league's season, else
+    // its history of the line's year. Each league count below 250 gains
+    // 250, so an unknown league counts as 250 plays, 0 reached on error,
+    // 250 plays possible.
     void calc_zone_rating();
 };
 

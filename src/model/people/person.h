@@ -66,6 +66,9 @@ public:
     PERSON &make_free_agent();
     void set_team(int32_t new_team_id, int32_t new_organization_id, int32_t new_league_id);
 
+    // Whole years from the birth date to 1 June of the year (a negative
+    // year counts as 0).
+    int get_age_in_season(int32_t year) const;
     // Age on the world's date; a face may age with it (2 % of calls).
     void update_age();
     void update_age(const CALENDAR_DATE &today);

@@ -182,6 +182,11 @@ public:
     PITCHING_STATS &add_rate_set(const PITCHING_RATES &rates);
     // The rates from the counters; tb and rsg stay.
     PITCHING_STATS &calc_averages();
+
+    // Figures against the line's league (rate_figures.cpp): era_plus 100
+    // without a loaded league or a league ERA, 999 without earned runs.
+    void calc_era_plus();
+    void keep_career_highs(PITCHING_STATS *highs);
 };
 
 // The order of a player's pitching lines: year ascending, then stint

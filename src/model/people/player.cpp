@@ -62,6 +62,7 @@ PLAYER::~PLAYER()
 
 void PLAYER::clear_lists()
 {
+    end_game_lines();   // the slots point into the lists
     for (OWNED_PTRARRAY<BASIC_BATTING_STATS> *lines :
          {&batting_lines, &batting_lines_2, &batting_lines_3, &game_batting_lines})
         lines->clear_elements();

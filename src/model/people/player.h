@@ -10,8 +10,11 @@
 //   aux_1   int16   the persisted condition code (fatigue and values)
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
+//   aux_22  int16   mlb_service_days_last_year: major-league service days
+//                   of the season before (the statistics queries read it)
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +34,9 @@
 #include "utilities/calendar_date.h"
 
 class CONTRACT_OFFER;
+class LEAGUE;
 class SCHEDULED_GAME;
+class TEAM;
 struct BATTING_RATES;
 
 constexpr uint8_t POSITION_PITCHER = 1;
@@ -81,10 +86,129 @@ public:
     uint8_t get_position_or_role() const;
     bool is_rule5_draft_eligible() const;
 
-    // Cached totals, filled by the totals computations; not stored.
+    // Cached totals, filled by the totals computations; not stored. They
+    // are shared scratch: every sum below clears one of them and refills
+    // it, so a caller reads them right after its own call. Batting WAR
+    // overwrites the fielding totals, and a form check leaves the game id
+    // that ended the streak in stats_first_year.
     BATTING_STATS batting_totals;
     PITCHING_STATS pitching_totals;
     FIELDING_STATS fielding_totals;
+    int32_t stats_first_year = 0;     // not stored
+    int32_t stats_last_year = 0;      // not stored
+    int32_t stats_season_count = 0;   // not stored
+
+    // ---- Statistics recording in a game (game_recording.cpp) ----
+    // The newest line of the league's current season year with these keys.
+    BASIC_BATTING_STATS *find_season_batting_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                  uint8_t split) const;
+    BASIC_PITCHING_STATS *find_season_pitching_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                    uint8_t split) const;
+    BASIC_FIELDING_STATS *find_season_fielding_line(int32_t league_id, uint8_t level, int32_t team_id,
+                                                    int16_t at_position) const;
+    // Each event touches at most its season, split and game line through
+    // the slots; a find runs only while a slot is null, and nothing is
+    // allocated but a new line (which is complete before it is appended).
+    void record_batting_appearance(const SCHEDULED_GAME &game, bool started);
+    void record_pitching_appearance(const SCHEDULED_GAME &game, bool started);
+    void record_game_fielding(const SCHEDULED_GAME &game, bool started);
+    void record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game);
+    void record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
+                              bool batter_bats_left);
+    // result: the plate appearance's result code (at_bat_lines.h).
+    void record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice);
+    // A copy of the engine's record, kept in at_bat_lines when asked and
+    // always listed in game_at_bat_lines; the engine keeps it in
+    // cur_plate_appearance_line.
+    SHORT_BATTING_STATS *add_plate_appearance_line(const SHORT_BATTING_STATS &record, bool keep);
+    void clear_game_pitch_list() { pitch_mix.clear(); }
+    // The game's end for this player: the scratch fielding line goes and
+    // every slot is cleared.
+    void end_game_lines();
+
+    // ---- Game set-up and streaks (src/model/ratings/game_setup.cpp) ----
+    void prepare_game_lines(const SCHEDULED_GAME &game);
+    void build_game_pitch_list();
+    // The index the position went to, or the count when the list is full
+    // or the position repeats the one before.
+    int set_game_position(uint8_t at_position);
+    // league null: his team's league (any league without a team).
+    int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
+    int update_streak(uint8_t kind, int32_t league_id, bool continues);
+    int get_running_streak(int32_t league_id) const;
+    int get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year);
+    PLAYER_STREAK *get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const;
+
+    // In-game state, not stored: set up by prepare_game_lines and the
+    // recording, cleared by end_game_lines. The slots point into the lists
+    // below (the scratch fielding line is his own).
+    uint8_t game_positions_played[FIELDING_POSITION_COUNT] = {};
+    uint8_t game_started = 0;
+    PLAYER *game_opposing_pitcher = nullptr;
+    uint8_t played_flag = 0;
+    uint8_t longest_streak_running = 0;   // set by get_longest_streak_length
+    BASIC_BATTING_STATS *cur_season_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_vs_left_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_vs_right_batting_line = nullptr;
+    BASIC_BATTING_STATS *cur_game_batting_line = nullptr;
+    SHORT_BATTING_STATS *cur_plate_appearance_line = nullptr;
+    INDIVIDUAL_BATTING_STATS *cur_vs_pitcher_line = nullptr;
+    BASIC_PITCHING_STATS *cur_season_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_vs_left_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_vs_right_pitching_line = nullptr;
+    BASIC_PITCHING_STATS *cur_game_pitching_line = nullptr;
+    BASIC_FIELDING_STATS *cur_season_fielding_line = nullptr;
+    std::unique_ptr<BASIC_FIELDING_STATS> cur_game_fielding_line;
+    std::vector<SHORT_BATTING_STATS *> game_at_bat_lines;   // lines owned elsewhere
+    OWNED_PTRARRAY<SHORT_BATTING_STATS> unkept_at_bat_lines;   // this game's lines not kept
+
+    // ---- Statistics totals (player_totals.cpp, player_projections.cpp) ----
+    // Filters: year, league, level and team 0 = any; sub-league -1 = any,
+    // else the sub-league of the line's team. Each clears one cached total
+    // and adds the selected lines into it.
+    void calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                   int32_t sub_league);
+    void calc_season_pitching_stats(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                    int32_t sub_league);
+    void calc_current_batting_totals(int32_t league_id);
+    void calc_current_pitching_totals(int32_t league_id, int32_t year);
+    void calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
+                                     uint8_t level);
+    void calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
+                                      uint8_t level);
+    // Position 1..9, or 0 or above 10 for all; 10 selects nothing.
+    void calc_season_fielding_stats(int32_t league_id, uint8_t level, int32_t team_id, int16_t at_position,
+                                    int32_t sub_league);
+    void calc_fielding_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int16_t at_position,
+                                      int32_t sub_league);
+    void calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t at_position, uint8_t level,
+                                   int age_limit);
+    void calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_t level, int age_limit);
+    void calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit);
+    void calc_team_batting_totals(int32_t team_id);
+    void calc_team_pitching_totals(int32_t team_id);
+    void calc_team_fielding_totals(int32_t team_id);
+    void calc_minor_league_batting_totals();
+    void calc_minor_league_pitching_totals();
+    void sum_game_batting_lines_since(const CALENDAR_DATE &date, int32_t league_id);
+    void sum_game_pitching_lines_since(const CALENDAR_DATE &date, int32_t league_id);
+    void sum_game_batting_lines_until(const SCHEDULED_GAME &game, int32_t league_id);
+    void sum_game_pitching_lines_until(const SCHEDULED_GAME &game, int32_t league_id);
+    void calc_projected_batting_totals(int32_t league_id);
+    void calc_projected_pitching_totals(int32_t league_id);
+    // rating_set 0 overall, 1 versus right, 2 versus left, 3 talent.
+    void calc_ratings_projection(int rating_set, bool blend);
+    // The abbreviations of his teams, newest first, ", " between them.
+    void get_batting_teams_text(VOND_STRING *text, int32_t year, int32_t league_id) const;
+    void get_pitching_teams_text(VOND_STRING *text, int32_t year, int32_t league_id) const;
+
+    // ---- Wins above replacement and recent form (player_war.cpp) ----
+    double calc_pitching_war(int32_t year, int32_t league_id, uint8_t level, int32_t team_id, int32_t sub_league);
+    // Overwrites the fielding totals.
+    double calc_batting_war(int32_t year, int32_t league_id, uint8_t level, int32_t team_id, int32_t sub_league);
+    // recent_form_a is the hot flag, recent_form_b the cold one.
+    void calc_recent_form(int32_t league_id);
+    // ---- end of the statistics operations ----
 
     // Injury. A pending injury replaces the current one when it ends.
     uint8_t injury_is_injured = 0;
@@ -363,6 +487,105 @@ public:
     int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
     uint8_t game_position = 0;         // not stored; his position in the game being played
     // ---- end of the ratings operations ----
+
+    // ---- Statistics queries (player_queries.cpp, player_membership.cpp,
+    // player_line_lists.cpp, player_splits.cpp). None changes a line; the
+    // ones that sum leave their result in the cached totals. Lists: the
+    // real-life lines are the _2 lists, the neutralized ones the _3 lists,
+    // the kept plate-appearance lines at_bat_lines.
+    int16_t mlb_service_days_last_year() const { return aux_22; }
+
+    // Rookie: career innings (pitchers, at most 25) or at-bats (at most
+    // 130) in the league before this season, and service days before this
+    // season below the league's minimum.
+    bool is_rookie(int32_t league_id);
+    bool has_ten_five_rights() const;
+    bool will_have_ten_five_rights_soon() const;
+    bool has_first_season_service(int32_t league_id) const;
+
+    // Membership; both lists means batting, then pitching lines. Year 0 in
+    // played_for_team_in_year is the team's league's year, and then any
+    // game line of that team counts as well.
+    bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    // Through the team's involvement cache, else by scanning.
+    bool played_for_team_in_year_cached(int32_t year, const TEAM *team) const;
+    bool has_line_with_team_in_year(int32_t year, int32_t team_id) const;
+    // Sub-league -1 any, else the line's team's sub-league must match.
+    bool has_batting_stats_for_year(int32_t year, int32_t sub_league, int32_t league_id) const;
+    bool played_in_league_this_season(int32_t league_id, bool with_affiliates) const;
+    bool played_in_league_cached(const LEAGUE *league) const;
+    bool has_stats_in_league(int32_t league_id) const;
+    bool has_line_at_level(int32_t level, int32_t year) const;   // year 0 any
+    bool has_line_with_team(int32_t team_id) const;
+    bool has_top_level_line() const;   // Major League or International
+    bool played_spring_training_in_league(int32_t league_id) const;
+    // Overall lines of the batting list, the pitching list for pitchers.
+    int count_seasons_with_team(int32_t team_id) const;
+    int count_season_lines(int32_t league_id, int32_t year) const;
+    bool first_line_in_league_has_year(int32_t year, int32_t league_id) const;
+    bool has_real_line_after(int32_t year) const;
+    bool has_real_line_in_year(int32_t year) const;
+    int32_t get_real_team_in_year(int32_t year) const;   // 0 none
+    // League 0 any, sub-league -1 any; 0 none.
+    int32_t get_team_in_league(int32_t league_id, int32_t sub_league) const;
+
+    // Years of the oldest and newest line (league 0 any), 0 when none.
+    int32_t get_first_year(int32_t league_id) const;
+    int32_t get_last_year(int32_t league_id) const;
+    int32_t get_last_real_year() const;
+    int32_t get_last_year_played() const;
+
+    // Positions and levels. get_most_played_position leaves the career
+    // fielding totals of position 9 in fielding_totals.
+    int get_most_played_position(int32_t league_id, int age_limit);
+    int get_main_position_in_year(int32_t year, int32_t league_id, int32_t team_id) const;
+    bool is_main_position_in_year(int32_t year, int32_t league_id, int32_t team_id, int at_position) const;
+    int get_real_main_position(int32_t year);
+    int get_main_level_in_year(int32_t year) const;
+
+    // Games-weighted averages of one real-life fielding factor, the games
+    // into *games; 1.0 without games. Mode 2 takes every year, else only
+    // year - mode (mode 1: the year itself).
+    double avg_real_fielding_factor(int mode, int32_t year, int at_position, int32_t *games) const;
+    double avg_real_catcher_factor_a(int32_t year, int mode, int32_t *games) const;
+    double avg_real_catcher_factor_b(int32_t year, int mode, int32_t *games) const;
+    double avg_real_outfield_factor(int mode, int32_t year, int32_t *games) const;
+    double avg_real_position_factor(int mode, int32_t year, int at_position, int32_t *games) const;
+
+    // The distinct teams he faced this season, batting games first.
+    void get_opponent_teams_this_season(std::vector<int32_t> *team_ids) const;
+    // 0..1000 into stats_season_count; the other player's career totals
+    // are in his cached totals already.
+    void calc_comparable_score(PLAYER *other, int32_t league_id, int age_limit);
+
+    // Line lists (player_line_lists.cpp): each empties the list and fills
+    // it with his own lines (newest first before any sort); year, level 0
+    // any, split exact. The lists own nothing.
+    void get_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int32_t year, int level, int split) const;
+    void get_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int32_t year, int level, int split) const;
+    void get_major_batting_lines(std::vector<BASIC_BATTING_STATS *> *list) const;
+    void get_major_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list) const;
+    void get_minor_batting_lines(std::vector<BASIC_BATTING_STATS *> *list) const;
+    void get_minor_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list) const;
+    void get_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int32_t year, int level) const;
+    void get_real_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const;
+    void get_real_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const;
+    void get_real_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const;
+    void get_neutral_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const;
+    void get_neutral_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const;
+    void get_neutral_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const;
+    // Adds (him, year) to the league's and the team's involvement cache
+    // (made when missing) where they exist; false only when an add fails.
+    bool add_to_involvement_caches(int32_t year, int32_t league_id, int32_t team_id);
+
+    // Statistics by split (player_splits.cpp) into the cached totals.
+    void get_batting_stats_by_type(int split, int32_t league_id, int level, int32_t team_id, int second_split);
+    void get_pitching_stats_by_type(int split, int32_t league_id, int level, int32_t team_id, int second_split);
+    // A pitcher's opponents' batting from the plate appearances of the
+    // batters he faced (player_id set to each batter).
+    void sum_selected_game_batting_lines(const std::vector<SHORT_BATTING_STATS *> &lines, int split,
+                                         int32_t league_id, int level, int32_t team_id, int second_split);
+    // ---- end of the statistics queries
 
     // ---- Team roster lists: the mark a list builder may set; the team's
     // roster getters clear it on every player they list. Not stored.

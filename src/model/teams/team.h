@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/leagues/record_book.h"
+#include "model/people/involvement_cache.h"
 #include "model/teams/team_finances.h"
 #include "model/teams/team_history.h"
 #include "model/teams/team_records.h"
@@ -75,6 +76,9 @@ public:
     double get_defensive_efficiency() const;
     // The team's sub league of its league plays with the designated hitter.
     bool uses_dh() const;
+    // ---- The sub-league of a past season (team_sub_league.cpp): that of
+    // the first history row of the year, else the current one.
+    int32_t get_sub_league_id_in_year(int32_t year) const;
     // Affiliate slots holding a positive id.
     int count_affiliates() const;
 
@@ -304,6 +308,11 @@ public:
     FIELDING_STATS work_fielding_stats;
     TEAM_SEASON_RECORD all_time_record;   // run time scratch
     uint8_t beards_allowed = 1;
+    // ---- Statistics queries: the players who played for the team, built
+    // before the report set is written; not stored, null when none.
+    std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
+    // ---- end of the statistics queries' block
+
     std::unique_ptr<TEAM_FACE_PICTURE> uniform_picture;   // run time
     std::unique_ptr<TEAM_FACE_PICTURE> logo_picture;      // run time
     std::unique_ptr<PTRARRAY> leader_cache;               // run time: the leader lists' list

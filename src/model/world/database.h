@@ -128,6 +128,20 @@ public:
     // The league, or its parent when it has one.
     LEAGUE *get_parent_league(int32_t league_id) const;
 
+    // ---- League answers of the statistics code (database_league_queries.cpp)
+    // The default league: of the level-1 leagues the one with the highest
+    // avg_rating_overall (the later on a tie), else of all leagues; null
+    // without leagues.
+    LEAGUE *get_main_league() const;
+    // The league's season_year, else the main league's, else the world's
+    // year (0 without a world).
+    int32_t get_league_year(int32_t league_id) const;
+    uint8_t get_league_level(int32_t league_id) const;   // 0 when not found
+    // The index of the sub-league of the team's league whose divisions list
+    // the team; 0 when the team, its league or such a sub-league is missing.
+    int32_t get_team_sub_league_index(int32_t team_id) const;
+    // ---- end of the league answers
+
     // Ignores null. A player neither retired nor deleted joins the active
     // list; the deleted player in the highest slot gives up his slot (his
     // picture, face and, unless this is the new-game database, history go).

@@ -364,7 +364,7 @@ bool WORLD::generate_schedule(int32_t league_id, int32_t games_per_team,
     if (!keep_existing)
         delete_league_games(league_id, false);
     auto generator = std::make_unique<SCHEDULE_GENERATOR2>(league_id, games_per_team, start_date,
-                                                           typical_series, game_type);
+                                                           typical_series, game_type, this);
     const bool generated = generator->generate();
     generator.reset();
     if (!keep_existing)

@@ -221,7 +221,7 @@ TEST_F(WorldSchedule, GamesOfAnUnknownTeamAreNotCounted)
     EXPECT_EQ(world.count_team_games(1, -1, -1), 0);
 }
 
-TEST_F(WorldSchedule, ANewScheduleIsRefusedOrFailsUntilTheGeneratorExists)
+TEST_F(WorldSchedule, ANewScheduleIsRefusedOrGenerated)
 {
     auto league = std::make_unique<LEAGUE>();
     league->league_id = LEAGUE_A;
@@ -242,7 +242,7 @@ TEST_F(WorldSchedule, ANewScheduleIsRefusedOrFailsUntilTheGeneratorExists)
     } const cases[] = {
         {"strict, inter-league", true, true, true, GT_REGULAR, false, true},
         {"strict, unbalanced spring training", false, false, true, GT_SPRING, true, true},
-        {"not strict: the generator builds nothing", false, true, false, GT_REGULAR, false, false},
+        {"not strict: a league without teams gets an empty schedule", false, true, false, GT_REGULAR, false, false},
         {"spring training keeps the season", true, false, true, GT_SPRING, true, false},
     };
     for (const CASE &test : cases) {
@@ -250,10 +250,12 @@ TEST_F(WorldSchedule, ANewScheduleIsRefusedOrFailsUntilTheGeneratorExists)
         shown_boxes.clear();
         world.schedule.clear();
         SCHEDULED_GAME *existing = add(0, 1, 2);
-        EXPECT_FALSE(world.generate_schedule(LEAGUE_A, 162, opening_day, 3, test.balanced,
-                                             test.inter_league, test.game_type, test.strict));
+        kept->structure_changed = 1;
+        EXPECT_EQ(world.generate_schedule(LEAGUE_A, 162, opening_day, 3, test.balanced, test.inter_league,
+                                          test.game_type, test.strict),
+                  !test.refused);
         EXPECT_EQ(existing->deleted == 0, test.keeps_games);
-        EXPECT_EQ(kept->structure_changed, 1);
+        EXPECT_EQ(kept->structure_changed, test.refused ? 1 : 0);
         EXPECT_TRUE(kept->start_date.same_day(opening_day));
         if (test.refused) {
             ASSERT_EQ(shown_boxes.size(), 1u);

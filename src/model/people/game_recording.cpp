@@ -1,0 +1,389 @@
+// game_recording.cpp - a simulated game's events recorded into the player's
+// season, split and game lines, his tally against each pitcher, his kept
+// plate appearances and his fielding games and experience.
+#include "model/people/player.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr uint8_t SPLIT_GAME = 0;
+constexpr uint8_t SPLIT_OVERALL = 1;
+constexpr uint8_t SPLIT_VS_LEFT = 2;
+constexpr uint8_t SPLIT_VS_RIGHT = 3;
+constexpr uint8_t SPLIT_PLAYOFFS = 21;
+constexpr uint8_t THROWS_RIGHT = 1;
+constexpr uint8_t THROWS_LEFT = 2;
+constexpr uint8_t PINCH_HITTER = 11;
+constexpr int MAX_EXPERIENCE = 200;
+constexpr int EXPERIENCE_EASY_BELOW = 50;
+constexpr int MIN_CATCHER_RATING = 10;
+constexpr int HISTORICAL_FIXED_EXPERIENCE = 2;   // the league's rookie fielding base "Entire Career"
+constexpr int HISTORICAL_DATA_LAST_YEAR = 2008;
+
+// Result codes of a plate appearance.
+constexpr int RESULT_STRIKEOUT = 1;
+constexpr int RESULT_LAST_OUT_IN_PLAY = 5;
+constexpr int RESULT_SINGLE = 6;
+constexpr int RESULT_HOME_RUN = 9;
+
+// The season split of a game kind: 1 regular season, 21 playoffs, 0 none.
+uint8_t season_split(const SCHEDULED_GAME &game)
+{
+    if (game.game_type == GT_REGULAR)
+        return SPLIT_OVERALL;
+    if (game.game_type == GT_PLAYOFF)
+        return SPLIT_PLAYOFFS;
+    return SPLIT_GAME;
+}
+
+template <typename LINE> bool has_keys(const LINE *line, int32_t year, int32_t league_id, uint8_t level,
+                                       int32_t team_id, uint8_t split)
+{
+    return line && line->year == year && line->league_id == league_id && line->level_id == level
+           && line->team_id == team_id && line->split_id == split;
+}
+
+template <typename LINE>
+LINE *find_newest(const OWNED_PTRARRAY<LINE> &lines, int32_t year, int32_t league_id, uint8_t level,
+                  int32_t team_id, uint8_t split)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        LINE *line = lines.get(i);
+        if (has_keys(line, year, league_id, level, team_id, split))
+            return line;
+    }
+    return nullptr;
+}
+
+template <typename LINE> void add_game(LINE &line, bool started)
+{
+    ++line.g;
+    if (started)
+        ++line.gs;
+}
+
+void add_pitching_game(BASIC_PITCHING_STATS &line, bool started)
+{
+    ++line.g;
+    if (started)
+        ++line.gs;
+    else
+        ++line.ra;
+}
+
+uint8_t saturating_add(uint8_t count)
+{
+    return count == UINT8_MAX ? count : static_cast<uint8_t>(count + 1);
+}
+
+} // namespace
+
+BASIC_BATTING_STATS *PLAYER::find_season_batting_line(int32_t league_id, uint8_t level, int32_t with_team_id,
+                                                      uint8_t split) const
+{
+    return find_newest(batting_lines, stats_league_year(league_id), league_id, level, with_team_id, split);
+}
+
+BASIC_PITCHING_STATS *PLAYER::find_season_pitching_line(int32_t league_id, uint8_t level, int32_t with_team_id,
+                                                        uint8_t split) const
+{
+    return find_newest(pitching_lines, stats_league_year(league_id), league_id, level, with_team_id,
+                       split);
+}
+
+BASIC_FIELDING_STATS *PLAYER::find_season_fielding_line(int32_t league_id, uint8_t level, int32_t with_team_id,
+                                                        int16_t at_position) const
+{
+    const int32_t year = stats_league_year(league_id);
+    for (int32_t i = fielding_lines.count() - 1; i >= 0; --i) {
+        BASIC_FIELDING_STATS *line = fielding_lines.get(i);
+        if (line && line->year == year && line->league_id == league_id && line->level_id == level
+            && line->team_id == with_team_id && line->position == at_position)
+            return line;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The keys every new line of the game's league takes.
+template <typename LINE> std::unique_ptr<LINE> new_line(const PLAYER &player, const SCHEDULED_GAME &game,
+                                                        uint8_t split)
+{
+    auto line = std::make_unique<LINE>();
+    line->year = static_cast<int16_t>(stats_league_year(game.league_id));
+    line->team_id = player.team_id;
+    line->league_id = game.league_id;
+    line->level_id = stats_league_level(game.league_id);
+    line->split_id = split;
+    return line;
+}
+
+// A new season line of a split, with its stint, appended.
+template <typename LINE>
+LINE *append_season_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAME &game, uint8_t split)
+{
+    std::unique_ptr<LINE> line = new_line<LINE>(player, game, split);
+    line->stint = static_cast<uint8_t>(
+        player.get_next_stint(stats_league(game.league_id), line->year, split));
+    LINE *added = line.get();
+    return lines.add(std::move(line)) ? added : nullptr;
+}
+
+// The game line of this game, appended.
+template <typename LINE>
+LINE *append_game_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAME &game)
+{
+    std::unique_ptr<LINE> line = new_line<LINE>(player, game, SPLIT_GAME);
+    line->game_id = game.game_id;
+    if constexpr (requires { line->position; })
+        line->position = player.game_position <= FIELDING_POSITION_COUNT ? player.game_position : 0;
+    LINE *added = line.get();
+    return lines.add(std::move(line)) ? added : nullptr;
+}
+
+// The slot's line when it still has the season keys, else the newest line
+// with them, else a new one.
+template <typename LINE>
+LINE *season_line_for(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, LINE *slot, const SCHEDULED_GAME &game,
+                      uint8_t split)
+{
+    const int32_t year = stats_league_year(game.league_id);
+    const uint8_t level = stats_league_level(game.league_id);
+    if (has_keys(slot, year, game.league_id, level, player.team_id, split))
+        return slot;
+    if (LINE *found = find_newest(lines, year, game.league_id, level, player.team_id, split))
+        return found;
+    return append_season_line(player, lines, game, split);
+}
+
+// Find-or-create through a slot: the find runs only while the slot is
+// null. True when the slot was filled by this call.
+template <typename LINE>
+bool fill_slot(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, LINE *&slot, const SCHEDULED_GAME &game, uint8_t split)
+{
+    if (slot)
+        return false;
+    slot = season_line_for(player, lines, static_cast<LINE *>(nullptr), game, split);
+    return slot != nullptr;
+}
+
+} // namespace
+
+void PLAYER::record_batting_appearance(const SCHEDULED_GAME &game, bool started)
+{
+    played_flag = 1;
+    if (const uint8_t split = season_split(game)) {
+        cur_season_batting_line = season_line_for(*this, batting_lines, cur_season_batting_line, game, split);
+        if (cur_season_batting_line)
+            add_game(*cur_season_batting_line, started);
+    }
+    if (!cur_game_batting_line) {
+        cur_game_batting_line = append_game_line(*this, game_batting_lines, game);
+        if (cur_game_batting_line)
+            add_game(*cur_game_batting_line, started);
+    }
+}
+
+void PLAYER::record_pitching_appearance(const SCHEDULED_GAME &game, bool started)
+{
+    played_flag = 1;
+    build_game_pitch_list();
+    if (const uint8_t split = season_split(game)) {
+        cur_season_pitching_line = season_line_for(*this, pitching_lines, cur_season_pitching_line, game, split);
+        if (cur_season_pitching_line)
+            add_pitching_game(*cur_season_pitching_line, started);
+    }
+    if (!cur_game_pitching_line) {
+        cur_game_pitching_line = append_game_line(*this, game_pitching_lines, game);
+        if (cur_game_pitching_line)
+            add_pitching_game(*cur_game_pitching_line, started);
+    }
+}
+
+void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game)
+{
+    const bool started = game_started != 0;
+    auto add_to = [&](BASIC_BATTING_STATS *&slot, uint8_t split) {
+        const bool fresh = fill_slot(*this, batting_lines, slot, game, split);
+        if (!slot)
+            return;
+        slot->add(delta);
+        if (fresh)
+            add_game(*slot, started);
+    };
+    if (const uint8_t split = season_split(game)) {
+        add_to(cur_season_batting_line, split);
+        if (split == SPLIT_OVERALL && game_opposing_pitcher) {
+            if (game_opposing_pitcher->throws == THROWS_LEFT)
+                add_to(cur_vs_left_batting_line, SPLIT_VS_LEFT);
+            else if (game_opposing_pitcher->throws == THROWS_RIGHT)
+                add_to(cur_vs_right_batting_line, SPLIT_VS_RIGHT);
+        }
+    }
+    if (cur_game_batting_line)
+        cur_game_batting_line->add(delta);
+}
+
+void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
+                                  bool batter_bats_left)
+{
+    const bool started = game_started != 0;
+    auto add_to = [&](BASIC_PITCHING_STATS *&slot, uint8_t split) {
+        const bool fresh = fill_slot(*this, pitching_lines, slot, game, split);
+        if (!slot)
+            return;
+        slot->add(delta);
+        if (fresh)
+            add_pitching_game(*slot, started);
+    };
+    if (const uint8_t split = season_split(game)) {
+        add_to(cur_season_pitching_line, split);
+        if (split == SPLIT_OVERALL) {
+            if (batter_bats_left)
+                add_to(cur_vs_left_pitching_line, SPLIT_VS_LEFT);
+            else
+                add_to(cur_vs_right_pitching_line, SPLIT_VS_RIGHT);
+        }
+    }
+    if (cur_game_pitching_line)
+        cur_game_pitching_line->add(delta);
+}
+
+void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice)
+{
+    // The slot is kept pointing at the last opponent, so a pitcher's run of
+    // batters costs no search.
+    INDIVIDUAL_BATTING_STATS *line = cur_vs_pitcher_line;
+    if (!line || line->opponent_id != pitcher_id) {
+        line = nullptr;
+        for (int32_t i = batter_vs_pitcher_lines.count() - 1; i >= 0 && !line; --i) {
+            INDIVIDUAL_BATTING_STATS *candidate = batter_vs_pitcher_lines.get(i);
+            if (candidate && candidate->opponent_id == pitcher_id)
+                line = candidate;
+        }
+        if (!line) {
+            auto created = std::make_unique<INDIVIDUAL_BATTING_STATS>();
+            created->opponent_id = pitcher_id;
+            line = created.get();
+            if (!batter_vs_pitcher_lines.add(std::move(created)))
+                return;
+        }
+        cur_vs_pitcher_line = line;
+    }
+    // The counts are single bytes: a long rivalry stops at 255.
+    const bool out = result == RESULT_STRIKEOUT || (result > RESULT_STRIKEOUT + 1 && result <= RESULT_LAST_OUT_IN_PLAY);
+    if (out && !sacrifice)
+        line->ab = saturating_add(line->ab);
+    if (result >= RESULT_SINGLE && result <= RESULT_HOME_RUN) {
+        line->ab = saturating_add(line->ab);
+        line->h = saturating_add(line->h);
+        if (result == RESULT_HOME_RUN)
+            line->hr = saturating_add(line->hr);
+    }
+}
+
+SHORT_BATTING_STATS *PLAYER::add_plate_appearance_line(const SHORT_BATTING_STATS &record, bool keep)
+{
+    auto line = std::make_unique<SHORT_BATTING_STATS>(record);
+    line->player_id = 0;
+    if (game_position == PINCH_HITTER)
+        line->pinch = 1;
+    SHORT_BATTING_STATS *added = line.get();
+    // A line not kept is still owned, by the game's own list, until the
+    // game ends.
+    OWNED_PTRARRAY<SHORT_BATTING_STATS> &owner = keep ? at_bat_lines : unkept_at_bat_lines;
+    game_at_bat_lines.push_back(added);
+    if (!owner.add(std::move(line))) {
+        game_at_bat_lines.pop_back();
+        return nullptr;
+    }
+    return added;
+}
+
+void PLAYER::record_game_fielding(const SCHEDULED_GAME &game, bool started)
+{
+    played_flag = 1;
+    if (!cur_game_fielding_line)
+        cur_game_fielding_line = std::make_unique<BASIC_FIELDING_STATS>();
+    const int at = game_position;
+    if (at < 1 || at > 9)
+        return;   // designated hitters and pinch roles field nowhere
+
+    const int times_here = static_cast<int>(
+        std::count(std::begin(game_positions_played), std::end(game_positions_played), at));
+    if (game.game_type == GT_REGULAR) {
+        const int32_t year = stats_league_year(game.league_id);
+        const uint8_t level = stats_league_level(game.league_id);
+        BASIC_FIELDING_STATS *line = cur_season_fielding_line;
+        if (!line || line->year != year || line->league_id != game.league_id || line->level_id != level
+            || line->team_id != team_id || line->position != at)
+            line = find_season_fielding_line(game.league_id, level, team_id, static_cast<int16_t>(at));
+        if (!line) {
+            auto created = std::make_unique<BASIC_FIELDING_STATS>();
+            created->year = static_cast<int16_t>(year);
+            created->team_id = team_id;
+            created->league_id = game.league_id;
+            created->level_id = level;
+            created->position = static_cast<int16_t>(at);
+            line = created.get();
+            if (!fielding_lines.add(std::move(created)))
+                line = nullptr;
+        }
+        cur_season_fielding_line = line;
+        if (line && times_here < 2)
+            add_game(*line, started);
+    }
+
+    uint8_t &experience = fielding_experience[at];
+    if (experience >= MAX_EXPERIENCE || game.game_type == GT_EXHIBITION)
+        return;
+    if (at == POSITION_PITCHER && position != POSITION_PITCHER)
+        return;
+    if (const LEAGUE *league = stats_league(game.league_id)) {
+        if (league->historical_league && league->rookie_fielding_ratings_base == HISTORICAL_FIXED_EXPERIENCE
+            && league->season_year <= HISTORICAL_DATA_LAST_YEAR)
+            return;
+    }
+    const int limit = age > 18 ? 600 : (20 - age) * 600;
+    if (at == 2) {
+        if (get_defensive_rating(false, false, at) < MIN_CATCHER_RATING || get_random_number(3) != 1)
+            return;
+    }
+    const int learning = personality_work_ethic + personality_intelligence + 200;
+    if (experience < EXPERIENCE_EASY_BELOW)
+        experience = static_cast<uint8_t>(experience + 1);
+    else if (get_random_number(limit) < learning)
+        experience = static_cast<uint8_t>(experience + 1);
+    if (game.game_type == GT_SPRING && get_random_number(limit) < learning)
+        experience = static_cast<uint8_t>(experience + 2);
+}
+
+void PLAYER::end_game_lines()
+{
+    cur_game_fielding_line.reset();
+    cur_season_batting_line = nullptr;
+    cur_vs_left_batting_line = nullptr;
+    cur_vs_right_batting_line = nullptr;
+    cur_game_batting_line = nullptr;
+    cur_plate_appearance_line = nullptr;
+    cur_vs_pitcher_line = nullptr;
+    cur_season_pitching_line = nullptr;
+    cur_vs_left_pitching_line = nullptr;
+    cur_vs_right_pitching_line = nullptr;
+    cur_game_pitching_line = nullptr;
+    cur_season_fielding_line = nullptr;
+    game_at_bat_lines.clear();
+    unkept_at_bat_lines.clear_elements();
+    std::fill(std::begin(game_positions_played), std::end(game_positions_played), 0);
+    game_started = 0;
+    game_opposing_pitcher = nullptr;
+}

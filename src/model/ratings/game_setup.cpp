@@ -1,0 +1,198 @@
+// game_setup.cpp - a player made ready for a simulated game (his lines for
+// it bound to the slots, a pitcher's pitch list, the positions he holds,
+// the stint of a new line) and his streaks after it.
+#include "model/people/player.h"
+
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stats_context.h"
+#include "model/people/stats_league.h"
+#include "model/teams/team.h"
+
+namespace {
+
+constexpr uint8_t SPLIT_OVERALL = 1;
+constexpr uint8_t SPLIT_PLAYOFFS = 21;
+constexpr int SINKER_FIRST_GROUND_FLY = 60;   // a ground-ball pitcher leads with his sinker
+constexpr uint8_t STREAK_HITTING = 0;
+
+template <typename LINE> LINE *find_game_line(const OWNED_PTRARRAY<LINE> &lines, int32_t game_id)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        LINE *line = lines.get(i);
+        if (line && line->game_id == game_id)
+            return line;
+    }
+    return nullptr;
+}
+
+template <typename LINE>
+int highest_stint(const OWNED_PTRARRAY<LINE> &lines, int32_t year, uint8_t split, int32_t league_id)
+{
+    int highest = -1;
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (line && line->year == year && line->split_id == split && (league_id == 0 || line->league_id == league_id)
+            && line->stint > highest)
+            highest = line->stint;
+    }
+    return highest;
+}
+
+} // namespace
+
+void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
+{
+    const uint8_t split = game.game_type == GT_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
+    const uint8_t level = stats_league_level(game.league_id);
+    cur_season_batting_line = find_season_batting_line(game.league_id, level, team_id, split);
+    cur_game_batting_line = find_game_line(game_batting_lines, game.game_id);
+    cur_season_pitching_line = find_season_pitching_line(game.league_id, level, team_id, split);
+    cur_game_pitching_line = find_game_line(game_pitching_lines, game.game_id);
+    if (cur_game_pitching_line)
+        build_game_pitch_list();
+    cur_vs_left_batting_line = nullptr;
+    cur_vs_right_batting_line = nullptr;
+    cur_vs_left_pitching_line = nullptr;
+    cur_vs_right_pitching_line = nullptr;
+    cur_vs_pitcher_line = nullptr;
+    cur_plate_appearance_line = nullptr;
+    game_at_bat_lines.clear();
+    for (int32_t i = 0; i < at_bat_lines.count(); ++i) {
+        SHORT_BATTING_STATS *line = at_bat_lines.get(i);
+        if (line && line->game_id == game.game_id)
+            game_at_bat_lines.push_back(line);
+    }
+    cur_season_fielding_line = nullptr;
+    if (game.game_type == GT_REGULAR)
+        cur_season_fielding_line = find_season_fielding_line(game.league_id, level, team_id, game_position);
+}
+
+void PLAYER::build_game_pitch_list()
+{
+    clear_game_pitch_list();
+    const PITCH_SET &pitches = true_pitching_ratings.pitches;
+    const bool ground_ball = true_pitching_ratings.misc.ground_fly >= SINKER_FIRST_GROUND_FLY;
+    const bool fastball = pitches[PITCH::FASTBALL] != 0;
+    auto add = [&](PITCH pitch) {
+        if (pitches[pitch] != 0)
+            pitch_mix.push_back({static_cast<int32_t>(pitch) + 1, pitches[pitch]});
+    };
+    add(PITCH::KNUCKLEBALL);
+    if (ground_ball)
+        add(PITCH::SINKER);
+    add(fastball ? PITCH::FASTBALL : PITCH::CUTTER);
+    add(PITCH::CHANGEUP);
+    add(PITCH::CURVEBALL);
+    add(PITCH::SLIDER);
+    add(PITCH::SPLITTER);
+    if (!ground_ball)
+        add(PITCH::SINKER);
+    add(PITCH::SCREWBALL);
+    add(PITCH::CIRCLECHANGE);
+    add(PITCH::FORKBALL);
+    if (fastball)
+        add(PITCH::CUTTER);
+    add(PITCH::KNUCKLECURVE);
+}
+
+int PLAYER::set_game_position(uint8_t at_position)
+{
+    game_position = at_position;
+    int free_slot = 0;
+    while (free_slot < FIELDING_POSITION_COUNT && game_positions_played[free_slot] != 0)
+        ++free_slot;
+    if (free_slot == FIELDING_POSITION_COUNT)
+        return FIELDING_POSITION_COUNT;
+    if (free_slot > 0 && game_positions_played[free_slot - 1] == at_position)
+        return free_slot;
+    game_positions_played[free_slot] = at_position;
+    return free_slot;
+}
+
+int PLAYER::get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const
+{
+    int32_t league_id = 0;
+    if (league)
+        league_id = league->league_id;
+    else if (const TEAM *team = stats_team(team_id))
+        league_id = team->league_id;
+    const int highest = position == POSITION_PITCHER ? highest_stint(pitching_lines, year, split, league_id)
+                                                     : highest_stint(batting_lines, year, split, league_id);
+    return highest + 1;
+}
+
+int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
+{
+    PLAYER_STREAK *running = nullptr;
+    int32_t running_index = -1;
+    int32_t ended_index = -1;
+    for (int32_t i = 0; i < streaks.count(); ++i) {
+        PLAYER_STREAK *streak = streaks.get(i);
+        if (!streak || streak->league_id != league_id || streak->streak_id != kind)
+            continue;
+        if (!streak->has_ended && !running) {
+            running = streak;
+            running_index = i;
+        } else if (streak->has_ended && ended_index < 0) {
+            ended_index = i;
+        }
+    }
+    if (running && continues) {
+        running->value = static_cast<uint8_t>(running->value + 1);
+        return running->value;
+    }
+    if (running) {
+        const int length = running->value;
+        running->ended = stats_today();
+        running->has_ended = 1;
+        // One ended streak per league and kind: the longer stays, the one
+        // just broken on a tie.
+        if (ended_index >= 0) {
+            const PLAYER_STREAK *ended = streaks.get(ended_index);
+            streaks.remove(ended->value > running->value ? running_index : ended_index);
+        }
+        return length;
+    }
+    if (continues) {
+        auto streak = std::make_unique<PLAYER_STREAK>();
+        streak->league_id = league_id;
+        streak->streak_id = kind;
+        streak->value = 1;
+        streak->started = stats_today();
+        streaks.add(std::move(streak));
+    }
+    return 0;
+}
+
+int PLAYER::get_running_streak(int32_t league_id) const
+{
+    for (int32_t i = 0; i < streaks.count(); ++i) {
+        const PLAYER_STREAK *streak = streaks.get(i);
+        if (streak && streak->league_id == league_id && streak->streak_id == STREAK_HITTING && !streak->has_ended)
+            return streak->value;
+    }
+    return 0;
+}
+
+PLAYER_STREAK *PLAYER::get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const
+{
+    PLAYER_STREAK *longest = nullptr;
+    for (int32_t i = 0; i < streaks.count(); ++i) {
+        PLAYER_STREAK *streak = streaks.get(i);
+        if (!streak || streak->league_id != league_id || streak->streak_id != kind)
+            continue;
+        if (streak->has_ended && streak->ended.year < year)
+            continue;
+        if (!longest || streak->value >= longest->value)
+            longest = streak;
+    }
+    return longest;
+}
+
+int PLAYER::get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year)
+{
+    const PLAYER_STREAK *longest = get_longest_streak(league_id, kind, year);
+    longest_streak_running = longest && !longest->has_ended ? 1 : 0;
+    return longest ? longest->value : 0;
+}

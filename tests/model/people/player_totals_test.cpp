@@ -1,0 +1,211 @@
+// player_totals_test.cpp - a player's lines summed into his cached totals:
+// the selections of each sum, the season projections and the teams text.
+#include "model/people/player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/recording_league.h"
+
+namespace {
+
+class PlayerTotals : public RecordingLeagueFixture {
+protected:
+    BASIC_BATTING_STATS &add_batting(PLAYER &player, int32_t year, int32_t team_id, uint8_t split, int16_t hits)
+    {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = team_id;
+        line->league_id = LEAGUE_ID;
+        line->level_id = LEAGUE_LEVEL_MAJOR;
+        line->split_id = split;
+        line->g = 10;
+        line->pa = 40;
+        line->ab = 36;
+        line->h = hits;
+        BASIC_BATTING_STATS *kept = line.get();
+        player.batting_lines.add(std::move(line));
+        return *kept;
+    }
+    BASIC_FIELDING_STATS &add_fielding(PLAYER &player, int32_t year, int16_t at_position, int16_t games)
+    {
+        auto line = std::make_unique<BASIC_FIELDING_STATS>();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = LEAGUE_LEVEL_MAJOR;
+        line->position = at_position;
+        line->g = games;
+        line->po = games;
+        BASIC_FIELDING_STATS *kept = line.get();
+        player.fielding_lines.add(std::move(line));
+        return *kept;
+    }
+    BASIC_PITCHING_STATS &add_pitching(PLAYER &player, uint8_t games, uint8_t starts, int16_t innings, uint8_t outs)
+    {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = SEASON;
+        line->team_id = player.team_id;
+        line->league_id = LEAGUE_ID;
+        line->level_id = LEAGUE_LEVEL_MAJOR;
+        line->split_id = 1;
+        line->g = games;
+        line->gs = starts;
+        line->ip = innings;
+        line->ipf = outs;
+        line->k = 30;
+        line->bf = 4 * innings;
+        BASIC_PITCHING_STATS *kept = line.get();
+        player.pitching_lines.add(std::move(line));
+        return *kept;
+    }
+};
+
+TEST_F(PlayerTotals, SeasonAndYearSumsSelectTheirLines)
+{
+    PLAYER &player = add_player(EAST_TEAM, 6);
+    add_batting(player, SEASON - 1, EAST_TEAM, 1, 9);
+    add_batting(player, SEASON, EAST_TEAM, 0, 1);
+    add_batting(player, SEASON, EAST_TEAM, 1, 10);
+    add_batting(player, SEASON, EAST_TEAM, 2, 4);
+    add_batting(player, SEASON, WEST_TEAM, 1, 20);
+
+    struct SUM_CASE {
+        const char *name;
+        uint8_t split;
+        int32_t team_id;
+        int32_t sub_league;
+        int hits;
+    };
+    for (const SUM_CASE &test : {SUM_CASE{"split 2 with split 0", 2, 0, -1, 5},
+                                 SUM_CASE{"overall", 1, 0, -1, 31}, SUM_CASE{"one team", 1, EAST_TEAM, -1, 11},
+                                 SUM_CASE{"first sub-league", 1, 0, 0, 11},
+                                 SUM_CASE{"second sub-league", 1, 0, 1, 20}}) {
+        SCOPED_TRACE(test.name);
+        player.calc_season_batting_stats(LEAGUE_ID, 0, test.team_id, test.split, test.sub_league);
+        EXPECT_EQ(player.batting_totals.h, test.hits);
+    }
+    // Without a league the team's league is taken.
+    player.calc_season_batting_stats(0, 0, EAST_TEAM, 1, -1);
+    EXPECT_EQ(player.batting_totals.h, 11);
+    player.calc_batting_stats_for_year(SEASON - 1, 0, 0, -1, 0);
+    EXPECT_EQ(player.batting_totals.h, 9);
+
+    // Career and team sums keep the years and count the seasons.
+    player.calc_team_batting_totals(EAST_TEAM);
+    EXPECT_EQ(player.batting_totals.h, 20);
+    EXPECT_EQ(player.stats_first_year, SEASON - 1);
+    EXPECT_EQ(player.stats_last_year, SEASON);
+    EXPECT_EQ(player.stats_season_count, 2);
+    player.calc_career_batting_stats(0, 1, 0, 0, 0);
+    EXPECT_EQ(player.batting_totals.h, 40);
+    EXPECT_EQ(player.batting_totals.g, 40);
+
+    VOND_STRING teams;
+    player.get_batting_teams_text(&teams, 0, 0);
+    EXPECT_STREQ(teams.c_str(), "WES, EAS");
+}
+
+TEST_F(PlayerTotals, FieldingSumsSkipTheDesignatedHitterAndTakeYearZeroExactly)
+{
+    PLAYER &hitter = add_player(EAST_TEAM, 10);
+    add_fielding(hitter, SEASON, 10, 100);
+    hitter.calc_season_fielding_stats(LEAGUE_ID, 0, 0, 0, -1);
+    EXPECT_EQ(hitter.fielding_totals.g, 0);
+    hitter.calc_season_fielding_stats(LEAGUE_ID, 0, 0, 10, -1);
+    EXPECT_EQ(hitter.fielding_totals.g, 0);
+
+    PLAYER &fielder = add_player(EAST_TEAM, 6);
+    add_fielding(fielder, 0, 6, 3);
+    add_fielding(fielder, SEASON - 1, 6, 50);
+    add_fielding(fielder, SEASON, 4, 20);
+    add_fielding(fielder, SEASON, 6, 30);
+    fielder.calc_fielding_stats_for_year(0, 0, 0, 0, -1);
+    EXPECT_EQ(fielder.fielding_totals.g, 3);
+    fielder.calc_season_fielding_stats(LEAGUE_ID, 0, 0, 6, -1);
+    EXPECT_EQ(fielder.fielding_totals.g, 30);
+    fielder.calc_season_fielding_stats(LEAGUE_ID, 0, 0, 11, -1);
+    EXPECT_EQ(fielder.fielding_totals.g, 50);
+    fielder.calc_career_fielding_stats(0, 6, 0);
+    EXPECT_EQ(fielder.fielding_totals.g, 83);   // the newest line too
+    EXPECT_EQ(fielder.stats_last_year, SEASON);
+    fielder.calc_career_fielding_stats(0, 11, 0);
+    EXPECT_EQ(fielder.fielding_totals.g, 103);
+}
+
+TEST_F(PlayerTotals, ProjectionsScaleToTheFullSeason)
+{
+    team(EAST_TEAM).g = 40;   // of 162: x 4.05
+    PLAYER &batter = add_player(EAST_TEAM, 6);
+    BASIC_BATTING_STATS &line = add_batting(batter, SEASON, EAST_TEAM, 1, 10);
+    line.hr = 7;
+    line.vorp = 2.0;
+    batter.calc_projected_batting_totals(LEAGUE_ID);
+    EXPECT_EQ(batter.batting_totals.g, 41);    // 40.5
+    EXPECT_EQ(batter.batting_totals.pa, 162);
+    EXPECT_EQ(batter.batting_totals.h, 41);    // 40.5
+    EXPECT_EQ(batter.batting_totals.hr, 28);   // 28.35
+    EXPECT_NEAR(batter.batting_totals.vorp, 8.1, 1e-9);
+    EXPECT_NEAR(batter.batting_totals.war, 4.05 * 0.2, 1e-9);
+    EXPECT_NEAR(batter.batting_totals.avg, 41.0 / 146, 1e-9);   // ab 145.8
+
+    // 12 starts would project to 49; a 5-man rotation caps them at 36.
+    team(EAST_TEAM).pitching_staff.rotation_size = 5;
+    PLAYER &starter = add_player(EAST_TEAM, 1);
+    add_pitching(starter, 12, 12, 70, 0);
+    starter.calc_projected_pitching_totals(LEAGUE_ID);
+    EXPECT_EQ(starter.pitching_totals.gs, 36);
+    EXPECT_EQ(starter.pitching_totals.k, 90);
+    EXPECT_EQ(starter.pitching_totals.ip, 210);
+
+    // Without a rotation size nothing is capped.
+    team(EAST_TEAM).pitching_staff.rotation_size = 0;
+    starter.calc_projected_pitching_totals(LEAGUE_ID);
+    EXPECT_EQ(starter.pitching_totals.gs, 49);
+
+    // 45 innings and 2 outs doubled: 91 and 1 out.
+    team(WEST_TEAM).g = 81;
+    PLAYER &reliever = add_player(WEST_TEAM, 1);
+    add_pitching(reliever, 30, 0, 45, 2);
+    reliever.calc_projected_pitching_totals(LEAGUE_ID);
+    EXPECT_EQ(reliever.pitching_totals.ip, 91);
+    EXPECT_EQ(reliever.pitching_totals.ipf, 1);
+    EXPECT_EQ(reliever.pitching_totals.g, 60);
+
+    // A team without games leaves the season as it is.
+    team(WEST_TEAM).g = 0;
+    reliever.calc_projected_pitching_totals(LEAGUE_ID);
+    EXPECT_EQ(reliever.pitching_totals.g, 30);
+}
+
+TEST_F(PlayerTotals, GameLineSumsFollowTheSchedule)
+{
+    PLAYER &batter = add_player(EAST_TEAM, 6);
+    batter.game_position = 6;
+    for (SCHEDULED_GAME *game : {spring_game, regular_game, second_regular_game, playoff_game}) {
+        batter.prepare_game_lines(*game);
+        batter.record_batting_appearance(*game, true);
+        BASIC_BATTING_STATS single;
+        single.pa = 1;
+        single.ab = 1;
+        single.h = 1;
+        batter.record_game_batting(single, *game);
+        batter.end_game_lines();
+    }
+    batter.sum_game_batting_lines_until(*playoff_game, LEAGUE_ID);
+    EXPECT_EQ(batter.batting_totals.g, 1);   // the playoff game only
+    batter.sum_game_batting_lines_until(*second_regular_game, LEAGUE_ID);
+    EXPECT_EQ(batter.batting_totals.g, 2);
+    batter.sum_game_batting_lines_until(*regular_game, 0);
+    EXPECT_EQ(batter.batting_totals.g, 1);
+
+    // Since 11 June: the playoff game and the second regular one; the walk
+    // stops at the first older game.
+    CALENDAR_DATE since;
+    since.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(SEASON), CALENDAR_DAY(11));
+    batter.sum_game_batting_lines_since(since, 0);
+    EXPECT_EQ(batter.batting_totals.h, 2);
+}
+
+} // namespace
