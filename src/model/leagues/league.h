@@ -71,6 +71,7 @@ struct PLAYOFF_PAIRING_SLOT {
 
 class LEAGUE;
 class PLAYER;
+struct VALUE_GRADE;
 
 // ---- Season archive: the teams' totals. A team's season batting,
 // pitching and fielding totals with its sub-league index, as the archive
@@ -139,6 +140,13 @@ public:
 
     // Five fresh draws of 1..10,000,000 from the game generator.
     void draw_hidden_random_values();
+
+    // ---- Value grades (model/ratings/value_grades.cpp): a value graded
+    // against the league's current (or talent) values of a position class,
+    // class 13 counting as 12; an unknown league gives grade 4, fine 10.
+    static VALUE_GRADE get_value_grade(int32_t league_id, int value, int position_class);
+    static VALUE_GRADE get_potential_grade(int32_t league_id, int talent_value, int position_class);
+    // ---- end of the value grades
 
     // The pairing of one pair, round and side (0 or 1) of the custom
     // playoff structure.

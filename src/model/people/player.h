@@ -33,11 +33,13 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
+class COACH;
 class CONTRACT_OFFER;
 class LEAGUE;
 class SCHEDULED_GAME;
 class TEAM;
 struct BATTING_RATES;
+struct FATIGUE_STATE;
 
 constexpr uint8_t POSITION_PITCHER = 1;
 constexpr int FIELDING_POSITION_COUNT = 10;   // fielding_experience by position number
@@ -73,8 +75,22 @@ public:
     // Marks every offer made to him withdrawn and empties his list.
     void withdraw_contract_offers();
 
-    // His values from his ratings (player_values.cpp).
-    void compute_values();
+    // His value block from his ratings (player_values.cpp), blended with
+    // his statistics: into output, or his own block without one; the
+    // displayed (scouted) ratings or the true ones; seen by an evaluating
+    // coach when one is given; pitchers by their role as set, or by their
+    // starter grade. stats_value, pitching_stats_value, stats_mod and
+    // season_performance of the block keep their contents.
+    void compute_values(const COACH *evaluator = nullptr, PLAYER_VALUES *output = nullptr, bool displayed = false,
+                        bool role_as_set = false);
+    // A ratings value blended with his last three seasons by the world's
+    // weights (value_blend.cpp), of the overall or the pitching kind; a
+    // valid cached stats part answers without the recompute flag.
+    int16_t blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind);
+    // The day step's value upkeep: season performance daily, both cached
+    // stats parts on the 1st and 15th, then the block from the true ratings;
+    // a changed overall or talent value marks him changed.
+    void update_values();
 
     // morale = level x 10 - 500; the role, team performance and transaction
     // parts to 0, his own performance part too when asked.
@@ -324,6 +340,8 @@ public:
     // (not stored).
     PLAYER_VALUES values;
     PLAYER_VALUES value_block_copy;
+    uint8_t stats_value_valid = 0;            // not stored: the cached stats parts are current
+    uint8_t pitching_stats_value_valid = 0;
 
     // Draft and career.
     uint8_t college = 0;
@@ -486,6 +504,31 @@ public:
     int get_game_double_play_rating() const;
     int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
     uint8_t game_position = 0;         // not stored; his position in the game being played
+    // Pitcher grade, fatigue and availability (fatigue.cpp). The starter
+    // grade is 0 (cannot start) .. 4, graded in the league (0: his own), or
+    // in the main league for the potential grade. Days since pitched 0..6.
+    int get_starting_pitcher_grade(int32_t grading_league_id, bool potential) const;
+    FATIGUE_STATE *get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const;
+    bool is_available_to_play(bool require_rested) const;
+    void update_condition_code();
+    int get_days_since_pitched() const;
+    void shift_fatigue_window();   // the daily step of the window and the points
+    int16_t &condition_code() { return aux_1; }
+    int16_t condition_code() const { return aux_1; }
+    uint8_t removed_from_game = 0;     // not stored; set by the engine when he has left the game
+    // Role expectation (value_grades.cpp): sets expectation from his league's
+    // value averages. A recent closer has a regular-season line of the last
+    // four years with at least 5 saves and more than 0.3 saves a game.
+    void compute_role_expectation();
+    bool was_recent_closer() const;
+    // Season performance and playing-time share (season_performance.cpp),
+    // over his regular-season lines of a year and level (0 any). The
+    // current season is his league's (its parent's), else the world's year.
+    double compute_stats_value(int year, int level);
+    int get_current_season_year() const;
+    double get_current_stats_value();
+    void update_season_performance();                 // stores values.season_performance
+    double get_playing_time_share(int year, int level);   // percent of a full season
     // ---- end of the ratings operations ----
 
     // ---- Statistics queries (player_queries.cpp, player_membership.cpp,
@@ -592,6 +635,10 @@ public:
     uint8_t list_mark = 0;
     // ---- end of the team roster lists ----
 };
+
+// The runs a season's batting totals are worth, from their average, on-base,
+// slugging, plate appearances and steals; 0 for an average of 1 or more.
+double compute_batting_runs_value(const BATTING_STATS &totals);
 
 // The name of the player's injury: his injury table entry's, else his
 // injury_text; a single blank when that is empty. The text stays valid for

@@ -65,13 +65,13 @@ struct PLAYER_VALUES {
     int16_t leadoff_value_vsr = 0;
     int16_t running_value = 0;
     int16_t stealing_value = 0;
-    int16_t stats_value = 0;
-    int16_t value_extra_1 = 0;
-    int16_t stats_mod = 0;
-    int16_t ratings_value = 0;
-    int16_t value_extra_2 = 0;
-    int16_t value_extra_3 = 0;
-    int16_t value_extra_4 = 0;
+    int16_t stats_value = 0;              // cached stats part, overall kind
+    int16_t pitching_stats_value = 0;     // cached stats part, pitching kind
+    int16_t stats_mod = 0;                // percent of a blended value from stats
+    int16_t ratings_value = 0;            // overall value from ratings alone
+    int16_t relief_value = 0;             // pitching value as a reliever, blended
+    int16_t relief_value_talent = 0;
+    int16_t pitching_ratings_value = 0;   // pitching value from ratings alone
     double season_performance = 0;
 
     bool operator==(const PLAYER_VALUES &other) const = default;

@@ -1,6 +1,305 @@
-// player_values.cpp - the player's values from his ratings. The values are
-// worked out with fatigue and the value formulas; until then they keep what
-// they hold.
-#include "model/people/player.h"
+// player_values.cpp - the player's value block: what his ratings are worth
+// as a hitter, pitcher and overall, against each hand, in the long run and
+// as a runner, blended with his statistics and optionally seen through an
+// evaluating coach. Runs daily for every active player; allocates nothing.
+#include "model/people/player_values.h"
 
-void PLAYER::compute_values() {}
+#include <algorithm>
+#include <cstdint>
+
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/ratings/pitch_repertoire.h"
+#include "model/ratings/rate_conversions.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int VALUE_AT_BATS = 550;
+constexpr double VALUE_BASE_BABIP = 0.298;
+constexpr double MAX_VALUE = 2500;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr int RATING_LIMIT = 250;
+
+int16_t to_value(double value)
+{
+    return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
+}
+
+// The evaluator's taste for youth or experience, as a factor.
+double age_preference(const COACH &evaluator, int age)
+{
+    return 1 + round_to_int(-(age - 27) * evaluator.favor_veterans_to_prospects / 5.0) / 100.0;
+}
+
+enum class PITCHING_PASS { OVERALL = 1, VS_LEFT, VS_RIGHT, TALENT, RELIEF, RELIEF_TALENT };
+
+// The role part of passes 1 and 4: a starter gains from stamina and a low
+// era, a reliever keeps a share that grows with stamina.
+double adjust_for_role(const PLAYER &player, double value, double era, bool talent, bool role_as_set)
+{
+    const int grade = player.get_starting_pitcher_grade(0, talent);
+    const int stamina = player.true_pitching_ratings.misc.stamina;
+    const bool reliever = role_as_set ? player.role != ROLE_STARTER : grade < 3;
+    if (reliever) {
+        const int surplus = std::clamp(stamina - 50, 0, 60);
+        value *= 0.001 * surplus + 0.6;
+        return surplus == 0 ? std::min(value, 1300.0) : value;
+    }
+    value += 0.25 * stamina;
+    if (grade == 3)
+        value *= 0.95;
+    if (era < 4.5)
+        value += (4.5 - era) * 75;
+    return value;
+}
+
+double add_hold_and_velocity(const PLAYER &player, double value)
+{
+    const int velocity = player.true_pitching_ratings.misc.velocity;
+    value += player.true_pitching_ratings.misc.hold / 20.0 + velocity;
+    if (velocity >= 15)
+        value += 5 * velocity - 70;
+    else if (velocity >= 10)
+        value += 3 * velocity - 27;
+    return value;
+}
+
+void compute_career_value(const PLAYER &player, PLAYER_VALUES *block)
+{
+    // The fractional age is above 29 exactly when the whole age is 29 or
+    // more, and at 29 the discount is round(t x 0 / 7) = 0.
+    int talent = block->talent_value;
+    if (player.age > 29)
+        talent = std::max(0, talent - round_to_int(talent * (player.age - 29) / 7.0));
+    block->career_value = to_value(std::clamp((talent + block->overall_value) / 2.0, 0.0, MAX_VALUE));
+}
+
+PITCHING_RATING_SET pitching_set_of_pass(const PLAYER &player, const PITCHING_RATINGS &ratings, PITCHING_PASS pass)
+{
+    switch (pass) {
+    case PITCHING_PASS::VS_LEFT: return ratings.vsl;
+    case PITCHING_PASS::VS_RIGHT: return ratings.vsr;
+    case PITCHING_PASS::TALENT: return ratings.talent;
+    case PITCHING_PASS::RELIEF: {
+        PITCHING_RATING_SET set = ratings.overall;
+        set.stuff = static_cast<uint8_t>(compute_stuff_from_pitches(player, ratings.pitches, true));
+        return set;
+    }
+    case PITCHING_PASS::RELIEF_TALENT: {
+        PITCHING_RATING_SET set = ratings.talent;
+        set.stuff = static_cast<uint8_t>(compute_stuff_from_pitches(player, ratings.pitches_talent, true));
+        return set;
+    }
+    default: return ratings.overall;
+    }
+}
+
+void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *evaluator, PLAYER_VALUES *block,
+                           bool displayed, bool role_as_set)
+{
+    const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
+    const PITCHING_RATING_SET set = pitching_set_of_pass(player, ratings, pass);
+    PITCHING_RATES rates;
+    convert_pitching_ratings_to_rates(VALUE_AT_BATS, false, false, VALUE_BASE_BABIP, set, &rates, player);
+    const double era = rates.era;
+    double value = get_era_value(era);
+    if (pass == PITCHING_PASS::OVERALL || pass == PITCHING_PASS::RELIEF)
+        value = std::max(value, 0.0);
+
+    switch (pass) {
+    case PITCHING_PASS::OVERALL:
+        block->pitching_value = player.blend_value_with_stats(value, false, false);
+        block->pitching_ratings_value = to_value(value);
+        break;
+    case PITCHING_PASS::VS_LEFT: block->pitching_value_vsl = to_value(value); break;
+    case PITCHING_PASS::VS_RIGHT: block->pitching_value_vsr = to_value(value); break;
+    case PITCHING_PASS::TALENT: block->pitching_value_talent = to_value(value); break;
+    case PITCHING_PASS::RELIEF: block->relief_value = player.blend_value_with_stats(value, false, false); return;
+    case PITCHING_PASS::RELIEF_TALENT: block->relief_value_talent = to_value(value); return;
+    }
+
+    if (evaluator) {
+        value = round_to_int(value * (1 - evaluator->favor_pitching_to_hitting / 100.0));
+        if (pass == PITCHING_PASS::OVERALL)
+            value = round_to_int(value * age_preference(*evaluator, player.age));
+        value = std::max(value, 0.0);
+    }
+    if (pass == PITCHING_PASS::VS_LEFT || pass == PITCHING_PASS::VS_RIGHT) {
+        (pass == PITCHING_PASS::VS_LEFT ? block->overall_value_vsl : block->overall_value_vsr) = to_value(value);
+        return;
+    }
+
+    const bool talent = pass == PITCHING_PASS::TALENT;
+    value = add_hold_and_velocity(player, adjust_for_role(player, value, era, talent, role_as_set));
+    if (talent) {
+        block->talent_value = to_value(value);
+        compute_career_value(player, block);
+    } else {
+        block->overall_value = player.blend_value_with_stats(value, false, true);
+        block->ratings_value = to_value(value);
+    }
+}
+
+// What a runner adds to his on-base worth: steals and times caught.
+struct RUNNING_WORTH {
+    int steals = 0;
+    int caught = 0;
+};
+
+RUNNING_WORTH running_worth(const PLAYER &player, PLAYER_VALUES *block, const COACH *evaluator)
+{
+    const RUNNING_RATING_SET &running = player.running_ratings;
+    const int speed = running.speed;
+    const int stealing = running.stealing;
+    const int attempts = speed < 100 ? round_to_int(0.12 * speed) : round_to_int((speed - 100) / 1.7 + 12);
+    RUNNING_WORTH worth;
+    worth.caught = round_to_int(attempts * (100 - ((stealing - 100) * 0.3 + 66)) / 100);
+    worth.steals = attempts;
+    if (stealing < 120) {
+        worth.steals = round_to_int(attempts * (stealing / 1.2) / 100);
+        worth.caught = round_to_int(worth.caught * (stealing / 1.2) / 100);
+    }
+    block->running_value = static_cast<int16_t>((running.baserunning + 2 * speed) / 3);
+    block->stealing_value = static_cast<int16_t>(std::max(0, round_to_int(worth.steals - 0.5 * worth.caught)));
+    if (evaluator)
+        worth.steals += round_to_int(worth.steals * round_to_int(-10.0 * evaluator->favor_speed_to_power) / 100.0);
+    return worth;
+}
+
+int defence_value(const FIELDING_RATING_SET &fielding)
+{
+    const double infield = 0.7 * fielding.infield_range + 0.1 * fielding.infield_arm +
+                           0.1 * fielding.turn_doubleplay + 0.1 * fielding.infield_error;
+    const double outfield = 0.8 * fielding.outfield_range + 0.08 * fielding.outfield_arm +
+                            0.12 * fielding.outfield_error;
+    const double catcher = 0.7 * fielding.catcher_ability + 0.3 * fielding.catcher_arm;
+    if (infield >= outfield && infield >= catcher)
+        return round_to_int(1.7 * infield);
+    if (catcher >= outfield && catcher >= infield)
+        return round_to_int(2 * catcher + 5);
+    return round_to_int(1.3 * outfield);
+}
+
+template <typename RATING> void scale_rating(RATING *rating, int percent)
+{
+    const int scaled = *rating + round_to_int(percent * static_cast<double>(*rating) / 100);
+    *rating = static_cast<RATING>(std::clamp(scaled, 0, RATING_LIMIT));
+}
+
+// The coach's leaning between power and speed, and average and on-base.
+void apply_batting_preferences(const COACH &evaluator, BATTING_RATING_SET *set)
+{
+    scale_rating(&set->power, round_to_int(1.25 * evaluator.favor_speed_to_power));
+    scale_rating(&set->contact, round_to_int(-1.25 * evaluator.favor_avg_to_obp));
+    scale_rating(&set->eye, round_to_int(1.25 * evaluator.favor_avg_to_obp));
+}
+
+struct HITTING_WORTH {
+    double value = 0;   // 0..2500
+    int leadoff = 0;
+};
+
+HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const RUNNING_WORTH &running)
+{
+    BATTING_RATES rates;
+    convert_batting_ratings_to_rates(player, &rates, &set, VALUE_AT_BATS, false);
+    const double steals = running.steals;
+    const double caught = running.caught;
+    const double singles = rates.hits - rates.doubles - rates.triples - rates.home_runs;
+    const double weighted = 0.75 * rates.hit_by_pitch + 0.72 * rates.walks + 0.9 * (singles - steals - caught) +
+                            1.24 * (rates.doubles + steals) + 1.56 * rates.triples + 1.95 * rates.home_runs;
+    const double on_base = rates.plate_appearances > 0 ? weighted / rates.plate_appearances : 0;
+    HITTING_WORTH worth;
+    worth.value = get_hitting_value(on_base);
+    worth.leadoff = round_to_int(1000 * (rates.on_base + (steals - caught) / 250));
+    return worth;
+}
+
+void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUES *block, bool displayed)
+{
+    const RUNNING_WORTH running = running_worth(player, block, evaluator);
+    const int defence = defence_value(displayed ? player.fielding_ratings : player.true_fielding_ratings);
+    const BATTING_RATINGS &ratings = displayed ? player.batting_ratings : player.true_batting_ratings;
+    const BATTING_RATING_SET *sets[] = {&ratings.overall, &ratings.vsl, &ratings.vsr, &ratings.talent};
+
+    for (int pass = 1; pass <= 4; ++pass) {
+        BATTING_RATING_SET set = *sets[pass - 1];
+        if (evaluator)
+            apply_batting_preferences(*evaluator, &set);
+        const HITTING_WORTH hitting = hitting_worth(player, set, running);
+        switch (pass) {
+        case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
+        case 2:
+            block->offensive_value_vsl = to_value(hitting.value);
+            block->leadoff_value_vsl = to_value(hitting.leadoff);
+            break;
+        case 3:
+            block->offensive_value_vsr = to_value(hitting.value);
+            block->leadoff_value_vsr = to_value(hitting.leadoff);
+            break;
+        default: block->offensive_value_talent = to_value(hitting.value); break;
+        }
+
+        double overall = hitting.value + defence;
+        if (evaluator) {
+            const double hitting_part = round_to_int(hitting.value * (1 + evaluator->favor_pitching_to_hitting / 100.0));
+            const double defence_part = round_to_int(defence * (1 + round_to_int(-5.0 * evaluator->favor_defense_to_offense) / 100.0));
+            overall = (hitting_part + defence_part) * age_preference(*evaluator, player.age);
+        }
+        overall = std::clamp(overall, 0.0, MAX_VALUE);
+        switch (pass) {
+        case 1:
+            block->overall_value = player.blend_value_with_stats(overall, false, true);
+            block->ratings_value = to_value(overall);
+            break;
+        case 2: block->overall_value_vsl = to_value(overall); break;
+        case 3: block->overall_value_vsr = to_value(overall); break;
+        default:
+            block->talent_value = to_value(overall);
+            compute_career_value(player, block);
+            break;
+        }
+    }
+}
+
+}   // namespace
+
+double get_era_value(double era)
+{
+    if (era < 1)
+        return 2400;
+    if (era < 5)
+        return (5 - era) * 330 + 1000;
+    return 1000 - (era - 5) * 250;
+}
+
+double get_hitting_value(double weighted_on_base)
+{
+    double value = (weighted_on_base - 0.13) * 5000;
+    if (weighted_on_base > 0.35)
+        value += (weighted_on_base - 0.35) * 1500;
+    return std::clamp(value, 0.0, MAX_VALUE);
+}
+
+void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
+{
+    PLAYER_VALUES *block = output ? output : &values;
+    if (position == POSITION_PITCHER) {
+        block->offensive_value = 0;
+        block->offensive_value_talent = 0;
+        block->offensive_value_vsl = 0;
+        block->offensive_value_vsr = 0;
+        for (int pass = 1; pass <= 6; ++pass)
+            compute_pitching_pass(*this, static_cast<PITCHING_PASS>(pass), evaluator, block, displayed, role_as_set);
+    } else {
+        block->pitching_value = 0;
+        block->pitching_value_talent = 0;
+        block->pitching_value_vsl = 0;
+        block->pitching_value_vsr = 0;
+        block->relief_value = 0;
+        block->relief_value_talent = 0;
+        block->pitching_ratings_value = 0;
+        compute_hitting_values(*this, evaluator, block, displayed);
+    }
+}

@@ -1,0 +1,10 @@
+// player_values.h - the two scales under a player's value block (the block
+// itself is PLAYER::compute_values).
+#pragma once
+
+// What a pitching set allowing this era is worth: 2400 below 1, 1000 at 5,
+// 250 less for each further run.
+double get_era_value(double era);
+// What a hitter of this weighted on-base figure is worth, 0..2500: 0 at
+// 0.13, 1100 at 0.35, steeper above it.
+double get_hitting_value(double weighted_on_base);

@@ -1,0 +1,406 @@
+// fatigue.cpp - whether a pitcher is fit to start, how rested a player is
+// today, whether he can play, and the daily shift of his fatigue window.
+// The engine asks these before and during every game: they read bytes and
+// the loaded league's records only, and allocate nothing.
+#include "model/ratings/fatigue.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/leagues/league.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr int TODAY = FATIGUE_DAYS - 1;
+constexpr int HEAVY_OUTING_PITCHES = 70;
+constexpr int FATIGUE_POINTS_RECOVERED_DAILY = 150;
+constexpr int DEFAULT_ROTATION_SIZE = 5;
+
+// The quality of one pitch at a velocity, as the starter grade weighs it.
+double pitch_quality(PITCH pitch, int rating, int velocity)
+{
+    const double speed = 10.0 * velocity;
+    switch (pitch) {
+    case PITCH::FASTBALL: return speed * 0.6 + 0.4 * rating;
+    case PITCH::SLIDER: return speed * 0.3 + 0.7 * rating;
+    case PITCH::SPLITTER: return speed * 0.4 + 0.6 * rating;
+    case PITCH::CUTTER: return speed * 0.5 + 0.5 * rating;
+    case PITCH::KNUCKLEBALL: return 2.0 * rating;
+    case PITCH::CHANGEUP:
+    case PITCH::CIRCLECHANGE: return rating;
+    default: return speed * 0.2 + 0.8 * rating;
+    }
+}
+
+// The good-pitch threshold H of the grading league, measured on the main one.
+int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
+{
+    int threshold = round_to_int(0.65 * main_league.avg_rating_stuff);
+    if (threshold == 0)
+        threshold = round_to_int(50 * main_league.player_creation_modifier_stuff);
+    if (&grading_league != &main_league)
+        threshold = round_to_int(threshold * grading_league.ml_equivalencies_k);
+    const int level = grading_league.league_level;
+    if (level > LEAGUE_LEVEL_MAJOR)
+        threshold = round_to_int(0.9 * threshold);
+    if (level == LEAGUE_LEVEL_SINGLE_A)
+        threshold = round_to_int(0.75 * threshold);
+    else if (level == LEAGUE_LEVEL_SHORT_SEASON_A)
+        threshold = round_to_int(0.4 * threshold);
+    else if (level == LEAGUE_LEVEL_ROOKIE || level >= LEAGUE_LEVEL_COLLEGE)
+        threshold = 1;
+    return threshold;
+}
+
+// A command pitcher (many pitches or a knuckleball, little stuff, much
+// control and movement) needs less from each pitch.
+int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool potential, int threshold)
+{
+    const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
+    const PITCHING_RATING_SET &set = potential ? ratings.talent : ratings.overall;
+    const bool varied = player.count_pitches(false) > 2 || ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0;
+    const int own_sum = set.control + set.movement;
+    const int league_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
+    if (varied && set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50)
+        return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
+    return threshold;
+}
+
+struct PITCH_COUNTS {
+    int good = 0;       // N
+    int good_sum = 0;
+    int decent = 0;     // K
+    int usable = 0;     // J
+};
+
+PITCH_COUNTS count_good_pitches(const PLAYER &player, bool potential, int threshold, int level)
+{
+    const PITCH_SET &pitches = potential ? player.true_pitching_ratings.pitches_talent
+                                         : player.true_pitching_ratings.pitches;
+    const int velocity = player.true_pitching_ratings.misc.velocity;
+    const int half = threshold / 2;
+    PITCH_COUNTS counts;
+    for (int index = 0; index < PITCH_COUNT; ++index) {
+        const PITCH pitch = static_cast<PITCH>(index);
+        const int rating = pitches[pitch];
+        if (rating == 0)
+            continue;
+        const double quality = pitch_quality(pitch, rating, velocity);
+        const int weight = pitch == PITCH::KNUCKLEBALL ? 2 : 1;
+        if (quality >= threshold) {
+            counts.good += weight;
+            counts.good_sum += weight * round_to_int(quality);
+        }
+        if (quality >= half || (level == LEAGUE_LEVEL_SINGLE_A && quality >= round_to_int(0.75 * half))
+            || level > LEAGUE_LEVEL_SINGLE_A)
+            counts.decent += weight;
+        if (quality >= round_to_int(0.8 * half) || level > LEAGUE_LEVEL_DOUBLE_A)
+            counts.usable += weight;
+    }
+    return counts;
+}
+
+int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
+{
+    const int enough = level > 6 ? 1 : 2;   // O
+    if (counts.good <= 1)
+        return 0;
+    if (counts.good != enough)
+        return 4;
+    const int sum = counts.good_sum;
+    if (counts.decent > enough) {
+        if (sum < 2 * threshold)
+            return 1;
+        if (sum < round_to_int(3.5 * threshold))
+            return 2;
+        return sum < 5 * threshold ? 3 : 4;
+    }
+    if (counts.usable > enough) {
+        if (sum < 2 * threshold)
+            return 1;
+        return sum < round_to_int(3.5 * threshold) ? 2 : 3;
+    }
+    return sum < 5.5 * threshold ? 1 : 2;
+}
+
+// What the pitcher's six-day window says.
+struct PITCH_WINDOW {
+    int total = 0;            // S
+    int last_outing = 0;      // b: pitches on the most recent day with pitches
+    int days_since = 6;       // R: 0 today .. 5, 6 when none
+    int longest_run = 0;      // M: consecutive days with pitches
+    bool heavy = false;       // a day above 70 pitches
+    bool run_of_4 = false;    // pitches on 4 days running, ending today or yesterday
+    bool run_of_3 = false;
+    bool run_of_2 = false;
+};
+
+// Days running with pitches that end on the given day.
+int run_ending_on(const uint16_t (&pitches)[FATIGUE_DAYS], int day)
+{
+    int run = 0;
+    while (day - run >= 0 && pitches[day - run] > 0)
+        ++run;
+    return run;
+}
+
+PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
+{
+    PITCH_WINDOW window;
+    int run = 0;
+    for (int day = 0; day < FATIGUE_DAYS; ++day) {
+        window.total += pitches[day];
+        window.heavy = window.heavy || pitches[day] > HEAVY_OUTING_PITCHES;
+        run = pitches[day] > 0 ? run + 1 : 0;
+        window.longest_run = std::max(window.longest_run, run);
+    }
+    for (int day = TODAY; day >= 0; --day) {
+        if (pitches[day] > 0) {
+            window.last_outing = pitches[day];
+            window.days_since = TODAY - day;
+            break;
+        }
+    }
+    const int recent_run = std::max(run_ending_on(pitches, TODAY), run_ending_on(pitches, TODAY - 1));
+    window.run_of_4 = recent_run >= 4;
+    window.run_of_3 = recent_run >= 3;
+    window.run_of_2 = recent_run >= 2;
+    return window;
+}
+
+struct STAMINA_SETTINGS {
+    double factor = 0.9;   // u
+    int setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
+    int rotation_size = DEFAULT_ROTATION_SIZE;
+};
+
+STAMINA_SETTINGS stamina_settings(const PLAYER &player)
+{
+    STAMINA_SETTINGS settings;
+    const TEAM *team = get_loaded_team(player.team_id);
+    const LEAGUE *league = team ? get_loaded_parent_league(team->league_id) : nullptr;
+    if (!league)
+        return settings;
+    settings.setting = league->strategy.strategy_pitcher_stamina;
+    settings.rotation_size = league->strategy.strategy_rotation_size;
+    settings.factor = 1.15 + 0.15 * settings.setting + (settings.setting == 2 ? 0.2 : 0.0);
+    return settings;
+}
+
+// The rest skill of the doctor of the player's organization, 0 without one.
+int organization_doctor_heal_rest(int32_t organization_id)
+{
+    const TEAM *team = get_loaded_team(organization_id);
+    const COACH *doctor = team ? get_loaded_coach(team->doctor) : nullptr;
+    return doctor ? doctor->heal_rest : 0;
+}
+
+// The recovery skill w: 100 unless the complete coaching system is on.
+int recovery_skill(const PLAYER &player)
+{
+    const WORLD *world = get_loaded_world();
+    if (!world || !world->use_coaches)
+        return 100;
+    return organization_doctor_heal_rest(player.organization_id);
+}
+
+int reliever_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &settings, int stamina, bool knuckleball,
+                     int *capacity)
+{
+    int limit = std::min(80, round_to_int(settings.factor * 0.4 * std::min(stamina, 50)) + 30);
+    if (knuckleball)
+        limit = round_to_int(1.3 * limit);
+    *capacity = limit;
+    const int setting = settings.setting < 0 ? settings.setting + 1 : settings.setting;
+    const int full = round_to_int(limit * (2.5 + 0.5 * setting));
+    int available = std::min(full - window.total, limit);
+    const int rest = setting + (window.days_since - 1) + (2 * window.last_outing <= limit ? 1 : 0);
+    available = round_to_int(available * (1 + 0.2 * rest));
+    if (window.run_of_4)
+        available = round_to_int(0.4 * available);
+    else if (window.run_of_3)
+        available = round_to_int(0.5 * available);
+    else if (window.run_of_2)
+        available = round_to_int(0.7 * available);
+    return round_to_int(available * (1 - 0.2 * window.longest_run));
+}
+
+int starter_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &settings, int stamina, bool knuckleball,
+                    int *capacity)
+{
+    int vigour = settings.setting + 1 + (settings.setting > 0 ? 1 : 0) + (settings.rotation_size < 3 ? 1 : 0);
+    const int heavy_limit = 10 * vigour + 110;   // W
+    int limit = std::max(80, round_to_int(settings.factor * 0.3 * (stamina - 50)) + 90);
+    if (knuckleball)
+        limit = round_to_int(1.2 * limit);
+    if (settings.setting < 0 && limit > 100)
+        limit = 100 + round_to_int(0.65 * (limit - 100));
+    *capacity = limit;
+
+    const int full = vigour < 0 ? round_to_int(limit * (2 + 0.2 * vigour)) : round_to_int(limit * (1.9 + 0.1 * vigour));
+    int available = std::min(full + 10 - window.total, limit);
+    const int idle_days = window.days_since - 1;   // U
+    if (idle_days + vigour < 4 && window.last_outing > heavy_limit)
+        available -= window.last_outing - heavy_limit;
+
+    if (2 * window.last_outing <= limit)
+        ++vigour;
+    if (4 * window.last_outing <= limit)
+        ++vigour;
+    if (vigour >= 1)
+        --vigour;
+    const int rest = idle_days + vigour;   // Y
+    if (rest < 3)
+        available -= round_to_int((3 - rest) * 0.3 * available);
+    else if (rest == 3)
+        available = round_to_int((0.8 + 0.001 * stamina) * available);
+    else if (rest == 5)
+        available = round_to_int(1.3 * available);
+    else if (rest > 5)
+        available = limit;
+    return available;
+}
+
+void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_starter)
+{
+    const PITCH_WINDOW window = read_window(player.fatigue_pitches);
+    const STAMINA_SETTINGS settings = stamina_settings(player);
+    const int stamina = player.true_pitching_ratings.misc.stamina;
+    const bool knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
+    const bool starter = (stamina >= 50 && player.role <= ROLE_STARTER) || window.heavy || force_starter;
+
+    int capacity = 0;
+    int available = starter ? starter_pitches(window, settings, stamina, knuckleball, &capacity)
+                            : reliever_pitches(window, settings, stamina, knuckleball, &capacity);
+    available = std::max(available, 0);
+    if (available < capacity)
+        available = round_to_int((0.9 + recovery_skill(player) / 1000.0) * available);
+    available = std::min(available, capacity);
+
+    state->pitches_available = available;
+    state->capacity = capacity;
+    state->tired = available < round_to_int(capacity / 2.0) ? 1 : 0;
+    state->rested_percent = capacity > 0 ? 100.0 * available / capacity : 0;
+}
+
+void fill_position_player_state(const PLAYER &player, FATIGUE_STATE *state)
+{
+    state->pitches_available = POSITION_PLAYER_PITCHES_AVAILABLE;
+    state->capacity = 0;
+    state->rested_percent = 100;
+    state->tired = 0;
+    const int limit = 3 * player.age - player.personality_work_ethic / 10 + 130;
+    if (player.fatigue_points > limit) {
+        const int excess = (player.fatigue_points - limit) / 2;
+        state->rested_percent = std::max(0, 100 - excess);
+        state->tired = 1;
+    }
+}
+
+}   // namespace
+
+int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
+{
+    const int stamina = true_pitching_ratings.misc.stamina;
+    if (stamina < 25)
+        return 0;
+    if (stamina < 50)
+        return 1;
+    LEAGUE *main_league = get_loaded_main_league();
+    if (!main_league)
+        return 1;
+    const LEAGUE *grading_league = potential ? nullptr : get_loaded_league(league_id ? league_id : this->league_id);
+    if (!grading_league)
+        grading_league = main_league;
+
+    int threshold = starter_threshold(*main_league, *grading_league);
+    threshold = apply_command_bonus(*this, *main_league, potential, threshold);
+    const int level = grading_league->league_level;
+    return grade_from_counts(count_good_pitches(*this, potential, threshold, level), threshold, level);
+}
+
+FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const
+{
+    *state = FATIGUE_STATE();
+    if (position == POSITION_PITCHER)
+        fill_pitcher_state(*this, state, force_starter);
+    else
+        fill_position_player_state(*this, state);
+    return state;
+}
+
+bool PLAYER::is_available_to_play(bool require_rested) const
+{
+    if (removed_from_game)
+        return false;
+    if (require_rested) {
+        FATIGUE_STATE state;
+        if (get_fatigue_state(&state, false)->tired)
+            return false;
+    }
+    if (injury_is_injured && !injury_dtd_injury)
+        return false;
+    if (dtd_injury_effect > 20)
+        return false;
+    if (is_suspended) {
+        const LEAGUE *league = get_loaded_league(league_id);
+        if (!league || league->league_state != LEAGUE_STATE_SPRING_TRAINING)
+            return false;
+    }
+    return strategy_bench_days <= 0;
+}
+
+void PLAYER::update_condition_code()
+{
+    FATIGUE_STATE state;
+    get_fatigue_state(&state, false);
+    int16_t code = CONDITION_NORMAL;
+    if (injury_is_injured && injury_dtd_injury)
+        code = CONDITION_DAY_TO_DAY;
+    else if (injury_is_injured)
+        code = CONDITION_INJURED;
+    else if (state.rested_percent < 40)
+        code = CONDITION_EXHAUSTED;
+    else if (state.rested_percent < 80)
+        code = CONDITION_TIRED;
+    else if (strategy_bench_days > 0)
+        code = CONDITION_BENCHED;
+    else if (recent_form_a)
+        code = CONDITION_HOT;
+    else if (recent_form_b)
+        code = CONDITION_COLD;
+    condition_code() = code;
+}
+
+int PLAYER::get_days_since_pitched() const
+{
+    for (int day = TODAY; day >= 0; --day) {
+        if (fatigue_pitches[day] > 0)
+            return TODAY - day;
+    }
+    return FATIGUE_DAYS;
+}
+
+void PLAYER::shift_fatigue_window()
+{
+    bool moved = false;
+    for (int day = 0; day < FATIGUE_DAYS; ++day)
+        moved = moved || fatigue_pitches[day] != 0;
+    for (int day = 0; day < TODAY; ++day)
+        fatigue_pitches[day] = fatigue_pitches[day + 1];
+    fatigue_pitches[TODAY] = 0;
+    if (!fatigue_played_today && fatigue_points > 0) {
+        fatigue_points = static_cast<uint16_t>(std::max(0, fatigue_points - FATIGUE_POINTS_RECOVERED_DAILY));
+        moved = true;
+    }
+    fatigue_played_today = 0;
+    if (moved)
+        changed = 1;
+}

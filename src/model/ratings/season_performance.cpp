@@ -1,0 +1,222 @@
+// season_performance.cpp - how far a player's regular-season lines run above
+// or below his league at his position, per playing time, and the share of a
+// full season he played. Runs daily for every active player: it walks his
+// lines of the season once and allocates nothing.
+#include <algorithm>
+#include <cstdint>
+
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/ratings/park_adjustment.h"
+#include "model/ratings/value_grades.h"
+#include "model/teams/team.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr uint8_t SPLIT_REGULAR_SEASON = 1;
+constexpr int POSITION_CATCHER = 2;
+constexpr int POSITION_FIRST_BASE = 3;
+constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr double DEFAULT_LEAGUE_OPS = 0.74;
+constexpr double DEFAULT_LEAGUE_PITCHING_FIGURE = 4.4;
+constexpr int DEFAULT_FULL_TIME_PLATE_APPEARANCES = 648;
+constexpr int DEFAULT_FULL_TIME_STARTER_INNINGS = 200;
+constexpr int DEFAULT_FULL_TIME_RELIEVER_INNINGS = 80;
+constexpr int DEFAULT_ROTATION_SIZE = 5;
+constexpr double CONTRIBUTION_LIMIT = 25;
+constexpr double PERFORMANCE_DEAD_ZONE = 3;
+
+// The class the contract rules compare him by comes with those rules; until
+// then a pitcher counts by his role (a starter without one) and everyone
+// else by his best position.
+int comparison_class(PLAYER &player)
+{
+    if (player.position == POSITION_PITCHER)
+        return player.role >= CLASS_STARTER && player.role <= CLASS_CLOSER ? player.role : CLASS_STARTER;
+    return player.get_best_position(false);
+}
+
+const PARK *home_park_of(int32_t team_id)
+{
+    const TEAM *team = get_loaded_team(team_id);
+    return team ? get_loaded_park(team->park_id) : nullptr;
+}
+
+// A league's games per team, 0 when it has none or is missing.
+int games_per_team(const LEAGUE *league)
+{
+    return league ? league->rules_schedule_games_per_team : 0;
+}
+
+double full_time_plate_appearances(const LEAGUE *league, int position_class)
+{
+    const int games = games_per_team(league);
+    const double full_time = games > 0 ? round_to_int(4.0 * games) : DEFAULT_FULL_TIME_PLATE_APPEARANCES;
+    return position_class == POSITION_CATCHER ? 0.8 * full_time : full_time;
+}
+
+double full_time_innings(const LEAGUE *league, bool reliever)
+{
+    const int games = games_per_team(league);
+    if (games <= 0)
+        return reliever ? DEFAULT_FULL_TIME_RELIEVER_INNINGS : DEFAULT_FULL_TIME_STARTER_INNINGS;
+    if (reliever)
+        return round_to_int(games / 162.0 * 80);
+    const int rotation = league->strategy.strategy_rotation_size < 1 ? DEFAULT_ROTATION_SIZE
+                                                                      : league->strategy.strategy_rotation_size;
+    return round_to_int(games * 6.5 / rotation);
+}
+
+double league_ops_at(const LEAGUE *league, int position_class)
+{
+    int position = position_class;
+    if (position == POSITION_DESIGNATED_HITTER)
+        position = POSITION_FIRST_BASE;
+    else if (position > POSITION_DESIGNATED_HITTER)
+        position = POSITION_PITCHER;
+    const double ops = league && position >= 0 && position < LEAGUE_BATTING_LINES
+                           ? league->league_batting_stats[position].ops
+                           : 0;
+    return ops > 0 ? ops : DEFAULT_LEAGUE_OPS;
+}
+
+double batting_contribution(const PLAYER &player, const BASIC_BATTING_STATS &line, int position_class)
+{
+    if (line.pa <= 0)
+        return 0;
+    const LEAGUE *league = get_loaded_league(line.league_id);
+    BATTING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.plate_appearances = line.pa;
+    rates.doubles = line.d;
+    rates.triples = line.t;
+    rates.home_runs = line.hr;
+    rates.hits = line.h;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_by_pitch = line.hp;
+    if (rates.at_bats > 0)
+        rates.slugging = (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats;
+    rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+    if (const PARK *park = home_park_of(line.team_id))
+        neutralize_batting_rates(*park, player, &rates);
+    const double above = (rates.on_base + rates.slugging - league_ops_at(league, position_class)) * 75;
+    return std::clamp(above, -CONTRIBUTION_LIMIT, CONTRIBUTION_LIMIT) * line.pa /
+           full_time_plate_appearances(league, position_class);
+}
+
+double innings_of(const BASIC_PITCHING_STATS &line)
+{
+    return line.ip + 0.333 * line.ipf;
+}
+
+double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &line, int position_class)
+{
+    const double innings = innings_of(line);
+    if (innings <= 0)
+        return 0;
+    const LEAGUE *league = get_loaded_league(line.league_id);
+    const bool reliever = position_class > CLASS_STARTER;
+    double figure = league && league->league_pitching_stats.era > 0 ? league->league_pitching_stats.era + 0.3
+                                                                    : DEFAULT_LEAGUE_PITCHING_FIGURE;
+    if (reliever)
+        figure -= 0.8;
+
+    PITCHING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.batters_faced = line.bf;
+    rates.hits = line.ha;
+    rates.innings = innings;
+    rates.home_runs = line.hra;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_by_pitch = line.hp;
+    if (const PARK *park = home_park_of(line.team_id))
+        neutralize_pitching_rates(*park, player, &rates);
+    const double independent =
+        ((rates.walks + rates.hit_by_pitch - line.iw) * 3 + 13 * rates.home_runs - 2 * rates.strikeouts) / innings +
+        3.2;
+
+    const double score = std::clamp((line.w - line.l) / 3 + (figure - independent) * 10, -CONTRIBUTION_LIMIT,
+                                    CONTRIBUTION_LIMIT);
+    const double share = innings / full_time_innings(league, reliever);
+    return reliever && share > 1 ? score : score * share;
+}
+
+bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int year, int level)
+{
+    return line_year == year && line_split == SPLIT_REGULAR_SEASON && (level == 0 || line_level == level);
+}
+
+// The lines of the year, newest first, stopping at the first older one.
+template <typename LINE, typename VISIT>
+void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (line->year < year)
+            break;
+        if (counts_in(line->year, line->split_id, line->level_id, year, level))
+            visit(*line);
+    }
+}
+
+}   // namespace
+
+double PLAYER::compute_stats_value(int year, int level)
+{
+    const int position_class = comparison_class(*this);
+    double total = 0;
+    if (position == POSITION_PITCHER)
+        visit_season_lines(pitching_lines, year, level, [&](const BASIC_PITCHING_STATS &line) {
+            total += pitching_contribution(*this, line, position_class);
+        });
+    else
+        visit_season_lines(batting_lines, year, level, [&](const BASIC_BATTING_STATS &line) {
+            total += batting_contribution(*this, line, position_class);
+        });
+    return total;
+}
+
+int PLAYER::get_current_season_year() const
+{
+    const LEAGUE *league = get_loaded_parent_league(league_id);
+    return league ? league->season_year : get_loaded_default_year();
+}
+
+double PLAYER::get_current_stats_value()
+{
+    return compute_stats_value(get_current_season_year(), 0);
+}
+
+void PLAYER::update_season_performance()
+{
+    const int year = get_current_season_year();
+    const double blended = (compute_stats_value(year - 1, 0) + 2 * compute_stats_value(year, 0)) / 3;
+    if (blended > PERFORMANCE_DEAD_ZONE)
+        values.season_performance = blended - PERFORMANCE_DEAD_ZONE;
+    else if (blended < -PERFORMANCE_DEAD_ZONE)
+        values.season_performance = blended + PERFORMANCE_DEAD_ZONE;
+    else
+        values.season_performance = 0;
+}
+
+double PLAYER::get_playing_time_share(int year, int level)
+{
+    const int position_class = comparison_class(*this);
+    double share = 0;
+    if (position == POSITION_PITCHER)
+        visit_season_lines(pitching_lines, year, level, [&](const BASIC_PITCHING_STATS &line) {
+            share += innings_of(line) / full_time_innings(get_loaded_league(line.league_id),
+                                                          position_class > CLASS_STARTER);
+        });
+    else
+        visit_season_lines(batting_lines, year, level, [&](const BASIC_BATTING_STATS &line) {
+            share += line.pa / full_time_plate_appearances(get_loaded_league(line.league_id), position_class);
+        });
+    return share * 100;
+}

@@ -1,0 +1,217 @@
+// value_blend.cpp - a ratings value blended with what the player's last
+// three seasons were worth at each level, the cached stats parts behind
+// the blend, and the day step's upkeep of the value block.
+#include <algorithm>
+#include <cstdint>
+
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
+#include "model/world/world.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int SEASONS = 3;
+constexpr int LEVELS = 7;
+constexpr int LEVEL_DEFAULT_VALUES[LEVELS] = {1400, 1150, 900, 750, 600, 500, 1000};
+constexpr int DEFAULT_GAMES = 150;
+constexpr int DEFAULT_BATTER_THRESHOLD = 500;
+constexpr int POSITION_FIRST_BASE = 3;
+constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int SPLIT_ANY_SUB_LEAGUE = -1;
+
+int16_t to_value(double value)
+{
+    return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
+}
+
+// Current season, last season, two seasons ago, ratings: percent.
+struct VALUE_WEIGHTS {
+    int season[SEASONS] = {40, 15, 5};
+    int ratings = 40;
+};
+
+// The world's weights, normalised to 100 (and written back) when they sum
+// to anything else; all 0 (or no world) reads as 40, 15, 5, 40.
+VALUE_WEIGHTS read_value_weights()
+{
+    VALUE_WEIGHTS weights;
+    WORLD *world = get_loaded_world();
+    if (!world)
+        return weights;
+    uint8_t *stored[] = {&world->eval_current_year_weight, &world->eval_previous_year_weight,
+                         &world->eval_two_years_ago_weight, &world->eval_ratings_weight};
+    int sum = 0;
+    for (const uint8_t *weight : stored)
+        sum += *weight;
+    if (sum < 1)
+        return weights;
+    if (sum != 100) {
+        for (uint8_t *weight : stored)
+            *weight = static_cast<uint8_t>(round_to_int(100.0 * *weight / sum));
+    }
+    for (int h = 0; h < SEASONS; ++h)
+        weights.season[h] = *stored[h];
+    weights.ratings = *stored[SEASONS];
+    return weights;
+}
+
+struct SEASON_CONTEXT {
+    int year = 0;
+    int games = DEFAULT_GAMES;                      // G
+    int batter_threshold = DEFAULT_BATTER_THRESHOLD;   // 3 G
+};
+
+SEASON_CONTEXT season_context(const PLAYER &player)
+{
+    SEASON_CONTEXT context;
+    const int32_t league_id = get_loaded_league(player.league_id) ? player.league_id : player.last_league_id;
+    const LEAGUE *league = get_loaded_parent_league(league_id);
+    if (!league) {
+        context.year = get_loaded_default_year();
+        return context;
+    }
+    context.year = league->season_year - (league->league_state < LEAGUE_STATE_REGULAR_SEASON ? 1 : 0);
+    context.games = league->rules_schedule_games_per_team;
+    context.batter_threshold = 3 * context.games;
+    return context;
+}
+
+// The league's average value for a class, 0 without the league or a figure.
+int league_average_value(int32_t league_id, int position_class)
+{
+    const LEAGUE *league = get_loaded_league(league_id);
+    if (!league || position_class < 0 || position_class >= LEAGUE_VALUE_TABLE_SIZE)
+        return 0;
+    return league->value_grade_table[position_class];
+}
+
+// One level of one season: its playing time and its value per unit of it.
+struct LEVEL_WORTH {
+    double playing_time = 0;
+    double value = 0;
+};
+
+double level_value(int average, double rate)
+{
+    return round_to_int(round_to_int(0.75 * average) * (1 + std::clamp(rate, -50.0, 100.0) / 100));
+}
+
+LEVEL_WORTH batting_level_worth(PLAYER &player, int year, int level, int position_class)
+{
+    player.calc_batting_stats_for_year(year, 0, 0, SPLIT_ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
+    const BATTING_STATS &totals = player.batting_totals;
+    LEVEL_WORTH worth;
+    worth.playing_time = totals.pa;
+    if (totals.pa <= 0)
+        return worth;
+    const double runs = totals.vorp != 0 ? totals.vorp : compute_batting_runs_value(totals);
+    int average = league_average_value(totals.league_id, position_class);
+    if (average <= 0)
+        average = LEVEL_DEFAULT_VALUES[level - 1];
+    worth.value = level_value(average, runs / totals.pa * 600);
+    return worth;
+}
+
+LEVEL_WORTH pitching_level_worth(PLAYER &player, int year, int level, bool starter, bool overall_kind)
+{
+    player.calc_pitching_stats_for_year(year, 0, 0, SPLIT_ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
+    const PITCHING_STATS &totals = player.pitching_totals;
+    LEVEL_WORTH worth;
+    worth.playing_time = totals.ip + 0.3333 * totals.ipf;
+    if (worth.playing_time <= 0)
+        return worth;
+    const double runs = totals.vorp != 0 ? totals.vorp
+                                         : ((0.333 * totals.ipf + totals.ip) / 9) * (5.2 - totals.era);
+    const bool as_reliever = overall_kind && !starter;
+    int average = league_average_value(totals.league_id, as_reliever ? CLASS_RELIEVER : CLASS_STARTER);
+    if (average <= 0)
+        average = round_to_int(LEVEL_DEFAULT_VALUES[level - 1] * (as_reliever ? 0.7 : 1.0));
+    worth.value = level_value(average, runs / worth.playing_time * 230);
+    return worth;
+}
+
+}   // namespace
+
+double compute_batting_runs_value(const BATTING_STATS &totals)
+{
+    const double average = totals.avg;
+    if (average >= 1)
+        return 0;
+    const double on_base = totals.obp;
+    const double slugging = totals.slg;
+    const double t = ((1 - on_base) * slugging / (1 - average) + 3.0628571428571427) *
+                         ((on_base + 2.64) * 0.1111111111111111 / (6.359999999999999 - on_base)) -
+                     0.18857142857142858;
+    return (4131 * t + 20.365388352373227) * totals.pa / 650 + 0.3 * (totals.sb - 2 * totals.cs);
+}
+
+int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind)
+{
+    uint8_t &valid = overall_kind ? stats_value_valid : pitching_stats_value_valid;
+    int16_t &cached = overall_kind ? values.stats_value : values.pitching_stats_value;
+    if (!recompute && valid)
+        return to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
+
+    VALUE_WEIGHTS weights = read_value_weights();
+    const SEASON_CONTEXT context = season_context(*this);
+    const bool pitcher = position == POSITION_PITCHER;
+    const bool starter = pitcher && get_starting_pitcher_grade(0, !overall_kind) >= 3;
+    int best = pitcher ? POSITION_PITCHER : get_best_position(false);
+    if (best == POSITION_DESIGNATED_HITTER)
+        best = POSITION_FIRST_BASE;
+    int threshold = pitcher ? context.games : context.batter_threshold;
+    if (pitcher && !starter)
+        threshold = round_to_int(0.75 * threshold);
+
+    double stats_part = 0;
+    for (int h = 0; h < SEASONS; ++h) {
+        if (weights.season[h] < 1)
+            continue;
+        LEVEL_WORTH worth[LEVELS];
+        double playing_time = 0;
+        for (int level = 1; level <= LEVELS; ++level) {
+            worth[level - 1] = pitcher ? pitching_level_worth(*this, context.year - h, level, starter, overall_kind)
+                                       : batting_level_worth(*this, context.year - h, level, best);
+            playing_time += worth[level - 1].playing_time;
+        }
+        double season_value = 0;
+        if (playing_time > 0) {
+            for (const LEVEL_WORTH &entry : worth)
+                season_value += round_to_int(entry.playing_time * entry.value / playing_time);
+        }
+        // A thin season hands part of its weight on to the season before,
+        // the oldest to the ratings.
+        if (threshold > 0 && playing_time < threshold) {
+            const int moved = round_to_int((100 - 100 * playing_time / threshold) * weights.season[h] / 100);
+            weights.season[h] -= moved;
+            (h + 1 < SEASONS ? weights.season[h + 1] : weights.ratings) += moved;
+        }
+        stats_part += round_to_int(season_value * weights.season[h] / 100);
+    }
+
+    values.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
+    cached = to_value(1.1 * stats_part);
+    valid = 1;
+    return to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
+}
+
+void PLAYER::update_values()
+{
+    if (retired || deleted)
+        return;
+    update_season_performance();
+    const WORLD *world = get_loaded_world();
+    const int day = world ? world->current_date.day : 0;
+    if (day == 1 || day == 15) {
+        blend_value_with_stats(0, true, true);
+        blend_value_with_stats(0, true, false);
+    }
+    const int16_t overall_before = values.overall_value;
+    const int16_t talent_before = values.talent_value;
+    compute_values(nullptr, nullptr, false, false);
+    if (values.overall_value != overall_before || values.talent_value != talent_before)
+        changed = 1;
+}

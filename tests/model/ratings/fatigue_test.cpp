@@ -1,0 +1,348 @@
+// fatigue_test.cpp - starter grades, fatigue, availability, condition codes
+// and the daily shift of the fatigue window, at the edges the rules name.
+#include "model/ratings/fatigue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/people/player.h"
+#include "values_league.h"
+
+namespace {
+
+struct PITCH_RATING {
+    PITCH pitch;
+    uint8_t rating;
+};
+
+void give_pitches(PLAYER *player, const std::vector<PITCH_RATING> &pitches)
+{
+    player->true_pitching_ratings.pitches = PITCH_SET();
+    player->true_pitching_ratings.pitches_talent = PITCH_SET();
+    for (const PITCH_RATING &entry : pitches) {
+        player->true_pitching_ratings.pitches[entry.pitch] = entry.rating;
+        player->true_pitching_ratings.pitches_talent[entry.pitch] = entry.rating;
+    }
+}
+
+// A main league whose average stuff of 100 sets the good-pitch threshold H
+// at 65 (and its half at 32); a pitcher of velocity 10 in it.
+class StarterGrade : public ValuesLeague {
+protected:
+    StarterGrade()
+    {
+        main_league = &add_league(LEAGUE_LEVEL_MAJOR);
+        main_league->avg_rating_stuff = 100;
+        main_league->avg_rating_overall = 100;
+        pitcher.position = POSITION_PITCHER;
+        pitcher.role = 11;
+        pitcher.league_id = 1;
+        pitcher.true_pitching_ratings.misc.velocity = 10;
+        pitcher.true_pitching_ratings.misc.stamina = 80;
+    }
+
+    LEAGUE *main_league = nullptr;
+    PLAYER pitcher;
+};
+
+TEST_F(StarterGrade, FollowsStaminaAndPitches)
+{
+    // Qualities at velocity 10: fastball 50 gives 80, slider 50 gives 65,
+    // curveball 20 gives 36, knuckleball 40 gives 80 (counting twice),
+    // changeup 20 gives 20.
+    struct CASE {
+        const char *what;
+        int stamina;
+        std::vector<PITCH_RATING> pitches;
+        int grade;
+    };
+    const std::vector<CASE> cases = {
+        {"stamina 24", 24, {{PITCH::FASTBALL, 90}, {PITCH::SLIDER, 90}, {PITCH::CURVEBALL, 90}}, 0},
+        {"stamina 49", 49, {{PITCH::FASTBALL, 90}, {PITCH::SLIDER, 90}, {PITCH::CURVEBALL, 90}}, 1},
+        {"one good pitch", 80, {{PITCH::FASTBALL, 50}, {PITCH::CHANGEUP, 20}}, 0},
+        {"knuckleball alone is two good pitches", 80, {{PITCH::KNUCKLEBALL, 40}, {PITCH::CHANGEUP, 20}}, 1},
+        {"knuckleball and two more good pitches", 80,
+         {{PITCH::KNUCKLEBALL, 40}, {PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}}, 4},
+        {"two good and a decent third, sum 145", 80,
+         {{PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}, {PITCH::CURVEBALL, 20}}, 2},
+        {"three good pitches", 80, {{PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}, {PITCH::SINKER, 70}}, 4},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        pitcher.true_pitching_ratings.misc.stamina = static_cast<uint8_t>(c.stamina);
+        give_pitches(&pitcher, c.pitches);
+        EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), c.grade);
+    }
+}
+
+TEST_F(StarterGrade, CollegeLeagueCountsEveryPitchAsGood)
+{
+    add_league(LEAGUE_LEVEL_COLLEGE);
+    pitcher.league_id = 2;
+    pitcher.true_pitching_ratings.misc.stamina = 50;
+    give_pitches(&pitcher, {{PITCH::CHANGEUP, 2}, {PITCH::CIRCLECHANGE, 1}});
+    EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 4);
+    // The potential grade is taken in the main league, where they are poor.
+    EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, true), 0);
+}
+
+TEST_F(StarterGrade, CommandPitcherNeedsLessFromEachPitch)
+{
+    main_league->avg_rating_control = 50;
+    main_league->avg_rating_movement = 50;
+    pitcher.true_pitching_ratings.overall.stuff = 80;
+    pitcher.true_pitching_ratings.overall.control = 100;
+    pitcher.true_pitching_ratings.overall.movement = 100;
+    // Qualities 60, 58 and 50: none good at H 65, all good at H 33.
+    give_pitches(&pitcher, {{PITCH::FASTBALL, 0}, {PITCH::CHANGEUP, 60}, {PITCH::CIRCLECHANGE, 58},
+                            {PITCH::CURVEBALL, 37}});
+    EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 4);
+    main_league->avg_rating_control = 150;   // his command is no longer above the league's
+    EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 0);
+}
+
+TEST(StarterGradeWithoutLeague, IsOne)
+{
+    PLAYER pitcher;
+    pitcher.position = POSITION_PITCHER;
+    pitcher.true_pitching_ratings.misc.stamina = 90;
+    EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 1);
+}
+
+// A pitcher of stamina 100 on team 1 of league 1; the complete coaching
+// system is off, so recovery skill is 100 and the common end keeps values.
+class PitcherFatigue : public ValuesLeague {
+protected:
+    PitcherFatigue()
+    {
+        league = &add_league(LEAGUE_LEVEL_MAJOR);
+        add_team(1);
+        world().use_coaches = 0;
+        pitcher.position = POSITION_PITCHER;
+        pitcher.role = 11;
+        pitcher.team_id = 1;
+        pitcher.league_id = 1;
+        pitcher.true_pitching_ratings.misc.stamina = 100;
+    }
+
+    FATIGUE_STATE state_of(const std::vector<uint16_t> &window)
+    {
+        for (int day = 0; day < FATIGUE_DAYS; ++day)
+            pitcher.fatigue_pitches[day] = window[day];
+        FATIGUE_STATE state;
+        pitcher.get_fatigue_state(&state, false);
+        return state;
+    }
+
+    LEAGUE *league = nullptr;
+    PLAYER pitcher;
+};
+
+TEST_F(PitcherFatigue, StarterAfterHeavyOutingByStaminaSetting)
+{
+    // "Normal": capacity 107, and 110 pitches yesterday stay under W = 120.
+    league->strategy.strategy_pitcher_stamina = 0;
+    FATIGUE_STATE state = state_of({0, 0, 0, 0, 110, 0});
+    EXPECT_EQ(state.capacity, 107);
+    EXPECT_EQ(state.pitches_available, 11);   // 107 less round(0.9 x 107) for one day of rest
+    EXPECT_EQ(state.tired, 1);
+    state = state_of({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(state.pitches_available, 107);
+    EXPECT_DOUBLE_EQ(state.rested_percent, 100);
+    EXPECT_EQ(state.tired, 0);
+
+    // "Very Low": W = 100, so the 10 pitches above it come off the 84
+    // available before the rest rule keeps 0.9 of them (67, not 76).
+    league->strategy.strategy_pitcher_stamina = -2;
+    state = state_of({110, 0, 0, 0, 0, 0});
+    EXPECT_EQ(state.capacity, 102);
+    EXPECT_EQ(state.pitches_available, 67);
+    // The same outing yesterday leaves nothing.
+    EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 0);
+}
+
+TEST_F(PitcherFatigue, RelieverOfFourDaysRunningIsTired)
+{
+    pitcher.role = 12;
+    const FATIGUE_STATE rested = state_of({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(rested.tired, 0);
+    const FATIGUE_STATE state = state_of({0, 20, 20, 20, 20, 0});
+    EXPECT_LT(state.pitches_available, state.capacity / 2);
+    EXPECT_EQ(state.tired, 1);
+    // A heavy outing puts even a reliever under the starter rules.
+    EXPECT_EQ(rested.capacity, 50);
+    EXPECT_EQ(state_of({0, 0, 0, 0, 0, 71}).capacity, 103);
+}
+
+TEST_F(PitcherFatigue, DoctorsRestSkillScalesWhatIsLeft)
+{
+    league->strategy.strategy_pitcher_stamina = 0;
+    world().use_coaches = 1;   // no doctor: w = 0, 0.9 of what is left
+    EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 10);
+    EXPECT_EQ(state_of({0, 0, 0, 0, 0, 0}).pitches_available, 107);   // fully rested is not scaled
+
+    // The organization's doctor with rest skill 100 keeps all 11.
+    TEAM &organization = add_team(1);
+    COACH *doctor = add_coach();
+    doctor->heal_rest = 100;
+    organization.doctor = doctor->player_id;
+    pitcher.organization_id = organization.team_id;
+    EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 11);
+}
+
+TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
+{
+    PLAYER player;
+    player.position = 6;
+    player.age = 25;
+    player.personality_work_ethic = 100;   // limit 195
+    struct CASE {
+        uint16_t points;
+        double rested;
+        uint8_t tired;
+    };
+    for (const CASE &c : {CASE{195, 100, 0}, CASE{196, 100, 1}, CASE{295, 50, 1}, CASE{395, 0, 1}, CASE{600, 0, 1}}) {
+        SCOPED_TRACE(c.points);
+        player.fatigue_points = c.points;
+        FATIGUE_STATE state;
+        player.get_fatigue_state(&state, false);
+        EXPECT_DOUBLE_EQ(state.rested_percent, c.rested);
+        EXPECT_EQ(state.tired, c.tired);
+        EXPECT_EQ(state.pitches_available, POSITION_PLAYER_PITCHES_AVAILABLE);
+        EXPECT_EQ(state.capacity, 0);
+    }
+}
+
+class Availability : public ValuesLeague {
+protected:
+    Availability()
+    {
+        league = &add_league(LEAGUE_LEVEL_MAJOR);
+        player.position = 6;
+        player.league_id = 1;
+        player.age = 25;
+        player.personality_work_ethic = 100;
+    }
+
+    LEAGUE *league = nullptr;
+    PLAYER player;
+};
+
+TEST_F(Availability, FollowsInjurySuspensionAndBench)
+{
+    struct CASE {
+        const char *what;
+        void (*set_up)(PLAYER *, LEAGUE *);
+        bool available;
+    };
+    const std::vector<CASE> cases = {
+        {"healthy", [](PLAYER *, LEAGUE *) {}, true},
+        {"on the disabled list", [](PLAYER *p, LEAGUE *) { p->injury_is_injured = 1; p->is_on_dl = 1; }, false},
+        {"day-to-day, effect 20",
+         [](PLAYER *p, LEAGUE *) { p->injury_is_injured = 1; p->injury_dtd_injury = 1; p->dtd_injury_effect = 20; },
+         true},
+        {"day-to-day, effect 21",
+         [](PLAYER *p, LEAGUE *) { p->injury_is_injured = 1; p->injury_dtd_injury = 1; p->dtd_injury_effect = 21; },
+         false},
+        {"removed from the game", [](PLAYER *p, LEAGUE *) { p->removed_from_game = 1; }, false},
+        {"benched for a day", [](PLAYER *p, LEAGUE *) { p->strategy_bench_days = 1; }, false},
+        {"suspended in the season", [](PLAYER *p, LEAGUE *) { p->is_suspended = 1; }, false},
+        {"suspended in spring training",
+         [](PLAYER *p, LEAGUE *l) { p->is_suspended = 1; l->league_state = LEAGUE_STATE_SPRING_TRAINING; }, true},
+        {"suspended without a league", [](PLAYER *p, LEAGUE *) { p->is_suspended = 1; p->league_id = 9; }, false},
+        {"tired, rest not required", [](PLAYER *p, LEAGUE *) { p->fatigue_points = 300; }, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER subject;
+        subject.position = player.position;
+        subject.league_id = player.league_id;
+        subject.age = player.age;
+        subject.personality_work_ethic = player.personality_work_ethic;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        c.set_up(&subject, league);
+        EXPECT_EQ(subject.is_available_to_play(false), c.available);
+    }
+    player.fatigue_points = 300;
+    EXPECT_FALSE(player.is_available_to_play(true));
+    player.fatigue_points = 100;
+    EXPECT_TRUE(player.is_available_to_play(true));
+}
+
+TEST(ConditionCode, FirstMatchWins)
+{
+    struct CASE {
+        const char *what;
+        void (*set_up)(PLAYER *);
+        int16_t code;
+    };
+    const std::vector<CASE> cases = {
+        {"nothing", [](PLAYER *) {}, CONDITION_NORMAL},
+        {"hot", [](PLAYER *p) { p->recent_form_a = 1; }, CONDITION_HOT},
+        {"cold", [](PLAYER *p) { p->recent_form_b = 1; }, CONDITION_COLD},
+        {"benched beats hot", [](PLAYER *p) { p->strategy_bench_days = 2; p->recent_form_a = 1; }, CONDITION_BENCHED},
+        {"rested 60 %", [](PLAYER *p) { p->fatigue_points = 275; p->strategy_bench_days = 2; }, CONDITION_TIRED},
+        {"rested 30 %", [](PLAYER *p) { p->fatigue_points = 335; }, CONDITION_EXHAUSTED},
+        {"injured", [](PLAYER *p) { p->injury_is_injured = 1; p->fatigue_points = 335; }, CONDITION_INJURED},
+        {"day-to-day", [](PLAYER *p) { p->injury_is_injured = 1; p->injury_dtd_injury = 1; }, CONDITION_DAY_TO_DAY},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER player;
+        player.position = 6;
+        player.age = 25;
+        player.personality_work_ethic = 100;
+        player.aux_1 = 99;
+        c.set_up(&player);
+        player.update_condition_code();
+        EXPECT_EQ(player.condition_code(), c.code);
+        EXPECT_EQ(player.aux_1, c.code);   // the stored spare field holds it
+    }
+}
+
+TEST(FatigueWindow, DaysSincePitchedAndDailyShift)
+{
+    PLAYER player;
+    player.position = POSITION_PITCHER;
+    EXPECT_EQ(player.get_days_since_pitched(), 6);
+    player.fatigue_pitches[5] = 30;
+    EXPECT_EQ(player.get_days_since_pitched(), 0);
+
+    player.fatigue_pitches[2] = 90;
+    player.fatigue_pitches[5] = 0;
+    EXPECT_EQ(player.get_days_since_pitched(), 3);
+
+    player.fatigue_pitches[0] = 11;
+    player.fatigue_pitches[5] = 40;
+    player.changed = 0;
+    player.shift_fatigue_window();
+    const uint16_t shifted[FATIGUE_DAYS] = {0, 90, 0, 0, 40, 0};
+    for (int day = 0; day < FATIGUE_DAYS; ++day)
+        EXPECT_EQ(player.fatigue_pitches[day], shifted[day]) << "day " << day;
+    EXPECT_EQ(player.changed, 1);
+    EXPECT_EQ(player.get_days_since_pitched(), 1);
+}
+
+TEST(FatigueWindow, PointsFallOnDaysNotPlayed)
+{
+    PLAYER player;
+    player.changed = 0;
+    player.shift_fatigue_window();
+    EXPECT_EQ(player.changed, 0);   // nothing moved
+
+    player.fatigue_points = 200;
+    player.fatigue_played_today = 1;
+    player.shift_fatigue_window();
+    EXPECT_EQ(player.fatigue_points, 200);
+    EXPECT_EQ(player.fatigue_played_today, 0);
+    EXPECT_EQ(player.changed, 0);
+
+    player.shift_fatigue_window();
+    EXPECT_EQ(player.fatigue_points, 50);
+    EXPECT_EQ(player.changed, 1);
+    player.shift_fatigue_window();
+    EXPECT_EQ(player.fatigue_points, 0);
+}
+
+}   // namespace

@@ -1,0 +1,358 @@
+// player_values_test.cpp - the value block from ratings, its blend with the
+// last three seasons, an evaluating coach's view and the daily upkeep.
+#include "model/people/player_values.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "values_league.h"
+
+namespace {
+
+TEST(ValueScales, EraAndWeightedOnBase)
+{
+    EXPECT_DOUBLE_EQ(get_era_value(5), 1000);
+    EXPECT_DOUBLE_EQ(get_era_value(0.99), 2400);
+    EXPECT_DOUBLE_EQ(get_era_value(1), 2320);
+    EXPECT_DOUBLE_EQ(get_era_value(4), 1330);
+    EXPECT_DOUBLE_EQ(get_era_value(7), 500);
+    EXPECT_DOUBLE_EQ(get_hitting_value(0.13), 0);
+    EXPECT_DOUBLE_EQ(get_hitting_value(0.1), 0);
+    EXPECT_NEAR(get_hitting_value(0.35), 1100, 1e-9);
+    EXPECT_NEAR(get_hitting_value(0.4), 1425, 1e-9);
+    EXPECT_LT(get_hitting_value(0.5653), 2500);
+    EXPECT_DOUBLE_EQ(get_hitting_value(0.5654), 2500);
+    EXPECT_DOUBLE_EQ(get_hitting_value(0.9), 2500);
+}
+
+void make_hitter(PLAYER *player, int rating)
+{
+    player->position = 6;
+    player->age = 27;
+    BATTING_RATING_SET set;
+    set.contact = set.gap = set.eye = set.strikeouts = static_cast<uint8_t>(rating);
+    set.hp = 5;
+    set.babip = static_cast<uint8_t>(rating);
+    set.power = static_cast<int16_t>(rating);
+    player->true_batting_ratings.overall = set;
+    player->true_batting_ratings.vsl = set;
+    player->true_batting_ratings.vsr = set;
+    player->true_batting_ratings.talent = set;
+    player->true_fielding_ratings.infield_range = player->true_fielding_ratings.infield_arm = 100;
+    player->true_fielding_ratings.turn_doubleplay = player->true_fielding_ratings.infield_error = 100;
+    player->running_ratings = {100, 100, 100};
+    player->show_true_ratings(true);
+}
+
+void make_pitcher(PLAYER *player, int rating)
+{
+    player->position = POSITION_PITCHER;
+    player->role = 11;
+    player->age = 27;
+    player->throws = 1;
+    player->height = 185;
+    PITCHING_RATINGS &ratings = player->true_pitching_ratings;
+    PITCHING_RATING_SET set;
+    set.stuff = set.control = set.movement = static_cast<uint8_t>(rating);
+    set.balk = 2;
+    set.hp = 4;
+    set.wild_pitch = 4;
+    ratings.overall = ratings.vsl = ratings.vsr = ratings.talent = set;
+    ratings.misc = {14, 120, 54, 100};
+    ratings.pitches[PITCH::FASTBALL] = ratings.pitches[PITCH::SLIDER] = static_cast<uint8_t>(rating);
+    ratings.pitches[PITCH::CHANGEUP] = static_cast<uint8_t>(rating);
+    ratings.pitches_talent = ratings.pitches;
+    player->show_true_ratings(true);
+}
+
+// A batting line of the year and level with its runs value given.
+void add_batting_line(PLAYER *player, int16_t year, uint8_t level, int16_t plate_appearances, double vorp)
+{
+    auto line = std::make_unique<BASIC_BATTING_STATS>();
+    line->year = year;
+    line->split_id = 1;
+    line->level_id = level;
+    line->pa = plate_appearances;
+    line->ab = plate_appearances;
+    line->vorp = vorp;
+    player->batting_lines.add(std::move(line));
+}
+
+// A world without the player's league: the world's year 2020 is the season,
+// 150 games, level defaults; weights 40, 15, 5, 40.
+class ValueBlend : public ValuesLeague {
+protected:
+    ValueBlend()
+    {
+        world().eval_current_year_weight = 40;
+        world().eval_previous_year_weight = 15;
+        world().eval_two_years_ago_weight = 5;
+        world().eval_ratings_weight = 40;
+        hitter.position = 6;
+    }
+
+    PLAYER hitter;
+};
+
+TEST_F(ValueBlend, EmptySeasonsPassTheirWeightToTheRatings)
+{
+    // 600 plate appearances worth 20 runs at level 1 (default 1400):
+    // round(1050 x 1.2) = 1260 at weight 40; the two empty seasons hand
+    // 15 and then 20 on, so the ratings weigh 60.
+    add_batting_line(&hitter, 2020, 1, 600, 20);
+    EXPECT_EQ(hitter.blend_value_with_stats(1000, true, true), 600 + 504);
+    EXPECT_EQ(hitter.values.stats_mod, 40);
+    EXPECT_EQ(hitter.values.stats_value, 554);   // round(1.1 x 504)
+    EXPECT_EQ(hitter.stats_value_valid, 1);
+    // The cache answers until recomputed: 554 + 1000 x 60 / 100.
+    hitter.batting_lines.clear();
+    EXPECT_EQ(hitter.blend_value_with_stats(1000, false, true), 1154);
+    EXPECT_EQ(hitter.blend_value_with_stats(1000, true, true), 1000);
+    EXPECT_EQ(hitter.values.stats_mod, 0);
+}
+
+TEST_F(ValueBlend, ThinSeasonMovesPartOfItsWeight)
+{
+    // 2020: 250 of the 500 plate appearances a season without a league asks
+    // for, runs at 12 per 600: round(1050 x 1.12) = 1176, and half of its 40
+    // moves on. 2019: 10 per 600, round(1050 x 1.1) = 1155 at 15 + 20.
+    // 2018 is empty: its 5 go to the ratings, which weigh 45.
+    add_batting_line(&hitter, 2019, 1, 600, 10);
+    add_batting_line(&hitter, 2020, 1, 250, 5);
+    add_batting_line(&hitter, 2020, 2, 0, 0);   // a level without playing time adds nothing
+    EXPECT_EQ(hitter.blend_value_with_stats(1000, true, true), 450 + 235 + 404);
+    EXPECT_EQ(hitter.values.stats_mod, 55);
+}
+
+TEST_F(ValueBlend, LevelsShareASeasonByPlayingTime)
+{
+    // Runs at 10 per 600 on both: round(1050 x 1.1) = 1155 at level 1 and
+    // round(675 x 1.1) = 743 at level 3 (default 900); half the time each:
+    // 578 + 372 = 950, at weight 40.
+    add_batting_line(&hitter, 2020, 1, 300, 5);
+    add_batting_line(&hitter, 2020, 3, 300, 5);
+    world().eval_previous_year_weight = 0;
+    world().eval_two_years_ago_weight = 0;
+    world().eval_ratings_weight = 60;
+    EXPECT_EQ(hitter.blend_value_with_stats(0, true, true), 380);
+}
+
+TEST_F(ValueBlend, WorldWeightsAreNormalised)
+{
+    add_batting_line(&hitter, 2020, 1, 600, 20);
+    world().eval_current_year_weight = 0;
+    world().eval_previous_year_weight = 0;
+    world().eval_two_years_ago_weight = 0;
+    world().eval_ratings_weight = 0;
+    EXPECT_EQ(hitter.blend_value_with_stats(1000, true, true), 1104);   // read as 40, 15, 5, 40
+    EXPECT_EQ(world().eval_ratings_weight, 0);
+
+    world().eval_current_year_weight = 20;
+    world().eval_previous_year_weight = 10;
+    world().eval_ratings_weight = 20;
+    hitter.blend_value_with_stats(1000, true, true);
+    EXPECT_EQ(world().eval_current_year_weight, 40);   // written back
+    EXPECT_EQ(world().eval_previous_year_weight, 20);
+    EXPECT_EQ(world().eval_two_years_ago_weight, 0);
+    EXPECT_EQ(world().eval_ratings_weight, 40);
+}
+
+TEST_F(ValueBlend, PitcherSeasonsUseInningsAndTheStarterThreshold)
+{
+    PLAYER pitcher;
+    make_pitcher(&pitcher, 120);
+    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+    line->year = 2020;
+    line->split_id = 1;
+    line->level_id = 1;
+    line->ip = 150;   // the starter threshold without a league: nothing moves
+    line->vorp = 0;
+    line->er = 50;    // era 3: (150 / 9) x 2.2 runs over 150 innings, x 230 = 56.2
+    pitcher.pitching_lines.add(std::move(line));
+    pitcher.pitching_lines.get(0)->g = 30;
+    const int grade = pitcher.get_starting_pitcher_grade(0, false);
+    SCOPED_TRACE(grade);
+    // No main league: grade 1, so he is no starter: 113 innings suffice and
+    // the overall kind takes 0.7 of the level default, round(0.75 x 980).
+    ASSERT_LT(grade, 3);
+    const int level_value = static_cast<int>(735 * (1 + 56.2222222222 / 100) + 0.5);
+    EXPECT_EQ(pitcher.blend_value_with_stats(0, true, true), static_cast<int>(level_value * 0.4 + 0.5));
+    EXPECT_EQ(pitcher.values.stats_mod, 40);
+    // 100 innings fall short of round(0.75 x 150): round(11.5 x 0.4) = 5 moves on.
+    pitcher.pitching_lines.get(0)->ip = 100;
+    pitcher.blend_value_with_stats(0, true, true);
+    EXPECT_EQ(pitcher.values.stats_mod, 35);
+}
+
+TEST_F(ValueBlend, NoStatisticsLeaveTheRatingsValue)
+{
+    make_hitter(&hitter, 100);
+    hitter.compute_values();
+    EXPECT_EQ(hitter.values.stats_mod, 0);
+    EXPECT_EQ(hitter.values.overall_value, hitter.values.ratings_value);
+    EXPECT_GT(hitter.values.offensive_value, 0);
+    EXPECT_EQ(hitter.values.pitching_value, 0);
+    EXPECT_EQ(hitter.values.relief_value, 0);
+    EXPECT_EQ(hitter.values.overall_value, hitter.values.offensive_value + 170);   // defence round(1.7 x 100)
+    EXPECT_EQ(hitter.values.running_value, 100);
+    EXPECT_EQ(hitter.values.stealing_value, 9);   // 12 attempts, 4 caught; 10 and 3 below 120 stealing
+}
+
+class Values : public ValuesLeague {
+protected:
+    Values()
+    {
+        world().eval_current_year_weight = 40;
+        world().eval_previous_year_weight = 15;
+        world().eval_two_years_ago_weight = 5;
+        world().eval_ratings_weight = 40;
+        LEAGUE &main_league = add_league(LEAGUE_LEVEL_MAJOR);   // pitchers of stuff 100 grade 4
+        main_league.avg_rating_stuff = 100;
+        make_hitter(&hitter, 100);
+        make_pitcher(&pitcher, 100);
+    }
+
+    PLAYER hitter;
+    PLAYER pitcher;
+};
+
+TEST_F(Values, PitchersHaveNoHittingValues)
+{
+    pitcher.values.offensive_value = 77;
+    pitcher.compute_values();
+    const PLAYER_VALUES &block = pitcher.values;
+    EXPECT_EQ(block.offensive_value, 0);
+    EXPECT_GT(block.pitching_value, 0);
+    EXPECT_EQ(block.pitching_value, block.pitching_ratings_value);   // no statistics
+    EXPECT_GT(block.relief_value, 0);
+    EXPECT_GT(block.relief_value_talent, 0);
+    EXPECT_GT(block.overall_value, 0);
+    EXPECT_EQ(block.overall_value, block.ratings_value);
+    EXPECT_EQ(block.talent_value, block.overall_value);   // same sets
+    EXPECT_EQ(block.career_value, block.overall_value);
+
+    // Seen as the reliever his role says he is, his overall value drops.
+    pitcher.role = 12;
+    PLAYER_VALUES as_set;
+    pitcher.compute_values(nullptr, &as_set, false, true);
+    EXPECT_LT(as_set.overall_value, block.overall_value);
+    EXPECT_EQ(as_set.pitching_value, block.pitching_value);
+}
+
+TEST_F(Values, OutputBlockKeepsStatsFieldsAndTheOwnBlock)
+{
+    PLAYER_VALUES output;
+    output.stats_value = 11;
+    output.pitching_stats_value = 12;
+    output.stats_mod = 13;
+    output.season_performance = 14;
+    const PLAYER_VALUES own = hitter.values;
+    hitter.compute_values(nullptr, &output, false, false);
+    EXPECT_EQ(output.stats_value, 11);
+    EXPECT_EQ(output.pitching_stats_value, 12);
+    EXPECT_EQ(output.stats_mod, 13);
+    EXPECT_DOUBLE_EQ(output.season_performance, 14);
+    EXPECT_GT(output.overall_value, 0);
+    EXPECT_EQ(hitter.values.overall_value, own.overall_value);
+
+    // The displayed ratings are used only when asked.
+    hitter.batting_ratings.overall.power = 200;
+    PLAYER_VALUES displayed;
+    hitter.compute_values(nullptr, &displayed, true, false);
+    EXPECT_GT(displayed.offensive_value, output.offensive_value);
+    PLAYER_VALUES true_again;
+    hitter.compute_values(nullptr, &true_again, false, false);
+    EXPECT_EQ(true_again.offensive_value, output.offensive_value);
+}
+
+TEST_F(Values, EvaluatorPreferencesMoveTheBlock)
+{
+    PLAYER_VALUES plain;
+    hitter.compute_values(nullptr, &plain, false, false);
+    struct CASE {
+        const char *what;
+        void (*set_up)(COACH *);
+        int16_t PLAYER_VALUES::*field;
+        int direction;   // +1 up, -1 down
+    };
+    const std::vector<CASE> cases = {
+        {"power over speed", [](COACH *c) { c->favor_speed_to_power = 10; }, &PLAYER_VALUES::offensive_value, 1},
+        {"on-base over average", [](COACH *c) { c->favor_avg_to_obp = 10; }, &PLAYER_VALUES::offensive_value, 1},
+        {"power over speed, leadoff", [](COACH *c) { c->favor_speed_to_power = 10; }, &PLAYER_VALUES::leadoff_value_vsl,
+         -1},
+        {"hitting over pitching", [](COACH *c) { c->favor_pitching_to_hitting = 10; }, &PLAYER_VALUES::overall_value, 1},
+        {"offence over defence", [](COACH *c) { c->favor_defense_to_offense = 5; }, &PLAYER_VALUES::overall_value, -1},
+        {"prospects, a 27-year-old", [](COACH *c) { c->favor_veterans_to_prospects = 10; }, &PLAYER_VALUES::overall_value, 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        COACH coach;
+        c.set_up(&coach);
+        PLAYER_VALUES seen;
+        hitter.compute_values(&coach, &seen, false, false);
+        const int difference = seen.*c.field - plain.*c.field;
+        EXPECT_EQ((difference > 0) - (difference < 0), c.direction) << difference;
+    }
+
+    COACH prospects;
+    prospects.favor_veterans_to_prospects = 10;   // -(age - 27) x 2 percent
+    PLAYER_VALUES young;
+    PLAYER_VALUES old;
+    hitter.age = 22;
+    hitter.compute_values(&prospects, &young, false, false);
+    hitter.age = 32;
+    hitter.compute_values(&prospects, &old, false, false);
+    EXPECT_GT(young.overall_value, plain.overall_value);
+    EXPECT_LT(old.overall_value, plain.overall_value);
+
+    PLAYER_VALUES pitcher_plain;
+    pitcher.compute_values(nullptr, &pitcher_plain, false, false);
+    COACH hitting_first;
+    hitting_first.favor_pitching_to_hitting = 10;
+    PLAYER_VALUES pitcher_seen;
+    pitcher.compute_values(&hitting_first, &pitcher_seen, false, false);
+    EXPECT_LT(pitcher_seen.overall_value, pitcher_plain.overall_value);
+    EXPECT_EQ(pitcher_seen.pitching_value, pitcher_plain.pitching_value);   // stored before the evaluator
+}
+
+TEST_F(Values, CareerValueDiscountsTalentAfter29)
+{
+    hitter.compute_values();
+    const int16_t at_27 = hitter.values.career_value;
+    hitter.age = 29;
+    hitter.compute_values();
+    EXPECT_EQ(hitter.values.career_value, at_27);
+    hitter.age = 36;   // talent less round(t x 7 / 7): only the overall half is left
+    hitter.compute_values();
+    EXPECT_EQ(hitter.values.career_value, (hitter.values.overall_value + 1) / 2);
+}
+
+TEST_F(Values, DailyUpkeepRefreshesCachesOnThe1stAnd15th)
+{
+    hitter.changed = 0;
+    hitter.update_values();
+    EXPECT_EQ(hitter.changed, 1);   // from an empty block
+    const int16_t overall = hitter.values.overall_value;
+
+    hitter.changed = 0;
+    add_batting_line(&hitter, 2020, 1, 600, 60);   // a great season, cache still empty
+    hitter.update_values();
+    EXPECT_EQ(hitter.values.overall_value, overall);
+    EXPECT_EQ(hitter.changed, 0);
+
+    world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+    hitter.update_values();
+    EXPECT_GT(hitter.values.overall_value, overall);
+    EXPECT_EQ(hitter.changed, 1);
+
+    hitter.retired = 1;
+    hitter.values.overall_value = 0;
+    hitter.update_values();
+    EXPECT_EQ(hitter.values.overall_value, 0);   // retired players are left alone
+}
+
+}   // namespace

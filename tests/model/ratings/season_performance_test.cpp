@@ -1,0 +1,162 @@
+// season_performance_test.cpp - a season's lines judged against the league
+// at the player's position, the stored season performance and the share of
+// a full season played.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/people/player.h"
+#include "values_league.h"
+
+namespace {
+
+// 648 plate appearances of OPS 1.144: .444 on base, .700 slugging.
+BASIC_BATTING_STATS &add_batting_line(PLAYER *player, int16_t year, int32_t league_id, int16_t plate_appearances,
+                                      uint8_t split = 1, uint8_t level = 1)
+{
+    auto line = std::make_unique<BASIC_BATTING_STATS>();
+    line->year = year;
+    line->league_id = league_id;
+    line->split_id = split;
+    line->level_id = level;
+    line->pa = plate_appearances;
+    line->ab = static_cast<int16_t>(plate_appearances * 600 / 648);
+    line->h = static_cast<int16_t>(plate_appearances * 240 / 648);
+    line->hr = static_cast<uint8_t>(plate_appearances * 60 / 648);
+    line->bb = static_cast<int16_t>(plate_appearances - line->ab);
+    BASIC_BATTING_STATS &added = *line;
+    player->batting_lines.add(std::move(line));
+    return added;
+}
+
+// 10 walks, 5 home runs and 100 strikeouts in the innings: a fielding-
+// independent figure of 2.15 over 100 innings; 6 wins and 3 losses.
+BASIC_PITCHING_STATS &add_pitching_line(PLAYER *player, int32_t league_id, int16_t innings)
+{
+    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+    line->year = 2020;
+    line->league_id = league_id;
+    line->split_id = 1;
+    line->level_id = 1;
+    line->ip = innings;
+    line->bb = 10;
+    line->hra = 5;
+    line->k = 100;
+    line->w = 6;
+    line->l = 3;
+    BASIC_PITCHING_STATS &added = *line;
+    player->pitching_lines.add(std::move(line));
+    return added;
+}
+
+class SeasonPerformance : public ValuesLeague {
+protected:
+    SeasonPerformance()
+    {
+        league = &add_league(LEAGUE_LEVEL_MAJOR);
+        league->league_batting_stats[6].ops = 0.7;
+        league->league_pitching_stats.era = 4.0;
+        hitter.position = 6;
+        hitter.league_id = 1;
+        pitcher.position = POSITION_PITCHER;
+        pitcher.role = 12;
+        pitcher.league_id = 1;
+    }
+
+    LEAGUE *league = nullptr;
+    PLAYER hitter;
+    PLAYER pitcher;
+};
+
+TEST_F(SeasonPerformance, BatterContributesAtMost25PerFullSeason)
+{
+    EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2020, 0), 0);   // no lines
+    add_batting_line(&hitter, 2020, 1, 324);
+    EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 12.5, 1e-9);
+    add_batting_line(&hitter, 2020, 1, 324);
+    EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 25, 1e-9);
+    EXPECT_NEAR(hitter.get_playing_time_share(2020, 0), 100, 1e-9);
+    add_batting_line(&hitter, 2020, 1, 0);   // no plate appearances: nothing, no division
+    EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 25, 1e-9);
+
+    // A catcher's full season is 0.8 of 648.
+    hitter.position = 2;
+    hitter.best_position_cache = 0;
+    EXPECT_NEAR(hitter.get_playing_time_share(2020, 0), 125, 1e-9);
+}
+
+TEST_F(SeasonPerformance, OnlyRegularSeasonLinesOfTheYearAndLevelCount)
+{
+    add_batting_line(&hitter, 2018, 1, 648);
+    add_batting_line(&hitter, 2020, 1, 648, 2);      // another split
+    add_batting_line(&hitter, 2020, 1, 324, 1, 3);   // level 3
+    add_batting_line(&hitter, 2021, 1, 648);         // a later year
+    EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 12.5, 1e-9);
+    EXPECT_NEAR(hitter.compute_stats_value(2020, 3), 12.5, 1e-9);
+    EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2020, 1), 0);
+    EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2019, 0), 0);
+    // Without its league a line is judged against an OPS of 0.74 over 648.
+    add_batting_line(&hitter, 2019, 7, 648);
+    EXPECT_NEAR(hitter.compute_stats_value(2019, 0), 25, 1e-9);
+}
+
+TEST_F(SeasonPerformance, RelieverBeyondHisFullTimeCountsOnce)
+{
+    add_pitching_line(&pitcher, 1, 100);
+    // League figure 4.0 + 0.3 - 0.8 for a reliever; (3.5 - 2.15) x 10 + 1.
+    EXPECT_NEAR(pitcher.compute_stats_value(2020, 0), 14.5, 1e-9);
+    EXPECT_NEAR(pitcher.get_playing_time_share(2020, 0), 125, 1e-9);   // of 80 innings
+
+    // A starter's full time is round(162 x 6.5 / 5) = 211 innings.
+    pitcher.role = 11;
+    EXPECT_NEAR(pitcher.compute_stats_value(2020, 0), 22.5 * 100 / 211, 1e-9);
+    league->strategy.strategy_rotation_size = 0;   // counts as 5
+    EXPECT_NEAR(pitcher.get_playing_time_share(2020, 0), 100.0 * 100 / 211, 1e-9);
+
+    add_pitching_line(&pitcher, 1, 0);   // no innings: nothing, no division
+    EXPECT_NEAR(pitcher.compute_stats_value(2020, 0), 22.5 * 100 / 211, 1e-9);
+}
+
+TEST_F(SeasonPerformance, StoredPerformanceLeavesOutThreePoints)
+{
+    // 125 games: a full season of 500 plate appearances; this season only,
+    // so the performance is two thirds of 25 x n / 500.
+    league->rules_schedule_games_per_team = 125;
+    struct CASE {
+        const char *what;
+        int16_t plate_appearances;
+        double league_ops;
+        double stored;
+    };
+    const std::vector<CASE> cases = {
+        {"2.9", 87, 0.5, 0},
+        {"-2.9", 87, 1.5, 0},
+        {"5", 150, 0.5, 2},
+        {"-5", 150, 1.5, -2},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER player;
+        player.position = 6;
+        player.league_id = 1;
+        player.values.season_performance = 99;
+        league->league_batting_stats[6].ops = c.league_ops;
+        add_batting_line(&player, 2020, 1, c.plate_appearances);
+        player.update_season_performance();
+        EXPECT_NEAR(player.values.season_performance, c.stored, 1e-9);
+    }
+}
+
+TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
+{
+    add_league(LEAGUE_LEVEL_TRIPLE_A, 1).season_year = 2019;
+    hitter.league_id = 2;
+    add_batting_line(&hitter, 2020, 1, 648);
+    EXPECT_EQ(hitter.get_current_season_year(), 2020);   // the parent's season
+    EXPECT_NEAR(hitter.get_current_stats_value(), 25, 1e-9);
+    hitter.league_id = 0;
+    EXPECT_EQ(hitter.get_current_season_year(), 2020);   // the world's year
+}
+
+}   // namespace
