@@ -2,7 +2,35 @@
 // makers that the front-office code installs.
 #include "model/leagues/draft.h"
 
+#include <memory>
+
+#include "model/leagues/association.h"
+#include "model/leagues/league.h"
 #include "model/links/ai.h"
+#include "model/world/world.h"
+
+namespace {
+
+// The draft that takes owed picks: in an association sharing its amateur
+// draft, the first-year player draft of its first league.
+DRAFT *draft_taking_picks(DRAFT *draft)
+{
+    if (draft->association_id == 0 || !draft->owner || !draft->owner->world)
+        return draft;
+    WORLD &world = *draft->owner->world;
+    for (int32_t i = 0; i < world.associations.count(); ++i) {
+        const ASSOCIATION *association = world.associations.get(i);
+        if (!association || association->association_id != draft->association_id)
+            continue;
+        if (association->deleted || !association->rules_amateur_draft)
+            return draft;
+        LEAGUE *first = association->member_leagues.empty() ? nullptr : world.get_league(association->member_leagues.front());
+        return first ? &first->first_year_player_draft : draft;
+    }
+    return draft;
+}
+
+} // namespace
 
 DRAFT::DRAFT()
     : reserved_table_1(static_cast<size_t>(DRAFT_TABLE_ROWS) * DRAFT_TABLE_1_COLUMNS, 0),
@@ -29,4 +57,16 @@ void DRAFT::make_draft_order()
 void DRAFT::make_random_draft_order()
 {
     ai_draft_link.make_random_draft_order(this);
+}
+
+void DRAFT::add_supplemental_pick(int32_t team_id, int32_t order_key)
+{
+    draft_taking_picks(this)->supplemental_picks.add(
+        std::make_unique<DRAFT_SUPPLEMENTAL_PICK>(DRAFT_SUPPLEMENTAL_PICK{team_id, order_key}));
+}
+
+void DRAFT::add_compensation_pick(int32_t team_id, int32_t pick, int32_t round)
+{
+    draft_taking_picks(this)->compensation_picks.add(
+        std::make_unique<DRAFT_PICK>(DRAFT_PICK{round, pick, team_id, 1}));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
@@ -22,6 +23,8 @@ constexpr int32_t DRAFT_MODE_SERPENTINE = 1;   // any other value: straight
 constexpr int DRAFT_TABLE_ROWS = 200;
 constexpr int DRAFT_TABLE_1_COLUMNS = 300;
 constexpr int DRAFT_TABLE_2_COLUMNS = 10;
+
+class LEAGUE;
 
 // One pick of a regular round (picks) or one owed for an unsigned draftee
 // (compensation_picks).
@@ -45,15 +48,34 @@ struct DRAFT_TRADED_PICK {
     uint8_t reserved = 0;
 };
 
-// The reserved tables (about 248 kB) live on the heap. The stored form and
-// the pick logic come with the drafts; the pool and the orders are made by
-// the front-office code through the draft hooks (model/links/ai.h).
-class DRAFT {
+// League record versions that changed the stored draft forms.
+constexpr int LEAGUE_VERSION_DRAFT_COMPENSATION = 27;    // the compensation list
+constexpr int LEAGUE_VERSION_DRAFT_SUPPLEMENTAL = 47;    // the picks' supplemental byte
+constexpr int LEAGUE_VERSION_DRAFT_ASSOCIATION = 53;     // association_id
+constexpr int LEAGUE_VERSION_RULE5_ASSOCIATION = 54;     // the Rule 5 draft's association_id
+
+// The reserved tables (about 248 kB) live on the heap. The pick logic comes
+// with the drafts; the pool and the orders are made by the front-office code
+// through the draft hooks (model/links/ai.h).
+class DRAFT : public DATA_DEVICE_CLIENT {
 public:
     DRAFT();
-    virtual ~DRAFT();
+    ~DRAFT() override;
     DRAFT(const DRAFT &) = delete;
     DRAFT &operator=(const DRAFT &) = delete;
+
+    // Stored form (draft_io.cpp), read with the league record version.
+    // Reading appends to the lists of a fresh record and keeps what it read
+    // when it stops; last_drafted_player_id and the pool are not stored, nor
+    // the last row of the second reserved table.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // Owed picks. While the association of the draft shares its amateur
+    // draft, they go to the first-year player draft of its first league
+    // (the world is reached through this draft's league); else here.
+    void add_supplemental_pick(int32_t team_id, int32_t order_key);
+    void add_compensation_pick(int32_t team_id, int32_t pick, int32_t round);
 
     // Rebuilds the pool of eligible players; it may stay empty.
     void make_player_pool();
@@ -93,6 +115,7 @@ public:
     int32_t association_id = 0;
     int32_t last_drafted_player_id = 0;
     PTRARRAY pool;   // PLAYERs; not owned, not stored
+    LEAGUE *owner = nullptr;   // run time: the league that holds the draft
     OWNED_PTRARRAY<DRAFT_TRADED_PICK> traded_picks;
     OWNED_PTRARRAY<DRAFT_PICK> picks;
     OWNED_PTRARRAY<DRAFT_SUPPLEMENTAL_PICK> supplemental_picks;

@@ -11,6 +11,7 @@
 #include "model/people/pitching_lines.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
 class LEAGUE;
@@ -44,6 +45,12 @@ public:
     void copy_league_structure(const LEAGUE &league);
 
     SUB_LEAGUE *get_sub_league(int32_t index) const { return sub_leagues.get(index); }
+    // Empties the list and appends the TEAMs of the main database that the
+    // season's copy of the sub league (or one of its divisions) names, in
+    // order; ids that name no team are skipped, an index out of range
+    // leaves the list empty. The list owns nothing.
+    void get_sub_league_teams(int32_t sub_league_index, PTRARRAY *list) const;
+    void get_division_teams(int32_t sub_league_index, PTRARRAY *list, int32_t division_index) const;
 
     // Adds one team's season totals into the lines of its sub-league; false,
     // adding nothing, for an index other than 0 or 1.

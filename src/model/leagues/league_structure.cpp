@@ -2,6 +2,10 @@
 // archive keeps of the structure.
 #include "model/leagues/league_structure.h"
 
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/ptr_array.h"
+
 std::unique_ptr<DIVISION> DIVISION::copy() const
 {
     auto copied = std::make_unique<DIVISION>();
@@ -43,4 +47,21 @@ std::unique_ptr<SUB_LEAGUE> SUB_LEAGUE::copy() const
     for (int32_t i = 0; i < division_count(); ++i)
         copied->divisions.add(get_division(i)->copy());
     return copied;
+}
+
+void list_division_teams(const DIVISION &division, const DATABASE *database, PTRARRAY *list)
+{
+    if (!database)
+        return;
+    for (int32_t i = 0; i < division.team_count(); ++i) {
+        const int32_t id = division.get_team_id(i);
+        if (TEAM *team = id > 0 ? database->get_team(id) : nullptr)
+            list->add(team);
+    }
+}
+
+void list_sub_league_teams(const SUB_LEAGUE &sub_league, const DATABASE *database, PTRARRAY *list)
+{
+    for (int32_t d = 0; d < sub_league.division_count(); ++d)
+        list_division_teams(*sub_league.get_division(d), database, list);
 }

@@ -50,6 +50,22 @@ public:
     OWNED_PTRARRAY<DIVISION> divisions;
 };
 
+class DATABASE;
+class PTRARRAY;
+
+// Append the TEAMs of the database that a division, or every division of a
+// sub league, names, in order; ids that name no team are skipped.
+void list_division_teams(const DIVISION &division, const DATABASE *database, PTRARRAY *list);
+void list_sub_league_teams(const SUB_LEAGUE &sub_league, const DATABASE *database, PTRARRAY *list);
+
+// The stored form of a sub-league: sub_league_id, abbr, name, gender,
+// designated_hitter, then its divisions (division_id, name, gender, the
+// team ids), each list an int32 count first. Reading appends each division
+// before reading it, so a cut-off read keeps what it got; a count the device
+// cannot hold fails before anything is made.
+bool read_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league);
+bool write_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league);
+
 // One playoff series; team_id1 0 is a bye, which is finished at once.
 // Stored form: the six bytes best_of, finished, played, result0, result1,
 // round, then team_id0, team_id1, winner.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/leagues/draft.h"
+#include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
@@ -16,17 +17,22 @@ struct RULE5_DRAFT_PICK {
     int32_t team_id = 0;
 };
 
-// Fixed order by record, no traded picks, no supplemental round. The stored
-// form and the pick steps come with the drafts; the pool and the order are
-// made through the draft hooks (model/links/ai.h).
-class RULE5_DRAFT {
+// Fixed order by record, no traded picks, no supplemental round. The pick
+// steps come with the drafts; the pool and the order are made through the
+// draft hooks (model/links/ai.h).
+class RULE5_DRAFT : public DATA_DEVICE_CLIENT {
 public:
     static constexpr uint16_t DEFAULT_ROUNDS = 10;
 
     RULE5_DRAFT();
-    virtual ~RULE5_DRAFT();
+    ~RULE5_DRAFT() override;
     RULE5_DRAFT(const RULE5_DRAFT &) = delete;
     RULE5_DRAFT &operator=(const RULE5_DRAFT &) = delete;
+
+    // Stored form (draft_io.cpp), read with the league record version;
+    // reading appends to the picks of a fresh record.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     void make_player_pool();
     void make_draft_order();

@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "app/app_state.h"
 #include "model/people/player.h"
 #include "model/people/small_player_records.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
 
 namespace {
-
-SEASON_TEAM_TOTALS_SOURCE team_totals_source = nullptr;
 
 // Award kinds the archive keeps.
 constexpr uint8_t AWARD_BEST_PITCHER = 4;
@@ -73,11 +74,6 @@ void record_award(LEAGUE_HISTORY *history, const PLAYER_AWARD &award, int32_t pl
 
 } // namespace
 
-void set_season_team_totals_source(SEASON_TEAM_TOTALS_SOURCE source)
-{
-    team_totals_source = source;
-}
-
 bool LEAGUE_HISTORY::add_team_totals(int32_t sub_league, const BATTING_STATS &batting,
                                      const PITCHING_STATS &pitching, const FIELDING_STATS &fielding)
 {
@@ -94,22 +90,28 @@ LEAGUE_HISTORY *LEAGUE::add_season_history()
     auto history = std::make_unique<LEAGUE_HISTORY>(*this);
     history->year = season_year;
     copy_playoffs(*this, history.get());
-    if (team_totals_source)
-        for (const SEASON_TEAM_TOTALS &team : team_totals_source(*this))
-            history->add_team_totals(team.sub_league, team.batting, team.pitching, team.fielding);
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        const TEAM *team = teams.get_as<TEAM>(i);
+        history->add_team_totals(team->sub_league_id, team->season_stats.batting, team->season_stats.pitching,
+                                 team->season_stats.fielding);
+    }
     for (int p = 0; p < LEAGUE_HISTORY_FIELDING_POSITIONS; ++p)
         history->position_fielding_stats[p].add_stats(league_fielding_stats[p]);
     LEAGUE_HISTORY *added = history.get();
     return histories.add(std::move(history)) ? added : nullptr;
 }
 
-LEAGUE_HISTORY *LEAGUE::record_season_awards_in_history(const std::vector<PLAYER *> &players)
+LEAGUE_HISTORY *LEAGUE::record_season_awards_in_history()
 {
     LEAGUE_HISTORY *history = find_league_history(season_year);
-    if (!history)
-        return nullptr;
+    const DATABASE *database = app_state.database;
+    if (!history || !database)
+        return history;
     int all_star_counts[LEAGUE_HISTORY_SUB_LEAGUES] = {};
-    for (const PLAYER *player : players) {
+    for (int32_t p = 0; p < database->players_by_id.count(); ++p) {
+        const PLAYER *player = database->players_by_id.get(p);
         if (!player)
             continue;
         for (int32_t i = 0; i < player->awards.count(); ++i) {
@@ -119,4 +121,19 @@ LEAGUE_HISTORY *LEAGUE::record_season_awards_in_history(const std::vector<PLAYER
         }
     }
     return history;
+}
+
+void LEAGUE_HISTORY::get_sub_league_teams(int32_t sub_league_index, PTRARRAY *list) const
+{
+    list->clear();
+    if (const SUB_LEAGUE *sub_league = get_sub_league(sub_league_index))
+        list_sub_league_teams(*sub_league, app_state.database, list);
+}
+
+void LEAGUE_HISTORY::get_division_teams(int32_t sub_league_index, PTRARRAY *list, int32_t division_index) const
+{
+    list->clear();
+    const SUB_LEAGUE *sub_league = get_sub_league(sub_league_index);
+    if (const DIVISION *division = sub_league ? sub_league->get_division(division_index) : nullptr)
+        list_division_teams(*division, app_state.database, list);
 }

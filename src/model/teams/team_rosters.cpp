@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -47,11 +48,16 @@ const LEAGUE *rules_league(const TEAM &team)
     return league;
 }
 
-// The team plays in the league's post-season. The association's
-// post-season joins this test with the association's playoff fixtures.
+// The team plays in the league's post-season or in its association's.
 bool takes_part_in_playoffs(const LEAGUE &league, int32_t team_id)
 {
-    return league.is_team_in_playoffs(team_id);
+    if (league.is_team_in_playoffs(team_id))
+        return true;
+    const DATABASE *database = main_database();
+    const ASSOCIATION *association = database && league.association_id > 0
+                                         ? database->get_association(league.association_id)
+                                         : nullptr;
+    return association && !association->deleted && association->is_team_in_playoffs(team_id);
 }
 
 bool list_holds(const ROSTER_LIST &list, int32_t id)

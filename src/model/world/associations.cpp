@@ -16,38 +16,39 @@ int32_t league_ranking_value(const LEAGUE &league)
     return league.avg_rating_overall;
 }
 
-void set_association_of(LEAGUE *league, int32_t association_id)
-{
-    league->association_id = association_id;
-    league->inaugural_draft.association_id = association_id;
-    league->first_year_player_draft.association_id = association_id;
-    league->rule_5_draft.association_id = association_id;
-}
-
 }   // namespace
 
+// The first league, the strongest, gives the association its shared rules
+// and draft dates; playoffs between the leagues stay off until they are set
+// up.
 int32_t WORLD::create_association_from_leagues(std::vector<LEAGUE *> members)
 {
-    auto association = std::make_unique<ASSOCIATION>();
+    auto created = std::make_unique<ASSOCIATION>();
+    ASSOCIATION *association = created.get();
     const int32_t association_id = associations.count() + 1;
     association->association_id = association_id;
+    association->world = this;
     association->name.set("Pro Baseball Association");
     association->abbr.set("PBA");
+    associations.add(std::move(created));
     members.erase(std::remove(members.begin(), members.end(), nullptr), members.end());
     std::stable_sort(members.begin(), members.end(), [](const LEAGUE *a, const LEAGUE *b) {
         return league_ranking_value(*a) > league_ranking_value(*b);
     });
     for (LEAGUE *league : members) {
         if (association->member_leagues.empty()) {
+            static_cast<LEAGUE_RULES &>(*association) = *league;
+            association->disable_playoffs = 1;
             association->draft_date = league->draft_date;
             association->rule_5_draft_date = league->rule_5_draft_date;
         }
-        association->member_leagues.push_back(league->league_id);
-        set_association_of(league, association_id);
+        association->add_league(league->league_id);
     }
-    associations.add(std::move(association));
+    association->sync_leagues();
     for (LEAGUE *league : members) {
-        set_association_of(league, association_id);
+        league->first_year_player_draft.association_id = association_id;
+        league->rule_5_draft.association_id = association_id;
+        league->inaugural_draft.association_id = association_id;
         league->first_year_player_draft.make_draft_order();
         league->rule_5_draft.make_draft_order();
         league->inaugural_draft.make_random_draft_order();
@@ -64,6 +65,10 @@ void WORLD::dissolve_association(int32_t association_id)
         return;
     association->deleted = 1;
     for (int32_t league_id : association->member_leagues)
-        if (LEAGUE *league = get_league(league_id))
-            set_association_of(league, 0);
+        if (LEAGUE *league = get_league(league_id)) {
+            league->association_id = 0;
+            league->first_year_player_draft.association_id = 0;
+            league->inaugural_draft.association_id = 0;
+            league->rule_5_draft.association_id = 0;
+        }
 }

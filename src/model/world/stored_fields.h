@@ -2,8 +2,10 @@
 // list of fields serves both its reader and its writer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/data_device.h"
 
@@ -19,6 +21,16 @@
 // STORED_FIELD_WRITER in put_to_data_device. Each call moves one value in
 // the device's byte order and the chain stops at the first failure, which
 // the device's failed flag also shows.
+inline void swap_int32_block(int32_t *values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t raw[4];
+        std::memcpy(raw, &values[i], 4);
+        std::reverse(raw, raw + 4);
+        std::memcpy(&values[i], raw, 4);
+    }
+}
+
 class STORED_FIELD_READER {
 public:
     explicit STORED_FIELD_READER(DATA_DEVICE *device) : device(device) {}
@@ -31,6 +43,18 @@ public:
     bool operator()(uint32_t &value) { return device->get_uint32(&value); }
     bool operator()(double &value) { return device->get_double(&value); }
     bool operator()(DATA_DEVICE_CLIENT &client) { return device->get_client(&client); }
+
+    // A run of int32 values, moved as one block of bytes.
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        if (!device->read_exact(values, count * 4)) {
+            device->failed = true;
+            return false;
+        }
+        if (device->swap_bytes)
+            swap_int32_block(values, count);
+        return true;
+    }
 
     // Bytes the form reserves: read and dropped.
     bool reserved(int32_t byte_count)
@@ -59,6 +83,16 @@ public:
     bool operator()(uint32_t &value) { return device->put_uint32(value); }
     bool operator()(double &value) { return device->put_double(value); }
     bool operator()(DATA_DEVICE_CLIENT &client) { return device->put_client(&client); }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        if (!device->swap_bytes)
+            return device->write_exact(values, count * 4) || (device->failed = true, false);
+        for (int32_t i = 0; i < count; ++i)
+            if (!device->put_int32(values[i]))
+                return false;
+        return true;
+    }
 
     // Bytes the form reserves: written as zeros.
     bool reserved(int32_t byte_count)

@@ -17,6 +17,7 @@
 #include "model/people/small_player_records.h"
 #include "model/world/league_event.h"
 #include "support/calendar_dates.h"
+#include "support/loaded_league.h"
 #include "support/memory_device.h"
 #include "support/scoped_record_versions.h"
 #include "support/stored_bytes.h"
@@ -338,25 +339,16 @@ TEST(LeagueEventIo, KeepsItsStoredOrderWithoutTheGender)
 
 namespace {
 
-std::vector<SEASON_TEAM_TOTALS> scripted_totals(const LEAGUE &)
-{
-    std::vector<SEASON_TEAM_TOTALS> teams(4);
-    const int32_t sub_leagues[] = {0, 1, 0, 2};   // the last is outside the two blocks
-    for (int i = 0; i < 4; ++i) {
-        teams[i].sub_league = sub_leagues[i];
-        teams[i].batting.ab = 500 + i;
-        teams[i].batting.pa = 560 + i;
-        teams[i].batting.h = 130 + i;
-        teams[i].pitching.k = 900 + i;
-        teams[i].fielding.po = 4000 + i;
-    }
-    return teams;
-}
-
-class SeasonHistory : public testing::Test {
+// A league of two sub-leagues whose teams 1..12 live in the main database;
+// four of them carry season totals, the last with a sub-league index
+// outside the two blocks.
+class SeasonHistory : public LoadedLeagueFixture {
 protected:
     void SetUp() override
     {
+        for (int32_t id = 1; id <= 2; ++id)
+            add_league();
+        LEAGUE &league = *add_league();
         league.league_id = 3;
         league.season_year = 2031;
         league.sub_leagues.add(sub_league(0, "Eastern League", 1));
@@ -373,19 +365,26 @@ protected:
         league.best_of[1] = 9;
         league.round_names[1].set("Championship");
         league.league_fielding_stats[5].e = 17;
-        set_season_team_totals_source(scripted_totals);
+        for (int32_t id = 1; id <= 12; ++id)
+            teams.push_back(add_team(nullptr, 0, 0));
+        const int32_t carrying[] = {1, 7, 2, 3};
+        const int32_t sub_leagues[] = {0, 1, 0, 2};
+        for (int i = 0; i < 4; ++i) {
+            TEAM *team = teams[carrying[i] - 1];
+            team->league_id = 3;
+            team->sub_league_id = sub_leagues[i];
+            team->season_stats.batting.ab = 500 + i;
+            team->season_stats.batting.pa = 560 + i;
+            team->season_stats.batting.h = 130 + i;
+            team->season_stats.pitching.k = 900 + i;
+            team->season_stats.fielding.po = 4000 + i;
+        }
     }
-    void TearDown() override { set_season_team_totals_source(nullptr); }
 
-    LEAGUE league;
+    LEAGUE &league_3() { return *loaded.world->get_league(3); }
+
+    std::vector<TEAM *> teams;
 };
-
-std::unique_ptr<PLAYER> player_with_awards(int32_t player_id)
-{
-    auto player = std::make_unique<PLAYER>();
-    player->player_id = player_id;
-    return player;
-}
 
 void add_award(PLAYER *player, int32_t league_id, int16_t year, uint8_t kind, uint8_t sub_league,
                uint8_t position = 0)
@@ -403,13 +402,14 @@ void add_award(PLAYER *player, int32_t league_id, int16_t year, uint8_t kind, ui
 
 TEST_F(SeasonHistory, ClosingSumsEachSubLeagueAndCopiesThePlayoffs)
 {
+    LEAGUE &league = league_3();
     LEAGUE_HISTORY *history = league.add_season_history();
     ASSERT_NE(history, nullptr);
     ASSERT_EQ(league.histories.count(), 1);
     EXPECT_EQ(league.find_league_history(2031), history);
     EXPECT_EQ(history->league_id, 3);
 
-    // Teams 0 and 2 in the first block, team 1 in the second, team 3 skipped.
+    // Teams 1 and 2 in the first block, team 7 in the second, team 3 skipped.
     EXPECT_EQ(history->batting_stats[0].ab, 500 + 502);
     EXPECT_EQ(history->batting_stats[0].h, 130 + 132);
     EXPECT_EQ(history->pitching_stats[1].k, 901);
@@ -441,13 +441,12 @@ TEST_F(SeasonHistory, ClosingSumsEachSubLeagueAndCopiesThePlayoffs)
 
 TEST_F(SeasonHistory, AwardsFillTheSeasonsRecordAndStopAtThirtyAllStars)
 {
-    std::vector<std::unique_ptr<PLAYER>> owned;
+    LEAGUE &league = league_3();
     std::vector<PLAYER *> players;
-    for (int32_t id = 1; id <= 32; ++id) {
-        owned.push_back(player_with_awards(id));
-        players.push_back(owned.back().get());
-    }
-    EXPECT_EQ(league.record_season_awards_in_history(players), nullptr);   // no season record yet
+    for (int32_t id = 1; id <= 32; ++id)
+        players.push_back(add_player());
+    ASSERT_EQ(players[31]->player_id, 32);
+    EXPECT_EQ(league.record_season_awards_in_history(), nullptr);   // no season record yet
     league.add_season_history();
 
     for (int i = 0; i < 31; ++i)
@@ -463,7 +462,7 @@ TEST_F(SeasonHistory, AwardsFillTheSeasonsRecordAndStopAtThirtyAllStars)
     add_award(players[31], 3, 2030, 6, 1);     // another season
     add_award(players[31], 3, 2031, 5, 2);     // a third sub-league has no block
 
-    LEAGUE_HISTORY *history = league.record_season_awards_in_history(players);
+    LEAGUE_HISTORY *history = league.record_season_awards_in_history();
     ASSERT_NE(history, nullptr);
     for (int i = 0; i < LEAGUE_HISTORY_ALL_STARS; ++i)
         EXPECT_EQ(history->all_star[1][i], i + 1) << i;
@@ -476,4 +475,27 @@ TEST_F(SeasonHistory, AwardsFillTheSeasonsRecordAndStopAtThirtyAllStars)
     EXPECT_EQ(history->best_rookie_id[1], 0);
     EXPECT_EQ(history->custom_award_winner_id[1], 6);
     EXPECT_EQ(history->best_fielder_id[0][8], 7);
+}
+
+TEST_F(SeasonHistory, TeamQueriesResolveTheSeasonsStructure)
+{
+    LEAGUE &league = league_3();
+    LEAGUE_HISTORY *history = league.add_season_history();
+    ASSERT_NE(history, nullptr);
+    PTRARRAY list;
+    history->get_sub_league_teams(1, &list);
+    ASSERT_EQ(list.count(), 6);
+    EXPECT_EQ(list.get_as<TEAM>(0), teams[6]);
+    EXPECT_EQ(list.get_as<TEAM>(5), teams[11]);
+    history->get_division_teams(0, &list, 1);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.get_as<TEAM>(0), teams[3]);
+    history->get_division_teams(0, &list, 2);
+    EXPECT_EQ(list.count(), 0);
+    history->get_sub_league_teams(2, &list);
+    EXPECT_EQ(list.count(), 0);
+    // An id that names no team is skipped.
+    history->get_sub_league(1)->get_division(0)->add_team_id(99);
+    history->get_sub_league_teams(1, &list);
+    EXPECT_EQ(list.count(), 6);
 }

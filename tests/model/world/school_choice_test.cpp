@@ -121,6 +121,8 @@ TEST(Associations, CreateRanksLeaguesAndDissolveDetachesThem)
         league->league_id = id;
         league->avg_rating_overall = id * 10;
         league->draft_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2020), CALENDAR_DAY(id));
+        league->rules_active_roster_limit = static_cast<uint16_t>(20 + id);
+        league->world = &world;
         world.leagues.add(std::move(league));
     }
     LEAGUE *weak = world.get_league(1);
@@ -134,6 +136,11 @@ TEST(Associations, CreateRanksLeaguesAndDissolveDetachesThem)
     ASSERT_EQ(association->member_leagues.size(), 2u);
     EXPECT_EQ(association->member_leagues[0], 2);   // the stronger first
     EXPECT_TRUE(association->draft_date.same_day(strong->draft_date));
+    // The stronger league's rules, written back into every member; the
+    // playoffs between them wait to be set up.
+    EXPECT_EQ(association->rules_active_roster_limit, 22);
+    EXPECT_EQ(weak->rules_active_roster_limit, 22);
+    EXPECT_EQ(association->disable_playoffs, 1);
     for (const LEAGUE *league : {weak, strong}) {
         EXPECT_EQ(league->association_id, 1);
         EXPECT_EQ(league->first_year_player_draft.association_id, 1);

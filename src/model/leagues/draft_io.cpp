@@ -1,0 +1,158 @@
+// draft_io.cpp - the stored forms of the first-year, inaugural and Rule 5
+// drafts, which the league record embeds.
+#include "model/leagues/draft.h"
+#include "model/leagues/rule5_draft.h"
+
+#include <memory>
+
+#include "model/world/record_versions.h"
+#include "model/world/stored_fields.h"
+
+namespace {
+
+constexpr int32_t TABLE_1_CELLS = DRAFT_TABLE_ROWS * DRAFT_TABLE_1_COLUMNS;
+constexpr int32_t TABLE_2_CELLS = DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS;
+constexpr int32_t STORED_TABLE_2_CELLS = (DRAFT_TABLE_ROWS - 1) * DRAFT_TABLE_2_COLUMNS;   // the last row stays home
+constexpr int32_t DRAFT_RESERVED_WORDS = 7;
+constexpr int32_t DRAFT_RESERVED_BYTES = 3;
+
+// Smallest stored entries, for the count checks.
+constexpr int64_t STORED_PICK_MIN = 12;
+constexpr int64_t STORED_SUPPLEMENTAL = 8;
+constexpr int64_t STORED_TRADED_PICK = 12;
+
+bool put_count(DATA_DEVICE *device, int32_t count)
+{
+    return count >= 0 && device->put_int32(count);
+}
+
+// Reads a count and makes each entry, adds it and lets read_one fill it.
+template <typename ENTRY, typename READ>
+bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &list, READ read_one)
+{
+    int32_t count = 0;
+    if (!device->get_int32(&count))
+        return false;
+    if (count < 0 || !device->can_hold(count * min_size)) {
+        device->failed = true;
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        auto entry = std::make_unique<ENTRY>();
+        ENTRY *reading = entry.get();
+        if (!list.add(std::move(entry)) || !read_one(*reading))
+            return false;
+    }
+    return true;
+}
+
+template <typename ENTRY, typename WRITE>
+bool write_entries(DATA_DEVICE *device, const OWNED_PTRARRAY<ENTRY> &list, WRITE write_one)
+{
+    if (!put_count(device, list.count()))
+        return false;
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (!write_one(*list.get(i)))
+            return false;
+    return true;
+}
+
+template <typename MOVE> bool move_traded_pick(MOVE &move, DRAFT_TRADED_PICK &traded)
+{
+    return move(traded.from_team_id) && move(traded.to_team_id) && move(traded.round) && move(traded.any_slot)
+        && move(traded.reserved);
+}
+
+} // namespace
+
+bool DRAFT::get_from_data_device(DATA_DEVICE *device)
+{
+    int version = 0;
+    if (!get_readable_record_version(RECORD_KIND::LEAGUE, device, &version))
+        return false;
+    const bool has_supplemental_byte = version >= LEAGUE_VERSION_DRAFT_SUPPLEMENTAL;
+    STORED_FIELD_READER read(device);
+    if (!(read(name) && read(current_round) && read(rounds) && read(reserved_1) && read(reserved_2)
+          && read(current_pick) && read(started) && read(finished) && read(draft_mode) && read(draft_type)
+          && read(league_id)))
+        return false;
+    if (!read_entries(device, STORED_PICK_MIN, picks, [&](DRAFT_PICK &pick) {
+            return read(pick.round) && read(pick.pick) && read(pick.team_id)
+                && (!has_supplemental_byte || read(pick.supplemental));
+        }))
+        return false;
+    if (!(read.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
+          && read.int32_block(reserved_table_2.data(), STORED_TABLE_2_CELLS)))
+        return false;
+    if (!read_entries(device, STORED_SUPPLEMENTAL, supplemental_picks, [&](DRAFT_SUPPLEMENTAL_PICK &entry) {
+            return read(entry.team_id) && read(entry.order_key);
+        }))
+        return false;
+    if (!(read.reserved(DRAFT_RESERVED_WORDS * 4 + DRAFT_RESERVED_BYTES) && read(in_supplemental_round)
+          && read(supplemental_pick)))
+        return false;
+    if (!read_entries(device, STORED_TRADED_PICK, traded_picks,
+                      [&](DRAFT_TRADED_PICK &traded) { return move_traded_pick(read, traded); }))
+        return false;
+    if (version >= LEAGUE_VERSION_DRAFT_COMPENSATION
+        && !read_entries(device, STORED_PICK_MIN, compensation_picks, [&](DRAFT_PICK &pick) {
+               pick.supplemental = 1;   // older records hold only merged compensation picks
+               return read(pick.team_id) && read(pick.round) && read(pick.pick)
+                   && (!has_supplemental_byte || read(pick.supplemental));
+           }))
+        return false;
+    return version < LEAGUE_VERSION_DRAFT_ASSOCIATION || read(association_id);
+}
+
+bool DRAFT::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return write(name) && write(current_round) && write(rounds) && write(reserved_1) && write(reserved_2)
+        && write(current_pick) && write(started) && write(finished) && write(draft_mode) && write(draft_type)
+        && write(league_id)
+        && write_entries(device, picks,
+                         [&](DRAFT_PICK &pick) {
+                             return write(pick.round) && write(pick.pick) && write(pick.team_id)
+                                 && write(pick.supplemental);
+                         })
+        && write.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
+        && write.int32_block(reserved_table_2.data(), STORED_TABLE_2_CELLS)
+        && write_entries(device, supplemental_picks,
+                         [&](DRAFT_SUPPLEMENTAL_PICK &entry) { return write(entry.team_id) && write(entry.order_key); })
+        && write.reserved(DRAFT_RESERVED_WORDS * 4 + DRAFT_RESERVED_BYTES) && write(in_supplemental_round)
+        && write(supplemental_pick)
+        && write_entries(device, traded_picks, [&](DRAFT_TRADED_PICK &traded) { return move_traded_pick(write, traded); })
+        && write_entries(device, compensation_picks,
+                         [&](DRAFT_PICK &pick) {
+                             return write(pick.team_id) && write(pick.round) && write(pick.pick)
+                                 && write(pick.supplemental);
+                         })
+        && write(association_id);
+}
+
+bool RULE5_DRAFT::get_from_data_device(DATA_DEVICE *device)
+{
+    int version = 0;
+    if (!get_readable_record_version(RECORD_KIND::LEAGUE, device, &version))
+        return false;
+    STORED_FIELD_READER read(device);
+    return read(name) && read(current_round) && read(rounds) && read(page_value_a) && read(page_value_b)
+        && read(pick_made_this_round) && read(current_pick) && read(started) && read(finished) && read(league_id)
+        && read_entries(device, STORED_PICK_MIN, picks,
+                        [&](RULE5_DRAFT_PICK &pick) { return read(pick.round) && read(pick.pick) && read(pick.team_id); })
+        && read.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
+        && read.int32_block(reserved_table_2.data(), TABLE_2_CELLS)
+        && (version < LEAGUE_VERSION_RULE5_ASSOCIATION || read(association_id));
+}
+
+bool RULE5_DRAFT::put_to_data_device(DATA_DEVICE *device)
+{
+    STORED_FIELD_WRITER write(device);
+    return write(name) && write(current_round) && write(rounds) && write(page_value_a) && write(page_value_b)
+        && write(pick_made_this_round) && write(current_pick) && write(started) && write(finished)
+        && write(league_id)
+        && write_entries(device, picks,
+                         [&](RULE5_DRAFT_PICK &pick) { return write(pick.round) && write(pick.pick) && write(pick.team_id); })
+        && write.int32_block(reserved_table_1.data(), TABLE_1_CELLS)
+        && write.int32_block(reserved_table_2.data(), TABLE_2_CELLS) && write(association_id);
+}
