@@ -73,7 +73,7 @@ private:
         auto player = std::make_unique<PLAYER>();
         player->team_id = team_id;
         player->league_id = 1;
-        player->mlb_service_years = static_cast<uint8_t>(major ? next(draw, 10) : next(draw, 2));
+        player->mlb_service_years = static_cast<uint8_t>(major ? next(draw, 10) : next(draw, 4));
         player->mlb_service_days = static_cast<int16_t>(next(draw, 172));
         player->mlb_service_days_this_year = static_cast<int16_t>(major ? 20 + next(draw, 152) : 0);
         for (int32_t year = SEASON - 3; year <= SEASON; ++year) {
