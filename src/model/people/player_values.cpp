@@ -209,9 +209,9 @@ HITTING_WORTH hitting_worth(const PLAYER &player, BATTING_RATING_SET set, const 
     const double singles = rates.hits - rates.doubles - rates.triples - rates.home_runs;
     const double weighted = 0.75 * rates.hit_by_pitch + 0.72 * rates.walks + 0.9 * (singles - steals - caught) +
                             1.24 * (rates.doubles + steals) + 1.56 * rates.triples + 1.95 * rates.home_runs;
-    const double on_base = rates.plate_appearances > 0 ? weighted / rates.plate_appearances : 0;
+    const double weighted_on_base = rates.plate_appearances > 0 ? weighted / rates.plate_appearances : 0;
     HITTING_WORTH worth;
-    worth.value = get_hitting_value(on_base);
+    worth.value = get_hitting_value(weighted_on_base);
     worth.leadoff = round_to_int(1000 * (rates.on_base + (steals - caught) / 250));
     return worth;
 }
