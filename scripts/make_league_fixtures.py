@@ -114,10 +114,11 @@ def rule_5_draft(out, v):
         out.i32(0)
 
 
-def empty_record_book(out, v):
+def empty_record_book(out):
+    # The lists follow from world record version 30 on; the tests read the
+    # fixtures as parts of a current world.
     out.i32(0)
-    if v >= 30:
-        out.zeros(204 * 4)
+    out.zeros(204 * 4)
 
 
 def league(v):
@@ -357,9 +358,9 @@ def league(v):
         out.f64(1.0)
         out.i32(0)
     if v >= 29:                    # 127, 128
-        empty_record_book(out, v)
+        empty_record_book(out)
     if v >= 30:
-        empty_record_book(out, v)
+        empty_record_book(out)
     if v >= 31:
         out.i32(0)
         out.i32(0)

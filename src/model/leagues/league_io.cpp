@@ -97,29 +97,6 @@ template <typename MOVE> bool move_note(MOVE &move, LEAGUE_NOTE &note)
     return move(note.description) && move(note.date) && move(note.note_flag_a) && move(note.note_flag_b);
 }
 
-// ---- Stand-in until the team file's record book form arrives: the form of
-// an empty book (its leading value, then 204 list counts of 0). A book with
-// entries is refused both ways.
-constexpr int RECORD_BOOK_STORED_SLOTS = 204;
-template <typename MOVE> bool move_record_book(MOVE &move, DATA_DEVICE *device, RECORD_BOOK &book, int version)
-{
-    if (!move(book.leading_value))
-        return false;
-    if (version < 30)
-        return true;
-    for (int slot = 0; slot < RECORD_BOOK_STORED_SLOTS; ++slot) {
-        int32_t count = 0;
-        if (slot < RECORD_BOOK_LISTS && book.get_list(slot))
-            count = book.get_list(slot)->count();
-        if (count != 0 || !move(count) || count != 0) {
-            device->failed = true;
-            return false;
-        }
-    }
-    return true;
-}
-// ---- end of the record book stand-in
-
 // Items 1 to 41: identity, season flags and the rules block.
 template <typename MOVE> bool move_head(MOVE &move, DATA_DEVICE *device, LEAGUE &l, int version)
 {
@@ -306,8 +283,8 @@ template <typename MOVE> bool move_tail(MOVE &move, DATA_DEVICE *device, LEAGUE 
         && (v < 25 || move(l.draft_signing_flag))
         && (v < 26 || move(l.slot_bonus_later_rounds))
         && (v < 28 || (move(l.engine_mod_line_drive_dp) && move(l.league_running_total)))
-        && (v < 29 || move_record_book(move, device, l.record_books[0], v))
-        && (v < 30 || move_record_book(move, device, l.record_books[1], v))
+        && (v < 29 || move(l.record_books[0]))
+        && (v < 30 || move(l.record_books[1]))
         && (v < 31 || (move(l.saved_avg_rating_movement) && move(l.saved_avg_rating_power)))
         && (v < 32 || move_evolution(move, l))
         && (v < 33 || (move(l.miss_seasons_per_history) && move(l.hof_waiting_years)))

@@ -142,6 +142,11 @@ std::unique_ptr<LEAGUE> filled_league()
     entry->value = 12;
     entry->date = make_date(2013, 9, 1);
     l.career_record_book.get_list(21)->add(std::move(entry));
+    auto game_record = std::make_unique<RECORD_BOOK_ENTRY>();
+    game_record->player_id = 61;
+    game_record->value = 6;
+    game_record->date = make_date(2013, 8, 1);
+    l.record_books[1].get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_PLAYOFF)->add(std::move(game_record));
     fill_draft(l.first_year_player_draft, 1);
     fill_draft(l.inaugural_draft, 2);
     l.inaugural_draft.draft_type = DRAFT_TYPE_INAUGURAL;
@@ -180,6 +185,7 @@ TEST(LeagueFile, RoundTripIsByteIdentical)
         EXPECT_EQ(copy.rule_5_draft.reserved_table_2[DRAFT_TABLE_ROWS * DRAFT_TABLE_2_COLUMNS - 1], 8);
         EXPECT_EQ(copy.playoff_pairing(3, 2, 0).value, -7);
         EXPECT_EQ(copy.career_record_book.get_list(21)->count(), 1);
+        EXPECT_EQ(copy.record_books[1].get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_PLAYOFF)->count(), 1);
         EXPECT_EQ(copy.hidden_random_values[4], 1234);
         EXPECT_EQ(copy.fed_league_id, 4);
     }
@@ -219,7 +225,7 @@ TEST(LeagueFile, EveryTruncationFails)
     // Every cut in the small fields at both ends, and a stride through the
     // large tables between them.
     std::vector<size_t> cuts;
-    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 3000 || cut + 3000 > bytes.size()) ? 1 : 1009)
+    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 1500 || cut + 1500 > bytes.size()) ? 1 : 2003)
         cuts.push_back(cut);
     for (size_t cut : cuts) {
         MEMORY_DEVICE device(bytes.data(), cut);

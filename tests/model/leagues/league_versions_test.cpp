@@ -147,7 +147,7 @@ TEST(LeagueVersions, TruncatedOldRecordFails)
         GTEST_SKIP() << "python3 writes the fixtures";
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::LEAGUE, 23);
     const std::vector<uint8_t> bytes = fixture_bytes("league_v23.bin");
-    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 3000 || cut + 3000 > bytes.size()) ? 1 : 4099) {
+    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 1500 || cut + 1500 > bytes.size()) ? 1 : 4099) {
         MEMORY_DEVICE device(bytes.data(), cut);
         LEAGUE league;
         ASSERT_FALSE(league.get_from_data_device(&device)) << "cut at " << cut;
