@@ -134,7 +134,6 @@ TEST_F(ServiceTimeTest, SuperTwoGroupIsTheTopShareAndTheTiedDays)
     EXPECT_FALSE(league().is_super_two(no_days_this_year, false));
     EXPECT_FALSE(league().is_super_two(three_years, false));
     EXPECT_FALSE(league().is_super_two(9999, false));
-
 }
 
 TEST_F(ServiceTimeTest, The2012ShareTakesOneMoreOfFourteen)
