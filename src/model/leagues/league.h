@@ -18,6 +18,8 @@
 #include "model/leagues/record_book.h"
 #include "model/leagues/rule5_draft.h"
 #include "model/leagues/season_events.h"
+#include "model/leagues/service_time.h"
+#include "model/leagues/signing_eligibility.h"
 #include "model/people/involvement_cache.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
@@ -66,6 +68,7 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 
 class LEAGUE;
 class PLAYER;
+class TEAM;
 struct VALUE_GRADE;
 class TEAM;
 
@@ -462,6 +465,47 @@ public:
     // before the report set is written; not stored, null when none.
     std::unique_ptr<PLAYER_INVOLVEMENT_CACHE> player_involvement_cache;
     // ---- end of the statistics queries' block
+
+    // ---- Service time and free-agency status (service_time.cpp). Players
+    // by id through the main DATABASE; an id naming no player is "no
+    // player". A = rules_salary_arbitration_minimum_years, F =
+    // rules_fa_minimum_years, Y = his mlb_service_years.
+    bool is_under_team_control(int32_t player_id) const;
+    bool is_free_agent_eligible(int32_t player_id) const;
+    bool is_arbitration_eligible(int32_t player_id) const;
+    // Of the group one year short of arbitration: the top share of the
+    // class by service days, and every player tied with the last of it.
+    // Only from the offseason start to the free-agency filing event unless
+    // forced. The class and its cutoff are kept for the world's date (and
+    // this season, A and the share); whoever changes service days or adds
+    // this season's first line of a player on the same day calls
+    // forget_super_two_class.
+    bool is_super_two(int32_t player_id, bool force) const;
+    // The same answer by the full walk and sort of the active players.
+    bool is_super_two_by_walk(int32_t player_id, bool force) const;
+    void forget_super_two_class() const;
+    bool is_free_agent_at_season_end(int32_t player_id) const;
+    // FA_COMPENSATION_NONE, _TYPE_B, _TYPE_A or _ELIGIBLE.
+    int get_free_agent_compensation_type(int32_t player_id) const;
+    // ---- end of the service time block
+
+    // ---- Signing eligibility and foreigner limits (signing_eligibility.cpp).
+    // The rules block in force: the association's when the league belongs
+    // to one, else its own.
+    const LEAGUE_RULES &get_signing_rules() const;
+    // Domestic by the team's nation when the rules say so (a player is
+    // domestic when no team is given then), else by the league's nation or
+    // the nations of its region.
+    bool is_domestic_player(const PLAYER &player, const TEAM *team) const;
+    // The existing players among the ids, and the foreigners among them.
+    FOREIGNER_COUNTS count_foreign_players(const int32_t *player_ids, int count, const TEAM *team) const;
+    // team_id 0: no particular team.
+    bool can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const;
+    bool check_active_roster_foreigners(int32_t team_id) const;
+    // ---- end of the signing eligibility block
+
+private:
+    mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;   // run time
 };
 
 // ---- The standings' record order (league_standings.cpp), for PTRARRAY::sort

@@ -639,6 +639,20 @@ public:
     // roster getters clear it on every player they list. Not stored.
     uint8_t list_mark = 0;
     // ---- end of the team roster lists ----
+
+    // ---- Service time: the player's side of the league's free-agency
+    // queries (player_service.cpp, player_ability.cpp, player_market.cpp).
+    // Every regular-season line of his current season year names one team,
+    // and he has at least one.
+    bool played_full_season_for_one_team() const;
+    // His contract class in the league: 2..9 a fielding position, 11
+    // starter, 12 reliever, 13 closer. For now his role as a pitcher, else
+    // his position.
+    int determine_role(int32_t league_id) const;
+    // His market contract in the league, into *contract. For now a major
+    // one-year contract without salary, as for a league that is not found.
+    void compute_market_contract(const LEAGUE &league, PLAYER_CONTRACT *contract) const;
+    // ---- end of the service time block
 };
 
 // The runs a season's batting totals are worth, from their average, on-base,

@@ -226,6 +226,16 @@ public:
     void remove_from_pitching_staff(int32_t player_id);
     void clear_pitching_staff();   // keeps the three flag bytes
 
+    // ---- Foreigner counts (team_foreigners.cpp): players of the active
+    // (playoff) roster who count as foreigners in the team's league by its
+    // signing rules' domestic rule, pitchers and others apart; 0 when the
+    // league is not found.
+    int16_t count_foreign_hitters_active() const;
+    int16_t count_foreign_pitchers_active() const;
+    int16_t count_foreign_hitters_playoff() const;
+    int16_t count_foreign_pitchers_playoff() const;
+    // ---- end of the foreigner counts
+
     // ---- The record's fields.
 
     // Identity and place (stored unless marked).

@@ -1,0 +1,172 @@
+// signing_eligibility.cpp - whether the league's nationality and age rules
+// let a player join a team, and whether a team's active roster keeps the
+// foreigner limits.
+#include "model/leagues/league.h"
+
+#include "app/app_state.h"
+#include "model/leagues/association.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int16_t NO_FOREIGNERS_ALLOWED = -1;
+constexpr int ROSTER_PLAYERS_PER_ALLOWANCE = 25;   // one more allowance per 25 players
+
+const DATABASE *main_database()
+{
+    return app_state.database;
+}
+
+const PLAYER *find_player(int32_t player_id)
+{
+    const DATABASE *database = main_database();
+    return database ? database->get_player(player_id) : nullptr;
+}
+
+const TEAM *find_team(int32_t team_id)
+{
+    const DATABASE *database = main_database();
+    return database && team_id > 0 ? database->get_team(team_id) : nullptr;
+}
+
+const WORLD *world_of(const LEAGUE &league)
+{
+    if (league.world)
+        return league.world;
+    const DATABASE *database = main_database();
+    return database ? database->world.get() : nullptr;
+}
+
+// The league's home and the rule that decides who is domestic, worked out
+// once for a whole roster.
+class DOMESTIC_RULE {
+public:
+    DOMESTIC_RULE(const LEAGUE &league, const TEAM *team)
+        : by_team_nation(league.get_signing_rules().foreigner_limit_by_team_nation != 0), team(team),
+          league_nation_id(league.nation_id)
+    {
+        if (!by_team_nation && league.region_id != 0)
+            if (const WORLD *world = world_of(league))
+                world->get_region_areas(&region_nations, league.region_id);
+    }
+
+    bool is_domestic(const PLAYER &player) const
+    {
+        if (by_team_nation)
+            return !team || player.nation_id == team->nation_id;
+        return player.nation_id == league_nation_id || nation_list_contains(region_nations, player.nation_id);
+    }
+
+private:
+    bool by_team_nation;
+    const TEAM *team;
+    int32_t league_nation_id;
+    std::vector<NATION *> region_nations;
+};
+
+FOREIGNER_COUNTS count_list(const DOMESTIC_RULE &rule, const int32_t *player_ids, int count)
+{
+    FOREIGNER_COUNTS counts;
+    for (int i = 0; i < count; ++i) {
+        const PLAYER *player = player_ids[i] != 0 ? find_player(player_ids[i]) : nullptr;
+        if (!player)
+            continue;
+        ++counts.players;
+        if (rule.is_domestic(*player))
+            continue;
+        ++counts.foreigners;
+        if (player->position == POSITION_PITCHER)
+            ++counts.foreign_pitchers;
+        else
+            ++counts.foreign_hitters;
+    }
+    return counts;
+}
+
+// The roster's scaled limits, tested as "reaching".
+bool roster_takes_foreigner(const LEAGUE_RULES &rules, const FOREIGNER_COUNTS &counts, const PLAYER &player)
+{
+    const int scale = counts.players / ROSTER_PLAYERS_PER_ALLOWANCE + 1;
+    if (player.position != POSITION_PITCHER && rules.rules_foreigner_hitter_limit > 0
+        && counts.foreign_hitters >= scale * rules.rules_foreigner_hitter_limit)
+        return false;
+    if (player.position == POSITION_PITCHER && rules.rules_foreigner_pitcher_limit > 0
+        && counts.foreign_pitchers >= scale * rules.rules_foreigner_pitcher_limit)
+        return false;
+    return counts.foreigners < scale * rules.rules_foreigner_limit;
+}
+
+}   // namespace
+
+bool nation_list_contains(const std::vector<NATION *> &list, int32_t nation_id)
+{
+    for (const NATION *nation : list)
+        if (nation && nation->id == nation_id)
+            return true;
+    return false;
+}
+
+const LEAGUE_RULES &LEAGUE::get_signing_rules() const
+{
+    const DATABASE *database = main_database();
+    if (association_id > 0 && database)
+        if (const ASSOCIATION *association = database->get_association(association_id);
+            association && !association->deleted)
+            return *association;
+    return *this;
+}
+
+bool LEAGUE::is_domestic_player(const PLAYER &player, const TEAM *team) const
+{
+    return DOMESTIC_RULE(*this, team).is_domestic(player);
+}
+
+FOREIGNER_COUNTS LEAGUE::count_foreign_players(const int32_t *player_ids, int count, const TEAM *team) const
+{
+    return count_list(DOMESTIC_RULE(*this, team), player_ids, count);
+}
+
+bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const
+{
+    const PLAYER *player = find_player(player_id);
+    if (!player)
+        return false;
+    const LEAGUE_RULES &rules = get_signing_rules();
+    const TEAM *team = find_team(team_id);
+    const DOMESTIC_RULE rule(*this, team);
+    const bool is_foreign = !rule.is_domestic(*player);
+    if (rules.rules_foreigner_limit > 0 && team && check_foreigner_count && is_foreign
+        && !roster_takes_foreigner(rules, count_list(rule, team->roster, TEAM_ROSTER_SLOTS), *player))
+        return false;
+    if (rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED) {
+        if (!rules.foreigner_limit_by_team_nation && is_foreign)
+            return false;
+        if (rules.foreigner_limit_by_team_nation && team && player->nation_id != team->nation_id)
+            return false;
+    }
+    if (!skip_age) {
+        if (rules.age_minimum > 0 && player->age < rules.age_minimum)
+            return false;
+        if (rules.age_maximum > 0 && player->age > rules.age_maximum)
+            return false;
+    }
+    return true;
+}
+
+bool LEAGUE::check_active_roster_foreigners(int32_t team_id) const
+{
+    const LEAGUE_RULES &rules = get_signing_rules();
+    const TEAM *team = find_team(team_id);
+    if (rules.rules_foreigner_limit <= 0 || !team)
+        return true;
+    const FOREIGNER_COUNTS counts = count_foreign_players(team->active_roster, TEAM_ROSTER_SLOTS, team);
+    if (rules.rules_foreigner_hitter_limit > 0 && counts.foreign_hitters > rules.rules_foreigner_hitter_limit)
+        return false;
+    if (rules.rules_foreigner_pitcher_limit > 0 && counts.foreign_pitchers > rules.rules_foreigner_pitcher_limit)
+        return false;
+    return counts.foreigners <= rules.rules_foreigner_limit;
+}
