@@ -30,20 +30,7 @@ bool put_count(DATA_DEVICE *device, int32_t count)
 template <typename ENTRY, typename READ>
 bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &list, READ read_one)
 {
-    int32_t count = 0;
-    if (!device->get_int32(&count))
-        return false;
-    if (count < 0 || !device->can_hold(count * min_size)) {
-        device->failed = true;
-        return false;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        auto entry = std::make_unique<ENTRY>();
-        ENTRY *reading = entry.get();
-        if (!list.add(std::move(entry)) || !read_one(*reading))
-            return false;
-    }
-    return true;
+    return read_counted_records<ENTRY>(device, min_size, list, read_one);
 }
 
 template <typename ENTRY, typename WRITE>

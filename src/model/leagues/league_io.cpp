@@ -51,20 +51,7 @@ bool move_list(STORED_FIELD_READER &, DATA_DEVICE *device, OWNED_PTRARRAY<RECORD
                MOVE_ONE move_one)
 {
     list.clear_elements();
-    int32_t count = 0;
-    if (!device->get_int32(&count))
-        return false;
-    if (count < 0 || !device->can_hold(count * min_size)) {
-        device->failed = true;
-        return false;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        auto record = std::make_unique<RECORD>();
-        RECORD *reading = record.get();
-        if (!list.add(std::move(record)) || !move_one(*reading))
-            return false;
-    }
-    return true;
+    return read_counted_records<RECORD>(device, min_size, list, move_one);
 }
 
 template <typename RECORD, typename MOVE_ONE>

@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "model/links/setup.h"
+#include "model/leagues/league_structure.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -16,24 +17,6 @@
 #include "utilities/string_ring.h"
 
 namespace {
-
-// Appends the resolvable teams of one division in its order.
-void append_division_teams(const DIVISION &division, const DATABASE *database, PTRARRAY *list)
-{
-    if (!database)
-        return;
-    for (int32_t i = 0; i < division.team_count(); ++i) {
-        const int32_t id = division.get_team_id(i);
-        if (TEAM *team = id > 0 ? database->get_team(id) : nullptr)
-            list->add(team);
-    }
-}
-
-void append_sub_league_teams(const SUB_LEAGUE &sub_league, const DATABASE *database, PTRARRAY *list)
-{
-    for (int32_t d = 0; d < sub_league.division_count(); ++d)
-        append_division_teams(*sub_league.get_division(d), database, list);
-}
 
 bool has_child_leagues_in(const DATABASE *database, int32_t league_id)
 {
@@ -64,7 +47,7 @@ void LEAGUE::get_teams(PTRARRAY *list, bool clear) const
     if (clear)
         list->clear_elements();
     for (int32_t s = 0; s < sub_league_count(); ++s)
-        append_sub_league_teams(*get_sub_league(s), app_state.database, list);
+        list_sub_league_teams(*get_sub_league(s), app_state.database, list);
 }
 
 int32_t LEAGUE::get_random_team_nation_id() const
@@ -83,7 +66,7 @@ void LEAGUE::get_teams_in_new_game(PTRARRAY *list) const
     list->clear_elements();
     const DATABASE *database = setup_new_game_database_link.get_new_game_database();
     for (int32_t s = 0; s < sub_league_count(); ++s)
-        append_sub_league_teams(*get_sub_league(s), database, list);
+        list_sub_league_teams(*get_sub_league(s), database, list);
 }
 
 void LEAGUE::get_sub_league_teams(PTRARRAY *list, int32_t sub_league_index) const
@@ -94,14 +77,14 @@ void LEAGUE::get_sub_league_teams(PTRARRAY *list, int32_t sub_league_index) cons
     }
     list->clear_elements();
     if (const SUB_LEAGUE *sub_league = get_sub_league(sub_league_index))
-        append_sub_league_teams(*sub_league, app_state.database, list);
+        list_sub_league_teams(*sub_league, app_state.database, list);
 }
 
 void LEAGUE::get_division_teams(int32_t sub_league_index, PTRARRAY *list, int32_t division_index) const
 {
     list->clear_elements();
     if (const DIVISION *division = get_division(sub_league_index, division_index))
-        append_division_teams(*division, app_state.database, list);
+        list_division_teams(*division, app_state.database, list);
 }
 
 int32_t LEAGUE::count_teams(int32_t sub_league_index) const

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "platform/data_device.h"
 
@@ -115,5 +116,27 @@ bool move_each_field(RECORD &record, FIELD RECORD::*const (&fields)[COUNT], MOVE
     for (FIELD RECORD::*field : fields)
         if (!move(record.*field))
             return false;
+    return true;
+}
+
+// An int32 count, then each record made, appended to the owned list and
+// filled by read_one. A count the device cannot hold at min_size bytes a
+// record fails before anything is made.
+template <typename RECORD, typename LIST, typename READ_ONE>
+bool read_counted_records(DATA_DEVICE *device, int64_t min_size, LIST &list, READ_ONE read_one)
+{
+    int32_t count = 0;
+    if (!device->get_int32(&count))
+        return false;
+    if (count < 0 || !device->can_hold(count * min_size)) {
+        device->failed = true;
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<RECORD>();
+        RECORD *reading = record.get();
+        if (!list.add(std::move(record)) || !read_one(*reading))
+            return false;
+    }
     return true;
 }

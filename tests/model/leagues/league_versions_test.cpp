@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "model/world/sim_interrupt.h"
 #include "platform/folder.h"
@@ -23,7 +24,10 @@ namespace {
 std::filesystem::path fixture_folder()
 {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path made = std::filesystem::temp_directory_path() / "kvrn_league_fixtures";
+        // One folder a process: ctest runs these tests side by side, and a
+        // second writer would cut the files the first is reading.
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("kvrn_league_fixtures_" + std::to_string(getpid()));
         std::filesystem::create_directories(made);
         const std::string script =
             (std::filesystem::path(KVRN_TEST_DATA_DIR).parent_path() / "scripts" / "make_league_fixtures.py").string();
