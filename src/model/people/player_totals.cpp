@@ -28,6 +28,19 @@ struct LINE_SELECTION {
     bool sub_league_in_year = false;   // the team's sub-league of the line's year
 };
 
+// One year's lines, the sub league taken as the team had it that year.
+LINE_SELECTION year_selection(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league, uint8_t level)
+{
+    LINE_SELECTION selection;
+    selection.year = year;
+    selection.league_id = league_id;
+    selection.team_id = team_id;
+    selection.level = level;
+    selection.sub_league = sub_league;
+    selection.sub_league_in_year = true;
+    return selection;
+}
+
 template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION &selection)
 {
     if ((selection.year_exact || selection.year != 0) && line.year != selection.year)
@@ -157,13 +170,7 @@ void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_
                                          uint8_t level)
 {
     batting_totals = BATTING_STATS();
-    LINE_SELECTION selection;
-    selection.year = year;
-    selection.league_id = league_id;
-    selection.team_id = with_team_id;
-    selection.level = level;
-    selection.sub_league = sub_league;
-    selection.sub_league_in_year = true;
+    const LINE_SELECTION selection = year_selection(year, league_id, with_team_id, sub_league, level);
     sum_newest_first(
         batting_lines,
         [&](const BASIC_BATTING_STATS &line) {
@@ -176,13 +183,7 @@ void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32
                                           int32_t sub_league, uint8_t level)
 {
     pitching_totals = PITCHING_STATS();
-    LINE_SELECTION selection;
-    selection.year = year;
-    selection.league_id = league_id;
-    selection.team_id = with_team_id;
-    selection.level = level;
-    selection.sub_league = sub_league;
-    selection.sub_league_in_year = true;
+    const LINE_SELECTION selection = year_selection(year, league_id, with_team_id, sub_league, level);
     sum_newest_first(
         pitching_lines,
         [&](const BASIC_PITCHING_STATS &line) {
