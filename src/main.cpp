@@ -5,18 +5,18 @@
 #include "app/app_entry.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
+#include "model/world/world.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "ui/game/ui_game_hooks.h"
 
 namespace {
 
-// The game UI's calls into the world; members stay null until the areas
-// that implement them exist.
+// The game UI's calls into the world.
 UI_GAME_HOOKS ui_game_hooks_of_program()
 {
     UI_GAME_HOOKS hooks;
-    hooks.real_time_simulation_step = nullptr;
+    hooks.real_time_simulation_step = step_loaded_world_real_time;
     return hooks;
 }
 

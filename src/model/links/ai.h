@@ -69,3 +69,16 @@ extern AI_TEAM_LINK ai_team_link;
 // Null, or a null member, puts the default back.
 void install_ai_team_link(const AI_TEAM_LINK *link);
 // ---- end of the affiliates' block
+
+// ---- What the day gates leave to the computer for its teams. Defaults do
+// nothing: the protection list stays as it is and the expired DFA stays.
+struct AI_DAY_GATES_LINK {
+    void (*make_expansion_protection_list)(TEAM *team);
+    void (*resolve_expired_dfa_players)(TEAM *team);
+};
+
+extern AI_DAY_GATES_LINK ai_day_gates_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_day_gates_link(const AI_DAY_GATES_LINK *link);
+// ---- end of the day gates' block

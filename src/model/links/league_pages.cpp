@@ -29,3 +29,25 @@ void reset_league_pages_link()
 {
     league_pages_link = DEFAULT_LINK;
 }
+
+// ---- The schedule page's live scoreboard.
+namespace {
+
+bool no_scoreboard_shown() { return false; }
+void no_scoreboard() {}
+
+constexpr LIVE_SCOREBOARD_LINK DEFAULT_SCOREBOARD_LINK = {no_scoreboard_shown, no_scoreboard};
+
+} // namespace
+
+LIVE_SCOREBOARD_LINK live_scoreboard_link = DEFAULT_SCOREBOARD_LINK;
+
+void install_live_scoreboard_link(const LIVE_SCOREBOARD_LINK *link)
+{
+    const LIVE_SCOREBOARD_LINK given = link ? *link : LIVE_SCOREBOARD_LINK{};
+    live_scoreboard_link.is_live_scoreboard_shown = given.is_live_scoreboard_shown
+        ? given.is_live_scoreboard_shown : DEFAULT_SCOREBOARD_LINK.is_live_scoreboard_shown;
+    live_scoreboard_link.create_live_scoreboard = given.create_live_scoreboard
+        ? given.create_live_scoreboard : DEFAULT_SCOREBOARD_LINK.create_live_scoreboard;
+}
+// ---- end of the live scoreboard block

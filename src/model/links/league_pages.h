@@ -17,3 +17,17 @@ extern LEAGUE_PAGES_LINK league_pages_link;
 void install_league_pages_link(const LEAGUE_PAGES_LINK *link);
 // Every function back to its default (tests).
 void reset_league_pages_link();
+
+// ---- The schedule page's live scoreboard. Default: the page is not shown.
+struct LIVE_SCOREBOARD_LINK {
+    // True when the main area shows the league schedule page in its live
+    // scoreboard view.
+    bool (*is_live_scoreboard_shown)();
+    void (*create_live_scoreboard)();
+};
+
+extern LIVE_SCOREBOARD_LINK live_scoreboard_link;
+
+// A null member keeps its default; null puts both back.
+void install_live_scoreboard_link(const LIVE_SCOREBOARD_LINK *link);
+// ---- end of the live scoreboard block

@@ -35,3 +35,25 @@ void reset_report_files_link()
 {
     report_files_link = DEFAULT_REPORT_FILES_LINK;
 }
+
+// ---- The real-time broadcast's pages.
+namespace {
+
+bool no_real_time_page(bool, VOND_STRING *) { return false; }
+bool no_game_log_page(int32_t) { return false; }
+
+constexpr REAL_TIME_REPORTS_LINK DEFAULT_REAL_TIME_LINK = {no_real_time_page, no_game_log_page};
+
+} // namespace
+
+REAL_TIME_REPORTS_LINK real_time_reports_link = DEFAULT_REAL_TIME_LINK;
+
+void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link)
+{
+    const REAL_TIME_REPORTS_LINK given = link ? *link : REAL_TIME_REPORTS_LINK{};
+    real_time_reports_link.make_real_time_sim_page = given.make_real_time_sim_page
+        ? given.make_real_time_sim_page : DEFAULT_REAL_TIME_LINK.make_real_time_sim_page;
+    real_time_reports_link.make_game_log_page = given.make_game_log_page
+        ? given.make_game_log_page : DEFAULT_REAL_TIME_LINK.make_game_log_page;
+}
+// ---- end of the real-time pages block

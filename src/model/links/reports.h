@@ -21,3 +21,22 @@ extern REPORT_FILES_LINK report_files_link;
 // default back.
 void install_report_files_link(const REPORT_FILES_LINK *link);
 void reset_report_files_link();
+
+// ---- The real-time broadcast's pages. Defaults: no page is made, so the
+// broadcast reports failure and queues nothing.
+#include <cstdint>
+
+#include "platform/vond_string.h"
+
+struct REAL_TIME_REPORTS_LINK {
+    // The running report pages into the database's real_time_sim_folder;
+    // file_name gets the page file to upload.
+    bool (*make_real_time_sim_page)(bool final, VOND_STRING *file_name);
+    // The game log "log_<id>.txt" as "log_<id>.html" in the game_logs folder.
+    bool (*make_game_log_page)(int32_t game_id);
+};
+
+extern REAL_TIME_REPORTS_LINK real_time_reports_link;
+
+void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link);
+// ---- end of the real-time pages block

@@ -254,6 +254,13 @@ public:
     void add_manager_from_local_user();
     // ---- end of the teams, coaches and managers block
 
+    // ---- The games in progress (database_games_in_progress.cpp): the
+    // world's real-time state in "games_in_progress.dat", written after the
+    // save transaction; a missing file loads false without a log line.
+    bool load_games_in_progress();
+    bool save_games_in_progress();
+    // ---- end of the games in progress block
+
     // ---- Record files of the trades, scouting sets and messages
     // (database_exchange_files.cpp), all optional. Trades and messages hold
     // records whose stored form the front-office AI and the mail give: until

@@ -16,4 +16,5 @@ struct SCORE_UPDATE {
     TEAM *second_team = nullptr;
     int16_t game_type = 0;
     uint8_t flag = 0;
+    int32_t league_id = 0;   // of the game; the ticker counts by it
 };

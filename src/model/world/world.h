@@ -18,6 +18,7 @@ class ASSOCIATION;
 class CITY;
 class CONTINENT;
 class DATABASE;
+class GAME;
 class GAME_IN_PROGRESS;
 class IMAGE;
 class LEAGUE;
@@ -201,6 +202,58 @@ public:
     void dissolve_association(int32_t association_id);
     // ---- end of the school choice and associations block
 
+    // ---- Real-time simulation of the day's games (world_real_time.cpp,
+    // world_real_time_io.cpp). While a game is watched on the live game
+    // screen the day's other games run on a common clock that moves with
+    // the wall clock times the speed; games_in_progress holds them.
+    // True when real-time games were started; false when some already run
+    // or none could be started.
+    bool start_real_time_simulation(SCHEDULED_GAME *watched);
+    // The per-frame step of every page; always false.
+    bool real_time_simulation_step();
+    // Moves the clock and brings every game but the watched one up to it.
+    void set_real_time_clock(int32_t seconds);
+    // Brings every game but the watched one up to the clock (seconds since
+    // midnight), finishing those that end, and resets the wall-clock marks.
+    void advance_real_time_games(int32_t clock_seconds);
+    // Plays every real-time game to its end, then the day's other games.
+    void finish_real_time_simulation();
+    void add_new_real_time_games();
+    bool is_game_blocked_for_real_time(const SCHEDULED_GAME &game) const;
+    bool is_game_in_real_time(const SCHEDULED_GAME &game) const;
+    GAME *get_current_team_real_time_game() const;
+    SCHEDULED_GAME *get_current_team_finished_game() const;
+    int32_t count_score_updates(int32_t league_id) const;
+    bool broadcast_real_time_report(bool final);
+    // The state's stored form, inside games_in_progress.dat. Reading
+    // refuses the whole state, changing nothing, when an entry names no
+    // schedule entry; a restored state starts paused.
+    bool put_real_time_state(DATA_DEVICE *device);
+    bool get_real_time_state(DATA_DEVICE *device);
+
+    uint8_t real_time_running = 0;
+    int32_t real_time_speed = 0;         // game seconds per second; 0 paused
+    int32_t real_time_saved_speed = 0;   // resumed with after a pause
+    int32_t real_time_clock = 0;         // seconds since midnight of today
+    uint64_t real_time_last_step_ms = 0;   // wall-clock marks (get_tick_count_ms)
+    uint64_t real_time_last_ticker_ms = 0;
+    uint64_t real_time_last_broadcast_ms = 0;
+    int32_t real_time_stored_value = 0;   // the live simulation menu's; only stored
+    SCHEDULED_GAME *watched_game = nullptr;   // the live game screen's; never played here
+    CALENDAR_DATE real_time_until_date;   // days go on while it lies ahead
+    uint8_t real_time_clock_jumped = 0;   // the clock was moved to a start time today
+    // ---- end of the real-time block
+
+    // ---- Day gates (world_day_gates.cpp).
+    // Plays today's open games; the average milliseconds per game, or -1
+    // when none was left.
+    int32_t sim_remaining_games_of_day(bool show_progress);
+    // True when the day may advance; otherwise the first open human
+    // decision raised the simulation interrupt (or a game is still open).
+    bool check_pending_human_decisions();
+    bool is_regular_season_over(int32_t league_id) const;
+    // ---- end of the day gates block
+
     // Owned lists, their grow steps and first sizes set by the constructor.
     OWNED_PTRARRAY<WORLD_LANGUAGE> languages;
     OWNED_PTRARRAY<CONTINENT> continents;
@@ -368,11 +421,23 @@ public:
     uint8_t usa_found = 0;
 
 private:
+    // Finishes and deletes the real-time game at index when it is over.
+    bool remove_finished_real_time_game(int32_t index);
+    void start_broadcast_engine();
+    // The gate's rules on league events, on leagues and on players.
+    bool check_league_events_gate();
+    bool check_leagues_gate();
+    bool check_players_gate(const LEAGUE &league);
+
     void make_world_id();
     void add_default_languages();
     void set_transfer_defaults(const char *saved_game_name);
     void release_lists();
 };
+
+// The per-frame real-time step of the loaded league's world, which the
+// program installs as the pages' world-step hook; nothing without one.
+void step_loaded_world_real_time();
 
 // The world whose record is being read, for nested readers (a city finds its
 // nation and state through it); null outside a read.

@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "model/leagues/league.h"
+#include "model/people/human_manager.h"
 #include "model/people/person_name.h"
 #include "model/people/school.h"
+#include "model/teams/team.h"
 #include "model/world/city.h"
 #include "model/world/continent.h"
+#include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/region.h"
 #include "model/world/state.h"
@@ -99,10 +102,20 @@ LEAGUE *WORLD::get_league(int32_t league_id)
     return nullptr;
 }
 
-// Needs the active human manager and the league's teams, which the model
-// does not hold yet: no league counts as having a human team.
-bool WORLD::league_has_human_team(int32_t)
+// A manager who has handed everything to the computer counts no league.
+bool WORLD::league_has_human_team(int32_t league_id)
 {
+    const HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    if (manager && manager->on_vacation)
+        return false;
+    const LEAGUE *league = get_league(league_id);
+    if (!league)
+        return false;
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (teams.get_as<TEAM>(i)->human_team)
+            return true;
     return false;
 }
 

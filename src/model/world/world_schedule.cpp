@@ -9,6 +9,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/schedule_generator.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
 #include "model/world/schedule_series.h"
 #include "platform/ptr_array.h"
 #include "utilities/program_log.h"
@@ -121,16 +123,15 @@ SCHEDULED_GAME *WORLD::add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game)
     return added;
 }
 
-// The database keeps no teams yet: every team id is unknown, so a game
-// belongs only to its own league and no team's games are counted.
-int32_t WORLD::get_team_league_id(int32_t) const
+int32_t WORLD::get_team_league_id(int32_t team_id) const
 {
-    return 0;
+    const TEAM *team = database && team_id > 0 ? database->get_team(team_id) : nullptr;
+    return team ? team->league_id : 0;
 }
 
-bool WORLD::is_known_team(int32_t) const
+bool WORLD::is_known_team(int32_t team_id) const
 {
-    return false;
+    return database && team_id > 0 && database->get_team(team_id);
 }
 
 bool WORLD::game_belongs_to_league(const SCHEDULED_GAME &game, int32_t league_id) const
