@@ -3,13 +3,11 @@
 // is logged, so real-time days and gates run without the engine.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/world/game_engine_link.h"
-#include "model/world/game_options.h"
 #include "platform/data_device.h"
 
 class TEAM;
@@ -17,7 +15,8 @@ class TEAM;
 class GAME {
 public:
     SCHEDULED_GAME *scheduled_game = nullptr;
-    std::unique_ptr<GAME_OPTIONS> options;
+    int32_t park_id = 0;
+    uint8_t uses_dh = 0;
     int32_t start_seconds = 0;
     int32_t elapsed_seconds = 0;
     int32_t steps_left = 0;
@@ -40,11 +39,12 @@ inline void log(const char *what, const GAME *game)
     calls.push_back(std::string(what) + " " + std::to_string(game->scheduled_game ? game->scheduled_game->game_id : 0));
 }
 
-inline GAME *make(SCHEDULED_GAME *scheduled, std::unique_ptr<GAME_OPTIONS> options)
+inline GAME *make(SCHEDULED_GAME *scheduled, int32_t park_id, uint8_t uses_dh)
 {
     GAME *game = new GAME;
     game->scheduled_game = scheduled;
-    game->options = std::move(options);
+    game->park_id = park_id;
+    game->uses_dh = uses_dh;
     game->start_seconds = hhmm_seconds(scheduled->get_start_time_in_zone(0.0f));
     game->steps_left = steps_per_game;
     ++live_games;
@@ -59,7 +59,7 @@ inline void sim_a_game(SCHEDULED_GAME *scheduled)
 
 inline GAME *create(SCHEDULED_GAME *scheduled)
 {
-    GAME *game = make(scheduled, std::make_unique<GAME_OPTIONS>());
+    GAME *game = make(scheduled, scheduled->home_team, scheduled->dh);
     log("create", game);
     return game;
 }
@@ -118,8 +118,8 @@ inline GAME_ENGINE_LINK link()
     engine.set_start_seconds = [](GAME *game, int32_t seconds) { game->start_seconds = seconds; };
     engine.get_elapsed_seconds = [](const GAME *game) { return game->elapsed_seconds; };
     engine.is_game_over = [](const GAME *game) { return game->steps_left == 0; };
-    engine.get_park_id = [](const GAME *game) { return game->options ? game->options->ballpark_id : 0; };
-    engine.get_uses_dh = [](const GAME *game) -> uint8_t { return game->options ? game->options->designated_hitter : 0; };
+    engine.get_park_id = [](const GAME *game) { return game->park_id; };
+    engine.get_uses_dh = [](const GAME *game) { return game->uses_dh; };
     return engine;
 }
 

@@ -2,13 +2,12 @@
 #include "model/world/game_engine_link.h"
 
 #include "model/world/game_in_progress.h"
-#include "model/world/game_options.h"
 
 namespace {
 
 void no_sim_a_game(SCHEDULED_GAME *) {}
 GAME *no_real_time_game(SCHEDULED_GAME *) { return nullptr; }
-GAME *no_constructed_game(SCHEDULED_GAME *, std::unique_ptr<GAME_OPTIONS>) { return nullptr; }
+GAME *no_constructed_game(SCHEDULED_GAME *, int32_t, uint8_t) { return nullptr; }
 void no_delete_game(GAME *) {}
 bool no_step_game(GAME *, int) { return false; }
 void no_finish_game(GAME *) {}

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
 class DATA_DEVICE;
 class GAME;   // the engine's
-class GAME_OPTIONS;
 class SCHEDULED_GAME;
 class TEAM;
 
@@ -27,8 +24,10 @@ struct GAME_ENGINE_LINK {
     GAME *(*create_real_time_game)(SCHEDULED_GAME *scheduled_game);
 
     // A constructed game (neither prepared nor started) for the scheduled
-    // game, to be filled by read_game. It takes the options over.
-    GAME *(*construct_game)(SCHEDULED_GAME *scheduled_game, std::unique_ptr<GAME_OPTIONS> options);
+    // game, to be filled by read_game: its options, which the game owns,
+    // hold the park and designated-hitter rule given, automatic play and
+    // the live screen's current warm-up setting.
+    GAME *(*construct_game)(SCHEDULED_GAME *scheduled_game, int32_t park_id, uint8_t uses_dh);
 
     // Deletes the game with the options it holds; null does nothing.
     void (*delete_game)(GAME *game);

@@ -2,6 +2,7 @@
 // games_in_progress.dat) and the broadcast of the running games' pages.
 #include "model/world/world.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "model/world/database.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
-#include "model/world/game_options.h"
 #include "model/world/score_update.h"
 #include "platform/folder.h"
 
@@ -144,11 +144,7 @@ bool WORLD::get_real_time_state(DATA_DEVICE *device)
         entry.scheduled_game = scheduled;
         entry.was_in_progress = scheduled->in_progress;
         scheduled->in_progress = 1;
-        auto options = std::make_unique<GAME_OPTIONS>();
-        options->ballpark_id = park_id;
-        options->designated_hitter = uses_dh;
-        options->automatic_play = 1;
-        GAME *game = game_engine_link.construct_game(scheduled, std::move(options));
+        GAME *game = game_engine_link.construct_game(scheduled, park_id, uses_dh);
         if (game)
             entry.entry = std::make_unique<GAME_IN_PROGRESS>(game);
         restored.push_back(std::move(entry));

@@ -207,7 +207,10 @@ TEST_F(WorldRealTimeTest, StoredStateComesBackPausedAndSavingCleansUpEachGameAft
     EXPECT_EQ(restored.real_time_saved_speed, 7);
     EXPECT_EQ(restored.real_time_running, 1);
     ASSERT_EQ(restored.games_in_progress.count(), 2);
-    EXPECT_EQ(restored.games_in_progress.get(0)->game->elapsed_seconds, 1200);
+    const GAME *back = restored.games_in_progress.get(0)->game;
+    EXPECT_EQ(back->elapsed_seconds, 1200);
+    EXPECT_EQ(back->park_id, teams[0]->team_id);   // the park and rule go to the new game
+    EXPECT_EQ(back->start_seconds, 19 * 3600 + 5 * 60);
     EXPECT_TRUE(restored.schedule.get(0)->in_progress);
     EXPECT_EQ(restored.count_score_updates(league->league_id), 1);
     EXPECT_EQ(restored.score_updates.get(0)->first_team, teams[0]);
@@ -259,4 +262,22 @@ TEST_F(WorldRealTimeTest, PagesFrameHookStepsTheLoadedWorld)
     run_real_time_step_for_frame(1);
     install_ui_game_hooks({});
     EXPECT_EQ(world->real_time_clock, start_clock + 6);
+}
+
+TEST_F(WorldRealTimeTest, GamesInProgressFileRoundTripsAndAMissingOneLoadsNothing)
+{
+    ASSERT_TRUE(loaded.set_up_league_folders());
+    EXPECT_FALSE(loaded.load_games_in_progress());
+    SCHEDULED_GAME *game = add_game(0, 1, 1905);
+    ASSERT_TRUE(world->start_real_time_simulation(nullptr));
+    world->real_time_clock = 70000;
+    ASSERT_TRUE(loaded.save_games_in_progress());
+    EXPECT_TRUE(game->in_progress);
+
+    world->games_in_progress.clear();
+    world->real_time_clock = 0;
+    ASSERT_TRUE(loaded.load_games_in_progress());
+    EXPECT_EQ(world->real_time_clock, 70000);
+    ASSERT_EQ(world->games_in_progress.count(), 1);
+    EXPECT_EQ(world->games_in_progress.get(0)->game->scheduled_game, game);
 }
