@@ -1,0 +1,62 @@
+// batted_ball_tables.h - the engine's fixed zone tables of batted balls:
+// for each outcome group, batter side and batted-ball type, cumulative
+// bounds over a draw of 100000, each row naming a hit zone. The data is
+// written by scripts/make_batted_ball_tables.py.
+#pragma once
+
+#include <cstdint>
+
+struct ZONE_ROW {
+    int32_t bound;   // the row takes draws above the previous bound up to this
+    int32_t zone;
+};
+
+struct ZONE_TABLE {
+    const ZONE_ROW *rows;   // null where the group has no such type
+    int32_t count;
+};
+
+enum ZONE_GROUP : int {
+    ZG_GROUND_OUT = 0,
+    ZG_AIR_OUT = 1,
+    ZG_SINGLE = 2,
+    ZG_DOUBLE = 3,
+    ZG_TRIPLE = 4,
+    ZG_HOME_RUN = 5,
+    ZONE_GROUP_COUNT = 6,
+};
+
+constexpr int BATTED_BALL_TYPE_COUNT = 4;
+constexpr int32_t ZONE_DRAW_SIZE = 100000;
+
+// [group][side][type]: side 0 for a right-handed batter, 1 left-handed.
+extern const ZONE_TABLE ZONE_TABLES[ZONE_GROUP_COUNT][2][BATTED_BALL_TYPE_COUNT];
+
+// The zone of the first row whose bound the draw does not exceed; a draw
+// above the last bound (100001) takes the last row. A binary search, with
+// the same result as walking the rows in order.
+int32_t look_up_zone(const ZONE_TABLE &table, int32_t draw);
+
+// ---- Fielder weight rows: for a zone, the weight of each fielding
+// position 1..9 (index 0 unused); the draw size is their sum.
+struct FIELDER_ROW {
+    int32_t zone;
+    int16_t weights[10];
+};
+
+struct FIELDER_TABLE {
+    const FIELDER_ROW *rows;   // by rising zone
+    int32_t count;
+};
+
+// [side][type]: side 0 for a right-handed batter, 1 left-handed. The
+// bases-loaded tables hold the rows that change with the bases loaded.
+extern const FIELDER_TABLE FIELDER_TABLES[2][BATTED_BALL_TYPE_COUNT];
+extern const FIELDER_TABLE BASES_LOADED_FIELDER_TABLES[2][BATTED_BALL_TYPE_COUNT];
+
+// The zone's row, or null when the zone has none.
+const FIELDER_ROW *find_fielder_row(const FIELDER_TABLE &table, int32_t zone);
+int32_t fielder_row_total(const FIELDER_ROW &row);
+// The position whose cumulative weight first reaches the draw; a draw
+// above the total takes the last position with a weight.
+int32_t pick_fielder(const FIELDER_ROW &row, int32_t draw);
