@@ -2,9 +2,17 @@
 // the day that the engine is playing in real time.
 #pragma once
 
-// The engine's running game derives from it, so the world can own and
-// delete the day's games without knowing the engine.
+class GAME;
+
+// Owns the engine's game and deletes it (with its options) through the
+// engine link, so the world can hold the day's games without knowing the
+// engine.
 class GAME_IN_PROGRESS {
 public:
-    virtual ~GAME_IN_PROGRESS() = default;
+    explicit GAME_IN_PROGRESS(GAME *game) : game(game) {}
+    ~GAME_IN_PROGRESS();
+    GAME_IN_PROGRESS(const GAME_IN_PROGRESS &) = delete;
+    GAME_IN_PROGRESS &operator=(const GAME_IN_PROGRESS &) = delete;
+
+    GAME *const game;
 };

@@ -1,0 +1,73 @@
+// game_engine_link.cpp - the engine link's defaults and its installation.
+#include "model/world/game_engine_link.h"
+
+#include "model/world/game_in_progress.h"
+#include "model/world/game_options.h"
+
+namespace {
+
+void no_sim_a_game(SCHEDULED_GAME *) {}
+GAME *no_real_time_game(SCHEDULED_GAME *) { return nullptr; }
+GAME *no_constructed_game(SCHEDULED_GAME *, std::unique_ptr<GAME_OPTIONS>) { return nullptr; }
+void no_delete_game(GAME *) {}
+bool no_step_game(GAME *, int) { return false; }
+void no_finish_game(GAME *) {}
+bool no_game_file(GAME *) { return false; }
+bool no_game_record(GAME *, DATA_DEVICE *) { return false; }
+void no_clean_up(GAME *) {}
+void no_league_rates(GAME *) {}
+SCHEDULED_GAME *no_scheduled_game(const GAME *) { return nullptr; }
+TEAM *no_team(const GAME *, int) { return nullptr; }
+int32_t no_seconds(const GAME *) { return 0; }
+void no_set_seconds(GAME *, int32_t) {}
+bool always_over(const GAME *) { return true; }
+uint8_t no_dh(const GAME *) { return 0; }
+
+constexpr GAME_ENGINE_LINK DEFAULT_LINK = {
+    no_sim_a_game,    no_real_time_game, no_constructed_game, no_delete_game,
+    no_step_game,     no_finish_game,    no_game_file,        no_game_file,
+    no_game_record,   no_game_record,    no_clean_up,         no_league_rates,
+    no_scheduled_game, no_team,          no_seconds,          no_set_seconds,
+    no_seconds,       always_over,       no_seconds,          no_dh,
+};
+
+template <typename FUNCTION> void take(FUNCTION *target, FUNCTION given, FUNCTION fallback)
+{
+    *target = given ? given : fallback;
+}
+
+} // namespace
+
+GAME_ENGINE_LINK game_engine_link = DEFAULT_LINK;
+
+void install_game_engine_link(const GAME_ENGINE_LINK *link)
+{
+    const GAME_ENGINE_LINK given = link ? *link : GAME_ENGINE_LINK{};
+    GAME_ENGINE_LINK &to = game_engine_link;
+    const GAME_ENGINE_LINK &d = DEFAULT_LINK;
+    take(&to.sim_a_game, given.sim_a_game, d.sim_a_game);
+    take(&to.create_real_time_game, given.create_real_time_game, d.create_real_time_game);
+    take(&to.construct_game, given.construct_game, d.construct_game);
+    take(&to.delete_game, given.delete_game, d.delete_game);
+    take(&to.step_game, given.step_game, d.step_game);
+    take(&to.finish_game, given.finish_game, d.finish_game);
+    take(&to.write_box_score, given.write_box_score, d.write_box_score);
+    take(&to.write_game_log_file, given.write_game_log_file, d.write_game_log_file);
+    take(&to.read_game, given.read_game, d.read_game);
+    take(&to.write_game, given.write_game, d.write_game);
+    take(&to.clean_up_after_save, given.clean_up_after_save, d.clean_up_after_save);
+    take(&to.set_up_league_rates, given.set_up_league_rates, d.set_up_league_rates);
+    take(&to.get_scheduled_game, given.get_scheduled_game, d.get_scheduled_game);
+    take(&to.get_team, given.get_team, d.get_team);
+    take(&to.get_start_seconds, given.get_start_seconds, d.get_start_seconds);
+    take(&to.set_start_seconds, given.set_start_seconds, d.set_start_seconds);
+    take(&to.get_elapsed_seconds, given.get_elapsed_seconds, d.get_elapsed_seconds);
+    take(&to.is_game_over, given.is_game_over, d.is_game_over);
+    take(&to.get_park_id, given.get_park_id, d.get_park_id);
+    take(&to.get_uses_dh, given.get_uses_dh, d.get_uses_dh);
+}
+
+GAME_IN_PROGRESS::~GAME_IN_PROGRESS()
+{
+    game_engine_link.delete_game(game);
+}
