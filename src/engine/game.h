@@ -8,7 +8,6 @@
 
 #include "engine/game_pitch.h"
 #include "model/ratings/rates.h"
-#include "model/world/game_in_progress.h"
 #include "model/world/game_options.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
@@ -87,7 +86,7 @@ enum SAVE_SCOPE : uint8_t {
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
 // Fields a later part of the engine needs are added beside their group.
-class GAME : public GAME_IN_PROGRESS, public DATA_DEVICE_CLIENT {
+class GAME : public DATA_DEVICE_CLIENT {
 public:
     GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options);
     ~GAME() override;

@@ -29,8 +29,8 @@ GAME_PARTS make_default_parts()
     parts.register_starting_pitchers = stand_in_register_starting_pitchers;
     parts.register_starting_lineups = stand_in_register_starting_lineups;
     parts.compute_attendance_and_gate = no_game_step;
-    parts.write_box_score = no_game_step;
-    parts.write_game_log_file = no_game_step;
+    parts.write_box_score = nothing_happened;
+    parts.write_game_log_file = nothing_happened;
     parts.fielding_side_substitutions = no_game_step;
     parts.batting_side_substitutions = no_game_step;
     parts.decide_pitching_order = no_game_step;

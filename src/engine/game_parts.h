@@ -24,8 +24,8 @@ struct GAME_PARTS {
     void (*register_starting_pitchers)(GAME *game);
     void (*register_starting_lineups)(GAME *game);
     void (*compute_attendance_and_gate)(GAME *game);
-    void (*write_box_score)(GAME *game);
-    void (*write_game_log_file)(GAME *game);
+    bool (*write_box_score)(GAME *game);       // true when the page was written
+    bool (*write_game_log_file)(GAME *game);
 
     // The step driver, in the order it calls them.
     void (*fielding_side_substitutions)(GAME *game);
