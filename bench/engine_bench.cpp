@@ -1,7 +1,9 @@
 // engine_bench.cpp - the game driver's speed: steps per second of
 // background games after their first inning, between two teams of 26
-// players, each plate appearance one pitch from the engine's simple play
-// source; and the allocations of those steps (which should be none).
+// players, with the engine's outcome and pitch sequence and the simple
+// play of the parts not built yet; the plate appearances per second of the
+// outcome and its pitches; and the allocations of both (which should be
+// none once the game's pitch store has grown to the longest appearance).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_step.h"
+#include "engine/model/pa_outcome.h"
+#include "engine/model/pitch_sequence.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -40,7 +44,11 @@ struct BENCH_LEAGUE {
         database.world->leagues.add(std::move(league));
         database.world->save_game_logs_from = 5;
         database.world->save_replays_from = 5;
-        database.add_park(std::make_unique<PARK>());
+        auto park = std::make_unique<PARK>();
+        for (double *factor : {&park->avg, &park->avg_l, &park->avg_r, &park->d, &park->t, &park->hr, &park->hr_l,
+                               &park->hr_r})
+            *factor = 1.0;
+        database.add_park(std::move(park));
         for (int t = 0; t < 2; ++t) {
             auto team = std::make_unique<TEAM>("Bench", "BEN", "Club");
             team->league_id = 1;
@@ -123,5 +131,41 @@ void BM_GameSteps(benchmark::State &state)
     state.counters["allocations_after_first_inning"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_GameSteps)->Unit(benchmark::kMicrosecond);
+
+// Whether a pitch ends the plate appearance of its outcome.
+bool ends_appearance(const GAME &game, int result)
+{
+    if (result == PR_IN_PLAY)
+        return true;
+    if (result == PR_BALL)
+        return game.balls == 3;
+    return result != PR_FOUL && game.strikes == 2;
+}
+
+// One plate appearance: the outcome, then its pitches.
+void BM_PlateAppearances(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(81);
+    GAME_OPTIONS options;
+    auto game = std::make_unique<GAME>(bench.scheduled, &options);
+    prepare_game(game.get());
+    start_game(game.get());
+    const int64_t before = allocations_so_far();
+    for (auto _ : state) {
+        game->balls = game->strikes = 0;
+        decide_pa_outcome(game.get());
+        for (bool over = false; !over;) {
+            build_next_pitch(game.get());
+            over = ends_appearance(*game, game->pitch_result);
+            count_pitch(game.get());
+        }
+        free_pa_pitches(game.get());
+    }
+    state.counters["plate_appearances_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_PlateAppearances)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

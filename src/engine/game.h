@@ -8,6 +8,7 @@
 
 #include "engine/game_pitch.h"
 #include "model/ratings/rates.h"
+#include "model/ratings/rating_sets.h"
 #include "model/world/game_options.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
@@ -255,6 +256,16 @@ public:
     int32_t held_pitching_order = -1;  // -1 unused
     int32_t held_batting_call = -1;
     uint8_t hold_orders = 0;
+
+    // ---- the plate appearance's matchup, rebuilt for every outcome
+    BATTING_RATING_SET batter_ratings;
+    PITCHING_RATING_SET pitcher_ratings;
+    BATTING_RATES batter_rates;
+    PITCHING_RATES pitcher_rates;
+    uint8_t runner_going[GAME_BASES] = {};
+    uint8_t runner_stealing[GAME_BASES] = {};
+    uint8_t borderline_pitch = 0;
+    int32_t last_pitch_speed = 0;
 
     // ---- the play's state (the batted ball and its fielding); -1 unset
     int32_t batted_ball_type = -1;

@@ -4,6 +4,8 @@
 
 #include "engine/game.h"
 #include "engine/game_stand_ins.h"
+#include "engine/model/pa_outcome.h"
+#include "engine/model/pitch_sequence.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ GAME_PARTS make_default_parts()
     parts.batting_side_substitutions = no_game_step;
     parts.decide_pitching_order = no_game_step;
     parts.decide_alignment = no_game_step;
-    parts.decide_pa_outcome = stand_in_decide_pa_outcome;
+    parts.decide_pa_outcome = decide_pa_outcome;
     parts.draw_batted_ball = no_game_step;
     parts.choose_fielder = no_game_step;
     parts.set_ball_speed = no_game_step;
@@ -45,10 +47,10 @@ GAME_PARTS make_default_parts()
     parts.introduce_players = no_game_step;
     parts.introduce_players_in_log = no_game_step;
     parts.check_balk_and_pickoff = nothing_happened;
-    parts.build_next_pitch = stand_in_build_next_pitch;
+    parts.build_next_pitch = build_next_pitch;
     parts.process_play = stand_in_process_play;
     parts.check_weather = nothing_happened;
-    parts.count_pitch = stand_in_count_pitch;
+    parts.count_pitch = count_pitch;
     parts.record_replay_frame = no_game_step;
     parts.credit_delayed_earned_runs = no_game_step;
     parts.score_runners = stand_in_score_runners;

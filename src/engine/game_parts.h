@@ -1,9 +1,9 @@
 // game_parts.h - the operations of the engine's other Parts that the game's
 // lifecycle and its step driver call, as one table. Each entry holds the
 // engine's own operation once that Part is built, and until then a
-// stand-in (game_parts.cpp) that keeps a game playable: every plate
-// appearance is one pitch that carries its outcome, runners move up by
-// force or by the bases of the hit. Tests install scripted entries.
+// stand-in (game_parts.cpp) that keeps a game playable: the pitch that
+// ends a plate appearance carries its outcome, runners move up by force or
+// by the bases of the hit. Tests install scripted entries.
 #pragma once
 
 class GAME;

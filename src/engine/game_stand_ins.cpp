@@ -2,12 +2,12 @@
 #include "engine/game_stand_ins.h"
 
 #include "engine/game.h"
+#include "engine/model/pitch_sequence.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "utilities/game_random.h"
 
 namespace {
 
@@ -129,58 +129,19 @@ void stand_in_register_starting_lineups(GAME *game)
     }
 }
 
-void stand_in_decide_pa_outcome(GAME *game)
-{
-    // Shares out of 1000 of a plain modern league.
-    const int draw = get_random_number(1000);
-    int32_t outcome = PA_OUT_IN_PLAY;
-    if (draw <= 200)
-        outcome = PA_STRIKEOUT;
-    else if (draw <= 285)
-        outcome = PA_WALK;
-    else if (draw <= 295)
-        outcome = PA_HIT_BY_PITCH;
-    else if (draw <= 440)
-        outcome = PA_SINGLE;
-    else if (draw <= 485)
-        outcome = PA_DOUBLE;
-    else if (draw <= 490)
-        outcome = PA_TRIPLE;
-    else if (draw <= 520)
-        outcome = PA_HOME_RUN;
-    game->pa_outcome = outcome;
-}
-
-void stand_in_build_next_pitch(GAME *game)
-{
-    GAME_PITCH *pitch = game->pitch_store.acquire();
-    if (!pitch)
-        return;
-    pitch->result = game->pa_outcome == PA_WALK || game->pa_outcome == PA_HIT_BY_PITCH ? PR_BALL : PR_IN_PLAY;
-    if (game->pa_outcome == PA_STRIKEOUT)
-        pitch->result = PR_SWINGING_STRIKE;
-    pitch->is_strike = pitch->result != PR_BALL;
-    game->pitch = pitch;
-    game->pitch_result = pitch->result;
-    game->pa_pitches.add(pitch);
-}
-
 bool stand_in_process_play(GAME *game)
 {
-    apply_simple_outcome(game, game->pa_outcome);
-    return true;
-}
-
-void stand_in_count_pitch(GAME *game)
-{
-    if (game->pitcher) {
-        ++game->pitcher->game_block.pitches_today;
-        if (game->pitch && game->pitch->is_strike)
-            ++game->pitcher->game_block.strikes_today;
-    }
-    if (game->batter)
-        ++game->batter->game_block.pitches_seen_today;
     game->elapsed_seconds += 20;
+    const GAME_PITCH *pitch = game->pitch;
+    if (!pitch)
+        return false;
+    if (pitch->result == PR_IN_PLAY)
+        apply_simple_outcome(game, game->pa_outcome);
+    else if (pitch->result == PR_BALL && game->balls == 3)
+        apply_simple_outcome(game, PA_WALK);
+    else if ((pitch->result == PR_SWINGING_STRIKE || pitch->result == PR_CALLED_STRIKE) && game->strikes == 2)
+        apply_simple_outcome(game, PA_STRIKEOUT);
+    return game->pa_over != 0;
 }
 
 void apply_simple_outcome(GAME *game, int outcome)
@@ -234,9 +195,7 @@ void bring_up_batter(GAME *game)
     if (game->batter)
         game->batter->game_block.responsible_pitcher = game->pitcher;
     game->balls = game->strikes = 0;
-    game->pa_pitches.clear_elements();
-    game->pitch_store.reset();
-    game->pitch = nullptr;
+    free_pa_pitches(game);
     game->pa_over = 0;
     game->outcome_pending = 1;
 }

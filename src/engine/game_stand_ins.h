@@ -1,9 +1,10 @@
 // game_stand_ins.h - the simple forms of the engine's Parts that are not
 // built yet, which game_parts.cpp installs so that a game can be played
 // from its first pitch to its end: the rotation's next starter and the
-// team's stored lineup take the field, every plate appearance is one
-// pitch that carries its outcome, runners move up by force on walks and
-// by the bases of a hit, and every out in play is one out.
+// team's stored lineup take the field, the pitch that ends a plate
+// appearance carries its outcome, runners move up by force on walks and
+// by the bases of a hit, every out in play is one out, and every pitch
+// takes 20 seconds of game time.
 #pragma once
 
 class GAME;
@@ -12,10 +13,7 @@ void stand_in_choose_starting_pitcher(GAME *game, int side);
 void stand_in_build_game_lineup(GAME *game, int side);
 void stand_in_register_starting_pitchers(GAME *game);
 void stand_in_register_starting_lineups(GAME *game);
-void stand_in_decide_pa_outcome(GAME *game);
-void stand_in_build_next_pitch(GAME *game);
 bool stand_in_process_play(GAME *game);
-void stand_in_count_pitch(GAME *game);
 void stand_in_score_runners(GAME *game);
 void stand_in_next_batter(GAME *game);
 void stand_in_change_sides(GAME *game);

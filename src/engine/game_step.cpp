@@ -61,15 +61,9 @@ void take_snapshot(GAME *game)
 
 void decide_outcome(GAME *game)
 {
-    const GAME_PARTS &parts = game_parts();
-    parts.decide_pa_outcome(game);
-    if (outcome_needs_no_ball(game->pa_outcome))
-        return;
-    parts.draw_batted_ball(game);
-    parts.choose_fielder(game);
-    parts.set_ball_speed(game);
-    parts.set_fielder_range(game);
-    parts.assign_outfield_backup(game);
+    game_parts().decide_pa_outcome(game);
+    if (!outcome_needs_no_ball(game->pa_outcome))
+        resolve_batted_ball(game);
 }
 
 bool order_changes_odds(int32_t order)
@@ -249,6 +243,16 @@ bool close_call(GAME *game, bool show)
 }
 
 }   // namespace
+
+void resolve_batted_ball(GAME *game)
+{
+    const GAME_PARTS &parts = game_parts();
+    parts.draw_batted_ball(game);
+    parts.choose_fielder(game);
+    parts.set_ball_speed(game);
+    parts.set_fielder_range(game);
+    parts.assign_outfield_backup(game);
+}
 
 void check_game_over(GAME *game)
 {

@@ -10,6 +10,10 @@ class GAME;
 // closing run on every call). True when something worth showing happened.
 bool step_game(GAME *game, int phase);
 
+// The batted ball of a ball-in-play outcome: its type and zone, the
+// fielder, its speed, the fielder's range and the outfield backup.
+void resolve_batted_ball(GAME *game);
+
 // From the 9th inning: the home side lost after batting, won after the
 // away side's three outs, or leads while it bats.
 void check_game_over(GAME *game);

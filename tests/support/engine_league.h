@@ -53,8 +53,9 @@ protected:
         world().leagues.add(std::move(added));
 
         auto park = std::make_unique<PARK>();
-        park->avg = 1.0;
-        park->hr = 1.0;
+        for (double *factor : {&park->avg, &park->avg_l, &park->avg_r, &park->d, &park->t, &park->hr, &park->hr_l,
+                               &park->hr_r})
+            *factor = 1.0;
         database.add_park(std::move(park));
         for (int t = 1; t <= team_count; ++t) {
             const char *abbrs[] = {"AWY", "HOM", "THR", "FOU"};

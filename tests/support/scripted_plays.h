@@ -1,7 +1,7 @@
 // scripted_plays.h - a play source for the engine's tests: the outcome of
 // each plate appearance comes from a script (strikeouts once it runs out),
-// its effect is the engine's simple play, and the calls the driver makes
-// are counted. Installed for one test's life.
+// its first pitch ends it with the engine's simple play, and the calls
+// the driver makes are counted. Installed for one test's life.
 #pragma once
 
 #include <deque>
@@ -65,6 +65,7 @@ public:
         };
         parts.process_play = [](GAME *game) {
             PLAY_SCRIPT &script = play_script();
+            game->elapsed_seconds += 20;
             if (!script.plays_end_at_bats)
                 return false;
             ++script.plate_appearances;

@@ -25,3 +25,20 @@ TEST(OddsRatio, BetterPitcherLowersAndWorseRaisesTheChance)
     EXPECT_EQ(24324, odds_ratio_chance(0.3, 0.2, 0.25));
     EXPECT_EQ(35526, odds_ratio_chance(0.3, 0.3, 0.25));
 }
+
+TEST(OddsRatio, RatesItCannotCombineFallBackOnTheBatterClamped)
+{
+    const double nan = std::nan("");
+    const struct {
+        double a, b, c;
+        int chance;
+    } cases[] = {
+        {0.3, 0.2, 0.0, 30000}, {0.3, 0.2, 1.0, 30000}, {0.3, 0.2, -0.5, 30000}, {0.3, nan, 0.25, 30000},
+        {0.3, 0.2, nan, 30000}, {nan, 0.2, 0.25, 0},    {1.7, 0.2, 0.0, 100000}, {-0.2, 0.2, 1.5, 0},
+        {0.0, 1.0, 0.5, 0},     {2.0, 0.5, 0.5, 100000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        EXPECT_EQ(c.chance, odds_ratio_chance(c.a, c.b, c.c));
+    }
+}
