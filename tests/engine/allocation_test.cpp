@@ -1,6 +1,7 @@
 // allocation_test.cpp - a background game's plate appearances allocate
 // nothing once the first inning has set the game's storage up. This
-// program's global operator new counts its calls while a test asks it to.
+// program's global operator new (every plain and nothrow form, with the
+// matching deletes) counts its calls while a test asks it to.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -37,6 +38,18 @@ void *operator new[](size_t size)
     return operator new(size);
 }
 
+void *operator new(size_t size, const std::nothrow_t &) noexcept
+{
+    if (counting.load(std::memory_order_relaxed))
+        counted.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
+void *operator new[](size_t size, const std::nothrow_t &tag) noexcept
+{
+    return operator new(size, tag);
+}
+
 void operator delete(void *memory) noexcept
 {
     std::free(memory);
@@ -53,6 +66,16 @@ void operator delete(void *memory, size_t) noexcept
 }
 
 void operator delete[](void *memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void *memory, const std::nothrow_t &) noexcept
 {
     std::free(memory);
 }
