@@ -3,6 +3,7 @@
 // platform.
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
+#include "engine/engine_link.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -39,6 +40,7 @@ int main(int argument_count, char **arguments)
     install_app_hooks();
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
+    install_game_engine();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

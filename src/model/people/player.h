@@ -25,6 +25,7 @@
 #include "model/people/injury.h"
 #include "model/people/person.h"
 #include "model/people/pitching_lines.h"
+#include "model/people/player_game_block.h"
 #include "model/people/player_contract.h"
 #include "model/people/player_ratings.h"
 #include "model/people/small_player_records.h"
@@ -653,6 +654,14 @@ public:
     // one-year contract without salary, as for a league that is not found.
     void compute_market_contract(const LEAGUE &league, PLAYER_CONTRACT *contract) const;
     // ---- end of the service time block
+
+    // ---- The game engine's per-game block: only the engine writes it,
+    // fresh for every game; not stored with the player (the game file
+    // carries it). Clearing also resets game_position and the positions
+    // he played this game.
+    PLAYER_GAME_BLOCK game_block;
+    void clear_game_block();
+    // ---- end of the per-game block
 };
 
 // The runs a season's batting totals are worth, from their average, on-base,

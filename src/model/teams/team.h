@@ -387,6 +387,16 @@ public:
 
     // Run time, for the league database: the next logo pass draws its logo.
     uint8_t logo_needed = 0;
+
+    // ---- The game engine's per-game fields: only the engine writes them,
+    // cleared before and after every game; the game file carries them.
+    // game_players is the game roster. position_player is indexed by
+    // position code 1 pitcher .. 10 designated hitter (0 unused).
+    PLAYER *position_player[11] = {};
+    LINEUP_SPOT batting_order[LINEUP_SPOTS];
+    int32_t game_lineup_value = 0;
+    void clear_game_positions();
+    // ---- end of the per-game fields
 };
 
 // The short position text of a transaction line: "P" .. "DH" for positions

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/world/engine_counters.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -305,6 +306,9 @@ public:
     HUMAN_MANAGER *active_human_manager = nullptr;     // the manager the user plays
     HUMAN_MANAGER *selected_human_manager = nullptr;   // whose password is asked for
     std::unique_ptr<PLAYER> rates_player;              // the game engine's league rates
+    // ---- The game engine's tallies since the load; not saved.
+    ENGINE_COUNTERS engine_counters;
+    // ---- end of the engine's tallies
     std::unique_ptr<STORYLINE_ENGINE> storyline_engine;
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;

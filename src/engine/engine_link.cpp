@@ -1,0 +1,126 @@
+// engine_link.cpp - the engine's functions, installed into the world's
+// game-engine link.
+#include "engine/engine_link.h"
+
+#include <memory>
+
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "engine/game_parts.h"
+#include "engine/game_step.h"
+#include "engine/links/live_game.h"
+#include "model/world/game_engine_link.h"
+#include "model/world/game_options.h"
+
+namespace {
+
+GAME *construct_game(SCHEDULED_GAME *scheduled, int32_t park_id, uint8_t uses_dh)
+{
+    auto options = std::make_unique<GAME_OPTIONS>();
+    options->park_id = park_id;
+    options->uses_dh = uses_dh;
+    options->automatic = 1;
+    options->pitcher_warmup = live_game_link().pitcher_warmup();
+    return new GAME(scheduled, options.release());
+}
+
+void delete_game(GAME *game)
+{
+    if (game)
+        delete_game_and_options(game);
+}
+
+bool write_box_score(GAME *game)
+{
+    return game_parts().write_box_score(game);
+}
+
+bool write_game_log_file(GAME *game)
+{
+    return game_parts().write_game_log_file(game);
+}
+
+bool read_game(GAME *game, DATA_DEVICE *device)
+{
+    return game->get_from_data_device(device);
+}
+
+bool write_game(GAME *game, DATA_DEVICE *device)
+{
+    return game->put_to_data_device(device);
+}
+
+void clean_up_after_save(GAME *) {}
+
+void set_up_league_rates(GAME *game)
+{
+    game->set_up_league_rates();
+}
+
+SCHEDULED_GAME *get_scheduled_game(const GAME *game)
+{
+    return game->scheduled_game;
+}
+
+TEAM *get_team(const GAME *game, int side)
+{
+    return side == 0 || side == 1 ? game->teams[side] : nullptr;
+}
+
+int32_t get_start_seconds(const GAME *game)
+{
+    return game->start_seconds;
+}
+
+void set_start_seconds(GAME *game, int32_t seconds)
+{
+    game->start_seconds = seconds;
+}
+
+int32_t get_elapsed_seconds(const GAME *game)
+{
+    return game->elapsed_seconds;
+}
+
+bool is_game_over(const GAME *game)
+{
+    return game->game_over != 0;
+}
+
+int32_t get_park_id(const GAME *game)
+{
+    return game->options->park_id;
+}
+
+uint8_t get_uses_dh(const GAME *game)
+{
+    return game->options->uses_dh;
+}
+
+}   // namespace
+
+void install_game_engine()
+{
+    GAME_ENGINE_LINK link{};
+    link.sim_a_game = sim_a_game;
+    link.create_real_time_game = create_real_time_game;
+    link.construct_game = construct_game;
+    link.delete_game = delete_game;
+    link.step_game = step_game;
+    link.finish_game = finish_game;
+    link.write_box_score = write_box_score;
+    link.write_game_log_file = write_game_log_file;
+    link.read_game = read_game;
+    link.write_game = write_game;
+    link.clean_up_after_save = clean_up_after_save;
+    link.set_up_league_rates = set_up_league_rates;
+    link.get_scheduled_game = get_scheduled_game;
+    link.get_team = get_team;
+    link.get_start_seconds = get_start_seconds;
+    link.set_start_seconds = set_start_seconds;
+    link.get_elapsed_seconds = get_elapsed_seconds;
+    link.is_game_over = is_game_over;
+    link.get_park_id = get_park_id;
+    link.get_uses_dh = get_uses_dh;
+    install_game_engine_link(&link);
+}

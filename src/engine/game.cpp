@@ -1,0 +1,283 @@
+// game.cpp - a game's construction and destruction, and the small queries
+// on its state.
+#include "engine/game.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "engine/game_parts.h"
+#include "engine/game_replay.h"
+#include "engine/game_scope.h"
+#include "engine/links/live_game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/ratings/fatigue.h"
+#include "model/ratings/loaded_league.h"
+#include "model/ratings/pitch_repertoire.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "utilities/game_random.h"
+#include "utilities/text_engine.h"
+
+namespace {
+
+// Texts reserve their room once, so a plate appearance never grows them.
+constexpr int32_t SHORT_TEXT_ROOM = 256;
+constexpr int32_t NOTES_ROOM = 2048;
+constexpr int32_t LIST_ROOM = 32;
+constexpr int32_t LOG_LINES_ROOM = 512;
+constexpr double MAX_FATIGUE_FACTOR = 4.0;
+
+// The league's factor on every pitcher's allowance: its starting-pitcher
+// stamina modifier, 1.0 neutral.
+double league_fatigue_factor(const LEAGUE *league)
+{
+    return league ? league->engine_mod_sp_stamina : 1.0;
+}
+
+// The allowance after the day's heat or cold: 101 and above 85 %, 96..100
+// 90 %, 91..95 and 39 or below 95 %.
+int adjust_limit_for_temperature(int limit, int temperature)
+{
+    double factor = 1.0;
+    if (temperature >= 101)
+        factor = 0.85;
+    else if (temperature >= 96)
+        factor = 0.90;
+    else if (temperature >= 91 || temperature <= 39)
+        factor = 0.95;
+    return factor == 1.0 ? limit : round_to_int(limit * factor);
+}
+
+// An automatic game's replay: never for exhibitions, always for the
+// All-Star Game, else by the world's "Save Replays from..." scope.
+bool replays_kept(const GAME *game)
+{
+    const int16_t type = game->scheduled_game->game_type;
+    if (type == GT_EXHIBITION)
+        return false;
+    if (type == GT_ALLSTAR)
+        return true;
+    const WORLD *world = get_loaded_world();
+    return game_in_save_scope(game, world ? world->save_replays_from : uint8_t{SAVE_NONE});
+}
+
+bool league_allows_ghost_players(const LEAGUE *league)
+{
+    if (!league || league->parent_league_id == 0)
+        return false;
+    const LEAGUE *parent = get_loaded_league(league->parent_league_id);
+    return parent && parent->allow_ghost_players;
+}
+
+}   // namespace
+
+bool outcome_needs_no_ball(int32_t outcome)
+{
+    return outcome == PA_STRIKEOUT || outcome == PA_WALK || outcome == PA_HIT_BY_PITCH
+        || outcome == PA_CATCHER_INTERFERENCE;
+}
+
+namespace {
+
+// Step 8 of the construction for one game-roster player.
+void set_up_game_player(GAME *game, PLAYER *player)
+{
+    const LEAGUE *league = game->league;
+    PLAYER_GAME_BLOCK &block = player->game_block;
+    player->clear_game_block();
+    const int32_t league_id = league ? league->league_id : 0;
+    player->calc_season_batting_stats(league_id, 0, 0, 0, -1);
+    if (player->position == POSITION_PITCHER)
+        block.starter_grade = static_cast<uint8_t>(player->get_starting_pitcher_grade(league_id, false));
+    FATIGUE_STATE state;
+    player->get_fatigue_state(&state, false);
+    const double factor = std::min(league_fatigue_factor(league), MAX_FATIGUE_FACTOR);
+    const int limit = round_to_int(state.pitches_available * factor);
+    block.rest_at_start = state.rested_percent;
+    block.tired_at_start = state.tired;
+    const bool second_set = league && league->fed_league_id != 0;
+    const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
+    block.repertoire_stuff = static_cast<int16_t>(compute_stuff_from_pitches(*player, pitches, false));
+    block.pitch_limit_today = static_cast<int16_t>(adjust_limit_for_temperature(limit, game->temperature));
+    for (int position = 1; position < GAME_BLOCK_POSITIONS; ++position) {
+        block.defense_scaled[position] = player->get_defensive_rating(false, true, position);
+        block.defense_unscaled[position] = player->get_defensive_rating(false, false, position);
+    }
+}
+
+}   // namespace
+
+GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_game(scheduled), options(game_options)
+{
+    runners_scored.reserve(LIST_ROOM);
+    charged_runners.reserve(LIST_ROOM);
+    pa_pitches.reserve(LIST_ROOM);
+    game_log_lines.reserve(LOG_LINES_ROOM);
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        pitchers_used[side].reserve(LIST_ROOM);
+        for (PTRARRAY &slot : lineup_slot_players[side])
+            slot.reserve(LIST_ROOM / 4);
+        double_play_names[side].reserve(SHORT_TEXT_ROOM);
+        triple_play_names[side].reserve(SHORT_TEXT_ROOM);
+    }
+    game_notes.reserve(NOTES_ROOM);
+    recap_title.reserve(SHORT_TEXT_ROOM);
+    recap_text.reserve(NOTES_ROOM);
+    injury_context.reserve(SHORT_TEXT_ROOM);
+    play_summary.reserve(SHORT_TEXT_ROOM);
+
+    if (!scheduled->in_progress)
+        scheduled->innings = 1;
+    league = get_loaded_league(scheduled->league_id);
+    stats_detail = league ? league->stats_detail : 0;
+    dh_in_use[0] = dh_in_use[1] = options->uses_dh;
+    automatic = options->automatic;
+    hold_orders = live_game_link().hold_orders();
+
+    teams[1] = get_loaded_team(scheduled->home_team);
+    teams[0] = get_loaded_team(scheduled->away_team);
+    park = get_loaded_park(options->park_id);
+    DATABASE *database = get_loaded_database();
+    if (!park && database && database->parks.count() > 0)
+        park = database->parks.get(0);
+    if (park && !automatic)
+        park->load_picture(scheduled->time >= 1900);
+    night_game = scheduled->time > 1899;
+
+    temperature = get_random_number(3) + 73;
+    attendance = 30000 + get_random_number(10000);
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        human_offense[side] = options->human_offense[side];
+        human_defense[side] = options->human_defense[side];
+        human_pitching[side] = options->human_pitching[side];
+        human_substitutions[side] = options->human_substitutions[side];
+        human_baserunning[side] = options->human_baserunning[side];
+    }
+    game_parts().draw_weather(this);
+
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        TEAM *team = teams[side];
+        if (!team)
+            continue;
+        team->get_game_roster();
+        if (league_allows_ghost_players(league))
+            game_parts().set_up_game_roster(team);
+        for (int32_t i = 0; i < team->game_players.count(); ++i) {
+            PLAYER *player = team->game_players.get_as<PLAYER>(i);
+            set_up_game_player(this, player);
+            if (player->position == POSITION_PITCHER)
+                ++roster_pitchers[side];
+        }
+        team->clear_game_positions();
+    }
+
+    if (!automatic || app_state.config.is_on("dump_in_game_commentary_to_file")) {
+        if (text_engine)
+            text_engine->reset_game_counters();
+    }
+    detailed = !automatic || replays_kept(this);
+    if (detailed)
+        game_parts().mark_league_leaders(this);
+    const int start = scheduled->get_start_time_in_zone(0);
+    start_seconds = (start % 100) * 60 + (start / 100) * 3600;
+}
+
+GAME::~GAME()
+{
+    pitch = nullptr;
+    if (replay)
+        game_parts().write_replay_file(this);
+}
+
+bool GAME::bases_empty() const
+{
+    return !runner[0] && !runner[1] && !runner[2];
+}
+
+bool GAME::bases_loaded() const
+{
+    return runner[0] && runner[1] && runner[2];
+}
+
+PLAYER *GAME::get_fielder_at(int position) const
+{
+    const TEAM *team = teams[fielding_side];
+    if (!team || position < 0 || position > 9)
+        return nullptr;
+    return team->position_player[position];
+}
+
+PLAYER *GAME::get_ball_fielder() const
+{
+    return fielder > 9 ? nullptr : get_fielder_at(fielder);
+}
+
+int count_runners_on_base(const GAME *game)
+{
+    int count = 0;
+    for (const PLAYER *on_base : game->runner)
+        count += on_base ? 1 : 0;
+    return count;
+}
+
+namespace {
+
+int home_lead(const GAME *game)
+{
+    return game->scheduled_game->runs1 - game->scheduled_game->runs0;
+}
+
+}   // namespace
+
+bool game_margin_within(const GAME *game, int n)
+{
+    const int lead = home_lead(game);
+    return lead == 0 || (lead < 0 ? -lead : lead) <= n;
+}
+
+bool game_lead_at_least(const GAME *game, int n)
+{
+    const int lead = home_lead(game);
+    return (lead < 0 ? -lead : lead) >= n && lead != 0;
+}
+
+bool side_trails_within(const GAME *game, int side, int n)
+{
+    const int lead = side == 1 ? home_lead(game) : -home_lead(game);
+    return lead <= -1 && lead >= -n;
+}
+
+bool tied_in_late_bottom(const GAME *game)
+{
+    return home_lead(game) == 0 && game->batting_side == 1 && game->scheduled_game->innings > 8;
+}
+
+bool game_is_decided(const GAME *game, int *home_margin, int *batting)
+{
+    int margin = home_lead(game);
+    margin += game->batting_side == 1 ? game->runners_scored.count() : -game->runners_scored.count();
+    if (home_margin)
+        *home_margin = margin;
+    if (batting)
+        *batting = game->batting_side;
+    if (game->scheduled_game->innings <= 8)
+        return false;
+    if (game->batting_side == 1 && game->outs == 3 && margin < 0)
+        return true;
+    return margin > 0 && ((game->batting_side == 0 && game->outs == 3) || game->batting_side == 1);
+}
+
+int get_running_score(const PLAYER *player)
+{
+    return round_to_int((player->running_ratings.baserunning + 2.0 * player->running_ratings.speed) / 3.0);
+}
+
+int percent_to_scale(double percent)
+{
+    const int scale = round_to_int(1000 + 10 * (100 - percent));
+    return scale < 1 ? 1 : scale;
+}

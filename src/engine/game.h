@@ -1,0 +1,316 @@
+// game.h - GAME, one baseball game being played pitch by pitch from a
+// scheduled game, with its situation, lists, texts, conditions and the
+// league's rates for the game; and the small queries on its state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/game_pitch.h"
+#include "model/ratings/rates.h"
+#include "model/ratings/rating_sets.h"
+#include "model/world/game_options.h"
+#include "platform/data_device.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
+#include "platform/vond_string.h"
+
+class GAME_REPLAY;
+class LEAGUE;
+class PARK;
+class PLAYER;
+class SCHEDULED_GAME;
+class TEAM;
+
+constexpr int GAME_SIDES = 2;              // 0 away (bats first), 1 home
+constexpr int GAME_BASES = 3;              // first, second, third
+constexpr int GAME_LINEUP_SLOTS = 9;       // batting-order slots 0..8
+constexpr int GAME_POSITION_SLOTS = 11;    // position_player 0..10
+constexpr int GAME_RECENT_OUTCOMES = 10;
+constexpr int GAME_TEAM_DAYS = 32;         // team_game_days: 32 x 13 marks per side
+constexpr int GAME_TEAM_DAY_MARKS = 13;
+
+// Position codes of a batting-order slot and of a player's game_position.
+enum GAME_POSITION : int {
+    GP_NONE = 0,
+    GP_PITCHER = 1,
+    GP_CATCHER = 2,
+    GP_FIRST_BASE = 3,
+    GP_SECOND_BASE = 4,
+    GP_THIRD_BASE = 5,
+    GP_SHORTSTOP = 6,
+    GP_LEFT_FIELD = 7,
+    GP_CENTER_FIELD = 8,
+    GP_RIGHT_FIELD = 9,
+    GP_DESIGNATED_HITTER = 10,
+    GP_PINCH_HITTER = 11,
+    GP_PINCH_RUNNER = 12,
+};
+
+// The outcome of a plate appearance, decided before its first pitch.
+enum PA_OUTCOME : int32_t {
+    PA_NONE = 0,
+    PA_STRIKEOUT = 1,
+    PA_WALK = 2,
+    PA_OUT_IN_PLAY = 3,   // provisional, until the batted ball says which out
+    PA_GROUND_OUT = 4,
+    PA_FLY_OUT = 5,
+    PA_SINGLE = 6,
+    PA_DOUBLE = 7,
+    PA_TRIPLE = 8,
+    PA_HOME_RUN = 9,
+    PA_HIT_BY_PITCH = 10,
+    PA_CATCHER_INTERFERENCE = 11,
+};
+
+// Outcomes that need no batted ball.
+bool outcome_needs_no_ball(int32_t outcome);
+
+// Manager order codes that the driver itself tests.
+constexpr int32_t PO_PITCH_AROUND = 2;
+constexpr int32_t PO_HOLD_RUNNERS = 3;
+constexpr int32_t PO_HIT_BATTER = 8;
+constexpr int32_t BO_BUNT = 3;
+
+// The "Save ... from" settings of the world, one scope each for replays,
+// game logs and box scores.
+enum SAVE_SCOPE : uint8_t {
+    SAVE_ALL_LEAGUES = 0,
+    SAVE_HUMAN_LEAGUES = 1,
+    SAVE_HUMAN_ORGANIZATIONS = 2,
+    SAVE_HUMAN_TEAMS = 3,
+    SAVE_ALL_MAJOR_LEAGUES = 4,
+    SAVE_NONE = 5,
+};
+
+// One game. It refers to its scheduled game, league, teams, park and
+// players and owns none of them; its options belong to whoever made it.
+// It owns its lists' storage, its pitches, its texts and its replay.
+// Fields a later part of the engine needs are added beside their group.
+class GAME : public DATA_DEVICE_CLIENT {
+public:
+    GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options);
+    ~GAME() override;
+    GAME(const GAME &) = delete;
+    GAME &operator=(const GAME &) = delete;
+
+    // The game file's record (its layout is fixed; no version).
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+    bool load_game_file();
+    void save_game_file();
+
+    // The league's share of every plate appearance, once per game.
+    void set_up_league_rates();
+    // Brings the world's other real-time games up to this game's clock.
+    void sync_real_time_clock();
+
+    bool bases_empty() const;
+    bool bases_loaded() const;
+    // The fielding side's player at defensive position 0..9; null above 9.
+    PLAYER *get_fielder_at(int position) const;
+    // The fielding side's player at the play's fielder; null above 9.
+    PLAYER *get_ball_fielder() const;
+
+    // ---- links
+    SCHEDULED_GAME *scheduled_game = nullptr;
+    GAME_OPTIONS *options = nullptr;   // not owned
+    TEAM *teams[GAME_SIDES] = {};
+    LEAGUE *league = nullptr;
+    PARK *park = nullptr;
+    int32_t stats_detail = 0;          // the league's, at construction
+
+    // ---- phase flags
+    uint8_t pregame = 1;
+    uint8_t game_over = 0;
+    uint8_t results_posted = 0;
+    uint8_t automatic = 1;
+    uint8_t auto_decide = 0;
+    uint8_t order_in_progress = 0;
+    uint8_t runner_order_in_progress = 0;
+    uint8_t detailed = 0;              // recorded for replay
+    uint8_t keep_game_log = 0;
+    uint8_t statistics_only = 0;       // a calibration game: no log, box score or lineups
+    uint8_t restore_fatigue = 0;       // the game does not count for fatigue
+    uint8_t final_box_score_written = 0;
+    uint8_t joined_in_progress = 0;
+    uint8_t sides_changed = 0;
+    uint8_t half_inning_start = 1;
+    uint8_t pa_over = 0;
+    uint8_t step_result = 0;
+
+    // ---- control copies, per side
+    uint8_t human_offense[GAME_SIDES] = {};
+    uint8_t human_defense[GAME_SIDES] = {};
+    uint8_t human_pitching[GAME_SIDES] = {};
+    uint8_t human_substitutions[GAME_SIDES] = {};
+    uint8_t human_baserunning[GAME_SIDES] = {};
+    uint8_t played_by_human[GAME_SIDES] = {};
+    uint8_t dh_in_use[GAME_SIDES] = {};
+    uint8_t dh_vacated = 0;
+
+    // ---- situation
+    int16_t batting_side = 0;
+    int16_t fielding_side = 1;
+    int16_t outs = 0;
+    int16_t balls = 0;
+    int16_t strikes = 0;
+    int16_t batting_order_pos[GAME_SIDES] = {};
+    PLAYER *pitcher = nullptr;
+    PLAYER *batter = nullptr;
+    PLAYER *runner[GAME_BASES] = {};
+    GAME_PITCH *pitch = nullptr;       // from pitch_store
+    uint8_t outcome_pending = 0;       // the next step starts a plate appearance
+    uint8_t batter_bats_left = 0;
+    int32_t pa_outcome = PA_NONE;
+    int32_t previous_outcome = PA_NONE;
+    int32_t pitch_result = PR_BALL;
+    int16_t lead_side = 2;             // 2 tied
+    int32_t extra_outs = 0;
+    uint8_t no_rbi_first_run = 0;
+
+    // ---- snapshot of the situation before the pitch (phase 2)
+    int16_t outs_before = 0;
+    PLAYER *runner_before[GAME_BASES] = {};
+    int16_t balls_before = 0;
+    int16_t strikes_before = 0;
+    int16_t hits_before[GAME_SIDES] = {};
+    int16_t errors_before[GAME_SIDES] = {};
+
+    // ---- inning, the current half
+    int16_t inning_runs = 0;
+    int16_t inning_hits = 0;
+    int16_t inning_errors = 0;
+    int16_t inning_left_on_base = 0;
+
+    // ---- per-side values reset at construction
+    int16_t pitcher_batting_slot[GAME_SIDES] = {-1, -1};
+    int16_t left_on_base[GAME_SIDES] = {};
+    int16_t substitutions_made[GAME_SIDES] = {};
+    int16_t roster_pitchers[GAME_SIDES] = {};
+    int16_t double_plays_turned[GAME_SIDES] = {};
+    int16_t triple_plays_turned[GAME_SIDES] = {};
+    int32_t team_game_count[GAME_SIDES] = {};
+    uint8_t day_lineup_used[GAME_SIDES] = {};
+    uint8_t pitching_change_due[GAME_SIDES] = {};
+    uint8_t live_side_flag[GAME_SIDES] = {};
+    int32_t recent_outcomes[GAME_SIDES][GAME_RECENT_OUTCOMES] = {};
+    PLAYER *bullpen_warming[GAME_SIDES][2] = {};
+    uint8_t team_game_days[GAME_SIDES][GAME_TEAM_DAYS][GAME_TEAM_DAY_MARKS] = {};
+
+    // ---- lists (own nothing but their blocks; emptied, never freed, per play)
+    PTRARRAY pitchers_used[GAME_SIDES];
+    PTRARRAY lineup_slot_players[GAME_SIDES][GAME_LINEUP_SLOTS];
+    PTRARRAY runners_scored;
+    PTRARRAY charged_runners;
+    PTRARRAY pa_pitches;               // GAME_PITCHes of the plate appearance, from pitch_store
+    GAME_PITCH_STORE pitch_store;
+    OWNED_PTRARRAY<VOND_STRING> game_log_lines;
+    std::unique_ptr<GAME_REPLAY> replay;
+
+    // ---- texts
+    VOND_STRING game_notes;
+    VOND_STRING recap_title;
+    VOND_STRING recap_text;
+    VOND_STRING injury_context;
+    VOND_STRING play_summary;
+    VOND_STRING double_play_names[GAME_SIDES];
+    VOND_STRING triple_play_names[GAME_SIDES];
+
+    // ---- conditions
+    int32_t weather = 0;
+    int32_t wind_speed = 0;
+    int32_t wind_direction = 0;
+    int32_t temperature = 75;          // Fahrenheit
+    uint8_t roof_closed = 0;
+    int32_t attendance = 0;
+    int32_t night_game = 0;
+    int32_t weather_delay_minutes = 0;
+    uint8_t raining = 0;
+    uint8_t wet_field = 0;
+    uint8_t delay_happened = 0;
+
+    // ---- crowd
+    int32_t crowd_base = 0;
+    int32_t crowd_excitement = 0;
+    int32_t crowd_excitement_2 = 0;
+    int32_t crowd_level = 35;          // 35..95
+
+    // ---- clock
+    int32_t start_seconds = 0;         // start time of day
+    int32_t elapsed_seconds = 0;       // game time played so far
+
+    // ---- factors
+    double injury_factor = 0.9;
+    BATTING_RATES league_rates;
+    double league_doubles_modifier = 1.0;
+    double league_triples_modifier = 1.0;
+    double league_babip = 0;
+
+    // ---- manager orders
+    int32_t pitching_order = 1;
+    int32_t previous_pitching_order = 1;
+    int32_t batting_order_call = 1;
+    int32_t infield_alignment = 1;
+    int32_t outfield_alignment = 1;
+    int32_t held_pitching_order = -1;  // -1 unused
+    int32_t held_batting_call = -1;
+    uint8_t hold_orders = 0;
+
+    // ---- the plate appearance's matchup, rebuilt for every outcome
+    BATTING_RATING_SET batter_ratings;
+    PITCHING_RATING_SET pitcher_ratings;
+    BATTING_RATES batter_rates;
+    PITCHING_RATES pitcher_rates;
+    uint8_t runner_going[GAME_BASES] = {};
+    uint8_t runner_stealing[GAME_BASES] = {};
+    uint8_t borderline_pitch = 0;
+    int32_t last_pitch_speed = 0;
+
+    // ---- the play's state (the batted ball and its fielding); -1 unset
+    int32_t batted_ball_type = -1;
+    int32_t hit_zone = -1;
+    int32_t fielder_range = 0;
+    int32_t fielder = -1;
+    int32_t throw_target = -1;
+    int32_t relay_target = -1;
+    int32_t converging_fielder = -1;
+    int32_t retrieving_outfielder = -1;
+    int32_t bypassed_infielder = -1;
+    int32_t ball_speed = 0;
+    int32_t ball_direction = -1;
+    int32_t ball_depth = -1;
+    int32_t ball_column = -1;
+    int32_t ball_row = -1;
+    int32_t home_run_distance = 0;
+    uint8_t error_on_play = 0;
+    uint8_t injury_occurred = 0;
+    uint8_t ball_position_pending = 0;
+    uint8_t foul_ball_shown = 0;
+
+    // ---- people of the game's result
+    PLAYER *winning_pitcher_candidate = nullptr;
+    PLAYER *losing_pitcher_candidate = nullptr;
+    PLAYER *game_save_pitcher = nullptr;
+    PLAYER *player_of_the_game = nullptr;
+};
+
+// Small queries on the game state; none changes anything.
+int count_runners_on_base(const GAME *game);
+// The score is tied or the lead is at most n runs.
+bool game_margin_within(const GAME *game, int n);
+bool game_lead_at_least(const GAME *game, int n);
+// The side trails by 1..n runs.
+bool side_trails_within(const GAME *game, int side, int n);
+// Tied, the home side bats and the inning is above 8.
+bool tied_in_late_bottom(const GAME *game);
+// From the 9th inning: the home side has lost with three outs, or leads
+// with three outs in the top half or at any moment in the bottom half,
+// counting the runners who crossed the plate on this play. The margin is
+// home runs minus away runs.
+bool game_is_decided(const GAME *game, int *home_margin = nullptr, int *batting = nullptr);
+
+// round((base running + 2 x speed) / 3), half away from zero.
+int get_running_score(const PLAYER *player);
+// round(1000 + 10 x (100 - p)), at least 1.
+int percent_to_scale(double percent);

@@ -1,0 +1,85 @@
+// game_parts.cpp - the engine's table of its Parts, with the stand-ins
+// that keep a game playable until each Part is built.
+#include "engine/game_parts.h"
+
+#include "engine/game.h"
+#include "engine/game_stand_ins.h"
+#include "engine/model/pa_outcome.h"
+#include "engine/model/pitch_sequence.h"
+
+namespace {
+
+void no_game_step(GAME *) {}
+void no_team_step(TEAM *) {}
+void no_side_step(GAME *, int) {}
+bool side_passes(GAME *, int) { return true; }
+bool nothing_happened(GAME *) { return false; }
+
+GAME_PARTS make_default_parts()
+{
+    GAME_PARTS parts{};
+    parts.draw_weather = no_game_step;
+    parts.set_up_game_roster = no_team_step;
+    parts.mark_league_leaders = no_game_step;
+    parts.write_replay_file = no_game_step;
+    parts.check_game_roster = side_passes;
+    parts.set_starting_pitcher = no_side_step;
+    parts.choose_starting_pitcher = stand_in_choose_starting_pitcher;
+    parts.build_game_lineup = stand_in_build_game_lineup;
+    parts.check_manager_lineup = no_side_step;
+    parts.complete_computer_lineup = no_side_step;
+    parts.register_starting_pitchers = stand_in_register_starting_pitchers;
+    parts.register_starting_lineups = stand_in_register_starting_lineups;
+    parts.compute_attendance_and_gate = no_game_step;
+    parts.write_box_score = nothing_happened;
+    parts.write_game_log_file = nothing_happened;
+    parts.fielding_side_substitutions = no_game_step;
+    parts.batting_side_substitutions = no_game_step;
+    parts.decide_pitching_order = no_game_step;
+    parts.decide_alignment = no_game_step;
+    parts.decide_pa_outcome = decide_pa_outcome;
+    parts.draw_batted_ball = no_game_step;
+    parts.choose_fielder = no_game_step;
+    parts.set_ball_speed = no_game_step;
+    parts.set_fielder_range = no_game_step;
+    parts.assign_outfield_backup = no_game_step;
+    parts.decide_batting_order = no_game_step;
+    parts.introduce_players = no_game_step;
+    parts.introduce_players_in_log = no_game_step;
+    parts.check_balk_and_pickoff = nothing_happened;
+    parts.build_next_pitch = build_next_pitch;
+    parts.process_play = stand_in_process_play;
+    parts.check_weather = nothing_happened;
+    parts.count_pitch = count_pitch;
+    parts.record_replay_frame = no_game_step;
+    parts.credit_delayed_earned_runs = no_game_step;
+    parts.score_runners = stand_in_score_runners;
+    parts.next_batter = stand_in_next_batter;
+    parts.change_sides = stand_in_change_sides;
+    parts.warm_up_tick = no_game_step;
+    parts.compute_ball_coordinates = no_game_step;
+    parts.post_game_result = no_game_step;
+    parts.post_game_statistics = no_game_step;
+    parts.flush_play_queues = no_game_step;
+    return parts;
+}
+
+const GAME_PARTS engine_parts = make_default_parts();
+GAME_PARTS installed_parts = engine_parts;
+
+}   // namespace
+
+const GAME_PARTS &game_parts()
+{
+    return installed_parts;
+}
+
+const GAME_PARTS &default_game_parts()
+{
+    return engine_parts;
+}
+
+void set_game_parts(const GAME_PARTS &parts)
+{
+    installed_parts = parts;
+}

@@ -1,0 +1,65 @@
+// game_parts.h - the operations of the engine's other Parts that the game's
+// lifecycle and its step driver call, as one table. Each entry holds the
+// engine's own operation once that Part is built, and until then a
+// stand-in (game_parts.cpp) that keeps a game playable: the pitch that
+// ends a plate appearance carries its outcome, runners move up by force or
+// by the bases of the hit. Tests install scripted entries.
+#pragma once
+
+class GAME;
+class TEAM;
+
+struct GAME_PARTS {
+    // Construction, preparation, start and finish.
+    void (*draw_weather)(GAME *game);
+    void (*set_up_game_roster)(TEAM *team);
+    void (*mark_league_leaders)(GAME *game);
+    void (*write_replay_file)(GAME *game);
+    bool (*check_game_roster)(GAME *game, int side);
+    void (*set_starting_pitcher)(GAME *game, int side);
+    void (*choose_starting_pitcher)(GAME *game, int side);
+    void (*build_game_lineup)(GAME *game, int side);
+    void (*check_manager_lineup)(GAME *game, int side);
+    void (*complete_computer_lineup)(GAME *game, int side);
+    void (*register_starting_pitchers)(GAME *game);
+    void (*register_starting_lineups)(GAME *game);
+    void (*compute_attendance_and_gate)(GAME *game);
+    bool (*write_box_score)(GAME *game);       // true when the page was written
+    bool (*write_game_log_file)(GAME *game);
+
+    // The step driver, in the order it calls them.
+    void (*fielding_side_substitutions)(GAME *game);
+    void (*batting_side_substitutions)(GAME *game);
+    void (*decide_pitching_order)(GAME *game);
+    void (*decide_alignment)(GAME *game);
+    void (*decide_pa_outcome)(GAME *game);
+    void (*draw_batted_ball)(GAME *game);
+    void (*choose_fielder)(GAME *game);
+    void (*set_ball_speed)(GAME *game);
+    void (*set_fielder_range)(GAME *game);
+    void (*assign_outfield_backup)(GAME *game);
+    void (*decide_batting_order)(GAME *game);
+    void (*introduce_players)(GAME *game);
+    void (*introduce_players_in_log)(GAME *game);
+    bool (*check_balk_and_pickoff)(GAME *game);   // true: a balk or pick-off throw, no pitch
+    void (*build_next_pitch)(GAME *game);
+    bool (*process_play)(GAME *game);             // true: something to show
+    bool (*check_weather)(GAME *game);            // true: a weather event
+    void (*count_pitch)(GAME *game);
+    void (*record_replay_frame)(GAME *game);
+    void (*credit_delayed_earned_runs)(GAME *game);
+    void (*score_runners)(GAME *game);
+    void (*next_batter)(GAME *game);
+    void (*change_sides)(GAME *game);
+    void (*warm_up_tick)(GAME *game);
+    void (*compute_ball_coordinates)(GAME *game);
+    void (*post_game_result)(GAME *game);
+    void (*post_game_statistics)(GAME *game);
+    void (*flush_play_queues)(GAME *game);
+};
+
+// The table in use, and the engine's own (stand-ins where a Part is not
+// built yet).
+const GAME_PARTS &game_parts();
+const GAME_PARTS &default_game_parts();
+void set_game_parts(const GAME_PARTS &parts);

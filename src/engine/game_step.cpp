@@ -1,0 +1,303 @@
+// game_step.cpp - the step driver: one pitch of a game in six phases, the
+// change of sides and the end of the game, and the results posted once.
+#include "engine/game_step.h"
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_parts.h"
+#include "engine/links/commentary.h"
+#include "engine/links/live_game.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/teams/team.h"
+
+namespace {
+
+bool commentary_dumped()
+{
+    return app_state.config.is_on("dump_in_game_commentary_to_file");
+}
+
+bool runs_phase(int phase, int which)
+{
+    return phase == 0 || phase == which;
+}
+
+// The computer acts for a side when its human switch is off, or when the
+// game runs by itself and the live screen is not carrying out an order.
+bool computer_decides(const GAME *game, uint8_t human_switch)
+{
+    return !human_switch || ((game->auto_decide || game->automatic) && !game->order_in_progress);
+}
+
+bool computer_aligns(const GAME *game)
+{
+    const bool human = game->human_defense[game->fielding_side] != 0;
+    return !(human && (game->order_in_progress || (!game->auto_decide && !game->automatic)));
+}
+
+void run_substitutions(GAME *game)
+{
+    const GAME_PARTS &parts = game_parts();
+    const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
+    if (!game->human_substitutions[game->fielding_side] || automatic_run)
+        parts.fielding_side_substitutions(game);
+    if (!game->human_substitutions[game->batting_side] || automatic_run)
+        parts.batting_side_substitutions(game);
+}
+
+void take_snapshot(GAME *game)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    game->outs_before = game->outs;
+    for (int base = 0; base < GAME_BASES; ++base)
+        game->runner_before[base] = game->runner[base];
+    game->balls_before = game->balls;
+    game->strikes_before = game->strikes;
+    game->hits_before[0] = scheduled->hits0;
+    game->hits_before[1] = scheduled->hits1;
+    game->errors_before[0] = scheduled->errors0;
+    game->errors_before[1] = scheduled->errors1;
+}
+
+void decide_outcome(GAME *game)
+{
+    game_parts().decide_pa_outcome(game);
+    if (!outcome_needs_no_ball(game->pa_outcome))
+        resolve_batted_ball(game);
+}
+
+bool order_changes_odds(int32_t order)
+{
+    return order == PO_PITCH_AROUND || order == PO_HOLD_RUNNERS || order == PO_HIT_BATTER;
+}
+
+// Between phases 3 and 4, on every call.
+void begin_plate_appearance(GAME *game)
+{
+    if (game->half_inning_start) {
+        game->play_summary.set("");
+        game->half_inning_start = 0;
+    }
+    if (game->outcome_pending) {
+        game->delay_happened = 0;
+        decide_outcome(game);
+        game->outcome_pending = 0;
+    } else if (game->pitching_order != game->previous_pitching_order && order_changes_odds(game->pitching_order)) {
+        decide_outcome(game);
+    }
+    game->previous_pitching_order = game->pitching_order;
+}
+
+// The commentary of an automatic game is skipped unless it is dumped or
+// recorded.
+bool commentary_skipped(const GAME *game)
+{
+    return game->automatic && !game->detailed && !commentary_dumped();
+}
+
+void write_dump_separator(const GAME *game)
+{
+    if (commentary_dumped() && commentary_link().append_in_game_txt) {
+        (void)game;
+        commentary_link().append_in_game_txt(COMMENTARY_SEPARATOR);
+    }
+}
+
+void write_log_line(GAME *game, int code)
+{
+    if (game->keep_game_log && commentary_link().write_game_log_event)
+        commentary_link().write_game_log_event(game, code);
+}
+
+void raise_display(GAME *game, bool raised)
+{
+    if (live_game_link().short_pbp() && commentary_link().set_log_line_to_display)
+        commentary_link().set_log_line_to_display(game, raised);
+}
+
+// A pick-off made the third out: the inning ends without a pitch.
+void end_half_inning_without_pitch(GAME *game)
+{
+    game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
+    write_log_line(game, GLC_INNING_SUMMARY);
+    write_dump_separator(game);
+    if (!commentary_skipped(game)) {
+        const COMMENTARY_LINK &commentary = commentary_link();
+        raise_display(game, true);
+        if (game_is_decided(game)) {
+            if (commentary.comment_game_over)
+                commentary.comment_game_over(game);
+            if (commentary.comment_series_result)
+                commentary.comment_series_result(game);
+        } else if (commentary.comment_inning_over) {
+            commentary.comment_inning_over(game);
+        }
+        raise_display(game, false);
+    }
+    if (commentary_dumped())
+        game_parts().flush_play_queues(game);
+}
+
+bool throw_pitch(GAME *game)
+{
+    const GAME_PARTS &parts = game_parts();
+    if (!game->order_in_progress && !(game->detailed && game->automatic))
+        parts.introduce_players(game);
+    parts.introduce_players_in_log(game);
+    if (parts.check_balk_and_pickoff(game)) {
+        if (game->outs == 3)
+            end_half_inning_without_pitch(game);
+        game->no_rbi_first_run = 1;
+        return true;
+    }
+    parts.build_next_pitch(game);
+    bool show = parts.process_play(game);
+    if (!game->game_over && parts.check_weather(game))
+        show = true;
+    if (game->injury_occurred) {
+        game->injury_occurred = 0;
+        show = true;
+    }
+    parts.count_pitch(game);
+    return show;
+}
+
+void end_walk_off(GAME *game)
+{
+    write_log_line(game, GLC_GAME_OVER);
+    write_dump_separator(game);
+    if (!commentary_skipped(game) && commentary_link().comment_game_over) {
+        raise_display(game, true);
+        commentary_link().comment_game_over(game);
+        raise_display(game, false);
+    }
+    if (commentary_dumped())
+        game_parts().flush_play_queues(game);
+}
+
+void after_pitch(GAME *game)
+{
+    const GAME_PARTS &parts = game_parts();
+    if (game->detailed && game->step_result)
+        parts.record_replay_frame(game);
+    const bool delayed_first = game->step_result && game->error_on_play;
+    if (delayed_first)
+        parts.credit_delayed_earned_runs(game);
+    parts.score_runners(game);
+    if (game->step_result && !game->error_on_play)
+        parts.credit_delayed_earned_runs(game);
+    check_game_over(game);
+    if (game->game_over) {
+        if (game->outs != 3)
+            end_walk_off(game);
+        if (game->detailed)
+            parts.record_replay_frame(game);
+    } else {
+        if (game->pa_over)
+            parts.next_batter(game);
+        if (game->outs >= 3)
+            parts.change_sides(game);
+    }
+    check_game_over(game);
+    game->sync_real_time_clock();
+    game->pitching_order = 1;
+    game->batting_order_call = 1;
+    game->error_on_play = 0;
+    if (game->options->pitcher_warmup)
+        parts.warm_up_tick(game);
+    if (!game->automatic && commentary_link().update_crowd_excitement)
+        commentary_link().update_crowd_excitement(game);
+    if (game->ball_position_pending) {
+        game->ball_position_pending = 0;
+        parts.compute_ball_coordinates(game);
+    }
+    game->foul_ball_shown = 0;
+    game->step_result = 0;
+}
+
+void open_call(GAME *game)
+{
+    game->sides_changed = 0;
+    if (!game->hold_orders)
+        return;
+    if (game->held_pitching_order != -1)
+        game->pitching_order = game->held_pitching_order;
+    if (game->held_batting_call != -1)
+        game->batting_order_call = game->held_batting_call;
+}
+
+bool close_call(GAME *game, bool show)
+{
+    if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
+        show = true;
+    if (game->game_over && !game->results_posted) {
+        game->results_posted = 1;
+        game_parts().post_game_result(game);
+        game_parts().post_game_statistics(game);
+    }
+    if (show && game->hold_orders)
+        game->held_pitching_order = game->held_batting_call = -1;
+    if (game->detailed && game->automatic)
+        game_parts().flush_play_queues(game);
+    return show;
+}
+
+}   // namespace
+
+void resolve_batted_ball(GAME *game)
+{
+    const GAME_PARTS &parts = game_parts();
+    parts.draw_batted_ball(game);
+    parts.choose_fielder(game);
+    parts.set_ball_speed(game);
+    parts.set_fielder_range(game);
+    parts.assign_outfield_backup(game);
+}
+
+void check_game_over(GAME *game)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    if (scheduled->innings <= 8)
+        return;
+    const int lead = scheduled->runs1 - scheduled->runs0;
+    if (game->outs == 3 && game->batting_side == 1 && lead < 0)
+        game->game_over = 1;
+    else if (game->outs == 3 && game->batting_side == 0 && lead > 0)
+        game->game_over = 1;
+    else if (game->batting_side == 1 && lead > 0)
+        game->game_over = 1;
+}
+
+bool step_game(GAME *game, int phase)
+{
+    const GAME_PARTS &parts = game_parts();
+    open_call(game);
+    if (game->game_over)
+        return close_call(game, false);   // an ended game plays no further pitch
+    bool show = false;
+    if (runs_phase(phase, 1))
+        run_substitutions(game);
+    if (runs_phase(phase, 2)) {
+        take_snapshot(game);
+        if (phase == 2 && !game->automatic && computer_aligns(game))
+            parts.decide_alignment(game);
+    }
+    if (runs_phase(phase, 3)) {
+        if (computer_decides(game, game->human_pitching[game->fielding_side]))
+            parts.decide_pitching_order(game);
+        if (computer_aligns(game))
+            parts.decide_alignment(game);
+    }
+    begin_plate_appearance(game);
+    if (runs_phase(phase, 4) && computer_decides(game, game->human_offense[game->batting_side]))
+        parts.decide_batting_order(game);
+    if (runs_phase(phase, 5)) {
+        show = throw_pitch(game);
+        game->step_result = show ? 1 : 0;
+    }
+    if (runs_phase(phase, 6)) {
+        show = show || game->step_result;
+        after_pitch(game);
+    }
+    return close_call(game, show);
+}

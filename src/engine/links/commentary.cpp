@@ -1,0 +1,31 @@
+// commentary.cpp - the installed commentary link and the game-type word.
+#include "engine/links/commentary.h"
+
+#include "model/leagues/schedule/scheduled_game.h"
+#include "platform/vond_string.h"
+
+namespace {
+
+COMMENTARY_LINK installed_link;
+
+}   // namespace
+
+const COMMENTARY_LINK &commentary_link()
+{
+    return installed_link;
+}
+
+void set_commentary_link(const COMMENTARY_LINK &link)
+{
+    installed_link = link;
+}
+
+void append_game_type_word(VOND_STRING *text, const SCHEDULED_GAME *game)
+{
+    if (game->game_type == GT_REGULAR)
+        text->append(" regular season");
+    else if (game->game_type == GT_PLAYOFF)
+        text->append(" playoff");
+    if (game->innings >= 10)
+        text->append(" extra-inning");
+}

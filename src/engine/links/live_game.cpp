@@ -1,0 +1,18 @@
+// live_game.cpp - the installed live-screen link.
+#include "engine/links/live_game.h"
+
+namespace {
+
+LIVE_GAME_LINK installed_link;
+
+}   // namespace
+
+const LIVE_GAME_LINK &live_game_link()
+{
+    return installed_link;
+}
+
+void set_live_game_link(const LIVE_GAME_LINK &link)
+{
+    installed_link = link;
+}

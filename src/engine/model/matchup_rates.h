@@ -1,0 +1,22 @@
+// matchup_rates.h - the batter's and the pitcher's rates for one plate
+// appearance: their ratings for this matchup, the form of the day, fatigue,
+// the park, the level, home field, the orders, the catcher, the batter's
+// game so far and the times through the order.
+#pragma once
+
+class GAME;
+
+// Rebuilds the game's batter_ratings, pitcher_ratings, batter_rates and
+// pitcher_rates; the players keep their ratings (a pitcher without an
+// allowance gets one of 10 once he is tired).
+void prepare_matchup_rates(GAME *game);
+void apply_pitcher_day_form(GAME *game);
+void apply_batter_day_form(GAME *game);
+
+// Steps 6 and 8 on their own: the tired pitcher's rates (a pitch limit
+// of 0 or less becomes 10), and the home-run floor of 2 from 1920 on.
+void apply_tired_pitcher(GAME *game);
+void apply_home_run_floor(GAME *game);
+
+// The pitcher is the first his side used in this game.
+bool pitcher_is_starter(const GAME *game);

@@ -1,0 +1,23 @@
+// pa_outcome.h - how a plate appearance ends, drawn before its first pitch
+// by a chain of odds-ratio draws out of 100000.
+#pragma once
+
+struct BATTING_RATES;
+struct PITCHING_RATES;
+class GAME;
+
+// Sets the game's pa_outcome: hit batter by order, interference, then the
+// matchup's walk, hit batsman, strikeout, home run, ball in play and kind
+// of hit.
+void decide_pa_outcome(GAME *game);
+
+// Steps 4 to 7 of the decision over given rates: the outcome, without the
+// game-ending rule. doubles_modifier and triples_modifier scale the
+// batter's shares, hits_modifier his BABIP.
+int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &pitcher,
+                            const BATTING_RATES &league, double league_babip, double hits_modifier,
+                            double doubles_modifier, double triples_modifier);
+
+// Step 8: a double or triple that would end the game in the last half
+// inning stops at first.
+int limit_game_ending_hit(const GAME *game, int outcome);

@@ -1,0 +1,633 @@
+// pitch_sequence.cpp - the pitch sequence: results drawn from the count
+// tables, the manager's orders, the location, the type and the speed.
+#include "engine/model/pitch_sequence.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_step.h"
+#include "engine/model/matchup_rates.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+// Real-count data per outcome class and count (balls, strikes): the draw's
+// range and the widths of ball, swinging strike, called strike, foul and
+// in play, which together fill the range.
+constexpr PITCH_RESULT_ROW RESULT_TABLES[PC_COUNT][4][3] = {
+    {   // strikeout
+        {{23491, {8181, 2805, 8944, 3561, 0}}, {15275, {5716, 3035, 2778, 3746, 0}}, {11165, {4893, 3250, 1269, 1753, 0}}},
+        {{8164, {2111, 1350, 2759, 1944, 0}}, {11722, {3240, 2661, 2350, 3471, 0}}, {16268, {5104, 5974, 2090, 3100, 0}}},
+        {{2105, {355, 309, 909, 532, 0}}, {4977, {804, 1202, 976, 1995, 0}}, {11882, {2415, 5018, 1747, 2702, 0}}},
+        {{353, {0, 23, 304, 26, 0}}, {1151, {0, 261, 379, 511, 0}}, {4719, {0, 2555, 981, 1183, 0}}},
+    },
+    {   // walk
+        {{12362, {9239, 394, 1953, 776, 0}}, {3122, {2422, 180, 218, 302, 0}}, {817, {700, 0, 0, 117, 0}}},
+        {{9239, {6686, 465, 1188, 900, 0}}, {4975, {3707, 343, 363, 562, 0}}, {2464, {1968, 0, 0, 496, 0}}},
+        {{6680, {4663, 261, 1087, 669, 0}}, {5718, {4035, 356, 416, 911, 0}}, {4863, {3641, 0, 0, 1222, 0}}},
+        {{4624, {2788, 40, 1681, 115, 0}}, {5818, {3944, 296, 624, 954, 0}}, {7584, {5438, 0, 0, 2146, 0}}},
+    },
+    {   // outs in play
+        {{83581, {34753, 4284, 20570, 8184, 15790}}, {33036, {14365, 2285, 2847, 4339, 9200}}, {11503, {5665, 0, 0, 2034, 3804}}},
+        {{34752, {10135, 2484, 7100, 5214, 9819}}, {29162, {9918, 2140, 2721, 4678, 9705}}, {19285, {6932, 0, 0, 4083, 8270}}},
+        {{10135, {1725, 556, 2883, 1631, 3340}}, {14988, {3176, 1143, 1345, 2949, 6375}}, {16338, {3996, 0, 0, 3972, 8370}}},
+        {{1493, {0, 25, 1388, 80, 0}}, {4669, {0, 271, 714, 977, 2707}}, {8193, {0, 0, 0, 2235, 5958}}},
+    },
+    {   // hits
+        {{36533, {15615, 1843, 9011, 3554, 6510}}, {14408, {6485, 945, 1180, 1907, 3891}}, {4894, {2447, 0, 0, 862, 1585}}},
+        {{15615, {4707, 1042, 3127, 2435, 4304}}, {13089, {4555, 967, 1148, 2064, 4355}}, {8548, {3124, 0, 0, 1922, 3502}}},
+        {{4707, {770, 263, 1284, 769, 1621}}, {6871, {1479, 450, 561, 1320, 3061}}, {7270, {1821, 0, 0, 1816, 3633}}},
+        {{659, {0, 8, 611, 40, 0}}, {2138, {0, 119, 347, 451, 1221}}, {3820, {0, 0, 0, 1082, 2738}}},
+    },
+    {   // hit by pitch and interference
+        {{979, {282, 57, 293, 128, 219}}, {478, {145, 53, 47, 78, 155}}, {220, {65, 0, 0, 42, 113}}},
+        {{282, {65, 27, 72, 62, 56}}, {306, {64, 40, 32, 66, 104}}, {257, {55, 0, 0, 54, 148}}},
+        {{65, {10, 0, 22, 16, 17}}, {102, {9, 14, 10, 42, 27}}, {166, {24, 0, 0, 45, 97}}},
+        {{10, {0, 0, 5, 1, 4}}, {15, {0, 0, 0, 5, 10}}, {44, {0, 0, 0, 15, 29}}},
+    },
+};
+
+constexpr int32_t BATTING_TAKE = 2;
+constexpr int32_t BATTING_HIT_AND_RUN = 12;
+constexpr int32_t PITCHING_PITCH_OUT = 9;
+
+struct CELL_RANGE {
+    int32_t low;
+    int32_t high;
+};
+
+// The coordinates of each cell; the vertical ones grow downward.
+constexpr CELL_RANGE VERTICAL_CELLS[8] = {{80, 99}, {70, 79},   {60, 69},   {32, 59},
+                                          {12, 31}, {-16, 11}, {-26, -17}, {-46, -27}};
+constexpr CELL_RANGE HORIZONTAL_CELLS[7] = {{-36, -27}, {-26, -17}, {-16, 4}, {5, 18},
+                                            {19, 39},   {40, 49},   {50, 59}};
+
+int d(int n)
+{
+    return get_random_number(n);
+}
+
+bool is_running_order(int32_t order)
+{
+    return order >= 6 && order <= 10;
+}
+
+bool hitters_count(const GAME *game)
+{
+    const int balls = game->balls;
+    const int strikes = game->strikes;
+    return (balls == 2 && strikes == 0) || (balls == 3);
+}
+
+bool pitchers_count(const GAME *game)
+{
+    return game->strikes == 2 && game->balls < 3;
+}
+
+bool pitch_is_seen(const GAME *game)
+{
+    return !game->automatic || game->auto_decide || game->detailed
+        || app_state.config.is_on("dump_in_game_commentary_to_file");
+}
+
+// The hit and run: contact puts the ball in play; an outcome without a
+// ball becomes a single or an out in play.
+int apply_hit_and_run(GAME *game, int result)
+{
+    const PLAYER *batter = game->batter;
+    const BATTING_RATING_SET &hitting = batter->true_batting_ratings.overall;
+    const bool pitch_out = game->pitching_order == PITCHING_PITCH_OUT;
+    int contact = 2 * hitting.contact + hitting.strikeouts - game->pitcher->true_pitching_ratings.overall.stuff + 150;
+    if (result == PR_BALL)
+        contact -= 200;
+    if (pitch_out)
+        contact = 0;
+    if (d(600) < contact) {
+        if (outcome_needs_no_ball(game->pa_outcome)) {
+            const int factor = app_state.engine_factors.get(ENGINE_FACTOR::GAME_HIT_RUN_SUCCESS);
+            const bool single = contact > 0 && random_chance_percent(contact, 2500, factor);
+            game->pa_outcome = single ? PA_SINGLE : PA_OUT_IN_PLAY;
+            resolve_batted_ball(game);
+        }
+        return PR_IN_PLAY;
+    }
+    int missed = PR_FOUL;
+    if (pitch_out)
+        missed = PR_SWINGING_STRIKE;
+    else if (d(hitting.contact + hitting.strikeouts) <= 50)
+        missed = d(5) == 1 ? PR_FOUL : PR_SWINGING_STRIKE;
+    if (missed == PR_SWINGING_STRIKE && game->strikes == 2)
+        game->pa_outcome = PA_STRIKEOUT;
+    return missed;
+}
+
+int apply_pitch_out(GAME *game)
+{
+    if (game->balls == 3)
+        game->pa_outcome = PA_WALK;
+    return PR_BALL;
+}
+
+// A taking (or running) batter lets the pitch go.
+int apply_take(GAME *game, int result)
+{
+    if (result == PR_IN_PLAY && game->pa_outcome == PA_HIT_BY_PITCH)
+        return result;
+    if (result == PR_FOUL || result == PR_IN_PLAY) {
+        const int control = game->pitcher->true_pitching_ratings.overall.control;
+        result = d(1000) <= 2 * control + 400 ? PR_CALLED_STRIKE : PR_BALL;
+    } else if (result == PR_SWINGING_STRIKE) {
+        result = PR_CALLED_STRIKE;
+    }
+    if (result == PR_CALLED_STRIKE && game->strikes == 2)
+        game->pa_outcome = PA_STRIKEOUT;
+    if (result == PR_BALL && game->balls == 3)
+        game->pa_outcome = PA_WALK;
+    return result;
+}
+
+int apply_orders(GAME *game, int result)
+{
+    if (game->batting_order_call == BATTING_HIT_AND_RUN)
+        return apply_hit_and_run(game, result);
+    if (game->pitching_order == PITCHING_PITCH_OUT)
+        return apply_pitch_out(game);
+    if (game->batting_order_call == BATTING_TAKE || is_running_order(game->batting_order_call))
+        return apply_take(game, result);
+    return result;
+}
+
+int batter_side_extreme_cell(const GAME *game)
+{
+    return game->batter_bats_left ? 0 : 6;
+}
+
+// The location class of a pitch that is neither a pitch out nor a 3-0
+// meatball.
+int location_class(const GAME *game, int result)
+{
+    const int outcome = game->pa_outcome;
+    const int control = game->pitcher->true_pitching_ratings.overall.control;
+    const int l = d(100);
+    const int u7 = (200 - control) / 7;
+    const int u10 = (200 - control) / 10;
+    if (result == PR_IN_PLAY && outcome == PA_HIT_BY_PITCH)
+        return 0;
+    if ((result == PR_IN_PLAY && outcome >= PA_SINGLE && outcome <= PA_TRIPLE) || result == PR_FOUL) {
+        if (l < 2)
+            return 0;
+        if (l < 6)
+            return 1;
+        if (l < 15)
+            return 2;
+        return l < 90 - u7 ? 3 : 4;
+    }
+    if (result == PR_IN_PLAY && outcome == PA_HOME_RUN) {
+        if (l < 6)
+            return 1;
+        if (l < 15)
+            return 2;
+        return l < 60 - u10 ? 3 : 4;
+    }
+    if (result == PR_IN_PLAY || result == PR_SWINGING_STRIKE) {
+        if (l < 4)
+            return 0;
+        if (l < 10)
+            return 1;
+        if (l < 45)
+            return 2;
+        return l < 80 ? 3 : 4;
+    }
+    if (result == PR_CALLED_STRIKE) {
+        if (hitters_count(game))
+            return l < 60 ? 3 : 4;
+        if (game->strikes == 2)
+            return d(20) == 1 ? 4 : 3;
+        return l < 80 ? 3 : 4;
+    }
+    const PLAYER_GAME_BLOCK &block = game->pitcher->game_block;
+    const int f = std::max(0, block.pitches_today - block.pitch_limit_today + 5);
+    const int q = (200 - control) / 4;
+    if (pitchers_count(game)) {
+        if (l < u10 + f + 20)
+            return 0;
+        return l < q + f + 45 ? 1 : 2;
+    }
+    if (l < u10 + f + 4)
+        return 0;
+    return l < q + 2 * f + 25 ? 1 : 2;
+}
+
+void locate_pitch(GAME *game, int result)
+{
+    GAME_PITCH *pitch = game->pitch;
+    if (game->pitching_order == PITCHING_PITCH_OUT) {
+        pitch->location_y_cell = 7;
+        pitch->location_x_cell = game->batter_bats_left ? 0 : 6;
+        game->borderline_pitch = pitch_coordinates_from_cells(pitch) ? 1 : 0;
+        return;
+    }
+    if (game->balls == 3 && game->strikes == 0 && game->pitching_order != PO_PITCH_AROUND && result != PR_BALL) {
+        pitch->location_y_cell = 4;
+        pitch->location_x_cell = 3;
+        game->borderline_pitch = pitch_coordinates_from_cells(pitch) ? 1 : 0;
+        return;
+    }
+    place_pitch(game, location_class(game, result));
+}
+
+int choose_pitch_type(const GAME *game)
+{
+    const PLAYER *pitcher = game->pitcher;
+    const std::vector<PITCH_MIX_ENTRY> &mix = pitcher->pitch_mix;
+    if (mix.empty() || game->pitching_order == PITCHING_PITCH_OUT)
+        return 1;
+    if (mix.size() == 1)
+        return mix[0].pitch;
+    int primary_chance = 75;
+    const bool knuckleballer = pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] != 0;
+    if (!knuckleballer || pitcher->hidden_number_1 % 3 == 1) {
+        const int velocity = pitcher->true_pitching_ratings.misc.velocity;
+        const bool first_pitcher = game->pitchers_used[game->fielding_side].count() <= 1;
+        primary_chance = round_to_int(1.2 * velocity) + (first_pitcher ? 45 : 55);
+    }
+    if (pitchers_count(game))
+        primary_chance -= 15;
+    if (hitters_count(game))
+        primary_chance += 20;
+    if (d(100) <= primary_chance || (game->pitch->location_y_cell > 4 && d(4) != 1))
+        return mix[0].pitch;
+    if (mix.size() == 2)
+        return mix[1].pitch;
+    int total = 0;
+    for (size_t i = 1; i < mix.size(); ++i)
+        total += mix[i].rating;
+    const int pick = d(total);
+    int running = 0;
+    for (size_t i = 1; i < mix.size(); ++i) {
+        if (running + mix[i].rating >= pick)
+            return mix[i].pitch;
+        running += mix[i].rating;
+    }
+    return mix.back().pitch;
+}
+
+}   // namespace
+
+int pitch_base_speed(int velocity_class, bool *adjust_fast)
+{
+    *adjust_fast = true;
+    if (velocity_class == 0)
+        return 70 + d(5);
+    if (velocity_class == 1)
+        return 75 + d(5);
+    if (velocity_class == 2)
+        return 79 + d(4);
+    if (velocity_class >= 3 && velocity_class <= 8)
+        return 78 + velocity_class + d(3);
+    if (velocity_class == 9)
+        return 88 + d(2);
+    if (velocity_class >= 10 && velocity_class <= 19)
+        return 79 + velocity_class + d(3);
+    if (velocity_class == 20)
+        return 100 + d(3);
+    *adjust_fast = false;
+    return 75;
+}
+
+namespace {
+
+int off_speed(int speed, double base, int spread, int hidden, int floor)
+{
+    const int scaled = round_to_int(speed * (base + (hidden % spread) / 100.0));
+    return std::max(floor, scaled);
+}
+
+int slider_spread(int speed)
+{
+    return coin_flip() ? speed + d(4) - 2 : speed + d(2) - 1;
+}
+
+int pitch_speed(const GAME *game, int pitch_type)
+{
+    const PLAYER *pitcher = game->pitcher;
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    bool adjust_fast = true;
+    int speed = pitch_base_speed(pitcher->true_pitching_ratings.misc.velocity, &adjust_fast);
+    if (adjust_fast && speed > 97 && coin_flip())
+        speed -= 2;
+    const int grade = block.starter_grade;
+    if (pitcher_is_starter(game)) {
+        if (grade < 4)
+            speed = round_to_int(speed * (0.97 - 0.02 * (4 - grade)));
+    } else if (grade == 3 || grade == 4) {
+        speed = round_to_int(speed * (1 + 0.02 * (grade - 2)));
+    }
+    if (speed > 100 && d(20) != 1)
+        speed = 100;
+    const int tired_at = round_to_int(0.85 * block.pitch_limit_today);
+    if (block.pitches_today > tired_at)
+        speed -= 1 + (block.pitches_today - tired_at) / 5;
+    const int hidden = pitcher->hidden_number_2;
+    switch (pitch_type) {
+    case 1:
+        return coin_flip() ? speed + d(4) - 2 : speed + d(2) - 3;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 11:
+    case 12:
+        return slider_spread(off_speed_before_spread(speed, pitch_type, hidden));
+    case 7:
+        return coin_flip() ? speed + d(2) - 3 : speed + d(2) - 4;
+    case 9:
+        return 64 + d(9);
+    case 10:
+        return coin_flip() ? speed - d(2) - 1 : speed - d(2) - 2;
+    default:
+        return speed;
+    }
+}
+
+int mirrored_cell(int cell)
+{
+    static constexpr int MIRROR[7] = {5, 5, 4, 3, 2, 1, 1};
+    return MIRROR[cell];
+}
+
+// A ball in play comes from the side of the plate it was hit to.
+int match_ball_direction(const GAME *game, int h)
+{
+    const int direction = game->ball_direction;
+    if (game->batter_bats_left) {
+        if (direction <= 2 && h <= 2 && d(7) != 1)
+            return mirrored_cell(h);
+        if (direction > 3 && h > 4 && (d(3) == 1 || h == 6))
+            return mirrored_cell(h);
+        return h;
+    }
+    if (direction > 3 && h > 3) {
+        if (d(7) != 1)
+            return mirrored_cell(h);
+        return h;
+    }
+    if (direction < 3 && h < 2 && (d(3) == 1 || h == 0))
+        return mirrored_cell(h);
+    return h;
+}
+
+void place_wide_or_wild(const GAME *game, int a, int b, int low_share, int *c, int *h)
+{
+    if (game->pitch->result == PR_SWINGING_STRIKE) {
+        *h = 1 + d(3);
+        *c = b < 40 ? 0 : 7;
+    } else if (game->pitch->result == PR_IN_PLAY && game->pa_outcome == PA_HIT_BY_PITCH) {
+        *c = 1 + d(3);
+        *h = batter_side_extreme_cell(game);
+    } else if (a < 50) {
+        *h = 1 + d(3);
+        *c = b < 40 ? 0 : (b < low_share ? 1 : 7);
+    } else if (a < 80) {
+        *c = 1 + d(5);
+        *h = b < 50 ? 0 : 6;
+    } else {
+        *c = b < 40 ? 0 : (b < 80 ? 1 : 7);
+        *h = coin_flip() ? 0 : 6;
+    }
+}
+
+void place_edge(int g, int b, int low_share, int *c, int *h)
+{
+    if (g < 40) {
+        *h = 1 + d(3);
+        *c = b < low_share ? 2 : 6;
+    } else if (g < 70) {
+        *c = 2 + d(3);
+        *h = b < 50 ? 1 : 5;
+    } else {
+        *c = b < low_share ? 2 : 6;
+        *h = coin_flip() ? 1 : 5;
+    }
+}
+
+void place_in_zone(const GAME *game, int t, int g, int b, int low_share, int *c, int *h)
+{
+    const bool extra_bases = game->pa_outcome >= PA_DOUBLE && game->pa_outcome <= PA_HOME_RUN;
+    auto side_cell = [&](int draw) { return draw < (game->batter_bats_left ? 30 : 70) ? 2 : 4; };
+    auto nudge = [&]() { return d(20) == 1 || (t == 4 && d(7) == 1); };
+    if (g < 40) {
+        *h = 3;
+        *c = b < low_share ? 3 : 5;
+        if (extra_bases && d(3) == 1)
+            *c = 5;
+        if (nudge())
+            *c = 4;
+    } else {
+        *c = g < 70 ? 4 : (b < low_share ? 3 : 5);
+        *h = side_cell(b);
+        if (nudge())
+            *h = 3;
+    }
+}
+
+}   // namespace
+
+int off_speed_before_spread(int speed, int pitch_type, int hidden_number)
+{
+    switch (pitch_type) {
+    case 2:
+        return off_speed(speed, 0.88, 6, hidden_number, 0);
+    case 3:
+    case 4:
+        return off_speed(speed, 0.72, 8, hidden_number, 65);
+    case 5:
+    case 8:
+        return off_speed(speed, 0.90, 4, hidden_number, 0);
+    case 6:
+    case 11:
+    case 12:
+        return off_speed(speed, 0.76, 4, hidden_number, 62);
+    default:
+        return speed;
+    }
+}
+
+int pitch_class_of(int32_t outcome)
+{
+    switch (outcome) {
+    case PA_STRIKEOUT:
+        return PC_STRIKEOUT;
+    case PA_WALK:
+        return PC_WALK;
+    case PA_SINGLE:
+    case PA_DOUBLE:
+    case PA_TRIPLE:
+    case PA_HOME_RUN:
+        return PC_HIT;
+    case PA_HIT_BY_PITCH:
+    case PA_CATCHER_INTERFERENCE:
+        return PC_HIT_BY_PITCH;
+    default:
+        return PC_OUT_IN_PLAY;
+    }
+}
+
+const PITCH_RESULT_ROW &pitch_result_row(int pitch_class, int balls, int strikes)
+{
+    return RESULT_TABLES[pitch_class][std::clamp(balls, 0, 3)][std::clamp(strikes, 0, 2)];
+}
+
+int draw_pitch_result(const GAME *game, int pitch_class)
+{
+    const PITCH_RESULT_ROW &row = pitch_result_row(pitch_class, game->balls, game->strikes);
+    int range = row.range;
+    if (game->balls == 3 && game->strikes == 0 && game->batter) {
+        const BATTING_RATING_SET &hitting = game->batter->true_batting_ratings.overall;
+        if (pitch_class == PC_OUT_IN_PLAY && (hitting.power >= 80 || hitting.contact >= 130))
+            range = hitting.power >= 140 ? 2000 : 1800;
+        else if (pitch_class == PC_HIT && (hitting.power >= 100 || hitting.contact >= 130))
+            range = hitting.power >= 140 ? 870 : 770;
+    }
+    const int draw = d(range);
+    int bound = 0;
+    for (int result = PR_BALL; result < PR_IN_PLAY; ++result) {
+        bound += row.widths[result];
+        if (draw <= bound)
+            return result;
+    }
+    return PR_IN_PLAY;
+}
+
+void build_next_pitch(GAME *game)
+{
+    game->borderline_pitch = 0;
+    const int pitch_class = pitch_class_of(game->pa_outcome);
+    int result = PR_IN_PLAY;
+    if (!(pitch_class == PC_HIT_BY_PITCH && game->pitching_order == PO_HIT_BATTER))
+        result = draw_pitch_result(game, pitch_class);
+    result = apply_orders(game, result);
+    GAME_PITCH *pitch = game->pitch_store.acquire();
+    if (!pitch)
+        return;
+    pitch->result = result;
+    game->pitch = pitch;
+    game->pitch_result = result;
+    if (pitch_is_seen(game))
+        locate_pitch(game, result);
+    pitch->pitch_type = choose_pitch_type(game);
+    pitch->speed = static_cast<uint8_t>(std::clamp(pitch_speed(game, pitch->pitch_type), 0, 255));
+    pitch->is_strike = result == PR_SWINGING_STRIKE || result == PR_CALLED_STRIKE || result == PR_FOUL;
+}
+
+void place_pitch(GAME *game, int location_class)
+{
+    const PLAYER *pitcher = game->pitcher;
+    int a = d(100);
+    int b = d(100);
+    int c = 4;
+    int h = 3;
+    const int ground = pitcher->pitching_ratings.misc.ground_fly;
+    const int velocity = pitcher->true_pitching_ratings.misc.velocity;
+    int low_share = ground - velocity / 2 + (ground < 45 ? 30 : 40);
+    const int early_share = std::min(95, low_share);
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    const int tiring = block.pitches_today - block.pitch_limit_today + 10;
+    if (tiring > 0)
+        low_share -= tiring / 2;
+    low_share = std::min(95, low_share);
+    if (location_class == 0)
+        place_wide_or_wild(game, a, b, early_share, &c, &h);
+    a = d(100);
+    b = d(100);
+    if (location_class == 1 || location_class == 2)
+        place_edge(location_class == 1 ? a : d(70), b, low_share, &c, &h);
+    a = d(100);
+    b = d(100);
+    if (location_class == 3 || location_class == 4)
+        place_in_zone(game, location_class, location_class == 3 ? a : d(70), b, low_share, &c, &h);
+    const GAME_PITCH *pitch = game->pitch;
+    if (pitch->result == PR_IN_PLAY) {
+        const bool hit = game->pa_outcome >= PA_SINGLE && game->pa_outcome <= PA_HOME_RUN;
+        if (hit || coin_flip())
+            h = match_ball_direction(game, h);
+        if (game->pa_outcome < PA_HIT_BY_PITCH && game->batted_ball_type == 0) {
+            if (c == 7)
+                c = 1;
+            else if (c == 6 && d(20) != 1)
+                c = 2;
+        }
+    }
+    game->pitch->location_y_cell = c;
+    game->pitch->location_x_cell = h;
+    const bool border = pitch_coordinates_from_cells(game->pitch);
+    const bool runner_going = game->runner_going[0] || game->runner_going[1] || game->runner_going[2];
+    game->borderline_pitch = border && !runner_going ? 1 : 0;
+}
+
+bool pitch_coordinates_from_cells(GAME_PITCH *pitch)
+{
+    const CELL_RANGE &across = HORIZONTAL_CELLS[std::clamp(pitch->location_x_cell, 0, 6)];
+    const CELL_RANGE &down = VERTICAL_CELLS[std::clamp(pitch->location_y_cell, 0, 7)];
+    pitch->location_x = get_random_in_range(across.low, across.high);
+    pitch->location_y = get_random_in_range(down.low, down.high);
+    const int h = pitch->location_x_cell;
+    const int c = pitch->location_y_cell;
+    if (d(30) == 1 && h == 2) {
+        pitch->location_x = -16 - d(3);
+    } else if (d(30) == 1 && h == 4) {
+        pitch->location_x = 40 + d(3);
+    } else if (d(150) == 1 && h == 1) {
+        pitch->location_x = -16 + d(3);
+    } else if (d(150) == 1 && h == 5) {
+        pitch->location_x = 40 - d(3);
+    } else if (d(20) == 1 && c == 3) {
+        pitch->location_y = 32 + d(3);
+    } else if (d(150) == 1 && c == 2) {
+        pitch->location_y = 70 - d(3);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void count_pitch(GAME *game)
+{
+    GAME_PITCH *pitch = game->pitch;
+    if (!pitch)
+        return;
+    if (PLAYER *batter = game->batter) {
+        ++batter->game_block.pitches_seen_today;
+        if (game->scheduled_game->game_type == GT_REGULAR && batter->cur_season_batting_line)
+            ++batter->cur_season_batting_line->pitches_seen;
+    }
+    if (PLAYER *pitcher = game->pitcher) {
+        ++pitcher->fatigue_pitches[FATIGUE_DAYS - 1];
+        ++pitcher->game_block.pitches_today;
+        if (pitch->result != PR_BALL)
+            ++pitcher->game_block.strikes_today;
+    }
+    if (pitch->result == PR_BALL)
+        ++game->balls;
+    else if (pitch->result == PR_SWINGING_STRIKE || pitch->result == PR_CALLED_STRIKE)
+        ++game->strikes;
+    else if (pitch->result == PR_FOUL && game->strikes < 2)
+        ++game->strikes;
+    game->pa_pitches.add(pitch);
+    game->pitch = nullptr;
+}
+
+void free_pa_pitches(GAME *game)
+{
+    const int count = game->pa_pitches.count();
+    if (count > 0)
+        game->last_pitch_speed = game->pa_pitches.get_as<GAME_PITCH>(count - 1)->speed;
+    game->pa_pitches.clear_elements();
+    game->pitch_store.reset();
+    game->pitch = nullptr;
+}

@@ -1,0 +1,24 @@
+// engine_counters.h - ENGINE_COUNTERS, the game engine's own tallies of
+// what happened in the games played since the league was loaded. They
+// exist to check the engine against real totals: the engine only adds to
+// them, nothing reads them during play, and they are not saved.
+#pragma once
+
+#include <cstdint>
+
+// The event counters; the engine's Parts add their kinds as they need them.
+enum ENGINE_EVENT : int {
+    EE_GAMES = 0,
+    EE_PLATE_APPEARANCES,
+    EE_PITCHES,
+    EE_KIND_COUNT,
+};
+
+constexpr int ENGINE_BALL_IN_PLAY_SUMS = 5;
+
+struct ENGINE_COUNTERS {
+    int64_t game_minutes = 0;   // of the games of nine innings or fewer
+    int32_t timed_games = 0;
+    int32_t events[EE_KIND_COUNT] = {};
+    int64_t ball_in_play_sums[ENGINE_BALL_IN_PLAY_SUMS] = {};
+};

@@ -1,0 +1,141 @@
+// game_step_test.cpp - the driver's rules over scripted plate appearances:
+// extra innings and walk-offs, the skipped bottom of the 9th, a pick-off
+// for the third out, results posted once, and re-decided outcomes.
+#include "engine/game_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "engine/links/commentary.h"
+#include "support/engine_league.h"
+#include "support/scripted_plays.h"
+
+namespace {
+
+class GameStep : public EngineLeagueFixture {
+protected:
+    GameStep() { world().save_game_logs_from = SAVE_ALL_LEAGUES; }
+
+    GAME &started_game()
+    {
+        made = std::make_unique<GAME>(game, &options);
+        EXPECT_TRUE(prepare_game(made.get()));
+        start_game(made.get());
+        return *made;
+    }
+
+    void play_to_the_end()
+    {
+        for (int steps = 0; steps < 10000 && !made->game_over; ++steps)
+            step_game(made.get(), 0);
+        ASSERT_TRUE(made->game_over);
+    }
+
+    int logged(int code)
+    {
+        const std::vector<int> &codes = plays.script().log_codes;
+        return static_cast<int>(std::count(codes.begin(), codes.end(), code));
+    }
+
+    void script_strikeouts(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            plays.script().outcomes.push_back(PA_STRIKEOUT);
+    }
+
+    ScriptedPlays plays;
+    GAME_OPTIONS options;
+    std::unique_ptr<GAME> made;
+};
+
+TEST_F(GameStep, TieAfterNineGoesOnAndAWalkOffEndsAtOnce)
+{
+    script_strikeouts(9 * 6 + 3);
+    plays.script().outcomes.push_back(PA_HOME_RUN);
+    started_game();
+    play_to_the_end();
+    EXPECT_EQ(game->innings, 10);
+    EXPECT_EQ(game->runs1, 1);
+    EXPECT_EQ(game->runs0, 0);
+    EXPECT_EQ(made->outs, 0);
+    EXPECT_EQ(logged(GLC_GAME_OVER), 1);
+    EXPECT_EQ(logged(GLC_INNING_SUMMARY), 0);
+    EXPECT_EQ(logged(GLC_INNING_HEADER), 1);
+}
+
+TEST_F(GameStep, HomeLeadAfterTheTopOfTheNinthSkipsTheBottom)
+{
+    script_strikeouts(3);
+    plays.script().outcomes.push_back(PA_HOME_RUN);
+    started_game();
+    play_to_the_end();
+    EXPECT_EQ(game->innings, 9);
+    EXPECT_EQ(made->batting_side, 0);
+    EXPECT_EQ(plays.script().plate_appearances, 27 + 8 * 3 + 1);
+    EXPECT_EQ(logged(GLC_GAME_OVER), 0);   // the game ended on the third out
+}
+
+TEST_F(GameStep, PickOffForTheThirdOutEndsTheHalfInningOnce)
+{
+    script_strikeouts(2);
+    plays.script().pickoff_on_call = 2;
+    GAME &playing = started_game();
+    for (int step = 0; step < 3; ++step)
+        EXPECT_TRUE(step_game(&playing, 0));
+    EXPECT_EQ(logged(GLC_INNING_SUMMARY), 1);
+    EXPECT_EQ(playing.batting_side, 1);
+    EXPECT_EQ(playing.outs, 0);
+    EXPECT_EQ(plays.script().plate_appearances, 2);
+    EXPECT_EQ(playing.no_rbi_first_run, 1);
+}
+
+TEST_F(GameStep, SteppingAfterTheEndPostsNothingAgain)
+{
+    plays.script().outcomes.push_back(PA_HOME_RUN);
+    started_game();
+    play_to_the_end();
+    EXPECT_EQ(plays.script().results_posted, 1);
+    const int plate_appearances = plays.script().plate_appearances;
+    for (int step = 0; step < 5; ++step)
+        EXPECT_FALSE(step_game(made.get(), 0));
+    EXPECT_EQ(plays.script().results_posted, 1);
+    EXPECT_EQ(plays.script().statistics_posted, 1);
+    EXPECT_EQ(plays.script().plate_appearances, plate_appearances);
+    EXPECT_EQ(made->results_posted, 1);
+}
+
+TEST_F(GameStep, OnlyPitchAroundHoldRunnersAndHitBatterDecideAgain)
+{
+    const struct {
+        int order;
+        int decisions;
+    } cases[] = {{2, 2}, {3, 2}, {8, 2}, {1, 1}, {4, 1}, {9, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        plays.script() = PLAY_SCRIPT();
+        plays.script().plays_end_at_bats = false;
+        plays.script().pitching_orders = {1, c.order};
+        GAME &playing = started_game();
+        step_game(&playing, 0);
+        step_game(&playing, 0);
+        EXPECT_EQ(plays.script().decide_calls, c.decisions);
+        made.reset();
+        for (TEAM *side : {&team(AWAY_TEAM), &team(HOME_TEAM)})
+            side->clear_game_positions();
+    }
+}
+
+TEST_F(GameStep, SinglePhasesMakeOnePitch)
+{
+    GAME &playing = started_game();
+    for (int phase = 1; phase <= 6; ++phase)
+        step_game(&playing, phase);
+    EXPECT_EQ(plays.script().plate_appearances, 1);
+    EXPECT_EQ(playing.outs, 1);
+    EXPECT_EQ(playing.batting_order_pos[0], 1);
+}
+
+}   // namespace

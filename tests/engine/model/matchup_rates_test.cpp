@@ -1,0 +1,143 @@
+// matchup_rates_test.cpp - the matchup's ratings and rates: the form of
+// the day, the scaling rule and the relief boost, the tired pitcher, the
+// home-run floor and the pair's fixed matchup factor.
+#include "engine/model/matchup_rates.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "support/engine_league.h"
+
+namespace {
+
+class MatchupRates : public EngineLeagueFixture {
+protected:
+    MatchupRates()
+    {
+        made = std::make_unique<GAME>(game, &options);
+        EXPECT_TRUE(prepare_game(made.get()));
+        start_game(made.get());
+        starter = made->pitcher;
+        reliever = team(HOME_TEAM).game_players.get_as<PLAYER>(8);
+        world().morale_system = 0;
+        starter->hidden_number_1 = 1;   // a sum of 2: matchup factor 1
+        made->batter->hidden_number_1 = 1;
+        made->batter->game_block.rest_at_start = 100;
+    }
+    GAME_OPTIONS options;
+    std::unique_ptr<GAME> made;
+    PLAYER *starter = nullptr;
+    PLAYER *reliever = nullptr;
+};
+
+TEST_F(MatchupRates, FormOfExactlyOneKeepsStuffButTheGradeStillCounts)
+{
+    made->pitcher_ratings = PITCHING_RATING_SET{100, 90, 80, 3, 50, 3};
+    starter->game_block.starter_grade = 2;
+    apply_pitcher_day_form(made.get());
+    EXPECT_EQ(made->pitcher_ratings.control, 90);    // form 1: untouched
+    EXPECT_EQ(made->pitcher_ratings.stuff, 80);      // grade 2: 0.8
+    EXPECT_EQ(made->pitcher_ratings.movement, 64);
+    starter->rust = 10;                              // form 0.9
+    starter->game_block.starter_grade = 4;
+    made->pitcher_ratings = PITCHING_RATING_SET{100, 90, 80, 3, 50, 3};
+    apply_pitcher_day_form(made.get());
+    EXPECT_EQ(made->pitcher_ratings.stuff, 90);
+    EXPECT_EQ(made->pitcher_ratings.control, 81);
+    EXPECT_EQ(made->pitcher_ratings.movement, 80);
+}
+
+TEST_F(MatchupRates, ScaledRatingsStayBelowTheCeilingButTheReliefBoostClamps)
+{
+    made->batter_ratings.strikeouts = 230;
+    made->batter_ratings.power = 100;
+    made->batter->hidden_number_1 = 2;
+    starter->hidden_number_1 = 3;   // a sum of 5: factor 1.1
+    apply_batter_day_form(made.get());
+    EXPECT_EQ(made->batter_ratings.strikeouts, 230);   // 253 would pass the ceiling
+    EXPECT_EQ(made->batter_ratings.power, 110);
+
+    made->pitcher = reliever;
+    game->innings = 6;
+    reliever->game_block.starter_grade = 4;
+    reliever->true_pitching_ratings.misc.velocity = 10;   // boost 1.1
+    made->pitcher_ratings = PITCHING_RATING_SET{230, 90, 100, 3, 50, 3};
+    apply_pitcher_day_form(made.get());
+    EXPECT_EQ(made->pitcher_ratings.stuff, 250);
+    EXPECT_EQ(made->pitcher_ratings.movement, 110);
+}
+
+TEST_F(MatchupRates, TheSamePairAlwaysMeetsWithTheSameFactor)
+{
+    const struct {
+        int32_t pitcher_hidden;
+        int32_t batter_hidden;
+        int power;
+    } cases[] = {{10, 7, 120}, {3, 2, 110}, {17, 1, 80}, {5, 1, 90}, {1, 1, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pitcher_hidden + c.batter_hidden);
+        starter->hidden_number_1 = c.pitcher_hidden;
+        made->batter->hidden_number_1 = c.batter_hidden;
+        for (int again = 0; again < 2; ++again) {
+            made->batter_ratings.power = 100;
+            apply_batter_day_form(made.get());
+            EXPECT_EQ(made->batter_ratings.power, c.power);
+        }
+    }
+}
+
+TEST_F(MatchupRates, TiredPitcherByHisPitchesOverTheLimit)
+{
+    const struct {
+        int limit;
+        int pitches;
+        double d;
+        int limit_after;
+    } cases[] = {{100, 130, 130.0 / 103, 100}, {0, 20, 20.0 / 13, 10}, {100, 103, 1.0, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pitches);
+        starter->game_block.pitch_limit_today = static_cast<int16_t>(c.limit);
+        starter->game_block.pitches_today = static_cast<int16_t>(c.pitches);
+        made->pitcher_rates.walks = 40;
+        made->pitcher_rates.home_runs = 15;
+        made->pitcher_rates.strikeouts = 100;
+        made->batter_rates.hits = 150;
+        apply_tired_pitcher(made.get());
+        if (c.d == 1.0) {   // not yet 3 over: nothing changes
+            EXPECT_EQ(made->pitcher_rates.walks, 40);
+            continue;
+        }
+        EXPECT_EQ(starter->game_block.pitch_limit_today, c.limit_after);
+        EXPECT_DOUBLE_EQ(made->pitcher_rates.walks, 40 * c.d + 10);
+        EXPECT_DOUBLE_EQ(made->pitcher_rates.home_runs, 15 * c.d + 3);
+        EXPECT_DOUBLE_EQ(made->pitcher_rates.strikeouts, 100 / c.d - 10);
+        EXPECT_DOUBLE_EQ(made->batter_rates.hits, 150 * c.d);
+    }
+}
+
+TEST_F(MatchupRates, HomeRunFloorFromNineteenTwenty)
+{
+    for (int year : {1919, 1920, 2026}) {
+        SCOPED_TRACE(year);
+        league->season_year = year;
+        made->pitcher_rates.home_runs = 1.5;
+        apply_home_run_floor(made.get());
+        EXPECT_EQ(made->pitcher_rates.home_runs, year >= 1920 ? 2.0 : 1.5);
+    }
+}
+
+TEST_F(MatchupRates, PreparedRatesComeFromThePlatoonSide)
+{
+    made->batter->true_batting_ratings.vsr.power = 150;
+    made->batter->true_batting_ratings.vsl.power = 20;
+    starter->throws = 1;
+    prepare_matchup_rates(made.get());
+    const double against_right = made->batter_rates.home_runs;
+    starter->throws = 2;
+    prepare_matchup_rates(made.get());
+    EXPECT_GT(against_right, made->batter_rates.home_runs);
+    EXPECT_EQ(made->batter_ratings.power, 20);
+}
+
+}   // namespace

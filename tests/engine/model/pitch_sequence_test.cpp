@@ -1,0 +1,248 @@
+// pitch_sequence_test.cpp - the pitch sequence: pitches per plate
+// appearance from the tables, the counts that cannot end otherwise, the
+// take and the hit and run, speeds, and unseen pitches.
+#include "engine/model/pitch_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "support/engine_league.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class PitchSequence : public EngineLeagueFixture {
+protected:
+    PitchSequence()
+    {
+        made = std::make_unique<GAME>(game, &options);
+        EXPECT_TRUE(prepare_game(made.get()));
+        start_game(made.get());
+    }
+    ~PitchSequence() override { app_state.engine_factors = ENGINE_FACTORS(); }
+
+    // Pitches until the plate appearance of the class ends, from the
+    // tables alone.
+    int pitches_of_one_appearance(int pitch_class)
+    {
+        made->balls = made->strikes = 0;
+        for (int pitches = 1;; ++pitches) {
+            const int result = draw_pitch_result(made.get(), pitch_class);
+            if (result == PR_IN_PLAY)
+                return pitches;
+            if (result == PR_BALL) {
+                if (made->balls == 3)
+                    return pitches;
+                ++made->balls;
+            } else if (result == PR_FOUL) {
+                made->strikes = static_cast<int16_t>(std::min(2, made->strikes + 1));
+            } else {
+                if (made->strikes == 2)
+                    return pitches;
+                ++made->strikes;
+            }
+        }
+    }
+
+    GAME_OPTIONS options;
+    std::unique_ptr<GAME> made;
+};
+
+TEST_F(PitchSequence, MeanPitchesPerAppearanceFromTheTables)
+{
+    const struct {
+        int pitch_class;
+        double mean;
+    } classes[] = {{PC_STRIKEOUT, 4.80}, {PC_WALK, 5.55}, {PC_OUT_IN_PLAY, 3.21}, {PC_HIT, 3.26},
+                   {PC_HIT_BY_PITCH, 2.99}};
+    set_game_random_seed(112);
+    constexpr int APPEARANCES = 200000;
+    for (const auto &c : classes) {
+        int64_t pitches = 0;
+        for (int i = 0; i < APPEARANCES; ++i)
+            pitches += pitches_of_one_appearance(c.pitch_class);
+        const double mean = double(pitches) / APPEARANCES;
+        std::printf("class %d: %.3f pitches (target %.2f)\n", c.pitch_class, mean, c.mean);
+        EXPECT_NEAR(mean, c.mean, 0.03) << "class " << c.pitch_class;
+    }
+}
+
+TEST_F(PitchSequence, EveryRowFillsItsRangeAndFullCountsEndOnlyByTheOutcome)
+{
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = 0; balls < 4; ++balls)
+            for (int strikes = 0; strikes < 3; ++strikes) {
+                const PITCH_RESULT_ROW &row = pitch_result_row(pitch_class, balls, strikes);
+                int sum = 0;
+                for (int width : row.widths)
+                    sum += width;
+                EXPECT_EQ(sum, row.range) << pitch_class << " " << balls << "-" << strikes;
+                if (balls == 3 && pitch_class != PC_WALK) {
+                    EXPECT_EQ(row.widths[PR_BALL], 0);
+                }
+                if (strikes == 2 && pitch_class != PC_STRIKEOUT) {
+                    EXPECT_EQ(row.widths[PR_SWINGING_STRIKE], 0);
+                    EXPECT_EQ(row.widths[PR_CALLED_STRIKE], 0);
+                }
+                if (pitch_class <= PC_WALK) {
+                    EXPECT_EQ(row.widths[PR_IN_PLAY], 0);
+                }
+            }
+}
+
+TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
+{
+    PLAYER *batter = made->batter;
+    const struct {
+        int16_t power;
+        uint8_t contact;
+        bool in_play;
+    } batters[] = {{79, 129, false}, {80, 50, true}, {50, 130, true}, {150, 50, true}};
+    set_game_random_seed(30);
+    for (const auto &b : batters) {
+        SCOPED_TRACE(b.power);
+        batter->true_batting_ratings.overall.power = b.power;
+        batter->true_batting_ratings.overall.contact = b.contact;
+        made->balls = 3;
+        made->strikes = 0;
+        int in_play = 0;
+        for (int i = 0; i < 5000; ++i)
+            in_play += draw_pitch_result(made.get(), PC_OUT_IN_PLAY) == PR_IN_PLAY ? 1 : 0;
+        EXPECT_EQ(in_play > 0, b.in_play);
+    }
+}
+
+TEST_F(PitchSequence, ATakingBatterNeverFouls)
+{
+    set_game_random_seed(2);
+    for (int outcome : {PA_SINGLE, PA_GROUND_OUT, PA_STRIKEOUT, PA_WALK}) {
+        for (int i = 0; i < 2000; ++i) {
+            made->pa_outcome = outcome;
+            made->balls = static_cast<int16_t>(i % 3);
+            made->strikes = static_cast<int16_t>(i % 2);
+            made->batting_order_call = 2;
+            build_next_pitch(made.get());
+            ASSERT_NE(made->pitch, nullptr);
+            EXPECT_NE(made->pitch_result, PR_FOUL);
+            EXPECT_NE(made->pitch_result, PR_IN_PLAY);
+            made->pitch_store.reset();
+        }
+    }
+}
+
+TEST_F(PitchSequence, HitBatterOrderEndsOnTheFirstPitch)
+{
+    made->pa_outcome = PA_HIT_BY_PITCH;
+    made->pitching_order = PO_HIT_BATTER;
+    set_game_random_seed(8);
+    build_next_pitch(made.get());
+    EXPECT_EQ(made->pitch_result, PR_IN_PLAY);
+}
+
+TEST_F(PitchSequence, SpeedsByClassAndType)
+{
+    bool adjusted = true;
+    EXPECT_EQ(pitch_base_speed(21, &adjusted), 75);
+    EXPECT_FALSE(adjusted);
+    const struct {
+        int speed;
+        int type;
+        int hidden;
+        int before_spread;
+    } cases[] = {
+        {80, 6, 0, 62},   // changeup: 60.8 becomes 61, raised to 62
+        {80, 3, 4, 65},   // curveball: 80 x 0.76 = 60.8, 61 raised to 65
+        {90, 2, 3, 82},   // slider: 90 x 0.91 = 81.9
+        {95, 5, 2, 87},   // forkball: 95 x 0.92 = 87.4
+        {88, 1, 0, 88},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(off_speed_before_spread(c.speed, c.type, c.hidden), c.before_spread);
+    }
+}
+
+TEST_F(PitchSequence, UnseenPitchesKeepTheMiddleCells)
+{
+    ASSERT_TRUE(made->automatic);
+    made->detailed = 0;
+    made->pa_outcome = PA_GROUND_OUT;
+    set_game_random_seed(9);
+    for (int i = 0; i < 50; ++i) {
+        build_next_pitch(made.get());
+        EXPECT_EQ(made->pitch->location_x_cell, 3);
+        EXPECT_EQ(made->pitch->location_y_cell, 4);
+        EXPECT_EQ(made->pitch->location_x, 0);
+        EXPECT_EQ(made->pitch->location_y, 0);
+        EXPECT_GT(made->pitch->speed, 0);
+        made->pitch_store.reset();
+    }
+    made->detailed = 1;   // a recorded game places its pitches
+    bool moved = false;
+    for (int i = 0; i < 50; ++i) {
+        build_next_pitch(made.get());
+        moved = moved || made->pitch->location_x != 0 || made->pitch->location_y != 0;
+        EXPECT_GE(made->pitch->location_x, -36);
+        EXPECT_LE(made->pitch->location_x, 59);
+        made->pitch_store.reset();
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(PitchSequence, HitAndRunSuccessScalesTheSingles)
+{
+    PLAYER *batter = made->batter;
+    batter->true_batting_ratings.overall.contact = 50;
+    batter->true_batting_ratings.overall.strikeouts = 50;
+    made->pitcher->true_pitching_ratings.overall.stuff = 50;   // contact value 250
+    int singles[3] = {};
+    const int factors[3] = {0, 100, 200};
+    for (int f = 0; f < 3; ++f) {
+        app_state.engine_factors.percent[static_cast<size_t>(ENGINE_FACTOR::GAME_HIT_RUN_SUCCESS)] = factors[f];
+        set_game_random_seed(1234);
+        for (int i = 0; i < 20000; ++i) {
+            made->pa_outcome = PA_STRIKEOUT;
+            made->balls = 0;
+            made->strikes = 0;
+            made->pitching_order = 1;
+            made->batting_order_call = 12;
+            build_next_pitch(made.get());
+            singles[f] += made->pa_outcome == PA_SINGLE ? 1 : 0;
+            made->pitch_store.reset();
+        }
+    }
+    std::printf("hit-and-run singles at 0/100/200: %d %d %d\n", singles[0], singles[1], singles[2]);
+    EXPECT_EQ(singles[0], 0);
+    EXPECT_GT(singles[1], 300);
+    EXPECT_NEAR(double(singles[2]) / singles[1], 2.0, 0.2);
+}
+
+TEST_F(PitchSequence, CountPitchBooksTheCountAndTheCounters)
+{
+    PLAYER *pitcher = made->pitcher;
+    PLAYER *batter = made->batter;
+    const int results[] = {PR_BALL, PR_FOUL, PR_FOUL, PR_FOUL, PR_CALLED_STRIKE, PR_IN_PLAY};
+    for (int result : results) {
+        made->pitch = made->pitch_store.acquire();
+        made->pitch->result = result;
+        count_pitch(made.get());
+        EXPECT_EQ(made->pitch, nullptr);
+    }
+    EXPECT_EQ(made->balls, 1);
+    EXPECT_EQ(made->strikes, 3);
+    EXPECT_EQ(pitcher->game_block.pitches_today, 6);
+    EXPECT_EQ(pitcher->game_block.strikes_today, 5);
+    EXPECT_EQ(pitcher->fatigue_pitches[FATIGUE_DAYS - 1], 6);
+    EXPECT_EQ(batter->game_block.pitches_seen_today, 6);
+    EXPECT_EQ(made->pa_pitches.count(), 6);
+    made->pa_pitches.get_as<GAME_PITCH>(5)->speed = 93;
+    free_pa_pitches(made.get());
+    EXPECT_EQ(made->pa_pitches.count(), 0);
+    EXPECT_EQ(made->last_pitch_speed, 93);
+}
+
+}   // namespace
