@@ -64,6 +64,18 @@ struct FUZZ_LEAGUE {
 
 }   // namespace
 
+// The loads reach "$SAVEDGAMES" and "app.cfg", so the fuzzer runs in a home
+// of its own; the replaying test makes one itself.
+#ifndef DATABASE_FILES_FUZZ_REPLAY
+#include "support/test_home.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static TEST_HOME home;
+    return 0;
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)

@@ -1,5 +1,6 @@
 // database_files_replay_test.cpp - the league record files' fuzz corpus,
 // replayed.
+#define DATABASE_FILES_FUZZ_REPLAY
 #define LLVMFuzzerTestOneInput database_files_fuzz_entry
 #include "fuzz/database_files_fuzz.cpp"
 #undef LLVMFuzzerTestOneInput
