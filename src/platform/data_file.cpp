@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/types.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -273,6 +274,15 @@ bool DATA_FILE::flush()
     fill = cursor = 0;
     dirty = false;
     return ok;
+}
+
+bool DATA_FILE::sync()
+{
+    if (!file)
+        return !write_error;
+    if (!flush() || std::fflush(file) != 0 || fsync(fileno(file)) != 0 || file_call_fails(FILE_CALL::FLUSH))
+        write_error = true;
+    return !write_error;
 }
 
 bool DATA_FILE::close()

@@ -45,6 +45,9 @@ public:
     int32_t size() const;
     // Writes pending bytes; false when they did not all reach the file.
     bool flush();
+    // Flushes, then waits until the system has the bytes on the disk; false
+    // (and a write error) when it could not.
+    bool sync();
     // Flushes and closes; false when any byte written in the file's life
     // failed to reach it, so a full disk cannot pass for a good save.
     bool close();

@@ -467,3 +467,22 @@ const char *format_byte_size(int64_t count)
         std::snprintf(buffer, sizeof buffer, "%.1lf %s", static_cast<double>(count), "b");
     return buffer;
 }
+
+bool sync_file(FILE *file)
+{
+    if (!file || file_call_fails(FILE_CALL::FLUSH))
+        return false;
+    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+bool sync_folder(const FOLDER &folder)
+{
+    if (file_call_fails(FILE_CALL::FLUSH))
+        return false;
+    const int descriptor = open(folder.native_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}

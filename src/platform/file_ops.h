@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -84,6 +85,11 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
 // with a number): a new copy is written under it, then renamed over name
 // once whole, so a failure leaves the earlier file as it was.
 std::string unused_name_beside(const FOLDER &folder, const char *name);
+
+// Waits until the system has the file's bytes, or the folder's entries (a
+// file made, renamed or deleted), on the disk; false when it could not.
+bool sync_file(FILE *file);
+bool sync_folder(const FOLDER &folder);
 
 // The absolute path (program text) names an existing folder.
 bool is_directory(const char *path);

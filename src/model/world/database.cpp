@@ -67,13 +67,6 @@ DATABASE::~DATABASE()
     add_to_log_file(DESTRUCTOR_TAG, "Finished");
 }
 
-bool DATABASE::save_database(bool)
-{
-    // The record files are written by the league's load and save; until
-    // then an initialised league is left as its files stand.
-    return initialized != 0;
-}
-
 void delete_league_database(DATABASE *database)
 {
     delete database;

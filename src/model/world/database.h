@@ -287,9 +287,42 @@ public:
     OWNED_PTRARRAY<MESSAGE_RECIPIENT> message_recipients;
     // ---- end of the trades, scouting sets and messages block
 
-    // Writes the league's record files; false, touching nothing, for a
-    // database never initialised. closing: the database is going away.
+    // ---- Consistency pass (database_check.cpp): after a load and before a
+    // save, every link between teams, coaches, players, leagues and the
+    // nations' pools of hidden players repaired. Never fails; ids naming
+    // nothing are cleared or taken for "no team", and a player whose team
+    // is missing or deleted becomes a free agent.
+    void check_database();
+    // ---- end of the consistency pass
+
+    // ---- Loading and saving a league (database_load.cpp, database_save.cpp,
+    // database_incidents.cpp).
+    // Opens the league of folder_name: folders and settings, the restore an
+    // interrupted save or a failed load offers, every record file and the
+    // initialisation; with check_world_format a world.dat missing or of
+    // another generation is refused first. A reader raising
+    // database_needs_resave gets a save and a second load.
+    bool load_database(bool check_world_format);
+    // A new world, then every record file in order and the consistency
+    // pass; false after the error box of the first file that failed.
+    bool load_database_files();
+    void init_database();
+    // Writes the league's record files inside the save transaction, then
+    // the saved-games entry; false, touching nothing, for a database never
+    // initialised, and false with the last save's files back in place when
+    // a record file could not be written. closing: cleared afterwards.
     bool save_database(bool closing);
+    // The league's ".dat" files and those of "auto-save" copied into a new
+    // incident folder; false when the folder or a copy failed.
+    bool save_db_incident_files() const;
+    // The ".dat" files of "auto-save" copied over the league's; false (with
+    // its box) without "auto-save", or when a copy failed.
+    bool restore_from_auto_save_folder() const;
+    // The storylines' file: the storyline engine gives it its form; until
+    // then nothing is read or written and both succeed.
+    bool load_storylines() { return true; }
+    bool save_storylines() { return true; }
+    // ---- end of loading and saving
 
     // Grow steps 1000, managers 32 (set where the element types are known).
     // Declared before the players, whose offer lists refer into it, so it
@@ -475,8 +508,23 @@ private:
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
     void drop_player_history(int32_t player_id) const;
+    // The questions of a load that offer the restore (database_incidents.cpp);
+    // false when the load is refused.
+    bool restore_after_interrupted_save() const;
+    bool restore_after_failed_load() const;
     void release_player_face(PLAYER *player) const;
 };
+
+// Raised by readers of older data while a league loads: the league is saved
+// and loaded again once it has loaded.
+extern bool database_needs_resave;
+
+// The record files inside the save transaction (database_save.cpp): the
+// last save's ".dat" files wait in "auto-save" and come back when a write
+// fails. True only when every record file was written.
+bool save_critical_database_files(DATABASE *database);
+// This league's entry of the saved-games list, written.
+bool save_saved_game_file(const DATABASE &database);
 
 // Deletes "addons.xml" in the "addons" folder of "$MYUSERDATA" when that
 // folder exists; the folder is not made.

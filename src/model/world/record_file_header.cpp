@@ -164,7 +164,8 @@ bool finish_record_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded)
 {
     if (!file)
         return false;
-    const bool wrote_everything = writes_succeeded && !file->has_write_error();
+    // On the disk before the save can be called done.
+    const bool wrote_everything = writes_succeeded && file->sync() && !file->has_write_error();
     const bool closed = close_data_file(file);
     return wrote_everything && closed;
 }

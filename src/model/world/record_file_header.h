@@ -41,7 +41,7 @@ bool write_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t 
 bool read_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t *record_version,
                            int32_t *record_count, int16_t *byte_order_code);
 
-// Every writer of a record file ends here: closes the file and nulls the
+// Every writer of a record file ends here: syncs and closes the file, nulls the
 // pointer, and answers whether the whole file reached the disk, which it
 // did only when the writer's chain succeeded (writes_succeeded), no write
 // failed and the close succeeded. False for a null file.

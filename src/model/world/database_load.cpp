@@ -1,0 +1,202 @@
+// database_load.cpp - opening a saved league: its folders and settings, the
+// restore a broken save or load offers, every record file in a fixed order,
+// and the loaded league's initialisation.
+#include "model/world/database.h"
+
+#include <string>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/world/geography_comparisons.h"
+#include "model/world/league_transaction.h"
+#include "model/world/record_versions.h"
+#include "model/world/saved_games.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "ui/game/progress_dialog.h"
+#include "utilities/program_log.h"
+#include "utilities/text_engine.h"
+
+namespace {
+
+constexpr const char *LOAD_TAG = "load_database";
+constexpr int32_t LOAD_PROGRESS_STEPS = 21;
+constexpr int32_t INIT_PROGRESS_STEPS = 8;
+constexpr int32_t LOADABLE_WORLD_FILE_VERSION = 13;
+
+struct RECORD_FILE_READER {
+    const char *progress_text;
+    bool (DATABASE::*read)();
+    const char *failure;   // null: its result is not checked
+};
+
+// The order of the reads: the tables a reader repairs are read before it.
+const RECORD_FILE_READER READERS[] = {
+    {"Loading names", &DATABASE::load_names, "Could not load names file"},
+    {"Loading teams", &DATABASE::load_teams, "Could not load teams file"},
+    {"Loading ballparks", &DATABASE::load_parks, "Could not load ballparks file"},
+    {"Loading weather data", &DATABASE::load_weather, "Could not load weather file"},
+    {"Loading injuries", &DATABASE::load_injuries, "Could not load injuries file"},
+    {"Loading off-fields injuries", &DATABASE::load_off_field_injuries, "Could not load off-fields injuries file"},
+    {"Loading coaches", &DATABASE::load_coaches, "Could not load coaches file"},
+    {"Loading scouting sets", &DATABASE::load_scouting_sets, "Could not load scouting file"},
+    {"Loading managers", &DATABASE::load_human_managers, "Could not load managers file"},
+    {"Loading contract offers", &DATABASE::load_contract_offers, "Could not load offers file"},
+    {"Loading trades", &DATABASE::load_trades, "Could not load trades file"},
+    {"Loading messages", &DATABASE::load_messages, "Could not load messages file"},
+    {"Loading storylines", &DATABASE::load_storylines, "Could not load storyline file"},
+};
+
+// A byte setting of db.cfg; a missing key is written with "1" and the
+// field keeps its value.
+void read_byte_setting(CONFIG_FILE *settings, const char *key, uint8_t *field)
+{
+    if (!settings)
+        return;
+    int32_t value = 0;
+    if (!settings->read_int(key, &value)) {
+        settings->write(key, "1");
+        return;
+    }
+    *field = static_cast<uint8_t>(value);
+}
+
+// The world's online flags from this league's entry of the saved-games list.
+void take_saved_game_entry(const DATABASE &database)
+{
+    SAVED_GAMES_LIST *list = get_saved_games_list();
+    if (!list || !database.world)
+        return;
+    for (int32_t i = 0; i < list->count(); ++i) {
+        const SAVED_GAME_FILE *entry = list->get(i);
+        if (entry && !entry->missing && entry->game_name.compare(database.saved_game_name, true) == 0) {
+            database.world->online_world_registered = entry->online_world_registered;
+            database.world->online_world_id = entry->online_world_id;
+            return;
+        }
+    }
+}
+
+}   // namespace
+
+bool database_needs_resave = false;
+
+bool DATABASE::load_database(bool check_world_format)
+{
+    if (folder_name.is_empty())
+        return false;
+    overwrite_default_files = database_needs_resave ? 1 : 0;
+    database_needs_resave = false;
+    if (!set_up_league_folders())
+        return false;
+    read_byte_setting(settings_file.get(), "storylines_enabled", &storylines_enabled);
+    read_byte_setting(settings_file.get(), "bb_cards_enabled", &bb_cards_enabled);
+    if (save_mode() == SAVE_MODE_TRANSACTION && save_flag_file_exists(*this)) {
+        if (!restore_after_interrupted_save())
+            return false;
+        delete_save_flag_file(*this);
+    }
+    if (check_world_format) {
+        if (!league_folder->file_exists(WORLD_FILE_NAME)) {
+            error_msgbox("KVRN cannot load this database because the file world.dat is missing!");
+            return false;
+        }
+        if (get_world_file_version() != LOADABLE_WORLD_FILE_VERSION) {
+            error_msgbox("KVRN cannot load this database because it has been created with an earlier version of "
+                         "KVRN. Please use the 'Import KVRN 12' button to import the database.");
+            return false;
+        }
+    }
+    bool loaded = load_database_files();
+    if (!loaded) {
+        // A reader that asked for a re-save has failed: a second load would
+        // fail the same way.
+        if (database_needs_resave) {
+            database_needs_resave = false;
+            close_progress_bar_dialog();
+            return false;
+        }
+        if (!restore_after_failed_load())
+            return false;
+        loaded = load_database_files();
+    }
+    if (loaded)
+        init_database();
+    close_progress_bar_dialog();
+    if (loaded && database_needs_resave) {
+        save_database(true);
+        database_needs_resave = false;
+        return load_database(true);
+    }
+    return loaded;
+}
+
+bool DATABASE::load_database_files()
+{
+    std::string title = "Please wait, loading";
+    title += saved_game_name.is_empty() ? " game" : std::string(" '") + saved_game_name.c_str() + "'";
+    title += "...";
+    open_progress_bar_dialog(title.c_str(), "Initializing", LOAD_PROGRESS_STEPS);
+    world = std::make_unique<WORLD>(this);
+    const char *failure = nullptr;
+    update_progress_bar_dialog("Loading leagues");
+    if (!load_world())
+        failure = "Could not load world file";
+    else
+        take_saved_game_entry(*this);
+    for (const RECORD_FILE_READER &reader : READERS) {
+        if (failure)
+            break;
+        update_progress_bar_dialog(reader.progress_text);
+        if (!(this->*reader.read)())
+            failure = reader.failure;
+    }
+    if (!failure) {
+        update_progress_bar_dialog("Initializing names");
+        link_person_names();
+        update_progress_bar_dialog("Checking database");
+        check_database();
+    }
+    update_progress_bar_dialog("Starting");
+    close_progress_bar_dialog();
+    if (failure)
+        error_msgbox("An error occurred while loading the database!", failure);
+    return !failure;
+}
+
+void DATABASE::init_database()
+{
+    open_progress_bar_dialog("Please wait, initializing database...", "Initializing", INIT_PROGRESS_STEPS);
+    const LEAGUE *current = get_league(app_state.current_league_id);
+    if (!current || current->league_inactive) {
+        app_state.current_league_id = 0;
+        for (int32_t i = 0; world && i < world->leagues.count(); ++i) {
+            const LEAGUE *league = world->leagues.get(i);
+            if (league && !league->league_inactive && league->league_id != 0) {
+                app_state.current_league_id = league->league_id;
+                break;
+            }
+        }
+    }
+    update_progress_bar_dialog("Sorting nations");
+    if (world)
+        world->sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
+    update_progress_bar_dialog("Loading nation flags");
+    if (world)
+        world->load_nation_flags();
+    update_progress_bar_dialog("Updating almanac list...");
+    initialized = 1;
+    load_almanac_list();
+    update_progress_bar_dialog("Handling links and bookmarks");
+    app_state.starting_page_link.reset();
+    APP_FRAMEWORK::clear_recent_page_links();
+    APP_FRAMEWORK::load_recent_page_links();
+    APP_FRAMEWORK::load_bookmark_page_links();
+    app_state.current_league_folder_name = folder_name.c_str();
+    if (!prepare_text_engine(league_folder.get()))
+        add_to_log_file(LOAD_TAG, "Error, could not load default text file");
+    update_progress_bar_dialog("Please wait");
+    close_progress_bar_dialog();
+}

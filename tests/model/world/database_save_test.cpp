@@ -1,0 +1,244 @@
+// database_save_test.cpp - the save transaction of the fixture league: a
+// save that fails at any file call leaves the last good save in place, the
+// direct mode writes in place, a league never loaded is not touched, and
+// the incident folder and the restore copy what they should.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/world/league_transaction.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/file_faults.h"
+#include "support/league_fixture.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+std::vector<std::string> boxes_seen;
+const char *cancel_identifier = nullptr;   // the box a script answers Cancel
+
+int scripted_box(const MSGBOX_REQUEST &request)
+{
+    boxes_seen.push_back(request.identifier ? request.identifier : request.title);
+    if (cancel_identifier && request.identifier && std::string(request.identifier) == cancel_identifier)
+        return MSGBOX_ANSWER_CANCEL;
+    return msgbox_default_answer(request.kind);
+}
+
+// The ".dat" files directly in the folder, with their bytes.
+FOLDER_SNAPSHOT dat_files(const std::string &path)
+{
+    FOLDER_SNAPSHOT files;
+    for (const auto &[name, bytes] : snapshot_folder(path))
+        if (name.find('/') == std::string::npos && name.size() > 4 && name.substr(name.size() - 4) == ".dat")
+            files[name] = bytes;
+    return files;
+}
+
+void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
+{
+    for (const auto &[name, bytes] : dat_files(path))
+        if (!files.count(name))
+            std::remove((path + "/" + name).c_str());
+    for (const auto &[name, bytes] : files)
+        write_file_text(path + "/" + name, bytes);
+}
+
+class DatabaseSaveTest : public LeagueFixture {
+protected:
+    DatabaseSaveTest()
+    {
+        // As at start-up, so that a setting made for the run stays.
+        app_state.config.load(app_settings_folder());
+        EXPECT_TRUE(league.set_up_league_folders());
+        league.initialized = 1;
+        boxes_seen.clear();
+        cancel_identifier = nullptr;
+        set_msgbox_presenter(scripted_box);
+    }
+    ~DatabaseSaveTest() override
+    {
+        league.initialized = 0;
+        set_msgbox_presenter(nullptr);
+        app_state.config.set_for_run("dat_file_mode", SAVE_MODE_TRANSACTION);
+    }
+
+    std::string folder() const { return league.league_folder->native_path(); }
+    std::string auto_save() const { return folder() + "/" + AUTO_SAVE_FOLDER_NAME; }
+    bool flag_file_exists() const { return save_flag_file_exists(league); }
+};
+
+}   // namespace
+
+TEST_F(DatabaseSaveTest, AFailedSaveLeavesTheLastGoodSaveInPlace)
+{
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    ASSERT_GE(good.size(), 10u);
+    EXPECT_TRUE(dat_files(auto_save()).empty());   // a first save moves nothing
+    EXPECT_FALSE(flag_file_exists());
+    league.get_team(1)->name.set("Renamed");
+
+    const int64_t calls = check_each_file_fault(
+        [&] {
+            lay_out(folder(), good);
+            lay_out(auto_save(), {});
+            delete_save_flag_file(league);
+        },
+        [&] { return league.save_database(false); },
+        [&](bool ok, const FILE_FAULT &fault) {
+            // A flag file that will not go after a whole save is only logged.
+            if (!ok || fault.kind != FILE_CALL::DELETE) {
+                EXPECT_FALSE(flag_file_exists()) << describe_file_fault(fault);
+            }
+            if (ok)
+                return;
+            EXPECT_EQ(dat_files(folder()), good) << describe_file_fault(fault);
+            if (fault.kind == FILE_CALL::RENAME || fault.kind == FILE_CALL::OPEN) {
+                EXPECT_TRUE(dat_files(auto_save()).empty() || dat_files(auto_save()) == good)
+                    << describe_file_fault(fault);
+            }
+        });
+    EXPECT_GT(calls, 20);
+
+    // Done: the new save in place, the last one in "auto-save".
+    lay_out(folder(), good);
+    lay_out(auto_save(), {});
+    ASSERT_TRUE(league.save_database(false));
+    EXPECT_EQ(dat_files(auto_save()), good);
+    EXPECT_NE(dat_files(folder()).at("teams.dat"), good.at("teams.dat"));
+}
+
+TEST_F(DatabaseSaveTest, AFileThatWillNotMoveStopsTheSaveBeforeAnyWrite)
+{
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    league.get_team(1)->name.set("Renamed");
+    count_file_calls();
+    ASSERT_TRUE(league.save_database(false));
+    disarm_file_fault_seam();
+    const std::vector<FILE_CALL> calls = file_calls_seen();
+    lay_out(folder(), good);
+    lay_out(auto_save(), {});
+    int64_t third_move = 0;
+    for (size_t i = 0, moves = 0; i < calls.size() && !third_move; ++i)
+        if (calls[i] == FILE_CALL::RENAME && ++moves == 3)
+            third_move = static_cast<int64_t>(i) + 1;
+    ASSERT_GT(third_move, 0);
+    fail_file_call(third_move);
+    EXPECT_FALSE(league.save_database(false));
+    disarm_file_fault_seam();
+    EXPECT_EQ(dat_files(folder()), good);
+    EXPECT_TRUE(dat_files(auto_save()).empty());
+    EXPECT_FALSE(flag_file_exists());
+}
+
+TEST_F(DatabaseSaveTest, DirectModeWritesInPlaceWithoutFlagOrRollBack)
+{
+    app_state.config.set_for_run("dat_file_mode", SAVE_MODE_DIRECT);
+    ASSERT_EQ(save_mode(), SAVE_MODE_DIRECT);
+    ASSERT_TRUE(league.save_database(false));
+    EXPECT_TRUE(dat_files(auto_save()).empty());
+    ASSERT_TRUE(league.save_database(false));
+    EXPECT_TRUE(dat_files(auto_save()).empty());
+    EXPECT_FALSE(flag_file_exists());
+    EXPECT_EQ(std::count(boxes_seen.begin(), boxes_seen.end(), "database_files_restored"), 0);
+}
+
+TEST_F(DatabaseSaveTest, ALeagueNeverLoadedIsNotTouched)
+{
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT before = snapshot_folder(folder());
+    league.initialized = 0;
+    EXPECT_FALSE(league.save_database(false));
+    EXPECT_EQ(snapshot_folder(folder()), before);
+}
+
+TEST_F(DatabaseSaveTest, IncidentFilesAndTheRestore)
+{
+    // Without "auto-save": the incident keeps the league's files, the
+    // restore fails with its box.
+    write_file_text(folder() + "/parks.dat", "parks");
+    write_file_text(folder() + "/OLD.DAT", "capitals");
+    std::remove(auto_save().c_str());
+    ASSERT_TRUE(league.save_db_incident_files());
+    EXPECT_FALSE(league.restore_from_auto_save_folder());
+    EXPECT_EQ(boxes_seen.back(), "could_not_open_auto_save");
+    FOLDER_SNAPSHOT incident;
+    for (const auto &[name, bytes] : snapshot_folder(folder()))
+        if (name.rfind("incident_", 0) == 0)
+            incident[name.substr(name.find('/') + 1)] = bytes;
+    EXPECT_EQ(incident.at("dat/parks.dat"), "parks");
+    EXPECT_EQ(incident.at("dat/OLD.DAT"), "capitals");
+    EXPECT_TRUE(incident.count("auto-save/"));
+
+    // An empty "auto-save" restores nothing and succeeds; a full one puts
+    // its files back over the league's.
+    FOLDER saved = *league.league_folder;
+    ASSERT_TRUE(saved.enter_subfolder(AUTO_SAVE_FOLDER_NAME, true));
+    EXPECT_TRUE(league.restore_from_auto_save_folder());
+    EXPECT_EQ(file_text(folder() + "/parks.dat"), "parks");
+    write_file_text(auto_save() + "/parks.dat", "last good parks");
+    EXPECT_TRUE(league.restore_from_auto_save_folder());
+    EXPECT_EQ(file_text(folder() + "/parks.dat"), "last good parks");
+    EXPECT_EQ(file_text(auto_save() + "/parks.dat"), "last good parks");
+}
+
+TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
+{
+    for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
+        write_file_text(folder() + "/" + name, "header\n");
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    // Cut short after the files went aside and while teams.dat was written.
+    const FOLDER_SNAPSHOT cut = {{"teams.dat", good.at("teams.dat").substr(0, 300)}};
+    const auto interrupt = [&] {
+        lay_out(auto_save(), good);
+        lay_out(folder(), cut);
+        write_file_text(league.settings_folder->native_path(SAVE_FLAG_FILE_NAME), "Start saving database files at\n");
+    };
+    const auto incident_files = [&] {
+        FOLDER_SNAPSHOT files;
+        for (const auto &[name, bytes] : snapshot_folder(folder()))
+            if (name.rfind("incident_", 0) == 0 && name.back() != '/')
+                files[name.substr(name.find('/') + 1)] = bytes;
+        return files;
+    };
+
+    interrupt();
+    {
+        DATABASE opened{"Fixture.lg"};
+        app_state.database = &opened;
+        cancel_identifier = "db_save_flag_is_set";
+        EXPECT_FALSE(opened.load_database(true));
+        app_state.database = &league;
+    }
+    EXPECT_TRUE(save_flag_file_exists(league));
+    EXPECT_EQ(dat_files(folder()), cut);
+    EXPECT_TRUE(incident_files().empty());
+
+    cancel_identifier = nullptr;
+    {
+        DATABASE opened{"Fixture.lg"};
+        app_state.database = &opened;
+        ASSERT_TRUE(opened.load_database(true));
+        EXPECT_EQ(opened.teams.count(), league_fixture::TEAM_COUNT);
+        EXPECT_EQ(opened.coaches.count(), league_fixture::COACH_COUNT);
+        EXPECT_STREQ(opened.get_team(2)->name.c_str(), league.get_team(2)->name.c_str());
+        opened.initialized = 0;
+        app_state.database = &league;
+    }
+    EXPECT_FALSE(save_flag_file_exists(league));
+    EXPECT_EQ(dat_files(folder()), good);
+    const FOLDER_SNAPSHOT kept = incident_files();
+    EXPECT_EQ(kept.at("dat/teams.dat"), cut.at("teams.dat"));
+    EXPECT_EQ(kept.at("auto-save/parks.dat"), good.at("parks.dat"));
+    EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), "last_successful_save_restored"), boxes_seen.end());
+}
