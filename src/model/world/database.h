@@ -304,6 +304,14 @@ public:
     std::vector<PLAYER *> retired_save_list;
     // ---- end of the players and faces block
 
+    // ---- Consistency pass (database_check.cpp): after a load and before a
+    // save, every link between teams, coaches, players, leagues and the
+    // nations' pools of hidden players repaired. Never fails; ids naming
+    // nothing are cleared or taken for "no team", and a player whose team
+    // is missing or deleted becomes a free agent.
+    void check_database();
+    // ---- end of the consistency pass
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
