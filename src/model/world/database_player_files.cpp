@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <memory>
 #include <utility>
@@ -235,6 +236,16 @@ void DATABASE::convert_old_pictures()
 bool DATABASE::load_faces()
 {
     clear_faces();
+    // An empty faces file is a league without faces.
+    if (league_folder && league_folder->file_exists(FACES_FILE.file_name)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(league_folder->native_path(FACES_FILE.file_name), error);
+        if (!error && size == 0) {
+            add_to_log_file(FACES_FILE.load_tag, FACES_FILE.loading_message);
+            add_to_log_file(FACES_FILE.load_tag, EMPTY_RECORD_FILE_MESSAGE);
+            return true;
+        }
+    }
     // The faces are read into a table of their own first: the pictures of
     // an old league are converted before any face is attached.
     OWNED_PTRARRAY<PERSON_FACE> read_faces;

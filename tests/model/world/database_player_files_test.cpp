@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
+#include "support/league_fixture.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 
@@ -172,7 +173,8 @@ TEST_F(DatabasePlayerFilesTest, MissingAndCutPlayerFilesFail)
     for (const char *name : {"players.dat", "faces.dat"}) {
         const std::string whole = file_text(path(name));
         const bool is_players = std::string(name) == "players.dat";
-        for (size_t cut = 0; cut < whole.size(); ++cut) {
+        // An empty faces file is a league without faces; any other cut fails.
+        for (size_t cut = is_players ? 0 : 1; cut < whole.size(); ++cut) {
             write_file_text(path(name), whole.substr(0, cut));
             const bool loaded = is_players ? league.load_players() : league.load_faces();
             ASSERT_FALSE(loaded) << name << " cut at " << cut;
@@ -180,6 +182,9 @@ TEST_F(DatabasePlayerFilesTest, MissingAndCutPlayerFilesFail)
         write_file_text(path(name), whole);
         ASSERT_TRUE(is_players ? league.load_players() : league.load_faces()) << name;
     }
+    write_file_text(path("faces.dat"), "");
+    EXPECT_TRUE(league.load_faces());
+    EXPECT_FALSE(league.get_player(1)->has_face());
     ASSERT_TRUE(league.league_folder->delete_file("faces.dat"));
     EXPECT_TRUE(league.load_faces());
 }
@@ -209,4 +214,50 @@ TEST_F(DatabasePlayerFilesTest, FacesGoToTheirOwnersOrAreDropped)
     EXPECT_FALSE(league.human_managers.get(0)->has_face());
     ASSERT_TRUE(league.save_faces());
     EXPECT_EQ(league.get_coach(2)->face->owner_type, PERSON_TYPE_COACH);
+}
+
+// The fixture league with two retired players and faces for players, a
+// coach and the manager.
+class FixturePlayerFilesTest : public LeagueFixture {
+protected:
+    FixturePlayerFilesTest()
+    {
+        league.get_player(7)->retired = 1;
+        league.get_player(58)->retired = 1;
+        for (int32_t id : {1, 7, 30})
+            league.get_player(id)->face = std::make_unique<PERSON_FACE>(id, PERSON_TYPE_PLAYER);
+        league.get_coach(2)->face = std::make_unique<PERSON_FACE>(2, PERSON_TYPE_COACH);
+        league.human_managers.get(0)->face = std::make_unique<PERSON_FACE>(1, PERSON_TYPE_MANAGER);
+    }
+
+    std::vector<std::string> saved_files()
+    {
+        EXPECT_TRUE(league.save_players());
+        EXPECT_TRUE(league.save_faces());
+        std::vector<std::string> files;
+        for (const char *name : {"players.dat", "retired.dat", "faces.dat"})
+            files.push_back(without_time_of_writing(file_text(path(name))));
+        return files;
+    }
+    void load_files()
+    {
+        ASSERT_TRUE(league.load_players());
+        ASSERT_TRUE(league.load_faces());
+    }
+};
+
+TEST_F(FixturePlayerFilesTest, TheThreeFilesRoundTripByteIdentical)
+{
+    saved_files();
+    load_files();
+    const std::vector<std::string> first = saved_files();
+    load_files();
+    EXPECT_TRUE(saved_files() == first);
+    EXPECT_EQ(league.players_by_id.count(), league_fixture::PLAYER_COUNT);
+    EXPECT_EQ(league.active_players.size(), static_cast<size_t>(league_fixture::PLAYER_COUNT - 2));
+    EXPECT_TRUE(league.get_player(7)->retired);
+    EXPECT_TRUE(league.get_player(7)->has_face());
+    EXPECT_TRUE(league.get_coach(2)->has_face());
+    EXPECT_TRUE(league.human_managers.get(0)->has_face());
+    EXPECT_GT(league.get_player(12)->batting_lines.count() + league.get_player(12)->pitching_lines.count(), 0);
 }
