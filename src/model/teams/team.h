@@ -24,6 +24,7 @@ class ID_CHANGE_TABLE;
 class IMAGE;
 class LEAGUE;
 class PLAYER;
+class PLAYER_LEAGUE_LEADER;
 class SCOUTING_REPORT;
 
 constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
@@ -132,6 +133,29 @@ public:
     // An affiliate that comes last of its parent's affiliates by level.
     bool is_lowest_affiliate() const;
     // ---- end of the split records' block
+
+    // ---- Leader lists and season totals (team_leader_lists.cpp). The
+    // player lists own nothing and are ranked by a statistic code
+    // (statistic_codes.h) through the players' cached totals, which they
+    // leave as the last sum made them. The pool comes from the team's
+    // involvement cache when it has one, else from the players' lines.
+    // One season (year 0: the league's current one, over the active
+    // players); position 0 all, 1..10 one; kind 0 qualified, 1 rookies
+    // (batting, fielding) or relievers (pitching), 2 every player with a
+    // game (batting, fielding) or rookies (pitching), 3 every pitcher.
+    void build_leader_list(PTRARRAY *list, int code, int position, int kind, int32_t year);
+    // Totals over all the players' seasons with the team.
+    void build_career_list(PTRARRAY *list, int code);
+    // One owned entry per qualifying season line with the team: league_id
+    // holds the player id, year the season, value the figure.
+    void build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code);
+    // The season's lines into the three work lines and its standing into
+    // all_time_record: the running season, else the history rows of the year.
+    void compute_season_totals(int32_t year);
+    // The zone ratings of this season's fielding totals with the team of
+    // every player who played for it, summed.
+    double sum_player_defense() const;
+    // ---- end of the leader lists' block
 
     // ---- Names, colours and renumbering (team_names.cpp).
     // The name (a single blank when it has none), then one blank and the
