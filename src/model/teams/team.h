@@ -157,6 +157,37 @@ public:
     double sum_player_defense() const;
     // ---- end of the leader lists' block
 
+    // ---- Positional strength and player picks
+    // (team_positional_strength.cpp). Positions 1..10, 11 starter, 12
+    // reliever, 13 closer; mode 0 current players, 1 prospects, 2 current
+    // + 0.5 x prospects. The first two refill players and use the players'
+    // work_score; the picks re-sort players as the caller filled it.
+    double get_positional_strength(int mode, int position);
+    PLAYER *get_best_player_at_position(int mode, int position);
+    // A leading player, pitchers at a random depth of 1..3 (veterans of 25
+    // and more: 2, pitchers 3 or 4).
+    PLAYER *pick_player_at_position(int position);
+    PLAYER *pick_veteran_at_position(int position);
+    // ---- end of the positional strength block
+
+    // ---- Pitching staff and starters (team_pitching_staff.cpp). Staff
+    // groups: 1 rotation, 2 spot starter, 3 mop-up, 4 middle, 5 setup
+    // reliever, 6 closer.
+    // The first group holding him, in the order rotation, mop-up, middle,
+    // setup, closer, spot starter; 0 for none.
+    int get_pitching_staff_role(int32_t player_id) const;
+    void remove_from_staff_group(int group, int32_t player_id);
+    void put_in_staff_slot(int group, int slot, int32_t player_id);
+    // The drop of the pitcher of slot B onto slot A.
+    void swap_staff_slots(int group_a, int slot_a, int group_b, int slot_b, int32_t player_id);
+    // 0, 1 or 2 by the standing and the games left.
+    int get_pennant_race_pressure() const;
+    // Sets next_starter for the next game; pressure -1: computed here.
+    void pick_starting_pitcher(int pressure);
+    // The pitcher expected to start that many days ahead; 0 for none.
+    int32_t get_probable_starter(int days_ahead);
+    // ---- end of the pitching staff block
+
     // ---- Names, colours and renumbering (team_names.cpp).
     // The name (a single blank when it has none), then one blank and the
     // nickname when asked and it has one. Each getter has a ring of three:
@@ -411,6 +442,11 @@ public:
 
     // Run time, for the league database: the next logo pass draws its logo.
     uint8_t logo_needed = 0;
+
+private:
+    // players for the strength queries, scored and sorted for the position.
+    void load_position_candidates(int mode, int position, bool keep_older_affiliates);
+    PLAYER *pick_nth_at_position(int position, int depth, bool veterans_only);
 };
 
 // The short position text of a transaction line: "P" .. "DH" for positions

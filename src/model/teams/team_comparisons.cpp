@@ -92,6 +92,11 @@ bool get_team_statistic(const TEAM &team, int code, double *value)
     return false;
 }
 
+bool is_team_list_code(int code)
+{
+    return has_team_comparator(code) || code == DEFENSIVE_EFFICIENCY_CODE || code == LAST_FIELDING_CODE;
+}
+
 bool is_ascending_team_code(int code)
 {
     return code == 506 || (code >= 615 && code <= 620) || (code >= 622 && code <= 624)

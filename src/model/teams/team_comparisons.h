@@ -31,6 +31,10 @@ bool get_team_statistic(const TEAM &team, int code, double *value);
 // 647, 649 and 717.
 bool is_ascending_team_code(int code);
 
+// The codes the league's team lists sort by: 501 to 522, 524 to 535, 601
+// to 604, 606 to 620, 622 to 650, 652 to 668, 703 to 718 and 720.
+bool is_team_list_code(int code);
+
 // The figure of the code, ties by name (the name order taking the flag).
 int compare_teams_by_statistic(const TEAM *a, const TEAM *b, int code, bool ascending);
 // The comparator of one code for PTRARRAY::sort: codes 501 to 522, 524 to
