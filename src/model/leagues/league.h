@@ -504,6 +504,26 @@ public:
     bool check_active_roster_foreigners(int32_t team_id) const;
     // ---- end of the signing eligibility block
 
+    // ---- Average ratings and value tables (league_averages.cpp). Rebuilds
+    // the value lists, the four per-group tables, the average true ratings
+    // and the average age from the league's best players by role, up to a
+    // quota per group scaled by its number of teams.
+    void compute_average_ratings();
+    void clear_value_lists();   // deletes the entries of both value lists
+    // Per value group, the rounded average stats_value (run time).
+    int16_t stats_value_table[LEAGUE_VALUE_TABLE_SIZE] = {};
+    // ---- end of the average ratings' block
+
+    // ---- Team lists and ranks (league_team_lists.cpp). The lists hold
+    // TEAMs they do not own. The teams of a sub league (-1 all) sorted by a
+    // team-list code; codes without a team figure sort by sort_value as the
+    // caller left it.
+    void build_team_list(PTRARRAY *list, int code, int32_t sub_league_index) const;
+    // 1-based, strongest first by TEAM::get_positional_strength; 0 when the
+    // team is not in the league. tied: it shares the rank of the team before.
+    int get_positional_strength_rank(int32_t team_id, int mode, int position, bool *tied) const;
+    // ---- end of the team lists' block
+
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;   // run time
 };
@@ -513,3 +533,10 @@ private:
 // one smallest), the higher id first.
 int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value);
 // ---- end of the record order
+
+// ---- A team's rank in a list that build_team_list sorted by the same code
+// (league_team_lists.cpp): each team's sort_value is set to the code's
+// figure first. 0 when the team is not listed; tied when another team of
+// the list has its figure.
+int get_team_stat_rank(const PTRARRAY &list, int32_t team_id, int code, bool *tied);
+// ---- end of the team rank

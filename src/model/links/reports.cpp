@@ -57,3 +57,31 @@ void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link)
         ? given.make_game_log_page : DEFAULT_REAL_TIME_LINK.make_game_log_page;
 }
 // ---- end of the real-time pages block
+
+namespace {
+
+void no_prospect_scores(PTRARRAY *, int32_t, bool) {}
+void no_top_player_scores(PTRARRAY *, int32_t, int) {}
+
+constexpr PLAYER_SCORES_LINK DEFAULT_PLAYER_SCORES_LINK = {no_prospect_scores, no_top_player_scores};
+
+} // namespace
+
+PLAYER_SCORES_LINK player_scores_link = DEFAULT_PLAYER_SCORES_LINK;
+
+void install_player_scores_link(const PLAYER_SCORES_LINK *link)
+{
+    if (!link) {
+        reset_player_scores_link();
+        return;
+    }
+    player_scores_link.compute_prospect_scores =
+        chosen(link->compute_prospect_scores, DEFAULT_PLAYER_SCORES_LINK.compute_prospect_scores);
+    player_scores_link.compute_top_player_scores =
+        chosen(link->compute_top_player_scores, DEFAULT_PLAYER_SCORES_LINK.compute_top_player_scores);
+}
+
+void reset_player_scores_link()
+{
+    player_scores_link = DEFAULT_PLAYER_SCORES_LINK;
+}

@@ -3,6 +3,8 @@
 // nothing and report success, so a league sets up without report files.
 #pragma once
 
+#include <cstdint>
+
 class FOLDER;
 
 // --- Report files of a league's report folders ---
@@ -40,3 +42,21 @@ extern REAL_TIME_REPORTS_LINK real_time_reports_link;
 
 void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link);
 // ---- end of the real-time pages block
+
+// --- Player scores of the league reports ---
+class PTRARRAY;
+
+// Until the reports install theirs, the scorers leave every player's
+// work_score and the list's order as they are.
+struct PLAYER_SCORES_LINK {
+    // Gives each listed player a prospect score in work_score and sorts the
+    // list best first.
+    void (*compute_prospect_scores)(PTRARRAY *players, int32_t season_year, bool flag);
+    // Writes each listed player's ranking score at the position into work_score.
+    void (*compute_top_player_scores)(PTRARRAY *players, int32_t season_year, int position);
+};
+
+extern PLAYER_SCORES_LINK player_scores_link;
+
+void install_player_scores_link(const PLAYER_SCORES_LINK *link);
+void reset_player_scores_link();

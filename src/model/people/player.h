@@ -702,6 +702,11 @@ public:
     uint8_t list_mark = 0;
     // ---- end of the team roster lists ----
 
+    // ---- Positional strength: the score the report scorers leave for the
+    // team queries to sum and rank by. Not stored.
+    int32_t work_score = 0;
+    // ---- end of the positional strength block
+
     // ---- Service time: the player's side of the league's free-agency
     // queries (player_service.cpp, player_ability.cpp, player_market.cpp).
     // Every regular-season line of his current season year names one team,

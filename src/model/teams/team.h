@@ -24,6 +24,7 @@ class ID_CHANGE_TABLE;
 class IMAGE;
 class LEAGUE;
 class PLAYER;
+class PLAYER_LEAGUE_LEADER;
 class SCOUTING_REPORT;
 
 constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
@@ -132,6 +133,60 @@ public:
     // An affiliate that comes last of its parent's affiliates by level.
     bool is_lowest_affiliate() const;
     // ---- end of the split records' block
+
+    // ---- Leader lists and season totals (team_leader_lists.cpp). The
+    // player lists own nothing and are ranked by a statistic code
+    // (statistic_codes.h) through the players' cached totals, which they
+    // leave as the last sum made them. The pool comes from the team's
+    // involvement cache when it has one, else from the players' lines.
+    // One season (year 0: the league's current one, over the active
+    // players); position 0 all, 1..10 one; kind 0 qualified, 1 rookies
+    // (batting, fielding) or relievers (pitching), 2 every player with a
+    // game (batting, fielding) or rookies (pitching), 3 every pitcher.
+    void build_leader_list(PTRARRAY *list, int code, int position, int kind, int32_t year);
+    // Totals over all the players' seasons with the team.
+    void build_career_list(PTRARRAY *list, int code);
+    // One owned entry per qualifying season line with the team: league_id
+    // holds the player id, year the season, value the figure.
+    void build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code);
+    // The season's lines into the three work lines and its standing into
+    // all_time_record: the running season, else the history rows of the year.
+    void compute_season_totals(int32_t year);
+    // The zone ratings of this season's fielding totals with the team of
+    // every player who played for it, summed.
+    double sum_player_defense() const;
+    // ---- end of the leader lists' block
+
+    // ---- Positional strength and player picks
+    // (team_positional_strength.cpp). Positions 1..10, 11 starter, 12
+    // reliever, 13 closer; mode 0 current players, 1 prospects, 2 current
+    // + 0.5 x prospects. The first two refill players and use the players'
+    // work_score; the picks re-sort players as the caller filled it.
+    double get_positional_strength(int mode, int position);
+    PLAYER *get_best_player_at_position(int mode, int position);
+    // A leading player, pitchers at a random depth of 1..3 (veterans of 25
+    // and more: 2, pitchers 3 or 4).
+    PLAYER *pick_player_at_position(int position);
+    PLAYER *pick_veteran_at_position(int position);
+    // ---- end of the positional strength block
+
+    // ---- Pitching staff and starters (team_pitching_staff.cpp). Staff
+    // groups: 1 rotation, 2 spot starter, 3 mop-up, 4 middle, 5 setup
+    // reliever, 6 closer.
+    // The first group holding him, in the order rotation, mop-up, middle,
+    // setup, closer, spot starter; 0 for none.
+    int get_pitching_staff_role(int32_t player_id) const;
+    void remove_from_staff_group(int group, int32_t player_id);
+    void put_in_staff_slot(int group, int slot, int32_t player_id);
+    // The drop of the pitcher of slot B onto slot A.
+    void swap_staff_slots(int group_a, int slot_a, int group_b, int slot_b, int32_t player_id);
+    // 0, 1 or 2 by the standing and the games left.
+    int get_pennant_race_pressure() const;
+    // Sets next_starter for the next game; pressure -1: computed here.
+    void pick_starting_pitcher(int pressure);
+    // The pitcher expected to start that many days ahead; 0 for none.
+    int32_t get_probable_starter(int days_ahead);
+    // ---- end of the pitching staff block
 
     // ---- Names, colours and renumbering (team_names.cpp).
     // The name (a single blank when it has none), then one blank and the
@@ -412,6 +467,11 @@ public:
     int32_t game_lineup_value = 0;
     void clear_game_positions();
     // ---- end of the per-game fields
+
+private:
+    // players for the strength queries, scored and sorted for the position.
+    void load_position_candidates(int mode, int position, bool keep_older_affiliates);
+    PLAYER *pick_nth_at_position(int position, int depth, bool veterans_only);
 };
 
 // The short position text of a transaction line: "P" .. "DH" for positions

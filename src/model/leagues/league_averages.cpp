@@ -1,0 +1,245 @@
+// league_averages.cpp - the league's picture of its own talent: the value
+// lists by role, the per-group value tables, the average true ratings of
+// its regular players and their average age.
+#include "model/leagues/league.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/app_state.h"
+#include "model/leagues/league_log_records.h"
+#include "model/people/player.h"
+#include "model/people/player_comparisons.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int GROUP_EVERY_PLAYER = 0;
+constexpr int GROUP_PITCHERS = 1;
+constexpr int GROUP_FIRST_BASE = 3;
+constexpr int GROUP_POSITION_PLAYERS = 10;
+constexpr int GROUP_STARTERS = 11;
+constexpr int GROUP_RELIEVERS = 12;
+constexpr int GROUP_CLOSERS = 13;
+constexpr int RELIEVER_QUOTA_PER_TEAM = 5;
+constexpr int STARTER_GRADE_TO_START = 3;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t POSITION_DESIGNATED_HITTER_CODE = 10;
+constexpr int DAYS_PER_YEAR = 365;
+
+int16_t rounded_average(double sum, int count) { return static_cast<int16_t>(std::lround(sum / count)); }
+
+struct GROUP_SUMS {
+    int count = 0;
+    double overall = 0;
+    double stats = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// Everything the walk over the counted players adds up.
+struct AVERAGE_SUMS {
+    GROUP_SUMS groups[LEAGUE_VALUE_TABLE_SIZE];
+    int position_players = 0;
+    double contact = 0, gap = 0, power = 0, eye = 0, strikeouts = 0, batter_hp = 0, babip = 0;
+    int pitchers = 0;
+    double stuff = 0, movement = 0, control = 0, pitcher_hp = 0;
+    int fielding_counts[LEAGUE_FIELDING_POSITIONS] = {};
+    double fielding_sums[LEAGUE_FIELDING_POSITIONS] = {};
+    double age = 0;
+};
+
+int value_group(const PLAYER &player, int32_t league_id)
+{
+    if (player.position == POSITION_PITCHER) {
+        if (player.role == ROLE_STARTER)
+            return GROUP_STARTERS;
+        return player.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE_TO_START ? GROUP_STARTERS
+                                                                                              : GROUP_RELIEVERS;
+    }
+    return player.position == POSITION_DESIGNATED_HITTER_CODE ? GROUP_FIRST_BASE : player.position;
+}
+
+void add_value(OWNED_PTRARRAY<LEAGUE_VALUE> &list, int group, int value)
+{
+    auto entry = std::make_unique<LEAGUE_VALUE>();
+    entry->position = static_cast<uint8_t>(group);
+    entry->value = value;
+    list.add(std::move(entry));
+}
+
+// The exact age: whole years plus the part of the year since his birthday.
+double exact_age(const PLAYER &player, const CALENDAR_DATE &today)
+{
+    int days = day_of_year(today) - day_of_year(player.date_of_birth);
+    if (days < 0)
+        days += DAYS_PER_YEAR;
+    return player.age + static_cast<double>(days) / DAYS_PER_YEAR;
+}
+
+void add_ratings(const PLAYER &player, AVERAGE_SUMS &sums)
+{
+    if (player.position == POSITION_PITCHER) {
+        const PITCHING_RATING_SET &ratings = player.true_pitching_ratings.overall;
+        ++sums.pitchers;
+        sums.stuff += ratings.stuff;
+        sums.control += ratings.control;
+        sums.movement += ratings.movement;
+        sums.pitcher_hp += ratings.hp;
+        return;
+    }
+    const BATTING_RATING_SET &ratings = player.true_batting_ratings.overall;
+    ++sums.position_players;
+    sums.contact += ratings.contact;
+    sums.gap += ratings.gap;
+    sums.eye += ratings.eye;
+    sums.strikeouts += ratings.strikeouts;
+    sums.batter_hp += ratings.hp;
+    sums.babip += ratings.babip;
+    sums.power += ratings.power;
+}
+
+void count_player(const PLAYER &player, int group, LEAGUE &league, AVERAGE_SUMS &sums, const CALENDAR_DATE &today)
+{
+    const PLAYER_VALUES &values = player.values;
+    GROUP_SUMS &own = sums.groups[group];
+    ++own.count;
+    own.overall += values.overall_value;
+    own.stats += values.stats_value;
+    own.a += values.ratings_value;
+    own.b += values.ratings_value;
+    add_value(league.league_values, group, values.overall_value);
+    add_value(league.league_potential_values, group, values.ratings_value);
+    if (group == GROUP_RELIEVERS) {
+        add_value(league.league_values, GROUP_CLOSERS, values.overall_value);
+        add_value(league.league_potential_values, GROUP_CLOSERS, values.ratings_value);
+    }
+    GROUP_SUMS &everyone = sums.groups[GROUP_EVERY_PLAYER];
+    ++everyone.count;
+    everyone.overall += values.overall_value;
+    everyone.b += values.ratings_value;
+    if (group < GROUP_POSITION_PLAYERS) {
+        GROUP_SUMS &position_players = sums.groups[GROUP_POSITION_PLAYERS];
+        ++position_players.count;
+        position_players.overall += values.overall_value;
+        position_players.b += values.ratings_value;
+        add_value(league.league_values, GROUP_POSITION_PLAYERS, values.overall_value);
+        add_value(league.league_potential_values, GROUP_POSITION_PLAYERS, values.ratings_value);
+    } else {
+        add_value(league.league_values, GROUP_PITCHERS, values.pitching_value);
+        add_value(league.league_potential_values, GROUP_PITCHERS, values.pitching_ratings_value);
+    }
+    sums.age += exact_age(player, today);
+    if (player.position == POSITION_PITCHER) {
+        GROUP_SUMS &pitchers = sums.groups[GROUP_PITCHERS];
+        ++pitchers.count;
+        pitchers.overall += values.pitching_value;
+        pitchers.b += values.pitching_value_talent;
+        pitchers.a += values.pitching_ratings_value;
+    }
+    add_ratings(player, sums);
+    if (player.position < POSITION_DESIGNATED_HITTER_CODE) {
+        ++sums.fielding_counts[player.position];
+        sums.fielding_sums[player.position] += player.get_defensive_rating(false, true, player.position);
+    }
+}
+
+void write_tables(LEAGUE &league, const AVERAGE_SUMS &sums)
+{
+    for (int group = 0; group <= GROUP_RELIEVERS; ++group) {
+        const GROUP_SUMS &own = sums.groups[group];
+        if (own.count == 0)
+            continue;   // keeps its old entries
+        league.value_grade_table[group] = rounded_average(own.overall, own.count);
+        league.stats_value_table[group] = rounded_average(own.stats, own.count);
+        league.potential_grade_table[group] = rounded_average(own.b, own.count);
+        league.value_table_b[group] = rounded_average(own.a, own.count);
+    }
+    league.value_grade_table[GROUP_CLOSERS] = league.value_grade_table[GROUP_RELIEVERS];
+    league.stats_value_table[GROUP_CLOSERS] = league.stats_value_table[GROUP_RELIEVERS];
+    league.potential_grade_table[GROUP_CLOSERS] = league.potential_grade_table[GROUP_RELIEVERS];
+    league.value_table_b[GROUP_CLOSERS] = league.value_table_b[GROUP_RELIEVERS];
+    for (int position = 1; position < LEAGUE_FIELDING_POSITIONS; ++position)
+        if (sums.fielding_counts[position] > 0)
+            league.avg_rating_fielding[position] =
+                rounded_average(sums.fielding_sums[position], sums.fielding_counts[position]);
+}
+
+void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
+{
+    if (const int count = sums.position_players; count > 0) {
+        league.avg_rating_contact = rounded_average(sums.contact, count);
+        league.avg_rating_gap = rounded_average(sums.gap, count);
+        league.avg_rating_power = rounded_average(sums.power, count);
+        league.avg_rating_eye = rounded_average(sums.eye, count);
+        league.avg_rating_strikeouts = rounded_average(sums.strikeouts, count);
+        league.avg_rating_babip = static_cast<uint8_t>(rounded_average(sums.babip, count));
+        league.league_average_a = sums.batter_hp / count;
+    }
+    if (const int count = sums.pitchers; count > 0) {
+        league.avg_rating_stuff = rounded_average(sums.stuff, count);
+        league.avg_rating_movement = rounded_average(sums.movement, count);
+        league.avg_rating_control = rounded_average(sums.control, count);
+        league.league_average_b = sums.pitcher_hp / count;
+    }
+    if (const int counted = sums.position_players + sums.pitchers; counted > 0)
+        league.avg_rating_age = sums.age / counted;
+    league.avg_rating_overall = (league.avg_rating_stuff + league.avg_rating_movement + league.avg_rating_control
+                                 + league.avg_rating_contact + league.avg_rating_gap + league.avg_rating_power
+                                 + league.avg_rating_eye)
+                                / 7;
+}
+
+} // namespace
+
+void LEAGUE::clear_value_lists()
+{
+    league_values.clear_elements();
+    league_potential_values.clear_elements();
+}
+
+void LEAGUE::compute_average_ratings()
+{
+    avg_rating_age = 0;
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    const int team_count = teams.count();
+    int quota[LEAGUE_VALUE_TABLE_SIZE];
+    for (int group = 0; group < LEAGUE_VALUE_TABLE_SIZE; ++group) {
+        const int per_team = group == GROUP_STARTERS    ? (strategy.strategy_rotation_size & 0xFF)
+                             : group == GROUP_RELIEVERS ? RELIEVER_QUOTA_PER_TEAM
+                                                        : 1;
+        quota[group] = team_count / 3 + team_count * per_team;
+    }
+    clear_value_lists();
+
+    const DATABASE *database = app_state.database;
+    PTRARRAY candidates;
+    if (database) {
+        for (PLAYER *player : database->active_players) {
+            if (!player || player->retired
+                || (player->league_id != league_id && player->last_league_id != league_id
+                    && player->draft_league_id != league_id))
+                continue;
+            player->compute_values();
+            candidates.add(player);
+        }
+    }
+    candidates.sort(compare_players_by_overall_value, 0);
+
+    CALENDAR_DATE today;
+    if (database && database->world)
+        today = database->world->current_date;
+    AVERAGE_SUMS sums;
+    for (int32_t i = 0; i < candidates.count(); ++i) {
+        const PLAYER &player = *candidates.get_as<PLAYER>(i);
+        const int group = value_group(player, league_id);
+        if (group < 0 || group >= LEAGUE_VALUE_TABLE_SIZE || quota[group] == 0)
+            continue;
+        --quota[group];
+        count_player(player, group, *this, sums, today);
+    }
+    write_tables(*this, sums);
+    write_rating_averages(*this, sums);
+}

@@ -1,0 +1,125 @@
+// team_comparisons.cpp - how teams order by name, sort key and statistic.
+#include "model/teams/team_comparisons.h"
+
+#include <array>
+#include <utility>
+
+#include "model/people/statistic_codes.h"
+#include "model/teams/team.h"
+
+namespace {
+
+constexpr int BULLPEN_ERA_CODE = 635;
+constexpr int STARTERS_ERA_CODE = 636;
+constexpr int DEFENSIVE_EFFICIENCY_CODE = 718;
+
+template <typename T> int compare_values(T a, T b, bool ascending)
+{
+    if (a == b)
+        return 0;
+    const int larger_first = a > b ? -1 : 1;
+    return ascending ? -larger_first : larger_first;
+}
+
+const TEAM *as_team(const void *element) { return static_cast<const TEAM *>(element); }
+
+bool has_team_comparator(int code)
+{
+    return (code >= 501 && code <= 522) || (code >= 524 && code <= 535) || (code >= 601 && code <= 604)
+           || (code >= 606 && code <= 620) || (code >= 622 && code <= 650) || (code >= 652 && code <= 668)
+           || (code >= 703 && code <= 717);
+}
+
+template <int CODE> int16_t compare_by_code(const void *a, const void *b, intptr_t ascending)
+{
+    return static_cast<int16_t>(compare_teams_by_statistic(as_team(a), as_team(b), CODE, ascending != 0));
+}
+
+template <int FIRST, int... OFFSETS>
+constexpr std::array<PTRARRAY::COMPARE, sizeof...(OFFSETS)> make_code_comparators(std::integer_sequence<int, OFFSETS...>)
+{
+    return {&compare_by_code<FIRST + OFFSETS>...};
+}
+
+constexpr auto BATTING_COMPARATORS = make_code_comparators<FIRST_BATTING_CODE>(
+    std::make_integer_sequence<int, LAST_BATTING_CODE - FIRST_BATTING_CODE + 1>());
+constexpr auto PITCHING_COMPARATORS = make_code_comparators<FIRST_PITCHING_CODE>(
+    std::make_integer_sequence<int, LAST_PITCHING_CODE - FIRST_PITCHING_CODE + 1>());
+constexpr auto FIELDING_COMPARATORS = make_code_comparators<FIRST_FIELDING_CODE>(
+    std::make_integer_sequence<int, LAST_FIELDING_CODE - FIRST_FIELDING_CODE + 1>());
+
+}   // namespace
+
+int compare_teams_by_name(const TEAM *a, const TEAM *b, bool ascending)
+{
+    if (!a || !b)
+        return 0;
+    int order = a->name.compare(b->name);
+    order = order < 0 ? -1 : order > 0 ? 1 : compare_values(a->team_id, b->team_id, false);
+    return ascending ? -order : order;
+}
+
+int16_t compare_teams_by_sort_value(const void *a, const void *b, intptr_t ascending)
+{
+    const TEAM *team_a = as_team(a);
+    const TEAM *team_b = as_team(b);
+    if (!team_a || !team_b)
+        return 0;
+    const int order = compare_values(team_a->sort_value, team_b->sort_value, ascending != 0);
+    return static_cast<int16_t>(order != 0 ? order : compare_values(team_a->team_id, team_b->team_id, ascending != 0));
+}
+
+bool get_team_statistic(const TEAM &team, int code, double *value)
+{
+    if (code == BULLPEN_ERA_CODE) {
+        *value = team.season_stats.bullpen_pitching.era;
+        return true;
+    }
+    if (code == STARTERS_ERA_CODE) {
+        *value = team.season_stats.starting_pitching.era;
+        return true;
+    }
+    if (code == DEFENSIVE_EFFICIENCY_CODE) {
+        *value = team.get_defensive_efficiency();
+        return true;
+    }
+    if (is_batting_code(code))
+        return get_batting_statistic(team.season_stats.batting, code, value);
+    if (is_pitching_code(code))
+        return get_pitching_statistic(team.season_stats.pitching, code, value);
+    if (is_fielding_code(code) && code != LAST_FIELDING_CODE)
+        return get_fielding_statistic(team.season_stats.fielding, code, value);
+    return false;
+}
+
+bool is_team_list_code(int code)
+{
+    return has_team_comparator(code) || code == DEFENSIVE_EFFICIENCY_CODE || code == LAST_FIELDING_CODE;
+}
+
+bool is_ascending_team_code(int code)
+{
+    return code == 506 || (code >= 615 && code <= 620) || (code >= 622 && code <= 624)
+           || (code >= 634 && code <= 642) || (code >= 644 && code <= 647) || code == 649 || code == 717;
+}
+
+int compare_teams_by_statistic(const TEAM *a, const TEAM *b, int code, bool ascending)
+{
+    double value_a = 0;
+    double value_b = 0;
+    if (!a || !b || !get_team_statistic(*a, code, &value_a) || !get_team_statistic(*b, code, &value_b))
+        return 0;
+    const int order = compare_values(value_a, value_b, ascending);
+    return order != 0 ? order : compare_teams_by_name(a, b, ascending);
+}
+
+PTRARRAY::COMPARE get_team_statistic_comparator(int code)
+{
+    if (!has_team_comparator(code))
+        return nullptr;
+    if (is_batting_code(code))
+        return BATTING_COMPARATORS[code - FIRST_BATTING_CODE];
+    if (is_pitching_code(code))
+        return PITCHING_COMPARATORS[code - FIRST_PITCHING_CODE];
+    return FIELDING_COMPARATORS[code - FIRST_FIELDING_CODE];
+}

@@ -1,0 +1,147 @@
+// league_averages_test.cpp - the league's value lists and tables count its
+// best players by role up to the quotas of its number of teams.
+#include "model/leagues/league.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "model/leagues/league_log_records.h"
+#include "support/recording_league.h"
+
+namespace {
+
+class LeagueAverages : public RecordingLeagueFixture {
+protected:
+    // Teams 4 .. count join team 3's division.
+    void grow_to_teams(int count)
+    {
+        DIVISION *division = league->sub_leagues.get(1)->divisions.get(0);
+        for (int32_t id = 4; id <= count; ++id) {
+            auto added = std::make_unique<TEAM>("Extra", "EXT", "Club");
+            added->league_id = LEAGUE_ID;
+            database.add_team(std::move(added));
+            division->add_team_id(id);
+        }
+    }
+
+    PLAYER &fielder(uint8_t position, int contact)
+    {
+        PLAYER &player = add_player(EAST_TEAM, position);
+        player.true_batting_ratings.overall.contact = static_cast<uint8_t>(contact);
+        player.true_batting_ratings.talent.contact = static_cast<uint8_t>(contact);
+        return player;
+    }
+
+    // A pitcher of the role; with can_start he throws three good pitches
+    // with the stamina of a starter, else he cannot start at all.
+    PLAYER &pitcher(uint8_t role, bool can_start, int stuff = 50)
+    {
+        PLAYER &player = add_player(EAST_TEAM, 1);
+        player.role = role;
+        PITCHING_RATINGS &ratings = player.true_pitching_ratings;
+        ratings.overall.stuff = static_cast<uint8_t>(stuff);
+        ratings.misc.velocity = 10;
+        ratings.misc.stamina = can_start ? 80 : 10;
+        if (can_start) {
+            ratings.pitches[PITCH::FASTBALL] = 50;
+            ratings.pitches[PITCH::SLIDER] = 50;
+            ratings.pitches[PITCH::SINKER] = 70;
+        }
+        return player;
+    }
+
+    std::map<int, int> entries_by_group(const OWNED_PTRARRAY<LEAGUE_VALUE> &list) const
+    {
+        std::map<int, int> counts;
+        for (int32_t i = 0; i < list.count(); ++i)
+            ++counts[list.get(i)->position];
+        return counts;
+    }
+};
+
+TEST_F(LeagueAverages, QuotasKeepTheBestOfEachRole)
+{
+    grow_to_teams(30);   // quotas: 10 + 30 a position, 160 starters, 160 relievers
+    for (int i = 0; i < 41; ++i)
+        fielder(2, 30 + i);   // the 41st of them counts nowhere
+    for (int i = 0; i < 41; ++i)
+        fielder(i % 2 == 0 ? 3 : 10, 40 + i);   // first basemen and designated hitters share group 3
+    for (int i = 0; i < 161; ++i)
+        pitcher(11, false, 40 + i % 30);
+    for (int i = 0; i < 161; ++i)
+        pitcher(12, false, 40 + i % 30);
+    league->compute_average_ratings();
+
+    std::map<int, int> counts = entries_by_group(league->league_values);
+    EXPECT_EQ(counts[2], 40);
+    EXPECT_EQ(counts[3], 40);
+    EXPECT_EQ(counts[10], 80);
+    EXPECT_EQ(counts[11], 160);
+    EXPECT_EQ(counts[12], 160);
+    EXPECT_EQ(counts[13], 160);
+    EXPECT_EQ(counts[1], 320);
+    EXPECT_EQ(entries_by_group(league->league_potential_values), counts);
+
+    EXPECT_EQ(league->value_grade_table[13], league->value_grade_table[12]);
+    EXPECT_EQ(league->stats_value_table[13], league->stats_value_table[12]);
+}
+
+TEST_F(LeagueAverages, EntriesByRole)
+{
+    const PLAYER &reliever = pitcher(12, false);
+    const PLAYER &shortstop = fielder(6, 60);
+    PLAYER &closer = pitcher(13, true);
+    ASSERT_GE(closer.get_starting_pitcher_grade(LEAGUE_ID, false), 3);
+    league->compute_average_ratings();
+
+    std::map<int, int> counts = entries_by_group(league->league_values);
+    // The reliever: 12, 13 and 1; the shortstop: 6 and 10; the closer who
+    // can start counts as a starter: 11 and 1.
+    EXPECT_EQ(counts, (std::map<int, int>{{1, 2}, {6, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}}));
+    EXPECT_EQ(league->value_grade_table[6], shortstop.values.overall_value);
+    EXPECT_EQ(league->value_grade_table[12], reliever.values.overall_value);
+    EXPECT_EQ(league->value_grade_table[0],
+              std::lround((reliever.values.overall_value + shortstop.values.overall_value
+                           + closer.values.overall_value) / 3.0));
+    EXPECT_EQ(league->value_grade_table[1],
+              std::lround((reliever.values.pitching_value + closer.values.pitching_value) / 2.0));
+    EXPECT_EQ(league->avg_rating_contact, 60);
+    EXPECT_EQ(league->avg_rating_stuff, 50);
+    EXPECT_EQ(league->avg_rating_overall, (50 + 60) / 7);
+}
+
+TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
+{
+    world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON), CALENDAR_DAY(1));
+    PLAYER &player = fielder(6, 50);
+    player.age = 25;
+    player.date_of_birth.set_date(CALENDAR_MONTH(12), CALENDAR_YEAR(2001), CALENDAR_DAY(31));
+    league->compute_average_ratings();
+    EXPECT_DOUBLE_EQ(league->avg_rating_age, 25 + 1.0 / 365);
+}
+
+TEST_F(LeagueAverages, ALeagueWithoutTeamsKeepsItsAverages)
+{
+    auto lone = std::make_unique<LEAGUE>();
+    lone->league_id = LEAGUE_ID + 5;
+    lone->avg_rating_contact = 70;
+    lone->avg_rating_stuff = 63;
+    lone->avg_rating_age = 28;
+    lone->value_grade_table[2] = 44;
+    lone->league_values.add(std::make_unique<LEAGUE_VALUE>());
+    LEAGUE &kept = *lone;
+    world().leagues.add(std::move(lone));
+    fielder(2, 80).league_id = LEAGUE_ID + 5;
+    kept.compute_average_ratings();
+    EXPECT_EQ(kept.league_values.count(), 0);
+    EXPECT_EQ(kept.league_potential_values.count(), 0);
+    EXPECT_EQ(kept.avg_rating_age, 0);
+    EXPECT_EQ(kept.avg_rating_contact, 70);
+    EXPECT_EQ(kept.value_grade_table[2], 44);
+    EXPECT_EQ(kept.avg_rating_overall, (70 + 63) / 7);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// player_comparisons_test.cpp - players and leader entries sort by each key
+// in its direction, ties by name and id; codes that name nothing keep order.
+#include "model/people/player_comparisons.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/leagues/player_league_leader.h"
+#include "model/people/person_name.h"
+#include "model/people/player.h"
+#include "model/people/statistic_codes.h"
+
+namespace {
+
+class PlayerComparisons : public ::testing::Test {
+protected:
+    PLAYER &add(const char *first, const char *last, int32_t id)
+    {
+        auto first_name = std::make_unique<PERSON_NAME>();
+        first_name->text = first;
+        auto last_name = std::make_unique<PERSON_NAME>();
+        last_name->text = last;
+        auto player = std::make_unique<PLAYER>();
+        player->set_first_name_entry(first_name.get());
+        player->set_last_name_entry(last_name.get());
+        player->player_id = id;
+        names.push_back(std::move(first_name));
+        names.push_back(std::move(last_name));
+        players.push_back(std::move(player));
+        list.add(players.back().get());
+        return *players.back();
+    }
+
+    std::vector<int32_t> order() const
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < list.count(); ++i)
+            ids.push_back(list.get_as<PLAYER>(i)->player_id);
+        return ids;
+    }
+
+    std::vector<std::unique_ptr<PERSON_NAME>> names;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    PTRARRAY list;
+};
+
+using IDS = std::vector<int32_t>;
+
+TEST_F(PlayerComparisons, EqualFiguresGoByFoldedNamesThenTheHigherId)
+{
+    // Names differing only in accents and case are equal; ids decide.
+    add("Zack", "Baker", 1).batting_totals.hr = 20;
+    add("Al", "baker", 2).batting_totals.hr = 20;
+    add("Emile", "Adams", 3).batting_totals.hr = 20;
+    add("\xC9mile", "adams", 4).batting_totals.hr = 20;   // E with acute accent
+    add("Lou", "Young", 5).batting_totals.hr = 31;
+    for (PLAYER *player : {players[0].get(), players[1].get(), players[2].get(), players[3].get(),
+                           players[4].get()})
+        player->pitching_totals.era = player->batting_totals.hr / 10.0;
+
+    ASSERT_TRUE(sort_players_by_statistic(&list, 511));
+    EXPECT_EQ(order(), (IDS{5, 4, 3, 2, 1}));   // A to Z, higher id first
+    ASSERT_TRUE(sort_players_by_statistic(&list, 634));
+    EXPECT_EQ(order(), (IDS{1, 2, 4, 3, 5}));   // Z to A, still the higher id first
+}
+
+TEST_F(PlayerComparisons, InningsCompareTheFurtherOutsToo)
+{
+    PLAYER &one_out = add("Ann", "Able", 1);
+    one_out.pitching_totals.ip = 100;
+    one_out.pitching_totals.ipf = 1;
+    PLAYER &two_outs = add("Bob", "Best", 2);
+    two_outs.pitching_totals.ip = 100;
+    two_outs.pitching_totals.ipf = 2;
+    two_outs.fielding_totals.ip = 50;
+    one_out.fielding_totals.ip = 50;
+    one_out.fielding_totals.ipf = 2;
+    ASSERT_TRUE(sort_players_by_statistic(&list, 612));
+    EXPECT_EQ(order(), (IDS{2, 1}));
+    ASSERT_TRUE(sort_players_by_statistic(&list, 714));
+    EXPECT_EQ(order(), (IDS{1, 2}));
+}
+
+TEST_F(PlayerComparisons, DoublesCompareExactly)
+{
+    add("Ann", "Able", 1).batting_totals.avg = 0.2999;
+    add("Bob", "Best", 2).batting_totals.avg = 0.3;
+    ASSERT_TRUE(sort_players_by_statistic(&list, 526));
+    EXPECT_EQ(order(), (IDS{2, 1}));
+}
+
+TEST_F(PlayerComparisons, CodesThatNameNothingKeepTheOrder)
+{
+    add("Ann", "Zed", 1).batting_totals.hr = 1;
+    add("Bob", "Able", 2).batting_totals.hr = 9;
+    for (int code : {523, 537, 621, 635, 636, 669, 718, 500, 539, 600, 671, 700, 721}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(get_player_statistic_comparator(code), nullptr);
+        EXPECT_FALSE(sort_players_by_statistic(&list, code));
+        EXPECT_EQ(order(), (IDS{1, 2}));
+    }
+}
+
+TEST_F(PlayerComparisons, EveryCodeReadsItsOwnField)
+{
+    PLAYER &player = add("Ann", "Able", 1);
+    player.batting_totals.s = 81;
+    player.batting_totals.ebh = 82;
+    player.batting_totals.ws = 83.5;
+    player.pitching_totals.sa = 84;
+    player.pitching_totals.r9 = 85.5;
+    player.pitching_totals.gbfbp = 86.5;
+    player.fielding_totals.rtop = 87.5;
+    player.fielding_totals.zr = 88.5;
+    struct FIELD_CASE {
+        int code;
+        double value;
+    };
+    for (const FIELD_CASE &test : {FIELD_CASE{508, 81}, {524, 82}, {535, 83.5}, {616, 84}, {644, 85.5},
+                                   {666, 86.5}, {713, 87.5}, {720, 88.5}, {511, 0}}) {
+        SCOPED_TRACE(test.code);
+        double value = -1;
+        const bool found = is_batting_code(test.code)    ? get_batting_statistic(player.batting_totals, test.code, &value)
+                           : is_pitching_code(test.code) ? get_pitching_statistic(player.pitching_totals, test.code, &value)
+                                                         : get_fielding_statistic(player.fielding_totals, test.code, &value);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(value, test.value);
+    }
+    for (int code : {634, 637, 642, 644, 647, 649, 717})
+        EXPECT_TRUE(is_ascending_statistic_code(code)) << code;
+    for (int code : {526, 605, 636, 643, 648, 650, 709, 720})
+        EXPECT_FALSE(is_ascending_statistic_code(code)) << code;
+}
+
+TEST_F(PlayerComparisons, ValuesStreaksAndLeaderEntries)
+{
+    PLAYER &first = add("Ann", "Able", 1);
+    PLAYER &second = add("Bob", "Best", 2);
+    PLAYER &third = add("Cy", "Cole", 3);
+    // The work copy ranks, not the stored block; ties by organization id.
+    first.value_block_copy.relief_value = 40;
+    second.value_block_copy.relief_value = 55;
+    third.value_block_copy.relief_value = 40;
+    first.organization_id = 7;
+    third.organization_id = 9;
+    first.values.relief_value = 90;
+    list.sort(get_player_value_comparator(PLAYER_VALUE_FIELD::RELIEF_VALUE), 0);
+    EXPECT_EQ(order(), (IDS{2, 3, 1}));
+
+    // Streaks: value, then a running one, then talent, then the higher id.
+    first.sort_value = 12;
+    second.sort_value = 12;
+    third.sort_value = 12;
+    second.longest_streak_running = 1;
+    first.values.talent_value = 60;
+    third.values.talent_value = 60;
+    list.sort(compare_players_by_streak, 0);
+    EXPECT_EQ(order(), (IDS{2, 3, 1}));
+
+    first.values.overall_value = 50;
+    second.values.overall_value = 70;
+    third.values.overall_value = 50;
+    list.sort(compare_players_by_overall_value, 0);
+    EXPECT_EQ(order(), (IDS{2, 3, 1}));   // equal values keep their order
+
+    PLAYER_LEAGUE_LEADER low, high, same;
+    low.value = 2.5;
+    high.value = 4.0;
+    same.value = 2.5;
+    EXPECT_LT(compare_leader_entries(&high, &low, false), 0);
+    EXPECT_GT(compare_leader_entries(&high, &low, true), 0);
+    EXPECT_EQ(compare_leader_entries(&low, &same, false), 0);
+    EXPECT_EQ(compare_leader_entries(&low, nullptr, false), 0);
+}
+
+} // namespace
