@@ -7,7 +7,6 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
-#include "model/leagues/schedule/schedule_generator.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -52,10 +51,7 @@ public:
             league->sub_leagues.add(std::move(sub_league));
         }
         database.world->leagues.add(std::move(made));
-        CALENDAR_DATE start;
-        start.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2026), CALENDAR_DAY(2));
-        SCHEDULE_GENERATOR2 generator(LEAGUE_ID, 162, start, 3, GT_REGULAR);
-        generator.generate();
+        schedule_season();
         play_every_game();
         mid_season.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
     }
@@ -68,6 +64,35 @@ public:
     CALENDAR_DATE mid_season;
 
 private:
+    // 162 days of 15 games, the teams paired by the circle method: 2,430
+    // games, 162 for every team.
+    void schedule_season()
+    {
+        constexpr int TEAMS = SUB_LEAGUES * DIVISIONS * TEAMS_PER_DIVISION;
+        int circle[TEAMS];
+        for (int t = 0; t < TEAMS; ++t)
+            circle[t] = t + 1;
+        CALENDAR_DATE day;
+        day.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
+        for (int d = 0; d < 162; ++d) {
+            for (int k = 0; k < TEAMS / 2; ++k) {
+                auto game = std::make_unique<SCHEDULED_GAME>();
+                game->league_id = LEAGUE_ID;
+                game->away_team = circle[k];
+                game->home_team = circle[TEAMS - 1 - k];
+                game->day = static_cast<uint8_t>(day.day);
+                game->month = static_cast<uint8_t>(day.month);
+                game->year = static_cast<uint16_t>(day.year);
+                database.world->add_scheduled_game(std::move(game));
+            }
+            const int last = circle[TEAMS - 1];
+            for (int t = TEAMS - 1; t > 1; --t)
+                circle[t] = circle[t - 1];
+            circle[1] = last;
+            day.add_days(1);
+        }
+    }
+
     void play_every_game()
     {
         for (int32_t i = 0; i < database.world->schedule.count(); ++i) {
