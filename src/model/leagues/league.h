@@ -70,6 +70,7 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 class SCHEDULED_GAME;
+class ID_CHANGE_TABLE;
 struct VALUE_GRADE;
 class TEAM;
 
@@ -248,6 +249,25 @@ public:
     // roster, and those who may replace an injured one.
     void mark_playoff_eligible_players();
     // ---- end of the playoffs
+
+    // ---- Id changes (league_id_changes.cpp): every league, nation, team and
+    // player id the league's records hold, through the table, which must be
+    // given.
+    void apply_id_changes(const ID_CHANGE_TABLE *table);
+    // ---- end of the id changes
+
+    // ---- History queries (league_history_queries.cpp).
+    // Into work_batting_stats, work_pitching_stats[0] and work_fielding_stats:
+    // this season the sub league's teams' totals, another year the sub
+    // league's lines of that year's histories.
+    void compute_sub_league_totals(int32_t year, int32_t sub_league_index);
+    // The team ids of that year's champion and of the finalist of the sub
+    // league; 0 for none.
+    int32_t get_champion(int32_t year) const;
+    int32_t get_sub_league_champion(int32_t year, int32_t sub_league_index) const;
+    // The first archived season, else this one.
+    int32_t get_first_history_year() const;
+    // ---- end of the history queries
 
     // ---- Transaction log and text-file lines (league_transactions.cpp).
     // Appends a LEAGUE_TRANS dated with the world's date and time; the human
