@@ -99,6 +99,16 @@ public:
     // seeded lowest by the seed value, else in the standings' record order.
     // A slot whose league is missing ends the list.
     TEAM *get_seeded_team(int32_t seed) const;
+    // Pairs the slots two by two into the first round; false when the
+    // association holds no playoffs.
+    bool start_playoffs();
+    // False while a series of the round is open; else pairs the next round
+    // or crowns the champion, and true.
+    bool advance_playoffs();
+    // Team 1 of the fixture is the home team, with home-field advantage.
+    void create_playoff_series(int32_t home_team_id, int32_t away_team_id);
+    // A playoff game of the home team's league.
+    void add_playoff_game(const CALENDAR_DATE &date, int32_t home_team_id, int32_t away_team_id);
     // ---- end of the association playoffs
 
     VOND_STRING name;

@@ -7,6 +7,9 @@
 #include "model/leagues/record_book.h"
 #include "platform/data_device.h"
 
+class ID_CHANGE_TABLE;
+class PLAYER;
+
 constexpr int CAREER_RECORD_BOOK_LISTS = 22;
 constexpr int CAREER_RECORD_BOOK_SEASON_LISTS = 11;   // lists 0..10; 11..21 are career lists
 constexpr int CAREER_RECORD_BOOK_SEASON_LIMIT = 10;
@@ -27,6 +30,20 @@ public:
 
     RECORD_BOOK_LIST *get_list(int list_number);   // null out of range
     void clear();   // deletes every entry of the 22 lists
+
+    // ---- Running totals (career_record_book_update.cpp).
+    // The player's new total of a list's statistic, dated today with his
+    // team, moved into place (a full list allocates nothing). rank_out is
+    // his place from 1 (0 out of the list), shared_out whether the next
+    // entry has his value, next_player_out that entry's player (0 none),
+    // record_taken_out whether he now leads alone a mark he shared with one
+    // of another year. True when that is news; false, changing nothing,
+    // without the book's league in the loaded world.
+    bool update_player_entry(const PLAYER &player, int list_number, int32_t value, uint8_t *rank_out,
+                             uint8_t *shared_out, int32_t *next_player_out, uint8_t *record_taken_out);
+    // Every entry's player and team through the table.
+    void apply_id_changes(const ID_CHANGE_TABLE *table);
+    // ---- end of the running totals
 
     int32_t league_id = 0;   // not stored; the league sets it on loading
 

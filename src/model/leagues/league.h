@@ -69,6 +69,8 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 class LEAGUE;
 class PLAYER;
 class TEAM;
+class SCHEDULED_GAME;
+class ID_CHANGE_TABLE;
 struct VALUE_GRADE;
 class TEAM;
 
@@ -200,7 +202,72 @@ public:
     TEAM *get_team_by_wins_rank(int32_t rank) const;
     int32_t count_playoff_qualifiers() const;
     double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
+    // The custom structure's first round: its pairs (the qualifiers and the
+    // byes that fill their bracket), and the team of a pair's side, telling
+    // whether a wild-card slot gave it; null for an empty slot or no team.
+    int32_t count_first_round_pairs() const;
+    TEAM *resolve_first_round_slot(int32_t pair, int side, bool *wild_card) const;
     // ---- end of the standings
+
+    // ---- The league's games in the world's schedule (league_season_games.cpp).
+    // A game is the league's by its own league id or by its teams' league.
+    bool owns_game(const SCHEDULED_GAME &game) const;
+    // Deletes the spring-training, playoff and added games, then resets and
+    // deletes the regular-season and All-Star games; for a sub league index
+    // of 0 or more only those of games with a team of that sub league.
+    void clear_regular_schedule(int32_t sub_league_index);
+    // Deletes every fixture of the last postseason; no champion.
+    void clear_playoff_fixtures();
+    // ---- end of the league's games
+
+    // ---- Playoffs (league_playoffs.cpp; the start in league_playoff_start.cpp,
+    // the tie-breakers in league_tiebreakers.cpp). Team 1 of a series has
+    // home-field advantage.
+    // max_round, num_wild_cards and, where needed, play_off_mode and
+    // split_season from the structure.
+    void setup_playoff_rounds();
+    // True when tie-breaker games were added today.
+    bool schedule_tiebreakers();
+    // Starts the postseason; false without playoffs, with tie-breakers
+    // pending or a custom structure without qualifiers.
+    bool run_playoff_round();
+    // 0 while a series of the round is open; else pairs the next round or
+    // crowns the champion, and 1.
+    int advance_playoffs();
+    void create_playoff_series(int32_t team_id0, int32_t team_id1);
+    void add_playoff_game(const CALENDAR_DATE &date, int32_t away_team_id, int32_t home_team_id);
+    void add_tiebreaker_game(const CALENDAR_DATE &date, int32_t away_team_id, int32_t home_team_id);
+    // Finishes a won series and deletes its remaining games; true then.
+    bool check_series_decided(PLAYOFF_FIXTURE *fixture);
+    void delete_remaining_series_games(int32_t team_a, int32_t team_b);
+    // The league's series between the two, else its association's; null.
+    PLAYOFF_FIXTURE *find_playoff_series(int32_t team_a, int32_t team_b) const;
+    // Deletes the playoff games, or with playoffs_only clear also the
+    // spring-training and added games, resetting the regular season's.
+    void clear_season_games(bool playoffs_only);
+    // Under post-season roster rules: the players who may be on a playoff
+    // roster, and those who may replace an injured one.
+    void mark_playoff_eligible_players();
+    // ---- end of the playoffs
+
+    // ---- Id changes (league_id_changes.cpp): every league, nation, team and
+    // player id the league's records hold, through the table, which must be
+    // given.
+    void apply_id_changes(const ID_CHANGE_TABLE *table);
+    // ---- end of the id changes
+
+    // ---- History queries (league_history_queries.cpp).
+    // Into work_batting_stats, work_pitching_stats[0] and work_fielding_stats:
+    // this season the sub league's teams' totals, another year the sub
+    // league's lines of that year's histories.
+    void compute_sub_league_totals(int32_t year, int32_t sub_league_index);
+    // The team ids of that year's champion and of the finalist of the sub
+    // league; 0 for none.
+    int32_t get_champion(int32_t year) const;
+    int32_t get_sub_league_champion(int32_t year, int32_t sub_league_index) const;
+    // The first archived season, else this one.
+    int32_t get_first_history_year() const;
+    // ---- end of the history queries
 
     // ---- Transaction log and text-file lines (league_transactions.cpp).
     // Appends a LEAGUE_TRANS dated with the world's date and time; the human

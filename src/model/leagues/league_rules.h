@@ -153,6 +153,10 @@ struct PLAYOFF_FORMAT {
     {
         return playoff_pairings[(pair * LEAGUE_PAIRING_ROUNDS + pairing_round) * 2 + side];
     }
+    const PLAYOFF_PAIRING_SLOT &playoff_pairing(int pair, int pairing_round, int side) const
+    {
+        return playoff_pairings[(pair * LEAGUE_PAIRING_ROUNDS + pairing_round) * 2 + side];
+    }
     void clear_playoff_pairings();
     void clear_playoff_qualifiers();
 

@@ -381,31 +381,12 @@ void LEAGUE::update_standings(bool clinched_only, bool clear_announced)
 
     if (!clinched_only && !disable_playoffs && custom_playoffs) {
         compute_standings();
-        const int32_t qualifiers = count_playoff_qualifiers();
-        int32_t bracket = 1;
-        while (bracket < qualifiers)
-            bracket *= 2;
-        const int32_t byes = qualifiers >= 3 ? bracket - qualifiers : 0;
-        const int32_t pairs = (qualifiers + byes) / 2;
-        for (int32_t k = 0; k < pairs && k < LEAGUE_PAIRING_PAIRS; ++k) {
+        const int32_t pairs = count_first_round_pairs();
+        for (int32_t k = 0; k < pairs; ++k) {
             for (int side = 0; side < 2; ++side) {
-                const PLAYOFF_PAIRING_SLOT &slot = playoff_pairing(k, 0, side);
-                TEAM *team = nullptr;
-                uint8_t mark = 1;
-                if (playoff_first_round_seeding[0] == 0) {
-                    if (slot.empty_slot)
-                        continue;
-                    if (slot.wild_card) {
-                        team = get_wild_card_team(slot.sub_league, slot.wild_card);
-                        mark = 2;
-                    } else {
-                        team = get_team_at_division_position(slot.sub_league, slot.division, slot.position);
-                    }
-                } else {
-                    team = get_seeded_qualifier(slot.sub_league, slot.value);
-                }
-                if (team)
-                    team->playoff_mark = mark;
+                bool wild_card = false;
+                if (TEAM *team = resolve_first_round_slot(k, side, &wild_card))
+                    team->playoff_mark = wild_card ? 2 : 1;
             }
         }
     } else if (const ASSOCIATION *association = holding_association(*this)) {
@@ -625,6 +606,32 @@ TEAM *LEAGUE::get_seeded_qualifier(int32_t sub_league_index, int32_t seed) const
     }
     qualifiers.sort(playoff_wildcards_seeded_lowest ? sort_value_order : record_order, 0);
     return nth(qualifiers, seed);
+}
+
+int32_t LEAGUE::count_first_round_pairs() const
+{
+    const int32_t qualifiers = count_playoff_qualifiers();
+    int32_t bracket = 1;
+    while (bracket < qualifiers)
+        bracket *= 2;
+    const int32_t byes = qualifiers >= 3 ? bracket - qualifiers : 0;
+    const int32_t pairs = (qualifiers + byes) / 2;
+    return pairs < LEAGUE_PAIRING_PAIRS ? pairs : LEAGUE_PAIRING_PAIRS;
+}
+
+TEAM *LEAGUE::resolve_first_round_slot(int32_t pair, int side, bool *wild_card) const
+{
+    *wild_card = false;
+    const PLAYOFF_PAIRING_SLOT &slot = playoff_pairing(pair, 0, side);
+    if (playoff_first_round_seeding[0] != 0)
+        return get_seeded_qualifier(slot.sub_league, slot.value);
+    if (slot.empty_slot)
+        return nullptr;
+    if (slot.wild_card) {
+        *wild_card = true;
+        return get_wild_card_team(slot.sub_league, slot.wild_card);
+    }
+    return get_team_at_division_position(slot.sub_league, slot.division, slot.position);
 }
 
 TEAM *LEAGUE::get_team_by_wins_rank(int32_t rank) const

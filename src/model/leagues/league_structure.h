@@ -73,6 +73,15 @@ struct PLAYOFF_FIXTURE : public DATA_DEVICE_CLIENT {
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 
+    // ---- Deciding the series (playoff_series.cpp).
+    // The team that has won best_of / 2 + 1 games, team 0 looked at first;
+    // 0 while neither has.
+    int32_t get_decided_winner() const;
+    // A decided series is finished with its winner and its unplayed games
+    // in the loaded world are deleted; true then.
+    bool check_decided();
+    // ---- end of deciding the series
+
     int32_t team_id0 = 0;
     int32_t team_id1 = 0;
     int32_t winner = 0;    // team id, 0 while undecided

@@ -1,6 +1,8 @@
 // record_book.cpp - the record book's lists and the order of their entries.
 #include "model/leagues/record_book.h"
 
+#include <memory>
+
 int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b)
 {
     if (!a || !b)
@@ -19,6 +21,33 @@ int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_EN
 void sort_record_book_list(RECORD_BOOK_LIST *list)
 {
     list->sort(compare_record_book_entries);
+}
+
+int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index)
+{
+    while (index > 0 && compare_record_book_entries(list->get(index), list->get(index - 1)) < 0) {
+        list->swap(index, index - 1);
+        --index;
+    }
+    while (index + 1 < list->count() && compare_record_book_entries(list->get(index), list->get(index + 1)) > 0) {
+        list->swap(index, index + 1);
+        ++index;
+    }
+    return index;
+}
+
+int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &entry)
+{
+    const int32_t count = list->count();
+    int32_t index = count;
+    while (index > 0 && compare_record_book_entries(&entry, list->get(index - 1)) < 0)
+        --index;
+    if (index >= count)
+        return -1;
+    std::unique_ptr<RECORD_BOOK_ENTRY> reused = list->release(count - 1);
+    *reused = entry;
+    list->insert(index, std::move(reused));
+    return index;
 }
 
 RECORD_BOOK_LIST *RECORD_BOOK::get_list(int list_number)

@@ -25,6 +25,13 @@ using RECORD_BOOK_LIST = OWNED_PTRARRAY<RECORD_BOOK_ENTRY>;
 // same day compares equal, so the stable sort keeps their order.
 int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b);
 void sort_record_book_list(RECORD_BOOK_LIST *list);
+// The entry at index moved up or down to its place in a sorted list, as the
+// stable sort would place it; its new index.
+int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index);
+// A copy of the entry in a full list in place of its last entry, which it
+// must sort above: nothing is allocated. Its index, or -1 when it would not
+// sort above the last and the list is left as it was.
+int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &entry);
 
 constexpr int RECORD_BOOK_STATISTICS = 12;
 constexpr int RECORD_BOOK_SLOTS = 6;   // per statistic; slots 4 and 5 stay empty

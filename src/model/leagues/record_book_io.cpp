@@ -69,19 +69,6 @@ bool read_slot(DATA_DEVICE *device, RECORD_BOOK_LIST *list)
 
 // Moves the entry at index to its place in the sorted list by swapping it
 // with its neighbours, as a stable sort of the list would place it.
-int32_t settle_entry(RECORD_BOOK_LIST *list, int32_t index)
-{
-    while (index > 0 && compare_record_book_entries(list->get(index), list->get(index - 1)) < 0) {
-        list->swap(index, index - 1);
-        --index;
-    }
-    while (index + 1 < list->count() && compare_record_book_entries(list->get(index), list->get(index + 1)) > 0) {
-        list->swap(index, index + 1);
-        ++index;
-    }
-    return index;
-}
-
 CALENDAR_DATE world_date_and_time()
 {
     const DATABASE *database = app_state.database;
@@ -151,22 +138,17 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     }
     if (index >= 0) {
         *list->get(index) = performance;
-        index = settle_entry(list, index);
+        index = settle_record_book_entry(list, index);
     } else if (count == RECORD_BOOK_LIST_LIMIT) {
         // A full list: the performance takes the place of the entry that
         // would fall off, so nothing is allocated.
-        index = count;
-        while (index > 0 && compare_record_book_entries(&performance, list->get(index - 1)) < 0)
-            --index;
-        if (index < count) {
-            std::unique_ptr<RECORD_BOOK_ENTRY> reused = list->release(count - 1);
-            *reused = performance;
-            list->insert(index, std::move(reused));
-        }
+        index = place_in_full_record_book_list(list, performance);
+        if (index < 0)
+            index = count;
     } else {
         if (!list->add(std::make_unique<RECORD_BOOK_ENTRY>(performance)))
             return false;
-        index = settle_entry(list, list->count() - 1);
+        index = settle_record_book_entry(list, list->count() - 1);
         if (list->count() > RECORD_BOOK_LIST_LIMIT)
             list->remove(RECORD_BOOK_LIST_LIMIT);
     }

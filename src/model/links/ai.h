@@ -82,3 +82,26 @@ extern AI_DAY_GATES_LINK ai_day_gates_link;
 // Null, or a null member, puts the default back.
 void install_ai_day_gates_link(const AI_DAY_GATES_LINK *link);
 // ---- end of the day gates' block
+
+// ---- Playoff morale and playoff rosters.
+// Morale events the playoffs apply to a team's roster.
+enum PLAYOFF_MORALE_EVENT : int {
+    MORALE_MISSED_PLAYOFFS = 7,
+    MORALE_QUALIFIED_FOR_PLAYOFFS = 8,   // also a bye
+    MORALE_REACHED_NEW_ROUND = 9,
+    MORALE_LOST_SERIES = 10,
+    MORALE_WON_CHAMPIONSHIP = 11,
+};
+
+// Defaults: a morale event changes nothing, and filling a playoff roster
+// fails (false), leaving the roster as it is.
+struct AI_PLAYOFF_LINK {
+    void (*apply_morale_event_to_roster)(TEAM *team, int event_kind);
+    bool (*fill_playoff_roster)(TEAM *team);
+};
+
+extern AI_PLAYOFF_LINK ai_playoff_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_playoff_link(const AI_PLAYOFF_LINK *link);
+// ---- end of the playoff block

@@ -101,3 +101,33 @@ public:
     uint8_t text_changed = 0;
 };
 // ---- end of the mail messages block
+
+// ---- Playoff mail and storyline triggers.
+class LEAGUE;
+class TEAM;
+
+// Storyline trigger codes the leagues fire.
+constexpr int32_t STORYLINE_PLAYOFF_ENDS = 42;
+// The kind of subject a team is, until the storylines name their kinds.
+constexpr int32_t STORYLINE_SUBJECT_TEAM = 1;
+
+// One subject of a storyline trigger: its kind and the id it names.
+struct STORYLINE_SUBJECT {
+    int32_t kind = 0;
+    int32_t id = 0;
+};
+
+// Defaults: no mail is sent and no storyline fires.
+struct NEWS_PLAYOFF_LINK {
+    // "Please Set Your Playoff Roster!" to the team's human manager.
+    void (*send_set_playoff_roster_message)(TEAM *team);
+    // Up to three subjects.
+    void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, LEAGUE *league,
+                                    const STORYLINE_SUBJECT *subjects, int subject_count);
+};
+
+extern NEWS_PLAYOFF_LINK news_playoff_link;
+
+// Null, or a null member, puts the default back.
+void install_news_playoff_link(const NEWS_PLAYOFF_LINK *link);
+// ---- end of the playoff mail block

@@ -362,6 +362,12 @@ public:
     uint8_t aux_19 = 0;
     int16_t rehab_days = 0;             // days left of a rehab assignment
     uint8_t designated_during_rehab = 0;
+    // ---- Playoff eligibility, marked by the league under post-season
+    // roster rules: may be on the playoff roster, may join it as an injury
+    // replacement. Not stored: the record names no bytes for them.
+    uint8_t playoff_eligible = 0;
+    uint8_t playoff_replacement_eligible = 0;
+    // ---- end of the playoff eligibility
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer.

@@ -239,32 +239,6 @@ bool SCHEDULE_IMPORTER::check_items()
     return true;
 }
 
-// Marks deleted the league's spring training, playoff and extra games and
-// the regular-season and All-Star games of the sub league (all of them for
-// the whole league), their results cleared.
-void SCHEDULE_IMPORTER::clear_old_schedule(LEAGUE *league)
-{
-    const SUB_LEAGUE *sub_league = sub_league_index >= 0 ? league->get_sub_league(sub_league_index) : nullptr;
-    auto in_sub_league = [&](int32_t team_id) {
-        for (int32_t d = 0; sub_league && d < sub_league->division_count(); ++d)
-            if (const DIVISION *division = sub_league->get_division(d); division && division->has_team(team_id))
-                return true;
-        return false;
-    };
-    for (int32_t i = 0; i < world->schedule.count(); ++i) {
-        SCHEDULED_GAME *game = world->schedule.get(i);
-        if (!game || game->deleted || !world->game_belongs_to_league(*game, league_id))
-            continue;
-        bool clear = game->game_type == GT_SPRING || game->game_type == GT_PLAYOFF || game->extra_game;
-        if (game->game_type == GT_REGULAR || game->game_type == GT_ALLSTAR)
-            clear = clear || sub_league_index < 0 || in_sub_league(game->home_team) || in_sub_league(game->away_team);
-        if (clear) {
-            game->clear_result();
-            game->deleted = 1;
-        }
-    }
-}
-
 bool SCHEDULE_IMPORTER::import()
 {
     reset();
@@ -352,7 +326,7 @@ bool SCHEDULE_IMPORTER::import()
     if (!check_items())
         return false;
 
-    clear_old_schedule(league);
+    league->clear_regular_schedule(sub_league_index);
 
     if (league->rules_schedule_auto_adjust_dates) {
         if (start_weekday > 0) {

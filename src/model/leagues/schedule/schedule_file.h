@@ -85,7 +85,6 @@ public:
 
 private:
     bool check_items();
-    void clear_old_schedule(LEAGUE *league);
     void log(const std::string &text) const;
 
     int32_t league_id;

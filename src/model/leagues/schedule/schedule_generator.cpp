@@ -111,7 +111,7 @@ bool SCHEDULE_GENERATOR2::schedule_sub_league(int32_t sub_league_index)
     if (filled) {
         count_home_games();
         if (game_type == GT_REGULAR)
-            clear_league_games();
+            league->clear_regular_schedule(sub_league_index);
         balance_series();
         write_games();
         balance_games();
@@ -261,28 +261,6 @@ void SCHEDULE_GENERATOR2::count_home_games()
         }
         team_table->set(COLUMN_HOME_GAMES, p, home);
         team_table->set(COLUMN_AWAY_GAMES, p, away);
-    }
-}
-
-// The league's extra games go, and the regular-season and All-Star games of
-// this sub league's teams are reset and deleted. (The standings code's
-// clearing of a league's regular schedule does the second half once it
-// exists.)
-void SCHEDULE_GENERATOR2::clear_league_games()
-{
-    for (int32_t i = 0; i < world->schedule.count(); ++i) {
-        SCHEDULED_GAME *game = world->schedule.get(i);
-        if (!game || game->deleted || game->league_id != league->league_id)
-            continue;
-        if (game->game_type == GT_SPRING || game->game_type == GT_PLAYOFF || game->extra_game) {
-            game->deleted = 1;
-            continue;
-        }
-        if ((game->game_type == GT_REGULAR || game->game_type == GT_ALLSTAR)
-            && (position_of(game->home_team) >= 0 || position_of(game->away_team) >= 0)) {
-            game->clear_result();
-            game->deleted = 1;
-        }
     }
 }
 

@@ -63,7 +63,6 @@ private:
     void order_teams(int32_t sub_league_index);
     bool fill_series(const ARRAY_3D_SHORT &pairings, const std::vector<int32_t> &lengths);
     void count_home_games();
-    void clear_league_games();
     void balance_series();
     void write_games();
     void balance_games();
