@@ -35,6 +35,7 @@
 
 class COACH;
 class CONTRACT_OFFER;
+class ID_CHANGE_TABLE;
 class LEAGUE;
 class SCHEDULED_GAME;
 class TEAM;
@@ -653,6 +654,16 @@ public:
     // one-year contract without salary, as for a league that is not found.
     void compute_market_contract(const LEAGUE &league, PLAYER_CONTRACT *contract) const;
     // ---- end of the service time block
+
+    // ---- Personality, durability and record upkeep (src/model/ratings/
+    // player_upkeep.cpp, player_ids.cpp) ----
+    // After the database was renumbered: best_contract_offer_id becomes 0,
+    // and every name, nation, city, team, league, player and scout id he
+    // holds, in his own fields, contracts and lists, takes its new id (an id
+    // without an entry stays).
+    void apply_changed_ids(const ID_CHANGE_TABLE *table);
+    // ---- end of the personality, durability and record upkeep block
+
 };
 
 // The runs a season's batting totals are worth, from their average, on-base,
