@@ -74,3 +74,16 @@ inline const std::vector<BEARD_STYLE> &person_beard_styles()
 // The jersey style a new team draws; -1 (none) until the face system gives
 // its draw.
 inline int (*get_random_jersey_style)() = [] { return -1; };
+
+// ---- The hall-of-fame card of an inducted player. Until the card system
+// installs its maker, an induction makes no card.
+class PLAYER;
+
+struct FACES_CARD_LINK {
+    void (*create_hall_of_fame_card)(PLAYER *player);
+};
+
+inline void default_create_hall_of_fame_card(PLAYER *) {}
+
+inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card};
+// ---- end of the hall-of-fame card block

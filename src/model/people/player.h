@@ -662,8 +662,24 @@ public:
     // holds, in his own fields, contracts and lists, takes its new id (an id
     // without an entry stays).
     void apply_changed_ids(const ID_CHANGE_TABLE *table);
+    // 1 clubhouse leader, 2 troublemaker, 3 selfish, 4 humble, 5 fan
+    // favourite, 0 none of them.
+    int get_personality_type() const;
+    // The makeup paragraph of a scouting report, into *text.
+    void write_personality_text(VOND_STRING *text) const;
+    // 1 iron man, 2 durable, 3 normal, 4 fragile, 5 wrecked; the word with
+    // its trailing blank ("Normal" has none) into *text.
+    int get_durability() const;
+    void get_durability_text(VOND_STRING *text) const;
+    void induct_into_hall_of_fame(int16_t year);
     // ---- end of the personality, durability and record upkeep block
 
+    // ---- Projected season from ratings (src/model/ratings/projected_season.cpp):
+    // his displayed overall ratings (talent ones when potential) against a
+    // league-average pitcher and batter of the league (0: the main league),
+    // as a scout would quote them, into batting_totals and pitching_totals.
+    void project_season(int32_t league_id, bool potential);
+    // ---- end of the projected season block
 };
 
 // The runs a season's batting totals are worth, from their average, on-base,
