@@ -27,3 +27,23 @@ constexpr int32_t KNUCKLEBALL_CATEGORY = 322;
 constexpr int32_t CUTTER_CATEGORY = 323;
 constexpr int32_t CIRCLE_CHANGE_CATEGORY = 324;
 constexpr int32_t KNUCKLE_CURVE_CATEGORY = 325;
+
+// The scouting report's paragraphs: summaries by role and band (prospects
+// apart), the six tools by band (prospects ten above), speed and defense.
+// Every paragraph of one report asks with one start, so the categories of a
+// kind hold the same number of wordings.
+constexpr int32_t SCOUTING_SUMMARY_WORDINGS = 3;
+constexpr TEXT_CATEGORY_ID_RANGE SCOUTING_SUMMARY_CATEGORIES[] = {
+    {560, 566}, {570, 576}, {580, 586}, {590, 596}, {600, 606}, {610, 616}, {632, 649}};
+constexpr int32_t SCOUTING_TOOL_WORDINGS = 3;
+constexpr TEXT_CATEGORY_ID_RANGE SCOUTING_TOOL_CATEGORIES[] = {
+    {440, 446}, {450, 456}, {460, 466}, {470, 476}, {480, 486}, {490, 496},
+    {500, 506}, {510, 516}, {520, 526}, {530, 536}, {540, 546}, {550, 556}};
+constexpr int32_t SCOUTING_SPEED_DEFENSE_WORDINGS = 2;
+constexpr TEXT_CATEGORY_ID_RANGE SCOUTING_SPEED_DEFENSE_CATEGORIES[] = {{620, 631}};
+
+// The personality paragraph: a young player's bands of intelligence,
+// leadership and work ethic, then the personality types and the category of
+// a player without any trait that stands out.
+constexpr int32_t PERSONALITY_WORDINGS = 2;
+constexpr TEXT_CATEGORY_ID_RANGE PERSONALITY_CATEGORIES[] = {{685, 711}, {717, 722}};

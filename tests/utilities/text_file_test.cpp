@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,37 @@ TEST_F(TextFileTest, ShippedFileHoldsEveryCategoryTheProgramAsksFor)
             EXPECT_EQ(engine.get_category_text(id).c_str()[0] == '#', false);
         }
     }
+    // Kinds whose paragraphs share one start: each category holds the same
+    // number of wordings.
+    struct FIXED_KIND {
+        const TEXT_CATEGORY_ID_RANGE *ranges;
+        size_t range_count;
+        int32_t wordings;
+    };
+    const FIXED_KIND kinds[] = {
+        {SCOUTING_SUMMARY_CATEGORIES, std::size(SCOUTING_SUMMARY_CATEGORIES), SCOUTING_SUMMARY_WORDINGS},
+        {SCOUTING_TOOL_CATEGORIES, std::size(SCOUTING_TOOL_CATEGORIES), SCOUTING_TOOL_WORDINGS},
+        {SCOUTING_SPEED_DEFENSE_CATEGORIES, std::size(SCOUTING_SPEED_DEFENSE_CATEGORIES),
+         SCOUTING_SPEED_DEFENSE_WORDINGS},
+        {PERSONALITY_CATEGORIES, std::size(PERSONALITY_CATEGORIES), PERSONALITY_WORDINGS},
+    };
+    int32_t fixed_count = 0;
+    for (const FIXED_KIND &kind : kinds) {
+        for (size_t r = 0; r < kind.range_count; ++r) {
+            for (int32_t id = kind.ranges[r].first; id <= kind.ranges[r].last; ++id, ++fixed_count) {
+                SCOPED_TRACE(id);
+                const TEXT_CATEGORY *category = engine.find_category(id);
+                ASSERT_NE(category, nullptr);
+                EXPECT_TRUE(category->fixed_order);
+                EXPECT_EQ(category->object_count(), kind.wordings);
+                for (int32_t start = 0; start < kind.wordings; ++start)
+                    EXPECT_NE(engine.get_category_text(id, nullptr, TEXT_ARGUMENT_NONE, nullptr, TEXT_ARGUMENT_NONE,
+                                                       nullptr, TEXT_ARGUMENT_NONE, nullptr, TEXT_ARGUMENT_NONE,
+                                                       nullptr, TEXT_ARGUMENT_NONE, start)
+                                  .c_str()[0],
+                              '#');
+            }
+        }
+    }
+    EXPECT_EQ(fixed_count, 189);
 }

@@ -93,3 +93,16 @@ inline std::string default_find_person_picture_path(const FOLDER &, const PERSON
 
 inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path};
 // ---- end of the picture lookup
+
+// ---- The hall-of-fame card of an inducted player. Until the card system
+// installs its maker, an induction makes no card.
+class PLAYER;
+
+struct FACES_CARD_LINK {
+    void (*create_hall_of_fame_card)(PLAYER *player);
+};
+
+inline void default_create_hall_of_fame_card(PLAYER *) {}
+
+inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card};
+// ---- end of the hall-of-fame card block

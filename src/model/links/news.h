@@ -131,3 +131,24 @@ extern NEWS_PLAYOFF_LINK news_playoff_link;
 // Null, or a null member, puts the default back.
 void install_news_playoff_link(const NEWS_PLAYOFF_LINK *link);
 // ---- end of the playoff mail block
+
+// ---- Storyline triggers. The storylines install their trigger; until
+// then no event fires anything.
+class LEAGUE;
+class PERSON;
+
+// The storyline event codes the model fires.
+constexpr int STORYLINE_EVENT_HALL_OF_FAME_INDUCTION = 38;
+
+struct STORYLINE_TRIGGER_LINK {
+    // (event code, database, league, subject person, a number, second
+    // person, a number); the numbers are 0 and the second person null where
+    // the event has none.
+    void (*trigger_storyline_event)(int event_code, DATABASE *database, LEAGUE *league, PERSON *subject,
+                                    int32_t number_1, PERSON *second, int32_t number_2);
+};
+
+inline void default_trigger_storyline_event(int, DATABASE *, LEAGUE *, PERSON *, int32_t, PERSON *, int32_t) {}
+
+inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
+// ---- end of the storyline triggers block

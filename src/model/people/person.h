@@ -128,6 +128,9 @@ public:
     // Drops the face and the picture state, then deletes the picture file
     // from each folder given.
     void clear_picture(const FOLDER *profile_folder, const FOLDER *person_folder);
+    // Setting the flag also releases the picture from the loaded league's
+    // picture folders and drops the face.
+    void set_deleted(bool flag);
 
     // Face rules (person_face_rules.cpp).
     float get_body_mass_index();   // draws missing height and weight first

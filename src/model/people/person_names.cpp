@@ -371,6 +371,15 @@ void PERSON::clear_picture(const FOLDER *profile_folder, const FOLDER *person_fo
             folder->delete_file(get_picture_file_name(true).c_str());
 }
 
+void PERSON::set_deleted(bool flag)
+{
+    deleted = flag ? 1 : 0;
+    if (!flag)
+        return;
+    clear_picture(get_profile_pictures_folder(), get_person_pictures_folder());
+    face.reset();
+}
+
 void PERSON::free_picture()
 {
     if (face && person_league_is_loaded())

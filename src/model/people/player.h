@@ -36,6 +36,7 @@
 
 class COACH;
 class CONTRACT_OFFER;
+class ID_CHANGE_TABLE;
 class LEAGUE;
 class SCHEDULED_GAME;
 class TEAM;
@@ -718,9 +719,9 @@ public:
     // Every regular-season line of his current season year names one team,
     // and he has at least one.
     bool played_full_season_for_one_team() const;
-    // His contract class in the league: 2..9 a fielding position, 11
-    // starter, 12 reliever, 13 closer. For now his role as a pitcher, else
-    // his position.
+    // His contract class in the league (0 any): 2..9 a fielding position,
+    // 11 starter, 12 reliever, 13 closer, from his pitches and this season's
+    // (else last season's) lines (player_ability.cpp).
     int determine_role(int32_t league_id) const;
     // His market contract in the league, into *contract. For now a major
     // one-year contract without salary, as for a league that is not found.
@@ -734,6 +735,59 @@ public:
     PLAYER_GAME_BLOCK game_block;
     void clear_game_block();
     // ---- end of the per-game block
+
+    // ---- Personality, durability and record upkeep (src/model/ratings/
+    // player_upkeep.cpp, player_ids.cpp) ----
+    // After the database was renumbered: best_contract_offer_id becomes 0,
+    // and every name, nation, city, team, league, player and scout id he
+    // holds, in his own fields, contracts and lists, takes its new id (an id
+    // without an entry stays).
+    void apply_changed_ids(const ID_CHANGE_TABLE *table);
+    // 1 clubhouse leader, 2 troublemaker, 3 selfish, 4 humble, 5 fan
+    // favourite, 0 none of them.
+    int get_personality_type() const;
+    // The makeup paragraph of a scouting report, into *text.
+    void write_personality_text(VOND_STRING *text) const;
+    // 1 iron man, 2 durable, 3 normal, 4 fragile, 5 wrecked; the word with
+    // its trailing blank ("Normal" has none) into *text.
+    int get_durability() const;
+    void get_durability_text(VOND_STRING *text) const;
+    void induct_into_hall_of_fame(int16_t year);
+    // ---- end of the personality, durability and record upkeep block
+
+    // ---- Projected season from ratings (src/model/ratings/projected_season.cpp):
+    // his displayed overall ratings (talent ones when potential) against a
+    // league-average pitcher and batter of the league (0: the main league),
+    // as a scout would quote them, into batting_totals and pitching_totals.
+    void project_season(int32_t league_id, bool potential);
+    // ---- end of the projected season block
+
+    // ---- Ability, loyalty and morale (player_ability.cpp) ----
+    // 20..80 in the league (0: the main league; its parent grades), by the
+    // world's rating switches; 0 without a league.
+    int get_ability_rating(int32_t league_id, bool current);
+    int get_current_ability_rating(int32_t league_id) { return get_ability_rating(league_id, true); }
+    int get_potential_ability_rating(int32_t league_id) { return get_ability_rating(league_id, false); }
+    // The current rating on true ratings by the AI's evaluation, in stars
+    // (3 without a league) and as a tier 1..7; the world's switches are as
+    // they were afterwards.
+    double get_ability_stars();
+    int get_ability_tier();
+    // 0..100: his loyalty grows with his seasons with the team.
+    int get_loyalty_to_team(int32_t team_id) const;
+    // 1..100 from his events and the four components, which are first cut
+    // back to their limits (stored).
+    int compute_morale();
+    // ---- end of the ability, loyalty and morale block
+
+    // ---- Popularity (src/model/ratings/popularity.cpp) ----
+    // Both leave a locked popularity alone. The local value never falls
+    // below the national one, but for one player in fifty; the national one
+    // moves a step towards its target, which it returns (7 after a drug
+    // suspension).
+    void update_local_popularity();
+    int update_national_popularity();
+    // ---- end of the popularity block
 
 private:
     // The stored form's fields and lists (player_io.cpp).

@@ -142,24 +142,13 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
 }
 
 // What a runner adds to his on-base worth: steals and times caught.
-struct RUNNING_WORTH {
-    int steals = 0;
-    int caught = 0;
-};
+using RUNNING_WORTH = STEAL_ESTIMATE;
 
 RUNNING_WORTH running_worth(const PLAYER &player, PLAYER_VALUES *block, const COACH *evaluator)
 {
     const RUNNING_RATING_SET &running = player.running_ratings;
     const int speed = running.speed;
-    const int stealing = running.stealing;
-    const int attempts = speed < 100 ? round_to_int(0.12 * speed) : round_to_int((speed - 100) / 1.7 + 12);
-    RUNNING_WORTH worth;
-    worth.caught = round_to_int(attempts * (100 - ((stealing - 100) * 0.3 + 66)) / 100);
-    worth.steals = attempts;
-    if (stealing < 120) {
-        worth.steals = round_to_int(attempts * (stealing / 1.2) / 100);
-        worth.caught = round_to_int(worth.caught * (stealing / 1.2) / 100);
-    }
+    RUNNING_WORTH worth = estimate_steals(running);
     block->running_value = static_cast<int16_t>((running.baserunning + 2 * speed) / 3);
     block->stealing_value = static_cast<int16_t>(std::max(0, round_to_int(worth.steals - 0.5 * worth.caught)));
     if (evaluator)
@@ -264,6 +253,21 @@ void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUE
 }
 
 }   // namespace
+
+STEAL_ESTIMATE estimate_steals(const RUNNING_RATING_SET &running)
+{
+    const int speed = running.speed;
+    const int stealing = running.stealing;
+    const int attempts = speed < 100 ? round_to_int(0.12 * speed) : round_to_int((speed - 100) / 1.7 + 12);
+    STEAL_ESTIMATE estimate;
+    estimate.caught = round_to_int(attempts * (100 - ((stealing - 100) * 0.3 + 66)) / 100);
+    estimate.steals = attempts;
+    if (stealing < 120) {
+        estimate.steals = round_to_int(attempts * (stealing / 1.2) / 100);
+        estimate.caught = round_to_int(estimate.caught * (stealing / 1.2) / 100);
+    }
+    return estimate;
+}
 
 double get_era_value(double era)
 {

@@ -2,6 +2,16 @@
 // itself is PLAYER::compute_values).
 #pragma once
 
+#include "model/ratings/rating_sets.h"
+
+// A runner's season of steals from his running ratings: attempts by speed,
+// caught by stealing, both scaled down for stealing below 120.
+struct STEAL_ESTIMATE {
+    int steals = 0;
+    int caught = 0;
+};
+STEAL_ESTIMATE estimate_steals(const RUNNING_RATING_SET &running);
+
 // What a pitching set allowing this era is worth: 2400 below 1, 1000 at 5,
 // 250 less for each further run.
 double get_era_value(double era);

@@ -6,6 +6,7 @@
 
 #include "model/ratings/rating_sets.h"
 #include "platform/data_device.h"
+#include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
 class PLAYER;
@@ -64,6 +65,11 @@ public:
     // Shows the report as the player's displayed ratings (the displayed
     // hold stays the true one), with the display transformations.
     void copy_ratings_to_player(PLAYER *player, bool keep_stuff = true) const;
+    // The written report for the current human manager's organisation:
+    // labelled paragraphs of summary, tools, defense, speed and makeup. The
+    // player is left showing this report's ratings; empty for a player who
+    // does not exist.
+    VOND_STRING write_report_text() const;
 
     int32_t player_id = 0;   // the player looked at
     int32_t scout_id = 0;    // the coach who looked; -1 made without a scout
