@@ -446,8 +446,11 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
     if (!temporary && (kind == CREATED_ADULT || kind == CREATED_PRO))
         set_created_service_time(league, player.get());
 
-    if (kind == CREATED_PROSPECT && player->position == POSITION_PITCHER
-        && database != setup_new_game_database_link.get_new_game_database())
+    // A two-way prospect may end up a pitcher when he is valued, so his
+    // pitcher role is revised as well as a pitcher's.
+    const DATABASE *new_game_database = setup_new_game_database_link.get_new_game_database();
+    if (kind == CREATED_PROSPECT && (player->position == POSITION_PITCHER || creation_state.creation_two_way)
+        && (!new_game_database || database != new_game_database))
         revise_prospect_role(player.get());
     compute_created_values(player.get());
     player->free_agent = 1;

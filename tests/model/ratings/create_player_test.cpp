@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "model/links/setup.h"
 #include "model/ratings/creation_state.h"
 #include "model/world/nation.h"
 #include "support/loaded_league.h"
@@ -146,4 +147,45 @@ TEST_F(CreatePlayer, AProspectWithSchoolHistoryGetsAnAmateurSeason)
             ASSERT_EQ(prospect->pitching_lines.count(), 1);
         }
     }
+}
+
+namespace {
+
+DATABASE *being_set_up = nullptr;
+
+} // namespace
+
+// A two-way prospect may be valued into a pitcher after the role step, so
+// his pitcher role is revised too; a new game's own database keeps the
+// drawn roles.
+TEST_F(CreatePlayer, AProspectPitcherWhoIsNoStarterHasAPotentialGradeBelowThree)
+{
+    LEAGUE *league = add_league();
+    league->league_level = 1;
+    league->avg_rating_stuff = 100;
+    league->avg_rating_movement = 100;
+    league->avg_rating_control = 100;
+    ASSERT_EQ(loaded.get_main_league(), league);
+    const auto graded_non_starters = [&](int count) {
+        int found = 0;
+        int two_way_pitchers = 0;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t request = static_cast<uint8_t>(i % 2 ? 0 : 12 + i % 4 / 2);
+            std::unique_ptr<PLAYER> prospect =
+                create_player(request, &loaded, CREATED_PROSPECT, league, nullptr, false, false, false, false);
+            if (prospect->position != POSITION_PITCHER)
+                continue;
+            two_way_pitchers += creation_state.creation_two_way;
+            found += prospect->role != 11 && prospect->get_starting_pitcher_grade(0, true) >= 3;
+        }
+        EXPECT_GT(two_way_pitchers, 10);
+        return found;
+    };
+    EXPECT_EQ(graded_non_starters(3000), 0);
+
+    being_set_up = &loaded;
+    const SETUP_NEW_GAME_DATABASE_LINK link{[] { return being_set_up; }};
+    install_setup_new_game_database_link(&link);
+    EXPECT_GT(graded_non_starters(1000), 0);
+    reset_setup_new_game_database_link();
 }
