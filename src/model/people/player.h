@@ -342,6 +342,9 @@ public:
     PLAYER_VALUES value_block_copy;
     uint8_t stats_value_valid = 0;            // not stored: the cached stats parts are current
     uint8_t pitching_stats_value_valid = 0;
+    // Not stored: a stand-by made for one game or a roster emergency, who
+    // keeps no history.
+    uint8_t temporary_player = 0;
 
     // Draft and career.
     uint8_t college = 0;

@@ -404,6 +404,7 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
 
     player->uniform_number = draw_uniform_number();
     draw_hidden_numbers(player.get());
+    player->temporary_player = temporary ? 1 : 0;
 
     const bool may_be_two_way = kind == CREATED_PROSPECT || (get_random_number(5) == 1 && player->age < 25);
     if (kind == CREATED_PROSPECT && league && league->rules_amateur_draft_rounds >= 6) {
