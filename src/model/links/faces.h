@@ -74,3 +74,17 @@ inline const std::vector<BEARD_STYLE> &person_beard_styles()
 // The jersey style a new team draws; -1 (none) until the face system gives
 // its draw.
 inline int (*get_random_jersey_style)() = [] { return -1; };
+
+// ---- A former player's picture for his coach record
+class COACH;
+class PLAYER;
+
+struct FACES_COACH_LINK {
+    // Copies the player's picture file to the coach's picture name and gives
+    // the coach a copy of the player's face; nothing until the face system
+    // installs it.
+    void (*copy_person_picture)(const PLAYER *player, COACH *coach);
+};
+
+inline FACES_COACH_LINK faces_coach_link = {[](const PLAYER *, COACH *) {}};
+// ---- end of the coach picture block

@@ -101,3 +101,22 @@ public:
     uint8_t text_changed = 0;
 };
 // ---- end of the mail messages block
+
+// ---- Storyline triggers
+// Fires a storyline trigger: the event code, the database and league, the
+// subject person, a number, a second person and a number. Until the
+// storylines exist no trigger does anything.
+class LEAGUE;
+class PERSON;
+
+constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_COACH = 73;
+constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_MANAGER = 74;
+
+struct STORYLINE_TRIGGER_LINK {
+    void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, const LEAGUE *league, PERSON *subject,
+                                    int32_t first_number, PERSON *second, int32_t second_number);
+};
+
+inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {
+    [](int32_t, DATABASE *, const LEAGUE *, PERSON *, int32_t, PERSON *, int32_t) {}};
+// ---- end of the storyline triggers block
