@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct BEARD_STYLE {
@@ -74,6 +75,24 @@ inline const std::vector<BEARD_STYLE> &person_beard_styles()
 // The jersey style a new team draws; -1 (none) until the face system gives
 // its draw.
 inline int (*get_random_jersey_style)() = [] { return -1; };
+
+// ---- The picture lookup of an old league's faces: the person's picture
+// file in the folder, tried with ".png", then ".jpg". The default finds
+// none.
+class FOLDER;
+
+struct FACES_PICTURE_LINK {
+    // The file's name within the folder; empty when there is none.
+    std::string (*find_person_picture_path)(const FOLDER &folder, const PERSON *person);
+};
+
+inline std::string default_find_person_picture_path(const FOLDER &, const PERSON *)
+{
+    return {};
+}
+
+inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path};
+// ---- end of the picture lookup
 
 // ---- A former player's picture for his coach record
 class COACH;

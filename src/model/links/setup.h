@@ -59,3 +59,18 @@ extern SETUP_WEATHER_LINK setup_weather_link;
 // default back.
 void install_setup_weather_link(const SETUP_WEATHER_LINK *link);
 void reset_setup_weather_link();
+
+// --- The nations' pools of hidden players ---
+struct SETUP_NATIONS_LINK {
+    // Fills every nation's pool of hidden players; show_progress puts its
+    // texts into the progress dialog. Until the set-up installs it, no pool
+    // changes.
+    void (*populate_nations)(DATABASE *database, bool show_progress);
+};
+
+extern SETUP_NATIONS_LINK setup_nations_link;
+
+// A null member of an installed link keeps its default; null puts every
+// default back.
+void install_setup_nations_link(const SETUP_NATIONS_LINK *link);
+void reset_setup_nations_link();

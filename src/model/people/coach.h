@@ -15,6 +15,7 @@
 #include "platform/vond_string.h"
 
 class ID_CHANGE_TABLE;
+class TEAM;
 
 // Coach record versions (the coaches.dat header).
 constexpr int COACH_VERSION_OPPONENT_FLAGS = 3;   // auto_scout_opponent, send_opponent_report
@@ -77,6 +78,10 @@ public:
     int32_t calc_offer_value(COACH_CONTRACT *offer) const;
     // How much he would like to work for the team, 0..100 (the job market).
     int32_t calc_interest_in_team(int32_t team_id) const;
+    // ---- Contract demand (coach_market.cpp): the salary per year and the
+    // years he asks of the team for its job.
+    void calc_contract_demand(const TEAM &team, int32_t *salary, uint8_t *years) const;
+    // ---- end of the contract demand
 
     void remap_ids(const ID_CHANGE_TABLE *table);
 

@@ -8,3 +8,11 @@ int32_t COACH::calc_interest_in_team(int32_t) const
 {
     return 0;
 }
+
+// The job market sets demands from his ratings and the league's average
+// salary; until it does, he asks nothing, so a repair gives no salary.
+void COACH::calc_contract_demand(const TEAM &, int32_t *salary, uint8_t *years) const
+{
+    *salary = 0;
+    *years = 0;
+}

@@ -41,6 +41,50 @@ class TEAM;
 struct BATTING_RATES;
 struct FATIGUE_STATE;
 
+// Player record versions (the players.dat and retired.dat headers); the
+// writer writes the current one, 43.
+constexpr int PLAYER_VERSION_RETIRED_WITH_RATINGS = 4;   // a retired player's ratings stored
+constexpr int PLAYER_VERSION_LINES_3 = 3;                // the neutralized line lists
+constexpr int PLAYER_VERSION_RATING_FACTORS = 5;
+constexpr int PLAYER_VERSION_VALUE_EXTRA_1 = 6;
+constexpr int PLAYER_VERSION_ARBITRATION = 7;
+constexpr int PLAYER_VERSION_PITCHES_BLOCK = 8;          // the pitches as one block, no skipped bytes
+constexpr int PLAYER_VERSION_SECOND_PITCH_TALENTS = 9;
+constexpr int PLAYER_VERSION_HIDDEN_NUMBER_5 = 10;
+constexpr int PLAYER_VERSION_CUTTER = 11;
+constexpr int PLAYER_VERSION_INJURY_LENGTH = 12;
+constexpr int PLAYER_VERSION_AUX_12 = 13;
+constexpr int PLAYER_VERSION_VALUE_EXTRA_2 = 14;
+constexpr int PLAYER_VERSION_VALUE_EXTRA_4 = 15;
+constexpr int PLAYER_VERSION_EXTRA_VALUE = 16;
+constexpr int PLAYER_VERSION_DRAFT_OFFERS = 17;
+constexpr int PLAYER_VERSION_DRAFT_PICK = 18;
+constexpr int PLAYER_VERSION_INJURY_TEXT = 19;
+constexpr int PLAYER_VERSION_AUX_14 = 20;
+constexpr int PLAYER_VERSION_AUX_15 = 21;
+constexpr int PLAYER_VERSION_RETIREMENT_YEAR = 22;
+constexpr int PLAYER_VERSION_AUX_16 = 23;
+constexpr int PLAYER_VERSION_SIGNED_MAJOR = 24;
+constexpr int PLAYER_VERSION_SCHOOL_ID = 25;
+constexpr int PLAYER_VERSION_POSITION_CONVERTED = 26;
+constexpr int PLAYER_VERSION_REAL_FIELDING = 27;
+constexpr int PLAYER_VERSION_CLEARED_WAIVERS = 28;
+constexpr int PLAYER_VERSION_LOCK_TO_TEAM = 29;
+constexpr int PLAYER_VERSION_PLAYER_TEXTS = 30;
+constexpr int PLAYER_VERSION_IMPORT_FLAGS = 31;
+constexpr int PLAYER_VERSION_POP_MODIFIERS = 32;
+constexpr int PLAYER_VERSION_AUX_18 = 33;
+constexpr int PLAYER_VERSION_AUX_19 = 34;
+constexpr int PLAYER_VERSION_PENDING_INJURY = 35;
+constexpr int PLAYER_VERSION_PENDING_DTD = 36;
+constexpr int PLAYER_VERSION_RATE_FACTOR = 37;
+constexpr int PLAYER_VERSION_DESIGNATED_DURING_REHAB = 38;
+constexpr int PLAYER_VERSION_BENCH_DAYS = 39;
+constexpr int PLAYER_VERSION_HIDDEN_NUMBER_6 = 40;
+constexpr int PLAYER_VERSION_AUX_20 = 41;
+constexpr int PLAYER_VERSION_AUX_22 = 42;
+constexpr int PLAYER_VERSION_AUX_23 = 43;
+
 constexpr uint8_t POSITION_PITCHER = 1;
 constexpr int FIELDING_POSITION_COUNT = 10;   // fielding_experience by position number
 constexpr int RATING_FACTOR_COUNT = 10;
@@ -61,6 +105,19 @@ public:
     ~PLAYER() override;
     PLAYER(const PLAYER &) = delete;
     PLAYER &operator=(const PLAYER &) = delete;
+
+    // ---- Stored form (player_io.cpp). The record follows the player
+    // record version in force (1..43) and fills what an older one lacks:
+    // hidden numbers stored negative are drawn again, second talents stored
+    // 0 take the true talent, the season lists come back sorted by year.
+    // The writer always writes version 43. The team-file block is the
+    // single-team file's shorter form; a stored contract length of 0 keeps
+    // the contract's own.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
+    bool get_from_team_file(DATA_DEVICE *device);
+    bool put_to_team_file(DATA_DEVICE *device);
+    // ---- end of the stored form
 
     // Deletes every line, award, streak, leader entry, event, pitch-mix entry
     // and real fielding rating; empties offers without deleting them.
@@ -410,6 +467,10 @@ public:
     uint8_t position_converted = 0;     // converted once by the computer
     int16_t national_pop_modifier = 0;
     int16_t local_pop_modifier = 0;
+    int16_t value_extra_1 = 0;          // stored and kept; nothing reads them yet
+    int16_t value_extra_2 = 0;
+    int16_t value_extra_3 = 0;
+    int16_t value_extra_4 = 0;
 
     DRAFT_SIGNING_OFFER draft_offer_1;
     DRAFT_SIGNING_OFFER draft_offer_2;
@@ -669,6 +730,16 @@ public:
     // one-year contract without salary, as for a league that is not found.
     void compute_market_contract(const LEAGUE &league, PLAYER_CONTRACT *contract) const;
     // ---- end of the service time block
+
+private:
+    // The stored form's fields and lists (player_io.cpp).
+    template <typename MOVE> bool move_record_fields(MOVE &move, DATA_DEVICE *device, int version);
+    template <typename MOVE> bool move_rating_items(MOVE &move, int version);
+    template <typename MOVE> bool move_later_items(MOVE &move, int version);
+    template <typename MOVE> bool move_record_lists(MOVE &move, DATA_DEVICE *device, int version);
+    template <typename MOVE> bool move_team_file_fields(MOVE &move);
+    void complete_read_record(int version);
+    void rebuild_overall_ratings();
 };
 
 // The runs a season's batting totals are worth, from their average, on-base,

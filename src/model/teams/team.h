@@ -226,6 +226,21 @@ public:
     void remove_from_pitching_staff(int32_t player_id);
     void clear_pitching_staff();   // keeps the three flag bytes
 
+    // ---- Removals (team_removals.cpp): what the league's repairs need of
+    // the roster moves. Each clears the id from the lists named, then from
+    // the lineups, daily lineups and depth charts.
+    // The id leaves all five roster lists.
+    void remove_player(int32_t player_id);
+    // The id leaves the active roster and the disabled list, with
+    // roster_list also the roster list and with list_40_man the 40-man
+    // roster.
+    void remove_player_from_lists(bool roster_list, int32_t player_id, bool list_40_man);
+    // The coach leaves every staff slot of the team, his contract and his
+    // current task are emptied, and with settle he becomes a free agent.
+    // The rest of his contract is not charged to the team yet.
+    void release_coach(COACH *coach, bool settle);
+    // ---- end of the removals
+
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its
     // signing rules' domestic rule, pitchers and others apart; 0 when the

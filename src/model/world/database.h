@@ -27,6 +27,7 @@ class MESSAGE_RECIPIENT;
 class DATA_FILE;
 class PARK;
 class PERSON;
+class PERSON_FACE;
 class PERSON_NAME;
 class PLAYER;
 class SCHEDULED_GAME;
@@ -279,6 +280,38 @@ public:
     OWNED_PTRARRAY<MESSAGE_RECIPIENT> message_recipients;
     // ---- end of the trades, scouting sets and messages block
 
+    // ---- Record files of the players and the faces
+    // (database_player_files.cpp). players.dat holds every player who is not
+    // retired (deleted ones too), retired.dat the retired ones, both in slot
+    // order; faces.dat the faces of players, coaches and managers. A load
+    // fails at a record that does not read; retired.dat and faces.dat may be
+    // missing. After the player load the id table is sorted by id and its
+    // gaps are filled with deleted blank players, so slot n - 1 holds id n;
+    // retired players keep no offers. A face goes to the person its owner
+    // type and id name (type 2 falls back to the coaches), else is dropped.
+    bool load_players();
+    bool save_players();
+    void clear_players();
+    // The save lists refer into the id table: slot order, the retired to
+    // retired_save_list, everyone else to players_save_list. A player save
+    // builds them when both are empty and always empties them.
+    void build_player_save_lists();
+    void clear_player_save_lists();
+    bool load_faces();
+    bool save_faces();
+    void clear_faces();
+    std::vector<PLAYER *> players_save_list;
+    std::vector<PLAYER *> retired_save_list;
+    // ---- end of the players and faces block
+
+    // ---- Consistency pass (database_check.cpp): after a load and before a
+    // save, every link between teams, coaches, players, leagues and the
+    // nations' pools of hidden players repaired. Never fails; ids naming
+    // nothing are cleared or taken for "no team", and a player whose team
+    // is missing or deleted becomes a free agent.
+    void check_database();
+    // ---- end of the consistency pass
+
     // Writes the league's record files; false, touching nothing, for a
     // database never initialised. closing: the database is going away.
     bool save_database(bool closing);
@@ -464,6 +497,11 @@ private:
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
     void drop_player_history(int32_t player_id) const;
+    // The player and face loads' steps (database_player_files.cpp).
+    void fill_player_id_gaps();
+    PERSON *find_face_owner(const PERSON_FACE &face) const;
+    void convert_old_pictures();
+    template <typename VISIT> void for_each_face(VISIT visit) const;
     void release_player_face(PLAYER *player) const;
 };
 

@@ -49,10 +49,10 @@ void drop_current_task(COACH *coach)
 // drops his current task and makes him a free agent.
 void release_coach(TEAM *team, COACH *coach)
 {
-    if (team)
-        for (int32_t TEAM::*slot : STAFF_SLOTS)
-            if (team->*slot == coach->player_id)
-                team->*slot = 0;
+    if (team) {
+        team->release_coach(coach, true);
+        return;
+    }
     drop_current_task(coach);
     coach->make_free_agent();
 }

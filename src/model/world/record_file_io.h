@@ -3,8 +3,10 @@
 // of its kind.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/world/record_file_header.h"
 #include "model/world/record_versions.h"
@@ -125,4 +127,26 @@ bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const 
                       const CALENDAR_DATE *game_date)
 {
     return save_record_file(folder, kind, table, game_date, [](const RECORD &) { return true; });
+}
+
+// Writes every record of a list of references (a save list) in its order,
+// behind the header of the kind's current version; false without a
+// folder, at a null entry or a failed write, or when the file did not
+// reach the disk whole.
+template <typename RECORD>
+bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const std::vector<RECORD *> &list,
+                      const CALENDAR_DATE *game_date)
+{
+    if (!folder)
+        return false;
+    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    if (!file)
+        return false;
+    const int32_t version = current_record_version(kind.version_kind);
+    set_record_version(kind.version_kind, version);
+    bool written = list.size() <= static_cast<size_t>(INT32_MAX)
+        && write_data_file_header(file.get(), kind.file_name, version, static_cast<int32_t>(list.size()), game_date);
+    for (size_t i = 0; written && i < list.size(); ++i)
+        written = list[i] && write_stored_record(list[i], file.get());
+    return finish_record_file(file, written);
 }

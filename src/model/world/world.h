@@ -18,6 +18,7 @@ class ASSOCIATION;
 class CITY;
 class CONTINENT;
 class DATABASE;
+class FOLDER;
 class GAME_IN_PROGRESS;
 class IMAGE;
 class LEAGUE;
@@ -200,6 +201,18 @@ public:
     // Flags it deleted and detaches its leagues; an unknown id does nothing.
     void dissolve_association(int32_t association_id);
     // ---- end of the school choice and associations block
+
+    // ---- Last simulated date (world_date_simulated.cpp). The day step
+    // writes the world's date into the settings folder's
+    // "last_date_simulated.dat"; a league loaded with an older database
+    // date asks to cut every news text-file line dated after it.
+    void write_last_date_simulated() const;
+    void check_date_simulated(CALENDAR_DATE database_date);
+    // Cuts the text file from its first line dated after the database date
+    // on; a file without such a line is only read. False when the file was
+    // to be cut and could not be.
+    bool delete_inconsistent_data(const FOLDER &folder, const char *file_name, CALENDAR_DATE database_date) const;
+    // ---- end of the last simulated date block
 
     // Owned lists, their grow steps and first sizes set by the constructor.
     OWNED_PTRARRAY<WORLD_LANGUAGE> languages;

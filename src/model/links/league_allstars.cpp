@@ -1,0 +1,27 @@
+// league_allstars.cpp - the default of the all-star link: no team is made.
+#include "model/links/leagues.h"
+
+namespace {
+
+void no_allstar_teams(LEAGUE *) {}
+
+constexpr LEAGUE_ALLSTAR_LINK DEFAULT_LINK = {no_allstar_teams};
+
+}   // namespace
+
+LEAGUE_ALLSTAR_LINK league_allstar_link = DEFAULT_LINK;
+
+void install_league_allstar_link(const LEAGUE_ALLSTAR_LINK *link)
+{
+    if (!link) {
+        reset_league_allstar_link();
+        return;
+    }
+    league_allstar_link.create_allstar_teams =
+        link->create_allstar_teams ? link->create_allstar_teams : DEFAULT_LINK.create_allstar_teams;
+}
+
+void reset_league_allstar_link()
+{
+    league_allstar_link = DEFAULT_LINK;
+}

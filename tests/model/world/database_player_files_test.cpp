@@ -1,0 +1,212 @@
+// database_player_files_test.cpp - players.dat, retired.dat and faces.dat:
+// saved and loaded again unchanged, the id table made whole, faces given to
+// the persons their owner fields name, and cut files refused.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/people/contract_offer.h"
+#include "model/people/human_manager.h"
+#include "model/people/person_face.h"
+#include "model/people/player.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/scoped_record_versions.h"
+#include "support/test_home.h"
+
+namespace {
+
+constexpr size_t HEADER_TIME_FIRST = 87;
+constexpr size_t HEADER_TIME_END = 111;
+
+std::string without_time_of_writing(std::string bytes)
+{
+    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
+        bytes[i] = 0;
+    return bytes;
+}
+
+class DatabasePlayerFilesTest : public TestHomeFixture {
+protected:
+    DatabasePlayerFilesTest()
+    {
+        league.league_folder = std::make_unique<FOLDER>();
+        EXPECT_TRUE(league.league_folder->set_path("$SAVEDGAMES/North.lg", true));
+        league.world = std::make_unique<WORLD>(&league);
+        league.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));
+    }
+
+    // A player of the id, appended whatever the slot.
+    PLAYER *add_player(int32_t id, bool retired = false)
+    {
+        auto player = std::make_unique<PLAYER>();
+        player->player_id = id;
+        player->retired = retired;
+        player->expectation = 1;
+        player->facial_type = 2;
+        PLAYER *added = player.get();
+        league.players_by_id.add(std::move(player));
+        return added;
+    }
+    COACH *add_coach()
+    {
+        auto coach = std::make_unique<COACH>();
+        coach->player_id = league.coaches.count() + 1;
+        COACH *added = coach.get();
+        league.coaches.add(std::move(coach));
+        return added;
+    }
+    static PERSON_FACE *give_face(PERSON *person, int32_t owner_id, uint8_t owner_type)
+    {
+        person->face = std::make_unique<PERSON_FACE>(owner_id, owner_type);
+        person->face->hair_colour = 2;
+        return person->face.get();
+    }
+
+    std::string path(const char *name) const { return league.league_folder->native_path(name); }
+
+    SCOPED_RECORD_VERSIONS versions;
+    DATABASE league{"North.lg"};
+};
+
+}   // namespace
+
+TEST_F(DatabasePlayerFilesTest, PlayersRetiredAndFacesSaveLoadAndSaveTheSameFiles)
+{
+    add_player(1)->historical_id = "one";
+    add_player(2, true)->historical_id = "two";
+    add_player(3)->historical_id = "three";
+    give_face(league.players_by_id.get(0), 1, PERSON_TYPE_PLAYER);
+    give_face(add_coach(), 1, PERSON_TYPE_COACH);
+    // The first read gives records made in memory their stored defaults.
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.save_faces());
+    ASSERT_TRUE(league.load_players());
+    ASSERT_TRUE(league.load_faces());
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.save_faces());
+    std::vector<std::string> first;
+    for (const char *name : {"players.dat", "retired.dat", "faces.dat"})
+        first.push_back(without_time_of_writing(file_text(path(name))));
+    ASSERT_TRUE(league.load_players());
+    ASSERT_TRUE(league.load_faces());
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.save_faces());
+    int index = 0;
+    for (const char *name : {"players.dat", "retired.dat", "faces.dat"})
+        EXPECT_EQ(without_time_of_writing(file_text(path(name))), first[index++]) << name;
+
+    ASSERT_EQ(league.players_by_id.count(), 3);
+    EXPECT_STREQ(league.get_player(2)->historical_id.c_str(), "two");
+    EXPECT_TRUE(league.get_player(2)->retired);
+    EXPECT_EQ(league.active_players.size(), 2u);
+    EXPECT_TRUE(league.get_player(1)->has_face());
+    EXPECT_TRUE(league.get_coach(1)->has_face());
+    EXPECT_TRUE(league.players_save_list.empty());
+    EXPECT_TRUE(league.retired_save_list.empty());
+}
+
+TEST_F(DatabasePlayerFilesTest, IdGapsBecomeDeletedSlotsThatTheNextPlayersTake)
+{
+    add_player(5);
+    add_player(1);
+    add_player(2);
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.load_players());
+
+    ASSERT_EQ(league.players_by_id.count(), 5);
+    for (int32_t id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(league.get_player(id)->player_id, id);
+        EXPECT_EQ(league.get_player(id)->deleted != 0, id == 3 || id == 4);
+        EXPECT_FALSE(league.get_player(id)->retired);
+    }
+    ASSERT_EQ(league.active_players.size(), 3u);
+    EXPECT_EQ(league.active_players[2]->player_id, 5);
+
+    league.add_player(std::make_unique<PLAYER>());
+    EXPECT_EQ(league.active_players.back()->player_id, 4);
+    league.add_player(std::make_unique<PLAYER>());
+    EXPECT_EQ(league.active_players.back()->player_id, 3);
+    league.add_player(std::make_unique<PLAYER>());
+    EXPECT_EQ(league.active_players.back()->player_id, 6);
+}
+
+TEST_F(DatabasePlayerFilesTest, RetiredPlayersKeepNoOffers)
+{
+    add_player(1);
+    add_player(2, true);
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.load_players());
+    // Offers attach after the players; a second load of the retired file
+    // withdraws what a player of it was offered.
+    auto offer = std::make_unique<CONTRACT_OFFER>();
+    offer->player_id = 2;
+    CONTRACT_OFFER *made = offer.get();
+    league.contract_offers.add(std::move(offer));
+    league.get_player(2)->offers.push_back(made);
+    ASSERT_TRUE(league.load_players());
+    EXPECT_TRUE(league.get_player(2)->offers.empty());
+    EXPECT_EQ(made->withdrawn, 0);   // the old player went with his list
+}
+
+TEST_F(DatabasePlayerFilesTest, MissingAndCutPlayerFilesFail)
+{
+    EXPECT_FALSE(league.load_players());
+    add_player(1)->historical_id = "one";
+    add_player(2, true);
+    give_face(league.players_by_id.get(0), 1, PERSON_TYPE_PLAYER);
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.save_faces());
+    ASSERT_TRUE(league.league_folder->delete_file("retired.dat"));
+    EXPECT_TRUE(league.load_players());
+    EXPECT_EQ(league.players_by_id.count(), 1);
+    ASSERT_TRUE(league.save_players());
+
+    for (const char *name : {"players.dat", "faces.dat"}) {
+        const std::string whole = file_text(path(name));
+        const bool is_players = std::string(name) == "players.dat";
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            write_file_text(path(name), whole.substr(0, cut));
+            const bool loaded = is_players ? league.load_players() : league.load_faces();
+            ASSERT_FALSE(loaded) << name << " cut at " << cut;
+        }
+        write_file_text(path(name), whole);
+        ASSERT_TRUE(is_players ? league.load_players() : league.load_faces()) << name;
+    }
+    ASSERT_TRUE(league.league_folder->delete_file("faces.dat"));
+    EXPECT_TRUE(league.load_faces());
+}
+
+TEST_F(DatabasePlayerFilesTest, FacesGoToTheirOwnersOrAreDropped)
+{
+    add_player(1);
+    add_player(2);
+    add_coach();
+    add_coach();
+    league.add_human_manager(std::make_unique<HUMAN_MANAGER>());
+    // A manager's face whose id names no manager but a coach.
+    give_face(league.human_managers.get(0), 2, PERSON_TYPE_COACH);
+    // A player's face marked as a coach's is stored as a player's.
+    give_face(league.players_by_id.get(0), 1, PERSON_TYPE_COACH);
+    give_face(league.players_by_id.get(1), -1, PERSON_TYPE_PLAYER);
+    ASSERT_TRUE(league.save_faces());
+    EXPECT_EQ(league.players_by_id.get(0)->face->owner_type, PERSON_TYPE_PLAYER);
+    EXPECT_EQ(league.human_managers.get(0)->face->owner_type, PERSON_TYPE_MANAGER);
+
+    ASSERT_TRUE(league.load_faces());
+    EXPECT_TRUE(league.get_player(1)->has_face());
+    EXPECT_EQ(league.get_player(1)->picture_type, 1);
+    EXPECT_FALSE(league.get_player(2)->has_face());   // never written
+    EXPECT_FALSE(league.get_coach(1)->has_face());
+    EXPECT_TRUE(league.get_coach(2)->has_face());
+    EXPECT_FALSE(league.human_managers.get(0)->has_face());
+    ASSERT_TRUE(league.save_faces());
+    EXPECT_EQ(league.get_coach(2)->face->owner_type, PERSON_TYPE_COACH);
+}
