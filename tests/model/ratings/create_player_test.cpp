@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "model/links/setup.h"
 #include "model/people/school.h"
@@ -13,6 +14,8 @@
 #include "model/ratings/creation_state.h"
 #include "model/world/nation.h"
 #include "support/loaded_league.h"
+#include "support/memory_device.h"
+#include "support/scoped_record_versions.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -232,6 +235,40 @@ constexpr CALLER_ROW CALLER_ROWS[] = {
 
 } // namespace
 
+namespace {
+
+// Saved and read back through the player record, he keeps what creation
+// gave him; the reader rebuilds the overall ratings from the splits, so from
+// the first read on the stored bytes stay the same.
+void expect_read_back_whole(PLAYER &player)
+{
+    const std::vector<uint8_t> bytes = saved_bytes(player);
+    ASSERT_FALSE(bytes.empty());
+    PLAYER read;
+    ASSERT_TRUE(load_from_bytes(read, bytes));
+    const std::vector<uint8_t> read_bytes = saved_bytes(read);
+    PLAYER again;
+    ASSERT_TRUE(load_from_bytes(again, read_bytes));
+    ASSERT_EQ(saved_bytes(again), read_bytes);
+    ASSERT_EQ(read.true_batting_ratings.talent, player.true_batting_ratings.talent);
+    ASSERT_EQ(read.true_batting_ratings.vsr, player.true_batting_ratings.vsr);
+    ASSERT_EQ(read.true_pitching_ratings.talent, player.true_pitching_ratings.talent);
+    ASSERT_EQ(read.position, player.position);
+    ASSERT_EQ(read.role, player.role);
+    ASSERT_EQ(read.hidden_number_1, player.hidden_number_1);
+    ASSERT_EQ(read.mlb_service_days, player.mlb_service_days);
+    ASSERT_EQ(read.options_used, player.options_used);
+    ASSERT_EQ(read.nation_id, player.nation_id);
+    ASSERT_EQ(read.school_level, player.school_level);
+    ASSERT_EQ(read.true_pitching_ratings.pitches_talent, player.true_pitching_ratings.pitches_talent);
+    ASSERT_EQ(read.hidden_number_6, player.hidden_number_6);
+    ASSERT_EQ(read.date_of_birth.day, player.date_of_birth.day);
+    ASSERT_EQ(read.batting_lines.count(), player.batting_lines.count());
+    ASSERT_EQ(read.pitching_lines.count(), player.pitching_lines.count());
+}
+
+} // namespace
+
 TEST_F(CreatePlayer, EveryCallerRowGivesValidPlayers)
 {
     LEAGUE *league = add_league();
@@ -247,6 +284,7 @@ TEST_F(CreatePlayer, EveryCallerRowGivesValidPlayers)
     NATION nation;
     nation.id = 3;
     nation.baseball_quality = 5;
+    SCOPED_RECORD_VERSIONS versions;
     for (const CALLER_ROW &row : CALLER_ROWS) {
         SCOPED_TRACE(row.caller);
         const LEAGUE *made_for = row.made_for == MADE_FOR::LEAGUE ? league
@@ -286,6 +324,7 @@ TEST_F(CreatePlayer, EveryCallerRowGivesValidPlayers)
             if (row.made_for == MADE_FOR::FEEDER) {
                 ASSERT_EQ(player->mlb_service_days, 0);
             }
+            expect_read_back_whole(*player);
         }
     }
 }
