@@ -55,6 +55,7 @@ int award_event(uint8_t award_id)
     case AWARD_ROOKIE_OF_THE_YEAR: return 31;
     case AWARD_DEFENSE:
     case AWARD_CUSTOM: return 32;
+    case AWARD_SILENT:
     default: return 0;
     }
 }
