@@ -106,3 +106,17 @@ inline void default_create_hall_of_fame_card(PLAYER *) {}
 
 inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card};
 // ---- end of the hall-of-fame card block
+
+// ---- A former player's picture for his coach record
+class COACH;
+class PLAYER;
+
+struct FACES_COACH_LINK {
+    // Copies the player's picture file to the coach's picture name and gives
+    // the coach a copy of the player's face; nothing until the face system
+    // installs it.
+    void (*copy_person_picture)(const PLAYER *player, COACH *coach);
+};
+
+inline FACES_COACH_LINK faces_coach_link = {[](const PLAYER *, COACH *) {}};
+// ---- end of the coach picture block

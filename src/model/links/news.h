@@ -139,16 +139,21 @@ class PERSON;
 
 // The storyline event codes the model fires.
 constexpr int STORYLINE_EVENT_HALL_OF_FAME_INDUCTION = 38;
+constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_COACH = 73;
+constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_MANAGER = 74;
 
 struct STORYLINE_TRIGGER_LINK {
     // (event code, database, league, subject person, a number, second
     // person, a number); the numbers are 0 and the second person null where
     // the event has none.
-    void (*trigger_storyline_event)(int event_code, DATABASE *database, LEAGUE *league, PERSON *subject,
-                                    int32_t number_1, PERSON *second, int32_t number_2);
+    void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, const LEAGUE *league,
+                                    PERSON *subject, int32_t number_1, PERSON *second, int32_t number_2);
 };
 
-inline void default_trigger_storyline_event(int, DATABASE *, LEAGUE *, PERSON *, int32_t, PERSON *, int32_t) {}
+inline void default_trigger_storyline_event(int32_t, DATABASE *, const LEAGUE *, PERSON *, int32_t, PERSON *,
+                                            int32_t)
+{
+}
 
 inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
 // ---- end of the storyline triggers block

@@ -120,6 +120,11 @@ public:
     char *write_html_link() const;   // the end of the anchor in the buffer
     const VOND_STRING &get_html_link() const;
 
+    // Appends a dated line of the kind (HISTORY_KIND) to his history file and
+    // marks him changed; nothing for a null text or a stand-by player.
+    // Always true.
+    bool add_history_entry(const char *text, int32_t kind);
+
     // Pictures.
     const VOND_STRING &get_picture_file_name(bool with_extension = true) const;
     const VOND_STRING &get_picture_path();

@@ -155,6 +155,19 @@ public:
     // parts to 0, his own performance part too when asked.
     void reset_morale(int level, bool also_player_performance);
     int count_awards(int32_t award_league_id, uint8_t award) const;
+
+    // Awards and league leaders (player_awards.cpp). An award is kept with
+    // the team of his newest line in the league (0 without one) and written
+    // to his history and, with a team, to the team's and league's news.
+    void add_award(int32_t award_league_id, int32_t sub_league_index, uint8_t award_id, uint8_t award_position);
+    // Kept with the league's current season year.
+    void add_league_leader_entry(int32_t sub_league_index, uint8_t category, uint8_t place, double value,
+                                 int32_t leader_league_id);
+    // The team whose colours he wears: the most games and value, a farm
+    // season counting one; else his team, else his last team, else 0.
+    int32_t get_signature_team() const;
+    // Applies a morale or popularity event of type 1..35.
+    int add_player_event(int event_type);
     // On waivers with no claim and no days left on them.
     bool is_on_open_waivers() const;
     // The pitcher's role for a pitcher, else the position.
@@ -407,6 +420,9 @@ public:
     PLAYER_VALUES value_block_copy;
     uint8_t stats_value_valid = 0;            // not stored: the cached stats parts are current
     uint8_t pitching_stats_value_valid = 0;
+    // Not stored: a stand-by made for one game or a roster emergency, who
+    // keeps no history.
+    uint8_t temporary_player = 0;
 
     // Draft and career.
     uint8_t college = 0;

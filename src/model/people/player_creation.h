@@ -1,10 +1,11 @@
 // player_creation.h - making a new random player.
 #pragma once
 
-#include <memory>
-
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class CITY;
 class DATABASE;
 class LEAGUE;
 class NATION;
@@ -29,3 +30,7 @@ void choose_player_nationality(DATABASE *database, PERSON *person, int32_t natio
 // Languages drawn from the nation's list by their shares; the second on
 // 1 in 50 another draw, else the first. Both 0 without a list.
 void choose_languages(const NATION *nation, int32_t *first, int32_t *second);
+
+// A city of the list drawn in proportion to population; null when the list
+// has no population.
+CITY *draw_city_by_population(const std::vector<CITY *> &cities);

@@ -404,6 +404,7 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
 
     player->uniform_number = draw_uniform_number();
     draw_hidden_numbers(player.get());
+    player->temporary_player = temporary ? 1 : 0;
 
     const bool may_be_two_way = kind == CREATED_PROSPECT || (get_random_number(5) == 1 && player->age < 25);
     if (kind == CREATED_PROSPECT && league && league->rules_amateur_draft_rounds >= 6) {
@@ -446,8 +447,11 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
     if (!temporary && (kind == CREATED_ADULT || kind == CREATED_PRO))
         set_created_service_time(league, player.get());
 
-    if (kind == CREATED_PROSPECT && player->position == POSITION_PITCHER
-        && database != setup_new_game_database_link.get_new_game_database())
+    // A two-way prospect may end up a pitcher when he is valued, so his
+    // pitcher role is revised as well as a pitcher's.
+    const DATABASE *new_game_database = setup_new_game_database_link.get_new_game_database();
+    if (kind == CREATED_PROSPECT && (player->position == POSITION_PITCHER || creation_state.creation_two_way)
+        && (!new_game_database || database != new_game_database))
         revise_prospect_role(player.get());
     compute_created_values(player.get());
     player->free_agent = 1;

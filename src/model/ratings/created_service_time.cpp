@@ -7,8 +7,12 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
+#include "model/world/city.h"
 #include "model/world/database.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -129,8 +133,19 @@ bool make_prospect_a_junior(DATABASE *database, PLAYER *player, const LEAGUE *le
     const std::string last_name = std::string(father->get_last_name()) + " Jr.";
     player->set_last_name(database, last_name.c_str());
     player->set_first_name(database, father->get_first_name());
+    player->facial_type = father->facial_type;
     player->nation_id = league->nation_id;
     if (father->language_ids[0] >= 0)
         player->add_language(father->language_ids[0]);
+    const NATION *nation = database->world ? database->world->get_nation(league->nation_id) : nullptr;
+    int32_t first = 0;
+    int32_t second = 0;
+    choose_languages(nation, &first, &second);
+    if (nation)
+        player->add_language(first);
+    if (nation && !nation->cities.empty()) {
+        const CITY *city = draw_city_by_population(nation->cities);
+        player->city_of_birth_id = (city ? city : nation->cities.front())->id;
+    }
     return true;
 }

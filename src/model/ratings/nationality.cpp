@@ -42,25 +42,6 @@ bool holds_language(const PERSON &person, int32_t language_id)
     return person.language_ids[0] == language_id || person.language_ids[1] == language_id;
 }
 
-// A city of the list drawn in proportion to population; null when the
-// list has no population.
-CITY *draw_city_by_population(const std::vector<CITY *> &cities)
-{
-    int64_t total = 0;
-    for (const CITY *city : cities)
-        total += std::max(city->population, 0);
-    if (total <= 0)
-        return nullptr;
-    const int64_t drawn = std::min<int64_t>(static_cast<int64_t>(game_random_unit() * static_cast<double>(total)) + 1, total);
-    int64_t sum = 0;
-    for (CITY *city : cities) {
-        sum += std::max(city->population, 0);
-        if (sum >= drawn)
-            return city;
-    }
-    return nullptr;
-}
-
 // The region's cities, kept while the same region of the same world is
 // asked for again (a new league asks once per player).
 const std::vector<CITY *> &region_cities(const WORLD &world, const REGION &region)
@@ -156,6 +137,23 @@ void add_first_language(PERSON *person, const NATION *nation)
 }
 
 } // namespace
+
+CITY *draw_city_by_population(const std::vector<CITY *> &cities)
+{
+    int64_t total = 0;
+    for (const CITY *city : cities)
+        total += std::max(city->population, 0);
+    if (total <= 0)
+        return nullptr;
+    const int64_t drawn = std::min<int64_t>(static_cast<int64_t>(game_random_unit() * static_cast<double>(total)) + 1, total);
+    int64_t sum = 0;
+    for (CITY *city : cities) {
+        sum += std::max(city->population, 0);
+        if (sum >= drawn)
+            return city;
+    }
+    return nullptr;
+}
 
 void choose_languages(const NATION *nation, int32_t *first, int32_t *second)
 {

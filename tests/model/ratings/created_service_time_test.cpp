@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "model/people/player.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
+#include "model/world/state.h"
 #include "support/loaded_league.h"
 #include "utilities/game_random.h"
 
@@ -93,6 +98,27 @@ TEST_F(JuniorTest, NeedsMoreThanTenFormerPlayers)
     ASSERT_TRUE(make_prospect_a_junior(&loaded, &prospect, league));
     EXPECT_STREQ(prospect.get_last_name(), "Walker Jr.");
     EXPECT_EQ(prospect.nation_id, 7);
+    EXPECT_EQ(prospect.city_of_birth_id, 0);   // nation 7 is not in the world
+
+    // Born in a city of the league's nation, speaking its language.
+    auto nation = std::make_unique<NATION>();
+    nation->set_language_share(12, 100);
+    NATION *home = nation.get();
+    loaded.world->add_nation(std::move(nation));
+    auto state = std::make_unique<STATE>();
+    STATE *state_added = state.get();
+    loaded.world->add_state(std::move(state), home);
+    auto city = std::make_unique<CITY>();
+    city->population = 500;
+    CITY *born_in = city.get();
+    loaded.world->add_city(std::move(city), home, state_added);
+    league->nation_id = home->id;
+    PLAYER son;
+    son.age = 18;
+    ASSERT_TRUE(make_prospect_a_junior(&loaded, &son, league));
+    EXPECT_EQ(son.city_of_birth_id, born_in->id);
+    EXPECT_TRUE(son.language_ids[0] == 12 || son.language_ids[1] == 12);
+    EXPECT_EQ(std::string(son.get_last_name()).find("Jr."), std::string(son.get_last_name()).rfind("Jr."));
     PLAYER too_old;
     too_old.age = 40;   // ten years younger than the fathers
     EXPECT_FALSE(make_prospect_a_junior(&loaded, &too_old, league));

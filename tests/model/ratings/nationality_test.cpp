@@ -223,3 +223,57 @@ TEST_F(Nationality, ARandomTeamNationIsZeroWithoutTeams)
     EXPECT_GT(counts[5], 0);
     EXPECT_GT(counts[7], 0);
 }
+
+TEST_F(Nationality, RenamingAllPlayersGivesNationsAndNamesByTheLeaguesOrigins)
+{
+    const auto add_name = [&](const char *text, int32_t language, bool first_name) {
+        auto entry = std::make_unique<PERSON_NAME>();
+        entry->text.set(text);
+        entry->name_set = language;
+        entry->is_first_name = first_name ? 1 : 0;
+        entry->weight = 1;
+        loaded.add_person_name(std::move(entry));
+    };
+    for (int32_t english : {0, 10}) {
+        add_name("Hank", english, true);
+        add_name("Miller", english, false);
+    }
+    add_name("Jose", 30, true);
+    add_name("Perez", 30, false);
+    std::vector<PLAYER *> players;
+    for (int i = 0; i < 400; ++i) {
+        PLAYER *player = add_player("Before");
+        player->league_id = league->league_id;
+        players.push_back(player);
+    }
+    PLAYER *without_league = add_player("Kept");
+    without_league->nation_id = elsewhere->id;
+
+    league->foreigner_percentage = 100;
+    loaded.rename_all_players();
+    std::map<int32_t, int> nations;
+    int spanish = 0;
+    for (const PLAYER *player : players) {
+        ++nations[player->nation_id];
+        const bool table_nation = player->nation_id != usa->id && player->nation_id != elsewhere->id;
+        // The last name follows the first language: the nation's, or English
+        // learnt on a coin (a Dominican's language 1 has no names here).
+        if (table_nation && player->language_ids[0] != 1) {
+            ASSERT_TRUE(player->language_ids[0] == 30 || player->language_ids[0] == 0);
+            ASSERT_STREQ(player->get_last_name(), player->language_ids[0] == 30 ? "Perez" : "Miller");
+            spanish += player->language_ids[0] == 30;
+        }
+        ASSERT_NE(player->city_of_birth_id, 0);
+    }
+    EXPECT_EQ(nations[usa->id], 0);
+    EXPECT_GT(spanish, 50);
+    EXPECT_GT(nations[loaded.world->get_nation_id_by_name("Dominican Republic")], 80);
+    EXPECT_GT(nations.size(), 8u);
+    EXPECT_EQ(without_league->nation_id, elsewhere->id);
+    EXPECT_NE(std::string(without_league->get_last_name()), "Kept");
+
+    league->foreigner_percentage = 0;
+    loaded.rename_all_players();
+    for (const PLAYER *player : players)
+        ASSERT_EQ(player->nation_id, usa->id);
+}

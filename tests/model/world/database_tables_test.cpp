@@ -362,11 +362,19 @@ TEST_F(DatabaseTables, PoolPlayersAreAddedAndOnlyIdsInTheTableDeleted)
 {
     NATION nation;
     nation.id = 6;
+    loaded.world = std::make_unique<WORLD>(&loaded);
+    loaded.world->current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
     loaded.add_player(make_player());
     nation.add_new_pool_player(&loaded);
     ASSERT_EQ(nation.amateur_pool.size(), 1u);
     EXPECT_EQ(nation.amateur_pool[0], 2);
-    EXPECT_EQ(loaded.get_player(2)->nation_id, 6);
+    // A youth of the nation, hidden until he is found.
+    const PLAYER *youth = loaded.get_player(2);
+    EXPECT_EQ(youth->nation_id, 6);
+    EXPECT_EQ(youth->hidden, 1);
+    EXPECT_GE(youth->age, 15);
+    EXPECT_LE(youth->age, 19);
+    EXPECT_EQ(youth->experience, 0);
     nation.add_pool_player(0);
     nation.add_pool_player(99);
     nation.delete_pool_players(&loaded);
