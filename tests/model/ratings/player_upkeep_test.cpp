@@ -159,7 +159,7 @@ namespace {
 PLAYER *carded_player = nullptr;
 int fired_code = 0;
 PERSON *fired_subject = nullptr;
-LEAGUE *fired_league = nullptr;
+const LEAGUE *fired_league = nullptr;
 
 } // namespace
 
@@ -168,7 +168,7 @@ TEST_F(PlayerMakeup, InductionMakesTheCardAndFiresTheStorylineInTheMainLeague)
     LEAGUE *league = add_league();
     league->league_level = LEAGUE_LEVEL_MAJOR;
     faces_card_link.create_hall_of_fame_card = [](PLAYER *inducted) { carded_player = inducted; };
-    storyline_trigger_link.trigger_storyline_event = [](int code, DATABASE *, LEAGUE *in_league, PERSON *subject,
+    storyline_trigger_link.trigger_storyline_event = [](int code, DATABASE *, const LEAGUE *in_league, PERSON *subject,
                                                         int32_t, PERSON *, int32_t) {
         fired_code = code;
         fired_league = in_league;
