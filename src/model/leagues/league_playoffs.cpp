@@ -206,20 +206,10 @@ void LEAGUE::create_playoff_series(int32_t team_id0, int32_t team_id1)
     fixture->best_of = static_cast<uint8_t>(length);
     playoff_fixtures.add(std::move(fixture));
 
-    if (!is_playoff_series_length(length) || !world)
-        return;
-    if (!custom_playoffs)
-        playoff_home_pattern[round_index] = static_cast<uint16_t>(default_playoff_pattern(length));
-    PLAYOFF_PATTERN_GAME games[PLAYOFF_SERIES_MAX_GAMES];
-    const int count = get_playoff_pattern_games(length, playoff_home_pattern[round_index], games);
-    for (int i = 0; i < count; ++i) {
-        CALENDAR_DATE date = world->current_date;
-        date.add_days(games[i].day);
-        if (games[i].at_team1)
-            add_playoff_game(date, team_id0, team_id1);
-        else
-            add_playoff_game(date, team_id1, team_id0);
-    }
+    add_playoff_series_games(world, length, custom_playoffs, playoff_home_pattern[round_index], team_id0, team_id1,
+                             [this](const CALENDAR_DATE &date, int32_t away, int32_t home) {
+                                 add_playoff_game(date, away, home);
+                             });
 }
 
 void LEAGUE::add_playoff_game(const CALENDAR_DATE &date, int32_t away_team_id, int32_t home_team_id)

@@ -202,3 +202,8 @@ void add_champion_history_lines(TEAM *team, const char *text, bool skip_retired)
         app_state.txt_file_cache->add_line_to_txt_file(line.c_str(), PLAYER_HISTORY_FILE, player->player_id, today);
     }
 }
+
+CALENDAR_DATE world_today(const WORLD &world)
+{
+    return world.current_date;
+}
