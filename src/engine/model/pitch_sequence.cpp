@@ -221,19 +221,23 @@ int location_class(const GAME *game, int result)
     return l < q + 2 * f + 25 ? 1 : 2;
 }
 
-void locate_pitch(GAME *game, int result)
+// A pitch put in a fixed cell: its coordinates and whether it is borderline.
+void set_pitch_cells(GAME *game, int y_cell, int x_cell)
 {
     GAME_PITCH *pitch = game->pitch;
+    pitch->location_y_cell = static_cast<decltype(pitch->location_y_cell)>(y_cell);
+    pitch->location_x_cell = static_cast<decltype(pitch->location_x_cell)>(x_cell);
+    game->borderline_pitch = pitch_coordinates_from_cells(pitch) ? 1 : 0;
+}
+
+void locate_pitch(GAME *game, int result)
+{
     if (game->pitching_order == PITCHING_PITCH_OUT) {
-        pitch->location_y_cell = 7;
-        pitch->location_x_cell = game->batter_bats_left ? 0 : 6;
-        game->borderline_pitch = pitch_coordinates_from_cells(pitch) ? 1 : 0;
+        set_pitch_cells(game, 7, batter_side_extreme_cell(game));
         return;
     }
     if (game->balls == 3 && game->strikes == 0 && game->pitching_order != PO_PITCH_AROUND && result != PR_BALL) {
-        pitch->location_y_cell = 4;
-        pitch->location_x_cell = 3;
-        game->borderline_pitch = pitch_coordinates_from_cells(pitch) ? 1 : 0;
+        set_pitch_cells(game, 4, 3);
         return;
     }
     place_pitch(game, location_class(game, result));

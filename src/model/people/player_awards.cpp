@@ -14,19 +14,18 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/vond_string.h"
+#include "utilities/game_value_text.h"
 #include "utilities/txt_file_cache.h"
 
 namespace {
 
-// The long position names of the league news. The utilities' position
-// texts cannot be linked beside the team records: both define a
-// get_position_abbreviation(int).
-const char *long_position_name(int position_or_role)
+// Positions 1..10 and the pitcher roles 11..13, short or long; "-" for
+// anything else.
+const char *position_or_role_name(int position_or_role, bool long_form)
 {
-    static constexpr const char *NAMES[] = {
-        "Pitcher",     "Catcher",      "First Base",  "Second Base",       "Third Base",       "Shortstop", "Left Field",
-        "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher", "Reliever",  "Closer"};
-    return position_or_role >= 1 && position_or_role <= 13 ? NAMES[position_or_role - 1] : "-";
+    if (position_or_role < 1 || position_or_role > 13)
+        return "-";
+    return get_position_name(position_or_role, long_form, false).c_str();
 }
 
 constexpr uint8_t AWARD_PLAYER_OF_THE_WEEK = 0;
@@ -114,7 +113,7 @@ void build_award_text(VOND_STRING *text, const LEAGUE &league, const PLAYER_AWAR
         text->set("Wins the ");
         append_season_award(text, league, sub_league, league.defense_award_name);
         text->append(" at ");
-        text->append(get_position_abbreviation(award.position));
+        text->append(position_or_role_name(award.position, false));
         text->append(".");
         break;
     case AWARD_ALL_STAR:
@@ -141,7 +140,7 @@ void write_news_line(const char *text, int32_t file_type, int32_t owner_id)
 void write_award_news(const PLAYER &player, const PLAYER_AWARD &award, const char *text, TEAM *team)
 {
     const int shown_position = player.position == POSITION_PITCHER ? player.role : player.position;
-    VOND_STRING team_line(get_position_abbreviation(shown_position));
+    VOND_STRING team_line(position_or_role_name(shown_position, false));
     team_line.append(" ");
     team_line.append(get_person_html_link(player));
     team_line.append(" honored: ");
@@ -153,7 +152,7 @@ void write_award_news(const PLAYER &player, const PLAYER_AWARD &award, const cha
             parent->add_news_line(team_line.c_str(), true);
     if (award.award_id == AWARD_ALL_STAR)
         return;
-    VOND_STRING league_line(long_position_name(shown_position));
+    VOND_STRING league_line(position_or_role_name(shown_position, true));
     league_line.append(" ");
     league_line.append(get_person_html_link(player));
     league_line.append(" of the ");

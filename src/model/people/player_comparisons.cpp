@@ -1,24 +1,13 @@
 // player_comparisons.cpp - how players and leader entries order by each key.
 #include "model/people/player_comparisons.h"
 
-#include <array>
-#include <utility>
-
 #include "model/leagues/player_league_leader.h"
 #include "model/people/player.h"
+#include "model/people/statistic_code_comparators.h"
 #include "model/people/statistic_codes.h"
 #include "platform/text_services.h"
 
 namespace {
-
-// Larger first, or smaller first when ascending; 0 when equal.
-template <typename T> int compare_values(T a, T b, bool ascending)
-{
-    if (a == b)
-        return 0;
-    const int larger_first = a > b ? -1 : 1;
-    return ascending ? -larger_first : larger_first;
-}
 
 const PLAYER *as_player(const void *element) { return static_cast<const PLAYER *>(element); }
 
@@ -41,25 +30,6 @@ int32_t further_outs(const PLAYER &player, int code)
         return player.fielding_totals.ipf;
     return 0;
 }
-
-template <int CODE> int16_t compare_by_code(const void *a, const void *b, intptr_t ascending)
-{
-    return static_cast<int16_t>(compare_players_by_statistic(as_player(a), as_player(b), CODE, ascending != 0));
-}
-
-// One comparator per code of a range, in code order.
-template <int FIRST, int... OFFSETS>
-constexpr std::array<PTRARRAY::COMPARE, sizeof...(OFFSETS)> make_code_comparators(std::integer_sequence<int, OFFSETS...>)
-{
-    return {&compare_by_code<FIRST + OFFSETS>...};
-}
-
-constexpr auto BATTING_COMPARATORS = make_code_comparators<FIRST_BATTING_CODE>(
-    std::make_integer_sequence<int, LAST_BATTING_CODE - FIRST_BATTING_CODE + 1>());
-constexpr auto PITCHING_COMPARATORS = make_code_comparators<FIRST_PITCHING_CODE>(
-    std::make_integer_sequence<int, LAST_PITCHING_CODE - FIRST_PITCHING_CODE + 1>());
-constexpr auto FIELDING_COMPARATORS = make_code_comparators<FIRST_FIELDING_CODE>(
-    std::make_integer_sequence<int, LAST_FIELDING_CODE - FIRST_FIELDING_CODE + 1>());
 
 int16_t value_field(const PLAYER_VALUES &values, PLAYER_VALUE_FIELD field)
 {
@@ -135,11 +105,7 @@ PTRARRAY::COMPARE get_player_statistic_comparator(int code)
 {
     if (!is_player_statistic_code(code))
         return nullptr;
-    if (is_batting_code(code))
-        return BATTING_COMPARATORS[code - FIRST_BATTING_CODE];
-    if (is_pitching_code(code))
-        return PITCHING_COMPARATORS[code - FIRST_PITCHING_CODE];
-    return FIELDING_COMPARATORS[code - FIRST_FIELDING_CODE];
+    return STATISTIC_CODE_COMPARATORS<PLAYER, compare_players_by_statistic>::get(code);
 }
 
 bool sort_players_by_statistic(PTRARRAY *players, int code)

@@ -69,22 +69,16 @@ bool passes_game_type(const SCHEDULED_GAME &game, int split, int second_split)
            || tied_game_type(second_split) == game.game_type;
 }
 
-CALENDAR_DATE today()
-{
-    const WORLD *world = stats_world();
-    return world ? world->current_date : CALENDAR_DATE();
-}
-
 int current_week()
 {
-    return get_week_of_year(today());
+    return get_week_of_year(stats_today());
 }
 
 // The game's day in the world's current year.
 int week_of_game(const SCHEDULED_GAME &game)
 {
     CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(today().year), CALENDAR_DAY(game.day));
+    date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(stats_today().year), CALENDAR_DAY(game.day));
     return get_week_of_year(date);
 }
 

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "model/people/player.h"
+#include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/hidden_dice.h"
 #include "model/ratings/loaded_league.h"
@@ -88,18 +89,6 @@ void lower_ceiling(PLAYER *player, BATTING_KIND kind, int amount)
 }
 
 // A coin leaves a step, else a second coin adds or removes 1.
-int jitter(int step)
-{
-    if (coin_flip())
-        return step;
-    return coin_flip() ? step + 1 : step - 1;
-}
-
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
 int development_speed(const PLAYER &player)
 {
     const WORLD *world = get_loaded_world();

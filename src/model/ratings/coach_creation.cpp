@@ -13,6 +13,7 @@
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
+#include "model/people/stats_league.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/person_attributes.h"
 #include "model/teams/team.h"
@@ -30,18 +31,12 @@ constexpr int FULL_SKILL_AGE = 70;
 constexpr int RETIREE_REDRAWS = 100;
 constexpr int HIDDEN_NUMBER_RANGE = 65535;
 
-CALENDAR_DATE today()
-{
-    const DATABASE *database = app_state.database;
-    return database && database->world ? database->world->current_date : CALENDAR_DATE();
-}
-
 void set_birth(PERSON *person, int year)
 {
     const int month = get_random_number(12);
     const int day = get_random_number(get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month)));
     person->date_of_birth.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
-    person->update_age(today());
+    person->update_age(stats_today());
 }
 
 // Feet and inches from one draw, an inch or two less on a chance, weight
@@ -109,7 +104,7 @@ void invent_person(DATABASE *database, COACH *coach, uint8_t kind, const LEAGUE 
     creation_state = CREATION_STATE{};
     if (league)
         choose_player_nationality(database, coach, league->nation_id, const_cast<LEAGUE *>(top_league(database, league)));
-    const int year = today().year;
+    const int year = stats_today().year;
     set_birth(coach, kind == COACH_OWNER ? year - get_random_number(20) - 45 : year - get_random_number(45) - 30);
     draw_body(coach);
     draw_experience(coach);
@@ -194,7 +189,7 @@ void copy_player(DATABASE *database, COACH *coach, PLAYER *player, uint8_t kind,
     coach->facial_type = player->facial_type;
     coach->language_ids[0] = player->language_ids[0];
     coach->language_ids[1] = player->language_ids[1];
-    coach->update_age(today());
+    coach->update_age(stats_today());
     coach->experience = 0;
     coach->player_id = first_free_coach_id(database);
     faces_coach_link.copy_person_picture(player, coach);
@@ -346,13 +341,13 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
         draw_teaching(coach.get());
         draw_healing(coach.get(), junior);
         if (!from_former_player && !copied && !template_player) {
-            const int year = today().year;
+            const int year = stats_today().year;
             set_birth(coach.get(), junior ? year - get_random_number(10) - 35 : year - get_random_number(30) - 30);
             draw_experience(coach.get());
         }
         if (!template_player && (junior || !one_in(8)))
             age_skills(coach.get());
-        coach->update_age(today());
+        coach->update_age(stats_today());
         draw_preferences(coach.get());
         draw_tendencies(coach.get());
         coach->calc_derived_ratings();
@@ -399,7 +394,7 @@ std::unique_ptr<COACH> convert_person_to_coach(const PERSON &person)
         const CITY *city = draw_city_by_population(nation->cities);
         coach->city_of_birth_id = (city ? city : nation->cities.front())->id;
     }
-    set_birth(coach.get(), today().year - person.age + 20 + get_random_number(15));
+    set_birth(coach.get(), stats_today().year - person.age + 20 + get_random_number(15));
     draw_body(coach.get());
     draw_experience(coach.get());
     generate_coach_attributes(coach.get());

@@ -15,3 +15,10 @@ bool one_in(int n)
 {
     return get_random_number(n) == 1;
 }
+
+int jitter(int step)
+{
+    if (coin_flip())
+        return step;
+    return coin_flip() ? step + 1 : step - 1;
+}

@@ -109,6 +109,8 @@ enum CREATION_KIND : uint8_t {
 
 // A chance of 1 in n: random n gives 1.
 bool one_in(int n);
+// The step, or one more or one less, each a quarter of the time.
+int jitter(int step);
 
 // The position the generators make a player for: the second position of a
 // two-way player, else his own.

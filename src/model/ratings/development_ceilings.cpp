@@ -11,6 +11,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/hidden_dice.h"
 #include "model/ratings/loaded_league.h"
@@ -32,11 +33,6 @@ constexpr PITCH CEILING_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   
 constexpr PITCH NEW_PITCH_ORDER[] = {PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL, PITCH::CHANGEUP,
                                      PITCH::SINKER,   PITCH::SPLITTER, PITCH::FORKBALL,  PITCH::CUTTER,
                                      PITCH::SCREWBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE};
-
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
 
 // a chances in n.
 bool chances_in(int a, int n)

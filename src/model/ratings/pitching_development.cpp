@@ -11,6 +11,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/hidden_dice.h"
 #include "model/ratings/loaded_league.h"
@@ -25,19 +26,7 @@ constexpr PITCH PITCH_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   PI
                                             PITCH::FORKBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE,
                                             PITCH::KNUCKLEBALL};
 
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
 // A coin leaves a step, else a second coin adds or removes 1.
-int jitter(int step)
-{
-    if (coin_flip())
-        return step;
-    return coin_flip() ? step + 1 : step - 1;
-}
-
 int growth_speed(const PLAYER &player)
 {
     const WORLD *world = get_loaded_world();

@@ -10,6 +10,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/hidden_dice.h"
 #include "utilities/game_random.h"
@@ -23,11 +24,6 @@ constexpr PITCH DRIFT_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   PI
                                             PITCH::KNUCKLEBALL};
 constexpr PITCH LOSABLE_ORDER[] = {PITCH::CHANGEUP, PITCH::SCREWBALL, PITCH::FORKBALL, PITCH::CIRCLECHANGE,
                                    PITCH::KNUCKLECURVE, PITCH::SLIDER, PITCH::CURVEBALL, PITCH::SPLITTER};
-
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
 
 template <typename RATING> void drift_towards(RATING *talent, int ceiling, int work_ethic)
 {

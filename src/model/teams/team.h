@@ -474,6 +474,3 @@ private:
     PLAYER *pick_nth_at_position(int position, int depth, bool veterans_only);
 };
 
-// The short position text of a transaction line: "P" .. "DH" for positions
-// 1..10, "SP", "MR", "CL" for the pitcher roles 11..13, else "-".
-const char *get_position_abbreviation(int position_or_role);

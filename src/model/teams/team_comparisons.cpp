@@ -1,9 +1,7 @@
 // team_comparisons.cpp - how teams order by name, sort key and statistic.
 #include "model/teams/team_comparisons.h"
 
-#include <array>
-#include <utility>
-
+#include "model/people/statistic_code_comparators.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 
@@ -13,14 +11,6 @@ constexpr int BULLPEN_ERA_CODE = 635;
 constexpr int STARTERS_ERA_CODE = 636;
 constexpr int DEFENSIVE_EFFICIENCY_CODE = 718;
 
-template <typename T> int compare_values(T a, T b, bool ascending)
-{
-    if (a == b)
-        return 0;
-    const int larger_first = a > b ? -1 : 1;
-    return ascending ? -larger_first : larger_first;
-}
-
 const TEAM *as_team(const void *element) { return static_cast<const TEAM *>(element); }
 
 bool has_team_comparator(int code)
@@ -29,24 +19,6 @@ bool has_team_comparator(int code)
            || (code >= 606 && code <= 620) || (code >= 622 && code <= 650) || (code >= 652 && code <= 668)
            || (code >= 703 && code <= 717);
 }
-
-template <int CODE> int16_t compare_by_code(const void *a, const void *b, intptr_t ascending)
-{
-    return static_cast<int16_t>(compare_teams_by_statistic(as_team(a), as_team(b), CODE, ascending != 0));
-}
-
-template <int FIRST, int... OFFSETS>
-constexpr std::array<PTRARRAY::COMPARE, sizeof...(OFFSETS)> make_code_comparators(std::integer_sequence<int, OFFSETS...>)
-{
-    return {&compare_by_code<FIRST + OFFSETS>...};
-}
-
-constexpr auto BATTING_COMPARATORS = make_code_comparators<FIRST_BATTING_CODE>(
-    std::make_integer_sequence<int, LAST_BATTING_CODE - FIRST_BATTING_CODE + 1>());
-constexpr auto PITCHING_COMPARATORS = make_code_comparators<FIRST_PITCHING_CODE>(
-    std::make_integer_sequence<int, LAST_PITCHING_CODE - FIRST_PITCHING_CODE + 1>());
-constexpr auto FIELDING_COMPARATORS = make_code_comparators<FIRST_FIELDING_CODE>(
-    std::make_integer_sequence<int, LAST_FIELDING_CODE - FIRST_FIELDING_CODE + 1>());
 
 }   // namespace
 
@@ -117,9 +89,5 @@ PTRARRAY::COMPARE get_team_statistic_comparator(int code)
 {
     if (!has_team_comparator(code))
         return nullptr;
-    if (is_batting_code(code))
-        return BATTING_COMPARATORS[code - FIRST_BATTING_CODE];
-    if (is_pitching_code(code))
-        return PITCHING_COMPARATORS[code - FIRST_PITCHING_CODE];
-    return FIELDING_COMPARATORS[code - FIRST_FIELDING_CODE];
+    return STATISTIC_CODE_COMPARATORS<TEAM, compare_teams_by_statistic>::get(code);
 }

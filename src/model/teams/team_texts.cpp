@@ -177,10 +177,3 @@ const VOND_STRING &TEAM::get_html_link(bool with_nickname) const
     link.set(shared_url_buffer);
     return link;
 }
-
-const char *get_position_abbreviation(int position_or_role)
-{
-    static constexpr const char *ABBREVIATIONS[] = {"P",  "C",  "1B", "2B", "3B", "SS", "LF",
-                                                    "CF", "RF", "DH", "SP", "MR", "CL"};
-    return position_or_role >= 1 && position_or_role <= 13 ? ABBREVIATIONS[position_or_role - 1] : "-";
-}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/recording_league.h"
+#include "utilities/game_value_text.h"
 #include "utilities/txt_file_cache.h"
 
 namespace {
@@ -108,9 +109,9 @@ TEST_F(TeamTexts, NewsLinksAndAbbreviations)
     EXPECT_STREQ(club.get_news_link(true, true).c_str(), "<WES:team#3>");
     EXPECT_STREQ(club.get_news_link_abbr().c_str(), "<WES:team#3>");
     EXPECT_STREQ(club.get_html_file_name(), "team_3.html");
-    EXPECT_STREQ(get_position_abbreviation(1), "P");
-    EXPECT_STREQ(get_position_abbreviation(12), "MR");
-    EXPECT_STREQ(get_position_abbreviation(14), "-");
+    EXPECT_STREQ(get_position_name(1, false, false).c_str(), "P");
+    EXPECT_STREQ(get_position_name(12, false, false).c_str(), "MR");
+    EXPECT_STREQ(get_position_name(14, false, false).c_str(), "-");
 }
 
 class TeamHistoryQueries : public RecordingLeagueFixture {
