@@ -4,12 +4,14 @@
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
 #include "engine/engine_link.h"
+#include "engine/texts/text_handlers.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "ui/game/ui_game_hooks.h"
+#include "utilities/text_engine.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.delete_database = delete_league_database;
     hooks.create_saved_games_list = create_saved_games_list;
     hooks.delete_saved_games_list = destroy_saved_games_list;
-    hooks.write_text_engine_statistics = nullptr;
+    hooks.write_text_engine_statistics = write_text_engine_statistics;
     return hooks;
 }
 
@@ -41,6 +43,7 @@ int main(int argument_count, char **arguments)
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
     install_game_engine();
+    install_text_handlers();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

@@ -62,6 +62,9 @@ public:
     bool only_once_per_x2 = false;
     bool used_in_x2 = false;
     int16_t condition_state = -1;   // this request: -1 untested, 0 false, 1 true
+    // A condition id the engine does not know keeps the text out for as
+    // long as its file is loaded; it is reported once.
+    bool has_unknown_condition = false;
     int32_t category_id = 0;
 };
 

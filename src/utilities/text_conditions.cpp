@@ -57,7 +57,7 @@ TEXT_CONDITION_TEST get_text_condition_test(int32_t id)
 
 bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT *candidate)
 {
-    if (!candidate)
+    if (!candidate || candidate->has_unknown_condition)
         return false;
     if (names_used_object(candidate->mutex1.get(), &TEXT_OBJECT::used_in_x1)
         || names_used_object(candidate->mutex2.get(), &TEXT_OBJECT::used_in_x2))
@@ -71,6 +71,9 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT *candidate)
         if (!is_known_text_condition(condition->id)) {
             const std::string message = "TEXT_CATEGORY::check_conditions() - unknown condition-id "
                 + std::to_string(condition->id) + " in text object" + std::to_string(candidate->id);
+            // Reported once: commentary asks every pitch, and each box would
+            // stop the game.
+            candidate->has_unknown_condition = true;
             error_msgbox(message.c_str());
             return false;
         }

@@ -54,6 +54,12 @@ public:
     void reset_x1_usage();
     void replace_tokens(TEXT_CATEGORY *category, VOND_STRING *text);
 
+    // "$MYCUSTDATA/debug/text_engine.txt" for the authors of the text
+    // file: the totals, then one line per text, categories by id and texts
+    // by use count (both lists stay in that order). False, after an error
+    // box, when the file cannot be made.
+    bool write_debug_info();
+
     VOND_STRING file_version;
     OWNED_PTRARRAY<TEXT_CATEGORY> categories;
     text_argument_list arguments;
@@ -75,5 +81,7 @@ extern TEXT_ENGINE *text_engine;
 // A league database's start: creates the engine when there is none and
 // loads the league's texts (load_for_league). Returns the engine.
 TEXT_ENGINE *prepare_text_engine(const FOLDER *league_folder);
+// The shutdown's statistics file of an engine (none for null).
+void write_text_engine_statistics(TEXT_ENGINE *engine);
 // Shutdown: deletes the engine; text_engine is null afterwards.
 void delete_text_engine();

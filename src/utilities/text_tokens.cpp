@@ -96,21 +96,6 @@ void replace_object_token(TEXT_CATEGORY *category, const char *name, VOND_STRING
         out->set(bare.c_str());
 }
 
-const char *award_fallback(const char *name)
-{
-    static constexpr const char *AWARDS[][2] = {
-        {"batteraward", "MVP Award"},
-        {"pitcheraward", "Pitcher of the Year Award"},
-        {"rookieaward", "Rookie of the Year Award"},
-        {"defenseaward", "Gold Glove Award"},
-    };
-    for (const auto &award : AWARDS) {
-        if (std::strcmp(name, award[0]) == 0)
-            return award[1];
-    }
-    return nullptr;
-}
-
 // "string", "string1", "string#1" up to 5; 0 for another name.
 int string_token_rank(const char *name)
 {
@@ -127,6 +112,21 @@ int string_token_rank(const char *name)
 }
 
 }  // namespace
+
+const char *get_default_award_name(const char *name)
+{
+    static constexpr const char *AWARDS[][2] = {
+        {"batteraward", "MVP Award"},
+        {"pitcheraward", "Pitcher of the Year Award"},
+        {"rookieaward", "Rookie of the Year Award"},
+        {"defenseaward", "Gold Glove Award"},
+    };
+    for (const auto &award : AWARDS) {
+        if (std::strcmp(name, award[0]) == 0)
+            return award[1];
+    }
+    return nullptr;
+}
 
 TEXT_TOKEN_FAMILY text_token_family(const char *name)
 {
@@ -287,7 +287,7 @@ void replace_general_token(TEXT_CATEGORY *category, const char *name, VOND_STRIN
         return;
     }
     // With a league, the league's own award names come from its handler.
-    if (const char *award = award_fallback(name)) {
+    if (const char *award = get_default_award_name(name)) {
         out->set(award);
         return;
     }

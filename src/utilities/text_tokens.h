@@ -43,6 +43,10 @@ void set_text_token_handler(TEXT_TOKEN_FAMILY family, TEXT_TOKEN_HANDLER handler
 // answers that name only. Null removes it. At most 32 names.
 bool set_general_token_handler(const char *name, TEXT_TOKEN_HANDLER handler);
 
+// The award's name for a text without a league ("batteraward" "MVP Award",
+// "pitcheraward", "rookieaward", "defenseaward"); null for another name.
+const char *get_default_award_name(const char *name);
+
 // Replaces every token of text from left to right. Each output is inserted
 // where its token stood and the scan goes on after it, so an output that
 // holds "[%" (a player named so, a string argument) is left as it is. A

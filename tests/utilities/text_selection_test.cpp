@@ -183,8 +183,11 @@ TEST(TextSelection, ConditionsDecideThroughTheirTests)
     engine.reset_game_counters();
 
     // Without a test a condition does not hold: only the plain text is left.
+    // The unknown id is reported once, and its text stays out.
     EXPECT_EQ(ask(&engine, 50, 3), (std::vector<std::string>(3, "T1")));
-    EXPECT_EQ(reported(), std::vector<std::string>(3, "TEXT_CATEGORY::check_conditions() - unknown condition-id "
+    engine.reset_game_counters();
+    EXPECT_EQ(ask(&engine, 50, 2), (std::vector<std::string>(2, "T1")));
+    EXPECT_EQ(reported(), std::vector<std::string>(1, "TEXT_CATEGORY::check_conditions() - unknown condition-id "
                                                       "19 in text object3"));
     // With one, the texts that can fail are tried first.
     ASSERT_TRUE(set_text_condition_test(7, age_at_least));
