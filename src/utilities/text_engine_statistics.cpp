@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/folder.h"
-#include "platform/text_file.h"
+#include "platform/data_file.h"
 #include "utilities/number_text.h"
 #include "utilities/program_log.h"
 
@@ -16,6 +16,12 @@ namespace {
 constexpr const char *STATISTICS_FOLDER = "debug";
 constexpr const char *STATISTICS_FILE = "text_engine.txt";
 constexpr int64_t OBJECT_RECORD_BYTES = 56;   // counted per text object, as the file always has
+
+// Lines end in a line feed alone, as written.
+bool write_text(DATA_FILE *file, const char *text)
+{
+    return file->write_exact(text, static_cast<int32_t>(std::strlen(text)));
+}
 
 struct TEXT_TOTALS {
     int64_t objects = 0;
@@ -56,7 +62,7 @@ TEXT_TOTALS count_totals(TEXT_ENGINE *engine)
     return totals;
 }
 
-bool write_header(TEXT_FILE *file, int32_t category_count, const TEXT_TOTALS &totals)
+bool write_header(DATA_FILE *file, int32_t category_count, const TEXT_TOTALS &totals)
 {
     char line[256];
     std::snprintf(line, sizeof line,
@@ -66,12 +72,12 @@ bool write_header(TEXT_FILE *file, int32_t category_count, const TEXT_TOTALS &to
                   static_cast<int64_t>(category_count), totals.objects,
                   get_byte_size_text(totals.object_bytes).c_str(), get_byte_size_text(totals.text_bytes).c_str(),
                   totals.with_conditions, totals.with_exclusions);
-    return file->write_text(line)
-           && file->write_text("\n\nCat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\t"
+    return write_text(file, line)
+           && write_text(file, "\n\nCat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\t"
                                "Counter\tExtra\n");
 }
 
-bool write_category_rows(TEXT_FILE *file, TEXT_CATEGORY *category)
+bool write_category_rows(DATA_FILE *file, TEXT_CATEGORY *category)
 {
     sort_objects_by_use(category);
     char line[256];
@@ -90,7 +96,7 @@ bool write_category_rows(TEXT_FILE *file, TEXT_CATEGORY *category)
                       static_cast<int64_t>(category->failure_count), static_cast<int64_t>(object->id),
                       static_cast<int64_t>(object->condition_count()), chance,
                       static_cast<int64_t>(object->use_count), static_cast<int64_t>(object->relaxed_use_count));
-        ok = file->write_text(line);
+        ok = write_text(file, line);
     }
     return ok;
 }
@@ -100,11 +106,11 @@ bool write_category_rows(TEXT_FILE *file, TEXT_CATEGORY *category)
 bool TEXT_ENGINE::write_debug_info()
 {
     FOLDER folder;
-    std::unique_ptr<TEXT_FILE> file;
+    std::unique_ptr<DATA_FILE> file;
     if (folder.set("$MYCUSTDATA") && folder.enter_subfolder(STATISTICS_FOLDER, true)) {
         if (folder.file_exists(STATISTICS_FILE))
             folder.delete_file(STATISTICS_FILE);
-        file = open_text_file(folder, STATISTICS_FILE, TEXT_FILE_WRITE);
+        file = open_data_file(folder, STATISTICS_FILE, DATA_FILE_WRITE, 0);
     }
     if (!file) {
         error_msgbox("TEXT_ENGINE::write_debug_info - could not create text file");
@@ -121,7 +127,7 @@ bool TEXT_ENGINE::write_debug_info()
         if (TEXT_CATEGORY *entry = category(i))
             ok = write_category_rows(file.get(), entry);
     }
-    return close_text_file(file) && ok;
+    return close_data_file(file) && ok;
 }
 
 void write_text_engine_statistics(TEXT_ENGINE *engine)

@@ -52,6 +52,7 @@ protected:
         made = std::make_unique<GAME>(game, &options);
         made->pitch = &pitch;
         made->pitcher = database.get_player(30);   // of the second team
+        made->pitcher->set_last_name(&database, "Vance");
         made->batter = player;
     }
     ~TextRecordsFixture() override
