@@ -2,7 +2,9 @@
 // that need no game record: strings, help links, awards without a league.
 #include "utilities/text_tokens.h"
 
+#include <cctype>
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "platform/vond_string.h"
@@ -111,6 +113,39 @@ int string_token_rank(const char *name)
     return 0;
 }
 
+// The strings of one replacement, kept for the next so that a text's
+// tokens allocate nothing once they have grown.
+struct TOKEN_SCRATCH {
+    std::string source;
+    std::string result;
+    std::string name;
+    VOND_STRING out;
+};
+
+class NESTING_LEVEL {
+public:
+    NESTING_LEVEL() { ++depth(); }
+    ~NESTING_LEVEL() { --depth(); }
+    NESTING_LEVEL(const NESTING_LEVEL &) = delete;
+    NESTING_LEVEL &operator=(const NESTING_LEVEL &) = delete;
+
+    TOKEN_SCRATCH &scratch() const
+    {
+        // A deque keeps the outer levels' scratch in place as it grows.
+        static std::deque<TOKEN_SCRATCH> levels;
+        while (static_cast<int>(levels.size()) < depth())
+            levels.emplace_back();
+        return levels[static_cast<size_t>(depth() - 1)];
+    }
+
+private:
+    static int &depth()
+    {
+        static int current = 0;
+        return current;
+    }
+};
+
 }  // namespace
 
 const char *get_default_award_name(const char *name)
@@ -184,11 +219,14 @@ void replace_text_tokens(TEXT_CATEGORY *category, VOND_STRING *text)
 {
     if (text->find_text("[%") < 0)
         return;
-    const std::string source = text->c_str();
-    std::string result;
-    result.reserve(source.size() + 64);
-    VOND_STRING name;
-    VOND_STRING out;
+    // A token may ask for a text of its own (the pitch description), so each
+    // level of nesting has its scratch.
+    const NESTING_LEVEL level;
+    TOKEN_SCRATCH &scratch = level.scratch();
+    std::string &source = scratch.source;
+    std::string &result = scratch.result;
+    source.assign(text->c_str());
+    result.clear();
     size_t position = 0;
     for (;;) {
         const size_t open = source.find("[%", position);
@@ -198,8 +236,11 @@ void replace_text_tokens(TEXT_CATEGORY *category, VOND_STRING *text)
             break;
         }
         result.append(source, position, open - position);
-        name.set(source.substr(open + 2, close - open - 2).c_str());
-        name.to_lower();
+        std::string &name = scratch.name;
+        name.assign(source, open + 2, close - open - 2);
+        for (char &c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        VOND_STRING &out = scratch.out;
         out.set("");
         const TEXT_TOKEN_FAMILY family = text_token_family(name.c_str());
         TEXT_TOKEN_HANDLER handler = family_handlers()[static_cast<int>(family)];

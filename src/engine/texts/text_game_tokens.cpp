@@ -260,12 +260,7 @@ void replace_with_game(GAME *game, int code, VOND_STRING *out)
         if (game->park)
             set_text(out, game->park->name);
         break;
-    case GT_BATTER_POSITION:
-        if (game->batter)
-            set_text(out, game->batter->game_position <= 10
-                         ? get_position_player_text(false, game->batter->game_position, false).c_str()
-                         : "pinch hitter");
-        break;
+    case GT_BATTER_POSITION: set_text(out, text_batter_position(*game)); break;
     case GT_STRIKES: out->set_int(game->strikes); break;
     case GT_BALLS: out->set_int(game->balls); break;
     case GT_OUTS: out->set_int(game->outs); break;

@@ -3,6 +3,9 @@
 
 #include "engine/game.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "platform/vond_string.h"
+#include "utilities/game_value_text.h"
 
 int text_game_inning(const GAME &game)
 {
@@ -87,4 +90,15 @@ int text_game_series_flag(const GAME &)
 int text_game_last_play_code(const GAME &)
 {
     return -1;
+}
+
+const char *text_batter_position(const GAME &game)
+{
+    if (!game.batter)
+        return nullptr;
+    // Above the designated hitter come pinch hitters and runners.
+    constexpr int LAST_FIELD_POSITION = 10;
+    const int position = game.batter->game_position;
+    return position <= LAST_FIELD_POSITION ? get_position_player_text(false, position, false).c_str()
+                                           : "pinch hitter";
 }

@@ -29,6 +29,10 @@ int text_game_fielder_position(const GAME &game);
 int text_game_second_fielder_position(const GAME &game);   // the throw's target
 int text_game_fielder_of_position(const GAME &game);       // the outfielder retrieving it
 
+// The batter's position in the game in words ("catcher", "pinch hitter");
+// null without a batter. Valid until two more position texts are made.
+const char *text_batter_position(const GAME &game);
+
 // Horizontal zones 0 and 1 are on the batter's side: a left-handed batter's.
 bool text_game_batter_side(const GAME &game);
 // The game keeps no series flag and no last-play code yet: a game is

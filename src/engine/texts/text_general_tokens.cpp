@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "engine/texts/text_game_view.h"
 #include "engine/texts/text_handler_families.h"
 #include "engine/texts/text_handler_support.h"
 #include "model/leagues/league.h"
@@ -24,16 +25,10 @@
 
 namespace {
 
-constexpr int LAST_FIELD_POSITION = 10;   // the designated hitter; above it pinch hitters and runners
-
 void batter_position(TEXT_CATEGORY *category, const char *, VOND_STRING *out)
 {
-    const GAME *game = text_game_argument(category);
-    if (!game || !game->batter)
-        return;
-    const int position = game->batter->game_position;
-    set_text(out, position <= LAST_FIELD_POSITION ? get_position_player_text(false, position, false).c_str()
-                                             : "pinch hitter");
+    if (const GAME *game = text_game_argument(category))
+        set_text(out, text_batter_position(*game));
 }
 
 // A reliever's role by his talent against the main league's pitchers.

@@ -137,6 +137,20 @@ TEST_F(TextRecordConditions, EdgeCasesOfTheGrades)
     EXPECT_TRUE(holds(18, 96) && holds(79, 96) && !holds(79, 95));
 }
 
+TEST_F(TextRecordConditions, OfferKinds)
+{
+    use({{&offer, TEXT_ARGUMENT_CONTRACT}});
+    offer.kind = 1;
+    EXPECT_TRUE(holds(24, 2));   // any kind but 0
+    EXPECT_FALSE(holds(24, 0));
+    offer.kind = 0;
+    EXPECT_TRUE(holds(24, 0));
+    EXPECT_FALSE(holds(24, 2));
+    offer.years = 0;   // no years: an average of 0
+    EXPECT_TRUE(holds(26, 0));
+    EXPECT_FALSE(holds(26, 1));
+}
+
 TEST_F(TextRecordConditions, FieldersLeadsAndMissingGames)
 {
     use({{made.get(), TEXT_ARGUMENT_GAME}, {&team(AWAY_TEAM), TEXT_ARGUMENT_TEAM}});
