@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/game.h"
 #include "engine/texts/text_game_view.h"

@@ -3,6 +3,7 @@
 // pitch and the play.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/game.h"
 #include "engine/texts/text_game_locations.h"

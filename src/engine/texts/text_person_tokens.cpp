@@ -1,7 +1,5 @@
 // text_person_tokens.cpp - the person, player, team-player and injury
 // tokens: names, links, body, origin, position, hands and injuries.
-#include <cctype>
-#include <cstring>
 
 #include "app/utility_functions.h"
 #include "engine/game.h"
