@@ -1,5 +1,6 @@
 // text_game_tokens_test.cpp - the game tokens on a fixture game set to given
 // counts, bases, innings and scores, and the statistics tokens' forms.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,14 @@ TEST_F(TextGameTokens, ThePitch)
         made->batter_bats_left = c.batter_side;
         EXPECT_EQ(render("[%game pitch location]"), c.expected) << c.vertical << "," << c.horizontal;
     }
+    // Down the middle, mostly, and now and then in other words.
+    pitch.location_y_cell = 4;
+    pitch.location_x_cell = 3;
+    std::map<std::string, int> middles;
+    for (int i = 0; i < 300; ++i)
+        ++middles[render("[%game pitch location]")];
+    EXPECT_EQ(middles.size(), 3u);
+    EXPECT_GT(middles["down the middle"], middles["right over the plate"] + middles["right down the middle"]);
     pitch.pitch_type = 1;
     pitch.speed = 96;
     EXPECT_EQ(render("[%game pitch] at [%game pitch speed]"), "fastball at 96 mph");
