@@ -55,7 +55,7 @@ void shift_league_dates(LEAGUE *league, int32_t years, int32_t world_year)
                                 &league->roster_expand_date, &league->allstar_date, &league->start_date,
                                 &league->preferred_start_date})
         shift_template_date(date, years);
-    league->season_year += years;
+    league->season_year = saturating_add(league->season_year, years);
     if (league->season_year == 0)
         league->season_year = world_year;
     league->historical_year = static_cast<int16_t>(league->season_year);
