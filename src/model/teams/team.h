@@ -20,6 +20,7 @@
 #include "utilities/calendar_date.h"
 
 class COACH;
+class FOLDER;
 class ID_CHANGE_TABLE;
 class IMAGE;
 class LEAGUE;
@@ -215,6 +216,20 @@ public:
     // Every id the team holds through the table, after a purge or a template
     // load; team_id, human_id and the strategy entries keep theirs.
     void renumber_ids(const ID_CHANGE_TABLE *table);
+
+    // ---- Strategy file (team_strategy_file.cpp): player_strategy as
+    // 36 x 23 little-endian int32 in file order, nothing else.
+    // "<name> <nickname>.str" in the loaded league's "import_export" folder,
+    // the name made safe as a file name (blanks kept). It replaces an
+    // earlier file only once written whole; false, leaving that file, when
+    // it could not be.
+    bool export_strategy_file() const;
+    // The name the export writes, without the folder.
+    VOND_STRING get_strategy_file_name() const;
+    // Reads every value before any changes: false, changing nothing, for a
+    // file that cannot be opened or is short.
+    bool import_strategy_file(const FOLDER &folder, const char *file_name);
+    // ---- end of the strategy file
 
     // ---- Draft list (team_draft_list.cpp): one ranking per draft round,
     // positions 1..999 with gaps until the round is compacted.

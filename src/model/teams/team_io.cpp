@@ -315,9 +315,13 @@ bool TEAM::put_to_data_device(DATA_DEVICE *device)
     STORED_FIELD_WRITER write(device);
     int32_t disabled[TEAM_ROSTER_SLOTS] = {};
     pack_disabled_list(*this, disabled);
-    return move_leading_block(write, *this) && move_record_body(write, *this, disabled)
-        && write_records(device, &game_results) && write_records(device, &history)
-        && write_records(device, &scouting_reports) && move_scouting_budgets(write, finances)
+    if (!(move_leading_block(write, *this) && move_record_body(write, *this, disabled)
+          && write_records(device, &game_results) && write_records(device, &history)))
+        return false;
+    // A world template keeps the short form its reader expects.
+    if (loading_world_template())
+        return true;
+    return write_records(device, &scouting_reports) && move_scouting_budgets(write, finances)
         && move_scouting_budgets(write, last_finances)
         && write_records(device, &draft_lists)
         && move_array(write, daily_starting_pitchers) && write(sit_tired_starting_pitcher)

@@ -375,9 +375,25 @@ public:
     uint8_t is_new_game_database = 0;    // set by the new game's creator
     uint8_t bulk_operation = 0;          // set while a team file or an import is read
     // ---- Team file: set while the database is filled from a world
-    // template, whose teams end after their history.
+    // template or writes one; there a team ends after its history.
     uint8_t loading_world_template = 0;
     // ---- end of the team file's block
+
+    // ---- World templates (database_world_template.cpp), files of
+    // "$MYCUSTDATA/world_templates" named by one plain name with ".wtp".
+    // Writes the whole league; false, writing nothing, when a template of
+    // that name exists (templates are never overwritten), and false, leaving
+    // no file, when it could not be written whole.
+    bool save_world_template(const char *name);
+    // Merges a template into this database, which must be the loaded league
+    // or the new-game database: its leagues, records and calendar get new
+    // ids, its geography is matched by name or copied, its dates move to
+    // this world's year, and a merge into the loaded league has the scouting
+    // agency look at every active player. A new-game database takes the
+    // template's settings and year first. False, changing nothing, when the
+    // file cannot be opened, is no template or is damaged anywhere.
+    bool load_world_template(const char *name);
+    // ---- end of the world templates
     // What add_player knows of the deleted players in the id table, so a run
     // of adds stays linear: how many there are, and the highest slot that
     // may hold one. Code that marks players deleted itself recounts.

@@ -71,6 +71,11 @@ public:
     // languages, and ids the world does not know are skipped.
     void apply_builtin_nation_table();
 
+    // Every world setting of the block below (world_settings_copy.cpp): the
+    // options the league options pages, the new-game wizard and the
+    // online-league dialogs edit.
+    void copy_settings_from(const WORLD &source);
+
     // The commissioner password. commish_pass holds a salted one-way hash;
     // empty means no password. check_password compares on every call.
     bool set_password(const char *text);
@@ -82,6 +87,8 @@ public:
     // Lookups (world_lookups.cpp). Names compare without regard to case;
     // ids that match nothing give null or 0.
     LEAGUE *get_league(int32_t league_id);
+    // The smallest id of 100 or more that no league of the world has.
+    int32_t get_free_league_id() const;
     bool league_has_human_team(int32_t league_id);
 
     NATION *get_nation(int32_t nation_id) const;

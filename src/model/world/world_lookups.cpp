@@ -102,6 +102,20 @@ LEAGUE *WORLD::get_league(int32_t league_id)
     return nullptr;
 }
 
+int32_t WORLD::get_free_league_id() const
+{
+    constexpr int32_t FIRST_FREE_LEAGUE_ID = 100;
+    for (int32_t id = FIRST_FREE_LEAGUE_ID;; ++id) {
+        bool taken = false;
+        for (int32_t i = 0; i < leagues.count() && !taken; ++i) {
+            const LEAGUE *league = leagues.get(i);
+            taken = league && league->league_id == id;
+        }
+        if (!taken)
+            return id;
+    }
+}
+
 // A manager who has handed everything to the computer counts no league.
 bool WORLD::league_has_human_team(int32_t league_id)
 {

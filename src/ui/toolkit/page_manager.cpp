@@ -2,6 +2,7 @@
 // pages and the teardown at exit.
 #include "ui/toolkit/page_manager.h"
 
+#include <cassert>
 #include <utility>
 
 #include "platform/app_hooks.h"
@@ -99,6 +100,28 @@ void PAGE_MANAGER::set_area_page(int area_index, void (*create)(PAGE_MANAGER *),
         area.pending.reset(true);
     area.pending = PAGE_SLOT{create, release, timer, nullptr, destroy, data, keep, identity};
     area.history_target = -1;
+}
+
+PAGE_AREA *PAGE_MANAGER::area_or_current(int area_index)
+{
+    if (area_index == -1)
+        return current_area;
+    assert(area_index >= 0 && area_index < area_count);
+    if (area_index < 0 || area_index >= area_count)
+        return nullptr;
+    return &areas[area_index];
+}
+
+void *PAGE_MANAGER::get_area_page(int area_index)
+{
+    PAGE_AREA *area = area_or_current(area_index);
+    return area ? area->current_slot().data : nullptr;
+}
+
+int32_t PAGE_MANAGER::get_area_page_id(int area_index)
+{
+    PAGE_AREA *area = area_or_current(area_index);
+    return area ? area->current_slot().identity : 0;
 }
 
 void PAGE_MANAGER::mark_all_pages_for_recreation()

@@ -85,6 +85,10 @@ public:
     bool remove_history_entry(int index);
     void close_auto_close_dialogs();
     WM_SCREEN_OBJECT *object_at_screen_point(int px, int py);
+    // The page object and page id of an area's current entry; -1 names the
+    // current area.
+    void *get_area_page(int area_index);
+    int32_t get_area_page_id(int area_index);
 
     bool focus_next();
     bool focus_previous();
@@ -118,6 +122,7 @@ public:
     void make_current(int k);
 
 private:
+    PAGE_AREA *area_or_current(int area_index);
     void rebuild_area(int k, bool delete_dialogs);
     void create_current(int k);
     void drop_history_entry(PAGE_AREA &area, int index);

@@ -361,3 +361,21 @@ TEST_F(PageManagerTest, TeardownEmptiesEveryAreaAndKeepsTheScreen)
 }
 
 }  // namespace
+
+TEST_F(PageManagerTest, AreaPageGettersAnswerForTheNamedOrCurrentArea)
+{
+    TEST_PAGE *content_page = install(AREA_CONTENT, 3);
+    TEST_PAGE *top_page = install(AREA_TOP_BAR, 7);
+    manager->frame();
+
+    manager->make_current(AREA_TOP_BAR);
+    EXPECT_EQ(manager->get_area_page(-1), top_page);
+    EXPECT_EQ(manager->get_area_page_id(-1), 7);
+    EXPECT_EQ(manager->get_area_page(AREA_CONTENT), content_page);
+    EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), 3);
+
+    manager->make_current(AREA_CONTENT);
+    EXPECT_EQ(manager->get_area_page(-1), content_page);
+    EXPECT_EQ(manager->get_area_page_id(-1), 3);
+    EXPECT_EQ(manager->get_area_page(AREA_TOP_BAR), top_page);
+}
