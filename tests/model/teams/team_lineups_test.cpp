@@ -83,6 +83,24 @@ TEST_F(TeamLineups, TheLastBenchCatcherIsKeptForTheCatcher)
     EXPECT_EQ(starter(0, 6), utility);
 }
 
+TEST_F(TeamLineups, TheAlignmentGivesTheFieldersTheirBestWeightedSum)
+{
+    club().human_team = 1;
+    // Both are good at short and first, so the fill order puts the better
+    // player at short; first base weighs too little for his 364 there.
+    const int32_t first_baseman = fielder(3, {3, 6}, 90).player_id;
+    PLAYER &shortstop = fielder(6, {3, 6}, 85);
+    shortstop.fielding_experience[3] = 50;
+    shortstop.fielding_experience[6] = 100;
+    specialists({2, 4, 5, 7, 8, 9});
+    DEPTH_CHART_ENTRY before[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(0, false, before, nullptr);
+    ASSERT_EQ(before[6].starter, first_baseman);
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    EXPECT_EQ(starter(0, 3), first_baseman);
+    EXPECT_EQ(starter(0, 6), shortstop.player_id);
+}
+
 TEST_F(TeamLineups, UtilityStartsFollowTheValueRatio)
 {
     PLAYER &regular = fielder(6, {6}, 100);
