@@ -1,7 +1,8 @@
 // alignment_search.cpp - a depth-first walk over the permutations in
 // lexicographic order; a branch that cannot beat the best score so far is
 // cut, which keeps the first best assignment because only a strictly
-// higher score replaces it.
+// higher score replaces it. The bound of a branch is each remaining
+// player's best score among the positions still free.
 #include "model/teams/alignment_search.h"
 
 #include <algorithm>
@@ -10,10 +11,22 @@ namespace {
 
 struct SEARCH {
     const ALIGNMENT_TABLE &table;
-    int remaining_best[ALIGNMENT_MAX_PLAYERS + 1] = {};   // sum of the row maxima from row i on
     int8_t current[ALIGNMENT_MAX_PLAYERS] = {};
     int8_t best[ALIGNMENT_MAX_PLAYERS] = {};
     int best_score = 0;
+
+    int bound(int row, unsigned used) const
+    {
+        int sum = 0;
+        for (int r = row; r < table.count; ++r) {
+            int row_best = 0;
+            for (int column = 0; column < table.count; ++column)
+                if (!(used & (1u << column)))
+                    row_best = std::max<int>(row_best, table.scores[r][column]);
+            sum += row_best;
+        }
+        return sum;
+    }
 
     void walk(int row, unsigned used, int score)
     {
@@ -24,7 +37,7 @@ struct SEARCH {
             }
             return;
         }
-        if (score + remaining_best[row] <= best_score)
+        if (score + bound(row, used) <= best_score)
             return;
         for (int column = 0; column < table.count; ++column) {
             const int16_t value = table.scores[row][column];
@@ -43,12 +56,6 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
     if (table.count <= 0 || table.count > ALIGNMENT_MAX_PLAYERS)
         return 0;
     SEARCH search{table};
-    for (int row = table.count - 1; row >= 0; --row) {
-        int row_best = 0;
-        for (int column = 0; column < table.count; ++column)
-            row_best = std::max<int>(row_best, table.scores[row][column]);
-        search.remaining_best[row] = search.remaining_best[row + 1] + row_best;
-    }
     search.walk(0, 0, 0);
     if (search.best_score > 0)
         std::copy(search.best, search.best + table.count, positions);
