@@ -4,6 +4,7 @@
 // suspensions, no offers), which must allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "allocation_counter.h"
@@ -84,27 +85,35 @@ public:
     DATABASE database;
 };
 
-void report(benchmark::State &state, int64_t allocations)
+// Plain numbers: microseconds of the timed days per player, and allocations a day.
+void report(benchmark::State &state, double elapsed_us, int64_t allocations)
 {
     const double players = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
     state.SetItemsProcessed(static_cast<int64_t>(players));
-    // seconds per (players / 10^6) = microseconds per player
-    state.counters["us_per_player"] =
-        benchmark::Counter(players / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_player"] = players > 0 ? elapsed_us / players : 0;
     state.counters["allocations_per_day"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+// One day over every player, its time and allocations added up.
+void time_days(benchmark::State &state, BENCH_WORLD &bench)
+{
+    double elapsed_us = 0;
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
+        bench.run_day();
+        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += allocations_so_far() - before;
+    }
+    report(state, elapsed_us, allocations);
 }
 
 void BM_DailyUpdate(benchmark::State &state)
 {
     BENCH_WORLD bench(static_cast<int>(state.range(0)));
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations_so_far();
-        bench.run_day();
-        allocations += allocations_so_far() - before;
-    }
-    report(state, allocations);
+    time_days(state, bench);
 }
 BENCHMARK(BM_DailyUpdate)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -113,13 +122,7 @@ void BM_DailyUpdateQuietPath(benchmark::State &state)
     BENCH_WORLD bench(static_cast<int>(state.range(0)));
     bench.database.world->injuries_enabled = 0;
     bench.database.world->drug_suspensions_enabled = 0;
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations_so_far();
-        bench.run_day();
-        allocations += allocations_so_far() - before;
-    }
-    report(state, allocations);
+    time_days(state, bench);
 }
 BENCHMARK(BM_DailyUpdateQuietPath)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
