@@ -105,3 +105,17 @@ extern AI_PLAYOFF_LINK ai_playoff_link;
 // Null, or a null member, puts the default back.
 void install_ai_playoff_link(const AI_PLAYOFF_LINK *link);
 // ---- end of the playoff block
+
+// ---- Whether the computer makes a kind of decision for a team (kind 0:
+// roster moves). TEAM::computer_handles asks this. Default: true for a team
+// that no human runs, itself or through its parent; false otherwise, until
+// the AI reads the manager's switches.
+struct AI_CONTROL_LINK {
+    bool (*computer_handles)(const TEAM &team, int kind, bool flag);
+};
+
+extern AI_CONTROL_LINK ai_control_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_control_link(const AI_CONTROL_LINK *link);
+// ---- end of the decision control block

@@ -42,3 +42,27 @@ void install_ai_team_link(const AI_TEAM_LINK *link)
         link && link->get_affiliates_by_level ? link->get_affiliates_by_level
                                               : DEFAULT_TEAM_LINK.get_affiliates_by_level;
 }
+
+namespace {
+
+bool no_human_runs(const TEAM &team, int, bool)
+{
+    if (team.human_team)
+        return false;
+    const TEAM *parent = team.get_parent_team();
+    return !parent || !parent->human_team;
+}
+
+} // namespace
+
+AI_CONTROL_LINK ai_control_link = {no_human_runs};
+
+void install_ai_control_link(const AI_CONTROL_LINK *link)
+{
+    ai_control_link.computer_handles = link && link->computer_handles ? link->computer_handles : no_human_runs;
+}
+
+bool TEAM::computer_handles(int kind, bool flag) const
+{
+    return ai_control_link.computer_handles(*this, kind, flag);
+}

@@ -157,3 +157,26 @@ inline void default_trigger_storyline_event(int32_t, DATABASE *, const LEAGUE *,
 
 inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
 // ---- end of the storyline triggers block
+
+// ---- Injury and suspension mail and news. The mail subsystem installs its
+// senders; until then nothing is sent.
+class PLAYER;
+
+struct NEWS_INJURY_LINK {
+    // (player, team, 0, illness, the incident text)
+    void (*send_injury_report_message)(PLAYER *player, TEAM *team, int32_t unused, bool illness, const char *text);
+    void (*send_injury_news_message)(PLAYER *player, TEAM *team);        // a serious injury diagnosed
+    void (*send_injury_diagnosis_message)(PLAYER *player, TEAM *team);   // the trainer's mail
+    void (*send_injury_setback_news_message)(PLAYER *player, TEAM *team);
+    void (*send_injury_setback_message)(PLAYER *player, TEAM *team);     // the trainer's mail
+    void (*send_drug_suspension_message)(PLAYER *player, TEAM *team);
+};
+
+inline constexpr NEWS_INJURY_LINK DEFAULT_NEWS_INJURY_LINK = {
+    [](PLAYER *, TEAM *, int32_t, bool, const char *) {}, [](PLAYER *, TEAM *) {}, [](PLAYER *, TEAM *) {},
+    [](PLAYER *, TEAM *) {}, [](PLAYER *, TEAM *) {}, [](PLAYER *, TEAM *) {},
+};
+
+// Tests put recorders in its members and DEFAULT_NEWS_INJURY_LINK back.
+inline NEWS_INJURY_LINK news_injury_link = DEFAULT_NEWS_INJURY_LINK;
+// ---- end of the injury and suspension block

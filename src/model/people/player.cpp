@@ -2,8 +2,10 @@
 // on his status.
 #include "model/people/player.h"
 
+#include "app/app_state.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/contract_offer.h"
+#include "model/world/database.h"
 #include "utilities/string_ring.h"
 
 namespace {
@@ -121,12 +123,13 @@ void PLAYER::reset_morale(int level, bool also_player_performance)
         morale_player_performance = 0;
 }
 
-int PLAYER::count_awards(int32_t award_league_id, uint8_t award) const
+int PLAYER::count_awards(int32_t award_league_id, uint8_t award, int32_t year_limit) const
 {
     int count = 0;
     for (int32_t i = 0; i < awards.count(); ++i) {
         const PLAYER_AWARD *entry = awards.get(i);
-        if (entry && entry->league_id == award_league_id && entry->award_id == award)
+        if (entry && entry->league_id == award_league_id && entry->award_id == award
+            && (year_limit == 0 || entry->year <= year_limit))
             ++count;
     }
     return count;
@@ -162,9 +165,10 @@ const char *get_injury_name(const PLAYER &player, const OWNED_PTRARRAY<INJURY> &
     return name.c_str();
 }
 
-// The league keeps no injury table yet, so every injury is named by its text.
+// The loaded league's table; without a league every injury is named by its text.
 const char *get_injury_name(const PLAYER &player)
 {
     static const OWNED_PTRARRAY<INJURY> no_table;
-    return get_injury_name(player, no_table);
+    const DATABASE *database = app_state.database;
+    return get_injury_name(player, database ? database->injury_types : no_table);
 }

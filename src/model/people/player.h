@@ -154,7 +154,8 @@ public:
     // morale = level x 10 - 500; the role, team performance and transaction
     // parts to 0, his own performance part too when asked.
     void reset_morale(int level, bool also_player_performance);
-    int count_awards(int32_t award_league_id, uint8_t award) const;
+    // Year limit 0: every year; else the awards of no later year.
+    int count_awards(int32_t award_league_id, uint8_t award, int32_t year_limit = 0) const;
 
     // Awards and league leaders (player_awards.cpp). An award is kept with
     // the team of his newest line in the league (0 without one) and written
@@ -808,6 +809,32 @@ public:
     void update_local_popularity();
     int update_national_popularity();
     // ---- end of the popularity block
+
+    // ---- The daily update, injuries and suspensions (src/model/ratings/
+    // player_daily_update.cpp, injury_course.cpp, injury_announcements.cpp).
+    // Quiet days allocate nothing and read only his own fields and the
+    // world's settings. The injury date is dl_date (1 January 1800 when
+    // healed); injury_left 1000 marks a diagnosis still pending.
+    void daily_update();
+    void update_injury();
+    void check_off_field_injury();
+    void check_drug_suspension();
+    // text: the incident, a single blank (" was injured.") or empty.
+    void announce_injury(bool illness, const char *text);
+    // The daily pass over his offers, with the team that asks or none.
+    void decide_on_contract_offers(TEAM *asking_team);
+    uint8_t daily_flag = 0;          // not stored; cleared by every daily update
+    uint8_t off_field_injured = 0;   // not stored; raised by the off-field check
+    // ---- end of the daily update block
+
+    // ---- Pruning and re-homing his lines (src/model/ratings/
+    // statistics_pruning.cpp); league 0 means every league.
+    void prune_game_statistics(int32_t pruned_league_id);
+    void delete_league_statistics(int32_t deleted_league_id);
+    void delete_game_and_real_statistics();
+    // Lines of leagues the world does not know move to the league.
+    void rehome_statistics_lines(int32_t new_league_id);
+    // ---- end of the pruning block
 
 private:
     // The stored form's fields and lists (player_io.cpp).

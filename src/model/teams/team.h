@@ -126,6 +126,9 @@ public:
     // 2 won the playoffs in the last archived season, 1 reached them, else 0.
     int get_last_season_playoff_result() const;
     TEAM *get_parent_team() const;   // null for id 0 or a free slot
+    // The computer makes decisions of the kind for the team (0 roster moves);
+    // the front-office AI answers (links/ai.h).
+    bool computer_handles(int kind, bool flag = false) const;
     // Players of the organization with draft_protected set (rebuilds players).
     int count_protected_players();
     // The joining player's number: his own when free or 100 and more, else

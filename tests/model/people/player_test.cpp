@@ -234,18 +234,27 @@ TEST(PlayerStatus, Rule5Eligibility)
     }
 }
 
-TEST(PlayerStatus, CountAwardsByLeagueAndKind)
+TEST(PlayerStatus, CountAwardsByLeagueKindAndYearLimit)
 {
     PLAYER player;
-    for (auto [league, award] : {std::pair{3, 1}, {3, 1}, {3, 2}, {4, 1}}) {
+    const struct {
+        int32_t league;
+        uint8_t award;
+        int16_t year;
+    } awards[] = {{3, 1, 2020}, {3, 1, 2022}, {3, 2, 2021}, {4, 1, 2019}};
+    for (const auto &given : awards) {
         auto entry = std::make_unique<PLAYER_AWARD>();
-        entry->league_id = league;
-        entry->award_id = static_cast<uint8_t>(award);
+        entry->league_id = given.league;
+        entry->award_id = given.award;
+        entry->year = given.year;
         ASSERT_TRUE(player.awards.add(std::move(entry)));
     }
-    EXPECT_EQ(player.count_awards(3, 1), 2);
+    EXPECT_EQ(player.count_awards(3, 1), 2);   // limit 0: every year
     EXPECT_EQ(player.count_awards(3, 2), 1);
     EXPECT_EQ(player.count_awards(5, 1), 0);
+    EXPECT_EQ(player.count_awards(3, 1, 2021), 1);
+    EXPECT_EQ(player.count_awards(3, 1, 2022), 2);   // the limit's own year counts
+    EXPECT_EQ(player.count_awards(3, 1, 2019), 0);
 }
 
 TEST(PlayerStatus, InjuryName)
@@ -279,7 +288,7 @@ TEST(PlayerStatus, InjuryName)
     }
     PLAYER player;
     player.injury_id = 1;
-    EXPECT_STREQ(get_injury_name(player), " ");   // no table kept yet: the text, blank here
+    EXPECT_STREQ(get_injury_name(player), " ");   // no league loaded: the text, blank here
 
     // A name stays valid for two more calls.
     player.injury_text = "first";
