@@ -8,12 +8,15 @@
 #include "platform/folder.h"
 
 bool write_replacing_file(const FOLDER &folder, const char *name,
-                          const std::function<bool(DATA_DEVICE *device)> &write)
+                          const std::function<bool(DATA_DEVICE *device)> &write, int byte_order)
 {
     const std::string part_name = unused_name_beside(folder, name);
     DATA_FILE file;
-    if (!file.open(folder, part_name.c_str(), DATA_FILE_WRITE, 0))
+    // An open that fails after making the file (its header byte) leaves it.
+    if (!file.open(folder, part_name.c_str(), DATA_FILE_WRITE, byte_order)) {
+        folder.delete_file(part_name.c_str());
         return false;
+    }
     bool ok = write(&file);
     ok = file.close() && ok;
     ok = ok && folder.move_file(part_name.c_str(), folder, name);

@@ -50,7 +50,10 @@ bool write_game(GAME *game, DATA_DEVICE *device)
     return game->put_to_data_device(device);
 }
 
-void clean_up_after_save(GAME *) {}
+void clean_up_after_save(GAME *game)
+{
+    game->release_after_save();
+}
 
 void set_up_league_rates(GAME *game)
 {

@@ -15,6 +15,7 @@
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
+class GAME_PBP;
 class GAME_REPLAY;
 class LEAGUE;
 class PARK;
@@ -94,11 +95,18 @@ public:
     GAME(const GAME &) = delete;
     GAME &operator=(const GAME &) = delete;
 
-    // The game file's record (its layout is fixed; no version).
+    // The game file's record (its layout is fixed; no version). Writing
+    // changes nothing; release_after_save is the step after a complete
+    // write that lets the players' per-game state go (the game is then
+    // played on only from what was written). game_file.cpp: the file
+    // "game_<id>.gam" in the league folder; a save writes a temporary
+    // file renamed over the old one and marks the game in progress only
+    // once it is whole.
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+    void release_after_save();
     bool load_game_file();
-    void save_game_file();
+    bool save_game_file();
 
     // The league's share of every plate appearance, once per game.
     void set_up_league_rates();
@@ -293,6 +301,33 @@ public:
     PLAYER *losing_pitcher_candidate = nullptr;
     PLAYER *game_save_pitcher = nullptr;
     PLAYER *player_of_the_game = nullptr;
+
+    // ---- state the game file keeps for the plays, the live screen and
+    // the replay (the parts that use them set them)
+    uint8_t third_runner_held = 0;
+    uint8_t force_errors = 0;
+    uint8_t fielding_changed_outcome = 0;
+    uint8_t infield_hit = 0;
+    uint8_t steal_called_off = 0;
+    uint8_t wind_changed_outcome = 0;
+    uint8_t count_fielding_chance = 0;
+    uint8_t collision_at_plate = 0;
+    uint8_t log_line_to_display = 0;     // the next game-log line goes to the display only
+    uint8_t force_pitcher_injury = 0;
+    uint8_t welcomed = 0;
+    uint8_t ball_in_corner = 0;
+    uint8_t sacrifice_fly = 0;
+    uint8_t bunt_this_pitch = 0;
+    uint8_t bunt_attempted = 0;
+    int16_t ball_start_x = 0;
+    int16_t ball_start_y = 0;
+    int16_t home_plate_x = 0;
+    int16_t home_plate_y = 0;
+    int16_t ball_x = 0;                  // where the ball landed on the screen
+    int16_t ball_y = 0;
+    PLAYER *planned_substitute = nullptr;
+    PLAYER *steal_called_off_runner = nullptr;
+    OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;   // the current play's lines, in order written
 };
 
 // Small queries on the game state; none changes anything.

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_file.h"
 #include "engine/game_parts.h"
 #include "engine/game_scope.h"
 #include "engine/game_step.h"
@@ -215,6 +216,7 @@ GAME *resume_or_replace(GAME *game, SCHEDULED_GAME *scheduled, GAME_OPTIONS *opt
         *resumed = true;
         return game;
     }
+    take_back_unfinished_game(*scheduled);
     scheduled->in_progress = 0;
     delete game;
     return new GAME(scheduled, options);
@@ -383,6 +385,7 @@ GAME *create_interactive_game(SCHEDULED_GAME *scheduled)
             prepare_crowd_sound(game);
             return game;
         }
+        take_back_unfinished_game(*scheduled);
         scheduled->in_progress = 0;
     } else if (prepare_game(game)) {
         return game;

@@ -2,8 +2,14 @@
 // that keep a game playable until each Part is built.
 #include "engine/game_parts.h"
 
+#include "engine/attendance.h"
+#include "engine/box_score.h"
 #include "engine/game.h"
+#include "engine/game_log.h"
 #include "engine/game_stand_ins.h"
+#include "engine/replay_recording.h"
+#include "engine/weather.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
 
@@ -15,13 +21,18 @@ void no_side_step(GAME *, int) {}
 bool side_passes(GAME *, int) { return true; }
 bool nothing_happened(GAME *) { return false; }
 
+// The game's end: the box score within its scope, the replay under its
+// own name.
+bool box_score_at_end(GAME *game) { return write_box_score(game, false); }
+void write_game_replay(GAME *game) { save_replay_file(game, true, replay_file_name(*game->scheduled_game).c_str()); }
+
 GAME_PARTS make_default_parts()
 {
     GAME_PARTS parts{};
-    parts.draw_weather = no_game_step;
+    parts.draw_weather = draw_game_weather;
     parts.set_up_game_roster = no_team_step;
     parts.mark_league_leaders = no_game_step;
-    parts.write_replay_file = no_game_step;
+    parts.write_replay_file = write_game_replay;
     parts.check_game_roster = side_passes;
     parts.set_starting_pitcher = no_side_step;
     parts.choose_starting_pitcher = stand_in_choose_starting_pitcher;
@@ -30,9 +41,9 @@ GAME_PARTS make_default_parts()
     parts.complete_computer_lineup = no_side_step;
     parts.register_starting_pitchers = stand_in_register_starting_pitchers;
     parts.register_starting_lineups = stand_in_register_starting_lineups;
-    parts.compute_attendance_and_gate = no_game_step;
-    parts.write_box_score = nothing_happened;
-    parts.write_game_log_file = nothing_happened;
+    parts.compute_attendance_and_gate = compute_attendance_and_gate;
+    parts.write_box_score = box_score_at_end;
+    parts.write_game_log_file = write_game_log_file;
     parts.fielding_side_substitutions = no_game_step;
     parts.batting_side_substitutions = no_game_step;
     parts.decide_pitching_order = no_game_step;
@@ -49,9 +60,9 @@ GAME_PARTS make_default_parts()
     parts.check_balk_and_pickoff = nothing_happened;
     parts.build_next_pitch = build_next_pitch;
     parts.process_play = stand_in_process_play;
-    parts.check_weather = nothing_happened;
+    parts.check_weather = check_weather_delay;
     parts.count_pitch = count_pitch;
-    parts.record_replay_frame = no_game_step;
+    parts.record_replay_frame = record_replay_frame;
     parts.credit_delayed_earned_runs = no_game_step;
     parts.score_runners = stand_in_score_runners;
     parts.next_batter = stand_in_next_batter;

@@ -28,6 +28,8 @@ struct COMMENTARY_LINK {
     void (*start_crowd_loop)(int loop, int volume) = nullptr;   // nothing while sound is off
     void (*stop_all_game_sounds)() = nullptr;
     void (*set_log_line_to_display)(GAME *game, bool raised) = nullptr;
+    // A line of the play-by-play display (and of the replay's lines).
+    void (*write_commentary_line)(GAME *game, const char *text) = nullptr;
 };
 
 const COMMENTARY_LINK &commentary_link();

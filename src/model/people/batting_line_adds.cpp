@@ -112,17 +112,27 @@ template <typename FIELD> void add_narrow(FIELD &field, int value)
 
 void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS &other)
 {
+    add_signed(other, 1);
+}
+
+void BASIC_BATTING_STATS::subtract(const BASIC_BATTING_STATS &other)
+{
+    add_signed(other, -1);
+}
+
+void BASIC_BATTING_STATS::add_signed(const BASIC_BATTING_STATS &other, int sign)
+{
     for (auto field : {&BASIC_BATTING_STATS::ab, &BASIC_BATTING_STATS::h, &BASIC_BATTING_STATS::k,
                        &BASIC_BATTING_STATS::pa, &BASIC_BATTING_STATS::pitches_seen, &BASIC_BATTING_STATS::r,
                        &BASIC_BATTING_STATS::rbi, &BASIC_BATTING_STATS::bb, &BASIC_BATTING_STATS::sb,
                        &BASIC_BATTING_STATS::g, &BASIC_BATTING_STATS::gs})
-        add_narrow(this->*field, other.*field);
+        add_narrow(this->*field, sign * other.*field);
     for (auto field : {&BASIC_BATTING_STATS::d, &BASIC_BATTING_STATS::t, &BASIC_BATTING_STATS::hr,
                        &BASIC_BATTING_STATS::cs, &BASIC_BATTING_STATS::ibb, &BASIC_BATTING_STATS::gdp,
                        &BASIC_BATTING_STATS::sh, &BASIC_BATTING_STATS::sf, &BASIC_BATTING_STATS::hp,
                        &BASIC_BATTING_STATS::ci})
-        add_narrow(this->*field, other.*field);
-    vorp += other.vorp;
+        add_narrow(this->*field, sign * other.*field);
+    vorp += sign * other.vorp;
 }
 
 BATTING_STATS &BATTING_STATS::add_basic_stats(const BASIC_BATTING_STATS &other)

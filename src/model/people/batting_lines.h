@@ -57,11 +57,14 @@ public:
 
 private:
     template <typename MOVE> bool move_counters(MOVE &move, int version);
+    void add_signed(const BASIC_BATTING_STATS &other, int sign);
 
 public:
     // Adding lines (batting_line_adds.cpp): every counter and vorp of the
     // other line added into this one; the keys stay.
     void add(const BASIC_BATTING_STATS &other);
+    // The reverse of add, for a line that was added once.
+    void subtract(const BASIC_BATTING_STATS &other);
 };
 
 // A batting line in full widths. Stored form, 188 bytes, one layout; tb, s,

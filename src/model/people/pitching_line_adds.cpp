@@ -102,10 +102,10 @@ void derive_total_bases(PITCHING_STATS &line)
 }
 
 // Every counter but the innings, in either kind of line.
-template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other)
+template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other, int sign = 1)
 {
-    auto add = [](auto &field, int value) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(field + value);
+    auto add = [sign](auto &field, int value) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(field + sign * value);
     };
     add(line.ab, other.ab);
     add(line.bf, other.bf);
@@ -146,7 +146,7 @@ template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, cons
     add(line.sb, other.sb);
     add(line.cs, other.cs);
     add(line.hld, other.hld);
-    line.vorp += other.vorp;
+    line.vorp += sign * other.vorp;
 }
 
 template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LINE &other)
@@ -167,6 +167,14 @@ void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
 {
     add_innings(ip, ipf, other.ip, other.ipf);
     sum_counters(*this, other);
+}
+
+void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
+{
+    const int outs = (ip - other.ip) * 3 + ipf - other.ipf;
+    ip = static_cast<int16_t>(outs / 3);
+    ipf = static_cast<uint8_t>(outs % 3);
+    sum_counters(*this, other, -1);
 }
 
 PITCHING_STATS &PITCHING_STATS::add_basic_stats(const BASIC_PITCHING_STATS &other)

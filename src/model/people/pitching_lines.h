@@ -79,6 +79,9 @@ public:
     // further outs into a whole inning, then every other counter and vorp;
     // the keys stay.
     void add(const BASIC_PITCHING_STATS &other);
+    // The reverse of add, for a line that was added once: the innings by
+    // their total of outs.
+    void subtract(const BASIC_PITCHING_STATS &other);
 };
 
 // A pitching line in full widths. Stored form, 380 bytes, one layout: the

@@ -217,6 +217,14 @@ public:
 
     // ---- Game set-up and streaks (src/model/ratings/game_setup.cpp) ----
     void prepare_game_lines(const SCHEDULED_GAME &game);
+    // After a game file was read: the slots bound again as for a new game,
+    // but the positions he played and his appearance are kept.
+    void attach_game_lines(const SCHEDULED_GAME &game);
+    // A game left unfinished and then played afresh: its game lines are
+    // taken back out of his season lines and deleted, with its kept plate
+    // appearances. Splits, tallies and fielding games cannot be told apart
+    // by game and keep it. True when something was taken back.
+    bool take_back_game_lines(const SCHEDULED_GAME &game);
     void build_game_pitch_list();
     // The index the position went to, or the count when the list is full
     // or the position repeats the one before.

@@ -86,6 +86,71 @@ void PLAYER::prepare_game_lines(const SCHEDULED_GAME &game)
         cur_season_fielding_line = find_season_fielding_line(game.league_id, level, team_id, game_position);
 }
 
+void PLAYER::attach_game_lines(const SCHEDULED_GAME &game)
+{
+    uint8_t positions[FIELDING_POSITION_COUNT];
+    std::copy(std::begin(game_positions_played), std::end(game_positions_played), positions);
+    prepare_game_lines(game);
+    std::copy(positions, positions + FIELDING_POSITION_COUNT, game_positions_played);
+    played_flag = cur_game_batting_line || cur_game_pitching_line || cur_game_fielding_line ? 1 : 0;
+    if (game.game_type == GT_REGULAR && game_position >= 1 && game_position <= 9)
+        cur_season_fielding_line = find_season_fielding_line(game.league_id, stats_league_level(game.league_id),
+                                                             team_id, game_position);
+}
+
+namespace {
+
+// The season split a game of this kind counts in; 0 for none.
+uint8_t counted_split(const SCHEDULED_GAME &game)
+{
+    if (game.game_type == GT_REGULAR)
+        return SPLIT_OVERALL;
+    return game.game_type == GT_PLAYOFF ? SPLIT_PLAYOFFS : 0;
+}
+
+// Each game line of the game goes out of the newest season line with its
+// keys, then out of the list.
+template <typename LINE> bool take_back_lines(OWNED_PTRARRAY<LINE> &game_lines, const OWNED_PTRARRAY<LINE> &season_lines,
+                                              const SCHEDULED_GAME &game, int32_t year)
+{
+    const uint8_t split = counted_split(game);
+    bool taken = false;
+    for (int32_t i = game_lines.count() - 1; i >= 0; --i) {
+        const LINE *line = game_lines.get(i);
+        if (!line || line->game_id != game.game_id || line->year != year)
+            continue;
+        for (int32_t j = season_lines.count() - 1; split != 0 && j >= 0; --j) {
+            LINE *season = season_lines.get(j);
+            if (season && season->year == line->year && season->league_id == line->league_id
+                && season->level_id == line->level_id && season->team_id == line->team_id
+                && season->split_id == split) {
+                season->subtract(*line);
+                break;
+            }
+        }
+        game_lines.remove(i);
+        taken = true;
+    }
+    return taken;
+}
+
+} // namespace
+
+bool PLAYER::take_back_game_lines(const SCHEDULED_GAME &game)
+{
+    const int32_t year = stats_league_year(game.league_id);
+    bool taken = take_back_lines(game_batting_lines, batting_lines, game, year);
+    taken = take_back_lines(game_pitching_lines, pitching_lines, game, year) || taken;
+    // The game's kept plate appearances are the newest run of the list.
+    while (at_bat_lines.count() > 0 && at_bat_lines.get(at_bat_lines.count() - 1)
+           && at_bat_lines.get(at_bat_lines.count() - 1)->game_id == game.game_id) {
+        at_bat_lines.remove(at_bat_lines.count() - 1);
+        taken = true;
+    }
+    end_game_lines();
+    return taken;
+}
+
 void PLAYER::build_game_pitch_list()
 {
     clear_game_pitch_list();

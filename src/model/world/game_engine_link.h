@@ -48,8 +48,9 @@ struct GAME_ENGINE_LINK {
     // The game's record (the game file's layout without its framing).
     bool (*read_game)(GAME *game, DATA_DEVICE *device);
     bool (*write_game)(GAME *game, DATA_DEVICE *device);
-    // Called once after each write_game of a running game, so that the
-    // engine can release what only writing needed; the game plays on.
+    // Called once after each complete write_game of a running game: the
+    // players' per-game state is let go, so the game plays on only from
+    // what was written (read back); a failed write leaves it whole.
     void (*clean_up_after_save)(GAME *game);
 
     // The league rates of the outcome model, for a game read back.

@@ -75,7 +75,7 @@ void link_statistics_lines(TEAM *team, const SCHEDULED_GAME &game)
         return;
     team->get_roster();
     for (int32_t i = 0; i < team->players.count(); ++i)
-        team->players.get_as<PLAYER>(i)->prepare_game_lines(game);
+        team->players.get_as<PLAYER>(i)->attach_game_lines(game);
 }
 
 } // namespace
@@ -98,13 +98,15 @@ bool WORLD::put_real_time_state(DATA_DEVICE *device)
                              && game_engine_link.write_game(game, device);
         if (!written)
             return false;
-        game_engine_link.clean_up_after_save(game);
     }
     if (!device->put_int32(score_updates.count()))
         return false;
     for (int32_t i = 0; i < score_updates.count(); ++i)
         if (!put_score_update(device, score_updates.get(i)))
             return false;
+    // Only a complete state lets the games' per-game state go.
+    for (int32_t i = 0; i < games_in_progress.count(); ++i)
+        game_engine_link.clean_up_after_save(games_in_progress.get(i)->game);
     return true;
 }
 

@@ -174,7 +174,7 @@ TEST_F(WorldRealTimeTest, LastGameEndsTheRealTimeDay)
     EXPECT_FALSE(world->start_real_time_simulation(nullptr));   // nothing left to start
 }
 
-TEST_F(WorldRealTimeTest, StoredStateComesBackPausedAndSavingCleansUpEachGameAfterItsWrite)
+TEST_F(WorldRealTimeTest, StoredStateComesBackPausedAndSavingCleansUpTheGamesAfterTheWholeWrite)
 {
     SCHEDULED_GAME *first = add_game(0, 1, 1905);
     SCHEDULED_GAME *second = add_game(2, 3, 1905);
@@ -192,8 +192,9 @@ TEST_F(WorldRealTimeTest, StoredStateComesBackPausedAndSavingCleansUpEachGameAft
     MEMORY_DEVICE device;
     ASSERT_TRUE(world->put_real_time_state(&device));
     const std::string one = std::to_string(first->game_id), two = std::to_string(second->game_id);
+    // Only a complete state lets the games go: a failed write leaves them whole.
     EXPECT_EQ(scripted_engine::calls,
-              (std::vector<std::string>{"write " + one, "clean " + one, "write " + two, "clean " + two}));
+              (std::vector<std::string>{"write " + one, "write " + two, "clean " + one, "clean " + two}));
     EXPECT_TRUE(first->in_progress && second->in_progress);
 
     WORLD restored(&loaded);

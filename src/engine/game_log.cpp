@@ -1,0 +1,91 @@
+// game_log.cpp - the game's log lines and their file.
+#include "engine/game_log.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/replaced_file.h"
+#include "engine/game.h"
+#include "engine/links/commentary.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/ratings/loaded_league.h"
+#include "model/world/database.h"
+#include "platform/folder.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+const char *prefix_of(int kind)
+{
+    switch (kind) {
+    case GAME_LOG_HEADING:
+        return "[%T]\t";
+    case GAME_LOG_BATTER:
+        return "[%B]\t";
+    case GAME_LOG_PLAY:
+        return "[%N]\t";
+    case GAME_LOG_SUMMARY:
+        return "[%F]\t";
+    default:
+        return "";
+    }
+}
+
+// The first characters of the text with every "<" .. ">" part removed.
+std::string display_text(const char *text)
+{
+    const std::string kept(text, strnlen(text, GAME_LOG_DISPLAY_LENGTH));
+    std::string plain;
+    plain.reserve(kept.size());
+    size_t at = 0;
+    while (at < kept.size()) {
+        const size_t open = kept.find('<', at);
+        const size_t close = open == std::string::npos ? std::string::npos : kept.find('>', open);
+        if (close == std::string::npos) {
+            plain.append(kept, at, std::string::npos);
+            break;
+        }
+        plain.append(kept, at, open - at);
+        at = close + 1;
+    }
+    return plain;
+}
+
+}   // namespace
+
+bool add_game_log_line(GAME *game, const char *text, int kind)
+{
+    if (!text)
+        text = "";
+    if (game->log_line_to_display) {
+        if (const auto write = commentary_link().write_commentary_line)
+            write(game, display_text(text).c_str());
+        return true;
+    }
+    auto line = std::make_unique<VOND_STRING>(prefix_of(kind));
+    line->append(text);
+    return game->game_log_lines.add(std::move(line));
+}
+
+bool write_game_log_file(GAME *game)
+{
+    const DATABASE *database = get_loaded_database();
+    const FOLDER *folder = database ? database->game_logs_folder.get() : nullptr;
+    const std::string name = "log_" + std::to_string(game->scheduled_game->game_id) + ".txt";
+    if (!folder)
+        return false;
+    const bool written = write_replacing_file(*folder, name.c_str(), [game](DATA_DEVICE *device) {
+        for (int32_t i = 0; i < game->game_log_lines.count(); ++i) {
+            const VOND_STRING *line = game->game_log_lines.get(i);
+            if (!line || line->is_empty())
+                continue;
+            if (!device->write_exact(line->c_str(), line->length()) || !device->write_exact("\n", 1))
+                return false;
+        }
+        return true;
+    });
+    if (!written)
+        silent_error_msg("The game log could not be written.", name.c_str());
+    return written;
+}

@@ -1,0 +1,24 @@
+// game_log.h - the game's log: lines stored in the game with their kind's
+// prefix, written to "log_<id>.txt" in the league's game-log folder, or
+// sent without markup to the live play-by-play display.
+#pragma once
+
+class GAME;
+
+// Line kinds and the four-character prefix (and a tab) each is stored with.
+enum GAME_LOG_KIND : int {
+    GAME_LOG_HEADING = 1,   // "[%T]\t"
+    GAME_LOG_BATTER = 2,    // "[%B]\t"
+    GAME_LOG_PLAY = 3,      // "[%N]\t"
+    GAME_LOG_SUMMARY = 4,   // "[%F]\t"
+};
+
+constexpr int GAME_LOG_DISPLAY_LENGTH = 2048;   // characters a display line keeps
+
+// While log_line_to_display is set the line goes to the display only;
+// otherwise it is stored. False when nothing could be stored.
+bool add_game_log_line(GAME *game, const char *text, int kind);
+// Every stored line that is not empty and a line feed, written through a
+// temporary file, so a failed write keeps the previous log. The stored
+// lines stay, so the file can be written again. False when not written.
+bool write_game_log_file(GAME *game);

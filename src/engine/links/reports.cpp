@@ -1,0 +1,18 @@
+// reports.cpp - the installed report engine link of the engine.
+#include "engine/links/reports.h"
+
+namespace {
+
+ENGINE_REPORTS_LINK installed_link;
+
+}   // namespace
+
+const ENGINE_REPORTS_LINK &engine_reports_link()
+{
+    return installed_link;
+}
+
+void set_engine_reports_link(const ENGINE_REPORTS_LINK &link)
+{
+    installed_link = link;
+}
