@@ -11,6 +11,7 @@
 #include "allocation_counter.h"
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_step.h"
 #include "engine/model/pa_outcome.h"
@@ -167,5 +168,30 @@ void BM_PlateAppearances(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_PlateAppearances)->Unit(benchmark::kMicrosecond);
+
+// One ball in play: its type and zone, fielder, speed, range, backup and
+// the defence's conversion, over the outcomes in play in turn.
+void BM_BallsInPlay(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(82);
+    GAME_OPTIONS options;
+    auto game = std::make_unique<GAME>(bench.scheduled, &options);
+    prepare_game(game.get());
+    start_game(game.get());
+    constexpr int32_t OUTCOMES[] = {PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_SINGLE, PA_DOUBLE, PA_HOME_RUN};
+    size_t next = 0;
+    const int64_t before = allocations_so_far();
+    for (auto _ : state) {
+        game->pa_outcome = OUTCOMES[next];
+        next = (next + 1) % std::size(OUTCOMES);
+        resolve_batted_ball(game.get());
+        benchmark::DoNotOptimize(convert_fielding_play(game.get()));
+    }
+    state.counters["balls_in_play_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
