@@ -1,9 +1,10 @@
 // engine_bench.cpp - the game driver's speed: steps per second of
 // background games after their first inning, between two teams of 26
-// players, with the engine's outcome and pitch sequence and the simple
-// play of the parts not built yet; the plate appearances per second of the
-// outcome and its pitches; and the allocations of both (which should be
-// none once the game's pitch store has grown to the longest appearance).
+// players, with the engine's outcome, pitch sequence, batted balls and play
+// processing and the simple plays of the parts not built yet; the plate
+// appearances per second of the outcome and its pitches; the balls in play
+// per second; and the allocations of each (which should be none once the
+// game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,6 +32,9 @@ constexpr int32_t SEASON = 2026;
 constexpr int ROSTER = 26;
 constexpr int PITCHERS = 13;
 constexpr uint8_t AVERAGE = 50;
+constexpr uint8_t FIELDING = 100;
+constexpr uint8_t STAMINA = 200;
+constexpr uint8_t GROUND_BALL_PERCENT = 45;
 
 struct BENCH_LEAGUE {
     BENCH_LEAGUE()
@@ -41,6 +45,7 @@ struct BENCH_LEAGUE {
         league->season_year = SEASON;
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->stats_detail = 1;   // plate appearances are not kept
         league->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
         database.world->leagues.add(std::move(league));
         database.world->save_game_logs_from = 5;
@@ -82,6 +87,13 @@ struct BENCH_LEAGUE {
             player->bats = 1;
             player->true_batting_ratings.overall = BATTING_RATING_SET{AVERAGE, AVERAGE, AVERAGE, AVERAGE,
                                                                       AVERAGE, AVERAGE, AVERAGE};
+            // Average fielders, and starters who last a game.
+            player->true_fielding_ratings = FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING,
+                                                                FIELDING, FIELDING, FIELDING, FIELDING};
+            for (uint8_t &experience : player->fielding_experience)
+                experience = FIELDING;
+            player->true_pitching_ratings.misc.stamina = STAMINA;
+            player->true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
             PLAYER *kept = player.get();
             database.add_player(std::move(player));
             team->roster[slot] = kept->player_id;

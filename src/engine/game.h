@@ -311,6 +311,7 @@ public:
     uint8_t collision_at_plate = 0;
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_attempted = 0;
+    uint8_t ball_in_corner = 0;             // raised by the double's commentary
     BALL_FLIGHT ball_flight;                // picture pixels, for the screen and replays
 
     // ---- people of the game's result

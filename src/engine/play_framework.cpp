@@ -206,3 +206,42 @@ bool finish_plate_appearance(GAME *game, int32_t outcome)
     game->outcome_pending = 1;
     return true;
 }
+
+void credit_outcome_counts(GAME *game, int32_t outcome)
+{
+    if (!game->batter)
+        return;
+    BASIC_BATTING_STATS batting;
+    BASIC_PITCHING_STATS pitching;
+    switch (outcome) {
+    case PA_STRIKEOUT: batting.k = 1; pitching.k = 1; break;
+    case PA_WALK: batting.bb = 1; batting.pa = 1; pitching.bb = 1; pitching.bf = 1; break;
+    case PA_HIT_BY_PITCH: batting.hp = 1; batting.pa = 1; pitching.hp = 1; pitching.bf = 1; break;
+    case PA_CATCHER_INTERFERENCE: batting.ci = 1; batting.pa = 1; pitching.ci = 1; pitching.bf = 1; break;
+    case PA_SINGLE: batting.h = 1; pitching.ha = 1; pitching.sa = 1; break;
+    case PA_DOUBLE: batting.h = 1; batting.d = 1; pitching.ha = 1; pitching.da = 1; break;
+    case PA_TRIPLE: batting.h = 1; batting.t = 1; pitching.ha = 1; pitching.ta = 1; break;
+    case PA_HOME_RUN: batting.h = 1; batting.hr = 1; pitching.ha = 1; pitching.hra = 1; break;
+    case PA_FLY_OUT: pitching.fb = 1; break;
+    default: return;
+    }
+    game->batter->record_game_batting(batting, *game->scheduled_game);
+    if (game->pitcher)
+        game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);
+}
+
+void count_hit(GAME *game)
+{
+    SCHEDULED_GAME *scheduled = game->scheduled_game;
+    uint8_t &hits = game->batting_side == 0 ? scheduled->hits0 : scheduled->hits1;
+    if (hits < UINT8_MAX)
+        ++hits;
+    ++game->inning_hits;
+}
+
+
+void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag)
+{
+    if (commentary_link().add_play_summary)
+        commentary_link().add_play_summary(game, outcome_or_event, variant, flag);
+}

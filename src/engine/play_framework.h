@@ -44,3 +44,11 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close);
 // The outcome stands, runners left on base are counted, and the plate
 // appearance ends; true.
 bool finish_plate_appearance(GAME *game, int32_t outcome);
+// The outcome's own counts in the batter's and the pitcher's lines (hits
+// and their kinds, strikeouts, walks, hit batters, interference, fly
+// balls); close_plate_appearance adds the appearance and the at bat.
+void credit_outcome_counts(GAME *game, int32_t outcome);
+// One more hit for the batting side and the half inning.
+void count_hit(GAME *game);
+// The one-line summary of the play for the real-time scoreboard.
+void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag = 0);

@@ -6,6 +6,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
+#include "engine/hit_plays.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -23,37 +24,6 @@ bool simple_intentional_walk(GAME *game) { return simple_play(game, PA_WALK); }
 // A bunt stand-in: the batter is out at first and the runners move up.
 bool simple_bunt(GAME *game) { return simple_play(game, PA_GROUND_OUT); }
 
-// The counts of the outcome in the batter's and the pitcher's lines.
-void credit_outcome_counts(GAME *game, int32_t outcome)
-{
-    BASIC_BATTING_STATS batting;
-    BASIC_PITCHING_STATS pitching;
-    switch (outcome) {
-    case PA_STRIKEOUT: batting.k = 1; pitching.k = 1; break;
-    case PA_WALK: batting.bb = 1; batting.pa = 1; pitching.bb = 1; pitching.bf = 1; break;
-    case PA_HIT_BY_PITCH: batting.hp = 1; batting.pa = 1; pitching.hp = 1; pitching.bf = 1; break;
-    case PA_CATCHER_INTERFERENCE: batting.ci = 1; batting.pa = 1; pitching.ci = 1; pitching.bf = 1; break;
-    case PA_SINGLE: batting.h = 1; pitching.ha = 1; pitching.sa = 1; break;
-    case PA_DOUBLE: batting.h = 1; batting.d = 1; pitching.ha = 1; pitching.da = 1; break;
-    case PA_TRIPLE: batting.h = 1; batting.t = 1; pitching.ha = 1; pitching.ta = 1; break;
-    case PA_HOME_RUN: batting.h = 1; batting.hr = 1; pitching.ha = 1; pitching.hra = 1; break;
-    case PA_FLY_OUT: pitching.fb = 1; break;
-    default: return;
-    }
-    game->batter->record_game_batting(batting, *game->scheduled_game);
-    if (game->pitcher)
-        game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);
-}
-
-void count_hit(GAME *game)
-{
-    SCHEDULED_GAME *scheduled = game->scheduled_game;
-    uint8_t &hits = game->batting_side == 0 ? scheduled->hits0 : scheduled->hits1;
-    if (hits < UINT8_MAX)
-        ++hits;
-    ++game->inning_hits;
-}
-
 void move_runners_by(GAME *game, int bases)
 {
     for (int base = GAME_BASES - 1; base >= 0; --base)
@@ -61,12 +31,30 @@ void move_runners_by(GAME *game, int bases)
             advance_runner(game, base, base + bases > 3 ? 3 - base : bases, false);
 }
 
-const PLAY_PARTS engine_play_parts = {
-    simple_play,   simple_intentional_walk, simple_bunt,    no_step,        nothing_happened,
-    nothing_happened, nothing_happened,     no_step,        no_relay_error, no_rare_play,
-    no_injury,     no_side_step,            answered_yes,   no_side_step,   no_side_step,
-    no_step,
-};
+PLAY_PARTS make_engine_play_parts()
+{
+    PLAY_PARTS parts{};
+    parts.play_outcome = play_of_outcome;
+    parts.play_intentional_walk = simple_intentional_walk;
+    parts.play_bunt = simple_bunt;
+    parts.introduce_players = no_step;
+    parts.play_steal = nothing_happened;
+    parts.play_wild_pitch_or_passed_ball = nothing_happened;
+    parts.try_foul_pop_error = nothing_happened;
+    parts.play_foul_ball = no_step;
+    parts.try_relay_throw_error = no_relay_error;
+    parts.try_outfield_error = nothing_happened;
+    parts.play_rare_play = no_rare_play;
+    parts.check_play_injury = no_injury;
+    parts.replace_injured_player = no_side_step;
+    parts.ask_manager_question = answered_yes;
+    parts.set_defensive_lineup = no_side_step;
+    parts.fill_empty_lineup_slot = no_side_step;
+    parts.warm_up_bullpen = no_step;
+    return parts;
+}
+
+const PLAY_PARTS engine_play_parts = make_engine_play_parts();
 PLAY_PARTS installed_play_parts = engine_play_parts;
 
 }   // namespace
@@ -84,6 +72,17 @@ const PLAY_PARTS &default_play_parts()
 void set_play_parts(const PLAY_PARTS &parts)
 {
     installed_play_parts = parts;
+}
+
+bool play_of_outcome(GAME *game, int32_t outcome)
+{
+    switch (outcome) {
+    case PA_SINGLE: return play_single(game);
+    case PA_DOUBLE: return play_double(game);
+    case PA_TRIPLE: return play_triple(game);
+    case PA_HOME_RUN: return play_home_run(game);
+    default: return simple_play(game, outcome);
+    }
 }
 
 bool simple_play(GAME *game, int32_t outcome)

@@ -24,6 +24,7 @@ struct PLAY_PARTS {
     bool (*try_foul_pop_error)(GAME *game);
     void (*play_foul_ball)(GAME *game);
     bool (*try_relay_throw_error)(GAME *game, int base, int thrower);
+    bool (*try_outfield_error)(GAME *game);           // on a hit to the outfield
     bool (*play_rare_play)(GAME *game, int kind);
     // kind 1 running, 5 collision at a base, 6 collision at home, 7 throwing.
     bool (*check_play_injury)(GAME *game, int kind, PLAYER *player);
@@ -38,6 +39,9 @@ const PLAY_PARTS &play_parts();
 const PLAY_PARTS &default_play_parts();
 void set_play_parts(const PLAY_PARTS &parts);
 
+// The engine's play of an outcome: the hit plays for hits, the simple play
+// for the others until their plays are built.
+bool play_of_outcome(GAME *game, int32_t outcome);
 // The simple play of an outcome over the framework: a strikeout or an out
 // in play is one out with its putout, walks force the runners, hits move
 // every runner by the bases of the hit.

@@ -49,6 +49,7 @@ struct COMMENTARY_LINK {
     void (*comment_season_record)(GAME *game, int list, int place_code, int32_t total, int32_t player_id,
                                   int32_t next_player_id) = nullptr;
     void (*add_game_highlight)(GAME *game, int side, const char *text) = nullptr;
+    void (*add_play_summary)(GAME *game, int32_t outcome_or_event, int variant, int flag) = nullptr;
     void (*post_record_news)(GAME *game, int32_t player_id, int list, int32_t next_player_id) = nullptr;
 };
 
