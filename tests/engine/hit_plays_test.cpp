@@ -21,6 +21,7 @@ protected:
         made->detailed = 1;   // announcements run
         made->batter = hitter(0);
     }
+    ~HitPlays() override { set_play_parts(default_play_parts()); }
 
     void set_runners(PLAYER *first, PLAYER *second, PLAYER *third)
     {
@@ -57,6 +58,7 @@ TEST_F(HitPlays, AnInfieldSingleWithRunnersOnSecondAndThirdMovesOnlyTheBatter)
     PLAYER *second = hitter(5), *third = hitter(6);
     set_runners(nullptr, second, third);
     made->outs = 1;
+    made->pa_outcome = PA_SINGLE;
     ball(BB_GROUNDBALL, 1, 8);
     made->infield_hit = 1;
     made->hit_zone = 2;
@@ -82,16 +84,25 @@ TEST_F(HitPlays, AnInfieldSingleWithRunnersOnSecondAndThirdMovesOnlyTheBatter)
 
 TEST_F(HitPlays, AWalkOffSingleScoresTheWinningRunAndNoOneRunsOn)
 {
+    static int decisions = 0;
+    decisions = 0;
+    PLAY_PARTS parts = play_parts();
+    parts.ask_manager_question = [](GAME *, const char *) { ++decisions; return true; };
+    set_play_parts(parts);
+
     home_side_in_the_ninth();
-    PLAYER *first = hitter(5), *third = hitter(6);
-    set_runners(first, nullptr, third);
+    PLAYER *second = hitter(5), *third = hitter(6);
+    set_runners(nullptr, second, third);
+    made->pa_outcome = PA_SINGLE;
     ball(BB_LINE_DRIVE, 8, 8);
     made->hit_zone = 40;
     ASSERT_TRUE(play_single(made.get()));
     ASSERT_EQ(made->runners_scored.count(), 1);
     EXPECT_EQ(made->runners_scored.get(0), third);
+    EXPECT_EQ(made->runner[0], hitter(0));
+    EXPECT_EQ(made->runner[1], second);
     EXPECT_EQ(made->runner[2], nullptr);
-    EXPECT_NE(made->runner[1], first);   // the runner from first is not sent on
+    EXPECT_EQ(decisions, 0);
 }
 
 TEST_F(HitPlays, ARunnerGoingFromFirstScoresOnADoubleWithoutATry)
@@ -106,6 +117,7 @@ TEST_F(HitPlays, ARunnerGoingFromFirstScoresOnADoubleWithoutATry)
     PLAYER *first = hitter(5);
     set_runners(first, nullptr, nullptr);
     made->runner_going[0] = 1;
+    made->pa_outcome = PA_DOUBLE;
     ball(BB_LINE_DRIVE, 8, 8);
     ASSERT_TRUE(play_double(made.get()));
     ASSERT_EQ(made->runners_scored.count(), 1);
@@ -113,7 +125,6 @@ TEST_F(HitPlays, ARunnerGoingFromFirstScoresOnADoubleWithoutATry)
     EXPECT_EQ(made->runner[1], hitter(0));
     EXPECT_EQ(made->runner[2], nullptr);
     EXPECT_EQ(decisions, 0);
-    set_play_parts(default_play_parts());
 }
 
 TEST_F(HitPlays, AGroundRuleDoubleHoldsTheRunnerFromFirstAtThird)
@@ -129,6 +140,7 @@ TEST_F(HitPlays, AGroundRuleDoubleHoldsTheRunnerFromFirstAtThird)
         set_runners(first, nullptr, nullptr);
         made->runner_going[0] = 0;
         made->outs = 0;
+        made->pa_outcome = PA_DOUBLE;
         ball(BB_FLYBALL, 8, 8);
         made->ball_depth = 3;
         made->ball_direction = 3;
