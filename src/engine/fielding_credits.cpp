@@ -134,6 +134,17 @@ void credit_error(GAME *game, int position, bool batter_reached)
         ++errors;
 }
 
+void credit_passed_ball(GAME *game)
+{
+    PLAYER *catcher = fielder_at(game, 2);
+    if (!catcher)
+        return;
+    if (catcher->cur_game_fielding_line)
+        ++catcher->cur_game_fielding_line->pb;
+    if (catcher->cur_season_fielding_line && regular_season(game))
+        ++catcher->cur_season_fielding_line->pb;
+}
+
 void credit_double_play(GAME *game, int position)
 {
     credit(game, position, [](auto &line) { ++line.dp; });

@@ -117,6 +117,24 @@ PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
     return event;
 }
 
+namespace {
+
+// A regular-season game's lines into the league's totals: all batters and
+// the batter's position.
+void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BASIC_PITCHING_STATS &pitching)
+{
+    if (game->scheduled_game->game_type != GT_REGULAR || !game->league || !game->batter)
+        return;
+    const int32_t position = game->batter->game_position;
+    if (position < LEAGUE_BATTING_LINES)
+        game->league->league_batting_stats[position].add_basic_stats(batting);
+    if (position != 0)
+        game->league->league_batting_stats[0].add_basic_stats(batting);
+    game->league->league_pitching_stats.add_basic_stats(pitching);
+}
+
+}   // namespace
+
 void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
 {
     PLAYER *batter = game->batter;
@@ -133,7 +151,7 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     record.close = game_margin_within(game, 3) ? 1 : 0;
     record.opponent_player_id = game->pitcher ? game->pitcher->player_id : 0;
     record.team_id = static_cast<uint16_t>(batter->team_id);
-    record.balls = static_cast<uint8_t>(game->balls);
+    record.balls = static_cast<uint8_t>(close.balls >= 0 ? close.balls : game->balls);
     record.strikes = static_cast<uint8_t>(game->strikes);
     record.outs = static_cast<uint8_t>(game->outs_before);
     record.result = static_cast<uint8_t>(close.outcome);
@@ -168,13 +186,7 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, scheduled, game->batter_bats_left != 0);
 
-    if (regular && game->league) {
-        if (batter->game_position < LEAGUE_BATTING_LINES)
-            game->league->league_batting_stats[batter->game_position].add_basic_stats(batting);
-        if (batter->game_position != 0)
-            game->league->league_batting_stats[0].add_basic_stats(batting);
-        game->league->league_pitching_stats.add_basic_stats(pitching);
-    }
+    add_league_totals(game, batting, pitching);
     if (batting.ab)
         check_game_records(game, batter, game->teams[game->batting_side], close.record_kind);
 }
@@ -207,7 +219,7 @@ bool finish_plate_appearance(GAME *game, int32_t outcome)
     return true;
 }
 
-void credit_outcome_counts(GAME *game, int32_t outcome)
+void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional)
 {
     if (!game->batter)
         return;
@@ -215,9 +227,14 @@ void credit_outcome_counts(GAME *game, int32_t outcome)
     BASIC_PITCHING_STATS pitching;
     switch (outcome) {
     case PA_STRIKEOUT: batting.k = 1; pitching.k = 1; break;
-    case PA_WALK: batting.bb = 1; batting.pa = 1; pitching.bb = 1; pitching.bf = 1; break;
-    case PA_HIT_BY_PITCH: batting.hp = 1; batting.pa = 1; pitching.hp = 1; pitching.bf = 1; break;
-    case PA_CATCHER_INTERFERENCE: batting.ci = 1; batting.pa = 1; pitching.ci = 1; pitching.bf = 1; break;
+    case PA_WALK:
+        batting.bb = 1;
+        pitching.bb = 1;
+        pitching.bf = 1;
+        batting.ibb = pitching.iw = intentional ? 1 : 0;
+        break;
+    case PA_HIT_BY_PITCH: batting.hp = 1; pitching.hp = 1; pitching.bf = 1; break;
+    case PA_CATCHER_INTERFERENCE: batting.ci = 1; pitching.ci = 1; pitching.bf = 1; break;
     case PA_SINGLE: batting.h = 1; pitching.ha = 1; pitching.sa = 1; break;
     case PA_DOUBLE: batting.h = 1; batting.d = 1; pitching.ha = 1; pitching.da = 1; break;
     case PA_TRIPLE: batting.h = 1; batting.t = 1; pitching.ha = 1; pitching.ta = 1; break;
@@ -228,6 +245,7 @@ void credit_outcome_counts(GAME *game, int32_t outcome)
     game->batter->record_game_batting(batting, *game->scheduled_game);
     if (game->pitcher)
         game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);
+    add_league_totals(game, batting, pitching);
 }
 
 void count_hit(GAME *game)

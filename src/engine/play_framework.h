@@ -36,7 +36,8 @@ struct PLATE_APPEARANCE_CLOSE {
     bool no_at_bat = false;            // the play counts no at bat
     bool grounded_into_double_play = false;
     bool ground_ball_out = false;
-    int record_kind = -2;              // the game-record kind of an appearance with an at bat
+    int balls = -1;                    // the balls recorded; -1 for the count's
+    int record_kind = -2;              // the game-record kind of an appearance with an at bat; 0 none
 };
 // The record of the appearance, the batter's and pitcher's lines, the
 // league's totals of a regular-season game and the at-bat record check.
@@ -46,8 +47,10 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close);
 bool finish_plate_appearance(GAME *game, int32_t outcome);
 // The outcome's own counts in the batter's and the pitcher's lines (hits
 // and their kinds, strikeouts, walks, hit batters, interference, fly
-// balls); close_plate_appearance adds the appearance and the at bat.
-void credit_outcome_counts(GAME *game, int32_t outcome);
+// balls, the batters faced of a plate appearance without an at bat), with
+// the league's totals; close_plate_appearance adds the appearance and the
+// at bat. intentional: a walk's ibb and iw.
+void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional = false);
 // One more hit for the batting side and the half inning.
 void count_hit(GAME *game);
 // The one-line summary of the play for the real-time scoreboard.

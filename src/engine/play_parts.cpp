@@ -6,6 +6,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
+#include "engine/free_base_plays.h"
 #include "engine/hit_plays.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -20,7 +21,14 @@ bool no_relay_error(GAME *, int, int) { return false; }
 bool no_rare_play(GAME *, int) { return false; }
 bool no_injury(GAME *, int, PLAYER *) { return false; }
 bool answered_yes(GAME *, const char *) { return true; }
-bool simple_intentional_walk(GAME *game) { return simple_play(game, PA_WALK); }
+bool no_steal(GAME *, bool) { return false; }
+bool no_substitute(GAME *, int, int) { return false; }
+void stays_in(GAME *, int, PLAYER *) {}
+bool intentional_walk(GAME *game)
+{
+    play_walk(game, true, false);
+    return true;
+}
 // A bunt stand-in: the batter is out at first and the runners move up.
 bool simple_bunt(GAME *game) { return simple_play(game, PA_GROUND_OUT); }
 
@@ -35,7 +43,7 @@ PLAY_PARTS make_engine_play_parts()
 {
     PLAY_PARTS parts{};
     parts.play_outcome = play_of_outcome;
-    parts.play_intentional_walk = simple_intentional_walk;
+    parts.play_intentional_walk = intentional_walk;
     parts.play_bunt = simple_bunt;
     parts.introduce_players = no_step;
     parts.play_steal = nothing_happened;
@@ -51,6 +59,9 @@ PLAY_PARTS make_engine_play_parts()
     parts.set_defensive_lineup = no_side_step;
     parts.fill_empty_lineup_slot = no_side_step;
     parts.warm_up_bullpen = no_step;
+    parts.attempt_steals = no_steal;
+    parts.has_substitute = no_substitute;
+    parts.player_must_leave = stays_in;
     return parts;
 }
 
@@ -81,6 +92,10 @@ bool play_of_outcome(GAME *game, int32_t outcome)
     case PA_DOUBLE: return play_double(game);
     case PA_TRIPLE: return play_triple(game);
     case PA_HOME_RUN: return play_home_run(game);
+    case PA_WALK: play_walk(game, false, false); return true;
+    case PA_HIT_BY_PITCH: play_hit_by_pitch(game); return true;
+    case PA_CATCHER_INTERFERENCE: play_catcher_interference(game); return true;
+    case PA_STRIKEOUT: play_strikeout(game, false); return true;
     default: return simple_play(game, outcome);
     }
 }
@@ -101,6 +116,8 @@ bool simple_play(GAME *game, int32_t outcome)
         if (game->runner[0])
             advance_runner(game, 0, 1, false);
         game->runner[0] = batter;
+        close.no_at_bat = true;
+        close_plate_appearance(game, close);
         if (outcome == PA_WALK)
             check_game_records(game, batter, game->teams[game->batting_side], RK_WALK);
         break;

@@ -1,10 +1,11 @@
 // play_parts.h - what the play processing calls of the engine's plays, its
 // errors, rare plays and injuries, the in-game manager and the questions to
 // a human manager, as one table. Until each of those is built its entry is
-// a stand-in (play_parts.cpp): the plays are the simple plays of the
-// framework (outs, forced runners, the bases of a hit), and every other
-// entry answers that nothing happened (a question is answered yes, as for
-// every automatic game). Tests install scripted entries.
+// a stand-in (play_parts.cpp): the outs in play and the bunt are simple
+// plays of the framework, and every other entry answers that nothing
+// happened (a question is answered yes, as for every automatic game; no
+// side has a substitute, and a player who must leave stays in). Tests
+// install scripted entries.
 #pragma once
 
 #include <cstdint>
@@ -26,21 +27,30 @@ struct PLAY_PARTS {
     bool (*try_relay_throw_error)(GAME *game, int base, int thrower);
     bool (*try_outfield_error)(GAME *game);           // on a hit to the outfield
     bool (*play_rare_play)(GAME *game, int kind);
-    // kind 1 running, 5 collision at a base, 6 collision at home, 7 throwing.
+    // kind 1 running, 5 collision at a base, 6 collision at home, 7 throwing,
+    // 8 hit by the pitch.
     bool (*check_play_injury)(GAME *game, int kind, PLAYER *player);
     void (*replace_injured_player)(GAME *game, int side);
     bool (*ask_manager_question)(GAME *game, const char *text);
     void (*set_defensive_lineup)(GAME *game, int side);
     void (*fill_empty_lineup_slot)(GAME *game, int side);
     void (*warm_up_bullpen)(GAME *game);
+    // The going runners' steals on a pitch that ended the plate appearance
+    // (strike three, or ball four for the runners it does not force).
+    bool (*attempt_steals)(GAME *game, bool strike_three);
+    bool (*has_substitute)(GAME *game, int side, int position);
+    // An ejected or injured player leaves; for the pitcher, the pitcher's
+    // change of the side.
+    void (*player_must_leave)(GAME *game, int side, PLAYER *player);
 };
 
 const PLAY_PARTS &play_parts();
 const PLAY_PARTS &default_play_parts();
 void set_play_parts(const PLAY_PARTS &parts);
 
-// The engine's play of an outcome: the hit plays for hits, the simple play
-// for the others until their plays are built.
+// The engine's play of an outcome: the hits, walks, hit batters,
+// interference and strikeouts; the simple play for the outs in play until
+// their plays are built.
 bool play_of_outcome(GAME *game, int32_t outcome);
 // The simple play of an outcome over the framework: a strikeout or an out
 // in play is one out with its putout, walks force the runners, hits move

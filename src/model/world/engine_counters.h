@@ -13,6 +13,10 @@ enum ENGINE_EVENT : int {
     EE_PITCHES,
     EE_HITS_TURNED_TO_OUTS,   // by the defence or the wind
     EE_OUTS_TURNED_TO_HITS,
+    EE_INTENTIONAL_WALKS,
+    EE_WILD_PITCHES,
+    EE_PASSED_BALLS,
+    EE_STRIKEOUT_THROWS_TO_FIRST,   // a dropped third strike thrown out at first
     EE_KIND_COUNT,
 };
 
