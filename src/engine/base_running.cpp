@@ -218,6 +218,8 @@ INJURY_CHECK fielder_check(GAME *game, int kind, int position)
     return {kind, game->get_fielder_at(position), game->fielding_side};
 }
 
+}   // namespace
+
 void count_double_play(GAME *game)
 {
     ++game->double_plays_turned[game->fielding_side];
@@ -243,6 +245,8 @@ void add_double_play_names(GAME *game, int first, int second, int third)
         any = true;
     }
 }
+
+namespace {
 
 // A runner thrown out after a catch makes it a double play.
 void double_play_on_the_bases(GAME *game)

@@ -16,3 +16,9 @@ void advance_base_close(int base, GAME *game);
 // A walk-off is decided: from the 9th inning the home side bats and leads,
 // counting the runners who crossed the plate on this play.
 bool walk_off_decided(const GAME *game);
+
+// Double-play bookkeeping: the side's count, the league's season count in
+// a regular-season game, one runner fewer left on base; the fielders' last
+// names (positions, 0 for none) joined by "-" into the side's names.
+void count_double_play(GAME *game);
+void add_double_play_names(GAME *game, int first, int second, int third);

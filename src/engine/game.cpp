@@ -28,7 +28,7 @@ namespace {
 constexpr int32_t SHORT_TEXT_ROOM = 256;
 constexpr int32_t NOTES_ROOM = 2048;
 constexpr int32_t LIST_ROOM = 32;
-constexpr size_t GAME_AT_BAT_ROOM = 12;   // a batter's appearances in a long game
+constexpr size_t GAME_AT_BAT_ROOM = 24;   // a batter's appearances in a long, high-scoring game
 constexpr int32_t LOG_LINES_ROOM = 512;
 constexpr double MAX_FATIGUE_FACTOR = 4.0;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t LINEUP_AT_BAT_ROOM = 12;   // a batter's appearances in a long game
+constexpr size_t LINEUP_AT_BAT_ROOM = 24;   // a batter's appearances in a long game
 
 PLAYER *player_by_id(int32_t id)
 {

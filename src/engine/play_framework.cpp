@@ -155,7 +155,7 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     record.strikes = static_cast<uint8_t>(game->strikes);
     record.outs = static_cast<uint8_t>(game->outs_before);
     record.result = static_cast<uint8_t>(close.outcome);
-    record.sac = close.sacrifice ? 1 : 0;
+    record.sac = close.sacrifice || close.sacrifice_fly ? 1 : 0;
     record.spot = static_cast<uint8_t>(game->batting_order_pos[game->batting_side] + 1);
     keep_appearance_record(game, batter);
 
@@ -164,19 +164,23 @@ void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
     batting.pa = 1;
     if (close.sacrifice)
         batting.sh = 1;
+    else if (close.sacrifice_fly)
+        batting.sf = 1;
     else if (!close.no_at_bat)
         batting.ab = 1;
     batting.gdp = close.grounded_into_double_play ? 1 : 0;
     batter->record_game_batting(batting, scheduled);
     const bool regular = scheduled.game_type == GT_REGULAR;
     if (game->stats_detail >= 3 && !close.sacrifice && !close.no_at_bat && regular && game->pitcher)
-        batter->record_batter_vs_pitcher(game->pitcher->player_id, close.outcome, false);
+        batter->record_batter_vs_pitcher(game->pitcher->player_id, close.outcome, close.sacrifice_fly);
 
     BASIC_PITCHING_STATS &pitching = game->scratch_pitching;
     pitching = BASIC_PITCHING_STATS();
     if (!close.no_at_bat) {
         if (close.sacrifice)
             pitching.sh = 1;
+        else if (close.sacrifice_fly)
+            pitching.sf = 1;
         else
             pitching.ab = 1;
         pitching.bf = 1;

@@ -33,6 +33,7 @@ PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, in
 struct PLATE_APPEARANCE_CLOSE {
     int32_t outcome = 0;
     bool sacrifice = false;
+    bool sacrifice_fly = false;
     bool no_at_bat = false;            // the play counts no at bat
     bool grounded_into_double_play = false;
     bool ground_ball_out = false;

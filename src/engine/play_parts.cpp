@@ -6,6 +6,7 @@
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
+#include "engine/fly_out_plays.h"
 #include "engine/free_base_plays.h"
 #include "engine/hit_plays.h"
 #include "engine/play_framework.h"
@@ -52,6 +53,7 @@ PLAY_PARTS make_engine_play_parts()
     parts.play_foul_ball = no_step;
     parts.try_relay_throw_error = no_relay_error;
     parts.try_outfield_error = nothing_happened;
+    parts.try_catch_error = nothing_happened;
     parts.play_rare_play = no_rare_play;
     parts.check_play_injury = no_injury;
     parts.replace_injured_player = no_side_step;
@@ -96,6 +98,7 @@ bool play_of_outcome(GAME *game, int32_t outcome)
     case PA_HIT_BY_PITCH: play_hit_by_pitch(game); return true;
     case PA_CATCHER_INTERFERENCE: play_catcher_interference(game); return true;
     case PA_STRIKEOUT: play_strikeout(game, false); return true;
+    case PA_FLY_OUT: play_fly_out(game); return true;
     default: return simple_play(game, outcome);
     }
 }
