@@ -145,6 +145,32 @@ void BM_GameSteps(benchmark::State &state)
 }
 BENCHMARK(BM_GameSteps)->Unit(benchmark::kMicrosecond);
 
+// Whole background games, prepared, played and finished: games and
+// pitches per second.
+void BM_WholeGames(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(1884);
+    GAME_OPTIONS options;
+    int64_t pitches = 0;
+    for (auto _ : state) {
+        bench.scheduled->clear_result();
+        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        prepare_game(game.get());
+        start_game(game.get());
+        while (!game->game_over)
+            step_game(game.get(), 0);
+        for (int side = 0; side < GAME_SIDES; ++side)
+            for (int32_t i = 0; i < game->pitchers_used[side].count(); ++i)
+                pitches += game->pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+        finish_game(game.get());
+    }
+    state.counters["games_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond);
+
 // Whether a pitch ends the plate appearance of its outcome.
 bool ends_appearance(const GAME &game, int result)
 {
