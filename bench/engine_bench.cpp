@@ -1,9 +1,10 @@
 // engine_bench.cpp - the game driver's speed: steps per second of
 // background games after their first inning, between two teams of 26
-// players, with the engine's outcome and pitch sequence and the simple
-// play of the parts not built yet; the plate appearances per second of the
-// outcome and its pitches; and the allocations of both (which should be
-// none once the game's pitch store has grown to the longest appearance).
+// players, with the engine's outcome, pitch sequence, batted balls and play
+// processing and the simple plays of the parts not built yet; the plate
+// appearances per second of the outcome and its pitches; the balls in play
+// per second; and the allocations of each (which should be none once the
+// game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "allocation_counter.h"
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_step.h"
 #include "engine/model/pa_outcome.h"
@@ -30,6 +32,9 @@ constexpr int32_t SEASON = 2026;
 constexpr int ROSTER = 26;
 constexpr int PITCHERS = 13;
 constexpr uint8_t AVERAGE = 50;
+constexpr uint8_t FIELDING = 100;
+constexpr uint8_t STAMINA = 200;
+constexpr uint8_t GROUND_BALL_PERCENT = 45;
 
 struct BENCH_LEAGUE {
     BENCH_LEAGUE()
@@ -40,6 +45,7 @@ struct BENCH_LEAGUE {
         league->season_year = SEASON;
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->stats_detail = 1;   // plate appearances are not kept
         league->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
         database.world->leagues.add(std::move(league));
         database.world->save_game_logs_from = 5;
@@ -81,6 +87,13 @@ struct BENCH_LEAGUE {
             player->bats = 1;
             player->true_batting_ratings.overall = BATTING_RATING_SET{AVERAGE, AVERAGE, AVERAGE, AVERAGE,
                                                                       AVERAGE, AVERAGE, AVERAGE};
+            // Average fielders, and starters who last a game.
+            player->true_fielding_ratings = FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING,
+                                                                FIELDING, FIELDING, FIELDING, FIELDING};
+            for (uint8_t &experience : player->fielding_experience)
+                experience = FIELDING;
+            player->true_pitching_ratings.misc.stamina = STAMINA;
+            player->true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
             PLAYER *kept = player.get();
             database.add_player(std::move(player));
             team->roster[slot] = kept->player_id;
@@ -132,6 +145,32 @@ void BM_GameSteps(benchmark::State &state)
 }
 BENCHMARK(BM_GameSteps)->Unit(benchmark::kMicrosecond);
 
+// Whole background games, prepared, played and finished: games and
+// pitches per second.
+void BM_WholeGames(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(1884);
+    GAME_OPTIONS options;
+    int64_t pitches = 0;
+    for (auto _ : state) {
+        bench.scheduled->clear_result();
+        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        prepare_game(game.get());
+        start_game(game.get());
+        while (!game->game_over)
+            step_game(game.get(), 0);
+        for (int side = 0; side < GAME_SIDES; ++side)
+            for (int32_t i = 0; i < game->pitchers_used[side].count(); ++i)
+                pitches += game->pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+        finish_game(game.get());
+    }
+    state.counters["games_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond);
+
 // Whether a pitch ends the plate appearance of its outcome.
 bool ends_appearance(const GAME &game, int result)
 {
@@ -167,5 +206,30 @@ void BM_PlateAppearances(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_PlateAppearances)->Unit(benchmark::kMicrosecond);
+
+// One ball in play: its type and zone, fielder, speed, range, backup and
+// the defence's conversion, over the outcomes in play in turn.
+void BM_BallsInPlay(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(82);
+    GAME_OPTIONS options;
+    auto game = std::make_unique<GAME>(bench.scheduled, &options);
+    prepare_game(game.get());
+    start_game(game.get());
+    constexpr int32_t OUTCOMES[] = {PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_SINGLE, PA_DOUBLE, PA_HOME_RUN};
+    size_t next = 0;
+    const int64_t before = allocations_so_far();
+    for (auto _ : state) {
+        game->pa_outcome = OUTCOMES[next];
+        next = (next + 1) % std::size(OUTCOMES);
+        resolve_batted_ball(game.get());
+        benchmark::DoNotOptimize(convert_fielding_play(game.get()));
+    }
+    state.counters["balls_in_play_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

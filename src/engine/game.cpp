@@ -28,6 +28,7 @@ namespace {
 constexpr int32_t SHORT_TEXT_ROOM = 256;
 constexpr int32_t NOTES_ROOM = 2048;
 constexpr int32_t LIST_ROOM = 32;
+constexpr size_t GAME_AT_BAT_ROOM = 24;   // a batter's appearances in a long, high-scoring game
 constexpr int32_t LOG_LINES_ROOM = 512;
 constexpr double MAX_FATIGUE_FACTOR = 4.0;
 
@@ -103,6 +104,7 @@ void set_up_game_player(GAME *game, PLAYER *player)
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
     block.repertoire_stuff = static_cast<int16_t>(compute_stuff_from_pitches(*player, pitches, false));
     block.pitch_limit_today = static_cast<int16_t>(adjust_limit_for_temperature(limit, game->temperature));
+    player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
     for (int position = 1; position < GAME_BLOCK_POSITIONS; ++position) {
         block.defense_scaled[position] = player->get_defensive_rating(false, true, position);
         block.defense_unscaled[position] = player->get_defensive_rating(false, false, position);
@@ -116,6 +118,9 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
     runners_scored.reserve(LIST_ROOM);
     charged_runners.reserve(LIST_ROOM);
     pa_pitches.reserve(LIST_ROOM);
+    play_pbp_lines.reserve(LIST_ROOM);
+    queued_play_items.reserve(LIST_ROOM);
+    play_sound_cues.reserve(LIST_ROOM);
     game_log_lines.reserve(LOG_LINES_ROOM);
     for (int side = 0; side < GAME_SIDES; ++side) {
         pitchers_used[side].reserve(LIST_ROOM);
@@ -175,7 +180,8 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         team->clear_game_positions();
     }
 
-    if (!automatic || app_state.config.is_on("dump_in_game_commentary_to_file")) {
+    commentary_dump = app_state.config.is_on("dump_in_game_commentary_to_file") ? 1 : 0;
+    if (!automatic || commentary_dump) {
         if (text_engine)
             text_engine->reset_game_counters();
     }

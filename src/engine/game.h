@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/appearance_store.h"
 #include "engine/game_pitch.h"
+#include "engine/model/ball_coordinates.h"
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
 #include "model/ratings/rates.h"
 #include "model/ratings/rating_sets.h"
 #include "model/world/game_options.h"
@@ -216,6 +220,18 @@ public:
     OWNED_PTRARRAY<VOND_STRING> game_log_lines;
     std::unique_ptr<GAME_REPLAY> replay;
 
+    // ---- the plays: their scratch lines, the plate-appearance records the
+    // players' histories do not keep, and each play's output queues (the
+    // live screen and the replay see every play's lines once)
+    SHORT_BATTING_STATS scratch_appearance;
+    BASIC_BATTING_STATS scratch_batting;
+    BASIC_PITCHING_STATS scratch_pitching;
+    APPEARANCE_STORE appearance_store;
+    OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;      // the current play's lines, in order written
+    OWNED_PTRARRAY<GAME_PBP> queued_play_items;
+    PTRARRAY play_sound_cues;
+    uint8_t commentary_dump = 0;       // the debug dump of the commentary, at construction
+
     // ---- texts
     VOND_STRING game_notes;
     VOND_STRING recap_title;
@@ -295,6 +311,16 @@ public:
     uint8_t injury_occurred = 0;
     uint8_t ball_position_pending = 0;
     uint8_t foul_ball_shown = 0;
+    uint8_t infield_hit = 0;
+    uint8_t count_fielding_chance = 0;      // the fielder is credited with a chance
+    uint8_t fielding_changed_outcome = 0;   // the defence changed the outcome
+    uint8_t wind_changed_outcome = 0;
+    uint8_t sacrifice_fly = 0;
+    uint8_t collision_at_plate = 0;
+    uint8_t bunt_this_pitch = 0;
+    uint8_t bunt_attempted = 0;
+    uint8_t ball_in_corner = 0;             // raised by the double's commentary
+    BALL_FLIGHT ball_flight;                // picture pixels, for the screen and replays
 
     // ---- people of the game's result
     PLAYER *winning_pitcher_candidate = nullptr;
@@ -306,19 +332,10 @@ public:
     // the replay (the parts that use them set them)
     uint8_t third_runner_held = 0;
     uint8_t force_errors = 0;
-    uint8_t fielding_changed_outcome = 0;
-    uint8_t infield_hit = 0;
     uint8_t steal_called_off = 0;
-    uint8_t wind_changed_outcome = 0;
-    uint8_t count_fielding_chance = 0;
-    uint8_t collision_at_plate = 0;
     uint8_t log_line_to_display = 0;     // the next game-log line goes to the display only
     uint8_t force_pitcher_injury = 0;
     uint8_t welcomed = 0;
-    uint8_t ball_in_corner = 0;
-    uint8_t sacrifice_fly = 0;
-    uint8_t bunt_this_pitch = 0;
-    uint8_t bunt_attempted = 0;
     int16_t ball_start_x = 0;
     int16_t ball_start_y = 0;
     int16_t home_plate_x = 0;
@@ -327,7 +344,6 @@ public:
     int16_t ball_y = 0;
     PLAYER *planned_substitute = nullptr;
     PLAYER *steal_called_off_runner = nullptr;
-    OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;   // the current play's lines, in order written
 };
 
 // Small queries on the game state; none changes anything.

@@ -5,13 +5,15 @@
 #include "engine/attendance.h"
 #include "engine/box_score.h"
 #include "engine/game.h"
+#include "engine/game_batted_ball.h"
 #include "engine/game_log.h"
 #include "engine/game_stand_ins.h"
+#include "engine/play_processing.h"
 #include "engine/replay_recording.h"
 #include "engine/weather.h"
-#include "model/leagues/schedule/scheduled_game.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
+#include "model/leagues/schedule/scheduled_game.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ void no_team_step(TEAM *) {}
 void no_side_step(GAME *, int) {}
 bool side_passes(GAME *, int) { return true; }
 bool nothing_happened(GAME *) { return false; }
+void draw_ball_in_play(GAME *game) { draw_batted_ball(0, game, false); }
+void place_ball(GAME *game) { compute_ball_coordinates(game, false, 0); }
+void credit_outcome_earned_runs(GAME *game) { credit_delayed_earned_runs(game, 0); }
+bool wind_out(GAME *game) { return wind_blows_out(game); }
+bool wind_in(GAME *game) { return wind_blows_in(game); }
 
 // The game's end: the box score within its scope, the replay under its
 // own name.
@@ -49,29 +56,31 @@ GAME_PARTS make_default_parts()
     parts.decide_pitching_order = no_game_step;
     parts.decide_alignment = no_game_step;
     parts.decide_pa_outcome = decide_pa_outcome;
-    parts.draw_batted_ball = no_game_step;
-    parts.choose_fielder = no_game_step;
-    parts.set_ball_speed = no_game_step;
-    parts.set_fielder_range = no_game_step;
-    parts.assign_outfield_backup = no_game_step;
+    parts.draw_batted_ball = draw_ball_in_play;
+    parts.choose_fielder = choose_fielder;
+    parts.set_ball_speed = set_ball_speed;
+    parts.set_fielder_range = set_fielder_range;
+    parts.assign_outfield_backup = assign_outfield_backup;
     parts.decide_batting_order = no_game_step;
     parts.introduce_players = no_game_step;
     parts.introduce_players_in_log = no_game_step;
     parts.check_balk_and_pickoff = nothing_happened;
     parts.build_next_pitch = build_next_pitch;
-    parts.process_play = stand_in_process_play;
+    parts.process_play = process_play;
     parts.check_weather = check_weather_delay;
     parts.count_pitch = count_pitch;
     parts.record_replay_frame = record_replay_frame;
-    parts.credit_delayed_earned_runs = no_game_step;
-    parts.score_runners = stand_in_score_runners;
-    parts.next_batter = stand_in_next_batter;
-    parts.change_sides = stand_in_change_sides;
+    parts.credit_delayed_earned_runs = credit_outcome_earned_runs;
+    parts.score_runners = score_runners;
+    parts.next_batter = next_batter;
+    parts.change_sides = change_sides;
     parts.warm_up_tick = no_game_step;
-    parts.compute_ball_coordinates = no_game_step;
+    parts.compute_ball_coordinates = place_ball;
     parts.post_game_result = no_game_step;
     parts.post_game_statistics = no_game_step;
-    parts.flush_play_queues = no_game_step;
+    parts.flush_play_queues = flush_play_queues;
+    parts.wind_blows_out = wind_out;
+    parts.wind_blows_in = wind_in;
     return parts;
 }
 

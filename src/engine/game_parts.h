@@ -1,9 +1,8 @@
 // game_parts.h - the operations of the engine's other Parts that the game's
 // lifecycle and its step driver call, as one table. Each entry holds the
 // engine's own operation once that Part is built, and until then a
-// stand-in (game_parts.cpp) that keeps a game playable: the pitch that
-// ends a plate appearance carries its outcome, runners move up by force or
-// by the bases of the hit. Tests install scripted entries.
+// stand-in (game_parts.cpp) that keeps a game playable. Tests install
+// scripted entries.
 #pragma once
 
 class GAME;
@@ -56,6 +55,10 @@ struct GAME_PARTS {
     void (*post_game_result)(GAME *game);
     void (*post_game_statistics)(GAME *game);
     void (*flush_play_queues)(GAME *game);
+
+    // Conditions the plays read.
+    bool (*wind_blows_out)(GAME *game);   // toward the ball's direction
+    bool (*wind_blows_in)(GAME *game);
 };
 
 // The table in use, and the engine's own (stand-ins where a Part is not

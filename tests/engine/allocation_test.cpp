@@ -1,5 +1,7 @@
 // allocation_test.cpp - a background game's plate appearances allocate
-// nothing once the first inning has set the game's storage up. This
+// nothing once the first inning has set the game's storage up, in a league
+// whose players have played before and that keeps no plate-appearance
+// records. This
 // program's global operator new (every plain and nothrow form, with the
 // matching deletes) counts its calls while a test asks it to.
 #include <gtest/gtest.h>
@@ -7,10 +9,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_step.h"
+#include "model/leagues/record_book.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
 
@@ -84,7 +88,32 @@ void operator delete[](void *memory, const std::nothrow_t &) noexcept
 
 namespace {
 
-class EngineAllocations : public EngineLeagueFixture {};
+// A league past its first games: every player has his season lines and
+// every single-game list holds its 25 entries, so a performance takes the
+// place of the last one.
+class EngineAllocations : public EngineLeagueFixture {
+protected:
+    void fill_record_books()
+    {
+        std::vector<RECORD_BOOK *> books = {&league->record_books[0], &league->record_books[1]};
+        for (int32_t id : {AWAY_TEAM, HOME_TEAM})
+            books.push_back(&database.get_team(id)->record_book);
+        for (RECORD_BOOK *book : books)
+            for (int list = 0; list < RECORD_BOOK_LISTS; ++list)
+                for (int entry = 0; entry < RECORD_BOOK_LIST_LIMIT; ++entry)
+                    book->get_list(list)->add(std::make_unique<RECORD_BOOK_ENTRY>());
+    }
+
+    static void play_whole_game(SCHEDULED_GAME *scheduled, GAME_OPTIONS *options)
+    {
+        GAME first(scheduled, options);
+        ASSERT_TRUE(prepare_game(&first));
+        start_game(&first);
+        for (int steps = 0; !first.game_over && steps < 100000; ++steps)
+            step_game(&first, 0);
+        finish_game(&first);
+    }
+};
 
 TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
 {
@@ -93,11 +122,15 @@ TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
     counting = false;
     ASSERT_EQ(counted.exchange(0), 1);
     set_game_random_seed(1913);
+    fill_record_books();
+    league->stats_detail = 1;   // plate-appearance records are not kept
     GAME_OPTIONS options;
-    GAME game_played(game, &options);
+    play_whole_game(game, &options);   // every player has his season lines
+    SCHEDULED_GAME *second = &add_game(GT_REGULAR, 6, 16);
+    GAME game_played(second, &options);
     ASSERT_TRUE(prepare_game(&game_played));
     start_game(&game_played);
-    while (!game_played.game_over && game->innings < 2)
+    while (!game_played.game_over && second->innings < 2)
         step_game(&game_played, 0);
     int steps = 0;
     counting = true;

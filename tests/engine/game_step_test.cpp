@@ -63,7 +63,7 @@ TEST_F(GameStep, TieAfterNineGoesOnAndAWalkOffEndsAtOnce)
     EXPECT_EQ(made->outs, 0);
     EXPECT_EQ(logged(GLC_GAME_OVER), 1);
     EXPECT_EQ(logged(GLC_INNING_SUMMARY), 0);
-    EXPECT_EQ(logged(GLC_INNING_HEADER), 1);
+    EXPECT_EQ(logged(GLC_INNING_HEADER), 1 + 19);   // the start, then every change of sides
 }
 
 TEST_F(GameStep, HomeLeadAfterTheTopOfTheNinthSkipsTheBottom)
@@ -89,7 +89,7 @@ TEST_F(GameStep, PickOffForTheThirdOutEndsTheHalfInningOnce)
     EXPECT_EQ(playing.batting_side, 1);
     EXPECT_EQ(playing.outs, 0);
     EXPECT_EQ(plays.script().plate_appearances, 2);
-    EXPECT_EQ(playing.no_rbi_first_run, 1);
+    EXPECT_EQ(playing.no_rbi_first_run, 0);   // set by the pick-off, spent by the scoring of its step
 }
 
 TEST_F(GameStep, SteppingAfterTheEndPostsNothingAgain)

@@ -28,6 +28,8 @@ protected:
     static constexpr int32_t HOME_TEAM = 2;
     static constexpr int PITCHERS = 13;
     static constexpr int32_t AVERAGE_RATING = 50;
+    static constexpr uint8_t STARTER_STAMINA = 200;
+    static constexpr uint8_t GROUND_BALL_PERCENT = 45;
 
     explicit EngineLeagueFixture(int team_count = 2)
     {
@@ -135,6 +137,10 @@ protected:
         player->running_ratings = RUNNING_RATING_SET{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING};
         for (uint8_t &experience : player->fielding_experience)
             experience = 100;
+        // Fielders of average quality on the defence's 0..200 scale.
+        constexpr uint8_t FIELDING = 100;
+        player->fielding_ratings = player->true_fielding_ratings =
+            FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING};
         PLAYER *kept = player.get();
         database.add_player(std::move(player));
         to_team->roster[slot] = kept->player_id;
@@ -149,6 +155,10 @@ protected:
         int slot = 0;
         for (; slot < PITCHERS; ++slot) {
             PLAYER &pitcher = add_player(to_team, 1, slot);
+            // A starter lasts a game's normal length; balls in play are
+            // ground balls at the usual share.
+            pitcher.true_pitching_ratings.misc.stamina = STARTER_STAMINA;
+            pitcher.true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
             if (slot < 5)
                 to_team->pitching_staff.rotation[slot] = pitcher.player_id;
         }

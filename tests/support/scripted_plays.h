@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/game_stand_ins.h"
+#include "engine/play_parts.h"
 #include "engine/links/commentary.h"
 
 struct PLAY_SCRIPT {
@@ -69,7 +70,7 @@ public:
             if (!script.plays_end_at_bats)
                 return false;
             ++script.plate_appearances;
-            apply_simple_outcome(game, game->pa_outcome);
+            simple_play(game, game->pa_outcome);
             return true;
         };
         parts.post_game_result = [](GAME *) { ++play_script().results_posted; };

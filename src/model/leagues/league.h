@@ -471,6 +471,14 @@ public:
     FIELDING_STATS work_fielding_stats;
     FIELDING_STATS work_fielding_groups[2][LEAGUE_FIELDING_POSITIONS];
     BATTING_STATS work_batting_stats_b;
+    // The engine's season tallies (run time): fielding totals of exhibition
+    // games by position, their outfield assists, and the double plays,
+    // triple plays and doubled-off runners of regular-season games.
+    FIELDING_STATS exhibition_fielding_stats[LEAGUE_FIELDING_POSITIONS];
+    int32_t exhibition_outfield_assists = 0;
+    int32_t season_double_plays = 0;
+    int32_t season_triple_plays = 0;
+    int32_t season_doubled_off_runners = 0;
 
     // Hierarchy and season state.
     int32_t league_running_total = 0;

@@ -11,6 +11,7 @@ constexpr int GAME_BLOCK_POSITIONS = 10;     // defensive ratings by position 0.
 constexpr int GAME_BLOCK_ENTRIES = 10;       // the ten per-game entries of the game file
 constexpr int GAME_BLOCK_DEFENSE_MOVES = 5;
 constexpr int GAME_BLOCK_FATIGUE_DAYS = 6;   // as PLAYER's fatigue window
+constexpr int PLAYER_RECORD_STATISTICS = 11;  // the league's season record lists 0..10
 
 // One of the ten per-game entries of five values the game file carries.
 struct PLAYER_GAME_ENTRY {
@@ -74,6 +75,13 @@ struct PLAYER_GAME_BLOCK {
     uint8_t defense_moves[GAME_BLOCK_DEFENSE_MOVES] = {};
     uint8_t defense_move_count = 0;
     int16_t bases_to_earn = 0;
+
+    // His season and career totals of the record lists' statistics before
+    // this game, taken at his first record check (bit 1 batting, bit 2
+    // pitching); the game's own line is added to them at every check.
+    uint8_t record_bases_taken = 0;
+    int32_t season_record_base[PLAYER_RECORD_STATISTICS] = {};
+    int32_t career_record_base[PLAYER_RECORD_STATISTICS] = {};
 
     // The fatigue counters as they stood before the first pitch, kept when
     // the game must not count for fatigue; the post-game step puts them back.

@@ -11,6 +11,12 @@ enum ENGINE_EVENT : int {
     EE_GAMES = 0,
     EE_PLATE_APPEARANCES,
     EE_PITCHES,
+    EE_HITS_TURNED_TO_OUTS,   // by the defence or the wind
+    EE_OUTS_TURNED_TO_HITS,
+    EE_INTENTIONAL_WALKS,
+    EE_WILD_PITCHES,
+    EE_PASSED_BALLS,
+    EE_STRIKEOUT_THROWS_TO_FIRST,   // a dropped third strike thrown out at first
     EE_KIND_COUNT,
 };
 
@@ -21,4 +27,8 @@ struct ENGINE_COUNTERS {
     int32_t timed_games = 0;
     int32_t events[EE_KIND_COUNT] = {};
     int64_t ball_in_play_sums[ENGINE_BALL_IN_PLAY_SUMS] = {};
+    // By fielding position 0..9: the plays a fielder was expected to make
+    // in his zone, and the plays he made.
+    int32_t expected_plays[10] = {};
+    int32_t plays_made[10] = {};
 };

@@ -1,0 +1,206 @@
+// fielding_credits.cpp - outs and fielding credits.
+#include "engine/fielding_credits.h"
+
+#include "engine/game.h"
+#include "engine/game_records.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+
+namespace {
+
+bool regular_season(const GAME *game)
+{
+    return game->scheduled_game->game_type == GT_REGULAR;
+}
+
+bool exhibition(const GAME *game)
+{
+    return game->scheduled_game->game_type == GT_EXHIBITION;
+}
+
+// The league's fielding totals line of the position the game counts in;
+// null for games that leave the league's totals alone.
+FIELDING_STATS *league_fielding_line(GAME *game, int position)
+{
+    if (!game->league)
+        return nullptr;
+    if (regular_season(game))
+        return &game->league->league_fielding_stats[position];
+    if (exhibition(game))
+        return &game->league->exhibition_fielding_stats[position];
+    return nullptr;
+}
+
+PLAYER *fielder_at(GAME *game, int position)
+{
+    return position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
+}
+
+// Applies one change to the fielder's game and season lines and to the
+// league's line of his position.
+template <typename CHANGE> void credit(GAME *game, int position, CHANGE change)
+{
+    PLAYER *player = fielder_at(game, position);
+    if (!player)
+        return;
+    if (player->cur_game_fielding_line)
+        change(*player->cur_game_fielding_line);
+    if (player->cur_season_fielding_line && regular_season(game))
+        change(*player->cur_season_fielding_line);
+    if (FIELDING_STATS *league_line = league_fielding_line(game, position))
+        change(*league_line);
+}
+
+template <typename LINE> void add_third(LINE &line)
+{
+    if (++line.ipf > 2) {
+        ++line.ip;
+        line.ipf = static_cast<decltype(line.ipf)>(line.ipf - 3);
+    }
+}
+
+void count_plays(GAME *game, bool expected, bool made)
+{
+    const int position = game->fielder;
+    PLAYER *player = fielder_at(game, position);
+    if (!player)
+        return;
+    auto add = [&](auto &line) {
+        if (expected)
+            ++line.plays_base;
+        if (made)
+            ++line.plays;
+    };
+    if (player->cur_game_fielding_line)
+        add(*player->cur_game_fielding_line);
+    if (player->cur_season_fielding_line && regular_season(game))
+        add(*player->cur_season_fielding_line);
+    if (regular_season(game) && game->league)
+        add(game->league->league_fielding_stats[position]);
+    if (DATABASE *database = get_loaded_database()) {
+        database->engine_counters.expected_plays[position] += expected ? 1 : 0;
+        database->engine_counters.plays_made[position] += made ? 1 : 0;
+    }
+}
+
+}   // namespace
+
+void record_out(GAME *game)
+{
+    ++game->outs;
+    if (game->pitcher) {
+        BASIC_PITCHING_STATS &out = game->scratch_pitching;
+        out = BASIC_PITCHING_STATS();
+        out.ipf = 1;
+        game->pitcher->record_game_pitching(out, *game->scheduled_game, game->batter_bats_left != 0);
+        if (regular_season(game) && game->league)
+            game->league->league_pitching_stats.add_basic_stats(out);
+    }
+    for (int position = 1; position <= 9; ++position)
+        credit(game, position, [](auto &line) { add_third(line); });
+}
+
+void credit_assist(GAME *game, int position)
+{
+    if (!fielder_at(game, position))
+        return;
+    credit(game, position, [](auto &line) { ++line.a; ++line.tc; });
+    if (exhibition(game) && game->league && position >= 7)
+        ++game->league->exhibition_outfield_assists;
+}
+
+void credit_putout(GAME *game, int position)
+{
+    credit(game, position, [](auto &line) { ++line.po; ++line.tc; });
+}
+
+void credit_error(GAME *game, int position, bool batter_reached)
+{
+    if (!fielder_at(game, position))
+        return;
+    credit(game, position, [batter_reached](auto &line) {
+        ++line.e;
+        ++line.tc;
+        if (batter_reached)
+            ++line.roe;
+    });
+    SCHEDULED_GAME *scheduled = game->scheduled_game;
+    uint8_t &errors = game->fielding_side == 0 ? scheduled->errors0 : scheduled->errors1;
+    if (errors < UINT8_MAX)
+        ++errors;
+}
+
+void credit_passed_ball(GAME *game)
+{
+    PLAYER *catcher = fielder_at(game, 2);
+    if (!catcher)
+        return;
+    if (catcher->cur_game_fielding_line)
+        ++catcher->cur_game_fielding_line->pb;
+    if (catcher->cur_season_fielding_line && regular_season(game))
+        ++catcher->cur_season_fielding_line->pb;
+}
+
+void credit_double_play(GAME *game, int position)
+{
+    credit(game, position, [](auto &line) { ++line.dp; });
+}
+
+void credit_triple_play(GAME *game, int position)
+{
+    credit(game, position, [](auto &line) { ++line.tp; });
+}
+
+void credit_steal_attempt(GAME *game, PLAYER *runner, bool caught)
+{
+    credit(game, 2, [caught](auto &line) {
+        ++line.sba;
+        if (caught)
+            ++line.rto;
+    });
+    if (game->pitcher) {
+        for (BASIC_PITCHING_STATS *line : {game->pitcher->cur_season_pitching_line, game->pitcher->cur_game_pitching_line})
+            if (line) {
+                uint8_t &count = caught ? line->cs : line->sb;
+                if (count < UINT8_MAX)
+                    ++count;
+            }
+    }
+    if (!runner)
+        return;
+    if (SHORT_BATTING_STATS *appearance = runner->cur_plate_appearance_line) {
+        uint8_t &count = caught ? appearance->cs : appearance->sb;
+        if (count < UINT8_MAX)
+            ++count;
+    }
+    BASIC_BATTING_STATS &steal = game->scratch_batting;
+    steal = BASIC_BATTING_STATS();
+    if (caught)
+        steal.cs = 1;
+    else
+        steal.sb = 1;
+    runner->record_game_batting(steal, *game->scheduled_game);
+    if (!caught)
+        check_game_records(game, runner, game->teams[game->batting_side], RK_STOLEN_BASE);
+    if (regular_season(game) && game->league)
+        game->league->league_batting_stats[0].add_basic_stats(steal);
+}
+
+void credit_fielder_plays_by_outcome(GAME *game, bool changed)
+{
+    if (!changed)
+        count_plays(game, true, true);
+    else if (game->pa_outcome >= PA_SINGLE && game->pa_outcome <= PA_HOME_RUN)
+        count_plays(game, true, false);
+    else
+        count_plays(game, false, true);
+}
+
+void credit_fielder_plays(GAME *game, int mode)
+{
+    count_plays(game, mode == 0 || mode == 1, mode != 0);
+}

@@ -1,0 +1,302 @@
+// game_records.cpp - single-game, season and career records noticed as they
+// fall.
+#include "engine/game_records.h"
+
+#include "engine/game.h"
+#include "engine/links/commentary.h"
+#include "engine/play_framework.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+
+namespace {
+
+using STAT = RECORD_STATISTIC;
+
+const char *record_text(STAT statistic)
+{
+    switch (statistic) {
+    case STAT::AT_BATS: return "%n %w the %t game record for at bats with %n. ";
+    case STAT::HITS: return "%n %w the %t game record for hits with %n. ";
+    case STAT::RUNS: return "%n %w the %t game record for runs with %n. ";
+    case STAT::DOUBLES: return "%n %w the %t game record for doubles with %n. ";
+    case STAT::TRIPLES: return "%n %w the %t game record for triples with %n. ";
+    case STAT::HOME_RUNS: return "%n %w the %t game record for home runs with %n. ";
+    case STAT::RUNS_BATTED_IN: return "%n %w the %t game record for RBI with %n. ";
+    case STAT::WALKS_DRAWN: return "%n %w the %t game record for bases on balls with %n. ";
+    case STAT::BATTER_STRIKEOUTS:
+    case STAT::PITCHER_STRIKEOUTS: return "%n %w the %t game record for strikeouts with %n. ";
+    case STAT::WALKS_ALLOWED: return "%n %w the %t game record for walks with %n. ";
+    default: return nullptr;
+    }
+}
+
+int game_value(const PLAYER &player, STAT statistic)
+{
+    const BASIC_BATTING_STATS *batting = player.cur_game_batting_line;
+    const BASIC_PITCHING_STATS *pitching = player.cur_game_pitching_line;
+    switch (statistic) {
+    case STAT::AT_BATS: return batting ? batting->ab : 0;
+    case STAT::HITS: return batting ? batting->h : 0;
+    case STAT::RUNS: return batting ? batting->r : 0;
+    case STAT::DOUBLES: return batting ? batting->d : 0;
+    case STAT::TRIPLES: return batting ? batting->t : 0;
+    case STAT::HOME_RUNS: return batting ? batting->hr : 0;
+    case STAT::RUNS_BATTED_IN: return batting ? batting->rbi : 0;
+    case STAT::STOLEN_BASES: return batting ? batting->sb : 0;
+    case STAT::WALKS_DRAWN: return batting ? batting->bb : 0;
+    case STAT::BATTER_STRIKEOUTS: return batting ? batting->k : 0;
+    case STAT::WALKS_ALLOWED: return pitching ? pitching->bb : 0;
+    case STAT::PITCHER_STRIKEOUTS: return pitching ? pitching->k : 0;
+    }
+    return 0;
+}
+
+void announce_game_record(GAME *game, PLAYER *player, STAT statistic, int book_kind, const VOND_STRING &holder,
+                          bool tied, int value, int side)
+{
+    const COMMENTARY_LINK &commentary = commentary_link();
+    if (statistic != STAT::AT_BATS && announcement_runs(game)) {
+        begin_announcement(game);
+        if (!live_short_pbp() && commentary.comment_game_record)
+            commentary.comment_game_record(game, player->player_id, static_cast<int>(statistic), book_kind, tied,
+                                           value);
+        end_announcement(game);
+    }
+    const bool pitcher_statistic = statistic == STAT::WALKS_ALLOWED || statistic == STAT::PITCHER_STRIKEOUTS;
+    VOND_STRING message(record_text(statistic));
+    int32_t at = 0;
+    message.replace_next("%n", pitcher_statistic ? player->get_full_name().c_str()
+                                                 : player->get_initial_and_last_name(true).c_str(), &at);
+    VOND_STRING book_name(holder);
+    append_game_type_word(&book_name, game->scheduled_game);
+    at = 0;
+    message.replace_next("%t", book_name.c_str(), &at);
+    at = 0;
+    message.replace_next("%w", tied ? "ties" : "sets", &at);
+    message.replace_all("%n", VOND_STRING(value).c_str());
+    game->game_notes.append(message);
+    if (commentary.add_game_highlight)
+        commentary.add_game_highlight(game, side, message.c_str());
+}
+
+// The subject's sub-league book, then his team's; the team's report is
+// spoken only when the sub-league's was not.
+void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int side)
+{
+    if (!team)
+        return;
+    const int value = game_value(*player, statistic);
+    const int16_t entered = static_cast<int16_t>(value > 255 ? 255 : value);
+    bool is_top = false;
+    bool tied = false;
+    bool league_reported = false;
+    LEAGUE *league = game->league;
+    if (league && team->sub_league_id >= 0 && team->sub_league_id < 2) {
+        league_reported = league->record_books[team->sub_league_id].add_performance(
+            *player, statistic, entered, *game->scheduled_game, &is_top, &tied);
+        if (league_reported) {
+            const SUB_LEAGUE *sub_league = league->get_sub_league(team->sub_league_id);
+            announce_game_record(game, player, statistic, 0, sub_league ? sub_league->abbr : league->abbr, tied,
+                                 value, side);
+        }
+    }
+    is_top = tied = false;
+    if (team->record_book.add_performance(*player, statistic, entered, *game->scheduled_game, &is_top, &tied)
+        && !league_reported)
+        announce_game_record(game, player, statistic, 1, team->abbr, tied, value, side);
+}
+
+}   // namespace
+
+void check_game_records(GAME *game, PLAYER *player, TEAM *team, int kind)
+{
+    const int16_t type = game->scheduled_game->game_type;
+    if (!player || (type != GT_REGULAR && type != GT_PLAYOFF))
+        return;
+    const int side = team != game->teams[0] ? 1 : 0;
+    TEAM *fielding_team = game->teams[game->fielding_side];
+    const bool is_hit = kind >= RK_SINGLE && kind <= RK_HOME_RUN;
+    if (is_hit)
+        check_books(game, player, team, STAT::HITS, side);
+    switch (kind) {
+    case RK_DOUBLE: check_books(game, player, team, STAT::DOUBLES, side); break;
+    case RK_TRIPLE: check_books(game, player, team, STAT::TRIPLES, side); break;
+    case RK_HOME_RUN: check_books(game, player, team, STAT::HOME_RUNS, side); break;
+    case RK_STRIKEOUT:
+        check_books(game, player, team, STAT::BATTER_STRIKEOUTS, side);
+        if (game->pitcher)
+            check_books(game, game->pitcher, fielding_team, STAT::PITCHER_STRIKEOUTS, side);
+        break;
+    case RK_WALK:
+        check_books(game, player, team, STAT::WALKS_DRAWN, side);
+        if (game->pitcher)
+            check_books(game, game->pitcher, fielding_team, STAT::WALKS_ALLOWED, side);
+        break;
+    default: break;
+    }
+    if (is_hit || kind == RK_AT_BAT || kind == RK_STRIKEOUT || kind == RK_GROUND_OUT)
+        check_books(game, player, team, STAT::AT_BATS, side);
+    if (kind == RK_RUN_BATTED_IN)
+        check_books(game, player, team, STAT::RUNS_BATTED_IN, side);
+    else if (kind == RK_RUN)
+        check_books(game, player, team, STAT::RUNS, side);
+    else if (kind == RK_STOLEN_BASE)
+        check_books(game, player, team, STAT::STOLEN_BASES, side);
+    if (game->league && game->league->parent_league_id == 0 && type == GT_REGULAR)
+        check_season_records(player, game, kind);
+}
+
+namespace {
+
+// The season lists; the career list of a statistic is 11 above it.
+enum RECORD_LIST : int {
+    RL_HITS = 0,
+    RL_DOUBLES = 1,
+    RL_TRIPLES = 2,
+    RL_HOME_RUNS = 3,
+    RL_WALKS = 4,
+    RL_RUNS = 5,
+    RL_RUNS_BATTED_IN = 6,
+    RL_STOLEN_BASES = 7,
+    RL_WINS = 8,
+    RL_STRIKEOUTS = 9,
+    RL_SAVES = 10,
+};
+constexpr int CAREER_LIST_OFFSET = 11;
+constexpr int BASES_BATTING = 1;
+constexpr int BASES_PITCHING = 2;
+
+bool is_pitching_list(int list)
+{
+    return list >= RL_WINS;
+}
+
+int32_t game_line_value(const PLAYER &player, int list)
+{
+    if (is_pitching_list(list)) {
+        const BASIC_PITCHING_STATS *line = player.cur_game_pitching_line;
+        if (!line)
+            return 0;
+        return list == RL_WINS ? line->w : list == RL_STRIKEOUTS ? line->k : line->s;
+    }
+    const BASIC_BATTING_STATS *line = player.cur_game_batting_line;
+    if (!line)
+        return 0;
+    switch (list) {
+    case RL_HITS: return line->h;
+    case RL_DOUBLES: return line->d;
+    case RL_TRIPLES: return line->t;
+    case RL_HOME_RUNS: return line->hr;
+    case RL_WALKS: return line->bb;
+    case RL_RUNS: return line->r;
+    case RL_RUNS_BATTED_IN: return line->rbi;
+    default: return line->sb;
+    }
+}
+
+int32_t batting_total(const BATTING_STATS &totals, int list)
+{
+    const int32_t values[] = {totals.h, totals.d, totals.t, totals.hr, totals.bb, totals.r, totals.rbi, totals.sb};
+    return values[list];
+}
+
+int32_t pitching_total(const PITCHING_STATS &totals, int list)
+{
+    return list == RL_WINS ? totals.w : list == RL_STRIKEOUTS ? totals.k : totals.s;
+}
+
+// Once per player and game: his totals less what this game has already
+// added, so that base + the game's line is his total at any moment.
+void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
+{
+    PLAYER_GAME_BLOCK &block = player->game_block;
+    const int bit = pitching ? BASES_PITCHING : BASES_BATTING;
+    if (block.record_bases_taken & bit)
+        return;
+    block.record_bases_taken = static_cast<uint8_t>(block.record_bases_taken | bit);
+    const int first = pitching ? RL_WINS : RL_HITS;
+    const int last = pitching ? RL_SAVES : RL_STOLEN_BASES;
+    if (pitching)
+        player->calc_season_pitching_stats(league_id, 0, 0, 1, -1);
+    else
+        player->calc_season_batting_stats(league_id, 0, 0, 1, -1);
+    for (int list = first; list <= last; ++list)
+        block.season_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
+                                                   : batting_total(player->batting_totals, list))
+                                         - game_line_value(*player, list);
+    if (pitching)
+        player->calc_career_pitching_stats(league_id, 1, 0, 0);
+    else
+        player->calc_career_batting_stats(league_id, 1, 0, 0, 0);
+    for (int list = first; list <= last; ++list)
+        block.career_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
+                                                   : batting_total(player->batting_totals, list))
+                                         - game_line_value(*player, list);
+}
+
+void check_list(GAME *game, PLAYER *player, int list)
+{
+    const bool career = list >= CAREER_LIST_OFFSET;
+    const int statistic = career ? list - CAREER_LIST_OFFSET : list;
+    const PLAYER_GAME_BLOCK &block = player->game_block;
+    const int32_t total = (career ? block.career_record_base[statistic] : block.season_record_base[statistic])
+                          + game_line_value(*player, statistic);
+    uint8_t rank = 0;
+    uint8_t shared = 0;
+    uint8_t record_taken = 0;
+    int32_t next_player = 0;
+    if (!game->league->career_record_book.update_player_entry(*player, list, total, &rank, &shared, &next_player,
+                                                               &record_taken))
+        return;
+    const int place_code = 10 * rank + (shared ? 1 : 0);
+    const COMMENTARY_LINK &commentary = commentary_link();
+    if (announcement_runs(game)) {
+        begin_announcement(game);
+        if (!live_short_pbp() && commentary.comment_league_season_record)
+            commentary.comment_league_season_record(game, player->player_id, list, place_code, total, next_player);
+        end_announcement(game);
+    }
+    if (commentary.comment_season_record)
+        commentary.comment_season_record(game, list, place_code, total, player->player_id, next_player);
+    const bool news_list = statistic == RL_HITS || statistic == RL_HOME_RUNS || statistic == RL_WINS
+                           || statistic == RL_STRIKEOUTS;
+    if (news_list && record_taken && commentary.post_record_news)
+        commentary.post_record_news(game, player->player_id, list, next_player);
+}
+
+void check_season_and_career(GAME *game, PLAYER *player, int list, int by_kind_list)
+{
+    take_record_bases(player, game->league->league_id, is_pitching_list(list));
+    check_list(game, player, list);
+    if (by_kind_list >= 0)
+        check_list(game, player, by_kind_list);
+    check_list(game, player, list + CAREER_LIST_OFFSET);
+    if (by_kind_list >= 0)
+        check_list(game, player, by_kind_list + CAREER_LIST_OFFSET);
+}
+
+}   // namespace
+
+void check_season_records(PLAYER *player, GAME *game, int kind)
+{
+    if (!player || !game->league || game->scheduled_game->game_type != GT_REGULAR)
+        return;
+    switch (kind) {
+    case RK_SINGLE: check_season_and_career(game, player, RL_HITS, -1); break;
+    case RK_DOUBLE: check_season_and_career(game, player, RL_HITS, RL_DOUBLES); break;
+    case RK_TRIPLE: check_season_and_career(game, player, RL_HITS, RL_TRIPLES); break;
+    case RK_HOME_RUN: check_season_and_career(game, player, RL_HITS, RL_HOME_RUNS); break;
+    case RK_WALK: check_season_and_career(game, player, RL_HITS, RL_WALKS); break;
+    case RK_RUN_BATTED_IN: check_season_and_career(game, player, RL_HITS, RL_RUNS_BATTED_IN); break;
+    case RK_RUN: check_season_and_career(game, player, RL_HITS, RL_RUNS); break;
+    case RK_STRIKEOUT:
+        if (game->pitcher)
+            check_season_and_career(game, game->pitcher, RL_STRIKEOUTS, -1);
+        break;
+    case RK_WIN: check_season_and_career(game, player, RL_WINS, -1); break;
+    case RK_SAVE: check_season_and_career(game, player, RL_SAVES, -1); break;
+    default: break;
+    }
+}

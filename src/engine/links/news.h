@@ -1,0 +1,25 @@
+// news.h - the mail the engine sends of what happened in a game: the
+// suspensions of ejected players. The mail subsystem installs its senders;
+// until then nothing is sent. Storyline events go through the model's
+// storyline trigger link.
+#pragma once
+
+#include <cstdint>
+
+class GAME;
+class PLAYER;
+
+// The storyline events a game fires.
+constexpr int32_t STORYLINE_TWO_PLAYERS_BRAWL = 34;
+constexpr int32_t STORYLINE_PLAYER_SUSPENDED = 55;
+
+struct ENGINE_NEWS_LINK {
+    void (*send_brawl_suspension_message)(GAME *game) = nullptr;
+    void (*send_arguing_suspension_message)(GAME *game) = nullptr;
+    // kind 0: a suspension for what he did on the field.
+    void (*send_suspension_message)(PLAYER *player, int kind) = nullptr;
+};
+
+const ENGINE_NEWS_LINK &engine_news_link();
+// Tests and the mail subsystem install theirs; a default link sends nothing.
+void set_engine_news_link(const ENGINE_NEWS_LINK &link);

@@ -1,0 +1,269 @@
+// play_framework.cpp - the common steps of the plays.
+#include "engine/play_framework.h"
+
+#include "app/app_state.h"
+#include "engine/fielding_credits.h"
+#include "engine/game.h"
+#include "engine/game_parts.h"
+#include "engine/game_records.h"
+#include "engine/links/live_game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+
+namespace {
+
+constexpr int FIRST_CODE_WITHOUT_LOG = 37;
+constexpr int FIRST_INTRODUCTION_CODE = 28;
+constexpr int LAST_INTRODUCTION_CODE = 31;
+constexpr uint8_t PINCH_HITTER = 11;
+
+void keep_appearance_record(GAME *game, PLAYER *batter)
+{
+    if (game->stats_detail >= 2) {
+        batter->cur_plate_appearance_line = batter->add_plate_appearance_line(game->scratch_appearance, true);
+        return;
+    }
+    // Not kept in the player's history: the game's store holds it, and it
+    // is only listed among his appearances of this game.
+    SHORT_BATTING_STATS *line = game->appearance_store.acquire();
+    if (!line) {
+        batter->cur_plate_appearance_line = nullptr;
+        return;
+    }
+    *line = game->scratch_appearance;
+    if (batter->game_position == PINCH_HITTER)
+        line->pinch = 1;
+    batter->game_at_bat_lines.push_back(line);
+    batter->cur_plate_appearance_line = line;
+}
+
+}   // namespace
+
+bool commentary_dump_on()
+{
+    return app_state.config.is_on("dump_in_game_commentary_to_file");
+}
+
+bool live_short_pbp()
+{
+    return live_game_link().short_pbp();
+}
+
+bool announcement_runs(const GAME *game)
+{
+    return !(game->automatic && !game->detailed) || game->commentary_dump;
+}
+
+void begin_announcement(GAME *game)
+{
+    if (game->commentary_dump && commentary_link().append_in_game_txt)
+        commentary_link().append_in_game_txt(COMMENTARY_SEPARATOR);
+}
+
+void end_announcement(GAME *game)
+{
+    if (game->commentary_dump)
+        game_parts().flush_play_queues(game);
+}
+
+namespace {
+
+void announce(GAME *game, int code, const PLAY_EVENT &event, bool writes_log)
+{
+    const COMMENTARY_LINK &commentary = commentary_link();
+    if (writes_log && game->keep_game_log && commentary.write_game_log_values)
+        commentary.write_game_log_values(game, code, event);
+    if (!announcement_runs(game))
+        return;
+    begin_announcement(game);
+    if (live_short_pbp()) {
+        if (writes_log && commentary.write_game_log_values) {
+            if (commentary.set_log_line_to_display)
+                commentary.set_log_line_to_display(game, true);
+            commentary.write_game_log_values(game, code, event);
+            if (commentary.set_log_line_to_display)
+                commentary.set_log_line_to_display(game, false);
+        }
+    } else if (commentary.comment_play_event) {
+        commentary.comment_play_event(game, COMMENTARY_CODE_BASE + code, event);
+    }
+    end_announcement(game);
+}
+
+}   // namespace
+
+void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
+{
+    announce(game, code, event, true);
+}
+
+void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
+{
+    const int code = commentary_code - COMMENTARY_CODE_BASE;
+    const bool writes_log = code < FIRST_CODE_WITHOUT_LOG && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
+    announce(game, code, event, writes_log);
+}
+
+PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
+{
+    PLAY_EVENT event;
+    event.values[0] = a;
+    event.values[1] = b;
+    event.values[2] = c;
+    event.values[3] = d;
+    event.values[4] = e;
+    return event;
+}
+
+namespace {
+
+// A regular-season game's lines into the league's totals: all batters and
+// the batter's position.
+void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BASIC_PITCHING_STATS &pitching)
+{
+    if (game->scheduled_game->game_type != GT_REGULAR || !game->league || !game->batter)
+        return;
+    const int32_t position = game->batter->game_position;
+    if (position < LEAGUE_BATTING_LINES)
+        game->league->league_batting_stats[position].add_basic_stats(batting);
+    if (position != 0)
+        game->league->league_batting_stats[0].add_basic_stats(batting);
+    game->league->league_pitching_stats.add_basic_stats(pitching);
+}
+
+}   // namespace
+
+void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close)
+{
+    PLAYER *batter = game->batter;
+    if (!batter)
+        return;
+    const SCHEDULED_GAME &scheduled = *game->scheduled_game;
+    SHORT_BATTING_STATS &record = game->scratch_appearance;
+    record = SHORT_BATTING_STATS();
+    record.game_id = scheduled.game_id;
+    record.inning = scheduled.innings;
+    record.base1 = game->runner_before[0] ? 1 : 0;
+    record.base2 = game->runner_before[1] ? 1 : 0;
+    record.base3 = game->runner_before[2] ? 1 : 0;
+    record.close = game_margin_within(game, 3) ? 1 : 0;
+    record.opponent_player_id = game->pitcher ? game->pitcher->player_id : 0;
+    record.team_id = static_cast<uint16_t>(batter->team_id);
+    record.balls = static_cast<uint8_t>(close.balls >= 0 ? close.balls : game->balls);
+    record.strikes = static_cast<uint8_t>(game->strikes);
+    record.outs = static_cast<uint8_t>(game->outs_before);
+    record.result = static_cast<uint8_t>(close.outcome);
+    record.sac = close.sacrifice || close.sacrifice_fly ? 1 : 0;
+    record.spot = static_cast<uint8_t>(game->batting_order_pos[game->batting_side] + 1);
+    keep_appearance_record(game, batter);
+
+    BASIC_BATTING_STATS &batting = game->scratch_batting;
+    batting = BASIC_BATTING_STATS();
+    batting.pa = 1;
+    if (close.sacrifice)
+        batting.sh = 1;
+    else if (close.sacrifice_fly)
+        batting.sf = 1;
+    else if (!close.no_at_bat)
+        batting.ab = 1;
+    batting.gdp = close.grounded_into_double_play ? 1 : 0;
+    batter->record_game_batting(batting, scheduled);
+    const bool regular = scheduled.game_type == GT_REGULAR;
+    if (game->stats_detail >= 3 && !close.sacrifice && !close.no_at_bat && regular && game->pitcher)
+        batter->record_batter_vs_pitcher(game->pitcher->player_id, close.outcome, close.sacrifice_fly);
+
+    BASIC_PITCHING_STATS &pitching = game->scratch_pitching;
+    pitching = BASIC_PITCHING_STATS();
+    if (!close.no_at_bat) {
+        if (close.sacrifice)
+            pitching.sh = 1;
+        else if (close.sacrifice_fly)
+            pitching.sf = 1;
+        else
+            pitching.ab = 1;
+        pitching.bf = 1;
+    }
+    pitching.dp = close.grounded_into_double_play ? 1 : 0;
+    pitching.gb = close.ground_ball_out ? 1 : 0;
+    if (game->pitcher)
+        game->pitcher->record_game_pitching(pitching, scheduled, game->batter_bats_left != 0);
+
+    add_league_totals(game, batting, pitching);
+    if (batting.ab)
+        check_game_records(game, batter, game->teams[game->batting_side], close.record_kind);
+}
+
+bool finish_plate_appearance(GAME *game, int32_t outcome)
+{
+    game->pa_outcome = outcome;
+    if ((outcome == PA_GROUND_OUT || outcome == PA_FLY_OUT) && game->count_fielding_chance) {
+        game->count_fielding_chance = 0;
+        credit_fielder_plays_by_outcome(game, game->fielding_changed_outcome != 0);
+    }
+    if (PLAYER *batter = game->batter) {
+        int8_t &left = batter->game_block.runners_left_on_base;
+        for (int32_t i = 0; i < game->runners_scored.count() && left > 0; ++i)
+            if (game->runners_scored.get_as<PLAYER>(i) != batter)
+                --left;
+        if (outcome == PA_STRIKEOUT || outcome == PA_GROUND_OUT || outcome == PA_FLY_OUT)
+            batter->game_block.outs_left_on_base = static_cast<int8_t>(batter->game_block.outs_left_on_base + left);
+        if (game->outs >= 3) {
+            game->left_on_base[game->batting_side] = static_cast<int16_t>(game->left_on_base[game->batting_side] + left);
+            game->inning_left_on_base = static_cast<int16_t>(game->inning_left_on_base + left);
+        }
+    }
+    int32_t *recent = game->recent_outcomes[game->batting_side];
+    for (int i = 0; i + 1 < GAME_RECENT_OUTCOMES; ++i)
+        recent[i] = recent[i + 1];
+    recent[GAME_RECENT_OUTCOMES - 1] = outcome;
+    game->pa_over = 1;
+    game->outcome_pending = 1;
+    return true;
+}
+
+void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional)
+{
+    if (!game->batter)
+        return;
+    BASIC_BATTING_STATS batting;
+    BASIC_PITCHING_STATS pitching;
+    switch (outcome) {
+    case PA_STRIKEOUT: batting.k = 1; pitching.k = 1; break;
+    case PA_WALK:
+        batting.bb = 1;
+        pitching.bb = 1;
+        pitching.bf = 1;
+        batting.ibb = pitching.iw = intentional ? 1 : 0;
+        break;
+    case PA_HIT_BY_PITCH: batting.hp = 1; pitching.hp = 1; pitching.bf = 1; break;
+    case PA_CATCHER_INTERFERENCE: batting.ci = 1; pitching.ci = 1; pitching.bf = 1; break;
+    case PA_SINGLE: batting.h = 1; pitching.ha = 1; pitching.sa = 1; break;
+    case PA_DOUBLE: batting.h = 1; batting.d = 1; pitching.ha = 1; pitching.da = 1; break;
+    case PA_TRIPLE: batting.h = 1; batting.t = 1; pitching.ha = 1; pitching.ta = 1; break;
+    case PA_HOME_RUN: batting.h = 1; batting.hr = 1; pitching.ha = 1; pitching.hra = 1; break;
+    case PA_FLY_OUT: pitching.fb = 1; break;
+    default: return;
+    }
+    game->batter->record_game_batting(batting, *game->scheduled_game);
+    if (game->pitcher)
+        game->pitcher->record_game_pitching(pitching, *game->scheduled_game, game->batter_bats_left != 0);
+    add_league_totals(game, batting, pitching);
+}
+
+void count_hit(GAME *game)
+{
+    SCHEDULED_GAME *scheduled = game->scheduled_game;
+    uint8_t &hits = game->batting_side == 0 ? scheduled->hits0 : scheduled->hits1;
+    if (hits < UINT8_MAX)
+        ++hits;
+    ++game->inning_hits;
+}
+
+
+void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag)
+{
+    if (commentary_link().add_play_summary)
+        commentary_link().add_play_summary(game, outcome_or_event, variant, flag);
+}

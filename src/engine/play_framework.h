@@ -1,0 +1,58 @@
+// play_framework.h - the steps every play is built from: the announcement of
+// an event in the game log and the commentary, the plate appearance's
+// record and lines, and its finish; and the output switches they share.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/links/commentary.h"
+
+class GAME;
+class PLAYER;
+
+// ---- Announcements
+// An automatic game that is not recorded announces nothing beyond its log
+// unless the commentary is dumped.
+bool announcement_runs(const GAME *game);
+bool commentary_dump_on();
+bool live_short_pbp();
+// The separator line of the dump before an announcement, the queues flushed
+// after it.
+void begin_announcement(GAME *game);
+void end_announcement(GAME *game);
+// Event code 0..36 of the game log: the log line when the game keeps one,
+// then (when announcements run) the event's commentary, or in "Short PbP"
+// mode its log line on the live display.
+void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT());
+// The same for a COMMENTARY_CODE 1000..1038; codes 1028..1031 and from 1037
+// write no log line.
+void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event = PLAY_EVENT());
+PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0);
+
+// ---- The plate appearance
+struct PLATE_APPEARANCE_CLOSE {
+    int32_t outcome = 0;
+    bool sacrifice = false;
+    bool sacrifice_fly = false;
+    bool no_at_bat = false;            // the play counts no at bat
+    bool grounded_into_double_play = false;
+    bool ground_ball_out = false;
+    int balls = -1;                    // the balls recorded; -1 for the count's
+    int record_kind = -2;              // the game-record kind of an appearance with an at bat; 0 none
+};
+// The record of the appearance, the batter's and pitcher's lines, the
+// league's totals of a regular-season game and the at-bat record check.
+void close_plate_appearance(GAME *game, const PLATE_APPEARANCE_CLOSE &close);
+// The outcome stands, runners left on base are counted, and the plate
+// appearance ends; true.
+bool finish_plate_appearance(GAME *game, int32_t outcome);
+// The outcome's own counts in the batter's and the pitcher's lines (hits
+// and their kinds, strikeouts, walks, hit batters, interference, fly
+// balls, the batters faced of a plate appearance without an at bat), with
+// the league's totals; close_plate_appearance adds the appearance and the
+// at bat. intentional: a walk's ibb and iw.
+void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional = false);
+// One more hit for the batting side and the half inning.
+void count_hit(GAME *game);
+// The one-line summary of the play for the real-time scoreboard.
+void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag = 0);

@@ -1,0 +1,162 @@
+// play_parts.cpp - the table of the plays and their helpers, with the
+// stand-ins that keep a game playable until each is built.
+#include "engine/play_parts.h"
+
+#include "engine/base_running.h"
+#include "engine/fielding_credits.h"
+#include "engine/game.h"
+#include "engine/game_records.h"
+#include "engine/fly_out_plays.h"
+#include "engine/free_base_plays.h"
+#include "engine/hit_plays.h"
+#include "engine/play_framework.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+
+namespace {
+
+void no_step(GAME *) {}
+void no_side_step(GAME *, int) {}
+bool nothing_happened(GAME *) { return false; }
+bool no_relay_error(GAME *, int, int) { return false; }
+bool no_rare_play(GAME *, int) { return false; }
+bool no_injury(GAME *, int, PLAYER *) { return false; }
+bool answered_yes(GAME *, const char *) { return true; }
+bool no_steal(GAME *, bool) { return false; }
+bool no_substitute(GAME *, int, int) { return false; }
+void stays_in(GAME *, int, PLAYER *) {}
+bool intentional_walk(GAME *game)
+{
+    play_walk(game, true, false);
+    return true;
+}
+// A bunt stand-in: the batter is out at first and the runners move up.
+bool simple_bunt(GAME *game) { return simple_play(game, PA_GROUND_OUT); }
+
+void move_runners_by(GAME *game, int bases)
+{
+    for (int base = GAME_BASES - 1; base >= 0; --base)
+        if (game->runner[base])
+            advance_runner(game, base, base + bases > 3 ? 3 - base : bases, false);
+}
+
+PLAY_PARTS make_engine_play_parts()
+{
+    PLAY_PARTS parts{};
+    parts.play_outcome = play_of_outcome;
+    parts.play_intentional_walk = intentional_walk;
+    parts.play_bunt = simple_bunt;
+    parts.introduce_players = no_step;
+    parts.play_steal = nothing_happened;
+    parts.play_wild_pitch_or_passed_ball = nothing_happened;
+    parts.try_foul_pop_error = nothing_happened;
+    parts.play_foul_ball = no_step;
+    parts.try_relay_throw_error = no_relay_error;
+    parts.try_outfield_error = nothing_happened;
+    parts.try_catch_error = nothing_happened;
+    parts.play_rare_play = no_rare_play;
+    parts.check_play_injury = no_injury;
+    parts.replace_injured_player = no_side_step;
+    parts.ask_manager_question = answered_yes;
+    parts.set_defensive_lineup = no_side_step;
+    parts.fill_empty_lineup_slot = no_side_step;
+    parts.warm_up_bullpen = no_step;
+    parts.attempt_steals = no_steal;
+    parts.has_substitute = no_substitute;
+    parts.player_must_leave = stays_in;
+    return parts;
+}
+
+const PLAY_PARTS engine_play_parts = make_engine_play_parts();
+PLAY_PARTS installed_play_parts = engine_play_parts;
+
+}   // namespace
+
+const PLAY_PARTS &play_parts()
+{
+    return installed_play_parts;
+}
+
+const PLAY_PARTS &default_play_parts()
+{
+    return engine_play_parts;
+}
+
+void set_play_parts(const PLAY_PARTS &parts)
+{
+    installed_play_parts = parts;
+}
+
+bool play_of_outcome(GAME *game, int32_t outcome)
+{
+    switch (outcome) {
+    case PA_SINGLE: return play_single(game);
+    case PA_DOUBLE: return play_double(game);
+    case PA_TRIPLE: return play_triple(game);
+    case PA_HOME_RUN: return play_home_run(game);
+    case PA_WALK: play_walk(game, false, false); return true;
+    case PA_HIT_BY_PITCH: play_hit_by_pitch(game); return true;
+    case PA_CATCHER_INTERFERENCE: play_catcher_interference(game); return true;
+    case PA_STRIKEOUT: play_strikeout(game, false); return true;
+    case PA_FLY_OUT: play_fly_out(game); return true;
+    default: return simple_play(game, outcome);
+    }
+}
+
+bool simple_play(GAME *game, int32_t outcome)
+{
+    PLAYER *batter = game->batter;
+    if (!batter)
+        return false;
+    credit_outcome_counts(game, outcome);
+    PLATE_APPEARANCE_CLOSE close;
+    close.outcome = outcome;
+    close.record_kind = outcome;
+    switch (outcome) {
+    case PA_WALK:
+    case PA_HIT_BY_PITCH:
+    case PA_CATCHER_INTERFERENCE:
+        if (game->runner[0])
+            advance_runner(game, 0, 1, false);
+        game->runner[0] = batter;
+        close.no_at_bat = true;
+        close_plate_appearance(game, close);
+        if (outcome == PA_WALK)
+            check_game_records(game, batter, game->teams[game->batting_side], RK_WALK);
+        break;
+    case PA_SINGLE:
+    case PA_DOUBLE:
+    case PA_TRIPLE:
+        count_hit(game);
+        move_runners_by(game, outcome - PA_SINGLE + 1);
+        game->runner[outcome - PA_SINGLE] = batter;
+        close_plate_appearance(game, close);
+        break;
+    case PA_HOME_RUN:
+        count_hit(game);
+        move_runners_by(game, 3);
+        game->runners_scored.add(batter);
+        close_plate_appearance(game, close);
+        break;
+    case PA_STRIKEOUT:
+        record_out(game);
+        credit_putout(game, 2);
+        close_plate_appearance(game, close);
+        break;
+    default: {
+        const bool ground_ball = outcome == PA_GROUND_OUT;
+        record_out(game);
+        if (ground_ball && game->fielder != 3) {
+            credit_assist(game, game->fielder);
+            credit_putout(game, 3);
+        } else {
+            credit_putout(game, game->fielder);
+        }
+        close.ground_ball_out = ground_ball;
+        close.record_kind = ground_ball ? RK_GROUND_OUT : RK_AT_BAT;
+        close_plate_appearance(game, close);
+        break;
+    }
+    }
+    return finish_plate_appearance(game, outcome);
+}

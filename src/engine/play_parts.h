@@ -1,0 +1,61 @@
+// play_parts.h - what the play processing calls of the engine's plays, its
+// errors, rare plays and injuries, the in-game manager and the questions to
+// a human manager, as one table. Until each of those is built its entry is
+// a stand-in (play_parts.cpp): the outs in play and the bunt are simple
+// plays of the framework, and every other entry answers that nothing
+// happened (a question is answered yes, as for every automatic game; no
+// side has a substitute, and a player who must leave stays in). Tests
+// install scripted entries.
+#pragma once
+
+#include <cstdint>
+
+class GAME;
+class PLAYER;
+
+struct PLAY_PARTS {
+    // The play of a plate appearance's outcome, 1 strikeout .. 11
+    // interference; true when it happened.
+    bool (*play_outcome)(GAME *game, int32_t outcome);
+    bool (*play_intentional_walk)(GAME *game);
+    bool (*play_bunt)(GAME *game);                    // sacrifice, squeeze and safety squeeze
+    void (*introduce_players)(GAME *game);            // before the pitch that ends a plate appearance
+    bool (*play_steal)(GAME *game);                   // the runners going on a pitch not put in play
+    bool (*play_wild_pitch_or_passed_ball)(GAME *game);
+    bool (*try_foul_pop_error)(GAME *game);
+    void (*play_foul_ball)(GAME *game);
+    bool (*try_relay_throw_error)(GAME *game, int base, int thrower);
+    bool (*try_outfield_error)(GAME *game);           // on a hit to the outfield
+    // The fielder drops a catchable ball; the error play then places the
+    // batter and the runners and ends the plate appearance.
+    bool (*try_catch_error)(GAME *game);
+    bool (*play_rare_play)(GAME *game, int kind);
+    // kind 1 running, 5 collision at a base, 6 collision at home, 7 throwing,
+    // 8 hit by the pitch.
+    bool (*check_play_injury)(GAME *game, int kind, PLAYER *player);
+    void (*replace_injured_player)(GAME *game, int side);
+    bool (*ask_manager_question)(GAME *game, const char *text);
+    void (*set_defensive_lineup)(GAME *game, int side);
+    void (*fill_empty_lineup_slot)(GAME *game, int side);
+    void (*warm_up_bullpen)(GAME *game);
+    // The going runners' steals on a pitch that ended the plate appearance
+    // (strike three, or ball four for the runners it does not force).
+    bool (*attempt_steals)(GAME *game, bool strike_three);
+    bool (*has_substitute)(GAME *game, int side, int position);
+    // An ejected or injured player leaves; for the pitcher, the pitcher's
+    // change of the side.
+    void (*player_must_leave)(GAME *game, int side, PLAYER *player);
+};
+
+const PLAY_PARTS &play_parts();
+const PLAY_PARTS &default_play_parts();
+void set_play_parts(const PLAY_PARTS &parts);
+
+// The engine's play of an outcome: the hits, walks, hit batters,
+// interference, strikeouts and fly outs; the simple play for the ground
+// outs until their play is built.
+bool play_of_outcome(GAME *game, int32_t outcome);
+// The simple play of an outcome over the framework: a strikeout or an out
+// in play is one out with its putout, walks force the runners, hits move
+// every runner by the bases of the hit.
+bool simple_play(GAME *game, int32_t outcome);

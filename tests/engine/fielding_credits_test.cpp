@@ -1,0 +1,116 @@
+// fielding_credits_test.cpp - outs and fielding credits into the players'
+// lines and the league's totals by game type.
+#include "engine/fielding_credits.h"
+
+#include <gtest/gtest.h>
+
+#include "model/leagues/schedule/scheduled_game.h"
+#include "support/started_game.h"
+
+namespace {
+
+class FieldingCredits : public StartedGameFixture {};
+
+TEST_F(FieldingCredits, ThreeOutsAreOneInningForEveryFielderAndThePitcher)
+{
+    start();
+    int16_t innings_before[10] = {};
+    for (int position = 1; position <= 9; ++position)
+        innings_before[position] = fielder(position)->cur_game_fielding_line->ip;
+    for (int out = 0; out < 3; ++out)
+        record_out(made.get());
+    EXPECT_EQ(made->outs, 3);
+    for (int position = 1; position <= 9; ++position) {
+        SCOPED_TRACE(position);
+        const BASIC_FIELDING_STATS &line = *fielder(position)->cur_game_fielding_line;
+        EXPECT_EQ(line.ip - innings_before[position], 1);
+        EXPECT_EQ(line.ipf, 0);
+        EXPECT_EQ(league->league_fielding_stats[position].ip, 1);
+    }
+    EXPECT_EQ(made->pitcher->cur_game_pitching_line->ip, 1);
+    EXPECT_EQ(made->pitcher->cur_game_pitching_line->ipf, 0);
+}
+
+TEST_F(FieldingCredits, AVacatedPositionGetsNothing)
+{
+    start();
+    made->teams[made->fielding_side]->position_player[5] = nullptr;
+    credit_putout(made.get(), 5);
+    credit_error(made.get(), 5, true);
+    EXPECT_EQ(league->league_fielding_stats[5].po, 0);
+    EXPECT_EQ(league->league_fielding_stats[5].e, 0);
+    EXPECT_EQ(game->errors1, 0);
+}
+
+TEST_F(FieldingCredits, OnlyRegularSeasonAndExhibitionGamesReachTheLeague)
+{
+    struct CASE {
+        int16_t type;
+        int16_t league_putouts;
+        int16_t exhibition_putouts;
+    };
+    const CASE cases[] = {{GT_REGULAR, 1, 0}, {GT_EXHIBITION, 0, 1}, {GT_SPRING, 0, 0}, {GT_PLAYOFF, 0, 0},
+                          {GT_ALLSTAR, 0, 0}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.type);
+        league->league_fielding_stats[6] = FIELDING_STATS();
+        league->exhibition_fielding_stats[6] = FIELDING_STATS();
+        start(&add_game(c.type, 7, 1 + c.type));
+        const int16_t before = fielder(6)->cur_game_fielding_line->po;
+        credit_putout(made.get(), 6);
+        EXPECT_EQ(fielder(6)->cur_game_fielding_line->po - before, 1);
+        EXPECT_EQ(league->league_fielding_stats[6].po, c.league_putouts);
+        EXPECT_EQ(league->exhibition_fielding_stats[6].po, c.exhibition_putouts);
+        finish_game(made.get());
+    }
+}
+
+TEST_F(FieldingCredits, AnErrorTheBatterReachesOnCountsAsReachedOnError)
+{
+    start();
+    credit_error(made.get(), 6, true);
+    credit_error(made.get(), 6, false);
+    const BASIC_FIELDING_STATS &line = *fielder(6)->cur_game_fielding_line;
+    EXPECT_EQ(line.e, 2);
+    EXPECT_EQ(line.tc, 2);
+    EXPECT_EQ(line.roe, 1);
+    EXPECT_EQ(league->league_fielding_stats[6].roe, 1);
+    EXPECT_EQ(game->errors1, 2);
+}
+
+TEST_F(FieldingCredits, AChangedOutcomeCountsAHitAsExpectedAndAnOutAsMade)
+{
+    start();
+    made->fielder = 6;
+    const BASIC_FIELDING_STATS &line = *fielder(6)->cur_game_fielding_line;
+    made->pa_outcome = PA_SINGLE;
+    credit_fielder_plays_by_outcome(made.get(), true);
+    EXPECT_EQ(line.plays_base, 1);
+    EXPECT_EQ(line.plays, 0);
+    made->pa_outcome = PA_GROUND_OUT;
+    credit_fielder_plays_by_outcome(made.get(), true);
+    EXPECT_EQ(line.plays_base, 1);
+    EXPECT_EQ(line.plays, 1);
+    credit_fielder_plays_by_outcome(made.get(), false);
+    EXPECT_EQ(line.plays_base, 2);
+    EXPECT_EQ(line.plays, 2);
+    EXPECT_EQ(database.engine_counters.expected_plays[6], 2);
+    EXPECT_EQ(database.engine_counters.plays_made[6], 2);
+}
+
+TEST_F(FieldingCredits, ACaughtStealerIsThrownOutByTheCatcher)
+{
+    start();
+    PLAYER *runner = hitter(2);
+    credit_steal_attempt(made.get(), runner, true);
+    credit_steal_attempt(made.get(), runner, false);
+    const BASIC_FIELDING_STATS &catcher = *fielder(2)->cur_game_fielding_line;
+    EXPECT_EQ(catcher.sba, 2);
+    EXPECT_EQ(catcher.rto, 1);
+    EXPECT_EQ(made->pitcher->cur_game_pitching_line->sb, 1);
+    EXPECT_EQ(made->pitcher->cur_game_pitching_line->cs, 1);
+    EXPECT_EQ(runner->cur_game_batting_line->sb, 1);
+    EXPECT_EQ(runner->cur_game_batting_line->cs, 1);
+}
+
+}   // namespace

@@ -1,0 +1,133 @@
+// game_records_test.cpp - single-game records against the sub-league's and
+// the team's books, the season lists, and the running season totals.
+#include "engine/game_records.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_step.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "support/started_game.h"
+
+namespace {
+
+class GameRecords : public StartedGameFixture {
+protected:
+    GameRecords()
+    {
+        league->get_sub_league(0)->abbr.set("ELA");
+        league->career_record_book.league_id = LEAGUE_ID;
+    }
+
+    void enter_record(RECORD_STATISTIC statistic, int slot, int16_t value)
+    {
+        auto entry = std::make_unique<RECORD_BOOK_ENTRY>();
+        entry->player_id = 9999;
+        entry->value = value;
+        league->record_books[0].get_list(statistic, slot)->add(std::move(entry));
+    }
+    TEAM *batting_team() const { return made->teams[made->batting_side]; }
+    bool notes_hold(const char *text) const { return made->game_notes.find_text(text) >= 0; }
+
+    RecordedCommentary commentary;
+};
+
+TEST_F(GameRecords, AFifthHitTyingTheSubLeagueRecordIsAnnouncedOnce)
+{
+    start();
+    made->automatic = 0;
+    enter_record(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR, 5);
+    made->batter->cur_game_batting_line->h = 5;
+    check_game_records(made.get(), made->batter, batting_team(), RK_SINGLE);
+    EXPECT_EQ(commentary.calls().game_records, 1);
+    EXPECT_TRUE(notes_hold("ties the ELA regular season game record for hits with 5. "));
+    const RECORD_BOOK_LIST *team_list = batting_team()->record_book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR);
+    ASSERT_EQ(team_list->count(), 1);
+    EXPECT_EQ(team_list->get(0)->player_id, made->batter->player_id);
+    EXPECT_FALSE(notes_hold("AWY"));
+}
+
+TEST_F(GameRecords, ExtraInningsHaveTheirOwnLists)
+{
+    start();
+    game->innings = 11;
+    enter_record(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR_EXTRA_INNINGS, 5);
+    made->batter->cur_game_batting_line->h = 5;
+    check_game_records(made.get(), made->batter, batting_team(), RK_SINGLE);
+    EXPECT_TRUE(notes_hold("ties the ELA regular season extra-inning game record for hits with 5. "));
+}
+
+TEST_F(GameRecords, AtBatsCountFromEightAndOnlyAlone)
+{
+    start();
+    made->batter->cur_game_batting_line->ab = 7;
+    check_game_records(made.get(), made->batter, batting_team(), RK_AT_BAT);
+    EXPECT_TRUE(made->game_notes.is_empty());
+    made->batter->cur_game_batting_line->ab = 8;
+    check_game_records(made.get(), made->batter, batting_team(), RK_AT_BAT);
+    EXPECT_TRUE(notes_hold("sets the ELA regular season game record for at bats with 8. "));
+    EXPECT_EQ(commentary.calls().game_records, 0);   // at bats are written down, not spoken
+}
+
+TEST_F(GameRecords, APitchersTwelfthStrikeoutCarriesHisFullName)
+{
+    start();
+    made->pitcher->cur_game_pitching_line->k = 12;
+    made->batter->cur_game_batting_line->k = 1;
+    check_game_records(made.get(), made->batter, batting_team(), RK_STRIKEOUT);
+    VOND_STRING expected(made->pitcher->get_full_name());
+    expected.append(" sets the ELA regular season game record for strikeouts with 12. ");
+    EXPECT_TRUE(notes_hold(expected.c_str()));
+}
+
+TEST_F(GameRecords, StolenBasesFillTheBookButAreNeverAnnounced)
+{
+    start();
+    made->batter->cur_game_batting_line->sb = 9;
+    check_game_records(made.get(), made->batter, batting_team(), RK_STOLEN_BASE);
+    EXPECT_TRUE(made->game_notes.is_empty());
+    EXPECT_EQ(league->record_books[0].get_list(RECORD_STATISTIC::STOLEN_BASES, RECORD_SLOT_REGULAR)->count(), 1);
+}
+
+TEST_F(GameRecords, PlayoffGamesFillTheBooksButNotTheSeasonLists)
+{
+    start(&add_game(GT_PLAYOFF, 10, 2));
+    made->batter->cur_game_batting_line->h = 1;
+    check_game_records(made.get(), made->batter, batting_team(), RK_SINGLE);
+    EXPECT_EQ(league->record_books[0].get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_PLAYOFF)->count(), 1);
+    EXPECT_EQ(league->career_record_book.get_list(0)->count(), 0);
+}
+
+TEST_F(GameRecords, AFirstEntryIntoASeasonListIsNotAnnounced)
+{
+    start();
+    made->automatic = 0;
+    made->batter->cur_game_batting_line->h = 1;
+    check_game_records(made.get(), made->batter, batting_team(), RK_SINGLE);
+    ASSERT_EQ(league->career_record_book.get_list(0)->count(), 1);
+    EXPECT_EQ(league->career_record_book.get_list(0)->get(0)->player_id, made->batter->player_id);
+    EXPECT_EQ(commentary.calls().season_records, 0);
+}
+
+TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
+{
+    for (int day = 1; day <= 2; ++day) {
+        GAME &playing = start(&add_game(GT_REGULAR, 7, day));
+        for (int steps = 0; steps < 20000 && !playing.game_over; ++steps)
+            step_game(&playing, 0);
+        int checked = 0;
+        for (int side = 0; side < GAME_SIDES; ++side)
+            for (const LINEUP_SPOT &spot : playing.teams[side]->batting_order) {
+                PLAYER *player = database.get_player(spot.player_id);
+                if (!player || !(player->game_block.record_bases_taken & 1) || !player->cur_game_batting_line)
+                    continue;
+                const int32_t running = player->game_block.season_record_base[0] + player->cur_game_batting_line->h;
+                player->calc_season_batting_stats(LEAGUE_ID, 0, 0, 1, -1);
+                EXPECT_EQ(running, player->batting_totals.h) << "day " << day;
+                ++checked;
+            }
+        EXPECT_GT(checked, 0);
+        finish_game(&playing);
+    }
+}
+
+}   // namespace

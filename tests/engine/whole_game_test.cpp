@@ -1,0 +1,134 @@
+// whole_game_test.cpp - complete automatic games of the fixture league: the
+// line score, the outs of each half inning, the sides' hits, errors and
+// runs against their players' lines, and the same game from the same seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "engine/game_step.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "support/started_game.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class WholeGame : public StartedGameFixture {
+public:
+    void TestBody() override {}
+    GAME &played() { return *made; }
+
+    // Plays the fixture game from a seed to its end; its line score and
+    // each side's totals as text.
+    std::string play(uint32_t seed)
+    {
+        set_game_random_seed(seed);
+        start();
+        for (int steps = 0; steps < 200000 && !made->game_over; ++steps)
+            step_game(made.get(), 0);
+        EXPECT_TRUE(made->game_over);
+        std::string line;
+        for (int side = 0; side < GAME_SIDES; ++side) {
+            for (int inning = 0; inning < game->innings && inning < SCHEDULED_GAME_INNINGS; ++inning)
+                line += std::to_string(game->inning_runs[side][inning]) + " ";
+            line += "| " + std::to_string(side ? game->runs1 : game->runs0) + " "
+                    + std::to_string(side ? game->hits1 : game->hits0) + " "
+                    + std::to_string(side ? game->errors1 : game->errors0) + "\n";
+        }
+        return line;
+    }
+
+    // The players of a side who played: lineup slots and pitchers, once each.
+    std::vector<PLAYER *> players_of(int side) const
+    {
+        std::vector<PLAYER *> players;
+        auto add = [&players](PLAYER *player) {
+            if (player && std::find(players.begin(), players.end(), player) == players.end())
+                players.push_back(player);
+        };
+        for (const PTRARRAY &slot : made->lineup_slot_players[side])
+            for (int32_t i = 0; i < slot.count(); ++i)
+                add(slot.get_as<PLAYER>(i));
+        for (int32_t i = 0; i < made->pitchers_used[side].count(); ++i)
+            add(made->pitchers_used[side].get_as<PLAYER>(i));
+        return players;
+    }
+
+    // The outs the side's pitchers recorded.
+    int outs_pitched(int side) const
+    {
+        int outs = 0;
+        for (int32_t i = 0; i < made->pitchers_used[side].count(); ++i) {
+            const BASIC_PITCHING_STATS *line = made->pitchers_used[side].get_as<PLAYER>(i)->cur_game_pitching_line;
+            outs += 3 * line->ip + line->ipf;
+        }
+        return outs;
+    }
+};
+
+TEST(WholeGames, TheLineScoreOutsAndSideTotalsAgreeWithThePlayersLines)
+{
+    for (uint32_t seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE(seed);
+        WholeGame fixture;
+        fixture.play(seed);
+        const SCHEDULED_GAME &game = *fixture.played().scheduled_game;
+        const int innings = game.innings;
+        ASSERT_GE(innings, 9);
+        for (int side = 0; side < GAME_SIDES; ++side) {
+            int line_runs = 0;
+            for (int inning = 0; inning < innings && inning < SCHEDULED_GAME_INNINGS; ++inning)
+                line_runs += game.inning_runs[side][inning];
+            const int runs = side ? game.runs1 : game.runs0;
+            EXPECT_EQ(line_runs, runs);
+
+            int hits = 0, batting_runs = 0, errors = 0;
+            for (PLAYER *player : fixture.players_of(side)) {
+                if (player->cur_game_batting_line) {
+                    hits += player->cur_game_batting_line->h;
+                    batting_runs += player->cur_game_batting_line->r;
+                }
+                if (player->cur_game_fielding_line)
+                    errors += player->cur_game_fielding_line->e;
+            }
+            int charged = 0;
+            for (int32_t i = 0; i < fixture.played().pitchers_used[1 - side].count(); ++i)
+                charged += fixture.played().pitchers_used[1 - side].get_as<PLAYER>(i)->cur_game_pitching_line->r;
+            EXPECT_EQ(hits, side ? game.hits1 : game.hits0);
+            EXPECT_EQ(errors, side ? game.errors1 : game.errors0);
+            EXPECT_EQ(batting_runs, runs);
+            EXPECT_EQ(charged, runs);
+        }
+        // The visitors bat every inning in full; the home side's last half
+        // may end early or not be played.
+        EXPECT_EQ(fixture.outs_pitched(1), 3 * innings);
+        const int home_outs = fixture.outs_pitched(0);
+        EXPECT_GE(home_outs, 3 * (innings - 1));
+        EXPECT_LE(home_outs, 3 * innings);
+        if (game.runs1 > game.runs0) {
+            EXPECT_LT(home_outs, 3 * innings);
+        }
+    }
+}
+
+TEST(WholeGames, TheSameSeedPlaysTheSameGame)
+{
+    std::string first, second;
+    {
+        WholeGame fixture;
+        first = fixture.play(21);
+    }
+    {
+        WholeGame fixture;
+        second = fixture.play(21);
+    }
+    EXPECT_EQ(first, second);
+    std::printf("%s", first.c_str());
+}
+
+}   // namespace
