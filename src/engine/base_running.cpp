@@ -246,6 +246,21 @@ void add_double_play_names(GAME *game, int first, int second, int third)
     }
 }
 
+void add_triple_play_names(GAME *game, int first, int second, int third)
+{
+    VOND_STRING &names = game->triple_play_names[game->fielding_side];
+    bool any = false;
+    for (int position : {first, second, third}) {
+        const PLAYER *player = position >= 1 ? game->get_fielder_at(position) : nullptr;
+        if (!player)
+            continue;
+        if (any)
+            names.append("-");
+        names.append(player->get_last_name());
+        any = true;
+    }
+}
+
 namespace {
 
 // A runner thrown out after a catch makes it a double play.

@@ -22,3 +22,5 @@ bool walk_off_decided(const GAME *game);
 // names (positions, 0 for none) joined by "-" into the side's names.
 void count_double_play(GAME *game);
 void add_double_play_names(GAME *game, int first, int second, int third);
+// The same for the triple plays, with no separator between plays.
+void add_triple_play_names(GAME *game, int first, int second, int third);

@@ -54,23 +54,6 @@ bool strays(const PLAYER *runner, int32_t reach)
     return get_random_number(baserunning(runner) + 200) <= reach;
 }
 
-void add_triple_play_names(GAME *game, int first, int second, int third)
-{
-    VOND_STRING &names = game->triple_play_names[game->fielding_side];
-    if (!names.is_empty())
-        names.append(", ");
-    bool any = false;
-    for (int position : {first, second, third}) {
-        const PLAYER *player = position >= 1 ? game->get_fielder_at(position) : nullptr;
-        if (!player)
-            continue;
-        if (any)
-            names.append("-");
-        names.append(player->get_last_name());
-        any = true;
-    }
-}
-
 // One runner's try: who takes the throw, the value and range of the test.
 struct DOUBLE_OFF_TRY {
     int base;
@@ -277,7 +260,7 @@ void play_fly_out(GAME *game)
         return;
     game->pa_outcome = PA_FLY_OUT;
     const PLAY_PARTS &parts = play_parts();
-    if (parts.try_catch_error(game))
+    if (parts.try_fielding_error(game, game->fielder))
         return;
     if (turn_line_drive_triple_play(game)) {
         add_play_summary(game, PA_FLY_OUT, 2);

@@ -316,6 +316,7 @@ public:
     uint8_t fielding_changed_outcome = 0;   // the defence changed the outcome
     uint8_t wind_changed_outcome = 0;
     uint8_t sacrifice_fly = 0;
+    uint8_t third_runner_held = 0;          // on this double play
     uint8_t collision_at_plate = 0;
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_attempted = 0;

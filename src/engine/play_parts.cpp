@@ -8,6 +8,7 @@
 #include "engine/game_records.h"
 #include "engine/fly_out_plays.h"
 #include "engine/free_base_plays.h"
+#include "engine/ground_out_plays.h"
 #include "engine/hit_plays.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -23,6 +24,9 @@ bool no_rare_play(GAME *, int) { return false; }
 bool no_injury(GAME *, int, PLAYER *) { return false; }
 bool answered_yes(GAME *, const char *) { return true; }
 bool no_steal(GAME *, bool) { return false; }
+bool no_fielding_error(GAME *, int) { return false; }
+bool no_throwing_error(GAME *, int, int) { return false; }
+bool no_catching_error(GAME *, int, int, int) { return false; }
 bool no_substitute(GAME *, int, int) { return false; }
 void stays_in(GAME *, int, PLAYER *) {}
 bool intentional_walk(GAME *game)
@@ -53,7 +57,9 @@ PLAY_PARTS make_engine_play_parts()
     parts.play_foul_ball = no_step;
     parts.try_relay_throw_error = no_relay_error;
     parts.try_outfield_error = nothing_happened;
-    parts.try_catch_error = nothing_happened;
+    parts.try_fielding_error = no_fielding_error;
+    parts.try_throwing_error = no_throwing_error;
+    parts.try_catching_error = no_catching_error;
     parts.play_rare_play = no_rare_play;
     parts.check_play_injury = no_injury;
     parts.replace_injured_player = no_side_step;
@@ -99,6 +105,7 @@ bool play_of_outcome(GAME *game, int32_t outcome)
     case PA_CATCHER_INTERFERENCE: play_catcher_interference(game); return true;
     case PA_STRIKEOUT: play_strikeout(game, false); return true;
     case PA_FLY_OUT: play_fly_out(game); return true;
+    case PA_GROUND_OUT: play_ground_out(game); return true;
     default: return simple_play(game, outcome);
     }
 }

@@ -26,9 +26,13 @@ struct PLAY_PARTS {
     void (*play_foul_ball)(GAME *game);
     bool (*try_relay_throw_error)(GAME *game, int base, int thrower);
     bool (*try_outfield_error)(GAME *game);           // on a hit to the outfield
-    // The fielder drops a catchable ball; the error play then places the
-    // batter and the runners and ends the plate appearance.
-    bool (*try_catch_error)(GAME *game);
+    // The error tests of a play: the fielder at a position muffs the ball,
+    // throws it away toward a base (0 first .. 3 home), or the receiver
+    // drops the throw. The error play then places the batter and the
+    // runners, ends the plate appearance and raises error_on_play.
+    bool (*try_fielding_error)(GAME *game, int position);
+    bool (*try_throwing_error)(GAME *game, int position, int base);
+    bool (*try_catching_error)(GAME *game, int base, int receiver, int thrower);
     bool (*play_rare_play)(GAME *game, int kind);
     // kind 1 running, 5 collision at a base, 6 collision at home, 7 throwing,
     // 8 hit by the pitch.
@@ -52,8 +56,7 @@ const PLAY_PARTS &default_play_parts();
 void set_play_parts(const PLAY_PARTS &parts);
 
 // The engine's play of an outcome: the hits, walks, hit batters,
-// interference, strikeouts and fly outs; the simple play for the ground
-// outs until their play is built.
+// interference, strikeouts, fly outs and ground outs.
 bool play_of_outcome(GAME *game, int32_t outcome);
 // The simple play of an outcome over the framework: a strikeout or an out
 // in play is one out with its putout, walks force the runners, hits move

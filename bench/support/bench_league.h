@@ -1,0 +1,109 @@
+// bench_league.h - the benches' league: one sub-league, one park of
+// neutral factors and two teams of average players (average fielders and
+// starters who last a game) meeting in one scheduled game.
+#pragma once
+
+#include <memory>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int32_t SEASON = 2026;
+constexpr int ROSTER = 26;
+constexpr int PITCHERS = 13;
+constexpr uint8_t AVERAGE = 50;
+constexpr uint8_t FIELDING = 100;
+constexpr uint8_t STAMINA = 200;
+constexpr uint8_t GROUND_BALL_PERCENT = 45;
+
+struct BENCH_LEAGUE {
+    BENCH_LEAGUE()
+    {
+        database.world = std::make_unique<WORLD>(&database);
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = 1;
+        league->season_year = SEASON;
+        league->league_level = LEAGUE_LEVEL_MAJOR;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->stats_detail = 1;   // plate appearances are not kept
+        league->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
+        database.world->leagues.add(std::move(league));
+        database.world->save_game_logs_from = 5;
+        database.world->save_replays_from = 5;
+        auto park = std::make_unique<PARK>();
+        for (double *factor : {&park->avg, &park->avg_l, &park->avg_r, &park->d, &park->t, &park->hr, &park->hr_l,
+                               &park->hr_r})
+            *factor = 1.0;
+        database.add_park(std::move(park));
+        for (int t = 0; t < 2; ++t) {
+            auto team = std::make_unique<TEAM>("Bench", "BEN", "Club");
+            team->league_id = 1;
+            team->park_id = 1;
+            TEAM *kept = team.get();
+            database.add_team(std::move(team));
+            fill(kept);
+        }
+        auto game = std::make_unique<SCHEDULED_GAME>();
+        game->league_id = 1;
+        game->home_team = 1;
+        game->away_team = 2;
+        game->day = 15;
+        game->month = 6;
+        game->year = SEASON;
+        game->time = 1905;
+        scheduled = database.world->add_scheduled_game(std::move(game));
+        app_state.database = &database;
+    }
+    ~BENCH_LEAGUE() { app_state.database = nullptr; }
+
+    void fill(TEAM *team)
+    {
+        for (int slot = 0; slot < ROSTER; ++slot) {
+            auto player = std::make_unique<PLAYER>();
+            player->team_id = team->team_id;
+            player->league_id = 1;
+            player->position = static_cast<uint8_t>(slot < PITCHERS ? 1 : 2 + (slot - PITCHERS) % 8);
+            player->throws = 1;
+            player->bats = 1;
+            const BATTING_RATING_SET batting{AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE};
+            player->true_batting_ratings.overall = player->true_batting_ratings.vsl =
+                player->true_batting_ratings.vsr = batting;
+            const PITCHING_RATING_SET pitching{AVERAGE, AVERAGE, AVERAGE, 3, AVERAGE, 3};
+            player->true_pitching_ratings.overall = player->true_pitching_ratings.vsl =
+                player->true_pitching_ratings.vsr = pitching;
+            player->running_ratings = RUNNING_RATING_SET{AVERAGE, AVERAGE, AVERAGE};
+            // Average fielders, and starters who last a game.
+            player->true_fielding_ratings = FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING,
+                                                                FIELDING, FIELDING, FIELDING, FIELDING};
+            for (uint8_t &experience : player->fielding_experience)
+                experience = FIELDING;
+            player->true_pitching_ratings.misc.stamina = STAMINA;
+            player->true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
+            PLAYER *kept = player.get();
+            database.add_player(std::move(player));
+            team->roster[slot] = kept->player_id;
+            team->active_roster[slot] = kept->player_id;
+            if (slot < 5)
+                team->pitching_staff.rotation[slot] = kept->player_id;
+            const int order = slot - PITCHERS;
+            if (order >= 0 && order < 8)
+                team->lineups[0][order] = LINEUP_SPOT{kept->player_id, static_cast<uint8_t>(2 + order)};
+        }
+        team->lineups[0][8] = LINEUP_SPOT{0, 1};
+        team->pitching_staff.rotation_size = 5;
+        team->pitching_staff.next_starter = 1;
+    }
+
+    DATABASE database{"Bench.lg"};
+    SCHEDULED_GAME *scheduled = nullptr;
+};
+
+}   // namespace

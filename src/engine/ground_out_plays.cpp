@@ -1,0 +1,910 @@
+// ground_out_plays.cpp - ground outs, force outs, fielder's choices, double
+// and triple plays.
+#include "engine/ground_out_plays.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "engine/base_running.h"
+#include "engine/fielding_credits.h"
+#include "engine/game.h"
+#include "engine/game_batted_ball.h"
+#include "engine/game_records.h"
+#include "engine/model/fielder_range.h"
+#include "engine/play_framework.h"
+#include "engine/play_parts.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int LOG_GROUNDER = 13;
+constexpr int LOG_DOUBLE_PLAY = 15;
+constexpr int LOG_TRIPLE_PLAY = 16;
+constexpr int CC_DOUBLE_PLAY = 1015;
+constexpr int CC_TRIPLE_PLAY_TRY = 1016;
+constexpr int TRIPLE_PLAY_FAILED = 23;
+constexpr int INJURY_COLLISION_AT_BASE = 5;
+constexpr int INJURY_THROWING = 7;
+constexpr int RARE_APPEAL = 1;
+constexpr int32_t INFIELD_IN = 2;
+constexpr int32_t THIRD_BASEMAN_IN = 4;
+constexpr int32_t FIRST_BASEMAN_IN = 5;
+constexpr int32_t SHIFT_LEFT = 7;
+constexpr int32_t SHIFT_RIGHT = 8;
+constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
+constexpr int OUT = 1, SAFE = 0;
+
+PLAYER *at(const GAME *game, int position)
+{
+    return position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
+}
+
+int32_t defense(const GAME *game, int position)
+{
+    const PLAYER *player = at(game, position);
+    return player ? player->game_block.defense_scaled[position] : 0;
+}
+
+int32_t speed(const PLAYER *player)
+{
+    return player ? player->running_ratings.speed : 0;
+}
+
+// round((2 x speed + baserunning) / 3)
+int32_t running_score(const PLAYER *player)
+{
+    return player ? round_to_int((2.0 * player->running_ratings.speed + player->running_ratings.baserunning) / 3.0)
+                  : 0;
+}
+
+int32_t double_play_rating(const PLAYER *player)
+{
+    if (!player)
+        return 0;
+    const int32_t turn = player->true_fielding_ratings.turn_doubleplay;
+    const int32_t position = player->game_position;
+    if (position < 1 || position > 9)
+        return turn;
+    return round_to_int(turn * player->fielding_experience[position] / 200.0);
+}
+
+int32_t dp_rating(const GAME *game, int position)
+{
+    return double_play_rating(at(game, position));
+}
+
+bool chance(int32_t value, int32_t range, int32_t percent)
+{
+    return value > 0 && random_chance_percent(value, range, percent);
+}
+
+int32_t factor(ENGINE_FACTOR which)
+{
+    return app_state.engine_factors.get(which);
+}
+
+double league_dp_factor(const GAME *game)
+{
+    return game->league ? game->league->engine_mod_grounder_dp : 1.0;
+}
+
+// A draw 1..1001 capped at 1000.
+int32_t thousand_draw()
+{
+    return std::min(get_random_number(1001), 1000);
+}
+
+bool hard(const GAME *game) { return game->ball_speed == 2; }
+bool soft(const GAME *game) { return game->ball_speed == 0; }
+bool infield_in(const GAME *game) { return game->infield_alignment == INFIELD_IN; }
+bool shift_right(const GAME *game) { return game->infield_alignment == SHIFT_RIGHT; }
+
+bool drawn_in(const GAME *game, int position)
+{
+    return fielder_playing_in(position, game->infield_alignment, game->outfield_alignment);
+}
+
+bool home_tied_late(const GAME *game)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    return game->batting_side == 1 && scheduled->innings >= 9 && scheduled->runs0 == scheduled->runs1;
+}
+
+// The error tests before a throw; true when one took the play over.
+bool throw_error(GAME *game, int base, int receiver)
+{
+    const PLAY_PARTS &parts = play_parts();
+    const int fielder = game->fielder;
+    if (parts.try_fielding_error(game, fielder) || parts.try_throwing_error(game, fielder, base)
+        || parts.try_catching_error(game, base, receiver, fielder)) {
+        game->error_on_play = 1;
+        return true;
+    }
+    return false;
+}
+
+bool fielding_error(GAME *game, int position)
+{
+    if (!play_parts().try_fielding_error(game, position))
+        return false;
+    game->error_on_play = 1;
+    return true;
+}
+
+// The lines of a ground-ball out: an at bat and a batter faced, a
+// ground-ball out, the league's totals and the record check.
+void ground_out_lines(GAME *game, bool double_play)
+{
+    PLATE_APPEARANCE_CLOSE close;
+    close.outcome = PA_GROUND_OUT;
+    close.ground_ball_out = true;
+    close.grounded_into_double_play = double_play;
+    close.record_kind = RK_GROUND_OUT;
+    close_plate_appearance(game, close);
+}
+
+void grounder_event(GAME *game, int kind, int base, int out, int variant = 0)
+{
+    announce_play_event(game, LOG_GROUNDER, play_event(kind, base, out, variant));
+}
+
+void batter_to_first(GAME *game)
+{
+    game->runner[0] = game->batter;
+}
+
+// After a ground out at first with a runner on first: every runner moves
+// up, the runner on third only when he does not hold.
+void runners_advance(GAME *game, bool hold)
+{
+    if (!hold) {
+        advance_runner(game, 2, 1);
+        advance_runner(game, 1, 1);
+    }
+    advance_runner(game, 0, 1);
+}
+
+void ground_out_at_first_of_ball(GAME *game)
+{
+    ground_out_at_first(game, get_random_number(1000) == 1 && game->fielder > FIRST ? 4 : 1);
+}
+
+// The play at the plate, then the others move up and the batter takes first.
+void play_at_the_plate(GAME *game, bool second_waits_for_walk_off)
+{
+    fielders_choice_at_home(game);
+    if (game->error_on_play)
+        return;
+    if (game->outs < 3 && !(second_waits_for_walk_off && walk_off_decided(game)))
+        advance_runner(game, 1, 1);
+    advance_runner(game, 0, 1);
+    batter_to_first(game);
+}
+
+// The force-out kind with two outs and a runner on first; 0 for the out at
+// first.
+int two_out_force_kind(const GAME *game)
+{
+    const int fielder = game->fielder;
+    const int32_t column = game->ball_column, row = game->ball_row;
+    if (fielder == THIRD && shift_right(game) && column == 5 && row >= 2)
+        return 12;
+    if ((fielder == SHORTSTOP || fielder == SECOND) && column == 5 && row >= 2 && game->fielder_range < 4)
+        return fielder == SHORTSTOP ? 13 : 11;
+    if (fielder == THIRD && hard(game) && (column == 2 || column == 3))
+        return 14;
+    if (fielder == SHORTSTOP && game->fielder_range <= 3 && get_random_number(3) == 1)
+        return 14;
+    if (fielder == SHORTSTOP && column == 5 && get_random_number(3) != 1)
+        return 14;
+    if (fielder == SECOND && column == 5) {
+        if (get_random_number(3) == 1)
+            return 0;
+        if (row >= 2)
+            return 15;
+    }
+    return 0;
+}
+
+bool refuses_double_play(const GAME *game)
+{
+    const int fielder = game->fielder;
+    const int32_t range = game->fielder_range;
+    if (soft(game) && fielder != PITCHER && fielder != CATCHER)
+        return true;
+    if (range > 2 && game->ball_row < 2)
+        return true;
+    if (fielder != PITCHER && fielder <= SHORTSTOP && drawn_in(game, fielder))
+        return true;
+    if (range == 4 && get_random_number(400) > defense(game, fielder))
+        return true;
+    if (fielder == SECOND && game->ball_column > 6 && range > 2)
+        return true;
+    if (range > 2 && get_random_number(300) > defense(game, fielder))
+        return true;
+    return game->runner_going[0] != 0;
+}
+
+// ---- The double play's pieces.
+
+int second_base_pivot(const GAME *game)
+{
+    const int fielder = game->fielder;
+    const int32_t column = game->ball_column;
+    const bool right = shift_right(game);
+    switch (fielder) {
+    case THIRD:
+        if (right && column == 5)
+            return THIRD;
+        return right ? SHORTSTOP : SECOND;
+    case PITCHER:
+    case CATCHER:
+        if (right)
+            return THIRD;
+        return get_random_number(4) == 1 || game->infield_alignment == SHIFT_LEFT ? SECOND : SHORTSTOP;
+    case SHORTSTOP:
+        if (column > 5 && right)
+            return THIRD;
+        if (column == 5 && game->fielder_range < 4 && get_random_number(12) <= 3)
+            return SHORTSTOP;
+        if (column == 4 && hard(game) && get_random_number(13) <= 2)
+            return SHORTSTOP;
+        return SECOND;
+    case SECOND:
+        if (column > 6 && right)
+            return THIRD;
+        if (!right && column == 5 && game->fielder_range < 4 && coin_flip())
+            return SECOND;
+        if (!right && column == 6 && hard(game) && game->fielder_range <= 1 && get_random_number(3) == 1)
+            return SECOND;
+        return SHORTSTOP;
+    default:
+        return SHORTSTOP;
+    }
+}
+
+int32_t range_penalty(const GAME *game)
+{
+    return game->fielder_range > 2 ? (2 - game->fielder_range) * 200 : 0;
+}
+
+int32_t batter_side_penalty(const GAME *game)
+{
+    return game->batter_bats_left ? -100 : 0;
+}
+
+int32_t home_to_first_value(const GAME *game)
+{
+    if (game->runner_going[2])
+        return 0;
+    const int fielder = game->fielder;
+    const PLAYER *catcher = at(game, CATCHER);
+    const PLAYER *player = at(game, fielder);
+    const int32_t catcher_arm = catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
+    const bool middle = fielder == SECOND || fielder == SHORTSTOP;
+    if (fielder >= FIRST && !infield_in(game)) {
+        int32_t base = 50;
+        if (middle)
+            base = 0;
+        else if ((fielder == THIRD && game->infield_alignment == THIRD_BASEMAN_IN)
+                 || (fielder == FIRST && game->infield_alignment == FIRST_BASEMAN_IN))
+            base = 450;
+        else if (fielder == FIRST || fielder == THIRD)
+            base = 350;
+        return base + catcher_arm + (player ? player->true_fielding_ratings.infield_arm : 0) - 2 * speed(game->batter);
+    }
+    return (middle ? 100 : 200) + catcher_arm + (player ? player->true_fielding_ratings.turn_doubleplay : 0)
+           - speed(game->batter);
+}
+
+int32_t second_to_first_value(const GAME *game, int pivot)
+{
+    const int fielder = game->fielder;
+    const int32_t range = game->fielder_range;
+    int32_t value = round_to_int(500 * league_dp_factor(game)) + (hard(game) ? 150 : 0) + (2 - range) * 150;
+    if (fielder == CATCHER)
+        value -= 300;
+    if (fielder == PITCHER)
+        value -= 180;
+    if (fielder == THIRD && game->ball_column == 3 && range <= 2)
+        value += 100;
+    if ((fielder == SECOND || fielder == SHORTSTOP) && range > 1)
+        value -= 30;
+    value += batter_side_penalty(game);
+    const int32_t batter_speed = speed(game->batter);
+    value -= 3 * batter_speed;
+    if (batter_speed < 100)
+        value += 5 * (100 - batter_speed);
+    value += dp_rating(game, fielder);
+    if (infield_in(game))
+        value -= 200;
+    value += pivot == fielder ? 300 : dp_rating(game, pivot) / 2;
+    return value;
+}
+
+struct DOUBLE_PLAY_MOVE {
+    int pivot = 0;
+    int receiver = FIRST;
+};
+
+// The kind's chance; false when an error took the play over (error set).
+bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
+{
+    const PLAY_PARTS &parts = play_parts();
+    const int fielder = game->fielder;
+    const int32_t dp_factor = factor(ENGINE_FACTOR::GAME_DOUBLE_PLAY_FREQUENCY);
+    const double league_factor = league_dp_factor(game);
+    *error = false;
+    switch (kind) {
+    case DP_HOME_TO_FIRST:
+        move->pivot = CATCHER;
+        return chance(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
+    case DP_SECOND_TO_FIRST:
+        move->pivot = second_base_pivot(game);
+        if (move->pivot != fielder
+            && (parts.try_catching_error(game, 1, move->pivot, fielder) || parts.try_throwing_error(game, fielder, 1))) {
+            *error = true;
+            return false;
+        }
+        return chance(second_to_first_value(game, move->pivot), 1200, dp_factor);
+    case DP_FIRST_TO_SECOND_TO_FIRST: {
+        move->pivot = shift_right(game) ? THIRD : SHORTSTOP;
+        if (parts.try_throwing_error(game, fielder, 1)) {
+            *error = true;
+            return false;
+        }
+        const int32_t value = round_to_int(450 * league_factor) + (hard(game) ? 150 : 0) + range_penalty(game)
+                              + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * speed(game->batter)
+                              + dp_rating(game, move->pivot) / 2;
+        const bool made = chance(value, 1000, dp_factor);
+        if (made) {
+            if (game->ball_column < 8 && game->fielder_range >= 2)
+                move->receiver = coin_flip() ? SECOND : FIRST;
+            else
+                move->receiver = get_random_number(10) > 3 ? FIRST : PITCHER;
+        }
+        return made;
+    }
+    case DP_FIRST_THEN_SECOND: {
+        move->pivot = shift_right(game) ? THIRD : SHORTSTOP;
+        const int32_t value = round_to_int(350 * league_factor) + range_penalty(game) + batter_side_penalty(game)
+                              + dp_rating(game, fielder) - 2 * speed(game->runner[0]);
+        return chance(value, 1000, dp_factor);
+    }
+    case DP_THIRD_TO_FIRST: {
+        move->pivot = FIRST;
+        const int32_t value = round_to_int(650 * league_factor) + range_penalty(game) + batter_side_penalty(game)
+                              + dp_rating(game, fielder) - 2 * speed(game->batter) - (infield_in(game) ? 100 : 0);
+        return chance(value, 1100, dp_factor);
+    }
+    case DP_FOUR_THREE_SIX:
+        move->pivot = FIRST;
+        move->receiver = SHORTSTOP;
+        if (parts.try_throwing_error(game, fielder, 0)) {
+            *error = true;
+            return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The turned double play's credits, names and the runners it puts out.
+void credit_turned(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
+{
+    const int fielder = game->fielder;
+    const int pivot = move.pivot;
+    switch (kind) {
+    case DP_HOME_TO_FIRST:
+        if (fielder != CATCHER)
+            credit_assist(game, fielder);
+        credit_putout(game, CATCHER);
+        credit_assist(game, CATCHER);
+        credit_putout(game, FIRST);
+        credit_double_play(game, fielder);
+        if (fielder != CATCHER)
+            credit_double_play(game, CATCHER);
+        credit_double_play(game, FIRST);
+        add_double_play_names(game, fielder != CATCHER ? fielder : 0, CATCHER, FIRST);
+        game->runner[2] = nullptr;
+        break;
+    case DP_SECOND_TO_FIRST:
+        if (fielder != pivot)
+            credit_assist(game, fielder);
+        credit_putout(game, pivot);
+        credit_assist(game, pivot);
+        credit_putout(game, FIRST);
+        credit_double_play(game, fielder);
+        credit_double_play(game, pivot);
+        if (fielder != FIRST)
+            credit_double_play(game, FIRST);
+        add_double_play_names(game, fielder != pivot ? fielder : 0, pivot, FIRST);
+        game->runner[0] = nullptr;
+        break;
+    case DP_FIRST_TO_SECOND_TO_FIRST:
+        credit_assist(game, fielder);
+        credit_putout(game, pivot);
+        credit_assist(game, pivot);
+        credit_putout(game, move.receiver);
+        credit_double_play(game, fielder);
+        credit_double_play(game, pivot);
+        credit_double_play(game, move.receiver);
+        if (move.receiver != fielder)
+            credit_double_play(game, move.receiver);
+        add_double_play_names(game, fielder, pivot, move.receiver);
+        game->runner[0] = nullptr;
+        break;
+    case DP_FIRST_THEN_SECOND:
+        credit_putout(game, fielder);
+        credit_assist(game, fielder);
+        credit_putout(game, pivot);
+        credit_double_play(game, fielder);
+        credit_double_play(game, pivot);
+        add_double_play_names(game, fielder, pivot, 0);
+        game->runner[0] = nullptr;
+        break;
+    case DP_THIRD_TO_FIRST:
+        credit_putout(game, fielder);
+        credit_assist(game, fielder);
+        credit_putout(game, FIRST);
+        credit_double_play(game, fielder);
+        credit_double_play(game, FIRST);
+        add_double_play_names(game, fielder, FIRST, 0);
+        game->runner[1] = nullptr;
+        break;
+    default:   // 4-3-6
+        credit_assist(game, fielder);
+        credit_putout(game, FIRST);
+        credit_assist(game, FIRST);
+        credit_putout(game, SHORTSTOP);
+        credit_double_play(game, fielder);
+        credit_double_play(game, FIRST);
+        credit_double_play(game, SHORTSTOP);
+        credit_double_play(game, SHORTSTOP);
+        add_double_play_names(game, SECOND, FIRST, SHORTSTOP);
+        game->runner[0] = nullptr;
+        break;
+    }
+}
+
+// The runners after a turned double play, once both outs are made.
+void move_after_turned(GAME *game, int kind, bool third_holds)
+{
+    switch (kind) {
+    case DP_HOME_TO_FIRST:
+        if (!walk_off_decided(game))
+            advance_runner(game, 1, 1);
+        advance_runner(game, 0, 1);
+        break;
+    case DP_SECOND_TO_FIRST:
+        if (!third_holds)
+            advance_runner(game, 2, 1);
+        advance_runner(game, 1, 1);
+        break;
+    case DP_THIRD_TO_FIRST:
+        advance_runner(game, 2, 1);
+        advance_runner(game, 0, 1);
+        break;
+    default:
+        advance_runner(game, 2, 1);
+        advance_runner(game, 1, 1);
+        break;
+    }
+}
+
+// A failed try: the first out's credits and the runner it puts out; the
+// close-play flag of the commentary.
+int credit_failed(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
+{
+    const int fielder = game->fielder;
+    switch (kind) {
+    case DP_HOME_TO_FIRST:
+        if (fielder != CATCHER)
+            credit_assist(game, fielder);
+        credit_putout(game, CATCHER);
+        game->runner[2] = nullptr;
+        return get_random_number(3) == 1;
+    case DP_SECOND_TO_FIRST: {
+        if (fielder != move.pivot)
+            credit_assist(game, fielder);
+        credit_putout(game, move.pivot);
+        const int close = get_random_number(500) < speed(game->runner[0]) + speed(game->batter);
+        return close;
+    }
+    case DP_FIRST_TO_SECOND_TO_FIRST:
+        credit_assist(game, fielder);
+        credit_putout(game, move.pivot);
+        game->runner[0] = nullptr;
+        return get_random_number(3) != 1;
+    case DP_FIRST_THEN_SECOND:
+        credit_putout(game, fielder);
+        return get_random_number(5) == 1;
+    default:   // at third
+        credit_putout(game, fielder);
+        game->runner[1] = nullptr;
+        return get_random_number(4) == 1;
+    }
+}
+
+void move_after_failed(GAME *game, int kind, bool third_holds)
+{
+    switch (kind) {
+    case DP_HOME_TO_FIRST:
+        advance_runner(game, 1, 1);
+        advance_runner(game, 0, 1);
+        batter_to_first(game);
+        break;
+    case DP_FIRST_THEN_SECOND:
+        if (!third_holds)
+            advance_runner(game, 2, 1);
+        advance_runner(game, 1, 1);
+        advance_runner(game, 0, 1);
+        break;
+    case DP_THIRD_TO_FIRST:
+        advance_runner(game, 2, 1);
+        advance_runner(game, 0, 1);
+        batter_to_first(game);
+        break;
+    default:   // the runner from first is out at second
+        if (!third_holds)
+            advance_runner(game, 2, 1);
+        advance_runner(game, 1, 1);
+        batter_to_first(game);
+        break;
+    }
+}
+
+void collision_at_second(GAME *game, int pivot, PLAYER *runner)
+{
+    const PLAY_PARTS &parts = play_parts();
+    PLAYER *pivot_player = at(game, pivot);
+    if (pivot_player && parts.check_play_injury(game, INJURY_COLLISION_AT_BASE, pivot_player))
+        parts.replace_injured_player(game, game->fielding_side);
+    else if (runner && parts.check_play_injury(game, INJURY_COLLISION_AT_BASE, runner))
+        parts.replace_injured_player(game, game->batting_side);
+}
+
+}   // namespace
+
+void ground_out_at_first(GAME *game, int kind)
+{
+    const int fielder = game->fielder;
+    if (kind == 4) {
+        game->hit_zone = 3;
+        game->ball_column = 5;
+        game->ball_speed = 2;
+        compute_ball_coordinates(game, false, 0);
+        game->throw_target = FIRST;
+        game->bypassed_infielder = PITCHER;
+        credit_assist(game, PITCHER);
+        credit_assist(game, fielder);
+        credit_putout(game, FIRST);
+        grounder_event(game, 4, 1, OUT);
+    } else if (fielder != FIRST) {
+        game->throw_target = FIRST;
+        if (throw_error(game, 0, FIRST))
+            return;
+        credit_assist(game, fielder);
+        credit_putout(game, FIRST);
+        grounder_event(game, 1, 1, OUT);
+        const PLAY_PARTS &parts = play_parts();
+        if (PLAYER *player = at(game, fielder); player && parts.check_play_injury(game, INJURY_THROWING, player))
+            parts.replace_injured_player(game, game->fielding_side);
+    } else {
+        const int32_t column = game->ball_column, row = game->ball_row;
+        const bool pitcher_covers = column < 8 || row >= 3 || (row == 2 && get_random_number(9) == 1)
+                                    || game->fielder_range >= 4;
+        if (pitcher_covers) {
+            game->throw_target = PITCHER;
+            if (throw_error(game, 0, PITCHER))
+                return;
+            credit_assist(game, FIRST);
+            credit_putout(game, PITCHER);
+            grounder_event(game, 2, 1, OUT);
+        } else {
+            if (fielding_error(game, FIRST))
+                return;
+            credit_putout(game, FIRST);
+            grounder_event(game, 5, 1, OUT, column == 9 && row < 2 ? 1 : 0);
+        }
+    }
+    record_out(game);
+    ground_out_lines(game, false);
+}
+
+void force_out(int kind, GAME *game)
+{
+    const int fielder = game->fielder;
+    if (kind == 11 || kind == 12 || kind == 13) {
+        if (fielding_error(game, fielder))
+            return;
+        credit_putout(game, fielder);
+        grounder_event(game, 5, kind == 12 ? 3 : 2, OUT);
+        game->runner[kind == 12 ? 1 : 0] = nullptr;
+    } else {
+        const int cover = kind == 14 ? SECOND : SHORTSTOP;
+        game->throw_target = cover;
+        if (throw_error(game, 1, cover))
+            return;
+        credit_assist(game, fielder);
+        credit_putout(game, cover);
+        grounder_event(game, 6, 2, OUT);
+        game->runner[0] = nullptr;
+    }
+    record_out(game);
+    ground_out_lines(game, false);
+}
+
+void fielders_choice_at_third(GAME *game)
+{
+    game->throw_target = THIRD;
+    if (throw_error(game, 2, THIRD))
+        return;
+    const int variant = game->runner[0] ? 0 : 1;   // first base empty
+    const int32_t value = 2 * running_score(game->runner[1]) + 200 - defense(game, game->fielder);
+    if (thousand_draw() < value) {
+        grounder_event(game, 6, 3, SAFE, variant);
+        advance_runner(game, 1, 1, true);
+        advance_runner(game, 0, 1);
+    } else {
+        credit_assist(game, game->fielder);
+        credit_putout(game, THIRD);
+        grounder_event(game, 6, 3, OUT, variant);
+        game->runner[1] = nullptr;
+        record_out(game);
+        advance_runner(game, 0, 1);
+    }
+    batter_to_first(game);
+    ground_out_lines(game, false);
+}
+
+void fielders_choice_at_home(GAME *game)
+{
+    const PLAY_PARTS &parts = play_parts();
+    const int fielder = game->fielder;
+    game->throw_target = CATCHER;
+    const bool two_runners = count_runners_on_base(game) >= 2;
+    if (parts.try_fielding_error(game, fielder) || (two_runners && parts.try_throwing_error(game, fielder, 3))
+        || parts.try_catching_error(game, 3, CATCHER, fielder)) {
+        game->error_on_play = 1;
+        return;
+    }
+    const bool loaded = game->runner[0] && game->runner[1] && game->runner[2];
+    const bool going = game->runner_going[2] != 0;
+    const int32_t runner = running_score(game->runner[2]);
+    const int32_t rating = defense(game, fielder);
+    int32_t value;
+    if (infield_in(game) || fielder == PITCHER || fielder == CATCHER) {
+        if (loaded)
+            value = going ? runner - rating : 0;
+        else
+            value = going ? runner - rating + 100 : 10;
+    } else if (loaded) {
+        value = 2 * runner + 200 - rating - (game->ball_speed == 1 ? 100 : 0) - (hard(game) ? 150 : 0)
+                + (going ? 400 : 0);
+    } else {
+        value = 2 * runner + 500 - rating - (game->ball_speed == 1 ? 50 : 0) - (hard(game) ? 300 : 0)
+                + (going ? 400 : 0);
+    }
+    if (thousand_draw() < value) {
+        grounder_event(game, 6, 4, SAFE, loaded ? 1 : 0);
+        game->runners_scored.add(game->runner[2]);
+        game->runner[2] = nullptr;
+    } else {
+        if (fielder != CATCHER)
+            credit_assist(game, fielder);
+        credit_putout(game, CATCHER);
+        if (fielder == CATCHER)
+            grounder_event(game, 5, 4, OUT);
+        else
+            write_commentary_event(game, COMMENTARY_CODE_BASE + LOG_GROUNDER, play_event(6, 4, OUT));
+        game->runner[2] = nullptr;
+        record_out(game);
+    }
+    ground_out_lines(game, false);
+}
+
+bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
+{
+    game->throw_target = 0;
+    game->relay_target = -1;
+    game->third_runner_held = third_holds ? 1 : 0;
+    if (fielding_error(game, game->fielder))
+        return false;
+    const bool known = kind == DP_HOME_TO_FIRST || kind == DP_SECOND_TO_FIRST || kind == DP_FIRST_TO_SECOND_TO_FIRST
+                       || kind == DP_FIRST_THEN_SECOND || kind == DP_THIRD_TO_FIRST || kind == DP_FOUR_THREE_SIX;
+    if (!known) {
+        error_msgbox("Missing DP!");
+        record_out(game);
+        ground_out_lines(game, false);
+        return false;
+    }
+    DOUBLE_PLAY_MOVE move;
+    bool error = false;
+    const bool turned = double_play_made(game, kind, &move, &error);
+    if (error) {
+        game->error_on_play = 1;
+        return false;
+    }
+    game->throw_target = move.pivot;
+    game->relay_target = move.receiver;
+    PLAYER *runner_from_first = game->runner[0];
+    if (turned) {
+        credit_turned(game, kind, move);
+        count_double_play(game);
+        game->no_rbi_first_run = 1;
+        const bool alone = kind == DP_SECOND_TO_FIRST && move.pivot == game->fielder;
+        if (kind == DP_HOME_TO_FIRST)
+            announce_play_event(game, LOG_DOUBLE_PLAY, play_event(kind));
+        else
+            write_commentary_event(game, CC_DOUBLE_PLAY, play_event(alone ? DP_SECOND_TO_FIRST_ALONE : kind, 1, 0));
+        record_out(game);
+    } else {
+        const int close = credit_failed(game, kind, move);
+        if (kind == DP_SECOND_TO_FIRST)
+            game->runner[0] = nullptr;
+        write_commentary_event(game, CC_DOUBLE_PLAY, play_event(kind, 0, close));
+    }
+    record_out(game);
+    if (turned)
+        move_after_turned(game, kind, third_holds);
+    else
+        move_after_failed(game, kind, third_holds);
+    if (!turned && kind == DP_SECOND_TO_FIRST)
+        collision_at_second(game, move.pivot, runner_from_first);
+    add_play_summary(game, PA_GROUND_OUT, turned ? 1 : 0, turned ? 0 : 1);
+    ground_out_lines(game, turned);
+    return turned;
+}
+
+void turn_ground_triple_play(GAME *game)
+{
+    if (fielding_error(game, game->fielder))
+        return;
+    const int32_t value = dp_rating(game, SECOND) + dp_rating(game, THIRD);
+    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
+        add_triple_play_names(game, THIRD, SECOND, FIRST);
+        credit_putout(game, THIRD);
+        credit_assist(game, THIRD);
+        record_out(game);
+        credit_putout(game, SECOND);
+        credit_assist(game, SECOND);
+        record_out(game);
+        credit_putout(game, FIRST);
+        record_out(game);
+        credit_triple_play(game, THIRD);
+        credit_triple_play(game, SECOND);
+        credit_triple_play(game, FIRST);
+        ++game->triple_plays_turned[game->fielding_side];
+        announce_play_event(game, LOG_TRIPLE_PLAY);
+        game->runner[0] = game->runner[1] = nullptr;
+        add_play_summary(game, PA_GROUND_OUT, 2);
+    } else {
+        credit_putout(game, THIRD);
+        credit_assist(game, THIRD);
+        record_out(game);
+        credit_putout(game, SECOND);
+        record_out(game);
+        credit_double_play(game, THIRD);
+        credit_double_play(game, SECOND);
+        add_double_play_names(game, THIRD, SECOND, 0);
+        count_double_play(game);
+        write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(TRIPLE_PLAY_FAILED, coin_flip() ? 1 : 0, 0, 0));
+        game->runner[1] = nullptr;
+        batter_to_first(game);
+        add_play_summary(game, PA_GROUND_OUT, 1);
+    }
+    ground_out_lines(game, true);
+}
+
+void play_ground_out(GAME *game)
+{
+    if (!game->batter)
+        return;
+    game->pa_outcome = PA_GROUND_OUT;
+    game->error_on_play = 0;
+    const PLAY_PARTS &parts = play_parts();
+    bool hold = false;
+    bool summarized = false;   // a double or triple play added its own summary
+    const int fielder = game->fielder;
+    PLAYER **runner = game->runner;
+    if (game->bases_empty()) {
+        if (!parts.play_rare_play(game, RARE_APPEAL))
+            ground_out_at_first_of_ball(game);
+    } else if (game->outs == 2) {
+        const int kind = !runner[0] || game->runner_going[0] ? 0 : two_out_force_kind(game);
+        if (kind)
+            force_out(kind, game);
+        else
+            ground_out_at_first_of_ball(game);
+    } else {
+        bool done = false;
+        if (runner[2]) {
+            const bool loaded = runner[0] && runner[1];
+            const bool going = game->runner_going[2] != 0;
+            if (loaded && !going && (infield_in(game) || fielder == PITCHER)) {
+                turn_ground_double_play(game, DP_HOME_TO_FIRST, false);
+                done = summarized = true;
+            } else if ((going || loaded) && (infield_in(game) || fielder == PITCHER || home_tied_late(game))) {
+                play_at_the_plate(game, true);
+                done = true;
+            } else if (fielder == PITCHER || drawn_in(game, fielder)) {
+                if (loaded && hard(game) && game->fielder_range == 0 && coin_flip() && game_margin_within(game, 3)
+                    && game->scheduled_game->innings >= 8) {
+                    play_at_the_plate(game, false);
+                    done = true;
+                } else {
+                    hold = true;
+                }
+            } else {
+                const bool along_line = game->ball_column <= 2 || game->ball_column >= 8;
+                hold = (along_line && game->fielder_range <= 2)
+                       || (running_score(runner[2]) < 150 && along_line && soft(game));
+                if (!hold && home_tied_late(game)) {
+                    play_at_the_plate(game, false);
+                    done = true;
+                }
+            }
+            if (fielder == PITCHER || fielder == CATCHER || drawn_in(game, fielder))
+                hold = true;
+        }
+        if (!done && !runner[0]) {
+            if (runner[1] && !runner[2] && game->ball_column == 3 && fielder != THIRD && fielder != PITCHER
+                && game->ball_row > 1 && running_score(runner[1]) > 100 && get_random_number(200) == 1) {
+                fielders_choice_at_third(game);
+            } else {
+                ground_out_at_first_of_ball(game);
+                if (!game->error_on_play) {
+                    if (!hold)
+                        advance_runner(game, 2, 1);
+                    if (runner[1] && !runner[2]) {
+                        const int32_t column = game->ball_column;
+                        const bool not_pitcher = fielder != PITCHER;
+                        bool takes_third = column > 4;
+                        if (column == 4)
+                            takes_third = !hard(game) && (running_score(runner[1]) > 120 || (soft(game) && not_pitcher));
+                        else if (column >= 1 && column <= 3)
+                            takes_third = soft(game) && not_pitcher;
+                        if (takes_third)
+                            advance_runner(game, 1, 1);
+                    }
+                }
+            }
+        } else if (!done) {
+            if (refuses_double_play(game)) {
+                ground_out_at_first_of_ball(game);
+                if (!game->error_on_play)
+                    runners_advance(game, hold);
+            } else {
+                summarized = true;
+                const int32_t column = game->ball_column, row = game->ball_row;
+                if (fielder == SECOND && !runner[1] && !runner[2] && column == 7 && row >= 2
+                    && get_random_number(50) == 1) {
+                    turn_ground_double_play(game, DP_FOUR_THREE_SIX, hold);
+                } else if (runner[1] && fielder == THIRD && column == 1 && row >= 2) {
+                    const PLAYER *third_baseman = at(game, THIRD);
+                    const int32_t turn = third_baseman ? third_baseman->true_fielding_ratings.turn_doubleplay : 0;
+                    if (game->outs == 0 && get_random_number(500) < turn)
+                        turn_ground_triple_play(game);
+                    else
+                        turn_ground_double_play(game, DP_THIRD_TO_FIRST, hold);
+                } else if (fielder == FIRST) {
+                    turn_ground_double_play(game, column == 9 && row == 2 ? DP_FIRST_THEN_SECOND
+                                                                          : DP_FIRST_TO_SECOND_TO_FIRST,
+                                            hold);
+                } else {
+                    turn_ground_double_play(game, DP_SECOND_TO_FIRST, hold);
+                }
+            }
+        }
+    }
+    if (!summarized && !game->error_on_play)
+        add_play_summary(game, PA_GROUND_OUT, 0, game->runner[0] == game->batter ? 1 : 0);
+    if (!game->error_on_play)
+        finish_plate_appearance(game, PA_GROUND_OUT);
+}
