@@ -331,7 +331,6 @@ public:
 
     // ---- state the game file keeps for the plays, the live screen and
     // the replay (the parts that use them set them)
-    uint8_t third_runner_held = 0;
     uint8_t force_errors = 0;
     uint8_t steal_called_off = 0;
     uint8_t log_line_to_display = 0;     // the next game-log line goes to the display only
