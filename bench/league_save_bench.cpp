@@ -218,5 +218,5 @@ void BM_SaveLeague(benchmark::State &state)
 
 }   // namespace
 
-BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
