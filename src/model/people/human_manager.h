@@ -12,6 +12,7 @@
 #include "model/people/person.h"
 #include "model/people/person_history.h"
 #include "model/teams/team_history.h"
+#include "platform/scrambled_forms.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
@@ -151,6 +152,7 @@ public:
     VOND_STRING email_address;
     VOND_STRING online_user_name;
     int32_t online_user_id = 0;
+    SCRAMBLED_FORMS scrambled_forms;   // of the online user's name and id as read; not stored
     int32_t value_a = 0;                     // stored for the manager pages
     uint8_t flag_a = 0;
     // Seasons as a manager. Stored in the manager's part; it hides the

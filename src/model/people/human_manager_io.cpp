@@ -43,21 +43,20 @@ bool move_manager_key(STORED_FIELD_WRITER &write, VOND_STRING &key, int)
 }
 
 // The online user name, scrambled from version 12.
-bool move_online_user_name(STORED_FIELD_READER &read, VOND_STRING &name, int version)
+bool move_online_user_name(STORED_FIELD_READER &read, SCRAMBLED_FORMS &forms, VOND_STRING &name, int version)
 {
     if (version < MANAGER_VERSION_ONLINE_USER_NAME)
         return true;
     if (!read(name))
         return false;
     if (version >= MANAGER_VERSION_SCRAMBLED_ONLINE_USER)
-        deobfuscate_string(&name);
+        forms.unscramble(&name);
     return true;
 }
 
-bool move_online_user_name(STORED_FIELD_WRITER &write, VOND_STRING &name, int)
+bool move_online_user_name(STORED_FIELD_WRITER &write, SCRAMBLED_FORMS &forms, VOND_STRING &name, int)
 {
-    VOND_STRING scrambled(name);
-    obfuscate_string(&scrambled);
+    VOND_STRING scrambled = forms.scramble(name);
     return write(scrambled);
 }
 
@@ -76,7 +75,7 @@ int32_t parse_user_id(const char *text)
 
 // The online user id: a plain int32 in version 11, its scrambled decimal
 // text from version 12.
-bool move_online_user_id(STORED_FIELD_READER &read, int32_t &id, int version)
+bool move_online_user_id(STORED_FIELD_READER &read, SCRAMBLED_FORMS &forms, int32_t &id, int version)
 {
     if (version < MANAGER_VERSION_ONLINE_USER_ID)
         return true;
@@ -85,15 +84,14 @@ bool move_online_user_id(STORED_FIELD_READER &read, int32_t &id, int version)
     VOND_STRING text;
     if (!read(text))
         return false;
-    deobfuscate_string(&text);
+    forms.unscramble(&text);
     id = parse_user_id(text.text());
     return true;
 }
 
-bool move_online_user_id(STORED_FIELD_WRITER &write, int32_t &id, int)
+bool move_online_user_id(STORED_FIELD_WRITER &write, SCRAMBLED_FORMS &forms, int32_t &id, int)
 {
-    VOND_STRING text(static_cast<int>(id));
-    obfuscate_string(&text);
+    VOND_STRING text = forms.scramble(VOND_STRING(static_cast<int>(id)));
     return write(text);
 }
 
@@ -236,8 +234,8 @@ template <typename MOVE> bool HUMAN_MANAGER::move_manager_fields(MOVE &move, DAT
         && (version < MANAGER_VERSION_NOTES || move_owned_list(move, device, notes, make_note))
         && (version < MANAGER_VERSION_RECENT_PLAYERS
             || move_id_list(move, device, recent_players, player_id_resolves))
-        && move_online_user_name(move, online_user_name, version)
-        && move_online_user_id(move, online_user_id, version)
+        && move_online_user_name(move, scrambled_forms, online_user_name, version)
+        && move_online_user_id(move, scrambled_forms, online_user_id, version)
         && (version < MANAGER_VERSION_TRANSACTIONS || move_owned_list(move, device, transactions, make_transaction))
         && move_time_zone(move, device, time_zone, version)
         && (version < MANAGER_VERSION_MINOR_INJURIES || move(stop_on_minor_injuries))

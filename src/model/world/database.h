@@ -328,12 +328,16 @@ public:
     // another generation is refused first. A reader raising
     // database_needs_resave gets a save and a second load.
     bool load_database(bool check_world_format);
-    // A new world, then every record file in order and the consistency
-    // pass; false after the error box of the first file that failed.
+    // A new world, then every record file in order, the consistency pass
+    // and the faces; false after the error box of the first file that
+    // failed. The games in progress do not count.
     bool load_database_files();
     void init_database();
-    // Writes the league's record files inside the save transaction, then
-    // the saved-games entry; false, touching nothing, for a database never
+    // Writes the league's record files inside the save transaction (the
+    // consistency pass first, unless the world's data were exported since
+    // the last day), then the games in progress, an online league's account
+    // files when the commissioner saves, and the saved-games entry, whose
+    // failures are warnings; false, touching nothing, for a database never
     // initialised, and false with the last save's files back in place when
     // a record file could not be written. closing: cleared afterwards.
     bool save_database(bool closing);

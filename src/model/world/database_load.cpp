@@ -41,12 +41,14 @@ const RECORD_FILE_READER READERS[] = {
     {"Loading injuries", &DATABASE::load_injuries, "Could not load injuries file"},
     {"Loading off-fields injuries", &DATABASE::load_off_field_injuries, "Could not load off-fields injuries file"},
     {"Loading coaches", &DATABASE::load_coaches, "Could not load coaches file"},
+    {"Loading players", &DATABASE::load_players, "Could not load players file"},
     {"Loading scouting sets", &DATABASE::load_scouting_sets, "Could not load scouting file"},
     {"Loading managers", &DATABASE::load_human_managers, "Could not load managers file"},
     {"Loading contract offers", &DATABASE::load_contract_offers, "Could not load offers file"},
     {"Loading trades", &DATABASE::load_trades, "Could not load trades file"},
     {"Loading messages", &DATABASE::load_messages, "Could not load messages file"},
     {"Loading storylines", &DATABASE::load_storylines, "Could not load storyline file"},
+    {"Loading games in progress", &DATABASE::load_games_in_progress, nullptr},
 };
 
 // A byte setting of db.cfg; a missing key is written with "1" and the
@@ -150,7 +152,7 @@ bool DATABASE::load_database_files()
         if (failure)
             break;
         update_progress_bar_dialog(reader.progress_text);
-        if (!(this->*reader.read)())
+        if (!(this->*reader.read)() && reader.failure)
             failure = reader.failure;
     }
     if (!failure) {
@@ -158,6 +160,10 @@ bool DATABASE::load_database_files()
         link_person_names();
         update_progress_bar_dialog("Checking database");
         check_database();
+        // The faces need all three person tables, repaired.
+        update_progress_bar_dialog("Loading faces");
+        if (!load_faces())
+            failure = "Could not load faces file";
     }
     update_progress_bar_dialog("Starting");
     close_progress_bar_dialog();

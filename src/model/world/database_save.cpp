@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/people/human_manager.h"
+#include "model/world/account_data_files.h"
 #include "model/world/league_transaction.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -43,6 +44,8 @@ struct RECORD_FILE_WRITER {
 const RECORD_FILE_WRITER WRITERS[] = {
     {"Saving names...", "Saving names", &DATABASE::save_names,
      "DATABASE::save_database - could not save names file"},
+    {"Saving players...", "Saving players", &DATABASE::save_players,
+     "DATABASE::save_database - could not save players file"},
     {"Saving coaches...", "Saving coaches", &DATABASE::save_coaches,
      "DATABASE::save_database - could not save coaches file"},
     {"Saving teams...", "Saving teams", &DATABASE::save_teams,
@@ -63,6 +66,8 @@ const RECORD_FILE_WRITER WRITERS[] = {
      "DATABASE::save_database - could not save messages file"},
     {"Saving human managers...", "Saving managers", &DATABASE::save_human_managers,
      "DATABASE::save_database - could not save managers file"},
+    {"Saving faces...", "Saving faces", &DATABASE::save_faces,
+     "DATABASE::save_database - could not save faces file"},
     {"Saving storylines...", "Saving storylines", &DATABASE::save_storylines,
      "DATABASE::save_database - could not save storylines file"},
 };
@@ -175,6 +180,20 @@ const RECORD_FILE_WRITER *write_record_files(DATABASE *database)
     return nullptr;
 }
 
+void save_account_files(DATABASE *database, std::string *warnings)
+{
+    log_line(SAVE_TAG, "Saving gm accounts data...");
+    if (!save_accounts_data(database, ACCOUNT_FILE::GENERAL_MANAGERS)) {
+        *warnings += "Could not write file 'accountsdata_gms.dat'.\n";
+        log_line(SAVE_TAG, "Could not write file 'accountsdata_gms.dat'");
+    }
+    log_line(SAVE_TAG, "Saving commish account data...");
+    if (!save_accounts_data(database, ACCOUNT_FILE::COMMISSIONER)) {
+        *warnings += "Could not write file 'accountsdata_commish.dat'.\n";
+        log_line(SAVE_TAG, "Could not write file 'accountsdata_commish.dat'");
+    }
+}
+
 void finish_transaction(const DATABASE &database)
 {
     if (!save_flag_file_exists(database))
@@ -184,12 +203,8 @@ void finish_transaction(const DATABASE &database)
     sync_folder(*database.settings_folder);
 }
 
-}   // namespace
-
-bool save_critical_database_files(DATABASE *database)
+bool save_record_files_in_transaction(DATABASE *database)
 {
-    if (!database->league_folder)
-        return false;
     FOLDER auto_save = *database->league_folder;
     if (save_mode() == SAVE_MODE_TRANSACTION) {
         if (auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, true)) {
@@ -231,6 +246,19 @@ bool save_critical_database_files(DATABASE *database)
     }
     finish_transaction(*database);
     return !failed;
+}
+
+}   // namespace
+
+bool save_critical_database_files(DATABASE *database)
+{
+    if (!database->league_folder)
+        return false;
+    // The lists refer into the id table, so they live for this save only.
+    database->build_player_save_lists();
+    const bool saved = save_record_files_in_transaction(database);
+    database->clear_player_save_lists();
+    return saved;
 }
 
 bool save_saved_game_file(const DATABASE &database)
@@ -288,7 +316,8 @@ bool DATABASE::save_database(bool closing)
     }
     if (active_human_manager && world)
         world->current_manager_id = active_human_manager->player_id;
-    check_database();
+    if (!world || !world->world_data_exported)
+        check_database();
     const bool saved = save_critical_database_files(this);
     std::string warnings;
     if (saved) {
@@ -296,6 +325,15 @@ bool DATABASE::save_database(bool closing)
         update_progress_bar_dialog("Saving news");
         if (app_state.txt_file_cache)
             app_state.txt_file_cache->flush_txt_file_cache();
+        if (world) {
+            log_line(SAVE_TAG, "Saving games in progress...");
+            if (!save_games_in_progress()) {
+                warnings += "Could not write file games_in_progress.dat.\n";
+                log_line(SAVE_TAG, "Could not write file 'games_in_progress.dat'");
+            }
+        }
+        if (world && world->online_league && active_manager_is_commissioner(*this))
+            save_account_files(this, &warnings);
         log_line(SAVE_TAG, "Saving saved games list...");
         if (!save_saved_game_file(*this)) {
             warnings += "Could not write file 'saved_games.dat'.\n";

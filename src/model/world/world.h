@@ -11,6 +11,7 @@
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
+#include "platform/scrambled_forms.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
@@ -301,6 +302,7 @@ public:
     CALENDAR_DATE world_date_b;
     int32_t start_year = 2012;
     VOND_STRING world_id;
+    SCRAMBLED_FORMS scrambled_forms;   // of the world id, the pass key and the online texts as read; not stored
     VOND_STRING pass_key;       // made with a new game; enciphers nothing
     VOND_STRING commish_pass;   // "$argon2id$..." or empty
     int32_t current_manager_id = 0;
@@ -309,6 +311,9 @@ public:
     STORYLINE_ENGINE *storyline_engine = nullptr;   // set by the world's reader and writer callers
     int32_t report_upload_mode = 0;
     uint8_t free_agents_decide_later = 0;   // not stored
+    // Set by the world-data export and cleared by the day step; a save in
+    // between leaves out the consistency pass. Not stored.
+    uint8_t world_data_exported = 0;
 
     // World settings.
     uint8_t use_scouts = 1;

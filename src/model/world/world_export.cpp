@@ -251,5 +251,6 @@ bool export_world_data_to_xml(WORLD *world, const FOLDER &folder, const char *fi
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     close_progress_bar_dialog();
+    world->world_data_exported = 1;
     return true;
 }

@@ -38,18 +38,17 @@ int32_t selected_league_id = 0;
 
 // ---- Moves that differ between the directions.
 
-bool move_scrambled(STORED_FIELD_READER &read, VOND_STRING &text)
+bool move_scrambled(STORED_FIELD_READER &read, WORLD &w, VOND_STRING &text)
 {
     if (!read(text))
         return false;
-    deobfuscate_string(&text);
+    w.scrambled_forms.unscramble(&text);
     return true;
 }
 
-bool move_scrambled(STORED_FIELD_WRITER &write, VOND_STRING &text)
+bool move_scrambled(STORED_FIELD_WRITER &write, WORLD &w, VOND_STRING &text)
 {
-    VOND_STRING scrambled(text);
-    obfuscate_string(&scrambled);
+    VOND_STRING scrambled = w.scrambled_forms.scramble(text);
     return write(scrambled);
 }
 
@@ -135,8 +134,8 @@ template <typename MOVE> bool move_general_settings(MOVE &move, WORLD &w, int ve
         && (version >= WORLD_VERSION_NO_OLD_TRANSFER_FIELDS || skip_texts(move, 1))
         && move(w.online_league)
         && (version < WORLD_VERSION_ONLINE_WORLD
-            || (move(w.online_world_registered) && move_scrambled(move, w.online_world_name)))
-        && (version < WORLD_VERSION_ONLINE_WORLD_KEY || move_scrambled(move, w.online_world_key))
+            || (move(w.online_world_registered) && move_scrambled(move, w, w.online_world_name)))
+        && (version < WORLD_VERSION_ONLINE_WORLD_KEY || move_scrambled(move, w, w.online_world_key))
         && (version < WORLD_VERSION_ONLINE_WORLD_ID || move(w.online_world_id))
         && (version < WORLD_VERSION_OLD_ONLINE_VALUE || version >= WORLD_VERSION_NO_OLD_ONLINE_VALUE
             || move.reserved(4))
@@ -230,7 +229,7 @@ template <typename MOVE> bool move_online_league_settings(MOVE &move, WORLD &w, 
 template <typename MOVE> bool move_upload_settings(MOVE &move, WORLD &w, int version)
 {
     return (version < WORLD_VERSION_REPORT_UPLOAD_MODE || move(w.report_upload_mode))
-        && (version < WORLD_VERSION_WORLD_ID || move_scrambled(move, w.world_id))
+        && (version < WORLD_VERSION_WORLD_ID || move_scrambled(move, w, w.world_id))
         && (version < WORLD_VERSION_DELAYED_DIAGNOSIS || move(w.delayed_injury_diagnosis));
 }
 
@@ -300,7 +299,7 @@ bool read_pass_key(WORLD &w, DATA_DEVICE *device, int version)
     if (!device->get_client(&w.pass_key))
         return false;
     if (version >= WORLD_VERSION_SCRAMBLED_PASS_KEY)
-        deobfuscate_string(&w.pass_key);
+        w.scrambled_forms.unscramble(&w.pass_key);
     else if (version >= WORLD_VERSION_CIPHERED_PASS_KEY && !w.pass_key.is_empty())
         w.pass_key = UTILITY_FUNCTIONS::get_decrypted_string(cipher_key_setting(LEGACY_WORLD_PASS_KEY_SETTING),
                                                              w.pass_key.c_str());
@@ -353,7 +352,7 @@ bool write_prologue(WORLD &w, DATA_DEVICE *device)
         set_record_version(kind, current_record_version(kind));
     }
     STORED_FIELD_WRITER write(device);
-    return write.reserved(RESERVED_WORD_COUNT * 4) && move_scrambled(write, w.pass_key);
+    return write.reserved(RESERVED_WORD_COUNT * 4) && move_scrambled(write, w, w.pass_key);
 }
 
 // A record of version 43 carries nations whose languages and data the

@@ -1,81 +1,38 @@
 // database_save_test.cpp - the save transaction of the fixture league: a
 // save that fails at any file call leaves the last good save in place, the
-// direct mode writes in place, a league never loaded is not touched, and
-// the incident folder and the restore copy what they should.
+// direct mode writes in place, a league never loaded is not touched, the
+// incident folder and the restore copy what they should, and a world-data
+// export leaves the consistency pass out until the next day.
 #include "model/world/database.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/people/person_face.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/day_step.h"
 #include "model/world/league_transaction.h"
+#include "model/world/world.h"
+#include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
-#include "support/league_fixture.h"
+#include "support/saved_league.h"
 #include "utilities/program_log.h"
 
-namespace {
+using saved_league::boxes_seen;
+using saved_league::dat_files;
+using saved_league::lay_out;
 
-std::vector<std::string> boxes_seen;
-const char *cancel_identifier = nullptr;   // the box a script answers Cancel
-
-int scripted_box(const MSGBOX_REQUEST &request)
-{
-    boxes_seen.push_back(request.identifier ? request.identifier : request.title);
-    if (cancel_identifier && request.identifier && std::string(request.identifier) == cancel_identifier)
-        return MSGBOX_ANSWER_CANCEL;
-    return msgbox_default_answer(request.kind);
-}
-
-// The ".dat" files directly in the folder, with their bytes.
-FOLDER_SNAPSHOT dat_files(const std::string &path)
-{
-    FOLDER_SNAPSHOT files;
-    for (const auto &[name, bytes] : snapshot_folder(path))
-        if (name.find('/') == std::string::npos && name.size() > 4 && name.substr(name.size() - 4) == ".dat")
-            files[name] = bytes;
-    return files;
-}
-
-void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
-{
-    for (const auto &[name, bytes] : dat_files(path))
-        if (!files.count(name))
-            std::remove((path + "/" + name).c_str());
-    for (const auto &[name, bytes] : files)
-        write_file_text(path + "/" + name, bytes);
-}
-
-class DatabaseSaveTest : public LeagueFixture {
-protected:
-    DatabaseSaveTest()
-    {
-        // As at start-up, so that a setting made for the run stays.
-        app_state.config.load(app_settings_folder());
-        EXPECT_TRUE(league.set_up_league_folders());
-        league.initialized = 1;
-        boxes_seen.clear();
-        cancel_identifier = nullptr;
-        set_msgbox_presenter(scripted_box);
-    }
-    ~DatabaseSaveTest() override
-    {
-        league.initialized = 0;
-        set_msgbox_presenter(nullptr);
-        app_state.config.set_for_run("dat_file_mode", SAVE_MODE_TRANSACTION);
-    }
-
-    std::string folder() const { return league.league_folder->native_path(); }
-    std::string auto_save() const { return folder() + "/" + AUTO_SAVE_FOLDER_NAME; }
-    bool flag_file_exists() const { return save_flag_file_exists(league); }
-};
-
-}   // namespace
+using DatabaseSaveTest = SavedLeagueFixture;
 
 TEST_F(DatabaseSaveTest, AFailedSaveLeavesTheLastGoodSaveInPlace)
 {
@@ -216,7 +173,7 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
     {
         DATABASE opened{"Fixture.lg"};
         app_state.database = &opened;
-        cancel_identifier = "db_save_flag_is_set";
+        saved_league::cancel_identifier = "db_save_flag_is_set";
         EXPECT_FALSE(opened.load_database(true));
         app_state.database = &league;
     }
@@ -224,7 +181,7 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
     EXPECT_EQ(dat_files(folder()), cut);
     EXPECT_TRUE(incident_files().empty());
 
-    cancel_identifier = nullptr;
+    saved_league::cancel_identifier = nullptr;
     {
         DATABASE opened{"Fixture.lg"};
         app_state.database = &opened;
@@ -241,4 +198,51 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
     EXPECT_EQ(kept.at("dat/teams.dat"), cut.at("teams.dat"));
     EXPECT_EQ(kept.at("auto-save/parks.dat"), good.at("parks.dat"));
     EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), "last_successful_save_restored"), boxes_seen.end());
+}
+
+TEST_F(DatabaseSaveTest, AFacesFileThatCannotBeWrittenPutsEveryFileBack)
+{
+    league.get_player(1)->face = std::make_unique<PERSON_FACE>(1, PERSON_TYPE_PLAYER);
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    league.get_team(1)->name.set("Renamed");
+    count_file_calls();
+    ASSERT_TRUE(league.save_database(false));
+    disarm_file_fault_seam();
+    // The transaction ends by deleting the flag file, the first delete after
+    // the moves; faces.dat is the last record file written before it.
+    const std::vector<FILE_CALL> calls = file_calls_seen();
+    const auto first_move = std::find(calls.begin(), calls.end(), FILE_CALL::RENAME);
+    const auto flag_delete = std::find(first_move, calls.end(), FILE_CALL::DELETE);
+    ASSERT_NE(flag_delete, calls.end());
+    const auto last_before_end = [&](FILE_CALL kind) {
+        const auto found = std::find(std::make_reverse_iterator(flag_delete), calls.rend(), kind);
+        return static_cast<int64_t>(calls.rend() - found);
+    };
+    // A failed open, write, or close (a full disk shows at the close).
+    for (FILE_CALL kind : {FILE_CALL::OPEN, FILE_CALL::WRITE, FILE_CALL::CLOSE}) {
+        SCOPED_TRACE(file_call_name(kind));
+        lay_out(folder(), good);
+        lay_out(auto_save(), {});
+        boxes_seen.clear();
+        fail_file_call(last_before_end(kind));
+        EXPECT_FALSE(league.save_database(false));
+        EXPECT_TRUE(file_fault_fired());
+        disarm_file_fault_seam();
+        EXPECT_EQ(dat_files(folder()), good);
+        EXPECT_FALSE(flag_file_exists());
+        EXPECT_TRUE(saved_league::box_was_shown("database_files_restored"));
+    }
+}
+
+TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUntilTheNextDay)
+{
+    TEAM *team = league.get_team(1);
+    ASSERT_TRUE(export_world_data_to_xml(league.world.get(), *league.import_export_folder, "world.xml", nullptr));
+    team->roster[150] = 9999;   // names no player: the pass would take it off
+    ASSERT_TRUE(league.save_database(false));
+    EXPECT_EQ(team->roster[150], 9999);
+    EXPECT_FALSE(advance_world(league.world.get(), false));
+    ASSERT_TRUE(league.save_database(false));
+    EXPECT_EQ(team->roster[150], 0);
 }

@@ -1,0 +1,183 @@
+// database_load_test.cpp - the fixture league opened from its folder: a
+// load and a save keep every byte, a damaged or missing file is refused or
+// restored from the last good save, and a reader asking for a re-save gets
+// one, once.
+#include "model/world/database.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/app_state.h"
+#include "model/links/setup.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/person_face.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/saved_league.h"
+
+namespace {
+
+using saved_league::box_was_shown;
+using saved_league::boxes_seen;
+using saved_league::dat_files;
+using saved_league::dat_files_without_time;
+
+class DatabaseLoadTest : public SavedLeagueFixture {
+protected:
+    DatabaseLoadTest()
+    {
+        for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
+            write_file_text(folder() + "/" + name, "header\n");
+        // Every file holds records: a retired player, and a face of each
+        // kind of person.
+        league.get_player(58)->retired = 1;
+        league.get_player(3)->face = std::make_unique<PERSON_FACE>(3, PERSON_TYPE_PLAYER);
+        league.get_coach(2)->face = std::make_unique<PERSON_FACE>(2, PERSON_TYPE_COACH);
+        league.human_managers.get(0)->face = std::make_unique<PERSON_FACE>(1, PERSON_TYPE_MANAGER);
+    }
+
+    // Opens the league from its folder as the loaded league, runs then on
+    // it when it loaded, and closes it unsaved.
+    bool open_league(const std::function<void(DATABASE &)> &then = nullptr)
+    {
+        DATABASE opened{"Fixture.lg"};
+        app_state.database = &opened;
+        const bool loaded = opened.load_database(true);
+        if (loaded && then)
+            then(opened);
+        opened.initialized = 0;
+        app_state.database = &league;
+        return loaded;
+    }
+    bool open_and_save()
+    {
+        bool saved = false;
+        return open_league([&](DATABASE &opened) { saved = opened.save_database(false); }) && saved;
+    }
+};
+
+}   // namespace
+
+TEST_F(DatabaseLoadTest, ALoadAndASaveKeepEveryByte)
+{
+    ASSERT_TRUE(league.save_database(false));
+    ASSERT_TRUE(open_and_save());
+    const FOLDER_SNAPSHOT first = dat_files_without_time(folder());
+    for (const char *name : {"players.dat", "retired.dat", "faces.dat", "games_in_progress.dat", "world.dat",
+                             "teams.dat", "coaches.dat", "names.dat"})
+        EXPECT_TRUE(first.count(name)) << name;
+    ASSERT_TRUE(open_and_save());
+    const FOLDER_SNAPSHOT second = dat_files_without_time(folder());
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto &[name, bytes] : first)
+        EXPECT_TRUE(second.count(name) && second.at(name) == bytes) << name << " changed at byte "
+            << std::mismatch(bytes.begin(), bytes.end(), second.at(name).begin(), second.at(name).end()).first - bytes.begin()
+            << " of " << bytes.size() << "/" << second.at(name).size();
+
+    EXPECT_TRUE(open_league([](DATABASE &opened) {
+        EXPECT_EQ(opened.players_by_id.count(), league_fixture::PLAYER_COUNT);
+        EXPECT_EQ(opened.active_players.size(), static_cast<size_t>(league_fixture::PLAYER_COUNT - 1));
+        EXPECT_TRUE(opened.get_player(58)->retired);
+        EXPECT_TRUE(opened.get_player(3)->has_face());
+        EXPECT_TRUE(opened.get_coach(2)->has_face());
+        EXPECT_TRUE(opened.human_managers.get(0)->has_face());
+        EXPECT_EQ(opened.get_team(1)->roster[0], 1);
+    }));
+}
+
+TEST_F(DatabaseLoadTest, WorldFileMissingOrOfAnotherGenerationIsRefusedBeforeAnyRead)
+{
+    ASSERT_TRUE(league.save_database(false));
+    const std::string world = file_text(folder() + "/world.dat");
+    std::string damaged = world;
+    damaged[2] = 'X';   // the magic
+    struct CASE {
+        const char *name;
+        bool present;
+        const std::string bytes;
+        const char *message;
+    };
+    const CASE cases[] = {
+        {"missing", false, "", "KVRN cannot load this database because the file world.dat is missing!"},
+        {"damaged magic", true, damaged,
+         "KVRN cannot load this database because it has been created with an earlier version of KVRN. Please "
+         "use the 'Import KVRN 12' button to import the database."},
+    };
+    for (const CASE &refused : cases) {
+        SCOPED_TRACE(refused.name);
+        std::remove((folder() + "/world.dat").c_str());
+        if (refused.present)
+            write_file_text(folder() + "/world.dat", refused.bytes);
+        boxes_seen.clear();
+        EXPECT_FALSE(open_league());
+        // Refused before any file is read: no load error, no restore offered.
+        ASSERT_EQ(boxes_seen.size(), 1u);
+        EXPECT_EQ(boxes_seen[0], refused.message);
+    }
+    write_file_text(folder() + "/world.dat", world);
+    EXPECT_TRUE(open_league());
+}
+
+TEST_F(DatabaseLoadTest, ACutPlayersFileIsRestoredFromTheLastSave)
+{
+    ASSERT_TRUE(league.save_database(false));
+    ASSERT_TRUE(league.save_database(false));   // the first save now waits in "auto-save"
+    const std::string players = file_text(folder() + "/players.dat");
+    const std::string cut = players.substr(0, players.size() / 2);
+    write_file_text(folder() + "/players.dat", cut);
+
+    saved_league::cancel_identifier = "problem_occurred_while_loading_league";
+    EXPECT_FALSE(open_league());
+    EXPECT_EQ(file_text(folder() + "/players.dat"), cut);
+
+    saved_league::cancel_identifier = nullptr;
+    boxes_seen.clear();
+    EXPECT_TRUE(open_league([](DATABASE &opened) {
+        EXPECT_EQ(opened.players_by_id.count(), league_fixture::PLAYER_COUNT);
+    }));
+    EXPECT_TRUE(box_was_shown("problem_occurred_while_loading_league"));
+    EXPECT_TRUE(box_was_shown("incident_files_saved"));
+    EXPECT_EQ(dat_files_without_time(folder()).at("players.dat"), dat_files_without_time(auto_save()).at("players.dat"));
+    EXPECT_EQ(file_text(folder() + "/players.dat").size(), players.size());
+    std::string kept;
+    for (const auto &[name, bytes] : snapshot_folder(folder()))
+        if (name.rfind("incident_", 0) == 0 && name.find("/dat/players.dat") != std::string::npos)
+            kept = bytes;
+    EXPECT_EQ(kept, cut);
+}
+
+TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
+{
+    ASSERT_TRUE(league.save_database(false));
+    std::remove((folder() + "/weather.dat").c_str());
+    static int asked = 0;
+    asked = 0;
+    const SETUP_WEATHER_LINK link = {[](DATABASE *database) {
+        ++asked;
+        database_needs_resave = true;
+        database->add_weather(std::make_unique<WEATHER>());
+    }};
+    install_setup_weather_link(&link);
+    EXPECT_TRUE(open_league([](DATABASE &opened) { EXPECT_EQ(opened.overwrite_default_files, 0); }));
+    EXPECT_EQ(asked, 1);   // the second load read the weather the save wrote
+    EXPECT_TRUE(dat_files(folder()).count("weather.dat"));
+    EXPECT_FALSE(database_needs_resave);
+
+    // A load that fails with the re-save asked for ends at once.
+    std::remove((folder() + "/weather.dat").c_str());
+    write_file_text(folder() + "/players.dat", "cut");
+    boxes_seen.clear();
+    EXPECT_FALSE(open_league());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(box_was_shown("problem_occurred_while_loading_league"));
+    EXPECT_FALSE(database_needs_resave);
+    reset_setup_weather_link();
+}
