@@ -157,3 +157,19 @@ inline void default_trigger_storyline_event(int32_t, DATABASE *, const LEAGUE *,
 
 inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
 // ---- end of the storyline triggers block
+
+// ---- A player's trade request. The mail installs the message ("Personal
+// Message from " to the team's human manager); until then none is sent.
+class HUMAN_MANAGER;
+class PLAYER;
+
+constexpr int32_t STORYLINE_TRADE_DEMAND = 16;
+
+struct NEWS_TRADE_REQUEST_LINK {
+    void (*send_trade_request_message)(PLAYER *player, HUMAN_MANAGER *manager);
+};
+
+inline void default_send_trade_request_message(PLAYER *, HUMAN_MANAGER *) {}
+
+inline NEWS_TRADE_REQUEST_LINK news_trade_request_link = {default_send_trade_request_message};
+// ---- end of the trade request block
