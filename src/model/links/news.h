@@ -173,3 +173,17 @@ inline void default_send_trade_request_message(PLAYER *, HUMAN_MANAGER *) {}
 
 inline NEWS_TRADE_REQUEST_LINK news_trade_request_link = {default_send_trade_request_message};
 // ---- end of the trade request block
+
+// ---- Contract mail and news. The mail installs them; until then nothing
+// is sent.
+class CONTRACT_OFFER;
+
+struct NEWS_CONTRACT_LINK {
+    // The news of a star's contract offer, in the offering team's league.
+    void (*send_contract_offer_news)(CONTRACT_OFFER *offer, PLAYER *player, LEAGUE *league);
+};
+
+inline void default_send_contract_offer_news(CONTRACT_OFFER *, PLAYER *, LEAGUE *) {}
+
+inline NEWS_CONTRACT_LINK news_contract_link = {default_send_contract_offer_news};
+// ---- end of the contract mail block

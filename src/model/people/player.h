@@ -132,7 +132,8 @@ public:
     // world's schedule (id = slot + 1). A line without a game id, or whose
     // id names no game there or a deleted one, stays.
     void remove_unscheduled_game_lines(const OWNED_PTRARRAY<SCHEDULED_GAME> &schedule);
-    // Marks every offer made to him withdrawn and empties his list.
+    // Marks every offer made to him withdrawn and empties his list; no best
+    // offer is left.
     void withdraw_contract_offers();
 
     // His value block from his ratings (player_values.cpp), blended with
@@ -853,6 +854,25 @@ public:
     int get_salary_grade_for_team(int32_t in_team_id, bool skip_affiliate_test);
     bool is_available_to_league(int32_t in_league_id);
     VOND_STRING get_roster_status_marks() const;
+    // ---- The offer list (player_offers.cpp): recent offers are submitted,
+    // not withdrawn and at most 30 days old; "latest" searches run from the
+    // end of the list.
+    uint8_t was_released = 0;   // not stored: released by his organization, cleared on signing
+    int16_t count_offering_teams() const;   // teams with a recent offer
+    bool has_recent_offer() const;
+    // Numbered after the team's earlier submitted offers, dated now.
+    void submit_contract_offer(CONTRACT_OFFER *offer);
+    // Submitted, not withdrawn, by offer_number.
+    void list_team_offers(std::vector<CONTRACT_OFFER *> *list, uint8_t kind, int32_t from_team_id) const;
+    // The team's unsubmitted offer of the kind, made (in the offer table)
+    // when there is none; null without a loaded league.
+    CONTRACT_OFFER *get_draft_offer(uint8_t kind, int32_t from_team_id, bool *created);
+    CONTRACT_OFFER *find_open_extension_offer(int32_t from_team_id) const;         // latest unanswered
+    CONTRACT_OFFER *find_answered_offer(uint8_t kind, int32_t from_team_id) const;   // latest answered
+    bool has_offer_from_team(uint8_t kind, int32_t from_team_id) const;             // submitted, unanswered
+    bool has_offer_awaiting_decision(uint8_t kind) const;   // and not asked for a response
+    bool refuses_team(int32_t from_team_id);
+    bool best_offer_is_from(int32_t from_team_id) const;
     // ---- Events (src/model/ratings/player_events.cpp): within 60 days.
     bool has_recent_event(int event_type) const;
     // ---- end of the contract and market block
