@@ -433,6 +433,10 @@ public:
     // Salary level and the rounding unit of money (run time).
     double salary_market_factor = 1.0;
     int32_t salary_step = 100;
+    // Run time until stored: a second league reference beside the parent,
+    // and one-year demands kept as they are in the later season.
+    int32_t linked_league_id = 0;
+    uint8_t keep_one_year_demands = 0;
 
     // Average ratings and value tables.
     int32_t avg_rating_contact = 0;

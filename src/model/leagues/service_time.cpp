@@ -251,7 +251,7 @@ int LEAGUE::get_free_agent_compensation_type(int32_t player_id) const
         if (!player->played_full_season_for_one_team())
             return FA_COMPENSATION_NONE;
         PLAYER_CONTRACT market;
-        player->compute_market_contract(*this, &market);
+        player->make_market_contract(league_id, &market, false);
         return market.get_average_salary() >= rules_player_salary[6] ? FA_COMPENSATION_ELIGIBLE
                                                                       : FA_COMPENSATION_NONE;
     }

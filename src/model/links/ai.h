@@ -60,8 +60,10 @@ class TEAM;
 
 // Default: the team's affiliates that name a team, in a stable order of
 // their league's level, the bottom level last.
+// has_affiliates default: a slot holds an id above 0.
 struct AI_TEAM_LINK {
     void (*get_affiliates_by_level)(const TEAM *team, PTRARRAY *list);
+    bool (*has_affiliates)(const TEAM *team);
 };
 
 extern AI_TEAM_LINK ai_team_link;

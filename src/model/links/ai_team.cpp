@@ -1,4 +1,4 @@
-// ai_team.cpp - the default of the affiliates-by-level hook.
+// ai_team.cpp - the defaults of the affiliates hooks.
 #include "model/links/ai.h"
 
 #include "app/app_state.h"
@@ -30,7 +30,12 @@ void sorted_affiliates(const TEAM *team, PTRARRAY *list)
     }, 0);
 }
 
-constexpr AI_TEAM_LINK DEFAULT_TEAM_LINK = {sorted_affiliates};
+bool any_affiliate(const TEAM *team)
+{
+    return team && team->count_affiliates() > 0;
+}
+
+constexpr AI_TEAM_LINK DEFAULT_TEAM_LINK = {sorted_affiliates, any_affiliate};
 
 } // namespace
 
@@ -41,6 +46,8 @@ void install_ai_team_link(const AI_TEAM_LINK *link)
     ai_team_link.get_affiliates_by_level =
         link && link->get_affiliates_by_level ? link->get_affiliates_by_level
                                               : DEFAULT_TEAM_LINK.get_affiliates_by_level;
+    ai_team_link.has_affiliates =
+        link && link->has_affiliates ? link->has_affiliates : DEFAULT_TEAM_LINK.has_affiliates;
 }
 
 namespace {

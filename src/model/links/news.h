@@ -180,3 +180,32 @@ inline constexpr NEWS_INJURY_LINK DEFAULT_NEWS_INJURY_LINK = {
 // Tests put recorders in its members and DEFAULT_NEWS_INJURY_LINK back.
 inline NEWS_INJURY_LINK news_injury_link = DEFAULT_NEWS_INJURY_LINK;
 // ---- end of the injury and suspension block
+
+// ---- A player's trade request. The mail installs the message ("Personal
+// Message from " to the team's human manager); until then none is sent.
+class HUMAN_MANAGER;
+
+constexpr int32_t STORYLINE_TRADE_DEMAND = 16;
+
+struct NEWS_TRADE_REQUEST_LINK {
+    void (*send_trade_request_message)(PLAYER *player, HUMAN_MANAGER *manager);
+};
+
+inline void default_send_trade_request_message(PLAYER *, HUMAN_MANAGER *) {}
+
+inline NEWS_TRADE_REQUEST_LINK news_trade_request_link = {default_send_trade_request_message};
+// ---- end of the trade request block
+
+// ---- Contract mail and news. The mail installs them; until then nothing
+// is sent.
+class CONTRACT_OFFER;
+
+struct NEWS_CONTRACT_LINK {
+    // The news of a star's contract offer, in the offering team's league.
+    void (*send_contract_offer_news)(CONTRACT_OFFER *offer, PLAYER *player, LEAGUE *league);
+};
+
+inline void default_send_contract_offer_news(CONTRACT_OFFER *, PLAYER *, LEAGUE *) {}
+
+inline NEWS_CONTRACT_LINK news_contract_link = {default_send_contract_offer_news};
+// ---- end of the contract mail block

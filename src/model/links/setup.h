@@ -3,6 +3,8 @@
 // being set up.
 #pragma once
 
+#include <cstdint>
+
 // --- The new-game database ---
 struct SETUP_NEW_GAME_LINK {
     // True while the new-game set-up has its own database (a new game is
@@ -74,3 +76,19 @@ extern SETUP_NATIONS_LINK setup_nations_link;
 // default back.
 void install_setup_nations_link(const SETUP_NATIONS_LINK *link);
 void reset_setup_nations_link();
+
+// --- The draft's slot bonuses ---
+class LEAGUE;
+
+struct SETUP_DRAFT_SLOT_LINK {
+    // The league's signing-bonus slot of a round and pick; until the set-up
+    // installs it, 0: no slot floor.
+    int32_t (*get_draft_slot_bonus)(const LEAGUE *league, int round, int pick);
+};
+
+inline int32_t default_draft_slot_bonus(const LEAGUE *, int, int)
+{
+    return 0;
+}
+
+inline SETUP_DRAFT_SLOT_LINK setup_draft_slot_link = {default_draft_slot_bonus};

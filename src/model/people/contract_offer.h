@@ -26,6 +26,12 @@ public:
 
     // Every field of the other offer, its terms and date included.
     CONTRACT_OFFER &copy_from(const CONTRACT_OFFER &other);
+    // Dated with the world's current date and time.
+    void update();
+    // Kind, player and team, dated now; with defaults one year at the
+    // minimum of the team's league. The league (its parent) gives the
+    // contract league and first season; an unknown team gives neither.
+    void prepare(uint8_t offer_kind, int32_t team_id, int32_t for_player_id, bool with_defaults);
 
     uint8_t ask_for_response = 0;   // submitted through "Ask for Response" or "Meet Demand"
     uint8_t answered = 0;           // the player has responded

@@ -107,6 +107,7 @@ void PLAYER::remove_unscheduled_game_lines(const OWNED_PTRARRAY<SCHEDULED_GAME> 
 
 void PLAYER::withdraw_contract_offers()
 {
+    best_contract_offer_id = 0;
     for (CONTRACT_OFFER *offer : offers)
         if (offer)
             offer->withdrawn = 1;

@@ -10,6 +10,7 @@
 //   aux_1   int16   the persisted condition code (fatigue and values)
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
+//   aux_13  int16   draft_offer_count (draft signing)
 //   aux_22  int16   mlb_service_days_last_year: major-league service days
 //                   of the season before (the statistics queries read it)
 
@@ -131,7 +132,8 @@ public:
     // world's schedule (id = slot + 1). A line without a game id, or whose
     // id names no game there or a deleted one, stays.
     void remove_unscheduled_game_lines(const OWNED_PTRARRAY<SCHEDULED_GAME> &schedule);
-    // Marks every offer made to him withdrawn and empties his list.
+    // Marks every offer made to him withdrawn and empties his list; no best
+    // offer is left.
     void withdraw_contract_offers();
 
     // His value block from his ratings (player_values.cpp), blended with
@@ -167,7 +169,8 @@ public:
     // The team whose colours he wears: the most games and value, a farm
     // season counting one; else his team, else his last team, else 0.
     int32_t get_signature_team() const;
-    // Applies a morale or popularity event of type 1..35.
+    // Applies a morale or popularity event of type 1..35: the amount a
+    // component changed by, or 1 when a trade demand was made.
     int add_player_event(int event_type);
     // On waivers with no claim and no days left on them.
     bool is_on_open_waivers() const;
@@ -748,9 +751,6 @@ public:
     // 11 starter, 12 reliever, 13 closer, from his pitches and this season's
     // (else last season's) lines (player_ability.cpp).
     int determine_role(int32_t league_id) const;
-    // His market contract in the league, into *contract. For now a major
-    // one-year contract without salary, as for a league that is not found.
-    void compute_market_contract(const LEAGUE &league, PLAYER_CONTRACT *contract) const;
     // ---- end of the service time block
 
     // ---- The game engine's per-game block: only the engine writes it,
@@ -808,6 +808,87 @@ public:
     // back to their limits (stored).
     int compute_morale();
     // ---- end of the ability, loyalty and morale block
+
+    // ---- Draft signing, roster and contract tests (draft_signing.cpp,
+    // roster_tests.cpp). The negotiation lives in the two stored draft offer
+    // records: draft_offer_1 the offer under negotiation, draft_offer_2 the
+    // previous one, his verdict and the projected round; aux_13 counts offers.
+    int16_t &draft_offer_count() { return aux_13; }
+    uint8_t &projected_round() { return draft_offer_2.flag_5; }
+    int32_t &offer_bonus() { return draft_offer_1.value_1; }
+    uint8_t &offer_includes_ml() { return draft_offer_1.flag_1; }
+    uint8_t &offer_ml_years() { return draft_offer_1.flag_2; }
+    int32_t &offer_ml_salary() { return draft_offer_1.value_2; }
+    uint8_t &offer_evaluated() { return draft_offer_1.flag_3; }
+    uint8_t &draft_offer_status() { return draft_offer_1.flag_4; }   // 1 accepted, 2, 3, 6, 7 not
+    uint8_t &draft_offer_pending() { return draft_offer_1.flag_5; }
+    CALENDAR_DATE &draft_offer_date() { return draft_offer_1.date; }
+    int32_t &previous_offer_bonus() { return draft_offer_2.value_1; }
+    uint8_t &previous_offer_ml() { return draft_offer_2.flag_1; }
+    uint8_t &previous_offer_ml_years() { return draft_offer_2.flag_2; }
+    int32_t &previous_offer_ml_salary() { return draft_offer_2.value_2; }
+    uint8_t &not_convinced() { return draft_offer_2.flag_3; }
+    uint8_t &not_convinced_reason() { return draft_offer_2.flag_4; }   // 1 bonus .. 5 fewer years
+    // Team 0: none. 1 hardest to sign .. 5.
+    int get_draft_signability(int32_t team_id);
+    bool intends_to_go_to_college();
+    bool demands_major_league_contract(int32_t in_league_id);
+    // Years 0 in leagues where draftees sign minor-league contracts only.
+    void compute_draft_ml_contract_demand(int *years, int32_t *salary);
+    bool signs_for_slot(int32_t team_id);
+    int get_draft_patience(int32_t team_id);
+    void make_draft_offer_at_demand(int32_t team_id);
+    void submit_draft_offer();
+    void clear_draft_negotiation();
+    // 1 signs, 0 rejected, 2 breaks off, 3 no answer today.
+    int respond_to_draft_offer();
+    bool is_pending_free_agent() const;
+    bool wants_to_test_free_agency(int32_t team_id);
+    bool wants_no_trade_clause();
+    bool declines_assignment(int32_t team_id);   // 0: his team
+    bool refuses_removal_from_secondary_roster();
+    bool is_recently_signed() const;             // may not be traded yet
+    int get_reply_mood(int32_t team_id);
+    // ---- Market salary and league contracts (player_market.cpp,
+    // league_contracts.cpp). Outputs stay as they were without a player's
+    // league; the flag leaves out the other leagues' markets.
+    void compute_market_demand(int32_t in_league_id, bool own_league_only, int32_t *salary, int *years);
+    void make_market_contract(int32_t in_league_id, PLAYER_CONTRACT *market, bool own_league_only);
+    void make_league_contract(PLAYER_CONTRACT *offer, int32_t in_league_id, bool own_league_only,
+                              bool skip_renewal);
+    // 0.2..1; below 1 the contract is scaled down and maybe shortened.
+    double apply_playing_time_factor(PLAYER_CONTRACT *offer, int32_t in_league_id);
+    int get_demanded_pitcher_role(int32_t in_league_id);   // 11, 13 or 0
+    int get_future_salary_cost();
+    // ---- Interest, negotiation mood, salary grade (player_interest.cpp).
+    int get_interest_in_team(int32_t in_team_id, bool league_weighting);   // 0..100
+    int get_negotiation_mood(int32_t in_team_id);                          // 100 open
+    // 0 a major-league player to the team's league, 1 marginal, 2 minor only.
+    int get_salary_grade_for_team(int32_t in_team_id, bool skip_affiliate_test);
+    bool is_available_to_league(int32_t in_league_id);
+    VOND_STRING get_roster_status_marks() const;
+    // ---- The offer list (player_offers.cpp): recent offers are submitted,
+    // not withdrawn and at most 30 days old; "latest" searches run from the
+    // end of the list.
+    uint8_t was_released = 0;   // not stored: released by his organization, cleared on signing
+    int16_t count_offering_teams() const;   // teams with a recent offer
+    bool has_recent_offer() const;
+    // Numbered after the team's earlier submitted offers, dated now.
+    void submit_contract_offer(CONTRACT_OFFER *offer);
+    // Submitted, not withdrawn, by offer_number.
+    void list_team_offers(std::vector<CONTRACT_OFFER *> *list, uint8_t kind, int32_t from_team_id) const;
+    // The team's unsubmitted offer of the kind, made (in the offer table)
+    // when there is none; null without a loaded league.
+    CONTRACT_OFFER *get_draft_offer(uint8_t kind, int32_t from_team_id, bool *created);
+    CONTRACT_OFFER *find_open_extension_offer(int32_t from_team_id) const;         // latest unanswered
+    CONTRACT_OFFER *find_answered_offer(uint8_t kind, int32_t from_team_id) const;   // latest answered
+    bool has_offer_from_team(uint8_t kind, int32_t from_team_id) const;             // submitted, unanswered
+    bool has_offer_awaiting_decision(uint8_t kind) const;   // and not asked for a response
+    bool refuses_team(int32_t from_team_id);
+    bool best_offer_is_from(int32_t from_team_id) const;
+    // ---- Events (src/model/ratings/player_events.cpp): within 60 days.
+    bool has_recent_event(int event_type) const;
+    // ---- end of the contract and market block
 
     // ---- Popularity (src/model/ratings/popularity.cpp) ----
     // Both leave a locked popularity alone. The local value never falls

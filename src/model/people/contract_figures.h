@@ -1,0 +1,37 @@
+// contract_figures.h - small figures the contract and market rules share:
+// a league's average value of a position class, and money in its steps.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/leagues/league.h"
+
+constexpr int CONTRACT_CLASS_DESIGNATED_HITTER = 10;
+constexpr int CONTRACT_CLASS_FIRST_BASE = 3;
+
+// The designated hitter is looked up as a first baseman.
+inline int contract_lookup_class(int position_class)
+{
+    return position_class == CONTRACT_CLASS_DESIGNATED_HITTER ? CONTRACT_CLASS_FIRST_BASE : position_class;
+}
+
+// The average overall value of the league's regulars of the class, or
+// their average talent value; 0 for a class outside the table.
+inline int class_average_value(const LEAGUE &league, int position_class, bool talent = false)
+{
+    const int index = contract_lookup_class(position_class);
+    if (index < 0 || index >= LEAGUE_VALUE_TABLE_SIZE)
+        return 0;
+    return talent ? league.potential_grade_table[index] : league.value_grade_table[index];
+}
+
+inline int32_t money_step(const LEAGUE &league)
+{
+    return std::max<int32_t>(1, league.salary_step);
+}
+
+inline int32_t round_down_to_step(int64_t amount, int32_t step)
+{
+    return static_cast<int32_t>(amount / step * step);
+}
