@@ -1,6 +1,7 @@
 // league.cpp - a new league's defaults, its destruction and its accessors.
 #include "model/leagues/league.h"
 
+#include "platform/image.h"
 #include "utilities/game_random.h"
 
 // Defaults the member initialisers cannot state: the award names, the

@@ -71,6 +71,7 @@ class PLAYER;
 class TEAM;
 class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
+class IMAGE;
 struct VALUE_GRADE;
 class TEAM;
 
@@ -603,8 +604,71 @@ public:
     int get_positional_strength_rank(int32_t team_id, int mode, int position, bool *tied) const;
     // ---- end of the team lists' block
 
+    // ---- Structure editing and league notes (league_structure_editing.cpp).
+    // Each structure change ends with reset_playoff_structure. Indexes out
+    // of range change nothing but that reset. Teams by id through the main
+    // DATABASE.
+    void add_dated_note(const char *text, uint8_t change_kind, uint8_t change_value);
+    void delete_note(std::unique_ptr<LEAGUE_NOTE> note);   // taken out of the list first
+    // Histories, accomplishments, notes and transactions; the structure stays.
+    void clear_history();
+    // Clears the custom pairings, then recomputes rounds and byes.
+    void reset_playoff_structure();
+    // Out of every division, affiliates, roster and staff released, out of
+    // its parent's slots, marked deleted; the draft order is redrawn.
+    void remove_team(int32_t team_id);
+    // Into a division of the target league (of the world), whose level it
+    // takes; a move below a parent league drops its affiliates.
+    void move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index,
+                   int32_t division_index);
+    // A division id is its sub league's division count + 1, named "Division N".
+    void add_division(int32_t sub_league_index);
+    void remove_division(int32_t sub_league_index, int32_t division_index);
+    void add_second_sub_league();   // only while the league has one
+    void remove_sub_league(int32_t sub_league_index);
+    void remove_team_from_divisions(int32_t team_id);
+    // ---- end of the structure editing
+
+    // ---- Ratings from statistics (league_ratings_from_stats.cpp). Players
+    // through the main DATABASE; Y is each player's ratings_stats_year.
+    void advance_ratings_stats_year();
+    // The totals from the league's players' lines of their year Y (the year
+    // before added below 1,000 at-bats), scaled to 550 at-bats, and the best
+    // range factors; then the player steps for the given players, else for
+    // the league's.
+    void compute_league_totals(PTRARRAY *players = nullptr);
+    void compute_pitcher_role_from_stats(PLAYER *player);
+    void compute_potential_ratings_from_stats(PLAYER *player);
+    void compute_current_ratings_from_stats(PLAYER *player);
+    // Speed, stealing, base running and the sacrifice value, then proneness.
+    void compute_running_ratings_from_stats(PLAYER *player);
+    void compute_proneness_from_stats(PLAYER *player) const;
+    // The best range table of the last run: slot 0 the average of the three.
+    static double get_best_range(int position, int slot);
+    BATTING_STATS league_batting_totals;   // run time
+    FIELDING_STATS league_position_fielding[LEAGUE_FIELDING_POSITIONS];   // run time
+    // ---- end of the ratings from statistics
+
+    // ---- Logo and colours (league_logos.cpp). The two stored colours are
+    // ARGB values: league_value_v16_a the background, _b the text.
+    uint32_t get_background_color() const { return league_value_v16_a; }
+    uint32_t get_text_color() const { return league_value_v16_b; }
+    // The name without dots, blanks as "_", made a valid file name, in small
+    // letters; ".png" appended with the flag.
+    void make_logo_file_name(VOND_STRING *result, bool with_extension) const;
+    // The cached logo of that size, else the sized file of the league logos
+    // folder, made from the 150 x 150 logo when missing; null when none.
+    // The league owns the image.
+    IMAGE *get_logo_image(int16_t width, int16_t height);
+    // Replaces a cached image of the same size; empty images are ignored.
+    void add_logo_image(std::unique_ptr<IMAGE> image);
+    OWNED_PTRARRAY<IMAGE> logo_images;   // run time, at most one per size
+    // ---- end of the logo block
+
 private:
-    mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;   // run time
+    mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;
+    void choose_position_from_stats(PLAYER *player) const;
+    bool rate_from_stats(PLAYER *player);   // run time
 };
 
 // ---- The standings' record order (league_standings.cpp), for PTRARRAY::sort

@@ -613,6 +613,10 @@ public:
     int16_t &condition_code() { return aux_1; }
     int16_t condition_code() const { return aux_1; }
     uint8_t removed_from_game = 0;     // not stored; set by the engine when he has left the game
+    // Not stored: the season whose lines the league's ratings-from-statistics
+    // run reads, and the world year in which it was last advanced.
+    int32_t ratings_stats_year = 0;
+    int32_t ratings_stats_year_set = 0;
     // Role expectation (value_grades.cpp): sets expectation from his league's
     // value averages. A recent closer has a regular-season line of the last
     // four years with at least 5 saves and more than 0.3 saves a game.
