@@ -776,6 +776,10 @@ public:
     // league-average pitcher and batter of the league (0: the main league),
     // as a scout would quote them, into batting_totals and pitching_totals.
     void project_season(int32_t league_id, bool potential);
+    // His true split set against that pitcher hand (1 right, 2 left),
+    // blended as the traditional lineup selection weighs it, unrounded,
+    // into batting_totals; his league's, else the main league's averages.
+    void project_batting_line(int pitcher_hand, bool traditional);
     // ---- end of the projected season block
 
     // ---- Ability, loyalty and morale (player_ability.cpp) ----

@@ -40,7 +40,9 @@ template <typename VALUE> VALUE blend(VALUE vsr, VALUE vsl, bool mostly_right)
     return static_cast<VALUE>(mostly_right ? (3 * vsr + vsl) / 4 : (vsl + vsr) / 2);
 }
 
-BATTING_RATING_SET blended_set(const BATTING_RATING_SET &vsr, const BATTING_RATING_SET &vsl, bool mostly_right)
+} // namespace
+
+BATTING_RATING_SET blend_batting_sets(const BATTING_RATING_SET &vsr, const BATTING_RATING_SET &vsl, bool mostly_right)
 {
     BATTING_RATING_SET set;
     set.contact = blend(vsr.contact, vsl.contact, mostly_right);
@@ -52,8 +54,6 @@ BATTING_RATING_SET blended_set(const BATTING_RATING_SET &vsr, const BATTING_RATI
     set.power = blend(vsr.power, vsl.power, mostly_right);
     return set;
 }
-
-} // namespace
 
 void PLAYER::calc_projected_batting_totals(int32_t league_id)
 {
@@ -134,11 +134,11 @@ void PLAYER::calc_ratings_projection(int rating_set, bool blend_splits)
         ratings = true_batting_ratings.overall;
         break;
     case 1:
-        ratings = blend_splits ? blended_set(true_batting_ratings.vsr, true_batting_ratings.vsl, true)
+        ratings = blend_splits ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, true)
                                : true_batting_ratings.vsr;
         break;
     case 2:
-        ratings = blend_splits ? blended_set(true_batting_ratings.vsr, true_batting_ratings.vsl, false)
+        ratings = blend_splits ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, false)
                                : true_batting_ratings.vsl;
         break;
     case 3:

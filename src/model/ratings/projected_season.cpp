@@ -142,9 +142,10 @@ double to_decimals(double value, int decimals)
     return round_to_int(value * scale) / scale;
 }
 
-void project_batting(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &rates, bool potential)
+// as_quoted: rounded as a scout quotes it, with steals; else the raw line.
+void project_batting(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &rates, BATTING_RATING_SET set,
+                     bool as_quoted)
 {
-    BATTING_RATING_SET set = potential ? player.batting_ratings.talent : player.batting_ratings.overall;
     BATTING_RATES batter;
     convert_batting_ratings_to_rates(player, &batter, &set, AT_BATS, false);
     if (player.position != POSITION_PITCHER)
@@ -183,6 +184,8 @@ void project_batting(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &r
     line.t = projected_count(rates.triple_modifier * ratio(batter.triples, batter.hits), rates.triples_per_hit,
                              rates.triples_per_hit, line.h);
     line.calc_averages();
+    if (!as_quoted)
+        return;
 
     line.hr = std::min(MAX_SHOWN_HOME_RUNS, to_multiple(line.hr, 5));
     line.d = 5 * round_to_int(0.9 * line.d / 5);
@@ -273,6 +276,21 @@ void PLAYER::project_season(int32_t league_id, bool potential)
     if (!league)
         return;
     const LEAGUE_RATES rates = league_rates(*league);
-    project_batting(*this, *league, rates, potential);
+    project_batting(*this, *league, rates, potential ? batting_ratings.talent : batting_ratings.overall, true);
     project_pitching(*this, *league, rates, potential);
+}
+
+void PLAYER::project_batting_line(int pitcher_hand, bool traditional)
+{
+    batting_totals = BATTING_STATS();
+    const LEAGUE *league = league_id > 0 ? get_loaded_league(league_id) : nullptr;
+    if (!league)
+        league = get_loaded_main_league();
+    if (!league)
+        return;
+    const bool right = pitcher_hand != 2;
+    const BATTING_RATING_SET set =
+        traditional ? blend_batting_sets(true_batting_ratings.vsr, true_batting_ratings.vsl, right)
+                    : (right ? true_batting_ratings.vsr : true_batting_ratings.vsl);
+    project_batting(*this, *league, league_rates(*league), set, false);
 }

@@ -18,6 +18,12 @@ struct BATTING_RATING_SET {
     bool operator==(const BATTING_RATING_SET &other) const = default;
 };
 
+// The split sets blended rating by rating: mostly against right-handers
+// (3 x vsr + vsl) / 4, else (vsr + vsl) / 2, integer division
+// (player_projections.cpp).
+BATTING_RATING_SET blend_batting_sets(const BATTING_RATING_SET &vsr, const BATTING_RATING_SET &vsl,
+                                      bool mostly_right);
+
 struct PITCHING_RATING_SET {
     uint8_t stuff = 0;
     uint8_t control = 0;

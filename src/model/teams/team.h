@@ -187,7 +187,45 @@ public:
     void pick_starting_pitcher(int pressure);
     // The pitcher expected to start that many days ahead; 0 for none.
     int32_t get_probable_starter(int days_ahead);
+    // Rebuilds the whole staff from the pitchers of players (team_auto_staff.cpp).
+    void set_auto_pitching_staff();
     // ---- end of the pitching staff block
+
+    // ---- Depth charts and lineups (team_depth_charts.cpp,
+    // team_depth_chart_builder.cpp, team_lineups.cpp). Kinds 0 vs. RHP, 1 vs.
+    // LHP, 2 and 3 the same with the designated hitter; positions are
+    // position codes; depth slot 0 is the starter, 1..4 the backups.
+    // Builds the kind's chart from players (and the extra player); with a
+    // target only its starters are written there, with from_lineup the
+    // starters come from the kind's lineup.
+    void compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *target, PLAYER *extra_player);
+    // The kind's batting order from its chart; false when spots stay empty.
+    bool build_lineup(int kind, bool traditional);
+    bool build_lineups();   // all four kinds, by the world's lineup selection
+    void clear_depth_chart(int kind);
+    void remove_starter_everywhere(int kind, int32_t player_id);
+    void remove_from_depth_chart(int kind, int position, int32_t player_id, bool with_slot_3);
+    void put_in_depth_chart(int kind, int position, int32_t player_id, int slot);
+    void swap_depth_chart_slots(int kind, int target_position, int source_position, int32_t player_id,
+                                int target_slot);
+    // Lineups of a kind, day lineups of a day 0..6 and the game lineup
+    // (batting_order); spots 0..8.
+    void clear_lineup(int kind);
+    void remove_from_lineup(int kind, int32_t player_id);
+    void put_in_lineup(int kind, int spot, int32_t player_id);
+    void move_in_lineup(int kind, int32_t player_id, int spot);
+    void set_lineup_position(int kind, int position, int32_t player_id);
+    void remove_from_day_lineup(int day, int32_t player_id);
+    void put_in_day_lineup(int day, int spot, int32_t player_id);
+    void move_in_day_lineup(int day, int32_t player_id, int spot);
+    void set_day_lineup_position(int day, int position, int32_t player_id);
+    bool is_in_game_lineup(int32_t player_id) const;
+    void remove_from_game_lineup(int32_t player_id);
+    void put_in_game_lineup(int spot, int32_t player_id, bool keep_position);
+    void move_in_game_lineup(int32_t player_id, int spot);
+    void set_game_lineup_position(int position, int32_t player_id);
+    uint8_t daily_uses_dh[DAILY_LINEUP_DAYS] = {};   // run time: kept by the team screen
+    // ---- end of the depth charts and lineups
 
     // ---- Names, colours and renumbering (team_names.cpp).
     // The name (a single blank when it has none), then one blank and the

@@ -81,6 +81,9 @@ struct DEPTH_CHART_ENTRY {
     DEPTH_CHART_BACKUP backups[DEPTH_CHART_BACKUPS];
 };
 
+// The chart holds him as the starter of one of the entries 2..10.
+bool is_depth_chart_starter(const DEPTH_CHART_ENTRY *chart, int32_t player_id);
+
 struct LINEUP_SPOT {
     int32_t player_id = 0;
     uint8_t position = 0;   // position code

@@ -1,0 +1,604 @@
+// team_depth_chart_builder.cpp - a lineup kind's depth chart chosen from the
+// team's position players: starters by forced, natural and filled
+// positions, upgrades, the designated hitter, the alignment of the fielders
+// to their best positions, then utility players and defensive substitutes.
+#include "model/teams/team.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/people/player_comparisons.h"
+#include "model/teams/alignment_search.h"
+#include "model/world/database.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int PITCHER = 1;
+constexpr int CATCHER = 2;
+constexpr int FIRST_BASE = 3;
+constexpr int RIGHT_FIELD = 9;
+constexpr int DH = 10;
+constexpr int GOOD_RATING = 25;
+constexpr int NATURAL_CANDIDATES = 9;
+constexpr int ONE_POSITION_CANDIDATES = 8;
+constexpr int DEFENSIVE_SUB_FULL_RATING = 100;
+constexpr double DEFENSIVE_SUB_SHARE = 0.7;
+constexpr int FILL_ORDER[] = {6, 8, 2, 4, 5, 7, 9, 3};   // SS, CF, C, 2B, 3B, LF, RF, 1B
+// Indexed by position code; the designated hitter fields nothing.
+constexpr double DEFENSIVE_WEIGHT[DH + 1] = {0, 0, 1.2, 0.6, 1.15, 0.9, 1.25, 0.9, 1.25, 0.85, 0};
+
+struct CANDIDATE {
+    PLAYER *player = nullptr;
+    int16_t rating[DH + 1] = {};     // as the builder weighs him: scaled, or experienced only
+    int16_t unscaled[DH + 1] = {};
+    int lineup_position = 0;
+    int rank = 0;
+    bool is_claimed = false;
+};
+
+const DATABASE *main_database() { return app_state.database; }
+
+PLAYER *chart_player(int32_t player_id)
+{
+    const DATABASE *database = main_database();
+    PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
+    return player && !player->deleted ? player : nullptr;
+}
+
+int forced_position(const PLAYER &player)
+{
+    const int force = player.strategy_force_position;
+    return force >= CATCHER && force <= DH ? force : 0;
+}
+
+int16_t scaled_value(int16_t value, double factor)
+{
+    return static_cast<int16_t>(std::clamp(round_to_int(value * factor), -32768, 32767));
+}
+
+// The position of his current-season fielding lines in the league with the
+// most games; 0 without any.
+int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t season_year)
+{
+    int games[DH + 1] = {};
+    for (int32_t i = 0; i < player.fielding_lines.count(); ++i) {
+        const BASIC_FIELDING_STATS *line = player.fielding_lines.get(i);
+        if (line->year == season_year && line->league_id == league_id && line->position >= CATCHER
+            && line->position <= RIGHT_FIELD)
+            games[line->position] += line->g;
+    }
+    int best = 0;
+    for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+        if (games[position] > (best ? games[best] : 0))
+            best = position;
+    return best;
+}
+
+class DEPTH_CHART_BUILDER {
+public:
+    DEPTH_CHART_BUILDER(TEAM &team, int kind, bool from_lineup, DEPTH_CHART_ENTRY *target)
+        : team(team), kind(kind), last_position(kind >= 2 ? DH : RIGHT_FIELD), is_from_lineup(from_lineup),
+          has_target(target != nullptr), chart(target ? target : team.depth_chart[kind])
+    {
+        const DATABASE *database = main_database();
+        league = database ? database->get_league(team.league_id) : nullptr;
+        is_affiliate = team.parent_team_id != 0;
+        const TEAM *parent = is_affiliate ? team.get_parent_team() : nullptr;
+        is_computer_team = !team.human_team && !team.prevent_any_moves && !(parent && parent->human_team);
+        is_primary_kind = kind == (team.uses_dh() ? 2 : 0);
+        const LEAGUE *top = league && league->parent_league_id > 0 && database
+                                ? database->get_league(league->parent_league_id)
+                                : league;
+        may_stay_empty = is_affiliate && top && top->allow_ghost_players;
+    }
+
+    void run(PLAYER *extra_player);
+
+private:
+    void add_candidate(PLAYER *player);
+    void choose_lineup_position(CANDIDATE &candidate);
+    void sort_by(PLAYER_VALUE_FIELD field);
+    void sort_as_listed() { sort_by(listing_field(is_affiliate || is_feeder())); }
+    PLAYER_VALUE_FIELD listing_field(bool talent) const
+    {
+        if (talent)
+            return PLAYER_VALUE_FIELD::TALENT_VALUE;
+        return kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL;
+    }
+    bool is_feeder() const { return league && league->feeder_for_league_id != 0; }
+    void rank_candidates();
+
+    bool is_starter(const CANDIDATE &candidate) const
+    {
+        return is_depth_chart_starter(chart, candidate.player->player_id);
+    }
+    bool is_empty(int position) const { return chart[position].starter == 0; }
+    void make_starter(int position, const CANDIDATE &candidate) { chart[position].starter = candidate.player->player_id; }
+    CANDIDATE *find_candidate(int32_t player_id);
+    bool is_last_catcher(const CANDIDATE &candidate) const;
+    bool is_dh_placed() const { return last_position == DH && !is_empty(DH); }
+
+    void place_from_lineup();
+    void place_forced();
+    void place_catcher();
+    void place_natural();
+    bool takes_natural_position(CANDIDATE &candidate, int index);
+    void fill_in_order();
+    void fill_numeric();
+    void upgrade_starters();
+    void place_designated_hitter();
+    bool has_empty_entry() const;
+    void align_fielders();
+    void upgrade_after_alignment();
+    void set_listed_positions();
+    void add_backups();
+    void add_utility_players(int position, const CANDIDATE &starter);
+    int16_t utility_starts(int slot, int position, const CANDIDATE &candidate, const CANDIDATE &starter) const;
+
+    TEAM &team;
+    const int kind;
+    const int last_position;
+    const bool is_from_lineup;
+    const bool has_target;
+    DEPTH_CHART_ENTRY *chart;
+    const LEAGUE *league = nullptr;
+    bool is_affiliate = false;
+    bool is_computer_team = false;
+    bool is_primary_kind = false;
+    bool may_stay_empty = false;
+    std::vector<CANDIDATE> candidates;
+    std::vector<CANDIDATE *> order;
+};
+
+void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
+{
+    for (DEPTH_CHART_ENTRY *entry = chart; entry != chart + DEPTH_CHART_POSITIONS; ++entry)
+        *entry = DEPTH_CHART_ENTRY{};
+    candidates.reserve(static_cast<size_t>(team.players.count()) + 1);
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        add_candidate(team.players.get_as<PLAYER>(i));
+    if (extra_player && !find_candidate(extra_player->player_id))
+        add_candidate(extra_player);
+    for (CANDIDATE &candidate : candidates)
+        order.push_back(&candidate);
+    for (CANDIDATE &candidate : candidates)
+        choose_lineup_position(candidate);
+    sort_as_listed();
+
+    if (is_from_lineup) {
+        place_from_lineup();
+    } else {
+        place_forced();
+        place_catcher();
+        place_natural();
+        fill_in_order();
+    }
+    fill_numeric();
+    if (!is_from_lineup)
+        upgrade_starters();
+    place_designated_hitter();
+    if (has_empty_entry())
+        return;
+    if (!has_target && !is_from_lineup) {
+        align_fielders();
+        upgrade_after_alignment();
+    }
+    if (has_target)
+        return;
+    set_listed_positions();
+    add_backups();
+}
+
+void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
+{
+    if (!player || player->deleted || player->position == PITCHER)
+        return;
+    CANDIDATE &candidate = candidates.emplace_back();
+    candidate.player = player;
+    player->value_block_copy = player->values;
+    for (int position = PITCHER; position <= RIGHT_FIELD; ++position) {
+        candidate.unscaled[position] = player->get_defensive_rating(false, false, position);
+        if (!is_affiliate)
+            candidate.rating[position] = player->get_defensive_rating(false, true, position);
+        else if (player->fielding_experience[position] > 0)
+            candidate.rating[position] = candidate.unscaled[position];
+    }
+}
+
+CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
+{
+    for (CANDIDATE &candidate : candidates)
+        if (candidate.player->player_id == player_id)
+            return &candidate;
+    return nullptr;
+}
+
+void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
+{
+    PLAYER &player = *candidate.player;
+    int position = forced_position(player);
+    if (position == 0 && team.human_team) {
+        position = player.position;
+    } else if (position == 0 && league && league->historical_league && league->roles_base == 1) {
+        position = most_played_this_season(player, league->league_id, league->season_year);
+        player.calc_current_batting_totals(league->league_id);
+        const double factor = std::min(0.5 + 0.00125 * player.batting_totals.pa, 1.2);
+        PLAYER_VALUES &work = player.value_block_copy;
+        for (int16_t *value : {&work.overall_value, &work.overall_value_vsl, &work.overall_value_vsr,
+                               &work.offensive_value, &work.offensive_value_vsl, &work.offensive_value_vsr,
+                               &work.talent_value})
+            *value = scaled_value(*value, factor);
+    }
+    if (position < CATCHER || position > DH)
+        position = player.get_best_position(is_affiliate);
+    candidate.lineup_position = position;
+
+    if (is_computer_team && is_primary_kind && player.get_defensive_rating(false, true, player.position) <= 1)
+        player.position = static_cast<uint8_t>(player.get_best_position(is_affiliate));
+}
+
+void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
+{
+    std::stable_sort(order.begin(), order.end(), [field](const CANDIDATE *a, const CANDIDATE *b) {
+        return compare_players_by_value(a->player, b->player, field, false) < 0;
+    });
+}
+
+void DEPTH_CHART_BUILDER::rank_candidates()
+{
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i]->rank = static_cast<int>(i);
+}
+
+// He rates 25 or more at catcher and no other non-starter rates above 25
+// there: he stays for the catcher's entry.
+bool DEPTH_CHART_BUILDER::is_last_catcher(const CANDIDATE &candidate) const
+{
+    if (candidate.rating[CATCHER] < GOOD_RATING)
+        return false;
+    for (const CANDIDATE *other : order)
+        if (other != &candidate && other->rating[CATCHER] > GOOD_RATING && !is_starter(*other))
+            return false;
+    return true;
+}
+
+void DEPTH_CHART_BUILDER::place_from_lineup()
+{
+    for (const LINEUP_SPOT &spot : team.lineups[kind]) {
+        if (spot.position < CATCHER || spot.position > last_position)
+            continue;
+        const CANDIDATE *candidate = find_candidate(spot.player_id);
+        if (candidate && !is_starter(*candidate))
+            make_starter(spot.position, *candidate);
+    }
+}
+
+void DEPTH_CHART_BUILDER::place_forced()
+{
+    for (const CANDIDATE *candidate : order) {
+        const int force = forced_position(*candidate->player);
+        if (force >= CATCHER && force <= last_position && !is_starter(*candidate) && is_empty(force))
+            make_starter(force, *candidate);
+    }
+}
+
+void DEPTH_CHART_BUILDER::place_catcher()
+{
+    if (!is_empty(CATCHER))
+        return;
+    for (const CANDIDATE *candidate : order)
+        if (!is_starter(*candidate) && candidate->lineup_position == CATCHER) {
+            make_starter(CATCHER, *candidate);
+            return;
+        }
+}
+
+void DEPTH_CHART_BUILDER::place_natural()
+{
+    const int count = std::min<int>(NATURAL_CANDIDATES, static_cast<int>(order.size()));
+    for (int i = 0; i < count; ++i) {
+        CANDIDATE &candidate = *order[i];
+        const int position = candidate.lineup_position;
+        if (position > last_position || is_starter(candidate) || !is_empty(position))
+            continue;
+        if (takes_natural_position(candidate, i))
+            make_starter(position, candidate);
+    }
+}
+
+// A player good at other positions too yields his own unless the
+// one-position players among the first eight leave him at most one.
+bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
+{
+    bool is_good[RIGHT_FIELD + 1] = {};
+    bool is_versatile = false;
+    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+        is_good[position] = candidate.rating[position] > GOOD_RATING;
+        is_versatile = is_versatile || (is_good[position] && position != candidate.lineup_position);
+    }
+    if (!is_versatile)
+        return true;
+    const int count = std::min<int>(ONE_POSITION_CANDIDATES, static_cast<int>(order.size()));
+    for (int i = 0; i < count; ++i) {
+        CANDIDATE &other = *order[i];
+        if (i == index || other.is_claimed)
+            continue;
+        int only = 0;
+        int good_count = 0;
+        for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+            if (other.rating[position] > GOOD_RATING) {
+                only = position;
+                ++good_count;
+            }
+        if (good_count == 1) {
+            is_good[only] = false;
+            other.is_claimed = true;
+        }
+    }
+    const int left = static_cast<int>(std::count(is_good + CATCHER, is_good + RIGHT_FIELD + 1, true));
+    return left <= 1 || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
+}
+
+void DEPTH_CHART_BUILDER::fill_in_order()
+{
+    for (int step = 0; step < static_cast<int>(std::size(FILL_ORDER)); ++step) {
+        const int position = FILL_ORDER[step];
+        if (!is_empty(position))
+            continue;
+        const bool after_catcher = step > 2;
+        for (const CANDIDATE *candidate : order) {
+            if (is_starter(*candidate) || (after_catcher && candidate->player->position == CATCHER))
+                continue;
+            if (position != CATCHER && is_last_catcher(*candidate))
+                continue;
+            const int rating = candidate->rating[position];
+            if ((candidate->lineup_position == position && rating > 0) || rating > GOOD_RATING
+                || forced_position(*candidate->player) == position) {
+                make_starter(position, *candidate);
+                break;
+            }
+        }
+    }
+}
+
+void DEPTH_CHART_BUILDER::fill_numeric()
+{
+    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+        if (!is_empty(position))
+            continue;
+        for (const CANDIDATE *candidate : order) {
+            if (is_starter(*candidate) || (position != CATCHER && is_last_catcher(*candidate)))
+                continue;
+            if (candidate->player->position == position || forced_position(*candidate->player) == position
+                || candidate->unscaled[position] > 0) {
+                make_starter(position, *candidate);
+                break;
+            }
+        }
+        if (!is_empty(position) || may_stay_empty)
+            continue;
+        for (const CANDIDATE *candidate : order)
+            if (!is_starter(*candidate)) {
+                make_starter(position, *candidate);
+                break;
+            }
+    }
+}
+
+void DEPTH_CHART_BUILDER::upgrade_starters()
+{
+    rank_candidates();
+    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        if (!starter || forced_position(*starter->player) == position)
+            continue;
+        for (const CANDIDATE *candidate : order) {
+            if (candidate->rank >= starter->rank)
+                break;
+            if (is_starter(*candidate) || (position != CATCHER && is_last_catcher(*candidate)))
+                continue;
+            const int rating = candidate->rating[position];
+            if ((candidate->player->position == position && rating > 0)
+                || forced_position(*candidate->player) == position || rating > GOOD_RATING) {
+                make_starter(position, *candidate);
+                break;
+            }
+        }
+    }
+}
+
+void DEPTH_CHART_BUILDER::place_designated_hitter()
+{
+    if (last_position != DH || is_dh_placed())
+        return;
+    sort_by(is_affiliate ? PLAYER_VALUE_FIELD::TALENT_VALUE
+            : kind % 2 == 0 ? PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSR
+                            : PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSL);
+    for (const CANDIDATE *candidate : order)
+        if (!is_starter(*candidate) && candidate->player->position != CATCHER) {
+            make_starter(DH, *candidate);
+            return;
+        }
+}
+
+bool DEPTH_CHART_BUILDER::has_empty_entry() const
+{
+    for (int position = CATCHER; position <= last_position; ++position)
+        if (is_empty(position))
+            return true;
+    return false;
+}
+
+// The starters of first base onwards (the catcher stays) trade positions
+// for the highest weighted sum of their ratings.
+void DEPTH_CHART_BUILDER::align_fielders()
+{
+    const int count = last_position - FIRST_BASE + 1;
+    const CANDIDATE *players[ALIGNMENT_MAX_PLAYERS] = {};
+    for (int i = 0; i < count; ++i) {
+        players[i] = find_candidate(chart[FIRST_BASE + i].starter);
+        if (!players[i])
+            return;
+    }
+    if (last_position == DH && forced_position(*players[DH - FIRST_BASE]->player) == DH)
+        return;
+    ALIGNMENT_TABLE table;
+    table.count = count;
+    for (int i = 0; i < count; ++i) {
+        const int force = forced_position(*players[i]->player);
+        for (int j = 0; j < count; ++j) {
+            const int position = FIRST_BASE + j;
+            const int rating = players[i]->rating[position];
+            const bool allowed = (force == 0 || force == position) && (position == DH || rating > 0);
+            table.scores[i][j] =
+                allowed ? static_cast<int16_t>(round_to_int(rating * DEFENSIVE_WEIGHT[position])) : ALIGNMENT_NOT_ALLOWED;
+        }
+    }
+    int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
+    if (find_best_alignment(table, positions) <= 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        make_starter(FIRST_BASE + positions[i], *players[i]);
+}
+
+void DEPTH_CHART_BUILDER::upgrade_after_alignment()
+{
+    sort_by(listing_field(is_affiliate));
+    rank_candidates();
+    for (int position : FILL_ORDER) {
+        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        if (!starter || forced_position(*starter->player) != 0)
+            continue;
+        for (const CANDIDATE *candidate : order) {
+            if (candidate->rank >= starter->rank)
+                break;
+            const int rating = candidate->rating[position];
+            if (!is_starter(*candidate)
+                && ((candidate->player->position == position && rating > 0) || rating > GOOD_RATING)) {
+                make_starter(position, *candidate);
+                break;
+            }
+        }
+    }
+}
+
+void DEPTH_CHART_BUILDER::set_listed_positions()
+{
+    if (!is_primary_kind || !is_computer_team || team.allstar_team)
+        return;
+    for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+        if (PLAYER *player = chart_player(chart[position].starter))
+            player->position = static_cast<uint8_t>(position);
+}
+
+void DEPTH_CHART_BUILDER::add_backups()
+{
+    for (int position = CATCHER; position <= last_position; ++position) {
+        if (position == DH)
+            sort_by(kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
+        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        if (!starter)
+            continue;
+        add_utility_players(position, *starter);
+        if (position > RIGHT_FIELD || starter->rating[position] >= DEFENSIVE_SUB_FULL_RATING)
+            continue;
+        const int wanted = round_to_int(DEFENSIVE_SUB_SHARE * starter->rating[position]);
+        for (const CANDIDATE *candidate : order)
+            if (!is_starter(*candidate) && candidate->rating[position] > wanted) {
+                chart[position].backups[2] = {candidate->player->player_id, 0, 0};
+                break;
+            }
+    }
+}
+
+void DEPTH_CHART_BUILDER::add_utility_players(int position, const CANDIDATE &starter)
+{
+    DEPTH_CHART_ENTRY &entry = chart[position];
+    int slot = 0;
+    for (const CANDIDATE *candidate : order) {
+        if (slot == 2)
+            break;
+        const int rating = candidate->rating[position];
+        if (is_starter(*candidate)
+            || !(position == DH || candidate->player->position == position || rating > 0
+                 || rating > starter.rating[position]))
+            continue;
+        entry.backups[slot] = {candidate->player->player_id, utility_starts(slot, position, *candidate, starter), 0};
+        ++slot;
+    }
+    if (entry.backups[0].player_id != 0)
+        return;
+    for (const CANDIDATE *candidate : order)
+        if (!is_starter(*candidate) && candidate->rating[position] >= 1) {
+            entry.backups[0] = {candidate->player->player_id, 1, 0};
+            return;
+        }
+    if (position >= DH)
+        return;
+    const CANDIDATE *best = nullptr;
+    for (const CANDIDATE *candidate : order)
+        if (!is_starter(*candidate) && candidate->player->fielding_experience[position] > 0
+            && candidate->unscaled[position] > (best ? best->unscaled[position] : 0))
+            best = candidate;
+    if (best)
+        entry.backups[0] = {best->player->player_id, 1, 0};
+}
+
+// How often a utility player starts, by his value over the starter's.
+int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDIDATE &candidate,
+                                            const CANDIDATE &starter) const
+{
+    const PLAYER_VALUES &mine = candidate.player->values;
+    const PLAYER_VALUES &theirs = starter.player->values;
+    const bool right = kind % 2 == 0;
+    double ratio = 0;
+    if (is_affiliate) {
+        if (theirs.overall_value > 0 && theirs.talent_value != 0)
+            ratio = static_cast<double>(mine.talent_value) / theirs.talent_value;
+    } else if (position == DH) {
+        const int16_t denominator = right ? theirs.offensive_value_vsr : theirs.offensive_value_vsl;
+        if (theirs.offensive_value > 0 && denominator != 0)
+            ratio = static_cast<double>(right ? mine.offensive_value_vsr : mine.offensive_value_vsl) / denominator;
+    } else {
+        const int16_t denominator = right ? theirs.overall_value_vsr : theirs.overall_value_vsl;
+        if (theirs.overall_value > 0 && denominator != 0)
+            ratio = static_cast<double>(right ? mine.overall_value_vsr : mine.overall_value_vsl) / denominator;
+    }
+    const bool first = slot == 0;
+    if (ratio <= 0)
+        return first ? 1 : 0;
+    // The designated hitter needs no fielding rating.
+    if (!is_affiliate && position != DH && candidate.rating[position] <= GOOD_RATING)
+        return 1;
+    const int other_kind = kind ^ 1;
+    if (team.depth_chart[other_kind][position].starter == candidate.player->player_id)
+        return 1;
+    if (first && ratio > 1.0)
+        return 2;
+    if (first && ratio > 0.99)
+        return 3;
+    if (first && ratio > 0.98)
+        return 4;
+    static constexpr struct {
+        double above;
+        int16_t starts;
+    } EVERY_NTH[] = {{0.96, 5}, {0.93, 6}, {0.91, 7}, {0.89, 10}, {0.88, 15}, {0.87, 20}};
+    for (const auto &step : EVERY_NTH)
+        if (ratio > step.above)
+            return step.starts;
+    return first ? 1 : 0;
+}
+
+} // namespace
+
+void TEAM::compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *target, PLAYER *extra_player)
+{
+    if (kind < 0 || kind >= LINEUP_KINDS)
+        return;
+    DEPTH_CHART_BUILDER builder(*this, kind, from_lineup, target);
+    builder.run(extra_player);
+}

@@ -1,0 +1,89 @@
+// alignment_search_test.cpp - the cut search finds what trying every
+// permutation in lexicographic order finds, equal best scores included.
+#include "model/teams/alignment_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+namespace {
+
+// Every permutation in lexicographic order; the first strictly best wins.
+// *best_count: how many allowed assignments reach the best score.
+int plain_search(const ALIGNMENT_TABLE &table, std::array<int8_t, ALIGNMENT_MAX_PLAYERS> *best, int *best_count)
+{
+    std::array<int8_t, ALIGNMENT_MAX_PLAYERS> positions{};
+    for (int i = 0; i < table.count; ++i)
+        positions[i] = static_cast<int8_t>(i);
+    int best_score = 0;
+    do {
+        int score = 0;
+        bool allowed = true;
+        for (int i = 0; i < table.count && allowed; ++i) {
+            allowed = table.scores[i][positions[i]] != ALIGNMENT_NOT_ALLOWED;
+            score += table.scores[i][positions[i]];
+        }
+        if (allowed && score > best_score) {
+            best_score = score;
+            *best = positions;
+            *best_count = 0;
+        }
+        *best_count += allowed && score == best_score;
+    } while (std::next_permutation(positions.begin(), positions.begin() + table.count));
+    return best_score;
+}
+
+TEST(AlignmentSearch, AgreesWithTryingEveryPermutation)
+{
+    std::mt19937 generator(2027);
+    int ties_seen = 0;
+    for (int set = 0; set < 200; ++set) {
+        SCOPED_TRACE(set);
+        ALIGNMENT_TABLE table;
+        table.count = set % 3 == 0 ? 7 : 8;
+        // Few distinct scores, so that equal best scores are common.
+        const int top = set % 2 == 0 ? 4 : 120;
+        for (int i = 0; i < table.count; ++i)
+            for (int j = 0; j < table.count; ++j)
+                table.scores[i][j] = generator() % 4 == 0 ? ALIGNMENT_NOT_ALLOWED
+                                                          : static_cast<int16_t>(generator() % (top + 1));
+        if (set % 5 == 0) {   // a forced player allowed at one position only
+            const int forced = static_cast<int>(generator() % table.count);
+            const int at = static_cast<int>(generator() % table.count);
+            for (int j = 0; j < table.count; ++j)
+                if (j != at)
+                    table.scores[forced][j] = ALIGNMENT_NOT_ALLOWED;
+        }
+        std::array<int8_t, ALIGNMENT_MAX_PLAYERS> expected{};
+        int best_count = 0;
+        const int expected_score = plain_search(table, &expected, &best_count);
+        int8_t found[ALIGNMENT_MAX_PLAYERS] = {};
+        ASSERT_EQ(find_best_alignment(table, found), expected_score);
+        for (int i = 0; i < table.count && expected_score > 0; ++i)
+            EXPECT_EQ(found[i], expected[i]) << "player " << i;
+        ties_seen += expected_score > 0 && best_count > 1;
+    }
+    EXPECT_GT(ties_seen, 20);   // the sets do try equal best scores
+}
+
+TEST(AlignmentSearch, NothingAboveZeroLeavesThePositions)
+{
+    ALIGNMENT_TABLE table;
+    table.count = 3;
+    for (auto &row : table.scores)
+        std::fill(std::begin(row), std::end(row), int16_t{0});
+    table.scores[2][1] = ALIGNMENT_NOT_ALLOWED;
+    int8_t positions[ALIGNMENT_MAX_PLAYERS] = {5, 5, 5};
+    EXPECT_EQ(find_best_alignment(table, positions), 0);
+    EXPECT_EQ(positions[0], 5);
+    // Among equal scores the first in lexicographic order stays.
+    table.scores[0][0] = table.scores[0][1] = 3;
+    EXPECT_EQ(find_best_alignment(table, positions), 3);
+    EXPECT_EQ(positions[0], 0);
+    EXPECT_EQ(positions[1], 1);
+    EXPECT_EQ(positions[2], 2);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// team_lineups_test.cpp - depth charts chosen from a team's fielders (natural
+// positions, the bench catcher, utility starts, ghost affiliates), the
+// chart and lineup edits, and batting orders built from a chart.
+#include "model/teams/team.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "support/recording_league.h"
+
+namespace {
+
+class TeamLineups : public RecordingLeagueFixture {
+protected:
+    TEAM &club() { return team(EAST_TEAM); }
+
+    // A fielder on the team's list, listed at `listed`, rated at each of
+    // `positions` by the experience there (none elsewhere), and worth
+    // `value` in every value the builders read.
+    PLAYER &fielder(uint8_t listed, std::initializer_list<int> positions, int16_t value, uint8_t experience = 200,
+                    bool outfield_only = false)
+    {
+        PLAYER &player = add_player(EAST_TEAM, listed);
+        FIELDING_RATING_SET &ratings = player.true_fielding_ratings;
+        ratings.outfield_range = ratings.outfield_arm = ratings.outfield_error = 200;
+        if (!outfield_only)
+            ratings.infield_range = ratings.infield_arm = ratings.turn_doubleplay = ratings.infield_error =
+                ratings.catcher_arm = ratings.catcher_ability = 200;
+        for (int position : positions)
+            player.fielding_experience[position] = experience;
+        set_values(player, value);
+        BATTING_RATING_SET batting;
+        batting.contact = batting.gap = batting.eye = batting.strikeouts = batting.babip = 60;
+        batting.power = 60;
+        player.true_batting_ratings.vsr = player.true_batting_ratings.vsl = batting;
+        club().players.add(&player);
+        return player;
+    }
+
+    static void set_values(PLAYER &player, int16_t value)
+    {
+        PLAYER_VALUES &v = player.values;
+        v.overall_value = v.overall_value_vsl = v.overall_value_vsr = value;
+        v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = value;
+        v.talent_value = v.leadoff_value_vsl = v.leadoff_value_vsr = value;
+    }
+
+    // One fielder for each position, worth less than the players a test adds.
+    void specialists(std::initializer_list<int> positions, int16_t value = 50)
+    {
+        for (int position : positions)
+            fielder(static_cast<uint8_t>(position), {position}, value);
+    }
+
+    int32_t starter(int kind, int position) { return club().depth_chart[kind][position].starter; }
+};
+
+TEST_F(TeamLineups, VersatilePlayerKeepsHisPositionBesideAOnePositionShortstop)
+{
+    club().human_team = 1;   // lineup positions are the listed ones
+    const int32_t versatile = fielder(4, {4, 6}, 90).player_id;
+    const int32_t shortstop = fielder(6, {6}, 80).player_id;
+    specialists({2, 3, 5, 7, 8, 9});
+    // Into a target chart: no alignment afterwards to mend the choice.
+    DEPTH_CHART_ENTRY target[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(0, false, target, nullptr);
+    EXPECT_EQ(target[4].starter, versatile);
+    EXPECT_EQ(target[6].starter, shortstop);
+    EXPECT_EQ(target[6].backups[0].player_id, 0);
+    EXPECT_EQ(starter(0, 6), 0);   // the team's own chart is untouched
+}
+
+TEST_F(TeamLineups, TheLastBenchCatcherIsKeptForTheCatcher)
+{
+    club().human_team = 1;
+    // The best player is listed at short but the only one who can catch.
+    const int32_t catcher = fielder(6, {2, 6}, 90).player_id;
+    const int32_t utility = fielder(4, {4, 6}, 85).player_id;
+    specialists({3, 4, 5, 7, 8, 9});
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    EXPECT_EQ(starter(0, 2), catcher);
+    EXPECT_EQ(starter(0, 6), utility);
+}
+
+TEST_F(TeamLineups, TheAlignmentGivesTheFieldersTheirBestWeightedSum)
+{
+    club().human_team = 1;
+    // Both are good at short and first, so the fill order puts the better
+    // player at short; first base weighs too little for his 364 there.
+    const int32_t first_baseman = fielder(3, {3, 6}, 90).player_id;
+    PLAYER &shortstop = fielder(6, {3, 6}, 85);
+    shortstop.fielding_experience[3] = 50;
+    shortstop.fielding_experience[6] = 100;
+    specialists({2, 4, 5, 7, 8, 9});
+    DEPTH_CHART_ENTRY before[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(0, false, before, nullptr);
+    ASSERT_EQ(before[6].starter, first_baseman);
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    EXPECT_EQ(starter(0, 3), first_baseman);
+    EXPECT_EQ(starter(0, 6), shortstop.player_id);
+}
+
+TEST_F(TeamLineups, UtilityStartsFollowTheValueRatio)
+{
+    PLAYER &regular = fielder(6, {6}, 100);
+    regular.strategy_force_position = 6;
+    PLAYER &first = fielder(6, {6}, 0);
+    PLAYER &second = fielder(6, {6}, 0);
+    specialists({2, 3, 4, 5, 7, 8, 9});
+    struct STARTS_CASE {
+        const char *what;
+        int16_t first_value, second_value;
+        uint8_t first_experience;
+        bool first_starts_other_hand;
+        int16_t first_starts, second_starts;
+    };
+    for (const STARTS_CASE &test : {
+             STARTS_CASE{"above the starter", 110, 105, 200, false, 2, 5},
+             {"exactly the starter's value", 100, 99, 200, false, 3, 5},
+             {"just below", 98, 95, 200, false, 5, 6},
+             {"far below", 80, 70, 200, false, 1, 0},
+             {"rated 25 or less there", 110, 105, 20, false, 1, 5},
+             {"the platoon partner", 110, 105, 200, true, 1, 5},
+         }) {
+        SCOPED_TRACE(test.what);
+        set_values(first, test.first_value);
+        set_values(second, test.second_value);
+        first.fielding_experience[6] = test.first_experience;
+        club().depth_chart[1][6].starter = test.first_starts_other_hand ? first.player_id : 0;
+        club().compute_best_lineup(0, false, nullptr, nullptr);
+        const DEPTH_CHART_ENTRY &entry = club().depth_chart[0][6];
+        ASSERT_EQ(entry.starter, regular.player_id);
+        EXPECT_EQ(entry.backups[0].player_id, first.player_id);
+        EXPECT_EQ(entry.backups[0].starts, test.first_starts);
+        EXPECT_EQ(entry.backups[1].player_id, second.player_id);
+        EXPECT_EQ(entry.backups[1].starts, test.second_starts);
+    }
+}
+
+TEST_F(TeamLineups, GhostAffiliatesKeepEmptyPositionsAndNoBackups)
+{
+    for (int i = 0; i < 9; ++i)
+        fielder(7, {7, 8, 9}, static_cast<int16_t>(90 - i), 200, true);
+    league->allow_ghost_players = 1;
+    club().parent_team_id = EAST_RIVAL;
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    for (int position = 2; position <= 6; ++position)
+        EXPECT_EQ(starter(0, position), 0) << position;
+    for (int position = 7; position <= 9; ++position) {
+        EXPECT_NE(starter(0, position), 0) << position;
+        EXPECT_EQ(club().depth_chart[0][position].backups[0].player_id, 0) << position;
+    }
+    // A top team takes anyone rather than leave a position empty.
+    club().parent_team_id = 0;
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    for (int position = 2; position <= 9; ++position)
+        EXPECT_NE(starter(0, position), 0) << position;
+    EXPECT_NE(club().depth_chart[0][7].backups[0].player_id, 0);
+}
+
+TEST_F(TeamLineups, DepthChartEditsKeepOneStarterPlace)
+{
+    const int32_t a = fielder(6, {6}, 90).player_id;
+    const int32_t b = fielder(4, {4}, 80).player_id;
+    club().put_in_depth_chart(0, 6, a, 0);
+    club().put_in_depth_chart(0, 4, a, 0);
+    EXPECT_EQ(starter(0, 6), 0);
+    EXPECT_EQ(starter(0, 4), a);
+    DEPTH_CHART_ENTRY &short_entry = club().depth_chart[0][6];
+    club().put_in_depth_chart(0, 6, b, 1);
+    EXPECT_EQ(short_entry.backups[0].starts, 1);
+    club().put_in_depth_chart(0, 6, b, 2);
+    EXPECT_EQ(short_entry.backups[0].player_id, 0);
+    EXPECT_EQ(short_entry.backups[1].player_id, b);
+    EXPECT_EQ(short_entry.backups[1].starts, 0);
+    // The backup dropped on the starter of second base: they trade places.
+    club().swap_depth_chart_slots(0, 4, 6, b, 0);
+    EXPECT_EQ(starter(0, 4), b);
+    EXPECT_EQ(short_entry.backups[1].player_id, a);
+    EXPECT_TRUE(is_depth_chart_starter(club().depth_chart[0], b));
+    EXPECT_FALSE(is_depth_chart_starter(club().depth_chart[0], a));
+    club().remove_from_depth_chart(0, 6, a, false);
+    EXPECT_EQ(short_entry.backups[1].player_id, 0);
+}
+
+TEST_F(TeamLineups, TheLastEmptySpotWithoutTheDesignatedHitterIsThePitchers)
+{
+    const int32_t newcomer = fielder(5, {5}, 90).player_id;
+    for (int kind : {0, 2})
+        for (int spot = 0; spot < 8; ++spot)
+            club().lineups[kind][spot] = {1000 + spot, static_cast<uint8_t>(2 + spot)};
+    club().depth_chart[2][10].starter = newcomer;
+    club().put_in_lineup(0, 8, newcomer);
+    EXPECT_EQ(club().lineups[0][8].player_id, 0);
+    club().put_in_lineup(2, 8, newcomer);
+    EXPECT_EQ(club().lineups[2][8].player_id, newcomer);
+    EXPECT_EQ(club().lineups[2][8].position, 10);   // his chart position
+    // Moved to an occupied spot he keeps the position he had.
+    club().put_in_lineup(2, 0, newcomer);
+    EXPECT_EQ(club().lineups[2][0].player_id, newcomer);
+    EXPECT_EQ(club().lineups[2][0].position, 10);
+    EXPECT_EQ(club().lineups[2][8].player_id, 0);
+    club().move_in_lineup(2, newcomer, 5);
+    EXPECT_EQ(club().lineups[2][5].player_id, newcomer);
+    EXPECT_EQ(club().lineups[2][0].player_id, 1005);
+    club().set_lineup_position(2, 7, newcomer);
+    EXPECT_EQ(club().lineups[2][5].position, 7);
+    EXPECT_EQ(club().lineups[2][0].position, 0);   // 1005 held left field
+}
+
+TEST_F(TeamLineups, BattingOrdersComeFromTheChartsStarters)
+{
+    int32_t best_hitter = 0;
+    for (int position = 2; position <= 9; ++position) {
+        PLAYER &player = fielder(static_cast<uint8_t>(position), {position}, static_cast<int16_t>(40 + 5 * position));
+        player.values.leadoff_value_vsr = static_cast<int16_t>(100 - position);
+        best_hitter = player.player_id;   // right field is worth the most
+    }
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    ASSERT_TRUE(club().build_lineup(0, false));
+    const LINEUP_SPOT *order = club().lineups[0];
+    EXPECT_EQ(order[2].player_id, best_hitter);
+    EXPECT_EQ(order[0].player_id, starter(0, 2));   // the best leadoff value
+    EXPECT_EQ(order[8].player_id, 0);
+    for (int spot = 0; spot < 8; ++spot) {
+        ASSERT_NE(order[spot].player_id, 0) << spot;
+        EXPECT_EQ(starter(0, order[spot].position), order[spot].player_id) << spot;
+    }
+    // Without a designated hitter in its chart a DH kind runs out.
+    EXPECT_FALSE(club().build_lineup(2, false));
+}
+
+} // namespace
