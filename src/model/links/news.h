@@ -157,3 +157,20 @@ inline void default_trigger_storyline_event(int32_t, DATABASE *, const LEAGUE *,
 
 inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
 // ---- end of the storyline triggers block
+
+// ---- Mails of roster moves. Defaults send nothing.
+class HUMAN_MANAGER;
+class TEAM;
+
+struct NEWS_ROSTER_MAIL_LINK {
+    // Round 0: a compensation pick without a round.
+    void (*send_compensation_pick_lost_message)(TEAM *team, int32_t round);
+    void (*send_compensation_pick_received_message)(TEAM *team, int32_t round);
+    void (*send_gm_fired_message)(TEAM *team, HUMAN_MANAGER *manager);
+};
+
+extern NEWS_ROSTER_MAIL_LINK news_roster_mail_link;
+
+// Null, or a null member, puts the default back.
+void install_news_roster_mail_link(const NEWS_ROSTER_MAIL_LINK *link);
+// ---- end of the roster mails' block
