@@ -121,3 +121,30 @@ extern AI_CONTROL_LINK ai_control_link;
 // Null, or a null member, puts the default back.
 void install_ai_control_link(const AI_CONTROL_LINK *link);
 // ---- end of the decision control block
+
+// ---- Roster moves: what signing, releasing and filling ask of the
+// computer manager and the drafts. Defaults: no reaction and no roster pass;
+// clearing strategies clears the team's and its organization's players'
+// strategy settings; every contract is affordable; no pick is owned, so
+// none changes hands; a hire puts the coach into the slot with his demand.
+class COACH;
+class PLAYER;
+class PLAYER_CONTRACT;
+
+struct AI_ROSTER_MOVES_LINK {
+    void (*react_to_player_move)(TEAM *team, PLAYER *player, bool gained);
+    void (*manage_roster)(TEAM *team, bool respect_human_control, int b, int c);
+    void (*clear_strategies)(TEAM *team);
+    bool (*can_afford_contract)(const TEAM *team, const PLAYER_CONTRACT *contract);
+    bool (*team_has_pick_in_round)(DRAFT *draft, int32_t team_id, int32_t round);
+    void (*add_traded_pick)(DRAFT *draft, int32_t original_team_id, int32_t new_team_id, int32_t round, bool flag);
+    // Slots: 1 general manager, 2 manager, 3 bench coach, 4 pitching coach,
+    // 5 hitting coach, 6 scouting director, 7..11 scouts, 12 doctor, 13 owner.
+    void (*hire_staff_member)(TEAM *team, COACH *coach, int slot);
+};
+
+extern AI_ROSTER_MOVES_LINK ai_roster_moves_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_roster_moves_link(const AI_ROSTER_MOVES_LINK *link);
+// ---- end of the roster moves' block

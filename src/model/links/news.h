@@ -209,3 +209,20 @@ inline void default_send_contract_offer_news(CONTRACT_OFFER *, PLAYER *, LEAGUE 
 
 inline NEWS_CONTRACT_LINK news_contract_link = {default_send_contract_offer_news};
 // ---- end of the contract mail block
+
+// ---- Mails of roster moves. Defaults send nothing.
+class HUMAN_MANAGER;
+class TEAM;
+
+struct NEWS_ROSTER_MAIL_LINK {
+    // Round 0: a compensation pick without a round.
+    void (*send_compensation_pick_lost_message)(TEAM *team, int32_t round);
+    void (*send_compensation_pick_received_message)(TEAM *team, int32_t round);
+    void (*send_gm_fired_message)(TEAM *team, HUMAN_MANAGER *manager);
+};
+
+extern NEWS_ROSTER_MAIL_LINK news_roster_mail_link;
+
+// Null, or a null member, puts the default back.
+void install_news_roster_mail_link(const NEWS_ROSTER_MAIL_LINK *link);
+// ---- end of the roster mails' block

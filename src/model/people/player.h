@@ -394,6 +394,8 @@ public:
     uint8_t playoff_eligible = 0;
     uint8_t playoff_replacement_eligible = 0;
     // ---- end of the playoff eligibility
+    // Not stored: his old team has reacted to losing him already.
+    uint8_t loss_reaction_done = 0;
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer.

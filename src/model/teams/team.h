@@ -25,6 +25,7 @@ class ID_CHANGE_TABLE;
 class IMAGE;
 class LEAGUE;
 class PLAYER;
+class PLAYER_CONTRACT;
 class PLAYER_LEAGUE_LEADER;
 class SCOUTING_REPORT;
 
@@ -347,10 +348,32 @@ public:
     // roster.
     void remove_player_from_lists(bool roster_list, int32_t player_id, bool list_40_man);
     // The coach leaves every staff slot of the team, his contract and his
-    // current task are emptied, and with settle he becomes a free agent.
-    // The rest of his contract is not charged to the team yet.
+    // current task are emptied; with settle he becomes a free agent and,
+    // under the complete scouting or coaching system with financials, the
+    // organization pays the rest of his contract.
     void release_coach(COACH *coach, bool settle);
     // ---- end of the removals
+
+    // ---- Signing, releasing and filling (team_signing.cpp,
+    // team_releases.cpp, team_fill.cpp). A signing takes the player over
+    // (team fields, contract, roster status, morale); a minor-league signing
+    // of a top team goes to an affiliate with room unless kept here.
+    // contract_year 0: the league's current season. None writes a
+    // transaction line but the release, free-agency and fill moves.
+    bool sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year,
+                         bool to_active, bool ignore_limit, bool keep_here, bool no_free_agent_effects);
+    // False, leaving the player as he was, when the roster has no room.
+    bool add_player(PLAYER *player);
+    bool add_player_if_missing(PLAYER *player);
+    void release_player(PLAYER *player, bool clear_contract, bool react);
+    int32_t get_release_cost(const PLAYER *player) const;   // what the team still owes him
+    void release_from_organization(PLAYER *player, bool write_texts);
+    void make_free_agent(PLAYER *player, bool not_offered_arbitration);
+    void fire_general_manager();
+    // Creates and signs the players the roster lacks for a full team.
+    void fill_roster();
+    void create_default_staff(bool hire_optional);
+    // ---- end of the signing block
 
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its

@@ -2,7 +2,16 @@
 // staff, as the league's repairs do them.
 #include "model/teams/team.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
 #include "model/people/coach.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -38,6 +47,38 @@ void clear_lineup_ids(TEAM *team, int32_t player_id)
                 if (backup.player_id == player_id)
                     backup = DEPTH_CHART_BACKUP{};
         }
+    for (int32_t &starter : team->daily_starting_pitchers)
+        if (starter == player_id)
+            starter = 0;
+    team->remove_from_pitching_staff(player_id);
+}
+
+// The rest of a released coach's contract, charged to the organization.
+void pay_off_coach(const TEAM *team, const COACH *coach)
+{
+    const DATABASE *database = app_state.database;
+    if (!database || team->deleted || coach->contract_years == 0)
+        return;
+    const LEAGUE *league = database->get_league(team->league_id);
+    if (league && league->parent_league_id != 0)
+        if (const LEAGUE *parent = database->get_league(league->parent_league_id))
+            league = parent;
+    const WORLD *world = database->world.get();
+    if (!league || !league->rules_financials || !world || !(world->use_scouts || world->use_coaches))
+        return;
+    TEAM *organization = team->parent_team_id != 0 ? database->get_team(team->parent_team_id)
+                                                   : database->get_team(team->team_id);
+    if (!organization)
+        return;
+    const int games = league->rules_schedule_games_per_team;
+    // Without a schedule length the whole season is still ahead.
+    const double left = games > 0 ? static_cast<double>(games - organization->g) / games : 1.0;
+    int64_t owed = std::llround(left * coach->contract_salary);
+    owed += static_cast<int64_t>(coach->contract_salary) * (coach->contract_years - 1);
+    if (coach->contract_extension_years > 0)
+        owed += static_cast<int64_t>(coach->contract_extension_salary) * (coach->contract_extension_years - 1);
+    organization->finances.staff_expenses = static_cast<int32_t>(
+        std::clamp<int64_t>(organization->finances.staff_expenses + owed, INT32_MIN, INT32_MAX));
 }
 
 }   // namespace
@@ -71,14 +112,27 @@ void TEAM::release_coach(COACH *coach, bool settle)
 {
     if (!coach)
         return;
-    for (int32_t TEAM::*slot : STAFF_SLOTS)
-        if (this->*slot == coach->player_id)
-            this->*slot = 0;
+    if (settle) {
+        coach->make_free_agent();
+        pay_off_coach(this, coach);
+    }
     coach->contract_salary = 0;
     coach->contract_years = 0;
+    coach->contract_extension_salary = 0;
+    coach->contract_extension_years = 0;
     coach->current_task.busy = 0;
     coach->current_task.type = 0;
     coach->current_task.data = 0;
-    if (settle)
-        coach->make_free_agent();
+    coach->clear_tasks();
+    if (general_manager == coach->player_id) {
+        std::memset(strategy_flags, 0, sizeof strategy_flags);
+        std::memset(strategy_values, 0, sizeof strategy_values);
+    }
+    if (manager == coach->player_id)
+        std::memset(player_strategy, 0, sizeof player_strategy);
+    for (int32_t TEAM::*slot : STAFF_SLOTS)
+        if (this->*slot == coach->player_id)
+            this->*slot = 0;
+    if (owner == coach->player_id)
+        owner = 0;
 }
