@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
+#include "utilities/text_engine.h"
 
 namespace {
 
@@ -562,6 +563,10 @@ void change_sides(GAME *game)
     game->extra_outs = 0;
     game->outs = 0;
     game->inning_hits = game->inning_left_on_base = game->inning_runs = game->inning_errors = 0;
+    // A new half inning may say again what the last one said; only games
+    // with commentary keep the text counters, as at the game's start.
+    if ((!game->automatic || game->commentary_dump) && text_engine)
+        text_engine->reset_x1_usage();
     for (int32_t *recent : game->recent_outcomes)
         for (int i = 0; i < GAME_RECENT_OUTCOMES; ++i)
             recent[i] = 0;

@@ -69,5 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         read_and_check<ASSOCIATION>(input);
     else
         read_and_check<LEAGUE>(input);
+    // The replay test shares its process with the check's own tests.
+    set_historical_database_check(true);
     return 0;
 }
