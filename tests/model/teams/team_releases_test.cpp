@@ -207,3 +207,17 @@ TEST_F(TeamReleases, CoachPayOffChargesTheRestOfHisContract)
     EXPECT_EQ(coach->contract_years, 0);
     EXPECT_EQ(coach->contract_extension_years, 0);
 }
+
+TEST_F(TeamReleases, FiringInOnlineLeagueModeClearsOnlyTheStrategy)
+{
+    loaded.world->online_league = 1;
+    top->human_team = 1;
+    top->human_id = 5;
+    top->strategy_values[0] = 3;
+    player->strategy_stealing = 4;
+    top->fire_general_manager();
+    EXPECT_EQ(top->strategy_values[0], 0);
+    EXPECT_EQ(player->strategy_stealing, 0);
+    EXPECT_EQ(top->human_id, 5);
+    EXPECT_EQ(top->human_team, 1);
+}
