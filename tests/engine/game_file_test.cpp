@@ -163,11 +163,13 @@ TEST_F(GameFile, AGameSavedAfterItsLastOutIsOnlyFinished)
 }
 
 // A partial game's lines: the pitcher started and gave up two hits, the
-// batter had an at-bat; both in their season and game lines.
+// batter had an at-bat; both in their season and game lines. A player the
+// game's start has registered already holds his appearance.
 void record_partial_game(PLAYER *pitcher, PLAYER *batter, const SCHEDULED_GAME &scheduled)
 {
     pitcher->prepare_game_lines(scheduled);
-    pitcher->record_pitching_appearance(scheduled, true);
+    if (!pitcher->cur_game_pitching_line)
+        pitcher->record_pitching_appearance(scheduled, true);
     BASIC_PITCHING_STATS pitching;
     pitching.ip = 1;
     pitching.ipf = 2;
@@ -175,7 +177,8 @@ void record_partial_game(PLAYER *pitcher, PLAYER *batter, const SCHEDULED_GAME &
     pitching.bf = 6;
     pitcher->record_game_pitching(pitching, scheduled, false);
     batter->prepare_game_lines(scheduled);
-    batter->record_batting_appearance(scheduled, true);
+    if (!batter->cur_game_batting_line)
+        batter->record_batting_appearance(scheduled, true);
     BASIC_BATTING_STATS batting;
     batting.ab = 1;
     batting.h = 1;
@@ -210,6 +213,8 @@ TEST_F(GameFile, EveryCutFileIsRefusedAndTheGameIsPlayedAfreshCountingOnce)
     }
     ASSERT_EQ(season_pitching_line->ip, 3);   // the partial game counts: 1.2 + 1.2
     ASSERT_EQ(season_pitching_line->ipf, 1);
+    ASSERT_EQ(season_pitching_line->g, season_pitching.g + 1);
+    ASSERT_EQ(season_batting_line->g, season_batting.g + 1);
 
     // Every cut fails to read; the whole record reads.
     {
@@ -227,25 +232,40 @@ TEST_F(GameFile, EveryCutFileIsRefusedAndTheGameIsPlayedAfreshCountingOnce)
     }
 
     // Cut on disk: the resume fails, the partial lines go, the game is
-    // played from its first pitch.
+    // played from its first pitch and its own lines count once: the
+    // season holds the earlier game and the fresh one, nothing of the
+    // partial.
     write_file_text(file_path(), std::string(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
     plays.script().outcomes = {PA_HOME_RUN};
     sim_a_game(game);
     EXPECT_EQ(game->in_progress, 0);
     EXPECT_EQ(game->played, 1);
     EXPECT_GT(plays.script().decide_calls, 0);
-    const BASIC_PITCHING_STATS *pitching = season_pitching_line;
-    EXPECT_EQ(pitching->ip, season_pitching.ip);
-    EXPECT_EQ(pitching->ipf, season_pitching.ipf);
-    EXPECT_EQ(pitching->ha, season_pitching.ha);
-    EXPECT_EQ(pitching->g, season_pitching.g);
-    EXPECT_EQ(pitching->gs, season_pitching.gs);
-    const BASIC_BATTING_STATS *batting = season_batting_line;
-    EXPECT_EQ(batting->ab, season_batting.ab);
-    EXPECT_EQ(batting->h, season_batting.h);
-    EXPECT_EQ(batting->g, season_batting.g);
-    EXPECT_EQ(pitcher->game_pitching_lines.count(), 1);   // only the earlier game's
-    EXPECT_EQ(batter->game_batting_lines.count(), 1);
+    ASSERT_EQ(pitcher->game_pitching_lines.count(), 2);   // the earlier game's and the fresh one's
+    ASSERT_EQ(batter->game_batting_lines.count(), 2);
+    const BASIC_PITCHING_STATS &fresh_pitching = *pitcher->game_pitching_lines.get(1);
+    const BASIC_BATTING_STATS &fresh_batting = *batter->game_batting_lines.get(1);
+    ASSERT_EQ(fresh_pitching.game_id, game->game_id);
+    ASSERT_EQ(fresh_batting.game_id, game->game_id);
+    EXPECT_EQ(fresh_pitching.g, 1);
+    EXPECT_EQ(fresh_pitching.gs, 1);
+    EXPECT_GT(fresh_pitching.ip, 1);   // a game of its own, not the partial's 1.2 again
+    EXPECT_EQ(fresh_batting.g, 1);
+    EXPECT_GT(fresh_batting.ab, 1);
+    BASIC_PITCHING_STATS pitching = season_pitching;
+    pitching.add(fresh_pitching);
+    EXPECT_EQ(season_pitching_line->ip, pitching.ip);
+    EXPECT_EQ(season_pitching_line->ipf, pitching.ipf);
+    EXPECT_EQ(season_pitching_line->ha, pitching.ha);
+    EXPECT_EQ(season_pitching_line->bf, pitching.bf);
+    EXPECT_EQ(season_pitching_line->g, pitching.g);
+    EXPECT_EQ(season_pitching_line->gs, pitching.gs);
+    BASIC_BATTING_STATS batting = season_batting;
+    batting.add(fresh_batting);
+    EXPECT_EQ(season_batting_line->ab, batting.ab);
+    EXPECT_EQ(season_batting_line->h, batting.h);
+    EXPECT_EQ(season_batting_line->pa, batting.pa);
+    EXPECT_EQ(season_batting_line->g, batting.g);
 }
 
 TEST_F(GameFile, ARosterCountBeyondTheFileFailsBeforeAnythingIsMade)
