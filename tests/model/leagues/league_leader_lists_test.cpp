@@ -1,0 +1,235 @@
+// league_leader_lists_test.cpp - the league's season, streak, single-season,
+// career and team-season lists take what reaches each minimum, in order.
+#include "model/leagues/league_leader_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/leagues/player_league_leader.h"
+#include "model/people/small_player_records.h"
+#include "model/teams/team_history.h"
+#include "support/recording_league.h"
+
+namespace {
+
+using IDS = std::vector<int32_t>;
+
+constexpr int AVERAGE_CODE = 526;
+constexpr int HOME_RUNS_CODE = 511;
+constexpr int ERA_CODE = 634;
+constexpr int HITTING_STREAK_CODE = 800;
+constexpr int TEAM_WINS_CODE = 401;
+constexpr int TEAM_SAVES_CODE = 612;
+constexpr int TEAM_ERA_CODE = 601;
+
+class LeagueLeaderLists : public RecordingLeagueFixture {
+protected:
+    static constexpr int32_t PAST = SEASON - 1;
+
+    PLAYER &batter(int32_t year, int plate_appearances, int hits, int home_runs = 0)
+    {
+        PLAYER &player = add_player(EAST_TEAM, 3);
+        add_batting(player, year, plate_appearances, hits, home_runs);
+        return player;
+    }
+
+    void add_batting(PLAYER &player, int32_t year, int plate_appearances, int hits, int home_runs = 0)
+    {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 10;
+        line->pa = static_cast<int16_t>(plate_appearances);
+        line->ab = static_cast<int16_t>(plate_appearances);
+        line->h = static_cast<int16_t>(hits);
+        line->hr = static_cast<uint8_t>(home_runs);
+        player.batting_lines.add(std::move(line));
+    }
+
+    PLAYER &pitcher(int32_t year, int innings, int earned_runs)
+    {
+        PLAYER &player = add_player(EAST_TEAM, 1);
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 30;
+        line->gs = 30;
+        line->ip = static_cast<int16_t>(innings);
+        line->er = static_cast<int16_t>(earned_runs);
+        player.pitching_lines.add(std::move(line));
+        return player;
+    }
+
+    void add_streak(PLAYER &player, int length, bool ended)
+    {
+        auto streak = std::make_unique<PLAYER_STREAK>();
+        streak->league_id = LEAGUE_ID;
+        streak->streak_id = 0;
+        streak->value = static_cast<uint8_t>(length);
+        streak->has_ended = ended ? 1 : 0;
+        if (ended)
+            streak->ended.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(PAST), CALENDAR_DAY(1));
+        player.streaks.add(std::move(streak));
+    }
+
+    void add_team_season(int32_t team_id, int32_t year, int wins, int saves, double era, int32_t sub_league = 0)
+    {
+        auto season = std::make_unique<TEAM_HISTORY>();
+        season->year = year;
+        season->league_id = LEAGUE_ID;
+        season->sub_league_id = sub_league;
+        season->w = static_cast<int16_t>(wins);
+        season->pitching.s = saves;
+        season->pitching.era = era;
+        team(team_id).history.add(std::move(season));
+    }
+
+    IDS season_list(int code, int32_t year = 0)
+    {
+        PTRARRAY list;
+        build_league_leader_list(*league, &list, code, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, year, false, 1);
+        return ids(list);
+    }
+
+    IDS career_list(int code)
+    {
+        PTRARRAY list;
+        build_league_career_list(*league, &list, code, 0, false);
+        return ids(list);
+    }
+
+    static IDS ids(const PTRARRAY &list)
+    {
+        IDS result;
+        for (int32_t i = 0; i < list.count(); ++i)
+            result.push_back(list.get_as<PLAYER>(i)->player_id);
+        return result;
+    }
+};
+
+TEST_F(LeagueLeaderLists, SeasonRatesNeedTheTeamsGamesTimesTheLeaguesRate)
+{
+    struct CASE {
+        int32_t parent;
+        int plate_appearances;
+        bool listed;
+    };
+    // After 20 games a top league needs 62 plate appearances, a league under
+    // a parent 54.
+    const CASE cases[] = {{0, 61, false}, {0, 62, true}, {7, 53, false}, {7, 54, true}};
+    team(EAST_TEAM).g = 20;
+    for (const CASE &c : cases) {
+        league->parent_league_id = c.parent;
+        PLAYER &player = batter(SEASON, c.plate_appearances, c.plate_appearances / 3);
+        const IDS listed = season_list(AVERAGE_CODE);
+        const bool found = std::find(listed.begin(), listed.end(), player.player_id) != listed.end();
+        EXPECT_EQ(found, c.listed) << c.parent << " " << c.plate_appearances;
+        player.batting_lines.clear();
+    }
+}
+
+TEST_F(LeagueLeaderLists, SeasonListsRankByTheCodeAndKeepOtherLeaguesOut)
+{
+    team(EAST_TEAM).g = 20;
+    const int32_t low = batter(SEASON, 80, 20).player_id;
+    const int32_t high = batter(SEASON, 80, 30).player_id;
+    PLAYER &elsewhere = batter(SEASON, 80, 40);
+    elsewhere.batting_lines.get(0)->league_id = LEAGUE_ID + 1;
+    const int32_t past = batter(PAST, 600, 200).player_id;
+    EXPECT_EQ(season_list(AVERAGE_CODE), (IDS{high, low}));
+    EXPECT_EQ(season_list(AVERAGE_CODE, PAST), (IDS{past}));
+}
+
+TEST_F(LeagueLeaderLists, StreaksOfYearZeroRankEveryStreakRunningFirstOnTies)
+{
+    PLAYER &ended = batter(PAST, 10, 3);
+    add_streak(ended, 12, true);
+    PLAYER &running = batter(SEASON, 10, 3);
+    add_streak(running, 12, false);
+    PLAYER &longest = batter(SEASON, 10, 3);
+    add_streak(longest, 20, true);
+    batter(SEASON, 10, 3);   // no streak
+    EXPECT_EQ(season_list(HITTING_STREAK_CODE), (IDS{longest.player_id, running.player_id, ended.player_id}));
+}
+
+TEST_F(LeagueLeaderLists, SingleSeasonsNeedMoreThanTheLeaguesMinimum)
+{
+    // 162 games: home runs need more than 324 plate appearances, the ERA at
+    // least 162 innings; every team of a season counts together.
+    batter(PAST, 324, 90, 40);
+    PLAYER &split_season = batter(PAST, 200, 60, 30);
+    add_batting(split_season, PAST, 125, 30, 5);
+    split_season.batting_lines.get(1)->team_id = EAST_RIVAL;
+    pitcher(PAST, 161, 20);
+    PLAYER &starter = pitcher(PAST, 162, 60);
+    PLAYER &ace = pitcher(SEASON, 200, 40);
+
+    OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> list;
+    build_league_single_season_list(*league, &list, HOME_RUNS_CODE, 0);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.get(0)->league_id, split_season.player_id);
+    EXPECT_EQ(list.get(0)->year, PAST);
+    EXPECT_DOUBLE_EQ(list.get(0)->value, 35);
+    EXPECT_EQ(list.get(0)->sub_league, 255);
+
+    build_league_single_season_list(*league, &list, ERA_CODE, 0);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.get(0)->league_id, ace.player_id);   // the lower ERA first
+    EXPECT_EQ(list.get(1)->league_id, starter.player_id);
+
+    build_league_single_season_list(*league, &list, 705, 0);   // fielding without a position
+    EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(LeagueLeaderLists, CareerRatesNeedAQuarterOfTheArchivedSeasonsCapped)
+{
+    const auto archive = [&](int seasons) {
+        league->histories.clear();
+        for (int i = 0; i < seasons; ++i)
+            league->histories.add(std::make_unique<LEAGUE_HISTORY>());
+    };
+    const int32_t short_career = batter(PAST, 501, 150).player_id;
+    const int32_t enough = batter(PAST, 502, 140).player_id;
+    const int32_t long_career = batter(PAST, 3000, 800).player_id;
+    archive(2);
+    EXPECT_EQ(career_list(AVERAGE_CODE), (IDS{enough, long_career}));
+    archive(40);
+    EXPECT_EQ(career_list(AVERAGE_CODE), (IDS{long_career}));
+    EXPECT_EQ(career_list(HOME_RUNS_CODE).size(), 3u) << short_career;   // counting codes need no minimum
+}
+
+TEST_F(LeagueLeaderLists, TeamSeasonsLeaveOutZeroFiguresAndSortBothWays)
+{
+    add_team_season(EAST_TEAM, PAST, 90, 0, 3.5);
+    add_team_season(EAST_RIVAL, PAST, 70, 40, 4.5);
+    add_team_season(EAST_TEAM, PAST - 1, 80, 30, 2.5);
+    add_team_season(WEST_TEAM, PAST, 99, 50, 1.0, 1);   // another sub league
+
+    std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> best;
+    std::vector<const TEAM_SEASON_ENTRY *> worst;
+    build_league_team_season_lists(*league, &best, &worst, TEAM_SAVES_CODE, 0);
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_DOUBLE_EQ(best[0]->value, 40);
+    EXPECT_DOUBLE_EQ(worst[0]->value, 30);
+
+    build_league_team_season_lists(*league, &best, &worst, TEAM_ERA_CODE, 0);
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(best[0]->year, PAST - 1);   // the smallest ERA is the best
+    EXPECT_EQ(worst[0]->team_id, EAST_RIVAL);
+
+    build_league_team_season_lists(*league, &best, &worst, TEAM_WINS_CODE, 1);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0]->team_id, WEST_TEAM);
+    build_league_team_season_lists(*league, &best, &worst, 999, 0);
+    EXPECT_TRUE(best.empty() && worst.empty());
+}
+
+} // namespace
