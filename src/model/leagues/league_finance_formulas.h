@@ -1,0 +1,25 @@
+// league_finance_formulas.h - the money a team draws from its market and its
+// fans, shared by the opening finances, the projections and the daily fan
+// update. Money is in the league's base currency.
+#pragma once
+
+#include <cstdint>
+
+class LEAGUE;
+class TEAM;
+
+// The league average, or one scaled by the market size when not fixed.
+int64_t national_media_for_market(const LEAGUE &league, int market);
+// The league average scaled by market, then by the fans' interest.
+int64_t local_media_for_market(const LEAGUE &league, int market, int interest);
+double ticket_price_for_interest(const LEAGUE &league, int interest);
+// The league's attendance of the interest, capped at 99 % of the team's
+// park when the park holds fewer.
+int32_t team_attendance_per_game(const LEAGUE &league, const TEAM &team, int interest);
+// Half the season's games at home, whole currency units.
+int64_t season_gate(const LEAGUE &league, int32_t attendance_per_game, double ticket_price);
+// Scaled to a schedule of 162 games.
+int64_t season_merchandising(const LEAGUE &league, int market, int loyalty, int interest);
+// Rounded down to a multiple of the step; a step of 0 or less keeps it.
+int64_t round_down_to(int64_t amount, int64_t step);
+int32_t clamp_money(int64_t amount);
