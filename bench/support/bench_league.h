@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_default_totals.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -19,7 +20,19 @@ namespace {
 constexpr int32_t SEASON = 2026;
 constexpr int ROSTER = 26;
 constexpr int PITCHERS = 13;
-constexpr uint8_t AVERAGE = 50;
+// An average major leaguer on the ratings' scale, where 100 is about the
+// league's rate (contact .265, babip .300, 50 walks and 100 strikeouts per
+// 550 at-bats) and hit by pitch, balks and wild pitches are counts per 550
+// at-bats: these reproduce the default major-league totals.
+constexpr BATTING_RATING_SET AVERAGE_BATTING{.contact = 100, .gap = 122, .eye = 105, .strikeouts = 95,
+                                             .hp = 5, .babip = 102, .power = 107};
+// Movement makes up for the fly-ball lean of GROUND_BALL_PERCENT in the
+// home runs allowed.
+constexpr PITCHING_RATING_SET AVERAGE_PITCHING{.stuff = 107, .control = 95, .movement = 120, .balk = 3, .hp = 5,
+                                               .wild_pitch = 3};
+constexpr uint8_t AVERAGE_RUNNING = 100;
+constexpr uint8_t AVERAGE_VELOCITY = 10;
+constexpr uint8_t AVERAGE_PITCH = 100;
 constexpr uint8_t FIELDING = 100;
 constexpr uint8_t STAMINA = 200;
 constexpr uint8_t GROUND_BALL_PERCENT = 45;
@@ -34,6 +47,19 @@ struct BENCH_LEAGUE {
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->stats_detail = 1;   // plate appearances are not kept
+        // The league's own rates are the third party of every plate
+        // appearance; without totals the pitcher would count for nothing.
+        const LEAGUE_DEFAULT_TOTALS &totals = default_league_totals(LEAGUE_LEVEL_MAJOR);
+        league->league_totals_ab = totals.at_bats;
+        league->league_totals_h = totals.hits;
+        league->league_totals_d = totals.doubles;
+        league->league_totals_t = totals.triples;
+        league->league_totals_hr = totals.home_runs;
+        league->league_totals_bb = totals.walks;
+        league->league_totals_hp = totals.hit_by_pitch;
+        league->league_totals_k = totals.strikeouts;
+        league->league_totals_pa = totals.plate_appearances();
+        league->league_totals_babip = totals.babip();
         league->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
         database.world->leagues.add(std::move(league));
         database.world->save_game_logs_from = 5;
@@ -73,13 +99,19 @@ struct BENCH_LEAGUE {
             player->position = static_cast<uint8_t>(slot < PITCHERS ? 1 : 2 + (slot - PITCHERS) % 8);
             player->throws = 1;
             player->bats = 1;
-            const BATTING_RATING_SET batting{AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE, AVERAGE};
             player->true_batting_ratings.overall = player->true_batting_ratings.vsl =
-                player->true_batting_ratings.vsr = batting;
-            const PITCHING_RATING_SET pitching{AVERAGE, AVERAGE, AVERAGE, 3, AVERAGE, 3};
+                player->true_batting_ratings.vsr = AVERAGE_BATTING;
             player->true_pitching_ratings.overall = player->true_pitching_ratings.vsl =
-                player->true_pitching_ratings.vsr = pitching;
-            player->running_ratings = RUNNING_RATING_SET{AVERAGE, AVERAGE, AVERAGE};
+                player->true_pitching_ratings.vsr = AVERAGE_PITCHING;
+            if (slot < PITCHERS) {
+                // Three sound pitches at a middling velocity: a starter's
+                // usual repertoire, without which he pitches as one who
+                // cannot start.
+                player->true_pitching_ratings.misc.velocity = AVERAGE_VELOCITY;
+                for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP})
+                    player->true_pitching_ratings.pitches[pitch] = AVERAGE_PITCH;
+            }
+            player->running_ratings = RUNNING_RATING_SET{AVERAGE_RUNNING, AVERAGE_RUNNING, AVERAGE_RUNNING};
             // Average fielders, and starters who last a game.
             player->true_fielding_ratings = FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING,
                                                                 FIELDING, FIELDING, FIELDING, FIELDING};
