@@ -9,6 +9,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "bench_league.h"
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
@@ -26,86 +27,13 @@
 
 namespace {
 
-constexpr int32_t SEASON = 2026;
-constexpr int ROSTER = 26;
-constexpr int PITCHERS = 13;
 constexpr int32_t COMMENTARY_CATEGORY = 12;
 constexpr int CONDITIONAL_OBJECTS = 200;
 
-struct BENCH_LEAGUE {
-    BENCH_LEAGUE()
-    {
-        database.world = std::make_unique<WORLD>(&database);
-        auto league = std::make_unique<LEAGUE>();
-        league->league_id = 1;
-        league->season_year = SEASON;
-        league->league_level = LEAGUE_LEVEL_MAJOR;
-        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        league->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
-        database.world->leagues.add(std::move(league));
-        database.world->save_game_logs_from = 5;
-        database.world->save_replays_from = 5;
-        auto park = std::make_unique<PARK>();
-        park->name.set("Bench Park");
-        for (double *factor : {&park->avg, &park->avg_l, &park->avg_r, &park->d, &park->t, &park->hr, &park->hr_l,
-                               &park->hr_r})
-            *factor = 1.0;
-        database.add_park(std::move(park));
-        for (int t = 0; t < 2; ++t) {
-            auto team = std::make_unique<TEAM>(t == 0 ? "Bench" : "Visitors", "BEN", "Club");
-            team->league_id = 1;
-            team->park_id = 1;
-            TEAM *kept = team.get();
-            database.add_team(std::move(team));
-            fill(kept);
-        }
-        auto game = std::make_unique<SCHEDULED_GAME>();
-        game->league_id = 1;
-        game->home_team = 1;
-        game->away_team = 2;
-        game->day = 15;
-        game->month = 6;
-        game->year = SEASON;
-        game->time = 1905;
-        scheduled = database.world->add_scheduled_game(std::move(game));
-        app_state.database = &database;
-        install_text_handlers();
-    }
-    ~BENCH_LEAGUE()
-    {
-        remove_text_handlers();
-        app_state.database = nullptr;
-    }
-
-    void fill(TEAM *team)
-    {
-        for (int slot = 0; slot < ROSTER; ++slot) {
-            auto player = std::make_unique<PLAYER>();
-            player->team_id = team->team_id;
-            player->league_id = 1;
-            player->position = static_cast<uint8_t>(slot < PITCHERS ? 1 : 2 + (slot - PITCHERS) % 8);
-            player->throws = 1;
-            player->bats = 1;
-            player->age = static_cast<int16_t>(22 + slot % 14);
-            player->true_batting_ratings.overall = BATTING_RATING_SET{50, 50, 50, 50, 50, 50, 50};
-            PLAYER *kept = player.get();
-            database.add_player(std::move(player));
-            kept->set_last_name(&database, slot % 2 ? "Ortiz" : "Banks");
-            team->roster[slot] = kept->player_id;
-            team->active_roster[slot] = kept->player_id;
-            if (slot < 5)
-                team->pitching_staff.rotation[slot] = kept->player_id;
-            const int order = slot - PITCHERS;
-            if (order >= 0 && order < 8)
-                team->lineups[0][order] = LINEUP_SPOT{kept->player_id, static_cast<uint8_t>(2 + order)};
-        }
-        team->lineups[0][8] = LINEUP_SPOT{0, 1};
-        team->pitching_staff.rotation_size = 5;
-        team->pitching_staff.next_starter = 1;
-    }
-
-    DATABASE database{"Bench.lg"};
-    SCHEDULED_GAME *scheduled = nullptr;
+// The benches' league with the record handlers installed.
+struct TEXT_BENCH_LEAGUE : BENCH_LEAGUE {
+    TEXT_BENCH_LEAGUE() { install_text_handlers(); }
+    ~TEXT_BENCH_LEAGUE() { remove_text_handlers(); }
 };
 
 // Typical commentary: counts, bases, innings, score, names and the pitch.
@@ -148,7 +76,7 @@ void set_situation(GAME *game, int i)
 
 void BM_ConditionalCategoryRequests(benchmark::State &state)
 {
-    BENCH_LEAGUE bench;
+    TEXT_BENCH_LEAGUE bench;
     set_game_random_seed(2026);
     TEXT_ENGINE engine;
     engine.categories.add(commentary_category(CONDITIONAL_OBJECTS));
@@ -180,7 +108,7 @@ BENCHMARK(BM_ConditionalCategoryRequests);
 // steps not timed.
 void BM_NineInningCommentaryText(benchmark::State &state)
 {
-    BENCH_LEAGUE bench;
+    TEXT_BENCH_LEAGUE bench;
     set_game_random_seed(2026);
     TEXT_ENGINE engine;
     engine.categories.add(commentary_category(60));
