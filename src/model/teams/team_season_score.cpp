@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double NO_HISTORY_PCT = 0.5;
-constexpr int32_t NO_HISTORY_SCORE = 50;
 constexpr int32_t LOWEST_CARRIED_SCORE = 40;
 constexpr int32_t BEST_SCORE = 100;
 constexpr int32_t WORST_SCORE = 1;
