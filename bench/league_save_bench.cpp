@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "scratch_home.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
@@ -31,24 +32,6 @@ constexpr int32_t COACHES_PER_TEAM = 4;
 constexpr int SEASONS = 10;
 constexpr int16_t FIRST_YEAR = 2021;
 constexpr const char *FOLDER_NAME = "Bench.lg";
-
-// A scratch home with the program's folder roots, removed at exit.
-void use_scratch_home()
-{
-    static const std::string home = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        setenv("KVRN_HOME", pattern.c_str(), 1);
-        reset_folder_roots();
-        set_standard_custom_roots(true);
-        return pattern;
-    }();
-    static const bool cleaned_at_exit = [] {
-        return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
-    }();
-    (void)cleaned_at_exit;
-}
 
 void add_world(DATABASE &database)
 {

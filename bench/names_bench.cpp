@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "scratch_home.h"
 #include "app/app_state.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -17,24 +18,6 @@
 #include "platform/folder.h"
 
 namespace {
-
-// A scratch home with the program's folder roots, removed at exit.
-void use_scratch_home()
-{
-    static const std::string home = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        setenv("KVRN_HOME", pattern.c_str(), 1);
-        reset_folder_roots();
-        set_standard_custom_roots(true);
-        return pattern;
-    }();
-    static const bool cleaned_at_exit = [] {
-        return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
-    }();
-    (void)cleaned_at_exit;
-}
 
 // count distinct names "Name<n>" per file, in 40 sets.
 void write_name_files(int count)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "scratch_home.h"
 #include "model/people/coach.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
@@ -19,24 +20,6 @@ namespace {
 
 constexpr int32_t PLAYER_COUNT = 8000;
 constexpr int SEASONS = 10;
-
-// A scratch home with the program's folder roots, removed at exit.
-void use_scratch_home()
-{
-    static const std::string home = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        setenv("KVRN_HOME", pattern.c_str(), 1);
-        reset_folder_roots();
-        set_standard_custom_roots(true);
-        return pattern;
-    }();
-    static const bool cleaned_at_exit = [] {
-        return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
-    }();
-    (void)cleaned_at_exit;
-}
 
 std::unique_ptr<DATABASE> bench_league()
 {

@@ -1,0 +1,26 @@
+// scratch_home.h - the benches that write files do so in a scratch home
+// with the program's folder roots, removed at exit.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/folder.h"
+
+inline void use_scratch_home()
+{
+    static const std::string home = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        setenv("KVRN_HOME", pattern.c_str(), 1);
+        reset_folder_roots();
+        set_standard_custom_roots(true);
+        return pattern;
+    }();
+    static const bool cleaned_at_exit = [] {
+        return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
+    }();
+    (void)cleaned_at_exit;
+}
