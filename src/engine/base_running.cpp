@@ -229,36 +229,36 @@ void count_double_play(GAME *game)
         --game->inning_left_on_base;
 }
 
+namespace {
+
+// The fielders of one play, last names joined by "-".
+void append_play_fielder_names(GAME *game, VOND_STRING *names, int first, int second, int third)
+{
+    bool any = false;
+    for (int position : {first, second, third}) {
+        const PLAYER *player = position >= 1 ? game->get_fielder_at(position) : nullptr;
+        if (!player)
+            continue;
+        if (any)
+            names->append("-");
+        names->append(player->get_last_name());
+        any = true;
+    }
+}
+
+}   // namespace
+
 void add_double_play_names(GAME *game, int first, int second, int third)
 {
     VOND_STRING &names = game->double_play_names[game->fielding_side];
     if (!names.is_empty())
         names.append(", ");
-    bool any = false;
-    for (int position : {first, second, third}) {
-        const PLAYER *player = position >= 1 ? game->get_fielder_at(position) : nullptr;
-        if (!player)
-            continue;
-        if (any)
-            names.append("-");
-        names.append(player->get_last_name());
-        any = true;
-    }
+    append_play_fielder_names(game, &names, first, second, third);
 }
 
 void add_triple_play_names(GAME *game, int first, int second, int third)
 {
-    VOND_STRING &names = game->triple_play_names[game->fielding_side];
-    bool any = false;
-    for (int position : {first, second, third}) {
-        const PLAYER *player = position >= 1 ? game->get_fielder_at(position) : nullptr;
-        if (!player)
-            continue;
-        if (any)
-            names.append("-");
-        names.append(player->get_last_name());
-        any = true;
-    }
+    append_play_fielder_names(game, &game->triple_play_names[game->fielding_side], first, second, third);
 }
 
 namespace {
