@@ -68,6 +68,7 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 
 class LEAGUE;
 class PLAYER;
+class PLAYER_CONTRACT;
 class TEAM;
 class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
@@ -648,6 +649,73 @@ public:
     BATTING_STATS league_batting_totals;   // run time
     FIELDING_STATS league_position_fielding[LEAGUE_FIELDING_POSITIONS];   // run time
     // ---- end of the ratings from statistics
+
+    // ---- Contracts, finances and owners (league_initial_contracts.cpp,
+    // league_season_contracts.cpp, league_arbitration.cpp,
+    // league_market_factor.cpp, league_owner_expectations.cpp,
+    // league_fan_interest.cpp, league_opening_finances.cpp,
+    // league_financial_projection.cpp, league_finance_formulas.cpp,
+    // league_season_end_finances.cpp, league_owners.cpp). Only a top league
+    // with rules_financials makes contracts or keeps books unless a line
+    // says otherwise. Money is in the league's base currency, summed in 64
+    // bits; every draw is the game generator's.
+    // Every organization player of the team (null: of every team) gets a
+    // contract, with league_state 4 and the initial-contracts flag raised
+    // while they are made.
+    void create_initial_contracts(TEAM *team, bool use_draft_salaries);
+    void create_coach_contracts();
+    // A one-year contract for next season into contract; with arbitration
+    // the player's arbitration figure.
+    void compute_one_year_contract(PLAYER *player, PLAYER_CONTRACT *contract, bool arbitration) const;
+    // Of the current year's salaries of the major-league contracts; 0
+    // when none counts.
+    int32_t get_average_player_salary() const;
+    // The offseason start: compensation classes, the human teams' default
+    // offers (team_id 0 every team, else only that team's human part) and
+    // the computer teams' own offers.
+    void prepare_arbitration_offers(int32_t team_id);
+    // A child league, or a minor league without finances: minor-league
+    // extensions take over and long-serving players become free agents.
+    void process_minor_league_contracts();
+    // Settles the contracts of arbitration-eligible players that end.
+    void hold_arbitration_hearings();
+    // The filing day: every contract ages a year; the ones that run out are
+    // renewed, extended or ended, then the salary market factor is set.
+    void process_expiring_contracts();
+    // None yet: the league's upkeep creates them.
+    void create_international_free_agents();
+    // Opening day: every team's owner_expectation (0..5) from its ranks in
+    // its sub league by last season, payroll and roster strength, adjusted
+    // by its owner; human managers are told.
+    void set_owner_expectations();
+    // A regular-season day: fan interest follows the standings, the league
+    // average is held at 75, tickets are repriced and the fan modifier
+    // decays, for teams past 20 games; every team reviews its focus.
+    void update_fan_interest();
+    // The attendance per game a fan interest (level) draws; 60 draws the
+    // league's rules_average_attendance.
+    int32_t get_attendance_per_game(int level) const;
+    // The first of the 21 bands of spending around the average that holds
+    // the amount; 20 when none does.
+    static int get_market_band(int64_t average, int64_t amount);
+    // Market, fans, prices, media, budgets and a made-up last season that
+    // gives the opening cash, for every team (null) or the one given;
+    // new_team when that one is added to a league.
+    void compute_team_budgets(TEAM *team, bool use_draft_payroll, bool new_team);
+    // Kind 0 the average team revenue, 1 expenses without players, 2
+    // player payroll; rounded down to ten salary steps.
+    int32_t get_financial_projection(int kind) const;
+    // The offseason start: owners, revenue sharing, the books rolled over,
+    // owners' cash, market and loyalty drift, media contracts and next
+    // season's budgets. A child or finance-free league only moves its
+    // attendance to last season.
+    void close_season_finances();
+    // The teams' staff reviews, and the free-agent coach pool topped up to
+    // half the number of teams for every kind but the scouting director.
+    void review_league_staff();
+    // A daily chance that an old owner passes on and an heir takes over.
+    void check_owner_successions();
+    // ---- end of the contracts and finances
 
     // ---- Logo and colours (league_logos.cpp). The two stored colours are
     // ARGB values: league_value_v16_a the background, _b the text.

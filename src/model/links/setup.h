@@ -92,3 +92,19 @@ inline int32_t default_draft_slot_bonus(const LEAGUE *, int, int)
 }
 
 inline SETUP_DRAFT_SLOT_LINK setup_draft_slot_link = {default_draft_slot_bonus};
+
+// --- A relocating team's new home ---
+class TEAM;
+
+struct SETUP_RELOCATION_LINK {
+    // A new random city and identity for the team; until the set-up
+    // installs it, false: none is found and the team stays.
+    bool (*fill_random_team)(LEAGUE *league, TEAM *team);
+};
+
+inline bool default_fill_random_team(LEAGUE *, TEAM *)
+{
+    return false;
+}
+
+inline SETUP_RELOCATION_LINK setup_relocation_link = {default_fill_random_team};

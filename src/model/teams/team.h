@@ -375,6 +375,15 @@ public:
     void create_default_staff(bool hire_optional);
     // ---- end of the signing block
 
+    // ---- Payrolls (team_payroll.cpp), in the league's currency.
+    // This season's salaries of the major-league contracts of the list's
+    // players, or of the organization's roster without one (which refills
+    // players), summed in 64 bits and rounded up as a money amount.
+    int32_t get_payroll(const PTRARRAY *list = nullptr);
+    // The contract salaries of the coaches in the staff slots.
+    int32_t get_staff_payroll() const;
+    // ---- end of the payrolls
+
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its
     // signing rules' domestic rule, pitchers and others apart; 0 when the
