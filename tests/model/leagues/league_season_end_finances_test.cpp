@@ -7,10 +7,19 @@
 #include <numeric>
 #include <vector>
 
+#include "model/links/news_owner.h"
 #include "support/loaded_league.h"
 #include "utilities/game_random.h"
 
 namespace {
+
+std::vector<int32_t> market_mail_teams;
+
+void record_market_mail(TEAM *team, bool increase)
+{
+    if (increase)
+        market_mail_teams.push_back(team->team_id);
+}
 
 class SeasonEndFinances : public LoadedLeagueFixture {
 protected:
@@ -126,6 +135,35 @@ TEST_F(SeasonEndFinances, ChildLeaguesOnlyMoveTheirAttendance)
     EXPECT_EQ(team->finances.cash, 123);
 }
 
+TEST_F(SeasonEndFinances, LargeMarketsGrowAsElevenAndSendNoMail)
+{
+    NEWS_OWNER_LINK link{};
+    link.send_market_size_message = record_market_mail;
+    install_news_owner_link(&link);
+    market_mail_teams.clear();
+    TEAM *large = add_owned_team(5);
+    TEAM *ten = add_owned_team(5);
+    int large_growths = 0;
+    int ten_growths = 0;
+    for (int season = 0; season < 300; ++season) {
+        for (TEAM *team : {large, ten}) {
+            team->human_team = 1;
+            team->finances.fan_interest = 95;   // 3 x 10 + 65
+            team->finances.fan_loyalty = 5;
+        }
+        large->finances.fan_interest = 100;   // 3 x 11 + 65 = 98
+        large->finances.market = 15;
+        ten->finances.market = 10;
+        league->close_season_finances();
+        large_growths += large->finances.market == 16;
+        ten_growths += ten->finances.market == 11;
+    }
+    install_news_owner_link(nullptr);
+    EXPECT_GT(large_growths, 0);
+    EXPECT_GT(ten_growths, 0);
+    EXPECT_EQ(market_mail_teams, std::vector<int32_t>(ten_growths, ten->team_id));
+}
+
 TEST_F(SeasonEndFinances, OnlyOwnersPastSixtyPassOn)
 {
     TEAM *young = add_owned_team(5, 60);
@@ -146,6 +184,34 @@ TEST_F(SeasonEndFinances, OnlyOwnersPastSixtyPassOn)
     ASSERT_NE(heir, nullptr);
     EXPECT_EQ(heir->team_id, old->team_id);
     EXPECT_EQ(heir->free_agent, 0);
+}
+
+} // namespace
+
+namespace {
+
+class LeagueStaffReview : public SeasonEndFinances {};
+
+TEST_F(LeagueStaffReview, ThePoolHoldsMoreThanHalfTheTeamsOfEveryKindButScoutingDirectors)
+{
+    for (int i = 0; i < 4; ++i)
+        add_owned_team(5);
+    COACH *waiting = add_coach();
+    waiting->free_agent = 1;
+    waiting->position = COACH_MANAGER;
+    league->review_league_staff();
+    int counts[COACH_OWNER + 1] = {};
+    for (int32_t i = 0; i < loaded.coaches.count(); ++i) {
+        const COACH *coach = loaded.coaches.get(i);
+        if (coach && coach->free_agent && !coach->retired && coach->position <= COACH_OWNER)
+            ++counts[coach->position];
+    }
+    for (const int kind : {COACH_MANAGER, COACH_BENCH_COACH, COACH_GENERAL_MANAGER, COACH_PITCHING_COACH,
+                           COACH_HITTING_COACH, COACH_SCOUT, COACH_TEAM_TRAINER}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(counts[kind], 3);
+    }
+    EXPECT_EQ(counts[COACH_SCOUTING_DIRECTOR], 0);
 }
 
 } // namespace
