@@ -85,6 +85,21 @@ TEST_F(InitialContracts, ReservesLoseTheirContractAndControlledPlayersGetTheMini
     EXPECT_FALSE(initial_contracts_being_created());
 }
 
+TEST_F(InitialContracts, DraftSalariesGiveYoungPlayersOneYearAndNoDemandNoContract)
+{
+    PLAYER *young = add_roster_player(1, true);
+    young->draft_bonus_demand = 900000;
+    PLAYER *unasked = add_roster_player(1, true);
+    unasked->draft_bonus_demand = 0;
+    league->create_initial_contracts(team, true);
+    EXPECT_EQ(young->contract.years, 1);
+    EXPECT_EQ(young->contract.salary[0], 900000);
+    EXPECT_EQ(young->contract.salary[1], 0);
+    EXPECT_EQ(young->contract.season_year, 2030);
+    EXPECT_EQ(unasked->contract.years, 0);
+    EXPECT_EQ(unasked->contract.is_major, 0);
+}
+
 TEST_F(InitialContracts, AnEmptyLeagueStillRestoresItsState)
 {
     league->sub_leagues.clear_elements();

@@ -76,6 +76,27 @@ TEST_F(SeasonContracts, HearingsPickTheFigureNearerTheFairOne)
     }
 }
 
+TEST_F(SeasonContracts, HumanTeamsGetDefaultOffersAndOfferArbitrationToTheirFreeAgents)
+{
+    team->human_team = 1;
+    PLAYER *eligible = add_expiring_player(4, 1000000);
+    PLAYER *veteran = add_expiring_player(8, 3000000);
+    veteran->free_agent_type = 3;
+    league->rules_fa_compensation = 0;   // the classes stay as set
+    PLAYER *extended = add_expiring_player(4, 1000000);
+    extended->contract_extension.years = 2;
+    // Injured all season: the disabled list stands in for a season played.
+    for (const PLAYER *player : {eligible, veteran, extended})
+        team->disabled_list[player->player_id] = player->player_id;
+    league->prepare_arbitration_offers(0);
+
+    PLAYER_CONTRACT fair;
+    league->compute_one_year_contract(eligible, &fair, false);
+    EXPECT_EQ(eligible->arbitration_offer, fair.salary[0]);
+    EXPECT_EQ(veteran->offered_arbitration, 1);
+    EXPECT_EQ(extended->arbitration_offer, 0);
+}
+
 TEST_F(SeasonContracts, ExpiringContractsAgeRenewOrEnd)
 {
     PLAYER *next_season = add_expiring_player(1, 700000);
