@@ -292,6 +292,9 @@ void LEAGUE::compute_league_totals(PTRARRAY *players)
                 player, player->ratings_stats_year, rookie_fielding_ratings_base, neutralized, league_position_fielding);
         player->compute_values();
     }
+    // The computer managers rearrange their rosters on the new ratings.
+    if (world)
+        world->manage_all_ai_rosters(1, 0);
 }
 
 void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
