@@ -210,3 +210,28 @@ TEST_F(LeagueRatingsFromStats, ComputerManagersThenRearrangeEveryOrdinaryTeam)
 
     EXPECT_EQ((std::vector<int32_t>{ordinary->team_id, elsewhere->team_id}), managed_team_ids);
 }
+
+TEST_F(LeagueRatingsFromStats, RunningRatingsAreDrawnWhenTheLinesSayTooLittle)
+{
+    struct CASE {
+        const char *name;
+        int32_t year;
+        int16_t at_bats;
+        uint8_t expected_bunt;   // 0: unchanged
+    };
+    const CASE cases[] = {
+        {"before 1895", 1890, 500, 0},
+        {"a short season without bunts", 1990, 150, 10},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER *batter = league_player();
+        batter->ratings_stats_year = c.year;
+        batter->batting_ratings.misc.bunt = 77;
+        batter->running_ratings.speed = 0;
+        add_batting(batter, static_cast<int16_t>(c.year), c.at_bats, 40);
+        league->compute_running_ratings_from_stats(batter);
+        EXPECT_GE(batter->running_ratings.speed, 1) << "drawn afresh";
+        EXPECT_EQ(c.expected_bunt ? c.expected_bunt : 77, batter->batting_ratings.misc.bunt);
+    }
+}
