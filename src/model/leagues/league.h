@@ -630,6 +630,28 @@ public:
     void remove_team_from_divisions(int32_t team_id);
     // ---- end of the structure editing
 
+    // ---- New teams, free agents and affiliates (league_new_teams.cpp,
+    // league_free_agents.cpp). New teams get a random park and a default
+    // staff; null for a division that is not there.
+    TEAM *add_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
+    TEAM *create_expansion_team(const EXPANSION_TEAM_ENTRY &entry);
+    // The new teams (in the entries' order) get the established teams'
+    // average number of affiliates, one per minor level first; the minor
+    // leagues that took one are rescheduled now (preseason and offseason
+    // only) or marked for the next season.
+    void regenerate_schedules(const PTRARRAY &new_teams, const std::vector<EXPANSION_TEAM_ENTRY> &entries,
+                              bool regenerate_now);
+    // 2 a team without minor leagues, 5 per level with them.
+    int get_free_agents_per_team() const;
+    void create_free_agents();
+    // The yearly count of a top league's setting (a random spread from 4 on).
+    int get_international_free_agent_count() const;
+    void create_international_free_agents();
+    // In the pending (future-dated) historical transactions only.
+    void rename_team_in_historical_transactions(const char *old_name, const char *old_nickname,
+                                                const char *new_text);
+    // ---- end of the new teams
+
     // ---- Ratings from statistics (league_ratings_from_stats.cpp). Players
     // through the main DATABASE; Y is each player's ratings_stats_year.
     void advance_ratings_stats_year();
@@ -682,8 +704,6 @@ public:
     // The filing day: every contract ages a year; the ones that run out are
     // renewed, extended or ended, then the salary market factor is set.
     void process_expiring_contracts();
-    // None yet: the league's upkeep creates them.
-    void create_international_free_agents();
     // Opening day: every team's owner_expectation (0..5) from its ranks in
     // its sub league by last season, payroll and roster strength, adjusted
     // by its owner; human managers are told.

@@ -200,6 +200,12 @@ public:
     bool is_known_team(int32_t team_id) const;
     // ---- end of the calendar and schedule block
 
+    // ---- Roster upkeep (world_ai_rosters.cpp): the computer managers'
+    // roster management for every team of the database but the All-Star
+    // teams and teams frozen against moves.
+    void manage_all_ai_rosters(int mode, int option);
+    // ---- end of the roster upkeep
+
     // ---- School choice and associations (school_choice.cpp, associations.cpp).
     // A school of the kind (0 high school) for a player born in the city of
     // the nation, near home or in the league's nation; null when none has
