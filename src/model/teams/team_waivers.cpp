@@ -101,7 +101,7 @@ bool early_in_season(const TEAM &team)
 {
     const LEAGUE *league = find_roster_league(team.league_id);
     const DATABASE *database = app_state.database;
-    if (!league || !database || !database->world)
+    if (!league || !database || !database->world || !league->start_date.is_set())
         return false;
     return database->world->current_date.days_between(league->start_date) <= PRIORITY_LAST_SEASON_DAYS;
 }
