@@ -20,7 +20,7 @@ constexpr int16_t GAME_TYPE_SPRING_TRAINING = 2;
 
 void LEAGUE::schedule_spring_training()
 {
-    WORLD *owner = app_state.database ? app_state.database->world.get() : nullptr;
+    WORLD *owner = world ? world : app_state.database ? app_state.database->world.get() : nullptr;
     if (!owner)
         return;
     for (int32_t i = 0; i < owner->schedule.count(); ++i) {
