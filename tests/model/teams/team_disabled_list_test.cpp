@@ -292,3 +292,37 @@ TEST_F(TeamDisabledList, PlayoffRosterTakesEligiblePlayersAndReplacements)
     neither->playoff_eligible = 1;
     EXPECT_FALSE(top->add_to_playoff_roster(neither));   // the limit of 2
 }
+
+TEST_F(TeamDisabledList, APlayoffPlacementAllowsOneReplacement)
+{
+    static int replaced_position = 0;
+    ai_roster_upkeep_link.make_playoff_injury_replacement = [](TEAM *, int position) { replaced_position = position; };
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
+    PLAYER *player = injured_on(top, 0, 20);
+    ASSERT_TRUE(top->place_on_disabled_list(player, false));
+    EXPECT_EQ(top->playoff_replacements_allowed, 1);
+    EXPECT_EQ(replaced_position, 2);
+
+    major->postseason_roster_rules = 0;
+    ASSERT_TRUE(top->place_on_disabled_list(injured_on(top, 0, 20, "Moss"), false));
+    EXPECT_EQ(top->playoff_replacements_allowed, 1);
+    ai_roster_upkeep_link = DEFAULT_AI_ROSTER_UPKEEP_LINK;
+}
+
+TEST_F(TeamDisabledList, FortyManAndReservePlacements)
+{
+    major->rules_secondary_roster_limit = 1;
+    PLAYER *first = held_by(top, "Nye");
+    EXPECT_TRUE(top->place_on_40_man_roster(first));
+    EXPECT_EQ(first->is_on_secondary, 1);
+    EXPECT_FALSE(top->place_on_40_man_roster(first));               // already there
+    EXPECT_FALSE(top->place_on_40_man_roster(held_by(top, "Ode")));  // the limit
+    EXPECT_EQ(all_lines(top), "Placed " + label(first, "C") + " on the 40-man roster.\n");
+
+    PLAYER *reserved = player_on(top, "Pike");
+    put(top->roster_40_man, reserved->player_id);
+    EXPECT_TRUE(top->place_on_reserve_roster(reserved));
+    EXPECT_TRUE(holds(top->roster, reserved->player_id));
+    EXPECT_FALSE(holds(top->active_roster, reserved->player_id));
+    EXPECT_FALSE(holds(top->roster_40_man, reserved->player_id));
+}
