@@ -252,6 +252,16 @@ public:
     void mark_playoff_eligible_players();
     // ---- end of the playoffs
 
+    // ---- Spring training, the release of every player, contract options
+    // and incentive bonuses (league_spring_training.cpp,
+    // league_contract_options.cpp).
+    void schedule_spring_training();   // 24 games a team, type 2
+    void release_all_players(bool make_draft_eligible);
+    // Season end, for a top league with finances only.
+    void decide_contract_options();
+    void pay_incentive_bonuses();
+    // ---- end of the spring training and contract options block
+
     // ---- Id changes (league_id_changes.cpp): every league, nation, team and
     // player id the league's records hold, through the table, which must be
     // given.

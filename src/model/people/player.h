@@ -388,6 +388,13 @@ public:
     uint8_t aux_19 = 0;
     int16_t rehab_days = 0;             // days left of a rehab assignment
     uint8_t designated_during_rehab = 0;
+    // ---- Waiver and disabled-list requests. The team file carries the
+    // pull-back wish in aux_8; pulled_back and the DL request are not
+    // stored.
+    uint8_t &pull_back_on_claim() { return aux_8; }
+    uint8_t pulled_back = 0;   // a claim made his team take him off waivers
+    uint8_t dl_request = 0;    // put him on the disabled list at the next upkeep
+    // ---- end of the waiver requests
     // ---- Playoff eligibility, marked by the league under post-season
     // roster rules: may be on the playoff roster, may join it as an injury
     // replacement. Not stored: the record names no bytes for them.

@@ -384,6 +384,38 @@ public:
     int32_t get_staff_payroll() const;
     // ---- end of the payrolls
 
+    // ---- Waivers, placements, the disabled list, organization moves and
+    // roster rules (team_waivers.cpp, team_placements.cpp,
+    // team_disabled_list.cpp, team_organization_moves.cpp,
+    // team_roster_rules.cpp). The designations always belong to the
+    // organization's top team; an affiliate hands them up.
+    void designate_for_assignment(PLAYER *player);
+    void place_on_waivers(PLAYER *player, bool irrevocable);
+    void designate_and_waive(PLAYER *player, bool irrevocable, bool write_text);
+    // This team claims him; true when it holds the claim afterwards.
+    bool claim_off_waivers(PLAYER *player);
+    bool add_to_playoff_roster(PLAYER *player);
+    bool place_on_active_roster(PLAYER *player);
+    bool place_on_40_man_roster(PLAYER *player);
+    bool place_on_reserve_roster(PLAYER *player);
+    bool transfer_to_60_day_dl(PLAYER *player);
+    // Refuses, changing nothing, when a list it needs has no room.
+    bool place_on_disabled_list(PLAYER *player, bool sixty_day);
+    bool send_on_rehab(PLAYER *player);
+    bool activate_from_disabled_list(PLAYER *player, bool no_rehab);
+    void update_disabled_list();   // the daily upkeep
+    void remove_from_40_man_roster(PLAYER *player);
+    // Only the texts of a move between two teams of one organization; the
+    // caller moves the player afterwards. Both teams must exist.
+    static void transfer_within_organization(PLAYER *player, int32_t from_team_id, int32_t to_team_id);
+    bool promote_player(PLAYER *player, int32_t target_team_id);
+    static bool activate_from_dl_and_demote(PLAYER *player, int32_t target_team_id);
+    // The message of the first broken roster rule; false, leaving the text,
+    // when none is broken or the league is neither in its season nor in
+    // its playoffs.
+    bool check_roster_rules(VOND_STRING *text) const;
+    // ---- end of the waivers and placements block
+
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its
     // signing rules' domestic rule, pitchers and others apart; 0 when the
