@@ -241,7 +241,7 @@ void TEAM::scout_all_players()
         return;
     for (int32_t i = 0; i < database->players_by_id.count(); ++i) {
         const PLAYER *player = database->players_by_id.get(i);
-        if (!player || player->hidden)
+        if (!player || player->hidden || player->deleted)   // a deleted slot holds a blank player
             continue;
         if (SCOUTING_REPORT *report = database->find_scouting_report(scout_id, player->player_id)) {
             report->scout_player(false);

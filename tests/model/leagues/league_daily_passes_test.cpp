@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr int32_t LEAGUE_ALL_TRANSACTIONS = 5;
 constexpr int32_t TEAM_TRANSACTIONS = 9;
 
 struct SCRIPT {
+    std::vector<std::pair<int32_t, int32_t>> cancelled;   // (team, other side)
     int transfers = 0;
     int evaluations = 0;
     int answer = -1;
@@ -50,11 +52,17 @@ protected:
         link.execute_trade = [](TRADE *) {};
         link.review_staff_dismissals = [](TEAM *team) { ++script.staff_visits[team->team_id]; };
         install_ai_passes_link(&link);
+        NEWS_PASSES_LINK news{};
+        news.send_waiver_trade_cancelled_message = [](TEAM *to, TEAM *other) {
+            script.cancelled.emplace_back(to->team_id, other->team_id);
+        };
+        install_news_passes_link(&news);
         league->rules_waiver_period_length = 3;
     }
     ~LeagueDailyPasses() override
     {
         install_ai_passes_link(nullptr);
+        install_news_passes_link(nullptr);
         app_state.txt_file_cache.reset();
     }
 
@@ -151,6 +159,12 @@ TEST_F(LeagueDailyPasses, ClaimsMoveThePlayerWithTheirTexts)
                          who + " was claimed off waivers by " + other_team->get_html_link(false).c_str() + "."));
     EXPECT_TRUE(has_line(lines, TEAM_TRANSACTIONS,
                          who + " was claimed off waivers from " + team->get_html_link(false).c_str() + "."));
+    const std::string history = std::string("Got claimed off waivers by ") + other_team->get_html_link(false).c_str()
+                                + " while with " + team->get_html_link(false).c_str() + ".";
+    bool history_written = false;
+    for (const BUFFERED_TXT_LINE &line : lines)
+        history_written = history_written || (line.owner_id == from_top->player_id && line.text == "[G]" + history);
+    EXPECT_TRUE(history_written);
     const std::string farm_line = std::string(other_team->get_html_link(true).c_str()) + ": Claimed "
                                   + roster_position_abbreviation(*from_farm).c_str() + " "
                                   + from_farm->get_html_link().c_str() + " off waivers from "
@@ -185,7 +199,13 @@ TEST_F(LeagueDailyPasses, WaiverTradesWaitCompleteOrFail)
     claimed->irrevocable_waivers = 1;
     claimed->days_on_waivers_left = 1;
     TRADE *failing = waiver_trade(claimed);
+    for (TEAM *side : {team, other_team}) {
+        side->human_team = 1;
+        side->human_id = 1;
+    }
     league->settle_waiver_trades();
+    EXPECT_EQ(script.cancelled, (std::vector<std::pair<int32_t, int32_t>>{{team->team_id, other_team->team_id},
+                                                                           {other_team->team_id, team->team_id}}));
     EXPECT_TRUE(failing->deleted);
     EXPECT_EQ(script.transfers, 1);
     EXPECT_EQ(claimed->is_on_waivers, 0);
