@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
+#include "model/world/nation.h"
+#include "model/links/league_passes.h"
+#include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/world/league_event.h"
 #include "support/contract_league.h"
@@ -138,6 +144,105 @@ TEST_F(TeamDraftPicks, WithoutCollegesThePicksReturnToTheDraft)
     EXPECT_EQ(pick->college, 1);
     ASSERT_EQ(league->first_year_player_draft.compensation_picks.count(), 1);
     EXPECT_EQ(league->first_year_player_draft.compensation_picks.get(0)->pick, 6);
+}
+
+} // namespace
+
+namespace {
+
+class TeamDiscoveries : public ContractFixture {
+protected:
+    TeamDiscoveries()
+    {
+        set_game_random_seed(9);
+        loaded.world->use_scouts = 1;
+        auto abroad = std::make_unique<NATION>();
+        abroad->id = 40;
+        abroad->baseball_quality = 3;
+        abroad->name.set("Abroad");
+        nation = abroad.get();
+        loaded.world->nations.add(std::move(abroad));
+        for (int i = 0; i < 4; ++i) {
+            PLAYER *amateur = add_player("Amateur", 6);
+            amateur->hidden = 1;
+            amateur->age = 17;
+            amateur->values.overall_value = 50;
+            nation->add_pool_player(amateur->player_id);
+        }
+        COACH *scout = add_coach();
+        scout->scout_international = 290;   // one draw in ten passes the pool size
+        team->head_scout = scout->player_id;
+        team->scouted_nations = {nation->id};
+        league->rules_financials = 0;
+    }
+
+    // Days until the first signing; 0 when none in the limit.
+    int days_until_signing(int limit)
+    {
+        for (int day = 1; day <= limit; ++day)
+            if (team->sign_minor_league_discoveries())
+                return day;
+        return 0;
+    }
+
+    NATION *nation = nullptr;
+};
+
+TEST_F(TeamDiscoveries, WithoutFinancialsADiscoveryIsSignedOutright)
+{
+    ASSERT_GT(days_until_signing(5000), 0);
+    PLAYER *found = nullptr;
+    for (PLAYER *candidate : loaded.active_players)
+        if (candidate->team_id == team->team_id && candidate != player)
+            found = candidate;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->hidden, 0);
+    EXPECT_EQ(found->discovered_days, 14);
+    EXPECT_FALSE(nation->remove_pool_player(found->player_id));   // out of the pool
+}
+
+TEST_F(TeamDiscoveries, NothingWithoutAHeadScoutOrDuringThePlayoffs)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    EXPECT_EQ(days_until_signing(2000), 0);
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    team->head_scout = 0;
+    EXPECT_EQ(days_until_signing(2000), 0);
+}
+
+TEST_F(TeamDiscoveries, ADiscoveryTheTeamCannotAffordGoesBackIntoThePool)
+{
+    league->rules_financials = 1;
+    // Major leaguers already: the ratings of the fixture's shortstop.
+    for (int32_t id : nation->amateur_pool) {
+        PLAYER *amateur = loaded.get_player(id);
+        amateur->age = 21;
+        amateur->batting_ratings = player->batting_ratings;
+        amateur->true_batting_ratings = player->true_batting_ratings;
+        amateur->fielding_ratings = player->fielding_ratings;
+        amateur->true_fielding_ratings = player->true_fielding_ratings;
+        amateur->running_ratings = player->running_ratings;
+        amateur->compute_values();
+    }
+    static int32_t refused_id = 0;
+    refused_id = 0;
+    AI_PASSES_LINK link{};
+    link.wants_player = [](TEAM *, PLAYER *) { return true; };
+    link.can_afford_offer = [](const TEAM *, const CONTRACT_OFFER *offer) {
+        refused_id = offer->player_id;
+        return false;
+    };
+    install_ai_passes_link(&link);
+    for (int day = 0; day < 5000 && refused_id == 0; ++day)
+        team->sign_minor_league_discoveries();
+    install_ai_passes_link(nullptr);
+    ASSERT_NE(refused_id, 0);
+    const PLAYER *amateur = loaded.get_player(refused_id);
+    EXPECT_EQ(amateur->hidden, 1);
+    EXPECT_EQ(amateur->free_agent, 0);
+    EXPECT_EQ(amateur->team_id, 0);
+    EXPECT_NE(std::find(nation->amateur_pool.begin(), nation->amateur_pool.end(), refused_id),
+              nation->amateur_pool.end());
 }
 
 } // namespace
