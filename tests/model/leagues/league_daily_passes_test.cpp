@@ -12,6 +12,8 @@
 
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
+#include "model/links/ai.h"
+#include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
@@ -332,6 +334,58 @@ TEST_F(LeagueDailyPasses, RandomOrderPassesVisitEveryTeamOnce)
     league->run_staff_pass();   // neither complete system: no pass
     for (const auto &[team_id, visits] : script.staff_visits)
         EXPECT_EQ(visits, 1) << team_id;
+}
+
+TEST_F(LeagueDailyPasses, SigningPassSortsOutTheRosterOfATeamThatSigned)
+{
+    static std::map<int32_t, int> roster_checks;
+    static int signing_calls = 0;
+    roster_checks.clear();
+    signing_calls = 0;
+    AI_PASSES_LINK link{};
+    link.sign_free_agents = [](TEAM *signing, int) {
+        ++signing_calls;
+        return signing->name.c_str()[0] == 'H';   // "Home" signs, "Away" does not
+    };
+    install_ai_passes_link(&link);
+    AI_ROSTER_MOVES_LINK roster{};
+    roster.manage_roster = [](TEAM *checked, bool, int, int) { ++roster_checks[checked->team_id]; };
+    install_ai_roster_moves_link(&roster);
+    PLAYER *free = add_player("Free", 4);
+    free->free_agent = 1;
+    free->age = 30;
+
+    league->run_signing_pass();
+    EXPECT_EQ(signing_calls, 2);
+    EXPECT_EQ(roster_checks[team->team_id], 1);
+    EXPECT_EQ(roster_checks.count(other_team->team_id), 0u);
+    ASSERT_EQ(league->free_agent_pool.count(), 1);
+    EXPECT_EQ(league->free_agent_pool.get(0), free);
+
+    league->feeder_for_league_id = 9;   // a feeder league has no signing pass
+    league->run_signing_pass();
+    EXPECT_EQ(signing_calls, 2);
+    install_ai_roster_moves_link(nullptr);
+}
+
+TEST_F(LeagueDailyPasses, ScoutingPassReportsOnEveryVisiblePlayerForHumanTeams)
+{
+    COACH *director = add_coach();
+    director->set_team(team->team_id, team->team_id, league->league_id);
+    team->head_scout = director->player_id;
+    team->human_team = 1;
+    PLAYER *hidden = add_player("Hidden", 3);
+    hidden->hidden = 1;
+    loaded.world->use_scouts = 1;
+
+    league->scout_all_players();
+    EXPECT_NE(loaded.find_scouting_report(director->player_id, player->player_id), nullptr);
+    EXPECT_EQ(loaded.find_scouting_report(director->player_id, hidden->player_id), nullptr);
+
+    team->human_team = 0;   // only human-run teams file reports
+    PLAYER *later = add_player("Later", 5);
+    league->scout_all_players();
+    EXPECT_EQ(loaded.find_scouting_report(director->player_id, later->player_id), nullptr);
 }
 
 } // namespace
