@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/leagues/league.h"
@@ -16,6 +17,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/world/league_event.h"
+#include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
 #include "utilities/game_random.h"
 
@@ -83,6 +85,31 @@ TEST_F(TeamDraftPicks, OnTheDeadlineDayEveryWillingPickSigns)
     const PLAYER *first_pick = loaded.get_player(player->player_id + 1);
     ASSERT_NE(first_pick, nullptr);
     EXPECT_EQ(first_pick->organization_id, team->team_id);
+}
+
+TEST_F(TeamDraftPicks, ASigningIsBookedWithItsBonusAndTexts)
+{
+    install_empty_txt_file_cache();
+    set_deadline_in(0);
+    PLAYER *pick = add_pick(3, 7);
+    pick->draft_bonus_demand = 400000;
+    team->finances.draft_budget = 100;
+    league->sign_team_draft_picks();
+
+    const int32_t bonus = team->finances.player_expenses;
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(team->finances.draft_bonus_expenses, bonus);
+    EXPECT_EQ(team->finances.draft_budget, 0);   // not below 0
+    EXPECT_EQ(pick->team_id, farm->team_id);     // minor-league contracts go to the affiliates
+    EXPECT_EQ(pick->organization_id, team->team_id);
+    const std::string line = std::string("Signed ") + pick->get_html_link().c_str()
+                             + " to a minor league contract with a signing bonus of "
+                             + loaded.format_money(bonus).c_str() + ".";
+    bool written = false;
+    for (const BUFFERED_TXT_LINE &buffered : take_buffered_txt_lines())
+        written = written || buffered.text == line;
+    EXPECT_TRUE(written);
+    app_state.txt_file_cache.reset();
 }
 
 TEST_F(TeamDraftPicks, NoSigningWithoutAdvancedDrafteeSigning)

@@ -114,4 +114,21 @@ TEST_F(TeamScoutingBudget, WinNowBudgetFromMoneyAndFocus)
     EXPECT_FALSE(team->is_scouting_nation(1));   // the league's home nation
 }
 
+TEST_F(TeamScoutingBudget, TrimmingDropsTheLastNationsUntilAffordable)
+{
+    remaining = 1;
+    team->finances.scouting_budget = 11000000;
+    for (int32_t id : {6, 5, 4, 3})   // qualities 5, 4, 3, 2: 680,000 for all but the first
+        ASSERT_TRUE(team->add_scouted_nation(id));
+    EXPECT_EQ(team->finances.scouting_budget, 11680000);
+    league->average_scouting_budget = 3880000;   // 3 x A = 11,640,000
+    team->trim_scouted_nations();
+    EXPECT_EQ(team->scouted_nations, (std::vector<int32_t>{6, 5, 4}));
+    EXPECT_EQ(team->finances.scouting_international, 388000 + 194000);
+
+    league->average_scouting_budget = 100;   // nothing is affordable: one nation is kept
+    team->trim_scouted_nations();
+    EXPECT_EQ(team->scouted_nations, (std::vector<int32_t>{6}));
+}
+
 } // namespace
