@@ -763,6 +763,51 @@ public:
     OWNED_PTRARRAY<IMAGE> logo_images;   // run time, at most one per size
     // ---- end of the logo block
 
+    // ---- Level factors, budgets, lists and the daily passes
+    // (league_level_factors.cpp, league_budgets.cpp, league_lists.cpp,
+    // league_daily_passes.cpp, league_draft_signing.cpp). Teams and people
+    // through the main DATABASE.
+    // The league totals by league_level; the totals and engine modifiers 1.0.
+    void set_default_modifiers();
+    // The six equivalency factors from the parent league (found in the
+    // world) by level, or from the nation's baseball quality for
+    // international and winter leagues.
+    void set_ml_equivalencies(const WORLD &in_world);
+    void update_team_budgets();
+    // TEAM::scout_all_players for every human-run team.
+    void scout_all_players();
+    // Empties the list; the free agents the league's teams may sign, in
+    // value order (best_position stored on each).
+    void get_free_agents(PTRARRAY *list) const;
+    // Empties the list; free, not retired, not deleted coaches of the
+    // database in table order.
+    static void get_free_agent_coaches(PTRARRAY *list);
+    // With waivers: empties the list, then the players on waivers with days
+    // left in the league's (or its association's) organizations. Without
+    // waivers the list is left as it is.
+    void get_waiver_wire(PTRARRAY *list) const;
+    void update_development_budgets();
+    void update_draft_bonus_demands();
+    void update_draft_budgets();
+    // One day of draft-pick signing for every team; the deadline's failures.
+    void sign_team_draft_picks();
+    void release_unsigned_draft_picks();
+    // The daily chain's passes, in their order.
+    void process_waivers();
+    void settle_waiver_trades();
+    void run_signing_pass();
+    void run_staff_pass();
+    void run_computer_trades();
+    // The rounds of today's computer trade search, drawn on the game
+    // generator where the distance to the deadline leaves a chance; reads
+    // days_until_deadline.
+    int count_trade_search_rounds() const;
+    // From 7 days before the trade deadline through the deadline day.
+    bool is_trade_deadline_near() const;
+    // TEAM::manage_roster for every team in structure order.
+    void run_team_roster_ai(bool respect_human_control);
+    // ---- end of the level factors, budgets, lists and daily passes
+
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;
     void choose_position_from_stats(PLAYER *player) const;

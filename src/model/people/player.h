@@ -403,6 +403,10 @@ public:
     // ---- end of the playoff eligibility
     // Not stored: his old team has reacted to losing him already.
     uint8_t loss_reaction_done = 0;
+    // ---- Not stored: he must stay on the 40-man roster (set when he is
+    // claimed off waivers on a major-league contract).
+    uint8_t must_be_on_40_man_roster = 0;
+    // ---- end of the 40-man roster mark
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer.

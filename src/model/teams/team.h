@@ -138,6 +138,28 @@ public:
     // An affiliate that comes last of its parent's affiliates by level.
     bool is_lowest_affiliate() const;
     // ---- end of the split records' block
+    // ---- Scouting budget, nations, draft picks and discoveries
+    // (team_scouting_budget.cpp, team_draft_picks.cpp). Nations through the
+    // loaded world.
+    void set_scouting_budget();
+    // Empties the list; the world's NATIONs of that quality (0 any), not the
+    // league's home nation, by quality descending then name.
+    void get_candidate_nations(PTRARRAY *list, int quality, bool exclude_scouted) const;
+    int32_t get_nation_scouting_cost(int32_t nation_id) const;
+    // Every scouted nation's cost but the best one's.
+    int32_t get_international_scouting_cost() const;
+    bool add_scouted_nation(int32_t nation_id);
+    int32_t remove_scouted_nation(int32_t nation_id);   // the new total
+    void trim_scouted_nations();
+    bool is_scouting_nation(int32_t nation_id) const;
+    // The season's money left, negative when overspent (the AI answers).
+    int32_t get_remaining_budget() const;
+    // The scouting director's report on every player that is not hidden.
+    void scout_all_players();
+    void sign_draft_pick();
+    // True when a discovered amateur was signed today.
+    bool sign_minor_league_discoveries();
+    // ---- end of the scouting budget block
 
     // ---- Leader lists and season totals (team_leader_lists.cpp). The
     // player lists own nothing and are ranked by a statistic code

@@ -325,6 +325,10 @@ public:
     uint8_t use_scouts = 1;
     int16_t scouting_accuracy = 0;
     uint8_t use_coaches = 1;
+    // Run time until stored: international scouting, and minor-league
+    // signings spread over the organization's affiliates.
+    uint8_t use_international_scouting = 1;
+    uint8_t organization_minor_leagues = 1;
     double batter_development_speed = 1.0;
     double batter_aging_speed = 1.0;
     double pitcher_development_speed = 1.0;
