@@ -96,8 +96,9 @@ bool series_allows_moves(const TEAM &team, const OWNED_PTRARRAY<PLAYOFF_FIXTURE>
 
 } // namespace
 
-int32_t compute_team_season_score(const TEAM &team)
+int32_t TEAM::compute_season_score() const
 {
+    const TEAM &team = *this;
     const DATABASE *database = main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league)
@@ -151,9 +152,10 @@ int32_t compute_team_season_score(const TEAM &team)
     return static_cast<int32_t>(std::trunc(score + 0.5));
 }
 
-int32_t get_team_season_score(const TEAM &team)
+int32_t TEAM::get_season_score() const
 {
-    int32_t score = compute_team_season_score(team);
+    const TEAM &team = *this;
+    int32_t score = compute_season_score();
     if (score < REBUILDING_FLOOR && team.team_focus == FOCUS_REBUILDING)
         score += std::min(MOST_REBUILDING_BONUS, REBUILDING_FLOOR - score);
     const DATABASE *database = main_database();
@@ -174,8 +176,9 @@ int32_t get_team_season_score(const TEAM &team)
     return static_cast<int32_t>(mood);
 }
 
-bool team_roster_moves_allowed(const TEAM &team)
+bool TEAM::roster_moves_allowed() const
 {
+    const TEAM &team = *this;
     const DATABASE *database = main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS || team.parent_team_id != 0)

@@ -95,14 +95,14 @@ protected:
     IDS season_list(int code, int32_t year = 0)
     {
         PTRARRAY list;
-        build_league_leader_list(*league, &list, code, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, year, false, 1);
+        league->build_leader_list(&list, code, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, year, false, 1);
         return ids(list);
     }
 
     IDS career_list(int code)
     {
         PTRARRAY list;
-        build_league_career_list(*league, &list, code, 0, false);
+        league->build_career_list(&list, code, 0, false);
         return ids(list);
     }
 
@@ -173,19 +173,19 @@ TEST_F(LeagueLeaderLists, SingleSeasonsNeedMoreThanTheLeaguesMinimum)
     PLAYER &ace = pitcher(SEASON, 200, 40);
 
     OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> list;
-    build_league_single_season_list(*league, &list, HOME_RUNS_CODE, 0);
+    league->build_single_season_list(&list, HOME_RUNS_CODE, 0);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.get(0)->league_id, split_season.player_id);
     EXPECT_EQ(list.get(0)->year, PAST);
     EXPECT_DOUBLE_EQ(list.get(0)->value, 35);
     EXPECT_EQ(list.get(0)->sub_league, 255);
 
-    build_league_single_season_list(*league, &list, ERA_CODE, 0);
+    league->build_single_season_list(&list, ERA_CODE, 0);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.get(0)->league_id, ace.player_id);   // the lower ERA first
     EXPECT_EQ(list.get(1)->league_id, starter.player_id);
 
-    build_league_single_season_list(*league, &list, 705, 0);   // fielding without a position
+    league->build_single_season_list(&list, 705, 0);   // fielding without a position
     EXPECT_EQ(list.count(), 0);
 }
 
@@ -215,20 +215,20 @@ TEST_F(LeagueLeaderLists, TeamSeasonsLeaveOutZeroFiguresAndSortBothWays)
 
     std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> best;
     std::vector<const TEAM_SEASON_ENTRY *> worst;
-    build_league_team_season_lists(*league, &best, &worst, TEAM_SAVES_CODE, 0);
+    league->build_team_season_lists(&best, &worst, TEAM_SAVES_CODE, 0);
     ASSERT_EQ(best.size(), 2u);
     EXPECT_DOUBLE_EQ(best[0]->value, 40);
     EXPECT_DOUBLE_EQ(worst[0]->value, 30);
 
-    build_league_team_season_lists(*league, &best, &worst, TEAM_ERA_CODE, 0);
+    league->build_team_season_lists(&best, &worst, TEAM_ERA_CODE, 0);
     ASSERT_EQ(best.size(), 3u);
     EXPECT_EQ(best[0]->year, PAST - 1);   // the smallest ERA is the best
     EXPECT_EQ(worst[0]->team_id, EAST_RIVAL);
 
-    build_league_team_season_lists(*league, &best, &worst, TEAM_WINS_CODE, 1);
+    league->build_team_season_lists(&best, &worst, TEAM_WINS_CODE, 1);
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0]->team_id, WEST_TEAM);
-    build_league_team_season_lists(*league, &best, &worst, 999, 0);
+    league->build_team_season_lists(&best, &worst, 999, 0);
     EXPECT_TRUE(best.empty() && worst.empty());
 }
 

@@ -54,23 +54,23 @@ TEST_F(TeamSeasonScore, AFullSeasonWeighsThePercentageAgainstTheOwnersTarget)
 {
     // 162 games, .550 against target 3 (.520, malus 100), five games back.
     season(162, 0.550, 3, 5);
-    EXPECT_EQ(compute_team_season_score(club()), 53);
+    EXPECT_EQ(club().compute_season_score(), 53);
     club().playoff_mark = 1;   // a playoff place is worth 180 instead of 65
-    EXPECT_EQ(compute_team_season_score(club()), 68);
+    EXPECT_EQ(club().compute_season_score(), 68);
     season(162, 0.700, 0, 0);
-    EXPECT_EQ(compute_team_season_score(club()), 100);
+    EXPECT_EQ(club().compute_season_score(), 100);
     season(162, 0.250, 5, 10);
-    EXPECT_EQ(compute_team_season_score(club()), 1);
+    EXPECT_EQ(club().compute_season_score(), 1);
 }
 
 TEST_F(TeamSeasonScore, TheSeasonStartsFromLastSeasonsScore)
 {
     season(0, 0, 3);
-    EXPECT_EQ(compute_team_season_score(club()), 50);   // no history
+    EXPECT_EQ(club().compute_season_score(), 50);   // no history
     archive(30);
-    EXPECT_EQ(compute_team_season_score(club()), 40);   // raised to 40
+    EXPECT_EQ(club().compute_season_score(), 40);   // raised to 40
     archive(72);
-    EXPECT_EQ(compute_team_season_score(club()), 72);   // the last row counts
+    EXPECT_EQ(club().compute_season_score(), 72);   // the last row counts
 }
 
 TEST_F(TeamSeasonScore, PostseasonRunsEarnRoundsMarginAndTheTitle)
@@ -79,14 +79,14 @@ TEST_F(TeamSeasonScore, PostseasonRunsEarnRoundsMarginAndTheTitle)
     season(162, 0.500, 5);
     league->max_round = 2;
     add_fixture(league->playoff_fixtures, EAST_TEAM, EAST_RIVAL, 0, 4, 0);
-    EXPECT_EQ(compute_team_season_score(club()), 30);   // 200 + 50 sweep + 40 margin
+    EXPECT_EQ(club().compute_season_score(), 30);   // 200 + 50 sweep + 40 margin
     add_fixture(league->playoff_fixtures, WEST_TEAM, EAST_TEAM, 1, 0, 4);
     league->winner = EAST_TEAM;
-    EXPECT_EQ(compute_team_season_score(club()), 54);   // + 50 for the round, 100 champion, 40 margin more
+    EXPECT_EQ(club().compute_season_score(), 54);   // + 50 for the round, 100 champion, 40 margin more
     league->clear_playoff_fixtures();
     league->winner = 0;
     add_fixture(league->playoff_fixtures, EAST_TEAM, EAST_RIVAL, 0, 2, 4);
-    EXPECT_EQ(compute_team_season_score(club()), 19);   // a lost series: 200 only
+    EXPECT_EQ(club().compute_season_score(), 19);   // a lost series: 200 only
 }
 
 TEST_F(TeamSeasonScore, AnAssociationTeamIsScoredOnTheAssociationsFixtures)
@@ -98,7 +98,7 @@ TEST_F(TeamSeasonScore, AnAssociationTeamIsScoredOnTheAssociationsFixtures)
     world().associations.add(std::move(association));
     league->association_id = 1;
     season(162, 0.500, 5);
-    EXPECT_EQ(compute_team_season_score(club()), 35);   // 200 + 100 champion + 30 margin
+    EXPECT_EQ(club().compute_season_score(), 35);   // 200 + 100 champion + 30 margin
 }
 
 TEST_F(TeamSeasonScore, TheOwnersViewHelpsRebuildersAndWeighsPatience)
@@ -123,7 +123,7 @@ TEST_F(TeamSeasonScore, TheOwnersViewHelpsRebuildersAndWeighsPatience)
         club().team_focus = c.focus;
         club().owner = c.patience == 0 ? 0 : 1;
         patience = c.patience;
-        EXPECT_EQ(get_team_season_score(club()), c.view) << c.pct << " " << int(c.focus) << " " << c.patience;
+        EXPECT_EQ(club().get_season_score(), c.view) << c.pct << " " << int(c.focus) << " " << c.patience;
     }
 }
 
@@ -133,19 +133,19 @@ TEST_F(TeamSeasonScore, RosterMovesWaitForTheCurrentSeriesToEnd)
     league->round = 1;
     add_fixture(league->playoff_fixtures, WEST_TEAM, EAST_RIVAL, 0, 4, 2);   // the rival went out in round 0
     add_fixture(league->playoff_fixtures, EAST_TEAM, WEST_TEAM, 1, 0, 0, false);
-    EXPECT_TRUE(team_roster_moves_allowed(club()));   // not begun
+    EXPECT_TRUE(club().roster_moves_allowed());   // not begun
     league->playoff_fixtures.get(1)->result0 = 2;
     league->playoff_fixtures.get(1)->result1 = 1;
-    EXPECT_FALSE(team_roster_moves_allowed(club()));   // under way
-    EXPECT_FALSE(team_roster_moves_allowed(team(EAST_RIVAL)));   // knocked out earlier
+    EXPECT_FALSE(club().roster_moves_allowed());   // under way
+    EXPECT_FALSE(team(EAST_RIVAL).roster_moves_allowed());   // knocked out earlier
     league->playoff_fixtures.get(1)->finished = 1;
-    EXPECT_TRUE(team_roster_moves_allowed(club()));
+    EXPECT_TRUE(club().roster_moves_allowed());
 
     league->playoff_fixtures.get(1)->finished = 0;
     team(EAST_RIVAL).parent_team_id = EAST_TEAM;   // a farm team is never held
-    EXPECT_TRUE(team_roster_moves_allowed(team(EAST_RIVAL)));
+    EXPECT_TRUE(team(EAST_RIVAL).roster_moves_allowed());
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    EXPECT_TRUE(team_roster_moves_allowed(club()));
+    EXPECT_TRUE(club().roster_moves_allowed());
 }
 
 } // namespace
