@@ -1,8 +1,8 @@
 // team_season_end.cpp - the season's archive row of a team, with its best
 // hitter, pitcher and rookie, and the message that tells a human manager
 // his season score.
-#include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -69,22 +69,15 @@ const char *bracket_sentence(int32_t score)
     return SENTENCES[score / 10];
 }
 
-// The text with every "%c" replaced by the value.
+// The text with every marker replaced by the value.
 VOND_STRING replace_marker(const char *text, const char *marker, const char *value)
 {
-    VOND_STRING result;
-    const size_t marker_length = std::strlen(marker);
-    for (const char *at = text; *at;) {
-        const char *found = std::strstr(at, marker);
-        if (!found) {
-            result.append(at);
-            break;
-        }
-        result.append(VOND_STRING(at).substring(0, static_cast<int32_t>(found - at)));
-        result.append(value);
-        at = found + marker_length;
-    }
-    return result;
+    std::string result = text;
+    const std::string wanted = marker;
+    const std::string replacement = value;
+    for (size_t at = result.find(wanted); at != std::string::npos; at = result.find(wanted, at + replacement.size()))
+        result.replace(at, wanted.size(), replacement);
+    return VOND_STRING(result.c_str());
 }
 
 // The message replaces an interrupt that may still be pending.
