@@ -232,4 +232,71 @@ TEST_F(LeagueLeaderLists, TeamSeasonsLeaveOutZeroFiguresAndSortBothWays)
     EXPECT_TRUE(best.empty() && worst.empty());
 }
 
+TEST_F(LeagueLeaderLists, SpringLeadersTakeSpringGamesOnlyWithTwicePlateAppearancesPerSpringGame)
+{
+    // No spring record yet: 20 games, so rates need 40 plate appearances.
+    auto spring_batter = [&](int plate_appearances, const SCHEDULED_GAME &game) -> PLAYER & {
+        PLAYER &player = add_player(EAST_TEAM, 3);
+        player.organization_id = EAST_TEAM;
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = SEASON;
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->game_id = game.game_id;
+        line->g = 1;
+        line->pa = static_cast<int16_t>(plate_appearances);
+        line->ab = static_cast<int16_t>(plate_appearances);
+        line->h = static_cast<int16_t>(plate_appearances / 4);
+        player.game_batting_lines.add(std::move(line));
+        return player;
+    };
+    const PLAYER &enough = spring_batter(40, *spring_game);
+    const PLAYER &short_of = spring_batter(39, *spring_game);
+    spring_batter(60, *regular_game);   // no spring line
+    struct CASE {
+        int code;
+        int kind;
+        IDS listed;
+    } cases[] = {
+        {AVERAGE_CODE, 0, {enough.player_id}},
+        {AVERAGE_CODE, 2, {enough.player_id, short_of.player_id}},
+        {505, 0, {enough.player_id, short_of.player_id}},   // hits have no minimum
+    };
+    for (const CASE &c : cases) {
+        PTRARRAY list;
+        league->build_spring_leader_list(&list, c.code, 0, c.kind);
+        EXPECT_EQ(ids(list), c.listed) << c.code << " " << c.kind;
+    }
+}
+
+TEST_F(LeagueLeaderLists, TheRecordBookRebuildTakesTheListsDatedInTheSeasonBefore)
+{
+    const PLAYER &first = batter(PAST, 400, 150);
+    const PLAYER &second = batter(PAST, 400, 120);
+    batter(PAST, 300, 200);   // too few plate appearances for a single season
+    // 29 February of a season whose year before has no such day.
+    league->season_year = 2028;
+    world().current_date.set_date(CALENDAR_MONTH(2), CALENDAR_YEAR(2028), CALENDAR_DAY(29));
+    league->rebuild_history_lists();
+    const RECORD_BOOK_LIST *hits = league->career_record_book.get_list(0);
+    ASSERT_EQ(hits->count(), 2);
+    EXPECT_EQ(hits->get(0)->player_id, first.player_id);
+    EXPECT_EQ(hits->get(0)->value, 150);
+    EXPECT_EQ(hits->get(1)->player_id, second.player_id);
+    EXPECT_EQ(hits->get(0)->date.day, 0);
+    EXPECT_EQ(hits->get(0)->date.month, 2);
+    EXPECT_EQ(hits->get(0)->date.year, 2027);
+    const RECORD_BOOK_LIST *career_hits = league->career_record_book.get_list(11);
+    ASSERT_EQ(career_hits->count(), 3);
+    EXPECT_EQ(career_hits->get(0)->value, 200);
+    EXPECT_EQ(league->career_record_book.get_list(8)->count(), 0);   // nobody pitched
+
+    // A league under a parent keeps its book.
+    league->parent_league_id = 9;
+    league->career_record_book.get_list(0)->add(std::make_unique<RECORD_BOOK_ENTRY>());
+    league->rebuild_history_lists();
+    EXPECT_EQ(league->career_record_book.get_list(0)->count(), 3);
+}
+
 } // namespace
