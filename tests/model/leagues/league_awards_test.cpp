@@ -116,7 +116,11 @@ TEST_F(LeagueAwards, ThePlayerOfTheWeekNeedsAScoreAboveZeroTheBatterOfTheMonthDo
     PLAYER &first = add_player(EAST_TEAM, 3);
     PLAYER &last = add_player(EAST_RIVAL, 4);
     add_player(WEST_TEAM, 5);
+    PLAYER &idle_pitcher = add_player(EAST_TEAM, 1);
+    idle_pitcher.role = 11;
     league->choose_player_of_the_week();
+    league->choose_pitcher_of_the_month();
+    EXPECT_TRUE(award_ids(idle_pitcher).empty());
     league->choose_batter_of_the_month();
     EXPECT_TRUE(award_ids(first).empty());
     // Nobody played: the last candidate of each sub league wins the month.
