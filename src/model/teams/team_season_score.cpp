@@ -1,13 +1,12 @@
 // team_season_score.cpp - the season score, the owner's view of it and the
 // test that keeps rosters fixed during a playoff series.
-#include "model/teams/team_season_score.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_finances.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
@@ -162,7 +161,7 @@ int32_t TEAM::get_season_score() const
     const COACH *owner = database && team.owner != 0 ? database->get_coach(team.owner) : nullptr;
     if (!owner)
         return score;
-    const int patience = owner_patience_link.get_owner_patience(*owner);
+    const int patience = owner_patience(*owner);
     double factor = 1.2;
     if (patience > MIDDLE_PATIENCE)
         factor = 1.2 + (patience - MIDDLE_PATIENCE) * 0.1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -230,6 +231,47 @@ TEST_F(LeagueLeaderLists, TeamSeasonsLeaveOutZeroFiguresAndSortBothWays)
     EXPECT_EQ(best[0]->team_id, WEST_TEAM);
     league->build_team_season_lists(&best, &worst, 999, 0);
     EXPECT_TRUE(best.empty() && worst.empty());
+}
+
+TEST_F(LeagueLeaderLists, WeekAndMonthRatesNeedTheDaysSoFar)
+{
+    struct CASE {
+        int split;
+        int today_day;          // in June 2026; the 15th is a Monday, the 21st a Sunday
+        int game_month;
+        int game_day;
+        int plate_appearances;
+        bool listed;
+    };
+    const CASE cases[] = {
+        {4, 15, 6, 15, 2, true},  {4, 15, 6, 15, 1, false},    // one day: 2.48
+        {4, 21, 6, 21, 17, true}, {4, 21, 6, 21, 16, false},   // Sunday counts 7: 17.36
+        {11, 10, 6, 5, 28, true}, {11, 10, 6, 5, 27, false},   // the tenth of the month: 27.9
+        {10, 10, 5, 5, 78, true}, {10, 10, 5, 5, 77, false},   // a past month: 77.5
+    };
+    for (const CASE &c : cases) {
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(SEASON), CALENDAR_DAY(c.today_day));
+        PLAYER &player = batter(SEASON, 1, 0);
+        const SCHEDULED_GAME &game = add_game(GT_REGULAR, c.game_month, c.game_day);
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = SEASON;
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->game_id = game.game_id;
+        line->g = 1;
+        line->pa = static_cast<int16_t>(c.plate_appearances);
+        line->ab = static_cast<int16_t>(c.plate_appearances);
+        line->h = 1;
+        player.game_batting_lines.add(std::move(line));
+        PTRARRAY list;
+        league->build_leader_list(&list, AVERAGE_CODE, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, 0, false, c.split);
+        const IDS listed = ids(list);
+        const bool found = std::find(listed.begin(), listed.end(), player.player_id) != listed.end();
+        EXPECT_EQ(found, c.listed) << c.split << " " << c.today_day << " " << c.plate_appearances;
+        player.deleted = 1;
+        player.batting_lines.clear();
+    }
 }
 
 TEST_F(LeagueLeaderLists, SpringLeadersTakeSpringGamesOnlyWithTwicePlateAppearancesPerSpringGame)

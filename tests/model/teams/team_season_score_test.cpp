@@ -1,8 +1,6 @@
 // team_season_score_test.cpp - the season score from the record, the owner's
 // target and the postseason, the owner's view of it, and when a playoff team
 // may move players.
-#include "model/teams/team_season_score.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +14,6 @@ namespace {
 
 class TeamSeasonScore : public RecordingLeagueFixture {
 protected:
-    ~TeamSeasonScore() override { owner_patience_link = DEFAULT_OWNER_PATIENCE_LINK; }
-
     TEAM &club() { return team(EAST_TEAM); }
 
     void season(int games, double pct, int16_t expectation, uint8_t games_back = 10)
@@ -114,15 +110,14 @@ TEST_F(TeamSeasonScore, TheOwnersViewHelpsRebuildersAndWeighsPatience)
         {0.3835, 2, 0, 30}, {0.41, 2, 0, 35}, {0.41, 0, 0, 30}, {0.463, 0, 10, 85}, {0.463, 0, 1, 50},
         {0.463, 0, 5, 60},  {0.20, 2, 1, 11},
     };
-    auto owner = std::make_unique<COACH>();
-    database.add_coach(std::move(owner));
-    static int patience = 5;
-    owner_patience_link.get_owner_patience = [](const COACH &) { return patience; };
+    auto created = std::make_unique<COACH>();
+    COACH *owner = created.get();
+    database.add_coach(std::move(created));
     for (const CASE &c : cases) {
         season(162, c.pct, 0);
         club().team_focus = c.focus;
         club().owner = c.patience == 0 ? 0 : 1;
-        patience = c.patience;
+        owner->skill_spare_2 = static_cast<int16_t>(c.patience);   // where owners keep their patience
         EXPECT_EQ(club().get_season_score(), c.view) << c.pct << " " << int(c.focus) << " " << c.patience;
     }
 }
