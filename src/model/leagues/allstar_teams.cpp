@@ -321,7 +321,7 @@ void announce_side(LEAGUE &league, int side, TEAM *team, DATABASE &database)
         if (league.parent_league_id == 0) {
             char caption[] = "All-Star";
             char file_caption[] = "All-Star";
-            make_valid_file_name(file_caption, true);
+            make_valid_file_name(file_caption, false);
             baseball_card_link.create_bb_card(today ? today->year : league.season_year, player, caption, file_caption,
                                               "all_star");
         }

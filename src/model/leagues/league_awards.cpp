@@ -111,7 +111,7 @@ void make_award_card(const LEAGUE &league, PLAYER *winner, const VOND_STRING &aw
     if (league.parent_league_id != 0)
         return;
     std::vector<char> file_caption(award_name.c_str(), award_name.c_str() + std::strlen(award_name.c_str()) + 1);
-    make_valid_file_name(file_caption.data(), true);
+    make_valid_file_name(file_caption.data(), false);
     baseball_card_link.create_bb_card(league.season_year, winner, award_name.c_str(), file_caption.data(), kind);
 }
 

@@ -30,7 +30,11 @@ protected:
         for (int32_t id : {EAST_TEAM, EAST_RIVAL, WEST_TEAM})
             team(id).g = 162;
     }
-    ~LeagueAwards() override { news_awards_link = DEFAULT_NEWS_AWARDS_LINK; }
+    ~LeagueAwards() override
+    {
+        news_awards_link = DEFAULT_NEWS_AWARDS_LINK;
+        baseball_card_link = DEFAULT_BASEBALL_CARD_LINK;
+    }
 
     // A batter's line of one game.
     void game_line(PLAYER &player, const SCHEDULED_GAME &game, int at_bats, int hits)
@@ -160,8 +164,14 @@ TEST_F(LeagueAwards, EqualSeasonScoresGoToTheLaterCandidate)
     EXPECT_EQ(league->season_awards_chosen, 1);
 }
 
-TEST_F(LeagueAwards, OnlyATopLeagueWithFinancesPaysTheAwardBonus)
+TEST_F(LeagueAwards, OnlyATopLeagueWithFinancesPaysTheAwardBonusAndOnlyATopLeagueMakesCards)
 {
+    static std::vector<std::string> cards;
+    cards.clear();
+    baseball_card_link.create_bb_card = [](int32_t, PLAYER *, const char *caption, const char *file, const char *kind) {
+        cards.push_back(std::string(caption) + "|" + file + "|" + kind);
+    };
+    league->hitter_award_name.set("Most Valuable: Hitter");
     struct CASE {
         int32_t parent_league_id;
         uint8_t financials;
@@ -171,12 +181,17 @@ TEST_F(LeagueAwards, OnlyATopLeagueWithFinancesPaysTheAwardBonus)
     PLAYER &hitter = add_player(EAST_TEAM, 3);
     season_line(hitter, 150, 30);
     for (const CASE &c : cases) {
+        cards.clear();
         league->parent_league_id = c.parent_league_id;
         league->rules_financials = c.financials;
         hitter.contract.mvp_bonus = c.bonus;
         team(EAST_TEAM).finances.player_expenses = 0;
         league->choose_hitter_award();
         EXPECT_EQ(team(EAST_TEAM).finances.player_expenses, c.expenses) << c.parent_league_id << int(c.financials);
+        if (c.parent_league_id == 0)
+            EXPECT_EQ(cards, std::vector<std::string>({"Most Valuable: Hitter|Most Valuable_ Hitter|hitter_award"}));
+        else
+            EXPECT_TRUE(cards.empty());
     }
 }
 
