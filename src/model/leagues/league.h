@@ -74,6 +74,7 @@ class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
 class IMAGE;
 struct VALUE_GRADE;
+struct TEAM_SEASON_ENTRY;
 class TEAM;
 
 // ---- Historical database check on reading (league_historical_check.cpp):
@@ -740,6 +741,9 @@ public:
     // season's budgets. A child or finance-free league only moves its
     // attendance to last season.
     void close_season_finances();
+    // Every team of this league, not deleted, archives its season and hears
+    // its score, in the league's team order.
+    void send_season_end_messages();
     // The teams' staff reviews, and the free-agent coach pool topped up to
     // half the number of teams for every kind but the scouting director.
     void review_league_staff();
@@ -807,6 +811,59 @@ public:
     // TEAM::manage_roster for every team in structure order.
     void run_team_roster_ai(bool respect_human_control);
     // ---- end of the level factors, budgets, lists and daily passes
+
+    // ---- Leader lists, season leaders, awards, the Hall of Fame, the
+    // All-Star teams and the record-book rebuild (league_leader_lists.cpp,
+    // league_spring_leaders.cpp, league_season_leaders.cpp,
+    // league_awards.cpp, league_hall_of_fame.cpp, league_allstars.cpp,
+    // league_record_book_rebuild.cpp). Players through the main DATABASE.
+    // The player lists hold players they do not own, with the code's figure
+    // left in each player's cached totals; each builder empties its list.
+    // Year 0 is the current season; split 1 the overall lines, 19 spring
+    // training; codes 800..809 rank the best streaks of kind code - 800.
+    void build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
+                           bool projected, int split);
+    // Type 1 batting, 2 pitching (each with a playing-time minimum), any
+    // other type none; left unsorted.
+    void build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league);
+    // Over the per-game lines of spring-training games; no fielding codes.
+    void build_spring_leader_list(PTRARRAY *list, int code, int position, int kind);
+    // The entries carry the player id in league_id, the season in year and
+    // the sub league 255.
+    void build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code, int position);
+    void build_career_list(PTRARRAY *list, int code, int position, bool current_players);
+    // The best list owns the entries, the worst list points at them.
+    void build_team_season_lists(std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> *best,
+                                 std::vector<const TEAM_SEASON_ENTRY *> *worst, int code,
+                                 int32_t sub_league) const;
+    // The season's top ten of every sub league and category into the
+    // players' leader lists, with the triple crowns and their news.
+    void record_season_leaders();
+    // One winner or none per sub league each.
+    void choose_player_of_the_week();
+    void choose_pitcher_of_the_month();
+    void choose_batter_of_the_month();
+    void choose_rookie_of_the_month();
+    void choose_hitter_award();
+    void choose_pitcher_award();
+    void choose_rookie_award();
+    void choose_defense_awards();
+    void choose_manager_of_the_year();
+    // Leaves the player's career totals in this league in his cached totals
+    // once he has statistics here.
+    bool is_hall_of_fame_worthy(PLAYER *player);
+    void run_hall_of_fame_election();
+    // A league of one sub league with an odd number of divisions cannot hold
+    // the game: each of these switches allstar_game off there.
+    void create_allstar_teams();
+    void schedule_allstar_game();
+    void select_allstar_teams(bool announce);
+    void clear_allstar_rosters();
+    // The two sides' announced rosters, one line a player; run time.
+    VOND_STRING allstar_selection_texts[2];
+    // Empties the career record book and fills it from the list builders.
+    void rebuild_history_lists();
+    // ---- end of the leader lists, awards and All-Star block
 
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;

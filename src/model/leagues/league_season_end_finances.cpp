@@ -399,3 +399,14 @@ void LEAGUE::close_season_finances()
     for (TEAM *team : teams)
         set_next_budget(*this, team);
 }
+
+void LEAGUE::send_season_end_messages()
+{
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM *team = teams.get_as<TEAM>(i);
+        if (!team->deleted && team->league_id == league_id)
+            team->make_season_end_message();
+    }
+}

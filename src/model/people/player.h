@@ -933,6 +933,12 @@ public:
     uint8_t off_field_injured = 0;   // not stored; raised by the off-field check
     // ---- end of the daily update block
 
+    // ---- Award and All-Star scratch values (run time, never stored): the
+    // current candidate's score and his selection position.
+    double award_score = 0;
+    int32_t selection_position = 0;
+    // ---- end of the award scratch values
+
     // ---- Pruning and re-homing his lines (src/model/ratings/
     // statistics_pruning.cpp); league 0 means every league.
     void prune_game_statistics(int32_t pruned_league_id);

@@ -438,6 +438,19 @@ public:
     bool check_roster_rules(VOND_STRING *text) const;
     // ---- end of the waivers and placements block
 
+    // ---- Season score and season end (team_season_score.cpp,
+    // team_season_end.cpp). The score is 0 when the team's league does not
+    // resolve; the owner's view is 1..100 when the team has an owner.
+    int32_t compute_season_score() const;
+    int32_t get_season_score() const;
+    // False while the team's series of the current playoff round is under
+    // way, or while it is out of a postseason still running.
+    bool roster_moves_allowed() const;
+    // Archives the season into a new history row and tells the active human
+    // manager his score; leaves players empty.
+    void make_season_end_message();
+    // ---- end of the season score block
+
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its
     // signing rules' domestic rule, pitchers and others apart; 0 when the
