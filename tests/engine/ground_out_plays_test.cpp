@@ -8,12 +8,15 @@
 #include "engine/model/hit_zones.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
+#include "support/sure_hands.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 class GroundOutPlays : public StartedGameFixture {
 protected:
+    SureHands sure_hands;   // the plays' own paths, without errors
+
     GroundOutPlays()
     {
         start();
