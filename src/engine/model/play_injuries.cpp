@@ -166,7 +166,7 @@ void lasting_damage(const GAME *game, int kind, PLAYER *player, int days)
     int threshold = std::clamp(round_to_int(severity / (game->injury_factor > 0 ? game->injury_factor : 1.0)), 10, 700);
     if (older && threshold > 50 && kind != PI_PITCHING && coin_flip())
         threshold = 50;
-    const WORLD *world = game->league ? game->league->world : nullptr;
+    const WORLD *world = game->league && game->league->world ? game->league->world : get_loaded_world();
     const int randomness = world ? world->talent_change_randomness : 100;
     if (capped_draw(1200) > threshold || !player_development_enabled() || capped_draw(100) >= randomness)
         return;
@@ -289,7 +289,7 @@ bool check_play_injury(GAME *game, int kind, PLAYER *player)
         player = game->pitcher;
     if (!player || kind < 0 || kind >= PI_KIND_COUNT)
         return false;
-    const WORLD *world = game->league ? game->league->world : nullptr;
+    const WORLD *world = game->league && game->league->world ? game->league->world : get_loaded_world();
     const int type = game->scheduled_game ? game->scheduled_game->game_type : static_cast<int>(GT_REGULAR);
     if (!world || !world->injuries_enabled || type == GT_EXHIBITION || type == GT_ALLSTAR)
         return false;
