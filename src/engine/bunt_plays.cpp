@@ -14,6 +14,7 @@
 #include "engine/game_batted_ball.h"
 #include "engine/game_records.h"
 #include "engine/hit_plays.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/fielder_range.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"

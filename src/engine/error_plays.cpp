@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_records.h"
+#include "engine/model/engine_draw.h"
 #include "engine/play_framework.h"
 #include "engine/play_processing.h"
 #include "model/leagues/league.h"
@@ -103,11 +104,6 @@ void move_everybody(GAME *game, int bases, bool batter_moves)
 }
 
 }   // namespace
-
-int half_end_draw(int n)
-{
-    return 1 + round_to_int(n * game_random_unit());
-}
 
 int error_value(int base_value, int rating, int experience_at)
 {

@@ -24,6 +24,3 @@ bool try_fielding_error(GAME *game, int position);
 bool try_foul_fly_error(GAME *game);
 bool try_catching_error(GAME *game, int base, int receiver, int thrower);
 bool try_outfield_single_error(GAME *game, int position);
-
-// A draw 1..n+1 whose two end values are half as likely as the others.
-int half_end_draw(int n);
