@@ -359,7 +359,8 @@ void steal_with_throw(GAME *game, bool strike_three)
 {
     const int base = catcher_target(game);   // 1 second, 2 third
     PLAYER *runner = game->runner[base - 1];
-    PLAYER *trailing = base == 2 && game->runner_going[0] ? game->runner[0] : nullptr;
+    // In a double steal with the throw to second, the man from second runs too.
+    PLAYER *trailing = base == 1 && game->runner_going[1] ? game->runner[1] : nullptr;
     int32_t value = steal_value(game, base);
     count(EE_STEAL_ATTEMPTS);
     if (try_throwing_error(game, CATCHER, base, false))
