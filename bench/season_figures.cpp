@@ -58,6 +58,17 @@ void make_neutral_for_injuries(DATABASE *database)
     }
 }
 
+// The daily update is not run between the bench's games: everybody is
+// healed before each, so the injury chances stay those of a fit roster.
+void heal_everybody(DATABASE *database)
+{
+    for (int32_t id = 1; PLAYER *player = database->get_player(id); ++id) {
+        player->injury_is_injured = player->injury_dtd_injury = player->injury_career_ending = 0;
+        player->injury_left = player->injury_length = player->dtd_injury_effect = 0;
+        player->pending_injury_left = 0;
+    }
+}
+
 void print_play_figures(const DATABASE &database, int games)
 {
     const ENGINE_COUNTERS &counters = database.engine_counters;
@@ -128,6 +139,7 @@ int main(int argc, char **argv)
     int64_t runs = 0;
     for (int i = 0; i < games; ++i) {
         bench.scheduled->clear_result();
+        heal_everybody(&bench.database);
         auto game = std::make_unique<GAME>(bench.scheduled, &options);
         prepare_game(game.get());
         start_game(game.get());
