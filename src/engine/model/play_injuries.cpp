@@ -419,6 +419,13 @@ void report_play_injury(GAME *game, int kind, PLAYER *player)
     // The user's stop, only while the game plays in the background.
     if (team && game->automatic && !game->auto_decide) {
         const HUMAN_MANAGER *manager = manager_running(*team);
+        if (!manager)
+            if (const TEAM *parent = team->get_parent_team()) {
+                // A farm team's injury, when the manager asks for those too.
+                manager = manager_running(*parent);
+                if (manager && !manager->stop_on_minor_injuries)
+                    manager = nullptr;
+            }
         if (manager && !manager->on_vacation) {
             VOND_STRING tail;
             if (pending) {

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "model/people/injury.h"
 #include "model/people/player.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "support/buffered_txt_lines.h"
 #include "support/source_data.h"
 #include "support/started_game.h"
 #include "utilities/game_random.h"
@@ -204,6 +207,50 @@ TEST_F(PlayInjuries, TheShippedTableHasACareerEndingInjuryOfTheDefence)
     set_custom_folder_root("$MYAPPDATA", installed);
     ASSERT_TRUE(database.load_injuries());
     EXPECT_NE(database.pick_random_injury(3, 0, true), nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+// The line that tells the diagnosis, among the lines buffered for the
+// files; empty when there is none.
+std::string line_of(const std::vector<BUFFERED_TXT_LINE> &lines, int32_t file_type)
+{
+    for (const BUFFERED_TXT_LINE &line : lines)
+        if (line.file_type == file_type)
+            return line.text;
+    return "";
+}
+
+TEST_F(PlayInjuries, TheInjuryIsToldInTheGameNotesTheTeamsInjuryLogAndThePlayersHistory)
+{
+    install_empty_txt_file_cache();
+    PLAYER *pitcher = made->pitcher;
+    neutral(pitcher);
+    ASSERT_TRUE(forced_pitching_injury());
+    EXPECT_NE(std::string(made->game_notes.c_str()).find(" was injured while pitching."), std::string::npos);
+    EXPECT_STREQ(made->injury_context.c_str(), "pitching");
+    EXPECT_TRUE(pitcher->game_block.injured_in_game);
+    std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
+    const std::string log = line_of(lines, TXT_FILE_TEAM_INJURIES);
+    EXPECT_NE(log.find(" was injured while pitching. The Diagnosis: sprain."), std::string::npos) << log;
+    const std::string history = line_of(lines, TXT_FILE_PLAYER_HISTORY);
+    EXPECT_NE(history.find("[I]Injured (sprain), "), std::string::npos) << history;
+
+    world().delayed_injury_diagnosis = 1;
+    for (int i = 0; i < 200; ++i) {
+        heal(pitcher);
+        take_buffered_txt_lines();
+        ASSERT_TRUE(forced_pitching_injury());
+        if (pitcher->injury_left == 1000)
+            break;
+    }
+    ASSERT_EQ(pitcher->injury_left, 1000);
+    lines = take_buffered_txt_lines();
+    EXPECT_NE(line_of(lines, TXT_FILE_TEAM_INJURIES).find(" The diagnosis is not yet known."), std::string::npos);
+    EXPECT_EQ(line_of(lines, TXT_FILE_PLAYER_HISTORY), "");
+    app_state.txt_file_cache.reset();
 }
 
 }   // namespace
