@@ -3,7 +3,8 @@
 // players, with the engine's outcome, pitch sequence, batted balls and play
 // processing and the simple plays of the parts not built yet; the plate
 // appearances per second of the outcome and its pitches; the balls in play
-// per second; and the allocations of each (which should be none once the
+// per second; the foul balls per second, in a background game and on the
+// live screen (the plate appearance's ball drawn again after each); and the allocations of each (which should be none once the
 // game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
+#include "engine/foul_balls.h"
 #include "engine/game_step.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
@@ -148,5 +150,33 @@ void BM_BallsInPlay(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
+
+// One foul pitch placed: argument 0 a background game, 1 a watched one
+// (one in five shown in flight, the others placed where the commentary
+// says). A ball is already drawn for the plate appearance, so it is drawn
+// again after every foul.
+void BM_FoulBalls(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(159);
+    GAME_OPTIONS options;
+    auto game = std::make_unique<GAME>(bench.scheduled, &options);
+    prepare_game(game.get());
+    start_game(game.get());
+    game->pa_outcome = PA_OUT_IN_PLAY;
+    resolve_batted_ball(game.get());
+    if (state.range(0) == 1) {
+        game->automatic = 0;
+        game->auto_decide = 1;
+    }
+    build_next_pitch(game.get());
+    const int64_t before = allocations_so_far();
+    for (auto _ : state)
+        play_foul_ball(game.get());
+    state.counters["fouls_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

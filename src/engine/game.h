@@ -344,6 +344,12 @@ public:
     int16_t ball_y = 0;
     PLAYER *planned_substitute = nullptr;
     PLAYER *steal_called_off_runner = nullptr;
+
+    // ---- the introductions: per side, the fielder last introduced at each
+    // position in the commentary and in the game log (not kept in the game
+    // file, so a game read back introduces its fielders again)
+    PLAYER *introduced_fielders[GAME_SIDES][10] = {};
+    PLAYER *logged_fielders[GAME_SIDES][10] = {};
 };
 
 // Small queries on the game state; none changes anything.

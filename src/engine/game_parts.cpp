@@ -3,6 +3,7 @@
 #include "engine/game_parts.h"
 
 #include "engine/attendance.h"
+#include "engine/between_pitch.h"
 #include "engine/box_score.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
@@ -21,7 +22,6 @@ void no_game_step(GAME *) {}
 void no_team_step(TEAM *) {}
 void no_side_step(GAME *, int) {}
 bool side_passes(GAME *, int) { return true; }
-bool nothing_happened(GAME *) { return false; }
 void draw_ball_in_play(GAME *game) { draw_batted_ball(0, game, false); }
 void place_ball(GAME *game) { compute_ball_coordinates(game, false, 0); }
 void credit_outcome_earned_runs(GAME *game) { credit_delayed_earned_runs(game, 0); }
@@ -62,9 +62,9 @@ GAME_PARTS make_default_parts()
     parts.set_fielder_range = set_fielder_range;
     parts.assign_outfield_backup = assign_outfield_backup;
     parts.decide_batting_order = no_game_step;
-    parts.introduce_players = no_game_step;
-    parts.introduce_players_in_log = no_game_step;
-    parts.check_balk_and_pickoff = nothing_happened;
+    parts.introduce_players = introduce_players;
+    parts.introduce_players_in_log = introduce_players_in_log;
+    parts.check_balk_and_pickoff = check_balk_and_pickoff;
     parts.build_next_pitch = build_next_pitch;
     parts.process_play = process_play;
     parts.check_weather = check_weather_delay;
