@@ -10,6 +10,7 @@
 #include "engine/free_base_plays.h"
 #include "engine/ground_out_plays.h"
 #include "engine/hit_plays.h"
+#include "engine/manager.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -17,7 +18,6 @@
 namespace {
 
 void no_step(GAME *) {}
-void no_side_step(GAME *, int) {}
 bool nothing_happened(GAME *) { return false; }
 bool no_relay_error(GAME *, int, int) { return false; }
 bool no_rare_play(GAME *, int) { return false; }
@@ -27,8 +27,28 @@ bool no_steal(GAME *, bool) { return false; }
 bool no_fielding_error(GAME *, int) { return false; }
 bool no_throwing_error(GAME *, int, int) { return false; }
 bool no_catching_error(GAME *, int, int, int) { return false; }
-bool no_substitute(GAME *, int, int) { return false; }
-void stays_in(GAME *, int, PLAYER *) {}
+
+// The manager's side of the plays: players hurt in a play leave, an open
+// position at the change of sides gets a player, an empty slot coming up
+// gets a batter, and the bullpens warm through the change of sides.
+void replace_injured_players(GAME *game, int side)
+{
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (PLAYER *player = lineup_player(game, side, slot); player && player->game_block.injured_in_game)
+            replace_departing_player(game, side, player);
+}
+void repair_defense(GAME *game, int side)
+{
+    const bool computer = !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
+    if (computer && lineup_has_hole(game, side, false))
+        order_defense(game, side);
+}
+void fill_batting_slot(GAME *game, int side)
+{
+    if (PLAYER *hitter = find_substitute(game, side, GP_PINCH_HITTER, true))
+        insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
+}
+void warm_up_between_halves(GAME *game) { warm_up_tick(game, true); }
 bool intentional_walk(GAME *game)
 {
     play_walk(game, true, false);
@@ -62,14 +82,14 @@ PLAY_PARTS make_engine_play_parts()
     parts.try_catching_error = no_catching_error;
     parts.play_rare_play = no_rare_play;
     parts.check_play_injury = no_injury;
-    parts.replace_injured_player = no_side_step;
+    parts.replace_injured_player = replace_injured_players;
     parts.ask_manager_question = answered_yes;
-    parts.set_defensive_lineup = no_side_step;
-    parts.fill_empty_lineup_slot = no_side_step;
-    parts.warm_up_bullpen = no_step;
+    parts.set_defensive_lineup = repair_defense;
+    parts.fill_empty_lineup_slot = fill_batting_slot;
+    parts.warm_up_bullpen = warm_up_between_halves;
     parts.attempt_steals = no_steal;
-    parts.has_substitute = no_substitute;
-    parts.player_must_leave = stays_in;
+    parts.has_substitute = substitute_available;
+    parts.player_must_leave = replace_departing_player;
     return parts;
 }
 

@@ -3,9 +3,9 @@
 // a human manager, as one table. Until each of those is built its entry is
 // a stand-in (play_parts.cpp): the outs in play and the bunt are simple
 // plays of the framework, and every other entry answers that nothing
-// happened (a question is answered yes, as for every automatic game; no
-// side has a substitute, and a player who must leave stays in). Tests
-// install scripted entries.
+// happened (a question is answered yes, as for every automatic game). The
+// substitutes, the players who must leave and the lineup repairs are the
+// in-game manager's (manager.h). Tests install scripted entries.
 #pragma once
 
 #include <cstdint>
