@@ -17,7 +17,6 @@ constexpr int MOVE_FIRST_FIT = 3;
 constexpr int MOVE_SWAP_FREE = 4;
 constexpr int MOVE_SWAP_OTHER = 5;
 constexpr int MOVE_SUBSTITUTE = 6;
-constexpr int MOVE_EMPTY_SLOT = 7;
 constexpr int MOVE_KEPT = 8;
 constexpr int KEPT_MOVES = 4;
 
@@ -240,7 +239,7 @@ void fill_remaining(GAME *game, int side)
             if (sub)
                 insert_at(game, sub, side, slot, position, MOVE_SUBSTITUTE);
             else
-                team->batting_order[slot].position = static_cast<uint8_t>(position);
+                team->batting_order[slot].position = static_cast<uint8_t>(position);   // nobody to move
             continue;
         }
         const int s_rating = sub ? rating_at(sub, position) : 0;
