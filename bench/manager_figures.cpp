@@ -36,20 +36,24 @@ struct COUNTS {
     int64_t starter_outs = 0;
     int64_t complete_games = 0;
     int64_t starts_by_innings[10] = {};
+    const PLAYER *last_steal_batter = nullptr;
 };
 COUNTS counts;
 
 bool (*engine_process_play)(GAME *) = nullptr;
 
 // The orders as the pitch is thrown: a walk or a bunt ends its plate
-// appearance on that pitch; the runners' calls count once a pitch.
+// appearance on that pitch; a steal call counts once a plate appearance,
+// as the runners are sent again on every pitch until the steal is played.
 bool counted_process_play(GAME *game)
 {
     const int32_t call = game->batting_order_call;
     if (game->pitching_order == PO_WALK_BATTER)
         ++counts.intentional_walks;
-    else if (call >= BO_STEAL_2ND && call <= BO_DOUBLE_STEAL_CALL)
+    else if (call >= BO_STEAL_2ND && call <= BO_DOUBLE_STEAL_CALL && game->batter != counts.last_steal_batter) {
         ++counts.steal_calls;
+        counts.last_steal_batter = game->batter;
+    }
     else if (call == BO_HIT_AND_RUN_CALL)
         ++counts.hit_and_runs;
     else if (call == BO_SQUEEZE_BUNT || call == BO_SAFETY_SQUEEZE_BUNT)
@@ -60,7 +64,8 @@ bool counted_process_play(GAME *game)
 }
 
 // Roles for the eight pitchers past the rotation, some left-handers and
-// some quick runners, and the players' values from their ratings.
+// some quick runners, average bunters, and the players' values from their
+// ratings.
 void give_roles(BENCH_LEAGUE *bench)
 {
     DATABASE &database = bench->database;
@@ -86,6 +91,8 @@ void give_roles(BENCH_LEAGUE *bench)
                 player->running_ratings.speed = 160;
                 player->running_ratings.stealing = 150;
             }
+            // Bunting as well as the league does.
+            player->true_batting_ratings.misc.bunt = player->true_batting_ratings.misc.bunt_for_hit = 100;
             player->compute_values();
         }
     }
@@ -138,6 +145,10 @@ int main(int argc, char **argv)
     BENCH_LEAGUE bench;
     give_roles(&bench);
     LEAGUE *league = bench.database.world->leagues.get(0);
+    // The league's averages of the ratings the manager weighs its hitters by.
+    league->avg_rating_contact = AVERAGE_BATTING.contact;
+    league->avg_rating_strikeouts = AVERAGE_BATTING.strikeouts;
+    league->avg_rating_power = AVERAGE_BATTING.power;
     GAME_PARTS parts = game_parts();
     engine_process_play = parts.process_play;
     parts.process_play = counted_process_play;
@@ -172,7 +183,7 @@ int main(int argc, char **argv)
     const double team_games = 2.0 * games;
     std::printf("-- per team and 162 games\n");
     print_per_season("intentional walks", counts.intentional_walks, team_games);
-    print_per_season("steal calls (pitches)", counts.steal_calls, team_games);
+    print_per_season("steal attempts (calls)", counts.steal_calls, team_games);
     print_per_season("hit and runs (pitches)", counts.hit_and_runs, team_games);
     print_per_season("sacrifice bunts", counts.sacrifice_bunts, team_games);
     print_per_season("bunts for a hit", counts.bunts_for_hit, team_games);

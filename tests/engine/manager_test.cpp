@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game.h"
@@ -15,10 +18,18 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "support/started_game.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 
 namespace {
 
 constexpr int FIRST_RESERVE = 22;   // the fixture's four reserves, slots 22..25
+
+std::vector<std::string> boxes;
+
+void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+{
+    boxes.emplace_back(text);
+}
 
 class Manager : public StartedGameFixture {
 protected:
@@ -407,6 +418,31 @@ TEST_F(Manager, OrderDefenseGivesTwoOpenPositionsToTwoFreeSlots)
         held.insert(spot.position);
     for (int position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
         EXPECT_EQ(held.count(position), 1u) << position;
+}
+
+TEST_F(Manager, EditsOfABadSlotOrAnEmptyOneShowTheirBoxAndChangeNothing)
+{
+    boxes.clear();
+    set_message_box_presenter(capture_box);
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    LINEUP_SPOT before[GAME_LINEUP_SLOTS];
+    std::copy(std::begin(team.batting_order), std::end(team.batting_order), before);
+    PLAYER *reserve = roster(team, FIRST_RESERVE);
+    insert_player_lineup(reserve, made.get(), side, 9, GP_LEFT_FIELD);
+    insert_player_lineup(reserve, made.get(), side, -1, GP_LEFT_FIELD);
+    change_lineup_defense(made.get(), side, 9, GP_LEFT_FIELD, false);
+    team.batting_order[4].player_id = 0;
+    before[4].player_id = 0;
+    change_lineup_defense(made.get(), side, 4, GP_LEFT_FIELD, false);
+    set_message_box_presenter(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Invalid spot in insert_player_lineup!", "Invalid spot in insert_player_lineup!",
+                                               "Invalid spot in change_lineup_defense!", "No Player in change_lineup_defense!"}));
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        EXPECT_EQ(team.batting_order[slot].player_id, before[slot].player_id);
+        EXPECT_EQ(team.batting_order[slot].position, before[slot].position);
+    }
+    EXPECT_EQ(reserve->game_block.in_game, 0);
 }
 
 // ---- pitching changes
