@@ -92,6 +92,23 @@ protected:
 
 // ---- orders and alignments
 
+TEST_F(Manager, TheStrategyRecordIsTheInningRangesAndTheScores)
+{
+    TEAM &team = batting();   // the away side
+    for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+        team.player_strategy[entry][SS_STEALING] = entry;
+    struct CASE {
+        int inning, away, home, entry;
+    };
+    const CASE cases[] = {{1, 0, 0, 0},  {3, 0, 1, 1},  {4, 0, 4, 9 + 4},  {6, 0, 9, 9 + 4},
+                          {7, 1, 0, 18 + 5}, {8, 3, 0, 18 + 7}, {9, 9, 0, 27 + 8}, {12, 2, 4, 27 + 2}};
+    for (const CASE &c : cases) {
+        set_inning(c.inning);
+        set_score(c.away, c.home);
+        EXPECT_EQ(team_strategy(made.get(), made->batting_side)[SS_STEALING], c.entry) << c.inning;
+    }
+}
+
 TEST_F(Manager, TwoOutsAndAFullCountAlwaysSendTheRunners)
 {
     set_game_random_seed(3);
