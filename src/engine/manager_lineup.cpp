@@ -132,6 +132,8 @@ void bring_depth_substitutes(GAME *game, int side)
     }
 }
 
+// An empty slot has nobody to place; only a slot naming an unknown player
+// is an error.
 void give_open_to_best_free(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
@@ -142,7 +144,7 @@ void give_open_to_best_free(GAME *game, int side)
         int best_value = 0;
         int32_t best_id = 0;
         for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            if (team->batting_order[slot].position != GP_NONE)
+            if (team->batting_order[slot].position != GP_NONE || team->batting_order[slot].player_id == 0)
                 continue;
             const PLAYER *player = lineup_player(game, side, slot);
             if (!player) {
