@@ -509,6 +509,39 @@ TEST_F(Manager, WithTheBasesEmptyAndTwoOutsTheHookWaitsHalfTheTime)
         EXPECT_TRUE(hook_due(made.get(), side, starter, false));
 }
 
+TEST_F(Manager, TheHookOnRunsFollowsTheSlidersAndTheRole)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    PLAYER *reliever = roster(fielding(), 9);
+    reliever->record_pitching_appearance(*made->scheduled_game, false);
+    struct CASE {
+        PLAYER *pitcher;
+        int slider, inning, runs, earned;
+        bool due;
+    };
+    // A full bullpen, the league's default tendencies, a tied game: a
+    // starter goes at 6 runs or 5 earned at a neutral slider, at the floor
+    // of 5 or 4 when quick, at 8 when slow; a reliever at 4 or 3 early and
+    // 3 or 2 late.
+    const CASE cases[] = {
+        {starter, 0, 5, 5, 4, false},  {starter, 0, 5, 6, 0, true},   {starter, 0, 5, 0, 5, true},
+        {starter, -5, 5, 5, 0, true},  {starter, -5, 5, 4, 3, false}, {starter, 5, 5, 7, 7, false},
+        {starter, 5, 5, 8, 0, true},   {reliever, 0, 3, 3, 2, false}, {reliever, 0, 3, 4, 0, true},
+        {reliever, 0, 7, 3, 0, true},  {reliever, 0, 7, 2, 1, false}, {reliever, 0, 7, 0, 2, true},
+    };
+    for (const CASE &c : cases) {
+        set_slider(fielding(), SS_HOOK_STARTERS, c.slider);
+        set_slider(fielding(), SS_HOOK_RELIEVERS, c.slider);
+        set_inning(c.inning);
+        BASIC_PITCHING_STATS &line = line_of(c.pitcher);
+        line.r = static_cast<int16_t>(c.runs);
+        line.er = static_cast<int16_t>(c.earned);
+        EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due)
+            << (c.pitcher == starter ? "starter " : "reliever ") << c.slider << " " << c.runs << "/" << c.earned;
+    }
+}
+
 TEST_F(Manager, TripleAPitchersStopAtTheLeaguesCeiling)
 {
     const int side = made->fielding_side;
