@@ -9,6 +9,7 @@
 #include "engine/game_batted_ball.h"
 #include "engine/game_log.h"
 #include "engine/game_stand_ins.h"
+#include "engine/manager.h"
 #include "engine/play_processing.h"
 #include "engine/replay_recording.h"
 #include "engine/weather.h"
@@ -27,6 +28,7 @@ void place_ball(GAME *game) { compute_ball_coordinates(game, false, 0); }
 void credit_outcome_earned_runs(GAME *game) { credit_delayed_earned_runs(game, 0); }
 bool wind_out(GAME *game) { return wind_blows_out(game); }
 bool wind_in(GAME *game) { return wind_blows_in(game); }
+void warm_up_step(GAME *game) { warm_up_tick(game, false); }
 
 // The game's end: the box score within its scope, the replay under its
 // own name.
@@ -51,17 +53,17 @@ GAME_PARTS make_default_parts()
     parts.compute_attendance_and_gate = compute_attendance_and_gate;
     parts.write_box_score = box_score_at_end;
     parts.write_game_log_file = write_game_log_file;
-    parts.fielding_side_substitutions = no_game_step;
-    parts.batting_side_substitutions = no_game_step;
-    parts.decide_pitching_order = no_game_step;
-    parts.decide_alignment = no_game_step;
+    parts.fielding_side_substitutions = fielding_side_substitutions;
+    parts.batting_side_substitutions = batting_side_substitutions;
+    parts.decide_pitching_order = decide_pitching_order;
+    parts.decide_alignment = decide_alignment;
     parts.decide_pa_outcome = decide_pa_outcome;
     parts.draw_batted_ball = draw_ball_in_play;
     parts.choose_fielder = choose_fielder;
     parts.set_ball_speed = set_ball_speed;
     parts.set_fielder_range = set_fielder_range;
     parts.assign_outfield_backup = assign_outfield_backup;
-    parts.decide_batting_order = no_game_step;
+    parts.decide_batting_order = decide_batting_order;
     parts.introduce_players = introduce_players;
     parts.introduce_players_in_log = introduce_players_in_log;
     parts.check_balk_and_pickoff = check_balk_and_pickoff;
@@ -74,7 +76,7 @@ GAME_PARTS make_default_parts()
     parts.score_runners = score_runners;
     parts.next_batter = next_batter;
     parts.change_sides = change_sides;
-    parts.warm_up_tick = no_game_step;
+    parts.warm_up_tick = warm_up_step;
     parts.compute_ball_coordinates = place_ball;
     parts.post_game_result = no_game_step;
     parts.post_game_statistics = no_game_step;

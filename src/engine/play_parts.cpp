@@ -15,14 +15,13 @@
 #include "engine/free_base_plays.h"
 #include "engine/ground_out_plays.h"
 #include "engine/hit_plays.h"
+#include "engine/manager.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 
 namespace {
 
-void no_step(GAME *) {}
-void no_side_step(GAME *, int) {}
 bool rare_play(GAME *game, int kind) { return play_rare_play(kind, game); }
 // The plays' throws are on the batter's ball in play.
 bool batter_play_throwing_error(GAME *game, int position, int base)
@@ -30,8 +29,28 @@ bool batter_play_throwing_error(GAME *game, int position, int base)
     return try_throwing_error(game, position, base, true);
 }
 bool outfield_single_error(GAME *game) { return try_outfield_single_error(game, game->retrieving_outfielder); }
-bool no_substitute(GAME *, int, int) { return false; }
-void stays_in(GAME *, int, PLAYER *) {}
+
+// The manager's side of the plays: players hurt in a play leave, an open
+// position at the change of sides gets a player, an empty slot coming up
+// gets a batter, and the bullpens warm through the change of sides.
+void replace_injured_players(GAME *game, int side)
+{
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (PLAYER *player = lineup_player(game, side, slot); player && player->game_block.injured_in_game)
+            replace_departing_player(game, side, player);
+}
+void repair_defense(GAME *game, int side)
+{
+    const bool computer = !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
+    if (computer && lineup_has_hole(game, side, false))
+        order_defense(game, side);
+}
+void fill_batting_slot(GAME *game, int side)
+{
+    if (PLAYER *hitter = find_substitute(game, side, GP_PINCH_HITTER, true))
+        insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
+}
+void warm_up_between_halves(GAME *game) { warm_up_tick(game, true); }
 bool intentional_walk(GAME *game)
 {
     play_walk(game, true, false);
@@ -63,14 +82,14 @@ PLAY_PARTS make_engine_play_parts()
     parts.try_catching_error = try_catching_error;
     parts.play_rare_play = rare_play;
     parts.check_play_injury = check_play_injury;
-    parts.replace_injured_player = no_side_step;
+    parts.replace_injured_player = replace_injured_players;
     parts.ask_manager_question = ask_manager_question;
-    parts.set_defensive_lineup = no_side_step;
-    parts.fill_empty_lineup_slot = no_side_step;
-    parts.warm_up_bullpen = no_step;
+    parts.set_defensive_lineup = repair_defense;
+    parts.fill_empty_lineup_slot = fill_batting_slot;
+    parts.warm_up_bullpen = warm_up_between_halves;
     parts.attempt_steals = attempt_steals;
-    parts.has_substitute = no_substitute;
-    parts.player_must_leave = stays_in;
+    parts.has_substitute = substitute_available;
+    parts.player_must_leave = replace_departing_player;
     return parts;
 }
 

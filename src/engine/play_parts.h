@@ -1,9 +1,8 @@
 // play_parts.h - what the play processing calls of the engine's plays, its
 // errors, rare plays and injuries, the in-game manager and the questions to
-// a human manager, as one table. The in-game manager's entries are
-// stand-ins until it is built (play_parts.cpp): no side has a substitute,
-// a player who must leave stays in, and the lineup and bullpen steps do
-// nothing. Tests install scripted entries.
+// a human manager, as one table (play_parts.cpp). The substitutes, the
+// players who must leave and the lineup repairs are the in-game manager's
+// (manager.h). Tests install scripted entries.
 #pragma once
 
 #include <cstdint>

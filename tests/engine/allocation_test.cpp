@@ -88,6 +88,19 @@ void operator delete[](void *memory, const std::nothrow_t &) noexcept
 
 namespace {
 
+// The players who have entered the game so far and the positions they
+// have taken, both sides.
+int32_t entries(const GAME &game)
+{
+    int32_t count = game.substitutions_made[0] + game.substitutions_made[1] + game.pitchers_used[0].count()
+                    + game.pitchers_used[1].count();
+    for (const TEAM *team : game.teams)
+        for (int32_t i = 0; i < team->game_players.count(); ++i)
+            for (uint8_t position : team->game_players.get_as<PLAYER>(i)->game_positions_played)
+                count += position != 0 ? 1 : 0;
+    return count;
+}
+
 // A league past its first games: every player has his season lines and
 // every single-game list holds its 25 entries, so a performance takes the
 // place of the last one.
@@ -102,6 +115,33 @@ protected:
             for (int list = 0; list < RECORD_BOOK_LISTS; ++list)
                 for (int entry = 0; entry < RECORD_BOOK_LIST_LIMIT; ++entry)
                     book->get_list(list)->add(std::make_unique<RECORD_BOOK_ENTRY>());
+    }
+
+    // Every player gets his season lines against either hand, as a season
+    // under way gives them: a bench player or a reliever may face a hand
+    // for the first time in the game measured.
+    void give_split_lines()
+    {
+        for (int32_t id : {AWAY_TEAM, HOME_TEAM}) {
+            TEAM &own = team(id);
+            TEAM &other = team(id == AWAY_TEAM ? HOME_TEAM : AWAY_TEAM);
+            PLAYER *hands[2] = {};
+            for (int32_t slot = 0; slot < 5; ++slot)
+                if (PLAYER *pitcher = database.get_player(other.roster[slot]))
+                    hands[pitcher->throws == 2 ? 0 : 1] = pitcher;
+            for (int32_t player_id : own.roster) {
+                PLAYER *player = database.get_player(player_id);
+                if (!player)
+                    continue;
+                player->record_game_pitching(BASIC_PITCHING_STATS{}, *game, true);
+                player->record_game_pitching(BASIC_PITCHING_STATS{}, *game, false);
+                for (PLAYER *hand : hands) {
+                    player->game_opposing_pitcher = hand;
+                    player->record_game_batting(BASIC_BATTING_STATS{}, *game);
+                }
+                player->game_opposing_pitcher = nullptr;
+            }
+        }
     }
 
     static void play_whole_game(SCHEDULED_GAME *scheduled, GAME_OPTIONS *options)
@@ -126,22 +166,34 @@ TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
     league->stats_detail = 1;   // plate-appearance records are not kept
     GAME_OPTIONS options;
     play_whole_game(game, &options);   // every player has his season lines
+    give_split_lines();
     SCHEDULED_GAME *second = &add_game(GT_REGULAR, 6, 16);
     GAME game_played(second, &options);
     ASSERT_TRUE(prepare_game(&game_played));
     start_game(&game_played);
     while (!game_played.game_over && second->innings < 2)
         step_game(&game_played, 0);
+    // A player entering the game opens his lines of this game, which are
+    // kept; every other step, the manager's decisions included, allocates
+    // nothing.
     int steps = 0;
-    counting = true;
+    int64_t allocated = 0;
+    const int32_t entries_before = entries(game_played);
     while (!game_played.game_over && steps < 100000) {
+        const int32_t before = entries(game_played);
+        counted = 0;
+        counting = true;
         step_game(&game_played, 0);
+        counting = false;
+        if (entries(game_played) == before) {
+            allocated += counted.exchange(0);
+        }
         ++steps;
     }
-    counting = false;
     EXPECT_TRUE(game_played.game_over);
     EXPECT_GT(steps, 40);
-    EXPECT_EQ(counted.load(), 0);
+    EXPECT_GT(entries(game_played), entries_before);   // the game had changes
+    EXPECT_EQ(allocated, 0);
 }
 
 }   // namespace
