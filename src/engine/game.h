@@ -328,6 +328,7 @@ public:
     PLAYER *losing_pitcher_candidate = nullptr;
     PLAYER *game_save_pitcher = nullptr;
     PLAYER *player_of_the_game = nullptr;
+    uint8_t series_loser_winless = 0;   // the game's loser has won no game of its series
 
     // ---- state the game file keeps for the plays, the live screen and
     // the replay (the parts that use them set them)
