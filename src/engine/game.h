@@ -209,6 +209,8 @@ public:
     int32_t recent_outcomes[GAME_SIDES][GAME_RECENT_OUTCOMES] = {};
     PLAYER *bullpen_warming[GAME_SIDES][2] = {};
     uint8_t team_game_days[GAME_SIDES][GAME_TEAM_DAYS][GAME_TEAM_DAY_MARKS] = {};
+    uint8_t team_game_days_wanted[GAME_SIDES] = {};   // marked at their first use
+    uint8_t team_game_days_marked[GAME_SIDES] = {};
 
     // ---- lists (own nothing but their blocks; emptied, never freed, per play)
     PTRARRAY pitchers_used[GAME_SIDES];

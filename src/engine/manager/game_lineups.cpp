@@ -237,8 +237,18 @@ PLAYER *find_position_player(GAME *game, int side, int position)
     return make_emergency_player(game, team, position);
 }
 
+// The team's dates of this season's games, marked when a depth-chart start
+// first asks for them.
 void mark_team_game_days(GAME *game, int side)
 {
+    game->team_game_days_wanted[side] = 1;
+}
+
+void mark_wanted_team_game_days(GAME *game, int side)
+{
+    if (!game->team_game_days_wanted[side] || game->team_game_days_marked[side])
+        return;
+    game->team_game_days_marked[side] = 1;
     const TEAM *team = game->teams[side];
     game->team_game_count[side] = 0;
     for (int32_t i = 0; i < team->game_results.count(); ++i) {
@@ -638,6 +648,7 @@ bool depth_player_due_to_start(GAME *game, int side, PLAYER *utility, int positi
     }
     if (type == GT_EXHIBITION)
         return team->exhibition_record.g % n == n - 1;
+    mark_wanted_team_game_days(game, side);
     const WORLD *world = get_loaded_world();
     DATABASE *database = get_loaded_database();
     for (int32_t i = utility->game_batting_lines.count() - 1; i >= 0; --i) {
