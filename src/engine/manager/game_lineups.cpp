@@ -147,17 +147,19 @@ PLAYER *first_of(const std::vector<PLAYER *> &players, bool (*test)(const PLAYER
     return nullptr;
 }
 
-PLAYER *find_starting_pitcher(GAME *game, int side)
+// skip_top_two: a clinched team rests its two best starters, so the search
+// passes over their rotation slots.
+PLAYER *find_starting_pitcher(GAME *game, int side, PLAYER *set_aside, bool skip_top_two)
 {
     TEAM *team = game->teams[side];
     const PITCHING_STAFF &staff = team->pitching_staff;
     const bool day_plan = team->use_7_day_lineups && team->daily_starting_pitchers[today_index()] > 0;
-    auto rested_available = [](const PLAYER *player) {
-        return player && rest_percent(player) > 80 && available(player);
+    auto rested_available = [set_aside](const PLAYER *player) {
+        return player && player != set_aside && rest_percent(player) > 80 && available(player);
     };
     if (staff.rotation_mode != 1 && !day_plan)
-        for (int32_t id : staff.rotation)
-            if (PLAYER *player = player_by_id(id); rested_available(player))
+        for (int slot = skip_top_two ? 2 : 0; slot < 6; ++slot)
+            if (PLAYER *player = player_by_id(staff.rotation[slot]); rested_available(player))
                 return player;
     for (const SPOT_STARTER &spot : staff.spot_starters)
         if (PLAYER *player = player_by_id(spot.player_id); rested_available(player))
@@ -171,6 +173,8 @@ PLAYER *find_starting_pitcher(GAME *game, int side)
             continue;
         pitchers.push_back(player);
         const int role = team->get_pitching_staff_role(player->player_id);
+        if (player == set_aside)
+            continue;
         if ((role == 3 || role == 4) && player->true_pitching_ratings.misc.stamina > 50 && rest_percent(player) > 90)
             relievers.push_back(player);
     }
@@ -195,6 +199,8 @@ PLAYER *find_starting_pitcher(GAME *game, int side)
         return player;
     if (!pitchers.empty())
         return pitchers.front();
+    if (set_aside)
+        return set_aside;
     return team->game_players.count() > 0 ? team->game_players.get_as<PLAYER>(0) : nullptr;
 }
 
@@ -509,6 +515,8 @@ void choose_starting_pitcher(GAME *game, int side)
     TEAM *team = game->teams[side];
     if (!team)
         return;
+    PLAYER *set_aside = team->position_player[1];
+    bool resting_top_two = false;
     if (PLAYER *planned = team->position_player[1]) {
         const int day = today_index();
         if (team->use_7_day_lineups && team->daily_starting_pitchers[day] == planned->player_id
@@ -520,14 +528,14 @@ void choose_starting_pitcher(GAME *game, int side)
             const int32_t games_left =
                 (game->league ? game->league->rules_schedule_games_per_team : 0) - team->g;
             const bool regular = game->league && game->league->league_state == LEAGUE_STATE_REGULAR_SEASON;
-            if (!is_tired(planned)
-                && (!top_two || !regular || team->magic_number >= 1 || games_left >= staff.rotation_size - 1))
+            resting_top_two = top_two && regular && team->magic_number < 1 && games_left < staff.rotation_size - 1;
+            if (!is_tired(planned) && !resting_top_two)
                 return;
             if (game->options->human_managed[side])
                 return;
         }
     }
-    team->position_player[1] = find_player_for_position(game, side, GP_PITCHER);
+    team->position_player[1] = find_starting_pitcher(game, side, set_aside, resting_top_two);
     if (!team->position_player[1]) {
         VOND_STRING text(team->get_name(false).c_str());
         text.append(": No starting pitcher found! Roster is empty");
@@ -540,7 +548,7 @@ PLAYER *find_player_for_position(GAME *game, int side, int position)
     if (!game->teams[side])
         return nullptr;
     if (position == GP_PITCHER)
-        return find_starting_pitcher(game, side);
+        return find_starting_pitcher(game, side, nullptr, false);
     return find_position_player(game, side, position);
 }
 
@@ -663,9 +671,12 @@ bool depth_player_due_to_start(GAME *game, int side, PLAYER *utility, int positi
         const CALENDAR_DATE &today = world->current_date;
         if (!day.is_before(today))
             return false;
+        // The team's games since his start, today's included.
         int count = 0;
-        for (; day.is_before(today); day.add_days(1)) {
-            if (day.day >= 0 && day.day < GAME_TEAM_DAYS && day.month >= 0 && day.month < GAME_TEAM_DAY_MARKS)
+        for (; day.is_before_or_same_day(today); day.add_days(1)) {
+            if (day.same_day(today))
+                ++count;
+            else if (day.day >= 0 && day.day < GAME_TEAM_DAYS && day.month >= 0 && day.month < GAME_TEAM_DAY_MARKS)
                 count += game->team_game_days[side][day.day][day.month];
             if (count >= n - 1)
                 return true;
