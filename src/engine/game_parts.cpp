@@ -37,7 +37,7 @@ GAME_PARTS make_default_parts()
     GAME_PARTS parts{};
     parts.draw_weather = draw_game_weather;
     parts.set_up_game_roster = set_up_game_roster;
-    parts.mark_league_leaders = no_game_step;
+    parts.mark_league_leaders = mark_league_leaders;
     parts.write_replay_file = write_game_replay;
     parts.check_game_roster = check_game_roster;
     parts.set_starting_pitcher = set_starting_pitcher;

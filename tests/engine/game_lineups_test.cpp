@@ -122,6 +122,56 @@ TEST_F(PreGame, AMinorTeamOfALeagueWithGhostPlayersIsNeverChecked)
     EXPECT_FALSE(is_sim_interrupt_raised());
 }
 
+std::vector<int32_t> &removed_ghosts()
+{
+    static std::vector<int32_t> ids;
+    return ids;
+}
+
+TEST_F(PreGame, GhostPlayersCompleteAMinorTeamAndAreTheOnesRemovedAfterTheGame)
+{
+    auto parent = std::make_unique<LEAGUE>();
+    parent->league_id = 2;
+    parent->allow_ghost_players = 1;
+    world().leagues.add(std::move(parent));
+    league->parent_league_id = 2;
+    TEAM &t = team(AWAY_TEAM);
+    // Five starters and three infielders are left of the roster.
+    for (int slot = 5; slot < TEAM_ROSTER_SLOTS; ++slot)
+        if (slot < 13 || slot > 15)
+            t.active_roster[slot] = 0;
+    ENGINE_AI_LINK link;
+    link.remove_ghost_players = [](TEAM *team) {
+        if (team->team_id != AWAY_TEAM)
+            return;
+        for (int32_t i = 0; i < team->game_players.count(); ++i)
+            if (team->game_players.get_as<PLAYER>(i)->temporary_player)
+                removed_ghosts().push_back(team->game_players.get_as<PLAYER>(i)->player_id);
+    };
+    set_engine_ai_link(link);
+    removed_ghosts().clear();
+
+    GAME &g = make();
+    const GHOST_ROSTER_TARGETS targets = ghost_roster_targets(league->rules_active_roster_limit, 5, 0, 0, false);
+    EXPECT_EQ(t.game_players.count(), league->rules_active_roster_limit);
+    std::vector<int32_t> ghosts;
+    int pitchers = 0;
+    for (int32_t i = 0; i < t.game_players.count(); ++i) {
+        const PLAYER *player = t.game_players.get_as<PLAYER>(i);
+        if (player->temporary_player)
+            ghosts.push_back(player->player_id);
+        pitchers += player->position == POSITION_PITCHER ? 1 : 0;
+    }
+    EXPECT_EQ(ghosts.size(), static_cast<size_t>(league->rules_active_roster_limit - 8));
+    EXPECT_EQ(pitchers, targets.starters + targets.relievers);
+    EXPECT_NE(t.pitching_staff.closers[0], 0);
+    ASSERT_TRUE(prepare_game(&g));
+    start_game(&g);
+    finish_game(&g);
+    EXPECT_EQ(removed_ghosts(), ghosts);
+    set_engine_ai_link(ENGINE_AI_LINK());
+}
+
 TEST(GhostRosterTargets, TheTargetsFillTheRosterLimit)
 {
     struct CASE {

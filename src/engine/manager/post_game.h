@@ -9,3 +9,6 @@ class GAME;
 int game_winning_side(const GAME *game);
 void post_game_result(GAME *game);
 void post_game_statistics(GAME *game);
+// For a detailed game: the players of the two teams among the top five of
+// their sub-league in ten statistics get their rank in leader_rank.
+void mark_league_leaders(GAME *game);

@@ -134,6 +134,7 @@ private:
     void post_batting_news(PLAYER *player, const TEAM *opponent);
     void post_career_batting(PLAYER *player, const TEAM *opponent);
     void post_pitching_streaks(PLAYER *player);
+    void announce_pitchers_of_record() const;
     void post_values();
     void post_team_totals();
     void post_exhibition_totals();
@@ -494,6 +495,24 @@ void POSTING::post_player(int side, PLAYER *player)
     }
 }
 
+// The real-time scoreboard's last line of the game; a win nobody earned
+// has no such line.
+void POSTING::announce_pitchers_of_record() const
+{
+    const WORLD *world = get_loaded_world();
+    if (!winner || !world || !world->real_time_running)
+        return;
+    auto record = [](PLAYER *player) {
+        const TEAM *team = get_loaded_team(player->team_id);
+        player->calc_season_pitching_stats(team ? team->league_id : player->league_id, 0, 0, 1, -1);
+        return number(player->pitching_totals.w) + "-" + number(player->pitching_totals.l);
+    };
+    highlight(winning, filled("Game over. WP: %w (%rw), LP: %l (%rl)", {{"%rw", record(winner)},
+                                                                        {"%rl", record(loser)},
+                                                                        {"%w", full_name(winner)},
+                                                                        {"%l", full_name(loser)}}));
+}
+
 // Runs of a hitter over a replacement's, by the league's line at his
 // position.
 double runs_above(double a, double b, double s, double league_a, double league_o, double league_s)
@@ -645,6 +664,7 @@ void POSTING::run()
     if (credits) {
         scheduled->winning_pitcher = winner ? winner->player_id : 0;
         scheduled->losing_pitcher = loser->player_id;
+        announce_pitchers_of_record();
     }
     if (type == GT_REGULAR && game->league) {
         post_values();
