@@ -22,6 +22,7 @@
 class GAME_PBP;
 class GAME_REPLAY;
 class LEAGUE;
+class LEAGUE_HISTORICAL_LINEUP;
 class PARK;
 class PLAYER;
 class SCHEDULED_GAME;
@@ -331,6 +332,9 @@ public:
     PLAYER *game_save_pitcher = nullptr;
     PLAYER *player_of_the_game = nullptr;
     uint8_t series_loser_winless = 0;   // the game's loser has won no game of its series
+    // The league's real lineup of this game, searched once; null when none.
+    const LEAGUE_HISTORICAL_LINEUP *historical_lineup = nullptr;
+    uint8_t historical_lineup_searched = 0;
 
     // ---- state the game file keeps for the plays, the live screen and
     // the replay (the parts that use them set them)

@@ -14,6 +14,7 @@
 #include "engine/links/roster.h"
 #include "engine/manager/game_lineups.h"
 #include "engine/manager/game_roster.h"
+#include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -337,6 +338,43 @@ TEST_F(PreGame, WithNobodyLeftForAPositionANewPlayerJoinsAndPlays)
     EXPECT_EQ(t.batting_order[0].position, GP_CATCHER);
     EXPECT_EQ(joined->team_id, t.team_id);
     EXPECT_TRUE(t.is_on_active_roster(joined->player_id));
+}
+
+TEST_F(PreGame, TheRealLineupOfAHistoricalGameTakesTheField)
+{
+    league->use_historical_lineups = 1;
+    TEAM &t = team(AWAY_TEAM);
+    auto record = std::make_unique<LEAGUE_HISTORICAL_LINEUP>();
+    record->date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(SEASON), CALENDAR_DAY(15));
+    record->lineup_ref_b.set("AWY");
+    record->lineup_ref_c.set("HOM");
+    // The fourth starter pitches and bats ninth; the reserves bat first.
+    PLAYER &pitcher = rotation_pitcher(t, 3);
+    pitcher.historical_id.set("pitcher");
+    record->first_lineup[8] = {VOND_STRING("pitcher"), GP_PITCHER};
+    std::vector<int32_t> hitters;
+    for (int slot = 0; slot < 8; ++slot) {
+        PLAYER &hitter = *database.get_player(t.active_roster[13 + slot]);
+        const std::string reference = "hitter" + std::to_string(slot);
+        hitter.historical_id.set(reference.c_str());
+        record->first_lineup[slot] = {VOND_STRING(reference.c_str()), static_cast<uint8_t>(2 + slot)};
+        hitters.push_back(hitter.player_id);
+    }
+    league->historical_lineups.add(std::move(record));
+    GAME &g = make();
+    set_starting_pitcher(&g, 0);
+    choose_starting_pitcher(&g, 0);
+    EXPECT_EQ(t.position_player[1], &pitcher);
+    build_game_lineup(&g, 0);
+    complete_computer_lineup(&g, 0);
+    EXPECT_EQ(g.pitcher_batting_slot[0], 8);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(t.batting_order[slot].player_id, hitters[slot]) << slot;
+        EXPECT_EQ(t.batting_order[slot].position, 2 + slot);
+    }
+    // The other side has no real lineup and plays its own.
+    set_starting_pitcher(&g, 1);
+    EXPECT_EQ(team(HOME_TEAM).position_player[1], &rotation_pitcher(team(HOME_TEAM), 0));
 }
 
 TEST(StartingPitchLimit, TheHeatShortensTheStartersDay)

@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
@@ -463,6 +464,118 @@ double temperature_factor(int32_t temperature)
     return 1.0;
 }
 
+bool names_team(const VOND_STRING &code, const TEAM *team)
+{
+    return team && !code.is_empty()
+           && (code == team->historical_id || code == team->abbr || code == team->historical_franchise_id);
+}
+
+// The number of this game among the home team's games of its day.
+int game_number_of_day(const GAME *game)
+{
+    const WORLD *world = get_loaded_world();
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    if (!world)
+        return 1;
+    PTRARRAY today;
+    world->get_scheduled_games_on_date(&today, 0, scheduled->get_date());
+    int number = 1;
+    for (int32_t i = 0; i < today.count(); ++i) {
+        const SCHEDULED_GAME *other = today.get_as<SCHEDULED_GAME>(i);
+        if (other != scheduled && other->game_id < scheduled->game_id
+            && (other->home_team == scheduled->home_team || other->away_team == scheduled->home_team))
+            ++number;
+    }
+    return number;
+}
+
+const LEAGUE_HISTORICAL_LINEUP *find_historical_lineup(GAME *game)
+{
+    if (game->historical_lineup_searched)
+        return game->historical_lineup;
+    game->historical_lineup_searched = 1;
+    const LEAGUE *league = game->league;
+    if (!league || !league->use_historical_lineups || league->historical_lineups.count() == 0
+        || game->statistics_only)
+        return nullptr;
+    const CALENDAR_DATE date = game->scheduled_game->get_date();
+    const int number = game_number_of_day(game);
+    for (int32_t i = 0; i < league->historical_lineups.count(); ++i) {
+        const LEAGUE_HISTORICAL_LINEUP *record = league->historical_lineups.get(i);
+        if (record->date.same_day(date) && names_team(record->lineup_ref_b, game->teams[0])
+            && names_team(record->lineup_ref_c, game->teams[1])
+            && (record->game_number == 0 || record->game_number == number)) {
+            game->historical_lineup = record;
+            break;
+        }
+    }
+    return game->historical_lineup;
+}
+
+PLAYER *player_of_reference(const TEAM *team, const VOND_STRING &reference)
+{
+    if (reference.is_empty())
+        return nullptr;
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (player->historical_id == reference)
+            return player;
+    }
+    return nullptr;
+}
+
+const HISTORICAL_LINEUP_SLOT *historical_slots(GAME *game, int side)
+{
+    const LEAGUE_HISTORICAL_LINEUP *record = find_historical_lineup(game);
+    return record ? (side == 0 ? record->first_lineup : record->second_lineup) : nullptr;
+}
+
+bool apply_historical_starting_pitcher(GAME *game, int side)
+{
+    const HISTORICAL_LINEUP_SLOT *slots = historical_slots(game, side);
+    if (!slots)
+        return false;
+    TEAM *team = game->teams[side];
+    for (int slot = 0; slot < HISTORICAL_LINEUP_SLOTS; ++slot)
+        if (slots[slot].position == GP_PITCHER)
+            if (PLAYER *pitcher = player_of_reference(team, slots[slot].player_ref)) {
+                team->position_player[1] = pitcher;
+                return true;
+            }
+    return false;
+}
+
+bool apply_historical_lineup(GAME *game, int side)
+{
+    const HISTORICAL_LINEUP_SLOT *slots = historical_slots(game, side);
+    if (!slots)
+        return false;
+    TEAM *team = game->teams[side];
+    bool matched = false;
+    for (int slot = 0; slot < HISTORICAL_LINEUP_SLOTS; ++slot) {
+        PLAYER *player = player_of_reference(team, slots[slot].player_ref);
+        if (!player)
+            continue;
+        matched = true;
+        team->batting_order[slot] = {player->player_id, slots[slot].position};
+        if (slots[slot].position == GP_DESIGNATED_HITTER) {
+            game->dh_in_use[side] = 1;
+        } else if (slots[slot].position == GP_PITCHER) {
+            game->pitcher_batting_slot[side] = static_cast<int16_t>(slot);
+            game->dh_in_use[side] = 0;
+        }
+    }
+    if (!matched)
+        return false;
+    const int kind = lineup_kind(game, side);
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        team->lineups[kind][slot] =
+            team->batting_order[slot].position == GP_PITCHER ? LINEUP_SPOT{} : team->batting_order[slot];
+    team->get_game_roster();
+    team->compute_best_lineup(kind, true, nullptr, nullptr);
+    return true;
+}
+
 }   // namespace
 
 int32_t starting_pitch_limit(int32_t allowance, double stamina_modifier, int32_t temperature)
@@ -476,6 +589,8 @@ void set_starting_pitcher(GAME *game, int side)
 {
     TEAM *team = game->teams[side];
     if (!team)
+        return;
+    if (apply_historical_starting_pitcher(game, side))
         return;
     team->position_player[1] = nullptr;
     const int day = today_index();
@@ -518,6 +633,8 @@ void choose_starting_pitcher(GAME *game, int side)
     PLAYER *set_aside = team->position_player[1];
     bool resting_top_two = false;
     if (PLAYER *planned = team->position_player[1]) {
+        if (game->historical_lineup)
+            return;
         const int day = today_index();
         if (team->use_7_day_lineups && team->daily_starting_pitchers[day] == planned->player_id
             && !team->sit_tired_starting_pitcher && available(planned))
@@ -579,7 +696,7 @@ void build_game_lineup(GAME *game, int side)
         spot = {};
     game->pitcher_batting_slot[side] = -1;
     game->day_lineup_used[side] = 0;
-    if (!apply_day_lineup(game, side))
+    if (!apply_historical_lineup(game, side) && !apply_day_lineup(game, side))
         copy_stored_lineup(game, side);
     const PLAYER *starter = team->position_player[1];
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
@@ -600,7 +717,7 @@ void check_manager_lineup(GAME *game, int side)
     if (!team)
         return;
     clear_unfit_slots(game, side, true);
-    if (!depth_starts_allowed(game, side))
+    if (!depth_starts_allowed(game, side) || game->historical_lineup)
         return;
     const int16_t type = game->scheduled_game->game_type;
     if (type != GT_PLAYOFF && type != GT_EXHIBITION)
@@ -617,6 +734,8 @@ void complete_computer_lineup(GAME *game, int side)
         mark_team_game_days(game, side);
     clear_unfit_slots(game, side, false);
     fill_unfilled_positions(game, side);
+    if (game->historical_lineup)
+        return;
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == game->pitcher_batting_slot[side])
             continue;
