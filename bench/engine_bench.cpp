@@ -31,12 +31,34 @@
 
 namespace {
 
+// Posting a finished game keeps its results and streaks and may allocate;
+// the steps' own allocations are counted without it.
+int64_t posting_allocations = 0;
+
+void post_result_apart(GAME *game)
+{
+    const int64_t before = allocations_so_far();
+    default_game_parts().post_game_result(game);
+    posting_allocations += allocations_so_far() - before;
+}
+
+void post_statistics_apart(GAME *game)
+{
+    const int64_t before = allocations_so_far();
+    default_game_parts().post_game_statistics(game);
+    posting_allocations += allocations_so_far() - before;
+}
 
 void BM_GameSteps(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
     set_game_random_seed(2026);
     GAME_OPTIONS options;
+    GAME_PARTS parts = default_game_parts();
+    parts.post_game_result = post_result_apart;
+    parts.post_game_statistics = post_statistics_apart;
+    set_game_parts(parts);
+    posting_allocations = 0;
     int64_t steps = 0;
     int64_t allocations = 0;
     for (auto _ : state) {
@@ -59,8 +81,9 @@ void BM_GameSteps(benchmark::State &state)
         game.reset();
         state.ResumeTiming();
     }
+    set_game_parts(default_game_parts());
     state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["allocations_after_first_inning"] = static_cast<double>(allocations);
+    state.counters["allocations_after_first_inning"] = static_cast<double>(allocations - posting_allocations);
 }
 BENCHMARK(BM_GameSteps)->Unit(benchmark::kMicrosecond);
 
