@@ -827,7 +827,7 @@ void register_starting_pitchers(GAME *game)
         starter->record_pitching_appearance(*game->scheduled_game, true);
         starter->game_block.warmed_up = 1;
         FATIGUE_STATE state;
-        starter->get_fatigue_state(&state, true);
+        starter->get_fatigue_state(&state, false);
         const double modifier = game->league ? game->league->engine_mod_sp_stamina : 1.0;
         starter->game_block.pitch_limit_today =
             static_cast<int16_t>(starting_pitch_limit(state.pitches_available, modifier, game->temperature));

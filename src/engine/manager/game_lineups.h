@@ -28,6 +28,7 @@ void complete_computer_lineup(GAME *game, int side);
 bool depth_player_due_to_start(GAME *game, int side, PLAYER *utility, int position, int setting);
 void register_starting_pitchers(GAME *game);
 void register_starting_lineups(GAME *game);
-// The starting pitcher's limit of pitches: the allowance by the league's
-// starter stamina modifier, then by the game's temperature.
+// A pitcher's limit of pitches for the day: the allowance by the league's
+// starter stamina modifier, then by the game's temperature (101 °F and
+// above 85 %, 96..100 90 %, 91..95 and below 40 95 %).
 int32_t starting_pitch_limit(int32_t allowance, double stamina_modifier, int32_t temperature);
