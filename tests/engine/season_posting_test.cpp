@@ -158,15 +158,18 @@ TEST(SeasonPosting, StandingsPitchersOfRecordAndTotalsAgreeOverAThousandGames)
         EXPECT_DOUBLE_EQ(team.pct, static_cast<double>(team.w) / team.g);
         ASSERT_EQ(team.game_results.count(), team.g);
         wins += team.w;
-        // The streak from the results in order.
+        // The streak and the shutouts from the results in order.
         int streak = 0;
+        int shutouts = 0;
         for (int32_t i = 0; i < team.game_results.count(); ++i) {
             const GAME_RESULT *result = team.game_results.get(i);
             const bool won = result->runs_scored > result->runs_allowed
                              || (result->runs_scored == result->runs_allowed && result->home);
             streak = won ? (streak > 0 ? streak + 1 : 1) : (streak < 0 ? streak - 1 : -1);
+            shutouts += result->runs_allowed == 0 ? 1 : 0;
         }
         EXPECT_EQ(team.streak, streak);
+        EXPECT_EQ(team.season_stats.pitching.sho, shutouts);
 
         const TEAM_STAT_SET &stats = team.season_stats;
         EXPECT_EQ(stats.batting.g, team.g);

@@ -597,10 +597,20 @@ void POSTING::post_team_totals()
         }
         rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
         TEAM_STAT_SET &stats = team->season_stats;
-        const int32_t games = stats.batting.g;
-        std::vector<int32_t> row_games;
+        // Games, double and triple plays and shutouts count once a game:
+        // the players' lines would count a double play once per fielder
+        // and a complete-game shutout again.
+        struct COUNTS {
+            int32_t games, dp, tp, sho;
+        };
+        auto counts_of = [](const BATTING_STATS &batting, const PITCHING_STATS &pitching,
+                            const FIELDING_STATS &fielding) {
+            return COUNTS{batting.g, fielding.dp, fielding.tp, pitching.sho};
+        };
+        const COUNTS team_counts = counts_of(stats.batting, stats.pitching, stats.fielding);
+        std::vector<COUNTS> row_counts;
         for (const TEAM_HISTORY *row : rows)
-            row_games.push_back(row->batting.g);
+            row_counts.push_back(counts_of(row->batting, row->pitching, row->fielding));
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
             if (player->cur_game_batting_line)
@@ -613,16 +623,16 @@ void POSTING::post_team_totals()
                 add_lines_to(row, player);
         }
         const bool shutout = runs_of(1 - side) == 0;
-        auto close = [&](BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding, int32_t played) {
-            batting.g = pitching.g = fielding.g = played;
-            fielding.dp += game->double_plays_turned[side];
-            fielding.tp += game->triple_plays_turned[side];
-            if (shutout)
-                ++pitching.sho;
+        auto close = [&](BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding,
+                         const COUNTS &before) {
+            batting.g = pitching.g = fielding.g = before.games + 1;
+            fielding.dp = before.dp + game->double_plays_turned[side];
+            fielding.tp = before.tp + game->triple_plays_turned[side];
+            pitching.sho = before.sho + (shutout ? 1 : 0);
         };
-        close(stats.batting, stats.pitching, stats.fielding, games + 1);
+        close(stats.batting, stats.pitching, stats.fielding, team_counts);
         for (size_t r = 0; r < rows.size(); ++r)
-            close(rows[r]->batting, rows[r]->pitching, rows[r]->fielding, row_games[r] + 1);
+            close(rows[r]->batting, rows[r]->pitching, rows[r]->fielding, row_counts[r]);
     }
 }
 
