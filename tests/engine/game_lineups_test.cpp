@@ -94,6 +94,25 @@ TEST_F(PreGame, ASecondFailureKeepsTheFirstMessage)
     EXPECT_EQ(get_sim_interrupt().message.c_str(), first);
 }
 
+TEST_F(PreGame, AReserveRosterOverItsLimitStopsTheGame)
+{
+    TEAM &t = team(AWAY_TEAM);
+    // Three players of the team who are neither active nor disabled.
+    for (int slot = 23; slot < 26; ++slot)
+        t.active_roster[slot] = 0;
+    for (uint16_t limit : {uint16_t{3}, uint16_t{2}}) {
+        SCOPED_TRACE(limit);
+        request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+        league->rules_reserve_roster_limit = limit;
+        GAME &g = make();
+        EXPECT_EQ(check_game_roster(&g, 0), limit == 3);
+        if (limit == 2) {
+            EXPECT_EQ(std::string(get_sim_interrupt().message.c_str()),
+                      "AWY has an illegal number of players on the reserve roster! (3)");
+        }
+    }
+}
+
 int allstar_selections = 0;
 
 TEST_F(PreGame, AnAllStarTeamWithoutPlayersIsSelectedAgainAndTheGameIsNotPlayed)
