@@ -47,6 +47,7 @@ struct BENCH_LEAGUE {
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->stats_detail = 1;   // plate appearances are not kept
+        league->rules_active_roster_limit = ROSTER;
         // The league's own rates are the third party of every plate
         // appearance; without totals the pitcher would count for nothing.
         const LEAGUE_DEFAULT_TOTALS &totals = default_league_totals(LEAGUE_LEVEL_MAJOR);

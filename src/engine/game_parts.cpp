@@ -8,8 +8,10 @@
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_log.h"
-#include "engine/game_stand_ins.h"
 #include "engine/manager.h"
+#include "engine/manager/game_lineups.h"
+#include "engine/manager/game_roster.h"
+#include "engine/manager/post_game.h"
 #include "engine/play_processing.h"
 #include "engine/replay_recording.h"
 #include "engine/weather.h"
@@ -19,10 +21,6 @@
 
 namespace {
 
-void no_game_step(GAME *) {}
-void no_team_step(TEAM *) {}
-void no_side_step(GAME *, int) {}
-bool side_passes(GAME *, int) { return true; }
 void draw_ball_in_play(GAME *game) { draw_batted_ball(0, game, false); }
 void place_ball(GAME *game) { compute_ball_coordinates(game, false, 0); }
 void credit_outcome_earned_runs(GAME *game) { credit_delayed_earned_runs(game, 0); }
@@ -39,17 +37,17 @@ GAME_PARTS make_default_parts()
 {
     GAME_PARTS parts{};
     parts.draw_weather = draw_game_weather;
-    parts.set_up_game_roster = no_team_step;
-    parts.mark_league_leaders = no_game_step;
+    parts.set_up_game_roster = set_up_game_roster;
+    parts.mark_league_leaders = mark_league_leaders;
     parts.write_replay_file = write_game_replay;
-    parts.check_game_roster = side_passes;
-    parts.set_starting_pitcher = no_side_step;
-    parts.choose_starting_pitcher = stand_in_choose_starting_pitcher;
-    parts.build_game_lineup = stand_in_build_game_lineup;
-    parts.check_manager_lineup = no_side_step;
-    parts.complete_computer_lineup = no_side_step;
-    parts.register_starting_pitchers = stand_in_register_starting_pitchers;
-    parts.register_starting_lineups = stand_in_register_starting_lineups;
+    parts.check_game_roster = check_game_roster;
+    parts.set_starting_pitcher = set_starting_pitcher;
+    parts.choose_starting_pitcher = choose_starting_pitcher;
+    parts.build_game_lineup = build_game_lineup;
+    parts.check_manager_lineup = check_manager_lineup;
+    parts.complete_computer_lineup = complete_computer_lineup;
+    parts.register_starting_pitchers = register_starting_pitchers;
+    parts.register_starting_lineups = register_starting_lineups;
     parts.compute_attendance_and_gate = compute_attendance_and_gate;
     parts.write_box_score = box_score_at_end;
     parts.write_game_log_file = write_game_log_file;
@@ -78,8 +76,8 @@ GAME_PARTS make_default_parts()
     parts.change_sides = change_sides;
     parts.warm_up_tick = warm_up_step;
     parts.compute_ball_coordinates = place_ball;
-    parts.post_game_result = no_game_step;
-    parts.post_game_statistics = no_game_step;
+    parts.post_game_result = post_game_result;
+    parts.post_game_statistics = post_game_statistics;
     parts.flush_play_queues = flush_play_queues;
     parts.wind_blows_out = wind_out;
     parts.wind_blows_in = wind_in;

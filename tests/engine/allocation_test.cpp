@@ -13,6 +13,7 @@
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/game_parts.h"
 #include "engine/game_step.h"
 #include "model/leagues/record_book.h"
 #include "support/engine_league.h"
@@ -101,6 +102,31 @@ int32_t entries(const GAME &game)
     return count;
 }
 
+// Posting the finished game keeps what the season needs (results,
+// streaks, news) and may allocate; the plate appearances before it may not.
+void post_uncounted(void (*post)(GAME *), GAME *game)
+{
+    const bool was_counting = counting.exchange(false);
+    post(game);
+    counting = was_counting;
+}
+
+class UncountedPosting {
+public:
+    UncountedPosting()
+    {
+        GAME_PARTS parts = default_game_parts();
+        parts.post_game_result = [](GAME *game) { post_uncounted(default_game_parts().post_game_result, game); };
+        parts.post_game_statistics = [](GAME *game) {
+            post_uncounted(default_game_parts().post_game_statistics, game);
+        };
+        set_game_parts(parts);
+    }
+    ~UncountedPosting() { set_game_parts(default_game_parts()); }
+    UncountedPosting(const UncountedPosting &) = delete;
+    UncountedPosting &operator=(const UncountedPosting &) = delete;
+};
+
 // A league past its first games: every player has his season lines and
 // every single-game list holds its 25 entries, so a performance takes the
 // place of the last one.
@@ -165,6 +191,7 @@ TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
     fill_record_books();
     league->stats_detail = 1;   // plate-appearance records are not kept
     GAME_OPTIONS options;
+    UncountedPosting posting;
     play_whole_game(game, &options);   // every player has his season lines
     give_split_lines();
     SCHEDULED_GAME *second = &add_game(GT_REGULAR, 6, 16);

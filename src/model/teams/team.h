@@ -538,6 +538,10 @@ public:
     int16_t magic_number = 0;
     TEAM_STAT_SET sim_totals;             // run time: games simulated since loading
     TEAM_SEASON_RECORD predicted_record;  // run time
+    // The season's exhibition games (g, w, l, pct, streak); run time until
+    // the team file carries it.
+    TEAM_SEASON_RECORD exhibition_record;
+    TEAM_STAT_SET exhibition_stats;   // run time: the exhibition games' totals
 
     // Finances: this season's, then last season's (stored).
     TEAM_FINANCES finances;
