@@ -226,3 +226,17 @@ extern NEWS_ROSTER_MAIL_LINK news_roster_mail_link;
 // Null, or a null member, puts the default back.
 void install_news_roster_mail_link(const NEWS_ROSTER_MAIL_LINK *link);
 // ---- end of the roster mails' block
+
+// ---- The "Top 100 Prospects List Published" message. Default: none sent.
+class PTRARRAY;
+
+struct NEWS_PROSPECTS_LINK {
+    // The ranked prospects, best first; nothing for an empty list.
+    void (*send_top_prospects_message)(PTRARRAY *prospects, LEAGUE *league);
+};
+
+extern NEWS_PROSPECTS_LINK news_prospects_link;
+
+// Null, or a null member, puts the default back.
+void install_news_prospects_link(const NEWS_PROSPECTS_LINK *link);
+// ---- end of the prospects message block

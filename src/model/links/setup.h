@@ -108,3 +108,18 @@ inline bool default_fill_random_team(LEAGUE *, TEAM *)
 }
 
 inline SETUP_RELOCATION_LINK setup_relocation_link = {default_fill_random_team};
+
+// --- A historical league's financial settings for the new season ---
+class LEAGUE;
+
+struct SETUP_HISTORICAL_FINANCIALS_LINK {
+    // Pass 0 before the season's books are closed, 1 after. Default: nothing
+    // is imported.
+    void (*import_historical_financials)(LEAGUE *league, int pass);
+};
+
+extern SETUP_HISTORICAL_FINANCIALS_LINK setup_historical_financials_link;
+
+// Null, or a null member, puts the default back.
+void install_setup_historical_financials_link(const SETUP_HISTORICAL_FINANCIALS_LINK *link);
+// --- end of the historical financial settings
