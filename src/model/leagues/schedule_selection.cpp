@@ -155,7 +155,7 @@ void find_alternative(LEAGUE *league, const SCHEDULE_SEARCH &search, LOADED_FILE
         std::string candidate = search.next(base, previous);
         if (candidate.find("major_league") != std::string::npos)
             candidate = search.next(base, candidate);
-        if (candidate == lower(previous)) {
+        if (candidate.empty() || candidate == lower(previous)) {
             log_line(*league, " - called by alter_schedule(), found no alternative schedule file" + prev_text);
         } else {
             log_line(*league, " - called by alter_schedule(), found alternative schedule file " + candidate + prev_text);
