@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/people/contract_offer.h"
 #include "model/teams/team_season_score.h"
@@ -216,6 +217,50 @@ TEST_F(LeagueSeasonEnd, OnlyTheTopLeaguesPassResetsItsPlayersSeason)
         EXPECT_EQ(offer.withdrawn == 1, test.reset);
     }
     prospect->offers.clear();
+}
+
+TEST_F(LeagueSeasonEnd, SeasonMilestonesAreRecordedWithTheTeamOfTheLine)
+{
+    struct CASE {
+        int32_t wins, home_runs, rbi;
+        std::vector<int> kinds;
+    } const cases[] = {
+        {20, 0, 0, {8}},
+        {0, 50, 150, {6, 7}},
+        {19, 49, 149, {}},
+    };
+    for (const CASE &test : cases) {
+        league->accomplishments.clear_elements();
+        PLAYER *player = add_player("Feat", test.wins ? 1 : 3);
+        player->set_team(home_team->team_id, home_team->team_id, league->league_id);
+        // His line is with the other team: the pass names the line's team.
+        auto batting = std::make_unique<BASIC_BATTING_STATS>();
+        batting->year = 2026;
+        batting->league_id = league->league_id;
+        batting->team_id = away_team->team_id;
+        batting->split_id = 1;
+        batting->hr = static_cast<uint8_t>(test.home_runs);
+        batting->rbi = static_cast<int16_t>(test.rbi);
+        player->batting_lines.add(std::move(batting));
+        auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+        pitching->year = 2026;
+        pitching->league_id = league->league_id;
+        pitching->team_id = away_team->team_id;
+        pitching->split_id = 1;
+        pitching->w = static_cast<uint8_t>(test.wins);
+        player->pitching_lines.add(std::move(pitching));
+        league->write_league_dev_log();
+        std::vector<int> kinds;
+        for (int32_t i = 0; i < league->accomplishments.count(); ++i) {
+            const LEAGUE_ACCOMPLISHMENT *feat = league->accomplishments.get(i);
+            EXPECT_EQ(feat->player_id, player->player_id);
+            EXPECT_EQ(feat->team_id, away_team->team_id);
+            EXPECT_EQ(feat->year, 2026);
+            kinds.push_back(feat->kind);
+        }
+        EXPECT_EQ(kinds, test.kinds);
+        loaded.delete_player(player);
+    }
 }
 
 TEST_F(LeagueSeasonEnd, PlayoffRostersArePutAwayAndTheSeasonArchived)
