@@ -128,6 +128,26 @@ public:
     bool load_default_schedule(bool called_by_alter_schedule);
     // ---- end of schedule selection
 
+    // ---- Season turnover (league_offseason.cpp, league_prospects.cpp,
+    // league_season_end.cpp, league_new_season.cpp).
+    // The league's own steps when its offseason starts.
+    void run_offseason_pass();
+    // The agency's scouting report on every player of the league, when the
+    // world uses scouts.
+    void update_agency_scouting();
+    // Opening day: ranks the prospects of the league's system.
+    void name_top_prospects();
+    // 1-based place of the organization's farm system among the league's
+    // teams; 0 when the team is not one of them.
+    int32_t get_farm_system_rank(const TEAM *team) const;
+    // Players of the season just finished may be optioned again.
+    void clear_option_used_flags();
+    // The season-end pass, with the developer log when developer tools are on.
+    void write_league_dev_log();
+    // Yearly counters, season records and logs, before season_year moves on.
+    void reset_for_new_season();
+    // ---- end of the season turnover
+
     // ---- Season archive (season_history.cpp).
     // Closes the season into a new history of season_year: the structure,
     // the playoffs, the season totals of the league's teams summed by sub

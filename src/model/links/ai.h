@@ -148,3 +148,18 @@ extern AI_ROSTER_MOVES_LINK ai_roster_moves_link;
 // Null, or a null member, puts the default back.
 void install_ai_roster_moves_link(const AI_ROSTER_MOVES_LINK *link);
 // ---- end of the roster moves' block
+
+// ---- A computer team's roster care at the season's end. Defaults change
+// nothing: no position is converted and nobody is released.
+struct AI_SEASON_END_LINK {
+    void (*convert_positions)(TEAM *team);
+    // Releases every rostered player the league would not let the team sign;
+    // in a feeder league those at the age limit become draft eligible.
+    void (*release_ineligible_players)(TEAM *team);
+};
+
+extern AI_SEASON_END_LINK ai_season_end_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_season_end_link(const AI_SEASON_END_LINK *link);
+// ---- end of the season-end roster care block

@@ -238,3 +238,17 @@ inline void default_send_international_free_agents_message(TEAM *, const char *)
 
 inline NEWS_LEAGUE_LINK news_league_link = {default_send_international_free_agents_message};
 // ---- end of the league announcements
+
+// ---- The "Top 100 Prospects List Published" message. Default: none sent.
+class PTRARRAY;
+
+struct NEWS_PROSPECTS_LINK {
+    // The ranked prospects, best first; nothing for an empty list.
+    void (*send_top_prospects_message)(PTRARRAY *prospects, LEAGUE *league);
+};
+
+extern NEWS_PROSPECTS_LINK news_prospects_link;
+
+// Null, or a null member, puts the default back.
+void install_news_prospects_link(const NEWS_PROSPECTS_LINK *link);
+// ---- end of the prospects message block

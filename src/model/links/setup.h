@@ -133,3 +133,18 @@ inline SETUP_TEAM_IDENTITY_LINK setup_team_identity_link = {
     default_create_random_team_cities, default_get_random_team_nickname, default_set_team_colors_from_nickname,
     default_create_random_team_logo};
 // ---- end of the new team's identity
+
+// --- A historical league's financial settings for the new season ---
+class LEAGUE;
+
+struct SETUP_HISTORICAL_FINANCIALS_LINK {
+    // Pass 0 before the season's books are closed, 1 after. Default: nothing
+    // is imported.
+    void (*import_historical_financials)(LEAGUE *league, int pass);
+};
+
+extern SETUP_HISTORICAL_FINANCIALS_LINK setup_historical_financials_link;
+
+// Null, or a null member, puts the default back.
+void install_setup_historical_financials_link(const SETUP_HISTORICAL_FINANCIALS_LINK *link);
+// --- end of the historical financial settings

@@ -341,6 +341,9 @@ public:
     void get_active_roster(bool force_active);
     void get_game_roster();   // into game_players, the same choice unforced
     void get_playoff_roster();
+    // Empties the playoff roster, allows no replacements and clears every
+    // organization player's postseason eligibility (team_playoff_roster_reset.cpp).
+    void clear_playoff_roster();
     void get_40_man_roster();
     void get_disabled_list();
     void get_reserve_roster();

@@ -371,6 +371,20 @@ public:
     // ---- The game engine's tallies since the load; not saved.
     ENGINE_COUNTERS engine_counters;
     // ---- end of the engine's tallies
+    // ---- Trade-search and firing tallies the season-end log prints; a top
+    // league's log resets the firings. Not saved.
+    struct SEASON_LOG_COUNTERS {
+        int32_t trade_2ndbest = 0;
+        int32_t trade_2ndbest_pitcher = 0;
+        int32_t trade_2ndbest_prospect = 0;
+        int32_t trade_block_2ndbest = 0;
+        int32_t trade_block_prospect = 0;
+        int32_t trade_star_prospect = 0;
+        int32_t fired_major = 0;
+        int32_t fired_minor = 0;
+    };
+    SEASON_LOG_COUNTERS season_log_counters;
+    // ---- end of the season-end tallies
     std::unique_ptr<STORYLINE_ENGINE> storyline_engine;
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;

@@ -206,6 +206,12 @@ public:
     void manage_all_ai_rosters(int mode, int option);
     // ---- end of the roster upkeep
 
+    // ---- Season retirements of a league's players and coaches
+    // (world_retirements.cpp). Nobody retires yet.
+    void retire_players(int32_t league_id);
+    void retire_coaches(int32_t league_id);
+    // ---- end of the retirements block
+
     // ---- School choice and associations (school_choice.cpp, associations.cpp).
     // A school of the kind (0 high school) for a player born in the city of
     // the nation, near home or in the league's nation; null when none has

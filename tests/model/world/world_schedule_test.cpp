@@ -14,6 +14,7 @@
 #include "model/world/schedule_series.h"
 #include "platform/ptr_array.h"
 #include "support/calendar_dates.h"
+#include "support/test_home.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 constexpr int32_t LEAGUE_A = 1;
 constexpr int32_t LEAGUE_B = 2;
 
-class WorldSchedule : public testing::Test {
+// A home of its own: a new schedule first looks for a schedule file.
+class WorldSchedule : public TestHomeFixture {
 protected:
     WorldSchedule() : world(nullptr) { world.current_date = make_date(2012, 6, 10, 13, 5); }
 

@@ -1,0 +1,27 @@
+// yearly_logs.cpp - archiving and thinning the yearly text logs.
+#include "model/leagues/yearly_logs.h"
+
+#include "utilities/txt_file_cache.h"
+
+namespace {
+
+constexpr uint8_t KEEP_NONE = 0;
+constexpr uint8_t KEEP_TWO_YEARS = 1;
+constexpr uint8_t KEEP_TEN_YEARS = 2;
+
+} // namespace
+
+void archive_yearly_log(int32_t kind, int32_t owner_id, int32_t year, uint8_t keep)
+{
+    rename_txt_file(kind, owner_id, year);
+    int32_t dropped = 0;
+    if (keep == KEEP_NONE)
+        dropped = year;
+    else if (keep == KEEP_TWO_YEARS)
+        dropped = year - 2;
+    else if (keep == KEEP_TEN_YEARS)
+        dropped = year - 10;
+    // Number 0 names the current log, which is never an archive.
+    if (dropped > 0)
+        delete_txt_file(kind, owner_id, dropped);
+}
