@@ -251,6 +251,7 @@ void LEAGUE::write_league_dev_log()
             && !(top_league && is_top_league_of(*database, player->league_id, league_id)))
             continue;
         if (top_league) {
+            player->update_role_from_stats();
             player->update_local_popularity();
             player->must_be_active = 0;
             player->was_traded = 0;

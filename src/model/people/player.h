@@ -917,6 +917,11 @@ public:
     int update_national_popularity();
     // ---- end of the popularity block
 
+    // A pitcher's role from his season in his league (pitcher_role.cpp):
+    // starter when more than half his games were starts, closer when his
+    // saves pass 0.3 of them, else reliever; no games leaves it.
+    void update_role_from_stats();
+
     // ---- The daily update, injuries and suspensions (src/model/ratings/
     // player_daily_update.cpp, injury_course.cpp, injury_announcements.cpp).
     // Quiet days allocate nothing and read only his own fields and the
