@@ -77,18 +77,12 @@ double markup_level(const LEAGUE &league, int32_t salary)
     return levels[0];
 }
 
-// The asking factor of a player whose free agency lies ahead, held to its
-// bounds: never below 1.1, and never above 1.5 for a player with little to
-// show, else 2.5.
+// The asking factor of a player whose free agency lies ahead.
 double asking_factor(double base, const LEAGUE &league, int32_t salary0, int interest, int greed,
                      double stats_value)
 {
-    double u = base + greed / 2000.0 + markup_level(league, salary0) * (100 - interest);
-    if (u > 1.5 && stats_value <= 5)
-        u = 1.5;
-    else
-        u = std::clamp(u, 1.1, 2.5);
-    return std::max(u, 1.1);
+    return bounded_asking_factor(base + greed / 2000.0 + markup_level(league, salary0) * (100 - interest),
+                                 stats_value);
 }
 
 void add_years_at(PLAYER_CONTRACT *contract, int new_years, int32_t salary)

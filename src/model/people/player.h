@@ -884,6 +884,17 @@ public:
     // -5..5: how much more he wants to play for team a than for team b.
     int get_interest_gap_grade(int32_t team_a_id, int32_t team_b_id);
     // ---- end of the contract demands
+    // ---- Decisions on his offers (offer_decisions.cpp). An offer's answer:
+    // code 1 the best so far, 2 short of it (gap -1..-3, detail years), 3
+    // the wrong kind, 7 no no-trade clause, 8 no interest in the team, 11 not
+    // better than his best from the same team, 12 a role he cannot play.
+    struct OFFER_RESPONSE {
+        int16_t code = 0;
+        int16_t gap = 0;
+        int16_t detail = 0;
+    };
+    void compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT_OFFER *best, OFFER_RESPONSE *response);
+    // ---- end of the decisions
     // ---- Interest, negotiation mood, salary grade (player_interest.cpp).
     int get_interest_in_team(int32_t in_team_id, bool league_weighting);   // 0..100
     int get_negotiation_mood(int32_t in_team_id);                          // 100 open

@@ -80,7 +80,8 @@ void PLAYER::submit_contract_offer(CONTRACT_OFFER *offer)
     const int tier = get_ability_tier();
     if (draw < tier && tier > STAR_TIER && number < 2) {
         const TEAM *team = get_loaded_team(offer->contract_team_id);
-        news_contract_link.send_contract_offer_news(offer, this, team ? get_loaded_league(team->league_id) : nullptr);
+        news_contract_link.send_contract_offer_news(offer, this, team ? get_loaded_league(team->league_id) : nullptr,
+                                                    false);
     }
 }
 
