@@ -572,6 +572,9 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         if (league && ((!offer->is_major && in_season(*league)) || league->winter_meetings))
             decide_now = true;
     }
+    // A team asking for a response hears it at once.
+    if (latest && asking_team)
+        decide_now = true;
     const TEAM *reference_team = get_loaded_team(latest ? latest->contract_team_id
                                                         : (team_id ? team_id : last_team_id));
     const LEAGUE *reference_league = league_of_team(reference_team);
@@ -625,7 +628,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
     };
 
     for (CONTRACT_OFFER *offer : std::vector<CONTRACT_OFFER *>(offers)) {
-        if (!offer || offer->withdrawn)
+        if (!offer || offer->withdrawn || !latest)
             continue;
         if (offer->kind == CONTRACT_OFFER::KIND_NEW && !free_agent) {
             withdraw(offer);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/people/contract_offer.h"
+#include "model/leagues/league_trans.h"
+#include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
 #include "utilities/game_random.h"
 
@@ -50,6 +54,13 @@ protected:
         offer->offer_date.subtract_days(days_old);
         return offer;
     }
+};
+
+// With the text-file cache, for the lines a signing writes.
+class OfferDecisionTexts : public OfferDecisions {
+protected:
+    OfferDecisionTexts() { install_empty_txt_file_cache(); }
+    ~OfferDecisionTexts() override { app_state.txt_file_cache.reset(); }
 };
 
 } // namespace
@@ -188,4 +199,56 @@ TEST_F(OfferDecisions, ACareerEndingInjuryEndsEveryOffer)
     player->decide_on_contract_offers(nullptr);
     EXPECT_TRUE(offer->withdrawn);
     EXPECT_TRUE(player->offers.empty());
+}
+
+TEST_F(OfferDecisionTexts, AnExtensionWellAboveHisDemandIsSignedWithItsTexts)
+{
+    CONTRACT_OFFER demand;
+    player->get_extension_demand(team->team_id, &demand);
+    bool created = false;
+    CONTRACT_OFFER *offer = player->get_draft_offer(CONTRACT_OFFER::KIND_EXTENSION, team->team_id, &created);
+    const int years = std::max<int>(demand.years, 1);
+    set_flat(offer, years, 2 * std::max(demand.get_average_salary(), 1000000));
+    offer->no_trade = 1;
+    player->submit_contract_offer(offer);
+    offer->offer_date.subtract_days(20);
+    player->contract.option_type[1] = 1;
+    const PLAYER_CONTRACT terms = *offer;
+    take_buffered_txt_lines();
+
+    player->decide_on_contract_offers(nullptr);
+    EXPECT_EQ(1, offer->response);
+    EXPECT_EQ(years, player->contract_extension.years);
+    EXPECT_EQ(terms.salary[0], player->contract_extension.salary[0]);
+    EXPECT_EQ(0, player->contract.option_type[1]);
+    EXPECT_TRUE(player->offers.empty());
+    EXPECT_TRUE(offer->withdrawn);
+
+    const std::string money = loaded.format_money(terms.get_total_value()).c_str();
+    const std::string span = std::to_string(years) + "-year contract extension worth a total of " + money;
+    bool transaction = false;
+    bool history = false;
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines()) {
+        if (line.file_type == TXT_FILE_TEAM_ALL_TRANSACTIONS && line.owner_id == team->team_id)
+            transaction = line.text == "Signed SS " + std::string(player->get_html_link().c_str()) + " to a " + span + ".";
+        if (line.file_type == TXT_FILE_PLAYER_HISTORY)
+            history = line.text == "[G]Signed a " + span + " with the " + team->get_name(true).c_str() + " organization.";
+    }
+    EXPECT_TRUE(transaction);
+    EXPECT_TRUE(history);
+    ASSERT_GT(league->transactions.count(), 0);
+    EXPECT_EQ(9, league->transactions.get(league->transactions.count() - 1)->trans_type);
+}
+
+TEST_F(OfferDecisionTexts, AnOfferAskingOnlyForAResponseIsAnsweredButNeverKept)
+{
+    player->make_free_agent();
+    CONTRACT_OFFER *offer = submitted_offer(other_team, 1, 900000, 20);
+    offer->ask_for_response = 1;
+    player->decide_on_contract_offers(nullptr);
+    EXPECT_EQ(1, offer->answered);
+    EXPECT_EQ(1, offer->response);
+    EXPECT_EQ(0, player->best_contract_offer_id);
+    EXPECT_EQ(1u, player->offers.size());
+    EXPECT_TRUE(player->free_agent);
 }
