@@ -219,3 +219,48 @@ TEST_F(ContractDemands, TheTeamsOwnExtensionOffer)
     EXPECT_EQ(0, offer.salary[0]);
     EXPECT_EQ(team->team_id, offer.contract_team_id);
 }
+
+TEST_F(ContractDemands, CounterDemands)
+{
+    CONTRACT_OFFER plain;
+    CONTRACT_OFFER asking;
+    player->get_contract_demand(other_team->team_id, &plain);
+    player->get_contract_asking_demand(other_team->team_id, &asking);
+    ASSERT_GT(plain.get_average_salary(), 0);
+
+    // An offer above what he accepts: he takes it, plus a little for his greed.
+    CONTRACT_OFFER offer;
+    offer.prepare(CONTRACT_OFFER::KIND_NEW, other_team->team_id, player->player_id, false);
+    offer.years = 2;
+    offer.salary[0] = offer.salary[1] = 3 * plain.get_average_salary();
+    CONTRACT_OFFER counter;
+    player->make_counter_demand(&counter, offer, false);
+    const int64_t average = offer.get_average_salary();
+    const int64_t wanted = average + round_to_int((100 / 5000.0 + 0.02) * average);
+    EXPECT_EQ(std::min(plain.years, asking.years), counter.years);
+    EXPECT_EQ((wanted + 99) / 100 * 100, counter.salary[0]);
+    EXPECT_EQ(counter.salary[0], counter.salary[counter.years - 1]);
+    EXPECT_EQ(0, counter.salary[counter.years]);
+
+    // An offer below it: somewhere between what he accepts and what he asks.
+    offer.salary[0] = offer.salary[1] = plain.get_average_salary() / 2;
+    offer.offer_number = 1;
+    player->make_counter_demand(&counter, offer, false);
+    EXPECT_GE(counter.salary[0], plain.get_average_salary());
+    EXPECT_GE(counter.years, 1);
+
+    // A minor-league offer is answered with his asking demand.
+    offer.is_major = 0;
+    player->make_counter_demand(&counter, offer, false);
+    EXPECT_EQ(asking.get_average_salary(), counter.get_average_salary());
+
+    // A team he will not negotiate with gets an empty answer.
+    player->contract.is_major = 0;
+    league->value_grade_table[6] = 30000;
+    ASSERT_EQ(2, player->get_salary_grade_for_team(team->team_id, false));
+    offer.is_major = 1;
+    offer.contract_team_id = team->team_id;
+    player->make_counter_demand(&counter, offer, false);
+    EXPECT_EQ(0, counter.get_total_value());
+    EXPECT_EQ(team->team_id, counter.contract_team_id);
+}
