@@ -47,3 +47,8 @@ constexpr TEXT_CATEGORY_ID_RANGE SCOUTING_SPEED_DEFENSE_CATEGORIES[] = {{620, 63
 // a player without any trait that stands out.
 constexpr int32_t PERSONALITY_WORDINGS = 2;
 constexpr TEXT_CATEGORY_ID_RANGE PERSONALITY_CATEGORIES[] = {{685, 711}, {717, 722}};
+
+// The contract mail and news: a star's offer and signing news (112..119),
+// the subjects of a player's replies (120, 121), the outbid letter's body
+// (128) and the trade-demand letter (386).
+constexpr TEXT_CATEGORY_ID_RANGE CONTRACT_MAIL_CATEGORIES[] = {{112, 121}, {128, 128}, {386, 386}};

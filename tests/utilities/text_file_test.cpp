@@ -206,7 +206,10 @@ TEST_F(TextFileTest, ShippedFileHoldsEveryCategoryTheProgramAsksFor)
     TEXT_ENGINE engine;
     ASSERT_TRUE(engine.my_load_text_file(nullptr));
     EXPECT_TRUE(reported().empty()) << reported().front();
-    for (const auto &range : PITCH_DESCRIPTION_CATEGORIES) {
+    std::vector<TEXT_CATEGORY_ID_RANGE> varied(std::begin(PITCH_DESCRIPTION_CATEGORIES),
+                                               std::end(PITCH_DESCRIPTION_CATEGORIES));
+    varied.insert(varied.end(), std::begin(CONTRACT_MAIL_CATEGORIES), std::end(CONTRACT_MAIL_CATEGORIES));
+    for (const auto &range : varied) {
         for (int32_t id = range.first; id <= range.last; ++id) {
             SCOPED_TRACE(id);
             const TEXT_CATEGORY *category = engine.find_category(id);

@@ -12,6 +12,7 @@
 #include "model/leagues/league_season_contract_steps.h"
 #include "model/people/coach.h"
 #include "model/people/contract_figures.h"
+#include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/small_player_records.h"
 #include "model/ratings/value_grades.h"
@@ -103,12 +104,12 @@ void from_team_control(const LEAGUE &league, const TEAM &team, PLAYER *player)
     player->contract = contract;
 }
 
-// The demand towards the team: the contract the league's rules give him,
-// which the full demand of the negotiations starts from.
+// His plain demand towards the team, priced against his own league only.
 void from_demand(const LEAGUE &league, const TEAM &team, PLAYER *player)
 {
-    PLAYER_CONTRACT contract;
-    player->make_league_contract(&contract, league.league_id, true, true);
+    CONTRACT_OFFER demand;
+    player->compute_contract_demand(&demand, team.team_id, CONTRACT_OFFER::KIND_NEW, false, true);
+    PLAYER_CONTRACT contract = demand;
     contract.contract_team_id = team.team_id;
     contract.player_id = player->player_id;
     contract.contract_league_id = league.league_id;

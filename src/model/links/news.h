@@ -199,15 +199,33 @@ inline NEWS_TRADE_REQUEST_LINK news_trade_request_link = {default_send_trade_req
 // ---- Contract mail and news. The mail installs them; until then nothing
 // is sent.
 class CONTRACT_OFFER;
+class TEAM;
 
 struct NEWS_CONTRACT_LINK {
-    // The news of a star's contract offer, in the offering team's league.
-    void (*send_contract_offer_news)(CONTRACT_OFFER *offer, PLAYER *player, LEAGUE *league);
+    // The news of a star's contract offer (signed clear) or signing, in the
+    // offering team's league; an extension when the offer's kind is set.
+    void (*send_contract_offer_news)(CONTRACT_OFFER *offer, PLAYER *player, LEAGUE *league, bool signed_now);
+    // A free agent's reply letter to the offering team.
+    void (*send_contract_offer_reply_message)(PLAYER *player, TEAM *team, LEAGUE *league, CONTRACT_OFFER *offer);
+    // The team's best offer was outbid by the new one.
+    void (*send_outbid_message)(PLAYER *player, TEAM *team, LEAGUE *league, CONTRACT_OFFER *new_offer,
+                                CONTRACT_OFFER *old_offer);
+    // The player's thanks to the manager of the team he signed with.
+    void (*send_minor_league_thanks_message)(PLAYER *player, TEAM *team, LEAGUE *league, CONTRACT_OFFER *offer);
+    // The player the team offered a contract signed with another team.
+    void (*send_player_signed_elsewhere_message)(TEAM *team, PLAYER *player, TEAM *signing_team);
 };
 
-inline void default_send_contract_offer_news(CONTRACT_OFFER *, PLAYER *, LEAGUE *) {}
+inline constexpr NEWS_CONTRACT_LINK DEFAULT_NEWS_CONTRACT_LINK = {
+    [](CONTRACT_OFFER *, PLAYER *, LEAGUE *, bool) {},
+    [](PLAYER *, TEAM *, LEAGUE *, CONTRACT_OFFER *) {},
+    [](PLAYER *, TEAM *, LEAGUE *, CONTRACT_OFFER *, CONTRACT_OFFER *) {},
+    [](PLAYER *, TEAM *, LEAGUE *, CONTRACT_OFFER *) {},
+    [](TEAM *, PLAYER *, TEAM *) {},
+};
 
-inline NEWS_CONTRACT_LINK news_contract_link = {default_send_contract_offer_news};
+// Tests put recorders in its members and DEFAULT_NEWS_CONTRACT_LINK back.
+inline NEWS_CONTRACT_LINK news_contract_link = DEFAULT_NEWS_CONTRACT_LINK;
 // ---- end of the contract mail block
 
 // ---- Mails of roster moves. Defaults send nothing.

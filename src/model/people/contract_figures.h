@@ -36,6 +36,16 @@ inline int32_t round_down_to_step(int64_t amount, int32_t step)
     return static_cast<int32_t>(amount / step * step);
 }
 
+// An asking factor held to its bounds: never below 1.1, and never above
+// 1.5 for a player with little to show (a stats value of 5 or less), else
+// never above 2.5.
+inline double bounded_asking_factor(double factor, double stats_value)
+{
+    if (factor > 1.5 && stats_value <= 5)
+        return 1.5;
+    return std::clamp(factor, 1.1, 2.5);
+}
+
 // Raised while a league gives its players their first contracts: the
 // markets then compare with the player's own league only.
 void set_initial_contracts_being_created(bool active);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t KIND_EXTENSION = 1;
 constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
 
 } // namespace
@@ -77,7 +76,7 @@ void CONTRACT_OFFER::prepare(uint8_t offer_kind, int32_t team_id, int32_t for_pl
     if (!league)
         return;
     contract_league_id = league->league_id;
-    if (kind != KIND_EXTENSION) {
+    if (kind != CONTRACT_OFFER::KIND_EXTENSION) {
         season_year = league->league_state < LEAGUE_STATE_OFFSEASON ? league->season_year : league->season_year + 1;
         return;
     }

@@ -16,6 +16,9 @@
 class CONTRACT_OFFER : public PLAYER_CONTRACT {
 public:
     static constexpr int32_t STORED_SIZE = PLAYER_CONTRACT::STORED_SIZE + 24;
+    // The offer's kind.
+    static constexpr uint8_t KIND_NEW = 0;
+    static constexpr uint8_t KIND_EXTENSION = 1;
 
     CONTRACT_OFFER() = default;
     CONTRACT_OFFER(const CONTRACT_OFFER &other) = default;

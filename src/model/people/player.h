@@ -878,6 +878,35 @@ public:
     double apply_playing_time_factor(PLAYER_CONTRACT *offer, int32_t in_league_id);
     int get_demanded_pitcher_role(int32_t in_league_id);   // 11, 13 or 0
     int get_future_salary_cost();
+    // ---- Contract demands (contract_demands.cpp). kind 0 a new contract,
+    // 1 an extension; asking: what he opens with, else what he accepts.
+    // Team 0 in the wrappers: the first team of the main league; the salary
+    // and years wrappers answer 0 when he will not negotiate with the team.
+    void compute_contract_demand(CONTRACT_OFFER *out, int32_t team_id, int kind, bool asking, bool own_league_only);
+    void add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, double playing_time);
+    void make_counter_demand(CONTRACT_OFFER *out, const CONTRACT_OFFER &offer, bool extension);
+    void make_extension_offer(int32_t team_id, CONTRACT_OFFER *out);
+    void get_contract_demand(int32_t team_id, CONTRACT_OFFER *out);
+    void get_contract_asking_demand(int32_t team_id, CONTRACT_OFFER *out);
+    void get_extension_demand(int32_t team_id, CONTRACT_OFFER *out);
+    void get_extension_asking_demand(int32_t team_id, CONTRACT_OFFER *out);
+    int32_t get_asking_salary(int32_t team_id);
+    int get_asking_years(int32_t team_id);
+    int32_t get_extension_asking_salary(int32_t team_id);
+    // -5..5: how much more he wants to play for team a than for team b.
+    int get_interest_gap_grade(int32_t team_a_id, int32_t team_b_id);
+    // ---- end of the contract demands
+    // ---- Decisions on his offers (offer_decisions.cpp). An offer's answer:
+    // code 1 the best so far, 2 short of it (gap -1..-3, detail years), 3
+    // the wrong kind, 7 no no-trade clause, 8 no interest in the team, 11 not
+    // better than his best from the same team, 12 a role he cannot play.
+    struct OFFER_RESPONSE {
+        int16_t code = 0;
+        int16_t gap = 0;
+        int16_t detail = 0;
+    };
+    void compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT_OFFER *best, OFFER_RESPONSE *response);
+    // ---- end of the decisions
     // ---- Interest, negotiation mood, salary grade (player_interest.cpp).
     int get_interest_in_team(int32_t in_team_id, bool league_weighting);   // 0..100
     int get_negotiation_mood(int32_t in_team_id);                          // 100 open

@@ -40,6 +40,10 @@ public:
     // The salary of the year being played on a major-league contract, else 0.
     int32_t current_salary() const;
     int32_t get_average_salary() const;   // the total over the years, rounded
+    // The contract's worth in its player's eyes (offer_decisions.cpp):
+    // options, incentives and the kind of deal weighed by his tier; the
+    // discounted guaranteed value without a loaded player or team.
+    int32_t get_value_to_player() const;
     int years_left() const { return years - current_year; }
     // Keeps team and player; every other term as a new contract has it.
     void clear();

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int RECENT_OFFER_DAYS = 30;
-constexpr uint8_t KIND_EXTENSION = 1;
 constexpr int16_t RESPONSE_NO_INTEREST = 8;
 constexpr int STAR_TIER = 5;
 
@@ -81,7 +80,8 @@ void PLAYER::submit_contract_offer(CONTRACT_OFFER *offer)
     const int tier = get_ability_tier();
     if (draw < tier && tier > STAR_TIER && number < 2) {
         const TEAM *team = get_loaded_team(offer->contract_team_id);
-        news_contract_link.send_contract_offer_news(offer, this, team ? get_loaded_league(team->league_id) : nullptr);
+        news_contract_link.send_contract_offer_news(offer, this, team ? get_loaded_league(team->league_id) : nullptr,
+                                                    false);
     }
 }
 
@@ -118,7 +118,7 @@ CONTRACT_OFFER *PLAYER::get_draft_offer(uint8_t kind, int32_t from_team_id, bool
 CONTRACT_OFFER *PLAYER::find_open_extension_offer(int32_t from_team_id) const
 {
     return find_latest(offers, [&](const CONTRACT_OFFER &offer) {
-        return is_from(&offer, KIND_EXTENSION, from_team_id) && offer.submitted && !offer.answered;
+        return is_from(&offer, CONTRACT_OFFER::KIND_EXTENSION, from_team_id) && offer.submitted && !offer.answered;
     });
 }
 

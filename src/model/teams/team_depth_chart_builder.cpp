@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
 #include "model/teams/alignment_search.h"
@@ -100,6 +101,7 @@ public:
 
 private:
     void add_candidate(PLAYER *player);
+    void add_free_agents_with_offers();
     void choose_lineup_position(CANDIDATE &candidate);
     void sort_by(PLAYER_VALUE_FIELD field);
     void sort_as_listed() { sort_by(listing_field(is_affiliate || is_feeder())); }
@@ -161,8 +163,11 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
     candidates.reserve(static_cast<size_t>(team.players.count()) + 1);
     for (int32_t i = 0; i < team.players.count(); ++i)
         add_candidate(team.players.get_as<PLAYER>(i));
-    if (extra_player && !find_candidate(extra_player->player_id))
-        add_candidate(extra_player);
+    if (extra_player) {
+        if (!find_candidate(extra_player->player_id))
+            add_candidate(extra_player);
+        add_free_agents_with_offers();
+    }
     for (CANDIDATE &candidate : candidates)
         order.push_back(&candidate);
     for (CANDIDATE &candidate : candidates)
@@ -191,6 +196,29 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
         return;
     set_listed_positions();
     add_backups();
+}
+
+// Free agents holding this team's qualifying offer: an ordinary offer that
+// was made and is neither refused nor withdrawn; once he has accepted it,
+// only while it is his best offer.
+void DEPTH_CHART_BUILDER::add_free_agents_with_offers()
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->contract_offers.count(); ++i) {
+        const CONTRACT_OFFER *offer = database->contract_offers.get(i);
+        if (!offer || offer->kind != CONTRACT_OFFER::KIND_NEW || offer->contract_team_id != team.team_id
+            || !offer->submitted || offer->withdrawn)
+            continue;
+        PLAYER *player = database->get_player(offer->player_id);
+        if (!player || !player->free_agent || find_candidate(player->player_id))
+            continue;
+        const bool accepted = offer->answered && offer->response == 1;
+        if (offer->answered && (!accepted || player->best_contract_offer_id != offer->offer_id))
+            continue;
+        add_candidate(player);
+    }
 }
 
 void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 
+#include "model/people/contract_offer.h"
 #include "support/recording_league.h"
 
 namespace {
@@ -232,3 +234,49 @@ TEST_F(TeamLineups, BattingOrdersComeFromTheChartsStarters)
 }
 
 } // namespace
+
+TEST_F(TeamLineups, FreeAgentsHoldingTheTeamsOfferJoinBesideAnExtraPlayer)
+{
+    club().human_team = 1;
+    specialists({2, 3, 4, 5, 6, 7, 8, 9});
+    // Two players off the list: the one asked about and a free agent
+    // shortstop far better than the team's own.
+    PLAYER &extra = fielder(7, {7}, 10);
+    PLAYER &free_agent = fielder(6, {6}, 95);
+    club().players.remove(club().players.count() - 1);
+    club().players.remove(club().players.count() - 1);
+    free_agent.team_id = 0;
+    free_agent.free_agent = 1;
+    extra.team_id = 0;
+    auto made = std::make_unique<CONTRACT_OFFER>();
+    made->contract_team_id = club().team_id;
+    made->player_id = free_agent.player_id;
+    made->submitted = 1;
+    CONTRACT_OFFER *offer = made.get();
+    database.add_contract_offer(std::move(made));
+
+    struct Case {
+        const char *what;
+        uint8_t answered;
+        int16_t response;
+        bool best;
+        uint8_t withdrawn;
+        bool extra;
+        bool joins;
+    } cases[] = {
+        {"awaiting his answer", 0, 0, false, 0, true, true},
+        {"accepted and his best", 1, 1, true, 0, true, true},
+        {"accepted but outbid", 1, 1, false, 0, true, false},
+        {"refused", 1, 2, false, 0, true, false},
+        {"withdrawn", 0, 0, false, 1, true, false},
+        {"no extra player asked about", 0, 0, false, 0, false, false},
+    };
+    for (const Case &test : cases) {
+        offer->answered = test.answered;
+        offer->response = test.response;
+        offer->withdrawn = test.withdrawn;
+        free_agent.best_contract_offer_id = test.best ? offer->offer_id : 0;
+        club().compute_best_lineup(0, false, nullptr, test.extra ? &extra : nullptr);
+        EXPECT_EQ(test.joins, starter(0, 6) == free_agent.player_id) << test.what;
+    }
+}
