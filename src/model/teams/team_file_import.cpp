@@ -161,6 +161,19 @@ private:
             coach_ids.insert(id);
     }
 
+    // A person the file keeps in the organization: his team one of its
+    // teams and his organization this one, or each as the host has it.
+    bool stays_in_organization(const PERSON &read, const PERSON &held) const
+    {
+        const TEAM *read_team = database.get_team(read.team_id);
+        const bool team_inside = read.team_id == held.team_id || organization_ids.count(read.team_id) > 0;
+        const bool organization_inside =
+            read.organization_id == held.organization_id || read.organization_id == team.team_id;
+        const bool league_inside =
+            read.league_id == held.league_id || (read_team && read.league_id == read_team->league_id);
+        return team_inside && organization_inside && league_inside;
+    }
+
     bool ids_inside(const int32_t *ids, int count, const std::unordered_set<int32_t> &known) const
     {
         return std::all_of(ids, ids + count, [&](int32_t id) { return id == 0 || known.count(id) > 0; });
@@ -249,6 +262,8 @@ private:
                 PLAYER scratch;
                 if (!scratch.get_from_team_file(&bytes))
                     return TEAM_FILE_BAD_PLAYER_CHECK;
+                if (!stays_in_organization(scratch, *player))
+                    return TEAM_FILE_FOREIGN_PLAYER;
                 ++records;
                 continue;
             }
@@ -298,6 +313,8 @@ private:
                 COACH scratch;
                 if (!scratch.read_team_file_block(&bytes))
                     return TEAM_FILE_BAD_COACH_CHECK;
+                if (!stays_in_organization(scratch, *coach))
+                    return TEAM_FILE_FOREIGN_COACH;
                 ++records;
             } else if (!coach->read_team_file_block(&bytes)) {
                 return TEAM_FILE_BAD_COACH_APPLY;

@@ -223,6 +223,10 @@ TEST_F(TeamFile, ARemoteCopyCannotReachPastItsOrganization)
          TEAM_FILE_FOREIGN_ROSTER_ID},
         {"another manager's id", &remote.top->human_id, remote.other_human->player_id, TEAM_FILE_FOREIGN_MANAGER},
         {"a manager the host does not know", &remote.top->human_id, 40, TEAM_FILE_UNKNOWN_MANAGER},
+        {"a player handed to another team", &remote.top_players[0]->team_id, remote.rival->team_id,
+         TEAM_FILE_FOREIGN_PLAYER},
+        {"a coach handed to another organization", &remote.scout->organization_id, remote.rival->team_id,
+         TEAM_FILE_FOREIGN_COACH},
     };
     for (const CASE &test : cases) {
         SCOPED_TRACE(test.name);
