@@ -62,3 +62,8 @@ VOND_STRING get_team_file_import_message(int32_t code);
 // The import over a file's bytes already in memory (TEAM::import_team_file
 // reads the file whole, then calls this); the same codes.
 int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes);
+
+// What the callers do after an import that gave 0, by the app.cfg setting
+// "handle_team_files_after_import": 1 deletes the file, 2 renames it with
+// the ".imported_" stamp, any other value leaves it.
+void handle_imported_team_file(const TEAM &team);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/links/ai.h"
 #include "model/people/coach.h"
@@ -225,6 +226,17 @@ bool TEAM::mark_team_file_imported() const
     const VOND_STRING file_name = get_team_file_name();
     const std::string new_name = std::string(file_name.c_str()) + IMPORTED_FILE_ENDING + stamp;
     return folder->move_file(file_name.c_str(), *folder, new_name.c_str());
+}
+
+void handle_imported_team_file(const TEAM &team)
+{
+    constexpr int32_t DELETE_FILE = 1;
+    constexpr int32_t RENAME_FILE = 2;
+    const int32_t mode = app_state.config.get_int(HANDLE_TEAM_FILES_SETTING);
+    if (mode == DELETE_FILE)
+        team.delete_team_file();
+    else if (mode == RENAME_FILE)
+        team.mark_team_file_imported();
 }
 
 void TEAM::get_todays_contract_offers(PTRARRAY *list, int32_t for_team_id)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "model/links/ai.h"
 #include "support/buffered_txt_lines.h"
 #include "support/file_contents.h"
@@ -132,15 +133,18 @@ TEST_F(TeamFile, TheRemoteDecisionsReachTheHostOnce)
     ASSERT_EQ(host.top->import_team_file(), TEAM_FILE_IMPORTED);
     EXPECT_TRUE(take_buffered_txt_lines().empty());
 
-    ASSERT_TRUE(host.top->mark_team_file_imported());
+    app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 2);
+    handle_imported_team_file(*host.top);
     const std::vector<std::string> names = folder_names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(team_1\.kvrn\.imported_20\d{6}_\d{6})"))) << names[0];
     EXPECT_EQ(host.top->import_team_file(), TEAM_FILE_UNREADABLE);
 
     exported();
-    EXPECT_TRUE(host.top->delete_team_file());
+    app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 1);
+    handle_imported_team_file(*host.top);
     EXPECT_EQ(folder_names().size(), 1u);
+    app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 0);
 }
 
 TEST_F(TeamFile, AFileOfAnotherDayTeamOrOrganizationChangesNothing)
