@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,9 +15,13 @@
 
 #include "app/app_framework.h"
 #include "model/links/ai.h"
+#include "model/people/coach_contract.h"
+#include "model/ratings/scouting_report.h"
+#include "model/ratings/scouting_set.h"
 #include "support/buffered_txt_lines.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
+#include "support/memory_device.h"
 #include "support/team_file_league.h"
 #include "support/test_home.h"
 
@@ -242,6 +247,71 @@ TEST_F(TeamFile, ARemoteCopyCannotReachPastItsOrganization)
         EXPECT_EQ(import_bytes(bytes), test.code);
         EXPECT_EQ(team_file_league_state(host_database), before);
     }
+}
+
+// Today's offer, coach offer and report of the top team, each forged in
+// the file to belong to the rival organization.
+TEST_F(TeamFile, ARecordOfAnotherOrganizationIsRefused)
+{
+    use(remote_database);
+    const CALENDAR_DATE today = remote_database.world->current_date;
+    auto offer = std::make_unique<CONTRACT_OFFER>();
+    offer->contract_team_id = remote.top->team_id;
+    offer->player_id = remote.rival_player->player_id;
+    offer->submitted = 1;
+    offer->offer_date = today;
+    CONTRACT_OFFER *contract = offer.get();
+    remote_database.add_contract_offer(std::move(offer));
+    auto job = std::make_unique<COACH_CONTRACT>();
+    job->offering_team_id = remote.top->team_id;
+    job->coach_id = remote.rival_manager->player_id;
+    job->offer_date = today;
+    COACH_CONTRACT *coach_offer = job.get();
+    remote.rival_manager->offers.push_back(std::move(job));
+    auto set = std::make_unique<SCOUTING_SET>();
+    set->coach_id = remote.manager->player_id;
+    auto scouted = std::make_unique<SCOUTING_REPORT>();
+    scouted->scout_id = remote.manager->player_id;
+    scouted->player_id = remote.rival_player->player_id;
+    scouted->scouting_date = today;
+    SCOUTING_REPORT *report = scouted.get();
+    set->reports.add(std::move(scouted));
+    remote_database.scouting_sets.add(std::move(set));
+    const std::vector<uint8_t> valid = exported();
+
+    struct CASE {
+        const char *name;
+        DATA_DEVICE_CLIENT *record;
+        int32_t *field;
+        int32_t forged;
+        int16_t code;
+    };
+    const CASE cases[] = {
+        {"offer", contract, &contract->contract_team_id, remote.rival->team_id, TEAM_FILE_FOREIGN_OFFER},
+        {"coach offer", coach_offer, &coach_offer->offering_team_id, remote.rival->team_id,
+         TEAM_FILE_FOREIGN_COACH_OFFER},
+        {"scouting report", report, &report->scout_id, remote.rival_manager->player_id, TEAM_FILE_FOREIGN_REPORT},
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(test.name);
+        use(remote_database);
+        const std::vector<uint8_t> original = saved_bytes(*test.record);
+        const int32_t kept = *test.field;
+        *test.field = test.forged;
+        const std::vector<uint8_t> forged = saved_bytes(*test.record);
+        *test.field = kept;
+        std::vector<uint8_t> bytes = valid;
+        const auto at = std::search(bytes.begin(), bytes.end(), original.begin(), original.end());
+        ASSERT_NE(at, bytes.end());
+        std::copy(forged.begin(), forged.end(), at);
+        use(host_database);
+        const std::vector<uint8_t> before = team_file_league_state(host_database);
+        EXPECT_EQ(import_bytes(bytes), test.code);
+        EXPECT_EQ(team_file_league_state(host_database), before);
+    }
+    EXPECT_EQ(import_bytes(valid), TEAM_FILE_IMPORTED);
+    EXPECT_EQ(host.rival_manager->offers.size(), 1u);
+    EXPECT_EQ(host.rival_player->offers.size(), 1u);
 }
 
 TEST_F(TeamFile, EveryTruncationIsRefusedAndChangesNothing)
