@@ -74,8 +74,8 @@ void write_text_lines(const VOND_STRING &text, int32_t file_type, int32_t owner_
         while (*end && *end != '\n')
             ++end;
         if (end > line) {
-            const std::string piece(line, end);
-            app_state.txt_file_cache->add_line_to_txt_file(piece.c_str(), file_type, owner_id, date);
+            const std::string line_text(line, end);
+            app_state.txt_file_cache->add_line_to_txt_file(line_text.c_str(), file_type, owner_id, date);
         }
         line = *end ? end + 1 : end;
     }
