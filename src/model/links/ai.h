@@ -163,3 +163,16 @@ extern AI_SEASON_END_LINK ai_season_end_link;
 // Null, or a null member, puts the default back.
 void install_ai_season_end_link(const AI_SEASON_END_LINK *link);
 // ---- end of the season-end roster care block
+
+// ---- Firing a staff member of a team (the single-team file's import
+// fires the coaches a remote manager let go). Default: the coach leaves the
+// team's staff slots as a free agent, with no text.
+struct AI_STAFF_LINK {
+    void (*fire_staff_member)(TEAM *team, int32_t coach_id, bool with_texts);
+};
+
+extern AI_STAFF_LINK ai_staff_link;
+
+// Null, or a null member, puts the default back.
+void install_ai_staff_link(const AI_STAFF_LINK *link);
+// ---- end of the staff block

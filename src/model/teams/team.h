@@ -295,6 +295,30 @@ public:
     bool import_strategy_file(const FOLDER &folder, const char *file_name);
     // ---- end of the strategy file
 
+    // ---- Single-team file (team_file_block.cpp, team_file_export.cpp,
+    // team_file_import.cpp; codes and texts in team_file.h): the team, its
+    // affiliates, their players and staff, the human manager and today's
+    // offers, reports, claims and draft list, as "team_<id>.kvrn" in the
+    // loaded league's "import_export" folder, for the league's host.
+    // The team block; false at the first failed write or read.
+    bool put_to_team_file(DATA_DEVICE *device);
+    bool get_from_team_file(DATA_DEVICE *device);
+    VOND_STRING get_team_file_name() const;
+    // Replaces an earlier file only once written whole; false, leaving that
+    // file, when it could not be.
+    bool export_team_file();
+    // 0 when imported; any other code changed nothing when pass 1 refused
+    // the file (every code but those of the apply pass).
+    int16_t import_team_file();
+    bool delete_team_file() const;
+    // Renamed to its name + ".imported_" + the local date and time.
+    bool mark_team_file_imported() const;
+    // Appended to the list (owning nothing): what the team made today.
+    static void get_todays_contract_offers(PTRARRAY *list, int32_t for_team_id);
+    static void get_todays_coach_offers(PTRARRAY *list, int32_t for_team_id, bool also_second_team);
+    static void get_todays_scouting_reports(PTRARRAY *list, int32_t for_team_id);
+    // ---- end of the single-team file
+
     // ---- Draft list (team_draft_list.cpp): one ranking per draft round,
     // positions 1..999 with gaps until the round is compacted.
     // Round 0: into every round 1..rounds that lacks him, at its first free
