@@ -1,11 +1,14 @@
 // bench_league.h - the benches' league: one sub-league, one park of
 // neutral factors and two teams of average players (average fielders and
-// starters who last a game) meeting in one scheduled game.
+// starters who last a game) meeting in one scheduled game. The game is
+// replayed on its one date, so a bench starts each replay through
+// start_replay(), which keeps it from counting for fatigue.
 #pragma once
 
 #include <memory>
 
 #include "app/app_state.h"
+#include "engine/game.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -47,6 +50,10 @@ struct BENCH_LEAGUE {
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->stats_detail = 1;   // plate appearances are not kept
+        // Nobody relieves a starter until the in-game manager makes pitching
+        // changes, so his allowance must cover a complete game: past it the
+        // tired-pitcher step feeds on itself and innings stop ending.
+        league->strategy.strategy_pitcher_stamina = 2;
         // The league's own rates are the third party of every plate
         // appearance; without totals the pitcher would count for nothing.
         const LEAGUE_DEFAULT_TOTALS &totals = default_league_totals(LEAGUE_LEVEL_MAJOR);
@@ -89,6 +96,19 @@ struct BENCH_LEAGUE {
         app_state.database = &database;
     }
     ~BENCH_LEAGUE() { app_state.database = nullptr; }
+
+    // One replay of the scheduled game. Every replay falls on the same
+    // date and no day step runs between them, so each outing would pile
+    // onto "today" of the fatigue window: from the sixth game each starter
+    // came round with no rest and an allowance near 0. A replay therefore
+    // gives the fatigue window back when it ends.
+    std::unique_ptr<GAME> start_replay(GAME_OPTIONS *options)
+    {
+        scheduled->clear_result();
+        auto game = std::make_unique<GAME>(scheduled, options);
+        game->restore_fatigue = 1;
+        return game;
+    }
 
     void fill(TEAM *team)
     {
