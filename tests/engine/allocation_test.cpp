@@ -104,14 +104,20 @@ protected:
                     book->get_list(list)->add(std::make_unique<RECORD_BOOK_ENTRY>());
     }
 
-    static void play_whole_game(SCHEDULED_GAME *scheduled, GAME_OPTIONS *options)
+    // The game before leaves the starters rested and first in the rotation
+    // again, so that the next game's players, its starters too, meet the
+    // same opponents' hands and have every split line already.
+    void play_whole_game(SCHEDULED_GAME *scheduled, GAME_OPTIONS *options)
     {
         GAME first(scheduled, options);
+        first.restore_fatigue = 1;
         ASSERT_TRUE(prepare_game(&first));
         start_game(&first);
         for (int steps = 0; !first.game_over && steps < 100000; ++steps)
             step_game(&first, 0);
         finish_game(&first);
+        for (int32_t id : {AWAY_TEAM, HOME_TEAM})
+            database.get_team(id)->pitching_staff.next_starter = 1;
     }
 };
 
