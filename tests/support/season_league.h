@@ -394,6 +394,15 @@ private:
         PARK *kept = park.get();
         database.add_park(std::move(park));
         kept->create_default_park(team.team_id, &database);
+        // The weather table is not loaded yet, so a park takes its climate
+        // from nothing; a temperate one keeps the load from drawing it anew
+        // (a park without an August temperature gets its weather at load).
+        constexpr int16_t TEMPERATURES[PARK_MONTHS] = {38, 42, 50, 60, 70, 79, 84, 82, 75, 63, 52, 42};
+        constexpr int16_t RAIN[PARK_MONTHS] = {8, 8, 9, 9, 10, 9, 8, 8, 8, 7, 8, 8};
+        for (int month = 0; month < PARK_MONTHS; ++month) {
+            kept->temperature[month] = TEMPERATURES[month];
+            kept->rain[month] = RAIN[month];
+        }
         team.park_id = database.parks.count();
         team.fill_roster();
         team.create_default_staff(true);
