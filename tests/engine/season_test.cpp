@@ -177,3 +177,30 @@ TEST_F(SeasonTest, ACutRecordFileIsRefusedAndTheLastGoodSaveIsKept)
     saved_league::cancel_identifier = nullptr;
     EXPECT_TRUE(open_league("Season.lg"));
 }
+
+// A whole season of thirty teams against the major level's totals, with
+// room for one season's noise. Disabled while nobody relieves a starter:
+// until the in-game manager's pitching changes land, a tired starter pitches
+// on and the season runs far above the targets (AVG about .37, K/PA .08,
+// BB/PA .16). Run it with --gtest_also_run_disabled_tests.
+TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});
+    league.play_season();
+    const SEASON_LEAGUE::TOTALS season = league.totals();
+    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
+    struct FIGURE {
+        const char *name;
+        double SEASON_LEAGUE::TOTALS::*field;
+        double tolerance;
+    };
+    const FIGURE figures[] = {
+        {"AVG", &SEASON_LEAGUE::TOTALS::avg, 0.008},
+        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, 0.010},
+        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, 0.008},
+        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, 0.005},
+    };
+    for (const FIGURE &figure : figures)
+        EXPECT_NEAR(season.*figure.field, target.*figure.field, figure.tolerance) << figure.name << "\n"
+                                                                                  << league.summary();
+}
