@@ -16,6 +16,7 @@
 
 #include "allocation_counter.h"
 #include "engine/engine_link.h"
+#include "engine/game.h"
 #include "model/people/pitching_lines.h"
 #include "platform/folder.h"
 #include "scratch_home.h"
@@ -54,13 +55,22 @@ int64_t folder_bytes(const std::string &path)
     return bytes;
 }
 
-RUN run_season(uint32_t seed)
+// The world's default record keeping unless told otherwise: the game
+// logs and replays of the chosen leagues (0 "All Leagues", 5 none).
+constexpr int DEFAULT_SCOPE = -1;
+
+RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
 {
     RUN run;
-    const std::string folder_name = "Season" + std::to_string(seed) + ".lg";
+    const std::string folder_name = "Season" + std::to_string(seed) + "_" + std::to_string(record_scope + 1) + ".lg";
     const auto build_start = CLOCK::now();
     auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = seed}, folder_name.c_str());
     run.build_s = seconds_since(build_start);
+    league->make_folder();
+    if (record_scope != DEFAULT_SCOPE) {
+        league->world().save_game_logs_from = static_cast<uint8_t>(record_scope);
+        league->world().save_replays_from = static_cast<uint8_t>(record_scope);
+    }
     if (!league->imported_world || !league->scheduled)
         std::fprintf(stderr, "seed %u: world file %s, schedule %s\n", seed, league->imported_world ? "read" : "missing",
                      league->scheduled ? "made" : "failed");
@@ -81,8 +91,12 @@ RUN run_season(uint32_t seed)
     run.pitches_per_s = static_cast<double>(pitches) / run.season_s;
     run.allocations_per_game =
         games > first_day_games ? static_cast<double>(allocations) / (games - first_day_games) : 0;
+    // The games played and the first five of the standings.
     const std::string summary = league->summary();
-    run.standings = summary.substr(0, summary.find('\n', summary.find('\n', summary.find('\n') + 1) + 1));
+    size_t end = 0;
+    for (int line = 0; line < 6 && end != std::string::npos; ++line)
+        end = summary.find('\n', end + (line > 0 ? 1 : 0));
+    run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
 
     const auto save_start = CLOCK::now();
     const bool saved = league->save();
@@ -121,8 +135,10 @@ int main(int argc, char **argv)
     if (seeds.empty())
         seeds = {1901, 1902, 1903};
     std::vector<RUN> runs;
+    // The figures are of the season without game logs and replays; the
+    // table after them sets the world's default and "All Leagues" beside.
     for (uint32_t seed : seeds) {
-        runs.push_back(run_season(seed));
+        runs.push_back(run_season(seed, SAVE_NONE));
         std::printf("seed %u:\n%s", seed, runs.back().standings.c_str());
     }
 
@@ -156,6 +172,18 @@ int main(int argc, char **argv)
         std::printf(figure.format, median(values));
         std::printf("\n");
     }
+    // The same season with the world's default record keeping (the game
+    // logs of major-league games, the replays of human teams') and with
+    // every game's log and replay written ("All Leagues").
+    std::printf("\n%-34s%10s%10s%10s\n", "game logs and replays (first seed)", "none", "default", "all");
+    const RUN standard = run_season(seeds[0], DEFAULT_SCOPE);
+    const RUN all = run_season(seeds[0], SAVE_ALL_LEAGUES);
+    std::printf("%-34s%10.3f%10.3f%10.3f\n", "regular season wall time (s)", runs[0].season_s, standard.season_s,
+                all.season_s);
+    std::printf("%-34s%10.0f%10.0f%10.0f\n", "games per second", runs[0].games_per_s, standard.games_per_s,
+                all.games_per_s);
+    std::printf("%-34s%10.2f%10.2f%10.2f\n", "league folder (MB)", runs[0].folder_mb, standard.folder_mb,
+                all.folder_mb);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-34s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);

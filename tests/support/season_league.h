@@ -280,6 +280,16 @@ public:
     // injury tables) and the league saved through the save transaction.
     bool save()
     {
+        if (!make_folder())
+            return false;
+        database.initialized = 1;
+        return database.save_database(false);
+    }
+
+    // The league's folder, where its games also write their logs and
+    // replays; false when it could not be made.
+    bool make_folder()
+    {
         if (!database.league_folder) {
             if (!database.set_up_league_folders())
                 return false;
@@ -292,8 +302,7 @@ public:
                                            std::filesystem::copy_options::overwrite_existing, error);
             }
         }
-        database.initialized = 1;
-        return database.save_database(false);
+        return true;
     }
 
     SEASON_LEAGUE_SHAPE shape;
