@@ -69,6 +69,8 @@ public:
         add_league();
         for (int32_t team_id : team_ids)
             fill_team(*database.get_team(team_id));
+        // As on opening day: the league's average ratings of its players.
+        league().compute_average_ratings();
         // A shipped schedule that suits the league's shape is taken as it
         // stands; otherwise the schedule generator makes one.
         scheduled = database.world->generate_schedule(LEAGUE_ID, shape.games_per_team, opening_day, 3, true, false,
