@@ -204,3 +204,29 @@ TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
         EXPECT_NEAR(season.*figure.field, target.*figure.field, figure.tolerance) << figure.name << "\n"
                                                                                   << league.summary();
 }
+
+// The day's games running on the real-time clock go on after the league is
+// saved in the middle of them as if no save had happened: the save writes
+// the games in progress and lets go only of what the write used.
+TEST_F(SeasonTest, RunningGamesPlayOnAfterALeagueSave)
+{
+    constexpr int32_t HALF_A_GAME = 90 * 60;
+    const auto play = [](bool save_midway) {
+        SEASON_LEAGUE league(short_season(), "Season.lg");
+        EXPECT_TRUE(league.make_folder());
+        league.play_season(2);
+        EXPECT_TRUE(league.world().start_real_time_simulation(nullptr));
+        EXPECT_GT(league.world().games_in_progress.count(), 0);
+        league.world().set_real_time_clock(league.world().real_time_clock + HALF_A_GAME);
+        if (save_midway) {
+            EXPECT_GT(league.world().games_in_progress.count(), 0);
+            EXPECT_TRUE(league.save());
+        }
+        league.world().finish_real_time_simulation();
+        EXPECT_EQ(league.world().games_in_progress.count(), 0);
+        league.play_day();
+        return league.summary();
+    };
+    const std::string unsaved = play(false);
+    EXPECT_EQ(play(true), unsaved);
+}
