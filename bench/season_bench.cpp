@@ -17,7 +17,6 @@
 #include "allocation_counter.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
-#include "model/people/pitching_lines.h"
 #include "platform/folder.h"
 #include "scratch_home.h"
 #include "season_league.h"
