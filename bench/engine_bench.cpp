@@ -3,7 +3,8 @@
 // players, with the engine's outcome, pitch sequence, batted balls and play
 // processing and the simple plays of the parts not built yet; the plate
 // appearances per second of the outcome and its pitches; the balls in play
-// per second; and the allocations of each (which should be none once the
+// per second; the foul balls per second, in a background game and on the
+// live screen (the plate appearance's ball drawn again after each); and the allocations of each (which should be none once the
 // game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
@@ -15,12 +16,15 @@
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
+#include "engine/foul_balls.h"
+#include "engine/game_parts.h"
 #include "engine/game_step.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
@@ -29,12 +33,34 @@
 
 namespace {
 
+// Posting a finished game keeps its results and streaks and may allocate;
+// the steps' own allocations are counted without it.
+int64_t posting_allocations = 0;
+
+void post_result_apart(GAME *game)
+{
+    const int64_t before = allocations_so_far();
+    default_game_parts().post_game_result(game);
+    posting_allocations += allocations_so_far() - before;
+}
+
+void post_statistics_apart(GAME *game)
+{
+    const int64_t before = allocations_so_far();
+    default_game_parts().post_game_statistics(game);
+    posting_allocations += allocations_so_far() - before;
+}
 
 void BM_GameSteps(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
     set_game_random_seed(2026);
     GAME_OPTIONS options;
+    GAME_PARTS parts = default_game_parts();
+    parts.post_game_result = post_result_apart;
+    parts.post_game_statistics = post_statistics_apart;
+    set_game_parts(parts);
+    posting_allocations = 0;
     int64_t steps = 0;
     int64_t allocations = 0;
     for (auto _ : state) {
@@ -56,8 +82,9 @@ void BM_GameSteps(benchmark::State &state)
         game.reset();
         state.ResumeTiming();
     }
+    set_game_parts(default_game_parts());
     state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["allocations_after_first_inning"] = static_cast<double>(allocations);
+    state.counters["allocations_after_first_inning"] = static_cast<double>(allocations - posting_allocations);
 }
 BENCHMARK(BM_GameSteps)->Unit(benchmark::kMicrosecond);
 
@@ -85,6 +112,40 @@ void BM_WholeGames(benchmark::State &state)
     state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond);
+
+// sim_a_game as the day's games call it: a regular-season game of a top
+// league with no box score, log or replay, at the league's statistics
+// detail (the argument): games and pitches per second on one core.
+int64_t sim_pitches = 0;
+
+void count_pitches_and_post(GAME *game)
+{
+    for (int side = 0; side < GAME_SIDES; ++side)
+        for (int32_t i = 0; i < game->pitchers_used[side].count(); ++i)
+            sim_pitches += game->pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+    default_game_parts().post_game_statistics(game);
+}
+
+void BM_SimAGame(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    get_loaded_league(1)->stats_detail = static_cast<int32_t>(state.range(0));
+    set_game_random_seed(1885);
+    GAME_PARTS parts = default_game_parts();
+    parts.post_game_statistics = count_pitches_and_post;
+    set_game_parts(parts);
+    sim_pitches = 0;
+    for (auto _ : state) {
+        bench.scheduled->clear_result();
+        sim_a_game(bench.scheduled);
+    }
+    set_game_parts(default_game_parts());
+    const int64_t pitches = sim_pitches;
+    state.counters["games_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pitches_per_second"] = benchmark::Counter(static_cast<double>(pitches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimAGame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Whether a pitch ends the plate appearance of its outcome.
 bool ends_appearance(const GAME &game, int result)
@@ -146,5 +207,33 @@ void BM_BallsInPlay(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
+
+// One foul pitch placed: argument 0 a background game, 1 a watched one
+// (one in five shown in flight, the others placed where the commentary
+// says). A ball is already drawn for the plate appearance, so it is drawn
+// again after every foul.
+void BM_FoulBalls(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(159);
+    GAME_OPTIONS options;
+    auto game = std::make_unique<GAME>(bench.scheduled, &options);
+    prepare_game(game.get());
+    start_game(game.get());
+    game->pa_outcome = PA_OUT_IN_PLAY;
+    resolve_batted_ball(game.get());
+    if (state.range(0) == 1) {
+        game->automatic = 0;
+        game->auto_decide = 1;
+    }
+    build_next_pitch(game.get());
+    const int64_t before = allocations_so_far();
+    for (auto _ : state)
+        play_foul_ball(game.get());
+    state.counters["fouls_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

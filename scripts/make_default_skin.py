@@ -34,6 +34,9 @@ COLOURS = {
     'ACCENT_DARK': ACCENT_DARK, 'ACCENT_TEXT': WHITE, 'LINK': ACCENT,
     'POSITIVE': (0x2E, 0x7D, 0x4F), 'NEGATIVE': (0xA8, 0x3A, 0x32),
     'WARNING': (0x9A, 0x6B, 0x12), 'GRID_ALTERNATE': (0xEE, 0xEF, 0xF1),
+    # The two All-Star teams: red on black, blue on white.
+    'TEAM_COLOR_RED_1': (0xB0, 0x24, 0x2E), 'TEAM_COLOR_BLACK': (0x14, 0x14, 0x16),
+    'TEAM_COLOR_BLUE_1': (0x1F, 0x4E, 0x9A), 'TEAM_COLOR_WHITE': (0xFF, 0xFF, 0xFF),
 }
 
 CONSTANTS = {

@@ -50,10 +50,7 @@ struct BENCH_LEAGUE {
         league->league_level = LEAGUE_LEVEL_MAJOR;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->stats_detail = 1;   // plate appearances are not kept
-        // Nobody relieves a starter until the in-game manager makes pitching
-        // changes, so his allowance must cover a complete game: past it the
-        // tired-pitcher step feeds on itself and innings stop ending.
-        league->strategy.strategy_pitcher_stamina = 2;
+        league->rules_active_roster_limit = ROSTER;
         // The league's own rates are the third party of every plate
         // appearance; without totals the pitcher would count for nothing.
         const LEAGUE_DEFAULT_TOTALS &totals = default_league_totals(LEAGUE_LEVEL_MAJOR);

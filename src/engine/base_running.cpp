@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
+#include "engine/manager.h"
 #include "engine/model/hit_zones.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -132,9 +133,8 @@ RUN_DECISION make_decision(GAME *game, int base)
     decision.rs = get_running_score(decision.runner);
     if (const PLAYER *fielder = game->get_ball_fielder())
         decision.arm = fielder->true_fielding_ratings.outfield_arm;
-    const TEAM *team = game->teams[game->batting_side];
-    const int situation = game->batting_order_pos[game->batting_side];
-    const int32_t s = team ? team->player_strategy[situation][BASE_RUNNING_SLIDER] : 0;
+    // The slider of the inning range and score the batting side is in.
+    const int32_t s = team_strategy(game, game->batting_side)[BASE_RUNNING_SLIDER];
     const int32_t o = decision.runner->strategy_running;
     decision.send_weight = decision.runner->strategy_override_team ? 10 * (o + 10) : 10 * (s + 10) + 5 * o;
     decision.caution = 100 - 3 * (s + o);

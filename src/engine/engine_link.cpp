@@ -2,13 +2,17 @@
 // game-engine link.
 #include "engine/engine_link.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
 #include "engine/game_step.h"
+#include "engine/links/finances.h"
 #include "engine/links/live_game.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_options.h"
 
@@ -100,10 +104,29 @@ uint8_t get_uses_dh(const GAME *game)
     return game->options->uses_dh;
 }
 
+// The payroll refills only the team's run-time player list.
+int64_t organization_payroll(const TEAM *team)
+{
+    return const_cast<TEAM *>(team)->get_payroll();
+}
+
+int64_t organization_staff_payroll(const TEAM *team)
+{
+    int64_t sum = team->get_staff_payroll();
+    for (const int32_t id : team->affiliate_team_ids)
+        if (const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
+            sum += affiliate->get_staff_payroll();
+    return sum;
+}
+
 }   // namespace
 
 void install_game_engine()
 {
+    GAME_FINANCES_LINK finances = game_finances_link();
+    finances.payroll = organization_payroll;
+    finances.staff_payroll = organization_staff_payroll;
+    set_game_finances_link(finances);
     GAME_ENGINE_LINK link{};
     link.sim_a_game = sim_a_game;
     link.create_real_time_game = create_real_time_game;

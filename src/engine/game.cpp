@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "engine/game_parts.h"
+#include "engine/manager/game_lineups.h"
 #include "engine/game_replay.h"
 #include "engine/game_scope.h"
 #include "engine/links/live_game.h"
@@ -37,20 +38,6 @@ constexpr double MAX_FATIGUE_FACTOR = 4.0;
 double league_fatigue_factor(const LEAGUE *league)
 {
     return league ? league->engine_mod_sp_stamina : 1.0;
-}
-
-// The allowance after the day's heat or cold: 101 and above 85 %, 96..100
-// 90 %, 91..95 and 39 or below 95 %.
-int adjust_limit_for_temperature(int limit, int temperature)
-{
-    double factor = 1.0;
-    if (temperature >= 101)
-        factor = 0.85;
-    else if (temperature >= 96)
-        factor = 0.90;
-    else if (temperature >= 91 || temperature <= 39)
-        factor = 0.95;
-    return factor == 1.0 ? limit : round_to_int(limit * factor);
 }
 
 // An automatic game's replay: never for exhibitions, always for the
@@ -97,13 +84,13 @@ void set_up_game_player(GAME *game, PLAYER *player)
     FATIGUE_STATE state;
     player->get_fatigue_state(&state, false);
     const double factor = std::min(league_fatigue_factor(league), MAX_FATIGUE_FACTOR);
-    const int limit = round_to_int(state.pitches_available * factor);
     block.rest_at_start = state.rested_percent;
     block.tired_at_start = state.tired;
     const bool second_set = league && league->fed_league_id != 0;
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
     block.repertoire_stuff = static_cast<int16_t>(compute_stuff_from_pitches(*player, pitches, false));
-    block.pitch_limit_today = static_cast<int16_t>(adjust_limit_for_temperature(limit, game->temperature));
+    block.pitch_limit_today =
+        static_cast<int16_t>(starting_pitch_limit(state.pitches_available, factor, game->temperature));
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
     for (int position = 1; position < GAME_BLOCK_POSITIONS; ++position) {
         block.defense_scaled[position] = player->get_defensive_rating(false, true, position);

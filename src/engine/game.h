@@ -22,6 +22,7 @@
 class GAME_PBP;
 class GAME_REPLAY;
 class LEAGUE;
+class LEAGUE_HISTORICAL_LINEUP;
 class PARK;
 class PLAYER;
 class SCHEDULED_GAME;
@@ -209,6 +210,8 @@ public:
     int32_t recent_outcomes[GAME_SIDES][GAME_RECENT_OUTCOMES] = {};
     PLAYER *bullpen_warming[GAME_SIDES][2] = {};
     uint8_t team_game_days[GAME_SIDES][GAME_TEAM_DAYS][GAME_TEAM_DAY_MARKS] = {};
+    uint8_t team_game_days_wanted[GAME_SIDES] = {};   // marked at their first use
+    uint8_t team_game_days_marked[GAME_SIDES] = {};
 
     // ---- lists (own nothing but their blocks; emptied, never freed, per play)
     PTRARRAY pitchers_used[GAME_SIDES];
@@ -328,6 +331,10 @@ public:
     PLAYER *losing_pitcher_candidate = nullptr;
     PLAYER *game_save_pitcher = nullptr;
     PLAYER *player_of_the_game = nullptr;
+    uint8_t series_loser_winless = 0;   // the game's loser has won no game of its series
+    // The league's real lineup of this game, searched once; null when none.
+    const LEAGUE_HISTORICAL_LINEUP *historical_lineup = nullptr;
+    uint8_t historical_lineup_searched = 0;
 
     // ---- state the game file keeps for the plays, the live screen and
     // the replay (the parts that use them set them)
@@ -344,6 +351,12 @@ public:
     int16_t ball_y = 0;
     PLAYER *planned_substitute = nullptr;
     PLAYER *steal_called_off_runner = nullptr;
+
+    // ---- the introductions: per side, the fielder last introduced at each
+    // position in the commentary and in the game log (not kept in the game
+    // file, so a game read back introduces its fielders again)
+    PLAYER *introduced_fielders[GAME_SIDES][10] = {};
+    PLAYER *logged_fielders[GAME_SIDES][10] = {};
 };
 
 // Small queries on the game state; none changes anything.

@@ -300,3 +300,11 @@ void check_season_records(PLAYER *player, GAME *game, int kind)
     default: break;
     }
 }
+
+int32_t running_career_total(PLAYER *player, GAME *game, int statistic)
+{
+    if (!player || !game->league || statistic < RL_HITS || statistic > RL_SAVES)
+        return 0;
+    take_record_bases(player, game->league->league_id, is_pitching_list(statistic));
+    return player->game_block.career_record_base[statistic] + game_line_value(*player, statistic);
+}

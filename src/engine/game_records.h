@@ -4,6 +4,8 @@
 // the moment they fall.
 #pragma once
 
+#include <cstdint>
+
 class GAME;
 class PLAYER;
 class TEAM;
@@ -31,3 +33,17 @@ void check_game_records(GAME *game, PLAYER *player, TEAM *team, int kind);
 // career totals before this game are taken once, at his first check, and
 // the game's own line is added to them at every check.
 void check_season_records(PLAYER *player, GAME *game, int kind);
+
+// The league's record statistics whose running totals a game reads.
+enum CAREER_STATISTIC : int {
+    RS_HITS = 0,
+    RS_HOME_RUNS = 3,
+    RS_RUNS = 5,
+    RS_RUNS_BATTED_IN = 6,
+    RS_WINS = 8,
+    RS_STRIKEOUTS = 9,
+    RS_SAVES = 10,
+};
+// His career total of the statistic including this game so far, from the
+// totals taken at his first record check (taken now when there was none).
+int32_t running_career_total(PLAYER *player, GAME *game, int statistic);

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_records.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/fielder_range.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -597,7 +598,8 @@ void ground_out_at_first(GAME *game, int kind)
             parts.replace_injured_player(game, game->fielding_side);
     } else {
         const int32_t column = game->ball_column, row = game->ball_row;
-        const bool pitcher_covers = column < 8 || row >= 3 || (row == 2 && get_random_number(9) == 1)
+        // At row 2 a draw 1..9 with half-weight ends: one in sixteen.
+        const bool pitcher_covers = column < 8 || row >= 3 || (row == 2 && half_end_draw(8) == 1)
                                     || game->fielder_range >= 4;
         if (pitcher_covers) {
             game->throw_target = PITCHER;

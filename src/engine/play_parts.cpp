@@ -3,6 +3,11 @@
 #include "engine/play_parts.h"
 
 #include "engine/base_running.h"
+#include "engine/between_pitch.h"
+#include "engine/bunt_plays.h"
+#include "engine/error_plays.h"
+#include "engine/foul_balls.h"
+#include "engine/model/play_injuries.h"
 #include "engine/fielding_credits.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
@@ -10,32 +15,47 @@
 #include "engine/free_base_plays.h"
 #include "engine/ground_out_plays.h"
 #include "engine/hit_plays.h"
+#include "engine/manager.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 
 namespace {
 
-void no_step(GAME *) {}
-void no_side_step(GAME *, int) {}
-bool nothing_happened(GAME *) { return false; }
-bool no_relay_error(GAME *, int, int) { return false; }
-bool no_rare_play(GAME *, int) { return false; }
-bool no_injury(GAME *, int, PLAYER *) { return false; }
-bool answered_yes(GAME *, const char *) { return true; }
-bool no_steal(GAME *, bool) { return false; }
-bool no_fielding_error(GAME *, int) { return false; }
-bool no_throwing_error(GAME *, int, int) { return false; }
-bool no_catching_error(GAME *, int, int, int) { return false; }
-bool no_substitute(GAME *, int, int) { return false; }
-void stays_in(GAME *, int, PLAYER *) {}
+bool rare_play(GAME *game, int kind) { return play_rare_play(kind, game); }
+// The plays' throws are on the batter's ball in play.
+bool batter_play_throwing_error(GAME *game, int position, int base)
+{
+    return try_throwing_error(game, position, base, true);
+}
+bool outfield_single_error(GAME *game) { return try_outfield_single_error(game, game->retrieving_outfielder); }
+
+// The manager's side of the plays: players hurt in a play leave, an open
+// position at the change of sides gets a player, an empty slot coming up
+// gets a batter, and the bullpens warm through the change of sides.
+void replace_injured_players(GAME *game, int side)
+{
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (PLAYER *player = lineup_player(game, side, slot); player && player->game_block.injured_in_game)
+            replace_departing_player(game, side, player);
+}
+void repair_defense(GAME *game, int side)
+{
+    const bool computer = !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
+    if (computer && lineup_has_hole(game, side, false))
+        order_defense(game, side);
+}
+void fill_batting_slot(GAME *game, int side)
+{
+    if (PLAYER *hitter = find_substitute(game, side, GP_PINCH_HITTER, true))
+        insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
+}
+void warm_up_between_halves(GAME *game) { warm_up_tick(game, true); }
 bool intentional_walk(GAME *game)
 {
     play_walk(game, true, false);
     return true;
 }
-// A bunt stand-in: the batter is out at first and the runners move up.
-bool simple_bunt(GAME *game) { return simple_play(game, PA_GROUND_OUT); }
 
 void move_runners_by(GAME *game, int bases)
 {
@@ -49,27 +69,27 @@ PLAY_PARTS make_engine_play_parts()
     PLAY_PARTS parts{};
     parts.play_outcome = play_of_outcome;
     parts.play_intentional_walk = intentional_walk;
-    parts.play_bunt = simple_bunt;
-    parts.introduce_players = no_step;
-    parts.play_steal = nothing_happened;
-    parts.play_wild_pitch_or_passed_ball = nothing_happened;
-    parts.try_foul_pop_error = nothing_happened;
-    parts.play_foul_ball = no_step;
-    parts.try_relay_throw_error = no_relay_error;
-    parts.try_outfield_error = nothing_happened;
-    parts.try_fielding_error = no_fielding_error;
-    parts.try_throwing_error = no_throwing_error;
-    parts.try_catching_error = no_catching_error;
-    parts.play_rare_play = no_rare_play;
-    parts.check_play_injury = no_injury;
-    parts.replace_injured_player = no_side_step;
-    parts.ask_manager_question = answered_yes;
-    parts.set_defensive_lineup = no_side_step;
-    parts.fill_empty_lineup_slot = no_side_step;
-    parts.warm_up_bullpen = no_step;
-    parts.attempt_steals = no_steal;
-    parts.has_substitute = no_substitute;
-    parts.player_must_leave = stays_in;
+    parts.play_bunt = play_bunt;
+    parts.introduce_players = introduce_players;
+    parts.play_steal = play_steal;
+    parts.play_wild_pitch_or_passed_ball = check_wild_pitch;
+    parts.try_foul_pop_error = try_foul_fly_error;
+    parts.play_foul_ball = play_foul_ball;
+    parts.try_relay_throw_error = try_relay_throw_error;
+    parts.try_outfield_error = outfield_single_error;
+    parts.try_fielding_error = try_fielding_error;
+    parts.try_throwing_error = batter_play_throwing_error;
+    parts.try_catching_error = try_catching_error;
+    parts.play_rare_play = rare_play;
+    parts.check_play_injury = check_play_injury;
+    parts.replace_injured_player = replace_injured_players;
+    parts.ask_manager_question = ask_manager_question;
+    parts.set_defensive_lineup = repair_defense;
+    parts.fill_empty_lineup_slot = fill_batting_slot;
+    parts.warm_up_bullpen = warm_up_between_halves;
+    parts.attempt_steals = attempt_steals;
+    parts.has_substitute = substitute_available;
+    parts.player_must_leave = replace_departing_player;
     return parts;
 }
 

@@ -1,11 +1,8 @@
 // play_parts.h - what the play processing calls of the engine's plays, its
 // errors, rare plays and injuries, the in-game manager and the questions to
-// a human manager, as one table. Until each of those is built its entry is
-// a stand-in (play_parts.cpp): the outs in play and the bunt are simple
-// plays of the framework, and every other entry answers that nothing
-// happened (a question is answered yes, as for every automatic game; no
-// side has a substitute, and a player who must leave stays in). Tests
-// install scripted entries.
+// a human manager, as one table (play_parts.cpp). The substitutes, the
+// players who must leave and the lineup repairs are the in-game manager's
+// (manager.h). Tests install scripted entries.
 #pragma once
 
 #include <cstdint>

@@ -124,10 +124,14 @@ void init_program_log(const PROGRAM_LOG_SWITCHES &switches)
     }
 }
 
+// With its streams gone the log is off, so nothing later asks for lines
+// that would go nowhere.
 void shutdown_program_log()
 {
     state().log_stream.reset();
     state().storyline_stream.reset();
+    state().is_logging = false;
+    state().is_storyline_tracing = false;
 }
 
 void set_logging_switch(bool on)

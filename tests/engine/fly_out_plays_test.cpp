@@ -9,12 +9,15 @@
 #include "engine/model/hit_zones.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
+#include "support/sure_hands.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 class FlyOutPlays : public StartedGameFixture {
 protected:
+    SureHands sure_hands;   // the plays' own paths, without errors
+
     FlyOutPlays() { start(); }
 
     // A caught ball with the batter up and the runners placed; going: the

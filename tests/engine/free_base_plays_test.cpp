@@ -28,6 +28,9 @@ protected:
             return false;
         };
         parts.has_substitute = [](GAME *, int, int) { return true; };
+        // The same two players face each other again and again: nobody
+        // leaves the game here.
+        parts.player_must_leave = [](GAME *, int, PLAYER *) {};
         set_play_parts(parts);
         begin();
     }

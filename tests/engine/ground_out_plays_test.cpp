@@ -8,12 +8,15 @@
 #include "engine/model/hit_zones.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
+#include "support/sure_hands.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 class GroundOutPlays : public StartedGameFixture {
 protected:
+    SureHands sure_hands;   // the plays' own paths, without errors
+
     GroundOutPlays()
     {
         start();
@@ -157,6 +160,104 @@ TEST_F(GroundOutPlays, TriplePlaysComeOnlyWithNobodyOut)
         EXPECT_EQ(made->outs, 3);
     }
     EXPECT_GT(triples, 20);
+}
+
+}   // namespace
+
+namespace {
+
+struct ERROR_SCRIPT {
+    bool fielding_errs = false;
+    int throwing_tries = 0;
+};
+
+ERROR_SCRIPT &error_script()
+{
+    static ERROR_SCRIPT script;
+    return script;
+}
+
+// The error tests as a script: the fielder errs when told, every throw that
+// is tested is thrown away and counted, and no throw is dropped.
+void install_error_script()
+{
+    error_script() = ERROR_SCRIPT();
+    PLAY_PARTS parts = default_play_parts();
+    parts.try_fielding_error = [](GAME *, int) { return error_script().fielding_errs; };
+    parts.try_throwing_error = [](GAME *, int, int) {
+        ++error_script().throwing_tries;
+        return true;
+    };
+    parts.try_catching_error = [](GAME *, int, int, int) { return false; };
+    set_play_parts(parts);
+}
+
+TEST_F(GroundOutPlays, FirstBaseTakesABallNearTheBagHimselfExceptOneInSixteenAtTheSecondRow)
+{
+    set_game_random_seed(84);
+    const int tries = 4000;
+    for (int32_t row : {0, 1, 2}) {
+        for (int32_t column : {8, 9}) {
+            int covered = 0;
+            for (int i = 0; i < tries; ++i) {
+                const int16_t pitcher_putouts = fielder(1)->cur_game_fielding_line->po;
+                grounder(BALL{3, column, row, 1, 3}, 0, nullptr, nullptr, nullptr, false, false);
+                covered += fielder(1)->cur_game_fielding_line->po != pitcher_putouts ? 1 : 0;
+            }
+            if (row < 2) {
+                EXPECT_EQ(covered, 0) << column << " " << row;
+            } else {
+                EXPECT_NEAR(covered, tries / 16, tries / 16 / 3) << column;
+            }
+        }
+    }
+    int covered = 0;   // out of reach: the pitcher covers
+    for (int i = 0; i < 100; ++i) {
+        const int16_t pitcher_putouts = fielder(1)->cur_game_fielding_line->po;
+        grounder(BALL{3, 9, 1, 1, 4}, 0, nullptr, nullptr, nullptr, false, false);
+        covered += fielder(1)->cur_game_fielding_line->po != pitcher_putouts ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 100);
+}
+
+TEST_F(GroundOutPlays, AThrowHomeWithOnlyTheRunnerOnThirdIsNeverAThrowingError)
+{
+    install_error_script();
+    made->batter = hitter(0);
+    made->fielder = 6;
+    made->runner[0] = made->runner[1] = nullptr;
+    made->runner[2] = hitter(6);
+    fielders_choice_at_home(made.get());
+    EXPECT_EQ(error_script().throwing_tries, 0);
+    EXPECT_FALSE(made->error_on_play);
+
+    made->runner[0] = hitter(4);
+    made->runner[2] = hitter(6);
+    fielders_choice_at_home(made.get());
+    EXPECT_EQ(error_script().throwing_tries, 1);
+    EXPECT_TRUE(made->error_on_play);
+}
+
+TEST_F(GroundOutPlays, AnErrorEndsThePlayBeforeAnyPutout)
+{
+    install_error_script();
+    error_script().fielding_errs = true;
+    int16_t putouts[10] = {};
+    for (int position = 1; position <= 9; ++position)
+        putouts[position] = fielder(position)->cur_game_fielding_line->po;
+    PLAYER *first = hitter(4), *third = hitter(6);
+    const BALL balls[] = {{6, 4, 2, 1, 1}, {3, 9, 1, 1, 1}, {5, 2, 2, 1, 1}, {4, 6, 2, 0, 1}};
+    for (const BALL &ball : balls)
+        for (int outs : {0, 1, 2}) {
+            made->pa_over = 0;
+            grounder(ball, outs, first, nullptr, third, false, false);
+            EXPECT_TRUE(made->error_on_play);
+            EXPECT_EQ(made->outs, outs);
+            EXPECT_FALSE(made->pa_over);
+            EXPECT_EQ(made->runner[2], third);
+        }
+    for (int position = 1; position <= 9; ++position)
+        EXPECT_EQ(fielder(position)->cur_game_fielding_line->po, putouts[position]) << position;
 }
 
 }   // namespace

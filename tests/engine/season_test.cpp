@@ -87,6 +87,14 @@ TEST_F(SeasonTest, AShortSeasonOfAFixedSeedMatchesTheStoredSummary)
         ASSERT_TRUE(league.scheduled);
         EXPECT_EQ(league.play_season(SHORT_SEASON_DAYS), SHORT_SEASON_DAYS);
         EXPECT_GT(league.games_played(), 20);
+        // Every game's result is posted: the teams' records are those of
+        // the games' scores.
+        for (const SEASON_RECORD &scored : league.score_records()) {
+            const TEAM *team = league.database.get_team(scored.team_id);
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->w, scored.wins) << team->abbr.c_str();
+            EXPECT_EQ(team->l, scored.losses) << team->abbr.c_str();
+        }
         first = league.summary();
     }
     SEASON_LEAGUE again(short_season());
@@ -178,10 +186,10 @@ TEST_F(SeasonTest, ACutRecordFileIsRefusedAndTheLastGoodSaveIsKept)
 }
 
 // A whole season of thirty teams against the major level's totals, with
-// room for one season's noise. Disabled while nobody relieves a starter:
-// until the in-game manager's pitching changes land, a tired starter pitches
-// on and the season runs far above the targets (AVG about .37, K/PA .08,
-// BB/PA .16). Run it with --gtest_also_run_disabled_tests.
+// room for one season's noise. Disabled while the strikeouts fall short:
+// the season of seed 1901 gives AVG .277, K/PA .138, BB/PA .090 and HR/AB
+// .030 against .267, .175, .090 and .033. Run it with
+// --gtest_also_run_disabled_tests.
 TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
 {
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});

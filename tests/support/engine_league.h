@@ -54,6 +54,7 @@ protected:
         added->league_level = LEAGUE_LEVEL_MAJOR;
         added->league_state = LEAGUE_STATE_REGULAR_SEASON;
         added->rules_schedule_games_per_team = 162;
+        added->rules_active_roster_limit = 26;   // the 26 players of each team
         set_default_totals(added.get());
         auto sub_league = std::make_unique<SUB_LEAGUE>();
         auto division = std::make_unique<DIVISION>();

@@ -9,7 +9,6 @@
 
 #include "engine/game.h"
 #include "engine/game_parts.h"
-#include "engine/game_stand_ins.h"
 #include "engine/play_parts.h"
 #include "engine/links/commentary.h"
 

@@ -143,10 +143,24 @@ public:
         return count;
     }
 
-    // The records from the played games' scores. Posting a finished game's
-    // result to the teams' standings is a later step of the engine; until
-    // then the games' own scores are the record.
+    // The standings as posted to the teams (wins and losses), with the
+    // runs from the played games' scores; the best first.
     std::vector<SEASON_RECORD> records() const
+    {
+        std::vector<SEASON_RECORD> table = score_records();
+        for (SEASON_RECORD &record : table)
+            if (const TEAM *team = database.get_team(record.team_id)) {
+                record.wins = team->w;
+                record.losses = team->l;
+            }
+        std::stable_sort(table.begin(), table.end(), [](const SEASON_RECORD &a, const SEASON_RECORD &b) {
+            return a.wins - a.losses > b.wins - b.losses;
+        });
+        return table;
+    }
+
+    // The records as the played games' scores give them, in team order.
+    std::vector<SEASON_RECORD> score_records() const
     {
         std::vector<SEASON_RECORD> table;
         for (int32_t team_id : team_ids)
@@ -176,9 +190,6 @@ public:
             ++winner->wins;
             ++loser->losses;
         }
-        std::stable_sort(table.begin(), table.end(), [](const SEASON_RECORD &a, const SEASON_RECORD &b) {
-            return a.wins - a.losses > b.wins - b.losses;
-        });
         return table;
     }
 

@@ -8,6 +8,7 @@
 
 class GAME;
 class PLAYER;
+class TEAM;
 
 // The storyline events a game fires.
 constexpr int32_t STORYLINE_TWO_PLAYERS_BRAWL = 34;
@@ -18,6 +19,9 @@ struct ENGINE_NEWS_LINK {
     void (*send_arguing_suspension_message)(GAME *game) = nullptr;
     // kind 0: a suspension for what he did on the field.
     void (*send_suspension_message)(PLAYER *player, int kind) = nullptr;
+    // The report of an injury on the play: the player, his team, the
+    // opposing team; the game's injury_context names the cause.
+    void (*send_injury_report_message)(PLAYER *player, TEAM *team, TEAM *opponent, GAME *game) = nullptr;
 };
 
 const ENGINE_NEWS_LINK &engine_news_link();

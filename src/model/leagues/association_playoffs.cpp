@@ -222,6 +222,12 @@ bool ASSOCIATION::start_playoffs()
 {
     if (disable_playoffs)
         return false;
+    // A member without playoffs of its own ends its regular season here.
+    std::vector<LEAGUE *> members;
+    get_leagues(&members);
+    for (LEAGUE *member : members)
+        if (member && member->parent_league_id == 0 && member->disable_playoffs)
+            member->record_season_leaders();
     round = 0;
     reset_playoffs();
     PTRARRAY teams;

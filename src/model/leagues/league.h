@@ -68,11 +68,13 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 
 class LEAGUE;
 class PLAYER;
+class PLAYER_CONTRACT;
 class TEAM;
 class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
 class IMAGE;
 struct VALUE_GRADE;
+struct TEAM_SEASON_ENTRY;
 class TEAM;
 
 // ---- Historical database check on reading (league_historical_check.cpp):
@@ -250,6 +252,16 @@ public:
     // roster, and those who may replace an injured one.
     void mark_playoff_eligible_players();
     // ---- end of the playoffs
+
+    // ---- Spring training, the release of every player, contract options
+    // and incentive bonuses (league_spring_training.cpp,
+    // league_contract_options.cpp).
+    void schedule_spring_training();   // 24 games a team, type 2
+    void release_all_players(bool make_draft_eligible);
+    // Season end, for a top league with finances only.
+    void decide_contract_options();
+    void pay_incentive_bonuses();
+    // ---- end of the spring training and contract options block
 
     // ---- Id changes (league_id_changes.cpp): every league, nation, team and
     // player id the league's records hold, through the table, which must be
@@ -629,6 +641,28 @@ public:
     void remove_team_from_divisions(int32_t team_id);
     // ---- end of the structure editing
 
+    // ---- New teams, free agents and affiliates (league_new_teams.cpp,
+    // league_free_agents.cpp). New teams get a random park and a default
+    // staff; null for a division that is not there.
+    TEAM *add_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
+    TEAM *create_expansion_team(const EXPANSION_TEAM_ENTRY &entry);
+    // The new teams (in the entries' order) get the established teams'
+    // average number of affiliates, one per minor level first; the minor
+    // leagues that took one are rescheduled now (preseason and offseason
+    // only) or marked for the next season.
+    void regenerate_schedules(const PTRARRAY &new_teams, const std::vector<EXPANSION_TEAM_ENTRY> &entries,
+                              bool regenerate_now);
+    // 2 a team without minor leagues, 5 per level with them.
+    int get_free_agents_per_team() const;
+    void create_free_agents();
+    // The yearly count of a top league's setting (a random spread from 4 on).
+    int get_international_free_agent_count() const;
+    void create_international_free_agents();
+    // In the pending (future-dated) historical transactions only.
+    void rename_team_in_historical_transactions(const char *old_name, const char *old_nickname,
+                                                const char *new_text);
+    // ---- end of the new teams
+
     // ---- Ratings from statistics (league_ratings_from_stats.cpp). Players
     // through the main DATABASE; Y is each player's ratings_stats_year.
     void advance_ratings_stats_year();
@@ -649,6 +683,74 @@ public:
     FIELDING_STATS league_position_fielding[LEAGUE_FIELDING_POSITIONS];   // run time
     // ---- end of the ratings from statistics
 
+    // ---- Contracts, finances and owners (league_initial_contracts.cpp,
+    // league_season_contracts.cpp, league_arbitration.cpp,
+    // league_market_factor.cpp, league_owner_expectations.cpp,
+    // league_fan_interest.cpp, league_opening_finances.cpp,
+    // league_financial_projection.cpp, league_finance_formulas.cpp,
+    // league_season_end_finances.cpp, league_owners.cpp). Only a top league
+    // with rules_financials makes contracts or keeps books unless a line
+    // says otherwise. Money is in the league's base currency, summed in 64
+    // bits; every draw is the game generator's.
+    // Every organization player of the team (null: of every team) gets a
+    // contract, with league_state 4 and the initial-contracts flag raised
+    // while they are made.
+    void create_initial_contracts(TEAM *team, bool use_draft_salaries);
+    void create_coach_contracts();
+    // A one-year contract for next season into contract; with arbitration
+    // the player's arbitration figure.
+    void compute_one_year_contract(PLAYER *player, PLAYER_CONTRACT *contract, bool arbitration) const;
+    // Of the current year's salaries of the major-league contracts; 0
+    // when none counts.
+    int32_t get_average_player_salary() const;
+    // The offseason start: compensation classes, the human teams' default
+    // offers (team_id 0 every team, else only that team's human part) and
+    // the computer teams' own offers.
+    void prepare_arbitration_offers(int32_t team_id);
+    // A child league, or a minor league without finances: minor-league
+    // extensions take over and long-serving players become free agents.
+    void process_minor_league_contracts();
+    // Settles the contracts of arbitration-eligible players that end.
+    void hold_arbitration_hearings();
+    // The filing day: every contract ages a year; the ones that run out are
+    // renewed, extended or ended, then the salary market factor is set.
+    void process_expiring_contracts();
+    // Opening day: every team's owner_expectation (0..5) from its ranks in
+    // its sub league by last season, payroll and roster strength, adjusted
+    // by its owner; human managers are told.
+    void set_owner_expectations();
+    // A regular-season day: fan interest follows the standings, the league
+    // average is held at 75, tickets are repriced and the fan modifier
+    // decays, for teams past 20 games; every team reviews its focus.
+    void update_fan_interest();
+    // The attendance per game a fan interest (level) draws; 60 draws the
+    // league's rules_average_attendance.
+    int32_t get_attendance_per_game(int level) const;
+    // The first of the 21 bands of spending around the average that holds
+    // the amount; 20 when none does.
+    static int get_market_band(int64_t average, int64_t amount);
+    // Market, fans, prices, media, budgets and a made-up last season that
+    // gives the opening cash, for every team (null) or the one given;
+    // new_team when that one is added to a league.
+    void compute_team_budgets(TEAM *team, bool use_draft_payroll, bool new_team);
+    // Kind 0 the average team revenue, 1 expenses without players, 2
+    // player payroll; rounded down to ten salary steps.
+    int32_t get_financial_projection(int kind) const;
+    // The offseason start: owners, revenue sharing, the books rolled over,
+    // owners' cash, market and loyalty drift, media contracts and next
+    // season's budgets. A child or finance-free league only moves its
+    // attendance to last season.
+    void close_season_finances();
+    // Every team of this league, not deleted, archives its season and hears
+    // its score, in the league's team order.
+    void send_season_end_messages();
+    // The teams' staff reviews, and the free-agent coach pool topped up to
+    // half the number of teams for every kind but the scouting director.
+    void review_league_staff();
+    // A daily chance that an old owner passes on and an heir takes over.
+    void check_owner_successions();
+    // ---- end of the contracts and finances
+
     // ---- Logo and colours (league_logos.cpp). The two stored colours are
     // ARGB values: league_value_v16_a the background, _b the text.
     uint32_t get_background_color() const { return league_value_v16_a; }
@@ -664,6 +766,104 @@ public:
     void add_logo_image(std::unique_ptr<IMAGE> image);
     OWNED_PTRARRAY<IMAGE> logo_images;   // run time, at most one per size
     // ---- end of the logo block
+
+    // ---- Level factors, budgets, lists and the daily passes
+    // (league_level_factors.cpp, league_budgets.cpp, league_lists.cpp,
+    // league_daily_passes.cpp, league_draft_signing.cpp). Teams and people
+    // through the main DATABASE.
+    // The league totals by league_level; the totals and engine modifiers 1.0.
+    void set_default_modifiers();
+    // The six equivalency factors from the parent league (found in the
+    // world) by level, or from the nation's baseball quality for
+    // international and winter leagues.
+    void set_ml_equivalencies(const WORLD &in_world);
+    void update_team_budgets();
+    // TEAM::scout_all_players for every human-run team.
+    void scout_all_players();
+    // Empties the list; the free agents the league's teams may sign, in
+    // value order (best_position stored on each).
+    void get_free_agents(PTRARRAY *list) const;
+    // Empties the list; free, not retired, not deleted coaches of the
+    // database in table order.
+    static void get_free_agent_coaches(PTRARRAY *list);
+    // With waivers: empties the list, then the players on waivers with days
+    // left in the league's (or its association's) organizations. Without
+    // waivers the list is left as it is.
+    void get_waiver_wire(PTRARRAY *list) const;
+    void update_development_budgets();
+    void update_draft_bonus_demands();
+    void update_draft_budgets();
+    // One day of draft-pick signing for every team; the deadline's failures.
+    void sign_team_draft_picks();
+    void release_unsigned_draft_picks();
+    // The daily chain's passes, in their order.
+    void process_waivers();
+    void settle_waiver_trades();
+    void run_signing_pass();
+    void run_staff_pass();
+    void run_computer_trades();
+    // The rounds of today's computer trade search, drawn on the game
+    // generator where the distance to the deadline leaves a chance; reads
+    // days_until_deadline.
+    int count_trade_search_rounds() const;
+    // From 7 days before the trade deadline through the deadline day.
+    bool is_trade_deadline_near() const;
+    // TEAM::manage_roster for every team in structure order.
+    void run_team_roster_ai(bool respect_human_control);
+    // ---- end of the level factors, budgets, lists and daily passes
+
+    // ---- Leader lists, season leaders, awards, the Hall of Fame, the
+    // All-Star teams and the record-book rebuild (league_leader_lists.cpp,
+    // league_spring_leaders.cpp, league_season_leaders.cpp,
+    // league_awards.cpp, league_hall_of_fame.cpp, league_allstars.cpp,
+    // league_record_book_rebuild.cpp). Players through the main DATABASE.
+    // The player lists hold players they do not own, with the code's figure
+    // left in each player's cached totals; each builder empties its list.
+    // Year 0 is the current season; split 1 the overall lines, 19 spring
+    // training; codes 800..809 rank the best streaks of kind code - 800.
+    void build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
+                           bool projected, int split);
+    // Type 1 batting, 2 pitching (each with a playing-time minimum), any
+    // other type none; left unsorted.
+    void build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league);
+    // Over the per-game lines of spring-training games; no fielding codes.
+    void build_spring_leader_list(PTRARRAY *list, int code, int position, int kind);
+    // The entries carry the player id in league_id, the season in year and
+    // the sub league 255.
+    void build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code, int position);
+    void build_career_list(PTRARRAY *list, int code, int position, bool current_players);
+    // The best list owns the entries, the worst list points at them.
+    void build_team_season_lists(std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> *best,
+                                 std::vector<const TEAM_SEASON_ENTRY *> *worst, int code,
+                                 int32_t sub_league) const;
+    // The season's top ten of every sub league and category into the
+    // players' leader lists, with the triple crowns and their news.
+    void record_season_leaders();
+    // One winner or none per sub league each.
+    void choose_player_of_the_week();
+    void choose_pitcher_of_the_month();
+    void choose_batter_of_the_month();
+    void choose_rookie_of_the_month();
+    void choose_hitter_award();
+    void choose_pitcher_award();
+    void choose_rookie_award();
+    void choose_defense_awards();
+    void choose_manager_of_the_year();
+    // Leaves the player's career totals in this league in his cached totals
+    // once he has statistics here.
+    bool is_hall_of_fame_worthy(PLAYER *player);
+    void run_hall_of_fame_election();
+    // A league of one sub league with an odd number of divisions cannot hold
+    // the game: each of these switches allstar_game off there.
+    void create_allstar_teams();
+    void schedule_allstar_game();
+    void select_allstar_teams(bool announce);
+    void clear_allstar_rosters();
+    // The two sides' announced rosters, one line a player; run time.
+    VOND_STRING allstar_selection_texts[2];
+    // Empties the career record book and fills it from the list builders.
+    void rebuild_history_lists();
+    // ---- end of the leader lists, awards and All-Star block
 
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;

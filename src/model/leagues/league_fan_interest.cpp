@@ -2,14 +2,13 @@
 // interest for teams out of the race, gained interest for winning and
 // contending ones, the league-wide floor, ticket prices and the decay of the
 // short-term fan modifier.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "model/leagues/league.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/links/ai_finances.h"
 #include "model/people/human_manager.h"
@@ -142,8 +141,9 @@ void decay_modifier(TEAM *team)
 
 } // namespace
 
-void update_fan_interest(LEAGUE *league)
+void LEAGUE::update_fan_interest()
 {
+    LEAGUE *league = this;
     PTRARRAY teams;
     league->get_teams(&teams, true);
     if (teams.count() == 0)

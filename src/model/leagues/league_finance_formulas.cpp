@@ -6,9 +6,8 @@
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "model/leagues/league_finances.h"
-#include "model/people/coach.h"
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
@@ -62,7 +61,7 @@ double ticket_price_for_interest(const LEAGUE &league, int interest)
 
 int32_t team_attendance_per_game(const LEAGUE &league, const TEAM &team, int interest)
 {
-    const int32_t attendance = get_attendance_per_game(league, interest);
+    const int32_t attendance = league.get_attendance_per_game(interest);
     const PARK *park = app_state.database && team.park_id > 0 ? app_state.database->get_park(team.park_id) : nullptr;
     if (park && park->capacity < attendance)
         return round_to_int(0.99 * park->capacity);
@@ -99,14 +98,14 @@ int32_t clamp_money(int64_t amount)
     return amount > INT32_MAX ? INT32_MAX : amount < INT32_MIN ? INT32_MIN : static_cast<int32_t>(amount);
 }
 
-int32_t get_attendance_per_game(const LEAGUE &league, int level)
+int32_t LEAGUE::get_attendance_per_game(int level) const
 {
-    const int32_t average = league.rules_average_attendance;
+    const int32_t average = rules_average_attendance;
     const int32_t base = round_to_int(0.2 * average);
     return base + level * round_to_int((average - base) / 60.0);
 }
 
-int get_market_band(int64_t average, int64_t amount)
+int LEAGUE::get_market_band(int64_t average, int64_t amount)
 {
     static constexpr double BOUNDS[] = {0,   0.1, 0.3, 0.5, 0.65, 0.75, 0.9, 1.0, 1.1, 1.25, 1.4,
                                         1.5, 1.6, 1.7, 1.8, 1.9,  2.0,  2.2, 2.4, 2.6, 3.0,  4.0};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class COACH;
 class LEAGUE;
 class TEAM;
 
@@ -23,3 +24,8 @@ int64_t season_merchandising(const LEAGUE &league, int market, int loyalty, int 
 // Rounded down to a multiple of the step; a step of 0 or less keeps it.
 int64_t round_down_to(int64_t amount, int64_t step);
 int32_t clamp_money(int64_t amount);
+
+// An owner's traits, 1..10, kept in the coach record's two spare skills:
+// spending (the "Fiscal Personality") and patience.
+int owner_spending(const COACH &owner);
+int owner_patience(const COACH &owner);

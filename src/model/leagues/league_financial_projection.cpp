@@ -1,12 +1,11 @@
 // league_financial_projection.cpp - the averages the league options pages
 // show before a season: revenue, expenses without players and payroll.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "model/leagues/league.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/links/setup.h"
 #include "model/teams/team.h"
@@ -63,8 +62,9 @@ int64_t projected_payroll(const LEAGUE &league)
 
 } // namespace
 
-int32_t get_financial_projection(const LEAGUE &league, int kind)
+int32_t LEAGUE::get_financial_projection(int kind) const
 {
+    const LEAGUE &league = *this;
     const bool new_game = setup_new_game_link.new_game_being_set_up();
     PTRARRAY teams;
     if (new_game)

@@ -39,6 +39,7 @@ constexpr int SPLIT_DECEMBER = 17;
 constexpr int SPLIT_SPRING_TRAINING = 19;
 constexpr int16_t SPRING_TRAINING_GAME_TYPE = 2;
 constexpr int DAYS_OF_A_MONTH_LIST = 25;
+constexpr double SPRING_GAMES_BEFORE_ANY = 20;
 constexpr int SUNDAY = 1;
 constexpr int DAYS_OF_A_WEEK = 7;
 constexpr uint8_t SINGLE_SEASON_SUB_LEAGUE = 255;
@@ -503,11 +504,40 @@ bool team_season_smaller_is_better(int code)
     }
 }
 
+// The spring-training games of a player's organization: its spring
+// record's decisions, 20 before any; the season's games without one.
+double spring_games_of(const PLAYER &player, const DATABASE &database, int32_t games_per_team)
+{
+    const TEAM *organization = player.organization_id != 0 ? database.get_team(player.organization_id) : nullptr;
+    if (!organization)
+        return games_per_team;
+    TEAM_SEASON_RECORD record;
+    organization->compute_split_record(&record, SPRING_TRAINING_GAME_TYPE, 0, 0, nullptr);
+    const int32_t decided = record.w + record.l;
+    return decided == 0 ? SPRING_GAMES_BEFORE_ANY : decided;
+}
+
+bool is_spring_batting_rate_code(int code)
+{
+    switch (code) {
+    case 526:
+    case 527:
+    case 528:
+    case 530:
+    case 531:
+    case 533: return true;
+    default: return false;
+    }
+}
+
+bool is_spring_pitching_rate_code(int code) { return code == 634 || code == 637 || (code >= 642 && code <= 648); }
+
 } // namespace
 
-void build_league_leader_list(LEAGUE &league, PTRARRAY *list, int code, int32_t sub_league, int position, int kind,
-                              int32_t year, bool projected, int split)
+void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
+                               bool projected, int split)
 {
+    LEAGUE &league = *this;
     list->clear();
     const DATABASE *database = app_state.database;
     if (!database)
@@ -541,8 +571,9 @@ void build_league_leader_list(LEAGUE &league, PTRARRAY *list, int code, int32_t 
     sort_players_by_statistic(list, code);
 }
 
-void build_league_player_stats_list(LEAGUE &league, PTRARRAY *list, int type, bool rookies_only, int32_t sub_league)
+void LEAGUE::build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league)
 {
+    const LEAGUE &league = *this;
     list->clear();
     const DATABASE *database = app_state.database;
     if (!database)
@@ -576,9 +607,55 @@ void build_league_player_stats_list(LEAGUE &league, PTRARRAY *list, int type, bo
     });
 }
 
-void build_league_single_season_list(LEAGUE &league, OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code,
-                                     int position)
+void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, int kind)
 {
+    list->clear();
+    const DATABASE *database = app_state.database;
+    const bool batting = code <= LAST_BATTING_CODE;
+    const bool pitching = code >= FIRST_PITCHING_CODE && code < FIRST_FIELDING_CODE;
+    if (!database || (!batting && !pitching))
+        return;
+    for_each_pool_player(*database, false, [&](PLAYER &player) {
+        if (!player.played_spring_training_in_league(league_id))
+            return;
+        const double spring_games = spring_games_of(player, *database, rules_schedule_games_per_team);
+        if (batting) {
+            if (kind == KIND_ROOKIES_OR_RELIEVERS && !player.is_rookie(league_id))
+                return;
+            if (position != 0 && player.position != position)
+                return;
+            player.get_batting_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            const BATTING_STATS &b = player.batting_totals;
+            if (b.g <= 0)
+                return;
+            if (kind != KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && is_spring_batting_rate_code(code)
+                && b.pa < round_figure(spring_games * 2.0))
+                return;
+        } else {
+            if (kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(league_id))
+                return;
+            player.get_pitching_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            const PITCHING_STATS &p = player.pitching_totals;
+            if (p.g <= 0)
+                return;
+            if (kind != KIND_EVERY_PITCHER) {
+                const double share = kind == KIND_ROOKIES_OR_RELIEVERS ? 0.5 : 1.0;
+                if (is_spring_pitching_rate_code(code) && p.ip < round_figure(spring_games * share * 0.5))
+                    return;
+                if (kind == KIND_ROOKIES_OR_RELIEVERS && !(p.gs < p.g / 2))
+                    return;
+            }
+        }
+        list->add(&player);
+    });
+    // The two wins-above-replacement codes keep the walking order.
+    if (code != BATTING_WAR_CODE && code != PITCHING_WAR_CODE)
+        sort_players_by_statistic(list, code);
+}
+
+void LEAGUE::build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code, int position)
+{
+    LEAGUE &league = *this;
     list->clear();
     const DATABASE *database = app_state.database;
     if (!database)
@@ -593,8 +670,9 @@ void build_league_single_season_list(LEAGUE &league, OWNED_PTRARRAY<PLAYER_LEAGU
     });
 }
 
-void build_league_career_list(LEAGUE &league, PTRARRAY *list, int code, int position, bool current_players)
+void LEAGUE::build_career_list(PTRARRAY *list, int code, int position, bool current_players)
 {
+    LEAGUE &league = *this;
     list->clear();
     const DATABASE *database = app_state.database;
     if (!database)
@@ -614,9 +692,11 @@ void build_league_career_list(LEAGUE &league, PTRARRAY *list, int code, int posi
     sort_players_by_statistic(list, code);
 }
 
-void build_league_team_season_lists(const LEAGUE &league, std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> *best,
-                                    std::vector<const TEAM_SEASON_ENTRY *> *worst, int code, int32_t sub_league)
+void LEAGUE::build_team_season_lists(std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> *best,
+                                     std::vector<const TEAM_SEASON_ENTRY *> *worst, int code,
+                                     int32_t sub_league) const
 {
+    const LEAGUE &league = *this;
     best->clear();
     worst->clear();
     const DATABASE *database = app_state.database;

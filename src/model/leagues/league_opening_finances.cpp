@@ -1,19 +1,17 @@
 // league_opening_finances.cpp - a team's first financial picture: market,
 // fans, prices, media contracts, budgets and a made-up last season whose
 // books give the opening cash and budget.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "model/leagues/league.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/links/teams.h"
 #include "model/people/coach.h"
 #include "model/teams/team.h"
-#include "model/teams/team_payroll.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/ptr_array.h"
@@ -40,7 +38,7 @@ int64_t player_cost(TEAM *team, bool use_draft_payroll, bool for_average)
 {
     if (use_draft_payroll)
         return for_average ? scaled(0.95, team->draft_pool_allowance) : team->draft_pool_allowance;
-    return get_payroll(team);
+    return team->get_payroll();
 }
 
 int64_t average_cost(const PTRARRAY &teams, bool use_draft_payroll)
@@ -48,7 +46,7 @@ int64_t average_cost(const PTRARRAY &teams, bool use_draft_payroll)
     int64_t total = 0;
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
-        total += player_cost(team, use_draft_payroll, true) + get_staff_payroll(*team);
+        total += player_cost(team, use_draft_payroll, true) + team->get_staff_payroll();
     }
     return std::llround(1.05 * static_cast<double>(total) / teams.count());
 }
@@ -129,9 +127,9 @@ void set_fans(TEAM *team, int market)
 
 } // namespace
 
-void compute_team_budgets(LEAGUE *league_to_open, TEAM *team, bool use_draft_payroll, bool new_team)
+void LEAGUE::compute_team_budgets(TEAM *team, bool use_draft_payroll, bool new_team)
 {
-    LEAGUE &league = *league_to_open;
+    LEAGUE &league = *this;
     if (league.parent_league_id > 0 || !league.rules_financials)
         return;
     PTRARRAY teams;
@@ -147,10 +145,10 @@ void compute_team_budgets(LEAGUE *league_to_open, TEAM *team, bool use_draft_pay
             continue;
         TEAM_FINANCES &money = current->finances;
         TEAM_FINANCES &last = current->last_finances;
-        const int64_t staff = get_staff_payroll(*current);
+        const int64_t staff = current->get_staff_payroll();
         const int64_t payroll = player_cost(current, use_draft_payroll, false);
 
-        int market = std::max(get_market_band(average, payroll + staff), MIN_MARKET);
+        int market = std::max(LEAGUE::get_market_band(average, payroll + staff), MIN_MARKET);
         if (current->expansion_team)
             market = MIN_MARKET;
         if (team && new_team)

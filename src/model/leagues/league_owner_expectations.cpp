@@ -1,16 +1,15 @@
 // league_owner_expectations.cpp - the owners' goals for the season, set on
 // opening day from each team's standing among its sub league's teams.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "model/leagues/league.h"
+#include "model/leagues/league_finance_formulas.h"
 #include "model/links/ai_finances.h"
 #include "model/links/news_owner.h"
 #include "model/people/coach.h"
 #include "model/teams/team.h"
-#include "model/teams/team_payroll.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"
 
@@ -82,8 +81,9 @@ int adjusted_expectation(const LEAGUE &league, const TEAM &team, int value)
 
 } // namespace
 
-void set_owner_expectations(LEAGUE *league)
+void LEAGUE::set_owner_expectations()
 {
+    LEAGUE *league = this;
     for (int32_t s = 0; s < league->sub_league_count(); ++s) {
         PTRARRAY teams;
         league->get_sub_league_teams(&teams, s);
@@ -99,7 +99,7 @@ void set_owner_expectations(LEAGUE *league)
         add_ranking_points(&teams);
         for (int32_t i = 0; i < n; ++i) {
             TEAM *team = teams.get_as<TEAM>(i);
-            team->seed_key = get_payroll(team);
+            team->seed_key = team->get_payroll();
         }
         add_ranking_points(&teams);
         for (int32_t i = 0; i < n; ++i) {

@@ -11,6 +11,8 @@
 #include "app/app_state.h"
 #include "model/links/history_import.h"
 #include "model/people/player.h"
+#include "model/ratings/creation_state.h"
+#include "model/ratings/fielding_generation.h"
 #include "model/ratings/rates.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -18,6 +20,16 @@
 #include "utilities/game_random.h"
 
 namespace {
+
+// Random running ratings as a new player of his position would get them,
+// outside any creation in progress.
+void draw_running_ratings(PLAYER *player)
+{
+    const CREATION_STATE saved = creation_state;
+    creation_state = CREATION_STATE{};
+    generate_speed_and_stealing(player, CREATION_CONTEXT{});
+    creation_state = saved;
+}
 
 constexpr int BEST_RANGE_SLOTS = 3;
 constexpr uint8_t ROLE_STARTER = 11;
@@ -292,6 +304,9 @@ void LEAGUE::compute_league_totals(PTRARRAY *players)
                 player, player->ratings_stats_year, rookie_fielding_ratings_base, neutralized, league_position_fielding);
         player->compute_values();
     }
+    // The computer managers rearrange their rosters on the new ratings.
+    if (world)
+        world->manage_all_ai_rosters(1, 0);
 }
 
 void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
@@ -403,9 +418,15 @@ void LEAGUE::compute_running_ratings_from_stats(PLAYER *player)
     }
     sum.cs += estimated_cs;
 
-    // Before 1895 the lines say too little; the ratings are kept until the
-    // rating generation offers its random running ratings.
-    if (year >= 1895 && (sum.sh >= 1 || sum.pa > 200)) {
+    // Before 1895, or without bunts or a full season's plate appearances,
+    // the lines say too little: the running ratings are drawn afresh.
+    if (year < 1895) {
+        draw_running_ratings(player);
+    } else if (sum.sh < 1 && sum.pa <= 200) {
+        player->batting_ratings.misc.bunt = 10;
+        player->true_batting_ratings.misc.bunt = 10;
+        draw_running_ratings(player);
+    } else {
         const int sacrifice = sum.pa > 0 ? round_to_int(static_cast<double>(sum.sh) / sum.pa * 6 * (is_pitcher ? 500 : 666)) : 10;
         const uint8_t bunt = static_cast<uint8_t>(clamp_int(sacrifice, 10, 200));
         player->batting_ratings.misc.bunt = bunt;

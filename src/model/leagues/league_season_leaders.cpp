@@ -102,8 +102,9 @@ int season_leader_category_code(int category)
                                                                      : 0;
 }
 
-void record_league_season_leaders(LEAGUE &league)
+void LEAGUE::record_season_leaders()
 {
+    LEAGUE &league = *this;
     const DATABASE *database = app_state.database;
     if (!database)
         return;
@@ -115,7 +116,7 @@ void record_league_season_leaders(LEAGUE &league)
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         for (int category = 0; category < SEASON_LEADER_CATEGORY_COUNT; ++category) {
             const int code = CATEGORY_CODES[static_cast<size_t>(category)];
-            build_league_leader_list(league, &list, code, s, 0, 0, 0, false, 1);
+            league.build_leader_list(&list, code, s, 0, 0, 0, false, 1);
             int rank = 1;
             double previous = 0;
             for (int32_t p = 0; p < list.count(); ++p) {

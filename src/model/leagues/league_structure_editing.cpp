@@ -22,18 +22,12 @@ namespace {
 
 DATABASE *main_database() { return app_state.database; }
 
-// Until the roster moves offer a release with its texts, a player leaving a
-// dissolved team leaves every list and becomes a free agent.
+// Every player of a dissolved team is released, then its lists are emptied.
 void release_roster(TEAM *team, DATABASE *database)
 {
-    for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-        const int32_t player_id = team->roster[slot];
-        if (player_id == 0)
-            continue;
-        team->remove_player(player_id);
-        if (PLAYER *player = database->get_player(player_id))
-            player->make_free_agent();
-    }
+    for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+        if (const int32_t player_id = team->roster[slot])
+            team->release_player(database->get_player(player_id), true, false);
     for (int32_t &slot : team->roster)
         slot = 0;
     team->players.clear();

@@ -10,7 +10,25 @@ int no_roster_strength(TEAM *)
     return 0;
 }
 
-constexpr AI_FINANCE_LINK DEFAULT_FINANCE_LINK = {no_focus_review, no_roster_strength};
+int32_t nothing_owed(TEAM *, bool)
+{
+    return 0;
+}
+
+int32_t no_budget_left(TEAM *)
+{
+    return 0;
+}
+
+void no_team_decision(TEAM *) {}
+
+constexpr AI_FINANCE_LINK DEFAULT_FINANCE_LINK = {no_focus_review, no_roster_strength, nothing_owed,
+                                                  no_budget_left,  no_team_decision,   no_team_decision};
+
+template <typename MEMBER> void take(MEMBER AI_FINANCE_LINK::*member, const AI_FINANCE_LINK *link)
+{
+    ai_finance_link.*member = link && link->*member ? link->*member : DEFAULT_FINANCE_LINK.*member;
+}
 
 } // namespace
 
@@ -18,9 +36,10 @@ AI_FINANCE_LINK ai_finance_link = DEFAULT_FINANCE_LINK;
 
 void install_ai_finance_link(const AI_FINANCE_LINK *link)
 {
-    ai_finance_link.set_team_focus =
-        link && link->set_team_focus ? link->set_team_focus : DEFAULT_FINANCE_LINK.set_team_focus;
-    ai_finance_link.get_active_roster_strength = link && link->get_active_roster_strength
-                                                     ? link->get_active_roster_strength
-                                                     : DEFAULT_FINANCE_LINK.get_active_roster_strength;
+    take(&AI_FINANCE_LINK::set_team_focus, link);
+    take(&AI_FINANCE_LINK::get_active_roster_strength, link);
+    take(&AI_FINANCE_LINK::get_next_season_payroll, link);
+    take(&AI_FINANCE_LINK::get_remaining_budget, link);
+    take(&AI_FINANCE_LINK::offer_contracts_to_own_players, link);
+    take(&AI_FINANCE_LINK::review_staff_contracts, link);
 }

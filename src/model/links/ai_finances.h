@@ -1,12 +1,15 @@
-// ai_finances.h - what the finances and fan updates ask of the computer
-// managers, until the front-office AI installs its answers.
+// ai_finances.h - what the finances, fan updates and contract steps ask of
+// the computer managers, until the front-office AI installs its answers.
 #pragma once
+
+#include <cstdint>
 
 class TEAM;
 
 // ---- What the finances and fan updates ask of the computer managers.
-// Defaults: a focus review changes nothing and a roster has no strength
-// (so the owners' strength ranking gives no points).
+// Defaults: a focus review changes nothing, a roster has no strength (so
+// the owners' strength ranking gives no points), nothing is owed next
+// season and no budget is left, and no offer or staff decision is made.
 struct AI_FINANCE_LINK {
     // The computer team's review of its focus; without force only in the
     // regular season after a third of the games, once per season.
@@ -14,6 +17,15 @@ struct AI_FINANCE_LINK {
     // The active roster's current values, the best at each position and the
     // leading pitchers at full value, the others at half.
     int (*get_active_roster_strength)(TEAM *team);
+    // The salaries the organization owes next season, with the expiring
+    // contracts it renews when asked.
+    int32_t (*get_next_season_payroll)(TEAM *team, bool count_renewals);
+    // What the team has left to spend this season; negative when overspent.
+    int32_t (*get_remaining_budget)(TEAM *team);
+    // The computer manager's season-end offers to players of its own.
+    void (*offer_contracts_to_own_players)(TEAM *team);
+    // The computer's season-end staff decisions.
+    void (*review_staff_contracts)(TEAM *team);
 };
 
 extern AI_FINANCE_LINK ai_finance_link;

@@ -1,11 +1,17 @@
-// league_allstars.cpp - the default of the all-star link: no team is made.
+// league_allstars.cpp - the default of the all-star link: the league makes
+// its own two teams.
+#include "model/leagues/league.h"
 #include "model/links/leagues.h"
 
 namespace {
 
-void no_allstar_teams(LEAGUE *) {}
+void league_creates_allstar_teams(LEAGUE *league)
+{
+    if (league)
+        league->create_allstar_teams();
+}
 
-constexpr LEAGUE_ALLSTAR_LINK DEFAULT_LINK = {no_allstar_teams};
+constexpr LEAGUE_ALLSTAR_LINK DEFAULT_LINK = {league_creates_allstar_teams};
 
 }   // namespace
 

@@ -1,6 +1,6 @@
-// leagues.h - what the league database asks of the season awards: the
-// league's two all-star teams. The awards install their function at
-// start-up; until then no all-star team is made.
+// leagues.h - what the league database's check asks for the league's two
+// all-star teams; by default the league makes them
+// (LEAGUE::create_allstar_teams), tests install recorders.
 #pragma once
 
 class LEAGUE;

@@ -226,3 +226,15 @@ extern NEWS_ROSTER_MAIL_LINK news_roster_mail_link;
 // Null, or a null member, puts the default back.
 void install_news_roster_mail_link(const NEWS_ROSTER_MAIL_LINK *link);
 // ---- end of the roster mails' block
+
+// ---- League announcements. The mail installs them; until then nothing is
+// sent.
+struct NEWS_LEAGUE_LINK {
+    // The new international free agents, one line each, to a human team.
+    void (*send_international_free_agents_message)(TEAM *team, const char *players_text);
+};
+
+inline void default_send_international_free_agents_message(TEAM *, const char *) {}
+
+inline NEWS_LEAGUE_LINK news_league_link = {default_send_international_free_agents_message};
+// ---- end of the league announcements

@@ -92,3 +92,44 @@ inline int32_t default_draft_slot_bonus(const LEAGUE *, int, int)
 }
 
 inline SETUP_DRAFT_SLOT_LINK setup_draft_slot_link = {default_draft_slot_bonus};
+
+// --- A relocating team's new home ---
+class TEAM;
+
+struct SETUP_RELOCATION_LINK {
+    // A new random city and identity for the team; until the set-up
+    // installs it, false: none is found and the team stays.
+    bool (*fill_random_team)(LEAGUE *league, TEAM *team);
+};
+
+inline bool default_fill_random_team(LEAGUE *, TEAM *)
+{
+    return false;
+}
+
+inline SETUP_RELOCATION_LINK setup_relocation_link = {default_fill_random_team};
+
+// ---- A new team's identity. The new league generation installs these;
+// until then a new team keeps the name, colours and city it was made with
+// and gets no logo.
+class TEAM;
+
+struct SETUP_TEAM_IDENTITY_LINK {
+    // Cities not yet taken for the league's teams, and the divisions'
+    // geographic names.
+    void (*create_random_team_cities)(DATABASE *database, LEAGUE *league);
+    void (*get_random_team_nickname)(DATABASE *database, LEAGUE *league);
+    void (*set_team_colors_from_nickname)(DATABASE *database, TEAM *team);
+    // A random 150 x 150 logo into the team logos folder; false when none.
+    bool (*create_random_team_logo)(DATABASE *database, TEAM *team);
+};
+
+inline void default_create_random_team_cities(DATABASE *, LEAGUE *) {}
+inline void default_get_random_team_nickname(DATABASE *, LEAGUE *) {}
+inline void default_set_team_colors_from_nickname(DATABASE *, TEAM *) {}
+inline bool default_create_random_team_logo(DATABASE *, TEAM *) { return false; }
+
+inline SETUP_TEAM_IDENTITY_LINK setup_team_identity_link = {
+    default_create_random_team_cities, default_get_random_team_nickname, default_set_team_colors_from_nickname,
+    default_create_random_team_logo};
+// ---- end of the new team's identity

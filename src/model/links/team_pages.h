@@ -3,7 +3,6 @@
 // answers.
 #pragma once
 
-class PLAYER;
 class TEAM;
 
 // ---- The computer-move override, raised only while the user asks the
@@ -18,14 +17,3 @@ extern TEAM_PAGES_LINK team_pages_link;
 // A null member keeps its default; null puts it back.
 void install_team_pages_link(const TEAM_PAGES_LINK *link);
 // ---- end of the computer-move override block
-
-// ---- Designating a player for assignment, until the waivers give it:
-// off the active roster onto the DFA list. Default: nothing changes.
-struct WAIVERS_LINK {
-    void (*designate_for_assignment)(TEAM *team, PLAYER *player);
-};
-
-extern WAIVERS_LINK waivers_link;
-
-void install_waivers_link(const WAIVERS_LINK *link);
-// ---- end of the designation block

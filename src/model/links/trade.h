@@ -30,6 +30,19 @@ public:
         return false;
     }
 
+    // Filled slots among the first five players, the five picks of each
+    // side and the two cash amounts (22 slots).
+    int count_items() const
+    {
+        int items = 0;
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            for (int slot = 0; slot < 5; ++slot)
+                items += (players[side][slot] != 0) + (draft_picks[side][slot] != 0);
+            items += cash[side] != 0;
+        }
+        return items;
+    }
+
     int32_t trade_id = 0;                       // slot + 1 in the trade table
     uint8_t deleted = 0;                        // dead: its slot may be reused
     uint8_t offered = 0;                        // sent to the other side

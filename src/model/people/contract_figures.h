@@ -35,3 +35,8 @@ inline int32_t round_down_to_step(int64_t amount, int32_t step)
 {
     return static_cast<int32_t>(amount / step * step);
 }
+
+// Raised while a league gives its players their first contracts: the
+// markets then compare with the player's own league only.
+void set_initial_contracts_being_created(bool active);
+bool initial_contracts_being_created();

@@ -161,6 +161,7 @@ public:
     uint8_t retired = 0;
     uint8_t free_agent = 0;
     uint8_t changed = 1;   // raised by every change of team or history
+    uint8_t deceased = 0;  // run time: the stored form has no byte for it
     int16_t extra_value = 0;   // the player's record stores it
     int32_t league_id = 0;
     int32_t last_league_id = 0;

@@ -388,6 +388,13 @@ public:
     uint8_t aux_19 = 0;
     int16_t rehab_days = 0;             // days left of a rehab assignment
     uint8_t designated_during_rehab = 0;
+    // ---- Waiver and disabled-list requests. The team file carries the
+    // pull-back wish in aux_8; pulled_back and the DL request are not
+    // stored.
+    uint8_t &pull_back_on_claim() { return aux_8; }
+    uint8_t pulled_back = 0;   // a claim made his team take him off waivers
+    uint8_t dl_request = 0;    // put him on the disabled list at the next upkeep
+    // ---- end of the waiver requests
     // ---- Playoff eligibility, marked by the league under post-season
     // roster rules: may be on the playoff roster, may join it as an injury
     // replacement. Not stored: the record names no bytes for them.
@@ -396,6 +403,10 @@ public:
     // ---- end of the playoff eligibility
     // Not stored: his old team has reacted to losing him already.
     uint8_t loss_reaction_done = 0;
+    // ---- Not stored: he must stay on the 40-man roster (set when he is
+    // claimed off waivers on a major-league contract).
+    uint8_t must_be_on_40_man_roster = 0;
+    // ---- end of the 40-man roster mark
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer.
@@ -921,6 +932,12 @@ public:
     uint8_t daily_flag = 0;          // not stored; cleared by every daily update
     uint8_t off_field_injured = 0;   // not stored; raised by the off-field check
     // ---- end of the daily update block
+
+    // ---- Award and All-Star scratch values (run time, never stored): the
+    // current candidate's score and his selection position.
+    double award_score = 0;
+    int32_t selection_position = 0;
+    // ---- end of the award scratch values
 
     // ---- Pruning and re-homing his lines (src/model/ratings/
     // statistics_pruning.cpp); league 0 means every league.

@@ -75,6 +75,7 @@ struct PLAYER_GAME_BLOCK {
     uint8_t defense_moves[GAME_BLOCK_DEFENSE_MOVES] = {};
     uint8_t defense_move_count = 0;
     int16_t bases_to_earn = 0;
+    int16_t last_pa_inning = 0;              // the inning of his latest plate appearance, 0 none
 
     // His season and career totals of the record lists' statistics before
     // this game, taken at his first record check (bit 1 batting, bit 2

@@ -16,6 +16,8 @@
 
 namespace {
 
+bool initial_contracts_flag = false;
+
 constexpr int32_t ANY_SUB_LEAGUE = -1;
 constexpr int32_t SALARY_CAP_START = 10000000;
 constexpr int TOP_SALARY_GRADE = 7;
@@ -85,7 +87,7 @@ double award_factor(const PLAYER &player, const LEAGUE &league)
 std::vector<const LEAGUE *> comparison_leagues(const PLAYER &player, const LEAGUE &own, bool own_league_only)
 {
     std::vector<const LEAGUE *> leagues{&own};
-    const WORLD *world = own_league_only ? nullptr : own.world;
+    const WORLD *world = own_league_only || initial_contracts_being_created() ? nullptr : own.world;
     if (!world)
         return leagues;
     for (int32_t i = 0; i < world->leagues.count(); ++i) {
@@ -231,6 +233,16 @@ int demand_years(const PLAYER &player, const DEMAND_INPUTS &in, const LEAGUE &le
 }
 
 } // namespace
+
+void set_initial_contracts_being_created(bool active)
+{
+    initial_contracts_flag = active;
+}
+
+bool initial_contracts_being_created()
+{
+    return initial_contracts_flag;
+}
 
 void PLAYER::compute_market_demand(int32_t in_league_id, bool own_league_only, int32_t *salary, int *years)
 {

@@ -138,6 +138,28 @@ public:
     // An affiliate that comes last of its parent's affiliates by level.
     bool is_lowest_affiliate() const;
     // ---- end of the split records' block
+    // ---- Scouting budget, nations, draft picks and discoveries
+    // (team_scouting_budget.cpp, team_draft_picks.cpp). Nations through the
+    // loaded world.
+    void set_scouting_budget();
+    // Empties the list; the world's NATIONs of that quality (0 any), not the
+    // league's home nation, by quality descending then name.
+    void get_candidate_nations(PTRARRAY *list, int quality, bool exclude_scouted) const;
+    int32_t get_nation_scouting_cost(int32_t nation_id) const;
+    // Every scouted nation's cost but the best one's.
+    int32_t get_international_scouting_cost() const;
+    bool add_scouted_nation(int32_t nation_id);
+    int32_t remove_scouted_nation(int32_t nation_id);   // the new total
+    void trim_scouted_nations();
+    bool is_scouting_nation(int32_t nation_id) const;
+    // The season's money left, negative when overspent (the AI answers).
+    int32_t get_remaining_budget() const;
+    // The scouting director's report on every player that is not hidden.
+    void scout_all_players();
+    void sign_draft_pick();
+    // True when a discovered amateur was signed today.
+    bool sign_minor_league_discoveries();
+    // ---- end of the scouting budget block
 
     // ---- Leader lists and season totals (team_leader_lists.cpp). The
     // player lists own nothing and are ranked by a statistic code
@@ -375,6 +397,60 @@ public:
     void create_default_staff(bool hire_optional);
     // ---- end of the signing block
 
+    // ---- Payrolls (team_payroll.cpp), in the league's currency.
+    // This season's salaries of the major-league contracts of the list's
+    // players, or of the organization's roster without one (which refills
+    // players), summed in 64 bits and rounded up as a money amount.
+    int32_t get_payroll(const PTRARRAY *list = nullptr);
+    // The contract salaries of the coaches in the staff slots.
+    int32_t get_staff_payroll() const;
+    // ---- end of the payrolls
+
+    // ---- Waivers, placements, the disabled list, organization moves and
+    // roster rules (team_waivers.cpp, team_placements.cpp,
+    // team_disabled_list.cpp, team_organization_moves.cpp,
+    // team_roster_rules.cpp). The designations always belong to the
+    // organization's top team; an affiliate hands them up.
+    void designate_for_assignment(PLAYER *player);
+    void place_on_waivers(PLAYER *player, bool irrevocable);
+    void designate_and_waive(PLAYER *player, bool irrevocable, bool write_text);
+    // This team claims him; true when it holds the claim afterwards.
+    bool claim_off_waivers(PLAYER *player);
+    bool add_to_playoff_roster(PLAYER *player);
+    bool place_on_active_roster(PLAYER *player);
+    bool place_on_40_man_roster(PLAYER *player);
+    bool place_on_reserve_roster(PLAYER *player);
+    bool transfer_to_60_day_dl(PLAYER *player);
+    // Refuses, changing nothing, when a list it needs has no room.
+    bool place_on_disabled_list(PLAYER *player, bool sixty_day);
+    bool send_on_rehab(PLAYER *player);
+    bool activate_from_disabled_list(PLAYER *player, bool no_rehab);
+    void update_disabled_list();   // the daily upkeep
+    void remove_from_40_man_roster(PLAYER *player);
+    // Only the texts of a move between two teams of one organization; the
+    // caller moves the player afterwards. Both teams must exist.
+    static void transfer_within_organization(PLAYER *player, int32_t from_team_id, int32_t to_team_id);
+    bool promote_player(PLAYER *player, int32_t target_team_id);
+    static bool activate_from_dl_and_demote(PLAYER *player, int32_t target_team_id);
+    // The message of the first broken roster rule; false, leaving the text,
+    // when none is broken or the league is neither in its season nor in
+    // its playoffs.
+    bool check_roster_rules(VOND_STRING *text) const;
+    // ---- end of the waivers and placements block
+
+    // ---- Season score and season end (team_season_score.cpp,
+    // team_season_end.cpp). The score is 0 when the team's league does not
+    // resolve; the owner's view is 1..100 when the team has an owner.
+    int32_t compute_season_score() const;
+    int32_t get_season_score() const;
+    // False while the team's series of the current playoff round is under
+    // way, or while it is out of a postseason still running.
+    bool roster_moves_allowed() const;
+    // Archives the season into a new history row and tells the active human
+    // manager his score; leaves players empty.
+    void make_season_end_message();
+    // ---- end of the season score block
+
     // ---- Foreigner counts (team_foreigners.cpp): players of the active
     // (playoff) roster who count as foreigners in the team's league by its
     // signing rules' domestic rule, pitchers and others apart; 0 when the
@@ -462,6 +538,10 @@ public:
     int16_t magic_number = 0;
     TEAM_STAT_SET sim_totals;             // run time: games simulated since loading
     TEAM_SEASON_RECORD predicted_record;  // run time
+    // The season's exhibition games (g, w, l, pct, streak); run time until
+    // the team file carries it.
+    TEAM_SEASON_RECORD exhibition_record;
+    TEAM_STAT_SET exhibition_stats;   // run time: the exhibition games' totals
 
     // Finances: this season's, then last season's (stored).
     TEAM_FINANCES finances;

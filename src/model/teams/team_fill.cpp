@@ -123,18 +123,6 @@ int resolve_position(int entry)
     }
 }
 
-void write_join_lines(TEAM *team, PLAYER *player)
-{
-    VOND_STRING line(roster_position_abbreviation(*player).c_str());
-    line.append(" ");
-    line.append(player->get_html_link());
-    line.append(" joins the team.");
-    team->add_transaction_line(line.c_str(), true, true);
-    VOND_STRING history("Joined the ");
-    history.append(team->get_html_link(true));
-    history.append(".");
-    player->add_history_entry(history.c_str(), HISTORY_GENERAL);
-}
 
 } // namespace
 

@@ -1,11 +1,10 @@
 // team_payroll.cpp - what a team pays its players and its staff this season.
-#include "model/teams/team_payroll.h"
+#include "model/teams/team.h"
 
 #include <cstdint>
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
-#include "model/teams/team.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -18,11 +17,11 @@ int32_t clamp_to_int32(int64_t sum)
 
 } // namespace
 
-int32_t get_payroll(TEAM *team, const PTRARRAY *list)
+int32_t TEAM::get_payroll(const PTRARRAY *list)
 {
     if (!list) {
-        team->get_organization_roster();
-        list = &team->players;
+        get_organization_roster();
+        list = &players;
     }
     int64_t sum = 0;
     for (int32_t i = 0; i < list->count(); ++i)
@@ -31,10 +30,10 @@ int32_t get_payroll(TEAM *team, const PTRARRAY *list)
     return round_up_money_amount(clamp_to_int32(sum), false);
 }
 
-int32_t get_staff_payroll(const TEAM &team)
+int32_t TEAM::get_staff_payroll() const
 {
     PTRARRAY staff;
-    team.get_staff(&staff);
+    get_staff(&staff);
     int64_t sum = 0;
     for (int32_t i = 0; i < staff.count(); ++i)
         if (const COACH *coach = staff.get_as<COACH>(i))

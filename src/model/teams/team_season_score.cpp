@@ -1,13 +1,12 @@
 // team_season_score.cpp - the season score, the owner's view of it and the
 // test that keeps rosters fixed during a playoff series.
-#include "model/teams/team_season_score.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_finance_formulas.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
@@ -96,8 +95,9 @@ bool series_allows_moves(const TEAM &team, const OWNED_PTRARRAY<PLAYOFF_FIXTURE>
 
 } // namespace
 
-int32_t compute_team_season_score(const TEAM &team)
+int32_t TEAM::compute_season_score() const
 {
+    const TEAM &team = *this;
     const DATABASE *database = main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league)
@@ -151,16 +151,17 @@ int32_t compute_team_season_score(const TEAM &team)
     return static_cast<int32_t>(std::trunc(score + 0.5));
 }
 
-int32_t get_team_season_score(const TEAM &team)
+int32_t TEAM::get_season_score() const
 {
-    int32_t score = compute_team_season_score(team);
+    const TEAM &team = *this;
+    int32_t score = compute_season_score();
     if (score < REBUILDING_FLOOR && team.team_focus == FOCUS_REBUILDING)
         score += std::min(MOST_REBUILDING_BONUS, REBUILDING_FLOOR - score);
     const DATABASE *database = main_database();
     const COACH *owner = database && team.owner != 0 ? database->get_coach(team.owner) : nullptr;
     if (!owner)
         return score;
-    const int patience = owner_patience_link.get_owner_patience(*owner);
+    const int patience = owner_patience(*owner);
     double factor = 1.2;
     if (patience > MIDDLE_PATIENCE)
         factor = 1.2 + (patience - MIDDLE_PATIENCE) * 0.1;
@@ -174,8 +175,9 @@ int32_t get_team_season_score(const TEAM &team)
     return static_cast<int32_t>(mood);
 }
 
-bool team_roster_moves_allowed(const TEAM &team)
+bool TEAM::roster_moves_allowed() const
 {
+    const TEAM &team = *this;
     const DATABASE *database = main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS || team.parent_team_id != 0)

@@ -17,6 +17,13 @@ enum ENGINE_EVENT : int {
     EE_WILD_PITCHES,
     EE_PASSED_BALLS,
     EE_STRIKEOUT_THROWS_TO_FIRST,   // a dropped third strike thrown out at first
+    EE_BALKS,
+    EE_PICKOFF_THROWS,
+    EE_PICKOFFS,
+    EE_CATCHER_PICKOFFS,
+    EE_STEAL_ATTEMPTS,
+    EE_STOLEN_BASES,
+    EE_FOUL_FLY_ERRORS,
     EE_KIND_COUNT,
 };
 
@@ -31,4 +38,12 @@ struct ENGINE_COUNTERS {
     // in his zone, and the plays he made.
     int32_t expected_plays[10] = {};
     int32_t plays_made[10] = {};
+    // Errors charged by fielding position 1..9 (0 unused); bunts by result
+    // (bunt_plays.h); rare plays by kind; injuries on the play by kind 0..9
+    // and length class (up to 7, 15, 30, 45, 120, 180 days, longer,
+    // career-ending).
+    int32_t errors_by_position[10] = {};
+    int32_t bunt_results[14] = {};
+    int32_t rare_plays[4] = {};
+    int32_t play_injuries[10][8] = {};
 };

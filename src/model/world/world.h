@@ -200,6 +200,12 @@ public:
     bool is_known_team(int32_t team_id) const;
     // ---- end of the calendar and schedule block
 
+    // ---- Roster upkeep (world_ai_rosters.cpp): the computer managers'
+    // roster management for every team of the database but the All-Star
+    // teams and teams frozen against moves.
+    void manage_all_ai_rosters(int mode, int option);
+    // ---- end of the roster upkeep
+
     // ---- School choice and associations (school_choice.cpp, associations.cpp).
     // A school of the kind (0 high school) for a player born in the city of
     // the nation, near home or in the league's nation; null when none has
@@ -322,6 +328,10 @@ public:
     uint8_t use_scouts = 1;
     int16_t scouting_accuracy = 0;
     uint8_t use_coaches = 1;
+    // Run time until stored: international scouting, and minor-league
+    // signings spread over the organization's affiliates.
+    uint8_t use_international_scouting = 1;
+    uint8_t organization_minor_leagues = 1;
     double batter_development_speed = 1.0;
     double batter_aging_speed = 1.0;
     double pitcher_development_speed = 1.0;

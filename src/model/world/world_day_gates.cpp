@@ -442,7 +442,7 @@ bool WORLD::check_players_gate(const LEAGUE &league)
                 raise_rehab_message(*database, *organization, *player);
                 return false;
             }
-            waivers_link.designate_for_assignment(organization, player);
+            organization->designate_for_assignment(player);
         }
         TEAM *team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
         if (team && player->designated_for_assignment && player->days_on_dfa_left == 0

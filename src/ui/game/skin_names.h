@@ -19,7 +19,8 @@ inline constexpr const char *SKIN_CONSTANT_NAMES[] = {
 inline constexpr const char *SKIN_COLOUR_NAMES[] = {
     "TEXT",        "TEXT_MUTED", "PANEL",    "BACKGROUND", "BORDER",  "ACCENT",
     "ACCENT_LIGHT", "ACCENT_DARK", "ACCENT_TEXT", "LINK",   "POSITIVE", "NEGATIVE",
-    "WARNING",     "GRID_ALTERNATE"};
+    "WARNING",     "GRID_ALTERNATE",
+    "TEAM_COLOR_RED_1", "TEAM_COLOR_BLACK", "TEAM_COLOR_BLUE_1", "TEAM_COLOR_WHITE"};
 
 inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     "MENU_ARROW_RIGHT", "MENU_ARROW_LEFT", "MENU_ARROW_UP", "MENU_ARROW_DOWN", "CHECK_MARK",

@@ -1,6 +1,6 @@
 // league_fan_interest_test.cpp - the fans' daily reaction: who is touched,
 // the league floor, growth from nothing, ticket prices and the focus review.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +53,14 @@ protected:
 TEST_F(FanInterest, ALeagueAverageOfSeventyLiftsTeamsPastTwentyGamesByFive)
 {
     focus_reviews = 0;
-    const AI_FINANCE_LINK link = {count_focus_review, nullptr};
+    AI_FINANCE_LINK link{};
+    link.set_team_focus = count_focus_review;
     install_ai_finance_link(&link);
     TEAM *high = add_steady_team(95);
     TEAM *low = add_steady_team(45);
     TEAM *early = add_steady_team(60, 20);
     early->finances.fan_modifier = 10;   // F + M of 70: the average is 70
-    update_fan_interest(league);
+    league->update_fan_interest();
 
     EXPECT_EQ(high->finances.fan_interest, 100);   // 95 + 5, capped
     EXPECT_EQ(low->finances.fan_interest, 50);
@@ -77,7 +78,7 @@ TEST_F(FanInterest, NoInterestAtAllGrowsForAWinningTeam)
     team->pct = 0.6;
     team->gb = 0;
     team->finances.fan_modifier = 100;   // holds the league average at 100
-    update_fan_interest(league);
+    league->update_fan_interest();
     EXPECT_EQ(team->finances.fan_interest, 1);
     EXPECT_EQ(team->finances.fan_modifier, 99);   // above 25 it always decays
 }
@@ -93,7 +94,7 @@ TEST_F(FanInterest, TicketPricesFollowInterest)
         SCOPED_TRACE(sample.interest);
         team->finances.fan_interest = sample.interest;
         team->finances.fan_modifier = static_cast<int16_t>(100 - sample.interest);   // average 100
-        update_fan_interest(league);
+        league->update_fan_interest();
         EXPECT_EQ(team->finances.fan_interest, sample.interest);
         EXPECT_NEAR(team->finances.ticket_price, sample.price, 1e-9);
     }
@@ -105,19 +106,19 @@ TEST_F(FanInterest, HumanTeamsAndLeaguesWithoutFinancesKeepTheirPrice)
     team->finances.fan_modifier = 50;
     team->human_team = 1;
     team->human_id = 1;
-    update_fan_interest(league);
+    league->update_fan_interest();
     EXPECT_DOUBLE_EQ(team->finances.ticket_price, 12.5);   // names no manager
 
     auto manager = std::make_unique<HUMAN_MANAGER>();
     manager->flag_a = 1;
     loaded.add_human_manager(std::move(manager));
-    update_fan_interest(league);
+    league->update_fan_interest();
     EXPECT_DOUBLE_EQ(team->finances.ticket_price, 20.0);   // his option lets it reprice
 
     team->human_team = 0;
     team->finances.ticket_price = 12.5;
     league->rules_financials = 0;
-    update_fan_interest(league);
+    league->update_fan_interest();
     EXPECT_DOUBLE_EQ(team->finances.ticket_price, 12.5);
 }
 
@@ -145,7 +146,7 @@ protected:
     void play_days(int days) const
     {
         for (int day = 0; day < days; ++day)
-            update_fan_interest(league);
+            league->update_fan_interest();
     }
 
     TEAM *contender = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -95,14 +96,14 @@ protected:
     IDS season_list(int code, int32_t year = 0)
     {
         PTRARRAY list;
-        build_league_leader_list(*league, &list, code, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, year, false, 1);
+        league->build_leader_list(&list, code, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, year, false, 1);
         return ids(list);
     }
 
     IDS career_list(int code)
     {
         PTRARRAY list;
-        build_league_career_list(*league, &list, code, 0, false);
+        league->build_career_list(&list, code, 0, false);
         return ids(list);
     }
 
@@ -173,19 +174,19 @@ TEST_F(LeagueLeaderLists, SingleSeasonsNeedMoreThanTheLeaguesMinimum)
     PLAYER &ace = pitcher(SEASON, 200, 40);
 
     OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> list;
-    build_league_single_season_list(*league, &list, HOME_RUNS_CODE, 0);
+    league->build_single_season_list(&list, HOME_RUNS_CODE, 0);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.get(0)->league_id, split_season.player_id);
     EXPECT_EQ(list.get(0)->year, PAST);
     EXPECT_DOUBLE_EQ(list.get(0)->value, 35);
     EXPECT_EQ(list.get(0)->sub_league, 255);
 
-    build_league_single_season_list(*league, &list, ERA_CODE, 0);
+    league->build_single_season_list(&list, ERA_CODE, 0);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.get(0)->league_id, ace.player_id);   // the lower ERA first
     EXPECT_EQ(list.get(1)->league_id, starter.player_id);
 
-    build_league_single_season_list(*league, &list, 705, 0);   // fielding without a position
+    league->build_single_season_list(&list, 705, 0);   // fielding without a position
     EXPECT_EQ(list.count(), 0);
 }
 
@@ -215,21 +216,129 @@ TEST_F(LeagueLeaderLists, TeamSeasonsLeaveOutZeroFiguresAndSortBothWays)
 
     std::vector<std::unique_ptr<TEAM_SEASON_ENTRY>> best;
     std::vector<const TEAM_SEASON_ENTRY *> worst;
-    build_league_team_season_lists(*league, &best, &worst, TEAM_SAVES_CODE, 0);
+    league->build_team_season_lists(&best, &worst, TEAM_SAVES_CODE, 0);
     ASSERT_EQ(best.size(), 2u);
     EXPECT_DOUBLE_EQ(best[0]->value, 40);
     EXPECT_DOUBLE_EQ(worst[0]->value, 30);
 
-    build_league_team_season_lists(*league, &best, &worst, TEAM_ERA_CODE, 0);
+    league->build_team_season_lists(&best, &worst, TEAM_ERA_CODE, 0);
     ASSERT_EQ(best.size(), 3u);
     EXPECT_EQ(best[0]->year, PAST - 1);   // the smallest ERA is the best
     EXPECT_EQ(worst[0]->team_id, EAST_RIVAL);
 
-    build_league_team_season_lists(*league, &best, &worst, TEAM_WINS_CODE, 1);
+    league->build_team_season_lists(&best, &worst, TEAM_WINS_CODE, 1);
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0]->team_id, WEST_TEAM);
-    build_league_team_season_lists(*league, &best, &worst, 999, 0);
+    league->build_team_season_lists(&best, &worst, 999, 0);
     EXPECT_TRUE(best.empty() && worst.empty());
+}
+
+TEST_F(LeagueLeaderLists, WeekAndMonthRatesNeedTheDaysSoFar)
+{
+    struct CASE {
+        int split;
+        int today_day;          // in June 2026; the 15th is a Monday, the 21st a Sunday
+        int game_month;
+        int game_day;
+        int plate_appearances;
+        bool listed;
+    };
+    const CASE cases[] = {
+        {4, 15, 6, 15, 2, true},  {4, 15, 6, 15, 1, false},    // one day: 2.48
+        {4, 21, 6, 21, 17, true}, {4, 21, 6, 21, 16, false},   // Sunday counts 7: 17.36
+        {11, 10, 6, 5, 28, true}, {11, 10, 6, 5, 27, false},   // the tenth of the month: 27.9
+        {10, 10, 5, 5, 78, true}, {10, 10, 5, 5, 77, false},   // a past month: 77.5
+    };
+    for (const CASE &c : cases) {
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(SEASON), CALENDAR_DAY(c.today_day));
+        PLAYER &player = batter(SEASON, 1, 0);
+        const SCHEDULED_GAME &game = add_game(GT_REGULAR, c.game_month, c.game_day);
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = SEASON;
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->game_id = game.game_id;
+        line->g = 1;
+        line->pa = static_cast<int16_t>(c.plate_appearances);
+        line->ab = static_cast<int16_t>(c.plate_appearances);
+        line->h = 1;
+        player.game_batting_lines.add(std::move(line));
+        PTRARRAY list;
+        league->build_leader_list(&list, AVERAGE_CODE, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, 0, false, c.split);
+        const IDS listed = ids(list);
+        const bool found = std::find(listed.begin(), listed.end(), player.player_id) != listed.end();
+        EXPECT_EQ(found, c.listed) << c.split << " " << c.today_day << " " << c.plate_appearances;
+        player.deleted = 1;
+        player.batting_lines.clear();
+    }
+}
+
+TEST_F(LeagueLeaderLists, SpringLeadersTakeSpringGamesOnlyWithTwicePlateAppearancesPerSpringGame)
+{
+    // No spring record yet: 20 games, so rates need 40 plate appearances.
+    auto spring_batter = [&](int plate_appearances, const SCHEDULED_GAME &game) -> PLAYER & {
+        PLAYER &player = add_player(EAST_TEAM, 3);
+        player.organization_id = EAST_TEAM;
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = SEASON;
+        line->team_id = EAST_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->game_id = game.game_id;
+        line->g = 1;
+        line->pa = static_cast<int16_t>(plate_appearances);
+        line->ab = static_cast<int16_t>(plate_appearances);
+        line->h = static_cast<int16_t>(plate_appearances / 4);
+        player.game_batting_lines.add(std::move(line));
+        return player;
+    };
+    const PLAYER &enough = spring_batter(40, *spring_game);
+    const PLAYER &short_of = spring_batter(39, *spring_game);
+    spring_batter(60, *regular_game);   // no spring line
+    struct CASE {
+        int code;
+        int kind;
+        IDS listed;
+    } cases[] = {
+        {AVERAGE_CODE, 0, {enough.player_id}},
+        {AVERAGE_CODE, 2, {enough.player_id, short_of.player_id}},
+        {505, 0, {enough.player_id, short_of.player_id}},   // hits have no minimum
+    };
+    for (const CASE &c : cases) {
+        PTRARRAY list;
+        league->build_spring_leader_list(&list, c.code, 0, c.kind);
+        EXPECT_EQ(ids(list), c.listed) << c.code << " " << c.kind;
+    }
+}
+
+TEST_F(LeagueLeaderLists, TheRecordBookRebuildTakesTheListsDatedInTheSeasonBefore)
+{
+    const PLAYER &first = batter(PAST, 400, 150);
+    const PLAYER &second = batter(PAST, 400, 120);
+    batter(PAST, 300, 200);   // too few plate appearances for a single season
+    // 29 February of a season whose year before has no such day.
+    league->season_year = 2028;
+    world().current_date.set_date(CALENDAR_MONTH(2), CALENDAR_YEAR(2028), CALENDAR_DAY(29));
+    league->rebuild_history_lists();
+    const RECORD_BOOK_LIST *hits = league->career_record_book.get_list(0);
+    ASSERT_EQ(hits->count(), 2);
+    EXPECT_EQ(hits->get(0)->player_id, first.player_id);
+    EXPECT_EQ(hits->get(0)->value, 150);
+    EXPECT_EQ(hits->get(1)->player_id, second.player_id);
+    EXPECT_EQ(hits->get(0)->date.day, 0);
+    EXPECT_EQ(hits->get(0)->date.month, 2);
+    EXPECT_EQ(hits->get(0)->date.year, 2027);
+    const RECORD_BOOK_LIST *career_hits = league->career_record_book.get_list(11);
+    ASSERT_EQ(career_hits->count(), 3);
+    EXPECT_EQ(career_hits->get(0)->value, 200);
+    EXPECT_EQ(league->career_record_book.get_list(8)->count(), 0);   // nobody pitched
+
+    // A league under a parent keeps its book.
+    league->parent_league_id = 9;
+    league->career_record_book.get_list(0)->add(std::make_unique<RECORD_BOOK_ENTRY>());
+    league->rebuild_history_lists();
+    EXPECT_EQ(league->career_record_book.get_list(0)->count(), 3);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // league_opening_finances_test.cpp - attendance and market bands, the
 // opening books of a league's teams and the options pages' projections.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ protected:
 TEST_F(OpeningFinances, AttendanceScalesWithInterestAroundTheAverage)
 {
     league->rules_average_attendance = 30000;
-    EXPECT_EQ(get_attendance_per_game(*league, 60), 30000);
-    EXPECT_EQ(get_attendance_per_game(*league, 0), 6000);
-    EXPECT_EQ(get_attendance_per_game(*league, 100), 46000);
+    EXPECT_EQ(league->get_attendance_per_game(60), 30000);
+    EXPECT_EQ(league->get_attendance_per_game(0), 6000);
+    EXPECT_EQ(league->get_attendance_per_game(100), 46000);
 }
 
 TEST_F(OpeningFinances, MarketBandsAreTriedInOrderWithInclusiveBounds)
@@ -45,7 +45,7 @@ TEST_F(OpeningFinances, MarketBandsAreTriedInOrderWithInclusiveBounds)
     } CASES[] = {{0, 0}, {100000, 0}, {100001, 1}, {1000000, 6}, {1000001, 7}, {4000000, 20}, {9000000, 20}};
     for (const auto &sample : CASES) {
         SCOPED_TRACE(sample.amount);
-        EXPECT_EQ(get_market_band(1000000, sample.amount), sample.band);
+        EXPECT_EQ(LEAGUE::get_market_band(1000000, sample.amount), sample.band);
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(OpeningFinances, MinorLeaguesAndLeaguesWithoutFinancesAreLeftAlone)
         SCOPED_TRACE(minor ? "minor league" : "no finances");
         league->parent_league_id = minor ? 4 : 0;
         league->rules_financials = minor ? 1 : 0;
-        compute_team_budgets(league, nullptr, false, false);
+        league->compute_team_budgets(nullptr, false, false);
         EXPECT_EQ(first->finances.market, 0);
         EXPECT_EQ(first->finances.budget, 0);
         EXPECT_EQ(first->last_finances.gate_revenue, 0);
@@ -64,7 +64,7 @@ TEST_F(OpeningFinances, MinorLeaguesAndLeaguesWithoutFinancesAreLeftAlone)
 
 TEST_F(OpeningFinances, ATeamSpendingNothingOpensInTheSmallestMarket)
 {
-    compute_team_budgets(league, nullptr, false, false);
+    league->compute_team_budgets(nullptr, false, false);
     for (const TEAM *team : {first, second}) {
         EXPECT_EQ(team->finances.market, 3);
         EXPECT_EQ(team->finances.fan_interest, 51);
@@ -85,7 +85,7 @@ TEST_F(OpeningFinances, ASmallParkCapsAttendance)
     park->capacity = 20000;
     loaded.add_park(std::move(park));
     first->park_id = 1;
-    compute_team_budgets(league, first, false, false);
+    league->compute_team_budgets(first, false, false);
     EXPECT_EQ(first->last_finances.attendance, 81 * 19800);
     EXPECT_EQ(second->last_finances.attendance, 0);   // only the team given
 }
@@ -93,14 +93,14 @@ TEST_F(OpeningFinances, ASmallParkCapsAttendance)
 TEST_F(OpeningFinances, WithoutGamesTheGateIsNothingAndMerchandisingIsNotRescaled)
 {
     league->rules_schedule_games_per_team = 0;
-    compute_team_budgets(league, first, false, false);
+    league->compute_team_budgets(first, false, false);
     const int32_t unscaled = first->last_finances.merchandising_revenue;
     EXPECT_EQ(first->last_finances.gate_revenue, 0);
     EXPECT_GT(unscaled, 0);
 
     league->rules_schedule_games_per_team = 81;   // half the games: twice the merchandising
     set_game_random_seed(5);
-    compute_team_budgets(league, first, false, false);
+    league->compute_team_budgets(first, false, false);
     EXPECT_NEAR(first->last_finances.merchandising_revenue, 2 * unscaled, 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(OpeningFinances, WithoutAnOwnerTheBudgetStaysNearTheNeeds)
         league->rules_average_national_media_contract = poor ? 0 : 20000000;
         league->average_local_media_contract = poor ? 0 : 25000000;
         league->average_merchandising_revenue = poor ? 0 : 10000000;
-        compute_team_budgets(league, nullptr, false, false);
+        league->compute_team_budgets(nullptr, false, false);
         EXPECT_EQ(first->finances.budget, poor ? NEEDS * 102 / 100 : NEEDS * 105 / 100);
         EXPECT_EQ(first->last_finances.budget, first->finances.budget);
         // A loss made up by the owner opens with no cash.
@@ -129,17 +129,17 @@ TEST_F(OpeningFinances, WithoutAnOwnerTheBudgetStaysNearTheNeeds)
 TEST_F(OpeningFinances, TheOwnerTakesCashAboveTheMaximum)
 {
     league->rules_revenue_sharing = 0;
-    compute_team_budgets(league, first, false, false);
+    league->compute_team_budgets(first, false, false);
     EXPECT_EQ(first->finances.cash, league->rules_cash_maximum);
     EXPECT_LT(first->finances.cash_from_owner, 0);
 }
 
 TEST_F(OpeningFinances, ProjectedPayrollWeighsTheSalaryLevels)
 {
-    EXPECT_EQ(get_financial_projection(*league, 2), 96412000);
+    EXPECT_EQ(league->get_financial_projection(2), 96412000);
     // Scouting 4M and a scout, five coaches, the draft and development.
-    EXPECT_EQ(get_financial_projection(*league, 1), 4000000 + 200000 + 1000000 + 7500000 + 8000000);
-    EXPECT_EQ(get_financial_projection(*add_league(), 2), 0);   // no teams
+    EXPECT_EQ(league->get_financial_projection(1), 4000000 + 200000 + 1000000 + 7500000 + 8000000);
+    EXPECT_EQ(add_league()->get_financial_projection(2), 0);   // no teams
 }
 
 } // namespace

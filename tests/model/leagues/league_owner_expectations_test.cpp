@@ -1,6 +1,6 @@
 // league_owner_expectations_test.cpp - the owners' season goals from the
 // teams' ranks by last season, payroll and roster strength.
-#include "model/leagues/league_finances.h"
+#include "model/leagues/league.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ protected:
         league = add_league();
         add_sub_league(league, "Sub", "S", {"Division"});
         mailed_teams.clear();
-        const NEWS_OWNER_LINK link = {record_mail};
+        NEWS_OWNER_LINK link{};
+        link.send_owner_expectation_message = record_mail;
         install_news_owner_link(&link);
     }
     ~OwnerExpectations() override
@@ -75,7 +76,7 @@ TEST_F(OwnerExpectations, PlacesOfTenTeamsMapToTheGoalBands)
     add_ranked_teams(10);
     teams[4]->game_results.add(std::make_unique<GAME_RESULT>());
     teams[2]->human_team = 1;
-    set_owner_expectations(league);
+    league->set_owner_expectations();
     EXPECT_EQ(expectations(), (std::vector<int>{5, 4, 4, 3, 3, 3, 2, 2, 2, 1}));
     EXPECT_EQ(teams[4]->game_results.count(), 0);   // last season's results are gone
     EXPECT_EQ(mailed_teams, std::vector<int32_t>{teams[2]->team_id});
@@ -95,7 +96,7 @@ TEST_F(OwnerExpectations, OwnersAndLastSeasonAdjustTheGoal)
     add_last_season(teams[8], true, false);
     add_last_season(teams[3], true, true);   // champions without owner: one more
     add_last_season(teams[5], true, false);  // reached them, no owner: nothing
-    set_owner_expectations(league);
+    league->set_owner_expectations();
     EXPECT_EQ(expectations(), (std::vector<int>{5, 5, 4, 4, 3, 3, 3, 4, 3, 0}));
 }
 
@@ -106,7 +107,7 @@ TEST_F(OwnerExpectations, NoPlayoffsOrAParentLeagueCapTheGoalAtThree)
         SCOPED_TRACE(parent ? "parent league" : "playoffs disabled");
         league->disable_playoffs = parent ? 0 : 1;
         league->parent_league_id = parent ? 7 : 0;
-        set_owner_expectations(league);
+        league->set_owner_expectations();
         EXPECT_EQ(expectations(), (std::vector<int>{3, 3, 2}));
     }
 }
@@ -125,9 +126,10 @@ TEST_F(OwnerExpectations, PayrollAndStrengthRankTeamsWithEqualRecords)
     player->contract.years = 1;
     player->contract.salary[0] = 700000;
     teams[0]->roster[0] = player->player_id;
-    const AI_FINANCE_LINK link = {nullptr, strength_by_id};
+    AI_FINANCE_LINK link{};
+    link.get_active_roster_strength = strength_by_id;
     install_ai_finance_link(&link);
-    set_owner_expectations(league);
+    league->set_owner_expectations();
     // Scores 3 (payroll), 3 (strength) and 0; the tie puts the larger id first.
     EXPECT_EQ(expectations(), (std::vector<int>{3, 5, 2}));
 }
@@ -137,7 +139,7 @@ TEST_F(OwnerExpectations, ATeamWithoutRecordOrPayrollGainsNoPoints)
     add_ranked_teams(2);
     teams[0]->pct = 0;
     teams[1]->pct = 0;
-    set_owner_expectations(league);
+    league->set_owner_expectations();
     // Equal scores of 0: the larger team id comes first.
     EXPECT_EQ(expectations(), (std::vector<int>{3, 5}));
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "model/links/ai.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
@@ -180,3 +182,56 @@ TEST_F(LeagueRatingsFromStats, PronenessByGamesAndSkippedWithoutScheduleOrRotati
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int32_t> managed_team_ids;
+
+void record_managed_team(TEAM *team, bool, int, int) { managed_team_ids.push_back(team->team_id); }
+
+} // namespace
+
+TEST_F(LeagueRatingsFromStats, ComputerManagersThenRearrangeEveryOrdinaryTeam)
+{
+    add_sub_league(league, "Only", "O", {"All"});
+    TEAM *ordinary = add_team(league, 0, 0);
+    TEAM *all_stars = add_team(league, 0, 0);
+    all_stars->allstar_team = 1;
+    TEAM *frozen = add_team(league, 0, 0);
+    frozen->prevent_any_moves = 1;
+    TEAM *elsewhere = add_loose_team();
+    AI_ROSTER_MOVES_LINK link{};
+    link.manage_roster = record_managed_team;
+    install_ai_roster_moves_link(&link);
+    managed_team_ids.clear();
+
+    league->compute_league_totals();
+    install_ai_roster_moves_link(nullptr);
+
+    EXPECT_EQ((std::vector<int32_t>{ordinary->team_id, elsewhere->team_id}), managed_team_ids);
+}
+
+TEST_F(LeagueRatingsFromStats, RunningRatingsAreDrawnWhenTheLinesSayTooLittle)
+{
+    struct CASE {
+        const char *name;
+        int32_t year;
+        int16_t at_bats;
+        uint8_t expected_bunt;   // 0: unchanged
+    };
+    const CASE cases[] = {
+        {"before 1895", 1890, 500, 0},
+        {"a short season without bunts", 1990, 150, 10},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER *batter = league_player();
+        batter->ratings_stats_year = c.year;
+        batter->batting_ratings.misc.bunt = 77;
+        batter->running_ratings.speed = 0;
+        add_batting(batter, static_cast<int16_t>(c.year), c.at_bats, 40);
+        league->compute_running_ratings_from_stats(batter);
+        EXPECT_GE(batter->running_ratings.speed, 1) << "drawn afresh";
+        EXPECT_EQ(c.expected_bunt ? c.expected_bunt : 77, batter->batting_ratings.misc.bunt);
+    }
+}

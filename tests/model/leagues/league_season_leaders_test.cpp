@@ -80,7 +80,7 @@ TEST_F(LeagueSeasonLeaders, TiesShareTheRankOfTheFirstAndEveryTiedTenthIsKept)
     for (int i = 0; i < 11; ++i)
         players.push_back(&batter(30, 10, 0));
     PLAYER &eleventh = batter(30, 5, 0);
-    record_league_season_leaders(*league);
+    league->record_season_leaders();
 
     const int expected[] = {1, 2, 2, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
     for (size_t i = 0; i < players.size(); ++i) {
@@ -103,7 +103,7 @@ TEST_F(LeagueSeasonLeaders, FourHundredInALowLeagueWinsTheCrownNotTheTitle)
     league->league_batting_stats[0].avg = 0.290;
     PLAYER &star = batter(41, 20, 60);
     batter(30, 10, 30);
-    record_league_season_leaders(*league);
+    league->record_season_leaders();
 
     EXPECT_EQ(sent_news, (std::vector<std::string>{"400 " + std::to_string(star.player_id) + " 0",
                                                    "batting crown " + std::to_string(star.player_id) + " 0"}));
@@ -130,7 +130,7 @@ TEST_F(LeagueSeasonLeaders, TheAverageLeaderWithoutTheCrownGetsTheTitle)
         league->league_batting_stats[0].avg = c.league_average;
         PLAYER &leader = batter(c.hits, 5, 10);
         batter(30, 20, 60);   // leads home runs and runs batted in
-        record_league_season_leaders(*league);
+        league->record_season_leaders();
         const std::string id = std::to_string(leader.player_id);
         std::vector<std::string> expected;
         if (c.four_hundred)

@@ -1,5 +1,5 @@
 // team_payroll_test.cpp - what an organization pays its players and staff.
-#include "model/teams/team_payroll.h"
+#include "model/teams/team.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,15 @@ TEST_F(TeamPayroll, SumsThisSeasonsMajorSalariesOfTheOrganizationRoundedUp)
     sign(affiliate, 5, 500000);
     sign(affiliate, 6, 900000, false);   // a minor-league contract pays nothing here
 
-    EXPECT_EQ(get_payroll(parent), 2010000000);   // 2,001,500,000 rounded up by its step
+    EXPECT_EQ(parent->get_payroll(), 2010000000);   // 2,001,500,000 rounded up by its step
     sign(parent, 8, 2000000000);
-    EXPECT_EQ(get_payroll(parent), INT32_MAX);    // the 64-bit sum does not fit
+    EXPECT_EQ(parent->get_payroll(), INT32_MAX);    // the 64-bit sum does not fit
 
     TEAM *small = add_loose_team();
     sign(small, 0, 1000000);
     sign(small, 1, 500000);
-    EXPECT_EQ(get_payroll(small), 1600000);   // 1,500,000 rounded up by its step
-    EXPECT_EQ(get_payroll(add_loose_team()), 0);
+    EXPECT_EQ(small->get_payroll(), 1600000);   // 1,500,000 rounded up by its step
+    EXPECT_EQ(add_loose_team()->get_payroll(), 0);
 }
 
 TEST_F(TeamPayroll, AGivenListReplacesTheRoster)
@@ -49,7 +49,7 @@ TEST_F(TeamPayroll, AGivenListReplacesTheRoster)
     sign(team, 0, 1000000);
     PTRARRAY list;
     list.add(sign(add_loose_team(), 0, 50000));
-    EXPECT_EQ(get_payroll(team, &list), 51000);
+    EXPECT_EQ(team->get_payroll(&list), 51000);
 }
 
 TEST_F(TeamPayroll, StaffPayrollSumsTheStaffSlots)
@@ -64,7 +64,7 @@ TEST_F(TeamPayroll, StaffPayrollSumsTheStaffSlots)
     team->manager = manager->player_id;
     team->scouts2 = scout->player_id;
     team->owner = owner->player_id;   // the owner is no member of the staff
-    EXPECT_EQ(get_staff_payroll(*team), 460000);
+    EXPECT_EQ(team->get_staff_payroll(), 460000);
 }
 
 } // namespace

@@ -18,9 +18,7 @@
 namespace {
 
 int dfa_resolutions = 0;
-int designations = 0;
 void count_resolution(TEAM *) { ++dfa_resolutions; }
-void count_designation(TEAM *, PLAYER *) { ++designations; }
 
 class WorldDayGatesTest : public LoadedLeagueFixture {
 protected:
@@ -40,16 +38,12 @@ protected:
         AI_DAY_GATES_LINK ai{};
         ai.resolve_expired_dfa_players = count_resolution;
         install_ai_day_gates_link(&ai);
-        WAIVERS_LINK waivers{count_designation};
-        install_waivers_link(&waivers);
         dfa_resolutions = 0;
-        designations = 0;
     }
     void TearDown() override
     {
         request_sim_interrupt(false, VOND_STRING(""), 0, 0);
         install_ai_day_gates_link(nullptr);
-        install_waivers_link(nullptr);
         scripted_engine::uninstall();
         app_state.current_team_id = 0;
         app_state.current_league_id = 0;
@@ -188,14 +182,19 @@ TEST_F(WorldDayGatesTest, RehabEndStopsTheDayOfflineAndDesignatesOnline)
     EXPECT_FALSE(world->check_pending_human_decisions());
     EXPECT_EQ(get_sim_interrupt().page_argument, 5);
     EXPECT_NE(message().find("whose rehab time runs out in the minor leagues"), std::string::npos);
-    EXPECT_EQ(designations, 0);
+    EXPECT_EQ(player->designated_for_assignment, 0);
 
     request_sim_interrupt(false, VOND_STRING(""), 0, 0);
     world->online_league = 1;
+    league->rules_dfa_period_length = 10;
     player->rehab_days = 1;
-    // The scripted designation leaves him qualifying, so the second check stops the day.
-    EXPECT_FALSE(world->check_pending_human_decisions());
-    EXPECT_EQ(designations, 1);
+    // Online the organization designates him, which ends the rehab: the day goes on.
+    EXPECT_TRUE(world->check_pending_human_decisions());
+    EXPECT_EQ(player->designated_for_assignment, 1);
+    EXPECT_EQ(player->designated_during_rehab, 1);
+    EXPECT_EQ(player->rehab_days, 0);
+    EXPECT_EQ(player->team_id, teams[0]->team_id);
+    EXPECT_EQ(teams[0]->roster[0], player->player_id);
 }
 
 TEST_F(WorldDayGatesTest, DisabledPlayerFitToPlayMustBeActivatedOffline)

@@ -1,0 +1,142 @@
+// foul_balls.cpp - foul balls and the questions to the human manager.
+#include "engine/foul_balls.h"
+
+#include "engine/game.h"
+#include "engine/game_batted_ball.h"
+#include "engine/game_replay.h"
+#include "engine/links/live_game.h"
+#include "engine/model/engine_draw.h"
+#include "engine/play_framework.h"
+#include "platform/app_hooks.h"
+#include "platform/find_text.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int LOG_FOUL = 3;
+constexpr int32_t BEHIND_THE_PLATE_ZONE = 86;
+constexpr int32_t LEFT_AIR_ZONES[3] = {50, 52, 54};    // deep, medium, shallow
+constexpr int32_t RIGHT_AIR_ZONES[3] = {71, 73, 75};
+constexpr int32_t GROUND_ZONES[10] = {5, 7, 9, 11, 17, 18, 21, 33, 34, 37};
+constexpr int32_t GROUND_BALL = 0, LINE_DRIVE = 1, FLY_BALL = 2, POP_UP = 3;
+
+bool watched(const GAME *game)
+{
+    return !game->automatic || game->auto_decide;
+}
+
+void field_the_ball(GAME *game)
+{
+    choose_fielder(game);
+    set_ball_speed(game);
+    set_fielder_range(game);
+    assign_outfield_backup(game);
+}
+
+void show_foul_in_flight(GAME *game)
+{
+    const int32_t cell = game->pitch ? game->pitch->location_x_cell : 3;
+    const bool left_side = game->batter_bats_left ? cell <= 3 : cell <= 2;
+    int32_t zone = 0;
+    int32_t type = GROUND_BALL;
+    if (engine_draw(100) < 60) {
+        const int percent = static_cast<int>(100.0 * game_rand() / GAME_RAND_MAX);
+        type = percent < 50 ? POP_UP : coin_flip() ? FLY_BALL : LINE_DRIVE;
+        const int depth = std::min(engine_draw(3), 3);
+        zone = (left_side ? LEFT_AIR_ZONES : RIGHT_AIR_ZONES)[depth - 1];
+    } else {
+        zone = GROUND_ZONES[std::min(engine_draw(10), 10) - 1];
+    }
+    game->batted_ball_type = type;
+    draw_batted_ball(zone, game, false);
+    game->batted_ball_type = type;
+    compute_ball_coordinates(game, true, zone);
+    field_the_ball(game);
+    announce_play_event(game, LOG_FOUL, play_event(1));
+}
+
+}   // namespace
+
+int32_t foul_zone_of_commentary(const GAME *game)
+{
+    if (!watched(game))
+        return BEHIND_THE_PLATE_ZONE;
+    bool first = false, third = false, left = false, right = false, line = false, field = false;
+    for (int32_t i = 0; i < game->play_pbp_lines.count(); ++i) {
+        const GAME_PBP *item = game->play_pbp_lines.get(i);
+        if (!item || item->text.length() == 0)
+            continue;
+        const char *text = item->text.c_str();
+        first = first || find_text_ignore_case(text, "first");
+        third = third || find_text_ignore_case(text, "third");
+        left = left || find_text_ignore_case(text, "left");
+        right = right || find_text_ignore_case(text, "right");
+        line = line || find_text_ignore_case(text, "line");
+        field = field || find_text_ignore_case(text, "field");
+    }
+    if (left && line) return 54;
+    if (right && line) return 75;
+    if (left && field) return 52;
+    if (right && field) return 73;
+    if (third && line) return 34;
+    if (first && line) return 18;
+    if (third) return 34;
+    if (first) return 18;
+    if (left) return 7;
+    if (right) return 5;
+    return BEHIND_THE_PLATE_ZONE;
+}
+
+void play_foul_ball(GAME *game)
+{
+    const int32_t zone = game->hit_zone, type = game->batted_ball_type, range = game->fielder_range;
+    game->fielder_range = 3;
+    game->foul_ball_shown = 1;
+    if (engine_draw(100) >= 80 && watched(game)) {
+        show_foul_in_flight(game);
+    } else {
+        game->batted_ball_type = GROUND_BALL;
+        game->hit_zone = BEHIND_THE_PLATE_ZONE;
+        announce_play_event(game, LOG_FOUL, play_event(0));
+        const int32_t spoken = foul_zone_of_commentary(game);
+        draw_batted_ball(spoken, game, false);
+        compute_ball_coordinates(game, true, spoken);
+    }
+    game->hit_zone = zone;
+    game->batted_ball_type = type;
+    game->fielder_range = range;
+    game->ball_position_pending = 1;
+    if (zone != -1) {
+        // The plate appearance's ball was drawn before the foul: its
+        // fielding is set up again.
+        draw_batted_ball(0, game, true);
+        field_the_ball(game);
+    }
+}
+
+bool ask_manager_question(GAME *game, const char *text)
+{
+    if (game->automatic)
+        return true;
+    const LIVE_GAME_LINK &live = live_game_link();
+    void *page = live.current_game_page ? live.current_game_page() : nullptr;
+    if (!page)
+        return true;
+    // While the flag is up the screen's monitor leaves the game alone.
+    if (live.set_question_flag)
+        live.set_question_flag(page, true);
+    if (live.rebuild_strategy_menus)
+        live.rebuild_strategy_menus(page);
+    if (frame_idle_hook)
+        frame_idle_hook();
+    if (live.pbp_step)
+        while (live.pbp_step(page)) {
+        }
+    if (live.step_back_pbp_counter)
+        live.step_back_pbp_counter(page);
+    const bool yes = msgbox("Question", text ? text : "", MSGBOX_YES_NO, nullptr, nullptr, -1) == MSGBOX_ANSWER_YES;
+    if (live.set_question_flag)
+        live.set_question_flag(page, false);
+    return yes;
+}

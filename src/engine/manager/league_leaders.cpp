@@ -1,0 +1,69 @@
+// league_leaders.cpp - which players of a detailed game's two teams are
+// among the top five of their sub-league, for the commentary.
+#include <algorithm>
+
+#include "engine/game.h"
+#include "engine/manager/post_game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_leader_lists.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "platform/ptr_array.h"
+
+namespace {
+
+constexpr int LEADER_CATEGORIES = 10;
+constexpr int LEADER_PLACES = 5;
+constexpr int LIST_CODES[LEADER_CATEGORIES] = {603, 607, 634, 625, 612, 526, 511, 514, 515, 512};
+constexpr int ERA_CATEGORY = 2;
+
+// The category's figure as the list builder left it in the player's totals.
+double category_value(const PLAYER &player, int category)
+{
+    const PITCHING_STATS &pitching = player.pitching_totals;
+    const BATTING_STATS &batting = player.batting_totals;
+    switch (category) {
+    case 0: return pitching.w;
+    case 1: return pitching.s;
+    case 2: return pitching.era;
+    case 3: return pitching.k;
+    case 4: return pitching.ip + 0.33 * pitching.ipf;
+    case 5: return batting.avg;
+    case 6: return batting.hr;
+    case 7: return batting.rbi;
+    case 8: return batting.r;
+    default: return batting.sb;
+    }
+}
+
+}   // namespace
+
+void mark_league_leaders(GAME *game)
+{
+    LEAGUE *league = game->league;
+    if (!league || league->league_state < LEAGUE_STATE_REGULAR_SEASON || !game->teams[0] || !game->teams[1])
+        return;
+    const int32_t first = std::min(game->teams[0]->sub_league_id, game->teams[1]->sub_league_id);
+    const int32_t last = std::max(game->teams[0]->sub_league_id, game->teams[1]->sub_league_id);
+    PTRARRAY list;
+    for (int32_t sub_league = first; sub_league <= last; ++sub_league) {
+        for (int category = 0; category < LEADER_CATEGORIES; ++category) {
+            list.clear_elements();
+            league->build_leader_list(&list, LIST_CODES[category], sub_league, 0, 0, 0, false, 1);
+            const bool smaller_better = category == ERA_CATEGORY;
+            double previous = smaller_better ? 0 : 1000;
+            int rank = 0;
+            for (int32_t i = 0; i < list.count(); ++i) {
+                PLAYER *player = list.get_as<PLAYER>(i);
+                const double value = category_value(*player, category);
+                const bool worse = smaller_better ? value > previous : value < previous;
+                if (worse || rank == 0)
+                    rank = i + 1;
+                previous = value;
+                if (rank > LEADER_PLACES)
+                    break;
+                player->game_block.leader_rank[category] = static_cast<uint8_t>(rank);
+            }
+        }
+    }
+}

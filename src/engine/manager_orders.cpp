@@ -1,0 +1,691 @@
+// manager_orders.cpp - what the computer manager wants from the next
+// pitch: the pitching side's order and alignment, the batting side's order;
+// and the small score and lineup helpers the rest of the manager shares.
+#include "engine/manager.h"
+
+#include <cmath>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int32_t NO_SLIDERS[STRATEGY_ENTRY_VALUES] = {};
+constexpr int SCORE_SITUATIONS = 9;
+constexpr int PULL_HITTER = 2;
+
+int32_t bunting_factor()
+{
+    return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
+}
+
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
+{
+    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
+    return game->league ? game->league->strategy : neutral;
+}
+
+bool count_is(const GAME *game, int balls, int strikes)
+{
+    return game->balls == balls && game->strikes == strikes;
+}
+
+// The runner's own stealing setting with the team's slider, or alone when
+// he overrides the team.
+int32_t runner_setting(const GAME *game, const PLAYER *runner)
+{
+    const int32_t own = runner->strategy_stealing;
+    return runner->strategy_override_team ? own : own + team_strategy(game, game->batting_side)[SS_STEALING];
+}
+
+// Late in a close game a trailing side does not run.
+int32_t late_trailing_cut(const GAME *game, int32_t q)
+{
+    const int side = game->batting_side;
+    if (game_inning(game) > 7) {
+        if (side_trails_within(game, side, 3) && q < 4)
+            return -5;
+        if (-side_lead(game, side) >= count_runners_on_base(game) + 1)
+            return -5;
+    }
+    return q;
+}
+
+int catcher_arm(const GAME *game)
+{
+    const PLAYER *catcher = game->get_fielder_at(GP_CATCHER);
+    return catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
+}
+
+const BATTING_RATING_SET &batting_set(const PLAYER *player)
+{
+    return player->true_batting_ratings.overall;
+}
+
+bool batter_beats_league_contact(const GAME *game, const PLAYER *batter)
+{
+    const LEAGUE *league = game->league;
+    const int league_sum = league ? league->avg_rating_contact + league->avg_rating_strikeouts : 0;
+    return batting_set(batter).contact + batting_set(batter).strikeouts > league_sum;
+}
+
+int batter_slot(const GAME *game)
+{
+    return game->batting_order_pos[game->batting_side] + 1;   // 1..9
+}
+
+bool bottom_of_order_or_top(int slot)
+{
+    return slot == 1 || slot == 2 || slot >= 6;
+}
+
+bool is_pitcher(const PLAYER *player)
+{
+    return player && player->game_position == GP_PITCHER;
+}
+
+int next_slot(const GAME *game, int side)
+{
+    return (game->batting_order_pos[side] + 1) % GAME_LINEUP_SLOTS;
+}
+
+// ---- the count and the outs in a runner's chances
+
+double count_factor(const GAME *game)
+{
+    switch (game->balls * 10 + game->strikes) {
+    case 10: return 0.5;
+    case 20: return 0.15;
+    case 1: return 0.4;
+    case 11: return 0.33;
+    case 21: return 0.2;
+    case 31: return 0.05;
+    default: return 1;
+    }
+}
+
+double outs_factor(const GAME *game, int speed)
+{
+    if (game->strikes == 2) {
+        if (speed < 80)
+            return 0;
+        return 0.8 * (game->outs == 0 ? 0.25 : game->outs == 1 ? 0.5 : 1.0);
+    }
+    return game->outs == 1 ? 1.6 : game->outs == 2 ? 1.8 : 1.0;
+}
+
+// ---- decide_pitching_order
+
+double throw_over_speed(int speed)
+{
+    if (speed < 80) return -0.3;
+    if (speed <= 120) return 0;
+    if (speed <= 140) return 0.5;
+    if (speed <= 160) return 1;
+    if (speed <= 180) return 1.5;
+    return 2;
+}
+
+void throw_over(GAME *game)
+{
+    PLAYER *target = nullptr;
+    bool to_second = false;
+    if (game->runner[1] && !game->runner[2]) {
+        if (game->strikes > 0 || game->balls < 3) {
+            target = game->runner[1];
+            to_second = true;
+        }
+    } else if (game->runner[0] && !game->runner[1]) {
+        target = game->runner[0];
+    }
+    if (!target)
+        return;
+    const int fielding = game->fielding_side;
+    int32_t h = team_strategy(game, fielding)[SS_HOLD_RUNNERS];
+    const int lead = side_lead(game, fielding);
+    if (game_inning(game) > 7 && ((lead >= 1 && lead <= 3 && h < 4) || lead >= count_runners_on_base(game) + 1))
+        h = -5;
+    const int speed = target->running_ratings.speed;
+    double t = 1 + 0.15 * h + throw_over_speed(speed);
+    if (is_pitcher(target) && speed < 100)
+        t = 0;
+    t *= 1 + 0.3 * tendencies(game).strategy_stealing;
+    t *= count_and_outs_factor(game, speed);
+    t *= to_second ? 0.06 : 0.95;
+    t *= 2 * target->running_ratings.stealing + 150;
+    const int d = std::min(1000, round_to_int(t));
+    if (d > 0 && random_chance_percent(d, 3000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY)))
+        game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
+}
+
+// ---- decide_batting_order
+
+bool hit_and_run(GAME *game, const PLAYER *batter)
+{
+    const PLAYER *runner = game->runner[0];
+    if (game->outs >= 2 || !runner || game->runner[1] || game->runner[2])
+        return false;
+    const bool count_fits = count_is(game, 0, 0) || count_is(game, 1, 0) || count_is(game, 0, 1)
+                            || count_is(game, 1, 1) || count_is(game, 2, 1);
+    if (!count_fits)
+        return false;
+    const bool late_close = game_margin_within(game, 1) && game_inning(game) > 6;
+    const int t = late_close ? 10 : 1;
+    int64_t a = late_close ? 500 : 5000;
+    if (!batter->strategy_override_team)
+        a += 1000 * team_strategy(game, game->batting_side)[SS_HIT_AND_RUN] / t;
+    const int64_t v = a + 2500 * tendencies(game).strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
+    const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
+    const LEAGUE *league = game->league;
+    const int stealing = runner->running_ratings.stealing;
+    if (value <= 0 || !batter_beats_league_contact(game, batter) || stealing <= 50
+        || runner->running_ratings.speed + stealing >= 280 || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
+        return false;
+    const int slot = batter_slot(game);
+    if (slot >= 3 && slot <= 5 && batter->strategy_hit_run < 1)
+        return false;
+    if (!random_chance_percent(value, 20000, 100))
+        return false;
+    game->batting_order_call = BO_HIT_AND_RUN_CALL;
+    return true;
+}
+
+double steal_second_speed(int speed)
+{
+    if (speed < 80) return -0.3;
+    if (speed <= 120) return 0;
+    if (speed <= 140) return 0.2;
+    if (speed <= 160) return 0.6;
+    if (speed <= 180) return 0.7;
+    if (speed <= 200) return 0.8;
+    const double over = (200.0 - speed) / 100;
+    if (speed <= 210) return 1 + over;
+    if (speed <= 220) return 1.2 + over;
+    return 1.4 + over;
+}
+
+bool steal_second(GAME *game, const PLAYER *batter)
+{
+    const PLAYER *runner = game->runner[0];
+    if (!runner || game->runner[1] || count_is(game, 3, 0))
+        return false;
+    const int32_t q = late_trailing_cut(game, runner_setting(game, runner));
+    if (runner->strategy_stealing < -4 || q < -4)
+        return false;
+    const int arm = catcher_arm(game);
+    const int speed = runner->running_ratings.speed;
+    const int s = tendencies(game).strategy_stealing;
+    int a = 2 * runner->running_ratings.stealing - arm + 150;
+    if (s == 1) a += 100;
+    if (s == 2) a += 200;
+    if (arm > 150) a = a - 2 * arm + 300;
+    if (speed > 200) a += speed - 200;
+    double x = 0.15 * q + 1 + steal_second_speed(speed);
+    if (is_pitcher(runner) && speed < 100)
+        x = 0;
+    x *= 1 + 0.3 * s;
+    x *= count_and_outs_factor(game, speed);
+    if (game->outs == 2 && game->runner[2])
+        x *= 0.2;
+    const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
+    const int v = round_to_int(x * modifier * 1.2 * a);
+    if (v < 1 || !random_chance_percent(v, 3500, 100))
+        return false;
+    game->batting_order_call = BO_STEAL_2ND;
+    if (!game->runner[2]) {
+        if (game->strikes == 2 || (batter_beats_league_contact(game, batter) && get_random_number(10) == 1))
+            game->batting_order_call = BO_RUN_AND_HIT_CALL;
+    } else if (game->strikes == 2) {
+        game->batting_order_call = BO_SEND_RUNNERS;
+    }
+    return true;
+}
+
+double steal_third_speed(int speed, double x)
+{
+    if (speed < 80) return 0.3;
+    const double over = (200.0 - speed) / 100;
+    if (speed <= 120) return x;
+    if (speed <= 140) return x + 0.2;
+    if (speed <= 180) return x + 0.8;
+    if (speed <= 200) return x + 1;
+    if (speed <= 210) return x + 1.2 + over;
+    if (speed <= 220) return x + 1.4 + over;
+    return x + 1.6 + over;
+}
+
+bool steal_third(GAME *game)
+{
+    const PLAYER *runner = game->runner[1];
+    if (!runner || game->runner[2] || game->strikes >= 2 || count_is(game, 3, 0))
+        return false;
+    const int32_t r = late_trailing_cut(game, runner_setting(game, runner));
+    if (runner->strategy_stealing < -4 || r < -4)
+        return false;
+    const int arm = catcher_arm(game);
+    const int speed = runner->running_ratings.speed;
+    const int s = tendencies(game).strategy_stealing;
+    int a = 2 * runner->running_ratings.stealing - arm;
+    if (s == 1) a += 25;
+    if (s == 2) a += 50;
+    if (arm > 150) a += 300 - 2 * arm;
+    if (speed > 200) a += speed - 200;
+    double x = steal_third_speed(speed, 0.3 * r + 1);
+    x *= 1 + 0.3 * s;
+    if (game->outs == 1) {
+        x *= 2;
+    } else if ((game->outs == 2 && side_lead(game, game->batting_side) <= 0) || speed < 150) {
+        x = 0;
+    }
+    if (game->outs == 2)
+        x /= 3;
+    x *= count_factor(game);
+    const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
+    const int v = round_to_int(x / 3 * modifier * std::max(a, 20));
+    if (v < 1 || !random_chance_percent(v, 1800, 100))
+        return false;
+    game->batting_order_call = BO_STEAL_3RD;
+    if (const PLAYER *first = game->runner[0]; first && coin_flip()) {
+        const int stealing = first->running_ratings.stealing;
+        if (stealing > 120 || get_random_number(250) < stealing + 50)
+            game->batting_order_call = BO_DOUBLE_STEAL_CALL;
+    }
+    return true;
+}
+
+bool steal_home(GAME *game, const PLAYER *batter)
+{
+    const PLAYER *runner = game->runner[2];
+    if (!runner || game->runner[0] || game->runner[1] || game->outs < 1 || game->strikes >= 2
+        || count_is(game, 3, 0) || !game->pitcher || game->pitcher->throws != 2 || game_margin_within(game, 1))
+        return false;
+    const int32_t r = late_trailing_cut(game, runner_setting(game, runner));
+    if (game->outs == 2 && get_random_number(3) != 1)
+        return false;
+    const int speed = runner->running_ratings.speed;
+    const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
+    if (runner->strategy_stealing < -4 || r < -4 || speed + runner->running_ratings.stealing <= 300
+        || batting_set(batter).contact >= avg_contact)
+        return false;
+    const int c = round_to_int((0.15 * r + 1) * speed / 10);
+    if (get_random_number(130) >= c)
+        return false;
+    game->batting_order_call = BO_STEAL_HOME_PLATE;
+    return true;
+}
+
+// The squeeze with one out and a runner on third only.
+bool squeeze(GAME *game, const PLAYER *batter)
+{
+    const int b = tendencies(game).strategy_bunting;
+    const int lead = side_lead(game, game->batting_side);
+    if (bunting_factor() < 2 || game_inning(game) < 6 - b || batter->strategy_sac_bunt < 0 || !game->runner[2]
+        || game->runner[0] || game->runner[1] || game->outs != 1 || !(lead == 0 || lead == -1))
+        return false;
+    const int32_t s13 = team_strategy(game, game->batting_side)[SS_SQUEEZE];
+    const int rating = batter->true_batting_ratings.misc.bunt;
+    const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
+    int value = round_to_int((s13 != 0 ? 0.2 * s13 + 1 : 1) * modifier * 5 * (rating - 75));
+    if (value < 10 && batter->strategy_sac_bunt > 0)
+        value = 10;
+    if (!random_chance_percent(value, 2000, 100))
+        return false;
+    game->batting_order_call = rating < 100 ? BO_SAFETY_SQUEEZE_BUNT : BO_SQUEEZE_BUNT;
+    return true;
+}
+
+void send_runners(GAME *game, const PLAYER *batter)
+{
+    if (!count_is(game, 3, 2) || !game->runner[0] || game->runner[2])
+        return;
+    const int inning = game_inning(game);
+    const bool batting_trails = side_lead(game, game->batting_side) < 0;
+    if (const PLAYER *second = game->runner[1]) {
+        const int stealing = second->running_ratings.stealing;
+        if (second->running_ratings.speed + stealing <= 200 || get_random_number(700) >= stealing)
+            return;
+        if (inning > 6 && game_lead_at_least(game, 2) && batting_trails)
+            return;
+    } else {
+        const PLAYER *first = game->runner[0];
+        const int stealing = first->running_ratings.stealing;
+        if (first->running_ratings.speed + stealing <= 150 || get_random_number(700) >= 2 * stealing)
+            return;
+        if (inning > 7 && game_lead_at_least(game, 1) && batting_trails)
+            return;
+    }
+    const int speed = batter->running_ratings.speed;
+    if (speed < 75 || (get_random_number(3) == 1 && !(game->runner[1] && speed > 109)))
+        game->batting_order_call = BO_SEND_RUNNERS;
+}
+
+void bunt_for_hit(GAME *game, const PLAYER *batter, int b)
+{
+    const int32_t alignment = game->infield_alignment;
+    if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
+        return;
+    const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
+    int32_t s = batter->strategy_bunt_for_hit;
+    if (!batter->strategy_override_team)
+        s += team_strategy(game, game->batting_side)[SS_BUNT_FOR_HIT];
+    int v = 5 * rating - 375;
+    if (rating < 77 && batter->strategy_bunt_for_hit > 0)
+        v = 10;
+    int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
+    if (game->outs == 1) e = round_to_int(e * 0.5);
+    if (game->outs == 2) e = round_to_int(e * 0.25);
+    const int lead = side_lead(game, game->batting_side);
+    if (lead >= 3)
+        e /= lead;
+    if (s < -4)
+        e = 0;
+    if (game_inning(game) > 6 && rating < 150 && game_lead_at_least(game, 2))
+        return;
+    if (e >= 1 && random_chance_percent(e, 3000, 100))
+        game->batting_order_call = BO_BUNT;
+}
+
+void sacrifice_bunt(GAME *game, const PLAYER *batter, int b)
+{
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, game->batting_side);
+    const bool pitcher = is_pitcher(batter);
+    const bool only_first = game->runner[0] && !game->runner[1] && !game->runner[2];
+    const bool only_second = !game->runner[0] && game->runner[1] && !game->runner[2];
+    const bool only_third = !game->runner[0] && !game->runner[1] && game->runner[2];
+    const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
+    if (game->outs == 2 || runners == 0 || only_third)
+        return;
+    if (inning < 7 && is_pitcher(following_batter(game, game->batting_side)))
+        return;
+    if (inning >= 9 && -lead > runners)
+        return;
+    if (lead != 0 && ((inning < 9 && game_lead_at_least(game, 3)) || inning >= 9) && b < 1 && modifier <= 2
+        && !(lead == -1 || (lead == -runners && game->outs == 0) || pitcher))
+        return;
+    int32_t s = batter->strategy_sac_bunt;
+    if (!batter->strategy_override_team)
+        s += team_strategy(game, game->batting_side)[SS_SACRIFICE_BUNT];
+    int g = 2 * batter->true_batting_ratings.misc.bunt - (b == 2 ? 0 : 150);
+    const int slot = batter_slot(game);
+    if (slot == 3) g /= 5;
+    if (slot == 4) g /= 3;
+    if (slot == 5) g /= 2;
+    int f = round_to_int(1.15 * g);
+    if (f < 10 && batter->strategy_sac_bunt > 0)
+        f = 10;
+    if (!pitcher) {
+        if (-lead > runners)
+            f = inning < 6 ? f / 3 : inning <= 7 ? f / 5 : 0;
+        if (game->outs == 1)
+            f /= 2;
+    }
+    double o = 0.2 * s + 1 + (game->dh_in_use[game->batting_side] ? 0.8 : 0);
+    o *= 0.4 * b + 1;
+    if (b == 2)
+        o += 1;
+    int d = 0;
+    if (pitcher || game->bunt_attempted) {
+        d = 2000;
+    } else if (s < -4 || inning < 5 - round_to_int(2.0 * b) || (only_second && game->outs == 1)) {
+        d = 0;
+    } else if (game->outs == 0) {
+        d = only_first ? 2 * f : only_second ? f / 10 : f;
+    } else {
+        d = (only_first || runners == 2) ? f / 3 : f;
+    }
+    int e = round_to_int(modifier * o * d);
+    if (game->outs == 1)
+        e /= 2;
+    if (e <= 9 && (slot < 3 || slot > 5) && game->league && game->league->historical_league)
+        e = 10;
+    if (!pitcher) {
+        if (game->runner[2])
+            e = 0;
+        if (game->outs >= 1 && (-lead > 3 || inning < 7))
+            e = 0;
+        if (only_second && game->outs >= 1)
+            e = 0;
+    }
+    const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
+    if (pitcher && s >= -2 && batting_set(batter).contact < 0.8 * avg_contact)
+        e = round_to_int(500 * modifier);
+    if (e > 0 && random_chance_percent(e, 500, 100))
+        game->batting_order_call = BO_BUNT;
+}
+
+void bunts(GAME *game, const PLAYER *batter)
+{
+    const int b = tendencies(game).strategy_bunting;
+    const int slot = batter_slot(game);
+    if (bunting_factor() < 2 || game->batting_order_call != BO_SWING_AWAY)
+        return;
+    if ((b < 1 && slot >= 3 && slot <= 5) || (game->runner[1] && game->runner[2])
+        || (game->strikes == 2 && !is_pitcher(batter)) || count_is(game, 3, 0))
+        return;
+    const bool considered =
+        game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && get_random_number(10) == 1);
+    if (considered)
+        bunt_for_hit(game, batter, b);
+    else
+        sacrifice_bunt(game, batter, b);
+}
+
+}   // namespace
+
+// ---- shared helpers
+
+int game_inning(const GAME *game)
+{
+    return game->scheduled_game ? game->scheduled_game->innings : 1;
+}
+
+int side_lead(const GAME *game, int side)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    if (!scheduled)
+        return 0;
+    const int home = scheduled->runs1 - scheduled->runs0;
+    return side == 1 ? home : -home;
+}
+
+PLAYER *lineup_player(const GAME *game, int side, int slot)
+{
+    const TEAM *team = game->teams[side];
+    DATABASE *database = get_loaded_database();
+    if (!team || !database || slot < 0 || slot >= GAME_LINEUP_SLOTS)
+        return nullptr;
+    const int32_t id = team->batting_order[slot].player_id;
+    return id > 0 ? database->get_player(id) : nullptr;
+}
+
+const int32_t *team_strategy(const GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    if (!team)
+        return NO_SLIDERS;
+    const int inning = game_inning(game);
+    const int range = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    const int d = side_lead(game, side);
+    const int situation = d == 0 ? 0 : d < 0 ? std::min(-d, 4) : 4 + std::min(d, 4);
+    return team->player_strategy[range * SCORE_SITUATIONS + situation];
+}
+
+PLAYER *following_batter(const GAME *game, int side)
+{
+    return lineup_player(game, side, next_slot(game, side));
+}
+
+double count_and_outs_factor(const GAME *game, int speed)
+{
+    return count_factor(game) * outs_factor(game, speed);
+}
+
+bool walk_test(const GAME *game, int slider)
+{
+    const PLAYER *next = following_batter(game, game->batting_side);
+    const PLAYER *batter = game->batter;
+    if (!next || !batter)
+        return false;
+    if (next->game_position == GP_PITCHER
+        && (game_inning(game) > 6 || game->pitchers_used[game->batting_side].count() > 1))
+        return false;
+    const double x = 1.15 - 0.025 * slider;
+    if (game->pitcher && game->pitcher->throws == 2)
+        return round_to_int(x * next->values.offensive_value_vsl) < batter->values.offensive_value_vsl;
+    return round_to_int(x * next->values.offensive_value_vsr) < batter->values.offensive_value_vsr;
+}
+
+bool intentional_walk_wanted(const GAME *game)
+{
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const bool tied = side_lead(game, 0) == 0;
+    if (game->batting_side == 1 && inning >= 9 && game->runner[2] && tied && game->outs <= 1 && !game->runner[0])
+        return true;
+    if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
+        return false;
+    int c = team_strategy(game, game->fielding_side)[SS_INTENTIONAL_WALK];
+    if (c < -4)
+        return false;
+    const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
+    if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
+        return false;
+    if (inning >= 9 && tied && game->runner[2] && !game->runner[1] && game->outs == 0)
+        return false;
+    const int fielding_lead = side_lead(game, game->fielding_side);
+    if (fielding_lead > runners)
+        return false;
+    if (next_is_pitcher_slot)
+        c += 4;
+    if (game->runner[0] || runners == 0 || (game->outs == 2 && c <= 1 && !next_is_pitcher_slot)
+        || !game_margin_within(game, c / 2 + 4))
+        return false;
+    if (fielding_lead > 0 && fielding_lead - runners <= 2 && !next_is_pitcher_slot)
+        return false;
+    return inning >= 6 - round_to_int(c / 1.5) && walk_test(game, c);
+}
+
+bool pitch_around_wanted(const GAME *game)
+{
+    int a = team_strategy(game, game->fielding_side)[SS_PITCH_AROUND];
+    if (a < -4 || game->runner[0])
+        return false;
+    int limit = 6;
+    const LEAGUE *league = game->league;
+    if (league && league->historical_league && league->season_year <= 2010) {
+        if (game->bases_empty() || !game_margin_within(game, 1))
+            return false;
+        limit = 7;
+    } else {
+        if (!(game->runner[1] || game->runner[2]) || !game_margin_within(game, 2))
+            return false;
+        a -= 2;
+    }
+    return game_inning(game) >= limit - round_to_int(a / 1.5) && walk_test(game, a);
+}
+
+void decide_pitching_order(GAME *game)
+{
+    game->pitching_order = PO_PITCH;
+    if (intentional_walk_wanted(game))
+        game->pitching_order = PO_WALK_BATTER;
+    else if (pitch_around_wanted(game))
+        game->pitching_order = PO_PITCH_AROUND;
+    if (const PLAYER *runner = game->runner[0]; runner && !game->runner[1]) {
+        const int speed = runner->running_ratings.speed;
+        const int stealing = runner->running_ratings.stealing;
+        if (speed + stealing > 250 && game->balls < 2 && game->strikes > game->balls && game_margin_within(game, 3)) {
+            int32_t a = runner->strategy_stealing / 2;
+            if (!runner->strategy_override_team)
+                a += team_strategy(game, game->batting_side)[SS_STEALING];
+            const int v = round_to_int(std::trunc((a * 0.15 + 1) * speed));
+            if (get_random_number(1000) < v)
+                game->pitching_order = PO_PITCHOUT;
+        }
+        if (game->pitching_order == PO_PITCH && game->strikes < 2 && speed + stealing > 300)
+            game->pitching_order = PO_HOLD_RUNNERS;
+    }
+    throw_over(game);
+    if (const PLAYER *third = game->runner[2]; third && game->outs >= 1 && third->running_ratings.speed > 150
+                                               && !count_is(game, 3, 0) && get_random_number(2000) <= 3)
+        game->pitching_order = PO_THROW_TO_THIRD;
+}
+
+void decide_alignment(GAME *game)
+{
+    game->infield_alignment = IF_NORMAL;
+    game->outfield_alignment = OF_NORMAL;
+    const PLAYER *batter = game->batter;
+    if (!batter)
+        return;
+    const int32_t *sliders = team_strategy(game, game->fielding_side);
+    const int inning = game_inning(game);
+    const int slot = batter_slot(game);
+    const int runners = count_runners_on_base(game);
+    const bool second_and_third = game->runner[1] && game->runner[2];
+    if (game->outs < 2 && is_pitcher(batter) && runners > 0 && !second_and_third && (game->runner[0] || game->runner[1]))
+        game->infield_alignment = IF_CORNERS_IN;
+    const int32_t d = sliders[SS_CORNERS_IN];
+    const BATTING_MISC_RATINGS &misc = batter->true_batting_ratings.misc;
+    if (game->runner[0] && !game->runner[2] && game->outs < 2 && game_margin_within(game, 1)
+        && bottom_of_order_or_top(slot) && misc.bunt >= 81 && inning >= 6 - round_to_int(d / 1.5))
+        game->infield_alignment = IF_CORNERS_IN;
+    if (game->bases_empty() && game->outs < 2 && game_margin_within(game, 3) && bottom_of_order_or_top(slot)
+        && misc.bunt_for_hit >= 151 && inning >= 5 - d - (misc.bunt_for_hit - 150) / 8)
+        game->infield_alignment = IF_THIRD_BASEMAN_IN;
+    if (game->bunt_attempted && game->strikes < 2)
+        game->infield_alignment = game->bases_empty() ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
+    const int32_t e = sliders[SS_INFIELD_SHIFT];
+    const int avg_power = game->league ? game->league->avg_rating_power : 0;
+    if (game->bases_empty() && game->outs < 2 && game_margin_within(game, 2) && slot >= 3 && slot <= 5
+        && misc.hitter_type == PULL_HITTER && round_to_int(batting_set(batter).power / (1.75 + 0.05 * e)) > avg_power
+        && inning >= 6 - round_to_int(e / 1.5))
+        game->infield_alignment = game->batter_bats_left ? IF_SHIFT_RIGHT : IF_SHIFT_LEFT;
+    const int fielding_lead = side_lead(game, game->fielding_side);
+    const bool first_with_one_out = game->runner[0] && game->outs == 1;
+    const int32_t f = sliders[SS_GUARD_LINES];
+    const int m = f == 5 ? 3 : f >= 2 ? 2 : 1;
+    if (game->runner[1] && fielding_lead == runners && game->outs < 2 && !first_with_one_out
+        && game_margin_within(game, m) && inning >= 7 - round_to_int(f / 1.5))
+        game->infield_alignment = IF_GUARD_LINES;
+    const int32_t g = sliders[SS_INFIELD_IN];
+    const int n = g == 5 ? 3 : g >= 2 ? 2 : 1;
+    if (game->runner[2]) {
+        if (game->outs < 2 && !first_with_one_out && game_margin_within(game, n) && inning >= 6 - round_to_int(g / 1.5))
+            game->infield_alignment = IF_IN;
+        if (inning >= 9 && game->outs < 2 && game_margin_within(game, 1))
+            game->infield_alignment = first_with_one_out && !game->bases_loaded() ? IF_CORNERS_IN : IF_IN;
+    }
+    if (game->batting_side == 1 && game->outs < 2 && inning >= 9) {
+        if (game->runner[2] && side_lead(game, 0) == 0)
+            game->outfield_alignment = OF_IN;
+        if (game->runner[0] && side_lead(game, 0) == runners)
+            game->outfield_alignment = OF_DEEP;
+    }
+}
+
+void decide_batting_order(GAME *game)
+{
+    game->batting_order_call = BO_SWING_AWAY;
+    const PLAYER *batter = game->batter;
+    if (!batter)
+        return;
+    if (game->outs == 2 && count_is(game, 3, 2)) {
+        game->batting_order_call = BO_SEND_RUNNERS;
+        return;
+    }
+    if (!hit_and_run(game, batter) && !steal_second(game, batter) && !steal_third(game) && !steal_home(game, batter))
+        squeeze(game, batter);
+    if (game->batting_order_call == BO_SWING_AWAY)
+        send_runners(game, batter);
+    bunts(game, batter);
+}

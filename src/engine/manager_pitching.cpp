@@ -1,0 +1,668 @@
+// manager_pitching.cpp - whether the pitcher comes out (pitch ceilings,
+// the hook on runs, closer rules and the state of the bullpen), the
+// bullpen's warm-up counters, and the choice and entry of the reliever.
+#include "engine/manager.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int ROLE_ROTATION = 1;
+constexpr int ROLE_CLOSER = 6;
+constexpr int TODAY = FATIGUE_DAYS - 1;
+constexpr int CANDIDATE_ROOM = 64;
+constexpr int WARMED_UP_LEVEL = 16;
+constexpr int TOP_WARM_UP_LEVEL = 20;
+
+struct RELIEVERS {
+    PLAYER *players[CANDIDATE_ROOM] = {};
+    int count = 0;
+
+    void add(PLAYER *player)
+    {
+        if (player && count < CANDIDATE_ROOM && std::find(players, players + count, player) == players + count)
+            players[count++] = player;
+    }
+};
+
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
+{
+    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
+    return game->league ? game->league->strategy : neutral;
+}
+
+int16_t game_type(const GAME *game)
+{
+    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+}
+
+const BASIC_PITCHING_STATS *pitching_line(const PLAYER *player)
+{
+    return player ? player->cur_game_pitching_line : nullptr;
+}
+
+int line_ip(const PLAYER *player)
+{
+    const BASIC_PITCHING_STATS *line = pitching_line(player);
+    return line ? line->ip : 0;
+}
+
+PLAYER *current_pitcher(const GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    return team ? team->position_player[GP_PITCHER] : nullptr;
+}
+
+bool pitched_in_last_days(const PLAYER *player, int days)
+{
+    for (int day = TODAY; day >= 0 && day >= TODAY - days; --day)
+        if (player->fatigue_pitches[day] > 0)
+            return true;
+    return false;
+}
+
+int days_rested(const PLAYER *player)
+{
+    int days = 0;
+    for (int day = TODAY; day >= 0 && player->fatigue_pitches[day] == 0; --day)
+        ++days;
+    return days;
+}
+
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
+{
+    if (id <= 0)
+        return nullptr;
+    for (int32_t i = 0; i < team->game_players.count(); ++i)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
+            return player;
+    return nullptr;
+}
+
+bool reached_base(int32_t outcome)
+{
+    return outcome == PA_WALK || outcome >= PA_SINGLE;
+}
+
+// The opponent's last two plate appearances against this side both reached.
+bool last_two_reached(const GAME *game, int side)
+{
+    const int32_t *recent = game->recent_outcomes[1 - side];
+    return reached_base(recent[GAME_RECENT_OUTCOMES - 1]) && reached_base(recent[GAME_RECENT_OUTCOMES - 2]);
+}
+
+int hook_setting(const PLAYER *pitcher, const GAME *game, int side, int slider, int32_t own)
+{
+    int m = own + (pitcher->strategy_override_team ? 0 : team_strategy(game, side)[slider]);
+    return std::clamp(m + 5, 0, 10);
+}
+
+bool empty_with_two_outs(const GAME *game)
+{
+    return game->bases_empty() && game->outs == 2;
+}
+
+// Closer #1 when he is fit and rested four days.
+PLAYER *rested_closer(const GAME *game, const TEAM *team)
+{
+    PLAYER *closer = roster_player_by_id(team, team->pitching_staff.closers[0]);
+    (void)game;
+    return closer && player_fit(closer) && !pitched_in_last_days(closer, 4) ? closer : nullptr;
+}
+
+int pitching_value(const PLAYER *player, bool against_left)
+{
+    return against_left ? player->values.pitching_value_vsl : player->values.pitching_value_vsr;
+}
+
+PLAYER *pick_among(GAME *game, RELIEVERS *found)
+{
+    if (found->count == 1)
+        return found->players[0];
+    const bool left = upcoming_batters_side(game) == 2;
+    std::stable_sort(found->players, found->players + found->count, [left](const PLAYER *a, const PLAYER *b) {
+        const int va = pitching_value(a, left);
+        const int vb = pitching_value(b, left);
+        return va != vb ? va > vb : a->player_id > b->player_id;
+    });
+    if (game_lead_at_least(game, 4))
+        return found->players[get_random_number(found->count) - 1];
+    return found->players[0];
+}
+
+void add_slots(const TEAM *team, RELIEVERS *found, const int32_t *ids, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (PLAYER *player = roster_player_by_id(team, ids[i]); player && player_fit(player))
+            found->add(player);
+}
+
+PLAYER *last_resort(GAME *game, const TEAM *team, RELIEVERS *found)
+{
+    const PTRARRAY &roster = team->game_players;
+    for (int32_t i = 0; i < roster.count(); ++i) {
+        PLAYER *player = roster.get_as<PLAYER>(i);
+        const int role = team->get_pitching_staff_role(player->player_id);
+        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION && role != ROLE_CLOSER)
+            found->add(player);
+    }
+    if (found->count == 0)
+        for (int32_t i = 0; i < roster.count(); ++i) {
+            PLAYER *player = roster.get_as<PLAYER>(i);
+            if (player->position == POSITION_PITCHER && player_available(player)
+                && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION)
+                found->add(player);
+        }
+    if (found->count == 0 && coin_flip()) {
+        const PITCHING_STAFF &staff = team->pitching_staff;
+        int slot = staff.next_starter + 1;
+        if (slot > staff.rotation_size)
+            slot = 1;
+        if (slot >= 1 && slot <= 6)
+            if (PLAYER *starter = roster_player_by_id(team, staff.rotation[slot - 1]); starter && player_fit(starter))
+                return starter;
+    }
+    if (found->count == 0)
+        for (int32_t i = 0; i < roster.count(); ++i) {
+            PLAYER *player = roster.get_as<PLAYER>(i);
+            if (!player->game_block.in_game && !(player->injury_is_injured && !player->injury_dtd_injury))
+                found->add(player);
+        }
+    return found->count > 0 ? pick_among(game, found) : nullptr;
+}
+
+}   // namespace
+
+bool save_situation(const GAME *game, int side, int n)
+{
+    const int lead = side_lead(game, side);
+    return (lead >= 1 && lead <= n) || (lead >= 1 && lead <= count_runners_on_base(game) + n - 1);
+}
+
+bool pitcher_near_limit(int runners, const PLAYER *pitcher, int inning)
+{
+    if (!pitcher || inning < 6)
+        return false;
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    if (block.pitches_today > block.pitch_limit_today)
+        return true;
+    const int left = block.pitch_limit_today - block.pitches_today;
+    if (!block.started)
+        return left < 10 + 5 * runners;
+    return left < 15 + 5 * (runners - (inning < 8 ? 1 : 0) - (inning < 7 ? 1 : 0));
+}
+
+int bullpen_shortage(GAME *game, int side)
+{
+    const int inning = game_inning(game);
+    const TEAM *team = game->teams[side];
+    if (inning >= 9 || !team)
+        return 0;
+    int fresh = 0;
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        const PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (player->position == POSITION_PITCHER && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION
+            && !player->game_block.tired_at_start && player_fit(player))
+            ++fresh;
+    }
+    if (inning < 7)
+        return fresh <= 1 ? 3 : fresh == 2 ? 2 : fresh == 3 ? 1 : 0;
+    return fresh <= 3 ? 1 : 0;
+}
+
+bool closer_time(GAME *game, int side, bool ahead)
+{
+    const int b = ahead && side == 1 ? 1 : 0;
+    const int c = 9 - b;
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const TEAM *team = game->teams[side];
+    auto home_trailing = [&]() {
+        if (!team || inning < 9 || side != 1)
+            return false;
+        const PLAYER *closer = roster_player_by_id(team, team->pitching_staff.closers[0]);
+        const int lead = side_lead(game, side);
+        return closer && (lead == -1 || (lead <= -2 && -lead <= runners)) && days_rested(closer) >= 2;
+    };
+    switch (tendencies(game).strategy_closers) {
+    case 2:
+        if (inning >= c && (save_situation(game, side, 3) || (side == 0 && side_lead(game, 0) == 0)))
+            return true;
+        return home_trailing();
+    case 1:
+        if (inning >= c
+            && (save_situation(game, side, 2)
+                || (save_situation(game, side, 3) && game->outs == 0 && coin_flip() && game->bases_empty())))
+            return true;
+        return home_trailing();
+    case 0:
+        if (inning < c)
+            return false;
+        return save_situation(game, side, 1)
+               || (save_situation(game, side, 3) && game->outs == 0 && get_random_number(3) == 1 && game->bases_empty());
+    case -1: {
+        if (inning >= 10 - b && save_situation(game, side, 2))
+            return true;
+        const PLAYER *pitcher = current_pitcher(game, side);
+        return pitcher && pitcher->game_block.pitch_limit_today - pitcher->game_block.pitches_today < 10 && inning >= c
+               && save_situation(game, side, 1) && runners > 0;
+    }
+    case -2: return inning >= 10 && save_situation(game, side, 1) && runners > 0;
+    default: return false;
+    }
+}
+
+bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
+{
+    if (!pitcher)
+        return false;
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    const LEAGUE *league = game->league;
+    const int32_t *recent = game->recent_outcomes[1 - side];
+    if (side == game->fielding_side && empty_with_two_outs(game) && recent[GAME_RECENT_OUTCOMES - 1] != PA_HOME_RUN
+        && coin_flip())
+        return false;
+    if (league && league->parent_league_id > 0) {
+        int ceiling = league->league_level == 2 ? 110 : league->league_level == 3 ? 100 : league->league_level == 4 ? 95 : 90;
+        const int t = league->strategy.strategy_pitcher_stamina;
+        if (t > -2)
+            ceiling += 5 * (t + 2);
+        if (block.pitches_today >= ceiling && !empty_with_two_outs(game))
+            return true;
+    }
+    if (pitcher->strategy_pitch_count > 0 && block.pitches_today >= pitcher->strategy_pitch_count
+        && !empty_with_two_outs(game))
+        return true;
+    const TEAM *team = game->teams[side];
+    if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == ROLE_CLOSER)
+        return true;
+    const LEAGUE::STRATEGY_TENDENCIES &tend = tendencies(game);
+    int g = tend.strategy_relievers == 2 ? 0 : 1;
+    if (tend.strategy_pinch_hit_pitchers == -2) g += 2;
+    if (tend.strategy_pinch_hit_pitchers == -1) g += 1;
+    const int k = bullpen_shortage(game, side);
+    const int inning = game_inning(game);
+    const int lead = side_lead(game, side);
+    int runs_limit = 0;
+    int earned_limit = 0;
+    if (block.started) {
+        if (g > 0 && lead <= -5 && inning > 5)
+            g /= 2;
+        const int m = hook_setting(pitcher, game, side, SS_HOOK_STARTERS, pitcher->strategy_hook_start);
+        earned_limit = m / 2 + g + 3;
+        runs_limit = earned_limit + (m % 2);
+        if (!ahead) {
+            runs_limit += k;
+            earned_limit += k;
+        } else {
+            const int more = k == 3 ? 3 : k / 2;
+            runs_limit += more - 1;
+            earned_limit += more - 1;
+        }
+        if (lead > 0 && game_lead_at_least(game, 6)) {
+            ++runs_limit;
+            ++earned_limit;
+        }
+        if (ahead && lead < 0 && inning >= 7) {
+            --runs_limit;
+            --earned_limit;
+        }
+        if (ahead && lead <= -3 && inning >= 8) {
+            --runs_limit;
+            --earned_limit;
+        }
+        runs_limit = std::max(1, runs_limit);
+        earned_limit = std::max(1, earned_limit);
+        if (last_two_reached(game, side)) {
+            --runs_limit;
+            --earned_limit;
+        }
+        runs_limit = std::max(5, runs_limit);
+        earned_limit = std::max(4, earned_limit);
+    } else {
+        const int m = hook_setting(pitcher, game, side, SS_HOOK_RELIEVERS, pitcher->strategy_hook_relief);
+        earned_limit = (m / 2 + g + 3) / 2;
+        runs_limit = earned_limit + (m % 2);
+        int more = tend.strategy_relievers <= -1 ? 1 : 0;
+        if (!ahead)
+            more += k / 2;
+        else
+            more += (k == 3 ? 2 : k / 2) - 1;
+        if (last_two_reached(game, side))
+            --more;
+        if ((game_lead_at_least(game, 7) && inning > 7) || lead > 5 || inning < 6)
+            ++more;
+        runs_limit = std::max(1, runs_limit + more);
+        earned_limit = std::max(1, earned_limit + more);
+    }
+    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    return line && (line->r >= runs_limit || line->er >= earned_limit);
+}
+
+bool pitching_change_wanted(GAME *game, int side)
+{
+    if (game->pitching_change_due[side])
+        return true;
+    PLAYER *pitcher = current_pitcher(game, side);
+    if (!pitcher)
+        return false;
+    if (pitcher->injury_is_injured && !pitcher->injury_dtd_injury)
+        return true;
+    if (game->balls != 0 || game->strikes != 0 || intentional_walk_wanted(game))
+        return false;
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    const int pitches = block.pitches_today;
+    const int limit = block.pitch_limit_today;
+    if (pitches > 60 && pitches > 2 * limit)
+        return true;
+    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    if (!line || line->bf == 0 || !substitute_available(game, side, GP_PITCHER))
+        return false;
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    const int use_of_relievers = tendencies(game).strategy_relievers;
+    const int16_t type = game_type(game);
+    if (game->pitchers_used[side].count() <= 1) {
+        if ((type == GT_ALLSTAR && line->ip >= 2) || (type == GT_SPRING && line->ip >= 4 && game->roster_pitchers[side] > 6))
+            return true;
+        if (line->ha == 0 && line->r == 0)
+            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9);
+        if (game->bases_empty() && game->inning_hits == 0 && pitches < limit + 10
+            && (inning < 8 || use_of_relievers < 1))
+            return false;
+        if (hook_due(game, side, pitcher, false))
+            return true;
+        if (line->r == 0 && pitches + 15 < limit)
+            return false;
+        if (pitches > limit && (game->outs < 2 || runners > 0))
+            return true;
+        return closer_time(game, side, false);
+    }
+    if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
+        return true;
+    if (use_of_relievers == 2 && (inning == 7 || inning == 8) && line->ip >= 1 && game->outs < 2
+        && !(pitcher->throws == 2 && game->batter_bats_left)) {
+        const int batted = block.last_pa_inning;
+        if (batted == inning || (batted == inning - 1 && side == 1)) {
+            if (game->outs > 0 || runners > 0)
+                return true;
+        } else {
+            return true;
+        }
+    }
+    if (block.entered_as_closer && lead >= 0 && pitches < limit + 10)
+        return false;
+    if (pitches > limit && (game->outs < 2 || !game_lead_at_least(game, 6)))
+        return true;
+    if (pitches > limit + 15)
+        return true;
+    if (use_of_relievers == -2)
+        return false;
+    if (closer_time(game, side, false))
+        return true;
+    if (use_of_relievers == -1 && coin_flip())
+        return false;
+    if (type == GT_SPRING || inning != 8 || !save_situation(game, side, 3)
+        || (game->bases_empty() && !game_margin_within(game, 1)))
+        return false;
+    PLAYER *setup = matchup_reliever(game, side);
+    if (!setup)
+        return false;
+    game->planned_substitute = setup;
+    return true;
+}
+
+void warm_up_tick(GAME *game, bool long_warm_up)
+{
+    if (!game->options || !game->options->pitcher_warmup)
+        return;
+    const int steps = long_warm_up ? 6 : 1;
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        const TEAM *team = game->teams[side];
+        if (!team)
+            continue;
+        const PLAYER *current = team->position_player[GP_PITCHER];
+        for (int32_t i = 0; i < team->game_players.count(); ++i) {
+            PLAYER *player = team->game_players.get_as<PLAYER>(i);
+            PLAYER_GAME_BLOCK &block = player->game_block;
+            for (int step = 0; step < steps; ++step) {
+                if (block.warming_up) {
+                    if (block.warmup_level < TOP_WARM_UP_LEVEL)
+                        ++block.warmup_level;
+                    if (block.warmup_level > WARMED_UP_LEVEL)
+                        block.warmed_up = 1;
+                } else if (block.warmup_level > 0 && player != current) {
+                    --block.warmup_level;
+                    block.warmed_up = block.warmup_level > WARMED_UP_LEVEL ? 1 : 0;
+                }
+            }
+        }
+        if (current && !current->game_block.warmed_up) {
+            PLAYER_GAME_BLOCK &block = const_cast<PLAYER *>(current)->game_block;
+            if (block.warmup_level < TOP_WARM_UP_LEVEL)
+                ++block.warmup_level;
+            if (block.warmup_level > WARMED_UP_LEVEL)
+                block.warmed_up = 1;
+        }
+    }
+}
+
+int relief_level(GAME *game, int side)
+{
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    if (inning >= 9 && (save_situation(game, side, 3) || (side == 0 && lead == 0)))
+        return 4;
+    if (inning >= 8 && runners >= 2 && game_margin_within(game, 3) && lead > 0 && game->outs == 2)
+        return 4;
+    if (inning > 9 || closer_time(game, side, false))
+        return 4;
+    if (inning == 8 && (game_margin_within(game, 2) || lead > 0))
+        return 3;
+    if (inning == 7 && (lead == 0 || save_situation(game, side, 1) || (runners >= 2 && save_situation(game, side, 2))))
+        return 3;
+    if (inning < 5 || game_lead_at_least(game, 7))
+        return 1;
+    return 2;
+}
+
+PLAYER *choose_reliever(GAME *game, int side, int level)
+{
+    const TEAM *team = game->teams[side];
+    if (!team)
+        return nullptr;
+    const PITCHING_STAFF &staff = team->pitching_staff;
+    const int inning = game_inning(game);
+    RELIEVERS found;
+    for (int at = std::clamp(level, 0, 4); at >= 1; --at) {
+        switch (at) {
+        case 4: add_slots(team, &found, staff.closers, 2); break;
+        case 3: add_slots(team, &found, staff.setup_relievers, 4); break;
+        case 2:
+            if (side_lead(game, side) > 4 && inning >= 9)
+                if (PLAYER *closer = rested_closer(game, team))
+                    return closer;
+            add_slots(team, &found, staff.middle_relievers, 4);
+            if (game_type(game) == GT_ALLSTAR)
+                add_slots(team, &found, staff.rotation, 6);
+            break;
+        default:
+            if (inning >= 8) {
+                if (side_lead(game, side) > 4 && inning >= 9)
+                    if (PLAYER *closer = rested_closer(game, team))
+                        return closer;
+                RELIEVERS fresh;
+                for (int32_t i = 0; i < team->game_players.count(); ++i) {
+                    PLAYER *player = team->game_players.get_as<PLAYER>(i);
+                    if (player->position == POSITION_PITCHER && player_fit(player)
+                        && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION
+                        && !pitched_in_last_days(player, 5))
+                        fresh.add(player);
+                }
+                if (fresh.count > 0)
+                    return fresh.players[get_random_number(fresh.count) - 1];
+            }
+            add_slots(team, &found, staff.mopup_relievers, 2);
+            break;
+        }
+        if (found.count > 0)
+            return pick_among(game, &found);
+    }
+    return last_resort(game, team, &found);
+}
+
+PLAYER *matchup_reliever(GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    const PLAYER *current = current_pitcher(game, side);
+    if (!team || !current)
+        return nullptr;
+    const bool late = game_inning(game) >= 9;
+    const int s = team_strategy(game, side)[SS_FAVOR_MATCHUP];
+    const int h = batter_side(game);
+    const bool left = h == 2;
+    auto with_bonus = [&](const PLAYER *player) {
+        const int bonus = h == 2 ? 180 + 30 * s : 130 + 20 * s;
+        return pitching_value(player, left) + (player->throws == h ? bonus : 0);
+    };
+    RELIEVERS found;
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        const int role = team->get_pitching_staff_role(player->player_id);
+        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION
+            && (role != ROLE_CLOSER || late))
+            found.add(player);
+    }
+    std::stable_sort(found.players, found.players + found.count, [left](const PLAYER *a, const PLAYER *b) {
+        return pitching_value(a, left) > pitching_value(b, left);
+    });
+    const int v = with_bonus(current);
+    for (int i = 0; i < found.count; ++i)
+        if (with_bonus(found.players[i]) > v)
+            return found.players[i];
+    return nullptr;
+}
+
+int batter_side(const GAME *game)
+{
+    const PLAYER *batter = game->batter;
+    if (!batter)
+        return 1;
+    const bool left = batter->bats == 2
+                      || (batter->bats == 3 && batter->values.offensive_value_vsl < batter->values.offensive_value_vsr);
+    return left ? 2 : 1;
+}
+
+int upcoming_batters_side(const GAME *game)
+{
+    const int side = game->batting_side;
+    int lefts = 0;
+    int rights = 0;
+    for (int step = 0; step < 3; ++step) {
+        const PLAYER *player = lineup_player(game, side, (game->batting_order_pos[side] + step) % GAME_LINEUP_SLOTS);
+        if (!player)
+            continue;
+        const bool left = player->bats == 2
+                          || (player->bats == 3 && player->values.offensive_value_vsl < player->values.offensive_value_vsr);
+        ++(left ? lefts : rights);
+    }
+    return lefts > rights ? 2 : 1;
+}
+
+void bring_in_pitcher(GAME *game, int side, PLAYER *pitcher, bool insert)
+{
+    TEAM *team = game->teams[side];
+    if (!pitcher || !team)
+        return;
+    for (PLAYER *&warming : game->bullpen_warming[side])
+        if (warming == pitcher)
+            warming = nullptr;
+    PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    if (relief_level(game, side) == 4)
+        block.entered_as_closer = 1;
+    pitcher->set_game_position(GP_PITCHER);
+    PTRARRAY &used = game->pitchers_used[side];
+    if (used.count() > 0 && used.get_as<PLAYER>(used.count() - 1)->game_block.injured_in_game)
+        block.warmed_up = 1;
+    used.add(pitcher);
+    team->position_player[GP_PITCHER] = pitcher;
+    block.in_game = 1;
+    block.started = 0;
+    block.warming_up = 0;
+    const bool fielding = side == game->fielding_side;
+    if (fielding) {
+        game->pitcher = pitcher;
+        if (game->batter)
+            game->batter->game_block.responsible_pitcher = pitcher;
+    }
+    const SCHEDULED_GAME &scheduled = *game->scheduled_game;
+    pitcher->record_game_fielding(scheduled, false);
+    pitcher->record_pitching_appearance(scheduled, false);
+    block.pitcher_introduced = block.entered_as_pitcher_introduced = 1;
+    block.pitcher_logged = block.entered_as_pitcher_logged = 1;
+    const int runners = count_runners_on_base(game);
+    if (fielding) {
+        block.inherited_runners = static_cast<int8_t>(runners);
+        if (runners > 0 && game->outs + game->extra_outs > 2) {
+            for (PLAYER *runner : game->runner)
+                if (runner)
+                    runner->game_block.reached_on_error = 1;
+            game->extra_outs = 0;
+        }
+    }
+    if (save_situation(game, side, 3) && (game_inning(game) >= 5 || game_type(game) == GT_SPRING)) {
+        block.in_save_situation = block.in_hold_situation = 1;
+        game->scratch_pitching = BASIC_PITCHING_STATS{};
+        game->scratch_pitching.svo = 1;
+        pitcher->record_game_pitching(game->scratch_pitching, scheduled, game->batter_bats_left != 0);
+    }
+    const int slot = game->pitcher_batting_slot[side];
+    if (insert && !game->dh_in_use[side] && !double_switch(game, side, pitcher) && slot >= 0 && slot < GAME_LINEUP_SLOTS)
+        insert_player_lineup(pitcher, game, side, slot, GP_PITCHER);
+    if (const TEAM *other = game->teams[1 - side])
+        for (int32_t i = 0; i < other->game_players.count(); ++i)
+            other->game_players.get_as<PLAYER>(i)->game_block.times_faced_pitcher = 0;
+    game->pitching_change_due[side] = 0;
+    if (fielding && game->batter && game->batter->bats == 3)
+        game->batter_bats_left = pitcher->throws != 2 ? 1 : 0;
+    game->live_side_flag[side] = 0;
+    if (!(game->outs == 0 && game->bases_empty()))
+        game->elapsed_seconds += 140 + std::min(20, 1 + get_random_in_range(0, 20));
+    if (!game->automatic && (game->human_substitutions[side] || game->played_by_human[side]))
+        game->outcome_pending = 1;
+}
+
+bool double_switch(GAME *game, int side, PLAYER *pitcher)
+{
+    const TEAM *team = game->teams[side];
+    const int pitcher_slot = game->pitcher_batting_slot[side];
+    if (!team || game->human_substitutions[side] || !game_margin_within(game, 3) || game_inning(game) < 6
+        || pitcher_slot < 0 || pitcher_slot >= GAME_LINEUP_SLOTS)
+        return false;
+    const int current = game->batting_order_pos[side];
+    if ((pitcher_slot - current + GAME_LINEUP_SLOTS) % GAME_LINEUP_SLOTS >= 3)
+        return false;
+    for (int ahead = 4; ahead <= 8; ++ahead) {
+        const int slot = (current + ahead) % GAME_LINEUP_SLOTS;
+        const int position = team->batting_order[slot].position;
+        if ((slot >= 2 && slot <= 4) || position < GP_CATCHER || position > GP_RIGHT_FIELD)
+            continue;
+        PLAYER *sub = find_substitute(game, side, position, false);
+        if (!sub)
+            continue;
+        insert_player_lineup(sub, game, side, pitcher_slot, position);
+        game->pitching_change_due[side] = 0;
+        insert_player_lineup(pitcher, game, side, slot, GP_PITCHER);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,603 @@
+// manager_substitutions.cpp - the computer manager's player changes
+// between pitches: replacing a player who has to leave, pinch hitters,
+// pinch runners, defensive replacements, and the search of the bench they
+// share. Candidate lists live on the stack and are sorted in place, so a
+// decision allocates nothing.
+#include "engine/manager.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int CANDIDATE_ROOM = 64;
+constexpr int UTILITY_AND_DEFENSIVE_ENTRIES = 3;
+
+// A short list of players with a sort key, best first once sorted.
+struct CANDIDATES {
+    PLAYER *players[CANDIDATE_ROOM] = {};
+    int keys[CANDIDATE_ROOM] = {};
+    int count = 0;
+
+    void add(PLAYER *player, int key = 0)
+    {
+        if (count < CANDIDATE_ROOM && std::find(players, players + count, player) == players + count) {
+            players[count] = player;
+            keys[count++] = key;
+        }
+    }
+    // Larger keys first; equal keys the higher player id first.
+    void sort()
+    {
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && better(j, j - 1); --j) {
+                std::swap(players[j], players[j - 1]);
+                std::swap(keys[j], keys[j - 1]);
+            }
+    }
+    bool better(int a, int b) const
+    {
+        return keys[a] != keys[b] ? keys[a] > keys[b] : players[a]->player_id > players[b]->player_id;
+    }
+};
+
+int16_t game_type(const GAME *game)
+{
+    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+}
+
+bool all_star_game(const GAME *game)
+{
+    return game_type(game) == GT_ALLSTAR;
+}
+
+bool spring_training(const GAME *game)
+{
+    return game_type(game) == GT_SPRING;
+}
+
+bool is_pitcher(const PLAYER *player)
+{
+    return player->position == POSITION_PITCHER;
+}
+
+bool is_catcher(const PLAYER *player)
+{
+    return player->position == GP_CATCHER;
+}
+
+// A reserve catcher sits out the non-fielding roles until late.
+bool catcher_may_fill_in(const GAME *game, int side)
+{
+    const int inning = game_inning(game);
+    return inning >= 9
+           || (inning == 8 && side == game->batting_side && game_margin_within(game, count_runners_on_base(game)))
+           || game_type(game) == GT_EXHIBITION;
+}
+
+bool not_suspended(const PLAYER *player)
+{
+    return player->suspension_games <= 0;
+}
+
+int rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
+}
+
+int second_rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
+}
+
+const PLAYER *opposing_pitcher(const GAME *game, int side)
+{
+    const TEAM *other = game->teams[1 - side];
+    return other ? other->position_player[GP_PITCHER] : nullptr;
+}
+
+bool facing_left_hander(const GAME *game, int side)
+{
+    const PLAYER *pitcher = opposing_pitcher(game, side);
+    return pitcher && pitcher->throws == 2;
+}
+
+int depth_chart_kind(const GAME *game, int side)
+{
+    return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
+}
+
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
+{
+    if (id <= 0)
+        return nullptr;
+    for (int32_t i = 0; i < team->game_players.count(); ++i)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
+            return player;
+    return nullptr;
+}
+
+const BASIC_BATTING_STATS *game_batting(const PLAYER *player)
+{
+    return player->cur_game_batting_line;
+}
+
+int game_pa(const PLAYER *player)
+{
+    return game_batting(player) ? game_batting(player)->pa : 0;
+}
+
+const BASIC_PITCHING_STATS *game_pitching(const PLAYER *player)
+{
+    return player->cur_game_pitching_line;
+}
+
+int offensive_value_against(const PLAYER *player, bool left_pitcher)
+{
+    return left_pitcher ? player->values.offensive_value_vsl : player->values.offensive_value_vsr;
+}
+
+bool computer_replaces(const GAME *game, int side)
+{
+    return !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
+}
+
+int slot_of(const GAME *game, int side, const PLAYER *player)
+{
+    const TEAM *team = game->teams[side];
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (team->batting_order[slot].player_id == player->player_id)
+            return slot;
+    return -1;
+}
+
+// One pass over the game roster of the bench search.
+template <typename TEST>
+void collect(const TEAM *team, CANDIDATES *found, TEST test)
+{
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (test(player))
+            found->add(player);
+    }
+}
+
+bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
+{
+    const TEAM *team = game->teams[side];
+    bool bench_bat = false;
+    for (int32_t i = 0; i < team->game_players.count() && !bench_bat; ++i) {
+        const PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        bench_bat = !is_pitcher(player) && player_available(player);
+    }
+    if (!bench_bat || !pitcher)
+        return false;
+    const BASIC_PITCHING_STATS *line = game_pitching(pitcher);
+    const int ip = line ? line->ip : 0;
+    const int hits = line ? line->ha : 0;
+    const int runs = line ? line->r : 0;
+    const int inning = game_inning(game);
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    const int t = game->league ? game->league->strategy.strategy_pinch_hit_pitchers : 0;
+    if (game->pitchers_used[side].count() <= 1) {
+        if ((all_star_game(game) && ip >= 2) || (spring_training(game) && ip >= 4 && game->roster_pitchers[side] > 6))
+            return true;
+        if (hits == 0 && (lead >= 2 || (runners < 2 && game->outs >= 1)))
+            return false;
+        if (lead >= 3 && block.pitches_today < block.pitch_limit_today && inning >= 8 && runners < 2 && runs == 0)
+            return false;
+        if (pitcher_near_limit(runners, pitcher, inning) || hook_due(game, side, const_cast<PLAYER *>(pitcher), true))
+            return true;
+        if (inning >= 9 && -lead > runners)
+            return true;
+        if ((t == -2 && runs < 5) || (t <= -1 && game->bases_empty()))
+            return false;
+        if (inning < 9 - t / 2 || lead > 2)
+            return closer_time(game, side, true);
+        return true;
+    }
+    if (all_star_game(game) && ip >= 1)
+        return true;
+    if (block.entered_as_closer && lead > 0 && game_margin_within(game, 3)
+        && block.pitches_today + 5 <= block.pitch_limit_today)
+        return false;
+    if (closer_time(game, side, true))
+        return true;
+    const int k = bullpen_shortage(game, side);
+    if (k > 1 && runners < k && inning < 6)
+        return false;
+    if (hook_due(game, side, const_cast<PLAYER *>(pitcher), true) || (inning >= 9 && -lead > runners)
+        || block.pitches_today > block.pitch_limit_today + 5)
+        return true;
+    const bool near = pitcher_near_limit(runners, pitcher, inning);
+    if (t == -2 || (t == -1 && (game->bases_empty() || inning < 8)))
+        return false;
+    if (game_lead_at_least(game, 7) && !near && (runners > 0 || game->outs >= 1) && runners < 2 && inning <= 7 - t)
+        return false;
+    if (inning > 6 - t / 2 || runners >= 2 || (runners > 0 && game->outs == 2))
+        return true;
+    return near;
+}
+
+}   // namespace
+
+bool player_fit(const PLAYER *player)
+{
+    return player && !player->game_block.in_game && player->is_available_to_play(true) && not_suspended(player);
+}
+
+bool player_available(const PLAYER *player)
+{
+    return player && !player->game_block.in_game && player->is_available_to_play(false) && not_suspended(player);
+}
+
+void fielding_side_substitutions(GAME *game)
+{
+    const int side = game->fielding_side;
+    if (!game->teams[side])
+        return;
+    if (pitching_change_wanted(game, side)) {
+        PLAYER *pitcher = game->planned_substitute;
+        game->planned_substitute = nullptr;
+        if (!pitcher)
+            pitcher = choose_reliever(game, side, relief_level(game, side));
+        bring_in_pitcher(game, side, pitcher, true);
+    }
+    if (lineup_has_hole(game, side, false))
+        order_defense(game, side);
+    if (game->half_inning_start)
+        defensive_replacements(game, side);
+}
+
+void batting_side_substitutions(GAME *game)
+{
+    const int side = game->batting_side;
+    if (!game->teams[side] || !game->batter)
+        return;
+    decide_batting_order(game);
+    if (pinch_hit_wanted(game, side)) {
+        PLAYER *hitter = game->planned_substitute;
+        game->planned_substitute = nullptr;
+        if (!hitter)
+            hitter = find_substitute(game, side, GP_PINCH_HITTER, true);
+        if (hitter)
+            insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
+    }
+    pinch_run(game, side);
+    if (game->balls == 0 && game->strikes == 0 && game->batter)
+        game->batter->game_block.last_pa_inning = static_cast<int16_t>(game_inning(game));
+}
+
+void replace_departing_pitcher(GAME *game, int side)
+{
+    TEAM *team = game->teams[side];
+    if (!team || game_is_decided(game))
+        return;
+    if (computer_replaces(game, side)) {
+        bring_in_pitcher(game, side, choose_reliever(game, side, relief_level(game, side)), true);
+        return;
+    }
+    if (const PLAYER *pitcher = team->position_player[GP_PITCHER])
+        for (LINEUP_SPOT &spot : team->batting_order)
+            if (spot.player_id == pitcher->player_id)
+                spot = LINEUP_SPOT{};
+    team->position_player[GP_PITCHER] = nullptr;
+}
+
+void replace_departing_player(GAME *game, int side, PLAYER *player)
+{
+    TEAM *team = game->teams[side];
+    if (!team || !player || game_is_decided(game))
+        return;
+    if (computer_replaces(game, side)) {
+        if (player->game_position == GP_PITCHER) {
+            replace_departing_pitcher(game, side);
+            return;
+        }
+        const int slot = slot_of(game, side, player);
+        if (slot < 0)
+            return;
+        const int position = player->game_position;
+        if (PLAYER *sub = find_substitute(game, side, position, true))
+            insert_player_lineup(sub, game, side, slot, position > GP_DESIGNATED_HITTER ? GP_PINCH_RUNNER : position);
+        return;
+    }
+    if (player->game_position == GP_DESIGNATED_HITTER)
+        game->dh_vacated = 1;
+    const int slot = slot_of(game, side, player);
+    if (slot < 0)
+        return;
+    team->batting_order[slot].player_id = 0;
+    if (slot != game->batting_order_pos[side])
+        team->batting_order[slot].position = GP_NONE;
+}
+
+bool substitute_available(GAME *game, int side, int position)
+{
+    const TEAM *team = game->teams[side];
+    if (!team || position > GP_DESIGNATED_HITTER)
+        return false;
+    const int inning = game_inning(game);
+    const PTRARRAY &roster = team->game_players;
+    if (position == GP_NONE) {
+        for (int32_t i = 0; i < roster.count(); ++i)
+            if (const PLAYER *player = roster.get_as<PLAYER>(i); !is_pitcher(player) && player_available(player))
+                return true;
+        return false;
+    }
+    if (position == GP_PITCHER) {
+        auto reliever = [&](const PLAYER *player) {
+            return is_pitcher(player) && team->get_pitching_staff_role(player->player_id) != 1 && player_available(player);
+        };
+        for (int32_t i = 0; i < roster.count(); ++i)
+            if (const PLAYER *player = roster.get_as<PLAYER>(i); reliever(player) && !player->game_block.tired_at_start)
+                return true;
+        const PLAYER *current = team->position_player[GP_PITCHER];
+        if (!current)
+            return false;
+        const PLAYER_GAME_BLOCK &block = current->game_block;
+        if (round_to_int(1.15 * block.pitch_limit_today) >= block.pitches_today && (inning < 9 || side_lead(game, side) > 0))
+            return false;
+        for (int32_t i = 0; i < roster.count(); ++i)
+            if (reliever(roster.get_as<PLAYER>(i)))
+                return true;
+        return false;
+    }
+    const bool catchers_count = position != GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
+    int bench = 0;
+    for (int32_t i = 0; i < roster.count(); ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        if (!is_pitcher(player) && player_available(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
+            ++bench;
+    }
+    if (bench == 0 || (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION))
+        return false;
+    const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
+    for (int32_t i = 0; i < roster.count(); ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        if (is_pitcher(player) || !player_available(player) || (is_catcher(player) && !catchers_count))
+            continue;
+        const bool rated = position == GP_DESIGNATED_HITTER || rating_at(player, position) > 0;
+        if (rated && !player->game_block.tired_at_start)
+            return true;
+        const bool second_rated = position == GP_DESIGNATED_HITTER || second_rating_at(player, position) > 0;
+        if ((!player->strategy_no_pinch_if_rested || !player->game_block.tired_at_start) && late_and_close && second_rated)
+            return true;
+    }
+    return false;
+}
+
+PLAYER *find_substitute(GAME *game, int side, int position, bool must)
+{
+    const TEAM *team = game->teams[side];
+    if (!team)
+        return nullptr;
+    CANDIDATES found;
+    const bool any_rating = position > GP_RIGHT_FIELD;
+    if (position >= GP_PITCHER && position <= GP_RIGHT_FIELD) {
+        const DEPTH_CHART_ENTRY &entry = team->depth_chart[depth_chart_kind(game, side)][position];
+        for (int b = 0; b < UTILITY_AND_DEFENSIVE_ENTRIES; ++b)
+            if (PLAYER *player = roster_player_by_id(team, entry.backups[b].player_id); player_fit(player))
+                found.add(player);
+    }
+    const bool catchers_ok = position < GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
+    if (found.count == 0)
+        collect(team, &found, [&](const PLAYER *p) {
+            return !is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) > 0)
+                   && (!is_catcher(p) || catchers_ok);
+        });
+    if (found.count == 0 && (must || position <= GP_DESIGNATED_HITTER)) {
+        collect(team, &found, [&](const PLAYER *p) {
+            return !is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) >= 1);
+        });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) {
+                return !is_pitcher(p) && player_fit(p) && (any_rating || second_rating_at(p, position) > 0);
+            });
+    }
+    if (found.count == 0 && must) {
+        auto model_rating = [&](const PLAYER *p) {
+            return position <= GP_RIGHT_FIELD ? p->get_defensive_rating(false, false, position) : 0;
+        };
+        collect(team, &found, [&](const PLAYER *p) {
+            return !is_pitcher(p) && player_available(p) && (any_rating || rating_at(p, position) > 0);
+        });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p) && model_rating(p) > 50; });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p) && model_rating(p) > 0; });
+        if (found.count == 0 && position <= GP_RIGHT_FIELD)
+            collect(team, &found, [&](const PLAYER *p) { return player_available(p) && rating_at(p, position) > 25; });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) {
+                return !is_pitcher(p) && player_available(p) && (any_rating || second_rating_at(p, position) > 0);
+            });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p); });
+        if (found.count == 0)
+            collect(team, &found, [&](const PLAYER *p) { return player_available(p); });
+    }
+    if (found.count == 0)
+        return nullptr;
+    const bool left = facing_left_hander(game, side);
+    for (int i = 0; i < found.count; ++i)
+        found.keys[i] = left ? found.players[i]->values.overall_value_vsl : found.players[i]->values.overall_value_vsr;
+    found.sort();
+    const bool big_moment = game_inning(game) >= 9 || (game_margin_within(game, 3) && count_runners_on_base(game) > 0);
+    return found.count == 1 || big_moment ? found.players[0] : found.players[1];
+}
+
+bool pinch_hit_wanted(GAME *game, int side)
+{
+    PLAYER *batter = game->batter;
+    const TEAM *team = game->teams[side];
+    if (!batter || !team)
+        return false;
+    if (batter->injury_is_injured && !batter->injury_dtd_injury)
+        return true;
+    const int position = batter->game_position;
+    if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
+        || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT)
+        || !substitute_available(game, side, position))
+        return false;
+    const int inning = game_inning(game);
+    if ((all_star_game(game) || spring_training(game)) && game_pa(batter) >= 3 && inning >= 4)
+        return true;
+    if (game->batting_order_pos[side] != game->pitcher_batting_slot[side]) {
+        const int runners = count_runners_on_base(game);
+        const int lead = side_lead(game, side);
+        if ((inning >= 7 && game_margin_within(game, runners))
+            || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))))) {
+            if (PLAYER *hitter = pinch_hitter_for_position_player(game, side)) {
+                game->planned_substitute = hitter;
+                return true;
+            }
+        }
+        if (game_lead_at_least(game, 7) && inning >= 8)
+            return get_random_number(20) == 1;
+        if (game_lead_at_least(game, 10) && inning >= 6)
+            return get_random_number(15) == 1;
+        return false;
+    }
+    return pitcher_pinch_hit_wanted(game, side, team->position_player[GP_PITCHER]);
+}
+
+PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    const PLAYER *batter = lineup_player(game, side, game->batting_order_pos[side]);
+    const PLAYER *pitcher = opposing_pitcher(game, side);
+    if (!team || !batter)
+        return nullptr;
+    const int s = team_strategy(game, side)[SS_PINCH_HIT_POSITION_PLAYERS];
+    const int inning = game_inning(game);
+    if (s <= -5 || (s == -4 && inning < 9) || (s == -3 && inning < 8))
+        return nullptr;
+    int m = 5 - s;
+    if (m > 6)
+        m = 2 * m - 6;
+    const bool left = pitcher && pitcher->throws == 2;
+    int d = offensive_value_against(batter, left);
+    if ((pitcher && pitcher->throws != batter->bats) || batter->bats == 3)
+        d = round_to_int(1.1 * d);
+    int h = round_to_int(d * 1.05 * (100 + m) / 100);
+    if (game->league && game->league->strategy.strategy_pinch_hit_position_players == -2)
+        h = round_to_int(1.4 * h);
+    CANDIDATES found;
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (!is_pitcher(player) && player_fit(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
+            found.add(player, offensive_value_against(player, left));
+    }
+    found.sort();
+    const bool pass_best = found.count > 1 && inning < 9
+                           && !(game_margin_within(game, 3) && count_runners_on_base(game) > 0);
+    const int needed = round_to_int(1.08 * h);
+    for (int i = pass_best ? 1 : 0; i < found.count; ++i)
+        if (found.keys[i] > needed)
+            return found.players[i];
+    return nullptr;
+}
+
+bool pinch_run(GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    if (!team)
+        return false;
+    const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
+    const int inning = game_inning(game);
+    if (game->balls != 0 || game->strikes != 0 || game->bases_empty() || s <= -5 || inning <= 6 - s / 2
+        || !game->runner[0])
+        return false;
+    const int lead = side_lead(game, side);
+    int base = -1;
+    if (!game->runner[1] && !game->runner[2])
+        base = 0;
+    else if (!game->runner[1] && game->runner[2] && lead == -2)
+        base = 0;
+    else if (game->runner[1] && !game->runner[2])
+        base = 1;
+    if (base < 0)
+        return false;
+    const int slot_batting = game->batting_order_pos[side];
+    if ((slot_batting == 2 || slot_batting == 3) && inning < 8)
+        return false;
+    const int runners = count_runners_on_base(game);
+    const int roll = get_random_number(25);
+    if (!(roll < s + 6 && game_margin_within(game, 2) && lead < 2)
+        && !(runners == 1 && inning >= 8 && (lead == 0 || lead == -1)))
+        return false;
+    PLAYER *runner = game->runner[base];
+    const BASIC_BATTING_STATS *line = game_batting(runner);
+    if ((runner->game_position < GP_DESIGNATED_HITTER && !substitute_available(game, side, runner->game_position))
+        || runner->game_position == GP_PITCHER || (slot_batting == 0 && runner->running_ratings.speed >= 100)
+        || (line && line->sb > 0))
+        return false;
+    const bool on_second = base == 1;
+    const int v = on_second ? runner->values.running_value : runner->values.stealing_value;
+    CANDIDATES found;
+    for (int32_t i = 0; i < team->game_players.count(); ++i) {
+        PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (!is_pitcher(player) && player_fit(player))
+            found.add(player, on_second ? player->values.running_value : player->values.stealing_value);
+    }
+    if (found.count == 0)
+        return false;
+    found.sort();
+    double x = on_second ? 1.5 : 2.0;
+    if (game->outs == 2 && !on_second)
+        x += 5;
+    const int best = found.keys[0];
+    if (best <= round_to_int((x + 0.1 * (5 - s)) * v) || best - v <= 50)
+        return false;
+    const int slot = slot_of(game, side, runner);
+    if (slot < 0)
+        return false;
+    insert_player_lineup(found.players[0], game, side, slot, GP_PINCH_RUNNER);
+    return true;
+}
+
+bool lineup_has_hole(GAME *game, int side, bool strict)
+{
+    TEAM *team = game->teams[side];
+    if (!team)
+        return false;
+    bool hole = false;
+    for (LINEUP_SPOT &spot : team->batting_order) {
+        const bool empty = spot.player_id == 0;
+        if (empty || (!strict && (spot.position < GP_PITCHER || spot.position > GP_DESIGNATED_HITTER))) {
+            spot.position = GP_NONE;
+            hole = true;
+        }
+    }
+    return hole || !team->position_player[GP_PITCHER];
+}
+
+void defensive_replacements(GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    if (!team)
+        return;
+    const int inning = game_inning(game);
+    const int lead = side_lead(game, side);
+    if (!((inning >= 8 && lead >= 1 && lead <= 3) || (inning >= 7 && lead >= 5)))
+        return;
+    const int kind = depth_chart_kind(game, side);
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int position = team->batting_order[slot].position;
+        const PLAYER *incumbent = lineup_player(game, side, slot);
+        if (position < GP_CATCHER || position > GP_RIGHT_FIELD || !incumbent || game_pa(incumbent) <= 0)
+            continue;
+        PLAYER *sub = roster_player_by_id(team, team->depth_chart[kind][position].backups[2].player_id);
+        if (sub && player_fit(sub) && rating_at(sub, position) > round_to_int(1.1 * rating_at(incumbent, position)))
+            insert_player_lineup(sub, game, side, slot, position);
+    }
+}

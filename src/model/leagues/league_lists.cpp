@@ -1,0 +1,164 @@
+// league_lists.cpp - the people a league can take on (its free agents, the
+// free coaches, its waiver wire) and the yearly money passes over its teams
+// and draft pool: development budgets, bonus demands and the draft amount.
+#include "model/leagues/league.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/association.h"
+#include "model/links/league_passes.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+// Descending overall value, the higher id first on a tie.
+int16_t compare_by_value(const void *element_a, const void *element_b, intptr_t)
+{
+    const auto *a = static_cast<const PLAYER *>(element_a);
+    const auto *b = static_cast<const PLAYER *>(element_b);
+    if (a->values.overall_value != b->values.overall_value)
+        return a->values.overall_value > b->values.overall_value ? -1 : 1;
+    if (a->player_id != b->player_id)
+        return a->player_id > b->player_id ? -1 : 1;
+    return 0;
+}
+
+bool in_draft_pool(const PLAYER &player, int32_t league_id)
+{
+    return !player.retired && !player.deleted && player.draft_league_id == league_id;
+}
+
+} // namespace
+
+void LEAGUE::get_free_agents(PTRARRAY *list) const
+{
+    list->clear_elements();
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    for (PLAYER *player : database->active_players) {
+        if (player->retired || player->deleted || player->draft_eligible || player->hidden
+            || player->discovered_days != 0 || !player->free_agent || player->injury_career_ending
+            || !player->is_available_to_league(league_id)
+            || !can_sign_player(player->player_id, 0, false, false))
+            continue;
+        player->best_position_cache = player->get_best_position(false);
+        list->add(player);
+    }
+    list->sort(compare_by_value, 0);
+}
+
+void LEAGUE::get_free_agent_coaches(PTRARRAY *list)
+{
+    list->clear_elements();
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->coaches.count(); ++i)
+        if (COACH *coach = database->coaches.get(i); coach && coach->free_agent && !coach->retired && !coach->deleted)
+            list->add(coach);
+}
+
+void LEAGUE::get_waiver_wire(PTRARRAY *list) const
+{
+    if (rules_waiver_period_length == 0)
+        return;
+    list->clear_elements();
+    const DATABASE *database = app_state.database;
+    PTRARRAY teams;
+    if (const ASSOCIATION *association = association_id && database ? database->get_association(association_id)
+                                                                       : nullptr)
+        association->get_teams(&teams);
+    else
+        get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM *team = teams.get_as<TEAM>(i);
+        team->get_organization_roster();
+        for (int32_t p = 0; p < team->players.count(); ++p)
+            if (PLAYER *player = team->players.get_as<PLAYER>(p);
+                player->is_on_waivers && player->days_on_waivers_left != 0)
+                list->add(player);
+    }
+}
+
+void LEAGUE::update_development_budgets()
+{
+    if (!rules_financials)
+        return;
+    const int64_t a = average_player_development_budget;
+    const int64_t step = salary_step > 0 ? salary_step : 1;
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM *team = teams.get_as<TEAM>(i);
+        int32_t &budget = team->finances.development_budget;
+        if (a == 0) {
+            budget = 0;
+            continue;
+        }
+        if (team->human_team)
+            continue;
+        const int64_t remaining = team->get_remaining_budget();
+        int64_t d = (remaining + budget) / 2;
+        if (d < a && remaining > 0)
+            d = (remaining + d) / 4 * 3;
+        if (team->team_focus == 2)
+            d = round_to_int(static_cast<double>(d) * 1.25);
+        else if (team->team_focus == 1)
+            d = round_to_int(static_cast<double>(d) * 0.75);
+        d = std::clamp<int64_t>(d, a / 2, 3 * a);
+        budget = static_cast<int32_t>(step * (d / step));
+    }
+}
+
+void LEAGUE::update_draft_bonus_demands()
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    if (teams.count() == 0)
+        return;
+    const int32_t first_team_id = teams.get_as<TEAM>(0)->team_id;
+    for (PLAYER *player : database->active_players)
+        if (in_draft_pool(*player, league_id))
+            player->draft_bonus_demand =
+                round_up_money_amount(ai_passes_link.get_signing_demand_salary(player, first_team_id), false);
+}
+
+void LEAGUE::update_draft_budgets()
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    PTRARRAY pool;
+    for (PLAYER *player : database->active_players)
+        if (in_draft_pool(*player, league_id))
+            pool.add(player);
+    pool.sort(compare_by_value, 0);
+
+    const int32_t team_count = count_teams(-1);
+    const int64_t wanted = static_cast<int64_t>((rules_active_roster_limit ? rules_active_roster_limit : 25) + 5)
+                           * team_count;
+    int64_t sum = 0;
+    for (int32_t i = 0; i < pool.count() && i < wanted; ++i)
+        sum += pool.get_as<PLAYER>(i)->draft_bonus_demand;
+    int32_t amount = 0;
+    if (pool.count() == 0 || sum <= 0 || team_count <= 0)
+        amount = 6 * rules_player_salary[7];
+    else
+        amount = round_up_money_amount(static_cast<int>(static_cast<double>(sum) * 1.1 / team_count), false);
+
+    draft_pool_allowance = amount;
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        teams.get_as<TEAM>(i)->draft_pool_allowance = amount;
+}

@@ -1,0 +1,36 @@
+// news_waivers.h - the mails of waiver claims and of contract option years.
+// The mail installs its senders; until then none is sent.
+#pragma once
+
+#include <cstdint>
+
+class PLAYER;
+class TEAM;
+
+// The storyline code of a player put on waivers; its subjects are the top
+// league, the player and the waiving team.
+constexpr int32_t STORYLINE_PLAYER_PLACED_ON_WAIVERS = 49;
+constexpr int32_t STORYLINE_SUBJECT_LEAGUE = 16;
+constexpr int32_t STORYLINE_SUBJECT_PLAYER = 2;
+constexpr int32_t STORYLINE_SUBJECT_WAIVING_TEAM = 12;
+
+struct NEWS_WAIVERS_LINK {
+    // " waiver claim invalid" to the claiming team's manager.
+    void (*send_waiver_claim_invalid_message)(TEAM *team, PLAYER *player);
+    // " waiver claim no longer valid": the waiving team took him off waivers.
+    void (*send_waiver_claim_withdrawn_message)(TEAM *team, TEAM *claiming_team, PLAYER *player);
+    void (*send_player_claimed_message)(TEAM *organization, TEAM *claiming_team, PLAYER *player);
+    void (*send_vesting_option_message)(TEAM *team, PLAYER *player, bool met);
+    void (*send_option_executed_message)(TEAM *team, PLAYER *player);
+    void (*send_option_declined_message)(TEAM *team, PLAYER *player);
+    void (*send_option_decision_needed_message)(PLAYER *player, TEAM *team);
+};
+
+inline constexpr NEWS_WAIVERS_LINK DEFAULT_NEWS_WAIVERS_LINK = {
+    [](TEAM *, PLAYER *) {},       [](TEAM *, TEAM *, PLAYER *) {}, [](TEAM *, TEAM *, PLAYER *) {},
+    [](TEAM *, PLAYER *, bool) {}, [](TEAM *, PLAYER *) {},         [](TEAM *, PLAYER *) {},
+    [](PLAYER *, TEAM *) {},
+};
+
+// Tests put recorders in its members and DEFAULT_NEWS_WAIVERS_LINK back.
+inline NEWS_WAIVERS_LINK news_waivers_link = DEFAULT_NEWS_WAIVERS_LINK;

@@ -1,0 +1,152 @@
+// team_organization_moves.cpp - moves between the teams of one
+// organization: the texts of a promotion, demotion or lateral move, and the
+// two complete moves of the player action menu.
+#include "model/teams/team.h"
+
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/teams/roster_moves.h"
+#include "model/teams/roster_placement.h"
+#include "utilities/game_value_text.h"
+
+namespace {
+
+constexpr int EVENT_DEMOTED_FROM_TOP = 22;
+constexpr int EVENT_CHANGED_LEVEL = 23;
+constexpr int EVENT_DESIGNATED = 24;
+constexpr int ALL_OPTIONS_USED = 3;
+
+VOND_STRING line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
+{
+    VOND_STRING text(word);
+    text.append(label);
+    text.append(link_word);
+    text.append(level_and_link(team));
+    text.append(".");
+    return text;
+}
+
+// "Optioned" while option years remain (or one was charged this season),
+// "Demoted" once all are used or without option years, "Assigned" for a
+// designated player; only a top team options or assigns.
+const char *demotion_word(const TEAM &from, const PLAYER &player)
+{
+    if (from.parent_team_id != 0)
+        return "Demoted ";
+    if (player.designated_for_assignment)
+        return "Assigned ";
+    const LEAGUE *league = find_roster_league(from.league_id);
+    if (league && league->rules_minor_league_options
+        && !(player.options_used == ALL_OPTIONS_USED && !player.option_used_this_year))
+        return "Optioned ";
+    return "Demoted ";
+}
+
+VOND_STRING mail_line(const char *word, const PLAYER &player, const char *link_word, const TEAM &team)
+{
+    VOND_STRING text(word);
+    text.append(roster_position_abbreviation(player));
+    text.append(" ");
+    text.append(player.get_link_tag());
+    text.append(link_word);
+    text.append(get_league_level_name(team.level, true));
+    text.append(" ");
+    text.append(team.get_news_link(false, false));
+    text.append(".\n");
+    return text;
+}
+
+// Back to his own team when the target has no room for him.
+void join_or_return(TEAM *target, TEAM *current, PLAYER *player)
+{
+    if (!target->add_player_if_missing(player))
+        current->add_player_if_missing(player);
+}
+
+} // namespace
+
+void TEAM::transfer_within_organization(PLAYER *player, int32_t from_team_id, int32_t to_team_id)
+{
+    TEAM *from = find_roster_team(from_team_id);
+    TEAM *to = find_roster_team(to_team_id);
+    if (!player || !from || !to)
+        return;
+    const VOND_STRING label = player_move_label(*player);
+    const VOND_STRING received = line("Received ", label, " from ", *from);
+    if (from->level < to->level) {
+        from->add_transaction_line(line(demotion_word(*from, *player), label, " to ", *to).c_str(), true, true);
+        to->add_transaction_line(received.c_str(), true, true);
+    } else if (from->level > to->level) {
+        from->add_transaction_line(line("Promoted ", label, " to ", *to).c_str(), true, true);
+        if (to->parent_team_id == 0) {
+            const TEAM *current = find_roster_team(player->team_id);
+            const char *word = player->was_on_secondary ? "Recalled " : "Purchased the contract of ";
+            to->add_transaction_line(line(word, label, " from ", current ? *current : *from).c_str(), true, true);
+        } else {
+            to->add_transaction_line(received.c_str(), true, true);
+        }
+    } else {
+        from->add_transaction_line(line("Sent ", label, " to ", *to).c_str(), true, true);
+        to->add_transaction_line(received.c_str(), true, true);
+    }
+    to->players_received_text.append(mail_line("Received ", *player, " from ", *from));
+    from->players_lost_text.append(mail_line("Lost ", *player, " to ", *to));
+    if (from->parent_team_id != 0 && from->parent_team_id == to->parent_team_id)
+        if (TEAM *parent = find_roster_team(from->parent_team_id)) {
+            const char *word = from->level < to->level ? "Demoted " : from->level > to->level ? "Promoted " : "Sent ";
+            VOND_STRING text(word);
+            text.append(label);
+            text.append(" from ");
+            text.append(level_and_link(*from));
+            text.append(" to ");
+            text.append(level_and_link(*to));
+            text.append(".");
+            parent->add_transaction_line(text.c_str(), false, false);
+        }
+}
+
+bool TEAM::promote_player(PLAYER *player, int32_t target_team_id)
+{
+    if (!player)
+        return false;
+    if (target_team_id == team_id)
+        return place_on_active_roster(player);
+    TEAM *current = find_roster_team(player->team_id);
+    TEAM *target = find_roster_team(target_team_id);
+    if (!current || !target)
+        return false;
+    const VOND_STRING label = player_move_label(*player);
+    current->add_transaction_line(line("Promoted ", label, " to ", *target).c_str(), true, true);
+    current->remove_player_from_lists(true, player->player_id, true);
+    target->add_transaction_line(line("Received ", label, " from ", *current).c_str(), true, true);
+    join_or_return(target, current, player);
+    if (current->level != target->level)
+        player->add_player_event(EVENT_CHANGED_LEVEL);
+    return true;
+}
+
+bool TEAM::activate_from_dl_and_demote(PLAYER *player, int32_t target_team_id)
+{
+    if (!player)
+        return false;
+    TEAM *current = find_roster_team(player->team_id);
+    TEAM *target = find_roster_team(target_team_id);
+    if (!current || !target)
+        return false;
+    const VOND_STRING label = player_move_label(*player);
+    if (target == current) {
+        VOND_STRING text("Activated ");
+        text.append(label);
+        text.append(" from the DL.");
+        current->add_transaction_line(text.c_str(), true, true);
+        current->add_player_if_missing(player);
+        return true;
+    }
+    if (!player->designated_for_assignment)
+        player->add_player_event(current->parent_team_id == 0 ? EVENT_DEMOTED_FROM_TOP : EVENT_DESIGNATED);
+    current->add_transaction_line(line("Demoted ", label, " to ", *target).c_str(), true, true);
+    current->remove_player_from_lists(true, player->player_id, false);
+    target->add_transaction_line(line("Received ", label, " from ", *current).c_str(), true, true);
+    join_or_return(target, current, player);
+    return true;
+}

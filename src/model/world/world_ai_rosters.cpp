@@ -1,0 +1,19 @@
+// world_ai_rosters.cpp - the computer managers' roster management run over
+// every team at once, after ratings change across the world.
+#include "model/world/world.h"
+
+#include "model/links/ai.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+
+void WORLD::manage_all_ai_rosters(int mode, int option)
+{
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->teams.count(); ++i) {
+        TEAM *team = database->teams.get(i);
+        if (!team || team->deleted || team->allstar_team || team->prevent_any_moves)
+            continue;
+        ai_roster_moves_link.manage_roster(team, true, mode, option);
+    }
+}

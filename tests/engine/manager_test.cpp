@@ -1,0 +1,734 @@
+// manager_test.cpp - the computer manager: its orders and alignments before
+// a pitch, its substitutions, the batting-order edits, the pitching-change
+// decision and the relievers it brings in, on a started fixture game put
+// into each situation; and whole games with changes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_step.h"
+#include "engine/manager.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "support/started_game.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int FIRST_RESERVE = 22;   // the fixture's four reserves, slots 22..25
+
+std::vector<std::string> boxes;
+
+void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+{
+    boxes.emplace_back(text);
+}
+
+class Manager : public StartedGameFixture {
+protected:
+    Manager() { start(); }
+
+    TEAM &batting() { return *made->teams[made->batting_side]; }
+    TEAM &fielding() { return *made->teams[made->fielding_side]; }
+    PLAYER *roster(TEAM &team, int slot) { return database.get_player(team.roster[slot]); }
+
+    static void set_slider(TEAM &team, int slider, int32_t value)
+    {
+        for (auto &entry : team.player_strategy)
+            entry[slider] = value;
+    }
+
+    void set_score(int away, int home)
+    {
+        made->scheduled_game->runs0 = static_cast<uint8_t>(away);
+        made->scheduled_game->runs1 = static_cast<uint8_t>(home);
+    }
+    void set_inning(int inning) { made->scheduled_game->innings = static_cast<uint8_t>(inning); }
+
+    // The home side bats, the away side fields.
+    void home_bats()
+    {
+        made->batting_side = 1;
+        made->fielding_side = 0;
+        made->pitcher = made->teams[0]->position_player[1];
+        up(0);
+    }
+
+    // The batting side's slot comes to bat with a fresh count.
+    PLAYER *up(int slot)
+    {
+        made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+        made->batter = hitter(slot);
+        made->balls = made->strikes = 0;
+        return made->batter;
+    }
+
+    void put_on(int base, int slot) { made->runner[base] = hitter(slot); }
+
+    // A pitching line of the current pitcher of a side.
+    BASIC_PITCHING_STATS &line_of(PLAYER *pitcher)
+    {
+        EXPECT_NE(pitcher->cur_game_pitching_line, nullptr);
+        return *pitcher->cur_game_pitching_line;
+    }
+
+    int count_calls(int trials, int32_t call)
+    {
+        int found = 0;
+        for (int i = 0; i < trials; ++i) {
+            decide_batting_order(made.get());
+            found += made->batting_order_call == call ? 1 : 0;
+        }
+        return found;
+    }
+};
+
+// ---- orders and alignments
+
+TEST_F(Manager, TheStrategyRecordIsTheInningRangesAndTheScores)
+{
+    TEAM &team = batting();   // the away side
+    for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+        team.player_strategy[entry][SS_STEALING] = entry;
+    struct CASE {
+        int inning, away, home, entry;
+    };
+    const CASE cases[] = {{1, 0, 0, 0},  {3, 0, 1, 1},  {4, 0, 4, 9 + 4},  {6, 0, 9, 9 + 4},
+                          {7, 1, 0, 18 + 5}, {8, 3, 0, 18 + 7}, {9, 9, 0, 27 + 8}, {12, 2, 4, 27 + 2}};
+    for (const CASE &c : cases) {
+        set_inning(c.inning);
+        set_score(c.away, c.home);
+        EXPECT_EQ(team_strategy(made.get(), made->batting_side)[SS_STEALING], c.entry) << c.inning;
+    }
+}
+
+TEST_F(Manager, TwoOutsAndAFullCountAlwaysSendTheRunners)
+{
+    set_game_random_seed(3);
+    const int arrangements[][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}, {0, 0, 1}, {1, 0, 1}};
+    for (const auto &on : arrangements) {
+        up(3);
+        for (int base = 0; base < GAME_BASES; ++base)
+            made->runner[base] = on[base] ? hitter(base) : nullptr;
+        made->outs = 2;
+        made->balls = 3;
+        made->strikes = 2;
+        EXPECT_EQ(count_calls(20, BO_SEND_RUNNERS), 20);
+    }
+}
+
+TEST_F(Manager, TheWalkOffRuleWalksWhateverTheSliderAndMinusFiveLeavesOnlyIt)
+{
+    home_bats();
+    set_inning(10);
+    set_score(3, 3);
+    up(4);
+    put_on(2, 1);
+    made->outs = 1;
+    for (int slider : {-5, 0, 5}) {
+        set_slider(fielding(), SS_INTENTIONAL_WALK, slider);
+        EXPECT_TRUE(intentional_walk_wanted(made.get())) << slider;
+    }
+    // An easier out on deck in the 8th with a runner on second: walked at
+    // a neutral slider, never at -5.
+    set_inning(8);
+    made->runner[2] = nullptr;
+    put_on(1, 1);
+    made->batter->values.offensive_value_vsl = made->batter->values.offensive_value_vsr = 150;
+    PLAYER *next = hitter(5);
+    next->values.offensive_value_vsl = next->values.offensive_value_vsr = 50;
+    set_slider(fielding(), SS_INTENTIONAL_WALK, 0);
+    EXPECT_TRUE(intentional_walk_wanted(made.get()));
+    set_slider(fielding(), SS_INTENTIONAL_WALK, -5);
+    EXPECT_FALSE(intentional_walk_wanted(made.get()));
+    decide_pitching_order(made.get());
+    EXPECT_NE(made->pitching_order, PO_WALK_BATTER);
+}
+
+TEST_F(Manager, ALeftHandedPullHitterIsShiftedFromTheSlidersInning)
+{
+    PLAYER *batter = up(2);   // batting third
+    batter->true_batting_ratings.misc.hitter_type = 2;
+    batter->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
+    made->batter_bats_left = 1;
+    set_score(1, 0);
+    for (int e : {-4, 0, 3}) {
+        set_slider(fielding(), SS_INFIELD_SHIFT, e);
+        const int from = 6 - static_cast<int>(std::lround(e / 1.5));
+        set_inning(from - 1);
+        decide_alignment(made.get());
+        EXPECT_EQ(made->infield_alignment, IF_NORMAL) << e;
+        set_inning(from);
+        decide_alignment(made.get());
+        EXPECT_EQ(made->infield_alignment, IF_SHIFT_RIGHT) << e;
+    }
+    made->batter_bats_left = 0;
+    decide_alignment(made.get());
+    EXPECT_EQ(made->infield_alignment, IF_SHIFT_LEFT);
+}
+
+TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
+{
+    // A weak-hitting pitcher up with a runner on first and nobody out.
+    PLAYER *pitcher_batting = up(8);
+    pitcher_batting->game_position = GP_PITCHER;
+    pitcher_batting->true_batting_ratings.overall.contact = 10;
+    put_on(0, 1);
+    set_game_random_seed(11);
+    int32_t &factor = app_state.engine_factors.percent[static_cast<size_t>(ENGINE_FACTOR::GAME_BUNTING_SUCCESS)];
+    const int32_t kept = factor;
+    EXPECT_GT(count_calls(400, BO_BUNT), 100);
+    for (int32_t below : {0, 1}) {
+        factor = below;
+        EXPECT_EQ(count_calls(400, BO_BUNT), 0) << below;
+    }
+    factor = kept;
+}
+
+TEST_F(Manager, TheCountAndTheOutsCutARunnersChance)
+{
+    struct CASE {
+        int balls, strikes, outs, speed;
+        double factor;
+    };
+    const CASE cases[] = {
+        {0, 2, 0, 100, 0.8 * 0.25}, {1, 2, 1, 100, 0.8 * 0.5}, {2, 2, 2, 100, 0.8},  {0, 2, 0, 79, 0},
+        {0, 0, 0, 100, 1},          {1, 0, 1, 100, 0.5 * 1.6}, {3, 1, 2, 100, 0.05 * 1.8},
+    };
+    for (const CASE &c : cases) {
+        made->balls = static_cast<int16_t>(c.balls);
+        made->strikes = static_cast<int16_t>(c.strikes);
+        made->outs = static_cast<int16_t>(c.outs);
+        EXPECT_NEAR(count_and_outs_factor(made.get(), c.speed), c.factor, 1e-9) << c.balls << "-" << c.strikes;
+    }
+}
+
+TEST_F(Manager, TheSqueezeComesWithOneOutAndARunnerOnThirdOnly)
+{
+    set_inning(8);
+    PLAYER *batter = up(6);
+    batter->true_batting_ratings.misc.bunt = 200;
+    put_on(2, 1);
+    made->outs = 1;
+    set_game_random_seed(5);
+    EXPECT_GT(count_calls(300, BO_SQUEEZE_BUNT), 30);
+    batter->true_batting_ratings.misc.bunt = 95;
+    EXPECT_GT(count_calls(300, BO_SAFETY_SQUEEZE_BUNT), 5);
+    made->outs = 2;
+    EXPECT_EQ(count_calls(300, BO_SQUEEZE_BUNT) + count_calls(300, BO_SAFETY_SQUEEZE_BUNT), 0);
+}
+
+// ---- substitutions
+
+TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
+{
+    set_inning(9);
+    set_score(3, 3);
+    PLAYER *batter = up(3);
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
+        roster(batting(), slot)->values.offensive_value_vsl = roster(batting(), slot)->values.offensive_value_vsr = 900;
+    EXPECT_TRUE(pinch_hit_wanted(made.get(), made->batting_side));
+    made->planned_substitute = nullptr;
+    made->balls = 1;
+    EXPECT_FALSE(pinch_hit_wanted(made.get(), made->batting_side));
+    put_on(0, 1);
+    EXPECT_FALSE(pinch_run(made.get(), made->batting_side));
+    batter->injury_is_injured = 1;
+    EXPECT_TRUE(pinch_hit_wanted(made.get(), made->batting_side));
+    batter->injury_is_injured = 0;
+}
+
+TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
+{
+    up(3);
+    set_score(2, 2);
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
+        roster(batting(), slot)->values.offensive_value_vsl = roster(batting(), slot)->values.offensive_value_vsr = 900;
+    struct CASE {
+        int slider, inning;
+        bool found;
+    };
+    for (const CASE c : {CASE{-4, 8, false}, CASE{-4, 9, true}, CASE{0, 8, true}, CASE{-3, 7, false}, CASE{-5, 9, false}}) {
+        set_slider(batting(), SS_PINCH_HIT_POSITION_PLAYERS, c.slider);
+        set_inning(c.inning);
+        EXPECT_EQ(pinch_hitter_for_position_player(made.get(), made->batting_side) != nullptr, c.found)
+            << c.slider << " in " << c.inning;
+    }
+}
+
+TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
+{
+    set_slider(batting(), SS_USE_PINCH_RUNNERS, 5);
+    set_inning(8);
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
+        roster(batting(), slot)->values.running_value = roster(batting(), slot)->values.stealing_value = 400;
+    struct CASE {
+        bool first, second, third;
+        int away_runs;   // home 3
+        int replaced;    // base, -1 none
+    };
+    const CASE cases[] = {{true, true, false, 3, 1}, {true, false, true, 1, 0}, {true, false, true, 3, -1}};
+    set_game_random_seed(17);
+    for (const CASE &c : cases) {
+        set_score(c.away_runs, 3);
+        int done = -1;
+        for (int trial = 0; trial < 200 && done < 0; ++trial) {
+            up(5);
+            made->runner[0] = c.first ? hitter(0) : nullptr;
+            made->runner[1] = c.second ? hitter(1) : nullptr;
+            made->runner[2] = c.third ? hitter(6) : nullptr;
+            for (PLAYER *runner : made->runner)
+                if (runner)
+                    runner->values.running_value = runner->values.stealing_value = 10;
+            PLAYER *before[GAME_BASES] = {made->runner[0], made->runner[1], made->runner[2]};
+            if (pinch_run(made.get(), made->batting_side))
+                for (int base = 0; base < GAME_BASES; ++base)
+                    if (made->runner[base] != before[base])
+                        done = base;
+        }
+        EXPECT_EQ(done, c.replaced) << c.away_runs;
+        if (done >= 0)
+            break;   // the bench is used up by one change
+    }
+}
+
+TEST_F(Manager, DefensiveReplacementsComeWithLeadsOfThreeAndFiveButNotFour)
+{
+    set_inning(8);
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    PLAYER *glove = roster(team, FIRST_RESERVE);
+    const int position = 7;
+    int slot = 0;
+    while (team.batting_order[slot].position != position)
+        ++slot;
+    PLAYER *incumbent = database.get_player(team.batting_order[slot].player_id);
+    incumbent->cur_game_batting_line->pa = 1;
+    glove->game_block.defense_scaled[position] = 200;
+    for (auto &chart : team.depth_chart)
+        chart[position].backups[2].player_id = glove->player_id;
+    for (int lead : {4, 3, 5}) {
+        set_score(side == 0 ? lead : 0, side == 1 ? lead : 0);
+        defensive_replacements(made.get(), side);
+        const bool replaced = team.batting_order[slot].player_id == glove->player_id;
+        EXPECT_EQ(replaced, lead != 4) << lead;
+        if (replaced) {
+            insert_player_lineup(incumbent, made.get(), side, slot, position);   // back for the next lead
+            glove->game_block.in_game = 0;
+        }
+    }
+}
+
+TEST_F(Manager, TheBenchsSecondBestWaitsForABiggerMoment)
+{
+    const int side = made->batting_side;
+    int value = 400;
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot) {
+        PLAYER *player = roster(batting(), slot);
+        player->values.overall_value_vsl = player->values.overall_value_vsr = static_cast<int16_t>(value);
+        player->position = GP_LEFT_FIELD;   // no reserve catcher held back
+        value -= 100;
+    }
+    set_score(0, 6);
+    set_inning(6);
+    EXPECT_EQ(find_substitute(made.get(), side, GP_PINCH_HITTER, true), roster(batting(), FIRST_RESERVE + 1));
+    set_inning(9);
+    EXPECT_EQ(find_substitute(made.get(), side, GP_PINCH_HITTER, true), roster(batting(), FIRST_RESERVE));
+}
+
+TEST_F(Manager, ADesignatedHitterLeavingAHumanSideLeavesHisSlotEmpty)
+{
+    options.uses_dh = 1;
+    start();
+    made->automatic = 0;
+    const int side = made->batting_side;
+    made->human_substitutions[side] = 1;
+    TEAM &team = batting();
+    int slot = 0;
+    while (team.batting_order[slot].position != GP_DESIGNATED_HITTER)
+        ++slot;
+    PLAYER *dh = database.get_player(team.batting_order[slot].player_id);
+    replace_departing_player(made.get(), side, dh);
+    EXPECT_EQ(made->dh_vacated, 1);
+    EXPECT_EQ(team.batting_order[slot].player_id, 0);
+}
+
+// ---- lineup edits
+
+TEST_F(Manager, APinchHitterForThePitcherCallsForANewPitcher)
+{
+    const int side = made->batting_side;
+    ASSERT_EQ(made->pitcher_batting_slot[side], 8);
+    insert_player_lineup(roster(batting(), FIRST_RESERVE), made.get(), side, 8, GP_PINCH_HITTER);
+    EXPECT_EQ(made->pitching_change_due[side], 1);
+    EXPECT_TRUE(pitching_change_wanted(made.get(), side));
+}
+
+TEST_F(Manager, APinchRunnerInAnEmptySlotTakesTheInjuredRunnersBase)
+{
+    const int side = made->batting_side;
+    PLAYER *hurt = hitter(4);
+    made->runner[1] = hurt;
+    hurt->game_block.injured_in_game = 1;
+    batting().batting_order[4].player_id = 0;
+    PLAYER *runner = roster(batting(), FIRST_RESERVE);
+    insert_player_lineup(runner, made.get(), side, 4, GP_PINCH_RUNNER);
+    EXPECT_EQ(made->runner[1], runner);
+    EXPECT_EQ(batting().batting_order[4].player_id, runner->player_id);
+}
+
+TEST_F(Manager, TheDesignatedHitterAtFirstPutsThePitcherInTheFirstBasemansPlace)
+{
+    options.uses_dh = 1;
+    start();
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    int dh_slot = 0, first_slot = 0;
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (team.batting_order[slot].position == GP_DESIGNATED_HITTER)
+            dh_slot = slot;
+        if (team.batting_order[slot].position == GP_FIRST_BASE)
+            first_slot = slot;
+    }
+    PLAYER *dh = database.get_player(team.batting_order[dh_slot].player_id);
+    change_lineup_defense(made.get(), side, dh_slot, GP_FIRST_BASE, false);
+    EXPECT_EQ(made->dh_in_use[side], 0);
+    EXPECT_EQ(team.batting_order[first_slot].position, GP_PITCHER);
+    EXPECT_EQ(team.batting_order[first_slot].player_id, team.position_player[1]->player_id);
+    EXPECT_EQ(made->pitcher_batting_slot[side], first_slot);
+    EXPECT_EQ(team.position_player[GP_FIRST_BASE], dh);
+    EXPECT_EQ(team.position_player[GP_DESIGNATED_HITTER], nullptr);
+}
+
+TEST_F(Manager, AReliverMovedToRightFieldBeforeFacingABatterHasNotPitched)
+{
+    const int side = made->fielding_side;
+    PLAYER *reliever = roster(fielding(), 9);
+    bring_in_pitcher(made.get(), side, reliever, true);
+    ASSERT_EQ(made->pitchers_used[side].count(), 2);
+    const int slot = made->pitcher_batting_slot[side];
+    ASSERT_EQ(fielding().batting_order[slot].player_id, reliever->player_id);
+    change_lineup_defense(made.get(), side, slot, GP_RIGHT_FIELD, false);
+    EXPECT_EQ(made->pitchers_used[side].count(), 1);
+    for (uint8_t position : reliever->game_positions_played)
+        EXPECT_NE(position, GP_PITCHER);
+}
+
+TEST_F(Manager, OrderDefenseGivesTwoOpenPositionsToTwoFreeSlots)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    for (LINEUP_SPOT &spot : team.batting_order)
+        if (spot.position == GP_LEFT_FIELD || spot.position == GP_CENTER_FIELD)
+            spot.position = GP_PINCH_HITTER;
+    ASSERT_TRUE(lineup_has_hole(made.get(), side, false));
+    order_defense(made.get(), side);
+    std::multiset<int> held;
+    for (const LINEUP_SPOT &spot : team.batting_order)
+        held.insert(spot.position);
+    for (int position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
+        EXPECT_EQ(held.count(position), 1u) << position;
+}
+
+TEST_F(Manager, EditsOfABadSlotOrAnEmptyOneShowTheirBoxAndChangeNothing)
+{
+    boxes.clear();
+    set_message_box_presenter(capture_box);
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    LINEUP_SPOT before[GAME_LINEUP_SLOTS];
+    std::copy(std::begin(team.batting_order), std::end(team.batting_order), before);
+    PLAYER *reserve = roster(team, FIRST_RESERVE);
+    insert_player_lineup(reserve, made.get(), side, 9, GP_LEFT_FIELD);
+    insert_player_lineup(reserve, made.get(), side, -1, GP_LEFT_FIELD);
+    change_lineup_defense(made.get(), side, 9, GP_LEFT_FIELD, false);
+    team.batting_order[4].player_id = 0;
+    before[4].player_id = 0;
+    change_lineup_defense(made.get(), side, 4, GP_LEFT_FIELD, false);
+    set_message_box_presenter(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Invalid spot in insert_player_lineup!", "Invalid spot in insert_player_lineup!",
+                                               "Invalid spot in change_lineup_defense!", "No Player in change_lineup_defense!"}));
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        EXPECT_EQ(team.batting_order[slot].player_id, before[slot].player_id);
+        EXPECT_EQ(team.batting_order[slot].position, before[slot].position);
+    }
+    EXPECT_EQ(reserve->game_block.in_game, 0);
+}
+
+// ---- pitching changes
+
+TEST_F(Manager, AStarterWithANoHitterStaysToHisLimitAndNineteen)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    BASIC_PITCHING_STATS &line = line_of(starter);
+    line.bf = 20;
+    starter->game_block.pitch_limit_today = 100;
+    set_inning(7);
+    up(3);
+    put_on(0, 1);
+    struct CASE {
+        int pitches;
+        bool runners;
+        bool wanted;
+    };
+    for (const CASE c : {CASE{119, true, false}, CASE{120, true, true}, CASE{125, false, false}, CASE{201, false, true}}) {
+        starter->game_block.pitches_today = static_cast<int16_t>(c.pitches);
+        made->runner[0] = c.runners ? hitter(1) : nullptr;
+        EXPECT_EQ(pitching_change_wanted(made.get(), side), c.wanted) << c.pitches;
+    }
+    // Leading in the 9th he finishes it.
+    set_inning(9);
+    set_score(side == 0 ? 1 : 0, side == 1 ? 1 : 0);
+    starter->game_block.pitches_today = 125;
+    made->runner[0] = hitter(1);
+    EXPECT_FALSE(pitching_change_wanted(made.get(), side));
+}
+
+TEST_F(Manager, WithTheBasesEmptyAndTwoOutsTheHookWaitsHalfTheTime)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    BASIC_PITCHING_STATS &line = line_of(starter);
+    line.r = line.er = 12;
+    made->outs = 2;
+    set_game_random_seed(23);
+    int due = 0;
+    for (int i = 0; i < 400; ++i)
+        due += hook_due(made.get(), side, starter, false) ? 1 : 0;
+    EXPECT_NEAR(due, 200, 40);
+    made->recent_outcomes[made->batting_side][GAME_RECENT_OUTCOMES - 1] = PA_HOME_RUN;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(hook_due(made.get(), side, starter, false));
+}
+
+TEST_F(Manager, TheHookOnRunsFollowsTheSlidersAndTheRole)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    PLAYER *reliever = roster(fielding(), 9);
+    reliever->record_pitching_appearance(*made->scheduled_game, false);
+    struct CASE {
+        PLAYER *pitcher;
+        int slider, inning, runs, earned;
+        bool due;
+    };
+    // A full bullpen, the league's default tendencies, a tied game: a
+    // starter goes at 6 runs or 5 earned at a neutral slider, at the floor
+    // of 5 or 4 when quick, at 8 when slow; a reliever at 4 or 3 early and
+    // 3 or 2 late.
+    const CASE cases[] = {
+        {starter, 0, 5, 5, 4, false},  {starter, 0, 5, 6, 0, true},   {starter, 0, 5, 0, 5, true},
+        {starter, -5, 5, 5, 0, true},  {starter, -5, 5, 4, 3, false}, {starter, 5, 5, 7, 7, false},
+        {starter, 5, 5, 8, 0, true},   {reliever, 0, 3, 3, 2, false}, {reliever, 0, 3, 4, 0, true},
+        {reliever, 0, 7, 3, 0, true},  {reliever, 0, 7, 2, 1, false}, {reliever, 0, 7, 0, 2, true},
+    };
+    for (const CASE &c : cases) {
+        set_slider(fielding(), SS_HOOK_STARTERS, c.slider);
+        set_slider(fielding(), SS_HOOK_RELIEVERS, c.slider);
+        set_inning(c.inning);
+        BASIC_PITCHING_STATS &line = line_of(c.pitcher);
+        line.r = static_cast<int16_t>(c.runs);
+        line.er = static_cast<int16_t>(c.earned);
+        EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due)
+            << (c.pitcher == starter ? "starter " : "reliever ") << c.slider << " " << c.runs << "/" << c.earned;
+    }
+}
+
+TEST_F(Manager, TripleAPitchersStopAtTheLeaguesCeiling)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    league->parent_league_id = 9;
+    league->league_level = 2;
+    struct CASE {
+        int stamina, pitches;
+        bool due;
+    };
+    for (const CASE c : {CASE{0, 119, false}, CASE{0, 120, true}, CASE{-2, 109, false}, CASE{-2, 110, true}}) {
+        league->strategy.strategy_pitcher_stamina = static_cast<int16_t>(c.stamina);
+        starter->game_block.pitches_today = static_cast<int16_t>(c.pitches);
+        EXPECT_EQ(hook_due(made.get(), side, starter, false), c.due) << c.stamina << " " << c.pitches;
+    }
+}
+
+TEST_F(Manager, ClosersComeAtTheLeaguesUseOfClosers)
+{
+    const int side = made->fielding_side;   // home
+    ASSERT_EQ(side, 1);
+    set_score(2, 3);
+    league->strategy.strategy_closers = -2;
+    struct CASE {
+        int inning;
+        bool runner;
+        bool time;
+    };
+    for (const CASE c : {CASE{9, true, false}, CASE{10, true, true}, CASE{10, false, false}}) {
+        set_inning(c.inning);
+        made->runner[0] = c.runner ? hitter(1) : nullptr;
+        EXPECT_EQ(closer_time(made.get(), side, false), c.time) << c.inning;
+    }
+    // Asked ahead in the bottom of the 8th, the home side looks at the
+    // 9th's thresholds.
+    league->strategy.strategy_closers = 2;
+    made->runner[0] = nullptr;
+    set_inning(8);
+    EXPECT_FALSE(closer_time(made.get(), 1, false));
+    EXPECT_TRUE(closer_time(made.get(), 1, true));
+    EXPECT_FALSE(closer_time(made.get(), 0, true));
+}
+
+TEST_F(Manager, TheBullpenIsNeverShortFromTheNinth)
+{
+    const int side = made->fielding_side;
+    for (int slot = 5; slot < 13; ++slot)
+        roster(fielding(), slot)->game_block.in_game = 1;
+    set_inning(6);
+    EXPECT_EQ(bullpen_shortage(made.get(), side), 3);
+    set_inning(8);
+    EXPECT_EQ(bullpen_shortage(made.get(), side), 1);
+    set_inning(9);
+    EXPECT_EQ(bullpen_shortage(made.get(), side), 0);
+}
+
+// ---- relievers
+
+TEST_F(Manager, WithTheWholeBullpenUnfitTheLastResortAnswers)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    team.pitching_staff.closers[0] = team.roster[12];
+    team.pitching_staff.setup_relievers[0] = team.roster[11];
+    for (int slot = 5; slot < 13; ++slot)
+        roster(team, slot)->game_block.in_game = 1;
+    const PITCHING_STAFF &staff = team.pitching_staff;
+    const int next = staff.next_starter + 1 > staff.rotation_size ? 1 : staff.next_starter + 1;
+    PLAYER *next_starter = database.get_player(staff.rotation[next - 1]);
+    set_game_random_seed(31);
+    int starters = 0, others = 0;
+    for (int i = 0; i < 100; ++i) {
+        PLAYER *chosen = choose_reliever(made.get(), side, 4);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->game_block.in_game, 0);
+        ++(chosen == next_starter ? starters : others);
+    }
+    EXPECT_GT(starters, 25);
+    EXPECT_GT(others, 25);
+}
+
+TEST_F(Manager, ABigNinthInningLeadBringsTheRestedCloser)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    PLAYER *closer = roster(team, 12);
+    team.pitching_staff.closers[0] = closer->player_id;
+    for (int i = 0; i < 4; ++i)
+        team.pitching_staff.middle_relievers[i] = team.roster[7 + i];
+    set_inning(9);
+    set_score(side == 0 ? 9 : 4, side == 1 ? 9 : 4);
+    EXPECT_EQ(choose_reliever(made.get(), side, 2), closer);
+    closer->fatigue_pitches[FATIGUE_DAYS - 3] = 15;   // pitched two days ago
+    EXPECT_NE(choose_reliever(made.get(), side, 2), closer);
+    closer->fatigue_pitches[FATIGUE_DAYS - 3] = 0;
+    set_score(side == 0 ? 9 : 5, side == 1 ? 9 : 5);
+    EXPECT_NE(choose_reliever(made.get(), side, 2), closer);
+}
+
+TEST_F(Manager, FourRunsEitherWayDrawTheRelieverThreeTakeTheBest)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    for (int i = 0; i < 4; ++i) {
+        team.pitching_staff.middle_relievers[i] = team.roster[7 + i];
+        PLAYER *reliever = roster(team, 7 + i);
+        reliever->values.pitching_value_vsl = reliever->values.pitching_value_vsr = static_cast<int16_t>(100 + 50 * i);
+    }
+    PLAYER *best = roster(team, 10);
+    set_inning(6);
+    set_game_random_seed(41);
+    for (int lead : {3, -3, 4, -4}) {
+        set_score(side == 0 ? 5 + lead : 5, side == 1 ? 5 + lead : 5);
+        std::set<PLAYER *> chosen;
+        for (int i = 0; i < 60; ++i)
+            chosen.insert(choose_reliever(made.get(), side, 2));
+        if (std::abs(lead) == 3)
+            EXPECT_EQ(chosen, std::set<PLAYER *>{best}) << lead;
+        else
+            EXPECT_GT(chosen.size(), 2u) << lead;
+    }
+}
+
+TEST_F(Manager, ANewPitcherInheritsTheRunnersAndTakesTimeUnlessTheInningIsFresh)
+{
+    const int side = made->fielding_side;
+    set_game_random_seed(43);
+    int32_t before = made->elapsed_seconds;
+    bring_in_pitcher(made.get(), side, roster(fielding(), 8), true);
+    EXPECT_EQ(made->elapsed_seconds, before);
+    put_on(0, 1);
+    put_on(1, 2);
+    before = made->elapsed_seconds;
+    PLAYER *second = roster(fielding(), 9);
+    bring_in_pitcher(made.get(), side, second, true);
+    EXPECT_EQ(second->game_block.inherited_runners, 2);
+    EXPECT_GE(made->elapsed_seconds - before, 141);
+    EXPECT_LE(made->elapsed_seconds - before, 160);
+    EXPECT_EQ(made->pitcher, second);
+    EXPECT_EQ(fielding().position_player[1], second);
+}
+
+TEST_F(Manager, TheDoubleSwitchNeverPutsThePitcherThirdToFifth)
+{
+    const int side = made->fielding_side;
+    set_inning(7);
+    set_score(2, 2);
+    int switches = 0;
+    for (int current : {6, 7, 8}) {
+        start();
+        set_inning(7);
+        set_score(2, 2);
+        made->batting_order_pos[side] = static_cast<int16_t>(current);
+        PLAYER *reliever = roster(fielding(), 9);
+        if (!double_switch(made.get(), side, reliever))
+            continue;
+        ++switches;
+        const int slot = made->pitcher_batting_slot[side];
+        EXPECT_EQ(fielding().batting_order[slot].player_id, reliever->player_id);
+        EXPECT_TRUE(slot < 2 || slot > 4) << slot;
+        EXPECT_NE(fielding().batting_order[8].position, GP_PITCHER);
+    }
+    EXPECT_EQ(switches, 3);
+}
+
+// ---- whole games
+
+TEST_F(Manager, WholeGamesWithChangesKeepEveryPositionHeldOnce)
+{
+    set_game_random_seed(1959);
+    int relieved = 0;
+    for (int g = 0; g < 12; ++g) {
+        start(&add_game(GT_REGULAR, 7, 1 + g));
+        for (int steps = 0; !made->game_over && steps < 100000; ++steps)
+            step_game(made.get(), 0);
+        ASSERT_TRUE(made->game_over);
+        for (int side = 0; side < GAME_SIDES; ++side) {
+            relieved += made->pitchers_used[side].count() > 1 ? 1 : 0;
+            std::multiset<int> held;
+            for (const LINEUP_SPOT &spot : made->teams[side]->batting_order)
+                held.insert(spot.position);
+            for (int position = GP_CATCHER; position <= GP_RIGHT_FIELD; ++position)
+                EXPECT_LE(held.count(position), 1u) << position;
+        }
+        finish_game(made.get());
+    }
+    EXPECT_GT(relieved, 12);
+}
+
+}   // namespace

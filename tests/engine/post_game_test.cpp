@@ -1,0 +1,381 @@
+// post_game_test.cpp - posting a finished game of the fixture league with
+// the lines its players were given: the pitchers of record and the save,
+// no-hitters and shutouts, hitting streaks and milestones, the game
+// without pitchers of record, and the result, standings, fatigue and
+// series of the game's result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/links/post_game_news.h"
+#include "engine/manager/post_game.h"
+#include "model/leagues/league_structure.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "support/buffered_txt_lines.h"
+#include "support/started_game.h"
+
+namespace {
+
+struct SENT_MAIL {
+    POST_GAME_MAIL mail;
+    int32_t player_id;
+    int32_t figure;
+};
+
+std::vector<SENT_MAIL> &sent()
+{
+    static std::vector<SENT_MAIL> mails;
+    return mails;
+}
+
+class Posting : public StartedGameFixture {
+protected:
+    Posting()
+    {
+        sent().clear();
+        POST_GAME_NEWS_LINK link;
+        link.send = [](POST_GAME_MAIL mail, GAME *, PLAYER *player, int, int32_t figure) {
+            sent().push_back({mail, player->player_id, figure});
+        };
+        set_post_game_news_link(link);
+        install_empty_txt_file_cache();
+        world().morale_system = 0;
+    }
+    ~Posting() override
+    {
+        set_post_game_news_link(POST_GAME_NEWS_LINK());
+        app_state.txt_file_cache.reset();
+    }
+
+    // The game started, with the away side winning by the score given.
+    // A game before it (a case of a table) is finished first.
+    GAME &started(int away_runs, int home_runs, SCHEDULED_GAME *scheduled = nullptr)
+    {
+        if (made)
+            finish_game(made.get());
+        GAME &g = start(scheduled);
+        g.scheduled_game->runs0 = static_cast<int16_t>(away_runs);
+        g.scheduled_game->runs1 = static_cast<int16_t>(home_runs);
+        g.winning_pitcher_candidate = starter(0);
+        g.losing_pitcher_candidate = starter(1);
+        return g;
+    }
+    PLAYER *starter(int side) const { return made->teams[side]->position_player[1]; }
+    // A reliever of the side comes in.
+    PLAYER *relieve(int side)
+    {
+        TEAM *t = made->teams[side];
+        PLAYER *reliever = database.get_player(t->active_roster[8]);
+        reliever->record_pitching_appearance(*made->scheduled_game, false);
+        reliever->record_game_fielding(*made->scheduled_game, false);
+        made->pitchers_used[side].add(reliever);
+        return reliever;
+    }
+    static void pitched(PLAYER *pitcher, int ip, int ipf, int hits = 5, int runs = 1)
+    {
+        BASIC_PITCHING_STATS &line = *pitcher->cur_game_pitching_line;
+        line.ip = static_cast<int16_t>(ip);
+        line.ipf = static_cast<uint8_t>(ipf);
+        line.ha = static_cast<int16_t>(hits);
+        line.r = line.er = static_cast<int16_t>(runs);
+        line.bf = static_cast<int16_t>(3 * ip + ipf + hits);
+    }
+    // A complete game of the away starter: nine innings and nobody on.
+    PLAYER *perfect_away_starter()
+    {
+        PLAYER *pitcher = starter(0);
+        pitched(pitcher, 9, 0, 0, 0);
+        pitched(starter(1), 8, 0);
+        return pitcher;
+    }
+    PLAYER *hitter_of(int side, int slot) const
+    {
+        return database.get_player(made->teams[side]->batting_order[slot].player_id);
+    }
+    void post()
+    {
+        post_game_result(made.get());
+        post_game_statistics(made.get());
+    }
+    static bool mailed(POST_GAME_MAIL mail)
+    {
+        return std::any_of(sent().begin(), sent().end(), [mail](const SENT_MAIL &m) { return m.mail == mail; });
+    }
+    static bool highlighted(const COMMENTARY_CALLS &calls, const std::string &part)
+    {
+        return std::any_of(calls.highlights.begin(), calls.highlights.end(),
+                           [&part](const std::string &text) { return text.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(Posting, AStarterOutBeforeFiveFullInningsLeavesTheWinToHisFirstReliever)
+{
+    for (int16_t type : {GT_REGULAR, GT_SPRING}) {
+        SCOPED_TRACE(type);
+        GAME &g = started(3, 1, &add_game(type, 6, 15));
+        pitched(starter(0), 4, 2);
+        PLAYER *reliever = relieve(0);
+        pitched(reliever, 4, 1);
+        pitched(starter(1), 8, 0);
+        PLAYER *first = starter(0);
+        post();
+        PLAYER *winner = type == GT_SPRING ? first : reliever;
+        EXPECT_EQ(g.scheduled_game->winning_pitcher, winner->player_id);
+        EXPECT_EQ(winner->cur_game_pitching_line->w, 1);
+        EXPECT_EQ((winner == first ? reliever : first)->cur_game_pitching_line->w, 0);
+        EXPECT_EQ(starter(1)->cur_game_pitching_line->l, 1);
+        EXPECT_EQ(reliever->cur_game_pitching_line->gf, 1);
+        EXPECT_EQ(g.scheduled_game->save_pitcher, type == GT_SPRING ? reliever->player_id : 0);
+    }
+}
+
+TEST_F(Posting, AFinisherOfMoreThanTwoInningsGetsTheSave)
+{
+    struct CASE {
+        int ip;
+        bool save_situation;
+        bool saved;
+    };
+    for (const CASE c : {CASE{3, false, true}, CASE{2, false, false}, CASE{1, true, true}}) {
+        SCOPED_TRACE(c.ip);
+        GAME &g = started(5, 4, &add_game(GT_REGULAR, 6, 15));
+        pitched(starter(0), 9 - c.ip, 0);
+        PLAYER *finisher = relieve(0);
+        pitched(finisher, c.ip, 0);
+        finisher->game_block.in_save_situation = c.save_situation;
+        pitched(starter(1), 8, 0);
+        post();
+        EXPECT_EQ(finisher->cur_game_pitching_line->s, c.saved ? 1 : 0);
+        EXPECT_EQ(g.scheduled_game->save_pitcher, c.saved ? finisher->player_id : 0);
+        EXPECT_EQ(g.game_save_pitcher, c.saved ? finisher : nullptr);
+        EXPECT_EQ(finisher->cur_game_pitching_line->svo, c.saved && !c.save_situation ? 1 : 0);
+        EXPECT_EQ(starter(0)->cur_game_pitching_line->w, 1);
+    }
+}
+
+TEST_F(Posting, TwentySevenUpAndDownWithAnErrorBehindHimIsANoHitter)
+{
+    for (int errors : {1, 0}) {
+        SCOPED_TRACE(errors);
+        RecordedCommentary commentary;
+        sent().clear();
+        GAME &g = started(2, 0, &add_game(GT_REGULAR, 6, 15));
+        g.scheduled_game->innings = 9;
+        g.scheduled_game->errors0 = static_cast<int16_t>(errors);
+        PLAYER *pitcher = perfect_away_starter();
+        post();
+        EXPECT_EQ(mailed(PGM_NO_HITTER), errors == 1);
+        EXPECT_EQ(mailed(PGM_PERFECT_GAME), errors == 0);
+        EXPECT_EQ(highlighted(commentary.calls(), "has pitched a NO-HITTER."), errors == 1);
+        EXPECT_EQ(highlighted(commentary.calls(), "has pitched a PERFECT GAME."), errors == 0);
+        EXPECT_EQ(pitcher->cur_game_pitching_line->cg, 1);
+        EXPECT_EQ(pitcher->cur_game_pitching_line->sho, 1);
+    }
+}
+
+TEST_F(Posting, ASevenHitShutoutIsAHighlightButNoMail)
+{
+    for (int hits : {7, 6}) {
+        SCOPED_TRACE(hits);
+        RecordedCommentary commentary;
+        sent().clear();
+        started(1, 0);
+        pitched(starter(0), 9, 0, hits, 0);
+        pitched(starter(1), 8, 0);
+        post();
+        EXPECT_TRUE(highlighted(commentary.calls(), "has pitched a " + std::to_string(hits) + "-hit shutout."));
+        EXPECT_EQ(mailed(PGM_SHUTOUT), hits == 6);
+    }
+}
+
+TEST_F(Posting, AHittingStreakPastThirtyIsMailedAndEveryFifthGameMakesTheNews)
+{
+    struct CASE {
+        int before;
+        int at_bats;
+        int hits;
+        int after;       // the running streak after the game
+        bool mail;
+        bool news;
+    };
+    const CASE cases[] = {
+        {30, 4, 1, 31, true, false},
+        {34, 4, 1, 35, true, true},
+        {30, 0, 0, 30, false, false},   // walks only: the streak stands
+        {20, 3, 0, 0, false, false},    // ended
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.before);
+        sent().clear();
+        started(4, 2);
+        pitched(starter(0), 9, 0);
+        pitched(starter(1), 8, 0);
+        PLAYER *batter = hitter_of(0, 2);
+        for (int game = 0; game < c.before; ++game)
+            batter->update_streak(0, LEAGUE_ID, true);
+        BASIC_BATTING_STATS &line = *batter->cur_game_batting_line;
+        line.ab = static_cast<int16_t>(c.at_bats);
+        line.h = static_cast<int16_t>(c.hits);
+        line.bb = line.pa = 2;
+        line.pa = static_cast<int16_t>(line.pa + c.at_bats);
+        const int16_t morale = batter->morale_player_performance;
+        post();
+        EXPECT_EQ(batter->get_running_streak(LEAGUE_ID), c.after);
+        EXPECT_EQ(mailed(PGM_HITTING_STREAK), c.mail);
+        EXPECT_EQ(mailed(PGM_HITTING_STREAK_ENDED), c.after == 0);
+        bool news = false;
+        for (const BUFFERED_TXT_LINE &text : take_buffered_txt_lines())
+            news = news || text.text.find("extending his hitting streak to 35 games!") != std::string::npos;
+        EXPECT_EQ(news, c.news);
+        // An ended streak costs 50 and its milestone entry gives 150.
+        EXPECT_EQ(batter->morale_player_performance - morale, c.news ? 50 : c.after == 0 ? 100 : 0);
+        batter->streaks.clear_elements();
+    }
+}
+
+TEST_F(Posting, ACareerMilestoneIsReachedOnlyInTheGameThatPassesIt)
+{
+    struct CASE {
+        int career_after;
+        int hits;
+        bool milestone;
+    };
+    for (const CASE c : {CASE{2001, 2, true}, CASE{2001, 1, false}, CASE{2000, 1, true}, CASE{2499, 3, false}}) {
+        SCOPED_TRACE(std::to_string(c.career_after) + " " + std::to_string(c.hits));
+        RecordedCommentary commentary;
+        started(4, 2);
+        pitched(starter(0), 9, 0);
+        pitched(starter(1), 8, 0);
+        PLAYER *batter = hitter_of(0, 3);
+        batter->cur_game_batting_line->ab = 4;
+        batter->cur_game_batting_line->pa = 4;
+        batter->cur_game_batting_line->h = static_cast<int16_t>(c.hits);
+        batter->cur_season_batting_line->h = static_cast<int16_t>(c.career_after);
+        post();
+        EXPECT_EQ(highlighted(commentary.calls(), "gets career hit number 2000."), c.milestone);
+    }
+}
+
+TEST_F(Posting, AGameWithoutPitchersOfRecordStillPostsEverythingElse)
+{
+    GAME &g = started(4, 2);
+    g.losing_pitcher_candidate = nullptr;
+    pitched(starter(0), 9, 0);
+    pitched(starter(1), 8, 0);
+    PLAYER *batter = hitter_of(0, 0);
+    batter->cur_game_batting_line->ab = 4;
+    batter->cur_game_batting_line->pa = 4;
+    batter->cur_game_batting_line->h = 2;
+    post();
+    EXPECT_EQ(g.scheduled_game->winning_pitcher, 0);
+    EXPECT_EQ(g.scheduled_game->losing_pitcher, 0);
+    EXPECT_EQ(starter(0)->cur_game_pitching_line->w, 0);
+    EXPECT_EQ(starter(1)->cur_game_pitching_line->l, 0);
+    EXPECT_EQ(batter->get_running_streak(LEAGUE_ID), 1);
+    EXPECT_EQ(team(AWAY_TEAM).w, 1);
+    EXPECT_EQ(team(AWAY_TEAM).season_stats.batting.g, 1);
+    EXPECT_GE(team(AWAY_TEAM).season_stats.batting.h, 2);
+    EXPECT_NE(g.player_of_the_game, nullptr);
+}
+
+TEST_F(Posting, AWinningStreakGrowsAndALongOneDoublesThePlayersWinningEvent)
+{
+    struct CASE {
+        int16_t before;
+        int16_t after;
+        int events;
+    };
+    int one_event = 0;
+    for (const CASE c : {CASE{3, 4, 1}, CASE{7, 8, 2}, CASE{-1, 1, 1}}) {
+        SCOPED_TRACE(c.before);
+        started(3, 2);
+        team(AWAY_TEAM).streak = c.before;
+        PLAYER *player = hitter_of(0, 4);
+        player->morale_team_performance = 0;
+        post_game_result(made.get());
+        EXPECT_EQ(team(AWAY_TEAM).streak, c.after);
+        if (c.events == 1 && one_event == 0)
+            one_event = player->morale_team_performance;
+        EXPECT_EQ(player->morale_team_performance, c.events * one_event);
+    }
+    EXPECT_GT(one_event, 0);
+    EXPECT_EQ(team(HOME_TEAM).streak, -3);
+    EXPECT_EQ(team(AWAY_TEAM).w + team(AWAY_TEAM).l, team(AWAY_TEAM).g);
+}
+
+TEST_F(Posting, PositionPlayersCarryTheFatigueOfTheirGame)
+{
+    started(3, 2);
+    PLAYER *catcher = team(AWAY_TEAM).position_player[GP_CATCHER];
+    ASSERT_NE(catcher, nullptr);
+    catcher->cur_game_fielding_line->ip = 9;
+    catcher->cur_game_fielding_line->ipf = 0;
+    PLAYER *hitter = team(AWAY_TEAM).position_player[GP_FIRST_BASE];
+    hitter->game_position = GP_DESIGNATED_HITTER;
+    hitter->cur_game_fielding_line.reset();
+    hitter->cur_game_batting_line->pa = 4;
+    const uint16_t catcher_before = catcher->fatigue_points;
+    const uint16_t hitter_before = hitter->fatigue_points;
+    post_game_result(made.get());
+    EXPECT_EQ(catcher->fatigue_points - catcher_before, 36);
+    EXPECT_EQ(hitter->fatigue_points - hitter_before, 8);
+    EXPECT_EQ(catcher->fatigue_played_today, 1);
+}
+
+TEST_F(Posting, TheSeriesKnowsWhetherTheLoserHasWonAGame)
+{
+    league->postseason_roster_rules = 0;   // the active rosters play
+    for (bool leader_wins : {true, false}) {
+        SCOPED_TRACE(leader_wins);
+        league->playoff_fixtures.clear_elements();
+        auto series = std::make_unique<PLAYOFF_FIXTURE>();
+        series->team_id0 = AWAY_TEAM;
+        series->team_id1 = HOME_TEAM;
+        series->best_of = 7;
+        series->played = 2;
+        series->result0 = 2;
+        PLAYOFF_FIXTURE *kept = series.get();
+        league->playoff_fixtures.add(std::move(series));
+        GAME &g = started(leader_wins ? 3 : 1, leader_wins ? 1 : 3, &add_game(GT_PLAYOFF, 10, 3));
+        post_game_result(&g);
+        EXPECT_EQ(kept->played, 3);
+        EXPECT_EQ(kept->result0, leader_wins ? 3 : 2);
+        EXPECT_EQ(kept->result1, leader_wins ? 0 : 1);
+        EXPECT_EQ(g.series_loser_winless, leader_wins ? 1 : 0);
+        EXPECT_EQ(team(AWAY_TEAM).game_results.count(), 0);
+    }
+}
+
+TEST_F(Posting, ExhibitionGamesKeepNoResultAndSpringGamesNoStanding)
+{
+    struct CASE {
+        int16_t type;
+        int results;
+        int standing_games;
+        int exhibition_games;
+    };
+    int results = 0;
+    for (const CASE c : {CASE{GT_EXHIBITION, 0, 0, 1}, CASE{GT_SPRING, 1, 0, 1}, CASE{GT_REGULAR, 1, 1, 1}}) {
+        SCOPED_TRACE(c.type);
+        started(3, 2, &add_game(c.type, 6, 15));
+        post_game_result(made.get());
+        results += c.results;
+        EXPECT_EQ(team(AWAY_TEAM).game_results.count(), results);
+        EXPECT_EQ(team(HOME_TEAM).game_results.count(), results);
+        EXPECT_EQ(team(AWAY_TEAM).g, c.standing_games);
+        EXPECT_EQ(team(AWAY_TEAM).exhibition_record.g, c.exhibition_games);
+    }
+    const GAME_RESULT *last = team(HOME_TEAM).game_results.get(results - 1);
+    EXPECT_EQ(last->home, 1);
+    EXPECT_EQ(last->opponent, AWAY_TEAM);
+    EXPECT_EQ(last->runs_scored, 2);
+    EXPECT_EQ(last->runs_allowed, 3);
+}
+
+}   // namespace

@@ -1,0 +1,149 @@
+// league_lists_test.cpp - who is listed as a free agent or on the waiver
+// wire, and the yearly development, bonus and draft amounts.
+#include "model/leagues/league.h"
+
+#include <gtest/gtest.h>
+
+#include "model/links/league_passes.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "support/loaded_league.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class LeagueLists : public LoadedLeagueFixture {
+protected:
+    LeagueLists()
+    {
+        league = add_league();
+        league->league_level = LEAGUE_LEVEL_MAJOR;
+        add_sub_league(league, "A", "A", {"East"});
+        team = add_team(league, 0, 0, "Home");
+        other = add_team(league, 0, 0, "Away");
+        AI_PASSES_LINK link{};
+        link.get_remaining_budget = [](const TEAM *) { return remaining; };
+        link.get_signing_demand_salary = [](PLAYER *player, int32_t) { return player->age * 100000; };
+        install_ai_passes_link(&link);
+    }
+    ~LeagueLists() override { install_ai_passes_link(nullptr); }
+
+    PLAYER *free_agent(int16_t value)
+    {
+        PLAYER *player = add_player();
+        player->free_agent = 1;
+        player->age = 25;
+        player->values.overall_value = value;
+        return player;
+    }
+
+    static inline int32_t remaining = 0;
+    LEAGUE *league = nullptr;
+    TEAM *team = nullptr;
+    TEAM *other = nullptr;
+};
+
+TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
+{
+    PLAYER *low = free_agent(40);
+    PLAYER *high = free_agent(70);
+    PLAYER *tied = free_agent(40);   // the higher id first among equals
+    free_agent(90)->injury_career_ending = 1;
+    free_agent(90)->hidden = 1;
+    free_agent(90)->discovered_days = 3;
+    free_agent(90)->draft_eligible = 1;
+    free_agent(90)->free_agent = 0;
+
+    PTRARRAY list;
+    list.add(team);   // emptied first
+    league->get_free_agents(&list);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.get(0), high);
+    EXPECT_EQ(list.get(1), tied);
+    EXPECT_EQ(list.get(2), low);
+}
+
+TEST_F(LeagueLists, WaiverWireHoldsPlayersWithWaiverDaysLeft)
+{
+    PLAYER *waived = add_player();
+    waived->set_team(team->team_id, team->team_id, league->league_id);
+    team->add_player(waived);
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 2;
+    PLAYER *cleared = add_player();
+    cleared->set_team(other->team_id, other->team_id, league->league_id);
+    other->add_player(cleared);
+    cleared->is_on_waivers = 1;
+    cleared->days_on_waivers_left = 0;
+
+    PTRARRAY list;
+    league->get_waiver_wire(&list);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.get(0), waived);
+
+    league->rules_waiver_period_length = 0;
+    league->get_waiver_wire(&list);   // no waivers: the caller's list stays
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(LeagueLists, FreeCoachesInTableOrder)
+{
+    COACH *free_coach = add_coach();
+    free_coach->free_agent = 1;
+    add_coach()->free_agent = 0;
+    COACH *retired = add_coach();
+    retired->free_agent = 1;
+    retired->retired = 1;
+    PTRARRAY list;
+    LEAGUE::get_free_agent_coaches(&list);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.get(0), free_coach);
+}
+
+TEST_F(LeagueLists, DevelopmentBudgetOfAComputerTeam)
+{
+    league->average_player_development_budget = 8000000;
+    league->salary_step = 100000;
+    team->team_focus = 2;   // rebuilding
+    team->finances.development_budget = 8000000;
+    other->human_team = 1;
+    other->finances.development_budget = 1234567;
+    remaining = 2000000;
+    league->update_development_budgets();
+    // (2M + 8M) / 2 = 5M; (2M + 5M) / 4 x 3 = 5.25M; x 1.25 = 6,562,500; stepped down.
+    EXPECT_EQ(team->finances.development_budget, 6500000);
+    EXPECT_EQ(other->finances.development_budget, 1234567);
+
+    remaining = -1;   // no money left: only the clamp raises it
+    team->team_focus = 0;
+    team->finances.development_budget = 1000000;
+    league->update_development_budgets();
+    EXPECT_EQ(team->finances.development_budget, 4000000);
+
+    league->average_player_development_budget = 0;
+    league->update_development_budgets();
+    EXPECT_EQ(team->finances.development_budget, 0);
+    EXPECT_EQ(other->finances.development_budget, 0);
+}
+
+TEST_F(LeagueLists, DraftAmountFromTheBonusDemandsOfThePool)
+{
+    league->update_draft_budgets();   // empty pool
+    EXPECT_EQ(league->draft_pool_allowance, 6 * league->rules_player_salary[7]);
+    EXPECT_EQ(team->draft_pool_allowance, league->draft_pool_allowance);
+
+    for (int16_t age : {18, 20}) {
+        PLAYER *amateur = add_player();
+        amateur->age = age;
+        amateur->draft_league_id = league->league_id;
+    }
+    league->update_draft_bonus_demands();
+    league->update_draft_budgets();
+    // The demands are rounded first; their sum x 1.1 over the two teams.
+    const int64_t sum = round_up_money_amount(1800000, false) + round_up_money_amount(2000000, false);
+    EXPECT_EQ(league->draft_pool_allowance, round_up_money_amount(static_cast<int>(sum * 1.1 / 2), false));
+    EXPECT_EQ(other->draft_pool_allowance, league->draft_pool_allowance);
+}
+
+} // namespace
