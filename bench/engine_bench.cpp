@@ -65,8 +65,7 @@ void BM_GameSteps(benchmark::State &state)
     int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench.scheduled->clear_result();
-        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        auto game = bench.start_replay(&options);
         prepare_game(game.get());
         start_game(game.get());
         while (!game->game_over && bench.scheduled->innings < 2)
@@ -98,8 +97,7 @@ void BM_WholeGames(benchmark::State &state)
     GAME_OPTIONS options;
     int64_t pitches = 0;
     for (auto _ : state) {
-        bench.scheduled->clear_result();
-        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        auto game = bench.start_replay(&options);
         prepare_game(game.get());
         start_game(game.get());
         while (!game->game_over)

@@ -138,9 +138,8 @@ int main(int argc, char **argv)
     GAME_OPTIONS options;
     int64_t runs = 0;
     for (int i = 0; i < games; ++i) {
-        bench.scheduled->clear_result();
         heal_everybody(&bench.database);
-        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        auto game = bench.start_replay(&options);
         prepare_game(game.get());
         start_game(game.get());
         while (!game->game_over)

@@ -118,8 +118,7 @@ void BM_NineInningCommentaryText(benchmark::State &state)
     int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench.scheduled->clear_result();
-        auto game = std::make_unique<GAME>(bench.scheduled, &options);
+        auto game = bench.start_replay(&options);
         prepare_game(game.get());
         start_game(game.get());
         engine.reset_game_counters();

@@ -1,11 +1,14 @@
 // bench_league.h - the benches' league: one sub-league, one park of
 // neutral factors and two teams of average players (average fielders and
-// starters who last a game) meeting in one scheduled game.
+// starters who last a game) meeting in one scheduled game. The game is
+// replayed on its one date, so a bench starts each replay through
+// start_replay(), which keeps it from counting for fatigue.
 #pragma once
 
 #include <memory>
 
 #include "app/app_state.h"
+#include "engine/game.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -90,6 +93,19 @@ struct BENCH_LEAGUE {
         app_state.database = &database;
     }
     ~BENCH_LEAGUE() { app_state.database = nullptr; }
+
+    // One replay of the scheduled game. Every replay falls on the same
+    // date and no day step runs between them, so each outing would pile
+    // onto "today" of the fatigue window: from the sixth game each starter
+    // came round with no rest and an allowance near 0. A replay therefore
+    // gives the fatigue window back when it ends.
+    std::unique_ptr<GAME> start_replay(GAME_OPTIONS *options)
+    {
+        scheduled->clear_result();
+        auto game = std::make_unique<GAME>(scheduled, options);
+        game->restore_fatigue = 1;
+        return game;
+    }
 
     void fill(TEAM *team)
     {

@@ -225,8 +225,15 @@ void VOND_STRING::append(const char *text)
         append(copy.c_str());
         return;
     }
-    if (!reserve(old_length + extra + 1))
-        return;
+    // Grown by at least half again, so that many appends to one string
+    // copy it a few times rather than once each.
+    const int32_t needed = old_length + extra + 1;
+    if (needed > allocated_size) {
+        const int32_t half = allocated_size / 2;
+        const int32_t grown = allocated_size > INT32_MAX - half ? INT32_MAX : allocated_size + half;
+        if (!reserve(needed > grown ? needed : grown) && !reserve(needed))
+            return;
+    }
     std::memcpy(buffer + old_length, text, static_cast<size_t>(extra) + 1);
 }
 

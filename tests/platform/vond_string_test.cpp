@@ -95,6 +95,16 @@ TEST(VondString, NumbersAndAppending)
     none.append(none.text_from(3));   // its own tail
     EXPECT_STREQ(none.text(), "firstst");
 
+    // Growth ahead of need keeps many appends, and an append of the
+    // string's own tail after the growth, whole.
+    VOND_STRING notes;
+    for (int i = 0; i < 10000; ++i)
+        notes.append("K;");
+    ASSERT_EQ(notes.length(), 20000);
+    notes.append(notes.text_from(19996));
+    EXPECT_EQ(notes.length(), 20004);
+    EXPECT_STREQ(notes.text_from(19994), "K;K;K;K;K;");
+
     VOND_STRING left("ab");
     const VOND_STRING joined = left.concat(VOND_STRING("cd"));
     EXPECT_STREQ(joined.text(), "abcd");

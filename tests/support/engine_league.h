@@ -1,8 +1,8 @@
 // engine_league.h - the engine's fixture league: one level-1 league at the
-// default totals, a neutral park, two to four teams of 26 players rated
-// around the league averages (13 pitchers, a rotation of five, and a
-// position player at every position with lineups set directly), and one
-// scheduled regular-season game between the first two teams.
+// default totals, a neutral park, two to four teams of 26 average major
+// leaguers (13 pitchers, a rotation of five, and a position player at every
+// position with lineups set directly), and one scheduled regular-season
+// game between the first two teams.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +27,17 @@ protected:
     static constexpr int32_t AWAY_TEAM = 1;
     static constexpr int32_t HOME_TEAM = 2;
     static constexpr int PITCHERS = 13;
-    static constexpr int32_t AVERAGE_RATING = 50;
+    // An average major leaguer on the ratings' scale, where 100 is about the
+    // league's rate and hit by pitch, balks and wild pitches are counts per
+    // 550 at-bats: these reproduce the default major-league totals (the
+    // benches' league plays the same players).
+    static constexpr BATTING_RATING_SET AVERAGE_BATTING{.contact = 100, .gap = 122, .eye = 105, .strikeouts = 95,
+                                                        .hp = 5, .babip = 102, .power = 107};
+    static constexpr PITCHING_RATING_SET AVERAGE_PITCHING{.stuff = 107, .control = 95, .movement = 120, .balk = 3,
+                                                          .hp = 5, .wild_pitch = 3};
+    static constexpr uint8_t AVERAGE_RUNNING = 100;
+    static constexpr uint8_t AVERAGE_VELOCITY = 10;
+    static constexpr uint8_t AVERAGE_PITCH = 100;
     static constexpr uint8_t STARTER_STAMINA = 200;
     static constexpr uint8_t GROUND_BALL_PERCENT = 45;
 
@@ -89,17 +99,18 @@ protected:
         to_league->league_totals_k = totals.strikeouts;
         to_league->league_totals_pa = totals.plate_appearances();
         to_league->league_totals_babip = totals.babip();
-        to_league->avg_rating_contact = AVERAGE_RATING;
-        to_league->avg_rating_gap = AVERAGE_RATING;
-        to_league->avg_rating_power = AVERAGE_RATING;
-        to_league->avg_rating_eye = AVERAGE_RATING;
-        to_league->avg_rating_strikeouts = AVERAGE_RATING;
-        to_league->avg_rating_stuff = AVERAGE_RATING;
-        to_league->avg_rating_movement = AVERAGE_RATING;
-        to_league->avg_rating_control = AVERAGE_RATING;
-        to_league->avg_rating_babip = AVERAGE_RATING;
-        to_league->league_average_a = AVERAGE_RATING;
-        to_league->league_average_b = AVERAGE_RATING;
+        // The league's averages are its players' ratings.
+        to_league->avg_rating_contact = AVERAGE_BATTING.contact;
+        to_league->avg_rating_gap = AVERAGE_BATTING.gap;
+        to_league->avg_rating_power = AVERAGE_BATTING.power;
+        to_league->avg_rating_eye = AVERAGE_BATTING.eye;
+        to_league->avg_rating_strikeouts = AVERAGE_BATTING.strikeouts;
+        to_league->avg_rating_stuff = AVERAGE_PITCHING.stuff;
+        to_league->avg_rating_movement = AVERAGE_PITCHING.movement;
+        to_league->avg_rating_control = AVERAGE_PITCHING.control;
+        to_league->avg_rating_babip = AVERAGE_BATTING.babip;
+        to_league->league_average_a = AVERAGE_BATTING.hp;
+        to_league->league_average_b = AVERAGE_PITCHING.hp;
     }
     TEAM &team(int32_t team_id) { return *database.get_team(team_id); }
 
@@ -126,16 +137,13 @@ protected:
         player->throws = slot % 3 == 0 ? 2 : 1;
         player->bats = slot % 4 == 0 ? 2 : 1;
         player->age = 27;
-        BATTING_RATING_SET batting{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING,
-                                   AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING};
-        player->true_batting_ratings.overall = batting;
-        player->true_batting_ratings.vsl = batting;
-        player->true_batting_ratings.vsr = batting;
-        PITCHING_RATING_SET pitching{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING, 3, AVERAGE_RATING, 3};
-        player->true_pitching_ratings.overall = pitching;
-        player->true_pitching_ratings.vsl = pitching;
-        player->true_pitching_ratings.vsr = pitching;
-        player->running_ratings = RUNNING_RATING_SET{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING};
+        player->true_batting_ratings.overall = AVERAGE_BATTING;
+        player->true_batting_ratings.vsl = AVERAGE_BATTING;
+        player->true_batting_ratings.vsr = AVERAGE_BATTING;
+        player->true_pitching_ratings.overall = AVERAGE_PITCHING;
+        player->true_pitching_ratings.vsl = AVERAGE_PITCHING;
+        player->true_pitching_ratings.vsr = AVERAGE_PITCHING;
+        player->running_ratings = RUNNING_RATING_SET{AVERAGE_RUNNING, AVERAGE_RUNNING, AVERAGE_RUNNING};
         for (uint8_t &experience : player->fielding_experience)
             experience = 100;
         // Fielders of average quality on the defence's 0..200 scale.
@@ -160,6 +168,11 @@ protected:
             // ground balls at the usual share.
             pitcher.true_pitching_ratings.misc.stamina = STARTER_STAMINA;
             pitcher.true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
+            // Three sound pitches at a middling velocity: a starter's usual
+            // repertoire.
+            pitcher.true_pitching_ratings.misc.velocity = AVERAGE_VELOCITY;
+            for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP})
+                pitcher.true_pitching_ratings.pitches[pitch] = AVERAGE_PITCH;
             if (slot < 5)
                 to_team->pitching_staff.rotation[slot] = pitcher.player_id;
         }

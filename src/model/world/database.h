@@ -260,7 +260,9 @@ public:
     // world's real-time state in "games_in_progress.dat", written after the
     // save transaction; a missing file loads false without a log line.
     bool load_games_in_progress();
-    bool save_games_in_progress();
+    // closing: the league closes after the save, so the running games may
+    // let their per-game state go.
+    bool save_games_in_progress(bool closing = true);
     // ---- end of the games in progress block
 
     // ---- Record files of the trades, scouting sets and messages

@@ -48,7 +48,7 @@ bool DATABASE::load_games_in_progress()
     return read;
 }
 
-bool DATABASE::save_games_in_progress()
+bool DATABASE::save_games_in_progress(bool closing)
 {
     if (!league_folder || !world)
         return false;
@@ -63,6 +63,6 @@ bool DATABASE::save_games_in_progress()
         finish_record_file(file, false);
         return false;
     }
-    const bool written = world->put_real_time_state(file.get());
+    const bool written = world->put_real_time_state(file.get(), closing);
     return finish_record_file(file, written);
 }

@@ -327,7 +327,7 @@ bool DATABASE::save_database(bool closing)
             app_state.txt_file_cache->flush_txt_file_cache();
         if (world) {
             log_line(SAVE_TAG, "Saving games in progress...");
-            if (!save_games_in_progress()) {
+            if (!save_games_in_progress(closing)) {
                 warnings += "Could not write file games_in_progress.dat.\n";
                 log_line(SAVE_TAG, "Could not write file 'games_in_progress.dat'");
             }

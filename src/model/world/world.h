@@ -249,8 +249,11 @@ public:
     bool broadcast_real_time_report(bool final);
     // The state's stored form, inside games_in_progress.dat. Reading
     // refuses the whole state, changing nothing, when an entry names no
-    // schedule entry; a restored state starts paused.
-    bool put_real_time_state(DATA_DEVICE *device);
+    // schedule entry; a restored state starts paused. After a complete
+    // write the games let their per-game state go only when release_games
+    // is set (the league closes): a save that leaves the league open keeps
+    // them playing on from memory.
+    bool put_real_time_state(DATA_DEVICE *device, bool release_games = true);
     bool get_real_time_state(DATA_DEVICE *device);
 
     uint8_t real_time_running = 0;

@@ -80,7 +80,7 @@ void link_statistics_lines(TEAM *team, const SCHEDULED_GAME &game)
 
 } // namespace
 
-bool WORLD::put_real_time_state(DATA_DEVICE *device)
+bool WORLD::put_real_time_state(DATA_DEVICE *device, bool release_games)
 {
     if (!(device->put_uint8(real_time_running) && device->put_int32(real_time_speed)
           && device->put_int32(real_time_saved_speed) && device->put_int32(real_time_clock)
@@ -104,8 +104,11 @@ bool WORLD::put_real_time_state(DATA_DEVICE *device)
     for (int32_t i = 0; i < score_updates.count(); ++i)
         if (!put_score_update(device, score_updates.get(i)))
             return false;
-    // Only a complete state lets the games' per-game state go.
-    for (int32_t i = 0; i < games_in_progress.count(); ++i)
+    // Only a complete state lets the games' per-game state go, and only
+    // when they are not played on: a game still running after a save that
+    // keeps the league open would lose its pitch counts, allowances and
+    // lines of the game so far.
+    for (int32_t i = 0; release_games && i < games_in_progress.count(); ++i)
         game_engine_link.clean_up_after_save(games_in_progress.get(i)->game);
     return true;
 }

@@ -196,6 +196,11 @@ TEST_F(WorldRealTimeTest, StoredStateComesBackPausedAndSavingCleansUpTheGamesAft
     EXPECT_EQ(scripted_engine::calls,
               (std::vector<std::string>{"write " + one, "write " + two, "clean " + one, "clean " + two}));
     EXPECT_TRUE(first->in_progress && second->in_progress);
+    // A save that keeps the league open writes the same and lets nothing go.
+    scripted_engine::calls.clear();
+    MEMORY_DEVICE kept_open;
+    ASSERT_TRUE(world->put_real_time_state(&kept_open, false));
+    EXPECT_EQ(scripted_engine::calls, (std::vector<std::string>{"write " + one, "write " + two}));
 
     WORLD restored(&loaded);
     restored.schedule.add(std::make_unique<SCHEDULED_GAME>(*first));

@@ -1,0 +1,221 @@
+// season_bench.cpp - a whole regular season of thirty teams, 2,430 games
+// pitch by pitch, built and played as a user's league runs, then saved and
+// loaded; each figure printed for three seeds and their median.
+//
+// season_bench [seeds...]: the seeds, 1901 1902 1903 by default.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "engine/engine_link.h"
+#include "engine/game.h"
+#include "platform/folder.h"
+#include "scratch_home.h"
+#include "season_league.h"
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+double seconds_since(CLOCK::time_point start)
+{
+    return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+struct RUN {
+    double build_s = 0;
+    double season_s = 0;
+    double games_per_s = 0;
+    double pa_per_s = 0;
+    double pitches_per_s = 0;
+    double allocations_per_game = 0;
+    double save_s = 0;
+    double load_s = 0;
+    double folder_mb = 0;
+    SEASON_LEAGUE::TOTALS totals;
+    std::string standings;
+};
+
+int64_t folder_bytes(const std::string &path)
+{
+    int64_t bytes = 0;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(path, error))
+        if (entry.is_regular_file(error))
+            bytes += static_cast<int64_t>(entry.file_size(error));
+    return bytes;
+}
+
+// The world's default record keeping unless told otherwise: the game
+// logs and replays of the chosen leagues (0 "All Leagues", 5 none).
+constexpr int DEFAULT_SCOPE = -1;
+
+RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
+{
+    RUN run;
+    const std::string folder_name = "Season" + std::to_string(seed) + "_" + std::to_string(record_scope + 1) + ".lg";
+    const auto build_start = CLOCK::now();
+    auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = seed}, folder_name.c_str());
+    run.build_s = seconds_since(build_start);
+    league->make_folder();
+    if (record_scope != DEFAULT_SCOPE) {
+        league->world().save_game_logs_from = static_cast<uint8_t>(record_scope);
+        league->world().save_replays_from = static_cast<uint8_t>(record_scope);
+    }
+    if (!league->imported_world || !league->scheduled)
+        std::fprintf(stderr, "seed %u: world file %s, schedule %s\n", seed, league->imported_world ? "read" : "missing",
+                     league->scheduled ? "made" : "failed");
+
+    const auto season_start = CLOCK::now();
+    league->play_day();
+    const int32_t first_day_games = league->games_played();
+    const int64_t allocations_before = allocations_so_far();
+    league->play_season();
+    const int64_t allocations = allocations_so_far() - allocations_before;
+    run.season_s = seconds_since(season_start);
+
+    const int32_t games = league->games_played();
+    run.totals = league->totals();
+    const int64_t pitches = league->pitches_thrown;
+    run.games_per_s = games / run.season_s;
+    run.pa_per_s = static_cast<double>(run.totals.plate_appearances) / run.season_s;
+    run.pitches_per_s = static_cast<double>(pitches) / run.season_s;
+    run.allocations_per_game =
+        games > first_day_games ? static_cast<double>(allocations) / (games - first_day_games) : 0;
+    // The games played and the first five of the standings.
+    const std::string summary = league->summary();
+    size_t end = 0;
+    for (int line = 0; line < 6 && end != std::string::npos; ++line)
+        end = summary.find('\n', end + (line > 0 ? 1 : 0));
+    run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
+
+    const auto save_start = CLOCK::now();
+    const bool saved = league->save();
+    run.save_s = seconds_since(save_start);
+    FOLDER folder;
+    league->database.open_league_folder(&folder);
+    run.folder_mb = static_cast<double>(folder_bytes(folder.native_path())) / (1024.0 * 1024.0);
+    league.reset();
+
+    DATABASE loaded(folder_name.c_str());
+    app_state.database = &loaded;
+    const auto load_start = CLOCK::now();
+    const bool read = loaded.load_database(true);
+    run.load_s = seconds_since(load_start);
+    app_state.database = nullptr;
+    if (!saved || !read)
+        std::fprintf(stderr, "seed %u: save %s, load %s\n", seed, saved ? "ok" : "failed", read ? "ok" : "failed");
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    use_scratch_home();
+    install_game_engine();
+    std::vector<uint32_t> seeds;
+    for (int i = 1; i < argc; ++i)
+        seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+    if (seeds.empty())
+        seeds = {1901, 1902, 1903};
+    std::vector<RUN> runs;
+    // The figures are of the season without game logs and replays; the
+    // table after them sets the world's default and "All Leagues" beside.
+    for (uint32_t seed : seeds) {
+        runs.push_back(run_season(seed, SAVE_NONE));
+        std::printf("seed %u:\n%s", seed, runs.back().standings.c_str());
+    }
+
+    struct FIGURE {
+        const char *name;
+        double RUN::*field;
+        const char *format;
+    };
+    const FIGURE figures[] = {
+        {"build the league (s)", &RUN::build_s, "%10.3f"},
+        {"regular season wall time (s)", &RUN::season_s, "%10.3f"},
+        {"games per second", &RUN::games_per_s, "%10.0f"},
+        {"plate appearances per second", &RUN::pa_per_s, "%10.0f"},
+        {"pitches per second", &RUN::pitches_per_s, "%10.0f"},
+        {"allocations per game after day 1", &RUN::allocations_per_game, "%10.1f"},
+        {"save (s)", &RUN::save_s, "%10.3f"},
+        {"load (s)", &RUN::load_s, "%10.3f"},
+        {"league folder (MB)", &RUN::folder_mb, "%10.2f"},
+    };
+    std::printf("\n%-34s", "figure");
+    for (uint32_t seed : seeds)
+        std::printf("%10u", seed);
+    std::printf("%10s\n", "median");
+    for (const FIGURE &figure : figures) {
+        std::printf("%-34s", figure.name);
+        std::vector<double> values;
+        for (const RUN &run : runs) {
+            std::printf(figure.format, run.*figure.field);
+            values.push_back(run.*figure.field);
+        }
+        std::printf(figure.format, median(values));
+        std::printf("\n");
+    }
+    // The same season with the world's default record keeping (the game
+    // logs of major-league games, the replays of human teams') and with
+    // every game's log and replay written ("All Leagues").
+    std::printf("\n%-34s%10s%10s%10s\n", "game logs and replays (first seed)", "none", "default", "all");
+    const RUN standard = run_season(seeds[0], DEFAULT_SCOPE);
+    const RUN all = run_season(seeds[0], SAVE_ALL_LEAGUES);
+    std::printf("%-34s%10.3f%10.3f%10.3f\n", "regular season wall time (s)", runs[0].season_s, standard.season_s,
+                all.season_s);
+    std::printf("%-34s%10.0f%10.0f%10.0f\n", "games per second", runs[0].games_per_s, standard.games_per_s,
+                all.games_per_s);
+    std::printf("%-34s%10.2f%10.2f%10.2f\n", "league folder (MB)", runs[0].folder_mb, standard.folder_mb,
+                all.folder_mb);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-34s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
+
+    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
+    struct TOTAL {
+        const char *name;
+        double SEASON_LEAGUE::TOTALS::*field;
+        bool has_target;
+    };
+    const TOTAL totals[] = {
+        {"AVG", &SEASON_LEAGUE::TOTALS::avg, true},
+        {"OBP", &SEASON_LEAGUE::TOTALS::obp, true},
+        {"SLG", &SEASON_LEAGUE::TOTALS::slg, true},
+        {"BABIP", &SEASON_LEAGUE::TOTALS::babip, true},
+        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, true},
+        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, true},
+        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, true},
+        {"runs per team-game", &SEASON_LEAGUE::TOTALS::runs_per_team_game, false},
+        {"extra-inning share", &SEASON_LEAGUE::TOTALS::extra_inning_share, false},
+    };
+    std::printf("\n%-34s", "league totals");
+    for (uint32_t seed : seeds)
+        std::printf("%10u", seed);
+    std::printf("%10s\n", "target");
+    for (const TOTAL &total : totals) {
+        std::printf("%-34s", total.name);
+        for (const RUN &run : runs)
+            std::printf("%10.3f", run.totals.*total.field);
+        if (total.has_target)
+            std::printf("%10.3f\n", target.*total.field);
+        else
+            std::printf("%10s\n", "-");
+    }
+    return 0;
+}

@@ -1,0 +1,239 @@
+// season_test.cpp - a league built as a user's league is and its season
+// played day by day through the game gates: the same seed gives the same
+// season (a summary compared with the stored one), the season-end league
+// saves and loads again byte for byte, and a cut record file is refused
+// with the last good save kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/app_state.h"
+#include "engine/engine_link.h"
+#include "model/world/game_engine_link.h"
+#include "platform/folder.h"
+#include "support/file_contents.h"
+#include "support/saved_league.h"
+#include "support/season_league.h"
+#include "support/test_home.h"
+
+namespace {
+
+using saved_league::box_was_shown;
+using saved_league::boxes_seen;
+using saved_league::dat_files;
+using saved_league::dat_files_without_time;
+
+constexpr int SHORT_SEASON_DAYS = 20;
+
+// Four teams in one division, twenty days from opening day.
+SEASON_LEAGUE_SHAPE short_season()
+{
+    return SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
+                               .games_per_team = 162, .seed = 4242};
+}
+
+std::string expected_path()
+{
+    return std::string(KVRN_TEST_DATA_DIR) + "/engine/data/short_season_summary.txt";
+}
+
+class SeasonTest : public TestHomeFixture {
+protected:
+    SeasonTest()
+    {
+        install_game_engine();
+        // As at start-up, so that a setting made for the run stays.
+        app_state.config.load(app_settings_folder());
+        set_msgbox_presenter(saved_league::scripted_box);
+        set_message_box_presenter(saved_league::scripted_error_box);
+        boxes_seen.clear();
+        saved_league::cancel_identifier = nullptr;
+    }
+    ~SeasonTest() override
+    {
+        install_game_engine_link(nullptr);
+        set_msgbox_presenter(nullptr);
+        set_message_box_presenter(nullptr);
+        saved_league::cancel_identifier = nullptr;
+    }
+
+    // Opens the league from its folder, runs then on it when it loaded, and
+    // closes it unsaved.
+    static bool open_league(const char *name, const std::function<void(DATABASE &)> &then = nullptr)
+    {
+        DATABASE *before = app_state.database;
+        DATABASE opened{name};
+        app_state.database = &opened;
+        const bool loaded = opened.load_database(true);
+        if (loaded && then)
+            then(opened);
+        opened.initialized = 0;
+        app_state.database = before;
+        return loaded;
+    }
+};
+
+}   // namespace
+
+TEST_F(SeasonTest, AShortSeasonOfAFixedSeedMatchesTheStoredSummary)
+{
+    std::string first;
+    {
+        SEASON_LEAGUE league(short_season());
+        ASSERT_TRUE(league.imported_world);
+        ASSERT_TRUE(league.scheduled);
+        EXPECT_EQ(league.play_season(SHORT_SEASON_DAYS), SHORT_SEASON_DAYS);
+        EXPECT_GT(league.games_played(), 20);
+        // Every game's result is posted: the teams' records are those of
+        // the games' scores.
+        for (const SEASON_RECORD &scored : league.score_records()) {
+            const TEAM *team = league.database.get_team(scored.team_id);
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->w, scored.wins) << team->abbr.c_str();
+            EXPECT_EQ(team->l, scored.losses) << team->abbr.c_str();
+        }
+        first = league.summary();
+    }
+    SEASON_LEAGUE again(short_season());
+    again.play_season(SHORT_SEASON_DAYS);
+    EXPECT_EQ(again.summary(), first);
+    // KVRN_WRITE_EXPECTED=1 stores a new summary after a deliberate change.
+    if (const char *write = std::getenv("KVRN_WRITE_EXPECTED"); write && *write == '1')
+        write_file_text(expected_path(), first);
+    EXPECT_EQ(first, file_text(expected_path()));
+}
+
+TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)
+{
+    SEASON_LEAGUE league(short_season(), "Season.lg");
+    league.play_season(SHORT_SEASON_DAYS);
+    ASSERT_TRUE(league.save());
+    const std::string folder = league.database.league_folder->native_path();
+    const auto open_and_save = [] {
+        bool saved = false;
+        const bool opened = open_league("Season.lg", [&](DATABASE &loaded) {
+            loaded.initialized = 1;
+            saved = loaded.save_database(false);
+        });
+        return opened && saved;
+    };
+    // The league as a load reads it, then saved from the load again.
+    ASSERT_TRUE(open_and_save());
+    const FOLDER_SNAPSHOT first = dat_files_without_time(folder);
+    ASSERT_TRUE(first.count("players.dat"));
+    ASSERT_TRUE(open_and_save());
+    const FOLDER_SNAPSHOT second = dat_files_without_time(folder);
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto &[name, bytes] : first)
+        EXPECT_TRUE(second.count(name) && second.at(name) == bytes)
+            << name << " changed at byte "
+            << std::mismatch(bytes.begin(), bytes.end(), second.at(name).begin(), second.at(name).end()).first
+                   - bytes.begin()
+            << " of " << bytes.size() << "/" << second.at(name).size();
+    EXPECT_TRUE(open_league("Season.lg", [&](DATABASE &loaded) {
+        EXPECT_EQ(loaded.active_players.size(), league.database.active_players.size());
+        EXPECT_EQ(loaded.world->schedule.count(), league.database.world->schedule.count());
+    }));
+}
+
+TEST_F(SeasonTest, ACutRecordFileIsRefusedAndTheLastGoodSaveIsKept)
+{
+    SEASON_LEAGUE league(short_season(), "Season.lg");
+    league.play_season(SHORT_SEASON_DAYS);
+    ASSERT_TRUE(league.save());
+    ASSERT_TRUE(league.save());   // the first save now waits in "auto-save"
+    const std::string folder = league.database.league_folder->native_path();
+    const std::string auto_save = folder + "/" + AUTO_SAVE_FOLDER_NAME;
+    const FOLDER_SNAPSHOT good = dat_files(folder);
+    const FOLDER_SNAPSHOT kept = dat_files(auto_save);
+    ASSERT_FALSE(kept.empty());
+    // Refusing the offered restore leaves the folder as it was: only the
+    // cut file differs from the last good save, and the auto-save copy is
+    // whole.
+    saved_league::cancel_identifier = "problem_occurred_while_loading_league";
+    int cuts = 0;
+    for (const auto &[name, bytes] : good) {
+        if (name == "games_in_progress.dat")
+            continue;   // read after the load, and not part of its result
+        // Cuts 997 bytes apart, thinned to a dozen a file on the big ones
+        // (each refusal is a load of the whole league).
+        const size_t step = 997 * std::max<size_t>(1, bytes.size() / (997 * 12));
+        // retired.dat and faces.dat may be missing, and an empty one holds
+        // no record to lose.
+        const bool optional = name == "retired.dat" || name == "faces.dat";
+        for (size_t size = optional ? step : 0; size < bytes.size(); size += step) {
+            SCOPED_TRACE(name + " cut at " + std::to_string(size));
+            write_file_text(folder + "/" + name, bytes.substr(0, size));
+            boxes_seen.clear();
+            EXPECT_FALSE(open_league("Season.lg"));
+            // world.dat is read first and refused before anything else, with
+            // its own message; any other file offers the restore.
+            if (name == "world.dat")
+                EXPECT_FALSE(boxes_seen.empty());
+            else
+                EXPECT_TRUE(box_was_shown("problem_occurred_while_loading_league"));
+            ++cuts;
+        }
+        write_file_text(folder + "/" + name, bytes);
+    }
+    EXPECT_GT(cuts, 10);
+    EXPECT_EQ(dat_files(auto_save), kept);
+    saved_league::cancel_identifier = nullptr;
+    EXPECT_TRUE(open_league("Season.lg"));
+}
+
+// A whole season of thirty teams against the major level's totals, with
+// room for one season's noise. Disabled while the strikeouts fall short:
+// the season of seed 1901 gives AVG .277, K/PA .138, BB/PA .090 and HR/AB
+// .030 against .267, .175, .090 and .033. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});
+    league.play_season();
+    const SEASON_LEAGUE::TOTALS season = league.totals();
+    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
+    struct FIGURE {
+        const char *name;
+        double SEASON_LEAGUE::TOTALS::*field;
+        double tolerance;
+    };
+    const FIGURE figures[] = {
+        {"AVG", &SEASON_LEAGUE::TOTALS::avg, 0.008},
+        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, 0.010},
+        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, 0.008},
+        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, 0.005},
+    };
+    for (const FIGURE &figure : figures)
+        EXPECT_NEAR(season.*figure.field, target.*figure.field, figure.tolerance) << figure.name << "\n"
+                                                                                  << league.summary();
+}
+
+// The day's games running on the real-time clock go on after the league is
+// saved in the middle of them as if no save had happened: the save writes
+// the games in progress and lets go only of what the write used.
+TEST_F(SeasonTest, RunningGamesPlayOnAfterALeagueSave)
+{
+    constexpr int32_t HALF_A_GAME = 90 * 60;
+    const auto play = [](bool save_midway) {
+        SEASON_LEAGUE league(short_season(), "Season.lg");
+        EXPECT_TRUE(league.make_folder());
+        league.play_season(2);
+        EXPECT_TRUE(league.world().start_real_time_simulation(nullptr));
+        EXPECT_GT(league.world().games_in_progress.count(), 0);
+        league.world().set_real_time_clock(league.world().real_time_clock + HALF_A_GAME);
+        if (save_midway) {
+            EXPECT_GT(league.world().games_in_progress.count(), 0);
+            EXPECT_TRUE(league.save());
+        }
+        league.world().finish_real_time_simulation();
+        EXPECT_EQ(league.world().games_in_progress.count(), 0);
+        league.play_day();
+        return league.summary();
+    };
+    const std::string unsaved = play(false);
+    EXPECT_EQ(play(true), unsaved);
+}
