@@ -45,12 +45,6 @@ int days_since(const CALENDAR_DATE &date)
 
 int round_down_to(int value, int multiple) { return value / multiple * multiple; }
 
-// A league without a usable rotation counts five starters.
-int rotation_of(const LEAGUE &league)
-{
-    return league.strategy.strategy_rotation_size < 1 ? 5 : league.strategy.strategy_rotation_size;
-}
-
 int32_t to_step(const LEAGUE &league, double amount)
 {
     return round_down_to_step(round_to_int(amount), money_step(league));
@@ -394,7 +388,7 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
     const int years = demand->years;
     const int ending_age = years + age;
     const int games = league->rules_schedule_games_per_team;
-    const int rotation = rotation_of(*league);
+    const int rotation = league_rotation_size(*league);
     const int position_class = determine_role(league->league_id);
     const int h1 = hidden_number_1;
     const int h2 = hidden_number_2;

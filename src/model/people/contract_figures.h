@@ -26,6 +26,12 @@ inline int class_average_value(const LEAGUE &league, int position_class, bool ta
     return talent ? league.potential_grade_table[index] : league.value_grade_table[index];
 }
 
+// A league without a usable rotation counts five starters.
+inline int league_rotation_size(const LEAGUE &league)
+{
+    return league.strategy.strategy_rotation_size < 1 ? 5 : league.strategy.strategy_rotation_size;
+}
+
 inline int32_t money_step(const LEAGUE &league)
 {
     return std::max<int32_t>(1, league.salary_step);

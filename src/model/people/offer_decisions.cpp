@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
 #include "model/links/news.h"
+#include "model/people/contract_figures.h"
 #include "model/people/contract_offer.h"
 #include "model/people/history_lines.h"
 #include "model/ratings/loaded_league.h"
@@ -58,11 +59,6 @@ constexpr int32_t STORYLINE_FREE_AGENT_SIGNS = 43;
 constexpr int32_t STORYLINE_EXTENSION_SIGNED = 44;
 constexpr uint8_t TRANSACTION_FREE_AGENT_SIGNING = 0;
 constexpr uint8_t TRANSACTION_EXTENSION = 9;
-
-int rotation_of(const LEAGUE &league)
-{
-    return league.strategy.strategy_rotation_size < 1 ? 5 : league.strategy.strategy_rotation_size;
-}
 
 const LEAGUE *league_of_team(const TEAM *team)
 {
@@ -263,7 +259,7 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
             double high = 0;
             double low = 0;
             if (!expected_range(vesting_stat[entry], role_class, player->position == POSITION_CATCHER, games,
-                                rotation_of(*league), &high, &low)
+                                league_rotation_size(*league), &high, &low)
                 || high < 1)
                 continue;
             high = rest_of_season(high);

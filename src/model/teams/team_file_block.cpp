@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/teams/team_lineup_fields.h"
 #include "model/world/database.h"
 #include "model/world/stored_fields.h"
 
@@ -28,28 +29,13 @@ template <typename MOVE, typename VALUE, size_t N> bool move_all(MOVE &move, VAL
     return true;
 }
 
-template <typename MOVE> bool move_spot(MOVE &move, LINEUP_SPOT &spot)
-{
-    return move(spot.player_id) && move(spot.position);
-}
-
 template <typename MOVE> bool move_lineups_and_staff(MOVE &move, TEAM &team)
 {
-    for (auto &kind : team.depth_chart)
-        for (DEPTH_CHART_ENTRY &entry : kind) {
-            if (!move(entry.starter))
-                return false;
-            for (DEPTH_CHART_BACKUP &backup : entry.backups)
-                if (!(move(backup.player_id) && move(backup.starts) && move(backup.reserved)))
-                    return false;
-        }
-    for (auto &kind : team.lineups)
-        for (LINEUP_SPOT &spot : kind)
-            if (!move_spot(move, spot))
-                return false;
+    if (!move_depth_charts_and_lineups(move, team))
+        return false;
     for (auto &day : team.daily_lineups)
         for (LINEUP_SPOT &spot : day)
-            if (!move_spot(move, spot))
+            if (!move_lineup_spot(move, spot))
                 return false;
     PITCHING_STAFF &staff = team.pitching_staff;
     if (!move_all(move, staff.rotation))

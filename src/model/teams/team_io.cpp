@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "model/links/setup.h"
 #include "model/ratings/scouting_report.h"
+#include "model/teams/team_lineup_fields.h"
 #include "model/world/database.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
@@ -116,35 +117,20 @@ template <typename MOVE, size_t N> bool move_array(MOVE &move, int32_t (&values)
     return true;
 }
 
-template <typename MOVE> bool move_spot(MOVE &move, LINEUP_SPOT &spot)
-{
-    return move(spot.player_id) && move(spot.position);
-}
-
 // The daily lineups' days first to last (exclusive), nine spots each.
 template <typename MOVE> bool move_daily_lineups(MOVE &move, TEAM &team, int first, int last)
 {
     for (int day = first; day < last; ++day)
         for (LINEUP_SPOT &spot : team.daily_lineups[day])
-            if (!move_spot(move, spot))
+            if (!move_lineup_spot(move, spot))
                 return false;
     return true;
 }
 
 template <typename MOVE> bool move_leading_block(MOVE &move, TEAM &team)
 {
-    for (auto &kind : team.depth_chart)
-        for (DEPTH_CHART_ENTRY &entry : kind) {
-            if (!move(entry.starter))
-                return false;
-            for (DEPTH_CHART_BACKUP &backup : entry.backups)
-                if (!(move(backup.player_id) && move(backup.starts) && move(backup.reserved)))
-                    return false;
-        }
-    for (auto &kind : team.lineups)
-        for (LINEUP_SPOT &spot : kind)
-            if (!move_spot(move, spot))
-                return false;
+    if (!move_depth_charts_and_lineups(move, team))
+        return false;
     PITCHING_STAFF &staff = team.pitching_staff;
     if (!(move_daily_lineups(move, team, 0, 4) && move_array(move, staff.rotation)))
         return false;
