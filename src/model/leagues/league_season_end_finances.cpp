@@ -371,6 +371,8 @@ void set_next_budget(const LEAGUE &league, TEAM *team)
         money.scouting_budget = 0;
     if (team->human_team)
         news_owner_link.send_owner_budget_message(team);
+    if (league.world && league.world->use_scouts && league.world->use_international_scouting)
+        team->trim_scouted_nations();
 }
 
 } // namespace
