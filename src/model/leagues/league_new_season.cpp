@@ -69,6 +69,9 @@ void LEAGUE::reset_for_new_season()
         PLAYER *player = database->players_by_id.get(i);
         if (!player)
             continue;
+        // His season's working records in this league: the game and
+        // plate-appearance lines and the splits the world does not keep.
+        player->prune_game_statistics(league_id);
         const int32_t own_top = top_league_id(*database, player->league_id);
         if (top_league && (own_top == league_id || player->free_agent))
             reset_yearly_counters(player);

@@ -202,3 +202,18 @@ TEST_F(LeagueNewSeason, YearlyLogsAreArchivedByTheirOwnSettings)
 }
 
 } // namespace
+
+TEST_F(LeagueNewSeason, EveryPlayersGameLinesOfTheLeagueGoWhileOtherLeaguesKeepTheirs)
+{
+    PLAYER *traded = add_player("Traded");
+    traded->league_id = other_top->league_id;
+    for (LEAGUE *league : {top, other_top}) {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = 2026;
+        line->league_id = league->league_id;
+        traded->game_batting_lines.add(std::move(line));
+    }
+    top->reset_for_new_season();
+    ASSERT_EQ(1, traded->game_batting_lines.count());
+    EXPECT_EQ(other_top->league_id, traded->game_batting_lines.get(0)->league_id);
+}
