@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/attendance.h"
 #include "engine/game.h"
 #include "engine/game_records.h"
 #include "engine/links/commentary.h"
@@ -546,6 +547,7 @@ void POSTING::post_values()
             if (BASIC_BATTING_STATS *line = player->cur_game_batting_line; line && x > 0) {
                 BATTING_STATS own;
                 own.add_basic_stats(*line);
+                park_neutral_batting_line(game->park, &own);
                 int position = player->game_positions_played[0] ? player->game_positions_played[0] : player->position;
                 position = std::clamp(position, 1, 10);
                 const BATTING_STATS &at = league->league_batting_stats[position];
