@@ -229,7 +229,7 @@ TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
 
 // A whole season of thirty teams against the major level's totals, with
 // room for one season's noise. Disabled while the strikeouts fall short:
-// the season of seed 1901 gives AVG .277, K/PA .138, BB/PA .090 and HR/AB
+// the season of seed 1901 gives AVG .273, K/PA .140, BB/PA .090 and HR/AB
 // .030 against .267, .175, .090 and .033. Run it with
 // --gtest_also_run_disabled_tests.
 TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
