@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "app/app_state.h"
 #include "engine/engine_link.h"
@@ -185,9 +188,48 @@ TEST_F(SeasonTest, ACutRecordFileIsRefusedAndTheLastGoodSaveIsKept)
     EXPECT_TRUE(open_league("Season.lg"));
 }
 
+// Thirty teams in two sub-leagues of fifteen with inter-league play: 162
+// games each, half of them at home, one game a day at most, and the
+// sub-leagues meeting. Without inter-league play the schedule generator
+// would keep the sub-leagues apart and rest one team of fifteen each series.
+TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});
+    ASSERT_TRUE(league.scheduled);
+    std::map<int32_t, int> played;
+    std::map<int32_t, int> at_home;
+    std::set<std::tuple<int32_t, int, int, int>> team_days;
+    int total = 0;
+    int inter_league = 0;
+    for (int32_t i = 0; i < league.world().schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = league.world().schedule.get(i);
+        if (!game || game->deleted || game->game_type != GT_REGULAR)
+            continue;
+        ++total;
+        ++played[game->home_team];
+        ++played[game->away_team];
+        ++at_home[game->home_team];
+        for (int32_t team_id : {game->home_team, game->away_team})
+            EXPECT_TRUE(team_days.insert({team_id, game->year, game->month, game->day}).second)
+                << "team " << team_id << " twice on " << int(game->month) << "/" << int(game->day);
+        const TEAM *home = league.database.get_team(game->home_team);
+        const TEAM *away = league.database.get_team(game->away_team);
+        ASSERT_TRUE(home && away);
+        inter_league += home->sub_league_id != away->sub_league_id ? 1 : 0;
+    }
+    EXPECT_EQ(total, 2430);
+    EXPECT_GT(inter_league, 0);
+    ASSERT_EQ(league.team_ids.size(), 30u);
+    for (int32_t team_id : league.team_ids) {
+        SCOPED_TRACE(team_id);
+        EXPECT_EQ(played[team_id], 162);
+        EXPECT_EQ(at_home[team_id], 81);
+    }
+}
+
 // A whole season of thirty teams against the major level's totals, with
 // room for one season's noise. Disabled while the strikeouts fall short:
-// the season of seed 1901 gives AVG .277, K/PA .138, BB/PA .090 and HR/AB
+// the season of seed 1901 gives AVG .273, K/PA .140, BB/PA .090 and HR/AB
 // .030 against .267, .175, .090 and .033. Run it with
 // --gtest_also_run_disabled_tests.
 TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)

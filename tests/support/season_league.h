@@ -7,8 +7,8 @@
 // major league at the default totals with two sub-leagues (the first with
 // the designated hitter) of equal divisions, a default park per team,
 // 26-man rosters from create_player through fill_roster, the default staff,
-// the computer's pitching staff and lineups, and a schedule from the
-// schedule generator.
+// the computer's pitching staff and lineups, and the shipped schedule that
+// suits the league's shape, else one from the schedule generator.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +39,12 @@ struct SEASON_LEAGUE_SHAPE {
     int teams_per_division = 5;
     int32_t games_per_team = 162;
     uint32_t seed = 2026;
+    // The sub-leagues meet one another, as the major leagues' do. A shipped
+    // schedule is picked by this flag among the league's shape, and only
+    // such a schedule has two 15-team sub-leagues play 162 games: the
+    // schedule generator keeps each sub-league apart and rests one team of
+    // an odd number every series.
+    bool inter_league = true;
 };
 
 // One team's record of the season so far.
@@ -73,8 +79,9 @@ public:
         league().compute_average_ratings();
         // A shipped schedule that suits the league's shape is taken as it
         // stands; otherwise the schedule generator makes one.
-        scheduled = database.world->generate_schedule(LEAGUE_ID, shape.games_per_team, opening_day, 3, true, false,
-                                                      GT_REGULAR, false);
+        scheduled = database.world->generate_schedule(LEAGUE_ID, shape.games_per_team, opening_day, 3,
+                                                      league().rules_schedule_balanced != 0,
+                                                      league().rules_schedule_inter_league != 0, GT_REGULAR, false);
     }
     ~SEASON_LEAGUE() { app_state.database = nullptr; }
     SEASON_LEAGUE(const SEASON_LEAGUE &) = delete;
@@ -365,6 +372,7 @@ private:
         added->league_level = LEAGUE_LEVEL_MAJOR;
         added->league_state = LEAGUE_STATE_REGULAR_SEASON;
         added->rules_schedule_games_per_team = static_cast<int16_t>(shape.games_per_team);
+        added->rules_schedule_inter_league = shape.inter_league ? 1 : 0;
         added->rules_active_roster_limit = ROSTER_SIZE;
         added->start_date = opening_day;
         added->stats_detail = 1;   // plate appearances are not kept
