@@ -229,9 +229,10 @@ TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
 
 // A whole season of thirty teams against the major level's totals, with
 // room for one season's noise. Disabled while the strikeouts fall short:
-// the season of seed 1901 gives AVG .273, K/PA .140, BB/PA .090 and HR/AB
-// .030 against .267, .175, .090 and .033. Run it with
-// --gtest_also_run_disabled_tests.
+// the season of seed 1901 gives AVG about .275, K/PA about .14, BB/PA
+// about .095 and HR/AB about .029 against .267, .175, .090 and .033. The
+// players who bat and pitch bring fewer strikeouts than the league's totals
+// hold (bench/strikeout_report). Run it with --gtest_also_run_disabled_tests.
 TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
 {
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});

@@ -51,18 +51,14 @@ bool morale_counts()
     return world && world->morale_system;
 }
 
-// The player's morale 1..100. The morale computation is the player
-// record's; until it exists his stored morale, clamped, stands in.
-int player_morale(const PLAYER *player)
-{
-    return std::clamp<int>(player->morale, 1, 100);
-}
-
-double morale_change(const PLAYER *player)
+// The stored morale is one component of it, not the level 1..100: read
+// as the level, every newly signed player (component 100) played in top
+// form.
+double morale_change(PLAYER *player)
 {
     if (!morale_counts())
         return 0;
-    const int morale = player_morale(player);
+    const int morale = player->compute_morale();
     if (morale >= 91)
         return morale / 2000.0;
     if (morale < 30)
@@ -278,7 +274,7 @@ bool pitcher_is_starter(const GAME *game)
 
 void apply_pitcher_day_form(GAME *game)
 {
-    const PLAYER *pitcher = game->pitcher;
+    PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     PITCHING_RATING_SET &ratings = game->pitcher_ratings;
     double form = 1 - pitcher->rust / 100.0;
@@ -315,7 +311,7 @@ void apply_pitcher_day_form(GAME *game)
 
 void apply_batter_day_form(GAME *game)
 {
-    const PLAYER *batter = game->batter;
+    PLAYER *batter = game->batter;
     const int64_t sum = static_cast<int64_t>(game->pitcher->hidden_number_1) + batter->hidden_number_1;
     double form = 1.0;
     if (sum % 17 == 0)

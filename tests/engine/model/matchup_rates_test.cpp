@@ -87,6 +87,27 @@ TEST_F(MatchupRates, TheSamePairAlwaysMeetsWithTheSameFactor)
     }
 }
 
+// The form reads the player's morale level, not its stored component: a
+// newly signed player's component of 100 is a level of 60, no change.
+TEST_F(MatchupRates, MoraleCountsByItsLevelNotItsStoredComponent)
+{
+    world().morale_system = 1;
+    PLAYER *batter = made->batter;
+    const struct {
+        int16_t component;
+        int16_t performance;
+        int power;
+    } cases[] = {{100, 0, 100}, {0, 450, 105}, {0, -300, 98}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.performance);
+        batter->morale = c.component;
+        batter->morale_player_performance = c.performance;   // level 60, 95 (+0.0475), 20 (-0.02)
+        made->batter_ratings.power = 100;
+        apply_batter_day_form(made.get());
+        EXPECT_EQ(made->batter_ratings.power, c.power);
+    }
+}
+
 TEST_F(MatchupRates, TiredPitcherByHisPitchesOverTheLimit)
 {
     const struct {
