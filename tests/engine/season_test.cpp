@@ -128,9 +128,9 @@ TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)
     ASSERT_TRUE(first.count("players.dat"));
     // The built league's own save is the loaded league's, but for what a
     // load works out afresh: the players' values from their season so far,
-    // the consistency pass over the teams, the nations' short names (the
-    // world file's nations without cities have none) and the real-time
-    // state's unset date, whose day 0 reads back as 1.
+    // the nations' short names (the world file's nations without cities
+    // have none), and unset dates (each team's team-file date, the
+    // real-time state's end date), whose day 0 reads back as 1.
     const std::set<std::string> computed_by_load = {"players.dat", "teams.dat", "world.dat",
                                                     "games_in_progress.dat"};
     ASSERT_EQ(first.size(), built.size());
