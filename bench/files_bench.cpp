@@ -1,5 +1,6 @@
 // files_bench.cpp - the small typed transfers of a league save through
-// DATA_FILE, and settings lookups with and without the cache.
+// DATA_FILE, settings lookups with and without the cache, and new files
+// written into a folder that already holds many.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "platform/config_file.h"
 #include "platform/data_file.h"
+#include "platform/file_ops.h"
 #include "platform/folder.h"
 
 namespace {
@@ -80,3 +82,28 @@ void BM_SettingsLookup(benchmark::State &state)
 BENCHMARK(BM_SettingsLookup)->Arg(0)->Arg(1);
 
 }   // namespace
+
+// A game log's way into the league folder: a new ".part" file beside the
+// target, written and renamed over it. The file is deleted again so the
+// folder keeps its size of range(0) files.
+void BM_NewFileInAFullFolder(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    const int64_t files = state.range(0);
+    if (!folder.enter_subfolder(("full_" + std::to_string(files)).c_str(), true))
+        std::abort();
+    for (int64_t i = 0; i < files; ++i) {
+        std::unique_ptr<DATA_FILE> file =
+            open_data_file(folder, ("log_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
+        close_data_file(file);
+    }
+    for (auto _ : state) {
+        const std::string part = unused_name_beside(folder, "new_game.txt");
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
+        file->put_int32(1);
+        benchmark::DoNotOptimize(close_data_file(file));
+        benchmark::DoNotOptimize(folder.move_file(part.c_str(), folder, "new_game.txt"));
+        benchmark::DoNotOptimize(folder.delete_file("new_game.txt"));
+    }
+}
+BENCHMARK(BM_NewFileInAFullFolder)->Arg(100)->Arg(5000);

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
@@ -41,6 +44,189 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names)
     closedir(dir);
     std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
     return true;
+}
+
+// What tells a folder's listing apart from a later one: any entry made,
+// renamed or removed changes the folder's modification time.
+struct FOLDER_STAMP {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FOLDER_STAMP &other) const
+    {
+        return device == other.device && inode == other.inode
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+bool read_folder_stamp(const std::string &path, FOLDER_STAMP *stamp)
+{
+    struct stat status;
+    if (stat(utf8_path(path.c_str()).c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    *stamp = {status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
+    return true;
+}
+
+std::string ascii_lower(const char *name)
+{
+    std::string lower(name);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+// The names of recently searched folders by their lower-case form, so that
+// looking up a missing name (every new file) costs a stat of the folder
+// rather than a listing of it. A folder whose stamp has moved is listed
+// again; the program's own creates, moves and deletes keep a current
+// listing current instead of making it stale, so a folder the program
+// fills is listed at most once a clock tick.
+class FOLDER_NAME_CACHE {
+public:
+    // The name ignoring ASCII case: the first of its equals in byte order,
+    // as a sorted listing would give it; empty when there is none.
+    std::string find(const std::string &folder_path, const char *name)
+    {
+        FOLDER_STAMP stamp;
+        if (!read_folder_stamp(folder_path, &stamp))
+            return {};
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto entry = folders.find(folder_path);
+        const timespec now = coarse_now();
+        if (entry == folders.end() || !(entry->second.stamp == stamp)
+            || (!entry->second.settled && is_past(stamp, now))) {
+            NAMES listed;
+            if (!list(folder_path, &listed))
+                return {};
+            FOLDER_STAMP after;
+            if (!read_folder_stamp(folder_path, &after) || !(after == stamp))
+                return first_of(listed, name);   // changed while listed: not kept
+            if (folders.size() >= MAX_FOLDERS)
+                folders.clear();
+            // File times come from the coarse clock, so a change later in the
+            // tick of the folder's last change leaves its stamp as it is: a
+            // listing made in that tick, or kept through a change of our own
+            // in it, is listed again once the tick is over.
+            entry = folders.insert_or_assign(folder_path,
+                                             FOLDER_NAMES{stamp, std::move(listed), is_past(stamp, now)})
+                        .first;
+        }
+        return first_of(entry->second.names, name);
+    }
+
+    // Whether the kept listing of the folder is current, read just before
+    // the program changes the folder.
+    bool is_current(const std::string &folder_path)
+    {
+        FOLDER_STAMP stamp;
+        const bool read = read_folder_stamp(folder_path, &stamp);
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        return read && entry != folders.end() && entry->second.stamp == stamp;
+    }
+
+    // After the program's own change: a listing current before it takes the
+    // change and the new stamp; any other is forgotten.
+    void note_change(const std::string &folder_path, bool was_current, const char *added,
+                     const char *removed)
+    {
+        FOLDER_STAMP stamp;
+        const bool read = read_folder_stamp(folder_path, &stamp);
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        if (entry == folders.end())
+            return;
+        if (!was_current || !read) {
+            folders.erase(entry);
+            return;
+        }
+        FOLDER_NAMES &kept = entry->second;
+        if (removed && removed[0]) {
+            const auto group = kept.names.find(ascii_lower(removed));
+            if (group != kept.names.end()) {
+                std::erase(group->second, std::string(removed));
+                if (group->second.empty())
+                    kept.names.erase(group);
+            }
+        }
+        if (added && added[0])
+            insert(&kept.names, added);
+        kept.stamp = stamp;
+        // Another change in the tick of this one would not move the stamp.
+        kept.settled = false;
+    }
+
+private:
+    using NAMES = std::unordered_map<std::string, std::vector<std::string>>;
+    struct FOLDER_NAMES {
+        FOLDER_STAMP stamp;
+        NAMES names;
+        bool settled = false;   // listed after the tick of the stamp
+    };
+
+    static timespec coarse_now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return now;
+    }
+
+    // Whether the clock is past the tick of a time; a time of whole seconds
+    // may come from a file system that keeps no finer times.
+    static bool is_past(const timespec &time, const timespec &now)
+    {
+        if (time.tv_nsec == 0)
+            return now.tv_sec > time.tv_sec;
+        return now.tv_sec > time.tv_sec || (now.tv_sec == time.tv_sec && now.tv_nsec > time.tv_nsec);
+    }
+
+    static bool is_past(const FOLDER_STAMP &stamp, const timespec &now)
+    {
+        return is_past(stamp.modified, now) && is_past(stamp.changed, now);
+    }
+    static constexpr size_t MAX_FOLDERS = 32;
+
+    static void insert(NAMES *names, const std::string &name)
+    {
+        std::vector<std::string> &group = (*names)[ascii_lower(name.c_str())];
+        const auto at = std::lower_bound(group.begin(), group.end(), name);
+        if (at == group.end() || *at != name)
+            group.insert(at, name);
+    }
+
+    static bool list(const std::string &folder_path, NAMES *names)
+    {
+        DIR *dir = opendir(utf8_path(folder_path.c_str()).c_str());
+        if (!dir)
+            return false;
+        while (const dirent *entry = readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                insert(names, internal_from_utf8(entry->d_name));
+        }
+        closedir(dir);
+        return true;
+    }
+
+    static std::string first_of(const NAMES &names, const char *name)
+    {
+        const auto group = names.find(ascii_lower(name));
+        return group == names.end() ? std::string() : group->second.front();
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, FOLDER_NAMES> folders;
+};
+
+FOLDER_NAME_CACHE &name_cache()
+{
+    static FOLDER_NAME_CACHE cache;
+    return cache;
 }
 
 void fill_info(const struct stat &status, const char *name, FILE_INFO *info)
@@ -171,14 +357,8 @@ std::string FOLDER::existing_name(const char *name) const
     struct stat status;
     if (lstat(native_path(name).c_str(), &status) == 0)
         return name;
-    std::vector<std::string> names;
-    if (read_folder_names(folder_path, &names)) {
-        for (const std::string &candidate : names) {
-            if (strcasecmp(candidate.c_str(), name) == 0)
-                return candidate;
-        }
-    }
-    return name;
+    std::string found = name_cache().find(folder_path, name);
+    return found.empty() ? std::string(name) : found;
 }
 
 FILE *FOLDER::open_file(const char *mode, const char *name) const
@@ -187,7 +367,10 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
         return nullptr;
     if (file_call_fails(FILE_CALL::OPEN))
         return nullptr;
-    const std::string path = native_path(existing_name(name).c_str());
+    const std::string real_name = existing_name(name);
+    const std::string path = native_path(real_name.c_str());
+    const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
+    const bool listing_current = may_create && name_cache().is_current(folder_path);
     // "e": no descriptor leaks into programs the game starts.
     FILE *file = std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
     // Update modes create a missing file, and only a missing one: retrying
@@ -198,6 +381,8 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
         else if (std::strcmp(mode, "r+") == 0)
             file = std::fopen(path.c_str(), "we");
     }
+    if (file && may_create)
+        name_cache().note_change(folder_path, listing_current, real_name.c_str(), nullptr);
     // Names beginning with "." are hidden by themselves on Linux.
     return file;
 }
@@ -229,10 +414,14 @@ bool FOLDER::delete_file(const char *name) const
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::DELETE))
         return false;
-    const std::string path = native_path(existing_name(name).c_str());
+    const std::string real_name = existing_name(name);
+    const std::string path = native_path(real_name.c_str());
+    const bool listing_current = name_cache().is_current(folder_path);
     struct stat status;
-    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0)
+    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) && unlink(path.c_str()) == 0) {
+        name_cache().note_change(folder_path, listing_current, nullptr, real_name.c_str());
         return true;
+    }
     return is_own_program(path);
 }
 
@@ -242,13 +431,23 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
         return false;
     const std::string source_name = existing_name(name);
     const std::string source = native_path(source_name.c_str());
-    const std::string destination = target.native_path(new_name ? new_name : source_name.c_str());
-    if (rename(source.c_str(), destination.c_str()) == 0)
-        return true;
-    // Across file systems a move is a copy and a delete.
-    if (errno != EXDEV || !copy_native_file(source, destination))
-        return false;
-    unlink(source.c_str());
+    const char *target_name = new_name ? new_name : source_name.c_str();
+    const std::string destination = target.native_path(target_name);
+    const bool same_folder = target.folder_path == folder_path;
+    const bool source_current = name_cache().is_current(folder_path);
+    const bool target_current = same_folder ? source_current : name_cache().is_current(target.folder_path);
+    if (rename(source.c_str(), destination.c_str()) != 0) {
+        // Across file systems a move is a copy and a delete.
+        if (errno != EXDEV || !copy_native_file(source, destination))
+            return false;
+        unlink(source.c_str());
+    }
+    if (same_folder) {
+        name_cache().note_change(folder_path, source_current, target_name, source_name.c_str());
+    } else {
+        name_cache().note_change(folder_path, source_current, nullptr, source_name.c_str());
+        name_cache().note_change(target.folder_path, target_current, target_name, nullptr);
+    }
     return true;
 }
 
@@ -257,8 +456,12 @@ bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_n
     if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
     const std::string source_name = existing_name(name);
-    return copy_native_file(native_path(source_name.c_str()),
-                            target.native_path(new_name ? new_name : source_name.c_str()));
+    const char *target_name = new_name ? new_name : source_name.c_str();
+    const bool target_current = name_cache().is_current(target.folder_path);
+    if (!copy_native_file(native_path(source_name.c_str()), target.native_path(target_name)))
+        return false;
+    name_cache().note_change(target.folder_path, target_current, target_name, nullptr);
+    return true;
 }
 
 bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const

@@ -115,6 +115,7 @@ TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)
     league.play_season(SHORT_SEASON_DAYS);
     ASSERT_TRUE(league.save());
     const std::string folder = league.database.league_folder->native_path();
+    const FOLDER_SNAPSHOT built = dat_files_without_time(folder);
     const auto open_and_save = [] {
         bool saved = false;
         const bool opened = open_league("Season.lg", [&](DATABASE &loaded) {
@@ -127,6 +128,19 @@ TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)
     ASSERT_TRUE(open_and_save());
     const FOLDER_SNAPSHOT first = dat_files_without_time(folder);
     ASSERT_TRUE(first.count("players.dat"));
+    // The built league's own save is the loaded league's, but for what a
+    // load works out afresh: the players' values from their season so far,
+    // the nations' short names (the world file's nations without cities
+    // have none), and unset dates (each team's team-file date, the
+    // real-time state's end date), whose day 0 reads back as 1.
+    const std::set<std::string> computed_by_load = {"players.dat", "teams.dat", "world.dat",
+                                                    "games_in_progress.dat"};
+    ASSERT_EQ(first.size(), built.size());
+    for (const auto &[name, bytes] : built) {
+        if (computed_by_load.count(name))
+            continue;
+        EXPECT_TRUE(first.count(name) && first.at(name) == bytes) << name << " differs from the built league's";
+    }
     ASSERT_TRUE(open_and_save());
     const FOLDER_SNAPSHOT second = dat_files_without_time(folder);
     ASSERT_EQ(second.size(), first.size());

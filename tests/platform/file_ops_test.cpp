@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "support/file_contents.h"
@@ -184,4 +186,42 @@ TEST(Drives, LinuxHasTheOneRoot)
     EXPECT_EQ(count_drives(), 1);
     EXPECT_STREQ(get_drive_path(0), "/");
     EXPECT_EQ(get_drive_path(1), nullptr);
+}
+
+// The lookup ignoring case keeps the folder's names between calls; the
+// program's own changes and changes made from outside must both show.
+TEST_F(FileOps, NamesIgnoringCaseFollowChangesToTheFolder)
+{
+    write_file(work, "Log.TXT", "old");
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // the folder's names are now kept
+
+    // Writing a name that exists in another case writes that file, not a second one.
+    FILE *file = work.open_file("wb", "log.txt");
+    ASSERT_NE(file, nullptr);
+    fputs("new", file);
+    fclose(file);
+    EXPECT_EQ(read_file(work, "Log.TXT"), "new");
+
+    // A file the program makes, moves and deletes is found in any case.
+    file = work.open_file("wb", "Box.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_TRUE(work.file_exists("BOX.DAT"));
+    ASSERT_TRUE(work.move_file("box.dat", work, "Replay.dat"));
+    EXPECT_FALSE(work.file_exists("box.DAT"));
+    EXPECT_TRUE(work.file_exists("REPLAY.DAT"));
+    ASSERT_TRUE(work.delete_file("replay.dat"));
+    EXPECT_FALSE(work.file_exists("Replay.dat"));
+
+    // Files made and removed from outside show too. Folder times may come
+    // from a coarse clock, where a change in the tick of the program's own
+    // last one would not show; the wait passes that tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write_file(work, "Outside.TXT", "x");
+    EXPECT_EQ(work.existing_name("outside.txt"), "Outside.TXT");
+    std::filesystem::remove(work.native_path("Log.TXT"));
+    EXPECT_EQ(work.existing_name("log.txt"), "log.txt");
+
+    const std::vector<std::string> names = listed_names(work, "", MATCH_ENDS_WITH, true, false);
+    EXPECT_EQ(names, (std::vector<std::string>{"Outside.TXT"}));
 }

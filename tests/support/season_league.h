@@ -82,6 +82,13 @@ public:
         scheduled = database.world->generate_schedule(LEAGUE_ID, shape.games_per_team, opening_day, 3,
                                                       league().rules_schedule_balanced != 0,
                                                       league().rules_schedule_inter_league != 0, GT_REGULAR, false);
+        // As a new league has, and as a load would make without one: the
+        // local user's manager, managing no team.
+        database.add_manager_from_local_user();
+        database.select_current_league_and_team();
+        // The names' standing entries ("Unknown" among them), as a load
+        // links them.
+        database.link_person_names();
     }
     ~SEASON_LEAGUE() { app_state.database = nullptr; }
     SEASON_LEAGUE(const SEASON_LEAGUE &) = delete;
@@ -368,6 +375,7 @@ private:
         added->world = database.world.get();
         added->name.set("Season League");
         added->abbr.set("SL");
+        added->nation_id = database.world->get_usa_nation_id();
         added->season_year = SEASON;
         added->league_level = LEAGUE_LEVEL_MAJOR;
         added->league_state = LEAGUE_STATE_REGULAR_SEASON;
@@ -405,6 +413,7 @@ private:
                     std::snprintf(name, sizeof name, "Team %d", number);
                     auto team = std::make_unique<TEAM>(name, abbr, "Club");
                     team->league_id = LEAGUE_ID;
+                    team->nation_id = database.world->get_usa_nation_id();
                     team->sub_league_id = s;
                     team->level = LEAGUE_LEVEL_MAJOR;
                     TEAM *kept = team.get();

@@ -38,7 +38,10 @@ bool DATABASE::load_parks()
 {
     clear_parks();
     const bool loaded = load_record_file(league_folder.get(), PARKS_FILE, parks, [this](PARK *park) {
-        if (park->temperature[AUGUST] == 0)
+        // A park without weather takes its city's, but only when there is
+        // weather to take: without it, the call would only draw a new wind
+        // direction and change the stored park on every load.
+        if (park->temperature[AUGUST] == 0 && (park->type == PARK_TYPE_DOME || park->city_weather(this)))
             park->set_weather_from_city(this);
         return true;
     });

@@ -379,10 +379,22 @@ void PARK::set_weather_from_city(DATABASE *database)
         return;
     }
     wind_direction = static_cast<int16_t>(get_random_number(8));
+    const WEATHER *taken = city_weather(database);
+    if (!taken)
+        return;
+    for (int month = 0; month < PARK_MONTHS; ++month) {
+        temperature[month] = taken->temperature[month];
+        rain[month] = taken->rain[month];
+    }
+    wind = taken->wind;
+}
+
+const WEATHER *PARK::city_weather(DATABASE *database) const
+{
     DATABASE *owner = database_or_loaded(database);
     const TEAM *team = owner ? owner->find_team_playing_in(park_id) : nullptr;
     if (!team || owner->weather.count() == 0)
-        return;
+        return nullptr;
     const WORLD *world = owner->world.get();
     const CITY *city = world && team->city_id != 0 ? world->get_city_of_nation(team->nation_id, team->city_id)
                                                   : nullptr;
@@ -421,13 +433,7 @@ void PARK::set_weather_from_city(DATABASE *database)
         taken = same_city ? same_city : nation_default;
     if (!taken)
         taken = owner->weather.get(owner->weather.count() - 1);
-    if (!taken)
-        return;
-    for (int month = 0; month < PARK_MONTHS; ++month) {
-        temperature[month] = taken->temperature[month];
-        rain[month] = taken->rain[month];
-    }
-    wind = taken->wind;
+    return taken;
 }
 
 int PARK::get_park_factor_rating() const

@@ -10,6 +10,7 @@
 #include "platform/vond_string.h"
 
 class DATABASE;
+class WEATHER;
 
 constexpr int PARK_BASES = 3;
 constexpr int PARK_POSITIONS = 10;
@@ -84,6 +85,8 @@ public:
     // The monthly weather of the city of the first team playing here; a dome
     // gets 75 degrees, no rain and no wind.
     void set_weather_from_city(DATABASE *database = nullptr);
+    // The weather record set_weather_from_city copies from, if any.
+    const WEATHER *city_weather(DATABASE *database = nullptr) const;
     // -3 .. 3 from the home-run and average factors.
     int get_park_factor_rating() const;
     // Decodes the day or night picture found among the installed

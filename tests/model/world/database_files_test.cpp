@@ -174,3 +174,40 @@ TEST_F(DatabaseFilesTest, OffersLapseAfterSixtyDaysAndJoinTheirPlayers)
     EXPECT_EQ(loaded->offers[0]->offer_number, 2);   // ordered by their number
     EXPECT_EQ(loaded->offers[1]->offer_number, 5);
 }
+
+TEST_F(DatabaseFilesTest, AParkWithoutWeatherKeepsItsWindDirectionThroughLoadsUntilThereIsWeather)
+{
+    PARK *park = league.parks.get(1);
+    for (int16_t &temperature : park->temperature)
+        temperature = 0;
+    park->wind_direction = 5;
+    auto team = std::make_unique<TEAM>();
+    team->park_id = park->park_id;
+    team->nation_id = 5;
+    league.teams.add(std::move(team));
+
+    // No weather to take: every load gives back the stored park (after the
+    // first read, which gives the parks made in memory their stored defaults).
+    ASSERT_TRUE(league.save_parks());
+    ASSERT_TRUE(league.load_parks());
+    ASSERT_TRUE(league.save_parks());
+    const std::string saved = without_time_of_writing(file_text(path("parks.dat")));
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(league.load_parks());
+        EXPECT_EQ(league.parks.get(1)->wind_direction, 5);
+        ASSERT_TRUE(league.save_parks());
+        EXPECT_EQ(without_time_of_writing(file_text(path("parks.dat"))), saved) << "load " << load;
+    }
+
+    // With weather for its nation, the load fills the park in.
+    auto weather = std::make_unique<WEATHER>();
+    weather->nation_id = 5;
+    weather->wind = 9;
+    for (int16_t &temperature : weather->temperature)
+        temperature = 70;
+    league.add_weather(std::move(weather));
+    ASSERT_TRUE(league.load_parks());
+    EXPECT_EQ(league.parks.get(1)->temperature[7], 70);   // August
+    EXPECT_EQ(league.parks.get(1)->wind, 9);
+    EXPECT_EQ(league.parks.get(0)->wind, 0);   // parks with weather are left alone
+}
