@@ -205,11 +205,14 @@ int bullpen_shortage(GAME *game, int side)
     const TEAM *team = game->teams[side];
     if (inning >= 9 || !team)
         return 0;
+    // A pitcher who has not been in the game still has the fatigue window
+    // he started it with, so not tired at the start means not tired now:
+    // the fit test's fatigue reading (asked on every pitch) adds nothing.
     int fresh = 0;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (player->position == POSITION_PITCHER && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION
-            && !player->game_block.tired_at_start && player_fit(player))
+        if (player->position == POSITION_PITCHER && !player->game_block.tired_at_start
+            && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION && player_available(player))
             ++fresh;
     }
     if (inning < 7)
