@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -116,12 +118,19 @@ bool APP_CONFIG::load(const FOLDER &folder)
 
 size_t APP_CONFIG::index_of(const char *key) const
 {
-    const std::span<const APP_CONFIG_KEY> keys = app_config_keys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (std::strcmp(keys[i].name, key) == 0)
-            return i;
+    // The engine asks a key on every pitch: a map built once, not a walk of
+    // the table. The first row of a name wins, as the walk had it.
+    static const std::unordered_map<std::string_view, size_t> rows = [] {
+        std::unordered_map<std::string_view, size_t> made;
+        const std::span<const APP_CONFIG_KEY> keys = app_config_keys();
+        for (size_t i = 0; i < keys.size(); ++i)
+            made.emplace(keys[i].name, i);
+        return made;
+    }();
+    if (const auto found = rows.find(key); found != rows.end())
+        return found->second;
     assert(!"a key missing from the table of app.cfg");
-    return keys.size();
+    return app_config_keys().size();
 }
 
 void APP_CONFIG::take(size_t index, const char *text)

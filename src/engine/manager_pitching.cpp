@@ -366,8 +366,11 @@ bool pitching_change_wanted(GAME *game, int side)
     if (pitches > 60 && pitches > 2 * limit)
         return true;
     const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
-    if (!line || line->bf == 0 || !substitute_available(game, side, GP_PITCHER))
+    if (!line || line->bf == 0)
         return false;
+    // The bullpen search is asked only on the ways to a change, after the
+    // cheap tests that keep the pitcher in; it draws nothing at random.
+    auto bullpen_ready = [&]() { return substitute_available(game, side, GP_PITCHER); };
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const int lead = side_lead(game, side);
@@ -375,11 +378,13 @@ bool pitching_change_wanted(GAME *game, int side)
     const int16_t type = game_type(game);
     if (game->pitchers_used[side].count() <= 1) {
         if ((type == GT_ALLSTAR && line->ip >= 2) || (type == GT_SPRING && line->ip >= 4 && game->roster_pitchers[side] > 6))
-            return true;
+            return bullpen_ready();
         if (line->ha == 0 && line->r == 0)
-            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9);
+            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9) && bullpen_ready();
         if (game->bases_empty() && game->inning_hits == 0 && pitches < limit + 10
             && (inning < 8 || use_of_relievers < 1))
+            return false;
+        if (!bullpen_ready())
             return false;
         if (hook_due(game, side, pitcher, false))
             return true;
@@ -389,6 +394,8 @@ bool pitching_change_wanted(GAME *game, int side)
             return true;
         return closer_time(game, side, false);
     }
+    if (!bullpen_ready())
+        return false;
     if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
         return true;
     if (use_of_relievers == 2 && (inning == 7 || inning == 8) && line->ip >= 1 && game->outs < 2
