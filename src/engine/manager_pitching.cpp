@@ -286,6 +286,12 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     const TEAM *team = game->teams[side];
     if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == ROLE_CLOSER)
         return true;
+    // The limits below are at least 5 runs or 4 earned for a starter and 1
+    // for a reliever: a line short of those keeps the pitcher in whatever
+    // the bullpen holds, so the bullpen is not counted for it.
+    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    if (!line || (block.started ? line->r < 5 && line->er < 4 : line->r < 1 && line->er < 1))
+        return false;
     const LEAGUE::STRATEGY_TENDENCIES &tend = tendencies(game);
     int g = tend.strategy_relievers == 2 ? 0 : 1;
     if (tend.strategy_pinch_hit_pitchers == -2) g += 2;
@@ -345,8 +351,7 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
         runs_limit = std::max(1, runs_limit + more);
         earned_limit = std::max(1, earned_limit + more);
     }
-    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
-    return line && (line->r >= runs_limit || line->er >= earned_limit);
+    return line->r >= runs_limit || line->er >= earned_limit;
 }
 
 bool pitching_change_wanted(GAME *game, int side)
