@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ struct RUN {
     double folder_mb = 0;
     SEASON_LEAGUE::TOTALS totals;
     std::string standings;
+    std::string summary;
 };
 
 int64_t folder_bytes(const std::string &path)
@@ -96,6 +98,7 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
     for (int line = 0; line < 6 && end != std::string::npos; ++line)
         end = summary.find('\n', end + (line > 0 ? 1 : 0));
     run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
+    run.summary = summary;
 
     const auto save_start = CLOCK::now();
     const bool saved = league->save();
@@ -129,8 +132,15 @@ int main(int argc, char **argv)
     use_scratch_home();
     install_game_engine();
     std::vector<uint32_t> seeds;
-    for (int i = 1; i < argc; ++i)
-        seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+    // "--season-only" plays the seeds without game logs and prints each
+    // whole summary: a short run for profiling and for comparing results.
+    bool season_only = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--season-only") == 0)
+            season_only = true;
+        else
+            seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+    }
     if (seeds.empty())
         seeds = {1901, 1902, 1903};
     std::vector<RUN> runs;
@@ -138,7 +148,7 @@ int main(int argc, char **argv)
     // table after them sets the world's default and "All Leagues" beside.
     for (uint32_t seed : seeds) {
         runs.push_back(run_season(seed, SAVE_NONE));
-        std::printf("seed %u:\n%s", seed, runs.back().standings.c_str());
+        std::printf("seed %u:\n%s", seed, (season_only ? runs.back().summary : runs.back().standings).c_str());
     }
 
     struct FIGURE {
@@ -171,6 +181,8 @@ int main(int argc, char **argv)
         std::printf(figure.format, median(values));
         std::printf("\n");
     }
+    if (season_only)
+        return 0;
     // The same season with the world's default record keeping (the game
     // logs of major-league games, the replays of human teams') and with
     // every game's log and replay written ("All Leagues").

@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -116,12 +119,27 @@ bool APP_CONFIG::load(const FOLDER &folder)
 
 size_t APP_CONFIG::index_of(const char *key) const
 {
-    const std::span<const APP_CONFIG_KEY> keys = app_config_keys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (std::strcmp(keys[i].name, key) == 0)
-            return i;
+    // The engine asks one key on every pitch: the row found last is tried
+    // first, then a map built once rather than a walk of the table. The
+    // first row of a name wins, as the walk had it.
+    static std::atomic<size_t> last_found{0};
+    const std::span<const APP_CONFIG_KEY> table = app_config_keys();
+    if (const size_t last = last_found.load(std::memory_order_relaxed);
+        last < table.size() && std::strcmp(table[last].name, key) == 0)
+        return last;
+    static const std::unordered_map<std::string_view, size_t> rows = [] {
+        std::unordered_map<std::string_view, size_t> made;
+        const std::span<const APP_CONFIG_KEY> keys = app_config_keys();
+        for (size_t i = 0; i < keys.size(); ++i)
+            made.emplace(keys[i].name, i);
+        return made;
+    }();
+    if (const auto found = rows.find(key); found != rows.end()) {
+        last_found.store(found->second, std::memory_order_relaxed);
+        return found->second;
+    }
     assert(!"a key missing from the table of app.cfg");
-    return keys.size();
+    return table.size();
 }
 
 void APP_CONFIG::take(size_t index, const char *text)

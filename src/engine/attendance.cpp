@@ -55,9 +55,7 @@ double day_adjustment(const GAME *game)
 // The pennant race of a regular-season game.
 double race_percent(const GAME *game, const TEAM &home, const LEAGUE &league, double percent)
 {
-    TEAM_SEASON_RECORD home_record;
-    home.compute_split_record(&home_record, game->scheduled_game->game_type, 1, 0, nullptr);
-    if (home_record.w == 0 && home_record.l == 0)
+    if (!home_game_played(home, game->scheduled_game->game_type))
         percent *= 2;
     const int left = league.rules_schedule_games_per_team - home.g;
     const double behind = home.gb;
@@ -179,6 +177,20 @@ void book_expenses(GAME *game, const LEAGUE &league)
 }
 
 }   // namespace
+
+bool home_game_played(const TEAM &team, int16_t game_type)
+{
+    const WORLD *world = get_loaded_world();
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world->schedule.get(i);
+        if (game && game->played && !game->deleted && game->league_id == team.league_id && game->game_type == game_type
+            && game->home_team == team.team_id)
+            return true;
+    }
+    return false;
+}
 
 void compute_attendance_and_gate(GAME *game)
 {

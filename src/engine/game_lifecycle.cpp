@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "engine/attendance.h"
 #include "engine/game.h"
 #include "engine/game_file.h"
 #include "engine/game_parts.h"
@@ -300,9 +301,7 @@ void prepare_crowd_sound(GAME *game)
             else if (home->pct < 0.45)
                 base = 25;
         }
-        TEAM_SEASON_RECORD home_record;
-        home->compute_split_record(&home_record, scheduled->game_type, 1, 0, nullptr);
-        if (home_record.w == 0 && home_record.l == 0)
+        if (!home_game_played(*home, scheduled->game_type))
             base += 5;
     }
     base += 10 + (game->attendance - 5000) / 1000;

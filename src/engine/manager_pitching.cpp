@@ -205,11 +205,14 @@ int bullpen_shortage(GAME *game, int side)
     const TEAM *team = game->teams[side];
     if (inning >= 9 || !team)
         return 0;
+    // A pitcher who has not been in the game still has the fatigue window
+    // he started it with, so not tired at the start means not tired now:
+    // the fit test's fatigue reading (asked on every pitch) adds nothing.
     int fresh = 0;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (player->position == POSITION_PITCHER && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION
-            && !player->game_block.tired_at_start && player_fit(player))
+        if (player->position == POSITION_PITCHER && !player->game_block.tired_at_start
+            && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION && player_available(player))
             ++fresh;
     }
     if (inning < 7)
@@ -283,6 +286,12 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     const TEAM *team = game->teams[side];
     if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == ROLE_CLOSER)
         return true;
+    // The limits below are at least 5 runs or 4 earned for a starter and 1
+    // for a reliever: a line short of those keeps the pitcher in whatever
+    // the bullpen holds, so the bullpen is not counted for it.
+    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    if (!line || (block.started ? line->r < 5 && line->er < 4 : line->r < 1 && line->er < 1))
+        return false;
     const LEAGUE::STRATEGY_TENDENCIES &tend = tendencies(game);
     int g = tend.strategy_relievers == 2 ? 0 : 1;
     if (tend.strategy_pinch_hit_pitchers == -2) g += 2;
@@ -342,8 +351,7 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
         runs_limit = std::max(1, runs_limit + more);
         earned_limit = std::max(1, earned_limit + more);
     }
-    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
-    return line && (line->r >= runs_limit || line->er >= earned_limit);
+    return line->r >= runs_limit || line->er >= earned_limit;
 }
 
 bool pitching_change_wanted(GAME *game, int side)
@@ -363,8 +371,11 @@ bool pitching_change_wanted(GAME *game, int side)
     if (pitches > 60 && pitches > 2 * limit)
         return true;
     const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
-    if (!line || line->bf == 0 || !substitute_available(game, side, GP_PITCHER))
+    if (!line || line->bf == 0)
         return false;
+    // The bullpen search is asked only on the ways to a change, after the
+    // cheap tests that keep the pitcher in; it draws nothing at random.
+    auto bullpen_ready = [&]() { return substitute_available(game, side, GP_PITCHER); };
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const int lead = side_lead(game, side);
@@ -372,11 +383,13 @@ bool pitching_change_wanted(GAME *game, int side)
     const int16_t type = game_type(game);
     if (game->pitchers_used[side].count() <= 1) {
         if ((type == GT_ALLSTAR && line->ip >= 2) || (type == GT_SPRING && line->ip >= 4 && game->roster_pitchers[side] > 6))
-            return true;
+            return bullpen_ready();
         if (line->ha == 0 && line->r == 0)
-            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9);
+            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9) && bullpen_ready();
         if (game->bases_empty() && game->inning_hits == 0 && pitches < limit + 10
             && (inning < 8 || use_of_relievers < 1))
+            return false;
+        if (!bullpen_ready())
             return false;
         if (hook_due(game, side, pitcher, false))
             return true;
@@ -386,6 +399,8 @@ bool pitching_change_wanted(GAME *game, int side)
             return true;
         return closer_time(game, side, false);
     }
+    if (!bullpen_ready())
+        return false;
     if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
         return true;
     if (use_of_relievers == 2 && (inning == 7 || inning == 8) && line->ip >= 1 && game->outs < 2

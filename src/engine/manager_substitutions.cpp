@@ -445,17 +445,26 @@ bool pinch_hit_wanted(GAME *game, int side)
         return true;
     const int position = batter->game_position;
     if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
-        || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT)
-        || !substitute_available(game, side, position))
+        || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT))
         return false;
     const int inning = game_inning(game);
-    if ((all_star_game(game) || spring_training(game)) && game_pa(batter) >= 3 && inning >= 4)
+    const bool exhibition_rest = (all_star_game(game) || spring_training(game)) && game_pa(batter) >= 3 && inning >= 4;
+    const bool position_player = game->batting_order_pos[side] != game->pitcher_batting_slot[side];
+    const int runners = count_runners_on_base(game);
+    const int lead = side_lead(game, side);
+    const bool late_and_close = (inning >= 7 && game_margin_within(game, runners))
+                                || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))));
+    // Most position players' turns want no change whoever sits on the
+    // bench, so the bench is searched only when a change could follow.
+    if (!exhibition_rest && position_player && !late_and_close && !(game_lead_at_least(game, 7) && inning >= 8)
+        && !(game_lead_at_least(game, 10) && inning >= 6))
+        return false;
+    if (!substitute_available(game, side, position))
+        return false;
+    if (exhibition_rest)
         return true;
-    if (game->batting_order_pos[side] != game->pitcher_batting_slot[side]) {
-        const int runners = count_runners_on_base(game);
-        const int lead = side_lead(game, side);
-        if ((inning >= 7 && game_margin_within(game, runners))
-            || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))))) {
+    if (position_player) {
+        if (late_and_close) {
             if (PLAYER *hitter = pinch_hitter_for_position_player(game, side)) {
                 game->planned_substitute = hitter;
                 return true;

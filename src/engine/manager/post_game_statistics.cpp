@@ -329,20 +329,23 @@ void POSTING::post_batting_news(PLAYER *player, const TEAM *opponent)
 {
     const BASIC_BATTING_STATS &line = *player->cur_game_batting_line;
     TEAM *team = game->teams[side_of(player)];
-    const TOKENS tokens = {{"%ot", opponent ? opponent->get_news_link(true, false).c_str() : ""},
-                           {"%ab", number(line.ab)},
-                           {"%bi", number(line.rbi)},
-                           {"%hr", number(line.hr)},
-                           {"%n", player->get_link_tag(true).c_str()},
-                           {"%h", number(line.h)},
-                           {"%r", number(line.r)}};
+    // The tokens are built only for a news line: most games have none.
+    auto tokens = [&]() {
+        return TOKENS{{"%ot", opponent ? opponent->get_news_link(true, false).c_str() : ""},
+                      {"%ab", number(line.ab)},
+                      {"%bi", number(line.rbi)},
+                      {"%hr", number(line.hr)},
+                      {"%n", player->get_link_tag(true).c_str()},
+                      {"%h", number(line.h)},
+                      {"%r", number(line.r)}};
+    };
     if (line.hr >= 4)
         mail(PGM_MULTI_HOMER, player, 0, line.hr);
     else if (line.hr == 3)
         mail(PGM_THREE_HOMER, player, 0, line.hr);
     else if (line.hr == 2 && team)
         team->add_news_line(
-            filled("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.", tokens).c_str(),
+            filled("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.", tokens()).c_str(),
             false);
     const int singles = line.h - line.d - line.t - line.hr;
     if (singles > 0 && line.d > 0 && line.t > 0 && line.hr > 0)
@@ -350,10 +353,10 @@ void POSTING::post_batting_news(PLAYER *player, const TEAM *opponent)
     if (line.h >= 5)
         mail(PGM_BIG_GAME, player, 0, line.h);
     else if (line.h == 4 && team)
-        team->add_news_line(filled("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.", tokens).c_str(),
+        team->add_news_line(filled("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.", tokens()).c_str(),
                             false);
     else if (line.hr < 2 && line.rbi > 5 && team)
-        team->add_news_line(filled("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.", tokens).c_str(),
+        team->add_news_line(filled("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.", tokens()).c_str(),
                             line.rbi > 7);
 }
 
@@ -362,11 +365,12 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     const BASIC_BATTING_STATS &line = *player->cur_game_batting_line;
     const int side = side_of(player);
     TEAM *team = game->teams[side];
-    const std::string name = full_name(player);
+    // Names and tokens are built only for a line that is written.
+    auto name = [&]() { return full_name(player); };
     if (line.h > 0) {
         const int32_t career = running_career_total(player, game, RS_HITS);
         if (const int32_t reached = milestone_reached(career, line.h, 2000, 500)) {
-            highlight(side, filled("%n gets career hit number %w.", {{"%n", name}, {"%w", number(reached)}}));
+            highlight(side, filled("%n gets career hit number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HITS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HITS, reached);
             storyline(STORYLINE_EVERY_1000TH_HIT, player);
@@ -375,7 +379,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.hr > 0) {
         const int32_t career = running_career_total(player, game, RS_HOME_RUNS);
         if (const int32_t reached = milestone_reached(career, line.hr, 300, 100)) {
-            highlight(side, filled("%n hits career home run number %w.", {{"%n", name}, {"%w", number(reached)}}));
+            highlight(side, filled("%n hits career home run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HOME_RUNS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HOME_RUNS, reached);
             storyline(STORYLINE_EVERY_100TH_HOME_RUN, player);
@@ -393,19 +397,21 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.r > 0) {
         const int32_t career = running_career_total(player, game, RS_RUNS);
         if (const int32_t reached = milestone_reached(career, line.r, 1000, 500)) {
-            highlight(side, filled("%n scores career run number %w.", {{"%n", name}, {"%w", number(reached)}}));
+            highlight(side, filled("%n scores career run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_RUNS, reached);
         }
     }
-    const TOKENS tokens = {{"%ot", opponent ? opponent->get_news_link(true, false).c_str() : ""},
-                           {"%ab", number(line.ab)},
-                           {"%n", player->get_link_tag(true).c_str()},
-                           {"%h", number(line.h)}};
+    auto tokens = [&]() {
+        return TOKENS{{"%ot", opponent ? opponent->get_news_link(true, false).c_str() : ""},
+                      {"%ab", number(line.ab)},
+                      {"%n", player->get_link_tag(true).c_str()},
+                      {"%h", number(line.h)}};
+    };
     const int running = player->get_running_streak(league_id);
     if (line.h == 0 && line.ab > 0 && running > LONG_STREAK) {
-        TOKENS ended = tokens;
+        TOKENS ended = tokens();
         ended.emplace_back("%g", number(running));
-        highlight(side, filled("%n: Hitting streak ends at %w games.", {{"%n", name}, {"%w", number(running)}}));
+        highlight(side, filled("%n: Hitting streak ends at %w games.", {{"%n", name()}, {"%w", number(running)}}));
         mail(PGM_HITTING_STREAK_ENDED, player, 0, running);
         if (team)
             team->add_news_line(filled("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.", ended).c_str(),
@@ -419,11 +425,11 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         player->update_streak(STREAK_HOME_RUN, league_id, line.hr > 0);
         player->update_streak(STREAK_RBI, league_id, line.rbi > 0);
         if (line.h > 0 && streak > LONG_STREAK) {
-            highlight(side, filled("%n extends hitting streak to %w games.", {{"%n", name}, {"%w", number(streak)}}));
+            highlight(side, filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
             if (streak % 5 == 0 || streak > 30)
                 mail(PGM_HITTING_STREAK, player, 0, streak);
             if (streak % 5 == 0) {
-                TOKENS extended = tokens;
+                TOKENS extended = tokens();
                 extended.emplace_back("%g", number(streak));
                 if (team)
                     team->add_news_line(

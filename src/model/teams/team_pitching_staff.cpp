@@ -55,12 +55,11 @@ int32_t *slot_of(PITCHING_STAFF &staff, int group, int slot)
     return slot >= 0 && slot < slots.count ? &slots.ids[slot] : nullptr;
 }
 
-bool group_holds(PITCHING_STAFF &staff, int group, int32_t player_id)
+// The in-game manager asks this for every pitcher on every pitch, so the
+// slots are read straight rather than through slot_of.
+template <size_t N> bool slots_hold(const int32_t (&ids)[N], int32_t player_id)
 {
-    for (int slot = 0; slot < MAX_ROTATION; ++slot)
-        if (const int32_t *id = slot_of(staff, group, slot); id && *id == player_id)
-            return true;
-    return false;
+    return std::find(ids, ids + N, player_id) != ids + N;
 }
 
 const DATABASE *main_database() { return app_state.database; }
@@ -119,10 +118,19 @@ int reduced_pressure(int pressure, int games_left) { return pressure > 0 && game
 
 int TEAM::get_pitching_staff_role(int32_t player_id) const
 {
-    PITCHING_STAFF &staff = const_cast<PITCHING_STAFF &>(pitching_staff);
-    for (int group : {GROUP_ROTATION, GROUP_MOPUP, GROUP_MIDDLE, GROUP_SETUP, GROUP_CLOSER, GROUP_SPOT_STARTER})
-        if (group_holds(staff, group, player_id))
-            return group;
+    const PITCHING_STAFF &staff = pitching_staff;
+    if (slots_hold(staff.rotation, player_id))
+        return GROUP_ROTATION;
+    if (slots_hold(staff.mopup_relievers, player_id))
+        return GROUP_MOPUP;
+    if (slots_hold(staff.middle_relievers, player_id))
+        return GROUP_MIDDLE;
+    if (slots_hold(staff.setup_relievers, player_id))
+        return GROUP_SETUP;
+    if (slots_hold(staff.closers, player_id))
+        return GROUP_CLOSER;
+    if (staff.spot_starters[0].player_id == player_id || staff.spot_starters[1].player_id == player_id)
+        return GROUP_SPOT_STARTER;
     return 0;
 }
 
