@@ -30,6 +30,7 @@
 #include "ui/toolkit/frame_image_set.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
 
 extern char **environ;
 
@@ -247,6 +248,9 @@ TEST_F(AppShellTest, TheServerModeReconnectsToItsDatabaseForever)
     EXPECT_EQ(database.reconnect_delay(), MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS);
     MYSQL_DATABASE::set_default_reconnect_policy(MYSQL_DATABASE::DEFAULT_RECONNECT_ATTEMPTS,
                                                  MYSQL_DATABASE::DEFAULT_RECONNECT_DELAY_MS);
+    // Server mode holds for the process; the tests after this one show boxes
+    // and progress again.
+    set_log_server_mode(false);
 }
 
 TEST(ServerJobRecord, ReadsItsArgumentsAndLeavesTheRest)
