@@ -83,13 +83,6 @@ bool PTRARRAY::reserve(int32_t slots)
     return true;
 }
 
-void *PTRARRAY::get(int32_t index) const
-{
-    if (index < 0 || index >= element_count)
-        return nullptr;
-    return data[index];
-}
-
 bool PTRARRAY::set(int32_t index, void *element)
 {
     if (index < 0 || index >= element_count)

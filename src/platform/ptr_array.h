@@ -33,7 +33,8 @@ public:
     // it cannot be had. Lists that grow by the event grow by a share of
     // their size this way instead of by the fixed step.
     bool reserve(int32_t slots);
-    void *get(int32_t index) const;
+    // In line: every roster and list loop of the game goes through it.
+    void *get(int32_t index) const { return index < 0 || index >= element_count ? nullptr : data[index]; }
     // Replaces the pointer in a used slot; the old one is not deleted.
     bool set(int32_t index, void *element);
     template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }

@@ -126,23 +126,6 @@ void make_random_key_string(VOND_STRING *text, int length)
     }
 }
 
-int round_to_int(double value)
-{
-    // Out-of-range values saturate instead of overflowing the conversion.
-    double rounded = 0;
-    if (value > 0)
-        rounded = std::trunc(value + 0.5);
-    else if (value < 0)
-        rounded = std::trunc(value - 0.5);
-    if (!(rounded == rounded))
-        return 0;   // NaN
-    if (rounded >= 2147483647.0)
-        return INT32_MAX;
-    if (rounded <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int>(rounded);
-}
-
 int two_to_the_power(int n)
 {
     if (n < 2)

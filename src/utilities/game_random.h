@@ -1,6 +1,7 @@
 // game_random.h - the game's random numbers and its small shared formulas.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 class VOND_STRING;
@@ -28,7 +29,23 @@ int pick_weighted_random_index(double (&weights)[20]);
 VOND_STRING make_random_letters();            // 21..30 characters "B".."x"
 void make_random_key_string(VOND_STRING *text, int length);
 
-int round_to_int(double value);   // half away from zero
+// Half away from zero; out-of-range values saturate instead of overflowing
+// the conversion, NaN gives 0. In line: the pitch model rounds at every step.
+inline int round_to_int(double value)
+{
+    double rounded = 0;
+    if (value > 0)
+        rounded = std::trunc(value + 0.5);
+    else if (value < 0)
+        rounded = std::trunc(value - 0.5);
+    if (!(rounded == rounded))
+        return 0;
+    if (rounded >= 2147483647.0)
+        return INT32_MAX;
+    if (rounded <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int>(rounded);
+}
 int two_to_the_power(int n);      // 2 for n < 2
 bool is_power_of_two(int n);
 int int_log2(int n);
