@@ -1,8 +1,11 @@
 // season_bench.cpp - a whole regular season of thirty teams, 2,430 games
 // pitch by pitch, built and played as a user's league runs, then saved and
-// loaded; each figure printed for three seeds and their median.
+// loaded; each figure printed for three seeds and their median. Then each
+// seed's league totals once its engine is calibrated to them by test
+// seasons, as a new league's is (not timed into the season's figures).
 //
-// season_bench [seeds...]: the seeds, 1901 1902 1903 by default.
+// season_bench [--no-calibration] [seeds...]: the seeds, 1901 1902 1903 by
+// default; --no-calibration skips the calibrated seasons.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -20,6 +24,7 @@
 #include "engine/game.h"
 #include "platform/folder.h"
 #include "scratch_home.h"
+#include "season_calibration.h"
 #include "season_league.h"
 
 namespace {
@@ -119,10 +124,119 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
     return run;
 }
 
+// The seed's league calibrated, then its measured season played.
+struct CALIBRATED_RUN {
+    SEASON_CALIBRATION calibration;
+    SEASON_LEAGUE::TOTALS totals;
+};
+
+CALIBRATED_RUN run_calibrated_season(uint32_t seed)
+{
+    const SEASON_LEAGUE_SHAPE shape{.seed = seed};
+    CALIBRATED_RUN run;
+    run.calibration = calibrate_season_league(shape);
+    SEASON_LEAGUE league(shape);
+    run.calibration.modifiers.set_on(league.league());
+    league.play_season();
+    run.totals = league.totals();
+    return run;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void print_seed_heading(const char *title, const std::vector<uint32_t> &seeds, const char *last)
+{
+    std::printf("\n%-34s", title);
+    for (uint32_t seed : seeds)
+        std::printf("%10u", seed);
+    std::printf("%10s\n", last);
+}
+
+// The seasons' league totals beside the major level's targets.
+void print_totals(const char *title, const std::vector<uint32_t> &seeds,
+                  const std::vector<SEASON_LEAGUE::TOTALS> &seasons)
+{
+    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
+    struct TOTAL {
+        const char *name;
+        double SEASON_LEAGUE::TOTALS::*field;
+        bool has_target;
+    };
+    const TOTAL totals[] = {
+        {"AVG", &SEASON_LEAGUE::TOTALS::avg, true},
+        {"OBP", &SEASON_LEAGUE::TOTALS::obp, true},
+        {"SLG", &SEASON_LEAGUE::TOTALS::slg, true},
+        {"BABIP", &SEASON_LEAGUE::TOTALS::babip, true},
+        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, true},
+        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, true},
+        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, true},
+        {"runs per team-game", &SEASON_LEAGUE::TOTALS::runs_per_team_game, false},
+        {"extra-inning share", &SEASON_LEAGUE::TOTALS::extra_inning_share, false},
+    };
+    print_seed_heading(title, seeds, "target");
+    for (const TOTAL &total : totals) {
+        std::printf("%-34s", total.name);
+        for (const SEASON_LEAGUE::TOTALS &season : seasons)
+            std::printf("%10.3f", season.*total.field);
+        if (total.has_target)
+            std::printf("%10.3f\n", target.*total.field);
+        else
+            std::printf("%10s\n", "-");
+    }
+}
+
+// Each seed calibrated and its season played again: the totals, the
+// calibration's own time and the modifiers it came to.
+void print_calibrated_totals(const std::vector<uint32_t> &seeds)
+{
+    std::vector<CALIBRATED_RUN> runs;
+    std::vector<SEASON_LEAGUE::TOTALS> seasons;
+    for (uint32_t seed : seeds) {
+        runs.push_back(run_calibrated_season(seed));
+        seasons.push_back(runs.back().totals);
+    }
+    print_totals("league totals after calibration", seeds, seasons);
+    std::printf("%-34s", "calibration, 3 test seasons (s)");
+    for (const CALIBRATED_RUN &run : runs)
+        std::printf("%10.3f", run.calibration.seconds);
+    std::printf("%10s\n", "-");
+
+    struct MODIFIER {
+        const char *name;
+        double SEASON_MODIFIERS::*field;
+    };
+    const MODIFIER modifiers[] = {
+        {"league_totals_mod_h", &SEASON_MODIFIERS::hits},
+        {"league_totals_mod_d", &SEASON_MODIFIERS::doubles},
+        {"league_totals_mod_t", &SEASON_MODIFIERS::triples},
+        {"league_totals_mod_hr", &SEASON_MODIFIERS::home_runs},
+        {"league_totals_mod_k", &SEASON_MODIFIERS::strikeouts},
+        {"league_totals_mod_bb", &SEASON_MODIFIERS::walks},
+        {"league_totals_mod_hp", &SEASON_MODIFIERS::hit_by_pitch},
+    };
+    print_seed_heading("calibrated modifiers", seeds, "");
+    for (const MODIFIER &modifier : modifiers) {
+        std::printf("%-34s", modifier.name);
+        for (const CALIBRATED_RUN &run : runs)
+            std::printf("%10.3f", run.calibration.modifiers.*modifier.field);
+        std::printf("\n");
+    }
+    // How the rounds close in: each test season's figures before its rules.
+    for (size_t round = 0; round < 3; ++round)
+        for (const auto &[name, field] : {std::pair{"AVG", &SEASON_LEAGUE::TOTALS::avg},
+                                          std::pair{"K/PA", &SEASON_LEAGUE::TOTALS::k_pa}}) {
+            std::printf("test season %zu %-20s", round + 1, name);
+            for (const CALIBRATED_RUN &run : runs)
+                if (round < run.calibration.test_seasons.size())
+                    std::printf("%10.3f", run.calibration.test_seasons[round].*field);
+                else
+                    std::printf("%10s", "-");
+            std::printf("\n");
+        }
 }
 
 }   // namespace
@@ -135,9 +249,12 @@ int main(int argc, char **argv)
     // "--season-only" plays the seeds without game logs and prints each
     // whole summary: a short run for profiling and for comparing results.
     bool season_only = false;
+    bool calibrated = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--season-only") == 0)
             season_only = true;
+        else if (std::strcmp(argv[i], "--no-calibration") == 0)
+            calibrated = false;
         else
             seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     }
@@ -167,10 +284,7 @@ int main(int argc, char **argv)
         {"load (s)", &RUN::load_s, "%10.3f"},
         {"league folder (MB)", &RUN::folder_mb, "%10.2f"},
     };
-    std::printf("\n%-34s", "figure");
-    for (uint32_t seed : seeds)
-        std::printf("%10u", seed);
-    std::printf("%10s\n", "median");
+    print_seed_heading("figure", seeds, "median");
     for (const FIGURE &figure : figures) {
         std::printf("%-34s", figure.name);
         std::vector<double> values;
@@ -199,35 +313,11 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-34s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
 
-    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
-    struct TOTAL {
-        const char *name;
-        double SEASON_LEAGUE::TOTALS::*field;
-        bool has_target;
-    };
-    const TOTAL totals[] = {
-        {"AVG", &SEASON_LEAGUE::TOTALS::avg, true},
-        {"OBP", &SEASON_LEAGUE::TOTALS::obp, true},
-        {"SLG", &SEASON_LEAGUE::TOTALS::slg, true},
-        {"BABIP", &SEASON_LEAGUE::TOTALS::babip, true},
-        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, true},
-        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, true},
-        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, true},
-        {"runs per team-game", &SEASON_LEAGUE::TOTALS::runs_per_team_game, false},
-        {"extra-inning share", &SEASON_LEAGUE::TOTALS::extra_inning_share, false},
-    };
-    std::printf("\n%-34s", "league totals");
-    for (uint32_t seed : seeds)
-        std::printf("%10u", seed);
-    std::printf("%10s\n", "target");
-    for (const TOTAL &total : totals) {
-        std::printf("%-34s", total.name);
-        for (const RUN &run : runs)
-            std::printf("%10.3f", run.totals.*total.field);
-        if (total.has_target)
-            std::printf("%10.3f\n", target.*total.field);
-        else
-            std::printf("%10s\n", "-");
-    }
+    std::vector<SEASON_LEAGUE::TOTALS> built;
+    for (const RUN &run : runs)
+        built.push_back(run.totals);
+    print_totals("league totals", seeds, built);
+    if (calibrated)
+        print_calibrated_totals(seeds);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/saved_league.h"
+#include "support/season_calibration.h"
 #include "support/season_league.h"
 #include "support/test_home.h"
 
@@ -242,14 +243,20 @@ TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
 }
 
 // A whole season of thirty teams against the major level's totals, with
-// room for one season's noise. Disabled while the strikeouts fall short:
-// the season of seed 1901 gives AVG about .275, K/PA about .14, BB/PA
-// about .095 and HR/AB about .029 against .267, .175, .090 and .033. The
-// players who bat and pitch bring fewer strikeouts than the league's totals
-// hold (bench/strikeout_report). Run it with --gtest_also_run_disabled_tests.
-TEST_F(SeasonTest, DISABLED_AWholeSeasonComesNearTheMajorLevelTotals)
+// room for one season's noise, after the league's engine is calibrated to
+// its totals by three test seasons as a new league's is. Uncalibrated, the
+// season of seed 1901 gives AVG .274, K/PA .138, BB/PA .094 and HR/AB .028
+// against .267, .175, .090 and .033: the players who bat and pitch bring
+// fewer strikeouts than the totals hold (bench/strikeout_report).
+// Calibrated it gives .266, .174, .091 and .034; seeds 1902 and 1903 come as
+// near (bench/season_bench).
+TEST_F(SeasonTest, AWholeSeasonComesNearTheMajorLevelTotals)
 {
-    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = 1901});
+    const SEASON_LEAGUE_SHAPE shape{.seed = 1901};
+    const SEASON_CALIBRATION calibration = calibrate_season_league(shape);
+    ASSERT_EQ(calibration.test_seasons.size(), 3u);
+    SEASON_LEAGUE league(shape);
+    calibration.modifiers.set_on(league.league());
     league.play_season();
     const SEASON_LEAGUE::TOTALS season = league.totals();
     const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
