@@ -32,6 +32,19 @@ struct RELIEVERS {
     }
 };
 
+// A stable sort of the few candidates in place: std::stable_sort would take
+// a buffer from the heap at every pitching change.
+template <typename LESS> void sort_candidates(RELIEVERS *found, LESS less)
+{
+    for (int i = 1; i < found->count; ++i) {
+        PLAYER *player = found->players[i];
+        int j = i;
+        for (; j > 0 && less(player, found->players[j - 1]); --j)
+            found->players[j] = found->players[j - 1];
+        found->players[j] = player;
+    }
+}
+
 const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
 {
     static const LEAGUE::STRATEGY_TENDENCIES neutral{};
@@ -127,7 +140,7 @@ PLAYER *pick_among(GAME *game, RELIEVERS *found)
     if (found->count == 1)
         return found->players[0];
     const bool left = upcoming_batters_side(game) == 2;
-    std::stable_sort(found->players, found->players + found->count, [left](const PLAYER *a, const PLAYER *b) {
+    sort_candidates(found, [left](const PLAYER *a, const PLAYER *b) {
         const int va = pitching_value(a, left);
         const int vb = pitching_value(b, left);
         return va != vb ? va > vb : a->player_id > b->player_id;
@@ -557,7 +570,7 @@ PLAYER *matchup_reliever(GAME *game, int side)
             && (role != ROLE_CLOSER || late))
             found.add(player);
     }
-    std::stable_sort(found.players, found.players + found.count, [left](const PLAYER *a, const PLAYER *b) {
+    sort_candidates(&found, [left](const PLAYER *a, const PLAYER *b) {
         return pitching_value(a, left) > pitching_value(b, left);
     });
     const int v = with_bonus(current);
