@@ -92,10 +92,8 @@ void set_up_game_player(GAME *game, PLAYER *player)
     block.pitch_limit_today =
         static_cast<int16_t>(starting_pitch_limit(state.pitches_available, factor, game->temperature));
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
-    for (int position = 1; position < GAME_BLOCK_POSITIONS; ++position) {
-        block.defense_scaled[position] = player->get_defensive_rating(false, true, position);
-        block.defense_unscaled[position] = player->get_defensive_rating(false, false, position);
-    }
+    static_assert(GAME_BLOCK_POSITIONS == FIELDING_POSITION_COUNT);
+    player->get_defensive_ratings(block.defense_scaled, block.defense_unscaled);
 }
 
 }   // namespace

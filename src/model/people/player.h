@@ -610,6 +610,9 @@ public:
     void blend_pitch_ratings_with_velocity();
     // Position and defensive ratings (position_ratings.cpp); positions 1..9.
     int16_t get_defensive_rating(bool main_weights_only, bool scale_by_experience, int at_position) const;
+    // get_defensive_rating(false, true / false, at) at every position at
+    // once, for the game set-up; position 0 is 0.
+    void get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT], int16_t unscaled[FIELDING_POSITION_COUNT]) const;
     int16_t get_position_rating(int at_position, bool scale_by_experience) const;
     int get_best_position(bool experienced_only);
     int get_game_double_play_rating() const;

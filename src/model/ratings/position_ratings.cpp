@@ -97,13 +97,9 @@ bool meets_minimum(const FIELDING_RATING_SET &r, int position, int experience, b
     return false;
 }
 
-int16_t rating_at(const FIELDING_RATING_SET &ratings, int position, int experience, bool main_weights_only,
-                  bool scale_by_experience, bool catcher_needs_experience)
+// The position's weighted ratings before any scaling or rounding.
+double formula_value(const FIELDING_RATING_SET &ratings, int position, bool main_weights_only)
 {
-    if (position < 1 || position > 9)
-        return 0;
-    if (!meets_minimum(ratings, position, experience, catcher_needs_experience))
-        return 0;
     const POSITION_FORMULA &formula = FORMULAS[position - 1];
     double sum = 0;
     for (int part = 0; part < formula.part_count; ++part) {
@@ -112,13 +108,31 @@ int16_t rating_at(const FIELDING_RATING_SET &ratings, int position, int experien
         const double normalised = (fielding_value(ratings, c.rating) * 200.0 - c.floor * 200) / (200 - c.floor);
         sum += normalised * (main_weights_only ? c.main_weight : c.weight);
     }
-    double value = sum / formula.divisor;
-    if (scale_by_experience)
-        value = value * experience / FULL_EXPERIENCE;
+    return sum / formula.divisor;
+}
+
+int16_t rounded_rating(double value, int experience)
+{
     const int rounded = round_to_int(value);
     if (rounded <= 0 && experience >= 100)
         return 1;
     return static_cast<int16_t>(rounded);
+}
+
+double scaled_by_experience(double value, int experience)
+{
+    return value * experience / FULL_EXPERIENCE;
+}
+
+int16_t rating_at(const FIELDING_RATING_SET &ratings, int position, int experience, bool main_weights_only,
+                  bool scale_by_experience, bool catcher_needs_experience)
+{
+    if (position < 1 || position > 9)
+        return 0;
+    if (!meets_minimum(ratings, position, experience, catcher_needs_experience))
+        return 0;
+    const double value = formula_value(ratings, position, main_weights_only);
+    return rounded_rating(scale_by_experience ? scaled_by_experience(value, experience) : value, experience);
 }
 
 // Positions in the order teams need them, with the bonus each earns.
@@ -141,6 +155,26 @@ int16_t PLAYER::get_defensive_rating(bool main_weights_only, bool scale_by_exper
         return 0;
     return rating_at(true_fielding_ratings, at_position, fielding_experience[at_position], main_weights_only,
                      scale_by_experience, scale_by_experience);
+}
+
+void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
+                                   int16_t unscaled[FIELDING_POSITION_COUNT]) const
+{
+    scaled[0] = unscaled[0] = 0;
+    for (int at = 1; at <= 9; ++at) {
+        const int experience = fielding_experience[at];
+        // Only the catcher's minimum differs between the two forms, and the
+        // scaled one is the stricter.
+        if (!meets_minimum(true_fielding_ratings, at, experience, false)) {
+            scaled[at] = unscaled[at] = 0;
+            continue;
+        }
+        const double value = formula_value(true_fielding_ratings, at, false);
+        unscaled[at] = rounded_rating(value, experience);
+        scaled[at] = at != POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
+                         ? rounded_rating(scaled_by_experience(value, experience), experience)
+                         : 0;
+    }
 }
 
 int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const

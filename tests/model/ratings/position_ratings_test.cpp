@@ -72,6 +72,35 @@ TEST(PositionRatings, TableEdgeCases)
     }
 }
 
+// The game set-up takes both forms at once: they must be the one-by-one
+// values, through the catcher's experience rule and the floor of 1.
+TEST(PositionRatings, AllPositionsAtOnceMatchOneByOne)
+{
+    FIELDING_RATING_SET mixed{100, 50, 80, 0, 10, 45, 120, 150, 35};
+    FIELDING_RATING_SET short_range = all_ratings(150);
+    short_range.infield_range = 69;
+    const FIELDING_RATING_SET sets[] = {all_ratings(0), all_ratings(20), all_ratings(100), all_ratings(200), mixed,
+                                        short_range};
+    const int experiences[] = {0, 9, 10, 49, 50, 99, 100, 137, 200};
+    for (const FIELDING_RATING_SET &ratings : sets) {
+        for (int experience : experiences) {
+            SCOPED_TRACE(experience);
+            PLAYER player;
+            set_fielding(&player, ratings);
+            for (int at = 0; at < FIELDING_POSITION_COUNT; ++at)
+                player.fielding_experience[at] = static_cast<uint8_t>((experience + 7 * at) % 201);
+            int16_t scaled[FIELDING_POSITION_COUNT];
+            int16_t unscaled[FIELDING_POSITION_COUNT];
+            player.get_defensive_ratings(scaled, unscaled);
+            for (int at = 0; at < FIELDING_POSITION_COUNT; ++at) {
+                SCOPED_TRACE(at);
+                EXPECT_EQ(scaled[at], player.get_defensive_rating(false, true, at));
+                EXPECT_EQ(unscaled[at], player.get_defensive_rating(false, false, at));
+            }
+        }
+    }
+}
+
 TEST(PositionRatings, ShownRatingsAreTheDisplayedOnes)
 {
     PLAYER player;
