@@ -3,6 +3,8 @@
 // counts.
 #include "model/people/batting_lines.h"
 
+#include <type_traits>
+
 #include "model/people/at_bat_lines.h"
 #include "model/people/line_keys.h"
 #include "model/ratings/rates.h"
@@ -103,36 +105,48 @@ template <typename LINE> BATTING_STATS &add_line(BATTING_STATS &line, const LINE
     return line;
 }
 
-template <typename FIELD> void add_narrow(FIELD &field, int value)
+// Every counter and vorp of a compact line. The sign is a constant so that
+// adding, done on every plate appearance, multiplies nothing.
+template <int SIGN> void add_compact_line(BASIC_BATTING_STATS &line, const BASIC_BATTING_STATS &other)
 {
-    field = static_cast<FIELD>(field + value);
+    static_assert(SIGN == 1 || SIGN == -1);
+    auto add = [](auto &field, int value) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(field + SIGN * value);
+    };
+    add(line.ab, other.ab);
+    add(line.h, other.h);
+    add(line.k, other.k);
+    add(line.pa, other.pa);
+    add(line.pitches_seen, other.pitches_seen);
+    add(line.r, other.r);
+    add(line.rbi, other.rbi);
+    add(line.bb, other.bb);
+    add(line.sb, other.sb);
+    add(line.g, other.g);
+    add(line.gs, other.gs);
+    add(line.d, other.d);
+    add(line.t, other.t);
+    add(line.hr, other.hr);
+    add(line.cs, other.cs);
+    add(line.ibb, other.ibb);
+    add(line.gdp, other.gdp);
+    add(line.sh, other.sh);
+    add(line.sf, other.sf);
+    add(line.hp, other.hp);
+    add(line.ci, other.ci);
+    line.vorp += SIGN * other.vorp;
 }
 
 } // namespace
 
 void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS &other)
 {
-    add_signed(other, 1);
+    add_compact_line<1>(*this, other);
 }
 
 void BASIC_BATTING_STATS::subtract(const BASIC_BATTING_STATS &other)
 {
-    add_signed(other, -1);
-}
-
-void BASIC_BATTING_STATS::add_signed(const BASIC_BATTING_STATS &other, int sign)
-{
-    for (auto field : {&BASIC_BATTING_STATS::ab, &BASIC_BATTING_STATS::h, &BASIC_BATTING_STATS::k,
-                       &BASIC_BATTING_STATS::pa, &BASIC_BATTING_STATS::pitches_seen, &BASIC_BATTING_STATS::r,
-                       &BASIC_BATTING_STATS::rbi, &BASIC_BATTING_STATS::bb, &BASIC_BATTING_STATS::sb,
-                       &BASIC_BATTING_STATS::g, &BASIC_BATTING_STATS::gs})
-        add_narrow(this->*field, sign * other.*field);
-    for (auto field : {&BASIC_BATTING_STATS::d, &BASIC_BATTING_STATS::t, &BASIC_BATTING_STATS::hr,
-                       &BASIC_BATTING_STATS::cs, &BASIC_BATTING_STATS::ibb, &BASIC_BATTING_STATS::gdp,
-                       &BASIC_BATTING_STATS::sh, &BASIC_BATTING_STATS::sf, &BASIC_BATTING_STATS::hp,
-                       &BASIC_BATTING_STATS::ci})
-        add_narrow(this->*field, sign * other.*field);
-    vorp += sign * other.vorp;
+    add_compact_line<-1>(*this, other);
 }
 
 BATTING_STATS &BATTING_STATS::add_basic_stats(const BASIC_BATTING_STATS &other)

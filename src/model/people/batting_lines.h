@@ -57,7 +57,6 @@ public:
 
 private:
     template <typename MOVE> bool move_counters(MOVE &move, int version);
-    void add_signed(const BASIC_BATTING_STATS &other, int sign);
 
 public:
     // Adding lines (batting_line_adds.cpp): every counter and vorp of the

@@ -101,11 +101,13 @@ void derive_total_bases(PITCHING_STATS &line)
     line.tb = line.ha + line.da + 2 * line.ta + 3 * line.hra;
 }
 
-// Every counter but the innings, in either kind of line.
-template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other, int sign = 1)
+// Every counter but the innings, in either kind of line. The sign is a
+// constant so that adding, done on every plate appearance, multiplies nothing.
+template <int SIGN = 1, typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other)
 {
-    auto add = [sign](auto &field, int value) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(field + sign * value);
+    static_assert(SIGN == 1 || SIGN == -1);
+    auto add = [](auto &field, int value) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(field + SIGN * value);
     };
     add(line.ab, other.ab);
     add(line.bf, other.bf);
@@ -146,7 +148,7 @@ template <typename TARGET, typename SOURCE> void sum_counters(TARGET &line, cons
     add(line.sb, other.sb);
     add(line.cs, other.cs);
     add(line.hld, other.hld);
-    line.vorp += sign * other.vorp;
+    line.vorp += SIGN * other.vorp;
 }
 
 template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LINE &other)
@@ -174,7 +176,7 @@ void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
     const int outs = (ip - other.ip) * 3 + ipf - other.ipf;
     ip = static_cast<int16_t>(outs / 3);
     ipf = static_cast<uint8_t>(outs % 3);
-    sum_counters(*this, other, -1);
+    sum_counters<-1>(*this, other);
 }
 
 PITCHING_STATS &PITCHING_STATS::add_basic_stats(const BASIC_PITCHING_STATS &other)

@@ -367,6 +367,30 @@ TEST(StatLineAdds, EdgeCasesOfTheAdds)
              EXPECT_DOUBLE_EQ(season.vorp, 1.75);
              EXPECT_EQ(season.year, 2030);
          }},
+        {"a compact batting line's subtract takes back every counter of its add", [] {
+             using LINE = BASIC_BATTING_STATS;
+             int16_t LINE::*const wide[] = {&LINE::ab, &LINE::h, &LINE::k, &LINE::pa, &LINE::pitches_seen,
+                                            &LINE::r, &LINE::rbi, &LINE::bb, &LINE::sb, &LINE::g, &LINE::gs};
+             uint8_t LINE::*const narrow[] = {&LINE::d, &LINE::t, &LINE::hr, &LINE::cs, &LINE::ibb,
+                                              &LINE::gdp, &LINE::sh, &LINE::sf, &LINE::hp, &LINE::ci};
+             LINE game;
+             int value = 1;
+             for (auto field : wide)
+                 game.*field = static_cast<int16_t>(value++);
+             for (auto field : narrow)
+                 game.*field = static_cast<uint8_t>(value++);
+             game.vorp = 0.5;
+             LINE line;
+             line.add(game);
+             line.add(game);
+             line.subtract(game);
+             value = 1;
+             for (auto field : wide)
+                 EXPECT_EQ(line.*field, value++);
+             for (auto field : narrow)
+                 EXPECT_EQ(line.*field, value++);
+             EXPECT_DOUBLE_EQ(line.vorp, 0.5);
+         }},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
