@@ -3,6 +3,8 @@
 #include "engine/game.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game_parts.h"
@@ -71,6 +73,68 @@ bool outcome_needs_no_ball(int32_t outcome)
 
 namespace {
 
+// The set-up asks every roster player, in every game, for figures that are
+// pure functions of ratings which seldom change: his defensive ratings and
+// his stuff. Each is kept from his last game in one slot per player id
+// (modulo the table) with the inputs it came from, and reused while those
+// are unchanged; a clash of ids only recomputes.
+constexpr uint32_t SET_UP_MEMO_SLOTS = 4096;
+
+struct DEFENSE_MEMO {
+    int32_t player_id = 0;
+    FIELDING_RATING_SET ratings;
+    uint8_t experience[FIELDING_POSITION_COUNT] = {};
+    int16_t scaled[FIELDING_POSITION_COUNT] = {};
+    int16_t unscaled[FIELDING_POSITION_COUNT] = {};
+};
+
+struct STUFF_MEMO {
+    int32_t player_id = 0;
+    PITCH_SET pitches;
+    int velocity = -1;
+    int16_t stuff = 0;
+};
+
+template <typename MEMO> MEMO &memo_slot(std::vector<MEMO> &memos, const PLAYER &player)
+{
+    if (memos.empty())
+        memos.resize(SET_UP_MEMO_SLOTS);
+    return memos[static_cast<uint32_t>(player.player_id) % SET_UP_MEMO_SLOTS];
+}
+
+void take_defensive_ratings(const PLAYER &player, PLAYER_GAME_BLOCK *block)
+{
+    static_assert(GAME_BLOCK_POSITIONS == FIELDING_POSITION_COUNT);
+    static std::vector<DEFENSE_MEMO> memos;
+    DEFENSE_MEMO &memo = memo_slot(memos, player);
+    const bool held = memo.player_id == player.player_id && memo.ratings == player.true_fielding_ratings
+                      && std::equal(std::begin(memo.experience), std::end(memo.experience),
+                                    std::begin(player.fielding_experience));
+    if (!held) {
+        memo.player_id = player.player_id;
+        memo.ratings = player.true_fielding_ratings;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(memo.experience));
+        player.get_defensive_ratings(memo.scaled, memo.unscaled);
+    }
+    std::copy(std::begin(memo.scaled), std::end(memo.scaled), std::begin(block->defense_scaled));
+    std::copy(std::begin(memo.unscaled), std::end(memo.unscaled), std::begin(block->defense_unscaled));
+}
+
+int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
+{
+    static std::vector<STUFF_MEMO> memos;
+    STUFF_MEMO &memo = memo_slot(memos, player);
+    const int velocity = player.true_pitching_ratings.misc.velocity;
+    if (memo.player_id != player.player_id || memo.velocity != velocity || !(memo.pitches == pitches)) {
+        memo.player_id = player.player_id;
+        memo.pitches = pitches;
+        memo.velocity = velocity;
+        memo.stuff = static_cast<int16_t>(compute_stuff_at_velocity(pitches, velocity, false));
+    }
+    return memo.stuff;
+}
+
 // Step 8 of the construction for one game-roster player.
 void set_up_game_player(GAME *game, PLAYER *player)
 {
@@ -88,12 +152,11 @@ void set_up_game_player(GAME *game, PLAYER *player)
     block.tired_at_start = state.tired;
     const bool second_set = league && league->fed_league_id != 0;
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
-    block.repertoire_stuff = static_cast<int16_t>(compute_stuff_from_pitches(*player, pitches, false));
+    block.repertoire_stuff = starting_stuff(*player, pitches);
     block.pitch_limit_today =
         static_cast<int16_t>(starting_pitch_limit(state.pitches_available, factor, game->temperature));
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
-    static_assert(GAME_BLOCK_POSITIONS == FIELDING_POSITION_COUNT);
-    player->get_defensive_ratings(block.defense_scaled, block.defense_unscaled);
+    take_defensive_ratings(*player, &block);
 }
 
 }   // namespace

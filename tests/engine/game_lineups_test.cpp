@@ -17,6 +17,7 @@
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/ratings/pitch_repertoire.h"
 #include "model/teams/team.h"
 #include "model/world/sim_interrupt.h"
 #include "support/engine_league.h"
@@ -439,6 +440,43 @@ TEST_F(PreGame, TheStartersAndLineupsAreRegistered)
         }
         EXPECT_EQ(first_unfilled_position(&g, side), 0);
     }
+}
+
+// The set-up keeps each player's defensive ratings and stuff between games;
+// a change to what they come from must show in the next game.
+TEST_F(PreGame, ThePlayersSetUpFiguresFollowTheirRatingsFromGameToGame)
+{
+    PLAYER &fielder = *database.get_player(team(AWAY_TEAM).active_roster[12]);
+    PLAYER &pitcher = rotation_pitcher(team(AWAY_TEAM), 0);
+    auto expect_current = [&] {
+        for (int at = 1; at < GAME_BLOCK_POSITIONS; ++at) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(fielder.game_block.defense_scaled[at], fielder.get_defensive_rating(false, true, at));
+            EXPECT_EQ(fielder.game_block.defense_unscaled[at], fielder.get_defensive_rating(false, false, at));
+        }
+        EXPECT_EQ(pitcher.game_block.repertoire_stuff,
+                  compute_stuff_from_pitches(pitcher, pitcher.true_pitching_ratings.pitches, false));
+    };
+    fielder.true_fielding_ratings = FIELDING_RATING_SET{120, 110, 100, 90, 80, 130, 140, 150, 60};
+    fielder.fielding_experience[2] = 40;   // rated unscaled only
+    fielder.fielding_experience[6] = 200;
+    pitcher.true_pitching_ratings.pitches = PITCH_SET{};
+    pitcher.true_pitching_ratings.pitches[PITCH::FASTBALL] = 150;
+    pitcher.true_pitching_ratings.pitches[PITCH::SLIDER] = 120;
+    make();
+    expect_current();
+    const int16_t first_stuff = pitcher.game_block.repertoire_stuff;
+    const int16_t first_short = fielder.game_block.defense_scaled[6];
+
+    fielder.fielding_experience[2] = 60;
+    fielder.fielding_experience[6] = 100;
+    fielder.true_fielding_ratings.infield_range = 180;
+    pitcher.true_pitching_ratings.pitches[PITCH::CURVEBALL] = 170;
+    make();
+    SCOPED_TRACE("after the change");
+    expect_current();
+    EXPECT_NE(pitcher.game_block.repertoire_stuff, first_stuff);
+    EXPECT_NE(fielder.game_block.defense_scaled[6], first_short);
 }
 
 }   // namespace
