@@ -272,10 +272,10 @@ PLAYER *GAME::get_ball_fielder() const
 
 int count_runners_on_base(const GAME *game)
 {
-    int count = 0;
-    for (const PLAYER *on_base : game->runner)
-        count += on_base ? 1 : 0;
-    return count;
+    // Spelt out: the manager asks it several times on every pitch, and the
+    // compiler kept the three-step loop.
+    static_assert(GAME_BASES == 3);
+    return (game->runner[0] ? 1 : 0) + (game->runner[1] ? 1 : 0) + (game->runner[2] ? 1 : 0);
 }
 
 namespace {
