@@ -2,8 +2,6 @@
 // file (the first byte picks which one) for the commissioner of a fixed
 // world under the default keys: a file that loads saves a file that loads
 // again, and saving that gives the same bytes.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,40 +15,9 @@
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "support/record_file_bytes.h"
 
 namespace {
-
-// The time of writing in a record file's header, which two saves differ in.
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
-
-std::string file_bytes(const FOLDER &folder, const char *name)
-{
-    std::string bytes;
-    if (FILE *file = folder.open_file("rb", name)) {
-        char block[4096];
-        size_t got = 0;
-        while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-            bytes.append(block, got);
-        std::fclose(file);
-    }
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
-
-// A home of its own when none is set, so a fuzz run writes into no user's
-// folders.
-bool set_up_home()
-{
-    if (!std::getenv("KVRN_HOME")) {
-        char folder[] = "/tmp/kvrn_account_fuzz_XXXXXX";
-        if (!mkdtemp(folder))
-            return false;
-        setenv("KVRN_HOME", folder, 1);
-    }
-    return set_standard_custom_roots(true);
-}
 
 // The league's settings folder and file, its world and its commissioner.
 bool set_up_league(DATABASE &league)
@@ -81,7 +48,7 @@ bool set_up_league(DATABASE &league)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0 || !set_up_home())
+    if (size == 0 || !set_up_fuzz_home("account_fuzz"))
         return 0;
     const ACCOUNT_FILE which = data[0] & 1 ? ACCOUNT_FILE::COMMISSIONER : ACCOUNT_FILE::GENERAL_MANAGERS;
     const char *name = which == ACCOUNT_FILE::COMMISSIONER ? COMMISH_ACCOUNT_FILE_NAME : GMS_ACCOUNT_FILE_NAME;
@@ -98,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!save_accounts_data(&league, which) || !load_accounts_data_file(&league, which)
         || !save_accounts_data(&league, which))
         std::abort();
-    const std::string first = file_bytes(*league.settings_folder, name);
+    const std::string first = record_file_bytes(*league.settings_folder, name);
     if (!load_accounts_data_file(&league, which) || !save_accounts_data(&league, which)
-        || file_bytes(*league.settings_folder, name) != first)
+        || record_file_bytes(*league.settings_folder, name) != first)
         std::abort();
     return 0;
 }

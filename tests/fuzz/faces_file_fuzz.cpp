@@ -1,8 +1,6 @@
 // faces_file_fuzz.cpp - loads arbitrary bytes as a league's faces.dat into a
 // league of two players, two coaches and a manager: a file that loads saves
 // a faces.dat that loads again, and saving that gives the same bytes.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,41 +14,10 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "support/record_file_bytes.h"
 #include "support/scoped_record_versions.h"
 
 namespace {
-
-// The time of writing in a record file's header, which two saves differ in.
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
-
-std::string file_bytes(const FOLDER &folder, const char *name)
-{
-    std::string bytes;
-    if (FILE *file = folder.open_file("rb", name)) {
-        char block[4096];
-        size_t got = 0;
-        while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-            bytes.append(block, got);
-        std::fclose(file);
-    }
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
-
-// A home of its own when none is set, so a fuzz run writes into no user's
-// folders.
-bool set_up_home()
-{
-    if (!std::getenv("KVRN_HOME")) {
-        char folder[] = "/tmp/kvrn_faces_fuzz_XXXXXX";
-        if (!mkdtemp(folder))
-            return false;
-        setenv("KVRN_HOME", folder, 1);
-    }
-    return set_standard_custom_roots(true);
-}
 
 void fill_people(DATABASE &league)
 {
@@ -71,7 +38,7 @@ void fill_people(DATABASE &league)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!set_up_home())
+    if (!set_up_fuzz_home("faces_fuzz"))
         return 0;
     SCOPED_RECORD_VERSIONS versions;
     DATABASE league{"Fuzz.lg"};
@@ -90,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     reset_record_versions();
     if (!league.save_faces() || !league.load_faces() || !league.save_faces())
         std::abort();
-    const std::string first = file_bytes(*league.league_folder, "faces.dat");
-    if (!league.load_faces() || !league.save_faces() || file_bytes(*league.league_folder, "faces.dat") != first)
+    const std::string first = record_file_bytes(*league.league_folder, "faces.dat");
+    if (!league.load_faces() || !league.save_faces() || record_file_bytes(*league.league_folder, "faces.dat") != first)
         std::abort();
     return 0;
 }

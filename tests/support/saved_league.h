@@ -18,13 +18,10 @@
 #include "support/file_contents.h"
 #include "support/file_faults.h"
 #include "support/league_fixture.h"
+#include "support/record_file_bytes.h"
 #include "utilities/program_log.h"
 
 namespace saved_league {
-
-// The time of writing in a record file's header, which two saves differ in.
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
 
 // The ".dat" files directly in the folder, with their bytes.
 inline FOLDER_SNAPSHOT dat_files(const std::string &path)
@@ -41,8 +38,7 @@ inline FOLDER_SNAPSHOT dat_files_without_time(const std::string &path)
 {
     FOLDER_SNAPSHOT files = dat_files(path);
     for (auto &[name, bytes] : files)
-        for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-            bytes[i] = 0;
+        bytes = without_time_of_writing(std::move(bytes));
     return files;
 }
 

@@ -18,21 +18,12 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
+#include "support/record_file_bytes.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 #include "utilities/program_log.h"
 
 namespace {
-
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
-
-std::string without_time_of_writing(std::string bytes)
-{
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
 
 class DatabaseFilesTest : public TestHomeFixture {
 protected:

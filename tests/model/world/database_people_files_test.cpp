@@ -20,21 +20,13 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
+#include "support/record_file_bytes.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 
 namespace {
 
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
 constexpr int32_t TEAM_COUNT = 12;
-
-std::string without_time_of_writing(std::string bytes)
-{
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
 
 class DatabasePeopleFilesTest : public TestHomeFixture {
 protected:

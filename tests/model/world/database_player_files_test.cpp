@@ -18,20 +18,11 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/league_fixture.h"
+#include "support/record_file_bytes.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 
 namespace {
-
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
-
-std::string without_time_of_writing(std::string bytes)
-{
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
 
 class DatabasePlayerFilesTest : public TestHomeFixture {
 protected:

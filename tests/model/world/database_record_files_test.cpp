@@ -11,19 +11,11 @@
 #include "support/file_contents.h"
 #include "utilities/program_log.h"
 #include "support/league_fixture.h"
+#include "support/record_file_bytes.h"
 
 namespace {
 
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
 constexpr const char *EMPTY_LOG_LINE = "Could not load file. It exists but does not contain any data";
-
-std::string without_time_of_writing(std::string bytes)
-{
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
 
 struct KIND {
     const char *file_name;

@@ -18,6 +18,7 @@
 #include "platform/platform_random.h"
 #include "support/file_contents.h"
 #include "support/memory_device.h"
+#include "support/record_file_bytes.h"
 #include "support/sample_world.h"
 #include "support/source_data.h"
 #include "support/scoped_record_versions.h"
@@ -25,11 +26,6 @@
 #include "utilities/program_log.h"
 
 namespace {
-
-// The local time of writing in the header, the only bytes two saves of one
-// world may differ in.
-constexpr size_t HEADER_TIME_FIRST = 87;
-constexpr size_t HEADER_TIME_END = 111;
 
 class WorldFileTest : public TestHomeFixture {
 protected:
@@ -71,13 +67,6 @@ protected:
     bool was_logging = false;
     std::unique_ptr<DATABASE> league;
 };
-
-std::vector<uint8_t> without_time_of_writing(std::vector<uint8_t> bytes)
-{
-    for (size_t i = HEADER_TIME_FIRST; i < HEADER_TIME_END && i < bytes.size(); ++i)
-        bytes[i] = 0;
-    return bytes;
-}
 
 }   // namespace
 
