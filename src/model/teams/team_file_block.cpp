@@ -48,21 +48,6 @@ template <typename MOVE> bool move_lineups_and_staff(MOVE &move, TEAM &team)
         && move(staff.rotation_mode) && move(staff.rotation_size);
 }
 
-template <typename MOVE> bool move_strategy(MOVE &move, TEAM &team)
-{
-    for (auto &entry : team.player_strategy)
-        for (int index : STRATEGY_ENTRY_FILE_ORDER)
-            if (!move(entry[index]))
-                return false;
-    for (int index : STRATEGY_VALUE_FILE_ORDER)
-        if (!move(team.strategy_values[index]))
-            return false;
-    for (int index : STRATEGY_FLAG_FILE_ORDER)
-        if (!move(team.strategy_flags[index]))
-            return false;
-    return true;
-}
-
 template <typename MOVE> bool move_rosters_and_settings(MOVE &move, TEAM &team)
 {
     return move_all(move, team.active_roster) && move_all(move, team.roster_40_man)

@@ -141,17 +141,7 @@ template <typename MOVE> bool move_leading_block(MOVE &move, TEAM &team)
           && move_array(move, staff.setup_relievers) && move_array(move, staff.closers)
           && move(staff.next_starter) && move(staff.rotation_mode) && move(staff.rotation_size)))
         return false;
-    for (auto &entry : team.player_strategy)
-        for (int index : STRATEGY_ENTRY_FILE_ORDER)
-            if (!move(entry[index]))
-                return false;
-    for (int index : STRATEGY_VALUE_FILE_ORDER)
-        if (!move(team.strategy_values[index]))
-            return false;
-    for (int index : STRATEGY_FLAG_FILE_ORDER)
-        if (!move(team.strategy_flags[index]))
-            return false;
-    return true;
+    return move_strategy(move, team);
 }
 
 template <typename MOVE> bool move_season_finances(MOVE &move, TEAM_FINANCES &money)
