@@ -9,6 +9,7 @@
 
 class GAME;
 class PLAYER;
+class TEAM;
 
 // Order codes of the pitching side.
 constexpr int32_t PO_PITCH = 1;
@@ -94,6 +95,8 @@ void defensive_replacements(GAME *game, int side);
 // same, tiredness aside.
 bool player_fit(const PLAYER *player);
 bool player_available(const PLAYER *player);
+// The team's game-roster player of that id; null for id 0 or none.
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id);
 
 // ---- lineup edits (manager_lineup.cpp)
 void insert_player_lineup(PLAYER *player, GAME *game, int side, int slot, int position);

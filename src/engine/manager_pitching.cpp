@@ -89,16 +89,6 @@ int days_rested(const PLAYER *player)
     return days;
 }
 
-PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
-{
-    if (id <= 0)
-        return nullptr;
-    for (int32_t i = 0; i < team->game_players.count(); ++i)
-        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
-            return player;
-    return nullptr;
-}
-
 bool reached_base(int32_t outcome)
 {
     return outcome == PA_WALK || outcome >= PA_SINGLE;

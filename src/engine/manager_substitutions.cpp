@@ -113,16 +113,6 @@ int depth_chart_kind(const GAME *game, int side)
     return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
-PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
-{
-    if (id <= 0)
-        return nullptr;
-    for (int32_t i = 0; i < team->game_players.count(); ++i)
-        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
-            return player;
-    return nullptr;
-}
-
 const BASIC_BATTING_STATS *game_batting(const PLAYER *player)
 {
     return player->cur_game_batting_line;
@@ -237,6 +227,16 @@ bool player_fit(const PLAYER *player)
 bool player_available(const PLAYER *player)
 {
     return player && !player->game_block.in_game && player->is_available_to_play(false) && not_suspended(player);
+}
+
+PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
+{
+    if (id <= 0)
+        return nullptr;
+    for (int32_t i = 0; i < team->game_players.count(); ++i)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(i); player->player_id == id)
+            return player;
+    return nullptr;
 }
 
 void fielding_side_substitutions(GAME *game)
