@@ -51,6 +51,16 @@ void post_statistics_apart(GAME *game)
     posting_allocations += allocations_so_far() - before;
 }
 
+// The pitches of every pitcher the game used.
+int64_t pitches_thrown(const GAME &game)
+{
+    int64_t pitches = 0;
+    for (int side = 0; side < GAME_SIDES; ++side)
+        for (int32_t i = 0; i < game.pitchers_used[side].count(); ++i)
+            pitches += game.pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+    return pitches;
+}
+
 void BM_GameSteps(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
@@ -102,9 +112,7 @@ void BM_WholeGames(benchmark::State &state)
         start_game(game.get());
         while (!game->game_over)
             step_game(game.get(), 0);
-        for (int side = 0; side < GAME_SIDES; ++side)
-            for (int32_t i = 0; i < game->pitchers_used[side].count(); ++i)
-                pitches += game->pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+        pitches += pitches_thrown(*game);
         finish_game(game.get());
     }
     state.counters["games_per_second"] =
@@ -120,9 +128,7 @@ int64_t sim_pitches = 0;
 
 void count_pitches_and_post(GAME *game)
 {
-    for (int side = 0; side < GAME_SIDES; ++side)
-        for (int32_t i = 0; i < game->pitchers_used[side].count(); ++i)
-            sim_pitches += game->pitchers_used[side].get_as<PLAYER>(i)->game_block.pitches_today;
+    sim_pitches += pitches_thrown(*game);
     default_game_parts().post_game_statistics(game);
 }
 
@@ -147,6 +153,17 @@ void BM_SimAGame(benchmark::State &state)
 }
 BENCHMARK(BM_SimAGame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// A single game of the bench league, started, for the benches that time
+// one piece of a plate appearance rather than whole games.
+std::unique_ptr<GAME> started_game(BENCH_LEAGUE &bench, GAME_OPTIONS *options, uint32_t seed)
+{
+    set_game_random_seed(seed);
+    auto game = std::make_unique<GAME>(bench.scheduled, options);
+    prepare_game(game.get());
+    start_game(game.get());
+    return game;
+}
+
 // Whether a pitch ends the plate appearance of its outcome.
 bool ends_appearance(const GAME &game, int result)
 {
@@ -161,11 +178,8 @@ bool ends_appearance(const GAME &game, int result)
 void BM_PlateAppearances(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
-    set_game_random_seed(81);
     GAME_OPTIONS options;
-    auto game = std::make_unique<GAME>(bench.scheduled, &options);
-    prepare_game(game.get());
-    start_game(game.get());
+    auto game = started_game(bench, &options, 81);
     const int64_t before = allocations_so_far();
     for (auto _ : state) {
         game->balls = game->strikes = 0;
@@ -188,11 +202,8 @@ BENCHMARK(BM_PlateAppearances)->Unit(benchmark::kMicrosecond);
 void BM_BallsInPlay(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
-    set_game_random_seed(82);
     GAME_OPTIONS options;
-    auto game = std::make_unique<GAME>(bench.scheduled, &options);
-    prepare_game(game.get());
-    start_game(game.get());
+    auto game = started_game(bench, &options, 82);
     constexpr int32_t OUTCOMES[] = {PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_OUT_IN_PLAY, PA_SINGLE, PA_DOUBLE, PA_HOME_RUN};
     size_t next = 0;
     const int64_t before = allocations_so_far();
@@ -215,11 +226,8 @@ BENCHMARK(BM_BallsInPlay)->Unit(benchmark::kMicrosecond);
 void BM_FoulBalls(benchmark::State &state)
 {
     BENCH_LEAGUE bench;
-    set_game_random_seed(159);
     GAME_OPTIONS options;
-    auto game = std::make_unique<GAME>(bench.scheduled, &options);
-    prepare_game(game.get());
-    start_game(game.get());
+    auto game = started_game(bench, &options, 159);
     game->pa_outcome = PA_OUT_IN_PLAY;
     resolve_batted_ball(game.get());
     if (state.range(0) == 1) {
