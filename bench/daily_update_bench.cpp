@@ -8,19 +8,12 @@
 #include <memory>
 
 #include "allocation_counter.h"
-#include "app/app_state.h"
-#include "model/leagues/league.h"
+#include "bench_world.h"
 #include "model/people/injury.h"
-#include "model/people/player.h"
-#include "model/teams/team.h"
-#include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
-
-constexpr int LEAGUE_COUNT = 30;
-constexpr int TEAMS_PER_LEAGUE = 10;
 
 void add_injury(DATABASE &database, const char *name, int kind_column, int32_t category)
 {
@@ -36,53 +29,32 @@ void add_injury(DATABASE &database, const char *name, int kind_column, int32_t c
     database.injury_types.add(std::move(injury));
 }
 
-class BENCH_WORLD {
+// The day benches' world in mid-season, with two kinds of injury to draw
+// and players of every position, age and character.
+class DAILY_WORLD : public BENCH_WORLD {
 public:
-    explicit BENCH_WORLD(int player_count) : database("Bench.lg")
+    explicit DAILY_WORLD(int player_count) : BENCH_WORLD(player_count, LEAGUE_STATE_REGULAR_SEASON)
     {
-        database.world = std::make_unique<WORLD>(&database);
-        WORLD &world = *database.world;
-        world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
-        for (int32_t l = 1; l <= LEAGUE_COUNT; ++l) {
-            auto league = std::make_unique<LEAGUE>();
-            league->league_id = l;
-            league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-            league->rules_schedule_games_per_team = 162;
-            league->world = &world;
-            world.leagues.add(std::move(league));
-            for (int t = 0; t < TEAMS_PER_LEAGUE; ++t) {
-                auto team = std::make_unique<TEAM>();
-                team->league_id = l;
-                database.add_team(std::move(team));
-            }
-        }
+        for (int32_t l = 0; l < database.world->leagues.count(); ++l)
+            database.world->leagues.get(l)->rules_schedule_games_per_team = 162;
         add_injury(database, "flu", 9, 4);
         add_injury(database, "sprained ankle", 6, 2);
-        const int32_t team_count = LEAGUE_COUNT * TEAMS_PER_LEAGUE;
-        for (int p = 0; p < player_count; ++p) {
-            auto player = std::make_unique<PLAYER>();
-            const int32_t team_id = p % team_count + 1;
-            player->set_team(team_id, team_id, (team_id - 1) / TEAMS_PER_LEAGUE + 1);
+        int p = 0;
+        for (PLAYER *player : database.active_players) {
             player->position = static_cast<uint8_t>(p % 9 + 1);
             player->date_of_birth.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1990 + p % 20), CALENDAR_DAY(4));
             player->personality_work_ethic = static_cast<uint8_t>(40 + p % 80);
             player->personality_leader = static_cast<uint8_t>(40 + p % 70);
-            database.add_player(std::move(player));
+            ++p;
         }
-        app_state.database = &database;
         set_game_random_seed(17);
     }
-    ~BENCH_WORLD() { app_state.database = nullptr; }
-    BENCH_WORLD(const BENCH_WORLD &) = delete;
-    BENCH_WORLD &operator=(const BENCH_WORLD &) = delete;
 
     void run_day()
     {
         for (PLAYER *player : database.active_players)
             player->daily_update();
     }
-
-    DATABASE database;
 };
 
 // Plain numbers: microseconds of the timed days per player, and allocations a day.
@@ -96,7 +68,7 @@ void report(benchmark::State &state, double elapsed_us, int64_t allocations)
 }
 
 // One day over every player, its time and allocations added up.
-void time_days(benchmark::State &state, BENCH_WORLD &bench)
+void time_days(benchmark::State &state, DAILY_WORLD &bench)
 {
     double elapsed_us = 0;
     int64_t allocations = 0;
@@ -112,14 +84,14 @@ void time_days(benchmark::State &state, BENCH_WORLD &bench)
 
 void BM_DailyUpdate(benchmark::State &state)
 {
-    BENCH_WORLD bench(static_cast<int>(state.range(0)));
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
     time_days(state, bench);
 }
 BENCHMARK(BM_DailyUpdate)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void BM_DailyUpdateQuietPath(benchmark::State &state)
 {
-    BENCH_WORLD bench(static_cast<int>(state.range(0)));
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
     bench.database.world->injuries_enabled = 0;
     bench.database.world->drug_suspensions_enabled = 0;
     time_days(state, bench);
