@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench_league.h"
+#include "figure_row.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
@@ -125,11 +126,6 @@ void count_game(const GAME &game)
                 ++counts.defensive_replacements;
         }
     }
-}
-
-void print_row(const char *name, double value, double target)
-{
-    std::printf("  %-8s %7.3f   target %7.3f\n", name, value, target);
 }
 
 void print_per_season(const char *name, int64_t count, double team_games)

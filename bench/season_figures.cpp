@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench_league.h"
+#include "figure_row.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/bunt_plays.h"
@@ -23,11 +24,6 @@ namespace {
 
 // The aimed-at season of a major league.
 constexpr double AB = 165000, H = 44000, D = 9500, T = 950, HR = 5500, K = 32000, BB = 16500, HP = 1500;
-
-void print_row(const char *name, double value, double target)
-{
-    std::printf("  %-8s %7.3f   target %7.3f\n", name, value, target);
-}
 
 // The game's managers give no orders yet: for the review, runners on
 // first with second open steal on one pitch in 40, a batter with a runner
