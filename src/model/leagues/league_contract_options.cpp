@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/contract_option_years.h"
+#include "model/leagues/league_season_contract_steps.h"
 #include "model/links/news_waivers.h"
 #include "model/people/player.h"
 #include "model/people/player_contract.h"
@@ -28,13 +29,10 @@ constexpr int INTEREST_TO_STAY = 60;
 // neither free agents nor retired.
 std::vector<PLAYER *> contract_players(TEAM *team)
 {
-    team->get_organization_roster();
     std::vector<PLAYER *> result;
-    for (int32_t i = 0; i < team->players.count(); ++i) {
-        PLAYER *player = team->players.get_as<PLAYER>(i);
+    for (PLAYER *player : organization_players(team))
         if (!player->free_agent && !player->retired && player->contract.is_major)
             result.push_back(player);
-    }
     return result;
 }
 

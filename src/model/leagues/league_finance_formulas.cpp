@@ -98,6 +98,16 @@ int32_t clamp_money(int64_t amount)
     return amount > INT32_MAX ? INT32_MAX : amount < INT32_MIN ? INT32_MIN : static_cast<int32_t>(amount);
 }
 
+int64_t scaled_money(double factor, int64_t amount)
+{
+    return std::llround(factor * static_cast<double>(amount));
+}
+
+COACH *team_owner(const TEAM &team)
+{
+    return team.owner > 0 && app_state.database ? app_state.database->get_coach(team.owner) : nullptr;
+}
+
 int32_t LEAGUE::get_attendance_per_game(int level) const
 {
     const int32_t average = rules_average_attendance;

@@ -24,6 +24,11 @@ int64_t season_merchandising(const LEAGUE &league, int market, int loyalty, int 
 // Rounded down to a multiple of the step; a step of 0 or less keeps it.
 int64_t round_down_to(int64_t amount, int64_t step);
 int32_t clamp_money(int64_t amount);
+// The amount times the factor, to the nearest unit.
+int64_t scaled_money(double factor, int64_t amount);
+
+// The team's owner, or null when it has none or no database is loaded.
+COACH *team_owner(const TEAM &team);
 
 // An owner's traits, 1..10, kept in the coach record's two spare skills:
 // spending (the "Fiscal Personality") and patience.

@@ -4,7 +4,6 @@
 #include "model/leagues/league.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"

@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_finance_formulas.h"
 #include "model/links/ai_finances.h"
 #include "model/people/contract_figures.h"
 #include "model/people/player.h"
@@ -24,11 +25,6 @@ constexpr double LOWEST_FACTOR = 0.7;
 constexpr double HIGHEST_FACTOR = 1.1;
 constexpr int FREE_AGENTS_PER_TEAM = 10;
 
-int64_t llround_of(double value)
-{
-    return std::llround(value);
-}
-
 // What the teams could still spend this season, less the cash they hold.
 int64_t spending_money(const PTRARRAY &teams)
 {
@@ -40,7 +36,7 @@ int64_t spending_money(const PTRARRAY &teams)
         const LEAGUE *own = app_state.database ? app_state.database->get_league(team->league_id) : nullptr;
         if (own && own->rules_salary_cap > 0)
             amount = std::clamp<int64_t>(int64_t{own->rules_salary_cap} - team->get_payroll(), 0, amount);
-        money += llround_of(0.93 * static_cast<double>(amount));
+        money += scaled_money(0.93, amount);
         if (team->finances.cash > 0)
             money -= team->finances.cash;
     }
@@ -82,8 +78,8 @@ int64_t free_agent_demand(LEAGUE &league, int32_t team_count)
         int64_t total = contract.signing_bonus;
         for (int year = 0; year < years; ++year)
             total += contract.salary[year];
-        const int64_t average = llround_of(static_cast<double>(total) / years);
-        demand += llround_of(1.2 * static_cast<double>(average) / years);
+        const int64_t average = std::llround(static_cast<double>(total) / years);
+        demand += std::llround(1.2 * static_cast<double>(average) / years);
     }
     return demand;
 }

@@ -7,12 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/links/teams.h"
 #include "model/people/coach.h"
 #include "model/teams/team.h"
-#include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
@@ -23,21 +21,11 @@ constexpr int MIN_MARKET = 3;
 constexpr int NEW_TEAM_MIN_MARKET = 6;
 constexpr int MAX_FAN_INTEREST = 100;
 
-int64_t scaled(double factor, int64_t amount)
-{
-    return std::llround(factor * static_cast<double>(amount));
-}
-
-const COACH *owner_of(const TEAM &team)
-{
-    return team.owner > 0 && app_state.database ? app_state.database->get_coach(team.owner) : nullptr;
-}
-
 // What the team's players cost for the average and the market band.
 int64_t player_cost(TEAM *team, bool use_draft_payroll, bool for_average)
 {
     if (use_draft_payroll)
-        return for_average ? scaled(0.95, team->draft_pool_allowance) : team->draft_pool_allowance;
+        return for_average ? scaled_money(0.95, team->draft_pool_allowance) : team->draft_pool_allowance;
     return team->get_payroll();
 }
 
@@ -58,26 +46,26 @@ int64_t opening_budget(const LEAGUE &league, const TEAM &team, bool use_draft_pa
 {
     const int64_t step = 10LL * league.salary_step;
     if (use_draft_payroll)
-        return round_down_to(scaled(1.35, team.draft_pool_allowance), 100LL * league.salary_step);
+        return round_down_to(scaled_money(1.35, team.draft_pool_allowance), 100LL * league.salary_step);
     int64_t budget = round_down_to(revenues, step);
     if (team.expansion_team)
-        budget = scaled(0.8, budget);
-    const COACH *owner = owner_of(team);
+        budget = scaled_money(0.8, budget);
+    const COACH *owner = team_owner(team);
     if (league.rules_owner_decides_budget && owner) {
         const int spending = owner_spending(*owner);
-        budget = round_down_to(scaled(1 + 0.005 * spending, budget), step);
-        const int64_t most = scaled(1.05 + 0.01 * spending, needs);
+        budget = round_down_to(scaled_money(1 + 0.005 * spending, budget), step);
+        const int64_t most = scaled_money(1.05 + 0.01 * spending, needs);
         if (budget > most)
             budget = round_down_to(most, step);
         if (budget < needs)
-            budget = round_down_to(scaled(1 + 0.005 * spending, needs), step);
+            budget = round_down_to(scaled_money(1 + 0.005 * spending, needs), step);
     } else if (league.rules_owner_decides_budget) {
-        if (budget > scaled(1.05, needs))
-            budget = round_down_to(scaled(1.05, needs), step);
+        if (budget > scaled_money(1.05, needs))
+            budget = round_down_to(scaled_money(1.05, needs), step);
         if (budget < needs)
-            budget = round_down_to(scaled(1.02, needs), step);
+            budget = round_down_to(scaled_money(1.02, needs), step);
     } else if (budget < needs) {
-        budget = round_down_to(scaled(1.02, needs), step);
+        budget = round_down_to(scaled_money(1.02, needs), step);
     }
     return budget;
 }
@@ -104,7 +92,7 @@ void open_cash(const LEAGUE &league, const TEAM &team, TEAM_FINANCES *money, con
             from_owner += maximum - cash;
             cash = maximum;
         }
-        const COACH *owner = owner_of(team);
+        const COACH *owner = team_owner(team);
         if (owner && owner_spending(*owner) < 5) {
             const int64_t kept = owner_spending(*owner) * (cash / 5);
             from_owner += kept - cash;
@@ -169,9 +157,9 @@ void LEAGUE::compute_team_budgets(TEAM *team, bool use_draft_payroll, bool new_t
         last.attendance = round_to_int(league.rules_schedule_games_per_team * 0.5 * attendance);
         last.gate_revenue = clamp_money(season_gate(league, attendance, money.ticket_price));
 
-        int64_t budgeted_payroll = payroll == 0 ? scaled(0.8, average) : payroll;
+        int64_t budgeted_payroll = payroll == 0 ? scaled_money(0.8, average) : payroll;
         if (new_team && !current->expansion_team)
-            budgeted_payroll += scaled(0.5, budgeted_payroll);
+            budgeted_payroll += scaled_money(0.5, budgeted_payroll);
         money.development_budget = league.average_player_development_budget;
         money.draft_budget = league.rules_amateur_draft && league.advanced_draftee_signing ? 5 * league.slot_bonus_baseline : 0;
         if (use_scouts) {

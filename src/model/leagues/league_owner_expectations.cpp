@@ -4,13 +4,11 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/links/ai_finances.h"
 #include "model/links/news_owner.h"
 #include "model/people/coach.h"
 #include "model/teams/team.h"
-#include "model/world/database.h"
 #include "platform/ptr_array.h"
 
 namespace {
@@ -48,11 +46,6 @@ void add_ranking_points(PTRARRAY *teams)
     }
 }
 
-const COACH *owner_of(const TEAM &team)
-{
-    return team.owner > 0 && app_state.database ? app_state.database->get_coach(team.owner) : nullptr;
-}
-
 int expectation_of_place(int32_t place, int32_t team_count)
 {
     const double x = static_cast<double>(place) / team_count * 100.0;
@@ -61,7 +54,7 @@ int expectation_of_place(int32_t place, int32_t team_count)
 
 int adjusted_expectation(const LEAGUE &league, const TEAM &team, int value)
 {
-    const COACH *owner = owner_of(team);
+    const COACH *owner = team_owner(team);
     if (owner) {
         if (value < 5 && owner_patience(*owner) < 3)
             ++value;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "app/app_state.h"
 #include "model/links/news.h"

@@ -36,19 +36,9 @@ constexpr int32_t STORYLINE_MARKET_SHRINKS = 88;
 constexpr int32_t STORYLINE_LOYALTY_GROWS = 89;
 constexpr int32_t STORYLINE_LOYALTY_DROPS = 90;
 
-int64_t scaled(double factor, int64_t amount)
-{
-    return std::llround(factor * static_cast<double>(amount));
-}
-
-COACH *owner_of(const TEAM &team)
-{
-    return team.owner > 0 && app_state.database ? app_state.database->get_coach(team.owner) : nullptr;
-}
-
 int spending_of(const TEAM &team)
 {
-    const COACH *owner = owner_of(team);
+    const COACH *owner = team_owner(team);
     return owner ? owner_spending(*owner) : NEUTRAL_SPENDING;
 }
 
@@ -103,7 +93,7 @@ void change_owners(LEAGUE *league)
             team->owner = 0;
             continue;
         }
-        COACH *old_owner = owner_of(*team);
+        COACH *old_owner = team_owner(*team);
         if (!old_owner) {
             team_upkeep_link.replace_owner(team);
             continue;
@@ -111,7 +101,7 @@ void change_owners(LEAGUE *league)
         if (get_random_number(50) != 1 || league->is_team_in_playoffs(team->team_id))
             continue;
         team_upkeep_link.replace_owner(team);
-        news_owner_link.send_owner_change_message(team, old_owner, owner_of(*team), false);
+        news_owner_link.send_owner_change_message(team, old_owner, team_owner(*team), false);
         if (relocates(league, team))
             return;
     }
@@ -286,9 +276,9 @@ int64_t draft_budget_of(const LEAGUE &league, const TEAM &team)
         return 0;
     const int64_t budget = 5LL * league.slot_bonus_baseline;
     if (team.team_focus == FOCUS_WIN_NOW)
-        return scaled(0.75, budget);
+        return scaled_money(0.75, budget);
     if (team.team_focus == FOCUS_REBUILDING)
-        return scaled(1.25, budget);
+        return scaled_money(1.25, budget);
     return budget;
 }
 
@@ -311,14 +301,14 @@ int64_t free_money(const LEAGUE &league, TEAM *team, int spending)
     if (league.advanced_draftee_signing)
         free -= int64_t{money.draft_bonus_expenses} + money.draft_budget;
     if (spending < NEUTRAL_SPENDING && free < 0)
-        free = scaled(1 - 0.2 * (NEUTRAL_SPENDING - spending), free);
+        free = scaled_money(1 - 0.2 * (NEUTRAL_SPENDING - spending), free);
     return free;
 }
 
 int64_t clamp_to_owner_limits(const LEAGUE &league, int64_t budget, int64_t old_budget, int spending)
 {
-    const int64_t lowest = scaled(0.9 + 0.005 * spending, old_budget);
-    const int64_t highest = scaled(1.1 + 0.01 * spending, old_budget);
+    const int64_t lowest = scaled_money(0.9 + 0.005 * spending, old_budget);
+    const int64_t highest = scaled_money(1.1 + 0.01 * spending, old_budget);
     if (budget < lowest)
         return round_down_to(lowest, league.salary_step);
     if (budget > highest)
@@ -341,7 +331,7 @@ void set_next_budget(const LEAGUE &league, TEAM *team)
     int64_t free = free_money(league, team, spending);
     if (league.rules_owner_decides_budget) {
         if (free > 0 && profit > 0 && spending >= NEUTRAL_SPENDING)
-            free = scaled(1 - 0.1 * (spending - 4), free);
+            free = scaled_money(1 - 0.1 * (spending - 4), free);
         if (free > 0)
             free /= 2;
     } else if (profit > 0 && free > 0) {
@@ -350,7 +340,7 @@ void set_next_budget(const LEAGUE &league, TEAM *team)
         free /= 2;
     }
     int64_t budget = old_budget + (profit - free + money.revenue_sharing) / 2;
-    budget = std::min(budget, scaled(1 + 0.025 * (spending - 4), revenues));
+    budget = std::min(budget, scaled_money(1 + 0.025 * (spending - 4), revenues));
     if (league.rules_owner_decides_budget)
         budget = clamp_to_owner_limits(league, budget, old_budget, spending);
     budget = round_up_money_amount(clamp_money(budget), true);
