@@ -123,3 +123,7 @@ bool double_switch(GAME *game, int side, PLAYER *pitcher);
 int game_inning(const GAME *game);
 int side_lead(const GAME *game, int side);   // own runs minus the opponent's
 PLAYER *lineup_player(const GAME *game, int side, int slot);
+// The player's game fielding rating at a position (scaled by experience, or
+// the unscaled second reading); 0 off the field.
+int rating_at(const PLAYER *player, int position);
+int second_rating_at(const PLAYER *player, int position);

@@ -507,6 +507,16 @@ PLAYER *lineup_player(const GAME *game, int side, int slot)
     return id > 0 ? database->get_player(id) : nullptr;
 }
 
+int rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
+}
+
+int second_rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
+}
+
 const int32_t *team_strategy(const GAME *game, int side)
 {
     const TEAM *team = game->teams[side];

@@ -86,16 +86,6 @@ bool not_suspended(const PLAYER *player)
     return player->suspension_games <= 0;
 }
 
-int rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
-}
-
-int second_rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
-}
-
 const PLAYER *opposing_pitcher(const GAME *game, int side)
 {
     const TEAM *other = game->teams[1 - side];
