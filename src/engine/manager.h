@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/leagues/league.h"
+
 class GAME;
 class PLAYER;
 class TEAM;
@@ -120,6 +122,8 @@ void bring_in_pitcher(GAME *game, int side, PLAYER *pitcher, bool insert);
 bool double_switch(GAME *game, int side, PLAYER *pitcher);
 
 // ---- shared small helpers (manager_orders.cpp)
+// The league's strategy settings; neutral ones without a league.
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game);
 int game_inning(const GAME *game);
 int side_lead(const GAME *game, int side);   // own runs minus the opponent's
 PLAYER *lineup_player(const GAME *game, int side, int slot);

@@ -26,12 +26,6 @@ int32_t bunting_factor()
     return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
 }
 
-const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
-{
-    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
-    return game->league ? game->league->strategy : neutral;
-}
-
 bool count_is(const GAME *game, int balls, int strikes)
 {
     return game->balls == balls && game->strikes == strikes;
@@ -482,6 +476,12 @@ void bunts(GAME *game, const PLAYER *batter)
 }   // namespace
 
 // ---- shared helpers
+
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
+{
+    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
+    return game->league ? game->league->strategy : neutral;
+}
 
 int game_inning(const GAME *game)
 {

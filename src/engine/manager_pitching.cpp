@@ -45,12 +45,6 @@ template <typename LESS> void sort_candidates(RELIEVERS *found, LESS less)
     }
 }
 
-const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
-{
-    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
-    return game->league ? game->league->strategy : neutral;
-}
-
 int16_t game_type(const GAME *game)
 {
     return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
