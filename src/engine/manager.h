@@ -124,6 +124,8 @@ bool double_switch(GAME *game, int side, PLAYER *pitcher);
 // ---- shared small helpers (manager_orders.cpp)
 // The league's strategy settings; neutral ones without a league.
 const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game);
+// The scheduled game's type; a regular-season game without a schedule.
+int16_t game_type(const GAME *game);
 int game_inning(const GAME *game);
 int side_lead(const GAME *game, int side);   // own runs minus the opponent's
 PLAYER *lineup_player(const GAME *game, int side, int slot);

@@ -483,6 +483,11 @@ const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
     return game->league ? game->league->strategy : neutral;
 }
 
+int16_t game_type(const GAME *game)
+{
+    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+}
+
 int game_inning(const GAME *game)
 {
     return game->scheduled_game ? game->scheduled_game->innings : 1;

@@ -45,11 +45,6 @@ template <typename LESS> void sort_candidates(RELIEVERS *found, LESS less)
     }
 }
 
-int16_t game_type(const GAME *game)
-{
-    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-}
-
 const BASIC_PITCHING_STATS *pitching_line(const PLAYER *player)
 {
     return player ? player->cur_game_pitching_line : nullptr;

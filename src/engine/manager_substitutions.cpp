@@ -47,11 +47,6 @@ struct CANDIDATES {
     }
 };
 
-int16_t game_type(const GAME *game)
-{
-    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-}
-
 bool all_star_game(const GAME *game)
 {
     return game_type(game) == GT_ALLSTAR;
