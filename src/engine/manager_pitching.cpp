@@ -102,10 +102,9 @@ bool empty_with_two_outs(const GAME *game)
 }
 
 // Closer #1 when he is fit and rested four days.
-PLAYER *rested_closer(const GAME *game, const TEAM *team)
+PLAYER *rested_closer(const TEAM *team)
 {
     PLAYER *closer = roster_player_by_id(team, team->pitching_staff.closers[0]);
-    (void)game;
     return closer && player_fit(closer) && !pitched_in_last_days(closer, 4) ? closer : nullptr;
 }
 
@@ -496,7 +495,7 @@ PLAYER *choose_reliever(GAME *game, int side, int level)
         case 3: add_slots(team, &found, staff.setup_relievers, 4); break;
         case 2:
             if (side_lead(game, side) > 4 && inning >= 9)
-                if (PLAYER *closer = rested_closer(game, team))
+                if (PLAYER *closer = rested_closer(team))
                     return closer;
             add_slots(team, &found, staff.middle_relievers, 4);
             if (game_type(game) == GT_ALLSTAR)
@@ -505,7 +504,7 @@ PLAYER *choose_reliever(GAME *game, int side, int level)
         default:
             if (inning >= 8) {
                 if (side_lead(game, side) > 4 && inning >= 9)
-                    if (PLAYER *closer = rested_closer(game, team))
+                    if (PLAYER *closer = rested_closer(team))
                         return closer;
                 RELIEVERS fresh;
                 for (int32_t i = 0; i < team->game_players.count(); ++i) {
