@@ -108,6 +108,13 @@ PLAYER *rested_closer(const TEAM *team)
     return closer && player_fit(closer) && !pitched_in_last_days(closer, 4) ? closer : nullptr;
 }
 
+// A switch hitter counts as a left-hander when he hits right-handers better.
+bool bats_as_left_hander(const PLAYER *player)
+{
+    return player->bats == 2
+           || (player->bats == 3 && player->values.offensive_value_vsl < player->values.offensive_value_vsr);
+}
+
 int pitching_value(const PLAYER *player, bool against_left)
 {
     return against_left ? player->values.pitching_value_vsl : player->values.pitching_value_vsr;
@@ -560,12 +567,7 @@ PLAYER *matchup_reliever(GAME *game, int side)
 
 int batter_side(const GAME *game)
 {
-    const PLAYER *batter = game->batter;
-    if (!batter)
-        return 1;
-    const bool left = batter->bats == 2
-                      || (batter->bats == 3 && batter->values.offensive_value_vsl < batter->values.offensive_value_vsr);
-    return left ? 2 : 1;
+    return game->batter && bats_as_left_hander(game->batter) ? 2 : 1;
 }
 
 int upcoming_batters_side(const GAME *game)
@@ -577,9 +579,7 @@ int upcoming_batters_side(const GAME *game)
         const PLAYER *player = lineup_player(game, side, (game->batting_order_pos[side] + step) % GAME_LINEUP_SLOTS);
         if (!player)
             continue;
-        const bool left = player->bats == 2
-                          || (player->bats == 3 && player->values.offensive_value_vsl < player->values.offensive_value_vsr);
-        ++(left ? lefts : rights);
+        ++(bats_as_left_hander(player) ? lefts : rights);
     }
     return lefts > rights ? 2 : 1;
 }
