@@ -97,6 +97,9 @@ void defensive_replacements(GAME *game, int side);
 // same, tiredness aside.
 bool player_fit(const PLAYER *player);
 bool player_available(const PLAYER *player);
+// The depth chart a side uses now: +1 facing a left-handed pitcher, +2
+// with the designated hitter.
+int depth_chart_kind(const GAME *game, int side);
 // The team's game-roster player of that id; null for id 0 or none.
 PLAYER *roster_player_by_id(const TEAM *team, int32_t id);
 

@@ -93,11 +93,6 @@ bool facing_left_hander(const GAME *game, int side)
     return pitcher && pitcher->throws == 2;
 }
 
-int depth_chart_kind(const GAME *game, int side)
-{
-    return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
-}
-
 const BASIC_BATTING_STATS *game_batting(const PLAYER *player)
 {
     return player->cur_game_batting_line;
@@ -212,6 +207,11 @@ bool player_fit(const PLAYER *player)
 bool player_available(const PLAYER *player)
 {
     return player && !player->game_block.in_game && player->is_available_to_play(false) && not_suspended(player);
+}
+
+int depth_chart_kind(const GAME *game, int side)
+{
+    return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
 PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
