@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/leagues/league.h"
+
 class GAME;
 class PLAYER;
 class TEAM;
@@ -95,6 +97,9 @@ void defensive_replacements(GAME *game, int side);
 // same, tiredness aside.
 bool player_fit(const PLAYER *player);
 bool player_available(const PLAYER *player);
+// The depth chart a side uses now: +1 facing a left-handed pitcher, +2
+// with the designated hitter.
+int depth_chart_kind(const GAME *game, int side);
 // The team's game-roster player of that id; null for id 0 or none.
 PLAYER *roster_player_by_id(const TEAM *team, int32_t id);
 
@@ -120,6 +125,14 @@ void bring_in_pitcher(GAME *game, int side, PLAYER *pitcher, bool insert);
 bool double_switch(GAME *game, int side, PLAYER *pitcher);
 
 // ---- shared small helpers (manager_orders.cpp)
+// The league's strategy settings; neutral ones without a league.
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game);
+// The scheduled game's type; a regular-season game without a schedule.
+int16_t game_type(const GAME *game);
 int game_inning(const GAME *game);
 int side_lead(const GAME *game, int side);   // own runs minus the opponent's
 PLAYER *lineup_player(const GAME *game, int side, int slot);
+// The player's game fielding rating at a position (scaled by experience, or
+// the unscaled second reading); 0 off the field.
+int rating_at(const PLAYER *player, int position);
+int second_rating_at(const PLAYER *player, int position);

@@ -84,16 +84,6 @@ int first_free_slot(const GAME *game, int side, bool skip_pitcher_slot)
     return -1;
 }
 
-int rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
-}
-
-int second_rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
-}
-
 void move_to(GAME *game, int side, int slot, int position, int code)
 {
     change_lineup_defense(game, side, slot, position, false);

@@ -26,12 +26,6 @@ int32_t bunting_factor()
     return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
 }
 
-const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
-{
-    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
-    return game->league ? game->league->strategy : neutral;
-}
-
 bool count_is(const GAME *game, int balls, int strikes)
 {
     return game->balls == balls && game->strikes == strikes;
@@ -483,6 +477,17 @@ void bunts(GAME *game, const PLAYER *batter)
 
 // ---- shared helpers
 
+const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
+{
+    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
+    return game->league ? game->league->strategy : neutral;
+}
+
+int16_t game_type(const GAME *game)
+{
+    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+}
+
 int game_inning(const GAME *game)
 {
     return game->scheduled_game ? game->scheduled_game->innings : 1;
@@ -505,6 +510,16 @@ PLAYER *lineup_player(const GAME *game, int side, int slot)
         return nullptr;
     const int32_t id = team->batting_order[slot].player_id;
     return id > 0 ? database->get_player(id) : nullptr;
+}
+
+int rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
+}
+
+int second_rating_at(const PLAYER *player, int position)
+{
+    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
 }
 
 const int32_t *team_strategy(const GAME *game, int side)

@@ -45,17 +45,6 @@ template <typename LESS> void sort_candidates(RELIEVERS *found, LESS less)
     }
 }
 
-const LEAGUE::STRATEGY_TENDENCIES &tendencies(const GAME *game)
-{
-    static const LEAGUE::STRATEGY_TENDENCIES neutral{};
-    return game->league ? game->league->strategy : neutral;
-}
-
-int16_t game_type(const GAME *game)
-{
-    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-}
-
 const BASIC_PITCHING_STATS *pitching_line(const PLAYER *player)
 {
     return player ? player->cur_game_pitching_line : nullptr;
@@ -113,11 +102,17 @@ bool empty_with_two_outs(const GAME *game)
 }
 
 // Closer #1 when he is fit and rested four days.
-PLAYER *rested_closer(const GAME *game, const TEAM *team)
+PLAYER *rested_closer(const TEAM *team)
 {
     PLAYER *closer = roster_player_by_id(team, team->pitching_staff.closers[0]);
-    (void)game;
     return closer && player_fit(closer) && !pitched_in_last_days(closer, 4) ? closer : nullptr;
+}
+
+// A switch hitter counts as a left-hander when he hits right-handers better.
+bool bats_as_left_hander(const PLAYER *player)
+{
+    return player->bats == 2
+           || (player->bats == 3 && player->values.offensive_value_vsl < player->values.offensive_value_vsr);
 }
 
 int pitching_value(const PLAYER *player, bool against_left)
@@ -507,7 +502,7 @@ PLAYER *choose_reliever(GAME *game, int side, int level)
         case 3: add_slots(team, &found, staff.setup_relievers, 4); break;
         case 2:
             if (side_lead(game, side) > 4 && inning >= 9)
-                if (PLAYER *closer = rested_closer(game, team))
+                if (PLAYER *closer = rested_closer(team))
                     return closer;
             add_slots(team, &found, staff.middle_relievers, 4);
             if (game_type(game) == GT_ALLSTAR)
@@ -516,7 +511,7 @@ PLAYER *choose_reliever(GAME *game, int side, int level)
         default:
             if (inning >= 8) {
                 if (side_lead(game, side) > 4 && inning >= 9)
-                    if (PLAYER *closer = rested_closer(game, team))
+                    if (PLAYER *closer = rested_closer(team))
                         return closer;
                 RELIEVERS fresh;
                 for (int32_t i = 0; i < team->game_players.count(); ++i) {
@@ -572,12 +567,7 @@ PLAYER *matchup_reliever(GAME *game, int side)
 
 int batter_side(const GAME *game)
 {
-    const PLAYER *batter = game->batter;
-    if (!batter)
-        return 1;
-    const bool left = batter->bats == 2
-                      || (batter->bats == 3 && batter->values.offensive_value_vsl < batter->values.offensive_value_vsr);
-    return left ? 2 : 1;
+    return game->batter && bats_as_left_hander(game->batter) ? 2 : 1;
 }
 
 int upcoming_batters_side(const GAME *game)
@@ -589,9 +579,7 @@ int upcoming_batters_side(const GAME *game)
         const PLAYER *player = lineup_player(game, side, (game->batting_order_pos[side] + step) % GAME_LINEUP_SLOTS);
         if (!player)
             continue;
-        const bool left = player->bats == 2
-                          || (player->bats == 3 && player->values.offensive_value_vsl < player->values.offensive_value_vsr);
-        ++(left ? lefts : rights);
+        ++(bats_as_left_hander(player) ? lefts : rights);
     }
     return lefts > rights ? 2 : 1;
 }

@@ -47,11 +47,6 @@ struct CANDIDATES {
     }
 };
 
-int16_t game_type(const GAME *game)
-{
-    return game->scheduled_game ? game->scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-}
-
 bool all_star_game(const GAME *game)
 {
     return game_type(game) == GT_ALLSTAR;
@@ -86,16 +81,6 @@ bool not_suspended(const PLAYER *player)
     return player->suspension_games <= 0;
 }
 
-int rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_scaled[position] : 0;
-}
-
-int second_rating_at(const PLAYER *player, int position)
-{
-    return position >= 1 && position < GAME_BLOCK_POSITIONS ? player->game_block.defense_unscaled[position] : 0;
-}
-
 const PLAYER *opposing_pitcher(const GAME *game, int side)
 {
     const TEAM *other = game->teams[1 - side];
@@ -106,11 +91,6 @@ bool facing_left_hander(const GAME *game, int side)
 {
     const PLAYER *pitcher = opposing_pitcher(game, side);
     return pitcher && pitcher->throws == 2;
-}
-
-int depth_chart_kind(const GAME *game, int side)
-{
-    return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
 const BASIC_BATTING_STATS *game_batting(const PLAYER *player)
@@ -227,6 +207,11 @@ bool player_fit(const PLAYER *player)
 bool player_available(const PLAYER *player)
 {
     return player && !player->game_block.in_game && player->is_available_to_play(false) && not_suspended(player);
+}
+
+int depth_chart_kind(const GAME *game, int side)
+{
+    return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
 PLAYER *roster_player_by_id(const TEAM *team, int32_t id)

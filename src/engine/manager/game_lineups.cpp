@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/manager.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -90,13 +91,6 @@ bool on_game_roster(const TEAM *team, const PLAYER *player)
         if (team->game_players.get_as<PLAYER>(i) == player)
             return true;
     return false;
-}
-
-int lineup_kind(const GAME *game, int side)
-{
-    const PLAYER *opposing = game->teams[1 - side] ? game->teams[1 - side]->position_player[1] : nullptr;
-    const bool versus_left = opposing && opposing->throws == 2;
-    return (versus_left ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
 }
 
 int today_index()
@@ -208,7 +202,7 @@ PLAYER *find_starting_pitcher(GAME *game, int side, PLAYER *set_aside, bool skip
 PLAYER *find_position_player(GAME *game, int side, int position)
 {
     TEAM *team = game->teams[side];
-    const DEPTH_CHART_ENTRY &entry = team->depth_chart[lineup_kind(game, side)][position];
+    const DEPTH_CHART_ENTRY &entry = team->depth_chart[depth_chart_kind(game, side)][position];
     for (int slot : {UTILITY_1, UTILITY_2, DEFENSIVE_SUB}) {
         PLAYER *player = player_by_id(entry.backups[slot].player_id);
         if (player && on_game_roster(team, player) && !in_batting_order(team, player) && !is_pitcher(player)
@@ -296,7 +290,7 @@ bool depth_starts_allowed(const GAME *game, int side)
 void apply_depth_chart_starts(GAME *game, int side, bool all_players, bool exhibition_ready)
 {
     TEAM *team = game->teams[side];
-    const int kind = lineup_kind(game, side);
+    const int kind = depth_chart_kind(game, side);
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == game->pitcher_batting_slot[side])
             continue;
@@ -364,7 +358,7 @@ void copy_stored_lineup(GAME *game, int side)
 {
     TEAM *team = game->teams[side];
     const bool dh = game->dh_in_use[side] != 0;
-    const int kind = lineup_kind(game, side);
+    const int kind = depth_chart_kind(game, side);
     int emptied_dh_slot = -1;
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         team->batting_order[slot] = team->lineups[kind][slot];
@@ -567,7 +561,7 @@ bool apply_historical_lineup(GAME *game, int side)
     }
     if (!matched)
         return false;
-    const int kind = lineup_kind(game, side);
+    const int kind = depth_chart_kind(game, side);
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
         team->lineups[kind][slot] =
             team->batting_order[slot].position == GP_PITCHER ? LINEUP_SPOT{} : team->batting_order[slot];

@@ -29,6 +29,6 @@ bool depth_player_due_to_start(GAME *game, int side, PLAYER *utility, int positi
 void register_starting_pitchers(GAME *game);
 void register_starting_lineups(GAME *game);
 // A pitcher's limit of pitches for the day: the allowance by the league's
-// starter stamina modifier, then by the game's temperature (101 °F and
+// starter stamina modifier, then by the game's temperature (101 F and
 // above 85 %, 96..100 90 %, 91..95 and below 40 95 %).
 int32_t starting_pitch_limit(int32_t allowance, double stamina_modifier, int32_t temperature);
