@@ -202,14 +202,11 @@ private:
 
     static bool list(const std::string &folder_path, NAMES *names)
     {
-        DIR *dir = opendir(utf8_path(folder_path.c_str()).c_str());
-        if (!dir)
+        std::vector<std::string> listed;
+        if (!read_folder_names(folder_path, &listed))
             return false;
-        while (const dirent *entry = readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                insert(names, internal_from_utf8(entry->d_name));
-        }
-        closedir(dir);
+        for (const std::string &name : listed)
+            insert(names, name);
         return true;
     }
 

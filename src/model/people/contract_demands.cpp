@@ -36,13 +36,6 @@ constexpr int AWARD_PITCHER = 4;
 constexpr int AWARD_HITTER = 5;
 constexpr int AWARD_ALLSTAR = 9;
 
-// Days from the date to the world's today; 0 without a world.
-int days_since(const CALENDAR_DATE &date)
-{
-    const WORLD *world = get_loaded_world();
-    return world && date.is_set() ? world->current_date.days_between(date) : 0;
-}
-
 int round_down_to(int value, int multiple) { return value / multiple * multiple; }
 
 int32_t to_step(const LEAGUE &league, double amount)

@@ -7,6 +7,8 @@
 
 #include "model/leagues/league.h"
 
+class CALENDAR_DATE;
+
 constexpr int CONTRACT_CLASS_DESIGNATED_HITTER = 10;
 constexpr int CONTRACT_CLASS_FIRST_BASE = 3;
 
@@ -51,6 +53,10 @@ inline double bounded_asking_factor(double factor, double stats_value)
         return 1.5;
     return std::clamp(factor, 1.1, 2.5);
 }
+
+// Days from the date to the world's today; 0 without a world or for an
+// unset date.
+int days_since(const CALENDAR_DATE &date);
 
 // Raised while a league gives its players their first contracts: the
 // markets then compare with the player's own league only.

@@ -78,12 +78,6 @@ bool in_season(const LEAGUE &league)
     return league.league_state != LEAGUE_STATE_PRESEASON && league.league_state != LEAGUE_STATE_OFFSEASON;
 }
 
-int days_since(const CALENDAR_DATE &date)
-{
-    const WORLD *world = get_loaded_world();
-    return world && date.is_set() ? world->current_date.days_between(date) : 0;
-}
-
 // The share of the season gone (0..100) as the league's busiest team has
 // played it.
 int season_share(const LEAGUE &league) { return league.get_season_progress_percent(); }

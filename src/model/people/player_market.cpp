@@ -234,6 +234,12 @@ int demand_years(const PLAYER &player, const DEMAND_INPUTS &in, const LEAGUE &le
 
 } // namespace
 
+int days_since(const CALENDAR_DATE &date)
+{
+    const WORLD *world = get_loaded_world();
+    return world && date.is_set() ? world->current_date.days_between(date) : 0;
+}
+
 void set_initial_contracts_being_created(bool active)
 {
     initial_contracts_flag = active;

@@ -3,9 +3,9 @@
 // game and real-life lines, and re-homing lines of leagues that are gone.
 #include "model/people/player.h"
 
-#include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 
@@ -19,11 +19,6 @@ constexpr uint8_t SPLIT_PLAYOFFS = 21;
 // The world's keep settings: 0 delete, 1 keep the major level, 2 keep all.
 constexpr uint8_t KEEP_MAJOR_ONLY = 1;
 constexpr uint8_t KEEP_ALL = 2;
-
-WORLD *loaded_world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
 
 // Deletes the lines that match, keeping the others in their order.
 template <typename LINE, typename MATCH> void remove_lines(OWNED_PTRARRAY<LINE> &lines, MATCH matches)
@@ -85,7 +80,7 @@ template <typename LINE> void rehome(OWNED_PTRARRAY<LINE> &lines, WORLD *world, 
 
 void PLAYER::prune_game_statistics(int32_t pruned_league_id)
 {
-    WORLD *world = loaded_world();
+    WORLD *world = get_loaded_world();
     const bool every_league = pruned_league_id == 0;
     end_game_lines();   // the game slots point into the lines pruned here
     remove_lines(game_batting_lines,
@@ -122,7 +117,7 @@ void PLAYER::prune_game_statistics(int32_t pruned_league_id)
 
 void PLAYER::delete_league_statistics(int32_t deleted_league_id)
 {
-    if (loaded_world())
+    if (get_loaded_world())
         prune_game_statistics(deleted_league_id);
     end_game_lines();   // the slots point into the lines deleted here
     const auto of_league = [&](const auto &line) { return in_league(line.league_id, deleted_league_id); };
@@ -144,7 +139,7 @@ void PLAYER::delete_game_and_real_statistics()
 
 void PLAYER::rehome_statistics_lines(int32_t new_league_id)
 {
-    WORLD *world = loaded_world();
+    WORLD *world = get_loaded_world();
     rehome(pitching_lines, world, new_league_id);
     rehome(batting_lines, world, new_league_id);
     rehome(fielding_lines, world, new_league_id);

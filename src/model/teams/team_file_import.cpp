@@ -488,7 +488,6 @@ private:
         return 0;
     }
 
-    bool in_organization_staff(int32_t coach_id) const;
     bool draft_day() const;
     void release_departed_player(PLAYER *player) const;
 

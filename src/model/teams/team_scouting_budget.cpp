@@ -15,6 +15,7 @@
 #include "model/links/league_passes.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/ratings/scouting_report.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -22,12 +23,6 @@
 #include "utilities/game_random.h"
 
 namespace {
-
-const WORLD *loaded_world()
-{
-    const DATABASE *database = app_state.database;
-    return database ? database->world.get() : nullptr;
-}
 
 const LEAGUE *league_of(const TEAM &team)
 {
@@ -88,7 +83,7 @@ int32_t TEAM::get_remaining_budget() const
 
 int32_t TEAM::get_nation_scouting_cost(int32_t nation_id) const
 {
-    const WORLD *world = loaded_world();
+    const WORLD *world = get_loaded_world();
     const NATION *nation = world ? world->get_nation(nation_id) : nullptr;
     if (!nation)
         return 0;
@@ -107,7 +102,7 @@ int32_t TEAM::get_nation_scouting_cost(int32_t nation_id) const
 
 int32_t TEAM::get_international_scouting_cost() const
 {
-    const WORLD *world = loaded_world();
+    const WORLD *world = get_loaded_world();
     if (!world || !world->use_international_scouting)
         return 0;
     std::vector<const NATION *> nations;
@@ -129,7 +124,7 @@ bool TEAM::is_scouting_nation(int32_t nation_id) const
 void TEAM::get_candidate_nations(PTRARRAY *list, int quality, bool exclude_scouted) const
 {
     list->clear_elements();
-    const WORLD *world = loaded_world();
+    const WORLD *world = get_loaded_world();
     if (!world)
         return;
     const LEAGUE *league = league_of(*this);
@@ -183,7 +178,7 @@ void TEAM::trim_scouted_nations()
 
 void TEAM::set_scouting_budget()
 {
-    const WORLD *world = loaded_world();
+    const WORLD *world = get_loaded_world();
     if (!world || !world->use_scouts) {
         finances.scouting_budget = 0;
         return;
