@@ -2,6 +2,7 @@
 // and a morale event for a whole roster.
 #include "ai/organization/roster_flags.h"
 
+#include "ai/links/news.h"
 #include "ai/organization/roster_id_set.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"

@@ -5,10 +5,6 @@
 
 class TEAM;
 
-// Storyline events fired when a player's morale falls past a line.
-constexpr int STORYLINE_PLAYER_MORALE_DECREASES_TO_UNHAPPY = 40;
-constexpr int STORYLINE_PLAYER_MORALE_DECREASES_TO_ANGRY = 41;
-
 // For a top-level team (an affiliate is left alone): free agents still
 // listed leave the organisation's lists; each player's active, 40-man and
 // disabled-list bytes follow the lists; an active player holds a paid

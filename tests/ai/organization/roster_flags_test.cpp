@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/front_office.h"
+#include "ai/links/news.h"
 #include "model/links/ai.h"
 #include "model/links/ai_roster_upkeep.h"
 #include "model/links/news.h"
