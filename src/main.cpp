@@ -1,6 +1,7 @@
 // main.cpp - the program's entry: plugs in the application and each area's
 // hooks into the areas above it, then hands the command line to the
 // platform.
+#include "ai/front_office.h"
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
 #include "engine/engine_link.h"
@@ -43,6 +44,7 @@ int main(int argument_count, char **arguments)
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
     install_game_engine();
+    install_front_office();
     install_text_handlers();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();

@@ -108,11 +108,25 @@ extern AI_PLAYOFF_LINK ai_playoff_link;
 void install_ai_playoff_link(const AI_PLAYOFF_LINK *link);
 // ---- end of the playoff block
 
-// ---- Whether the computer makes a kind of decision for a team (kind 0:
-// roster moves). TEAM::computer_handles asks this. Default: true for a team
-// that no human runs, itself or through its parent; false otherwise, until
-// the AI reads the manager's switches.
+// ---- Whether the computer makes a kind of decision for a team.
+// TEAM::computer_handles asks this. Default: true for a team that no human
+// runs, itself or through its parent; false otherwise, until the AI reads
+// the manager's switches.
+// The kinds, one per row of the manager's "Team Control Settings"; they
+// index HUMAN_MANAGER::team_controls and vacation_controls.
+enum class CONTROL_KIND : int {
+    ROSTER_MOVES = 0,
+    LINEUPS = 1,
+    MINOR_LEAGUE_SIGNINGS = 2,
+    TRANSACTIONS = 3,
+    TRADES = 4,
+    MINOR_LEAGUE_LINEUPS = 5,
+    MINOR_LEAGUE_PROMOTIONS = 6,
+};
+
 struct AI_CONTROL_LINK {
+    // (team, kind, ignore_historical_transactions): the flag lets TRANSACTIONS
+    // and TRADES through in a league that replays its real transactions.
     bool (*computer_handles)(const TEAM &team, int kind, bool flag);
 };
 

@@ -73,3 +73,8 @@ bool TEAM::computer_handles(int kind, bool flag) const
 {
     return ai_control_link.computer_handles(*this, kind, flag);
 }
+
+bool TEAM::computer_handles(CONTROL_KIND kind, bool ignore_historical_transactions) const
+{
+    return computer_handles(static_cast<int>(kind), ignore_historical_transactions);
+}

@@ -162,7 +162,7 @@ public:
     int32_t value_b = 0;
     uint8_t on_vacation = 0;
     uint8_t team_controls[MANAGER_CONTROL_COUNT] = {};       // on: the computer decides
-    uint8_t vacation_controls[MANAGER_CONTROL_COUNT] = {};   // on: current settings on vacation
+    uint8_t vacation_controls[MANAGER_CONTROL_COUNT] = {};   // on: the computer decides on vacation, off: team_controls hold
     uint8_t stop_on_dtd_injury = 0;
     uint8_t stop_on_injury = 1;
     uint8_t stop_on_personal_message = 1;

@@ -28,6 +28,7 @@ class PLAYER;
 class PLAYER_CONTRACT;
 class PLAYER_LEAGUE_LEADER;
 class SCOUTING_REPORT;
+enum class CONTROL_KIND : int;   // links/ai.h
 
 constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
 constexpr int TEAM_AFFILIATE_SLOTS = 20;
@@ -130,6 +131,7 @@ public:
     // The computer makes decisions of the kind for the team (0 roster moves);
     // the front-office AI answers (links/ai.h).
     bool computer_handles(int kind, bool flag = false) const;
+    bool computer_handles(CONTROL_KIND kind, bool ignore_historical_transactions = false) const;
     // Players of the organization with draft_protected set (rebuilds players).
     int count_protected_players();
     // The joining player's number: his own when free or 100 and more, else
