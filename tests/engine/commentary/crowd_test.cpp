@@ -10,9 +10,12 @@
 #include "engine/commentary/game_sound.h"
 #include "engine/game.h"
 #include "engine/game_replay.h"
+#include "engine/game_step.h"
+#include "engine/links/commentary.h"
 #include "engine/play_processing.h"
 #include "model/people/pitching_lines.h"
 #include "support/engine_league.h"
+#include "support/started_game.h"
 
 namespace {
 
@@ -292,6 +295,28 @@ TEST_F(CrowdTest, CuesNoLineTookAreDeletedWithTheGame)
     flush_play_queues(made.get());
     EXPECT_EQ(made->play_sound_cues.count(), 0);
     queue_slide_sound(made.get());
+}
+
+}   // namespace
+
+namespace {
+
+int crowd_updates = 0;
+
+class CrowdUpdateTest : public StartedGameFixture {};
+
+TEST_F(CrowdUpdateTest, EveryStepOfABackgroundGameKeepsTheCrowd)
+{
+    COMMENTARY_LINK link;
+    link.update_crowd_excitement = [](GAME *) { ++crowd_updates; };
+    set_commentary_link(link);
+    GAME &playing = start();
+    ASSERT_TRUE(playing.automatic);
+    crowd_updates = 0;
+    for (int step = 0; step < 5; ++step)
+        step_game(&playing, 0);
+    set_commentary_link(COMMENTARY_LINK());
+    EXPECT_EQ(crowd_updates, 5);
 }
 
 }   // namespace
