@@ -4,6 +4,8 @@
 #include "ai/front_office.h"
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
+#include "engine/commentary/game_sound.h"
+#include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
 #include "engine/texts/text_handlers.h"
 #include "model/world/database.h"
@@ -33,6 +35,8 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_saved_games_list = create_saved_games_list;
     hooks.delete_saved_games_list = destroy_saved_games_list;
     hooks.write_text_engine_statistics = write_text_engine_statistics;
+    hooks.create_game_sound = create_game_sound;
+    hooks.delete_game_sound = delete_game_sound;
     return hooks;
 }
 
@@ -44,6 +48,7 @@ int main(int argument_count, char **arguments)
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
     install_game_engine();
+    install_commentary();
     install_front_office();
     install_text_handlers();
     const int status = platform_main(argument_count, arguments);

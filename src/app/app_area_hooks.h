@@ -17,6 +17,11 @@ struct APP_HOOKS {
     // Writes the text engine's statistics file at shutdown, when logging is
     // on; installed with the engine's statistics.
     void (*write_text_engine_statistics)(TEXT_ENGINE *engine) = nullptr;
+    // Make the program's one set of game sounds once the settings are read
+    // and the game data installed, and delete it at shutdown; the engine's
+    // commentary installs them.
+    void (*create_game_sound)() = nullptr;
+    void (*delete_game_sound)() = nullptr;
 };
 
 // Replaces the whole table.

@@ -13,6 +13,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"MENU_MODE", "1", NUMBER, 1, 2},
     {"enable_developer_tools", "0", FLAG},
     {"dump_in_game_commentary_to_file", "0", FLAG},
+    // No sound for the run; the word nosound on the command line sets it too.
+    {"disable_sound", "0", FLAG},
     {"add_debug_info_to_in_game_commentary", "0", FLAG},
     {"dat_file_mode", "2", NUMBER, 1, 2},
     {"handle_team_files_after_import", "0", NUMBER},

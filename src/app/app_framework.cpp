@@ -92,12 +92,13 @@ bool quit_callback(int16_t mode)
 }
 
 // An argument holding the word, in any case, switches a setting on for the
-// run.
-void apply_command_line_word(int argument_count, char **arguments, const char *word)
+// run: the setting of that name unless another is given.
+void apply_command_line_word(int argument_count, char **arguments, const char *word,
+                             const char *key = nullptr)
 {
     for (int i = 1; i < argument_count; ++i)
         if (arguments[i] && strcasestr(arguments[i], word)) {
-            app_state.config.set_for_run(word, 1);
+            app_state.config.set_for_run(key ? key : word, 1);
             return;
         }
 }
@@ -143,6 +144,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     APP_CONFIG &config = app_state.config;
     apply_command_line_word(argument_count, arguments, "enable_developer_tools");
     apply_command_line_word(argument_count, arguments, "dump_in_game_commentary_to_file");
+    apply_command_line_word(argument_count, arguments, "nosound", "disable_sound");
     if (!check_access(argument_count > 0 ? arguments[0] : program_path()))
         return false;
     PROGRAM_LOG_SWITCHES switches = log_switches_from_command_line(argument_count, arguments);
@@ -186,6 +188,9 @@ void APP_FRAMEWORK::logo_displaying()
     app_state.local_user.load();
     app_state.is_local_user_loaded = true;
     install_game_files();
+    // The sounds are read from the user's copy of the data, so after it.
+    if (app_area_hooks().create_game_sound)
+        app_area_hooks().create_game_sound();
     load_basic_game_data();
     (new START_PAGE(app_state.page_manager.get()))->install_content_page();
 }
@@ -274,6 +279,10 @@ void APP_FRAMEWORK::shutdown()
         log_stage("Saving the local user");
         if (!app_state.local_user.save())
             add_to_log_file("app_framework", "user.dat could not be written", true);
+    }
+    if (app_area_hooks().delete_game_sound) {
+        log_stage("Deleting the game sounds");
+        app_area_hooks().delete_game_sound();
     }
     log_stage("Writing the profiler page");
     stop_performance_profiler();

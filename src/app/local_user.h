@@ -55,4 +55,8 @@ public:
     VOND_STRING last_name;
     int32_t nation_id = 0;
     CALENDAR_DATE birth_date;
+
+    // Not stored yet: the "Game Sound" option, the one switch of the sound
+    // effects of a game.
+    bool game_sound = true;
 };

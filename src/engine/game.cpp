@@ -12,6 +12,7 @@
 #include "engine/game_replay.h"
 #include "engine/game_scope.h"
 #include "engine/links/live_game.h"
+#include "engine/play_processing.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -245,6 +246,7 @@ GAME::~GAME()
     pitch = nullptr;
     if (replay)
         game_parts().write_replay_file(this);
+    delete_queued_sound_cues(this);
 }
 
 bool GAME::bases_empty() const

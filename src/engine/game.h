@@ -232,6 +232,9 @@ public:
     APPEARANCE_STORE appearance_store;
     OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;      // the current play's lines, in order written
     OWNED_PTRARRAY<GAME_PBP> queued_play_items;
+    // GAME_PBP_SOUNDs queued since the last commentary line. The first line
+    // written takes them over and empties the list without deleting them;
+    // flush_play_queues and the destructor delete any still waiting.
     PTRARRAY play_sound_cues;
     uint8_t commentary_dump = 0;       // the debug dump of the commentary, at construction
 
@@ -310,6 +313,7 @@ public:
     int32_t ball_column = -1;
     int32_t ball_row = -1;
     int32_t home_run_distance = 0;
+    int32_t play_difficulty = 0;            // of the fielding play: 0 routine .. 4 hardest
     uint8_t error_on_play = 0;
     uint8_t injury_occurred = 0;
     uint8_t ball_position_pending = 0;

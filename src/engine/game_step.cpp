@@ -205,7 +205,8 @@ void after_pitch(GAME *game)
     game->error_on_play = 0;
     if (game->options->pitcher_warmup)
         parts.warm_up_tick(game);
-    if (!game->automatic && commentary_link().update_crowd_excitement)
+    // Background games too: a replay recorded from one keeps its crowd.
+    if (commentary_link().update_crowd_excitement)
         commentary_link().update_crowd_excitement(game);
     if (game->ball_position_pending) {
         game->ball_position_pending = 0;

@@ -581,10 +581,17 @@ void free_queued_play_items(GAME *game)
     game->queued_play_items.clear_elements();
 }
 
+void delete_queued_sound_cues(GAME *game)
+{
+    for (int32_t i = 0; i < game->play_sound_cues.count(); ++i)
+        delete game->play_sound_cues.get_as<GAME_PBP_SOUND>(i);
+    game->play_sound_cues.clear_elements();
+}
+
 void flush_play_queues(GAME *game)
 {
     free_queued_play_items(game);
     while (game->play_pbp_lines.count() > 0)
         game->queued_play_items.add(game->play_pbp_lines.release(0));
-    game->play_sound_cues.clear_elements();
+    delete_queued_sound_cues(game);
 }

@@ -19,3 +19,5 @@ void next_batter(GAME *game);
 void change_sides(GAME *game);
 void flush_play_queues(GAME *game);
 void free_queued_play_items(GAME *game);
+// Deletes the sound cues that no commentary line took.
+void delete_queued_sound_cues(GAME *game);

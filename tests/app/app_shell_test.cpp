@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_area_hooks.h"
 #include "app/app_framework.h"
 #include "app/server_job_record.h"
 #include "platform/config_file.h"
@@ -251,6 +252,63 @@ TEST_F(AppShellTest, TheServerModeReconnectsToItsDatabaseForever)
     // Server mode holds for the process; the tests after this one show boxes
     // and progress again.
     set_log_server_mode(false);
+}
+
+std::vector<std::string> game_sound_events;
+
+void record_game_sound_created()
+{
+    const bool installed = FOLDER::FOLDER_from_path("$MYCUSTDATA").file_exists("sounds/crowd1.wav");
+    game_sound_events.push_back(std::string("created, ")
+                                + (app_state.config.is_on("disable_sound") ? "disabled" : "enabled")
+                                + (installed ? ", sounds installed" : ""));
+}
+
+void record_game_sound_deleted()
+{
+    game_sound_events.push_back(app_state.started ? "deleted while running" : "deleted");
+}
+
+TEST_F(AppShellTest, TheGameSoundIsMadeAfterTheSettingsAndTheDataAndGoesAtShutdown)
+{
+    const struct {
+        const char *argument;   // null: none
+        const char *setting;    // "disable_sound" in app.cfg; null: none
+        bool disabled;
+    } cases[] = {
+        {nullptr, nullptr, false},
+        {"--NoSound", nullptr, true},   // the word, in any case, inside an argument
+        {nullptr, "1", true},
+        {nullptr, "0", false},
+        {"sound", nullptr, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.argument ? c.argument : "-") + " " + (c.setting ? c.setting : "-"));
+        TEST_HOME run_home;   // a first start each time: its own app.cfg and data copy
+        headless = install_headless_platform();
+        reset_app_state();
+        install_app_hooks();
+        APP_HOOKS hooks;
+        hooks.create_game_sound = record_game_sound_created;
+        hooks.delete_game_sound = record_game_sound_deleted;
+        install_app_area_hooks(hooks);
+        game_sound_events.clear();
+        if (c.setting) {
+            ASSERT_TRUE(CONFIG_FILE(app_settings_folder(), APP_CONFIG_FILE_NAME).write("disable_sound", c.setting));
+        }
+        std::vector<std::string> words{"kvrn13"};
+        if (c.argument)
+            words.push_back(c.argument);
+        std::vector<char *> arguments;
+        for (std::string &word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        EXPECT_EQ(platform_main(static_cast<int>(words.size()), arguments.data()), 0);
+        const std::string created = std::string("created, ") + (c.disabled ? "disabled" : "enabled")
+                                    + ", sounds installed";
+        EXPECT_EQ(game_sound_events, (std::vector<std::string>{created, "deleted while running"}));
+        reset_app_area_hooks();
+    }
 }
 
 TEST(ServerJobRecord, ReadsItsArgumentsAndLeavesTheRest)

@@ -11,10 +11,12 @@
 #include <new>
 #include <vector>
 
+#include "engine/commentary/crowd.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
 #include "engine/game_step.h"
+#include "engine/links/commentary.h"
 #include "model/leagues/record_book.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
@@ -192,6 +194,10 @@ TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
     league->stats_detail = 1;   // plate-appearance records are not kept
     GAME_OPTIONS options;
     UncountedPosting posting;
+    // The crowd is kept after every step of every game, background ones too.
+    COMMENTARY_LINK crowd;
+    crowd.update_crowd_excitement = update_crowd_excitement;
+    set_commentary_link(crowd);
     play_whole_game(game, &options);   // every player has his season lines
     give_split_lines();
     SCHEDULED_GAME *second = &add_game(GT_REGULAR, 6, 16);
@@ -221,6 +227,7 @@ TEST_F(EngineAllocations, PlateAppearancesAfterTheFirstInningAllocateNothing)
     EXPECT_GT(steps, 40);
     EXPECT_GT(entries(game_played), entries_before);   // the game had changes
     EXPECT_EQ(allocated, 0);
+    set_commentary_link(COMMENTARY_LINK());
 }
 
 }   // namespace
