@@ -3,6 +3,7 @@
 // platform.
 #include "app/app_area_hooks.h"
 #include "app/app_entry.h"
+#include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
 #include "engine/texts/text_handlers.h"
 #include "model/world/database.h"
@@ -43,6 +44,7 @@ int main(int argument_count, char **arguments)
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
     install_game_engine();
+    install_commentary();
     install_text_handlers();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
