@@ -46,7 +46,7 @@ void comment_game_end(GAME *game, const PLAY_EVENT &)
 
 // By COMMENTARY_CODE - 1000. Each commentary routine takes its slot as it
 // is written; the comment names the routine that belongs there.
-constexpr COMMENTARY_ROUTINE COMMENTARY_ROUTINES[COMMENTARY_CODES] = {
+COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     nullptr,             // 1000 comment_called_strike
     nullptr,             // 1001 comment_swinging_strike
     nullptr,             // 1002 comment_ball
@@ -110,7 +110,17 @@ void write_game_log_event(GAME *game, int code)
 COMMENTARY_ROUTINE commentary_routine(int commentary_code)
 {
     const int slot = commentary_code - COMMENTARY_CODE_BASE;
-    return slot >= 0 && slot < COMMENTARY_CODES ? COMMENTARY_ROUTINES[slot] : nullptr;
+    return slot >= 0 && slot < COMMENTARY_CODES ? commentary_routines[slot] : nullptr;
+}
+
+COMMENTARY_ROUTINE replace_commentary_routine(int commentary_code, COMMENTARY_ROUTINE routine)
+{
+    const int slot = commentary_code - COMMENTARY_CODE_BASE;
+    if (slot < 0 || slot >= COMMENTARY_CODES)
+        return nullptr;
+    const COMMENTARY_ROUTINE previous = commentary_routines[slot];
+    commentary_routines[slot] = routine;
+    return previous;
 }
 
 void comment_play_event(GAME *game, int commentary_code, const PLAY_EVENT &event)

@@ -22,3 +22,6 @@ void set_log_line_to_display(GAME *game, bool raised);
 using COMMENTARY_ROUTINE = void (*)(GAME *game, const PLAY_EVENT &event);
 // The routine of a code, null for an empty slot or a code outside.
 COMMENTARY_ROUTINE commentary_routine(int commentary_code);
+// Puts a routine into a code's slot and hands back the one it held; tests
+// install scripted ones. Nothing for a code outside.
+COMMENTARY_ROUTINE replace_commentary_routine(int commentary_code, COMMENTARY_ROUTINE routine);
