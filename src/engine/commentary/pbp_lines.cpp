@@ -20,7 +20,7 @@ constexpr const char *DUMP_FILE_NAME = "in_game.txt";
 
 // The working texts, shared by all games: the line writer is not re-entrant.
 VOND_STRING cleaned;
-VOND_STRING piece;
+VOND_STRING fragment;
 
 // Every run of spaces becomes one space, in place.
 void collapse_spaces(VOND_STRING *text)
@@ -68,17 +68,17 @@ void write_commentary_line(GAME *game, const char *text)
     bool first = true;
     int32_t start = 0;
     for (int32_t at = cleaned.find_text(LINE_BREAK); at >= 0; at = cleaned.find_text(LINE_BREAK, start)) {
-        piece = at > start ? cleaned.substring(start, at - 1) : VOND_STRING("");
-        piece.trim();
+        fragment = at > start ? cleaned.substring(start, at - 1) : VOND_STRING("");
+        fragment.trim();
         start = at + LINE_BREAK_LENGTH;
-        if (piece.is_empty())
-            continue;   // an empty piece makes no line
-        add_line(game, piece, first);
+        if (fragment.is_empty())
+            continue;   // an empty fragment makes no line
+        add_line(game, fragment, first);
         first = false;
     }
     if (start < cleaned.length()) {
-        piece = cleaned.substring(start);
-        add_line(game, piece, first);
+        fragment = cleaned.substring(start);
+        add_line(game, fragment, first);
     }
 }
 

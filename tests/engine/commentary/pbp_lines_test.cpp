@@ -36,7 +36,7 @@ TEST_F(PbpLines, ATextIsCleanedMarkedAndCutIntoLines)
         {"Safe?", {"Safe?"}},
         {"A(nl) B", {"A", " B..."}},
         {"SUBSTITUTION...(nl)", {"SUBSTITUTION...", "..."}},
-        {"(nl)Lead(nl)(nl)on", {"Lead", "on..."}},   // empty pieces make no line
+        {"(nl)Lead(nl)(nl)on", {"Lead", "on..."}},   // empty fragments make no line
         {"x", {}},
         {"  x  ", {}},
         {"    ", {}},
