@@ -73,14 +73,12 @@ void advance_runner(GAME *game, int base, int bases, bool silent)
         break;
     }
     if (!silent)
-        announce_play_event(game, EVENT_RUNNER_ADVANCES, play_event(base == 2 ? 0 : bases, base));
+        announce_play_event(game, EVENT_RUNNER_ADVANCES, play_event(base, base == 2 ? 0 : bases));
     land(game, base, to_base);
 }
 
 namespace {
 
-constexpr int CC_RUNNER_GOES = 1019;
-constexpr int CC_THROW_ON_RUNNER = 1020;
 constexpr int INJURY_RUNNING = 1;
 constexpr int INJURY_COLLISION_AT_BASE = 5;
 constexpr int INJURY_COLLISION_AT_HOME = 6;
@@ -180,14 +178,17 @@ bool manager_sends(const RUN_DECISION &decision, const char *question)
     return play_parts().ask_manager_question(game, text.c_str());
 }
 
-void runner_goes(GAME *game, int32_t a, int32_t b)
+// The events carry the runner's base (1 first .. 3 third) first, then
+// the tag-up, or the out and the rest of the throw.
+void runner_goes(GAME *game, int32_t tag_up, int32_t base)
 {
-    write_commentary_event(game, CC_RUNNER_GOES, play_event(a, b));
+    write_commentary_event(game, CC_RUNNER_GOES, play_event(base, tag_up));
 }
 
-void throw_on_runner(GAME *game, int32_t out, int32_t to_base, int32_t c = 0, int32_t d = 0, int32_t e = 0)
+void throw_on_runner(GAME *game, int32_t out, int32_t base, int32_t tag_up = 0, int32_t throw_kind = 0,
+                     int32_t trailing_target = 0)
 {
-    write_commentary_event(game, CC_THROW_ON_RUNNER, play_event(out, to_base, c, d, e));
+    write_commentary_event(game, CC_THROW_ON_RUNNER, play_event(base, out, tag_up, throw_kind, trailing_target));
 }
 
 struct INJURY_CHECK {

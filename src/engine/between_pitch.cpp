@@ -25,17 +25,6 @@
 
 namespace {
 
-constexpr int CC_STEAL = 1021;
-constexpr int CC_BALK = 1022;
-constexpr int CC_WILD_PITCH = 1023;
-constexpr int CC_PASSED_BALL = 1024;
-constexpr int CC_PICKOFF = 1025;
-constexpr int CC_CATCHER_THROW = 1026;
-constexpr int CC_INTRODUCE_PLAYER = 1028;
-constexpr int CC_INTRODUCE_PITCHER = 1029;
-constexpr int CC_INTRODUCE_FIELDER = 1030;
-constexpr int CC_WELCOME = 1031;
-constexpr int CC_RUNS_SCORE = 1035;
 constexpr int STEAL_SUMMARY = 12;
 constexpr int INJURY_RUNNING = 1;
 constexpr int INJURY_STEALING = 2;
@@ -46,6 +35,12 @@ constexpr int32_t SHIFT_LEFT = 7, SHIFT_RIGHT = 8;
 constexpr int32_t FASTBALL = 1, SLIDER = 2, SINKER = 7;
 // Results of a pick-off or a catcher's throw in the commentary.
 constexpr int SAFE = 0, OUT = 1, THROWN_AWAY = 2;
+// A steal's event: the base stolen (1 second, 2 third, 3 home, 4 the steal
+// called off), caught, nobody threw, the pitch was strike three.
+constexpr int STEAL_OF_HOME = 3, STEAL_CALLED_OFF = 4;
+constexpr int STOLEN = 0, CAUGHT = 1;
+// The catcher's throw behind a runner goes to first base.
+constexpr int THROW_TO_FIRST = 0;
 // The league's steal level; the league record keeps none, so the
 // engine's own rates hold.
 constexpr int STEAL_LEVEL = 0;
@@ -187,9 +182,8 @@ bool pickoff_throw(GAME *game)
     else if (base == 2)
         x /= 5;
     count(EE_PICKOFF_THROWS);
-    const int base_code = base + 1;
     if (random_chance_percent(30, 10 * (pitcher->true_fielding_ratings.infield_error + 400), 100)) {
-        write_commentary_event(game, CC_PICKOFF, play_event(base_code, THROWN_AWAY));
+        write_commentary_event(game, CC_PICKOFF, play_event(base, THROWN_AWAY));
         game->error_on_play = 1;
         runners_move_up(game);
         credit_error(game, PITCHER, false);
@@ -200,7 +194,7 @@ bool pickoff_throw(GAME *game)
         return true;
     }
     if (chance(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
-        write_commentary_event(game, CC_PICKOFF, play_event(base_code, OUT));
+        write_commentary_event(game, CC_PICKOFF, play_event(base, OUT));
         game->runner[base] = nullptr;
         record_out(game);
         credit_assist(game, PITCHER);
@@ -215,7 +209,7 @@ bool pickoff_throw(GAME *game)
         game->pitching_order = PO_HOLD_RUNNERS;
         return false;
     }
-    write_commentary_event(game, CC_PICKOFF, play_event(base_code, SAFE));
+    write_commentary_event(game, CC_PICKOFF, play_event(base, SAFE));
     add_seconds(game, 25);
     return true;
 }
@@ -271,7 +265,7 @@ bool runner_holds(GAME *game, int base)
         game->runner_going[b] = game->runner_stealing[b] = 0;
     game->steal_called_off = 1;
     game->steal_called_off_runner = runner;
-    write_commentary_event(game, CC_STEAL, play_event(base + 1, 0, 1));
+    write_commentary_event(game, CC_STEAL, play_event(STEAL_CALLED_OFF));
     return true;
 }
 
@@ -289,7 +283,7 @@ void steal_home(GAME *game)
                                  frequency(game, ENGINE_FACTOR::GAME_STEALING_SUCCESS, &LEAGUE::engine_mod_sb_success));
     credit_steal_attempt(game, runner, !safe);
     if (safe) {
-        write_commentary_event(game, CC_STEAL, play_event(3, 1));
+        write_commentary_event(game, CC_STEAL, play_event(STEAL_OF_HOME, STOLEN));
         check_runner_injury(game, INJURY_STEALING, runner);
         if (PLAYER *scoring = game->runner[2]) {   // he, or the runner who replaced him
             game->runners_scored.add(scoring);
@@ -297,7 +291,7 @@ void steal_home(GAME *game)
         }
         count(EE_STOLEN_BASES);
     } else {
-        write_commentary_event(game, CC_STEAL, play_event(3, 0));
+        write_commentary_event(game, CC_STEAL, play_event(STEAL_OF_HOME, CAUGHT));
         game->runner[2] = nullptr;
         record_out(game);
         credit_putout(game, CATCHER);
@@ -387,7 +381,7 @@ void steal_with_throw(GAME *game, bool strike_three)
         const bool shown = free_pass
                            || (!pitch_out && speed(runner) + stealing(runner) > 300
                                && get_random_number(base == 1 ? 4 : 6) == 1);
-        write_commentary_event(game, CC_STEAL, play_event(base + 1, 1, 0, shown ? 1 : 0));
+        write_commentary_event(game, CC_STEAL, play_event(base, STOLEN, shown ? 1 : 0, strike_three ? 1 : 0));
         check_runner_injury(game, INJURY_STEALING, runner);
         if (trailing)
             check_runner_injury(game, INJURY_STEALING, trailing);
@@ -397,7 +391,7 @@ void steal_with_throw(GAME *game, bool strike_three)
         write_commentary_event(game, CC_RUNS_SCORE, play_event(STEAL_SUMMARY));
         count(EE_STOLEN_BASES);
     } else {
-        write_commentary_event(game, CC_STEAL, play_event(base + 1, 0));
+        write_commentary_event(game, CC_STEAL, play_event(base, CAUGHT, 0, strike_three ? 1 : 0));
         record_out(game);
         credit_assist(game, CATCHER);
         credit_putout(game, game->throw_target);
@@ -591,7 +585,7 @@ bool check_wild_pitch(GAME *game)
     if (!chance(value, 250000, 100))
         return false;
     if (chance(200 - ability, 1000, 100)) {
-        write_commentary_event(game, CC_CATCHER_THROW, play_event(1, THROWN_AWAY));
+        write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, THROWN_AWAY));
         game->error_on_play = 1;
         runners_move_up(game);
         credit_error(game, CATCHER, false);
@@ -600,7 +594,7 @@ bool check_wild_pitch(GAME *game)
             ++database->engine_counters.errors_by_position[CATCHER];
         add_seconds(game, 45);
     } else if (chance(200 - runner->running_ratings.baserunning, 500, 100)) {
-        write_commentary_event(game, CC_CATCHER_THROW, play_event(1, OUT));
+        write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, OUT));
         check_runner_injury(game, INJURY_RUNNING, runner);
         if (game->runner[0] == runner)
             game->runner[0] = nullptr;
@@ -610,7 +604,7 @@ bool check_wild_pitch(GAME *game)
         count(EE_CATCHER_PICKOFFS);
         add_seconds(game, 45);
     } else {
-        write_commentary_event(game, CC_CATCHER_THROW, play_event(1, SAFE));
+        write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, SAFE));
         add_seconds(game, 30);
     }
     return true;

@@ -29,7 +29,9 @@ namespace {
 
 constexpr int LOG_BUNT = 27;
 constexpr int LOG_RARE_PLAY = 36;
-constexpr int RARE_SUMMARY = 1036;
+// The rare plays' summaries: the batter missed first base, or was run
+// down (alternative 0: thrown out at second).
+constexpr int SUMMARY_MISSED_BASE = 0, SUMMARY_RUNDOWN = 1;
 constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6, CENTER = 8, RIGHT = 9;
 constexpr int32_t PO_PITCH_OUT = 9;
 constexpr int32_t BO_SACRIFICE = 3, BO_SQUEEZE = 4, BO_SAFETY_SQUEEZE = 5;
@@ -572,18 +574,19 @@ bool play_rare_play(int kind, GAME *game)
         credit_assist(game, game->retrieving_outfielder);
         credit_putout(game, FIRST);
         record_out(game);
-        add_play_summary(game, RARE_SUMMARY, kind);
+        add_play_summary(game, CC_RARE_PLAY, SUMMARY_MISSED_BASE);
         PLATE_APPEARANCE_CLOSE close;
         close.outcome = game->pa_outcome;
         close.record_kind = RK_AT_BAT;
         close_plate_appearance(game, close);
         break;
     }
-    case RARE_BATTER_RUNDOWN:
+    case RARE_BATTER_RUNDOWN: {
         if (game->ball_direction != 6 || game->fielder != RIGHT || half_end_draw(200) != 1 || !game->bases_empty()
             || game->batted_ball_type != LINE_DRIVE)
             return false;
-        if (coin_flip()) {
+        const bool caught = coin_flip();
+        if (caught) {
             // Caught between first and second: each fielder of the chase
             // gets his assist once, the first baseman the tag.
             game->throw_target = FIRST;
@@ -596,8 +599,9 @@ bool play_rare_play(int kind, GAME *game)
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 0));
             batter_to_first(game);
         }
-        add_play_summary(game, RARE_SUMMARY, kind);
+        add_play_summary(game, CC_RARE_PLAY, SUMMARY_RUNDOWN, 0, caught ? 0 : 1);
         break;
+    }
     case RARE_RUNNER_RUNDOWN: {
         PLAYER *runner = game->runner[1];
         if (!runner || game->fielder != CENTER || get_random_number(50) != 1)

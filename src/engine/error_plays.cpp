@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int LOG_ERROR = 17;
-constexpr int ERROR_SUMMARY = 1017;
 constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6, LEFT = 7, CENTER = 8,
               RIGHT = 9;
 constexpr int32_t FORCED_VALUE = 100000;
@@ -159,7 +158,7 @@ bool try_throwing_error(GAME *game, int position, int base, bool batter_play)
     add_bases_to_earn(game, extra ? 2 : 1);
     move_everybody(game, extra ? 2 : 1, batter_play);
     if (batter_play)
-        add_play_summary(game, ERROR_SUMMARY, 0, 0);
+        add_play_summary(game, CC_ERROR, 0);
     credit_error(game, position, batter_play);
     count_error(game, position);
     if (batter_play)
@@ -258,7 +257,7 @@ bool try_fielding_error(GAME *game, int position)
         advance_runner(game, 0, 1);
         game->runner[0] = game->batter;
     }
-    add_play_summary(game, ERROR_SUMMARY, 0, 0);
+    add_play_summary(game, CC_ERROR, 0);
     credit_error(game, position, true);
     count_error(game, position);
     record_batter_at_bat(game);
@@ -347,7 +346,7 @@ bool try_catching_error(GAME *game, int base, int receiver, int thrower)
     announce_play_event(game, LOG_ERROR, play_event(ERROR_CATCHING, receiver, thrower, base));
     add_bases_to_earn(game, 1);
     move_everybody(game, 1, true);
-    add_play_summary(game, ERROR_SUMMARY, 1, 0);
+    add_play_summary(game, CC_ERROR, 1);
     credit_error(game, receiver, true);
     count_error(game, receiver);
     record_batter_at_bat(game);

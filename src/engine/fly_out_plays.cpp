@@ -21,7 +21,6 @@ namespace {
 constexpr int LOG_FLY_OUT = 14;
 constexpr int LOG_DOUBLE_PLAY = 15;
 constexpr int LOG_TRIPLE_PLAY = 16;
-constexpr int CC_DOUBLE_OFF = 1015;
 constexpr int INJURY_LONG_RUN = 4;
 constexpr int32_t SHIFT_RIGHT = 8;
 constexpr int PITCHER = 1, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
@@ -63,6 +62,14 @@ struct DOUBLE_OFF_TRY {
     bool unassisted;
 };
 
+// Kind 0 when the fielder takes the base himself, else 1 with the base
+// thrown to (1 first .. 3 third); then whether the runner got back.
+PLAY_EVENT double_off_event(const GAME *game, const DOUBLE_OFF_TRY &attempt, bool runner_back)
+{
+    const bool alone = attempt.unassisted || attempt.receiver == game->fielder;
+    return play_event(alone ? 0 : 1, attempt.base + 1, runner_back ? 1 : 0);
+}
+
 void double_off(GAME *game, const DOUBLE_OFF_TRY &attempt)
 {
     const int fielder = game->fielder;
@@ -81,7 +88,7 @@ void double_off(GAME *game, const DOUBLE_OFF_TRY &attempt)
     if (attempt.base == 2 && fielder < LEFT_FIELD)
         announce_play_event(game, LOG_DOUBLE_PLAY, play_event(3));
     else
-        write_commentary_event(game, CC_DOUBLE_OFF, play_event(0, attempt.base));
+        write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, false));
     record_out(game);
     game->runner[attempt.base] = nullptr;
 }
@@ -134,7 +141,7 @@ DOUBLE_OFF_RESULT outfield_double_off(GAME *game, int32_t rating, int32_t factor
             return DOUBLE_OFF_MADE;
         }
         if (running || (base < 2 && get_random_number(100) == 1)) {
-            write_commentary_event(game, CC_DOUBLE_OFF, play_event(1, base));
+            write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, true));
             return DOUBLE_OFF_RUNNER_BACK;
         }
     }
@@ -174,7 +181,7 @@ DOUBLE_OFF_RESULT infield_double_off(GAME *game, int32_t rating, int32_t factor)
             return DOUBLE_OFF_MADE;
         }
         if (running || get_random_number(30) == 1) {
-            write_commentary_event(game, CC_DOUBLE_OFF, play_event(1, base));
+            write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, true));
             return DOUBLE_OFF_RUNNER_BACK;
         }
     }
@@ -276,7 +283,7 @@ void play_fly_out(GAME *game)
         } else {
             if (game->outs < 3 && !game->bases_empty())
                 advance_base_close(game->runner[2] ? 2 : game->runner[1] ? 1 : 0, game);
-            add_play_summary(game, PA_FLY_OUT, 0, game->sacrifice_fly);
+            add_play_summary(game, PA_FLY_OUT, 0, 0, game->sacrifice_fly);
         }
     }
     if (game->fielder_range > 2) {

@@ -30,8 +30,6 @@ constexpr int LOG_STRIKEOUT = 4;
 constexpr int LOG_WALK = 5;
 constexpr int LOG_INTERFERENCE = 6;
 constexpr int LOG_HIT_BY_PITCH = 7;
-constexpr int CC_STRIKEOUT = 1004;
-constexpr int CC_RUNS_SCORE = 1035;
 constexpr int INJURY_HIT_BY_PITCH = 8;
 constexpr int32_t CATCHER_ZONE = 86;
 

@@ -20,6 +20,7 @@
 #include "platform/vond_string.h"
 
 class GAME_PBP;
+class GAME_PBP_SOUND;
 class GAME_REPLAY;
 class LEAGUE;
 class LEAGUE_HISTORICAL_LINEUP;
@@ -232,10 +233,7 @@ public:
     APPEARANCE_STORE appearance_store;
     OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;      // the current play's lines, in order written
     OWNED_PTRARRAY<GAME_PBP> queued_play_items;
-    // GAME_PBP_SOUNDs queued since the last commentary line. The first line
-    // written takes them over and empties the list without deleting them;
-    // flush_play_queues and the destructor delete any still waiting.
-    PTRARRAY play_sound_cues;
+    OWNED_PTRARRAY<GAME_PBP_SOUND> play_sound_cues;   // queued for the next line written
     uint8_t commentary_dump = 0;       // the debug dump of the commentary, at construction
 
     // ---- texts
@@ -243,7 +241,8 @@ public:
     VOND_STRING recap_title;
     VOND_STRING recap_text;
     VOND_STRING injury_context;
-    VOND_STRING play_summary;
+    VOND_STRING play_summary;          // the last play's line for the real-time scoreboard
+    uint8_t last_play_scored = 0;      // runs scored on that play
     VOND_STRING double_play_names[GAME_SIDES];
     VOND_STRING triple_play_names[GAME_SIDES];
 

@@ -14,6 +14,7 @@
 #include "engine/links/ai.h"
 #include "engine/links/commentary.h"
 #include "engine/links/live_game.h"
+#include "engine/play_framework.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr int CROWD_MIN = 35;
 constexpr int CROWD_MAX = 95;
-
-bool commentary_dumped()
-{
-    return app_state.config.is_on("dump_in_game_commentary_to_file");
-}
 
 // A computer side without a pitcher at position 1 cannot play.
 bool prepare_side_pitcher(GAME *game, int side)
@@ -269,16 +265,7 @@ void start_game(GAME *game)
     const WORLD *world = get_loaded_world();
     game->injury_factor = injury_factor_for(world ? world->injury_frequency : 0);
     game->keep_game_log = game_log_kept(game);
-    const COMMENTARY_LINK &commentary = commentary_link();
-    if (game->keep_game_log && commentary.write_game_log_event)
-        commentary.write_game_log_event(game, GLC_INNING_HEADER);
-    if (commentary_dumped()) {
-        if (commentary.append_in_game_txt)
-            commentary.append_in_game_txt(COMMENTARY_SEPARATOR);
-        parts.flush_play_queues(game);
-    }
-    if (live_game_link().short_pbp() && commentary.set_log_line_to_display)
-        commentary.set_log_line_to_display(game, false);
+    write_commentary_event(game, CC_HALF_INNING_BEGINS);
 }
 
 void prepare_crowd_sound(GAME *game)

@@ -2,20 +2,14 @@
 // change of sides and the end of the game, and the results posted once.
 #include "engine/game_step.h"
 
-#include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
-#include "engine/links/live_game.h"
+#include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 
 namespace {
-
-bool commentary_dumped()
-{
-    return app_state.config.is_on("dump_in_game_commentary_to_file");
-}
 
 bool runs_phase(int phase, int which)
 {
@@ -88,56 +82,6 @@ void begin_plate_appearance(GAME *game)
     game->previous_pitching_order = game->pitching_order;
 }
 
-// The commentary of an automatic game is skipped unless it is dumped or
-// recorded.
-bool commentary_skipped(const GAME *game)
-{
-    return game->automatic && !game->detailed && !commentary_dumped();
-}
-
-void write_dump_separator(const GAME *game)
-{
-    if (commentary_dumped() && commentary_link().append_in_game_txt) {
-        (void)game;
-        commentary_link().append_in_game_txt(COMMENTARY_SEPARATOR);
-    }
-}
-
-void write_log_line(GAME *game, int code)
-{
-    if (game->keep_game_log && commentary_link().write_game_log_event)
-        commentary_link().write_game_log_event(game, code);
-}
-
-void raise_display(GAME *game, bool raised)
-{
-    if (live_game_link().short_pbp() && commentary_link().set_log_line_to_display)
-        commentary_link().set_log_line_to_display(game, raised);
-}
-
-// A pick-off made the third out: the inning ends without a pitch.
-void end_half_inning_without_pitch(GAME *game)
-{
-    game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
-    write_log_line(game, GLC_INNING_SUMMARY);
-    write_dump_separator(game);
-    if (!commentary_skipped(game)) {
-        const COMMENTARY_LINK &commentary = commentary_link();
-        raise_display(game, true);
-        if (game_is_decided(game)) {
-            if (commentary.comment_game_over)
-                commentary.comment_game_over(game);
-            if (commentary.comment_series_result)
-                commentary.comment_series_result(game);
-        } else if (commentary.comment_inning_over) {
-            commentary.comment_inning_over(game);
-        }
-        raise_display(game, false);
-    }
-    if (commentary_dumped())
-        game_parts().flush_play_queues(game);
-}
-
 bool throw_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
@@ -146,7 +90,7 @@ bool throw_pitch(GAME *game)
     parts.introduce_players_in_log(game);
     if (parts.check_balk_and_pickoff(game)) {
         if (game->outs == 3)
-            end_half_inning_without_pitch(game);
+            write_commentary_event(game, CC_HALF_INNING_OVER);   // a pick-off made the third out
         game->no_rbi_first_run = 1;
         return true;
     }
@@ -160,19 +104,6 @@ bool throw_pitch(GAME *game)
     }
     parts.count_pitch(game);
     return show;
-}
-
-void end_walk_off(GAME *game)
-{
-    write_log_line(game, GLC_GAME_OVER);
-    write_dump_separator(game);
-    if (!commentary_skipped(game) && commentary_link().comment_game_over) {
-        raise_display(game, true);
-        commentary_link().comment_game_over(game);
-        raise_display(game, false);
-    }
-    if (commentary_dumped())
-        game_parts().flush_play_queues(game);
 }
 
 void after_pitch(GAME *game)
@@ -189,7 +120,7 @@ void after_pitch(GAME *game)
     check_game_over(game);
     if (game->game_over) {
         if (game->outs != 3)
-            end_walk_off(game);
+            write_commentary_event(game, CC_GAME_OVER);   // a walk-off
         if (game->detailed)
             parts.record_replay_frame(game);
     } else {

@@ -24,10 +24,11 @@ namespace {
 
 constexpr int LOG_GROUNDER = 13;
 constexpr int LOG_DOUBLE_PLAY = 15;
-constexpr int LOG_TRIPLE_PLAY = 16;
-constexpr int CC_DOUBLE_PLAY = 1015;
-constexpr int CC_TRIPLE_PLAY_TRY = 1016;
-constexpr int TRIPLE_PLAY_FAILED = 23;
+// A ground-ball triple play: turned, or the batter beat the last throw.
+constexpr int GROUND_TRIPLE_PLAY = 23;
+constexpr int TRIPLE_PLAY_TURNED = 0, TRIPLE_PLAY_MISSED = 1;
+// The fourth value of a double play's event: only the first out was made.
+constexpr int ONLY_FIRST_OUT = 1;
 constexpr int INJURY_COLLISION_AT_BASE = 5;
 constexpr int INJURY_THROWING = 7;
 constexpr int RARE_APPEAL = 1;
@@ -37,7 +38,8 @@ constexpr int32_t FIRST_BASEMAN_IN = 5;
 constexpr int32_t SHIFT_LEFT = 7;
 constexpr int32_t SHIFT_RIGHT = 8;
 constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
-constexpr int OUT = 1, SAFE = 0;
+// The third value of a ground-ball event: the runner was safe.
+constexpr int OUT = 0, SAFE = 1;
 
 PLAYER *at(const GAME *game, int position)
 {
@@ -570,6 +572,17 @@ void collision_at_second(GAME *game, int pivot, PLAYER *runner)
         parts.replace_injured_player(game, game->batting_side);
 }
 
+// Where the one out of a failed double play was made: 1 first .. 4 home.
+int first_out_base(int kind)
+{
+    switch (kind) {
+    case DP_HOME_TO_FIRST: return 4;
+    case DP_FIRST_THEN_SECOND: return 1;
+    case DP_THIRD_TO_FIRST: return 3;
+    default: return 2;
+    }
+}
+
 }   // namespace
 
 void ground_out_at_first(GAME *game, int kind)
@@ -704,7 +717,7 @@ void fielders_choice_at_home(GAME *game)
         if (fielder == CATCHER)
             grounder_event(game, 5, 4, OUT);
         else
-            write_commentary_event(game, COMMENTARY_CODE_BASE + LOG_GROUNDER, play_event(6, 4, OUT));
+            write_commentary_event(game, CC_GROUND_OUT, play_event(6, 4, OUT));
         game->runner[2] = nullptr;
         record_out(game);
     }
@@ -744,13 +757,13 @@ bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
         if (kind == DP_HOME_TO_FIRST)
             announce_play_event(game, LOG_DOUBLE_PLAY, play_event(kind));
         else
-            write_commentary_event(game, CC_DOUBLE_PLAY, play_event(alone ? DP_SECOND_TO_FIRST_ALONE : kind, 1, 0));
+            write_commentary_event(game, CC_DOUBLE_PLAY, play_event(alone ? DP_SECOND_TO_FIRST_ALONE : kind));
         record_out(game);
     } else {
         const int close = credit_failed(game, kind, move);
         if (kind == DP_SECOND_TO_FIRST)
             game->runner[0] = nullptr;
-        write_commentary_event(game, CC_DOUBLE_PLAY, play_event(kind, 0, close));
+        write_commentary_event(game, CC_DOUBLE_PLAY, play_event(kind, first_out_base(kind), 0, ONLY_FIRST_OUT, close));
     }
     record_out(game);
     if (turned)
@@ -759,7 +772,7 @@ bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
         move_after_failed(game, kind, third_holds);
     if (!turned && kind == DP_SECOND_TO_FIRST)
         collision_at_second(game, move.pivot, runner_from_first);
-    add_play_summary(game, PA_GROUND_OUT, turned ? 1 : 0, turned ? 0 : 1);
+    add_play_summary(game, PA_GROUND_OUT, turned ? 1 : 0, 0, turned ? 0 : 1);
     ground_out_lines(game, turned);
     return turned;
 }
@@ -783,7 +796,9 @@ void turn_ground_triple_play(GAME *game)
         credit_triple_play(game, SECOND);
         credit_triple_play(game, FIRST);
         ++game->triple_plays_turned[game->fielding_side];
-        announce_play_event(game, LOG_TRIPLE_PLAY);
+        game->throw_target = SECOND;
+        game->relay_target = FIRST;
+        write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(GROUND_TRIPLE_PLAY, TRIPLE_PLAY_TURNED));
         game->runner[0] = game->runner[1] = nullptr;
         add_play_summary(game, PA_GROUND_OUT, 2);
     } else {
@@ -796,7 +811,9 @@ void turn_ground_triple_play(GAME *game)
         credit_double_play(game, SECOND);
         add_double_play_names(game, THIRD, SECOND, 0);
         count_double_play(game);
-        write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(TRIPLE_PLAY_FAILED, coin_flip() ? 1 : 0, 0, 0));
+        game->throw_target = SECOND;
+        game->relay_target = FIRST;
+        write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(GROUND_TRIPLE_PLAY, TRIPLE_PLAY_MISSED));
         game->runner[1] = nullptr;
         batter_to_first(game);
         add_play_summary(game, PA_GROUND_OUT, 1);
@@ -906,7 +923,7 @@ void play_ground_out(GAME *game)
         }
     }
     if (!summarized && !game->error_on_play)
-        add_play_summary(game, PA_GROUND_OUT, 0, game->runner[0] == game->batter ? 1 : 0);
+        add_play_summary(game, PA_GROUND_OUT, 0, 0, game->runner[0] == game->batter ? 1 : 0);
     if (!game->error_on_play)
         finish_plate_appearance(game, PA_GROUND_OUT);
 }

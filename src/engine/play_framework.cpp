@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int FIRST_CODE_WITHOUT_LOG = 37;
-constexpr int FIRST_INTRODUCTION_CODE = 28;
-constexpr int LAST_INTRODUCTION_CODE = 31;
 constexpr uint8_t PINCH_HITTER = 11;
 
 void keep_appearance_record(GAME *game, PLAYER *batter)
@@ -70,40 +67,59 @@ void end_announcement(GAME *game)
 
 namespace {
 
-void announce(GAME *game, int code, const PLAY_EVENT &event, bool writes_log)
+constexpr int FIRST_INTRODUCTION_CODE = CC_INTRODUCE_PLAYER - COMMENTARY_CODE_BASE;
+constexpr int LAST_INTRODUCTION_CODE = CC_WELCOME - COMMENTARY_CODE_BASE;
+// In "Short PbP" the introductions, the game's and the half inning's ends
+// and the plate appearance's summary keep their commentary; every other
+// play shows its log line instead.
+constexpr int FIRST_SPOKEN_CODE = CC_INTRODUCE_PLAYER - COMMENTARY_CODE_BASE;
+constexpr int LAST_SPOKEN_CODE = CC_RUNS_SCORE - COMMENTARY_CODE_BASE;
+
+void show_log_line(GAME *game, int code, const PLAY_EVENT &event)
 {
     const COMMENTARY_LINK &commentary = commentary_link();
-    if (writes_log && game->keep_game_log && commentary.write_game_log_values)
+    if (code > GLC_LAST)
+        return;   // the records have no log line to show
+    if (code >= FIRST_SPOKEN_CODE && code <= LAST_SPOKEN_CODE) {
+        if (commentary.comment_play_event)
+            commentary.comment_play_event(game, COMMENTARY_CODE_BASE + code, event);
+    } else if (commentary.write_game_log_values) {
         commentary.write_game_log_values(game, code, event);
-    if (!announcement_runs(game))
-        return;
-    begin_announcement(game);
-    if (live_short_pbp()) {
-        if (writes_log && commentary.write_game_log_values) {
-            if (commentary.set_log_line_to_display)
-                commentary.set_log_line_to_display(game, true);
-            commentary.write_game_log_values(game, code, event);
-            if (commentary.set_log_line_to_display)
-                commentary.set_log_line_to_display(game, false);
-        }
-    } else if (commentary.comment_play_event) {
-        commentary.comment_play_event(game, COMMENTARY_CODE_BASE + code, event);
     }
-    end_announcement(game);
 }
 
 }   // namespace
 
 void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
 {
-    announce(game, code, event, true);
+    write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
 }
 
 void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
 {
     const int code = commentary_code - COMMENTARY_CODE_BASE;
-    const bool writes_log = code < FIRST_CODE_WITHOUT_LOG && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
-    announce(game, code, event, writes_log);
+    if (code < 0 || commentary_code > CC_LAST)
+        return;
+    // The half inning's summary counts the runs of the play that ended it.
+    if (commentary_code == CC_HALF_INNING_OVER)
+        game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
+    const COMMENTARY_LINK &commentary = commentary_link();
+    const bool writes_log = code <= GLC_LAST && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
+    if (writes_log && game->keep_game_log && commentary.write_game_log_values)
+        commentary.write_game_log_values(game, code, event);
+    if (!announcement_runs(game))
+        return;
+    begin_announcement(game);
+    if (live_short_pbp()) {
+        if (commentary.set_log_line_to_display)
+            commentary.set_log_line_to_display(game, true);
+        show_log_line(game, code, event);
+        if (commentary.set_log_line_to_display)
+            commentary.set_log_line_to_display(game, false);
+    } else if (commentary.comment_play_event) {
+        commentary.comment_play_event(game, commentary_code, event);
+    }
+    end_announcement(game);
 }
 
 PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)
@@ -262,8 +278,8 @@ void count_hit(GAME *game)
 }
 
 
-void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag)
+void add_play_summary(GAME *game, int32_t event, int detail, int sacrifice, int alternative)
 {
     if (commentary_link().add_play_summary)
-        commentary_link().add_play_summary(game, outcome_or_event, variant, flag);
+        commentary_link().add_play_summary(game, event, detail, sacrifice, alternative);
 }

@@ -20,13 +20,15 @@ bool live_short_pbp();
 // after it.
 void begin_announcement(GAME *game);
 void end_announcement(GAME *game);
-// Event code 0..36 of the game log: the log line when the game keeps one,
-// then (when announcements run) the event's commentary, or in "Short PbP"
-// mode its log line on the live display.
-void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT());
-// The same for a COMMENTARY_CODE 1000..1038; codes 1028..1031 and from 1037
-// write no log line.
+// A COMMENTARY_CODE 1000..1038: the log line when the game keeps one
+// (none for 1028..1031 and from 1037), then, when announcements run, the
+// dump's separator, the event's commentary (in "Short PbP" mode its log
+// line on the live display, except for 1028..1035, which keep their
+// commentary), and with the dump on the queues flushed. Other codes do
+// nothing. 1033 first adds the play's runs to the half inning's.
 void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event = PLAY_EVENT());
+// The same for the event of GAME_LOG_CODE 0..36.
+void announce_play_event(GAME *game, int code, const PLAY_EVENT &event = PLAY_EVENT());
 PLAY_EVENT play_event(int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0, int32_t e = 0);
 
 // ---- The plate appearance
@@ -54,5 +56,6 @@ bool finish_plate_appearance(GAME *game, int32_t outcome);
 void credit_outcome_counts(GAME *game, int32_t outcome, bool intentional = false);
 // One more hit for the batting side and the half inning.
 void count_hit(GAME *game);
-// The one-line summary of the play for the real-time scoreboard.
-void add_play_summary(GAME *game, int32_t outcome_or_event, int variant, int flag = 0);
+// The one-line summary of the play for the real-time scoreboard. event: a
+// plate appearance's outcome 1..11 or a COMMENTARY_CODE.
+void add_play_summary(GAME *game, int32_t event, int detail, int sacrifice = 0, int alternative = 0);

@@ -33,10 +33,6 @@ constexpr int32_t BO_DOUBLE_STEAL = 9;
 constexpr int32_t BO_SEND_FORCED = 11;
 constexpr int32_t BO_HIT_AND_RUN = 12;
 constexpr int32_t BO_RUN_AND_HIT = 13;
-constexpr int CC_CALLED_STRIKE = 1000;
-constexpr int CC_SWINGING_STRIKE = 1001;
-constexpr int CC_BALL = 1002;
-constexpr int CC_HALF_INNING_OVER = 1033;
 constexpr uint8_t MAX_RUNS = 249;
 
 bool regular_season(const GAME *game)
@@ -123,23 +119,6 @@ bool ends_plate_appearance(const GAME *game, int32_t result)
     case PA_STRIKEOUT: return game->strikes >= 2 && is_strike(result);
     case PA_WALK: return game->balls >= 3 && result == PR_BALL;
     default: return result == PR_IN_PLAY;
-    }
-}
-
-void end_of_half_inning_commentary(GAME *game)
-{
-    const COMMENTARY_LINK &commentary = commentary_link();
-    if (game->keep_game_log && commentary.write_game_log_event)
-        commentary.write_game_log_event(game, GLC_INNING_SUMMARY);
-    if (!announcement_runs(game))
-        return;
-    if (game_is_decided(game)) {
-        if (commentary.comment_game_over)
-            commentary.comment_game_over(game);
-        if (commentary.comment_series_result)
-            commentary.comment_series_result(game);
-    } else if (commentary.comment_inning_over) {
-        commentary.comment_inning_over(game);
     }
 }
 
@@ -256,10 +235,8 @@ bool process_play(GAME *game)
             go(game, 2, true);
         const bool happened = parts.play_bunt(game);
         add_seconds(game, 45);
-        if (game->outs >= 3) {
-            game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
-            end_of_half_inning_commentary(game);
-        }
+        if (game->outs >= 3)
+            write_commentary_event(game, CC_HALF_INNING_OVER);
         return happened;
     }
     const int32_t outcome = game->pa_outcome;
@@ -583,8 +560,6 @@ void free_queued_play_items(GAME *game)
 
 void delete_queued_sound_cues(GAME *game)
 {
-    for (int32_t i = 0; i < game->play_sound_cues.count(); ++i)
-        delete game->play_sound_cues.get_as<GAME_PBP_SOUND>(i);
     game->play_sound_cues.clear_elements();
 }
 

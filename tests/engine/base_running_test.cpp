@@ -55,12 +55,12 @@ TEST_F(BaseRunning, TwoBasesWithTheBasesLoadedScoreTwoAndEachMoveIsAnnounced)
     EXPECT_EQ(made->runner[1], nullptr);
     const std::vector<PLAY_EVENT> &events = commentary.calls().events;
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].values[0], 0);   // third scores
-    EXPECT_EQ(events[0].values[1], 2);
-    EXPECT_EQ(events[1].values[0], 2);   // second goes two
-    EXPECT_EQ(events[1].values[1], 1);
-    EXPECT_EQ(events[2].values[0], 2);   // first goes two
-    EXPECT_EQ(events[2].values[1], 0);
+    EXPECT_EQ(events[0].values[0], 2);   // third scores
+    EXPECT_EQ(events[0].values[1], 0);
+    EXPECT_EQ(events[1].values[0], 1);   // second goes two
+    EXPECT_EQ(events[1].values[1], 2);
+    EXPECT_EQ(events[2].values[0], 0);   // first goes two
+    EXPECT_EQ(events[2].values[1], 2);
 }
 
 TEST_F(BaseRunning, OnlyASilentMoveGoesOnAfterAWalkOff)
@@ -110,7 +110,8 @@ TEST_F(BaseRunning, AFarDeepFlySendsTheRunnerFromSecondWithoutAThrow)
     EXPECT_EQ(made->runner[1], nullptr);
     EXPECT_EQ(made->outs, 0);
     ASSERT_EQ(commentary.calls().events.size(), 2u);   // he goes; the ball comes in behind him
-    EXPECT_EQ(commentary.calls().events[1].values[0], 0);
+    EXPECT_EQ(commentary.calls().events[1].values[0], 2);   // from second,
+    EXPECT_EQ(commentary.calls().events[1].values[1], 0);   // safe
 }
 
 TEST_F(BaseRunning, AHumanIsAskedOnlyWhenTheComputerWouldSendTheRunner)

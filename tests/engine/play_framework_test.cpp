@@ -54,6 +54,7 @@ TEST_F(PlayFramework, RecordEventsWriteNoLogLine)
 {
     made->keep_game_log = 1;
     made->automatic = 0;
+    commentary.calls().calls.clear();
     write_commentary_event(made.get(), 1038);
     write_commentary_event(made.get(), 1029);
     EXPECT_EQ(commentary.calls().calls, (std::vector<std::string>{"comment 1038", "comment 1029"}));

@@ -77,6 +77,9 @@ public:
         set_game_parts(parts);
         COMMENTARY_LINK commentary;
         commentary.write_game_log_event = [](GAME *, int code) { play_script().log_codes.push_back(code); };
+        commentary.write_game_log_values = [](GAME *, int code, const PLAY_EVENT &) {
+            play_script().log_codes.push_back(code);
+        };
         set_commentary_link(commentary);
     }
     ~ScriptedPlays()

@@ -61,9 +61,10 @@ GAME_PBP_SOUND *append_cue(GAME *game, int sound_id, int volume)
     auto cue = std::make_unique<GAME_PBP_SOUND>();
     cue->sound_id = sound_id;
     cue->volume = std::min(volume, CROWD_CUE_MAX_VOLUME);
-    if (!game->play_sound_cues.add(cue.get()))
+    GAME_PBP_SOUND *queued = cue.get();
+    if (!game->play_sound_cues.add(std::move(cue)))
         return nullptr;
-    return cue.release();
+    return queued;
 }
 
 int held_volume(int volume)

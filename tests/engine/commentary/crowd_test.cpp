@@ -73,12 +73,12 @@ protected:
     {
         std::vector<CUE> out;
         for (int32_t i = 0; i < made->play_sound_cues.count(); ++i) {
-            const auto *cue = made->play_sound_cues.get_as<GAME_PBP_SOUND>(i);
+            const auto *cue = made->play_sound_cues.get(i);
             out.push_back({cue->sound_id, cue->volume});
         }
         return out;
     }
-    const GAME_PBP_SOUND *cue(int index) const { return made->play_sound_cues.get_as<GAME_PBP_SOUND>(index); }
+    const GAME_PBP_SOUND *cue(int index) const { return made->play_sound_cues.get(index); }
 
     GAME_OPTIONS options;
     std::unique_ptr<GAME> made;
