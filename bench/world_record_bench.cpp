@@ -32,7 +32,7 @@ std::unique_ptr<WORLD> shipped_world()
     return world;
 }
 
-std::vector<uint8_t> written(WORLD &world, STORYLINE_ENGINE *engine)
+std::vector<uint8_t> written(WORLD &world, STORYLINE_ENGINE_BASE *engine)
 {
     MESSAGE device;
     world.storyline_engine = engine;
@@ -48,7 +48,7 @@ void BM_SaveShippedWorld(benchmark::State &state)
         state.SkipWithError("world_default.xml not found");
         return;
     }
-    STORYLINE_ENGINE engine(nullptr);
+    STORYLINE_ENGINE_BASE engine(nullptr);
     size_t bytes = 0;
     for (auto _ : state) {
         bytes = written(*world, &engine).size();
@@ -66,7 +66,7 @@ void BM_LoadShippedWorld(benchmark::State &state)
         state.SkipWithError("world_default.xml not found");
         return;
     }
-    STORYLINE_ENGINE engine(nullptr);
+    STORYLINE_ENGINE_BASE engine(nullptr);
     const std::vector<uint8_t> bytes = written(*world, &engine);
     for (auto _ : state) {
         MESSAGE device(bytes.data(), static_cast<int32_t>(bytes.size()));

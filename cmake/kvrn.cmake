@@ -21,7 +21,8 @@ set(KVRN_AREAS
     app:app
     model:model
     engine:engine
-    ai:ai)
+    ai:ai
+    news:news)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)
     string(REPLACE ":" ";" entry "${entry}")

@@ -11,6 +11,7 @@
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
+#include "news/news_links.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "ui/game/ui_game_hooks.h"
@@ -51,6 +52,7 @@ int main(int argument_count, char **arguments)
     install_commentary();
     install_front_office();
     install_text_handlers();
+    install_news_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

@@ -153,6 +153,11 @@ void set_storyline_trace_switch(bool on)
         state().storyline_stream->set_flags(stream_flags(on));
 }
 
+bool is_storyline_trace_on()
+{
+    return state().is_storyline_tracing;
+}
+
 void set_log_server_mode(bool on)
 {
     state().is_server_mode = on;

@@ -58,6 +58,7 @@ void shutdown_program_log();
 void set_logging_switch(bool on);   // also switches the log stream's output
 bool is_logging_on();
 void set_storyline_trace_switch(bool on);
+bool is_storyline_trace_on();
 // Server mode echoes write_console_and_log to standard output and shows no
 // error boxes.
 void set_log_server_mode(bool on);

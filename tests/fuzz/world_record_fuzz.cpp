@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<uint8_t> written_form(WORLD &world, STORYLINE_ENGINE *engine, bool swap)
+std::vector<uint8_t> written_form(WORLD &world, STORYLINE_ENGINE_BASE *engine, bool swap)
 {
     seed_platform_random(1);
     world.storyline_engine = engine;
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const bool roots_registered = set_standard_custom_roots(true);
     (void)roots_registered;
     SCOPED_RECORD_VERSIONS versions;
-    STORYLINE_ENGINE engine(nullptr);
+    STORYLINE_ENGINE_BASE engine(nullptr);
     WORLD world(nullptr);
     world.storyline_engine = &engine;
     const bool read = read_fuzz_record(input, &world);

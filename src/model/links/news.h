@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "model/world/ongoing_story.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
+#include "utilities/calendar_date.h"
 
 // MESSAGE_RECIPIENT: one recipient of a mail message, kept by the league's
 // message table. The mail subsystem gives it its fields and stored form;
@@ -29,50 +32,66 @@ public:
     int32_t manager_id = 0;   // the human manager it is addressed to
 };
 
-// ---- Ongoing stories, stored in the world record.
-// ONGOING_STORY: one story of the storyline engine still running. The
-// storylines give it its fields and stored form; until then it can be
-// neither read nor written, so the world writes no story and a world record
-// that holds one fails to load.
-class ONGOING_STORY : public DATA_DEVICE_CLIENT {
-public:
-    bool get_from_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    bool put_to_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-
-    uint8_t finished = 0;   // finished stories are not written
-};
-// ---- end of the ongoing stories block
-
-// STORYLINE_ENGINE: the league's storyline engine, owned by its database.
-// Until the storylines exist it counts nothing and holds no ongoing story;
-// reset and the statistics file do nothing.
+// ---- The storyline engine. The running stories are stored in the world
+// record (model/world/ongoing_story.h); the storylines themselves, their
+// files and the running of stories belong to the news area.
 class DATABASE;
+class LEAGUE;
 
-class STORYLINE_ENGINE {
+// STORYLINE_ENGINE_BASE: what the model stores and reads of the league's
+// storyline engine, and the operations the model calls on it. The news
+// area's STORYLINE_ENGINE derives from it; the model names only this class,
+// which is why the engine has a base and virtual operations at all. Each
+// default is the answer of an engine without storylines.
+class STORYLINE_ENGINE_BASE {
 public:
-    explicit STORYLINE_ENGINE(DATABASE *owner) : database(owner) {}
-    virtual ~STORYLINE_ENGINE() = default;
+    explicit STORYLINE_ENGINE_BASE(DATABASE *owner) : database(owner) {}
+    virtual ~STORYLINE_ENGINE_BASE() = default;
+    STORYLINE_ENGINE_BASE(const STORYLINE_ENGINE_BASE &) = delete;
+    STORYLINE_ENGINE_BASE &operator=(const STORYLINE_ENGINE_BASE &) = delete;
 
-    virtual void reset() {}
-    virtual void write_debug_stats() {}
-    virtual int32_t ongoing_story_count() const { return 0; }
+    // Empties the lists; the counters and the active flag stay.
+    virtual void reset() { clear_ongoing_stories(); }
+    // The statistics files of the storyline trace; false when there is
+    // nothing to write or a file could not be made.
+    virtual bool write_debug_stats() { return false; }
+    // The unfinished stories, of that storyline only when an id is given
+    // (exact comparison).
+    virtual int32_t count_running_stories(const char *storyline_id) const;
+    // Starts a storyline for the event (0: a random one) with the league as
+    // the first subject pair; true when one started.
+    virtual bool start_storyline(int32_t, DATABASE *, LEAGUE *, const STORYLINE_SUBJECT_PAIRS &) { return false; }
+    // True when it advanced one story due on the date; a story advances at
+    // most once per date.
+    virtual bool proceed_due_stories(const CALENDAR_DATE &) { return false; }
+    // The prepared article's consequences, then its message.
+    virtual void apply_storyline_consequences(DATABASE *) {}
+    virtual void create_storyline_msg(DATABASE *) {}
+
+    void clear_ongoing_stories() { ongoing_stories.clear(); }
 
     DATABASE *database = nullptr;
+    // The last story number given; stored in the world record.
     int32_t story_counter = 0;
-
-    // The ongoing stories the world record stores; the world's reader
-    // clears them before it reads its own.
+    // While false no storyline is started, chosen or advanced (a new game
+    // clears it while it is built).
+    bool is_active = true;
+    // The running stories, finished ones included until the next reset or
+    // load; the world's reader clears them before it reads its own.
     OWNED_PTRARRAY<ONGOING_STORY> ongoing_stories;
-    void clear_ongoing_stories() { ongoing_stories.clear(); }
 };
+
+// The database makes its engine through this link. Default: the base,
+// which has no storylines.
+struct STORYLINE_ENGINE_LINK {
+    std::unique_ptr<STORYLINE_ENGINE_BASE> (*create_storyline_engine)(DATABASE *database);
+};
+
+extern STORYLINE_ENGINE_LINK storyline_engine_link;
+
+// Null, or a null member, puts the default back.
+void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link);
+// ---- end of the storyline engine block
 
 // ---- Mail messages (messages.dat).
 // MAIL_MESSAGE: one message of the league's message table. The mail

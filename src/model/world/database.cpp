@@ -45,7 +45,7 @@ DATABASE::DATABASE(const char *folder)
     else
         saved_game_name.set(name);
     rates_player = std::make_unique<PLAYER>();
-    storyline_engine = std::make_unique<STORYLINE_ENGINE>(this);
+    storyline_engine = storyline_engine_link.create_storyline_engine(this);
 }
 
 DATABASE::~DATABASE()

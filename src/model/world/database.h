@@ -36,7 +36,7 @@ class SCOUTING_REPORT;
 class SCOUTING_SET;
 class TRADE;
 struct OFF_FIELD_INJURY;
-class STORYLINE_ENGINE;
+class STORYLINE_ENGINE_BASE;
 class TEAM;
 class WEATHER;
 class WORLD;
@@ -387,7 +387,7 @@ public:
     };
     SEASON_LOG_COUNTERS season_log_counters;
     // ---- end of the season-end tallies
-    std::unique_ptr<STORYLINE_ENGINE> storyline_engine;
+    std::unique_ptr<STORYLINE_ENGINE_BASE> storyline_engine;
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;
     uint8_t storylines_enabled = 1;

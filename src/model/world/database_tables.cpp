@@ -501,7 +501,7 @@ void DATABASE::select_current_league_and_team()
 
 void DATABASE::clear_database()
 {
-    if (storyline_engine && storylines_enabled)
+    if (storyline_engine && is_storyline_trace_on())
         storyline_engine->write_debug_stats();
     update_progress_bar_dialog("Closing faces...");
     update_progress_bar_dialog("Closing players...");

@@ -34,7 +34,7 @@ struct SCHEDULE_SERIES;
 class SCHOOL;
 struct SCORE_UPDATE;
 class STATE;
-class STORYLINE_ENGINE;
+class STORYLINE_ENGINE_BASE;
 
 // One entry of the world's languages list.
 struct WORLD_LANGUAGE {
@@ -323,7 +323,7 @@ public:
     int32_t current_manager_id = 0;
     uint8_t just_created = 0;
     uint8_t auto_play_confirmed = 0;
-    STORYLINE_ENGINE *storyline_engine = nullptr;   // set by the world's reader and writer callers
+    STORYLINE_ENGINE_BASE *storyline_engine = nullptr;   // set by the world's reader and writer callers
     int32_t report_upload_mode = 0;
     uint8_t free_agents_decide_later = 0;   // not stored
     // Set by the world-data export and cleared by the day step; a save in

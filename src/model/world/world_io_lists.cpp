@@ -18,6 +18,7 @@
 #include "model/world/continent.h"
 #include "model/world/league_event.h"
 #include "model/world/nation.h"
+#include "model/world/ongoing_story.h"
 #include "model/world/record_versions.h"
 #include "model/world/region.h"
 #include "model/world/state.h"
@@ -36,7 +37,6 @@ constexpr int64_t LEAGUE_RECORD_MIN_SIZE = 4;
 constexpr int64_t SCHEDULED_GAME_MIN_SIZE = 16;
 constexpr int64_t LEAGUE_EVENT_MIN_SIZE = 4 * 3 + 7 + 4 + 3;
 constexpr int64_t SCHOOL_MIN_SIZE = 4;
-constexpr int64_t ONGOING_STORY_MIN_SIZE = 4;
 constexpr int64_t ASSOCIATION_MIN_SIZE = 4 * 4;
 
 // Reads a stored count, then that many records, handing each to add;
@@ -400,7 +400,7 @@ bool read_world_stories(WORLD &world, DATA_DEVICE *device, int version)
 {
     if (version < WORLD_VERSION_ONGOING_STORIES)
         return true;
-    STORYLINE_ENGINE *engine = world.storyline_engine;
+    STORYLINE_ENGINE_BASE *engine = world.storyline_engine;
     if (!engine) {
         silent_error_msg("The world's ongoing stories were read without a storyline engine.");
         return false;
@@ -408,7 +408,7 @@ bool read_world_stories(WORLD &world, DATA_DEVICE *device, int version)
     engine->clear_ongoing_stories();
     return (version < WORLD_VERSION_STORY_COUNTER || device->get_int32(&engine->story_counter))
         && read_list_version(device, RECORD_KIND::ONGOING_STORY)
-        && read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_SIZE, [&](std::unique_ptr<ONGOING_STORY> story) {
+        && read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_STORED_SIZE, [&](std::unique_ptr<ONGOING_STORY> story) {
                if (version >= WORLD_VERSION_KEPT_STORIES)
                    engine->ongoing_stories.add(std::move(story));
                return true;
@@ -417,7 +417,7 @@ bool read_world_stories(WORLD &world, DATA_DEVICE *device, int version)
 
 bool write_world_stories(WORLD &world, DATA_DEVICE *device)
 {
-    STORYLINE_ENGINE *engine = world.storyline_engine;
+    STORYLINE_ENGINE_BASE *engine = world.storyline_engine;
     if (!engine) {
         silent_error_msg("The world's ongoing stories were written without a storyline engine.");
         return false;

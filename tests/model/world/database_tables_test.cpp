@@ -14,6 +14,7 @@
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
+#include "model/links/news.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -429,6 +430,41 @@ TEST_F(DatabaseTables, AnUninitialisedDatabaseWritesNothingWhenDestroyed)
         EXPECT_FALSE(quiet->save_database(true));
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// An engine that counts the database's calls on it.
+struct COUNTING_ENGINE : STORYLINE_ENGINE_BASE {
+    using STORYLINE_ENGINE_BASE::STORYLINE_ENGINE_BASE;
+    static inline int statistics_written = 0;
+    static inline int resets = 0;
+    bool write_debug_stats() override
+    {
+        ++statistics_written;
+        return true;
+    }
+    void reset() override { ++resets; }
+};
+
+TEST(DatabaseStorylineEngine, MadeByTheLinkAndClosedWithStatisticsOnlyWhenTracing)
+{
+    const STORYLINE_ENGINE_LINK link = {[](DATABASE *owner) -> std::unique_ptr<STORYLINE_ENGINE_BASE> {
+        return std::make_unique<COUNTING_ENGINE>(owner);
+    }};
+    install_storyline_engine_link(&link);
+    for (bool tracing : {false, true}) {
+        SCOPED_TRACE(tracing ? "storyline trace on" : "storyline trace off");
+        COUNTING_ENGINE::statistics_written = COUNTING_ENGINE::resets = 0;
+        set_storyline_trace_switch(tracing);
+        DATABASE league("Stories.lg");
+        ASSERT_NE(dynamic_cast<COUNTING_ENGINE *>(league.storyline_engine.get()), nullptr);
+        EXPECT_EQ(league.storyline_engine->database, &league);
+        league.storylines_enabled = 1;
+        league.clear_database();
+        EXPECT_EQ(COUNTING_ENGINE::statistics_written, tracing ? 1 : 0);
+        EXPECT_EQ(COUNTING_ENGINE::resets, 1);
+    }
+    set_storyline_trace_switch(false);
+    install_storyline_engine_link(nullptr);
 }
 
 TEST(DatabaseNamesOfTables, CapitalEndingIsKeptAndShortNamesStay)

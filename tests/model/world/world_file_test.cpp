@@ -109,7 +109,7 @@ TEST_F(WorldFileTest, HeaderlessFileIsReadFromItsFirstByte)
 {
     WORLD world(nullptr);
     sample_world::fill_sample_world(world);
-    STORYLINE_ENGINE engine(nullptr);
+    STORYLINE_ENGINE_BASE engine(nullptr);
     world.storyline_engine = &engine;
     std::vector<uint8_t> bytes = saved_bytes(world);
     bytes.insert(bytes.begin(), 0);   // the byte-order byte
@@ -166,10 +166,39 @@ TEST_F(WorldFileTest, WorldWithoutEthnicitiesTakesTheShippedTable)
     EXPECT_EQ(kept->world->ethnicities.count(), sample_count);   // a world's own table is kept
 }
 
+TEST_F(WorldFileTest, RunningStoriesSurviveTheWorldFile)
+{
+    // The default engine (no news area) keeps the stories it was given.
+    league->world = std::make_unique<WORLD>(league.get());
+    sample_world::fill_sample_world(*league->world);
+    auto story = std::make_unique<ONGOING_STORY>();
+    story->storyline_id.set("holdout");
+    story->story_number = 12;
+    story->subjects[1] = {nullptr, STORYLINE_DATA_OBJECT_TYPE::PLAYER, 345};
+    league->storyline_engine->ongoing_stories.add(std::move(story));
+    league->storyline_engine->story_counter = 12;
+    seed_platform_random(3);
+    ASSERT_TRUE(league->save_world());
+    std::unique_ptr<DATABASE> reopened = make_database();
+    ASSERT_TRUE(reopened->load_world());
+    ASSERT_EQ(reopened->storyline_engine->count_running_stories("holdout"), 1);
+    EXPECT_EQ(reopened->storyline_engine->story_counter, 12);
+    const ONGOING_STORY *kept = reopened->storyline_engine->ongoing_stories.get(0);
+    EXPECT_EQ(kept->subjects[1].type, STORYLINE_DATA_OBJECT_TYPE::PLAYER);
+    EXPECT_EQ(kept->subjects[1].id, 345);
+    // Saved again before anything binds the subjects: the ids stay.
+    seed_platform_random(3);
+    ASSERT_TRUE(reopened->save_world());
+    std::unique_ptr<DATABASE> third = make_database();
+    ASSERT_TRUE(third->load_world());
+    ASSERT_EQ(third->storyline_engine->ongoing_stories.count(), 1);
+    EXPECT_EQ(third->storyline_engine->ongoing_stories.get(0)->subjects[1].id, 345);
+}
+
 TEST_F(WorldFileTest, FailedRecordMakesTheSaveFail)
 {
     save_sample();
-    league->storyline_engine->ongoing_stories.add(std::make_unique<ONGOING_STORY>());
+    league->storyline_engine.reset();   // the stories' block cannot be written
     EXPECT_FALSE(league->save_world());
     DATABASE without_world("North.lg");
     EXPECT_FALSE(without_world.save_world());

@@ -48,7 +48,7 @@ protected:
     bool logged_line(const char *text) const { return logged.find_text(text) != -1; }
 
     SCOPED_RECORD_VERSIONS versions;
-    STORYLINE_ENGINE engine{nullptr};
+    STORYLINE_ENGINE_BASE engine{nullptr};
     WORLD world{nullptr};
     VOND_STRING logged;
 };

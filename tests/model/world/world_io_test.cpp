@@ -74,7 +74,7 @@ protected:
 
     SCOPED_RECORD_VERSIONS versions;
     BEARD_STYLE_LISTS saved_lists;
-    STORYLINE_ENGINE engine{nullptr};
+    STORYLINE_ENGINE_BASE engine{nullptr};
     WORLD world{nullptr};
 };
 
@@ -167,8 +167,14 @@ TEST_F(WorldIoTest, StoriesNeedTheStorylineEngine)
 TEST_F(WorldIoTest, OnlyFinishedStoriesAreLeftOut)
 {
     auto finished = std::make_unique<ONGOING_STORY>();
-    finished->finished = 1;
+    finished->finished = true;
+    finished->storyline_id.set("ended");
     engine.ongoing_stories.add(std::move(finished));
+    auto running = std::make_unique<ONGOING_STORY>();
+    running->storyline_id.set("rivalry");
+    running->story_number = 41;
+    running->subjects[0] = {nullptr, STORYLINE_DATA_OBJECT_TYPE::LEAGUE, 3};
+    engine.ongoing_stories.add(std::move(running));
     engine.story_counter = 41;
     const std::vector<uint8_t> bytes = save(world);
     ASSERT_FALSE(bytes.empty());
@@ -176,12 +182,12 @@ TEST_F(WorldIoTest, OnlyFinishedStoriesAreLeftOut)
     WORLD copy(nullptr);
     ASSERT_TRUE(load(copy, bytes));
     EXPECT_EQ(engine.story_counter, 41);
-    EXPECT_EQ(engine.ongoing_stories.count(), 0);
-
-    engine.ongoing_stories.add(std::make_unique<ONGOING_STORY>());
-    MEMORY_DEVICE device;
-    world.storyline_engine = &engine;
-    EXPECT_FALSE(world.put_to_data_device(&device));
+    ASSERT_EQ(engine.ongoing_stories.count(), 1);
+    const ONGOING_STORY *kept = engine.ongoing_stories.get(0);
+    EXPECT_STREQ(kept->storyline_id.c_str(), "rivalry");
+    EXPECT_EQ(kept->story_number, 41);
+    EXPECT_EQ(kept->subjects[0].type, STORYLINE_DATA_OBJECT_TYPE::LEAGUE);
+    EXPECT_EQ(kept->subjects[0].id, 3);
 }
 
 TEST_F(WorldIoTest, StateWithoutIdIsNotWritten)

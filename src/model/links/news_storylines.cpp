@@ -1,0 +1,39 @@
+// news_storylines.cpp - the storyline engine base's own counting and the
+// default engine the database makes without the news area.
+#include "model/links/news.h"
+
+#include <cstring>
+
+int32_t STORYLINE_ENGINE_BASE::count_running_stories(const char *storyline_id) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < ongoing_stories.count(); ++i) {
+        const ONGOING_STORY *story = ongoing_stories.get(i);
+        if (!story || story->finished)
+            continue;
+        if (storyline_id && std::strcmp(story->storyline_id.c_str(), storyline_id) != 0)
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+namespace {
+
+std::unique_ptr<STORYLINE_ENGINE_BASE> create_engine_without_storylines(DATABASE *database)
+{
+    return std::make_unique<STORYLINE_ENGINE_BASE>(database);
+}
+
+constexpr STORYLINE_ENGINE_LINK DEFAULT_STORYLINE_ENGINE_LINK = {create_engine_without_storylines};
+
+}  // namespace
+
+STORYLINE_ENGINE_LINK storyline_engine_link = DEFAULT_STORYLINE_ENGINE_LINK;
+
+void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link)
+{
+    storyline_engine_link.create_storyline_engine = link && link->create_storyline_engine
+                                                        ? link->create_storyline_engine
+                                                        : DEFAULT_STORYLINE_ENGINE_LINK.create_storyline_engine;
+}

@@ -1,0 +1,85 @@
+// storyline_engine.h - STORYLINE_ENGINE, the storyline state of an open
+// league: the definitions, the per-event chances, the importer's counters
+// and the article being published. The league database owns it.
+#pragma once
+
+#include <cstdint>
+
+#include "model/links/news.h"
+#include "model/world/ongoing_story.h"
+#include "news/storylines/storyline.h"
+#include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
+#include "utilities/text_arguments.h"
+
+class LEAGUE;
+class PERSON;
+class STORYLINE_CONSEQUENCES;
+class TEAM;
+
+constexpr int STORYLINE_TRIGGER_EVENT_SLOTS = 120;
+constexpr int32_t DEFAULT_TRIGGER_EVENT_CHANCE = 5000;   // in ten-thousandths
+
+// Fills a storyline's subject slots from its data objects; forcing ignores
+// the data objects' conditions.
+using STORYLINE_SUBJECT_BINDER = bool (*)(DATABASE *database, const std::vector<STORYLINE_DATA_OBJECT> &objects,
+                                          STORYLINE_SUBJECT_SLOTS *slots, bool forcing);
+
+// The running stories, the last story number and the active flag are the
+// base's, which the model stores with the world.
+class STORYLINE_ENGINE : public STORYLINE_ENGINE_BASE {
+public:
+    explicit STORYLINE_ENGINE(DATABASE *owner);
+    ~STORYLINE_ENGINE() override;
+
+    // Deletes the storylines and the running stories; the chances, the
+    // counters, the last story number and the active flag stay.
+    void reset() override;
+    // storyline_stats.txt and storyline_stats_totals.txt in the "debug"
+    // folder of $MYCUSTDATA; false without storylines or when a file cannot
+    // be made (the error box says which).
+    bool write_debug_stats() override;
+
+    // Empties the state of the article being published.
+    void clear_article_state();
+    // The first storyline whose id equals the text exactly; null for a null
+    // or empty text.
+    STORYLINE *get_storyline(const char *storyline_id) const;
+    STORYLINE_ARTICLE *get_article(const char *storyline_id, int32_t article_id) const;
+
+    OWNED_PTRARRAY<STORYLINE> storylines;
+    // ---- The article being published.
+    PERSON *first_person_subject = nullptr;   // the first player, coach or owner among the slots
+    TEAM *first_team_subject = nullptr;
+    LEAGUE *first_league_subject = nullptr;
+    STORYLINE_CONSEQUENCES *current_consequences = nullptr;   // owned by its article
+    VOND_STRING current_subject;
+    VOND_STRING current_text;
+    VOND_STRING current_storyline_id;
+    bool current_is_question = false;
+    int32_t current_story_number = -1;   // -1: none
+    int32_t current_message_mode = ARTICLE_NEWS_MESSAGE;
+    // ---- end of the article state
+    STORYLINE *forced_storyline = nullptr;   // the tools' choice to start next
+    bool forced_start_bypass = false;        // skip its own conditions, retry its binding forced
+    // The counters of the last XML import.
+    int32_t new_storylines = 0;
+    int32_t new_articles = 0;
+    int32_t replaced_storylines = 0;
+    int32_t replaced_articles = 0;
+    STORYLINE_SUBJECT_BINDER subject_binder = nullptr;
+    DATABASE *binder_database = nullptr;
+    // Chance in ten-thousandths that an event of that code starts a
+    // storyline; stored in the storylines file.
+    int32_t trigger_event_chances[STORYLINE_TRIGGER_EVENT_SLOTS];
+    // The subjects as the text engine reads them when article tokens are
+    // filled: kind is a STORYLINE_SUBJECT_KIND, extra the subject's id.
+    text_argument_list arguments;
+    // The binding of the storyline being evaluated or started.
+    STORYLINE_SUBJECT_SLOTS subject_slots;
+};
+
+// The date the storyline code works with, the day being simulated; unset
+// again whenever an engine is made.
+CALENDAR_DATE &storyline_step_date();
