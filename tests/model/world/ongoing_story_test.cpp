@@ -228,7 +228,8 @@ TEST(StorylineEngineLink, TheDefaultMakesTheBase)
     install_storyline_engine_link(nullptr);
     std::unique_ptr<STORYLINE_ENGINE_BASE> engine = storyline_engine_link.create_storyline_engine(nullptr);
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(typeid(*engine), typeid(STORYLINE_ENGINE_BASE));
+    const STORYLINE_ENGINE_BASE &made = *engine;
+    EXPECT_EQ(typeid(made), typeid(STORYLINE_ENGINE_BASE));
     EXPECT_TRUE(engine->is_active);
 }
 
