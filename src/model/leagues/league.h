@@ -265,6 +265,8 @@ public:
     void delete_remaining_series_games(int32_t team_a, int32_t team_b);
     // The league's series between the two, else its association's; null.
     PLAYOFF_FIXTURE *find_playoff_series(int32_t team_a, int32_t team_b) const;
+    // Only among the league's own series.
+    PLAYOFF_FIXTURE *find_own_playoff_series(int32_t team_a, int32_t team_b) const;
     // Deletes the playoff games, or with playoffs_only clear also the
     // spring-training and added games, resetting the regular season's.
     void clear_season_games(bool playoffs_only);
