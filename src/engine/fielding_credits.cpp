@@ -134,15 +134,11 @@ void credit_error(GAME *game, int position, bool batter_reached)
         ++errors;
 }
 
+// Into the league's catcher line too, as every other credit, so that the
+// league's passed balls are its teams'.
 void credit_passed_ball(GAME *game)
 {
-    PLAYER *catcher = fielder_at(game, 2);
-    if (!catcher)
-        return;
-    if (catcher->cur_game_fielding_line)
-        ++catcher->cur_game_fielding_line->pb;
-    if (catcher->cur_season_fielding_line && regular_season(game))
-        ++catcher->cur_season_fielding_line->pb;
+    credit(game, 2, [](auto &line) { ++line.pb; });
 }
 
 void credit_double_play(GAME *game, int position)

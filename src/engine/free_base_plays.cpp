@@ -14,6 +14,7 @@
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
 #include "engine/play_processing.h"
+#include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/links/news.h"
 #include "model/people/player.h"
@@ -177,6 +178,8 @@ bool dropped_third_strike(GAME *game)
             line = BASIC_PITCHING_STATS();
             line.wp = 1;
             pitcher->record_game_pitching(line, *game->scheduled_game, game->batter_bats_left != 0);
+            if (regular_season(game) && game->league)
+                game->league->league_pitching_stats.add_basic_stats(line);
         }
         count_event(EE_WILD_PITCHES);
         add_play_summary(game, PA_STRIKEOUT, 1);

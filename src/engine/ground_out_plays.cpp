@@ -234,6 +234,25 @@ bool refuses_double_play(const GAME *game)
 
 // ---- The double play's pieces.
 
+// Kind 20: who covers first for the return throw, on a turned and on a
+// failed double play (the failed one throws no further, but the choice is
+// drawn all the same).
+int turned_receiver(const GAME *game)
+{
+    if (game->ball_column < 8 && game->fielder_range >= 2)
+        return coin_flip() ? SECOND : FIRST;
+    return get_random_number(10) > 3 ? FIRST : PITCHER;
+}
+
+int failed_receiver(const GAME *game)
+{
+    if (game->ball_column < 8)
+        return game->fielder_range < 2 || !coin_flip() ? FIRST : SECOND;
+    if (game->fielder_range > 2 && coin_flip())
+        return coin_flip() ? PITCHER : FIRST;
+    return FIRST;
+}
+
 int second_base_pivot(const GAME *game)
 {
     const int fielder = game->fielder;
@@ -364,12 +383,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
                               + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * speed(game->batter)
                               + dp_rating(game, move->pivot) / 2;
         const bool made = chance(value, 1000, dp_factor);
-        if (made) {
-            if (game->ball_column < 8 && game->fielder_range >= 2)
-                move->receiver = coin_flip() ? SECOND : FIRST;
-            else
-                move->receiver = get_random_number(10) > 3 ? FIRST : PITCHER;
-        }
+        move->receiver = made ? turned_receiver(game) : failed_receiver(game);
         return made;
     }
     case DP_FIRST_THEN_SECOND: {
@@ -727,7 +741,7 @@ void fielders_choice_at_home(GAME *game)
 bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
 {
     game->throw_target = 0;
-    game->relay_target = -1;
+    game->relay_target = 0;
     game->third_runner_held = third_holds ? 1 : 0;
     if (fielding_error(game, game->fielder))
         return false;
@@ -863,7 +877,7 @@ void play_ground_out(GAME *game)
             } else {
                 const bool along_line = game->ball_column <= 2 || game->ball_column >= 8;
                 hold = (along_line && game->fielder_range <= 2)
-                       || (running_score(runner[2]) < 150 && along_line && soft(game));
+                       || (speed(runner[2]) < 150 && along_line && soft(game));
                 if (!hold && home_tied_late(game)) {
                     play_at_the_plate(game, false);
                     done = true;
@@ -895,7 +909,11 @@ void play_ground_out(GAME *game)
                 }
             }
         } else if (!done) {
-            if (refuses_double_play(game)) {
+            // With the runner going the defence takes the sure out at first,
+            // unless the ball is hard right at a fielder: only that one goes
+            // to the double-play decision (which then refuses it).
+            const bool at_a_fielder = hard(game) && game->fielder_range == 0 && fielder != CATCHER;
+            if ((game->runner_going[0] && !at_a_fielder) || refuses_double_play(game)) {
                 ground_out_at_first_of_ball(game);
                 if (!game->error_on_play)
                     runners_advance(game, hold);

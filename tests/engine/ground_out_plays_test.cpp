@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "engine/model/hit_zones.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
@@ -160,6 +161,82 @@ TEST_F(GroundOutPlays, TriplePlaysComeOnlyWithNobodyOut)
         EXPECT_EQ(made->outs, 3);
     }
     EXPECT_GT(triples, 20);
+}
+
+// The number of draws between two states of the game's generator.
+int draws_between(uint32_t from, uint32_t to)
+{
+    for (int draws = 0; draws < 100000; ++draws, from = from * 214013u + 2531011u)
+        if (from == to)
+            return draws;
+    return -1;
+}
+
+// With the runner on first going the out is taken at first at once: how far
+// the fielder had to go draws nothing more.
+TEST_F(GroundOutPlays, WithTheRunnerGoingTheOutAtFirstDrawsTheSameForAnyRange)
+{
+    PLAYER *first = hitter(4);
+    int draws[5] = {};
+    for (int32_t range = 0; range <= 4; ++range) {
+        set_game_random_seed(11);
+        const uint32_t before = get_game_random_state();
+        grounder(BALL{6, 4, 2, 1, range}, 0, first, nullptr, nullptr, true, false);
+        draws[range] = draws_between(before, get_game_random_state());
+        EXPECT_EQ(made->outs, 1) << range;
+        EXPECT_EQ(made->runner[1], first) << range;
+    }
+    for (int32_t range = 1; range <= 4; ++range)
+        EXPECT_EQ(draws[range], draws[0]) << range;
+}
+
+// A soft ball along the line holds a runner on third slower than 150: his
+// speed decides, not his speed score.
+TEST_F(GroundOutPlays, ASoftBallAlongTheLineHoldsASlowRunnerOnThirdBySpeed)
+{
+    struct CASE {
+        int16_t speed;
+        int16_t baserunning;
+        bool scores;
+    };
+    PLAYER *third = hitter(6);
+    for (const CASE c : {CASE{140, 200, false}, CASE{160, 100, true}}) {
+        SCOPED_TRACE(c.speed);
+        third->running_ratings.speed = c.speed;
+        third->running_ratings.baserunning = c.baserunning;
+        set_game_random_seed(12);
+        grounder(BALL{5, 1, 2, 0, 3}, 0, nullptr, nullptr, third, false, false);
+        EXPECT_EQ(made->runners_scored.count(), c.scores ? 1 : 0);
+        EXPECT_EQ(made->runner[2], c.scores ? nullptr : third);
+    }
+}
+
+// A failed 3-6-3 still chooses who would have taken the return throw; the
+// choice is cleared before each double play.
+TEST_F(GroundOutPlays, AFailedFirstToSecondToFirstStillChoosesItsReceiver)
+{
+    // No double play can be turned.
+    app_state.engine_factors.percent[static_cast<size_t>(ENGINE_FACTOR::GAME_DOUBLE_PLAY_FREQUENCY)] = 0;
+    for (const int32_t range : {1, 2}) {
+        SCOPED_TRACE(range);
+        int second_covers = 0;
+        set_game_random_seed(13);
+        for (int i = 0; i < 100; ++i) {
+            made->relay_target = -1;
+            grounder(BALL{3, 5, 2, 1, range}, 0, hitter(4), nullptr, nullptr, false, false);
+            EXPECT_TRUE(double_play_event(DP_FIRST_TO_SECOND_TO_FIRST));
+            // The first baseman (3) or the second baseman (4) covers first.
+            ASSERT_TRUE(made->relay_target == 3 || made->relay_target == 4) << made->relay_target;
+            second_covers += made->relay_target == 4 ? 1 : 0;
+        }
+        if (range < 2) {
+            EXPECT_EQ(second_covers, 0);
+        } else {
+            EXPECT_GT(second_covers, 30);
+            EXPECT_LT(second_covers, 70);
+        }
+    }
+    app_state.engine_factors = ENGINE_FACTORS();
 }
 
 }   // namespace

@@ -13,10 +13,13 @@
 #include "engine/game.h"
 #include "engine/links/post_game_news.h"
 #include "engine/manager/post_game.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/news.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 #include "support/buffered_txt_lines.h"
 #include "support/started_game.h"
 
@@ -350,6 +353,83 @@ TEST_F(Posting, TheSeriesKnowsWhetherTheLoserHasWonAGame)
         EXPECT_EQ(g.series_loser_winless, leader_wins ? 1 : 0);
         EXPECT_EQ(team(AWAY_TEAM).game_results.count(), 0);
     }
+}
+
+// Which champion is announced: the series that was played decides, the
+// league's own or its association's, each judged by its own round count.
+TEST_F(Posting, TheChampionMessageFollowsTheSeriesThatWasPlayed)
+{
+    static std::vector<std::string> told;
+    POST_GAME_NEWS_LINK link;
+    link.send_league_champion_message = [](TEAM *, LEAGUE *) { told.push_back("league"); };
+    link.send_association_champion_message = [](TEAM *, LEAGUE *) { told.push_back("association"); };
+    set_post_game_news_link(link);
+    const STORYLINE_TRIGGER_LINK kept_trigger = storyline_trigger_link;
+    storyline_trigger_link.trigger_storyline_event = [](int32_t code, DATABASE *, const LEAGUE *, PERSON *,
+                                                        int32_t team_id, PERSON *, int32_t) {
+        if (code == STORYLINE_TEAM_WINS_CHAMPIONSHIP && team_id == AWAY_TEAM)
+            told.push_back("storyline");
+    };
+    auto added = std::make_unique<ASSOCIATION>();
+    added->association_id = 1;
+    added->member_leagues = {league->league_id};
+    ASSOCIATION *association = added.get();
+    world().associations.add(std::move(added));
+    league->postseason_roster_rules = 0;
+    league->max_round = 1;
+
+    struct CASE {
+        const char *name;
+        bool in_association;
+        bool association_running;
+        bool league_series;
+        bool association_series;
+        int association_rounds;
+        std::vector<std::string> told;
+        bool league_credited;
+    };
+    const std::vector<std::string> league_final = {"league", "storyline"};
+    const CASE cases[] = {
+        {"own playoffs", false, false, true, false, 1, league_final, true},
+        {"member league's own playoffs", true, false, true, true, 1, league_final, true},
+        {"association playoffs only", true, true, false, true, 1, {"association"}, false},
+        {"association after the league's own", true, true, true, true, 1, {"association"}, false},
+        {"association final still ahead", true, true, true, true, 2, {}, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        league->association_id = c.in_association ? 1 : 0;
+        association->playoffs_active = c.association_running ? 1 : 0;
+        association->max_round = static_cast<uint16_t>(c.association_rounds);
+        PLAYOFF_FIXTURE *series[2] = {};
+        OWNED_PTRARRAY<PLAYOFF_FIXTURE> *lists[2] = {&league->playoff_fixtures, &association->playoff_fixtures};
+        const bool present[2] = {c.league_series, c.association_series};
+        for (int k = 0; k < 2; ++k) {
+            lists[k]->clear_elements();
+            if (!present[k])
+                continue;
+            auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
+            fixture->team_id0 = AWAY_TEAM;
+            fixture->team_id1 = HOME_TEAM;
+            fixture->best_of = 7;
+            fixture->played = 3;
+            fixture->result0 = 3;
+            series[k] = fixture.get();
+            lists[k]->add(std::move(fixture));
+        }
+        GAME &g = started(3, 1, &add_game(GT_PLAYOFF, 10, 3));
+        post_game_result(&g);
+        EXPECT_EQ(told, c.told);
+        PLAYOFF_FIXTURE *credited = series[c.league_credited ? 0 : 1];
+        PLAYOFF_FIXTURE *untouched = series[c.league_credited ? 1 : 0];
+        ASSERT_NE(credited, nullptr);
+        EXPECT_EQ(credited->result0, 4);
+        if (untouched) {
+            EXPECT_EQ(untouched->result0, 3);
+        }
+    }
+    storyline_trigger_link = kept_trigger;
 }
 
 TEST_F(Posting, ExhibitionGamesKeepNoResultAndSpringGamesNoStanding)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -244,12 +245,12 @@ TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
 
 // A whole season of thirty teams against the major level's totals, with
 // room for one season's noise, after the league's engine is calibrated to
-// its totals by three test seasons as a new league's is. Uncalibrated, the
-// season of seed 1901 gives AVG .274, K/PA .138, BB/PA .094 and HR/AB .028
-// against .267, .175, .090 and .033: the players who bat and pitch bring
-// fewer strikeouts than the totals hold (bench/strikeout_report).
-// Calibrated it gives .266, .174, .091 and .034; seeds 1902 and 1903 come as
-// near (bench/season_bench).
+// its totals by three test seasons as a new league's is. The first test
+// season plays at the default modifiers: its totals are printed beside the
+// calibrated ones and the targets, so that how far the uncalibrated engine
+// plays from the totals stays in sight (strikeouts and home runs come
+// short: the created players against the league's rate scales, then the
+// matchup's discounts; bench/strikeout_report and bench/season_bench).
 TEST_F(SeasonTest, AWholeSeasonComesNearTheMajorLevelTotals)
 {
     const SEASON_LEAGUE_SHAPE shape{.seed = 1901};
@@ -259,6 +260,7 @@ TEST_F(SeasonTest, AWholeSeasonComesNearTheMajorLevelTotals)
     calibration.modifiers.set_on(league.league());
     league.play_season();
     const SEASON_LEAGUE::TOTALS season = league.totals();
+    const SEASON_LEAGUE::TOTALS uncalibrated = calibration.test_seasons.front();
     const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
     struct FIGURE {
         const char *name;
@@ -271,6 +273,10 @@ TEST_F(SeasonTest, AWholeSeasonComesNearTheMajorLevelTotals)
         {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, 0.008},
         {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, 0.005},
     };
+    std::printf("%-10s%14s%12s%10s\n", "seed 1901", "uncalibrated", "calibrated", "target");
+    for (const FIGURE &figure : figures)
+        std::printf("%-10s%14.3f%12.3f%10.3f\n", figure.name, uncalibrated.*figure.field, season.*figure.field,
+                    target.*figure.field);
     for (const FIGURE &figure : figures)
         EXPECT_NEAR(season.*figure.field, target.*figure.field, figure.tolerance) << figure.name << "\n"
                                                                                   << league.summary();

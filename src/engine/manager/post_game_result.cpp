@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/links/post_game_news.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -104,10 +105,47 @@ void count_exhibition(TEAM *team, bool won)
     count_game(&record.g, &record.w, &record.l, &record.pct, &record.streak, won);
 }
 
-void post_series(GAME *game, TEAM *winner, TEAM *loser)
+// The series a playoff game belongs to: the association's while its
+// playoffs run (its members' own playoffs are over by then), else the
+// league's own. The same two teams can meet in both, so the association's
+// series is never looked for among the league's, nor the other way round.
+struct PLAYED_SERIES {
+    PLAYOFF_FIXTURE *fixture = nullptr;
+    const ASSOCIATION *association = nullptr;   // null for the league's own playoffs
+};
+
+PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b)
+{
+    const DATABASE *database = get_loaded_database();
+    const ASSOCIATION *association =
+        database && league.association_id > 0 ? database->get_association(league.association_id) : nullptr;
+    if (association && association->playoffs_active)
+        if (PLAYOFF_FIXTURE *fixture = association->find_playoff_series(team_a, team_b))
+            return {fixture, association};
+    return {league.find_own_playoff_series(team_a, team_b), nullptr};
+}
+
+void announce_champion(GAME *game, const PLAYED_SERIES &played, TEAM *winner)
 {
     LEAGUE *league = game->league;
-    PLAYOFF_FIXTURE *series = league ? league->find_playoff_series(winner->team_id, loser->team_id) : nullptr;
+    const POST_GAME_NEWS_LINK &news = post_game_news_link();
+    if (played.association) {
+        if (news.send_association_champion_message)
+            news.send_association_champion_message(winner, league);
+    } else if (league->parent_league_id == 0) {
+        if (news.send_league_champion_message)
+            news.send_league_champion_message(winner, league);
+        storyline_trigger_link.trigger_storyline_event(STORYLINE_TEAM_WINS_CHAMPIONSHIP, get_loaded_database(),
+                                                       league, nullptr, winner->team_id, nullptr, 0);
+    }
+}
+
+void post_series(GAME *game, TEAM *winner, TEAM *loser)
+{
+    if (!game->league)
+        return;
+    const PLAYED_SERIES played = find_played_series(*game->league, winner->team_id, loser->team_id);
+    PLAYOFF_FIXTURE *series = played.fixture;
     if (!series)
         return;
     ++series->played;
@@ -119,18 +157,9 @@ void post_series(GAME *game, TEAM *winner, TEAM *loser)
     const uint8_t loser_wins = first_won ? series->result1 : series->result0;
     game->series_loser_winless = loser_wins == 0 ? 1 : 0;
     game->scheduled_game->played = 1;
-    if (series->get_decided_winner() == 0 || series->round + 1 < league->max_round)
-        return;
-    const POST_GAME_NEWS_LINK &news = post_game_news_link();
-    if (league->association_id != 0) {
-        if (news.send_association_champion_message)
-            news.send_association_champion_message(winner, league);
-    } else if (league->parent_league_id == 0) {
-        if (news.send_league_champion_message)
-            news.send_league_champion_message(winner, league);
-        storyline_trigger_link.trigger_storyline_event(STORYLINE_TEAM_WINS_CHAMPIONSHIP, get_loaded_database(),
-                                                       league, nullptr, winner->team_id, nullptr, 0);
-    }
+    const int rounds = played.association ? played.association->max_round : game->league->max_round;
+    if (series->get_decided_winner() != 0 && series->round + 1 >= rounds)
+        announce_champion(game, played, winner);
 }
 
 }   // namespace

@@ -10,6 +10,8 @@
 #include "engine/model/matchup_rates.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/world/database.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -126,6 +128,8 @@ int apply_hit_and_run(GAME *game, int result)
 
 int apply_pitch_out(GAME *game)
 {
+    if (DATABASE *database = get_loaded_database())
+        ++database->engine_counters.events[EE_PITCH_OUTS];
     if (game->balls == 3)
         game->pa_outcome = PA_WALK;
     return PR_BALL;
@@ -557,8 +561,11 @@ void place_pitch(GAME *game, int location_class)
         place_in_zone(game, location_class, location_class == 3 ? a : d(70), b, low_share, &c, &h);
     const GAME_PITCH *pitch = game->pitch;
     if (pitch->result == PR_IN_PLAY) {
+        // Only a batted ball has a direction to match: every hit and half
+        // of the outs in play; the hit batsman's pitch stays where it hit him.
         const bool hit = game->pa_outcome >= PA_SINGLE && game->pa_outcome <= PA_HOME_RUN;
-        if (hit || coin_flip())
+        const bool out_in_play = game->pa_outcome >= PA_OUT_IN_PLAY && game->pa_outcome <= PA_FLY_OUT;
+        if (hit || (out_in_play && coin_flip()))
             h = match_ball_direction(game, h);
         if (game->pa_outcome < PA_HIT_BY_PITCH && game->batted_ball_type == 0) {
             if (c == 7)

@@ -265,6 +265,8 @@ public:
     void delete_remaining_series_games(int32_t team_a, int32_t team_b);
     // The league's series between the two, else its association's; null.
     PLAYOFF_FIXTURE *find_playoff_series(int32_t team_a, int32_t team_b) const;
+    // Only among the league's own series.
+    PLAYOFF_FIXTURE *find_own_playoff_series(int32_t team_a, int32_t team_b) const;
     // Deletes the playoff games, or with playoffs_only clear also the
     // spring-training and added games, resetting the regular season's.
     void clear_season_games(bool playoffs_only);
@@ -466,9 +468,8 @@ public:
     // Salary level and the rounding unit of money (run time).
     double salary_market_factor = 1.0;
     int32_t salary_step = 100;
-    // Run time until stored: a second league reference beside the parent,
-    // and one-year demands kept as they are in the later season.
-    int32_t linked_league_id = 0;
+    // Run time until stored: one-year demands kept as they are in the later
+    // season.
     uint8_t keep_one_year_demands = 0;
 
     // Average ratings and value tables.
@@ -521,7 +522,7 @@ public:
     int32_t league_running_total = 0;
     int32_t parent_league_id = 0;   // 0 for a top league
     int16_t feeder_for_league_id = 0;
-    int16_t fed_league_id = 0;
+    int16_t fed_league_id = 0;   // the second league reference beside the parent
     uint8_t league_state = LEAGUE_STATE_PRESEASON;
     int32_t season_year = 0;
     int16_t historical_year = 2012;

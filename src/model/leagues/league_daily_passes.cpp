@@ -68,6 +68,8 @@ void execute_claim(LEAGUE &league, PLAYER *player)
         return;
     from->release_player(player, false, true);
     claiming->sign_free_agent(player, nullptr, 0, false, false, true, false);
+    // No contract at all keeps the record's default is_major 1: only a
+    // major-league contract he still holds binds him to the 40-man roster.
     if (player->contract.is_major && player->contract.years > 0)
         player->must_be_on_40_man_roster = 1;
 
@@ -332,7 +334,7 @@ void LEAGUE::run_computer_trades()
             TEAM *receiving = find_team(trade->team_b_id);
             if (!ai_passes_link.trade_is_valid(trade)) {
                 trade->deleted = 1;
-            } else if (receiving && !receiving->human_team) {
+            } else if (receiving && !is_human_run(receiving)) {
                 bool test = false;
                 if (plays_in(proposing, *this)) {
                     ++trade->days_pending;
@@ -344,7 +346,7 @@ void LEAGUE::run_computer_trades()
                     trade->answered = 1;
                     const int answer = ai_passes_link.evaluate_trade(trade, 1);
                     trade->accepted = answer >= 0 ? 1 : 0;
-                    if (proposing && proposing->human_team)
+                    if (is_human_run(proposing))
                         news_passes_link.send_trade_proposal_reaction_message(proposing, receiving, trade, answer);
                     else if (answer >= 0)
                         ai_passes_link.execute_trade(trade);
@@ -404,6 +406,7 @@ void run_daily_league_passes(WORLD *world)
         league->run_signing_pass();
         league->run_staff_pass();
         league->sign_team_draft_picks();
+        league->check_owner_successions();
     }
     for (int32_t i = 0; i < world->leagues.count(); ++i)
         if (LEAGUE *league = world->leagues.get(i); takes_part_today(league))

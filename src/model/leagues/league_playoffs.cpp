@@ -243,7 +243,7 @@ void LEAGUE::delete_remaining_series_games(int32_t team_a, int32_t team_b)
     }
 }
 
-PLAYOFF_FIXTURE *LEAGUE::find_playoff_series(int32_t team_a, int32_t team_b) const
+PLAYOFF_FIXTURE *LEAGUE::find_own_playoff_series(int32_t team_a, int32_t team_b) const
 {
     for (int32_t i = 0; i < playoff_fixtures.count(); ++i) {
         PLAYOFF_FIXTURE *fixture = playoff_fixtures.get(i);
@@ -251,6 +251,13 @@ PLAYOFF_FIXTURE *LEAGUE::find_playoff_series(int32_t team_a, int32_t team_b) con
             || (fixture->team_id0 == team_b && fixture->team_id1 == team_a))
             return fixture;
     }
+    return nullptr;
+}
+
+PLAYOFF_FIXTURE *LEAGUE::find_playoff_series(int32_t team_a, int32_t team_b) const
+{
+    if (PLAYOFF_FIXTURE *fixture = find_own_playoff_series(team_a, team_b))
+        return fixture;
     const ASSOCIATION *association =
         association_id > 0 && app_state.database ? app_state.database->get_association(association_id) : nullptr;
     return association ? association->find_playoff_series(team_a, team_b) : nullptr;

@@ -108,7 +108,9 @@ void change_owners(LEAGUE *league)
 }
 
 // Payments of the teams spending above the soft cap go to the lower-spending
-// half, split evenly among its teams; a league of one team shares nothing.
+// half, positions n/2 to the end: the sum is divided by n/2, so with an odd
+// number of teams more is paid out than collected. A league of one team
+// shares nothing (n/2 would be 0).
 void share_luxury_tax(const LEAGUE &league, const std::vector<TEAM *> &teams, std::vector<int64_t> *amounts)
 {
     const size_t n = teams.size();
@@ -132,8 +134,7 @@ void share_luxury_tax(const LEAGUE &league, const std::vector<TEAM *> &teams, st
     for (size_t i = 0; i < n; ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&spent](size_t a, size_t b) { return spent[a] > spent[b]; });
-    const size_t receivers = n - n / 2;
-    const int64_t share = std::llround(static_cast<double>(collected) / static_cast<double>(receivers));
+    const int64_t share = std::llround(static_cast<double>(collected) / static_cast<double>(n / 2));
     for (size_t position = n / 2; position < n; ++position)
         (*amounts)[order[position]] += share;
 }

@@ -789,6 +789,12 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
     if (discovered_days == 0 && !free_agent_signs_now(*this, offer, *best_league, tier))
         return;
 
+    // A team without room cannot keep the offer, so none stands; the other
+    // teams are told and their offers withdrawn only once he can sign.
+    if (!team->deleted && !team->can_sign_free_agent(this, &terms, false, false, false)) {
+        best_contract_offer_id = 0;
+        return;
+    }
     std::vector<int32_t> told;
     for (CONTRACT_OFFER *other : std::vector<CONTRACT_OFFER *>(offers)) {
         if (!other || other->contract_team_id == team->team_id || !other->submitted)
@@ -805,8 +811,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         return;
     }
     if (!team->sign_free_agent(this, &terms, 0, false, false, false, false)) {
-        // No room on the roster: the offer cannot be kept, so none stands.
-        best_contract_offer_id = 0;
+        best_contract_offer_id = 0;   // the room was checked above
         return;
     }
     morale_team_transactions = static_cast<int16_t>(morale_team_transactions + 10);

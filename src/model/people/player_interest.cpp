@@ -237,7 +237,7 @@ VOND_STRING PLAYER::get_roster_status_marks() const
             marks.append("*");
         if (league->rules_minor_league_options && options_used == 3 && !option_used_this_year)
             marks.append("+");
-        if (league->rules_rule_5 && league->linked_league_id == 0 && is_rule5_draft_eligible())
+        if (league->rules_rule_5 && league->fed_league_id == 0 && is_rule5_draft_eligible())
             marks.append("#");
         if (league->postseason_roster_rules && playoff_eligible)
             marks.append("&");

@@ -288,17 +288,9 @@ void draw_preferences(COACH *coach)
         *preference = one_in(4) ? get_random_number(21) - 11 : get_random_number(11) - 6;
 }
 
-void draw_tendencies(COACH *coach)
+int32_t draw_tendency()
 {
-    coach->stealing = coach->running = get_random_number(3) - 2;
-    coach->hook_start = coach->hook_relief = get_random_number(3) - 2;
-    for (int32_t *tendency : {&coach->pinchrun, &coach->pinchhit_pos, &coach->pinchhit_pitch, &coach->closer,
-                              &coach->lr_matchup, &coach->bunt_hit, &coach->bunt, &coach->hit_run, &coach->run_hit,
-                              &coach->squeeze, &coach->pitch_around, &coach->intentional_walk, &coach->hold_runner,
-                              &coach->guard_lines, &coach->infield_in, &coach->outfield_in, &coach->corners_in,
-                              &coach->shift_if, &coach->shift_of})
-        *tendency = one_in(8) ? get_random_number(5) - 3 : get_random_number(3) - 2;
-    coach->closer = get_random_number(3) - 2;
+    return one_in(8) ? get_random_number(5) - 3 : get_random_number(3) - 2;
 }
 
 // The day step's daily count of quick scouting assignments.
@@ -349,7 +341,7 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
             age_skills(coach.get());
         coach->update_age(stats_today());
         draw_preferences(coach.get());
-        draw_tendencies(coach.get());
+        draw_coach_tendencies(coach.get());
         coach->calc_derived_ratings();
         coach->quick_left = quick_assignments(*coach);
     }
@@ -401,4 +393,20 @@ std::unique_ptr<COACH> convert_person_to_coach(const PERSON &person)
     draw_owner_traits(coach.get());
     draw_hidden_numbers(coach.get());
     return coach;
+}
+
+// In field order; stealing and running share one narrow draw, hook_start and
+// hook_relief another, and closer always takes the narrow one.
+void draw_coach_tendencies(COACH *coach)
+{
+    coach->stealing = coach->running = get_random_number(3) - 2;
+    for (int32_t *tendency : {&coach->pinchrun, &coach->pinchhit_pos, &coach->pinchhit_pitch})
+        *tendency = draw_tendency();
+    coach->hook_start = coach->hook_relief = get_random_number(3) - 2;
+    coach->closer = get_random_number(3) - 2;
+    for (int32_t *tendency : {&coach->lr_matchup, &coach->bunt_hit, &coach->bunt, &coach->hit_run, &coach->run_hit,
+                              &coach->squeeze, &coach->pitch_around, &coach->intentional_walk, &coach->hold_runner,
+                              &coach->guard_lines, &coach->infield_in, &coach->outfield_in, &coach->corners_in,
+                              &coach->shift_if, &coach->shift_of})
+        *tendency = draw_tendency();
 }

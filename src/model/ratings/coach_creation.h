@@ -23,3 +23,6 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
 // The successor of the leaving owner: his son, carrying his name with
 // " Jr.", or a relative with his last name.
 std::unique_ptr<COACH> convert_person_to_coach(const PERSON &person);
+
+// The strategy tendencies of a new coach, -1..1 or on one in eight -2..2.
+void draw_coach_tendencies(COACH *coach);

@@ -413,6 +413,11 @@ public:
     // transaction line but the release, free-agency and fill moves.
     bool sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year,
                          bool to_active, bool ignore_limit, bool keep_here, bool no_free_agent_effects);
+    // Whether sign_free_agent with the same arguments would take him (room
+    // on this roster, or on an affiliate it passes him down to); nothing
+    // changes.
+    bool can_sign_free_agent(const PLAYER *player, const PLAYER_CONTRACT *contract, bool to_active,
+                             bool ignore_limit, bool keep_here) const;
     // False, leaving the player as he was, when the roster has no room.
     bool add_player(PLAYER *player);
     bool add_player_if_missing(PLAYER *player);

@@ -599,8 +599,9 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     const bool first = slot == 0;
     if (ratio <= 0)
         return first ? 1 : 0;
-    // The designated hitter needs no fielding rating.
-    if (!is_affiliate && position != DH && candidate.rating[position] <= GOOD_RATING)
+    // Nobody is rated at the designated hitter's spot, so there every
+    // utility of a team that is no affiliate starts once.
+    if (!is_affiliate && candidate.rating[position] <= GOOD_RATING)
         return 1;
     const int other_kind = kind ^ 1;
     if (team.depth_chart[other_kind][position].starter == candidate.player->player_id)

@@ -67,17 +67,22 @@ bool passes_down(const TEAM *team, const LEAGUE *league, const PLAYER *player, c
     return minor_given || (!contract && !player->contract.is_major && top && !to_active);
 }
 
+// The affiliates tried in the order signed_by_affiliate tries them: the
+// ones below their active-roster limit.
+bool affiliate_has_room(const TEAM &affiliate)
+{
+    const LEAGUE *league = find_league(affiliate.league_id);
+    const int limit = league ? league->rules_active_roster_limit : 0;
+    return limit == 0 || affiliate.count_active_roster() < limit;
+}
+
 bool signed_by_affiliate(TEAM *team, PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year)
 {
     for (int slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot) {
         TEAM *affiliate = find_team(team->affiliate_team_ids[slot]);
-        if (!affiliate)
-            continue;
-        const LEAGUE *league = find_league(affiliate->league_id);
-        const int limit = league ? league->rules_active_roster_limit : 0;
-        if (limit == 0 || affiliate->count_active_roster() < limit)
-            if (affiliate->sign_free_agent(player, contract, contract_year, false, false, false, false))
-                return true;
+        if (affiliate && affiliate_has_room(*affiliate)
+            && affiliate->sign_free_agent(player, contract, contract_year, false, false, false, false))
+            return true;
     }
     return false;
 }
@@ -171,6 +176,21 @@ void take_contract(TEAM *team, const LEAGUE *league, PLAYER *player, const PLAYE
 }
 
 } // namespace
+
+bool TEAM::can_sign_free_agent(const PLAYER *player, const PLAYER_CONTRACT *contract, bool to_active,
+                               bool ignore_limit, bool keep_here) const
+{
+    if (!player)
+        return false;
+    const LEAGUE *league = find_league(league_id);
+    if (passes_down(this, league, player, contract, to_active, ignore_limit, keep_here))
+        for (int slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot)
+            if (const TEAM *affiliate = find_team(affiliate_team_ids[slot]);
+                affiliate && affiliate_has_room(*affiliate)
+                && affiliate->can_sign_free_agent(player, contract, false, false, false))
+                return true;
+    return league && find_slot(roster, 0) >= 0;
+}
 
 bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year, bool to_active,
                            bool ignore_limit, bool keep_here, bool no_free_agent_effects)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "model/leagues/league.h"
 #include "model/links/leagues.h"
@@ -115,8 +116,8 @@ void check_league(const DATABASE &database, LEAGUE *league)
         league_allstar_link.create_allstar_teams(league);
     if (is_league_deleted(database, league->parent_league_id))
         league->parent_league_id = 0;
-    if (is_league_deleted(database, league->feeder_for_league_id))
-        league->feeder_for_league_id = 0;
+    if (is_league_deleted(database, league->fed_league_id))
+        league->fed_league_id = 0;
     for (int32_t sub_league = 0; sub_league < league->sub_league_count(); ++sub_league) {
         PTRARRAY teams;
         league->get_sub_league_teams(&teams, sub_league);
@@ -126,6 +127,18 @@ void check_league(const DATABASE &database, LEAGUE *league)
             team->sub_league_id = sub_league;
         }
     }
+}
+
+// The ids held in the nations' pools, gathered once before the players are
+// walked, so that a player is compared with the pools only when he is in one.
+// Pool players made during the walk are hidden and never looked up.
+std::unordered_set<int32_t> pooled_player_ids(const WORLD &world)
+{
+    std::unordered_set<int32_t> ids;
+    for (int32_t i = 0; i < world.nations.count(); ++i)
+        if (const NATION *nation = world.nations.get(i))
+            ids.insert(nation->amateur_pool.begin(), nation->amateur_pool.end());
+    return ids;
 }
 
 // A player listed in a pool who is no longer hidden leaves it, and the
@@ -144,13 +157,13 @@ void replace_pool_entries(DATABASE *database, const PLAYER &player)
     }
 }
 
-void check_player(DATABASE *database, PLAYER *player)
+// Only a team id beyond the team table frees the player; one naming an empty
+// or deleted slot is left to the deletion of that team.
+void check_player(DATABASE *database, PLAYER *player, const std::unordered_set<int32_t> &pooled)
 {
-    // Beyond the table, an empty slot or a deleted team: no team at all.
-    const TEAM *team = database->get_team(player->team_id);
-    if (player->team_id != 0 && (!team || team->deleted))
+    if (player->team_id > database->teams.count())
         player->make_free_agent();
-    if (!player->hidden)
+    if (!player->hidden && pooled.count(player->player_id) != 0)
         replace_pool_entries(database, *player);
 }
 
@@ -180,9 +193,10 @@ void DATABASE::check_database()
         if (LEAGUE *league = world->leagues.get(i); league && !league->league_inactive)
             check_league(*this, league);
     // New pool players join the table as it is walked; they are hidden.
+    const std::unordered_set<int32_t> pooled = pooled_player_ids(*world);
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot)
         if (PLAYER *player = players_by_id.get(slot))
-            check_player(this, player);
+            check_player(this, player, pooled);
     for (int32_t i = 0; i < coaches.count(); ++i) {
         COACH *coach = coaches.get(i);
         TEAM *team = coach ? get_team(coach->team_id) : nullptr;

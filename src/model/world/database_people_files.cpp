@@ -46,14 +46,14 @@ void drop_current_task(COACH *coach)
 }
 
 // Takes the coach out of the team's staff (none when the team is missing),
-// drops his current task and makes him a free agent.
+// drops his current task and makes him a free agent. A repair while the file
+// loads moves no money: the team is not charged the rest of his contract.
 void release_coach(TEAM *team, COACH *coach)
 {
-    if (team) {
-        team->release_coach(coach, true);
-        return;
-    }
-    drop_current_task(coach);
+    if (team)
+        team->release_coach(coach, false);
+    else
+        drop_current_task(coach);
     coach->make_free_agent();
 }
 

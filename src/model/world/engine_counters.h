@@ -24,6 +24,7 @@ enum ENGINE_EVENT : int {
     EE_STEAL_ATTEMPTS,
     EE_STOLEN_BASES,
     EE_FOUL_FLY_ERRORS,
+    EE_PITCH_OUTS,   // pitches thrown on the pitch-out order
     EE_KIND_COUNT,
 };
 

@@ -221,6 +221,39 @@ TEST_F(PitchSequence, HitAndRunSuccessScalesTheSingles)
     EXPECT_NEAR(double(singles[2]) / singles[1], 2.0, 0.2);
 }
 
+// The hit batsman's pitch is placed on his side and is never matched to a
+// batted-ball direction (a stale one from the last ball in play here).
+TEST_F(PitchSequence, AHitBatsmansPitchStaysOnHisSide)
+{
+    made->pa_outcome = PA_HIT_BY_PITCH;
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left);
+        made->batter_bats_left = left ? 1 : 0;
+        made->ball_direction = left ? 0 : 6;
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            set_game_random_seed(seed);
+            made->pitch = made->pitch_store.acquire();
+            made->pitch->result = PR_IN_PLAY;
+            place_pitch(made.get(), 0);
+            EXPECT_EQ(made->pitch->location_x_cell, left ? 0 : 6) << seed;
+            made->pitch_store.reset();
+        }
+    }
+}
+
+TEST_F(PitchSequence, EveryPitchOutIsCounted)
+{
+    made->pa_outcome = PA_GROUND_OUT;
+    made->pitching_order = 9;   // pitch out
+    const int32_t before = database.engine_counters.events[EE_PITCH_OUTS];
+    for (int i = 0; i < 3; ++i) {
+        build_next_pitch(made.get());
+        EXPECT_EQ(made->pitch->result, PR_BALL);
+        made->pitch_store.reset();
+    }
+    EXPECT_EQ(database.engine_counters.events[EE_PITCH_OUTS] - before, 3);
+}
+
 TEST_F(PitchSequence, CountPitchBooksTheCountAndTheCounters)
 {
     PLAYER *pitcher = made->pitcher;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/leagues/daily_league_passes.h"
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
 #include "model/links/ai.h"
@@ -283,6 +284,22 @@ TEST_F(LeagueDailyPasses, ProposalsAreAnsweredByTheirSizeOrAtOnceNearTheDeadline
     EXPECT_EQ(near->accepted, 1);
 }
 
+// A team is run by a human only with its manager named: a human flag
+// alone leaves the answer, and the rejected deal, to the computer.
+TEST_F(LeagueDailyPasses, AHumanFlagWithoutAManagerLeavesProposalsToTheComputer)
+{
+    for (TEAM *flagged : {other_team, team}) {
+        SCOPED_TRACE(flagged->team_id);
+        team->human_team = other_team->human_team = 0;
+        flagged->human_team = 1;
+        flagged->human_id = 0;
+        TRADE *three = proposal(3);
+        league->run_computer_trades();
+        EXPECT_EQ(three->answered, 1);
+        EXPECT_TRUE(three->deleted);
+    }
+}
+
 TEST_F(LeagueDailyPasses, UnansweredProposalsLapseAfterFourteenDays)
 {
     TRADE *old = proposal(4);
@@ -317,6 +334,20 @@ TEST_F(LeagueDailyPasses, DeadlineIsNearFromSevenDaysBeforeThroughTheDay)
     league->trade_deadline_date = loaded.world->current_date;
     league->rules_trading = 0;
     EXPECT_FALSE(league->is_trade_deadline_near());
+}
+
+TEST_F(LeagueDailyPasses, TheDailyChainEndsWithTheOwnersSuccessions)
+{
+    COACH *owner = add_coach();
+    owner->age = 100;
+    owner->team_id = team->team_id;
+    team->owner = owner->player_id;
+    const int32_t old_owner = team->owner;
+    int days = 0;
+    for (; team->owner == old_owner && days < 20000; ++days)
+        run_daily_league_passes(loaded.world.get());
+    EXPECT_NE(team->owner, old_owner) << "no succession in " << days << " days";
+    EXPECT_EQ(loaded.get_coach(old_owner)->deceased, 1);
 }
 
 TEST_F(LeagueDailyPasses, RandomOrderPassesVisitEveryTeamOnce)

@@ -91,7 +91,7 @@ TEST_F(SeasonEndFinances, AProjectedBudgetWins)
     EXPECT_EQ(team->finances.player_expenses, 0);
 }
 
-TEST_F(SeasonEndFinances, LuxuryTaxPaysOutWhatItCollects)
+TEST_F(SeasonEndFinances, LuxuryTaxSharesByHalfTheTeamsAmongTheLowerSpenders)
 {
     league->rules_revenue_sharing = 1;
     league->soft_cap_percent = 120;
@@ -104,14 +104,15 @@ TEST_F(SeasonEndFinances, LuxuryTaxPaysOutWhatItCollects)
     }
     league->close_season_finances();
     // The 100,000,000 team pays 30 % of its 4,000,000 over the cap of
-    // 96,000,000; the three lower spenders share it.
-    const int32_t expected[] = {-1200000, 0, 400000, 400000, 400000};
+    // 96,000,000; the sum divided by 5/2 = 2 goes to each of positions 2, 3
+    // and 4, so more is paid out than collected.
+    const int32_t expected[] = {-1200000, 0, 600000, 600000, 600000};
     int64_t total = 0;
     for (size_t i = 0; i < teams.size(); ++i) {
         EXPECT_EQ(teams[i]->finances.revenue_sharing, expected[i]) << i;
         total += teams[i]->finances.revenue_sharing;
     }
-    EXPECT_EQ(total, 0);
+    EXPECT_EQ(total, 600000);
 }
 
 TEST_F(SeasonEndFinances, ALeagueOfOneTeamSharesNothing)

@@ -252,3 +252,25 @@ TEST_F(OfferDecisionTexts, AnOfferAskingOnlyForAResponseIsAnsweredButNeverKept)
     EXPECT_EQ(1u, player->offers.size());
     EXPECT_TRUE(player->free_agent);
 }
+
+// A team without room cannot sign him: the other teams keep their offers
+// and are not told he signed elsewhere.
+TEST_F(OfferDecisions, AFullRosterSignsNobodyAndTheOtherOffersStand)
+{
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        player->withdraw_contract_offers();
+        player->make_free_agent();
+        for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+            team->roster[slot] = full ? 900000 + slot : 0;
+        submitted_offer(team, 2, 3000000, 10);
+        CONTRACT_OFFER *other = submitted_offer(other_team, 1, 600000, 10);
+        for (int day = 0; day < 3; ++day) {
+            loaded.world->current_date.add_days(1);
+            player->decide_on_contract_offers(nullptr);
+        }
+        EXPECT_EQ(player->team_id, full ? 0 : team->team_id);
+        EXPECT_EQ(other->withdrawn != 0, !full);
+        EXPECT_EQ(player->offers.size(), full ? 2u : 0u);
+    }
+}

@@ -224,7 +224,7 @@ TEST_F(PlayerInterest, RosterStatusMarks)
     player->option_used_this_year = 1;
     player->mlb_service_years = 4;
     EXPECT_STREQ("#&!", player->get_roster_status_marks().c_str());
-    league->linked_league_id = 2;
+    league->fed_league_id = 2;
     player->team_id = 0;
     EXPECT_STREQ("&", player->get_roster_status_marks().c_str());
 }

@@ -140,3 +140,51 @@ TEST_F(CoachCreation, AnOwnersSuccessorIsHisJuniorOnceOnly)
     for (int i = 0; i < 100; ++i)
         ASSERT_STREQ(convert_person_to_coach(*owner)->get_last_name(), "Smith Jr.");
 }
+
+namespace {
+
+// The tendencies are drawn in the order of their fields, each pair that
+// shares a value drawn once at its first field's place.
+TEST(CoachTendencies, AreDrawnInFieldOrder)
+{
+    COACH drawn;
+    COACH *c = &drawn;
+    enum DRAW { NARROW, EITHER };
+    struct FIELD {
+        int32_t *first;
+        int32_t *shared;
+        DRAW draw;
+    };
+    const FIELD order[] = {
+        {&c->stealing, &c->running, NARROW}, {&c->pinchrun, nullptr, EITHER},
+        {&c->pinchhit_pos, nullptr, EITHER}, {&c->pinchhit_pitch, nullptr, EITHER},
+        {&c->hook_start, &c->hook_relief, NARROW}, {&c->closer, nullptr, NARROW},
+        {&c->lr_matchup, nullptr, EITHER}, {&c->bunt_hit, nullptr, EITHER},
+        {&c->bunt, nullptr, EITHER}, {&c->hit_run, nullptr, EITHER},
+        {&c->run_hit, nullptr, EITHER}, {&c->squeeze, nullptr, EITHER},
+        {&c->pitch_around, nullptr, EITHER}, {&c->intentional_walk, nullptr, EITHER},
+        {&c->hold_runner, nullptr, EITHER}, {&c->guard_lines, nullptr, EITHER},
+        {&c->infield_in, nullptr, EITHER}, {&c->outfield_in, nullptr, EITHER},
+        {&c->corners_in, nullptr, EITHER}, {&c->shift_if, nullptr, EITHER},
+        {&c->shift_of, nullptr, EITHER},
+    };
+    for (uint32_t seed : {1u, 77u, 2024u}) {
+        SCOPED_TRACE(seed);
+        set_game_random_seed(seed);
+        draw_coach_tendencies(c);
+        set_game_random_seed(seed);
+        for (const FIELD &field : order) {
+            int32_t expected = 0;
+            if (field.draw == NARROW)
+                expected = get_random_number(3) - 2;
+            else
+                expected = get_random_number(8) == 1 ? get_random_number(5) - 3 : get_random_number(3) - 2;
+            EXPECT_EQ(*field.first, expected);
+            if (field.shared) {
+                EXPECT_EQ(*field.shared, expected);
+            }
+        }
+    }
+}
+
+} // namespace

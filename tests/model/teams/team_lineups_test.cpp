@@ -140,6 +140,31 @@ TEST_F(TeamLineups, UtilityStartsFollowTheValueRatio)
     }
 }
 
+// Nobody is rated at the designated hitter's spot (his rating is 0), so a
+// utility there of a team that is no affiliate starts once, however close
+// his bat comes to the starter's.
+TEST_F(TeamLineups, DesignatedHitterUtilitiesStartOnce)
+{
+    for (int position = 2; position <= 9; ++position) {
+        PLAYER &player = fielder(static_cast<uint8_t>(position), {position}, 200);
+        player.values.offensive_value = player.values.offensive_value_vsr = player.values.offensive_value_vsl = 10;
+    }
+    PLAYER *bats[3] = {};
+    const int16_t offence[3] = {100, 99, 97};
+    for (int i = 0; i < 3; ++i) {
+        bats[i] = &fielder(3, {}, static_cast<int16_t>(12 - i));
+        PLAYER_VALUES &v = bats[i]->values;
+        v.offensive_value = v.offensive_value_vsr = v.offensive_value_vsl = offence[i];
+    }
+    club().compute_best_lineup(2, false, nullptr, nullptr);
+    const DEPTH_CHART_ENTRY &entry = club().depth_chart[2][10];
+    ASSERT_EQ(entry.starter, bats[0]->player_id);
+    ASSERT_EQ(entry.backups[0].player_id, bats[1]->player_id);
+    ASSERT_EQ(entry.backups[1].player_id, bats[2]->player_id);
+    EXPECT_EQ(entry.backups[0].starts, 1);
+    EXPECT_EQ(entry.backups[1].starts, 1);
+}
+
 TEST_F(TeamLineups, GhostAffiliatesKeepEmptyPositionsAndNoBackups)
 {
     for (int i = 0; i < 9; ++i)

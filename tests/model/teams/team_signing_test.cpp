@@ -146,6 +146,37 @@ TEST_F(TeamSigning, FullRosterLeavesThePlayerAsHeWas)
     EXPECT_FALSE(holds(top->active_roster, player->player_id));
 }
 
+// The question before a signing answers as the signing does: a full top
+// roster still takes a minor-league signing through an affiliate with room.
+TEST_F(TeamSigning, TheRoomCheckAgreesWithTheSigning)
+{
+    const PLAYER_CONTRACT minor = minor_contract();
+    struct CASE {
+        const char *name;
+        bool top_full;
+        bool affiliate_full;
+        const PLAYER_CONTRACT *contract;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"room on the top roster", false, false, nullptr, true},
+        {"full top roster, major-league signing", true, false, nullptr, false},
+        {"full top roster, minor-league signing passed down", true, false, &minor, true},
+        {"every roster full", true, true, &minor, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t &slot : top->roster)
+            slot = c.top_full ? 9000 : 0;
+        for (int32_t &slot : low->roster)
+            slot = c.affiliate_full ? 9000 : 0;
+        PLAYER *signing = add_player("Wade", 6);
+        signing->free_agent = 1;
+        EXPECT_EQ(top->can_sign_free_agent(signing, c.contract, false, false, false), c.signs);
+        EXPECT_EQ(top->sign_free_agent(signing, c.contract, 0, false, false, false, false), c.signs);
+    }
+}
+
 TEST_F(TeamSigning, AddPlayerPutsHimOnTheTeam)
 {
     loaded.initialized = 1;

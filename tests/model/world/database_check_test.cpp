@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/leagues/league.h"
 #include "model/links/leagues.h"
 #include "model/links/setup.h"
 #include "model/links/teams.h"
@@ -166,13 +168,29 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
              EXPECT_EQ(db.get_player(free_agent)->team_id, 0);
              EXPECT_EQ(db.get_player(free_agent)->last_team_id, 99);
          }},
-        {"a player of a deleted team becomes a free agent",
+        {"a player of a deleted team is left to that team's deletion",
          [&](DATABASE &db) { db.get_team(3)->deleted = 1; },
          [&](const DATABASE &db) {
              const PLAYER *player = db.get_player(of_team_3 + 2);
-             EXPECT_TRUE(player->free_agent);
-             EXPECT_EQ(player->last_team_id, 3);
+             EXPECT_FALSE(player->free_agent);
+             EXPECT_EQ(player->team_id, 3);
              EXPECT_TRUE(db.get_coach(5)->free_agent);
+         }},
+        {"a player of the last team slot keeps it",
+         [&](DATABASE &db) { db.get_player(free_agent)->team_id = db.teams.count(); },
+         [&](const DATABASE &db) { EXPECT_EQ(db.get_player(free_agent)->team_id, db.teams.count()); }},
+        {"the league a deleted league was fed by forgets it",
+         [&](DATABASE &db) {
+             auto gone = std::make_unique<LEAGUE>();
+             gone->league_id = 2;
+             gone->league_inactive = 1;
+             db.world->leagues.add(std::move(gone));
+             db.get_league(1)->fed_league_id = 2;
+             db.get_league(1)->feeder_for_league_id = 2;
+         },
+         [&](const DATABASE &db) {
+             EXPECT_EQ(db.get_league(1)->fed_league_id, 0);
+             EXPECT_EQ(db.get_league(1)->feeder_for_league_id, 2);
          }},
     };
     for (const CASE &c : cases) {

@@ -185,6 +185,38 @@ TEST_F(DatabasePeopleFilesTest, CoachesLeaveTeamsThatCannotHoldThem)
     EXPECT_EQ(league.get_coach(5)->last_league_id, 0);
 }
 
+// Releasing a coach to repair the file moves no money: his team is not
+// charged the rest of his contract.
+TEST_F(DatabasePeopleFilesTest, ARepairOnLoadChargesNoContract)
+{
+    DATABASE *const kept = app_state.database;
+    app_state.database = &league;
+    league.world->use_coaches = 1;
+    league.get_league(1)->rules_financials = 1;
+    league.get_league(1)->rules_schedule_games_per_team = 162;
+    TEAM *team = league.get_team(2);
+    TEAM *deleted = league.get_team(3);
+    deleted->deleted = 1;
+    COACH *freed = add_coach(2);
+    freed->free_agent = 1;
+    team->manager = freed->player_id;
+    COACH *of_deleted = add_coach(3);
+    deleted->manager = of_deleted->player_id;
+    for (COACH *coach : {freed, of_deleted}) {
+        coach->contract_salary = 1000000;
+        coach->contract_years = 3;
+    }
+    ASSERT_TRUE(league.save_coaches());
+    ASSERT_TRUE(league.load_coaches());
+    EXPECT_EQ(team->finances.staff_expenses, 0);
+    EXPECT_EQ(deleted->finances.staff_expenses, 0);
+    EXPECT_EQ(team->manager, 0);
+    EXPECT_TRUE(league.get_coach(1)->free_agent);
+    EXPECT_EQ(league.get_coach(1)->contract_years, 0);
+    EXPECT_TRUE(league.get_coach(2)->free_agent);
+    app_state.database = kept;
+}
+
 TEST_F(DatabasePeopleFilesTest, HeaderlessCoachesFileOfAnOldLeague)
 {
     for (int i = 0; i < 3; ++i)
