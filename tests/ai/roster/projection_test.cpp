@@ -8,72 +8,26 @@
 
 #include <vector>
 
-#include "ai/front_office.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/league_passes.h"
-#include "support/organization_league.h"
+#include "rated_organization.h"
 
 namespace {
 
 constexpr uint8_t RELIEVER = 12;
 constexpr uint8_t CLOSER = 13;
 
-class Projection : public OrganizationFixture {
+class Projection : public RatedOrganization {
 protected:
-    Projection()
-    {
-        install_front_office();
-        major->season_year = 2025;
-        // A season length, so that players without statistics are valued by
-        // their ratings alone.
-        major->rules_schedule_games_per_team = 162;
-    }
     ~Projection() override
     {
         install_ai_passes_link(nullptr);
         install_ai_day_gates_link(nullptr);
         install_ai_finance_link(nullptr);
-    }
-
-    // Ratings that make a player worth more the higher the level; drafted
-    // long ago, so that no keep bonus applies.
-    static void rate(PLAYER *player, uint8_t level)
-    {
-        for (BATTING_RATING_SET *set : {&player->true_batting_ratings.overall, &player->true_batting_ratings.vsl,
-                                        &player->true_batting_ratings.vsr, &player->true_batting_ratings.talent})
-            *set = BATTING_RATING_SET{.contact = level, .gap = 100, .eye = 100, .strikeouts = 100, .hp = 5,
-                                      .babip = 100, .power = 100};
-        for (PITCHING_RATING_SET *set : {&player->true_pitching_ratings.overall, &player->true_pitching_ratings.vsl,
-                                         &player->true_pitching_ratings.vsr, &player->true_pitching_ratings.talent})
-            *set = PITCHING_RATING_SET{.stuff = level, .control = level, .movement = level, .balk = 3, .hp = 5,
-                                       .wild_pitch = 3};
-        player->running_ratings = RUNNING_RATING_SET{100, 100, 100};
-        player->draft_year = 2015;
-        player->age = 30;
-    }
-    PLAYER *rated(TEAM *team, uint8_t level, uint8_t position, bool active = true)
-    {
-        PLAYER *player = add_player("Rated", position);
-        rate(player, level);
-        if (team) {
-            put(team->roster, player->player_id);
-            if (active)
-                put(team->active_roster, player->player_id);
-            player->set_team(team->team_id, top->team_id, team->league_id);
-        } else {
-            player->free_agent = 1;
-        }
-        return player;
-    }
-    static PLAYER_VALUES fresh_values(PLAYER *player)
-    {
-        PLAYER_VALUES block;
-        player->compute_values(nullptr, &block);
-        return block;
     }
 };
 
