@@ -23,8 +23,8 @@ protected:
     {
         for (BATTING_RATING_SET *set : {&player->true_batting_ratings.overall, &player->true_batting_ratings.vsl,
                                         &player->true_batting_ratings.vsr, &player->true_batting_ratings.talent})
-            *set = BATTING_RATING_SET{.contact = level, .gap = 100, .eye = 100, .strikeouts = 100, .hp = 5,
-                                      .babip = 100, .power = 100};
+            *set = BATTING_RATING_SET{.contact = 100, .gap = 100, .eye = 100, .strikeouts = 100, .hp = 5,
+                                      .babip = 100, .power = level};
         for (PITCHING_RATING_SET *set : {&player->true_pitching_ratings.overall, &player->true_pitching_ratings.vsl,
                                          &player->true_pitching_ratings.vsr, &player->true_pitching_ratings.talent})
             *set = PITCHING_RATING_SET{.stuff = level, .control = level, .movement = level, .balk = 3, .hp = 5,
