@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/roster/gm_view.h"
+#include "ai/roster/keep_bonus.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
 #include "model/links/ai.h"
@@ -174,6 +175,20 @@ TEST_F(Projection, CallsInARowGiveTheSameValues)
     for (int32_t i = 0; i < top->players.count(); ++i)
         EXPECT_EQ(top->players.get_as<PLAYER>(i)->gm_values, first[i]) << i;
     EXPECT_EQ(candidate->gm_values, candidate_first);
+}
+
+TEST_F(Projection, AnOrganizationPlayerAsTheCandidateIsJudgedOnce)
+{
+    major->rules_active_roster_limit = 1;
+    PLAYER *rival = rated(farm, 95, POSITION_PITCHER, false);
+    PLAYER *candidate = rated(top, 100, POSITION_PITCHER);
+    const double share = -0.05 + compute_roster_keep_bonus(*major, *candidate) + compute_focus_bonus(*top, *candidate);
+    // In the pool once, as the candidate: were he there as well as an
+    // organisation player, that entry would take the one place from him.
+    EXPECT_TRUE(would_make_active_roster(top, candidate, true, false));
+    // The candidate's share only, not the active player's on top of it.
+    EXPECT_EQ(candidate->gm_values.overall_value, apply_share(fresh_values(candidate).overall_value, share));
+    EXPECT_FALSE(would_make_active_roster(top, rival, true, false));
 }
 
 TEST_F(Projection, AChangeInTheOrganizationIsSeenAtTheNextCandidate)
