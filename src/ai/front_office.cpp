@@ -7,8 +7,29 @@
 #include "ai/organization/major_league_contracts.h"
 #include "ai/organization/position_conversion.h"
 #include "ai/organization/roster_flags.h"
+#include "ai/roster/projection.h"
+#include "ai/roster/protection.h"
+#include "ai/roster/strength.h"
 #include "model/links/ai.h"
+#include "model/links/ai_finances.h"
 #include "model/links/ai_roster_upkeep.h"
+#include "model/links/league_passes.h"
+
+namespace {
+
+// The signing passes' question: would he make the active roster, judged
+// with the whole organisation.
+bool wants_player(TEAM *team, PLAYER *player)
+{
+    return would_make_active_roster(team, player, true, false);
+}
+
+int get_active_roster_strength(TEAM *team)
+{
+    return compute_roster_strength(team);
+}
+
+}   // namespace
 
 void install_front_office()
 {
@@ -22,4 +43,14 @@ void install_front_office()
     install_ai_playoff_link(&playoff);
     const AI_SEASON_END_LINK season_end{convert_positions, release_ineligible_players};
     install_ai_season_end_link(&season_end);
+    // Each of these links has members other areas answer: only ours change.
+    AI_PASSES_LINK passes = ai_passes_link;
+    passes.wants_player = wants_player;
+    install_ai_passes_link(&passes);
+    AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
+    day_gates.make_expansion_protection_list = make_expansion_protection_list;
+    install_ai_day_gates_link(&day_gates);
+    AI_FINANCE_LINK finance = ai_finance_link;
+    finance.get_active_roster_strength = get_active_roster_strength;
+    install_ai_finance_link(&finance);
 }

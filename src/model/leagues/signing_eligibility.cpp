@@ -41,33 +41,6 @@ const WORLD *world_of(const LEAGUE &league)
     return database ? database->world.get() : nullptr;
 }
 
-// The league's home and the rule that decides who is domestic, worked out
-// once for a whole roster.
-class DOMESTIC_RULE {
-public:
-    DOMESTIC_RULE(const LEAGUE &league, const TEAM *team)
-        : by_team_nation(league.get_signing_rules().foreigner_limit_by_team_nation != 0), team(team),
-          league_nation_id(league.nation_id)
-    {
-        if (!by_team_nation && league.region_id != 0)
-            if (const WORLD *world = world_of(league))
-                world->get_region_areas(&region_nations, league.region_id);
-    }
-
-    bool is_domestic(const PLAYER &player) const
-    {
-        if (by_team_nation)
-            return !team || player.nation_id == team->nation_id;
-        return player.nation_id == league_nation_id || nation_list_contains(region_nations, player.nation_id);
-    }
-
-private:
-    bool by_team_nation;
-    const TEAM *team;
-    int32_t league_nation_id;
-    std::vector<NATION *> region_nations;
-};
-
 FOREIGNER_COUNTS count_list(const DOMESTIC_RULE &rule, const int32_t *player_ids, int count)
 {
     FOREIGNER_COUNTS counts;
@@ -101,6 +74,34 @@ bool roster_takes_foreigner(const LEAGUE_RULES &rules, const FOREIGNER_COUNTS &c
 }
 
 }   // namespace
+
+DOMESTIC_RULE::DOMESTIC_RULE(const LEAGUE &league, const TEAM *team)
+    : by_team_nation(league.get_signing_rules().foreigner_limit_by_team_nation != 0), team(team),
+      league_nation_id(league.nation_id)
+{
+    if (!by_team_nation && league.region_id != 0)
+        if (const WORLD *world = world_of(league))
+            world->get_region_areas(&region_nations, league.region_id);
+}
+
+bool DOMESTIC_RULE::is_domestic(const PERSON &person) const
+{
+    if (by_team_nation)
+        return !team || person.nation_id == team->nation_id;
+    return person.nation_id == league_nation_id || nation_list_contains(region_nations, person.nation_id);
+}
+
+bool DOMESTIC_RULE::is_foreign(const PERSON &person) const
+{
+    return person.nation_id != 0 && !is_domestic(person);
+}
+
+bool is_foreign_player_for_league(int32_t team_id, int32_t league_id, const PERSON &person)
+{
+    const DATABASE *database = main_database();
+    const LEAGUE *league = database ? database->get_league(league_id) : nullptr;
+    return league && DOMESTIC_RULE(*league, find_team(team_id)).is_foreign(person);
+}
 
 bool nation_list_contains(const std::vector<NATION *> &list, int32_t nation_id)
 {

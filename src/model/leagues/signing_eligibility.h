@@ -1,11 +1,15 @@
 // signing_eligibility.h - what the league's signing rules share with the
-// team's foreigner counts: the counts of a list and the nation-list test.
+// team's foreigner counts and the front office's roster building: who is
+// domestic, the counts of a list and the nation-list test.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+class LEAGUE;
 class NATION;
+class PERSON;
+class TEAM;
 
 // Of a roster list: the slots naming an existing player, and how many of
 // them are foreign, split into pitchers and others.
@@ -18,3 +22,27 @@ struct FOREIGNER_COUNTS {
 
 // True when a nation of the list carries the id.
 bool nation_list_contains(const std::vector<NATION *> &list, int32_t nation_id);
+
+// Who is domestic in a league, worked out once for a whole roster: with the
+// signing rules' nationality by team, a person of the team's nation (every
+// person without a team); otherwise one of the league's nation or of the
+// nations and states of its region.
+class DOMESTIC_RULE {
+public:
+    DOMESTIC_RULE(const LEAGUE &league, const TEAM *team);
+
+    bool is_domestic(const PERSON &person) const;
+    // A person without a nation is never foreign.
+    bool is_foreign(const PERSON &person) const;
+
+private:
+    bool by_team_nation;
+    const TEAM *team;
+    int32_t league_nation_id;
+    std::vector<NATION *> region_nations;
+};
+
+// Whether the person counts as a foreigner in the league (ids of the main
+// database): false without the league or a nation, and, under nationality
+// by team, without the team.
+bool is_foreign_player_for_league(int32_t team_id, int32_t league_id, const PERSON &person);

@@ -445,6 +445,37 @@ public:
     PLAYER_VALUES value_block_copy;
     uint8_t stats_value_valid = 0;            // not stored: the cached stats parts are current
     uint8_t pitching_stats_value_valid = 0;
+    // Not stored: counts every change of his ratings, of the statistics part
+    // of his values and of his own value block, so that a copy of a value
+    // block computed earlier can tell whether it still holds.
+    uint32_t value_revision = 0;
+    void mark_values_changed() { ++value_revision; }
+
+    // ---- The front office's working fields, never stored. gm_values is
+    // his value block as a team's evaluator sees him, which the roster
+    // routines then raise or lower freely; the unadjusted overall value is
+    // kept in gm_scratch_value. roster_slot is the slot he fills in a
+    // roster template (1 pitcher, 2..9 a field position, 10 designated
+    // hitter, 11 starting pitcher); level_weight and current_level are the
+    // organisation moves' scratch.
+    PLAYER_VALUES gm_values;
+    int16_t gm_scratch_value = 0;
+    int32_t roster_slot = 0;
+    double level_weight = 0;
+    int32_t current_level = 0;
+    // The evaluator's block as last computed, and what it was computed
+    // from: an unchanged player seen by the same evaluator gets this copy.
+    struct SEEN_VALUES {
+        PLAYER_VALUES block;
+        bool is_valid = false;
+        int32_t evaluator_id = 0;
+        uint32_t revision = 0;
+        int32_t league_id = 0;   // the starter grade is his league's
+        int16_t age = 0;
+        uint8_t position = 0;
+    };
+    SEEN_VALUES gm_values_seen;
+    // ---- end of the front office's working fields
     // Not stored: a stand-by made for one game or a roster emergency, who
     // keeps no history.
     uint8_t temporary_player = 0;

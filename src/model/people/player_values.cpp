@@ -306,4 +306,6 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         block->pitching_ratings_value = 0;
         compute_hitting_values(*this, evaluator, block, displayed);
     }
+    if (block == &values)
+        mark_values_changed();
 }

@@ -42,4 +42,5 @@ void player_development_step()
     if (get_random_number(100) == 33)
         player->hidden_number_6 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
     check_breakout_and_bust();
+    player->mark_values_changed();
 }

@@ -226,6 +226,7 @@ void check_stamina_loss(PLAYER *player, int length)
     const int old_stamina = stamina;
     const int new_stamina = round_to_int(old_stamina * (100 - loss_percent) / 100.0);
     stamina = static_cast<uint8_t>(new_stamina);
+    player->mark_values_changed();
     if (coin_flip())
         player->aux_3 = static_cast<uint8_t>(old_stamina);
     else if (coin_flip())

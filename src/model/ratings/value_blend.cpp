@@ -195,6 +195,7 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     values.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
     cached = to_value(1.1 * stats_part);
     valid = 1;
+    mark_values_changed();
     return to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
 }
 

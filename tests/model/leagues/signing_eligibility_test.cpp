@@ -239,4 +239,26 @@ TEST_F(SigningEligibilityTest, TeamCountsForeignersByTheSameRule)
     EXPECT_EQ(team().count_foreign_hitters_active(), 0);
 }
 
+// The roster builders' test: unlike the signing rule, a person without a
+// nation, a missing league and, by team nationality, a missing team never
+// make a foreigner.
+TEST_F(SigningEligibilityTest, ForeignPlayersForTheRosterBuilders)
+{
+    const PLAYER &abroad = *database.get_player(add_player(ABROAD));
+    const PLAYER &home = *database.get_player(add_player(HOME));
+    const PLAYER &stateless = *database.get_player(add_player(0));
+    EXPECT_TRUE(is_foreign_player_for_league(TEAM_ID, 1, abroad));
+    EXPECT_FALSE(is_foreign_player_for_league(TEAM_ID, 1, home));
+    EXPECT_FALSE(is_foreign_player_for_league(TEAM_ID, 1, stateless));
+    EXPECT_FALSE(league().is_domestic_player(stateless, &team()));   // signing keeps its own answer
+    EXPECT_FALSE(is_foreign_player_for_league(TEAM_ID, 2, abroad));
+
+    league().foreigner_limit_by_team_nation = 1;
+    team().nation_id = ABROAD;
+    EXPECT_FALSE(is_foreign_player_for_league(TEAM_ID, 1, abroad));
+    EXPECT_TRUE(is_foreign_player_for_league(TEAM_ID, 1, home));
+    EXPECT_FALSE(is_foreign_player_for_league(99, 1, home));
+}
+
+
 }   // namespace

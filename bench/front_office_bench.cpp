@@ -1,0 +1,164 @@
+// front_office_bench.cpp - the computer general manager's hot paths on a
+// built league: the season benches' league of thirty teams, each the top of
+// an organisation with one affiliate at each of the five minor levels
+// (filled as a new league fills its teams), and a thousand free agents;
+// about 6,000 players. Measured: whether a candidate would make a team's
+// projected active roster (each candidate of a pass after the first), the
+// evaluator's view of one whole organisation (computed afresh, and as the
+// kept copies), and the roster strength of every team.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "ai/front_office.h"
+#include "ai/organization/affiliates.h"
+#include "ai/roster/gm_view.h"
+#include "ai/roster/projection.h"
+#include "ai/roster/strength.h"
+#include "engine/engine_link.h"
+#include "model/people/player_creation.h"
+#include "model/ratings/creation_state.h"
+#include "scratch_home.h"
+#include "season_league.h"
+
+namespace {
+
+constexpr int FREE_AGENTS = 1000;
+
+class FRONT_OFFICE_LEAGUE {
+public:
+    FRONT_OFFICE_LEAGUE() : league((prepare(), SEASON_LEAGUE_SHAPE{.seed = 2109}), "FrontOffice.lg")
+    {
+        for (uint8_t level = LEAGUE_LEVEL_TRIPLE_A; level <= LEAGUE_LEVEL_ROOKIE; ++level)
+            add_minor_level(level);
+        for (int i = 0; i < FREE_AGENTS; ++i) {
+            std::unique_ptr<PLAYER> created =
+                create_player(0, &league.database, CREATED_PRO, &league.league(), nullptr, false, false, false, false);
+            if (!created)
+                continue;
+            PLAYER *player = created.get();
+            league.database.add_player(std::move(created));
+            player->free_agent = 1;
+            free_agents.push_back(player);
+        }
+        std::printf("front office league: %d teams, %zu players, %zu free agents\n", league.database.teams.count(),
+                    league.database.active_players.size(), free_agents.size());
+    }
+
+    TEAM *top_team(int index) { return league.database.get_team(league.team_ids[index]); }
+
+    SEASON_LEAGUE league;
+    std::vector<PLAYER *> free_agents;
+
+private:
+    static void prepare()
+    {
+        use_scratch_home();
+        install_game_engine();
+        install_front_office();
+    }
+
+    // One league of the level below the major league, each top team's
+    // affiliate in it filled with new players.
+    void add_minor_level(uint8_t level)
+    {
+        WORLD &world = league.world();
+        const LEAGUE &major = league.league();
+        auto minor = std::make_unique<LEAGUE>();
+        minor->league_id = world.leagues.count() + 1;
+        minor->world = &world;
+        minor->parent_league_id = SEASON_LEAGUE::LEAGUE_ID;
+        minor->league_level = level;
+        minor->season_year = major.season_year;
+        minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        minor->nation_id = major.nation_id;
+        minor->name.set("Farm League");
+        minor->abbr.set("FL");
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        sub_league->divisions.add(std::make_unique<DIVISION>());
+        DIVISION *division = sub_league->divisions.get(0);
+        minor->sub_leagues.add(std::move(sub_league));
+        LEAGUE *kept = minor.get();
+        world.leagues.add(std::move(minor));
+        for (int32_t top_id : league.team_ids) {
+            auto team = std::make_unique<TEAM>("Farm", "FRM", "Club");
+            team->league_id = kept->league_id;
+            team->nation_id = major.nation_id;
+            team->level = level;
+            TEAM *farm = team.get();
+            league.database.add_team(std::move(team));
+            division->add_team_id(farm->team_id);
+            add_affiliate(league.database.get_team(top_id), farm->team_id, true);
+            farm->fill_roster();
+        }
+    }
+};
+
+FRONT_OFFICE_LEAGUE &bench_league()
+{
+    static FRONT_OFFICE_LEAGUE built;
+    return built;
+}
+
+// The signing passes ask for one candidate after another; the first of a
+// pass sorts the organisation, the others are merged into it.
+void BM_WouldMakeActiveRosterPerCandidate(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(0);
+    would_make_active_roster(team, bench.free_agents[0], true, false);
+    size_t next = 1;
+    int64_t wanted = 0;
+    for (auto _ : state) {
+        PLAYER *candidate = bench.free_agents[next];
+        next = next + 1 < bench.free_agents.size() ? next + 1 : 1;
+        wanted += would_make_active_roster(team, candidate, true, false) ? 1 : 0;
+    }
+    state.counters["wanted_share"] = benchmark::Counter(static_cast<double>(wanted) / state.iterations());
+    state.counters["organization"] = team->players.count();
+}
+BENCHMARK(BM_WouldMakeActiveRosterPerCandidate)->Unit(benchmark::kMicrosecond);
+
+void values_seen_by_organization(benchmark::State &state, bool afresh)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    const int32_t evaluator_id = get_team_evaluator_id(*team);
+    for (auto _ : state) {
+        if (afresh)
+            for (int32_t i = 0; i < team->players.count(); ++i)
+                team->players.get_as<PLAYER>(i)->mark_values_changed();
+        compute_values_seen_by(evaluator_id, nullptr, team);
+    }
+    state.SetItemsProcessed(state.iterations() * team->players.count());
+    state.counters["organization"] = team->players.count();
+}
+
+void BM_ComputeValuesSeenByOrganization(benchmark::State &state)
+{
+    values_seen_by_organization(state, true);
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganization)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
+{
+    values_seen_by_organization(state, false);
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
+{
+    DATABASE &database = bench_league().league.database;
+    const int32_t teams = database.teams.count();
+    for (auto _ : state)
+        for (int32_t id = 1; id <= teams; ++id)
+            if (TEAM *team = database.get_team(id))
+                benchmark::DoNotOptimize(compute_roster_strength(team));
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ComputeRosterStrengthAllTeams)->Unit(benchmark::kMillisecond);
+
+}   // namespace

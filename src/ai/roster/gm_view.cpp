@@ -1,0 +1,64 @@
+// gm_view.cpp - the evaluator's view of players, kept per player so that
+// an unchanged player is not valued again.
+#include "ai/roster/gm_view.h"
+
+#include <algorithm>
+
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "platform/ptr_array.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+bool still_holds(const PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t evaluator_id)
+{
+    return seen.is_valid && seen.evaluator_id == evaluator_id && seen.revision == player.value_revision
+           && seen.league_id == player.league_id && seen.age == player.age && seen.position == player.position;
+}
+
+}   // namespace
+
+int32_t get_team_evaluator_id(const TEAM &team)
+{
+    return team.human_team ? team.manager : team.general_manager;
+}
+
+void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
+{
+    if (!player)
+        return;
+    const COACH *evaluator = staff_id > 0 ? get_loaded_coach(staff_id) : nullptr;
+    const int32_t evaluator_id = evaluator ? staff_id : 0;
+    PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
+    if (still_holds(seen, *player, evaluator_id)) {
+        player->gm_values = seen.block;
+        return;
+    }
+    player->compute_values(evaluator, &player->gm_values);
+    // Read after the computation: a first blend with his statistics marks
+    // his values changed.
+    seen.block = player->gm_values;
+    seen.is_valid = true;
+    seen.evaluator_id = evaluator_id;
+    seen.revision = player->value_revision;
+    seen.league_id = player->league_id;
+    seen.age = player->age;
+    seen.position = player->position;
+}
+
+void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team)
+{
+    const PTRARRAY *list = players ? players : team ? &team->players : nullptr;
+    if (!list)
+        return;
+    for (int32_t i = 0; i < list->count(); ++i)
+        compute_player_values_seen_by(staff_id, list->get_as<PLAYER>(i));
+}
+
+int16_t apply_share(int16_t value, double share)
+{
+    const double raised = value + share * value;
+    return static_cast<int16_t>(std::clamp(round_to_int(std::clamp(raised, -65536.0, 65536.0)), -32768, 32767));
+}

@@ -1,0 +1,278 @@
+// projection.cpp - the projected active roster: who would make it, and its
+// players by position.
+#include "ai/roster/projection.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/roster/gm_view.h"
+#include "ai/roster/keep_bonus.h"
+#include "ai/roster/selection.h"
+#include "ai/roster/template.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+
+namespace {
+
+constexpr int LONG_INJURY_DAYS = 30;
+constexpr int HEALTHY_INJURY_DAYS = 14;
+constexpr double WAIVER_SHARE = -0.1;
+constexpr double CANDIDATE_SHARE = -0.05;
+constexpr double KEPT_SHARE = 0.05;
+constexpr double SPRING_TRAINING_SHARE = 0.01;
+constexpr double OUT_OF_SEASON_SHARE = 0.02;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t ROLE_CLOSER = 13;
+constexpr uint8_t ROLE_RELIEVER = 12;
+
+// Ids of one roster list, sorted once for many lookups.
+class LISTED_IDS {
+public:
+    explicit LISTED_IDS(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    {
+        for (int32_t id : list)
+            if (id > 0)
+                ids[count++] = id;
+        std::sort(ids, ids + count);
+    }
+    bool holds(int32_t id) const { return std::binary_search(ids, ids + count, id); }
+
+private:
+    int32_t ids[TEAM_ROSTER_SLOTS] = {};
+    int count = 0;
+};
+
+int active_roster_size(const LEAGUE *league)
+{
+    return league && league->rules_active_roster_limit ? league->rules_active_roster_limit : DEFAULT_ROSTER_SIZE;
+}
+
+// What is added outside the regular season: a little in spring training,
+// more at any other time.
+double season_share(const LEAGUE *league)
+{
+    const int state = league ? league->league_state : LEAGUE_STATE_REGULAR_SEASON;
+    if (state == LEAGUE_STATE_SPRING_TRAINING)
+        return SPRING_TRAINING_SHARE;
+    return state == LEAGUE_STATE_REGULAR_SEASON ? 0 : OUT_OF_SEASON_SHARE;
+}
+
+void apply_to_keys(PLAYER &player, double share)
+{
+    PLAYER_VALUES &values = player.gm_values;
+    values.overall_value = apply_share(values.overall_value, share);
+    values.offensive_value = apply_share(values.offensive_value, share);
+    values.pitching_value = apply_share(values.pitching_value, share);
+    values.pitching_value_vsl = apply_share(values.pitching_value_vsl, share);
+}
+
+// The working fields every pool player gets before he is judged.
+void prepare(PLAYER &player, const LISTED_IDS &active, const LISTED_IDS &forty_man)
+{
+    player.was_on_active = active.holds(player.player_id) ? 1 : 0;
+    player.was_on_secondary = forty_man.holds(player.player_id) ? 1 : 0;
+    player.roster_slot = player.get_best_position(false);
+    player.gm_scratch_value = player.gm_values.overall_value;
+}
+
+double keep_and_focus(const TEAM &team, LEAGUE *league, PLAYER &player)
+{
+    return (league ? compute_roster_keep_bonus(*league, player) : 0) + compute_focus_bonus(team, player);
+}
+
+// What a pool entry is made of; a kept pool holds while all of it repeats.
+struct MEMBER_INPUT {
+    const PLAYER *player = nullptr;
+    int32_t player_id = 0;
+    uint32_t revision = 0;
+    int16_t keys[SELECTION_POOL::ORDER_COUNT] = {};
+    int32_t slot = 0;
+    int32_t nation_id = 0;
+    int16_t injury_left = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t throws = 0;
+    uint8_t is_injured = 0;
+    uint8_t was_on_active = 0;
+    uint8_t free_agent = 0;
+
+    bool operator==(const MEMBER_INPUT &other) const = default;
+};
+
+MEMBER_INPUT input_of(const PLAYER &player, const SELECTION_POLICY &policy)
+{
+    MEMBER_INPUT input;
+    input.player = &player;
+    input.player_id = player.player_id;
+    input.revision = player.value_revision;
+    input.keys[SELECTION_POOL::BY_GENERAL] = policy.general_key.of(player);
+    input.keys[SELECTION_POOL::BY_PITCHING] = policy.pitching_key.of(player);
+    input.keys[SELECTION_POOL::BY_VS_LEFT] = policy.vs_left_key.of(player);
+    input.keys[SELECTION_POOL::BY_HITTING] = policy.hitting_key.of(player);
+    input.slot = player.roster_slot;
+    input.nation_id = player.nation_id;
+    input.injury_left = player.injury_left;
+    input.position = player.position;
+    input.role = player.role;
+    input.throws = player.throws;
+    input.is_injured = player.injury_is_injured;
+    input.was_on_active = player.was_on_active;
+    input.free_agent = player.free_agent;
+    return input;
+}
+
+// What the entries read of the team and its leagues.
+struct CONTEXT_KEY {
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+    int32_t nation_id = 0;
+    int32_t roster_limit = 0;
+    FOREIGNER_LIMITS limits;
+
+    bool operator==(const CONTEXT_KEY &other) const = default;
+};
+
+// The organisation's part of the last projection's pool, sorted, with what
+// it was made from. Shared by every team in turn, as the front office's
+// working lists are.
+struct KEPT_POOL {
+    bool is_valid = false;
+    CONTEXT_KEY context;
+    std::vector<MEMBER_INPUT> inputs;
+    SELECTION_POOL pool;
+};
+
+KEPT_POOL kept;
+std::vector<PLAYER *> pool_players;
+std::vector<MEMBER_INPUT> pool_inputs;
+ROSTER_SELECTION selection;
+
+// Each working-list player valued for the team and, unless out for 30
+// days or more, put in pool_players.
+void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
+                         const LISTED_IDS &forty_man)
+{
+    const double season = season_share(league);
+    for (int32_t i = 0; i < team.players.count(); ++i) {
+        PLAYER *player = team.players.get_as<PLAYER>(i);
+        // The candidate is judged once, as the candidate.
+        if (!player || player == candidate)
+            continue;
+        prepare(*player, active, forty_man);
+        double share = player->was_on_active || player->just_signed ? KEPT_SHARE + season : 0;
+        share += keep_and_focus(team, league, *player);
+        apply_to_keys(*player, share);
+        if (std::max<int>(player->injury_left, player->injury_dl_left) < LONG_INJURY_DAYS)
+            pool_players.push_back(player);
+    }
+}
+
+// The league's waiver claims of the team, valued by its evaluator.
+void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
+                          const LISTED_IDS &active, const LISTED_IDS &forty_man)
+{
+    for (int32_t i = 0; i < league.waiver_wire.count(); ++i) {
+        PLAYER *player = league.waiver_wire.get_as<PLAYER>(i);
+        if (!player || player == candidate || player->claimed_team_id != team.team_id
+            || std::find(pool_players.begin(), pool_players.end(), player) != pool_players.end())
+            continue;
+        compute_player_values_seen_by(evaluator_id, player);
+        prepare(*player, active, forty_man);
+        pool_players.push_back(player);
+    }
+}
+
+// kept.pool, made again unless it was made from the same players, values
+// and team.
+void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entries)
+{
+    const SELECTION_POLICY &policy = PROJECTED_ROSTER_SELECTION;
+    pool_inputs.clear();
+    for (const PLAYER *player : pool_players)
+        pool_inputs.push_back(input_of(*player, policy));
+    if (kept.is_valid && kept.context == context && kept.inputs == pool_inputs)
+        return;
+    kept.pool.clear();
+    kept.pool.reserve(pool_players.size() + 1);
+    for (PLAYER *player : pool_players)
+        kept.pool.add(entries.make_entry(*player, policy));
+    kept.pool.sort();
+    kept.inputs.swap(pool_inputs);
+    kept.context = context;
+    kept.is_valid = true;
+}
+
+}   // namespace
+
+bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim)
+{
+    if (!team || !candidate)
+        return false;
+    LEAGUE *league = get_loaded_league(team->league_id);
+    const int roster_size = active_roster_size(league);
+    if (refresh_organization)
+        team->get_organization_roster();
+    const int32_t evaluator_id = get_team_evaluator_id(*team);
+    compute_values_seen_by(evaluator_id, nullptr, team);
+    compute_player_values_seen_by(evaluator_id, candidate);
+
+    const LISTED_IDS active(team->active_roster);
+    const LISTED_IDS forty_man(team->roster_40_man);
+    prepare(*candidate, active, forty_man);
+    const bool as_waiver_player = candidate->is_on_waivers || as_claim;
+    double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
+    if (!as_waiver_player)
+        share += keep_and_focus(*team, league, *candidate);
+    apply_to_keys(*candidate, share);
+
+    pool_players.clear();
+    gather_organization(*team, league, candidate, active, forty_man);
+    if (as_claim && league)
+        gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man);
+
+    const SELECTION_CONTEXT entries(*team);
+    const CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
+    refresh_kept_pool(context, entries);
+    kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
+    const auto candidate_entry = static_cast<uint32_t>(kept.pool.size() - 1);
+    ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
+    selection.run(kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION, entries.limits());
+    const bool makes_it = selection.is_chosen(candidate_entry);
+    kept.pool.remove_last();
+    return makes_it;
+}
+
+void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], TEAM *team, bool healthy_only)
+{
+    if (!team)
+        return;
+    const SELECTION_POLICY &policy = PROJECTED_COUNTS_SELECTION;
+    // Experience scales the defensive ratings of a top-level team only.
+    const SELECTION_CONTEXT entries(*team, team->parent_team_id <= 0);
+    SELECTION_POOL pool;
+    pool.reserve(static_cast<size_t>(team->players.count()));
+    for (int32_t i = 0; i < team->players.count(); ++i) {
+        PLAYER *player = team->players.get_as<PLAYER>(i);
+        if (player && (!healthy_only || player->injury_left < HEALTHY_INJURY_DAYS))
+            pool.add(entries.make_entry(*player, policy));
+    }
+    pool.sort();
+    ROSTER_TEMPLATE_SETTINGS settings =
+        template_settings(*team, active_roster_size(get_loaded_league(team->league_id)));
+    settings.counts_variant = true;
+    ROSTER_TEMPLATE roster_template = make_roster_template(settings);
+    for (const SELECTION_CHOICE &choice : selection.run(pool, &roster_template, policy, entries.limits())) {
+        const PLAYER &player = *pool.entry(choice.entry).player;
+        int code = choice.slot;
+        if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH)
+            code = pool.entry(choice.entry).slot;
+        else if (code == 0 && player.position == POSITION_PITCHER)
+            code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
+        else if (code == 0)
+            code = player.position;
+        if (code >= 0 && code < PROJECTED_POSITION_CODES)
+            ++counts[code];
+    }
+}

@@ -1,0 +1,174 @@
+// selection.h - the selection passes that fill a roster template from a
+// pool of players, best players first: injured keepers, the rotation, the
+// bullpen, the field positions, the designated hitter, the benches, then
+// anyone to make up the roster size. Every roster the computer general
+// manager builds on paper (signings, the projected active roster, the
+// organisation trim) runs these passes; what differs between callers is a
+// SELECTION_POLICY.
+//
+// A caller sets each player's GM-view values (and roster_slot) first, makes
+// a SELECTION_ENTRY of him through a SELECTION_CONTEXT, puts the entries in
+// a SELECTION_POOL and runs a ROSTER_SELECTION over it. The passes read only
+// the entries, never the players, so a sorted pool may be kept and reused:
+// a player added to a sorted pool is merged into its orders.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ai/roster/keep_bonus.h"
+#include "ai/roster/template.h"
+#include "model/leagues/signing_eligibility.h"
+#include "model/people/player_ratings.h"
+
+class PLAYER;
+class TEAM;
+
+// A field of a value block the passes order by: the GM-view block, or the
+// player's own.
+struct VALUE_KEY {
+    int16_t PLAYER_VALUES::*field = nullptr;   // null: the policy has no such order
+    bool own_block = false;
+
+    int16_t of(const PLAYER &player) const;
+};
+
+// Who the first pass places before anyone else.
+enum class KEEPER_TEST : uint8_t {
+    NONE,                     // no first pass
+    INJURED_NOT_FREE_AGENT,   // injured, and not a free agent
+    INJURED_WAS_ACTIVE,       // injured, and was_on_active set
+};
+
+// Whether a keeper placed by the first pass fills his slot's counter.
+enum class KEEPER_COUNTING : uint8_t {
+    ALWAYS,
+    // Only with fewer than 7 injury days left, or in a league with an
+    // active roster limit; otherwise he keeps his place on the list but
+    // leaves the slot open for a replacement.
+    SHORT_INJURY_OR_ROSTER_LIMIT,
+};
+
+struct SELECTION_POLICY {
+    VALUE_KEY general_key{};    // the keepers, field positions, bench and fill-up
+    VALUE_KEY pitching_key{};   // the rotation and the bullpen
+    VALUE_KEY vs_left_key{};    // none: no left-hander rule for the bullpen
+    VALUE_KEY hitting_key{};    // the designated hitter
+    KEEPER_TEST keeper_test = KEEPER_TEST::NONE;
+    // The first pass also counts a pitcher whose role is starter as one.
+    bool keeper_role_starts = false;
+    KEEPER_COUNTING keeper_counting = KEEPER_COUNTING::ALWAYS;
+    // Rotation places left open go to the bullpen.
+    bool shortfall_to_bullpen = false;
+    // Passes after the first take a foreigner only while the limits allow.
+    bool foreigner_test = true;
+    // A hitter covers a field position he does not play when his defensive
+    // rating there is at least this.
+    int16_t covers_position_rating = 26;
+    // A second first baseman on the bench must play two infield positions.
+    bool pure_first_baseman_rule = true;
+    // The bench pass stops once the roster size is reached.
+    bool bench_stops_at_roster_size = false;
+};
+
+// The policies of the callers. The signing passes: in season, in the
+// offseason and for minor-league contracts.
+extern const SELECTION_POLICY FREE_AGENT_SELECTION;
+extern const SELECTION_POLICY OFFSEASON_SELECTION;
+extern const SELECTION_POLICY MINOR_LEAGUE_SELECTION;
+// Who would make the projected active roster, and the projected roster's
+// counts by position.
+extern const SELECTION_POLICY PROJECTED_ROSTER_SELECTION;
+extern const SELECTION_POLICY PROJECTED_COUNTS_SELECTION;
+
+// One player of a pool as the passes see him.
+struct SELECTION_ENTRY {
+    PLAYER *player = nullptr;
+    int32_t player_id = 0;
+    int16_t general_key = 0;
+    int16_t pitching_key = 0;
+    int16_t vs_left_key = 0;
+    int16_t hitting_key = 0;
+    // A hitter's defensive rating at field positions 2..9.
+    int16_t defense[SLOT_RIGHT_FIELD + 1] = {};
+    int32_t slot = 0;            // his roster_slot
+    int8_t starter_grade = 0;    // in the team's league
+    bool is_pitcher = false;
+    bool throws_left = false;
+    bool is_keeper = false;      // the policy's keeper test
+    bool starts_as_keeper = false;   // the first pass's starter test
+    bool keeper_counts = false;  // the policy's counting rule
+    bool is_foreign = false;     // in the top league, for the team
+};
+
+// What a roster build reads of its team once: its league for the starter
+// grade and the counting rule, its top league's foreigner rule and limits.
+class SELECTION_CONTEXT {
+public:
+    // Defensive ratings are scaled by experience unless told otherwise.
+    explicit SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience = true);
+
+    // The player's entry under the policy, from his roster_slot and the
+    // policy's keys.
+    SELECTION_ENTRY make_entry(PLAYER &player, const SELECTION_POLICY &policy) const;
+    const FOREIGNER_LIMITS &limits() const { return foreigner_limits; }
+
+private:
+    int32_t league_id = 0;
+    bool has_roster_limit = false;
+    bool scales_defense = true;
+    FOREIGNER_LIMITS foreigner_limits;
+    std::optional<DOMESTIC_RULE> domestic_rule;
+};
+
+// The pool in the passes' four orders, each descending by its key with
+// equal keys putting the higher player id first.
+class SELECTION_POOL {
+public:
+    enum ORDER : int { BY_GENERAL, BY_PITCHING, BY_VS_LEFT, BY_HITTING, ORDER_COUNT };
+
+    void clear();
+    void reserve(size_t players);
+    // Appended while unsorted; merged into the orders once sorted.
+    void add(const SELECTION_ENTRY &entry);
+    void sort();
+    // Takes the last player added back out.
+    void remove_last();
+
+    size_t size() const { return entries.size(); }
+    const SELECTION_ENTRY &entry(uint32_t index) const { return entries[index]; }
+    const std::vector<uint32_t> &order(ORDER kind) const { return orders[kind]; }
+
+private:
+    std::vector<SELECTION_ENTRY> entries;
+    std::vector<uint32_t> orders[ORDER_COUNT];
+    bool is_sorted = false;
+};
+
+// One player chosen: his pool entry, the slot whose place he took (0 for
+// the fill-up and for a keeper who leaves his slot open) and the pass
+// (1..7) that took him.
+struct SELECTION_CHOICE {
+    uint32_t entry = 0;
+    int16_t slot = 0;
+    uint8_t pass = 0;
+};
+
+// Runs the passes; the buffers are kept from run to run.
+class ROSTER_SELECTION {
+public:
+    // Fills the template's counters (the passes may move needs: a rotation
+    // shortfall to the bullpen, an outfield bench place to the infield) and
+    // returns the chosen players in the order taken.
+    const std::vector<SELECTION_CHOICE> &run(const SELECTION_POOL &pool, ROSTER_TEMPLATE *roster_template,
+                                            const SELECTION_POLICY &policy, const FOREIGNER_LIMITS &limits);
+
+    const std::vector<SELECTION_CHOICE> &chosen() const { return choices; }
+    bool is_chosen(uint32_t entry) const { return entry < taken.size() && taken[entry] != 0; }
+
+private:
+    struct RUN;
+    std::vector<SELECTION_CHOICE> choices;
+    std::vector<uint8_t> taken;
+};

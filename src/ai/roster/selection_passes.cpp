@@ -1,0 +1,233 @@
+// selection_passes.cpp - the seven selection passes over a sorted pool.
+#include "ai/roster/selection.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int STARTER_GRADE = 3;
+constexpr int BENCH_INFIELD_RATING = 25;   // above it a bench player covers an infield position
+
+bool is_outfield_slot(int32_t slot)
+{
+    return slot >= SLOT_LEFT_FIELD && slot <= SLOT_RIGHT_FIELD;
+}
+
+// Positions 4, 5 and 6 he rates above 25 at; a first baseman below two is a
+// "pure" one.
+int middle_infield_positions(const SELECTION_ENTRY &entry)
+{
+    int count = 0;
+    for (int position = SLOT_SECOND_BASE; position <= SLOT_SHORTSTOP; ++position)
+        count += entry.defense[position] > BENCH_INFIELD_RATING ? 1 : 0;
+    return count;
+}
+
+}   // namespace
+
+struct ROSTER_SELECTION::RUN {
+    const SELECTION_POOL &pool;
+    ROSTER_TEMPLATE &slots;
+    const SELECTION_POLICY &policy;
+    const FOREIGNER_LIMITS &limits;
+    std::vector<SELECTION_CHOICE> &choices;
+    std::vector<uint8_t> &taken;
+    int foreign_hitters = 0;
+    int foreign_pitchers = 0;
+
+    bool is_open(int slot) const { return slots.filled[slot] < slots.need[slot]; }
+    bool is_full_roster() const { return static_cast<int>(choices.size()) >= slots.roster_size; }
+
+    // Not taken yet and, with the foreigner test, allowed by the limits.
+    bool is_available(uint32_t index) const
+    {
+        if (taken[index])
+            return false;
+        const SELECTION_ENTRY &entry = pool.entry(index);
+        return !policy.foreigner_test
+               || limits.allow(entry.is_foreign, entry.is_pitcher, foreign_hitters, foreign_pitchers);
+    }
+
+    void take(uint32_t index, int slot, int pass, bool fills_slot)
+    {
+        taken[index] = 1;
+        choices.push_back(SELECTION_CHOICE{index, static_cast<int16_t>(fills_slot ? slot : 0),
+                                           static_cast<uint8_t>(pass)});
+        if (fills_slot && slot > 0)
+            ++slots.filled[slot];
+        const SELECTION_ENTRY &entry = pool.entry(index);
+        if (entry.is_foreign)
+            ++(entry.is_pitcher ? foreign_pitchers : foreign_hitters);
+    }
+
+    // The slot a keeper takes, 0 when none is open.
+    int keeper_slot(const SELECTION_ENTRY &entry) const
+    {
+        if (entry.is_pitcher) {
+            if (entry.starts_as_keeper && is_open(SLOT_STARTER))
+                return SLOT_STARTER;
+            return entry.starter_grade < STARTER_GRADE && is_open(SLOT_RELIEVER) ? SLOT_RELIEVER : 0;
+        }
+        const int32_t own = entry.slot;
+        if (own >= SLOT_CATCHER && own <= SLOT_DESIGNATED_HITTER && is_open(own))
+            return own;
+        if (is_open(SLOT_DESIGNATED_HITTER))
+            return SLOT_DESIGNATED_HITTER;
+        const int bench = own < SLOT_LEFT_FIELD ? SLOT_INFIELD_BENCH : SLOT_OUTFIELD_BENCH;
+        return is_open(bench) ? bench : 0;
+    }
+
+    void place_keepers()
+    {
+        for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            if (taken[index] || !entry.is_keeper)
+                continue;
+            if (const int slot = keeper_slot(entry))
+                take(index, slot, 1, entry.keeper_counts);
+        }
+    }
+
+    void choose_starters()
+    {
+        for (uint32_t index : pool.order(SELECTION_POOL::BY_PITCHING)) {
+            if (slots.filled[SLOT_STARTER] > slots.need[SLOT_STARTER])
+                break;
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE
+                && is_open(SLOT_STARTER))
+                take(index, SLOT_STARTER, 2, true);
+        }
+        if (policy.shortfall_to_bullpen)
+            slots.need[SLOT_RELIEVER] = static_cast<int16_t>(
+                slots.need[SLOT_RELIEVER] + std::max(0, slots.need[SLOT_STARTER] - slots.filled[SLOT_STARTER]));
+    }
+
+    // With a versus-left key, a bullpen one place short of full without a
+    // left-hander is completed in the order of value against left-handed
+    // batters, once.
+    void choose_relievers()
+    {
+        const bool has_left_rule = policy.vs_left_key.field != nullptr;
+        const std::vector<uint32_t> *order = &pool.order(SELECTION_POOL::BY_PITCHING);
+        bool has_left_hander = false;
+        bool has_restarted = false;
+        for (size_t i = 0; i < order->size(); ++i) {
+            const uint32_t index = (*order)[i];
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            if (!entry.is_pitcher || !is_available(index))
+                continue;
+            if (!is_open(SLOT_RELIEVER))
+                return;
+            take(index, SLOT_RELIEVER, 3, true);
+            if (!has_left_rule)
+                continue;
+            has_left_hander = has_left_hander || entry.throws_left;
+            if (!has_left_hander && !has_restarted && slots.filled[SLOT_RELIEVER] == slots.need[SLOT_RELIEVER] - 1) {
+                has_restarted = true;
+                order = &pool.order(SELECTION_POOL::BY_VS_LEFT);
+                i = static_cast<size_t>(-1);   // from the top of the new order
+            }
+        }
+    }
+
+    void choose_field_positions()
+    {
+        const std::vector<uint32_t> &order = pool.order(SELECTION_POOL::BY_GENERAL);
+        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position) {
+            for (size_t i = 0; i < order.size() && is_open(position); ++i) {
+                const SELECTION_ENTRY &entry = pool.entry(order[i]);
+                if (entry.is_pitcher || !is_available(order[i]))
+                    continue;
+                if (entry.slot == position || entry.defense[position] >= policy.covers_position_rating)
+                    take(order[i], position, 4, true);
+            }
+        }
+    }
+
+    // One outfielder as the designated hitter moves an outfield bench
+    // place to the infield.
+    void choose_designated_hitter()
+    {
+        int outfielders = 0;
+        for (uint32_t index : pool.order(SELECTION_POOL::BY_HITTING)) {
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            if (entry.is_pitcher || !is_available(index))
+                continue;
+            if (!is_open(SLOT_DESIGNATED_HITTER))
+                break;
+            take(index, SLOT_DESIGNATED_HITTER, 5, true);
+            outfielders += is_outfield_slot(entry.slot) ? 1 : 0;
+        }
+        if (outfielders == 1 && slots.need[SLOT_OUTFIELD_BENCH] >= 1) {
+            ++slots.need[SLOT_INFIELD_BENCH];
+            --slots.need[SLOT_OUTFIELD_BENCH];
+        }
+    }
+
+    // The bench place a hitter would take, 0 for none.
+    int bench_slot(const SELECTION_ENTRY &entry, bool has_pure_first_baseman) const
+    {
+        const int32_t own = entry.slot;
+        if (is_outfield_slot(own))
+            return is_open(SLOT_OUTFIELD_BENCH) ? SLOT_OUTFIELD_BENCH : 0;
+        if (own < SLOT_FIRST_BASE || own > SLOT_SHORTSTOP)
+            return 0;   // catchers, and hitters without a field position
+        if (own == SLOT_FIRST_BASE && has_pure_first_baseman && middle_infield_positions(entry) < 2)
+            return 0;
+        return is_open(SLOT_INFIELD_BENCH) ? SLOT_INFIELD_BENCH : 0;
+    }
+
+    void choose_bench()
+    {
+        const bool stops_at_size = policy.bench_stops_at_roster_size;
+        if (stops_at_size && is_full_roster())
+            return;
+        bool has_pure_first_baseman = false;
+        for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            if (entry.is_pitcher || !is_available(index))
+                continue;
+            const int slot = bench_slot(entry, policy.pure_first_baseman_rule && has_pure_first_baseman);
+            if (slot) {
+                take(index, slot, 6, true);
+                if (entry.slot == SLOT_FIRST_BASE && middle_infield_positions(entry) < 2)
+                    has_pure_first_baseman = true;
+                if (stops_at_size && is_full_roster())
+                    return;
+            } else if (!is_open(SLOT_INFIELD_BENCH) && !is_open(SLOT_OUTFIELD_BENCH)) {
+                return;
+            }
+        }
+    }
+
+    void fill_up()
+    {
+        for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
+            if (is_full_roster())
+                return;
+            if (!taken[index])
+                take(index, 0, 7, false);
+        }
+    }
+};
+
+const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run(const SELECTION_POOL &pool,
+                                                           ROSTER_TEMPLATE *roster_template,
+                                                           const SELECTION_POLICY &policy,
+                                                           const FOREIGNER_LIMITS &limits)
+{
+    choices.clear();
+    choices.reserve(static_cast<size_t>(std::max(roster_template->roster_size, 0)) + 1);
+    taken.assign(pool.size(), 0);
+    RUN run{pool, *roster_template, policy, limits, choices, taken};
+    if (policy.keeper_test != KEEPER_TEST::NONE)
+        run.place_keepers();
+    run.choose_starters();
+    run.choose_relievers();
+    run.choose_field_positions();
+    run.choose_designated_hitter();
+    run.choose_bench();
+    run.fill_up();
+    return choices;
+}

@@ -1,0 +1,180 @@
+// selection_pool.cpp - the callers' selection policies, the pool entries
+// made from players and the pool's four orders.
+#include "ai/roster/selection.h"
+
+#include <algorithm>
+
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+
+namespace {
+
+constexpr VALUE_KEY GM_OVERALL{&PLAYER_VALUES::overall_value};
+constexpr VALUE_KEY GM_PITCHING{&PLAYER_VALUES::pitching_value};
+constexpr VALUE_KEY GM_PITCHING_VS_LEFT{&PLAYER_VALUES::pitching_value_vsl};
+constexpr VALUE_KEY GM_OFFENSE{&PLAYER_VALUES::offensive_value};
+constexpr int SHORT_INJURY_DAYS = 7;
+constexpr int STARTER_GRADE = 3;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t THROWS_LEFT = 2;
+
+// Descending by the key, equal keys to the higher player id.
+struct ORDER_BEFORE {
+    const std::vector<SELECTION_ENTRY> &entries;
+    int16_t SELECTION_ENTRY::*key;
+
+    bool operator()(uint32_t a, uint32_t b) const
+    {
+        const SELECTION_ENTRY &x = entries[a];
+        const SELECTION_ENTRY &y = entries[b];
+        if (x.*key != y.*key)
+            return x.*key > y.*key;
+        return x.player_id > y.player_id;
+    }
+};
+
+constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
+    &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
+    &SELECTION_ENTRY::hitting_key};
+
+}   // namespace
+
+const SELECTION_POLICY FREE_AGENT_SELECTION{
+    .general_key = GM_OVERALL,
+    .pitching_key = GM_PITCHING,
+    .vs_left_key = GM_PITCHING_VS_LEFT,
+    .hitting_key = GM_OFFENSE,
+    .keeper_test = KEEPER_TEST::INJURED_NOT_FREE_AGENT,
+    .keeper_counting = KEEPER_COUNTING::SHORT_INJURY_OR_ROSTER_LIMIT,
+    .shortfall_to_bullpen = true,
+};
+
+const SELECTION_POLICY OFFSEASON_SELECTION{
+    .general_key = GM_OVERALL,
+    .pitching_key = GM_PITCHING,
+    .vs_left_key = GM_PITCHING_VS_LEFT,
+    .hitting_key = GM_OFFENSE,
+    .keeper_test = KEEPER_TEST::INJURED_WAS_ACTIVE,
+    .keeper_role_starts = true,
+};
+
+const SELECTION_POLICY MINOR_LEAGUE_SELECTION{
+    .general_key = {&PLAYER_VALUES::talent_value},
+    .pitching_key = {&PLAYER_VALUES::pitching_value_talent},
+    .hitting_key = {&PLAYER_VALUES::offensive_value_talent, true},
+    .keeper_test = KEEPER_TEST::INJURED_WAS_ACTIVE,
+    .keeper_role_starts = true,
+};
+
+const SELECTION_POLICY PROJECTED_ROSTER_SELECTION = OFFSEASON_SELECTION;
+
+const SELECTION_POLICY PROJECTED_COUNTS_SELECTION{
+    .general_key = GM_OVERALL,
+    .pitching_key = GM_PITCHING,
+    .hitting_key = GM_OFFENSE,
+    .shortfall_to_bullpen = true,
+    .foreigner_test = false,
+    .covers_position_rating = 21,
+    .pure_first_baseman_rule = false,
+    .bench_stops_at_roster_size = true,
+};
+
+int16_t VALUE_KEY::of(const PLAYER &player) const
+{
+    if (!field)
+        return 0;
+    return (own_block ? player.values : player.gm_values).*field;
+}
+
+SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
+    : league_id(team.league_id), scales_defense(scale_defense_by_experience)
+{
+    if (const LEAGUE *own = get_loaded_league(team.league_id))
+        has_roster_limit = own->rules_active_roster_limit != 0;
+    if (const LEAGUE *top = get_loaded_parent_league(team.league_id)) {
+        foreigner_limits = FOREIGNER_LIMITS::of_league(*top);
+        // Without a limit nobody's nation matters, and the region walk is spared.
+        if (foreigner_limits.total != 0)
+            domestic_rule.emplace(*top, &team);
+    }
+}
+
+SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_POLICY &policy) const
+{
+    SELECTION_ENTRY entry;
+    entry.player = &player;
+    entry.player_id = player.player_id;
+    entry.general_key = policy.general_key.of(player);
+    entry.pitching_key = policy.pitching_key.of(player);
+    entry.vs_left_key = policy.vs_left_key.of(player);
+    entry.hitting_key = policy.hitting_key.of(player);
+    entry.slot = player.roster_slot;
+    entry.is_pitcher = player.position == POSITION_PITCHER;
+    entry.throws_left = player.throws == THROWS_LEFT;
+    if (entry.is_pitcher) {
+        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
+    } else {
+        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+            entry.defense[position] = player.get_defensive_rating(false, scales_defense, position);
+    }
+    switch (policy.keeper_test) {
+    case KEEPER_TEST::NONE: break;
+    case KEEPER_TEST::INJURED_NOT_FREE_AGENT: entry.is_keeper = player.injury_is_injured && !player.free_agent; break;
+    case KEEPER_TEST::INJURED_WAS_ACTIVE: entry.is_keeper = player.injury_is_injured && player.was_on_active; break;
+    }
+    entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
+                             || (policy.keeper_role_starts && player.role == ROLE_STARTER);
+    entry.keeper_counts = policy.keeper_counting == KEEPER_COUNTING::ALWAYS || player.injury_left < SHORT_INJURY_DAYS
+                          || has_roster_limit;
+    entry.is_foreign = domestic_rule && domestic_rule->is_foreign(player);
+    return entry;
+}
+
+void SELECTION_POOL::clear()
+{
+    entries.clear();
+    for (std::vector<uint32_t> &order : orders)
+        order.clear();
+    is_sorted = false;
+}
+
+void SELECTION_POOL::reserve(size_t players)
+{
+    entries.reserve(players);
+    for (std::vector<uint32_t> &order : orders)
+        order.reserve(players);
+}
+
+void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
+{
+    const auto index = static_cast<uint32_t>(entries.size());
+    entries.push_back(entry);
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        std::vector<uint32_t> &order = orders[kind];
+        if (!is_sorted) {
+            order.push_back(index);
+            continue;
+        }
+        const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
+        order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
+    }
+}
+
+void SELECTION_POOL::sort()
+{
+    for (int kind = 0; kind < ORDER_COUNT; ++kind)
+        std::stable_sort(orders[kind].begin(), orders[kind].end(), ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+    is_sorted = true;
+}
+
+void SELECTION_POOL::remove_last()
+{
+    if (entries.empty())
+        return;
+    const auto index = static_cast<uint32_t>(entries.size() - 1);
+    for (std::vector<uint32_t> &order : orders)
+        order.erase(std::find(order.begin(), order.end(), index));
+    entries.pop_back();
+}

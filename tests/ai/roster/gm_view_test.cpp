@@ -1,0 +1,167 @@
+// gm_view_test.cpp - players as the team's evaluator sees them: who the
+// evaluator is, his view, and the kept copy of it that stands in for a
+// fresh one only while nothing it was made from has changed, over a month
+// of a league's days too.
+#include "ai/roster/gm_view.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_link.h"
+#include "model/world/game_engine_link.h"
+#include "model/ratings/development_context.h"
+#include "model/ratings/development_step.h"
+#include "rated_organization.h"
+#include "support/season_league.h"
+#include "support/test_home.h"
+
+namespace {
+
+class GmView : public RatedOrganization {
+protected:
+    COACH *evaluator(int favor_pitching)
+    {
+        COACH *coach = add_coach();
+        coach->favor_pitching_to_hitting = favor_pitching;
+        coach->favor_veterans_to_prospects = 2;
+        return coach;
+    }
+};
+
+TEST_F(GmView, AHumanRunTeamIsJudgedByItsManagerElseByItsGeneralManager)
+{
+    top->manager = 7;
+    top->general_manager = 8;
+    EXPECT_EQ(get_team_evaluator_id(*top), 8);
+    top->human_team = 1;
+    EXPECT_EQ(get_team_evaluator_id(*top), 7);
+}
+
+TEST_F(GmView, TheEvaluatorsViewOfEveryPlayerOfTheList)
+{
+    const COACH *coach = evaluator(20);
+    PLAYER *hitter = rated(top, 100, 6);
+    PLAYER *pitcher = rated(farm, 100, POSITION_PITCHER);
+    top->get_organization_roster();
+    compute_values_seen_by(coach->player_id, nullptr, top);
+    for (PLAYER *player : {hitter, pitcher}) {
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+        EXPECT_NE(player->gm_values, fresh_values(player));
+    }
+    // An id that names nobody sees plain values.
+    compute_player_values_seen_by(999, hitter);
+    EXPECT_EQ(hitter->gm_values, fresh_values(hitter));
+    EXPECT_EQ(hitter->values, PLAYER_VALUES{});   // his own block is not touched
+}
+
+TEST_F(GmView, AKeptViewStandsInOnlyWhileNothingItWasMadeFromChanged)
+{
+    const COACH *first = evaluator(20);
+    const COACH *second = evaluator(-20);
+    struct CASE {
+        const char *name;
+        void (*change)(PLAYER *player);
+        bool second_evaluator;
+    };
+    const CASE cases[] = {
+        {"nothing: the bonuses added since are gone", [](PLAYER *) {}, false},
+        {"ratings, marked changed",
+         [](PLAYER *p) {
+             rate(p, 130);
+             p->mark_values_changed();
+         },
+         false},
+        {"his own values computed", [](PLAYER *p) {
+             rate(p, 60);
+             p->compute_values();
+         },
+         false},
+        {"a birthday", [](PLAYER *p) { p->age = 31; }, false},
+        {"a new league", [](PLAYER *p) { p->league_id = 2; }, false},
+        {"another evaluator", [](PLAYER *) {}, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER *player = rated(top, 100, POSITION_PITCHER);
+        compute_player_values_seen_by(first->player_id, player);
+        player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 500);
+        c.change(player);
+        const COACH *coach = c.second_evaluator ? second : first;
+        compute_player_values_seen_by(coach->player_id, player);
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+    }
+}
+
+TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
+{
+    struct CASE {
+        int16_t value;
+        double share;
+        int16_t expected;
+    };
+    const CASE cases[] = {{1000, 0.05, 1050}, {1000, -0.15, 850}, {15, 0.1, 17}, {-15, 0.1, -17},
+                          {25, 0.1, 28},      {30000, 0.2, 32767}, {-30000, 0.2, -32768}, {0, 3.0, 0}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " + " << c.share);
+        EXPECT_EQ(apply_share(c.value, c.share), c.expected);
+    }
+}
+
+// A month of a small league's days, with the development and value upkeep
+// the day step gives them: after each day the evaluator's kept views equal
+// fresh ones.
+class GmViewSeason : public TestHomeFixture {
+protected:
+    GmViewSeason() { install_game_engine(); }
+    ~GmViewSeason() override { install_game_engine_link(nullptr); }
+};
+
+TEST_F(GmViewSeason, KeptViewsEqualFreshOnesOverAMonth)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
+                                             .games_per_team = 162, .seed = 5151});
+    ASSERT_TRUE(league.imported_world && league.scheduled);
+    DATABASE &database = league.database;
+    uint32_t revisions_before = 0;
+    for (const PLAYER *player : database.active_players)
+        revisions_before += player->value_revision;
+    int mismatches = 0;
+    for (int day = 0; day < 30; ++day) {
+        league.play_day();
+        const CALENDAR_DATE &today = league.world().current_date;
+        for (PLAYER *player : database.active_players) {
+            player->update_age(today);
+            if (day % 7 == 6) {
+                compute_coaching_influence(player);
+                player_development_step();
+            }
+            if (today.day == 1 || today.day == 15) {
+                player->blend_value_with_stats(0, true, true);
+                player->blend_value_with_stats(0, true, false);
+            }
+        }
+        for (int32_t team_id : league.team_ids) {
+            TEAM *team = database.get_team(team_id);
+            team->get_roster();
+            const int32_t evaluator_id = get_team_evaluator_id(*team);
+            compute_values_seen_by(evaluator_id, nullptr, team);
+            const COACH *coach = database.get_coach(evaluator_id);
+            for (int32_t i = 0; i < team->players.count(); ++i) {
+                PLAYER *player = team->players.get_as<PLAYER>(i);
+                PLAYER_VALUES fresh;
+                player->compute_values(coach, &fresh);
+                if (!(fresh == player->gm_values))
+                    ++mismatches;
+                // What the roster routines do to the view between days.
+                player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 25);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(league.games_played(), 40);
+    uint32_t revisions_after = 0;
+    for (const PLAYER *player : database.active_players)
+        revisions_after += player->value_revision;
+    EXPECT_GT(revisions_after, revisions_before);   // the month changed players
+}
+
+}   // namespace

@@ -1,0 +1,295 @@
+// selection_test.cpp - the selection passes over small pools of entries:
+// the bullpen's left-hander, catchers, the pure first baseman, the keepers'
+// counting rule, the foreigner limits and the needs the passes move.
+#include "ai/roster/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "support/organization_league.h"
+
+namespace {
+
+constexpr int STARTER = 3;   // starter grade
+constexpr int RELIEVER = 1;
+
+SELECTION_ENTRY hitter(int32_t id, int32_t slot, int16_t value)
+{
+    SELECTION_ENTRY entry;
+    entry.player_id = id;
+    entry.slot = slot;
+    entry.general_key = value;
+    entry.hitting_key = value;
+    return entry;
+}
+
+SELECTION_ENTRY pitcher(int32_t id, int16_t value, int grade = RELIEVER)
+{
+    SELECTION_ENTRY entry;
+    entry.player_id = id;
+    entry.slot = SLOT_PITCHER;
+    entry.is_pitcher = true;
+    entry.starter_grade = static_cast<int8_t>(grade);
+    entry.general_key = value;
+    entry.pitching_key = value;
+    return entry;
+}
+
+// A template of the given needs and roster size, nothing else.
+ROSTER_TEMPLATE needing(int roster_size, std::initializer_list<std::pair<int, int>> needs)
+{
+    ROSTER_TEMPLATE roster_template;
+    roster_template.roster_size = roster_size;
+    for (const auto &[slot, need] : needs)
+        roster_template.need[slot] = static_cast<int16_t>(need);
+    return roster_template;
+}
+
+struct PICK {
+    std::vector<int32_t> ids;     // in the order taken
+    std::vector<int> passes;
+    ROSTER_TEMPLATE after;
+};
+
+PICK pick(const std::vector<SELECTION_ENTRY> &entries, ROSTER_TEMPLATE roster_template,
+          const SELECTION_POLICY &policy, const FOREIGNER_LIMITS &limits = {})
+{
+    SELECTION_POOL pool;
+    for (const SELECTION_ENTRY &entry : entries)
+        pool.add(entry);
+    pool.sort();
+    ROSTER_SELECTION selection;
+    PICK result;
+    for (const SELECTION_CHOICE &choice : selection.run(pool, &roster_template, policy, limits)) {
+        result.ids.push_back(pool.entry(choice.entry).player_id);
+        result.passes.push_back(choice.pass);
+    }
+    result.after = roster_template;
+    return result;
+}
+
+using IDS = std::vector<int32_t>;
+
+TEST(SelectionPasses, ABullpenWithoutALeftHanderIsCompletedByValueAgainstLeftHanders)
+{
+    std::vector<SELECTION_ENTRY> pool;
+    for (int32_t id = 1; id <= 6; ++id) {
+        pool.push_back(pitcher(id, static_cast<int16_t>(110 - id)));
+        pool.back().vs_left_key = static_cast<int16_t>(50 + id);   // the weaker, the better against lefties
+    }
+    SELECTION_ENTRY left = pitcher(7, 60);
+    left.throws_left = true;
+    left.vs_left_key = 40;
+    pool.push_back(left);
+    const ROSTER_TEMPLATE bullpen = needing(4, {{SLOT_RELIEVER, 4}});
+
+    // One place short, the order becomes the value against left-handers
+    // (from the top, so the best of them not yet taken).
+    EXPECT_EQ(pick(pool, bullpen, FREE_AGENT_SELECTION).ids, (IDS{1, 2, 3, 6}));
+    // Without that key the bullpen is filled by pitching value.
+    EXPECT_EQ(pick(pool, bullpen, MINOR_LEAGUE_SELECTION).ids, (IDS{1, 2, 3, 4}));
+    // A left-hander among the first takes the rule away.
+    pool[6].pitching_key = 109;
+    EXPECT_EQ(pick(pool, bullpen, FREE_AGENT_SELECTION).ids, (IDS{7, 1, 2, 3}));
+}
+
+TEST(SelectionPasses, CatchersComeOnlyThroughTheirSlotTheFillUpOrAsKeepers)
+{
+    std::vector<SELECTION_ENTRY> pool = {hitter(1, SLOT_CATCHER, 300), hitter(2, SLOT_CATCHER, 290),
+                                         hitter(3, SLOT_CATCHER, 280), hitter(4, SLOT_SECOND_BASE, 100),
+                                         hitter(5, SLOT_THIRD_BASE, 90)};
+    struct CASE {
+        const char *name;
+        int roster_size;
+        bool third_is_keeper;
+        IDS ids;
+        std::vector<int> passes;
+    };
+    const CASE cases[] = {
+        {"the bench takes no catcher", 4, false, {1, 2, 4, 5}, {4, 4, 6, 6}},
+        {"the fill-up does", 5, false, {1, 2, 4, 5, 3}, {4, 4, 6, 6, 7}},
+        {"an injured keeper comes first, into the catcher slot", 4, true, {3, 1, 4, 5}, {1, 4, 6, 6}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        pool[2].is_keeper = c.third_is_keeper;
+        pool[2].keeper_counts = true;
+        const PICK result =
+            pick(pool, needing(c.roster_size, {{SLOT_CATCHER, 2}, {SLOT_INFIELD_BENCH, 2}}), OFFSEASON_SELECTION);
+        EXPECT_EQ(result.ids, c.ids);
+        EXPECT_EQ(result.passes, c.passes);
+    }
+}
+
+TEST(SelectionPasses, OnePureFirstBasemanOnTheBench)
+{
+    SELECTION_ENTRY utility = hitter(3, SLOT_FIRST_BASE, 80);
+    utility.defense[SLOT_SECOND_BASE] = 26;
+    utility.defense[SLOT_SHORTSTOP] = 30;
+    SELECTION_ENTRY half_utility = hitter(4, SLOT_FIRST_BASE, 75);
+    half_utility.defense[SLOT_SECOND_BASE] = 26;
+    half_utility.defense[SLOT_THIRD_BASE] = 25;   // not above 25
+    const std::vector<SELECTION_ENTRY> pool = {hitter(1, SLOT_FIRST_BASE, 100), hitter(2, SLOT_FIRST_BASE, 90),
+                                               utility, half_utility, hitter(5, SLOT_SHORTSTOP, 70)};
+    const ROSTER_TEMPLATE bench = needing(3, {{SLOT_INFIELD_BENCH, 3}});
+    EXPECT_EQ(pick(pool, bench, FREE_AGENT_SELECTION).ids, (IDS{1, 3, 5}));
+    // The projected counts know no such rule.
+    EXPECT_EQ(pick(pool, bench, PROJECTED_COUNTS_SELECTION).ids, (IDS{1, 2, 3}));
+}
+
+TEST(SelectionPasses, AKeeperWhoDoesNotCountLeavesHisSlotOpen)
+{
+    SELECTION_ENTRY veteran = hitter(1, SLOT_SHORTSTOP, 500);
+    veteran.is_keeper = true;
+    const std::vector<SELECTION_ENTRY> counted_case = {veteran, hitter(2, SLOT_SHORTSTOP, 100)};
+    for (bool counts : {false, true}) {
+        SCOPED_TRACE(counts ? "counted" : "not counted");
+        std::vector<SELECTION_ENTRY> pool = counted_case;
+        pool[0].keeper_counts = counts;
+        const PICK result = pick(pool, needing(2, {{SLOT_SHORTSTOP, 1}}), FREE_AGENT_SELECTION);
+        EXPECT_EQ(result.ids, (IDS{1, 2}));
+        // The replacement takes the open slot, or only makes up the number.
+        EXPECT_EQ(result.passes, (std::vector<int>{1, counts ? 7 : 4}));
+        EXPECT_EQ(result.after.filled[SLOT_SHORTSTOP], 1);
+    }
+}
+
+TEST(SelectionPasses, ForeignersOnlyWhileTheLimitsAllow)
+{
+    SELECTION_ENTRY keeper = pitcher(1, 50);
+    keeper.is_keeper = true;
+    keeper.keeper_counts = true;
+    keeper.is_foreign = true;
+    // The bullpen is filled without the left-hander rule.
+    std::vector<SELECTION_ENTRY> pool = {keeper, pitcher(2, 400), pitcher(3, 300), pitcher(4, 200), pitcher(5, 100)};
+    pool[1].is_foreign = pool[2].is_foreign = true;   // the two best
+    struct CASE {
+        const char *name;
+        FOREIGNER_LIMITS limits;
+        IDS ids;
+    };
+    const CASE cases[] = {
+        {"none allowed: the keeper only", {-1, 0, 0}, {1, 4, 5}},
+        {"no limit", {0, 0, 0}, {1, 2, 3}},
+        {"two in all, the keeper counting", {2, 0, 0}, {1, 2, 4}},
+        {"a pitchers' limit of one before the total", {5, 1, 0}, {1, 4, 5}},
+        {"a hitters' limit leaves pitchers to the total", {3, 0, 1}, {1, 2, 3}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pick(pool, needing(3, {{SLOT_RELIEVER, 3}}), MINOR_LEAGUE_SELECTION, c.limits).ids, c.ids);
+    }
+    // The fill-up asks no limit.
+    const PICK filled = pick(pool, needing(5, {{SLOT_RELIEVER, 3}}), MINOR_LEAGUE_SELECTION, {-1, 0, 0});
+    EXPECT_EQ(filled.ids, (IDS{1, 4, 5, 2, 3}));
+}
+
+TEST(SelectionPasses, TheNeedsThePassesMove)
+{
+    // In season a short rotation hands its places to the bullpen.
+    const std::vector<SELECTION_ENTRY> arms = {pitcher(1, 300, STARTER), pitcher(2, 200, STARTER), pitcher(3, 100)};
+    const ROSTER_TEMPLATE staff = needing(3, {{SLOT_STARTER, 5}, {SLOT_RELIEVER, 1}});
+    EXPECT_EQ(pick(arms, staff, FREE_AGENT_SELECTION).after.need[SLOT_RELIEVER], 4);
+    EXPECT_EQ(pick(arms, staff, OFFSEASON_SELECTION).after.need[SLOT_RELIEVER], 1);
+
+    // One outfielder as the designated hitter moves an outfield bench place
+    // to the infield; an infielder moves nothing.
+    for (int32_t slot : {SLOT_LEFT_FIELD, SLOT_SHORTSTOP}) {
+        SCOPED_TRACE(slot);
+        const ROSTER_TEMPLATE after = pick({hitter(1, slot, 100)},
+                                           needing(1, {{SLOT_DESIGNATED_HITTER, 1}, {SLOT_INFIELD_BENCH, 2},
+                                                       {SLOT_OUTFIELD_BENCH, 2}}),
+                                           FREE_AGENT_SELECTION)
+                                          .after;
+        const bool moved = slot == SLOT_LEFT_FIELD;
+        EXPECT_EQ(after.need[SLOT_INFIELD_BENCH], moved ? 3 : 2);
+        EXPECT_EQ(after.need[SLOT_OUTFIELD_BENCH], moved ? 1 : 2);
+    }
+}
+
+TEST(SelectionPasses, FieldPositionsTakeCoveringPlayersAndEqualValuesTheHigherId)
+{
+    SELECTION_ENTRY covers = hitter(1, SLOT_FIRST_BASE, 500);
+    covers.defense[SLOT_SHORTSTOP] = 26;
+    SELECTION_ENTRY almost = hitter(2, SLOT_FIRST_BASE, 600);
+    almost.defense[SLOT_SHORTSTOP] = 25;
+    const std::vector<SELECTION_ENTRY> pool = {covers, almost, hitter(3, SLOT_SHORTSTOP, 100),
+                                               hitter(4, SLOT_SHORTSTOP, 100)};
+    EXPECT_EQ(pick(pool, needing(2, {{SLOT_SHORTSTOP, 2}}), FREE_AGENT_SELECTION).ids, (IDS{1, 4}));
+    // The counts take a rating above 20.
+    EXPECT_EQ(pick(pool, needing(2, {{SLOT_SHORTSTOP, 2}}), PROJECTED_COUNTS_SELECTION).ids, (IDS{2, 1}));
+}
+
+// The pool merges a late player into its orders as a sort would place him.
+TEST(SelectionPool, AMergedPlayerTakesHisPlaceAndLeavesAgain)
+{
+    SELECTION_POOL pool;
+    for (int32_t id = 1; id <= 5; ++id)
+        pool.add(hitter(id, SLOT_CATCHER, static_cast<int16_t>(id % 2 == 0 ? 50 : 10 * id)));
+    pool.sort();
+    pool.add(hitter(9, SLOT_CATCHER, 30));
+    std::vector<int32_t> order;
+    for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL))
+        order.push_back(pool.entry(index).player_id);
+    EXPECT_EQ(order, (IDS{5, 4, 2, 9, 3, 1}));
+    pool.remove_last();
+    EXPECT_EQ(pool.size(), 5u);
+    EXPECT_EQ(pool.order(SELECTION_POOL::BY_HITTING).size(), 5u);
+}
+
+class SelectionEntries : public OrganizationFixture {};
+
+TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)
+{
+    PLAYER *player = player_on(top, "Hurt", 6);
+    player->injury_is_injured = 1;
+    struct CASE {
+        const char *name;
+        int16_t injury_left;
+        uint16_t roster_limit;
+        bool counts;
+    };
+    const CASE cases[] = {
+        {"a week or more out, no roster limit", 7, 0, false},
+        {"less than a week", 6, 0, true},
+        {"a league with a roster limit", 40, 25, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        player->injury_left = c.injury_left;
+        major->rules_active_roster_limit = c.roster_limit;
+        const SELECTION_CONTEXT context(*top);
+        const SELECTION_ENTRY entry = context.make_entry(*player, FREE_AGENT_SELECTION);
+        EXPECT_TRUE(entry.is_keeper);
+        EXPECT_EQ(entry.keeper_counts, c.counts);
+        EXPECT_TRUE(context.make_entry(*player, OFFSEASON_SELECTION).keeper_counts);
+    }
+    // The in-season signings keep any injured player but a free agent; the
+    // others only those who were on the active roster.
+    player->was_on_active = 0;
+    const SELECTION_CONTEXT context(*top);
+    EXPECT_FALSE(context.make_entry(*player, OFFSEASON_SELECTION).is_keeper);
+    player->free_agent = 1;
+    EXPECT_FALSE(context.make_entry(*player, FREE_AGENT_SELECTION).is_keeper);
+}
+
+TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
+{
+    PLAYER *player = player_on(top, "Keys", 7);
+    player->roster_slot = 7;
+    player->gm_values.talent_value = 11;
+    player->gm_values.pitching_value_talent = 12;
+    player->gm_values.offensive_value_talent = 13;
+    player->values.offensive_value_talent = 14;
+    player->gm_values.overall_value = 15;
+    const SELECTION_ENTRY entry = SELECTION_CONTEXT(*top).make_entry(*player, MINOR_LEAGUE_SELECTION);
+    EXPECT_EQ(entry.general_key, 11);
+    EXPECT_EQ(entry.pitching_key, 12);
+    EXPECT_EQ(entry.hitting_key, 14);
+    EXPECT_EQ(entry.vs_left_key, 0);
+    EXPECT_EQ(entry.slot, 7);
+}
+
+}   // namespace
