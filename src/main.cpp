@@ -10,6 +10,8 @@
 #include "model/world/world.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
+#include "reports/engine/template_cache.h"
+#include "reports/reports_links.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/text_engine.h"
 
@@ -32,6 +34,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_saved_games_list = create_saved_games_list;
     hooks.delete_saved_games_list = destroy_saved_games_list;
     hooks.write_text_engine_statistics = write_text_engine_statistics;
+    hooks.clear_report_templates = clear_templates;
     return hooks;
 }
 
@@ -44,6 +47,7 @@ int main(int argument_count, char **arguments)
     install_app_area_hooks(app_hooks_of_program());
     install_game_engine();
     install_text_handlers();
+    install_reports_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

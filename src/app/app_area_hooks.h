@@ -17,6 +17,9 @@ struct APP_HOOKS {
     // Writes the text engine's statistics file at shutdown, when logging is
     // on; installed with the engine's statistics.
     void (*write_text_engine_statistics)(TEXT_ENGINE *engine) = nullptr;
+    // Frees every report template the report engine holds, at shutdown;
+    // installed with the report engine.
+    void (*clear_report_templates)() = nullptr;
 };
 
 // Replaces the whole table.
