@@ -82,10 +82,12 @@ void set_team_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
     piece->set_token("TEAM_FG_COLOR", colour_text(team.get_text_color()).c_str());
 }
 
-// Wins and losses of the team's latest regular-season games of its league,
-// at most ten, newest first by schedule order.
+// Wins and losses of the team's latest regular-season games of its league
+// (by the game's own league: not its games elsewhere), at most ten, newest
+// first by schedule order.
 std::string last_ten_text(const TEAM &team, const LEAGUE *league)
 {
+    const int32_t league_id = league ? league->league_id : team.league_id;
     int wins = 0;
     int losses = 0;
     if (const WORLD *world = loaded_world())
@@ -94,7 +96,7 @@ std::string last_ten_text(const TEAM &team, const LEAGUE *league)
             if (!game || !game->played || game->deleted || !game->home_team || !game->away_team
                 || game->game_type != GT_REGULAR)
                 continue;
-            if (league ? !league->owns_game(*game) : game->league_id != team.league_id)
+            if (game->league_id != league_id)
                 continue;
             const bool home = game->home_team == team.team_id;
             if (!home && game->away_team != team.team_id)
@@ -191,8 +193,10 @@ void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const ch
         } else if (title) {
             data->set_text_token("TITLE", title);
             data->set_text_token("TITLE_UPPER", upper_case(title).c_str());
-            if (summary)
+            if (summary) {
+                summary->append(" - ");
                 summary->append(title);
+            }
         }
         set_team_colour_tokens(data, *team);
         header->set_token("TITLE_SECTION", data->get_template_text());
