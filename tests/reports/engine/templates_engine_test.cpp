@@ -261,3 +261,26 @@ TEST_F(TemplatesEngineTest, APageIsWrittenPieceByPieceIntoItsTargetFile)
     EXPECT_EQ(file_text(folder.native_path("page.html")), "<p>a</p><hr>");
     EXPECT_FALSE(TEMPLATES_ENGINE::open_target_file("../page.html", folder));
 }
+
+TEST_F(TemplatesEngineTest, APageShownOnceGoesToTheLeaguesTemporaryFolderUnderTheTime)
+{
+    TEMPLATES_ENGINE engine;
+    EXPECT_FALSE(engine.open_temp_target_file());   // no league
+    DATABASE league("Temp.lg");
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES/Temp.lg", true));
+    app_state.database = &league;
+    std::unique_ptr<DATA_FILE> file = engine.open_temp_target_file();
+    app_state.database = nullptr;
+    ASSERT_TRUE(file);
+    close_template_target_file(file);
+    const std::string name = engine.target_file_name.c_str();
+    // "2024-01-05-14-30-09.html"
+    ASSERT_EQ(name.size(), 24u) << name;
+    EXPECT_EQ(name.substr(19), ".html");
+    EXPECT_EQ(name[4], '-');
+    EXPECT_EQ(name[16], '-');
+    EXPECT_TRUE(engine.get_target_folder().same_path(
+        FOLDER::FOLDER_from_path("$SAVEDGAMES/Temp.lg/news/html/temp")));
+    EXPECT_TRUE(engine.get_target_folder().file_exists(name.c_str()));
+}
