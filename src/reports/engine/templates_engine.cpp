@@ -10,6 +10,7 @@
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "platform/data_file.h"
+#include "platform/text_encoding.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -72,6 +73,23 @@ int32_t read_token_number(const char *text)
     for (; *text >= '0' && *text <= '9' && number < 100000; ++text)
         number = number * 10 + (*text - '0');
     return negative ? -number : number;
+}
+
+// The pages are 8-bit: a character the program keeps as a run (one that
+// Windows-1252 lacks) becomes a numeric character reference.
+void write_runs_as_references(VOND_STRING *text)
+{
+    if (!std::strchr(text->c_str(), RUN_MARK))
+        return;
+    std::string page;
+    for_each_internal_character(text->c_str(), [&page](uint32_t code_point) {
+        const int byte = cp1252_from_unicode(code_point);
+        if (byte > 0)
+            page += static_cast<char>(byte);
+        else
+            page += "&#" + std::to_string(code_point) + ";";
+    });
+    text->set(page.c_str());
 }
 
 int decimal_digits(int32_t number)
@@ -279,6 +297,7 @@ bool TEMPLATES_ENGINE::set_text_token(const char *name, const char *value)
         return false;
     escape_scratch.set(value);
     escape_scratch.escape_html();
+    write_runs_as_references(&escape_scratch);
     return set_token(name, escape_scratch.c_str());
 }
 

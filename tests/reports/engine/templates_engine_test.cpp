@@ -14,6 +14,7 @@
 #include "model/world/database.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/text_encoding.h"
 #include "support/file_contents.h"
 #include "support/report_templates.h"
 #include "support/test_home.h"
@@ -115,6 +116,9 @@ TEST_F(TemplatesEngineTest, TextTokensAreEscapedAndRawTokensAreNot)
     EXPECT_TRUE(engine.set_text_token("NAME", "Bo <b>\"&"));
     EXPECT_TRUE(engine.set_token("PIECE", "<hr>"));
     EXPECT_STREQ(engine.get_template_text(), "<p>Bo &lt;b&gt;&quot;&amp;</p><hr>");
+    // Characters the 8-bit page cannot hold come as references.
+    EXPECT_TRUE(engine.set_text_token("NAME", internal_from_utf8("\xC5\x81\xC3\xB3" "d\xC5\xBA & \xE2\x82\xAC").c_str()));
+    EXPECT_STREQ(engine.get_template_text(), "<p>&#321;\xF3" "d&#378; &amp; \x80</p><hr>");
     EXPECT_FALSE(engine.set_token(nullptr, "x"));
     EXPECT_FALSE(engine.set_token("NAME", nullptr));
     EXPECT_FALSE(engine.set_text_token("NAME", nullptr));
