@@ -4,8 +4,10 @@
 // seed's league totals once its engine is calibrated to them by test
 // seasons, as a new league's is (not timed into the season's figures).
 //
-// season_bench [--no-calibration] [seeds...]: the seeds, 1901 1902 1903 by
-// default; --no-calibration skips the calibrated seasons.
+// season_bench [--no-calibration] [--site FOLDER] [seeds...]: the seeds,
+// 1901 1902 1903 by default; --no-calibration skips the calibrated
+// seasons; --site keeps the first seed's league website (its news/html
+// tree, written once the season is played) in FOLDER.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -23,7 +25,10 @@
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "platform/folder.h"
+#include "reports/engine/schedule_grid_report.h"
+#include "reports/reports_links.h"
 #include "scratch_home.h"
+#include "utilities/folder_copy.h"
 #include "season_calibration.h"
 #include "season_league.h"
 
@@ -65,7 +70,25 @@ int64_t folder_bytes(const std::string &path)
 // logs and replays of the chosen leagues (0 "All Leagues", 5 none).
 constexpr int DEFAULT_SCOPE = -1;
 
-RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
+// The pages the report engine writes so far, from the shipped templates
+// copied where an installed program keeps them, and the league's html tree
+// copied into site_path (made when missing).
+bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
+{
+    FOLDER shipped;
+    FOLDER templates;
+    FOLDER site;
+    std::error_code error;
+    std::filesystem::create_directories(site_path, error);
+    if (!shipped.set("$APPDATA") || !shipped.enter_subfolder("templates")
+        || !templates.set_path("$MYCUSTDATA/templates", true) || !copy_tree(shipped, templates, true, true)
+        || !site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
+        return false;
+    write_schedule_grid_report(SEASON_LEAGUE::LEAGUE_ID);
+    return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
+}
+
+RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site_path = nullptr)
 {
     RUN run;
     const std::string folder_name = "Season" + std::to_string(seed) + "_" + std::to_string(record_scope + 1) + ".lg";
@@ -104,6 +127,8 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE)
         end = summary.find('\n', end + (line > 0 ? 1 : 0));
     run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
     run.summary = summary;
+    if (site_path && !write_site(*league, site_path))
+        std::fprintf(stderr, "seed %u: the site could not be written to %s\n", seed, site_path);
 
     const auto save_start = CLOCK::now();
     const bool saved = league->save();
@@ -245,7 +270,9 @@ int main(int argc, char **argv)
 {
     use_scratch_home();
     install_game_engine();
+    install_reports_links();
     std::vector<uint32_t> seeds;
+    const char *site_path = nullptr;
     // "--season-only" plays the seeds without game logs and prints each
     // whole summary: a short run for profiling and for comparing results.
     bool season_only = false;
@@ -255,6 +282,8 @@ int main(int argc, char **argv)
             season_only = true;
         else if (std::strcmp(argv[i], "--no-calibration") == 0)
             calibrated = false;
+        else if (std::strcmp(argv[i], "--site") == 0 && i + 1 < argc)
+            site_path = argv[++i];
         else
             seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     }
@@ -264,7 +293,7 @@ int main(int argc, char **argv)
     // The figures are of the season without game logs and replays; the
     // table after them sets the world's default and "All Leagues" beside.
     for (uint32_t seed : seeds) {
-        runs.push_back(run_season(seed, SAVE_NONE));
+        runs.push_back(run_season(seed, SAVE_NONE, runs.empty() ? site_path : nullptr));
         std::printf("seed %u:\n%s", seed, (season_only ? runs.back().summary : runs.back().standings).c_str());
     }
 

@@ -22,7 +22,8 @@ set(KVRN_AREAS
     model:model
     engine:engine
     ai:ai
-    news:news)
+    news:news
+    reports:reports)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)
     string(REPLACE ":" ";" entry "${entry}")

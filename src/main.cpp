@@ -14,6 +14,8 @@
 #include "news/news_links.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
+#include "reports/engine/template_cache.h"
+#include "reports/reports_links.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/text_engine.h"
 
@@ -38,6 +40,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.write_text_engine_statistics = write_text_engine_statistics;
     hooks.create_game_sound = create_game_sound;
     hooks.delete_game_sound = delete_game_sound;
+    hooks.clear_report_templates = clear_templates;
     return hooks;
 }
 
@@ -53,6 +56,7 @@ int main(int argument_count, char **arguments)
     install_front_office();
     install_text_handlers();
     install_news_links();
+    install_reports_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

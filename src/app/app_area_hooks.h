@@ -22,6 +22,9 @@ struct APP_HOOKS {
     // commentary installs them.
     void (*create_game_sound)() = nullptr;
     void (*delete_game_sound)() = nullptr;
+    // Frees every report template the report engine holds, at shutdown;
+    // installed with the report engine.
+    void (*clear_report_templates)() = nullptr;
 };
 
 // Replaces the whole table.

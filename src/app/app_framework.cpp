@@ -185,6 +185,8 @@ void APP_FRAMEWORK::logo_displaying()
     set_web_browser_settings(config.get_text("my_browser_exe").c_str(),
                              config.get_text("my_browser_cmd").c_str());
     app_state.keep_report_templates = config.is_on("cache_templates");
+    app_state.compress_report_html = config.is_on("compress_html");
+    app_state.debug_report_templates = config.is_on("debug_templates");
     app_state.local_user.load();
     app_state.is_local_user_loaded = true;
     install_game_files();
@@ -260,6 +262,9 @@ void APP_FRAMEWORK::shutdown()
     log_stage("Deleting the saved games list");
     if (app_area_hooks().delete_saved_games_list)
         app_area_hooks().delete_saved_games_list();
+    log_stage("Deleting the report templates");
+    if (app_area_hooks().clear_report_templates)
+        app_area_hooks().clear_report_templates();
     if (app_state.txt_file_cache) {
         log_stage("Deleting the text file cache");
         app_state.txt_file_cache.reset();

@@ -53,8 +53,12 @@ struct APP_STATE {
     // The one news text-file cache, from the basic game data to shutdown;
     // null before, after, and when it could not be made.
     std::unique_ptr<TXT_FILE_CACHE> txt_file_cache;
-    // "cache_templates": the report engine keeps its templates in memory.
+    // The report engine's "app.cfg" switches: "cache_templates" keeps its
+    // templates in memory, "compress_html" collapses their white space,
+    // "debug_templates" frames each filled template in comments.
     bool keep_report_templates = true;
+    bool compress_report_html = true;
+    bool debug_report_templates = false;
     // The current league's page lists (page_link_files.h): the recent pages
     // newest first, and the bookmarks in the order they were added.
     std::vector<PAGE_LINK> recent_page_links;

@@ -1,7 +1,8 @@
 // shutdown_order_test.cpp - the basic game data made at start-up, and the
 // shutdown ending what start-up made in its order: the league's page links
-// before the league, the saved-games list, the text-file cache (its lines
-// in their files), the text engine after its statistics, the local user.
+// before the league, the saved-games list, the report templates, the
+// text-file cache (its lines in their files), the text engine after its
+// statistics, the local user.
 #include "app/app_framework.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,11 @@ void record_saved_games_list_deleted()
     events.push_back("saved games list deleted");
 }
 
+void record_report_templates_cleared()
+{
+    events.push_back("report templates cleared");
+}
+
 void record_statistics(TEXT_ENGINE *engine)
 {
     EXPECT_EQ(engine, text_engine);
@@ -81,6 +87,7 @@ protected:
         hooks.create_saved_games_list = record_saved_games_list_created;
         hooks.delete_saved_games_list = record_saved_games_list_deleted;
         hooks.write_text_engine_statistics = record_statistics;
+        hooks.clear_report_templates = record_report_templates_cleared;
         install_app_area_hooks(hooks);
         install_txt_file_folder_provider({news_folder});
     }
@@ -163,8 +170,8 @@ TEST_F(ShutdownOrderTest, EachStageEndsInTurnAndALeaguelessEndSkipsTheLeaguesSta
         prepare_engine();
 
         APP_FRAMEWORK::shutdown();
-        std::vector<std::string> expected{"saved games list deleted", "cache flushed",
-                                          "text engine statistics"};
+        std::vector<std::string> expected{"saved games list deleted", "report templates cleared",
+                                          "cache flushed", "text engine statistics"};
         if (has_league)
             expected.insert(expected.begin(), "database deleted after its page links");
         EXPECT_EQ(events, expected);
@@ -192,7 +199,7 @@ TEST_F(ShutdownOrderTest, WithoutLoggingTheStatisticsAreNotWrittenButTheEngineGo
 {
     prepare_engine();
     APP_FRAMEWORK::shutdown();
-    EXPECT_EQ(events, std::vector<std::string>{"saved games list deleted"});
+    EXPECT_EQ(events, (std::vector<std::string>{"saved games list deleted", "report templates cleared"}));
     EXPECT_EQ(text_engine, nullptr);
     // A run that never read "user.dat" leaves it alone.
     EXPECT_FALSE(app_settings_folder().file_exists(LOCAL_USER_FILE_NAME));

@@ -36,6 +36,35 @@ void reset_report_files_link()
     report_files_link = DEFAULT_REPORT_FILES_LINK;
 }
 
+namespace {
+
+void no_templates_cleared() {}
+bool no_templates_loaded() { return true; }
+
+constexpr REPORT_TEMPLATES_LINK DEFAULT_REPORT_TEMPLATES_LINK = {no_templates_cleared,
+                                                                 no_templates_loaded};
+
+} // namespace
+
+REPORT_TEMPLATES_LINK report_templates_link = DEFAULT_REPORT_TEMPLATES_LINK;
+
+void install_report_templates_link(const REPORT_TEMPLATES_LINK *link)
+{
+    if (!link) {
+        reset_report_templates_link();
+        return;
+    }
+    report_templates_link.clear_templates =
+        chosen(link->clear_templates, DEFAULT_REPORT_TEMPLATES_LINK.clear_templates);
+    report_templates_link.load_templates =
+        chosen(link->load_templates, DEFAULT_REPORT_TEMPLATES_LINK.load_templates);
+}
+
+void reset_report_templates_link()
+{
+    report_templates_link = DEFAULT_REPORT_TEMPLATES_LINK;
+}
+
 // ---- The real-time broadcast's pages.
 namespace {
 

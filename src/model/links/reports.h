@@ -24,6 +24,22 @@ extern REPORT_FILES_LINK report_files_link;
 void install_report_files_link(const REPORT_FILES_LINK *link);
 void reset_report_files_link();
 
+// --- The report templates a loaded league starts with ---
+// Defaults: nothing to clear, and loading succeeds with nothing loaded.
+struct REPORT_TEMPLATES_LINK {
+    // Frees every cached and basic report template.
+    void (*clear_templates)();
+    // Loads the basic templates, from the league's own "templates" folder
+    // when it has one; false when one could not be loaded.
+    bool (*load_templates)();
+};
+
+extern REPORT_TEMPLATES_LINK report_templates_link;
+
+// A null member keeps its default; null puts every default back.
+void install_report_templates_link(const REPORT_TEMPLATES_LINK *link);
+void reset_report_templates_link();
+
 // ---- The real-time broadcast's pages. Defaults: no page is made, so the
 // broadcast reports failure and queues nothing.
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/links/reports.h"
 #include "model/world/geography_comparisons.h"
 #include "model/world/league_transaction.h"
 #include "model/world/record_versions.h"
@@ -200,6 +201,14 @@ void DATABASE::init_database()
     APP_FRAMEWORK::clear_recent_page_links();
     APP_FRAMEWORK::load_recent_page_links();
     APP_FRAMEWORK::load_bookmark_page_links();
+    // The league's own "templates" folder comes before the installed one,
+    // so a league change loads its templates afresh.
+    update_progress_bar_dialog("Clearing templates cache");
+    report_templates_link.clear_templates();
+    update_progress_bar_dialog("Loading basic templates");
+    if (app_state.keep_report_templates)
+        add_to_log_file(LOAD_TAG, report_templates_link.load_templates()
+                                      ? "templates loaded" : "Error, could not load templates");
     app_state.current_league_folder_name = folder_name.c_str();
     if (!prepare_text_engine(league_folder.get()))
         add_to_log_file(LOAD_TAG, "Error, could not load default text file");

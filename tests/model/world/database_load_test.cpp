@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
+#include "model/links/reports.h"
 #include "model/links/setup.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -180,4 +182,27 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
     EXPECT_FALSE(box_was_shown("problem_occurred_while_loading_league"));
     EXPECT_FALSE(database_needs_resave);
     reset_setup_weather_link();
+}
+
+TEST_F(DatabaseLoadTest, ALoadedLeagueStartsWithItsOwnBasicTemplates)
+{
+    ASSERT_TRUE(league.save_database(false));
+    static std::vector<std::string> calls;
+    const REPORT_TEMPLATES_LINK link = {[] { calls.push_back("clear"); },
+                                        [] {
+                                            calls.push_back("load");
+                                            return true;
+                                        }};
+    install_report_templates_link(&link);
+    for (const bool cached : {true, false}) {
+        SCOPED_TRACE(cached ? "cached" : "not cached");
+        calls.clear();
+        app_state.keep_report_templates = cached;
+        EXPECT_TRUE(open_league());
+        const std::vector<std::string> expected =
+            cached ? std::vector<std::string>{"clear", "load"} : std::vector<std::string>{"clear"};
+        EXPECT_EQ(calls, expected);
+    }
+    app_state.keep_report_templates = true;
+    reset_report_templates_link();
 }

@@ -1,0 +1,83 @@
+// templates_bench.cpp - the report engine's hot paths: a 14-token table
+// line filled and rebuilt, as a page of a few hundred rows does (no
+// allocation once warm), and the load of a 50 KB page template.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "allocation_counter.h"
+#include "app/app_state.h"
+#include "platform/folder.h"
+#include "reports/engine/templates_engine.h"
+#include "scratch_home.h"
+
+namespace {
+
+constexpr const char *LINE_TOKENS[14] = {"Spacer", "Player_URL", "Player_Name", "Player_Position", "AB", "R", "H",
+                                         "RBI", "BB", "K", "LOB", "AVG", "HR", "TRBI"};
+
+std::string line_template()
+{
+    std::string text = "<tr>";
+    for (const char *token : LINE_TOKENS)
+        text += std::string("<td>[%") + token + "]</td>\n";
+    return text + "</tr>\n";
+}
+
+void BM_LineTemplateFilledAndRebuilt(benchmark::State &state)
+{
+    const std::string text = line_template();
+    TEMPLATES_ENGINE line;
+    line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
+    // Values of a box score's batting lines, as texts made beforehand.
+    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
+    static const char *const NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
+    const auto fill = [&line](size_t row) {
+        line.clear_token_values();
+        line.set_token("Spacer", row % 3 ? "&#160;&#160; " : "");
+        line.set_text_token("Player_URL", "player_1234.html");
+        line.set_text_token("Player_Name", NAMES[row % 4]);
+        line.set_text_token("Player_Position", "SS");
+        for (int i = 4; i < 14; ++i)
+            line.set_token(LINE_TOKENS[i], NUMBERS[(row + i) % 9]);
+        return line.get_template_text();
+    };
+    for (size_t row = 0; row < 16; ++row)
+        benchmark::DoNotOptimize(fill(row));   // warm: every value at its largest
+    size_t row = 0;
+    const int64_t allocations_before = allocations_so_far();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fill(row++));
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
+}
+BENCHMARK(BM_LineTemplateFilledAndRebuilt)->Iterations(100000);
+
+void BM_LoadFiftyKilobyteTemplate(benchmark::State &state)
+{
+    use_scratch_home();
+    std::string text = "<!DOCTYPE html>\n<html>\n<head>[%HEAD_BITS]</head>\n<body>\n";
+    // 70 tokens spread over the rows: a template holds at most 75.
+    int tokens = 0;
+    for (int row = 0; text.size() < 50 * 1024; ++row) {
+        const bool has_token = row % 8 == 0 && tokens < 70;
+        const std::string cell = has_token ? "[%ROW" + std::to_string(tokens++) + "]" : std::to_string(row);
+        text += "<tr>\n    <td class=\"cell\">" + cell + "</td>\n    <td>text " + std::to_string(row) + "</td>\n</tr>\n";
+    }
+    FOLDER folder;
+    folder.set_path("$MYCUSTDATA/templates", true);
+    if (FILE *out = folder.open_file("wb", "big.tpl")) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    app_state.compress_report_html = state.range(0) != 0;
+    for (auto _ : state) {
+        TEMPLATES_ENGINE engine;
+        benchmark::DoNotOptimize(engine.load_template_file("big.tpl"));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    app_state.compress_report_html = true;
+}
+BENCHMARK(BM_LoadFiftyKilobyteTemplate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,1 @@
+<div class="page_bottom_line">History page generated [%VERSION]</div>

@@ -1,0 +1,1 @@
+<b class="summary_caption">[%Caption]</b>

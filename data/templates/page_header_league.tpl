@@ -1,0 +1,8 @@
+<div class="page_header">
+<a class="page_header_logo" href="../leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO_50]" width="50" height="50" alt="" title="[%LEAGUE_NAME]"></a>
+<div class="page_header_text">
+<div class="page_header_league"><span class="colour_badge" style="background-color:[%LEAGUE_BG_COLOR];color:[%LEAGUE_FG_COLOR]">[%LEAGUE_ABBR]</span> <a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_NAME_UPPER]</a></div>
+<h1 class="page_title" title="[%TITLE]">[%TITLE_UPPER]</h1>
+<div class="page_header_date">[%DATE]</div>
+</div>
+</div>

@@ -1,0 +1,1 @@
+<div class="page_header_section" style="border-left:6px solid [%TEAM_BG_COLOR];border-right:6px solid [%TEAM_FG_COLOR]" title="[%TEAM_NAME]">[%TEAM_NAME_UPPER] - <span title="[%TITLE]">[%TITLE_UPPER]</span></div>

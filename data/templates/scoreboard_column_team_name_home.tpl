@@ -1,0 +1,1 @@
+<td class="scoreboard_team">[%TEAM_NAME]</td>

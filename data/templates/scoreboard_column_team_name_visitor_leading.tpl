@@ -1,0 +1,1 @@
+<td class="scoreboard_team scoreboard_leading">[%TEAM_NAME]</td>

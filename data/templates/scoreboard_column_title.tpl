@@ -1,0 +1,1 @@
+<th class="scoreboard_inning">[%TITLE]</th>

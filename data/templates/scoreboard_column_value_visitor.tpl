@@ -1,0 +1,1 @@
+<td class="scoreboard_inning">[%VALUE]</td>

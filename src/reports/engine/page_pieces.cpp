@@ -1,0 +1,223 @@
+// page_pieces.cpp - head section, league and team headers, version line.
+#include "reports/engine/page_pieces.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/build_string.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "reports/engine/template_cache.h"
+#include "reports/engine/templates_engine.h"
+#include "utilities/date_text.h"
+#include "utilities/game_value_text.h"
+#include "utilities/number_text.h"
+
+uint32_t g_report_page_count = 0;
+
+namespace {
+
+constexpr const char *LEAGUE_LOGO_FOLDER = "../images/league_logos/";
+constexpr const char *TEAM_LOGO_FOLDER = "../images/team_logos/";
+constexpr int LAST_GAMES_COUNTED = 10;
+constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
+constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
+
+// "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
+std::string colour_text(uint32_t colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
+    return text;
+}
+
+std::string upper_case(const char *text)
+{
+    VOND_STRING upper(text);
+    upper.to_upper();
+    return upper.c_str();
+}
+
+WORLD *loaded_world()
+{
+    return app_state.database ? app_state.database->world.get() : nullptr;
+}
+
+LEAGUE *current_league()
+{
+    return app_state.database ? app_state.database->get_league(app_state.current_league_id) : nullptr;
+}
+
+std::string league_logo_file(const LEAGUE &league)
+{
+    if (!league.logo_file.is_empty())
+        return league.logo_file.c_str();
+    VOND_STRING name;
+    league.make_logo_file_name(&name, true);
+    return name.c_str();
+}
+
+void set_league_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league)
+{
+    piece->set_image_token(LEAGUE_LOGO_FOLDER, league_logo_file(league).c_str(), "LEAGUE_LOGO_");
+    piece->set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
+    piece->set_text_token("LEAGUE_ABBR", league.abbr.c_str());
+    piece->set_text_token("LEAGUE_NAME", league.name.c_str());
+    piece->set_text_token("LEAGUE_NAME_UPPER", upper_case(league.name.c_str()).c_str());
+}
+
+void set_date_token(TEMPLATES_ENGINE *piece)
+{
+    if (const WORLD *world = loaded_world())
+        piece->set_token("DATE", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, world->current_date).c_str());
+}
+
+void set_team_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
+{
+    piece->set_token("TEAM_BG_COLOR", colour_text(team.get_background_color()).c_str());
+    piece->set_token("TEAM_FG_COLOR", colour_text(team.get_text_color()).c_str());
+}
+
+// Wins and losses of the team's latest regular-season games of its league
+// (by the game's own league: not its games elsewhere), at most ten, newest
+// first by schedule order.
+std::string last_ten_text(const TEAM &team, const LEAGUE *league)
+{
+    const int32_t league_id = league ? league->league_id : team.league_id;
+    int wins = 0;
+    int losses = 0;
+    if (const WORLD *world = loaded_world())
+        for (int32_t i = world->schedule.count() - 1; i >= 0 && wins + losses < LAST_GAMES_COUNTED; --i) {
+            const SCHEDULED_GAME *game = world->schedule.get(i);
+            if (!game || !game->played || game->deleted || !game->home_team || !game->away_team
+                || game->game_type != GT_REGULAR)
+                continue;
+            if (game->league_id != league_id)
+                continue;
+            const bool home = game->home_team == team.team_id;
+            if (!home && game->away_team != team.team_id)
+                continue;
+            const int scored = home ? game->runs1 : game->runs0;
+            const int allowed = home ? game->runs0 : game->runs1;
+            ++(scored > allowed ? wins : losses);
+        }
+    return std::to_string(wins) + "-" + std::to_string(losses);
+}
+
+// The standings line of the data part, also appended to the summary.
+void set_standings_tokens(TEMPLATES_ENGINE *data, TEAM *team, const LEAGUE *league, VOND_STRING *summary)
+{
+    const auto put = [&](const char *token, const std::string &value, const char *separator) {
+        data->set_text_token(token, value.c_str());
+        if (summary) {
+            summary->append(separator);
+            summary->append(value.c_str());
+        }
+    };
+    put("POSITION", std::string(long_to_ordinal_text(team->pos)) + " place", " - ");
+    put("RECORD", std::to_string(team->w) + "-" + std::to_string(team->l) + " (" + rate_to_text_3(team->pct) + ")",
+        ", ");
+    const std::string magic = team->magic_number == 1000 ? "-"
+                              : team->magic_number > 0   ? std::to_string(team->magic_number)
+                                                         : "Clinched";
+    put("MAGIC", magic, ", M# ");
+    put("LAST10", last_ten_text(*team, league), ", Last 10: ");
+    put("RUNS", std::to_string(team->season_stats.batting.r), ", R: ");
+    put("RUNS_AGAINST", std::to_string(team->season_stats.pitching.r), ", RA: ");
+    put("PAYROLL", app_state.database->format_money(team->get_payroll()).c_str(), ", Payroll: ");
+}
+
+} // namespace
+
+bool set_head_bits_token(TEMPLATES_ENGINE *page)
+{
+    if (!page)
+        return false;
+    if (g_report_page_count != UINT32_MAX)
+        ++g_report_page_count;
+    TEMPLATES_ENGINE *head = TEMPLATES_ENGINE::load_template_from_cache(BT_HEAD_BITS);
+    return page->set_token("HEAD_BITS", head ? head->get_template_text() : "");
+}
+
+void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league)
+{
+    if (!league)
+        league = current_league();
+    TEMPLATES_ENGINE *piece = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_LEAGUE);
+    if (!page || !league || !piece)
+        return;
+    const char *shown = title ? title : "";
+    piece->set_text_token("TITLE", shown);
+    piece->set_text_token("TITLE_UPPER", upper_case(shown).c_str());
+    set_league_tokens(piece, *league);
+    piece->set_token("LEAGUE_FG_COLOR", colour_text(league->get_text_color()).c_str());
+    piece->set_token("LEAGUE_BG_COLOR", colour_text(league->get_background_color()).c_str());
+    set_date_token(piece);
+    page->set_token("PAGE_HEADER_LEAGUE", piece->get_template_text());
+}
+
+void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const char *title,
+                                TEAM *team, VOND_STRING *summary)
+{
+    TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_TEAM);
+    TEMPLATES_ENGINE *data = TEMPLATES_ENGINE::load_template_from_cache(
+        standings ? BT_PAGE_HEADER_TEAM_DATA2 : BT_PAGE_HEADER_TEAM_DATA1);
+    if (summary)
+        summary->set("");
+    if (!header || !data)
+        return;
+    if (app_state.database && team) {
+        const LEAGUE *league = team->league_id > 0 ? app_state.database->get_league(team->league_id)
+                                                   : current_league();
+        if (league)
+            set_league_tokens(header, *league);
+        std::string name = team->get_name(true).c_str();
+        if (team->level != 1)
+            name += std::string(" (") + get_league_level_name(team->level, true).c_str() + ")";
+        for (TEMPLATES_ENGINE *piece : {header, data}) {
+            piece->set_text_token("TEAM_NAME", name.c_str());
+            piece->set_text_token("TEAM_NAME_UPPER", upper_case(name.c_str()).c_str());
+        }
+        if (summary)
+            summary->append(name.c_str());
+        set_team_colour_tokens(header, *team);
+        set_date_token(header);
+        header->set_image_token(TEAM_LOGO_FOLDER, team->logo_file.c_str(), "TEAM_LOGO_");
+        header->set_token("TEAM_ID", std::to_string(team->team_id).c_str());
+        if (standings) {
+            set_standings_tokens(data, team, league, summary);
+        } else if (title) {
+            data->set_text_token("TITLE", title);
+            data->set_text_token("TITLE_UPPER", upper_case(title).c_str());
+            if (summary) {
+                summary->append(" - ");
+                summary->append(title);
+            }
+        }
+        set_team_colour_tokens(data, *team);
+        header->set_token("TITLE_SECTION", data->get_template_text());
+    }
+    if (page)
+        page->set_token("PAGE_HEADER_TEAM", header->get_template_text());
+}
+
+VOND_STRING get_report_version_text()
+{
+    VOND_STRING text = get_current_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR);
+    text.append(" - KVRN Baseball ");
+    text.append(get_build_string());
+    return text;
+}
+
+void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list)
+{
+    list->clear();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const char text[2] = {letter, 0};
+        list->add(std::make_unique<VOND_STRING>(text));
+    }
+}

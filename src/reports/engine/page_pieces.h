@@ -1,0 +1,39 @@
+// page_pieces.h - the pieces every report page shares: the head section,
+// the league and team headers, the version line, and the letter list of
+// the alphabetical indexes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
+
+class LEAGUE;
+class TEAM;
+class TEMPLATES_ENGINE;
+
+// Pages written in the current report run; the run sets it to 0. It stops
+// at its largest value rather than wrap.
+extern uint32_t g_report_page_count;
+
+// "HEAD_BITS" of the page = the filled head template; counts one page.
+// False, counting nothing, without a page.
+bool set_head_bits_token(TEMPLATES_ENGINE *page);
+
+// "PAGE_HEADER_LEAGUE" of the page = the league header filled for the
+// league (null: the application's current league) with the title. Nothing
+// without a page or a league.
+void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league);
+
+// "PAGE_HEADER_TEAM" of the page = the team header with its data part: the
+// standings line (place, record, magic number, last ten, runs, payroll)
+// when standings is set, else the title. A given summary is emptied and
+// receives the same data as one line of plain text.
+void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const char *title,
+                                TEAM *team, VOND_STRING *summary);
+
+// "Monday, January 1st, 2024 - KVRN Baseball " and the build string.
+VOND_STRING get_report_version_text();
+
+// Empties the list and fills it with "A" to "Z".
+void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list);

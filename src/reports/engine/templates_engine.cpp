@@ -1,0 +1,419 @@
+// templates_engine.cpp - loading, filling and writing one report template.
+#include "reports/engine/templates_engine.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <new>
+
+#include "app/app_state.h"
+#include "model/world/database.h"
+#include "model/world/league_folders.h"
+#include "platform/data_file.h"
+#include "platform/text_encoding.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *TEMPLATES_FOLDER = "templates";
+constexpr const char *DEBUG_START = "<!-- start of ";
+constexpr const char *DEBUG_END = "<!-- end of ";
+constexpr const char *DEBUG_CLOSE = " -->";
+// The two comment frames without the name: "<!-- start of " " -->" and
+// "<!-- end of " " -->".
+constexpr int64_t DEBUG_FRAME_LENGTH = 34;
+
+TEMPLATE_TOKEN_OBSERVER token_observer = nullptr;
+
+bool is_white_space(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == ' ' || (byte >= 9 && byte <= 13);
+}
+
+// Collapses white space from in into out (which holds length bytes) and
+// returns the new length. The first character stays as it is; each later
+// run becomes one blank, or nothing between ">" and "<"; a run at the end
+// is one blank; then trailing pairs of white space lose their last one.
+int32_t compress_white_space(const char *in, int32_t length, char *out)
+{
+    if (length <= 0)
+        return 0;
+    int32_t written = 0;
+    out[written++] = in[0];
+    int32_t i = 1;
+    while (i < length) {
+        if (!is_white_space(in[i])) {
+            out[written++] = in[i++];
+            continue;
+        }
+        int32_t end = i;
+        while (end < length && is_white_space(in[end]))
+            ++end;
+        if (end == length || !(in[i - 1] == '>' && in[end] == '<'))
+            out[written++] = ' ';
+        i = end;
+    }
+    while (written > 2 && is_white_space(out[written - 1]) && is_white_space(out[written - 2]))
+        --written;
+    return written;
+}
+
+// The decimal number at the start of text, as the size of a picture token:
+// white space and a sign may lead, digits are read up to the first other
+// character; 0 when there are none. Texts here are at most three long.
+int32_t read_token_number(const char *text)
+{
+    while (is_white_space(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    int32_t number = 0;
+    for (; *text >= '0' && *text <= '9' && number < 100000; ++text)
+        number = number * 10 + (*text - '0');
+    return negative ? -number : number;
+}
+
+// The pages are 8-bit: a character the program keeps as a run (one that
+// Windows-1252 lacks) becomes a numeric character reference.
+void write_runs_as_references(VOND_STRING *text)
+{
+    if (!std::strchr(text->c_str(), RUN_MARK))
+        return;
+    std::string page;
+    for_each_internal_character(text->c_str(), [&page](uint32_t code_point) {
+        const int byte = cp1252_from_unicode(code_point);
+        if (byte > 0)
+            page += static_cast<char>(byte);
+        else
+            page += "&#" + std::to_string(code_point) + ";";
+    });
+    text->set(page.c_str());
+}
+
+int decimal_digits(int32_t number)
+{
+    int digits = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
+void set_template_token_observer(TEMPLATE_TOKEN_OBSERVER observer)
+{
+    token_observer = observer;
+}
+
+TEMPLATES_ENGINE::TEMPLATES_ENGINE()
+    : work_buffer(new char[TEMPLATE_WORK_BUFFER_STEP]), work_capacity(TEMPLATE_WORK_BUFFER_STEP)
+{
+    work_buffer[0] = 0;
+    reset_folders();
+}
+
+TEMPLATES_ENGINE::~TEMPLATES_ENGINE() = default;
+
+void TEMPLATES_ENGINE::destroy(TEMPLATES_ENGINE *engine)
+{
+    delete engine;
+}
+
+void TEMPLATES_ENGINE::reset_folders()
+{
+    FOLDER root;
+    if (root.set("$MYCUSTDATA", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS)) {
+        source_folder = root;
+        target_folder = root;
+    }
+}
+
+// Report templates come from the loaded league's own "templates" folder
+// when it has one (never made here), else from "$MYCUSTDATA/templates",
+// made when missing. Help templates come from "$MYCUSTDATA", then "help"
+// and "templates" below it as far as they exist.
+bool TEMPLATES_ENGINE::find_source_folder(int mode)
+{
+    FOLDER folder;
+    if (mode == TEMPLATE_MODE_REPORT) {
+        if (app_state.database && app_state.database->open_league_folder(&folder)
+            && folder.enter_subfolder(TEMPLATES_FOLDER, false)) {
+            source_folder = folder;
+            return true;
+        }
+        if (!folder.set_path("$MYCUSTDATA/templates",
+                             FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
+            return false;
+        source_folder = folder;
+        return true;
+    }
+    if (!folder.set("$MYCUSTDATA", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
+        return false;
+    for (const char *level : {"help", TEMPLATES_FOLDER}) {
+        FOLDER below = folder;
+        if (below.enter_subfolder(level, false))
+            folder = below;
+    }
+    source_folder = folder;
+    return true;
+}
+
+bool TEMPLATES_ENGINE::load_template_file(const char *name, int mode)
+{
+    template_name = name ? name : "";
+    make_empty();
+    if (!find_source_folder(mode)) {
+        error_msgbox("TEMPLATES_ENGINE::load_template_file - cannot open templates folder");
+        return false;
+    }
+    const std::string cannot_open =
+        std::string("TEMPLATES_ENGINE::load_template_file - cannot open template file ")
+        + template_name.c_str();
+    // A template name never leaves its folder.
+    std::unique_ptr<DATA_FILE> file = is_plain_league_folder_name(name)
+        ? open_data_file(source_folder, name, DATA_FILE_READ, 0) : nullptr;
+    if (!file) {
+        error_msgbox(cannot_open.c_str());
+        return false;
+    }
+    const int32_t length = file->size();
+    std::unique_ptr<char[]> bytes;
+    if (length >= 0 && length <= TEMPLATE_FILE_LIMIT)
+        bytes.reset(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+    const bool read = bytes && file->read(bytes.get(), length) == length;
+    close_data_file(file);
+    if (!read) {
+        error_msgbox(cannot_open.c_str());
+        return false;
+    }
+    return load_template_text(name, bytes.get(), static_cast<size_t>(length));
+}
+
+bool TEMPLATES_ENGINE::load_template_text(const char *name, const char *bytes, size_t length)
+{
+    template_name = name ? name : "";
+    make_empty();
+    if (length > static_cast<size_t>(TEMPLATE_FILE_LIMIT) || (!bytes && length > 0))
+        return false;
+    auto text = std::unique_ptr<char[]>(new (std::nothrow) char[length + 1]);
+    if (!text)
+        return false;
+    auto size = static_cast<int32_t>(length);
+    if (app_state.compress_report_html && compress_flag)
+        size = compress_white_space(bytes, size, text.get());
+    else if (length > 0)
+        std::memcpy(text.get(), bytes, length);
+    text[static_cast<size_t>(size)] = 0;
+    if (cr_flag)
+        for (int32_t i = 0; i < size; ++i)
+            if (text[static_cast<size_t>(i)] == '\r')
+                text[static_cast<size_t>(i)] = ' ';
+    raw_text = std::move(text);
+    raw_size = static_cast<int32_t>(length) + 1;
+    if (!scan_tokens(size)) {
+        make_empty();
+        error_msgbox((std::string("TEMPLATES_ENGINE::load_template_file - number of tokens exceeds "
+                                  "array size in ") + template_name.c_str()).c_str());
+        return false;
+    }
+    return true;
+}
+
+// One pass over the text: each token's "[" and "]" become zero bytes, so
+// every name and literal piece is a zero-terminated text in place.
+bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
+{
+    char *text = raw_text.get();
+    bool inside = false;
+    for (int32_t i = 0; i < length; ++i) {
+        if (inside) {
+            if (text[i] == ']') {
+                text[i] = 0;
+                inside = false;
+                slots.back().segment = text + i + 1;
+            }
+            continue;
+        }
+        if (text[i] == '[' && i + 2 < length && text[i + 1] == '%') {
+            if (slots.size() == TEMPLATE_TOKEN_LIMIT)
+                return false;
+            text[i] = 0;
+            slots.emplace_back();
+            slots.back().name = text + i + 2;
+            inside = true;
+            ++i;
+        }
+    }
+    leading = text;
+    leading_length = static_cast<int32_t>(std::strlen(text));
+    for (TOKEN_SLOT &slot : slots) {
+        slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
+        if (slot.segment_length == 0)
+            slot.segment = nullptr;
+    }
+    dirty = true;
+    return true;
+}
+
+void TEMPLATES_ENGINE::make_empty()
+{
+    slots.clear();
+    raw_text.reset();
+    raw_size = 0;
+    leading = "";
+    leading_length = 0;
+    dirty = true;
+}
+
+bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
+{
+    bool matched = false;
+    for (TOKEN_SLOT &slot : slots)
+        if (strcasecmp(slot.name, name) == 0) {
+            slot.value.assign(value);
+            matched = true;
+        }
+    if (matched)
+        dirty = true;
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_token(const char *name, const char *value)
+{
+    if (!name || !value)
+        return false;
+    if (token_observer)
+        token_observer(*this, name, false);
+    return fill_token(name, value);
+}
+
+bool TEMPLATES_ENGINE::set_text_token(const char *name, const char *value)
+{
+    if (!name || !value)
+        return false;
+    escape_scratch.set(value);
+    escape_scratch.escape_html();
+    write_runs_as_references(&escape_scratch);
+    return set_token(name, escape_scratch.c_str());
+}
+
+int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *file_name,
+                                          const char *base_name)
+{
+    if (!folder_text || !file_name || !base_name)
+        return 0;
+    if (token_observer)
+        token_observer(*this, base_name, true);
+    const size_t base_length = std::strlen(base_name);
+    // The file name is the user's: escaped, as the value sits in an attribute.
+    const auto escaped = [this](const std::string &path) {
+        escape_scratch.set(path.c_str());
+        escape_scratch.escape_html();
+        return escape_scratch.c_str();
+    };
+    int32_t number = 0;
+    for (TOKEN_SLOT &slot : slots) {
+        if (strncasecmp(slot.name, base_name, base_length) != 0)
+            continue;
+        const char *size_text = slot.name + base_length;
+        if (std::strlen(size_text) > 3)
+            continue;
+        number = read_token_number(size_text);
+        if (number < 1 || number > 999)
+            continue;
+        std::string path = folder_text;
+        if (!file_name[0]) {
+            path += "pixel.gif";
+        } else if (number == 150) {
+            path += file_name;
+        } else {
+            std::string sized = file_name;
+            const size_t dot = sized.rfind('.');
+            const std::string suffix = "_" + std::string(size_text, static_cast<size_t>(decimal_digits(number)));
+            sized.insert(dot == std::string::npos ? sized.size() : dot, suffix);
+            path += sized;
+        }
+        slot.value.assign(escaped(path));
+        dirty = true;
+    }
+    if (number < 1) {
+        std::string plain(base_name);
+        if (!plain.empty() && plain.back() == '_')
+            plain.pop_back();
+        fill_token(plain.c_str(), escaped(std::string(folder_text) + file_name));
+    }
+    return number;
+}
+
+void TEMPLATES_ENGINE::clear_token_values()
+{
+    for (TOKEN_SLOT &slot : slots)
+        slot.value.clear();
+    dirty = true;
+}
+
+void TEMPLATES_ENGINE::rebuild_work_buffer()
+{
+    const bool framed = app_state.debug_report_templates;
+    int64_t needed = leading_length;
+    for (const TOKEN_SLOT &slot : slots)
+        needed += static_cast<int64_t>(slot.value.size()) + slot.segment_length;
+    if (framed)
+        needed += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    if (needed >= work_capacity) {
+        int64_t capacity = work_capacity;
+        while (capacity <= needed)
+            capacity += TEMPLATE_WORK_BUFFER_STEP;
+        char *grown = capacity <= INT32_MAX ? new (std::nothrow) char[static_cast<size_t>(capacity)] : nullptr;
+        if (!grown) {
+            error_msgbox("TEMPLATES_ENGINE::rebuild_work_buffer - could not reallocate work buffer");
+            return;
+        }
+        work_buffer.reset(grown);
+        work_capacity = static_cast<int32_t>(capacity);
+    }
+    char *out = work_buffer.get();
+    const auto put = [&out](const char *text, size_t length) {
+        std::memcpy(out, text, length);
+        out += length;
+    };
+    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
+    if (framed) {
+        put_text(DEBUG_START);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    put(leading, static_cast<size_t>(leading_length));
+    for (const TOKEN_SLOT &slot : slots) {
+        put(slot.value.data(), slot.value.size());
+        if (slot.segment_length > 0)
+            put(slot.segment, static_cast<size_t>(slot.segment_length));
+    }
+    if (framed) {
+        put_text(DEBUG_END);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    *out = 0;
+    work_length = static_cast<int32_t>(out - work_buffer.get());
+    dirty = false;
+}
+
+const char *TEMPLATES_ENGINE::get_template_text()
+{
+    if (dirty)
+        rebuild_work_buffer();
+    return work_buffer.get();
+}
+
+double TEMPLATES_ENGINE::buffer_size() const
+{
+    double size = static_cast<double>(work_capacity) + raw_size + leading_length;
+    for (const TOKEN_SLOT &slot : slots)
+        size += static_cast<double>(slot.value.capacity());
+    return size;
+}

@@ -1,0 +1,290 @@
+// templates_engine_test.cpp - a template's text becomes literal pieces and
+// tokens, filled by name, compressed and written as the load options say;
+// picture tokens get the file of their size; bad files fail cleanly.
+#include "reports/engine/templates_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/world/database.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/text_encoding.h"
+#include "support/file_contents.h"
+#include "support/report_templates.h"
+#include "support/test_home.h"
+
+namespace {
+
+using report_templates::boxes_seen;
+using report_templates::write_template_file;
+
+class TemplatesEngineTest : public TestHomeFixture {
+protected:
+    REPORT_TEMPLATES_SCOPE scope;
+};
+
+// n tokens "[%Tk]" with a dash after each.
+std::string tokens_text(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "[%T" + std::to_string(i) + "]-";
+    return text;
+}
+
+}   // namespace
+
+TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
+{
+    struct CASE {
+        const char *label;
+        std::string text;
+        bool compress;   // "compress_html" and the template's flag both on
+        bool cr_to_blank;
+        std::vector<std::pair<const char *, const char *>> tokens;
+        std::string filled;
+    };
+    const CASE cases[] = {
+        {"no token", "plain <b>text</b>", false, false, {}, "plain <b>text</b>"},
+        {"empty file", "", false, false, {{"A", "x"}}, ""},
+        {"a name twice", "[%A][%A]", false, false, {{"A", "x"}}, "xx"},
+        {"never set", "[%A][%A]", false, false, {}, ""},
+        {"set empty", "<[%A]>", false, false, {{"A", ""}}, "<>"},
+        {"case ignored", "<h1>[%TITLE]</h1>", false, false, {{"title", "T"}}, "<h1>T</h1>"},
+        {"unknown name", "a[%X]b", false, false, {{"Y", "z"}}, "ab"},
+        {"bracket after a token", "a[%X][b", false, false, {{"X", "v"}}, "av[b"},
+        {"opening at the end", "a[%", false, false, {{"X", "v"}}, "a[%"},
+        {"unclosed", "a[%X", false, false, {{"X", "v"}}, "av"},
+        {"stray brackets", "]a[b[%X]]c", false, false, {{"X", "v"}}, "]a[bv]c"},
+        {"blanks in a name", "[%A B]!", false, false, {{"a b", "v"}}, "v!"},
+        {"tags closed up", "<td>\n   </td>", true, false, {}, "<td></td>"},
+        {"a run is a blank", "a \n\t b", true, false, {}, "a b"},
+        {"a run at the end", "</html>\r\n", true, false, {}, "</html> "},
+        {"the first character stays", "\t<p>", true, false, {}, "\t<p>"},
+        {"high bytes are no blanks", "a\xA0\xBD b", true, false, {}, "a\xA0\xBD b"},
+        {"carriage returns", "a\r\nb", false, true, {}, "a \nb"},
+        {"75 tokens", tokens_text(75), false, false, {{"T74", "x"}}, std::string(74, '-') + "x-"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.label);
+        app_state.compress_report_html = c.compress;
+        TEMPLATES_ENGINE engine;
+        engine.cr_flag = c.cr_to_blank;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", c.text.data(), c.text.size()));
+        for (const auto &[name, value] : c.tokens)
+            EXPECT_TRUE(engine.set_token(name, value));
+        EXPECT_EQ(engine.get_template_text(), c.filled);
+    }
+}
+
+TEST_F(TemplatesEngineTest, CompressionNeedsTheSettingAndTheTemplatesFlag)
+{
+    const std::string text = "<td>\n </td>";
+    for (const bool setting : {false, true})
+        for (const bool flag : {false, true}) {
+            app_state.compress_report_html = setting;
+            TEMPLATES_ENGINE engine;
+            engine.compress_flag = flag;
+            ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+            EXPECT_EQ(engine.get_template_text(), setting && flag ? "<td></td>" : text);
+        }
+}
+
+TEST_F(TemplatesEngineTest, ASeventySixthTokenFailsOnceAndLeavesTheTemplateEmpty)
+{
+    const std::string text = "head " + tokens_text(76);
+    TEMPLATES_ENGINE engine;
+    EXPECT_FALSE(engine.load_template_text("many.tpl", text.data(), text.size()));
+    EXPECT_EQ(engine.token_count(), 0);
+    EXPECT_TRUE(engine.set_token("T0", "x"));
+    EXPECT_STREQ(engine.get_template_text(), "");
+    EXPECT_EQ(boxes_seen, std::vector<std::string>{"TEMPLATES_ENGINE::load_template_file - number of tokens "
+                                                   "exceeds array size in many.tpl"});
+}
+
+TEST_F(TemplatesEngineTest, TextTokensAreEscapedAndRawTokensAreNot)
+{
+    const std::string text = "<p>[%NAME]</p>[%PIECE]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    EXPECT_TRUE(engine.set_text_token("NAME", "Bo <b>\"&"));
+    EXPECT_TRUE(engine.set_token("PIECE", "<hr>"));
+    EXPECT_STREQ(engine.get_template_text(), "<p>Bo &lt;b&gt;&quot;&amp;</p><hr>");
+    // Characters the 8-bit page cannot hold come as references.
+    EXPECT_TRUE(engine.set_text_token("NAME", internal_from_utf8("\xC5\x81\xC3\xB3" "d\xC5\xBA & \xE2\x82\xAC").c_str()));
+    EXPECT_STREQ(engine.get_template_text(), "<p>&#321;\xF3" "d&#378; &amp; \x80</p><hr>");
+    EXPECT_FALSE(engine.set_token(nullptr, "x"));
+    EXPECT_FALSE(engine.set_token("NAME", nullptr));
+    EXPECT_FALSE(engine.set_text_token("NAME", nullptr));
+}
+
+TEST_F(TemplatesEngineTest, PictureTokensGetTheFileOfTheirSize)
+{
+    struct CASE {
+        const char *label;
+        std::string text;
+        const char *file;
+        int32_t result;
+        std::string filled;
+    };
+    const CASE cases[] = {
+        {"two sizes", "[%LOGO_25]|[%LOGO_150]", "x.png", 150, "f/x_25.png|f/x.png"},
+        {"no file", "[%LOGO_25]|[%LOGO_150]", "", 150, "f/pixel.gif|f/pixel.gif"},
+        {"the plain token", "[%LOGO]", "x.png", 0, "f/x.png"},
+        {"case and dots", "[%logo_40]", "a.b.png", 40, "f/a.b_40.png"},
+        {"no extension", "[%LOGO_40]", "x", 40, "f/x_40"},
+        {"four characters are no size", "[%LOGO_1234][%LOGO]", "x.png", 0, "f/x.png"},
+        {"a size of 0 fills nothing", "[%LOGO_X]", "x.png", 0, ""},
+        {"the user's file name is escaped", "[%LOGO_50]", "a\"b.png", 50, "f/a&quot;b_50.png"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.label);
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", c.text.data(), c.text.size()));
+        EXPECT_EQ(engine.set_image_token("f/", c.file, "LOGO_"), c.result);
+        EXPECT_EQ(engine.get_template_text(), c.filled);
+        EXPECT_EQ(engine.set_image_token(nullptr, c.file, "LOGO_"), 0);
+    }
+}
+
+TEST_F(TemplatesEngineTest, ValuesKeepTheirRoomAndTheWorkBufferGrowsInSteps)
+{
+    const std::string text = "[%A]-[%B]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    const double empty = engine.buffer_size();
+    const std::string long_value(3000, 'a');
+    engine.set_token("A", long_value.c_str());
+    EXPECT_EQ(engine.get_template_text(), long_value + "-");
+    const double grown = engine.buffer_size();
+    // Only A's slot and the work buffer grew, the buffer in 1024-byte steps
+    // to the first past the 3001 bytes needed.
+    const double work_growth = 3 * TEMPLATE_WORK_BUFFER_STEP - TEMPLATE_WORK_BUFFER_STEP;
+    EXPECT_GE(grown - empty, 3000 + work_growth - 32);
+    EXPECT_LE(grown - empty, 3000 + work_growth + 32);
+    engine.clear_token_values();
+    EXPECT_TRUE(engine.is_dirty());
+    engine.set_token("A", "short");
+    engine.set_token("B", "b");
+    EXPECT_STREQ(engine.get_template_text(), "short-b");
+    EXPECT_EQ(engine.buffer_size(), grown);
+}
+
+TEST_F(TemplatesEngineTest, DebugFramesNameTheTemplate)
+{
+    app_state.debug_report_templates = true;
+    const std::string text = "<p>[%A]</p>";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("page.tpl", text.data(), text.size()));
+    engine.set_token("A", "x");
+    EXPECT_STREQ(engine.get_template_text(), "<!-- start of page.tpl --><p>x</p><!-- end of page.tpl -->");
+}
+
+TEST_F(TemplatesEngineTest, FilesComeFromTheUsersTemplatesFolderOrTheLeaguesOwn)
+{
+    write_template_file("page.tpl", "user [%A]");
+    TEMPLATES_ENGINE user;
+    ASSERT_TRUE(user.load_template_file("PAGE.TPL"));
+    user.set_token("A", "copy");
+    EXPECT_STREQ(user.get_template_text(), "user copy");
+
+    // A league with a templates folder of its own reads only that folder.
+    DATABASE league("Own.lg");
+    FOLDER own;
+    ASSERT_TRUE(own.set_path("$SAVEDGAMES/Own.lg/templates", true));
+    write_file_text(own.native_path("page.tpl"), "league [%A]");
+    app_state.database = &league;
+    TEMPLATES_ENGINE from_league;
+    EXPECT_TRUE(from_league.load_template_file("page.tpl"));
+    EXPECT_STREQ(from_league.get_template_text(), "league ");
+    TEMPLATES_ENGINE missing_there;
+    write_template_file("other.tpl", "user only");
+    EXPECT_FALSE(missing_there.load_template_file("other.tpl"));
+    app_state.database = nullptr;
+
+    FOLDER help;
+    ASSERT_TRUE(help.set_path("$MYCUSTDATA/help/templates", true));
+    write_file_text(help.native_path("page.tpl"), "help");
+    TEMPLATES_ENGINE help_page;
+    ASSERT_TRUE(help_page.load_template_file("page.tpl", TEMPLATE_MODE_HELP));
+    EXPECT_STREQ(help_page.get_template_text(), "help");
+}
+
+TEST_F(TemplatesEngineTest, AMissingOrOutsideFileFailsWithItsMessageAndAnEmptyText)
+{
+    write_template_file("secret.txt", "not a template");
+    for (const char *name : {"missing.tpl", "../templates/secret.txt", ""}) {
+        SCOPED_TRACE(name);
+        boxes_seen.clear();
+        TEMPLATES_ENGINE engine;
+        EXPECT_FALSE(engine.load_template_file(name));
+        EXPECT_STREQ(engine.get_template_text(), "");
+        EXPECT_EQ(boxes_seen, std::vector<std::string>{
+                                  std::string("TEMPLATES_ENGINE::load_template_file - cannot open template file ")
+                                  + name});
+    }
+}
+
+TEST_F(TemplatesEngineTest, WritingWithoutAFileAppendsToTheTargetFile)
+{
+    const std::string text = "<p>[%A]</p>";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    engine.set_token("A", "x");
+    engine.target_file_name = "out.html";
+    EXPECT_TRUE(engine.write_buffer_to_target_file(nullptr));
+    EXPECT_TRUE(engine.write_buffer_to_target_file(nullptr));
+    EXPECT_EQ(file_text(engine.get_target_folder().native_path("out.html")), "<p>x</p><p>x</p>");
+
+    // A target that cannot be opened writes nothing.
+    engine.target_file_name = "../out.html";
+    EXPECT_FALSE(engine.write_buffer_to_target_file(nullptr));
+    EXPECT_FALSE(engine.write_template(nullptr));
+}
+
+TEST_F(TemplatesEngineTest, APageIsWrittenPieceByPieceIntoItsTargetFile)
+{
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path("$MYUSERDATA/pages", true));
+    write_file_text(folder.native_path("page.html"), "old page, longer than the new one");
+    std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file("page.html", folder);
+    ASSERT_TRUE(file);
+    for (const char *piece : {"<p>[%A]</p>", "<hr>"}) {
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", piece, std::strlen(piece)));
+        engine.set_token("A", "a");
+        EXPECT_TRUE(engine.write_template(file.get()));
+    }
+    EXPECT_TRUE(close_template_target_file(file));
+    EXPECT_EQ(file_text(folder.native_path("page.html")), "<p>a</p><hr>");
+    EXPECT_FALSE(TEMPLATES_ENGINE::open_target_file("../page.html", folder));
+}
+
+TEST_F(TemplatesEngineTest, APageShownOnceGoesToTheLeaguesTemporaryFolderUnderTheTime)
+{
+    TEMPLATES_ENGINE engine;
+    EXPECT_FALSE(engine.open_temp_target_file());   // no league
+    DATABASE league("Temp.lg");
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES/Temp.lg", true));
+    app_state.database = &league;
+    std::unique_ptr<DATA_FILE> file = engine.open_temp_target_file();
+    app_state.database = nullptr;
+    ASSERT_TRUE(file);
+    close_template_target_file(file);
+    const std::string name = engine.target_file_name.c_str();
+    // "2024-01-05-14-30-09.html"
+    ASSERT_EQ(name.size(), 24u) << name;
+    EXPECT_EQ(name.substr(19), ".html");
+    EXPECT_EQ(name[4], '-');
+    EXPECT_EQ(name[16], '-');
+    EXPECT_TRUE(engine.get_target_folder().same_path(
+        FOLDER::FOLDER_from_path("$SAVEDGAMES/Temp.lg/news/html/temp")));
+    EXPECT_TRUE(engine.get_target_folder().file_exists(name.c_str()));
+}
