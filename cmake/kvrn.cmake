@@ -20,7 +20,8 @@ set(KVRN_AREAS
     ui_game:ui/game
     app:app
     model:model
-    engine:engine)
+    engine:engine
+    news:news)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)
     string(REPLACE ":" ";" entry "${entry}")
