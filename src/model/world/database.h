@@ -321,7 +321,8 @@ public:
     MESSAGE_RECIPIENT *find_message_recipient(int32_t message_id, int32_t human_manager_id) const;
     // Mark a message or an entry deleted through these, so the next posting
     // finds its slot; a flag set by hand frees the slot only from the next
-    // load on.
+    // load on. A message goes with every entry still pointing to it, so no
+    // mailbox shows the message that takes its slot next.
     void delete_message(MAIL_MESSAGE *message);
     void delete_message_recipient(MESSAGE_RECIPIENT *entry);
     // ---- end of posting and the message lookups
@@ -598,6 +599,7 @@ private:
     // looks for a free slot from there (database_messages.cpp).
     int32_t free_message_search_from = 0;
     int32_t free_recipient_search_from = 0;
+    void mark_message_deleted(MAIL_MESSAGE *message);   // the message alone
     bool manager_receives(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
     void raise_arrival_notice(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
     bool keep_foreign_messages_file();

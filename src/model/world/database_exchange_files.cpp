@@ -128,7 +128,7 @@ bool DATABASE::load_messages()
 }
 
 // Every message and recipient must read; a recipient of a message that is
-// not there is dropped. Counts the file cannot hold fail before anything is
+// not there is dropped and the others keep id = slot + 1. Counts the file cannot hold fail before anything is
 // made for them.
 bool DATABASE::read_messages(DATA_FILE *file, int32_t count)
 {
@@ -151,7 +151,11 @@ bool DATABASE::read_messages(DATA_FILE *file, int32_t count)
         auto recipient = std::make_unique<MESSAGE_RECIPIENT>();
         if (!recipient->get_from_data_device(file))
             return false;
-        if (get_message_by_id(recipient->message_id) && !message_recipients.add(std::move(recipient)))
+        if (!get_message_by_id(recipient->message_id))
+            continue;
+        // Entries dropped before it move it down a slot: its id follows.
+        recipient->id = message_recipients.count() + 1;
+        if (!message_recipients.add(std::move(recipient)))
             return false;
     }
     return true;

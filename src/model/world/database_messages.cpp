@@ -134,6 +134,15 @@ void DATABASE::delete_message(MAIL_MESSAGE *message)
 {
     if (!message)
         return;
+    mark_message_deleted(message);
+    for (int32_t i = 0; i < message_recipients.count(); ++i)
+        if (MESSAGE_RECIPIENT *entry = message_recipients.get(i);
+            entry && !entry->deleted && entry->message_id == message->id)
+            delete_message_recipient(entry);
+}
+
+void DATABASE::mark_message_deleted(MAIL_MESSAGE *message)
+{
     message->deleted = 1;
     if (message->id >= 1 && message->id <= messages.count() && messages.get(message->id - 1) == message)
         free_message_search_from = std::min(free_message_search_from, message->id - 1);
@@ -244,7 +253,7 @@ void DATABASE::purge_old_messages()
         MAIL_MESSAGE *message = messages.get(i);
         if (!message || message->date.year >= oldest_year)
             continue;
-        delete_message(message);
+        mark_message_deleted(message);
         purged[static_cast<size_t>(i) + 1] = true;
         any = true;
     }
