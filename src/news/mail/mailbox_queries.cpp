@@ -2,6 +2,8 @@
 // sort newest first.
 #include "news/mail/mailbox_queries.h"
 
+#include <vector>
+
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
@@ -30,24 +32,47 @@ bool passes_filter(const MAIL_MESSAGE &message, int32_t filter_code, QUERY query
     }
 }
 
-int day_key(const CALENDAR_DATE &date)
-{
-    return (date.year * 16 + date.month) * 32 + date.day;
-}
+// The keys are copied out of the messages first, so the sort compares
+// neighbouring memory instead of reaching into tens of thousands of records.
+struct SORT_KEY {
+    int32_t day = 0;   // the calendar day; the time of day plays no part
+    uint8_t priority = 0;
+    int32_t id = 0;
+    MAIL_MESSAGE *message = nullptr;
+};
 
 int16_t newest_first(const void *a, const void *b, intptr_t)
 {
-    const auto *left = static_cast<const MAIL_MESSAGE *>(a);
-    const auto *right = static_cast<const MAIL_MESSAGE *>(b);
-    const int left_day = day_key(left->date);
-    const int right_day = day_key(right->date);
-    if (left_day != right_day)
-        return left_day > right_day ? -1 : 1;
+    const auto *left = static_cast<const SORT_KEY *>(a);
+    const auto *right = static_cast<const SORT_KEY *>(b);
+    if (left->day != right->day)
+        return left->day > right->day ? -1 : 1;
     if (left->priority != right->priority)
         return left->priority > right->priority ? -1 : 1;
     if (left->id != right->id)
         return left->id > right->id ? -1 : 1;
     return 0;
+}
+
+void sort_newest_first(PTRARRAY *list)
+{
+    const int32_t count = list->count();
+    std::vector<SORT_KEY> keys(static_cast<size_t>(count));
+    PTRARRAY order;
+    if (!order.reserve(count))
+        return;
+    for (int32_t i = 0; i < count; ++i) {
+        SORT_KEY &key = keys[static_cast<size_t>(i)];
+        key.message = list->get_as<MAIL_MESSAGE>(i);
+        const CALENDAR_DATE &date = key.message->date;
+        key.day = (date.year * 256 + (date.month + 128)) * 256 + (date.day + 128);
+        key.priority = key.message->priority;
+        key.id = key.message->id;
+        order.add(&key);
+    }
+    order.sort(newest_first, 0);
+    for (int32_t i = 0; i < count; ++i)
+        list->set(i, order.get_as<SORT_KEY>(i)->message);
 }
 
 template <typename NAMES> void list_messages(const DATABASE &database, int32_t filter_code, PTRARRAY *list,
@@ -59,7 +84,7 @@ template <typename NAMES> void list_messages(const DATABASE &database, int32_t f
         if (message && !message->deleted && names(*message) && passes_filter(*message, filter_code, query, nullptr))
             list->add(message);
     }
-    list->sort(newest_first, 0);
+    sort_newest_first(list);
 }
 
 }   // namespace
@@ -80,7 +105,7 @@ void get_manager_messages(const DATABASE &database, PTRARRAY *list, int32_t filt
         if (message && !message->deleted && passes_filter(*message, filter_code, QUERY::MANAGER, entry))
             list->add(message);
     }
-    list->sort(newest_first, 0);
+    sort_newest_first(list);
 }
 
 void get_player_messages(const DATABASE &database, int32_t filter_code, PTRARRAY *list, int32_t player_id)
