@@ -52,6 +52,20 @@ bool read_texts(const FOLDER &folder, std::string *subject, std::string *body)
     return !message.text_changed;
 }
 
+// The text of the file in the folder written back into "written" and read
+// from there; false when it did not write or read.
+bool rewrite(const FOLDER &folder, std::string *subject, std::string *body)
+{
+    DATABASE database("mail_fuzz.lg");
+    database.messages_folder = std::make_unique<FOLDER>(folder);
+    MAIL_MESSAGE message;
+    message.id = 1;
+    message.database = &database;
+    message.load_text();
+    FOLDER written("$TEMP/mail_fuzz/written", true);
+    return message.save_text(written) && read_texts(written, subject, body);
+}
+
 void read_text_file(const RECORD_FUZZ_INPUT &input)
 {
     FOLDER folder("$TEMP/mail_fuzz/read", true);
@@ -66,19 +80,23 @@ void read_text_file(const RECORD_FUZZ_INPUT &input)
         return;
     if (!body.empty() && body.back() != '\n')
         std::abort();
-
-    DATABASE database("mail_fuzz.lg");
-    database.messages_folder = std::make_unique<FOLDER>(folder);
-    MAIL_MESSAGE message;
-    message.id = 1;
-    message.database = &database;
-    message.load_text();
-    FOLDER written("$TEMP/mail_fuzz/written", true);
-    if (!message.save_text(written))
-        return;
     std::string subject_again;
     std::string body_again;
-    if (!read_texts(written, &subject_again, &body_again) || subject_again != subject || body_again != body)
+    if (!rewrite(folder, &subject_again, &body_again))
+        return;
+    // We write UTF-8, which cannot hold the lone surrogates a damaged UTF-16
+    // file may carry: such a text settles after one rewrite. Any other comes
+    // back as it was read.
+    const bool is_utf16 = input.size >= 2
+        && ((input.data[0] == 0xFF && input.data[1] == 0xFE) || (input.data[0] == 0xFE && input.data[1] == 0xFF));
+    if (is_utf16) {
+        subject = subject_again;
+        body = body_again;
+        FOLDER written("$TEMP/mail_fuzz/written", false);
+        if (!rewrite(written, &subject_again, &body_again))
+            return;
+    }
+    if (subject_again != subject || body_again != body)
         std::abort();
 }
 

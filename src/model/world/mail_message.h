@@ -73,9 +73,11 @@ public:
     void get_body_text(VOND_STRING *out);
 
     // Creates the missing strings and, when the message belongs to a
-    // database with a messages folder, fills them from its text file and
-    // clears text_changed. A file that is missing, unreadable or too large
-    // leaves both empty and text_changed as it was.
+    // database with a messages folder, fills them from its text file (a
+    // string already made keeps its text); text_changed is cleared when both
+    // came from the file. Lines are read whole, ended by CR, LF or CR LF. A
+    // file that is missing, unreadable or too large leaves them empty and
+    // text_changed as it was.
     void load_text();
     // Writes message<id>.txt into the folder: whole beside the old file, then
     // renamed over it. The subject's line feeds are written as "(nl)" so it
