@@ -8,7 +8,6 @@
 #include "model/world/record_versions.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
-#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -46,9 +45,8 @@ template <int COUNT> bool put_ids(DATA_DEVICE *device, const int32_t (&slots)[CO
     return true;
 }
 
-// One line however long: the text file hands a long line over in pieces,
-// each with its runs closed, so a run cut in two is joined again and the
-// text does not depend on where the pieces ended. False at the end of the
+// One line however long: the text file hands a long line over in pieces
+// that join up, a run cut between two included. False at the end of the
 // file, or once the text read passes the limit.
 bool read_whole_line(TEXT_FILE &file, std::string *line, int64_t *total)
 {
@@ -57,10 +55,7 @@ bool read_whole_line(TEXT_FILE &file, std::string *line, int64_t *total)
     if (!file.read_line(piece, sizeof piece))
         return false;
     do {
-        const bool joins_run = !line->empty() && line->back() == RUN_MARK && piece[0] == RUN_MARK;
-        if (joins_run)
-            line->pop_back();
-        line->append(joins_run ? piece + 1 : piece);
+        line->append(piece);
         if (*total + static_cast<int64_t>(line->size()) >= MAIL_MESSAGE::MAX_TEXT_BYTES) {
             *total = MAIL_MESSAGE::MAX_TEXT_BYTES + 1;
             return false;

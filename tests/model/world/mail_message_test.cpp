@@ -225,6 +225,20 @@ TEST_F(MailMessageText, LinesLongerThanTheLineBufferStayWhole)
     EXPECT_EQ(std::string(text.c_str()), subject);
     message.get_body(&text);
     EXPECT_EQ(std::string(text.c_str()), line + "\nend\n");
+
+    // Characters kept as a run stay one run wherever the pieces were cut.
+    std::string wide_line;
+    std::string run = "\x01";
+    for (int i = 0; i < 300; ++i) {
+        wide_line += "\xE4\xB8\xAD";
+        run += ",4E2D";
+    }
+    write_file_text(path(), "Wide\n" + wide_line + "\n");
+    MAIL_MESSAGE wide;
+    wide.id = 12;
+    wide.database = &database;
+    wide.get_body(&text);
+    EXPECT_EQ(std::string(text.c_str()), run + "\x01\n");
 }
 
 TEST_F(MailMessageText, SavedTextsComeBackWholeAndTheDisplayFormIsTrimmed)
