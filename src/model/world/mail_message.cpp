@@ -2,15 +2,19 @@
 // and the message's text file.
 #include "model/world/mail_message.h"
 
+#include <climits>
 #include <string>
 
+#include "app/replaced_file.h"
 #include "model/world/database.h"
 #include "model/world/record_versions.h"
-#include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 
 namespace {
+
+constexpr const char *UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 template <int COUNT> void add_id(int32_t (&slots)[COUNT], int32_t id)
 {
@@ -224,26 +228,34 @@ void MAIL_MESSAGE::load_text()
         text_changed = 0;
 }
 
-bool MAIL_MESSAGE::save_text(const FOLDER &folder)
+std::string MAIL_MESSAGE::text_file_bytes()
 {
     ensure_text();
     VOND_STRING first_line(subject->c_str());
+    first_line.replace_all("\r\n", "(nl)");
+    first_line.replace_all("\r", "(nl)");
     first_line.replace_all("\n", "(nl)");
-    const std::string name = message_text_file_name(id);
-    const std::string part_name = unused_name_beside(folder, name.c_str());
-    TEXT_FILE file;
-    if (!file.open(folder, TEXT_FILE_WRITE, false, part_name.c_str())) {
-        folder.delete_file(part_name.c_str());   // an open may fail after making the file
+    std::string bytes = utf8_from_internal(first_line.c_str());
+    // A reader takes a leading U+FEFF for the byte-order mark and drops it,
+    // so a subject that starts with one gets a mark of its own in front.
+    if (bytes.rfind(UTF8_BYTE_ORDER_MARK, 0) == 0)
+        bytes.insert(0, UTF8_BYTE_ORDER_MARK);
+    bytes += '\n';
+    bytes += utf8_from_internal(body->c_str());
+    return bytes;
+}
+
+bool MAIL_MESSAGE::save_text(const FOLDER &folder)
+{
+    const std::string bytes = text_file_bytes();
+    if (bytes.size() > static_cast<size_t>(INT32_MAX))
         return false;
-    }
-    bool written = file.write_text(first_line.c_str()) && file.write_text("\n") && file.write_text(body->c_str());
-    written = file.close() && written;
-    if (!written || !folder.move_file(part_name.c_str(), folder, folder.existing_name(name.c_str()).c_str())) {
-        folder.delete_file(part_name.c_str());
-        return false;
-    }
-    text_changed = 0;
-    return true;
+    const bool written = write_replacing_file(folder, message_text_file_name(id).c_str(), [&](DATA_DEVICE *device) {
+        return device->write_exact(bytes.data(), static_cast<int32_t>(bytes.size()));
+    });
+    if (written)
+        text_changed = 0;
+    return written;
 }
 
 bool MESSAGE_RECIPIENT::get_from_data_device(DATA_DEVICE *device)

@@ -79,9 +79,13 @@ public:
     // file that is missing, unreadable or too large leaves them empty and
     // text_changed as it was.
     void load_text();
+    // The bytes of message<id>.txt, UTF-8 with line feeds: the subject as
+    // one line (its line breaks written as "(nl)", which the display turns
+    // into breaks again), a line feed, then the body as it stands. Loads
+    // the text first when it was never loaded.
+    std::string text_file_bytes();
     // Writes message<id>.txt into the folder: whole beside the old file, then
-    // renamed over it. The subject's line feeds are written as "(nl)" so it
-    // stays one line. True, with text_changed cleared, only when the file is
+    // renamed over it. True, with text_changed cleared, only when the file is
     // in place; otherwise the old file stays and text_changed stays set.
     bool save_text(const FOLDER &folder);
 

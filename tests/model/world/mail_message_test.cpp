@@ -247,6 +247,7 @@ TEST_F(MailMessageText, SavedTextsComeBackWholeAndTheDisplayFormIsTrimmed)
     message.set_body("First\nSecond\n");
     ASSERT_TRUE(message.save_text(*database.messages_folder));
     EXPECT_FALSE(message.text_changed);
+    EXPECT_EQ(file_text(path()), "  Two(nl)lines(nl)of subject \nFirst\nSecond\n");
 
     MAIL_MESSAGE read;
     read.id = 12;
