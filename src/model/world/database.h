@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -603,6 +604,11 @@ private:
     bool manager_receives(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
     void raise_arrival_notice(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
     bool keep_foreign_messages_file();
+    // The two halves of a messages save: each changed text handed to
+    // save_text (its count logged, a failure logged once), then the
+    // records of messages.dat, header first, into an open file.
+    void save_message_texts(const std::function<bool(MAIL_MESSAGE &message)> &save_text);
+    bool write_messages_file(DATA_DEVICE *file);
     // What load_world does after the record is read (world_file.cpp).
     void complete_loaded_world();
     // The world's current date for a record file's header; null without one.

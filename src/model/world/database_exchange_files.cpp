@@ -4,6 +4,7 @@
 #include "model/world/database.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -220,13 +221,24 @@ bool DATABASE::save_messages()
 
 bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder)
 {
+    save_message_texts([&](MAIL_MESSAGE &message) { return text_folder && message.save_text(*text_folder); });
+    std::unique_ptr<DATA_FILE> file =
+        open_data_file(dat_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    if (!file)
+        return false;
+    const bool written = write_messages_file(file.get());
+    return finish_record_file(file, written);
+}
+
+void DATABASE::save_message_texts(const std::function<bool(MAIL_MESSAGE &message)> &save_text)
+{
     int32_t texts_written = 0;
     int32_t texts_failed = 0;
     for (int32_t i = 0; i < messages.count(); ++i) {
         MAIL_MESSAGE *message = messages.get(i);
         if (!message || !message->text_changed)
             continue;
-        if (text_folder && message->save_text(*text_folder))
+        if (save_text(*message))
             ++texts_written;
         else
             ++texts_failed;
@@ -235,13 +247,13 @@ bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_f
     if (texts_failed > 0)
         silent_error_msg("Some message texts could not be saved; they are tried again at the next save.",
                          std::to_string(texts_failed).c_str());
-    std::unique_ptr<DATA_FILE> file =
-        open_data_file(dat_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
-    if (!file)
-        return false;
+}
+
+bool DATABASE::write_messages_file(DATA_DEVICE *file)
+{
     const int32_t version = current_record_version(MESSAGES_FILE.version_kind);
     set_record_version(MESSAGES_FILE.version_kind, version);
-    bool written = write_data_file_header(file.get(), MESSAGES_FILE.file_name, version, messages.count(), world_date());
+    bool written = write_data_file_header(file, MESSAGES_FILE.file_name, version, messages.count(), world_date());
     // A null slot is written, and kept, as a deleted record of its id.
     for (int32_t i = 0; written && i < messages.count(); ++i) {
         if (!messages.get(i)) {
@@ -252,7 +264,7 @@ bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_f
             messages.replace(i, std::move(placeholder));
             free_message_search_from = std::min(free_message_search_from, i);
         }
-        written = messages.get(i)->put_to_data_device(file.get());
+        written = messages.get(i)->put_to_data_device(file);
     }
     written = written && file->put_int32(message_recipients.count());
     for (int32_t i = 0; written && i < message_recipients.count(); ++i) {
@@ -263,9 +275,9 @@ bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_f
             message_recipients.replace(i, std::move(placeholder));
             free_recipient_search_from = std::min(free_recipient_search_from, i);
         }
-        written = message_recipients.get(i)->put_to_data_device(file.get());
+        written = message_recipients.get(i)->put_to_data_device(file);
     }
-    return finish_record_file(file, written);
+    return written;
 }
 
 void DATABASE::clear_messages()
