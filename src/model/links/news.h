@@ -10,28 +10,6 @@
 #include "platform/owned_ptr_array.h"
 #include "utilities/calendar_date.h"
 
-// MESSAGE_RECIPIENT: one recipient of a mail message, kept by the league's
-// message table. The mail subsystem gives it its fields and stored form;
-// until then a recipient can be neither read nor written, so any record
-// that carries one fails cleanly instead of storing a form that is not
-// final.
-class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {
-public:
-    bool get_from_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    bool put_to_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-
-    int32_t message_id = 0;
-    int32_t manager_id = 0;   // the human manager it is addressed to
-};
-
 // ---- The storyline engine. The running stories are stored in the world
 // record (model/world/ongoing_story.h); the storylines themselves, their
 // files and the running of stories belong to the news area.
@@ -92,34 +70,6 @@ extern STORYLINE_ENGINE_LINK storyline_engine_link;
 // Null, or a null member, puts the default back.
 void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link);
 // ---- end of the storyline engine block
-
-// ---- Mail messages (messages.dat).
-// MAIL_MESSAGE: one message of the league's message table. The mail
-// subsystem gives it its fields, text file and stored form; until then a
-// message can be neither read nor written, so a messages.dat that holds one
-// fails its load and a table that holds one fails its save. An empty table
-// (no messages, no recipients) round trips.
-class MAIL_MESSAGE : public DATA_DEVICE_CLIENT {
-public:
-    bool get_from_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    bool put_to_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    // Writes the message's text file when its text changed; none to write
-    // until the mail subsystem gives messages their text.
-    bool save_text() { return true; }
-
-    int32_t message_id = 0;   // slot + 1 in the message table
-    uint8_t deleted = 0;
-    uint8_t text_changed = 0;
-};
-// ---- end of the mail messages block
 
 // ---- Playoff mail and storyline triggers.
 class LEAGUE;
