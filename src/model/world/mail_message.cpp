@@ -11,6 +11,7 @@
 #include "platform/folder.h"
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
+#include "utilities/news_markup.h"
 
 namespace {
 
@@ -180,12 +181,37 @@ void MAIL_MESSAGE::get_subject_text(VOND_STRING *out)
 {
     get_subject(out);
     out->trim();
+    convert_news_markup_to_html(out);
 }
 
 void MAIL_MESSAGE::get_body_text(VOND_STRING *out)
 {
     get_body(out);
     out->trim();
+    convert_news_markup_to_html(out);
+}
+
+bool MAIL_MESSAGE::get_plain_text(VOND_STRING *out, int which)
+{
+    out->set("");
+    if (which == 0)
+        get_subject(out);
+    else if (which == 1)
+        get_body(out);
+    else
+        return false;
+    std::string text = out->c_str();
+    // Each "<" goes; with a ":" and then a ">" after it, so does the rest
+    // of the link, leaving its label.
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
+        text.erase(open, 1);
+        const size_t colon = text.find(':', open);
+        const size_t close = colon == std::string::npos ? std::string::npos : text.find('>', colon);
+        if (close != std::string::npos)
+            text.erase(colon, close - colon + 1);
+    }
+    out->set(text.c_str());
+    return true;
 }
 
 void MAIL_MESSAGE::load_text()

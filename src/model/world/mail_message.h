@@ -68,9 +68,13 @@ public:
     void set_subject(const char *text);
     void set_body(const char *text);
     void append_to_body(const char *text);   // nothing for null
-    // The display form: trimmed at both ends.
+    // The display form: trimmed at both ends, its line breaks and links
+    // turned into HTML.
     void get_subject_text(VOND_STRING *out);
     void get_body_text(VOND_STRING *out);
+    // which 0 the subject, 1 the body, with each link reduced to its label;
+    // false, with an empty text, for any other value.
+    bool get_plain_text(VOND_STRING *out, int which);
 
     // Creates the missing strings and, when the message belongs to a
     // database with a messages folder, fills them from its text file (a

@@ -258,7 +258,7 @@ TEST_F(MailMessageText, SavedTextsComeBackWholeAndTheDisplayFormIsTrimmed)
     read.get_body(&text);
     EXPECT_STREQ(text.c_str(), "First\nSecond\n");
     read.get_subject_text(&text);
-    EXPECT_STREQ(text.c_str(), "Two(nl)lines(nl)of subject");
+    EXPECT_STREQ(text.c_str(), "Two<br>lines<br>of subject");
 
     // The setters: null sets the empty text, a null append changes nothing.
     read.text_changed = 0;
