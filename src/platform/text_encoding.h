@@ -92,7 +92,9 @@ template <typename VISIT> void for_each_internal_character(std::string_view text
         if (c == RUN_MARK) {
             in_run = !in_run;
             ++i;
-            if (i < text.size() && text[i] == ',')
+            // The comma of an opening mark begins its first group; one after
+            // a closing mark is the text's own.
+            if (in_run && i < text.size() && text[i] == ',')
                 ++i;
             continue;
         }

@@ -20,10 +20,12 @@ constexpr int32_t LF = 10;
 // moves them, not per character.
 constexpr int64_t SEAM_BLOCK_SIZE = 4096;
 
+// A NUL would end the line's text early, so, like the run mark itself, it
+// travels as a run.
 bool needs_run(uint32_t code_point)
 {
     const int byte = cp1252_from_unicode(code_point);
-    return byte < 0 || byte == RUN_MARK;
+    return byte <= 0 || byte == RUN_MARK;
 }
 
 void append_group(char *buffer, int *stored, uint32_t unit)

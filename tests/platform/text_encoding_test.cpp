@@ -38,6 +38,7 @@ TEST(TextEncoding, Utf8ConversionKeepsRunsAndFallsBackOnBadBytes)
         {"run", "A\xE4\xB8\xAD\xE6\x96\x87" "B", "A\x01,4E2D,6587\x01" "B"},
         {"astral", "\xF0\x9F\x98\x80", "\x01,D83D,DE00\x01"},
         {"run mark itself", "\x01", "\x01,0001\x01"},
+        {"a comma after a run", "\xE4\xB8\xAD,x", "\x01,4E2D\x01,x"},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);

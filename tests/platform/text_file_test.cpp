@@ -71,6 +71,7 @@ TEST_F(TextFile, ReadsLinesInEveryEncoding)
         {"over-long form", "\xC0\x80" "A", LINES{"\xC0\x80" "A"}},
         {"cut by a new lead", "\xE2\x82\xC3\xA9", LINES{"\xE2\x82\xC3\xA9"}},
         {"astral", "\xF0\x9F\x98\x80!", LINES{"\x01,D83D,DE00\x01!"}},
+        {"a NUL, which would end the text", std::string("A\0B", 3), LINES{"A\x01,0000\x01" "B"}},
         {"UTF-16 LE", std::string("\xFF\xFE" "A\0\x2D\x4E\x87\x65" "B\0\r\0\n\0x\0", 16),
          LINES{"A\x01,4E2D,6587\x01" "B", "x"}},
         {"UTF-16 BE", std::string("\xFE\xFF\0A\x4E\x2D\0\n\0B", 10), LINES{"A\x01,4E2D\x01", "B"}},
@@ -122,6 +123,7 @@ TEST_F(TextFile, WritesUtf8WithCrLf)
     EXPECT_EQ(written("A\x01,4E2D,6587\x01" "B"), "A\xE4\xB8\xAD\xE6\x96\x87" "B");
     EXPECT_EQ(written("caf\xE9 \x80\n2\r\n"), "caf\xC3\xA9 \xE2\x82\xAC\r\n2\r\n");
     EXPECT_EQ(written("\x01,d83d,de00\x01"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(written("A\x01,0000\x01" "B"), std::string("A\0B", 3));
     EXPECT_EQ(written("A\nB", true), std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10));
     // A leading U+FEFF would be read back as the byte-order mark and lost.
     EXPECT_EQ(written("\x01,FEFF\x01" "A"), "\xEF\xBB\xBF\xEF\xBB\xBF" "A");

@@ -8,29 +8,8 @@
 #include "model/world/ongoing_story.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
-
-// MESSAGE_RECIPIENT: one recipient of a mail message, kept by the league's
-// message table. The mail subsystem gives it its fields and stored form;
-// until then a recipient can be neither read nor written, so any record
-// that carries one fails cleanly instead of storing a form that is not
-// final.
-class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {
-public:
-    bool get_from_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    bool put_to_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-
-    int32_t message_id = 0;
-    int32_t manager_id = 0;   // the human manager it is addressed to
-};
 
 // ---- The storyline engine. The running stories are stored in the world
 // record (model/world/ongoing_story.h); the storylines themselves, their
@@ -92,34 +71,6 @@ extern STORYLINE_ENGINE_LINK storyline_engine_link;
 // Null, or a null member, puts the default back.
 void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link);
 // ---- end of the storyline engine block
-
-// ---- Mail messages (messages.dat).
-// MAIL_MESSAGE: one message of the league's message table. The mail
-// subsystem gives it its fields, text file and stored form; until then a
-// message can be neither read nor written, so a messages.dat that holds one
-// fails its load and a table that holds one fails its save. An empty table
-// (no messages, no recipients) round trips.
-class MAIL_MESSAGE : public DATA_DEVICE_CLIENT {
-public:
-    bool get_from_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    bool put_to_data_device(DATA_DEVICE *device) override
-    {
-        device->failed = true;
-        return false;
-    }
-    // Writes the message's text file when its text changed; none to write
-    // until the mail subsystem gives messages their text.
-    bool save_text() { return true; }
-
-    int32_t message_id = 0;   // slot + 1 in the message table
-    uint8_t deleted = 0;
-    uint8_t text_changed = 0;
-};
-// ---- end of the mail messages block
 
 // ---- Playoff mail and storyline triggers.
 class LEAGUE;
@@ -289,3 +240,51 @@ extern NEWS_PROSPECTS_LINK news_prospects_link;
 // Null, or a null member, puts the default back.
 void install_news_prospects_link(const NEWS_PROSPECTS_LINK *link);
 // ---- end of the prospects message block
+
+// ---- Mail of the day step's staff, retirement and league passes. The news
+// area installs the composers; each default sends nothing (the summary is
+// empty, and an event type has no storyline code).
+class COACH;
+class SCOUTING_REPORT;
+struct SCHEDULE_SERIES;
+
+struct NEWS_STAFF_LINK {
+    // Reaction 0..5 of a coach to the team's job offer, to its manager.
+    void (*send_offer_reaction_message)(TEAM *team, COACH *coach, int32_t reaction) = [](TEAM *, COACH *, int32_t) {};
+    // A scout's finished report on one player.
+    void (*send_scouting_report_message)(PLAYER *player, COACH *scout,
+                                         SCOUTING_REPORT *report) = [](PLAYER *, COACH *, SCOUTING_REPORT *) {};
+    // The scouting director's report on the opponent of a series starting today.
+    void (*send_opponent_scouting_report)(COACH *director,
+                                          const SCHEDULE_SERIES *series) = [](COACH *, const SCHEDULE_SERIES *) {};
+};
+
+struct NEWS_RETIREMENT_LINK {
+    // The career summary of a player's retirement line; the league
+    // defaults to his.
+    VOND_STRING (*get_career_summary_text)(PLAYER *player, LEAGUE *league) = [](PLAYER *, LEAGUE *) {
+        return VOND_STRING("");
+    };
+    // The team's retiring players, one line each, to its manager (or its
+    // parent's).
+    void (*send_players_retiring_message)(const char *list_text, TEAM *team) = [](const char *, TEAM *) {};
+    void (*send_staff_retires_message)(TEAM *team, PERSON *person) = [](TEAM *, PERSON *) {};
+};
+
+struct NEWS_DAY_LINK {
+    // A team's job offer to an unemployed human manager.
+    void (*send_job_offer_message)(HUMAN_MANAGER *manager, TEAM *team) = [](HUMAN_MANAGER *, TEAM *) {};
+    // The league news of a league event that started today.
+    void (*send_league_event_message)(int32_t event_type, LEAGUE *league) = [](int32_t, LEAGUE *) {};
+    // Mondays: "Weekly Team Power Rankings" and the RUV stats column.
+    void (*send_power_rankings_message)(LEAGUE *league) = [](LEAGUE *) {};
+    void (*send_ruv_stats_message)(LEAGUE *league) = [](LEAGUE *) {};
+    // The storyline event a league event fires; -1 for none.
+    int32_t (*league_event_trigger_code)(int32_t event_type) = [](int32_t) { return int32_t{-1}; };
+};
+
+// Tests put recorders in their members and a default-made link back.
+inline NEWS_STAFF_LINK news_staff_link;
+inline NEWS_RETIREMENT_LINK news_retirement_link;
+inline NEWS_DAY_LINK news_day_link;
+// ---- end of the day step's mail block

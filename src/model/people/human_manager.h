@@ -17,6 +17,7 @@
 #include "utilities/calendar_date.h"
 
 class CONFIG_FILE;
+class DATABASE;
 class ID_CHANGE_TABLE;
 class WORLD;
 
@@ -87,8 +88,13 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
-    bool read_team_file_block(DATA_DEVICE *device);
-    bool write_team_file_block(DATA_DEVICE *device);
+    // His block of a single-team file. His mail recipient entries travel
+    // with it: written from mail's recipient table (none without one), and
+    // read into it, each replacing his entry for the same message or
+    // dropped when he has none; without mail they are read and dropped, as
+    // a check of the file does.
+    bool read_team_file_block(DATA_DEVICE *device, DATABASE *mail = nullptr);
+    bool write_team_file_block(DATA_DEVICE *device, DATABASE *mail = nullptr);
 
     // Login. False when the hash could not be made (the password is then
     // empty, which asks for none).
@@ -194,5 +200,5 @@ public:
 
 private:
     template <typename MOVE> bool move_manager_fields(MOVE &move, DATA_DEVICE *device, int version);
-    template <typename MOVE> bool move_team_file_fields(MOVE &move, DATA_DEVICE *device);
+    template <typename MOVE> bool move_team_file_fields(MOVE &move, DATA_DEVICE *device, DATABASE *mail);
 };

@@ -6,11 +6,13 @@
 #include <climits>
 #include <cstdlib>
 #include <type_traits>
+#include <vector>
 
 #include "app/utility_functions.h"
 #include "app/utility_settings.h"
-#include "model/links/news.h"
 #include "model/people/stored_lists.h"
+#include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -140,25 +142,47 @@ bool move_team_marks(STORED_FIELD_WRITER &write, DATA_DEVICE *device, std::vecto
     return true;
 }
 
-// The mail recipients addressed to the manager. The league's message table
-// holds none yet, so none is written; a block that carries one fails to
-// read with the recipient's stand-in.
-bool move_mail_recipients(STORED_FIELD_READER &read, DATA_DEVICE *device)
+// The manager's mail recipient entries, newest slot first. Deleted ones
+// stay behind: a purged message's entry shares its message id with the
+// message that took the slot since.
+bool move_mail_recipients(STORED_FIELD_WRITER &write, DATA_DEVICE *device, DATABASE *mail, int32_t manager_id)
+{
+    std::vector<MESSAGE_RECIPIENT *> entries;
+    for (int32_t i = mail ? mail->message_recipients.count() - 1 : -1; i >= 0; --i) {
+        MESSAGE_RECIPIENT *entry = mail->message_recipients.get(i);
+        if (entry && !entry->deleted && entry->human_manager_id == manager_id)
+            entries.push_back(entry);
+    }
+    if (!device->put_int32(static_cast<int32_t>(entries.size())))
+        return false;
+    for (MESSAGE_RECIPIENT *entry : entries)
+        if (!write(*entry))
+            return false;
+    return true;
+}
+
+// Each entry read takes the place of his entry for the same message; one
+// that matches none is dropped, as all are without a table to go into.
+bool move_mail_recipients(STORED_FIELD_READER &read, DATA_DEVICE *device, DATABASE *mail, int32_t manager_id)
 {
     int32_t count = 0;
     if (!device->get_length(&count))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        MESSAGE_RECIPIENT recipient;
-        if (!read(recipient))
+        MESSAGE_RECIPIENT entry;
+        if (!read(entry))
             return false;
+        MESSAGE_RECIPIENT *kept = mail ? mail->find_message_recipient(entry.message_id, manager_id) : nullptr;
+        if (!kept)
+            continue;
+        const int32_t slot_id = kept->id;
+        *kept = entry;
+        kept->id = slot_id;
+        kept->human_manager_id = manager_id;
+        if (kept->deleted)
+            mail->delete_message_recipient(kept);
     }
     return true;
-}
-
-bool move_mail_recipients(STORED_FIELD_WRITER &, DATA_DEVICE *device)
-{
-    return device->put_int32(0);
 }
 
 template <typename MOVE> bool move_controls(MOVE &move, uint8_t (&controls)[MANAGER_CONTROL_COUNT], int first, int end)
@@ -260,7 +284,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE *device)
         && move_manager_fields(write, device, current_record_version(RECORD_KIND::HUMAN_MANAGER));
 }
 
-template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, DATA_DEVICE *device)
+template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, DATA_DEVICE *device, DATABASE *mail)
 {
     if constexpr (is_reading<MOVE>)
         clear_notes();
@@ -279,7 +303,7 @@ template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, D
         && move(dtd_threshold)
         && move_id_list(move, device, player_shortlist, player_id_resolves)
         && move_id_list(move, device, coach_shortlist, coach_id_resolves)
-        && move_mail_recipients(move, device)
+        && move_mail_recipients(move, device, mail, player_id)
         && move(team_controls[5])
         && move(vacation_controls[5])
         && move(team_controls[6])
@@ -291,14 +315,14 @@ template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, D
         && move_owned_list(move, device, notes, make_note);
 }
 
-bool HUMAN_MANAGER::read_team_file_block(DATA_DEVICE *device)
+bool HUMAN_MANAGER::read_team_file_block(DATA_DEVICE *device, DATABASE *mail)
 {
     STORED_FIELD_READER read(device);
-    return move_team_file_fields(read, device);
+    return move_team_file_fields(read, device, mail);
 }
 
-bool HUMAN_MANAGER::write_team_file_block(DATA_DEVICE *device)
+bool HUMAN_MANAGER::write_team_file_block(DATA_DEVICE *device, DATABASE *mail)
 {
     STORED_FIELD_WRITER write(device);
-    return move_team_file_fields(write, device);
+    return move_team_file_fields(write, device, mail);
 }

@@ -133,7 +133,7 @@ private:
         if (!manager)
             return true;
         ++records;
-        return manager->write_team_file_block(device);
+        return manager->write_team_file_block(device, app_state.database);
     }
 
     bool write_todays_records()

@@ -342,7 +342,7 @@ private:
             ++records;
             return 0;
         }
-        return manager && manager->read_team_file_block(&bytes) ? 0 : TEAM_FILE_BAD_MANAGER_APPLY;
+        return manager && manager->read_team_file_block(&bytes, &database) ? 0 : TEAM_FILE_BAD_MANAGER_APPLY;
     }
 
     int16_t read_offers()

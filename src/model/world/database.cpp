@@ -17,6 +17,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/league_folders.h"
+#include "model/world/mail_message.h"
 #include "model/world/park.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -266,13 +267,13 @@ public:
     // ---- end of the games in progress block
 
     // ---- Record files of the trades, scouting sets and messages
-    // (database_exchange_files.cpp), all optional. Trades and messages hold
-    // records whose stored form the front-office AI and the mail give: until
-    // then an empty table round trips and a file holding one fails its load.
-    // Scouting sets are kept and stored only when worth keeping. A messages
-    // file whose header names another file is copied into an incident folder
-    // and the league goes on with no messages; a save fills a null message
-    // or recipient slot with a deleted one of its id, which stays.
+    // (database_exchange_files.cpp), all optional. Trades hold records whose
+    // stored form the front-office AI gives: until then an empty table round
+    // trips and a file holding one fails its load. Scouting sets are kept
+    // and stored only when worth keeping. A messages file whose header names
+    // another file is copied into an incident folder and the league goes on
+    // with no messages; every message and recipient of a messages file must
+    // read, and a recipient of a message the file does not hold is dropped.
     bool load_trades();
     bool save_trades();
     void clear_trades();
@@ -280,15 +281,52 @@ public:
     bool save_scouting_sets();
     void clear_scouting_sets();
     bool load_messages();
+    // save_messages_into with the league folder and the messages folder.
     bool save_messages();
+    // The messages' whole part of a save: first every message whose text
+    // changed writes its text file into text_folder (none without one; a
+    // text that fails keeps its old file and its text_changed, is logged,
+    // and fails nothing), then messages.dat goes into dat_folder. A null
+    // message or recipient slot is written, and kept, as a deleted one of
+    // id slot + 1. False when messages.dat did not reach the disk whole.
+    bool save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder);
     void clear_messages();
     // A new folder "incident_<date and time>" in the league folder (a second
     // one of the same second ends "_2", then "_3"), with its sub-folders
     // "dat" and "auto-save"; false, logged, when one cannot be made.
     bool make_incident_folder(FOLDER *incident) const;
     OWNED_PTRARRAY<MAIL_MESSAGE> messages;   // message id n in slot n - 1
-    OWNED_PTRARRAY<MESSAGE_RECIPIENT> message_recipients;
+    OWNED_PTRARRAY<MESSAGE_RECIPIENT> message_recipients;   // entry id n in slot n - 1
     // ---- end of the trades, scouting sets and messages block
+
+    // ---- Posting and the message lookups (database_messages.cpp).
+    // The one door of every message into the league: add_message, then one
+    // recipient entry (response_needed as given) for each human manager, in
+    // table order, whom it reaches as personal mail or by his news
+    // subscription and shortlist; personal mail to the manager at the
+    // keyboard may raise the simulation interrupt. The database owns the
+    // message from then on.
+    MAIL_MESSAGE *post_message(std::unique_ptr<MAIL_MESSAGE> message, bool response_needed);
+    // Normalises the texts ("(nl)" and line breaks), sets text_changed and
+    // stores the message in the first deleted slot, else at the end; its id
+    // is slot + 1.
+    MAIL_MESSAGE *add_message(std::unique_ptr<MAIL_MESSAGE> message);
+    // Into the first deleted slot, else at the end; its id is slot + 1.
+    MESSAGE_RECIPIENT *add_message_recipient(std::unique_ptr<MESSAGE_RECIPIENT> entry);
+    // On 1 January: deletes the messages older than the world's "Keep news
+    // logs" setting allows, and the recipient entries of each.
+    void purge_old_messages();
+    // Slot id - 1, deleted or not; null outside the table.
+    MAIL_MESSAGE *get_message_by_id(int32_t message_id) const;
+    // The first entry in table order, not deleted, with both ids.
+    MESSAGE_RECIPIENT *find_message_recipient(int32_t message_id, int32_t human_manager_id) const;
+    // Mark a message or an entry deleted through these, so the next posting
+    // finds its slot; a flag set by hand frees the slot only from the next
+    // load on. A message goes with every entry still pointing to it, so no
+    // mailbox shows the message that takes its slot next.
+    void delete_message(MAIL_MESSAGE *message);
+    void delete_message_recipient(MESSAGE_RECIPIENT *entry);
+    // ---- end of posting and the message lookups
 
     // ---- Record files of the players and the faces
     // (database_player_files.cpp). players.dat holds every player who is not
@@ -558,7 +596,19 @@ public:
 private:
     // The messages file's records after its count (database_exchange_files.cpp).
     bool read_messages(DATA_FILE *file, int32_t count);
+    // No deleted message or entry lies below these slots, so a posting
+    // looks for a free slot from there (database_messages.cpp).
+    int32_t free_message_search_from = 0;
+    int32_t free_recipient_search_from = 0;
+    void mark_message_deleted(MAIL_MESSAGE *message);   // the message alone
+    bool manager_receives(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
+    void raise_arrival_notice(const HUMAN_MANAGER &manager, const MAIL_MESSAGE &message) const;
     bool keep_foreign_messages_file();
+    // The two halves of a messages save: each changed text handed to
+    // save_text (its count logged, a failure logged once), then the
+    // records of messages.dat, header first, into an open file.
+    void save_message_texts(const std::function<bool(MAIL_MESSAGE &message)> &save_text);
+    bool write_messages_file(DATA_DEVICE *file);
     // What load_world does after the record is read (world_file.cpp).
     void complete_loaded_world();
     // The world's current date for a record file's header; null without one.

@@ -3,13 +3,15 @@
 // file is kept in before the league goes on without it.
 #include "model/world/database.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/links/ai.h"
-#include "model/links/news.h"
 #include "model/links/trade.h"
 #include "model/ratings/scouting_set.h"
+#include "model/world/mail_message.h"
 #include "model/world/record_file_io.h"
 #include "model/world/world.h"
 #include "utilities/date_text.h"
@@ -127,26 +129,34 @@ bool DATABASE::load_messages()
 }
 
 // Every message and recipient must read; a recipient of a message that is
-// not there is dropped.
+// not there is dropped and the others keep id = slot + 1. Counts the file cannot hold fail before anything is
+// made for them.
 bool DATABASE::read_messages(DATA_FILE *file, int32_t count)
 {
+    if (file->remaining() / MAIL_MESSAGE::OLDEST_STORED_SIZE < count || !messages.reserve(count))
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         auto message = std::make_unique<MAIL_MESSAGE>();
-        if (!message->get_from_data_device(file) || !messages.add(std::move(message)))
+        if (!message->get_from_data_device(file))
+            return false;
+        message->database = this;
+        if (!messages.add(std::move(message)))
             return false;
     }
     int32_t recipient_count = 0;
-    if (!file->get_int32(&recipient_count) || recipient_count < 0)
+    if (!file->get_int32(&recipient_count) || recipient_count < 0
+        || file->remaining() / MESSAGE_RECIPIENT::STORED_SIZE < recipient_count
+        || !message_recipients.reserve(recipient_count))
         return false;
     for (int32_t i = 0; i < recipient_count; ++i) {
         auto recipient = std::make_unique<MESSAGE_RECIPIENT>();
         if (!recipient->get_from_data_device(file))
             return false;
-        const MAIL_MESSAGE *message =
-            recipient->message_id > 0 && recipient->message_id <= messages.count()
-                ? messages.get(recipient->message_id - 1)
-                : nullptr;
-        if (message && !message_recipients.add(std::move(recipient)))
+        if (!get_message_by_id(recipient->message_id))
+            continue;
+        // Entries dropped before it move it down a slot: its id follows.
+        recipient->id = message_recipients.count() + 1;
+        if (!message_recipients.add(std::move(recipient)))
             return false;
     }
     return true;
@@ -204,37 +214,70 @@ bool DATABASE::make_incident_folder(FOLDER *incident) const
 
 bool DATABASE::save_messages()
 {
-    int32_t texts_written = 0;
-    for (int32_t i = 0; i < messages.count(); ++i)
-        if (MAIL_MESSAGE *message = messages.get(i); message && message->text_changed && message->save_text())
-            ++texts_written;
-    add_to_log_file("save_messages", ("Saved message text files: " + std::to_string(texts_written)).c_str());
     if (!league_folder)
         return false;
+    return save_messages_into(*league_folder, messages_folder.get());
+}
+
+bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder)
+{
+    save_message_texts([&](MAIL_MESSAGE &message) { return text_folder && message.save_text(*text_folder); });
     std::unique_ptr<DATA_FILE> file =
-        open_data_file(*league_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+        open_data_file(dat_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
     if (!file)
         return false;
+    const bool written = write_messages_file(file.get());
+    return finish_record_file(file, written);
+}
+
+void DATABASE::save_message_texts(const std::function<bool(MAIL_MESSAGE &message)> &save_text)
+{
+    int32_t texts_written = 0;
+    int32_t texts_failed = 0;
+    for (int32_t i = 0; i < messages.count(); ++i) {
+        MAIL_MESSAGE *message = messages.get(i);
+        if (!message || !message->text_changed)
+            continue;
+        if (save_text(*message))
+            ++texts_written;
+        else
+            ++texts_failed;
+    }
+    add_to_log_file("save_messages", ("Saved message text files: " + std::to_string(texts_written)).c_str());
+    if (texts_failed > 0)
+        silent_error_msg("Some message texts could not be saved; they are tried again at the next save.",
+                         std::to_string(texts_failed).c_str());
+}
+
+bool DATABASE::write_messages_file(DATA_DEVICE *file)
+{
     const int32_t version = current_record_version(MESSAGES_FILE.version_kind);
     set_record_version(MESSAGES_FILE.version_kind, version);
-    bool written = write_data_file_header(file.get(), MESSAGES_FILE.file_name, version, messages.count(), world_date());
-    // A null slot is written, and kept, as a deleted message of its id.
+    bool written = write_data_file_header(file, MESSAGES_FILE.file_name, version, messages.count(), world_date());
+    // A null slot is written, and kept, as a deleted record of its id.
     for (int32_t i = 0; written && i < messages.count(); ++i) {
         if (!messages.get(i)) {
             auto placeholder = std::make_unique<MAIL_MESSAGE>();
-            placeholder->message_id = i + 1;
+            placeholder->id = i + 1;
             placeholder->deleted = 1;
+            placeholder->database = this;
             messages.replace(i, std::move(placeholder));
+            free_message_search_from = std::min(free_message_search_from, i);
         }
-        written = messages.get(i)->put_to_data_device(file.get());
+        written = messages.get(i)->put_to_data_device(file);
     }
     written = written && file->put_int32(message_recipients.count());
     for (int32_t i = 0; written && i < message_recipients.count(); ++i) {
-        if (!message_recipients.get(i))
-            message_recipients.replace(i, std::make_unique<MESSAGE_RECIPIENT>());
-        written = message_recipients.get(i)->put_to_data_device(file.get());
+        if (!message_recipients.get(i)) {
+            auto placeholder = std::make_unique<MESSAGE_RECIPIENT>();
+            placeholder->id = i + 1;
+            placeholder->deleted = 1;
+            message_recipients.replace(i, std::move(placeholder));
+            free_recipient_search_from = std::min(free_recipient_search_from, i);
+        }
+        written = message_recipients.get(i)->put_to_data_device(file);
     }
-    return finish_record_file(file, written);
+    return written;
 }
 
 void DATABASE::clear_messages()
@@ -242,4 +285,6 @@ void DATABASE::clear_messages()
     add_to_log_file("clear_messages", "Closing message objects");
     message_recipients.clear();
     messages.clear();
+    free_message_search_from = 0;
+    free_recipient_search_from = 0;
 }

@@ -14,6 +14,8 @@
 #include "app/utility_settings.h"
 #include "model/links/id_change_table.h"
 #include "model/people/manager_rights.h"
+#include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "model/world/record_versions.h"
@@ -346,7 +348,7 @@ TEST_F(HumanManagerIo, TransactionsRoundTripAndUnresolvedIdsAreDropped)
     EXPECT_EQ(filtered.recent_players, (std::vector<int32_t>{3, 4, 5}));
 }
 
-TEST_F(HumanManagerIo, TeamFileBlockRoundTripsWithoutMailRecipients)
+TEST_F(HumanManagerIo, TeamFileBlockRoundTrips)
 {
     std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
     MEMORY_DEVICE device;
@@ -373,16 +375,63 @@ TEST_F(HumanManagerIo, TeamFileBlockRoundTripsWithoutMailRecipients)
                                        return partial.read_team_file_block(&cut_device);
                                    }),
               -1);
+}
 
-    // A block that carries a recipient cannot be read until mail exists.
-    std::vector<uint8_t> with_recipient = block;
+TEST_F(HumanManagerIo, TeamFileBlockCarriesHisMailRecipients)
+{
+    auto add_entry = [](DATABASE &mail, int32_t message_id, int32_t manager_id, uint8_t read, uint8_t deleted) {
+        auto entry = std::make_unique<MESSAGE_RECIPIENT>();
+        entry->message_id = message_id;
+        entry->human_manager_id = manager_id;
+        entry->read = read;
+        entry->deleted = deleted;
+        entry->id = mail.message_recipients.count() + 1;
+        mail.message_recipients.add(std::move(entry));
+    };
+    // At home he read message 1 and answered message 3; his entry of
+    // message 4 is gone.
+    DATABASE home("Home.lg");
+    add_entry(home, 1, 2, 1, 0);
+    add_entry(home, 1, 7, 0, 0);   // another manager's
+    add_entry(home, 3, 2, 1, 0);
+    add_entry(home, 4, 2, 1, 1);
+    home.message_recipients.get(2)->responded = 1;
+    std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(manager->write_team_file_block(&device, &home));
+    const std::vector<uint8_t> block = device.contents();
+
+    // The league has his entries in other slots, and none for message 3.
+    DATABASE league("League.lg");
+    add_entry(league, 1, 7, 0, 0);
+    add_entry(league, 4, 2, 0, 0);
+    add_entry(league, 1, 2, 0, 0);
+    HUMAN_MANAGER checked;
+    MEMORY_DEVICE check_input(block);
+    ASSERT_TRUE(checked.read_team_file_block(&check_input));   // a check changes no table
+    EXPECT_EQ(check_input.tell(), check_input.size());
+    HUMAN_MANAGER read;
+    read.player_id = 2;
+    MEMORY_DEVICE input(block);
+    ASSERT_TRUE(read.read_team_file_block(&input, &league));
+    EXPECT_EQ(input.tell(), input.size());
+    ASSERT_EQ(league.message_recipients.count(), 3);
+    const MESSAGE_RECIPIENT &his = *league.message_recipients.get(2);
+    EXPECT_EQ(his.id, 3);
+    EXPECT_EQ(his.message_id, 1);
+    EXPECT_EQ(his.human_manager_id, 2);
+    EXPECT_TRUE(his.read);
+    EXPECT_FALSE(league.message_recipients.get(0)->read);    // not his
+    EXPECT_FALSE(league.message_recipients.get(1)->read);    // his deleted entry stayed at home
+    EXPECT_FALSE(league.message_recipients.get(1)->deleted);
+
+    // Two entries of 16 bytes after the shortlists, newest slot first.
+    MEMORY_DEVICE without;
+    ASSERT_TRUE(manager->write_team_file_block(&without));
+    EXPECT_EQ(block.size(), without.contents().size() + 2 * MESSAGE_RECIPIENT::STORED_SIZE);
     const size_t count_at = manager->password.length() + 4 + 4 + 1 + 1 + 1 + 10 + 4 + 8 + 4 + 8 + 4 + 4;
-    ASSERT_EQ(with_recipient[count_at], 0);
-    with_recipient[count_at] = 1;
-    with_recipient.insert(with_recipient.begin() + static_cast<long>(count_at) + 4, 8, 0);
-    HUMAN_MANAGER refused;
-    MEMORY_DEVICE recipient_input(with_recipient);
-    EXPECT_FALSE(refused.read_team_file_block(&recipient_input));
+    EXPECT_EQ(block[count_at], 2);
+    EXPECT_EQ(block[count_at + 4 + 8], 3);   // the message id of the first entry
 }
 
 TEST(HumanManager, NewManagerHasItsDefaults)

@@ -1,8 +1,9 @@
 // database_exchange_files_test.cpp - the record files of the trades, the
 // scouting sets and the messages: empty tables round trip, files holding
-// records whose form is not built yet fail, a foreign messages file is kept
-// in an incident folder, sets not worth keeping are dropped, and the whole
-// database clears.
+// records whose form is not built yet fail, messages keep their ids through
+// empty slots and lose recipients of missing messages, a foreign messages
+// file is kept in an incident folder, sets not worth keeping are dropped,
+// and the whole database clears.
 #include "model/world/database.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "model/links/news.h"
 #include "model/links/trade.h"
 #include "model/ratings/scouting_report.h"
 #include "model/ratings/scouting_set.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
 #include "model/world/record_file_header.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -121,26 +123,71 @@ TEST_F(DatabaseExchangeFilesTest, RecordsWithoutTheirFormFailTheLoadAndTheSave)
     EXPECT_NE(get_pending_log_text().substring(start).find_text("load_trades: A record could not be read"), -1);
     set_logging_switch(was_logging);
 
+    // Every message and recipient must read whole.
     write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 1, {1, 0, 0});
     EXPECT_FALSE(league.load_messages());
-    write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 0, {1, 0, 0});   // one recipient
+    write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 0, {1, 0, 0});   // one recipient cut short
     EXPECT_FALSE(league.load_messages());
     write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 0, {});          // no recipient count
     EXPECT_FALSE(league.load_messages());
+    write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 0, {0x7fffffff});   // more than the file holds
+    EXPECT_FALSE(league.load_messages());
+    EXPECT_EQ(league.message_recipients.count(), 0);
 
     league.trades.add(std::make_unique<TRADE>());
     EXPECT_FALSE(league.save_trades());
 }
 
-TEST_F(DatabaseExchangeFilesTest, NullMessageSlotBecomesADeletedMessageOfItsId)
+TEST_F(DatabaseExchangeFilesTest, MessagesKeepTheirIdsThroughEmptySlots)
 {
-    for (int i = 0; i < 5; ++i)
-        league.messages.add(nullptr);
-    // The message's stored form is not built yet, so the first write fails.
-    EXPECT_FALSE(league.save_messages());
-    ASSERT_NE(league.messages.get(0), nullptr);
-    EXPECT_EQ(league.messages.get(0)->message_id, 1);
-    EXPECT_TRUE(league.messages.get(0)->deleted);
+    auto message = [](int32_t id, int32_t player_id) {
+        auto made = std::make_unique<MAIL_MESSAGE>();
+        made->id = id;
+        made->player_ids[0] = player_id;
+        made->text_changed = 0;
+        return made;
+    };
+    auto entry = [](int32_t id, int32_t message_id) {
+        auto made = std::make_unique<MESSAGE_RECIPIENT>();
+        made->id = id;
+        made->message_id = message_id;
+        made->human_manager_id = 2;
+        return made;
+    };
+    league.messages.add(message(1, 11));
+    league.messages.add(nullptr);
+    league.messages.add(nullptr);
+    league.messages.add(nullptr);
+    league.messages.add(message(5, 15));
+    league.message_recipients.add(entry(1, 5));
+    league.message_recipients.add(nullptr);
+    league.message_recipients.add(entry(3, 9));   // names no slot
+    league.message_recipients.add(entry(4, 0));
+    league.message_recipients.add(entry(5, 4));   // a placeholder's: kept like any other
+    ASSERT_TRUE(league.save_messages());
+    // The placeholders stay in the table.
+    ASSERT_NE(league.messages.get(3), nullptr);
+    EXPECT_EQ(league.messages.get(3)->id, 4);
+    EXPECT_TRUE(league.messages.get(3)->deleted);
+    ASSERT_NE(league.message_recipients.get(1), nullptr);
+    EXPECT_EQ(league.message_recipients.get(1)->id, 2);
+    EXPECT_TRUE(league.message_recipients.get(1)->deleted);
+
+    ASSERT_TRUE(league.load_messages());
+    ASSERT_EQ(league.messages.count(), 5);
+    for (int32_t slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(league.messages.get(slot)->id, slot + 1);
+        EXPECT_EQ(league.messages.get(slot)->deleted, slot >= 1 && slot <= 3);
+        EXPECT_EQ(league.messages.get(slot)->database, &league);
+    }
+    EXPECT_EQ(league.messages.get(4)->player_ids[0], 15);
+    // Those of no message go, placeholders too, and the others close up
+    // with ids that are their slots again.
+    std::vector<std::pair<int32_t, int32_t>> kept;
+    for (int32_t i = 0; i < league.message_recipients.count(); ++i)
+        kept.emplace_back(league.message_recipients.get(i)->id, league.message_recipients.get(i)->message_id);
+    EXPECT_EQ(kept, (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2, 4}}));
 }
 
 TEST_F(DatabaseExchangeFilesTest, ForeignMessagesFileIsKeptInAnIncidentFolder)

@@ -20,6 +20,7 @@
 #include "model/teams/team.h"
 #include "model/world/day_step.h"
 #include "model/world/league_transaction.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
@@ -71,6 +72,57 @@ TEST_F(DatabaseSaveTest, AFailedSaveLeavesTheLastGoodSaveInPlace)
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(dat_files(auto_save()), good);
     EXPECT_NE(dat_files(folder()).at("teams.dat"), good.at("teams.dat"));
+}
+
+TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
+{
+    for (const char *subject : {"First", "Second", "Third"}) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->set_subject(subject);
+        message->set_body("Old body\n");
+        league.post_message(std::move(message), false);
+    }
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    const FOLDER_SNAPSHOT good_texts = snapshot_folder(league.messages_folder->native_path());
+    ASSERT_EQ(good_texts.size(), 3u);
+    ASSERT_FALSE(league.get_message_by_id(2)->text_changed);
+    const std::string message_folder = league.messages_folder->native_path();
+
+    const int64_t calls = check_each_file_fault(
+        [&] {
+            lay_out(folder(), good);
+            lay_out(auto_save(), {});
+            delete_save_flag_file(league);
+            for (const auto &[name, bytes] : good_texts)
+                write_file_text(message_folder + "/" + name, bytes);
+            league.get_message_by_id(1)->set_body("New body\n");
+            league.get_message_by_id(3)->set_subject("New subject");
+        },
+        [&] { return league.save_database(false); },
+        [&](bool ok, const FILE_FAULT &fault) {
+            SCOPED_TRACE(describe_file_fault(fault));
+            if (!ok) {
+                EXPECT_EQ(dat_files(folder()), good);
+                DATABASE reread("Fixture.lg");
+                reread.league_folder = std::make_unique<FOLDER>(*league.league_folder);
+                EXPECT_TRUE(reread.load_messages());
+                EXPECT_EQ(reread.messages.count(), 3);
+            }
+            // Each text is the old one or the new one, whole; one that did
+            // not get its new text waits for the next save.
+            const FOLDER_SNAPSHOT texts = snapshot_folder(message_folder);
+            EXPECT_EQ(texts.size(), 3u);
+            EXPECT_EQ(texts.at("message2.txt"), good_texts.at("message2.txt"));
+            for (int32_t id : {1, 3}) {
+                const std::string name = "message" + std::to_string(id) + ".txt";
+                const bool is_new = texts.at(name).find("New ") != std::string::npos;
+                EXPECT_TRUE(is_new || texts.at(name) == good_texts.at(name)) << name;
+                EXPECT_EQ(league.get_message_by_id(id)->text_changed, !is_new) << name;
+            }
+        });
+    EXPECT_GT(calls, 20);
 }
 
 TEST_F(DatabaseSaveTest, AFileThatWillNotMoveStopsTheSaveBeforeAnyWrite)

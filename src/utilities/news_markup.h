@@ -1,0 +1,31 @@
+// news_markup.h - the game's link markup in news and mail texts and its
+// HTML form. A link is "<" label ":" kind "#" id ">", with the kinds
+// player, team, coach, manager and help.
+#pragma once
+
+#include <string>
+
+class VOND_STRING;
+
+// Line breaks ("\n" and "(nl)") become "<br>", and each link of a known kind
+// becomes an anchor to its page, labelled with the label escaped; manager
+// links become the plain label. A link whose id is not all digits, or a
+// marker without a ">" after it, stays as it is.
+void convert_news_markup_to_html(VOND_STRING *text);
+
+// The anchors to player, team, coach and help pages become link markup
+// again (the label's entities undone). An anchor whose id is not all
+// digits, or whose label would break the markup, stays as it is.
+void convert_html_links_to_markup(VOND_STRING *text);
+
+// "&", "<", ">" and the double quote as entities: for labels written into
+// an anchor.
+std::string escape_html_label(const std::string &label);
+
+// True when the text can stand as a label of the markup: no "<", ">", ":"
+// or "#", and not empty.
+bool is_markup_label(const std::string &label);
+
+// Text a user typed (a recap, a manager's news item) before it joins a
+// message: "&", "<" and ">" as entities, so nothing typed reads as markup.
+void escape_user_message_text(VOND_STRING *text);

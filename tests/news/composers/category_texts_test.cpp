@@ -1,0 +1,86 @@
+// category_texts_test.cpp - every text-engine category a composer asks for
+// exists in the shipped texts and fills all its tokens with the composer's
+// arguments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "news/mail/message_composer.h"
+#include "support/news_league.h"
+
+namespace {
+
+// The argument kinds a composer passes, in its order.
+enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG };
+
+struct COMPOSED_CATEGORY {
+    int32_t id;
+    std::vector<ARGUMENT> arguments;
+};
+
+const COMPOSED_CATEGORY COMPOSED_CATEGORIES[] = {
+    {10, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG, SUB_LEAGUE_ARG}},
+    {11, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG, SUB_LEAGUE_ARG}},
+    {92, {LEAGUE_ARG, PLAYER_ARG, TEAM_ARG, SUB_LEAGUE_ARG}},
+    {93, {LEAGUE_ARG, PLAYER_ARG, TEAM_ARG, SUB_LEAGUE_ARG}},
+    {94, {LEAGUE_ARG, PLAYER_ARG, TEAM_ARG, SUB_LEAGUE_ARG}},
+    {95, {LEAGUE_ARG, PLAYER_ARG, TEAM_ARG, SUB_LEAGUE_ARG}},
+    {124, {LEAGUE_ARG, PLAYER_ARG}},
+    {125, {LEAGUE_ARG, PLAYER_ARG}},
+    {126, {LEAGUE_ARG, PLAYER_ARG}},
+    {127, {LEAGUE_ARG, PLAYER_ARG}},
+    {132, {TEAM_ARG, COACH_ARG}},
+    {133, {TEAM_ARG, COACH_ARG}},
+    {134, {TEAM_ARG, COACH_ARG}},
+    {135, {TEAM_ARG, COACH_ARG}},
+    {136, {TEAM_ARG, MANAGER_ARG}},
+    {137, {TEAM_ARG, MANAGER_ARG}},
+    {399, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG}},
+    {400, {TEAM_ARG, PARENT_ARG, MANAGER_ARG, LEAGUE_ARG}},
+};
+
+class ComposedCategoriesTest : public NewsLeagueFixture {
+protected:
+    CATEGORY_ARGUMENT argument(ARGUMENT kind)
+    {
+        switch (kind) {
+        case LEAGUE_ARG: return {league, TEXT_ARGUMENT_LEAGUE};
+        case PLAYER_ARG: return {player, TEXT_ARGUMENT_PERSON};
+        case MANAGER_ARG: return {manager, TEXT_ARGUMENT_PERSON};
+        case COACH_ARG: return {owner, TEXT_ARGUMENT_PERSON};
+        case TEAM_ARG: return {affiliate, TEXT_ARGUMENT_TEAM};
+        case PARENT_ARG: return {top, TEXT_ARGUMENT_TEAM};
+        case SUB_LEAGUE_ARG: return {league->get_sub_league(0), TEXT_ARGUMENT_SUBLEAGUE};
+        }
+        return {};
+    }
+    VOND_STRING render(const COMPOSED_CATEGORY &category)
+    {
+        CATEGORY_ARGUMENT a[5];
+        for (size_t i = 0; i < category.arguments.size(); ++i)
+            a[i] = argument(category.arguments[i]);
+        return get_category_message_text(category.id, {a[0], a[1], a[2], a[3], a[4]});
+    }
+};
+
+}  // namespace
+
+TEST_F(ComposedCategoriesTest, EveryWordingRendersWhole)
+{
+    for (const COMPOSED_CATEGORY &category : COMPOSED_CATEGORIES) {
+        // The wordings are taken in turn; enough requests meet each.
+        for (int request = 0; request < 8; ++request) {
+            const std::string text = render(category).c_str();
+            EXPECT_EQ(text.find("#Error"), std::string::npos) << category.id << ": " << text;
+            EXPECT_EQ(text.find("[%"), std::string::npos) << category.id << ": " << text;
+            EXPECT_GT(text.size(), 5u) << category.id;
+            // A token the engine does not know comes out as its name.
+            for (const char *name : {"teamname", "teamlink", "personname", "personlink", "leaguename",
+                                     "subleague", "batting a", "batting g", "batting h", "batting o", "batting r", "batting s",
+                                     "pitching "})
+                EXPECT_EQ(text.find(name), std::string::npos) << category.id << ": " << text;
+        }
+    }
+    EXPECT_EQ(std::string(get_category_message_text(9999, {}).c_str()), "#Error: category not found");
+}
