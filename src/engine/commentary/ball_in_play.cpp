@@ -176,7 +176,7 @@ int32_t outfield_direction_category(const GAME *game)
 
 void write_drift_phrase(GAME *game)
 {
-    const int phrase = game->fielder == CATCHER ? 2 + draw_to(4) : draw_to(7);
+    const int phrase = game->fielder == CATCHER ? 2 + get_random_number(4) : get_random_number(7);
     write_phrase(game, DRIFT_PHRASES[phrase - 1]);
 }
 
@@ -208,7 +208,7 @@ bool is_infield_fly(const GAME *game)
 void write_second_fielder_going(GAME *game)
 {
     const char *other = commentary_last_name(fielder_at(game, game->converging_fielder));
-    switch (draw_to(5)) {
+    switch (get_random_number(5)) {
     case 1: write_joined(game, {other, ALSO_AFTER_IT}); break;
     case 2: write_joined(game, {other, ALSO_CLOSING_IN}); break;
     case 5: write_joined(game, {other, ALSO_CALLING_FOR_IT}); break;
@@ -243,7 +243,7 @@ void comment_ball_off_bat(GAME *game)
     if (is_home_batting(game))
         queue_crowd_reaction(1, game);
     const int contact = contact_of(game);
-    if (draw_to(3) == 1 && !game->bunt_this_pitch
+    if (get_random_number(3) == 1 && !game->bunt_this_pitch
         && (contact != HARD || game->fielder_range > 2 || one_in(10))) {
         // The first form says it all in one line.
         queue_hit_sound(game, false);

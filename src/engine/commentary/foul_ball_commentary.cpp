@@ -56,7 +56,7 @@ bool wind_carries_it_foul(const GAME *game, bool left_line)
 {
     const int32_t wind = game->wind_direction;
     const bool toward_the_line = left_line ? (wind == 6 || wind == 7) : (wind == 3 || wind == 4);
-    return toward_the_line && game->wind_speed >= WINDY && draw_to(10) < game->wind_speed;
+    return toward_the_line && game->wind_speed >= WINDY && get_random_number(10) < game->wind_speed;
 }
 
 void comment_long_foul(GAME *game)
@@ -91,7 +91,7 @@ void comment_foul_in_the_air(GAME *game)
         return;
     }
     // A pop-up comes down near where it went up: it never lands away foul.
-    const int phrase = draw_to(game->batted_ball_type == BB_POPUP ? 3 : 6);
+    const int phrase = get_random_number(game->batted_ball_type == BB_POPUP ? 3 : 6);
     if (phrase == OUT_OF_PLAY_PHRASE)
         game->ball_flight.ball_y = OUT_OF_THE_PICTURE_Y;
     write_phrase(game, AIR_FOUL_PHRASES[phrase - 1]);
@@ -103,12 +103,12 @@ void comment_foul_ball(GAME *game, const PLAY_EVENT &event)
 {
     comment_pitch_set_up(game);
     const bool batted = event.values[0] == 1;
-    if (power_against_pitcher(game) >= draw_to(LONG_FOUL_DRAW) && game->ball_depth >= BD_DEEP) {
+    if (power_against_pitcher(game) >= get_random_number(LONG_FOUL_DRAW) && game->ball_depth >= BD_DEEP) {
         comment_long_foul(game);
     } else if (batted && game->batted_ball_type == BB_GROUNDBALL) {
         comment_swing(game);
         comment_ball_off_bat(game);
-        write_phrase(game, GROUND_FOUL_PHRASES[draw_to(5) - 1]);
+        write_phrase(game, GROUND_FOUL_PHRASES[get_random_number(5) - 1]);
     } else if (batted) {
         comment_foul_in_the_air(game);
     } else if (coin_flip()) {

@@ -73,16 +73,6 @@ PLAYER *fielder_at(const GAME *game, int position)
     return position >= 1 ? game->get_fielder_at(position) : nullptr;
 }
 
-int draw_to(int n)
-{
-    return get_random_number(n);
-}
-
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
 bool is_home_batting(const GAME *game)
 {
     return game->batting_side == 1;

@@ -28,9 +28,6 @@ const char *commentary_last_name(const PLAYER *player);
 // The fielding side's player at a position 1..9; null for none or above 9.
 PLAYER *fielder_at(const GAME *game, int position);
 
-// The commentary's draws, all from the game's generator.
-int draw_to(int n);     // 1..n
-bool one_in(int n);     // a draw of 1 to n gives 1
 
 // Readings of the game the routines share.
 bool is_home_batting(const GAME *game);

@@ -108,9 +108,9 @@ void comment_ordinary_strikeout(GAME *game)
     const int x = pitch ? pitch->location_x : 0;
     const bool left = game->batter_bats_left != 0;
     int32_t line = TC_STRIKEOUT_LOOKING;
-    if (draw_to(2) == 1 && ((left && x > 30) || (!left && x < -8)))
+    if (get_random_number(2) == 1 && ((left && x > 30) || (!left && x < -8)))
         line = TC_STRIKEOUT_LOOKING_AWAY;
-    else if (draw_to(2) == 1 && ((!left && x > 30) || (left && x < -8)))
+    else if (get_random_number(2) == 1 && ((!left && x > 30) || (left && x < -8)))
         line = TC_STRIKEOUT_LOOKING_IN;
     write_category(game, line);
     if (game->borderline_pitch)
@@ -131,7 +131,7 @@ void comment_pitch_delivery(GAME *game)
     if (!fresh && coin_flip()) {
         write_category(game, TC_DELIVERY_WITH_COUNT);
     } else {
-        const int draw = draw_to(3);
+        const int draw = get_random_number(3);
         const bool runners_on = any_runner_on(game);
         if (draw != 1 && !fresh) {
             write_category(game, runners_on ? TC_DELIVERY_RUNNERS_ON : TC_DELIVERY_BASES_EMPTY);
