@@ -1,6 +1,7 @@
 // transcript_test.cpp - a seeded game played with the commentary dumped and
 // "Short PbP" on writes the stored in_game.txt, and its game log parses as
-// HTML with balanced bold marks.
+// HTML with balanced bold marks; told in full with the shipped texts, it
+// writes the stored in_game_commentary.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
