@@ -24,6 +24,9 @@ protected:
         kept_engine = text_engine;
         FOLDER folder;
         EXPECT_TRUE(folder.set_from_existing_path(text_folder.c_str()));
+        // Loading shuffles every category with the generator: seeded, so a
+        // test's texts do not hang on the tests that ran before it.
+        set_game_random_seed(TEXT_ORDER_SEED);
         EXPECT_TRUE(engine.my_load_text_file(&folder));
         engine.add_debug_info = true;   // "[category-object] " before each text
         text_engine = &engine;
@@ -74,6 +77,7 @@ protected:
         made->commentary_play_kind = 0;
     }
 
+    static constexpr uint32_t TEXT_ORDER_SEED = 1903;
     TEXT_ENGINE engine;
     TEXT_ENGINE *kept_engine = nullptr;
     GAME_PITCH pitch;

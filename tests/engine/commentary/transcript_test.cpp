@@ -89,6 +89,9 @@ TEST_F(Transcript, ASeededGameToldInFullDumpsItsStoredCommentary)
     TEXT_ENGINE shipped;
     FOLDER folder;
     ASSERT_TRUE(folder.set_from_existing_path(source_data_folder().c_str()));
+    // Loading shuffles every category with the generator, and the game's
+    // shuffle starts from that order: seeded, whatever ran before.
+    set_game_random_seed(SEED);
     ASSERT_TRUE(shipped.my_load_text_file(&folder));
     text_engine = &shipped;
     play();
