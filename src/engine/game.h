@@ -235,6 +235,13 @@ public:
     OWNED_PTRARRAY<GAME_PBP> queued_play_items;
     OWNED_PTRARRAY<GAME_PBP_SOUND> play_sound_cues;   // queued for the next line written
     uint8_t commentary_dump = 0;       // the debug dump of the commentary, at construction
+    // What the commentary has told of the plate appearance, for its later
+    // lines and the texts' conditions; reset with each appearance, not kept
+    // in the game file.
+    int32_t pitch_delivery_line = -1;  // index in play_pbp_lines of the delivery's last line
+    int32_t commentary_play_kind = 0;  // 1 ground ball fielded, 2 catch, 7 slow roller, 3.. hits
+    uint8_t toward_fielder_said = 0;   // the last direction sent the ball toward the fielder's base
+    uint8_t deep_drive_said = 0;       // the ball was called deep, or it is short
 
     // ---- texts
     VOND_STRING game_notes;
@@ -294,12 +301,13 @@ public:
     uint8_t runner_going[GAME_BASES] = {};
     uint8_t runner_stealing[GAME_BASES] = {};
     uint8_t borderline_pitch = 0;
+    uint8_t strike_kind = 0;           // 1: the last strike was swinging
     int32_t last_pitch_speed = 0;
 
     // ---- the play's state (the batted ball and its fielding); -1 unset
     int32_t batted_ball_type = -1;
     int32_t hit_zone = -1;
-    int32_t fielder_range = 0;
+    int32_t fielder_range = 0;              // the fielding play's difficulty: 0 at him .. 4 far away
     int32_t fielder = -1;
     int32_t throw_target = -1;
     int32_t relay_target = -1;
@@ -312,7 +320,6 @@ public:
     int32_t ball_column = -1;
     int32_t ball_row = -1;
     int32_t home_run_distance = 0;
-    int32_t play_difficulty = 0;            // of the fielding play: 0 routine .. 4 hardest
     uint8_t error_on_play = 0;
     uint8_t injury_occurred = 0;
     uint8_t ball_position_pending = 0;
@@ -320,7 +327,9 @@ public:
     uint8_t infield_hit = 0;
     uint8_t count_fielding_chance = 0;      // the fielder is credited with a chance
     uint8_t fielding_changed_outcome = 0;   // the defence changed the outcome
-    uint8_t wind_changed_outcome = 0;
+    uint8_t defensive_gem = 0;              // a fielder's play turned the ball into an out
+    uint8_t wind_changed_outcome = 0;       // the wind made a fly out or a home run of it
+    uint8_t is_foul = 0;                    // this pitch's ball is a foul ball
     uint8_t sacrifice_fly = 0;
     uint8_t third_runner_held = 0;          // on this double play
     uint8_t collision_at_plate = 0;

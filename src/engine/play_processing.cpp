@@ -156,6 +156,8 @@ void convert_ball_in_play(GAME *game)
     game->fielding_changed_outcome = convert_fielding_play(game) ? 1 : 0;
     if (game->wind_changed_outcome)
         game->fielding_changed_outcome = 0;
+    const bool now_out = game->pa_outcome == PA_GROUND_OUT || game->pa_outcome == PA_FLY_OUT;
+    game->defensive_gem = game->fielding_changed_outcome && now_out ? 1 : 0;
     if (game->fielding_changed_outcome)
         compute_ball_coordinates(game, false, 0);
     const int32_t outcome = game->pa_outcome;
@@ -222,6 +224,9 @@ bool process_play(GAME *game)
     const PLAY_PARTS &parts = play_parts();
     const int32_t result = game->pitch->result;
     game->pitch_result = result;
+    game->is_foul = result == PR_FOUL ? 1 : 0;
+    if (is_strike(result))
+        game->strike_kind = result == PR_SWINGING_STRIKE ? 1 : 0;
 
     if (game->pitching_order == PO_INTENTIONAL_WALK) {
         introduce_if_shown(game);
@@ -437,6 +442,10 @@ void reset_plate_appearance(GAME *game)
     game->pitching_order = game->batting_order_call = 1;
     game->infield_hit = 0;
     game->count_fielding_chance = game->fielding_changed_outcome = game->wind_changed_outcome = 0;
+    game->defensive_gem = game->is_foul = game->strike_kind = 0;
+    game->pitch_delivery_line = -1;
+    game->commentary_play_kind = 0;
+    game->toward_fielder_said = game->deep_drive_said = 0;
     game->sacrifice_fly = game->collision_at_plate = 0;
     game->bunt_this_pitch = game->bunt_attempted = 0;
     game->borderline_pitch = 0;

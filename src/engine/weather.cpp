@@ -25,11 +25,6 @@ constexpr int SNOW_BELOW = 34;
 constexpr int WIND_DIRECTIONS = 8;
 constexpr int MAX_DELAY_SHARE = 100;   // minutes of delay that take the whole allowance
 
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
 // The scheduled month, or the world's for a month outside 1..12, so the
 // climate is never read outside its twelve values.
 int game_month(const GAME *game)

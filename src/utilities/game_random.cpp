@@ -70,6 +70,11 @@ bool coin_flip()
     return chance_in_100(50);
 }
 
+bool one_in(int n)
+{
+    return get_random_number(n) == 1;
+}
+
 bool random_chance_percent(int value, int range, int percent)
 {
     const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;

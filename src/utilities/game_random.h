@@ -22,6 +22,7 @@ int get_random_in_range(int low, int high);   // low..high inclusive
 // for n <= 0, always for n > 100.
 bool chance_in_100(int n);
 bool coin_flip();                             // chance_in_100(50)
+bool one_in(int n);                           // get_random_number(n) gives 1
 bool random_chance_percent(int value, int range, int percent);
 // Writes weight * 100 back into the table; returns 1..200, its tens bucket
 // drawn in proportion to the weights.

@@ -119,7 +119,7 @@ VOND_STRING &TEXT_ENGINE::get_category_text(int32_t category_id, void *object1, 
     VOND_STRING &out = results.next();
     TEXT_CATEGORY *found = find_category(category_id);
     if (!found)
-        out.set("#Error: category not found");
+        out.set(TEXT_CATEGORY_NOT_FOUND);
     else
         // The setting is the process's engine's, whichever engine asks.
         found->get_text(&arguments, start, &out, text_engine && text_engine->add_debug_info);

@@ -15,6 +15,8 @@ class FOLDER;
 constexpr const char *TEXT_FILE_FOLDER = "text";
 constexpr const char *TEXT_FILE_NAME = "english.xml";
 constexpr int TEXT_RESULT_RING_SIZE = 10;
+// The text of a request for a category the file does not define.
+constexpr const char *TEXT_CATEGORY_NOT_FOUND = "#Error: category not found";
 
 class TEXT_ENGINE {
 public:

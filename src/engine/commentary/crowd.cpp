@@ -72,11 +72,6 @@ int held_volume(int volume)
     return std::clamp(volume, CROWD_VOLUME_LOW, CROWD_VOLUME_HIGH);
 }
 
-void queue_at_least(GAME *game, int sound_id, int floor)
-{
-    queue_crowd_sound(std::max(crowd_excitement_level(game), floor), game, sound_id);
-}
-
 // The cheer's strength when the visitors' play went wrong.
 int home_defense_strength(const GAME *game, const SITUATION &s, int intensity)
 {
@@ -103,9 +98,9 @@ int home_defense_strength(const GAME *game, const SITUATION &s, int intensity)
         strength = 4;
     if (s.runners == 3)
         ++strength;
-    if (game->play_difficulty == 3)
+    if (game->fielder_range == 3)
         strength += 1;
-    else if (game->play_difficulty >= 4)
+    else if (game->fielder_range >= 4)
         strength += 2;
     return std::min(strength + intensity, 4);
 }
@@ -128,6 +123,16 @@ int crowd_excitement_level(const GAME *game)
 void queue_crowd_sound(int volume, GAME *game, int sound_id)
 {
     append_cue(game, sound_id, volume);
+}
+
+void queue_crowd_sound_at_least(GAME *game, int sound_id, int floor)
+{
+    queue_crowd_sound(std::max(crowd_excitement_level(game), floor), game, sound_id);
+}
+
+void queue_crowd_sound_held(GAME *game, int sound_id, int offset)
+{
+    queue_crowd_sound(held_volume(crowd_excitement_level(game) + offset), game, sound_id);
 }
 
 void queue_crowd_reaction(int amount, GAME *game)
@@ -210,8 +215,8 @@ void crowd_react_for_defense(GAME *game, int intensity)
         queue_crowd_sound(held_volume(level + 15), game, GSC_BOO_HEAVY);
     const bool close_late = s.runners >= 2 && s.inning >= 7 && s.visitors_lead >= 0 && s.is_close;
     const bool two_out_chance = s.outs == 2 && (s.runners == 3 || (s.visitors_lead > 0 && s.runners == s.visitors_lead));
-    if (game->play_difficulty >= 3 || intensity > 0 || close_late || two_out_chance)
-        queue_at_least(game, GSC_OOH, 40);
+    if (game->fielder_range >= 3 || intensity > 0 || close_late || two_out_chance)
+        queue_crowd_sound_at_least(game, GSC_OOH, 40);
     if (intensity > 1)
         queue_crowd_sound(held_volume(level + 15), game, GSC_BOO_HEAVY);
 }
@@ -241,38 +246,38 @@ void crowd_react_for_offense(GAME *game, int intensity)
     if (s.inning > 3 && home_pitcher_is_struggling(game))
         ++strength;
     if (s.inning >= 6 && s.visitors_hits == 0)
-        queue_at_least(game, GSC_OOH, 40);
+        queue_crowd_sound_at_least(game, GSC_OOH, 40);
     queue_crowd_sound(held_volume(level + 5 * strength), game, strength <= 2 ? GSC_BOO_LIGHT : GSC_BOO_HEAVY);
 }
 
 void queue_ooh_sound(GAME *game)
 {
-    queue_at_least(game, GSC_OOH, 40);
+    queue_crowd_sound_at_least(game, GSC_OOH, 40);
 }
 
 void queue_out_sound(GAME *game)
 {
-    queue_at_least(game, GSC_OUT, 70);
+    queue_crowd_sound_at_least(game, GSC_OUT, 70);
 }
 
 void queue_safe_sound(GAME *game)
 {
-    queue_at_least(game, GSC_SAFE, 70);
+    queue_crowd_sound_at_least(game, GSC_SAFE, 70);
 }
 
 void queue_catch_sound(GAME *game)
 {
-    queue_at_least(game, GSC_CATCH_BALL, 70);
+    queue_crowd_sound_at_least(game, GSC_CATCH_BALL, 70);
 }
 
 void queue_slide_sound(GAME *game)
 {
-    queue_at_least(game, GSC_SLIDE, 70);
+    queue_crowd_sound_at_least(game, GSC_SLIDE, 70);
 }
 
 void queue_strike_three_sound(GAME *game)
 {
-    queue_at_least(game, GSC_STRIKE_THREE, 70);
+    queue_crowd_sound_at_least(game, GSC_STRIKE_THREE, 70);
 }
 
 void queue_hit_sound(GAME *game, bool hard)
@@ -302,10 +307,10 @@ void queue_player_sound(PLAYER *player, GAME *game)
     const bool is_rally_time = s.visitors_lead == 0 || (s.visitors_lead >= 1 && s.visitors_lead <= 5 && s.runners > 0)
                                || (s.is_close && s.runners > 0);
     if (is_rally_time && s.inning >= 3) {
-        queue_at_least(game, GSC_RALLY, 60);
+        queue_crowd_sound_at_least(game, GSC_RALLY, 60);
         if (coin_flip() || s.inning >= 7)
             return;
     }
     if ((s.runners >= 2 && game_random_unit() * 3 < 1) || s.runners == 3)
-        queue_at_least(game, GSC_RALLY, 60);
+        queue_crowd_sound_at_least(game, GSC_RALLY, 60);
 }

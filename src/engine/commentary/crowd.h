@@ -15,6 +15,10 @@ int crowd_excitement_level(const GAME *game);
 // volume, at most 99, to the game's queue. Only a game whose commentary is
 // kept (watched, recording a replay or dumping its commentary) gets one.
 void queue_crowd_sound(int volume, GAME *game, int sound_id);
+// The same at the crowd excitement with a floor, max(L, floor); and at
+// L + offset held to 30..80.
+void queue_crowd_sound_at_least(GAME *game, int sound_id, int floor);
+void queue_crowd_sound_held(GAME *game, int sound_id, int offset);
 // A cue without sound that moves the crowd by amount x 8 while the home
 // side bats, x 5 while the visitors do.
 void queue_crowd_reaction(int amount, GAME *game);

@@ -2,6 +2,7 @@
 #include "engine/commentary/dispatch.h"
 
 #include "engine/commentary/game_log_lines.h"
+#include "engine/commentary/pitch_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
 
@@ -47,14 +48,14 @@ void comment_game_end(GAME *game, const PLAY_EVENT &)
 // By COMMENTARY_CODE - 1000. Each commentary routine takes its slot as it
 // is written; the comment names the routine that belongs there.
 COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
-    nullptr,             // 1000 comment_called_strike
-    nullptr,             // 1001 comment_swinging_strike
-    nullptr,             // 1002 comment_ball
-    nullptr,             // 1003 comment_foul_ball
-    nullptr,             // 1004 comment_strikeout
-    nullptr,             // 1005 comment_walk
-    nullptr,             // 1006 comment_catcher_interference
-    nullptr,             // 1007 comment_hit_by_pitch
+    comment_called_strike,          // 1000
+    comment_swinging_strike,        // 1001
+    comment_ball,                   // 1002
+    comment_foul_ball,              // 1003
+    comment_strikeout,              // 1004
+    comment_walk,                   // 1005
+    comment_catcher_interference,   // 1006
+    comment_hit_by_pitch,           // 1007
     nullptr,             // 1008 comment_single
     nullptr,             // 1009 comment_double
     nullptr,             // 1010 comment_double_arrival

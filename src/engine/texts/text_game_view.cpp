@@ -87,9 +87,9 @@ int text_game_series_flag(const GAME &)
     return 0;
 }
 
-int text_game_last_play_code(const GAME &)
+int text_game_last_play_code(const GAME &game)
 {
-    return -1;
+    return game.commentary_play_kind;
 }
 
 const char *text_batter_position(const GAME &game)

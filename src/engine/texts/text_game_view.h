@@ -35,7 +35,8 @@ const char *text_batter_position(const GAME &game);
 
 // Horizontal zones 0 and 1 are on the batter's side: a left-handed batter's.
 bool text_game_batter_side(const GAME &game);
-// The game keeps no series flag and no last-play code yet: a game is
-// outside a series and no play has been told.
+// The game keeps no series flag yet: a game is outside a series.
 int text_game_series_flag(const GAME &game);
+// The kind of play the commentary told last (0 none yet in this plate
+// appearance).
 int text_game_last_play_code(const GAME &game);

@@ -11,11 +11,6 @@ int get_creation_position(const PLAYER &player)
     return creation_state.creation_two_way ? creation_state.creation_second_position : player.position;
 }
 
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
 int jitter(int step)
 {
     if (coin_flip())

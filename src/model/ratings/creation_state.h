@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/ratings/rating_sets.h"
+#include "utilities/game_random.h"   // one_in
 
 class LEAGUE;
 class PLAYER;
@@ -107,8 +108,6 @@ enum CREATION_KIND : uint8_t {
     CREATED_YOUTH = 3,
 };
 
-// A chance of 1 in n: random n gives 1.
-bool one_in(int n);
 // The step, or one more or one less, each a quarter of the time.
 int jitter(int step);
 

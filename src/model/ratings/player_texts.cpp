@@ -10,7 +10,7 @@ const VOND_STRING &get_player_category_text(int32_t category_id, const PLAYER &p
 {
     if (!text_engine) {
         static VOND_STRING missing;
-        missing.set("#Error: category not found");
+        missing.set(TEXT_CATEGORY_NOT_FOUND);
         return missing;
     }
     // The engine's slots are untyped and its tokens only read them.

@@ -191,7 +191,7 @@ TEST_F(CrowdTest, DefenseCheersTheHomeFieldersAndGroansForTheHomeBatters)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         GAME *playing = set(c.scene);   // L = 40
-        playing->play_difficulty = c.difficulty;
+        playing->fielder_range = c.difficulty;
         crowd_react_for_defense(playing, c.intensity);
         EXPECT_EQ(cues(), c.expected);
     }

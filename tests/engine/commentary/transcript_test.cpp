@@ -1,6 +1,7 @@
 // transcript_test.cpp - a seeded game played with the commentary dumped and
 // "Short PbP" on writes the stored in_game.txt, and its game log parses as
-// HTML with balanced bold marks.
+// HTML with balanced bold marks; told in full with the shipped texts, it
+// writes the stored in_game_commentary.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,19 +11,30 @@
 
 #include "app/app_state.h"
 #include "engine/game_step.h"
+#include "engine/texts/text_handlers.h"
 #include "model/world/park.h"
 #include "commentary_fixture.h"
 #include "support/file_contents.h"
 #include "support/run_program.h"
+#include "support/source_data.h"
 #include "utilities/game_random.h"
+#include "utilities/text_engine.h"
 
 namespace {
 
 constexpr uint32_t SEED = 21;
 
-std::string expected_path()
+std::string expected_path(const char *name = "in_game.txt")
 {
-    return std::string(KVRN_TEST_DATA_DIR) + "/engine/data/in_game.txt";
+    return std::string(KVRN_TEST_DATA_DIR) + "/engine/data/" + name;
+}
+
+// KVRN_WRITE_EXPECTED=1 stores a new transcript after a deliberate change.
+void compare_with_stored(const std::string &dumped, const std::string &path)
+{
+    if (const char *write = std::getenv("KVRN_WRITE_EXPECTED"); write && *write == '1')
+        write_file_text(path, dumped);
+    EXPECT_EQ(dumped, file_text(path));
 }
 
 class Transcript : public CommentaryFixture {
@@ -54,10 +66,7 @@ TEST_F(Transcript, ASeededGameDumpsTheStoredTranscript)
     std::string dumped;
     for (const std::string &line : dumped_lines())
         dumped += line + "\n";
-    // KVRN_WRITE_EXPECTED=1 stores a new transcript after a deliberate change.
-    if (const char *write = std::getenv("KVRN_WRITE_EXPECTED"); write && *write == '1')
-        write_file_text(expected_path(), dumped);
-    EXPECT_EQ(dumped, file_text(expected_path()));
+    compare_with_stored(dumped, expected_path());
 
     std::string log;
     for (const std::string &line : log_lines())
@@ -68,6 +77,38 @@ TEST_F(Transcript, ASeededGameDumpsTheStoredTranscript)
     if (!program_exists("python3"))
         GTEST_SKIP() << "python3 is not installed";
     EXPECT_EQ(run_program({"python3", std::string(KVRN_TEST_DATA_DIR) + "/tools/check_game_log_html.py", log_path}), 0);
+}
+
+// The same game told in full with the shipped texts: the commentary's own
+// lines, every text found and every token filled.
+TEST_F(Transcript, ASeededGameToldInFullDumpsItsStoredCommentary)
+{
+    short_pbp_switch() = false;
+    install_text_handlers();
+    TEXT_ENGINE *kept = text_engine;
+    TEXT_ENGINE shipped;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_from_existing_path(source_data_folder().c_str()));
+    // Loading shuffles every category with the generator, and the game's
+    // shuffle starts from that order: seeded, whatever ran before.
+    set_game_random_seed(SEED);
+    ASSERT_TRUE(shipped.my_load_text_file(&folder));
+    text_engine = &shipped;
+    play();
+    text_engine = kept;
+    remove_text_handlers();
+
+    std::string dumped;
+    int told = 0;
+    for (const std::string &line : dumped_lines()) {
+        dumped += line + "\n";
+        if (line != COMMENTARY_SEPARATOR)
+            ++told;
+        EXPECT_EQ(line.find('#'), std::string::npos) << line;
+        EXPECT_EQ(line.find("[%"), std::string::npos) << line;
+    }
+    EXPECT_GT(told, 500);
+    compare_with_stored(dumped, expected_path("in_game_commentary.txt"));
 }
 
 }   // namespace

@@ -1,0 +1,146 @@
+// commentary_categories.h - the text categories the commentary asks the
+// text file for, by name, and the one table of all of them that the shipped
+// file is checked against. A routine that starts asking for a category adds
+// it to the table, with the least number of wordings the file must give it.
+#pragma once
+
+#include <cstdint>
+
+// ---- before the pitch and the pitch itself
+constexpr int32_t TC_COUNT_BEFORE_DELIVERY = 12;   // written before the delivery at any count but 0-0
+constexpr int32_t TC_RUNNERS_GO = 18;              // several runners, or a double steal
+constexpr int32_t TC_RUNNER_ON_FIRST_GOES = 19;    // with the runner on first
+constexpr int32_t TC_RUNNER_ON_THIRD_GOES = 20;    // with the runner on third
+constexpr int32_t TC_RUNNER_ON_SECOND_GOES = 21;   // with the runner on second
+constexpr int32_t TC_DELIVERY_BASES_EMPTY = 185;   // not at 0-0
+constexpr int32_t TC_DELIVERY_RUNNERS_ON_PLAIN = 186;
+constexpr int32_t TC_DELIVERY_RUNNERS_ON = 187;    // not at 0-0
+constexpr int32_t TC_DELIVERY_BASES_EMPTY_PLAIN = 188;
+constexpr int32_t TC_SWING = 189;
+constexpr int32_t TC_SWING_AND_MISS = 190;
+constexpr int32_t TC_BALL = 191;
+constexpr int32_t TC_DELIVERY_WITH_COUNT = 194;    // not at 0-0
+constexpr int32_t TC_SITUATION = 292;              // the first pitch to a batter
+
+// ---- the pitch's result
+constexpr int32_t TC_INTENTIONAL_WALK = 143;
+constexpr int32_t TC_STRIKEOUT_LOW = 326;
+constexpr int32_t TC_STRIKEOUT_THROWN_OUT = 327;   // the catcher's throw to first
+constexpr int32_t TC_STRIKEOUT_PASSED_BALL = 328;
+constexpr int32_t TC_STRIKEOUT_WILD_PITCH = 329;
+constexpr int32_t TC_SWINGING_STRIKE = 330;
+constexpr int32_t TC_LONG_FORM_SWINGING_STRIKE = 331;   // after the long form's set-up
+constexpr int32_t TC_LONG_FORM_BALL = 332;
+constexpr int32_t TC_LONG_FORM_STRIKEOUT = 333;
+constexpr int32_t TC_LONG_FORM_WALK = 334;
+constexpr int32_t TC_LONG_FORM = 335;              // the set-up line of a pitch's long form
+constexpr int32_t TC_CALLED_STRIKE = 336;
+constexpr int32_t TC_WALK = 337;
+constexpr int32_t TC_HIT_BY_PITCH = 338;
+constexpr int32_t TC_CATCHER_INTERFERENCE = 339;
+constexpr int32_t TC_FOULED_OFF = 340;
+constexpr int32_t TC_FOUL_TIP = 341;              // after the swing
+constexpr int32_t TC_STRIKEOUT_HIGH_HEAT = 342;
+constexpr int32_t TC_STRIKEOUT_CHASED = 343;       // a swing at a pitch off the plate
+constexpr int32_t TC_STRIKEOUT_LOOKING_AWAY = 344;   // it caught the outside corner
+constexpr int32_t TC_STRIKEOUT_LOOKING_IN = 345;     // the inside corner
+constexpr int32_t TC_BORDERLINE_BALL = 346;
+constexpr int32_t TC_BORDERLINE_STRIKE = 347;
+constexpr int32_t TC_STRIKEOUT_LOOKING = 348;
+constexpr int32_t TC_STRIKEOUT_SWINGING = 349;
+constexpr int32_t TC_BRAWL = 658;                  // the hit batter charges the mound
+constexpr int32_t TC_EJECTED_ARGUING = 659;
+
+// ---- the ball in play
+constexpr int32_t TC_OFF_BAT_WEAK = 144;           // 145 medium, 146 hard
+constexpr int32_t TC_OFF_BAT_DIRECTION = 147;      // + direction point - 1, up to 155
+constexpr int32_t TC_OFF_BAT_DIRECTION_LAST = 155;
+constexpr int32_t TC_OFF_BAT_TO_PITCHER = 156;
+constexpr int32_t TC_OFF_BAT_NEAR_PLATE = 157;
+constexpr int32_t TC_OFF_BAT_HARD_FIRST_FORM = 158;   // 159 medium, 160 weak
+constexpr int32_t TC_VERY_HARD_PLAY = 162;
+constexpr int32_t TC_FIELDER_GETS_THERE = 176;
+constexpr int32_t TC_FIELDER_KNOCKS_IT_DOWN = 177;
+constexpr int32_t TC_FIELDER_CHARGES = 178;
+constexpr int32_t TC_RIGHT_AT_FIELDER = 179;
+constexpr int32_t TC_FIELDER_RANGES = 180;
+constexpr int32_t TC_THROW_TO_FIRST_BASEMAN = 181;
+constexpr int32_t TC_THROW_KIND_2 = 182;           // 183, 184: kinds 3 and 4
+constexpr int32_t TC_THROW_TO_PITCHER_COVERING = 202;
+constexpr int32_t TC_RARE_FIELDED_SET_UP = 203;    // its sequel is 210
+constexpr int32_t TC_RARE_FIELDED_SET_UP_2 = 204;  // its sequel is 211
+constexpr int32_t TC_FIELDED = 205;                // 206..208: kinds 2..4
+constexpr int32_t TC_FIELDED_HARD = 209;
+constexpr int32_t TC_RARE_FIELDED_SEQUEL = 210;
+constexpr int32_t TC_RARE_FIELDED_SEQUEL_2 = 211;
+constexpr int32_t TC_LONG_PLAY_SET_UP = 216;
+constexpr int32_t TC_LONG_PLAY_SEQUEL = 217;
+constexpr int32_t TC_LONG_PLAY_ONE_HOP = 218;
+constexpr int32_t TC_IN_THE_AIR = 224;
+constexpr int32_t TC_IN_THE_AIR_HIGH = 225;        // a drive with carry, or a liner
+constexpr int32_t TC_POP_UP = 226;
+constexpr int32_t TC_IN_THE_AIR_SHORT = 227;
+constexpr int32_t TC_OFF_THE_BAT_OTHER = 228;
+constexpr int32_t TC_FLY_LEFT_LINE = 229;          // 230..237 by sector, see the routine
+constexpr int32_t TC_FIELDER_ON_IT = 238;
+constexpr int32_t TC_FIELDER_GOES_BACK = 239;
+constexpr int32_t TC_FIELDER_CAMPS = 241;
+constexpr int32_t TC_FIELDER_RACES = 243;
+constexpr int32_t TC_HIT_DEEP = 244;
+constexpr int32_t TC_INFIELD_FLY = 245;
+constexpr int32_t TC_CATCH = 246;
+constexpr int32_t TC_CATCH_HARDEST = 247;
+constexpr int32_t TC_CATCH_RUNNING = 248;
+constexpr int32_t TC_CATCH_HOME_RUN_ROBBED = 249;
+constexpr int32_t TC_CATCH_LINER = 250;
+constexpr int32_t TC_CATCH_LINER_AT_HIM = 251;
+constexpr int32_t TC_LONG_FOUL = 281;
+constexpr int32_t TC_LONG_FOUL_SEQUEL = 282;
+constexpr int32_t TC_WIND_TOOK_IT_FOUL = 394;
+constexpr int32_t TC_OVERRIDDEN_CATCH = 396;       // the wind had its say
+
+struct COMMENTARY_CATEGORY_RANGE {
+    int32_t first;
+    int32_t last;
+    int32_t wordings;   // the least number of texts each category holds
+};
+
+// Most pitches are told with these: they need the most wordings.
+constexpr int32_t EVERY_PITCH_WORDINGS = 6;
+constexpr int32_t COMMENTARY_WORDINGS = 3;
+
+// Every category the commentary asks for.
+constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
+    // pitches and plate appearances
+    {12, 12, COMMENTARY_WORDINGS},
+    {18, 21, COMMENTARY_WORDINGS},
+    {143, 143, COMMENTARY_WORDINGS},
+    {185, 188, EVERY_PITCH_WORDINGS},
+    {189, 191, COMMENTARY_WORDINGS},
+    {194, 194, EVERY_PITCH_WORDINGS},
+    {292, 292, EVERY_PITCH_WORDINGS},
+    {326, 349, COMMENTARY_WORDINGS},
+    {658, 659, COMMENTARY_WORDINGS},
+    // the ball in play
+    {144, 160, COMMENTARY_WORDINGS},
+    {162, 162, COMMENTARY_WORDINGS},
+    {176, 184, COMMENTARY_WORDINGS},
+    {202, 211, COMMENTARY_WORDINGS},
+    {216, 218, COMMENTARY_WORDINGS},
+    {224, 239, COMMENTARY_WORDINGS},
+    {241, 241, COMMENTARY_WORDINGS},
+    {243, 251, COMMENTARY_WORDINGS},
+    {281, 282, COMMENTARY_WORDINGS},
+    {394, 394, COMMENTARY_WORDINGS},
+    {396, 396, COMMENTARY_WORDINGS},
+};
+
+// Ids the text selection's list of commentary callers names whose routines
+// are still to be written. Each moves into the table above with its routine.
+constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
+    {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {170, 170, 0},  {172, 175, 0},  {193, 193, 0},
+    {195, 198, 0},  {219, 219, 0},  {221, 222, 0},  {253, 256, 0},  {259, 259, 0},  {261, 261, 0},
+    {263, 269, 0},  {271, 271, 0},  {275, 280, 0},  {283, 285, 0},  {288, 291, 0},  {293, 297, 0},
+    {299, 301, 0},  {308, 312, 0},  {358, 358, 0},  {361, 364, 0},  {397, 398, 0},  {676, 676, 0},
+    {679, 680, 0},  {682, 682, 0},  {684, 684, 0},
+};
