@@ -86,13 +86,13 @@ void fill_affiliate(TEAM &team)
 }
 
 // The share a top-level team adds to a player's values before the passes.
-double keep_share(const TEAM &team, LEAGUE *league, const PLAYER &player, int affiliates)
+double keep_share(const TEAM &team, LEAGUE *league, PLAYER &player, int affiliates)
 {
     double share = 0;
     if (player.was_on_active || player.just_signed || player.was_on_dl)
         share = player.new_signing_days > 0 && player.contract.is_major ? NEW_MAJOR_CONTRACT_SHARE : RETURNING_SHARE;
     if (league)
-        share += compute_roster_keep_bonus(*league, const_cast<PLAYER &>(player));
+        share += compute_roster_keep_bonus(*league, player);
     share += compute_focus_bonus(team, player);
     if (affiliates >= LOW_LEVEL_AFFILIATES && plays_at_low_level(player))
         share += LOW_LEVEL_SHARE;
