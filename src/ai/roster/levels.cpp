@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/organization/affiliates.h"
+#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -359,10 +360,11 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     // the team's own disabled list, not held by waivers.
     size_t kept = 0;
     std::vector<PLAYER *> staying;
+    const ROSTER_ID_SET on_lists(*team);
     for (PLAYER *player : list) {
         if (!player || player->team_id == 0)
             continue;
-        if (lists(team->active_roster, player->player_id)
+        if (on_lists.holds(player->player_id, ROSTER_ID_SET::ACTIVE)
             || (player->team_id == team->team_id && lists(team->disabled_list, player->player_id))
             || is_held_by_waivers(*player)) {
             staying.push_back(player);
@@ -396,13 +398,19 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         std::fill(std::begin(affiliate->active_roster), std::end(affiliate->active_roster), 0);
         std::fill(std::begin(affiliate->roster_40_man), std::end(affiliate->roster_40_man), 0);
     }
+    std::vector<std::pair<int32_t, size_t>> by_id;
+    by_id.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        for (TEAM *affiliate : affiliates)
-            if (lists(affiliate->disabled_list, list[i]->player_id)) {
-                append_to(affiliate->roster, list[i]->player_id);
-                work.placed[i] = 1;
-                break;
-            }
+        by_id.emplace_back(list[i]->player_id, i);
+    std::sort(by_id.begin(), by_id.end());
+    for (TEAM *affiliate : affiliates)
+        for (int32_t id : affiliate->disabled_list) {
+            const auto found = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(id, size_t{0}));
+            if (id <= 0 || found == by_id.end() || found->first != id || work.placed[found->second])
+                continue;
+            append_to(affiliate->roster, id);
+            work.placed[found->second] = 1;
+        }
     work.drop_placed();
     // Who stays where he is keeps his place on an affiliate's roster: a
     // player of the active roster not yet called up, a designated one.
@@ -439,15 +447,17 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     const LEAGUE *bottom_league = get_loaded_league(bottom.league_id);
     if (list.empty() || !bottom_league || !bottom_league->rules_active_roster_limit)
         return;
-    const auto age_key = [](const PLAYER *player) { return player->age + days_since_birthday(*player) / 1000.0; };
-    std::sort(list.begin(), list.end(), [&](const PLAYER *a, const PLAYER *b) {
-        if (age_key(a) != age_key(b))
-            return age_key(a) < age_key(b);
-        return a->player_id < b->player_id;
+    std::vector<std::pair<double, PLAYER *>> by_age;
+    by_age.reserve(list.size());
+    for (PLAYER *player : list)
+        by_age.emplace_back(player->age + days_since_birthday(*player) / 1000.0, player);
+    std::sort(by_age.begin(), by_age.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->player_id < b.second->player_id;
     });
-    const std::vector<PLAYER *> leftover = list;
     list.clear();
-    for (PLAYER *player : leftover) {
+    for (const auto &[age, player] : by_age) {
         const bool is_new = player->new_signing_days > JUST_SIGNED_DAYS_LEFT
                             || (league && player->draft_year == league->season_year);
         TEAM *room = nullptr;
