@@ -167,6 +167,20 @@ TEST_F(Levels, OnlyTheFirstShortInjuryOfTheInfieldHoldsAPlace)
     }
 }
 
+TEST_F(Levels, SettingUpTheMinorLeagueSystemReviewsEveryAffiliate)
+{
+    minor->rules_active_roster_limit = 1;
+    low_league->rules_active_roster_limit = 0;
+    PLAYER *weak = rated(farm, 10, 7, false);
+    PLAYER *strong = rated(low, 90, 7, false);
+    PLAYER *up_top = rated(top, 90, 7, false);   // not an affiliate's: untouched
+    set_up_minor_league_system(top, true);
+    EXPECT_TRUE(holds(farm->roster, strong->player_id));
+    EXPECT_EQ(strong->team_id, farm->team_id);
+    EXPECT_TRUE(holds(low->roster, weak->player_id));
+    EXPECT_EQ(up_top->team_id, top->team_id);
+}
+
 TEST_F(Levels, TheLevelAValueFits)
 {
     major->allow_ghost_players = 1;
