@@ -5,7 +5,8 @@
 // about 6,000 players. Measured: whether a candidate would make a team's
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
-// kept copies), and the roster strength of every team.
+// kept copies), the roster strength of every team, and the choice of an
+// organisation's active roster and affiliate rosters.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,7 +15,9 @@
 
 #include "ai/front_office.h"
 #include "ai/organization/affiliates.h"
+#include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
+#include "ai/roster/levels.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
 #include "engine/engine_link.h"
@@ -160,5 +163,36 @@ void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ComputeRosterStrengthAllTeams)->Unit(benchmark::kMillisecond);
+
+// The daily roster choice of an organisation: its active roster, then the
+// rest spread over its five affiliates; per organisation, and for all
+// thirty.
+void choose_organization_rosters(TEAM *team)
+{
+    team->get_organization_roster();
+    compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+    build_active_roster(team, false);
+    reorganize_levels(team, active_roster_organization_list(), false);
+}
+
+void BM_ChooseOrganizationRosters(benchmark::State &state)
+{
+    TEAM *team = bench_league().top_team(2);
+    for (auto _ : state)
+        choose_organization_rosters(team);
+    state.counters["organization"] = team->players.count();
+}
+BENCHMARK(BM_ChooseOrganizationRosters)->Unit(benchmark::kMicrosecond);
+
+void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            choose_organization_rosters(bench.top_team(i));
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
 
 }   // namespace

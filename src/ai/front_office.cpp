@@ -7,9 +7,12 @@
 #include "ai/organization/major_league_contracts.h"
 #include "ai/organization/position_conversion.h"
 #include "ai/organization/roster_flags.h"
+#include "ai/roster/ghost_players.h"
+#include "ai/roster/playoff_roster.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
+#include "engine/links/ai.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/ai_roster_upkeep.h"
@@ -38,8 +41,10 @@ void install_front_office()
     const AI_TEAM_LINK team{get_affiliates_by_level, has_affiliates};
     install_ai_team_link(&team);
     ai_roster_upkeep_link.update_roster_flags = update_roster_flags;
-    AI_PLAYOFF_LINK playoff = ai_playoff_link;   // the playoff roster is not ours
+    ai_roster_upkeep_link.make_playoff_injury_replacement = name_playoff_replacement;
+    AI_PLAYOFF_LINK playoff = ai_playoff_link;
     playoff.apply_morale_event_to_roster = apply_morale_event_to_roster;
+    playoff.fill_playoff_roster = set_playoff_roster_from_active;
     install_ai_playoff_link(&playoff);
     const AI_SEASON_END_LINK season_end{convert_positions, release_ineligible_players};
     install_ai_season_end_link(&season_end);
@@ -53,4 +58,7 @@ void install_front_office()
     AI_FINANCE_LINK finance = ai_finance_link;
     finance.get_active_roster_strength = get_active_roster_strength;
     install_ai_finance_link(&finance);
+    ENGINE_AI_LINK engine = engine_ai_link();
+    engine.remove_ghost_players = remove_ghost_players;
+    set_engine_ai_link(engine);
 }

@@ -39,6 +39,9 @@ enum class KEEPER_TEST : uint8_t {
     NONE,                     // no first pass
     INJURED_NOT_FREE_AGENT,   // injured, and not a free agent
     INJURED_WAS_ACTIVE,       // injured, and was_on_active set
+    // Back from the team's own disabled list (was_on_dl, on the team's
+    // roster), or injured and was_on_active set.
+    RETURNING,
 };
 
 // Whether a keeper placed by the first pass fills his slot's counter.
@@ -70,6 +73,18 @@ struct SELECTION_POLICY {
     bool pure_first_baseman_rule = true;
     // The bench pass stops once the roster size is reached.
     bool bench_stops_at_roster_size = false;
+    // A keeper who must be active is taken over his slot's need.
+    bool keeper_must_be_active = false;
+    // Once the roster size is reached the field positions and the designated
+    // hitter add nobody; a position still counts the player it found.
+    bool hitters_stop_at_roster_size = false;
+    // The fill-up takes a foreigner only while the limits allow.
+    bool fill_up_foreigner_test = false;
+    // Once the roster size is reached the rotation and the bullpen add
+    // nobody, but count the pitchers they found.
+    bool pitchers_stop_at_roster_size = false;
+    // Without the fill-up a roster may stay below its size.
+    bool fills_up = true;
 };
 
 // The policies of the callers. The signing passes: in season, in the
@@ -81,6 +96,14 @@ extern const SELECTION_POLICY MINOR_LEAGUE_SELECTION;
 // counts by position.
 extern const SELECTION_POLICY PROJECTED_ROSTER_SELECTION;
 extern const SELECTION_POLICY PROJECTED_COUNTS_SELECTION;
+// The active roster a computer general manager names, and the playoff
+// roster, which has no first pass.
+extern const SELECTION_POLICY ACTIVE_ROSTER_SELECTION;
+extern const SELECTION_POLICY PLAYOFF_ROSTER_SELECTION;
+// An affiliate's roster when the organisation is spread over its levels;
+// with ghost players to make up the numbers, no fill-up.
+extern const SELECTION_POLICY AFFILIATE_SELECTION;
+extern const SELECTION_POLICY AFFILIATE_GHOST_SELECTION;
 
 // One player of a pool as the passes see him.
 struct SELECTION_ENTRY {
@@ -100,6 +123,7 @@ struct SELECTION_ENTRY {
     bool starts_as_keeper = false;   // the first pass's starter test
     bool keeper_counts = false;  // the policy's counting rule
     bool is_foreign = false;     // in the top league, for the team
+    bool must_be_active = false;
 };
 
 // What a roster build reads of its team once: its league for the starter
@@ -115,6 +139,7 @@ public:
     const FOREIGNER_LIMITS &limits() const { return foreigner_limits; }
 
 private:
+    int32_t team_id = 0;
     int32_t league_id = 0;
     bool has_roster_limit = false;
     bool scales_defense = true;

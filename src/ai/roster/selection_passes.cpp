@@ -60,21 +60,34 @@ struct ROSTER_SELECTION::RUN {
             ++(entry.is_pitcher ? foreign_pitchers : foreign_hitters);
     }
 
+    // Past a full roster, with the policy's rule, the pitcher is only counted.
+    void take_pitcher(uint32_t index, int slot, int pass)
+    {
+        if (policy.pitchers_stop_at_roster_size && is_full_roster())
+            ++slots.filled[slot];
+        else
+            take(index, slot, pass, true);
+    }
+
     // The slot a keeper takes, 0 when none is open.
     int keeper_slot(const SELECTION_ENTRY &entry) const
     {
+        const bool over_need = policy.keeper_must_be_active && entry.must_be_active;
         if (entry.is_pitcher) {
-            if (entry.starts_as_keeper && is_open(SLOT_STARTER))
+            if (entry.starts_as_keeper && (over_need || is_open(SLOT_STARTER)))
                 return SLOT_STARTER;
-            return entry.starter_grade < STARTER_GRADE && is_open(SLOT_RELIEVER) ? SLOT_RELIEVER : 0;
+            return entry.starter_grade < STARTER_GRADE && (over_need || is_open(SLOT_RELIEVER)) ? SLOT_RELIEVER : 0;
         }
         const int32_t own = entry.slot;
-        if (own >= SLOT_CATCHER && own <= SLOT_DESIGNATED_HITTER && is_open(own))
+        const bool has_own_slot = own >= SLOT_CATCHER && own <= SLOT_DESIGNATED_HITTER;
+        if (has_own_slot && is_open(own))
             return own;
         if (is_open(SLOT_DESIGNATED_HITTER))
             return SLOT_DESIGNATED_HITTER;
         const int bench = own < SLOT_LEFT_FIELD ? SLOT_INFIELD_BENCH : SLOT_OUTFIELD_BENCH;
-        return is_open(bench) ? bench : 0;
+        if (is_open(bench))
+            return bench;
+        return over_need && has_own_slot ? own : 0;
     }
 
     void place_keepers()
@@ -96,7 +109,7 @@ struct ROSTER_SELECTION::RUN {
             const SELECTION_ENTRY &entry = pool.entry(index);
             if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE
                 && is_open(SLOT_STARTER))
-                take(index, SLOT_STARTER, 2, true);
+                take_pitcher(index, SLOT_STARTER, 2);
         }
         if (policy.shortfall_to_bullpen)
             slots.need[SLOT_RELIEVER] = static_cast<int16_t>(
@@ -119,7 +132,7 @@ struct ROSTER_SELECTION::RUN {
                 continue;
             if (!is_open(SLOT_RELIEVER))
                 return;
-            take(index, SLOT_RELIEVER, 3, true);
+            take_pitcher(index, SLOT_RELIEVER, 3);
             if (!has_left_rule)
                 continue;
             has_left_hander = has_left_hander || entry.throws_left;
@@ -139,7 +152,11 @@ struct ROSTER_SELECTION::RUN {
                 const SELECTION_ENTRY &entry = pool.entry(order[i]);
                 if (entry.is_pitcher || !is_available(order[i]))
                     continue;
-                if (entry.slot == position || entry.defense[position] >= policy.covers_position_rating)
+                if (entry.slot != position && entry.defense[position] < policy.covers_position_rating)
+                    continue;
+                if (policy.hitters_stop_at_roster_size && is_full_roster())
+                    ++slots.filled[position];   // the place counts as found, nobody joins
+                else
                     take(order[i], position, 4, true);
             }
         }
@@ -154,7 +171,7 @@ struct ROSTER_SELECTION::RUN {
             const SELECTION_ENTRY &entry = pool.entry(index);
             if (entry.is_pitcher || !is_available(index))
                 continue;
-            if (!is_open(SLOT_DESIGNATED_HITTER))
+            if (!is_open(SLOT_DESIGNATED_HITTER) || (policy.hitters_stop_at_roster_size && is_full_roster()))
                 break;
             take(index, SLOT_DESIGNATED_HITTER, 5, true);
             outfielders += is_outfield_slot(entry.slot) ? 1 : 0;
@@ -206,7 +223,7 @@ struct ROSTER_SELECTION::RUN {
         for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
             if (is_full_roster())
                 return;
-            if (!taken[index])
+            if (policy.fill_up_foreigner_test ? is_available(index) : !taken[index])
                 take(index, 0, 7, false);
         }
     }
@@ -228,6 +245,7 @@ const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run(const SELECTION_POOL 
     run.choose_field_positions();
     run.choose_designated_hitter();
     run.choose_bench();
-    run.fill_up();
+    if (policy.fills_up)
+        run.fill_up();
     return choices;
 }

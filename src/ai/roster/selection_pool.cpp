@@ -81,6 +81,44 @@ const SELECTION_POLICY PROJECTED_COUNTS_SELECTION{
     .bench_stops_at_roster_size = true,
 };
 
+const SELECTION_POLICY ACTIVE_ROSTER_SELECTION{
+    .general_key = GM_OVERALL,
+    .pitching_key = GM_PITCHING,
+    .vs_left_key = GM_PITCHING_VS_LEFT,
+    .hitting_key = GM_OFFENSE,
+    .keeper_test = KEEPER_TEST::RETURNING,
+    .keeper_role_starts = true,
+    .shortfall_to_bullpen = true,
+    .bench_stops_at_roster_size = true,
+    .keeper_must_be_active = true,
+    .hitters_stop_at_roster_size = true,
+    .fill_up_foreigner_test = true,
+};
+
+const SELECTION_POLICY PLAYOFF_ROSTER_SELECTION = [] {
+    SELECTION_POLICY policy = ACTIVE_ROSTER_SELECTION;
+    policy.keeper_test = KEEPER_TEST::NONE;
+    return policy;
+}();
+
+const SELECTION_POLICY AFFILIATE_SELECTION{
+    .general_key = GM_OVERALL,
+    .pitching_key = GM_PITCHING,
+    .hitting_key = GM_OFFENSE,
+    .shortfall_to_bullpen = true,
+    .foreigner_test = false,
+    .pure_first_baseman_rule = false,
+    .bench_stops_at_roster_size = true,
+    .hitters_stop_at_roster_size = true,
+    .pitchers_stop_at_roster_size = true,
+};
+
+const SELECTION_POLICY AFFILIATE_GHOST_SELECTION = [] {
+    SELECTION_POLICY policy = AFFILIATE_SELECTION;
+    policy.fills_up = false;
+    return policy;
+}();
+
 int16_t VALUE_KEY::of(const PLAYER &player) const
 {
     if (!field)
@@ -89,7 +127,7 @@ int16_t VALUE_KEY::of(const PLAYER &player) const
 }
 
 SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_experience)
-    : league_id(team.league_id), scales_defense(scale_defense_by_experience)
+    : team_id(team.team_id), league_id(team.league_id), scales_defense(scale_defense_by_experience)
 {
     if (const LEAGUE *own = get_loaded_league(team.league_id))
         has_roster_limit = own->rules_active_roster_limit != 0;
@@ -123,7 +161,12 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
     case KEEPER_TEST::NONE: break;
     case KEEPER_TEST::INJURED_NOT_FREE_AGENT: entry.is_keeper = player.injury_is_injured && !player.free_agent; break;
     case KEEPER_TEST::INJURED_WAS_ACTIVE: entry.is_keeper = player.injury_is_injured && player.was_on_active; break;
+    case KEEPER_TEST::RETURNING:
+        entry.is_keeper = (player.was_on_dl && player.team_id == team_id)
+                          || (player.injury_is_injured && player.was_on_active);
+        break;
     }
+    entry.must_be_active = player.must_be_active != 0;
     entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.keeper_counts = policy.keeper_counting == KEEPER_COUNTING::ALWAYS || player.injury_left < SHORT_INJURY_DAYS

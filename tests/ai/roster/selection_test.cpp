@@ -293,3 +293,99 @@ TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
 }
 
 }   // namespace
+
+// The active roster's own rules: must-be-active keepers over their need, no
+// field player or designated hitter past the roster size, and the
+// foreigner test in the fill-up too.
+TEST(ActiveRosterPasses, AMustBeActiveKeeperGoesOverHisNeed)
+{
+    SELECTION_ENTRY keeper = pitcher(1, 50, STARTER);
+    keeper.is_keeper = keeper.keeper_counts = keeper.starts_as_keeper = keeper.must_be_active = true;
+    const std::vector<SELECTION_ENTRY> pool = {pitcher(2, 400, STARTER), pitcher(3, 300, STARTER), keeper};
+    // The first two starters fill the rotation before the keeper is judged.
+    std::vector<SELECTION_ENTRY> with_keepers = pool;
+    with_keepers[0].is_keeper = with_keepers[0].keeper_counts = with_keepers[0].starts_as_keeper = true;
+    with_keepers[1].is_keeper = with_keepers[1].keeper_counts = with_keepers[1].starts_as_keeper = true;
+    const PICK over = pick(with_keepers, needing(5, {{SLOT_STARTER, 2}}), ACTIVE_ROSTER_SELECTION);
+    EXPECT_EQ(over.ids, (IDS{2, 3, 1}));
+    EXPECT_EQ(over.passes, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(over.after.filled[SLOT_STARTER], 3);
+    // Without must_be_active he waits, and a full rotation takes nobody more.
+    with_keepers[2].must_be_active = false;
+    const PICK waits = pick(with_keepers, needing(2, {{SLOT_STARTER, 2}}), ACTIVE_ROSTER_SELECTION);
+    EXPECT_EQ(waits.ids, (IDS{2, 3}));
+    // The signing policies never go over a need.
+    with_keepers[2].must_be_active = true;
+    EXPECT_EQ(pick(with_keepers, needing(2, {{SLOT_STARTER, 2}}), OFFSEASON_SELECTION).ids, (IDS{2, 3}));
+
+    // A hitter who must be active, every place of his kind taken.
+    SELECTION_ENTRY catcher = hitter(10, SLOT_CATCHER, 50);
+    catcher.is_keeper = catcher.keeper_counts = catcher.must_be_active = true;
+    SELECTION_ENTRY other = hitter(11, SLOT_CATCHER, 60);
+    other.is_keeper = other.keeper_counts = true;
+    const PICK hitters = pick({other, catcher}, needing(1, {{SLOT_CATCHER, 1}}), ACTIVE_ROSTER_SELECTION);
+    EXPECT_EQ(hitters.ids, (IDS{11, 10}));
+    EXPECT_EQ(hitters.after.filled[SLOT_CATCHER], 2);
+}
+
+TEST(ActiveRosterPasses, NoFieldPlayerOrDesignatedHitterPastTheRosterSize)
+{
+    const std::vector<SELECTION_ENTRY> pool = {pitcher(1, 500), hitter(2, SLOT_CATCHER, 400),
+                                               hitter(3, SLOT_FIRST_BASE, 300), hitter(4, SLOT_SECOND_BASE, 200)};
+    ROSTER_TEMPLATE needs = needing(2, {{SLOT_RELIEVER, 1}, {SLOT_CATCHER, 1}, {SLOT_FIRST_BASE, 1},
+                                         {SLOT_SECOND_BASE, 1}, {SLOT_DESIGNATED_HITTER, 1}});
+    const PICK active = pick(pool, needs, ACTIVE_ROSTER_SELECTION);
+    EXPECT_EQ(active.ids, (IDS{1, 2}));
+    // The positions still count the players they found; nobody is the
+    // designated hitter.
+    EXPECT_EQ(active.after.filled[SLOT_FIRST_BASE], 1);
+    EXPECT_EQ(active.after.filled[SLOT_SECOND_BASE], 1);
+    EXPECT_EQ(active.after.filled[SLOT_DESIGNATED_HITTER], 0);
+    // The signing passes take them all.
+    EXPECT_EQ(pick(pool, needs, OFFSEASON_SELECTION).ids, (IDS{1, 2, 3, 4}));
+}
+
+TEST(ActiveRosterPasses, NoForeignerAllowedKeepsEveryForeignerButTheKeepersOff)
+{
+    SELECTION_ENTRY keeper = hitter(1, SLOT_LEFT_FIELD, 10);
+    keeper.is_keeper = keeper.keeper_counts = keeper.is_foreign = true;
+    std::vector<SELECTION_ENTRY> pool = {keeper, hitter(2, SLOT_CATCHER, 500), hitter(3, SLOT_SHORTSTOP, 400),
+                                         hitter(4, SLOT_SHORTSTOP, 100)};
+    pool[1].is_foreign = pool[2].is_foreign = true;
+    const FOREIGNER_LIMITS none{-1, 0, 0};
+    const ROSTER_TEMPLATE needs = needing(4, {{SLOT_CATCHER, 1}, {SLOT_LEFT_FIELD, 1}});
+    EXPECT_EQ(pick(pool, needs, ACTIVE_ROSTER_SELECTION, none).ids, (IDS{1, 4}));   // the fill-up asks the limits too
+    EXPECT_EQ(pick(pool, needs, OFFSEASON_SELECTION, none).ids, (IDS{1, 2, 3, 4}));
+}
+
+TEST_F(SelectionEntries, ReturningPlayersAreTheActiveRostersKeepers)
+{
+    PLAYER *own = player_on(top, "Back", 6);
+    PLAYER *farm_player = player_on(farm, "Farm", 6);
+    struct CASE {
+        const char *name;
+        PLAYER *player;
+        uint8_t was_on_dl;
+        uint8_t injured;
+        uint8_t was_on_active;
+        bool keeper;
+    };
+    const CASE cases[] = {
+        {"back from the team's disabled list", own, 1, 0, 0, true},
+        {"back from an affiliate's list", farm_player, 1, 0, 0, false},
+        {"injured and was active", farm_player, 0, 1, 1, true},
+        {"injured, not active", own, 0, 1, 0, false},
+        {"healthy and active", own, 0, 0, 1, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.player->was_on_dl = c.was_on_dl;
+        c.player->injury_is_injured = c.injured;
+        c.player->was_on_active = c.was_on_active;
+        c.player->must_be_active = 1;
+        const SELECTION_ENTRY entry = SELECTION_CONTEXT(*top).make_entry(*c.player, ACTIVE_ROSTER_SELECTION);
+        EXPECT_EQ(entry.is_keeper, c.keeper);
+        EXPECT_TRUE(entry.must_be_active);
+        EXPECT_FALSE(SELECTION_CONTEXT(*top).make_entry(*c.player, PLAYOFF_ROSTER_SELECTION).is_keeper);
+    }
+}

@@ -33,6 +33,8 @@ TEST(RosterTemplate, Arithmetic)
         {"the worked check: two places off the bullpen, 25 in all", {25, true, 5, 0, 0}, {1, 5, 4, 3, 3}},
         {"no designated hitter: a reliever more", {25, false, 5, 0, 0}, {0, 5, 5, 3, 3}},
         {"relievers used very often hold nothing off the bullpen", {25, true, 5, 2, 0}, {1, 5, 6, 2, 2}},
+        {"relievers used often: nothing held off either", {25, true, 5, 1, 0}, {1, 5, 6, 2, 2}},
+        {"the same without a designated hitter", {25, false, 5, 1, 0}, {0, 5, 7, 2, 2}},
         {"a low stamina adds nothing to the extra places", {25, true, 5, 0, -1}, {1, 5, 5, 2, 3}},
         {"a one-man rotation adds a bench place", {25, true, 1, 0, 0}, {1, 1, 7, 3, 4}},
         {"below 24 players one place more", {23, true, 5, 2, 0}, {1, 5, 5, 1, 2}},

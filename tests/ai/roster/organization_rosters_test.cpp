@@ -1,0 +1,132 @@
+// organization_rosters_test.cpp - a small league of organisations, each
+// with two affiliates filled as a new league fills its teams, whose rosters
+// are chosen every day between its games: after each day nobody is on two
+// teams' rosters, every active roster keeps its limit and holds nobody
+// twice, and every player of an organisation is still in it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "ai/front_office.h"
+#include "ai/organization/affiliates.h"
+#include "ai/roster/active_roster.h"
+#include "ai/roster/gm_view.h"
+#include "ai/roster/levels.h"
+#include "engine/engine_link.h"
+#include "model/world/game_engine_link.h"
+#include "support/season_league.h"
+#include "support/test_home.h"
+
+namespace {
+
+class OrganizationRosters : public TestHomeFixture {
+protected:
+    OrganizationRosters()
+    {
+        install_game_engine();
+        install_front_office();
+    }
+    ~OrganizationRosters() override { install_game_engine_link(nullptr); }
+
+    static void add_minor_level(SEASON_LEAGUE &league, uint8_t level)
+    {
+        WORLD &world = league.world();
+        const LEAGUE &major = league.league();
+        auto minor = std::make_unique<LEAGUE>();
+        minor->league_id = world.leagues.count() + 1;
+        minor->world = &world;
+        minor->parent_league_id = SEASON_LEAGUE::LEAGUE_ID;
+        minor->league_level = level;
+        minor->season_year = major.season_year;
+        minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        minor->nation_id = major.nation_id;
+        minor->name.set("Farm League");
+        minor->abbr.set("FL");
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        sub_league->divisions.add(std::make_unique<DIVISION>());
+        DIVISION *division = sub_league->divisions.get(0);
+        minor->sub_leagues.add(std::move(sub_league));
+        LEAGUE *kept = minor.get();
+        world.leagues.add(std::move(minor));
+        for (int32_t top_id : league.team_ids) {
+            auto team = std::make_unique<TEAM>("Farm", "FRM", "Club");
+            team->league_id = kept->league_id;
+            team->nation_id = major.nation_id;
+            team->level = level;
+            TEAM *farm = team.get();
+            league.database.add_team(std::move(team));
+            division->add_team_id(farm->team_id);
+            add_affiliate(league.database.get_team(top_id), farm->team_id, true);
+            farm->fill_roster();
+        }
+    }
+};
+
+TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
+                                             .games_per_team = 162, .seed = 1104});
+    ASSERT_TRUE(league.imported_world && league.scheduled);
+    add_minor_level(league, LEAGUE_LEVEL_TRIPLE_A);
+    add_minor_level(league, LEAGUE_LEVEL_DOUBLE_A);
+    DATABASE &database = league.database;
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        for (int32_t top_id : league.team_ids) {
+            TEAM *top = database.get_team(top_id);
+            top->get_organization_roster();
+            std::map<int32_t, int> members;
+            for (int32_t i = 0; i < top->players.count(); ++i)
+                ++members[top->players.get_as<PLAYER>(i)->player_id];
+            compute_values_seen_by(get_team_evaluator_id(*top), nullptr, top);
+            build_active_roster(top, false);
+            reorganize_levels(top, active_roster_organization_list(), false);
+            for (int32_t affiliate_id : top->affiliate_team_ids)
+                if (TEAM *affiliate = affiliate_id ? database.get_team(affiliate_id) : nullptr)
+                    build_active_roster(affiliate, false);
+
+            // Everybody is in the organisation still, on one roster, unless
+            // released as a free agent.
+            top->get_organization_roster();
+            std::map<int32_t, int> after;
+            for (int32_t i = 0; i < top->players.count(); ++i)
+                ++after[top->players.get_as<PLAYER>(i)->player_id];
+            for (const auto &[id, times] : after)
+                EXPECT_EQ(times, 1) << "player " << id;
+            for (const auto &[id, times] : members) {
+                const PLAYER *player = database.get_player(id);
+                EXPECT_TRUE(after.count(id) || (player && player->team_id == 0)) << "player " << id;
+            }
+            {
+                std::map<int32_t, int> active;
+                int count = 0;
+                for (int32_t id : top->active_roster)
+                    if (id) {
+                        ++count;
+                        EXPECT_EQ(++active[id], 1);
+                    }
+                EXPECT_LE(count, league.league().rules_active_roster_limit);
+                EXPECT_GT(count, 0);
+            }
+            for (int32_t affiliate_id : top->affiliate_team_ids) {
+                const TEAM *affiliate = affiliate_id ? database.get_team(affiliate_id) : nullptr;
+                if (!affiliate)
+                    continue;
+                const LEAGUE *own = database.world->get_league(affiliate->league_id);
+                int count = 0;
+                for (int32_t id : affiliate->active_roster)
+                    if (id) {
+                        ++count;
+                        EXPECT_EQ(database.get_player(id)->team_id, affiliate->team_id);
+                    }
+                EXPECT_LE(count, own->rules_active_roster_limit);
+                EXPECT_GT(count, 0);
+            }
+        }
+        league.play_day();
+    }
+    EXPECT_GT(league.games_played(), 10);
+}
+
+}   // namespace
