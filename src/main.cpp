@@ -12,6 +12,7 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "setup/setup_area.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "reports/engine/template_cache.h"
@@ -56,6 +57,7 @@ int main(int argument_count, char **arguments)
     install_front_office();
     install_text_handlers();
     install_news_links();
+    install_setup_area();
     install_reports_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
