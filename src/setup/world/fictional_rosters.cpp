@@ -193,7 +193,8 @@ void generate_fictional_teams(DATABASE *database)
                         make_draft_eligible(player, league->league_id);
                     }
             }
-            team->create_default_staff(true);
+            if (team->manager == 0)
+                team->create_default_staff(true);
             step_progress_bar_dialog();
         }
         add_coach_pool(database, league, teams.size());
