@@ -12,6 +12,7 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "setup/new_game/headless_new_game.h"
 #include "setup/setup_area.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
@@ -42,6 +43,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_game_sound = create_game_sound;
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
+    hooks.create_new_game = create_new_game;
     return hooks;
 }
 
