@@ -64,6 +64,8 @@ TEST_F(HeadlessNewGame, FictionalGameRoundTrips)
     EXPECT_EQ(162, league->rules_schedule_games_per_team);
     for (int32_t i = 0; i < made->teams.count(); ++i) {
         const TEAM *team = made->teams.get(i);
+        if (team->allstar_team)
+            continue;
         int held = 0;
         for (int32_t id : team->roster)
             held += id != 0 ? 1 : 0;
@@ -86,6 +88,31 @@ TEST_F(HeadlessNewGame, FictionalGameRoundTrips)
     EXPECT_EQ(1, loaded->human_managers.count());
     app_state.database = nullptr;
     loaded->clear_database();
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(HeadlessNewGame, StandardGameFromThePreset)
+{
+    NEW_GAME_REQUEST request;
+    request.game_name = "Standard";
+    request.team_abbr = "BOS";
+    NEW_GAME_RESULT result = create_new_game(request);
+    ASSERT_TRUE(result.created) << result.error;
+    DATABASE *made = app_state.database;
+    int league_teams = 0;
+    for (int32_t i = 0; i < made->teams.count(); ++i) {
+        const TEAM *team = made->teams.get(i);
+        if (team->allstar_team)
+            continue;
+        ++league_teams;
+        EXPECT_EQ(81, made->world->count_team_games(team->team_id, -1, 1)) << team->abbr.c_str();
+        EXPECT_NE(0, team->manager);
+    }
+    EXPECT_EQ(30, league_teams);
+    EXPECT_EQ(2, made->human_managers.get(0)->team_id);
 }
 
 }   // namespace
