@@ -14,6 +14,7 @@
 #include "model/ratings/creation_state.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_rating_scales.h"
 #include "model/world/world.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
@@ -207,7 +208,9 @@ void generate_fictional_teams(DATABASE *database)
     for (PLAYER *player : database->active_players)
         if (player)
             player->compute_values();
+    recalc_league_rating_scales(&world);
     world.manage_all_ai_rosters(0, 0);
+    recalc_league_rating_scales(&world);
     for (int32_t i = 0; i < world.leagues.count(); ++i)
         if (LEAGUE *league = world.leagues.get(i))
             league->compute_average_ratings();
