@@ -16,6 +16,7 @@
 #include "platform/folder.h"
 #include "setup/setup_area.h"
 #include "setup/world/new_world_builders.h"
+#include "support/headless_platform.h"
 #include "support/test_home.h"
 #include "utilities/calendar_date.h"
 #include "utilities/game_random.h"
@@ -73,11 +74,16 @@ protected:
 
 TEST_F(CreateGame, ChecksInOrder)
 {
+    HEADLESS_BACKEND *backend = install_headless_platform();
     db().world->start_year = 1799;
     CREATE_GAME_RESULT result = create_game();
     EXPECT_FALSE(result.created);
     EXPECT_EQ(30000024, result.help_code);
     EXPECT_EQ(1800, db().world->start_year);
+    ASSERT_EQ(1u, backend->message_boxes().size());
+    EXPECT_EQ("Error!", backend->message_boxes()[0].title_utf8);
+    EXPECT_EQ("No start years before 1800 or after 3000 are allowed!", backend->message_boxes()[0].text_utf8);
+    EXPECT_EQ("help:30000024:0", backend->message_boxes()[0].identifier_utf8);
 
     result = create_game();
     EXPECT_EQ(30000025, result.help_code);

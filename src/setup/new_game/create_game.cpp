@@ -22,6 +22,7 @@
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/world_completion.h"
+#include "ui/game/help_box.h"
 #include "utilities/calendar_date.h"
 #include "utilities/program_log.h"
 
@@ -40,7 +41,7 @@ std::map<const HUMAN_MANAGER *, TYPED_PASSWORDS> &typed_passwords()
 
 CREATE_GAME_RESULT failed(int32_t help_code, std::string text)
 {
-    error_msgbox(text.c_str());
+    show_help_box(help_code, 0, "Error!", text.c_str());
     return CREATE_GAME_RESULT{false, help_code, std::move(text)};
 }
 
