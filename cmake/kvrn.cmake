@@ -23,6 +23,7 @@ set(KVRN_AREAS
     engine:engine
     ai:ai
     news:news
+    setup:setup
     reports:reports)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)

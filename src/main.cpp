@@ -12,6 +12,8 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "setup/new_game/headless_new_game.h"
+#include "setup/setup_area.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
 #include "reports/engine/template_cache.h"
@@ -41,6 +43,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_game_sound = create_game_sound;
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
+    hooks.create_new_game = create_new_game;
     return hooks;
 }
 
@@ -56,6 +59,7 @@ int main(int argument_count, char **arguments)
     install_front_office();
     install_text_handlers();
     install_news_links();
+    install_setup_area();
     install_reports_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();

@@ -3,6 +3,8 @@
 // member does nothing, so the application runs alone in its tests.
 #pragma once
 
+#include "app/new_game_request.h"
+
 class DATABASE;
 class TEXT_ENGINE;
 
@@ -25,6 +27,9 @@ struct APP_HOOKS {
     // Frees every report template the report engine holds, at shutdown;
     // installed with the report engine.
     void (*clear_report_templates)() = nullptr;
+    // Builds and saves a new game without the new-game page, leaving it the
+    // current game; installed with the new league generation.
+    NEW_GAME_RESULT (*create_new_game)(const NEW_GAME_REQUEST &request) = nullptr;
 };
 
 // Replaces the whole table.

@@ -1,0 +1,33 @@
+// new_game_request.h - what a new game is made of when it is created
+// without the new-game page: the program's own runs and their tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The standard setup: the Major American League group.
+constexpr int32_t NEW_GAME_STANDARD_SETUP = 6020;
+// A fictional league of the request's shape.
+constexpr int32_t NEW_GAME_FICTIONAL_SETUP = 0;
+
+struct NEW_GAME_REQUEST {
+    std::string game_name;   // empty: the first free "New Game n"
+    int32_t start_year = 2012;
+    int32_t setup_id = NEW_GAME_STANDARD_SETUP;
+    // The fictional league's shape: sub-leagues, divisions in each, teams
+    // in each division.
+    int32_t sub_leagues = 1;
+    int32_t divisions = 1;
+    int32_t teams_per_division = 4;
+    bool random_nicknames = false;
+    bool inaugural_draft = false;
+    std::string manager_first_name = "Human";
+    std::string manager_last_name = "Manager";
+    std::string team_abbr;   // empty: the manager takes no team
+};
+
+struct NEW_GAME_RESULT {
+    bool created = false;
+    std::string error;   // the failing check's text
+    std::string folder_name;
+};

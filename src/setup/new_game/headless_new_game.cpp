@@ -1,0 +1,85 @@
+// headless_new_game.cpp - the least new-game sequence that serves a run of
+// the program without its pages.
+#include "setup/new_game/headless_new_game.h"
+
+#include <memory>
+
+#include "model/leagues/league.h"
+#include "model/links/setup.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "setup/new_game/create_game.h"
+#include "setup/presets/league_presets.h"
+#include "setup/setup_area.h"
+#include "setup/world/new_world_builders.h"
+#include "setup/world/world_completion.h"
+
+namespace {
+
+// The manager's team: the first team of that abbreviation.
+TEAM *find_team(const DATABASE &database, const std::string &abbr)
+{
+    if (abbr.empty())
+        return nullptr;
+    for (int32_t i = 0; i < database.teams.count(); ++i)
+        if (TEAM *team = database.teams.get(i); team && !team->deleted && abbr == team->abbr.c_str())
+            return team;
+    return nullptr;
+}
+
+}   // namespace
+
+NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
+{
+    create_new_saved_game();
+    DATABASE *database = get_new_game_database();
+    if (!database)
+        return NEW_GAME_RESULT{false, "No new-game database could be made.", ""};
+    WORLD &world = *database->world;
+    world.start_year = request.start_year;
+    world.current_date.year = static_cast<int16_t>(request.start_year);
+    if (!request.game_name.empty()) {
+        database->saved_game_name.set(request.game_name.c_str());
+        database->folder_name.set(request.game_name.c_str());
+        database->folder_name.append(LEAGUE_FOLDER_ENDING);
+    }
+    if (request.setup_id == NEW_GAME_STANDARD_SETUP) {
+        create_major_american_league(database);
+    } else {
+        LEAGUE_STRUCTURE_COUNTS counts;
+        counts.sub_league_count = request.sub_leagues;
+        for (int s = 0; s < 2; ++s) {
+            counts.division_count[s] = request.divisions;
+            for (int d = 0; d < request.divisions && d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+                counts.team_count[s][d] = request.teams_per_division;
+        }
+        create_fictional_league(database, counts, 0, 1, 0, nullptr);
+    }
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        LEAGUE *league = world.leagues.get(i);
+        if (!league)
+            continue;
+        if (league->parent_league_id == 0)
+            league->start_fantasy_draft = request.inaugural_draft ? 1 : 0;
+        if (request.random_nicknames)
+            setup_team_identity_link.get_random_team_nickname(database, league);
+    }
+    auto manager = std::make_unique<HUMAN_MANAGER>();
+    manager->set_first_name(database, request.manager_first_name.c_str());
+    manager->set_last_name(database, request.manager_last_name.c_str());
+    manager->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1970), CALENDAR_DAY(15));
+    if (const TEAM *team = find_team(*database, request.team_abbr)) {
+        // The team is handed over by the creation's own step.
+        manager->team_id = team->team_id;
+        manager->organization_id = team->team_id;
+        manager->league_id = team->league_id;
+    }
+    database->add_human_manager(std::move(manager));
+    CREATE_GAME_RESULT created = create_game();
+    NEW_GAME_RESULT result{created.created, created.text, database->folder_name.c_str()};
+    if (!created.created)
+        set_new_game_database(nullptr);
+    return result;
+}

@@ -1,0 +1,218 @@
+// fictional_rosters.cpp - rosters and staff for the teams of a new world.
+#include "setup/world/fictional_rosters.h"
+
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/people/player_creation.h"
+#include "model/ratings/coach_creation.h"
+#include "model/ratings/creation_state.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/league_rating_scales.h"
+#include "model/world/world.h"
+#include "ui/game/progress_dialog.h"
+#include "utilities/calendar_date.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+// The roster's kind draw: two in three any-age professionals, else an
+// amateur on one in three and a young professional otherwise.
+uint8_t draw_roster_kind()
+{
+    if (get_random_number(3) != 1)
+        return CREATED_PRO;
+    return get_random_number(3) == 1 ? CREATED_PROSPECT : CREATED_ADULT;
+}
+
+bool has_inaugural_draft(const LEAGUE *league)
+{
+    return league && league->start_fantasy_draft;
+}
+
+std::vector<TEAM *> teams_of(const DATABASE &database, const LEAGUE &league)
+{
+    std::vector<TEAM *> teams;
+    for (int32_t s = 0; s < league.sub_league_count(); ++s) {
+        const SUB_LEAGUE *sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; d < sub_league->division_count(); ++d) {
+            const DIVISION *division = sub_league->get_division(d);
+            for (int32_t t = 0; t < division->team_count(); ++t)
+                if (TEAM *team = database.get_team(division->get_team_id(t)))
+                    teams.push_back(team);
+        }
+    }
+    return teams;
+}
+
+void make_draft_eligible(PLAYER *player, int32_t league_id)
+{
+    player->draft_eligible = 1;
+    player->draft_league_id = league_id;
+}
+
+// An extra player older than 25 in a league without an inaugural draft:
+// born 26 to 30 years before the current year, the age worked out again.
+void age_extra_player(PLAYER *player, const CALENDAR_DATE &today)
+{
+    CALENDAR_DATE &birth = player->date_of_birth;
+    int year = today.year - 26 - get_random_number(4);
+    birth.year = static_cast<int16_t>(year < 0 ? 0 : year);
+    // 29 February of a common year is settled as 28 February.
+    if (birth.month == 2 && birth.day == 29 && !is_leap_year(CALENDAR_YEAR(birth.year)))
+        birth.day = 28;
+    player->update_age(today);
+}
+
+struct ROSTER_RUN {
+    DATABASE *database;
+    LEAGUE *league;
+    TEAM *team;
+    bool sign;
+    int made = 0;
+
+    PLAYER *make(uint8_t position, uint8_t kind, bool fill, TEAM *signer)
+    {
+        std::unique_ptr<PLAYER> created =
+            create_player(position, database, kind, league, nullptr, fill, false, false, false);
+        if (!created)
+            return nullptr;
+        PLAYER *player = created.get();
+        database->add_player(std::move(created));
+        if (signer)
+            signer->sign_free_agent(player, nullptr, 0, false, true, true, true);
+        return player;
+    }
+    void roster(uint8_t position, int count)
+    {
+        for (int i = 0; i < count; ++i, ++made)
+            make(position, draw_roster_kind(), false, sign ? team : nullptr);
+    }
+};
+
+void build_roster(DATABASE *database, LEAGUE *league, TEAM *team, bool sign, bool dh)
+{
+    ROSTER_RUN run{database, league, team, sign};
+    league->next_draft_type = sign ? 0 : 1;
+    int stamina = league->strategy.strategy_pitcher_stamina;
+    int relievers_tendency = league->strategy.strategy_relievers;
+    int e = (relievers_tendency <= 1 ? 2 - relievers_tendency : 0) + (stamina > 0 ? stamina : 0);
+    int relievers = 5 - e - (dh ? 1 : 0);
+    run.roster(11, 6);
+    if (relievers > 0)
+        run.roster(12, relievers);
+    run.roster(13, 1);
+    run.roster(2, 2);
+    for (uint8_t position = 3; position <= 6; ++position)
+        run.roster(position, 1);
+    for (int i = 0; i < 2 + (dh ? 1 : 0); ++i)
+        run.roster(static_cast<uint8_t>(get_random_number(3) + 3), 1);
+    for (uint8_t position = 7; position <= 9; ++position)
+        run.roster(position, 1);
+    for (int i = 0; i < 2; ++i)
+        run.roster(static_cast<uint8_t>(get_random_number(3) + 6), 1);
+    bool no_draft = !has_inaugural_draft(league);
+    int limit = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+    for (; run.made < limit; ++run.made)
+        run.make(static_cast<uint8_t>(get_random_number(8) + 1), CREATED_PRO, no_draft, sign ? team : nullptr);
+    if (team->parent_team_id != 0 || league->fed_league_id != 0)
+        return;
+    // The extras: 6 fielders, 5 pitchers, 3, 2, 3, 2.
+    const struct {
+        bool pitchers;
+        int count;
+    } extras[] = {{false, 6}, {true, 5}, {false, 3}, {true, 2}, {false, 3}, {true, 2}};
+    const CALENDAR_DATE &today = database->world->current_date;
+    for (auto group : extras)
+        for (int i = 0; i < group.count; ++i) {
+            auto position = static_cast<uint8_t>(group.pitchers ? get_random_number(3) + 10 : get_random_number(8) + 1);
+            PLAYER *player = run.make(position, CREATED_PRO, no_draft, nullptr);
+            if (!player)
+                continue;
+            if (sign)
+                player->draft_eligible = 0;
+            if (no_draft && player->age < 26)
+                age_extra_player(player, today);
+        }
+}
+
+void add_coach_pool(DATABASE *database, const LEAGUE *league, size_t team_count)
+{
+    std::vector<uint8_t> kinds = {COACH_MANAGER};
+    if (league->parent_league_id == 0)
+        kinds.insert(kinds.end(), {COACH_MANAGER, COACH_GENERAL_MANAGER, COACH_TEAM_TRAINER, COACH_SCOUT});
+    kinds.insert(kinds.end(), {COACH_HITTING_COACH, COACH_PITCHING_COACH});
+    for (size_t round = 0; round < team_count / 4 + 1; ++round)
+        for (uint8_t kind : kinds)
+            if (std::unique_ptr<COACH> coach = create_coach(database, kind, league, false, true, nullptr))
+                database->add_coach(std::move(coach));
+}
+
+}   // namespace
+
+void generate_fictional_teams(DATABASE *database)
+{
+    if (!database || !database->world)
+        return;
+    WORLD &world = *database->world;
+    open_progress_bar_dialog("Please wait...", "Generating Fictional Teams", database->teams.count());
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        LEAGUE *league = world.leagues.get(i);
+        if (!league)
+            continue;
+        LEAGUE *top = league->parent_league_id != 0 ? world.get_league(league->parent_league_id) : league;
+        if (!top)
+            top = league;
+        std::vector<TEAM *> teams = teams_of(*database, *league);
+        if (league->league_inactive)
+            continue;
+        bool own_draft = !league->was_kvrn6 && league->parent_league_id == 0 && has_inaugural_draft(league);
+        for (TEAM *team : teams) {
+            team->level = league->league_level;
+            if (team->deleted)
+                continue;
+            bool has_parent = team->parent_team_id != 0;
+            bool sign = (!has_inaugural_draft(league) && !has_parent) ||
+                        (has_parent && !has_inaugural_draft(top != league ? top : nullptr)) ||
+                        (league->parent_league_id != 0 && !has_parent);
+            bool dh = league->sub_league_uses_dh(team->sub_league_id);
+            bool roster = !league->historical_league && !league->was_kvrn6 && !top->was_kvrn6 &&
+                          (top == league || !top->historical_league || top->allow_ghost_players == 0);
+            if (roster)
+                build_roster(database, league, team, sign, dh);
+            if (own_draft) {
+                std::vector<int32_t> held(std::begin(team->roster), std::end(team->roster));
+                for (int32_t id : held)
+                    if (PLAYER *player = id != 0 ? database->get_player(id) : nullptr) {
+                        team->release_player(player, true, false);
+                        make_draft_eligible(player, league->league_id);
+                    }
+            }
+            if (team->manager == 0)
+                team->create_default_staff(true);
+            step_progress_bar_dialog();
+        }
+        add_coach_pool(database, league, teams.size());
+        if (own_draft)
+            for (PLAYER *player : database->active_players)
+                if (player && player->league_id == league->league_id)
+                    make_draft_eligible(player, league->league_id);
+        league->compute_average_ratings();
+    }
+    for (PLAYER *player : database->active_players)
+        if (player)
+            player->compute_values();
+    recalc_league_rating_scales(&world);
+    world.manage_all_ai_rosters(0, 0);
+    recalc_league_rating_scales(&world);
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        if (LEAGUE *league = world.leagues.get(i))
+            league->compute_average_ratings();
+    close_progress_bar_dialog();
+}

@@ -1,0 +1,185 @@
+// create_game_test.cpp - the checks before a new game is built, the media
+// scaling and birth-date rules, and a small game created and saved.
+#include "setup/new_game/create_game.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "model/leagues/league_structure.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "setup/setup_area.h"
+#include "setup/world/new_world_builders.h"
+#include "support/headless_platform.h"
+#include "support/test_home.h"
+#include "utilities/calendar_date.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class CreateGame : public TestHomeFixture {
+protected:
+    CreateGame()
+    {
+        set_game_random_seed(77);
+        auto database = std::make_unique<DATABASE>("Korven.lg");
+        database->is_new_game_database = 1;
+        database->world = std::make_unique<WORLD>(database.get());
+        database->world->start_year = 2012;
+        database->world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2012), CALENDAR_DAY(1));
+        database->world->hidden_players = 0;
+        set_new_game_database(std::move(database));
+    }
+    ~CreateGame() override
+    {
+        set_new_game_database(nullptr);
+        if (app_state.database) {
+            app_state.database->clear_database();
+            delete app_state.database;
+            app_state.database = nullptr;
+        }
+    }
+
+    DATABASE &db() { return *get_new_game_database(); }
+
+    LEAGUE *add_league(int sub_leagues = 1, int teams = 2)
+    {
+        LEAGUE_STRUCTURE_COUNTS counts;
+        counts.sub_league_count = sub_leagues;
+        counts.team_count[0][0] = teams;
+        counts.team_count[1][0] = teams;
+        int32_t id = create_fictional_league(&db(), counts, 0, 1, 0, nullptr);
+        LEAGUE *league = db().world->get_league(id);
+        league->preferred_start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2012), CALENDAR_DAY(2));
+        league->rules_schedule_games_per_team = 12;
+        return league;
+    }
+
+    HUMAN_MANAGER *add_manager()
+    {
+        auto manager = std::make_unique<HUMAN_MANAGER>();
+        manager->set_first_name(&db(), "Ada");
+        manager->set_last_name(&db(), "Vond");
+        HUMAN_MANAGER *added = manager.get();
+        db().add_human_manager(std::move(manager));
+        return added;
+    }
+};
+
+TEST_F(CreateGame, ChecksInOrder)
+{
+    HEADLESS_BACKEND *backend = install_headless_platform();
+    db().world->start_year = 1799;
+    CREATE_GAME_RESULT result = create_game();
+    EXPECT_FALSE(result.created);
+    EXPECT_EQ(30000024, result.help_code);
+    EXPECT_EQ(1800, db().world->start_year);
+    ASSERT_EQ(1u, backend->message_boxes().size());
+    EXPECT_EQ("Error!", backend->message_boxes()[0].title_utf8);
+    EXPECT_EQ("No start years before 1800 or after 3000 are allowed!", backend->message_boxes()[0].text_utf8);
+    EXPECT_EQ("help:30000024:0", backend->message_boxes()[0].identifier_utf8);
+
+    result = create_game();
+    EXPECT_EQ(30000025, result.help_code);
+    EXPECT_EQ("No leagues have been included!", result.text);
+
+    LEAGUE *league = add_league();
+    result = create_game();
+    EXPECT_EQ(30000026, result.help_code);
+
+    HUMAN_MANAGER *manager = add_manager();
+    manager->use_password = 1;
+    set_new_game_manager_passwords(manager, "", "");
+    result = create_game();
+    EXPECT_EQ(30000027, result.help_code);
+    EXPECT_EQ("This manager wants to use a password but has not entered one: Ada Vond", result.text);
+
+    set_new_game_manager_passwords(manager, "secret", "secrets");
+    result = create_game();
+    EXPECT_EQ(30000027, result.help_code);
+    EXPECT_NE(std::string::npos, result.text.find("confirmation password does not match: Ada Vond"));
+    // Both fields were emptied: the next try has no password.
+    EXPECT_NE(std::string::npos, create_game().text.find("has not entered one"));
+    manager->use_password = 0;
+
+    league->preferred_start_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2012), CALENDAR_DAY(6));
+    league->rules_schedule_force_start_day = 0;
+    result = create_game();
+    EXPECT_EQ(30000012, result.help_code);
+    EXPECT_EQ(std::string("A league cannot have a start date before January the 7th!\n"
+                          "The error occurred in this league: Fictional Baseball League"),
+              result.text);
+    // The year moved to 1800 with check 1.
+    EXPECT_EQ(1800, league->preferred_start_date.year);
+
+    league->preferred_start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2012), CALENDAR_DAY(2));
+    LEAGUE *uneven = add_league(2, 2);
+    uneven->get_sub_league(1)->divisions.add(std::make_unique<DIVISION>());
+    result = create_game();
+    EXPECT_EQ(30000013, result.help_code);
+    EXPECT_EQ(nullptr, app_state.database);
+    EXPECT_NE(nullptr, get_new_game_database());
+}
+
+TEST_F(CreateGame, ExistingFolderIsRefused)
+{
+    add_league();
+    add_manager();
+    db().saved_game_name.set("Korven");
+    FOLDER taken;
+    ASSERT_TRUE(taken.set_path("$SAVEDGAMES/Korven.lg", true));
+    CREATE_GAME_RESULT result = create_game();
+    EXPECT_FALSE(result.created);
+    EXPECT_NE(std::string::npos, result.text.find("Korven.lg"));
+    EXPECT_NE(nullptr, get_new_game_database());
+}
+
+TEST_F(CreateGame, BirthDateRule)
+{
+    CALENDAR_DATE today;
+    today.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2012), CALENDAR_DAY(1));
+    struct CASE {
+        int month, day, age, expected_year, expected_day, expected_age;
+    };
+    for (CASE c : {CASE{6, 15, 30, 1981, 15, 30}, CASE{1, 1, 30, 1982, 1, 30}, CASE{2, 29, 25, 1986, 28, 25}}) {
+        CALENDAR_DATE birth;
+        birth.set_date(CALENDAR_MONTH(c.month), CALENDAR_YEAR(1952), CALENDAR_DAY(c.day));
+        auto age = static_cast<int16_t>(c.age);
+        apply_birth_date_rule(&birth, &age, today);
+        EXPECT_EQ(c.expected_year, birth.year) << c.month;
+        EXPECT_EQ(c.expected_day, birth.day) << c.month;
+        EXPECT_EQ(c.expected_age, age) << c.month;
+    }
+}
+
+TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
+{
+    LEAGUE *league = add_league(1, 4);
+    league->start_fantasy_draft = 0;
+    league->rules_financials = 1;
+    league->rules_schedule_games_per_team = 81;
+    league->rules_average_national_media_contract = 30000000;
+    HUMAN_MANAGER *manager = add_manager();
+    manager->date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(1980), CALENDAR_DAY(3));
+    db().world->start_year = 1950;
+    db().saved_game_name.set("Korven");
+    CREATE_GAME_RESULT result = create_game();
+    ASSERT_TRUE(result.created) << result.text;
+    ASSERT_NE(nullptr, app_state.database);
+    EXPECT_EQ(nullptr, get_new_game_database());
+    EXPECT_EQ(40000000, league->rules_average_national_media_contract);
+    EXPECT_EQ(1950, league->season_year);
+    EXPECT_EQ(1919, manager->date_of_birth.year);
+    EXPECT_TRUE(app_state.database->world->schedule.count() > 0);
+    EXPECT_EQ(1, app_state.database->world->just_created);
+    FOLDER saved;
+    EXPECT_TRUE(app_state.database->open_league_folder(&saved));
+}
+
+}   // namespace
