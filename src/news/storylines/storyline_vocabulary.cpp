@@ -122,9 +122,7 @@ using F = STORYLINE_CONDITION_FAMILY;
 // of another nation, the player_within_ and player_career_ codes read the
 // current season's totals, and a flag passes only for the arguments 0 and 1.
 const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
-    // League and season, and the world's date. The _min and _max forms of
-    // world_year, world_month and world_date are the other way round: the
-    // current value at most (_min) or at least (_max) the argument.
+    // Leagues and their seasons, the world's date.
     {1, "only_in_season", F::LEAGUE, CHEAP, only_with_one<read_league_in_season>},
     {2, "only_in_offseason", F::LEAGUE, CHEAP, only_with_one<read_league_in_offseason>},
     {3, "only_in_spring", F::LEAGUE, CHEAP, only_with_one<read_league_in_spring>},
@@ -142,7 +140,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
     {15, "world_date", F::WORLD, CHEAP, equals<read_world_day>},
     {16, "is_minor_league", F::LEAGUE, CHEAP, flag_or_any<read_league_has_parent>},
     {17, "league_level", F::LEAGUE, CHEAP, equals<read_league_level>},
-    // Persons, players, coaches and owners.
+    // Persons, then players.
     {18, "person_age_min", F::PERSON, CHEAP, at_least<read_person_age>},
     {19, "person_age_max", F::PERSON, CHEAP, at_most<read_person_age>},
     {20, "person_greed_min", F::PERSON, CHEAP, at_least<read_person_greed>},
@@ -186,8 +184,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
     {58, "player_bmi_max", F::PLAYER, CHEAP, at_most<read_person_bmi>},
     {59, "player_in_minors", F::PLAYER, CHEAP, flag<read_player_in_minors>},
     {60, "player_position", F::PLAYER, CHEAP, test_player_position},
-    // Coaches, teams and owners. team_record_min passes at a record at most
-    // the argument, team_record_max at one at least it.
+    // Coaches, teams and owners.
     {61, "coach_handle_veterans_min", F::COACH, CHEAP, at_least<read_coach_handle_veterans>},
     {62, "coach_handle_veterans_max", F::COACH, CHEAP, at_most<read_coach_handle_veterans>},
     {63, "coach_handle_rookies_min", F::COACH, CHEAP, at_least<read_coach_handle_rookies>},
@@ -209,6 +206,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
     // The storyline's own codes, tested by the storyline and article checks.
     {79, "storyline_happens_only_once", F::STORYLINE_ONCE, CHEAP, nullptr},
     {80, "min_usage_interval_days", F::USAGE_INTERVAL, CHEAP, nullptr},
+    // The world's weekday, persons again, and two codes without a name.
     {81, "world_day_of_week", F::WORLD, CHEAP, equals<read_world_day_of_week>},
     {82, "person_bmi_max", F::PERSON, CHEAP, below<read_person_bmi>},
     {83, "person_bmi_min", F::PERSON, CHEAP, above<read_person_bmi>},
@@ -219,8 +217,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
     {88, "person_hometown_distance_from_team_max", F::PERSON, CHEAP, below<read_person_hometown_distance>},
     {89, nullptr, F::NONE, CHEAP, nullptr},
     {90, nullptr, F::NONE, CHEAP, nullptr},
-    // Leagues; the personalities; the rest of the players. Every
-    // player_within_ and player_career_ code reads this season's totals.
+    // Leagues, then players.
     {91, "league_nation_id", F::LEAGUE, CHEAP, equals<read_league_nation>},
     {92, "league_days_after_allstar_game_min", F::LEAGUE, CHEAP, at_least<read_league_days_after_allstar_game>},
     {93, "league_days_after_allstar_game_max", F::LEAGUE, CHEAP, at_most<read_league_days_after_allstar_game>},
@@ -281,7 +278,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
     {139, "player_career_era_max", F::PLAYER, COSTLY, at_most<read_player_season_era>},
     {140, "player_career_ip_min", F::PLAYER, COSTLY, at_least<read_player_season_innings>},
     {141, "player_career_ip_max", F::PLAYER, COSTLY, at_most<read_player_season_innings>},
-    // Personnel, teams, and the league's season state.
+    // Personnel, teams, and leagues again.
     {142, "personnel_is_former_player", F::PERSONNEL, CHEAP, flag<read_personnel_is_former_player>},
     {143, "personnel_is_retired", F::PERSONNEL, CHEAP, flag<read_personnel_is_retired>},
     {144, "personnel_team_won_last_game", F::PERSONNEL, COSTLY, flag<read_personnel_team_won_last_game>},
