@@ -391,6 +391,9 @@ public:
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;
     uint8_t storylines_enabled = 1;
+    // Set by the storylines list around a start it forces: every condition
+    // on a storyline's subjects passes. Not saved.
+    uint8_t ignore_storyline_conditions = 0;
     uint8_t initialized = 0;             // set by the league's initialisation
     uint8_t is_new_game_database = 0;    // set by the new game's creator
     uint8_t bulk_operation = 0;          // set while a team file or an import is read
