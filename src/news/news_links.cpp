@@ -5,6 +5,7 @@
 
 #include "model/links/news.h"
 #include "news/storylines/storyline_engine.h"
+#include "news/storylines/storyline_files.h"
 
 namespace {
 
@@ -19,4 +20,6 @@ void install_news_links()
 {
     const STORYLINE_ENGINE_LINK engine_link = {create_storyline_engine};
     install_storyline_engine_link(&engine_link);
+    const STORYLINE_FILES_LINK files_link = {load_storylines, save_storylines};
+    install_storyline_files_link(&files_link);
 }
