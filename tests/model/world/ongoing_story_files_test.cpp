@@ -17,6 +17,8 @@
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
 #include "support/scoped_record_versions.h"
 #include "support/test_home.h"
 
@@ -32,27 +34,32 @@ protected:
         EXPECT_TRUE(database.league_folder->set_path("$SAVEDGAMES/Old.lg", true));
     }
 
-    // ongoingstories.dat of the record version with the stories given.
-    void write_file(int32_t version, const std::vector<const char *> &ids, bool cut_last = false)
+    // ongoingstories.dat of record version 3 (the text variant, no story
+    // number, stored subjects dropped) with the stories given; the last one
+    // cut short when asked.
+    void write_file(const std::vector<const char *> &ids, bool cut_last = false)
     {
         std::unique_ptr<DATA_FILE> file =
             open_data_file(*database.league_folder, "ongoingstories.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
         ASSERT_TRUE(file);
-        ASSERT_TRUE(write_data_file_header(file.get(), "ongoingstories.dat", version,
-                                           static_cast<int32_t>(ids.size())));
-        set_record_version(RECORD_KIND::ONGOING_STORY, version);
+        ASSERT_TRUE(write_data_file_header(file.get(), "ongoingstories.dat", 3, static_cast<int32_t>(ids.size())));
         for (size_t i = 0; i < ids.size(); ++i) {
-            ONGOING_STORY story;
-            story.storyline_id.set(ids[i]);
-            story.next_article_id = 3;
-            if (cut_last && i + 1 == ids.size()) {
-                story.storyline_id.put_to_data_device(file.get());   // the rest is missing
+            VOND_STRING id(ids[i]);
+            CALENDAR_DATE date;
+            file->put_client(&id);
+            if (cut_last && i + 1 == ids.size())
                 break;
+            file->put_int32(1);
+            file->put_client(&date);
+            file->put_int32(3);
+            file->put_client(&date);
+            file->put_int32(2);
+            for (int slot = 0; slot < STORYLINE_SUBJECT_SLOT_COUNT; ++slot) {
+                file->put_int32(2);
+                file->put_int32(slot);
             }
-            ASSERT_TRUE(story.put_to_data_device(file.get()));
         }
         close_data_file(file);
-        reset_record_versions();
     }
 
     SCOPED_RECORD_VERSIONS versions;
@@ -65,17 +72,19 @@ TEST_F(OngoingStoryFiles, AnOldWorldsStoriesLoadFromTheirFile)
     EXPECT_EQ(database.storyline_engine->ongoing_stories.count(), 0);
 
     set_world_record_version(31);
-    write_file(3, {"holdout", "slump"});
+    write_file({"holdout", "slump"});
     database.storyline_engine->ongoing_stories.add(std::make_unique<ONGOING_STORY>());
     ASSERT_TRUE(database.load_ongoing_stories());
     OWNED_PTRARRAY<ONGOING_STORY> &stories = database.storyline_engine->ongoing_stories;
     ASSERT_EQ(stories.count(), 2);
     EXPECT_STREQ(stories.get(1)->storyline_id.c_str(), "slump");
     EXPECT_EQ(stories.get(1)->next_article_id, 3);
+    EXPECT_EQ(stories.get(1)->text_variant, 2);
+    EXPECT_EQ(stories.get(1)->subjects[4].type, STORYLINE_DATA_OBJECT_TYPE::NONE);
     EXPECT_EQ(get_record_version(RECORD_KIND::ONGOING_STORY), 3);
 
     // A story that cannot be read is not kept, and the load fails.
-    write_file(3, {"holdout", "cut"}, true);
+    write_file({"holdout", "cut"}, true);
     EXPECT_FALSE(database.load_ongoing_stories());
     ASSERT_EQ(stories.count(), 1);
     EXPECT_STREQ(stories.get(0)->storyline_id.c_str(), "holdout");
