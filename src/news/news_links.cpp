@@ -9,6 +9,7 @@
 #include "news/composers/staff_messages.h"
 #include "news/mail/message_composer.h"
 #include "news/storylines/storyline_engine.h"
+#include "news/storylines/storyline_files.h"
 
 namespace {
 
@@ -50,5 +51,7 @@ void install_news_links()
 {
     const STORYLINE_ENGINE_LINK engine_link = {create_storyline_engine};
     install_storyline_engine_link(&engine_link);
+    const STORYLINE_FILES_LINK files_link = {load_storylines, save_storylines};
+    install_storyline_files_link(&files_link);
     install_staff_message_links();
 }

@@ -118,10 +118,10 @@ void XML_PARSER::expat_text(void *user, const char *text, int length)
     self->character_data(self->converted.c_str(), static_cast<int32_t>(self->converted.size()));
 }
 
-bool XML_PARSER::feed(const char *bytes, int32_t length)
+bool XML_PARSER::feed(const char *bytes, int32_t length, bool is_final)
 {
     XML_Parser handle = expat(parser);
-    if (XML_Parse(handle, bytes, length, XML_FALSE) != XML_STATUS_ERROR) {
+    if (XML_Parse(handle, bytes, length, is_final ? XML_TRUE : XML_FALSE) != XML_STATUS_ERROR) {
         fed_before_chunk += length;
         return true;
     }
@@ -169,6 +169,13 @@ bool XML_PARSER::parse_text(const char *text, int32_t length)
     if (length == 0)
         return true;
     return feed(text, length);
+}
+
+bool XML_PARSER::parse_end()
+{
+    if (!parser)
+        return false;
+    return feed("", 0, true);
 }
 
 bool XML_PARSER::parse_file(const FOLDER &folder, const char *name)

@@ -42,6 +42,9 @@ public:
     bool parse_device(DATA_DEVICE *device);
     // A length of 0 succeeds at once.
     bool parse_text(const char *text, int32_t length);
+    // Tells expat the document ended, after the operations above: one that
+    // stops inside an element (or holds no element) fails here.
+    bool parse_end();
 
     bool has_parser() const { return parser != nullptr; }
     // Where the last parse error was found (1-based); 0 before any error.
@@ -55,7 +58,7 @@ private:
     static void expat_start(void *user, const char *name, const char **attributes);
     static void expat_end(void *user, const char *name);
     static void expat_text(void *user, const char *text, int length);
-    bool feed(const char *bytes, int32_t length);
+    bool feed(const char *bytes, int32_t length, bool is_final = false);
 
     void *parser = nullptr;   // XML_Parser, kept opaque so users need not see expat
     int64_t fed_before_chunk = 0;

@@ -70,6 +70,18 @@ extern STORYLINE_ENGINE_LINK storyline_engine_link;
 
 // Null, or a null member, puts the default back.
 void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link);
+
+// storylines.dat, read and written by the news area. Default: nothing is
+// read or written and both succeed.
+struct STORYLINE_FILES_LINK {
+    bool (*load_storylines)(DATABASE *database);
+    bool (*save_storylines)(DATABASE *database);
+};
+
+extern STORYLINE_FILES_LINK storyline_files_link;
+
+// Null, or a null member, puts the default back.
+void install_storyline_files_link(const STORYLINE_FILES_LINK *link);
 // ---- end of the storyline engine block
 
 // ---- Playoff mail and storyline triggers.

@@ -37,3 +37,27 @@ void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link)
                                                         ? link->create_storyline_engine
                                                         : DEFAULT_STORYLINE_ENGINE_LINK.create_storyline_engine;
 }
+
+namespace {
+
+bool storyline_files_without_storylines(DATABASE *)
+{
+    return true;
+}
+
+constexpr STORYLINE_FILES_LINK DEFAULT_STORYLINE_FILES_LINK = {storyline_files_without_storylines,
+                                                               storyline_files_without_storylines};
+
+}  // namespace
+
+STORYLINE_FILES_LINK storyline_files_link = DEFAULT_STORYLINE_FILES_LINK;
+
+void install_storyline_files_link(const STORYLINE_FILES_LINK *link)
+{
+    storyline_files_link.load_storylines = link && link->load_storylines
+                                               ? link->load_storylines
+                                               : DEFAULT_STORYLINE_FILES_LINK.load_storylines;
+    storyline_files_link.save_storylines = link && link->save_storylines
+                                               ? link->save_storylines
+                                               : DEFAULT_STORYLINE_FILES_LINK.save_storylines;
+}

@@ -387,10 +387,13 @@ public:
     // The ".dat" files of "auto-save" copied over the league's; false (with
     // its box) without "auto-save", or when a copy failed.
     bool restore_from_auto_save_folder() const;
-    // The storylines' file: the storyline engine gives it its form; until
-    // then nothing is read or written and both succeed.
-    bool load_storylines() { return true; }
-    bool save_storylines() { return true; }
+    // storylines.dat, through the storyline files link (database_files.cpp).
+    bool load_storylines();
+    bool save_storylines();
+    // ongoingstories.dat of a world below version 32 (read only), and the
+    // running stories' subjects found again after a load (ongoing_story_files.cpp).
+    bool load_ongoing_stories();
+    bool bind_ongoing_story_subjects();
     // ---- end of loading and saving
 
     // Grow steps 1000, managers 32 (set where the element types are known).
@@ -429,6 +432,9 @@ public:
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;
     uint8_t storylines_enabled = 1;
+    // Set by the storylines list around a start it forces: every condition
+    // on a storyline's subjects passes. Not saved.
+    uint8_t ignore_storyline_conditions = 0;
     uint8_t initialized = 0;             // set by the league's initialisation
     uint8_t is_new_game_database = 0;    // set by the new game's creator
     uint8_t bulk_operation = 0;          // set while a team file or an import is read

@@ -8,12 +8,14 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/links/news.h"
 #include "model/links/reports.h"
 #include "model/world/geography_comparisons.h"
 #include "model/world/league_transaction.h"
 #include "model/world/record_versions.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
+#include "model/world/world_io.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "ui/game/progress_dialog.h"
@@ -23,7 +25,7 @@
 namespace {
 
 constexpr const char *LOAD_TAG = "load_database";
-constexpr int32_t LOAD_PROGRESS_STEPS = 21;
+constexpr int32_t LOAD_PROGRESS_STEPS = 23;
 constexpr int32_t INIT_PROGRESS_STEPS = 8;
 constexpr int32_t LOADABLE_WORLD_FILE_VERSION = 13;
 
@@ -156,6 +158,13 @@ bool DATABASE::load_database_files()
         if (!(this->*reader.read)() && reader.failure)
             failure = reader.failure;
     }
+    // Worlds from version 32 on hold their running stories themselves.
+    if (!failure && get_world_record_version() < WORLD_VERSION_ONGOING_STORIES && storyline_engine
+        && storyline_engine->ongoing_stories.count() == 0) {
+        update_progress_bar_dialog("Loading ongoing stories");
+        if (!load_ongoing_stories())
+            failure = "Could not load ongoing stories file";
+    }
     if (!failure) {
         update_progress_bar_dialog("Initializing names");
         link_person_names();
@@ -165,6 +174,11 @@ bool DATABASE::load_database_files()
         update_progress_bar_dialog("Loading faces");
         if (!load_faces())
             failure = "Could not load faces file";
+    }
+    if (!failure) {
+        update_progress_bar_dialog("Initializing ongoing stories");
+        if (!bind_ongoing_story_subjects())
+            failure = "Could not initialize ongoing stories";
     }
     update_progress_bar_dialog("Starting");
     close_progress_bar_dialog();

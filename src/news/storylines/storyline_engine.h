@@ -13,6 +13,7 @@
 #include "utilities/calendar_date.h"
 #include "utilities/text_arguments.h"
 
+class FOLDER;
 class LEAGUE;
 class PERSON;
 class STORYLINE_CONSEQUENCES;
@@ -47,6 +48,9 @@ public:
     // or empty text.
     STORYLINE *get_storyline(const char *storyline_id) const;
     STORYLINE_ARTICLE *get_article(const char *storyline_id, int32_t article_id) const;
+    // Reads every ".xml" file of the folder (any case) into the engine, in
+    // the listing's order; true even when the folder cannot be listed.
+    bool import_folder(const FOLDER &folder);
 
     OWNED_PTRARRAY<STORYLINE> storylines;
     // ---- The article being published.
