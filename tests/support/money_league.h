@@ -50,6 +50,14 @@ protected:
         player->free_agent = 1;
         return player;
     }
+    // Every batting rating at that value, his values computed from them.
+    static void rate(PLAYER *player, uint8_t rating)
+    {
+        for (BATTING_RATINGS *ratings : {&player->batting_ratings, &player->true_batting_ratings})
+            for (BATTING_RATING_SET *set : {&ratings->overall, &ratings->vsr, &ratings->vsl, &ratings->talent})
+                *set = {rating, rating, rating, rating, 50, rating, rating};
+        player->compute_values();
+    }
     // The lines the code left in the news of that kind (TXT_FILE_TEAM_NEWS or
     // TXT_FILE_LEAGUE_NEWS) of the owner; the cache is emptied.
     static std::vector<std::string> news_lines(int32_t file_type, int32_t owner_id)

@@ -96,6 +96,9 @@ TEST_F(Affordability, MinorContractsWithoutABonusAndLeaguesWithoutFinancesAlways
 TEST_F(Affordability, AnOfferTwiceTheDemandIsTooMuchForAComputerTeam)
 {
     PLAYER *player = free_agent();
+    player->age = 28;
+    player->mlb_service_years = 7;
+    rate(player, 120);
     CONTRACT_OFFER demand;
     player->get_contract_demand(top->team_id, &demand);
     const int32_t average = demand.get_average_salary();

@@ -65,20 +65,21 @@ TEST_F(Fans, TheFansReactByThePlayersStanding)
         uint8_t position;
         uint8_t role;
         int change;
+        int morale;   // the direction the roster's morale moves
     };
     const CASE cases[] = {
-        {"a gained regular", false, 3, 2, 0, 2},
-        {"a gained good player", false, 4, 2, 0, 3},
-        {"a gained star", false, 6, 2, 0, 11 - 4 / 2},
-        {"a gained star starter", false, 6, 1, 11, 9},
-        {"a gained star reliever counts as 4", false, 6, 1, 12, 3},
-        {"a gained unknown", false, 2, 2, 0, 0},
-        {"a suspended player never counts", false, 7, 2, 0, 0},
-        {"a lost regular", true, 3, 2, 0, -2},
-        {"a lost good player", true, 4, 2, 0, -3},
-        {"a lost very good player", true, 5, 2, 0, -(5 - 7 / 3)},
-        {"a lost star", true, 6, 2, 0, -(8 - 7 / 2)},
-        {"a lost star closer counts as 5", true, 6, 1, 13, -3},
+        {"a gained regular", false, 3, 2, 0, 2, 0},
+        {"a gained good player", false, 4, 2, 0, 3, 0},
+        {"a gained star", false, 6, 2, 0, 11 - 4 / 2, 1},
+        {"a gained star starter", false, 6, 1, 11, 9, 1},
+        {"a gained star reliever counts as 4", false, 6, 1, 12, 3, 0},
+        {"a gained unknown", false, 2, 2, 0, 0, 0},
+        {"a suspended player never counts", false, 7, 2, 0, 0, 0},
+        {"a lost regular", true, 3, 2, 0, -2, 0},
+        {"a lost good player", true, 4, 2, 0, -3, 0},
+        {"a lost very good player", true, 5, 2, 0, -(5 - 7 / 3), 0},
+        {"a lost star", true, 6, 2, 0, -(8 - 7 / 2), -1},
+        {"a lost star closer counts as 5", true, 6, 1, 13, -3, 0},
     };
     for (const CASE &entry : cases) {
         SCOPED_TRACE(entry.what);
@@ -88,13 +89,12 @@ TEST_F(Fans, TheFansReactByThePlayersStanding)
         player->local_pop = entry.popularity;
         player->national_pop = entry.popularity;
         top->finances.fan_modifier = 10;
+        teammate->morale_team_transactions = 0;
         react_to_player_move(top, player, entry.lost, false);
         EXPECT_EQ(top->finances.fan_modifier, 10 + entry.change);
+        EXPECT_EQ((teammate->morale_team_transactions > 0) - (teammate->morale_team_transactions < 0), entry.morale);
     }
     EXPECT_TRUE(fan_mail().empty());   // a computer team's manager hears nothing
-    // A star's coming and going reaches the roster's morale.
-    EXPECT_TRUE(teammate->has_recent_event(16));
-    EXPECT_TRUE(teammate->has_recent_event(17));
 }
 
 TEST_F(Fans, AHumanTeamsManagerHearsOfEveryReactionAndItsKind)

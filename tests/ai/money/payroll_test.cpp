@@ -161,8 +161,7 @@ TEST_F(Payroll, TheOfferIndexAgreesWithAWalkOfTheTable)
     const TEAM *teams[] = {top, rival, south};
     std::vector<CONTRACT_OFFER *> offers;
     for (int step = 0; step < 400; ++step) {
-        const int action = get_random_number(4);
-        if (action <= 2 || offers.empty()) {
+        if (get_random_number(3) > 1 || offers.empty()) {
             const TEAM *team = teams[get_random_number(3) - 1];
             PLAYER *player = players[static_cast<size_t>(get_random_number(30) - 1)];
             offers.push_back(file_offer(team, player, 100000 * get_random_number(20)));

@@ -129,6 +129,42 @@ TEST_F(TradingBlock, ProspectClassesByPotential)
     }
 }
 
+// Shortstops graded by the league's default tables: ratings of 100 give a
+// potential of 53 (class 2), 120 one of 73 (class 1), 20 one of 21 (none).
+TEST_F(TradingBlock, AProspectIsYoungShortOfHisLevelAndOfTheClassAskedOrBelow)
+{
+    const auto prospect = [this](int16_t age, uint8_t rating, int16_t value, int16_t talent) {
+        PLAYER *player = player_on(top, "Prospect", 6);
+        player->age = age;
+        rate(player, rating);
+        player->values.overall_value = value;
+        player->values.talent_value = talent;
+        return player;
+    };
+    major->position_overall_values[6] = 1000;
+    PLAYER *raw = prospect(22, 100, 500, 1000);        // far below his talent
+    ASSERT_EQ(prospect_class_of(raw->get_ability_rating(major->league_id, false)), 2);
+    PLAYER *old = prospect(25, 120, 500, 1000);        // too old
+    PLAYER *ready = prospect(22, 120, 700, 1000);      // at 0.6 of his talent and 0.7 of the league's shortstops
+    PLAYER *kept = prospect(21, 120, 100, 1000);
+    kept->trade_status = UNTOUCHABLE;
+    ASSERT_EQ(prospect_class_of(old->get_ability_rating(major->league_id, false)), 1);
+    top->get_roster();
+    for (int draw = 0; draw < 10; ++draw)
+        EXPECT_EQ(pick_trade_prospect(top, 1), raw);   // no class 1 prospect: class 2, the only one
+    EXPECT_EQ(pick_trade_prospect(top, 5), nullptr);   // no class above 4
+    major->position_overall_values[6] = 1001;          // 0.7 of it is 701: now short of the league
+    EXPECT_EQ(pick_trade_prospect(top, 1), ready);
+    EXPECT_EQ(pick_trade_prospect(top, 0), ready);     // below 1 starts at 1
+
+    PLAYER *low = prospect(20, 20, 10, 1000);
+    ASSERT_EQ(prospect_class_of(low->get_ability_rating(major->league_id, false)), 0);
+    top->players.clear_elements();
+    top->players.add(low);
+    top->players.add(old);
+    EXPECT_EQ(pick_trade_prospect(top, 1), nullptr);
+}
+
 TEST_F(TradingBlock, ABlockedPlayerIsPickedFromTheTeamsPlayers)
 {
     top->get_roster();
