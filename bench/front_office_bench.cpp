@@ -52,7 +52,7 @@ public:
         for (int t = 0; t < TEAM_COUNT + AFFILIATES; ++t) {
             auto team = std::make_unique<TEAM>();
             team->league_id = 1;
-            team->finances.budget = 150000000;
+            team->finances.budget = 600000000;
             team->g = 70;
             database.add_team(std::move(team));
         }
@@ -93,8 +93,12 @@ public:
             offer->submitted = 1;
             database.add_contract_offer(std::move(offer));
         }
-        probe.prepare(CONTRACT_OFFER::KIND_NEW, top->team_id, free_agents.front()->player_id, true);
-        probe.salary[0] = 2000000;
+        // A good free agent offered what he asks, so that every rule is asked.
+        PLAYER *wanted = free_agents[60];
+        CONTRACT_OFFER demand;
+        wanted->get_contract_demand(top->team_id, &demand);
+        probe.prepare(CONTRACT_OFFER::KIND_NEW, top->team_id, wanted->player_id, true);
+        probe.salary[0] = demand.get_average_salary();
     }
     ~FRONT_OFFICE_LEAGUE() { app_state.database = nullptr; }
     FRONT_OFFICE_LEAGUE(const FRONT_OFFICE_LEAGUE &) = delete;
@@ -142,8 +146,13 @@ BENCHMARK(BM_PayrollWithOpenOffers)->Unit(benchmark::kMicrosecond);
 void BM_CanAffordOffer(benchmark::State &state)
 {
     FRONT_OFFICE_LEAGUE &league = bench_league();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(can_afford_offer(league.top, league.probe));
+    bool affordable = false;
+    for (auto _ : state) {
+        affordable = can_afford_offer(league.top, league.probe);
+        benchmark::DoNotOptimize(affordable);
+    }
+    state.counters["affordable"] = affordable ? 1 : 0;
+    state.counters["salary"] = league.probe.salary[0];
 }
 BENCHMARK(BM_CanAffordOffer)->Unit(benchmark::kMicrosecond);
 

@@ -90,7 +90,7 @@ bool affords_new_contract(TEAM *team, const LEAGUE &league, const CONTRACT_OFFER
         if (misc + next + second > get_projected_budget(team))
             return false;
     }
-    const int64_t room = int64_t{get_remaining_budget(team, nullptr, true)} + money.cash;
+    const int64_t room = budget_room_after(*team, league, payroll) + money.cash;
     return room - share_still_to_pay(first, *team, league) >= 0;
 }
 

@@ -25,18 +25,7 @@ int64_t balance_of(const TEAM_FINANCES &books)
 
 int64_t remaining_budget(TEAM *team, const LEAGUE &league, const PTRARRAY *list, bool with_offers)
 {
-    const TEAM_FINANCES &money = team->finances;
-    int64_t room = int64_t{money.budget} - money.player_expenses;
-    if (coaches_are_paid())
-        room -= money.staff_expenses;
-    if (scouts_are_paid())
-        room -= money.scouting_budget;
-    if (league.average_player_development_budget > 0)
-        room -= money.development_budget;
-    if (league.advanced_draftee_signing)
-        room -= money.draft_budget;
-    const int64_t payrolls = int64_t{get_payroll(team, with_offers, false, list)} + get_staff_payroll(team);
-    return room - share_still_to_pay(payrolls, *team, league);
+    return budget_room_after(*team, league, get_payroll(team, with_offers, false, list));
 }
 
 int64_t projected_final_balance(TEAM *team, const LEAGUE &league)

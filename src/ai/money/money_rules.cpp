@@ -70,6 +70,21 @@ int64_t misc_expenses(const TEAM &team, const LEAGUE &league)
     return sum;
 }
 
+int64_t budget_room_after(const TEAM &team, const LEAGUE &league, int64_t payroll)
+{
+    const TEAM_FINANCES &money = team.finances;
+    int64_t room = int64_t{money.budget} - money.player_expenses;
+    if (coaches_are_paid())
+        room -= money.staff_expenses;
+    if (scouts_are_paid())
+        room -= money.scouting_budget;
+    if (league.average_player_development_budget > 0)
+        room -= money.development_budget;
+    if (league.advanced_draftee_signing)
+        room -= money.draft_budget;
+    return room - share_still_to_pay(payroll + get_staff_payroll(&team), team, league);
+}
+
 int owner_spending_of(const TEAM &team)
 {
     const COACH *owner = team_owner(team);

@@ -32,5 +32,11 @@ int64_t share_still_to_pay(int64_t amount, const TEAM &team, const LEAGUE &leagu
 // under advanced draftee signing.
 int64_t misc_expenses(const TEAM &team, const LEAGUE &league);
 
+// The season's room left once the payroll (reckoned by the caller, with or
+// without offers) is known: the budget less the expenses booked under their
+// switches, less what is still to pay of that payroll and the staff
+// payroll.
+int64_t budget_room_after(const TEAM &team, const LEAGUE &league, int64_t payroll);
+
 // The owner's fiscal personality, 5 without an owner.
 int owner_spending_of(const TEAM &team);

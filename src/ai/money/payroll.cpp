@@ -28,7 +28,7 @@ constexpr int16_t RESPONSE_LIKED = 1;
 // organisation finds each player without searching the list.
 class SORTED_IDS {
 public:
-    explicit SORTED_IDS(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    void fill(const int32_t (&list)[TEAM_ROSTER_SLOTS])
     {
         for (const int32_t id : list)
             if (id > 0)
@@ -38,17 +38,39 @@ public:
     bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.begin() + count, player_id); }
 
 private:
-    std::array<int32_t, TEAM_ROSTER_SLOTS> ids{};
+    std::array<int32_t, TEAM_ROSTER_SLOTS> ids;   // the first count are set
     int32_t count = 0;
 };
 
-// The team's active roster and its disabled list.
-struct MAJOR_LEAGUE_LISTS {
-    explicit MAJOR_LEAGUE_LISTS(const TEAM &team) : active(team.active_roster), disabled(team.disabled_list) {}
-    bool hold(int32_t player_id) const { return active.holds(player_id) || disabled.holds(player_id); }
+// The team's active roster and its disabled list, sorted when first asked:
+// most payroll questions never need them.
+class MAJOR_LEAGUE_LISTS {
+public:
+    explicit MAJOR_LEAGUE_LISTS(const TEAM &team) : team(team) {}
+    bool active_holds(int32_t player_id) const { return sorted().active.holds(player_id); }
+    bool hold(int32_t player_id) const
+    {
+        return sorted().active.holds(player_id) || sorted().disabled.holds(player_id);
+    }
 
-    SORTED_IDS active;
-    SORTED_IDS disabled;
+private:
+    struct LISTS {
+        SORTED_IDS active;
+        SORTED_IDS disabled;
+    };
+    const LISTS &sorted() const
+    {
+        if (!is_sorted) {
+            lists.active.fill(team.active_roster);
+            lists.disabled.fill(team.disabled_list);
+            is_sorted = true;
+        }
+        return lists;
+    }
+
+    const TEAM &team;
+    mutable LISTS lists;
+    mutable bool is_sorted = false;
 };
 
 int32_t salary_of_year(const PLAYER_CONTRACT &contract, int year)
@@ -115,7 +137,7 @@ int64_t this_season_cost(const LEAGUE &league, const PLAYER &player, bool minor_
 {
     const PLAYER_CONTRACT &contract = player.contract;
     if (!contract.is_major)
-        return lists.active.holds(player.player_id) && league.league_state >= LEAGUE_STATE_REGULAR_SEASON
+        return league.league_state >= LEAGUE_STATE_REGULAR_SEASON && lists.active_holds(player.player_id)
                    ? league.rules_minimum_salary
                    : 0;
     const int32_t salary = contract.current_salary();
