@@ -262,12 +262,29 @@ int64_t salaries_of(std::initializer_list<int32_t> coach_ids)
     return sum;
 }
 
-// Each team once: a damaged league whose affiliates list each other ends.
-void add_staff_payroll(const TEAM &team, bool coaches, bool scouts, std::vector<int32_t> *seen, int64_t *sum)
+// The teams of an organisation already counted. A top team and its 20
+// affiliates fit many times over; a damaged league whose affiliates list
+// each other, or one deeper than this, stops being visited.
+class VISITED_TEAMS {
+public:
+    bool first_visit(int32_t team_id)
+    {
+        const auto end = ids.begin() + count;
+        if (count == static_cast<int32_t>(ids.size()) || std::find(ids.begin(), end, team_id) != end)
+            return false;
+        ids[static_cast<size_t>(count++)] = team_id;
+        return true;
+    }
+
+private:
+    std::array<int32_t, 4 * (TEAM_AFFILIATE_SLOTS + 1)> ids;   // the first count are set
+    int32_t count = 0;
+};
+
+void add_staff_payroll(const TEAM &team, bool coaches, bool scouts, VISITED_TEAMS *visited, int64_t *sum)
 {
-    if (std::find(seen->begin(), seen->end(), team.team_id) != seen->end())
+    if (!visited->first_visit(team.team_id))
         return;
-    seen->push_back(team.team_id);
     if (coaches)
         *sum += salaries_of({team.general_manager, team.manager, team.bench_coach, team.hitting_coach,
                              team.pitching_coach, team.doctor});
@@ -275,7 +292,7 @@ void add_staff_payroll(const TEAM &team, bool coaches, bool scouts, std::vector<
         *sum += salaries_of({team.head_scout, team.scouts0, team.scouts1, team.scouts2, team.scouts3, team.scouts4});
     for (const int32_t id : team.affiliate_team_ids)
         if (const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
-            add_staff_payroll(*affiliate, coaches, scouts, seen, sum);
+            add_staff_payroll(*affiliate, coaches, scouts, visited, sum);
 }
 
 template <typename COST> int32_t sum_over_draft_picks(const TEAM &team, COST cost)
@@ -305,7 +322,8 @@ int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARR
         PLAYER *player = list->get_as<PLAYER>(i);
         if (!player)
             continue;
-        sum += rolling_over ? rollover_cost(*league, player, lists) : this_season_cost(*league, *player, minor_share, lists);
+        sum += rolling_over ? rollover_cost(*league, player, lists)
+                            : this_season_cost(*league, *player, minor_share, lists);
     }
     if (with_offers)
         sum += open_offers_total(*team);
@@ -368,9 +386,9 @@ int32_t get_staff_payroll(const TEAM *team)
     const bool scouts = scouts_are_paid();
     if (!coaches && !scouts)
         return 0;
-    std::vector<int32_t> seen;
+    VISITED_TEAMS visited;
     int64_t sum = 0;
-    add_staff_payroll(*team, coaches, scouts, &seen, &sum);
+    add_staff_payroll(*team, coaches, scouts, &visited, &sum);
     return clamp_money(sum);
 }
 

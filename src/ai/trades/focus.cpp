@@ -45,7 +45,8 @@ void set_team_focus(TEAM *team, bool forced)
     const bool wild_cards = league->num_wild_cards > 0;
     const bool far_out = games_behind >= FAR_OUT_GAMES_BEHIND
                          && (wild_card_games_behind >= FAR_OUT_WILD_CARD_GAMES_BEHIND || !wild_cards);
-    const bool close = games_behind <= CLOSE_GAMES_BEHIND || (wild_card_games_behind <= CLOSE_GAMES_BEHIND && wild_cards);
+    const bool close =
+        games_behind <= CLOSE_GAMES_BEHIND || (wild_card_games_behind <= CLOSE_GAMES_BEHIND && wild_cards);
 
     switch (team->team_focus) {
     case TEAM_FOCUS_NEUTRAL: {

@@ -128,7 +128,11 @@ void remove_from_trading_block(TEAM *team)
 
 int prospect_class_of(int ability_rating)
 {
-    return ability_rating >= 70 ? 1 : ability_rating >= 50 ? 2 : ability_rating >= 35 ? 3 : ability_rating >= 22 ? 4 : 0;
+    return ability_rating >= 70   ? 1
+           : ability_rating >= 50 ? 2
+           : ability_rating >= 35 ? 3
+           : ability_rating >= 22 ? 4
+                                  : 0;
 }
 
 PLAYER *pick_trade_prospect(TEAM *team, int wanted_class)
