@@ -78,6 +78,14 @@ TEST_F(Affordability, ANewContractMustFitTheCapTheBudgetAndTheSeasonLeft)
     EXPECT_FALSE(can_afford_offer(top, offer_of(5000001)));
     top->finances.cash = 1;
     EXPECT_TRUE(can_afford_offer(top, offer_of(5000001)));     // cash on hand helps
+    // Past the schedule's end nothing is left to pay, and nothing is won
+    // back either: the room stands as booked.
+    top->finances.cash = 0;
+    top->finances.player_expenses = 99000000;
+    top->g = 170;
+    EXPECT_TRUE(can_afford_offer(top, offer_of(1000000)));
+    top->finances.player_expenses = 100000001;
+    EXPECT_FALSE(can_afford_offer(top, offer_of(1000000)));
 }
 
 TEST_F(Affordability, MinorContractsWithoutABonusAndLeaguesWithoutFinancesAlwaysPass)
