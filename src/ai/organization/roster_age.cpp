@@ -32,7 +32,7 @@ double get_average_roster_age(TEAM *team)
     team->get_active_roster(true);
     const DATABASE *database = get_loaded_database();
     for (const int32_t id : team->disabled_list)
-        if (PLAYER *player = database && id > 0 ? database->get_player(id) : nullptr)
+        if (PLAYER *player = database && id > 0 ? database->get_player(id) : nullptr; player && !player->deleted)
             team->players.add(player);
     const WORLD *world = get_loaded_world();
     const int today = world ? world->current_date.get_day_of_year() : 0;
