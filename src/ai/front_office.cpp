@@ -1,7 +1,11 @@
 // front_office.cpp - the front office's answers, installed into the model's
-// links.
+// and the engine's links.
 #include "ai/front_office.h"
 
+#include "ai/money/affordability.h"
+#include "ai/money/budget.h"
+#include "ai/money/fans.h"
+#include "ai/money/payroll.h"
 #include "ai/organization/affiliates.h"
 #include "ai/organization/control_switches.h"
 #include "ai/organization/major_league_contracts.h"
@@ -12,11 +16,14 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
+#include "ai/trades/focus.h"
 #include "engine/links/ai.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/ai_roster_upkeep.h"
 #include "model/links/league_passes.h"
+#include "model/people/contract_offer.h"
+#include "model/teams/team.h"
 
 namespace {
 
@@ -30,6 +37,67 @@ bool wants_player(TEAM *team, PLAYER *player)
 int get_active_roster_strength(TEAM *team)
 {
     return compute_roster_strength(team);
+}
+
+
+// The money queries refill only the team's run-time player list, so the
+// links' const teams are safe to hand on.
+TEAM *working(const TEAM *team)
+{
+    return const_cast<TEAM *>(team);
+}
+
+
+int32_t budget_left(TEAM *team)
+{
+    return get_remaining_budget(team, nullptr, true);
+}
+
+int32_t budget_left_of(const TEAM *team)
+{
+    return get_remaining_budget(working(team), nullptr, true);
+}
+
+int32_t most_for_a_free_agent(const TEAM *team)
+{
+    return get_max_contract_offer(working(team), false, nullptr);
+}
+
+bool affords_offer(const TEAM *team, const CONTRACT_OFFER *offer)
+{
+    return offer && can_afford_offer(working(team), *offer);
+}
+
+bool affords_contract(const TEAM *team, const PLAYER_CONTRACT *contract)
+{
+    return contract && can_afford_contract(working(team), *contract);
+}
+
+void fans_react(TEAM *team, PLAYER *player, bool gained, bool extension)
+{
+    react_to_player_move(team, player, !gained, extension);
+}
+
+void install_money_links()
+{
+    AI_FINANCE_LINK finance = ai_finance_link;   // the roster strength and season-end decisions are not ours
+    finance.set_team_focus = set_team_focus;
+    finance.get_next_season_payroll = get_next_season_payroll;
+    finance.get_remaining_budget = budget_left;
+    finance.payroll = get_payroll;
+    finance.staff_payroll = get_staff_payroll;
+    install_ai_finance_link(&finance);
+
+    AI_PASSES_LINK passes = ai_passes_link;
+    passes.get_remaining_budget = budget_left_of;
+    passes.get_max_contract_offer = most_for_a_free_agent;
+    passes.can_afford_offer = affords_offer;
+    install_ai_passes_link(&passes);
+
+    AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
+    moves.react_to_player_move = fans_react;
+    moves.can_afford_contract = affords_contract;
+    install_ai_roster_moves_link(&moves);
 }
 
 }   // namespace
@@ -48,6 +116,7 @@ void install_front_office()
     install_ai_playoff_link(&playoff);
     const AI_SEASON_END_LINK season_end{convert_positions, release_ineligible_players};
     install_ai_season_end_link(&season_end);
+    install_money_links();
     // Each of these links has members other areas answer: only ours change.
     AI_PASSES_LINK passes = ai_passes_link;
     passes.wants_player = wants_player;

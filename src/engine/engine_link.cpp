@@ -104,19 +104,18 @@ uint8_t get_uses_dh(const GAME *game)
     return game->options->uses_dh;
 }
 
+// What a game books is what the players are paid: no open offers, and only
+// the minor-league share of a minimum-salary major-leaguer in the minors.
 // The payroll refills only the team's run-time player list.
 int64_t organization_payroll(const TEAM *team)
 {
-    return const_cast<TEAM *>(team)->get_payroll();
+    return const_cast<TEAM *>(team)->get_payroll(false, true);
 }
 
+// The staff payroll already counts the affiliates' staff.
 int64_t organization_staff_payroll(const TEAM *team)
 {
-    int64_t sum = team->get_staff_payroll();
-    for (const int32_t id : team->affiliate_team_ids)
-        if (const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
-            sum += affiliate->get_staff_payroll();
-    return sum;
+    return team->get_staff_payroll();
 }
 
 }   // namespace

@@ -62,6 +62,12 @@ protected:
                 return;
             }
     }
+    static void remove_id(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
+    {
+        for (int32_t &slot : list)
+            if (slot == id)
+                slot = 0;
+    }
     static bool holds(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
     {
         for (int32_t slot : list)

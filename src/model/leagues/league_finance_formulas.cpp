@@ -103,6 +103,17 @@ int64_t scaled_money(double factor, int64_t amount)
     return std::llround(factor * static_cast<double>(amount));
 }
 
+int64_t clamp_to_owner_band(const LEAGUE &league, int64_t budget, int64_t old_budget, int spending)
+{
+    const int64_t lowest = scaled_money(0.9 + 0.005 * spending, old_budget);
+    const int64_t highest = scaled_money(1.1 + 0.01 * spending, old_budget);
+    if (budget < lowest)
+        return round_down_to(lowest, league.salary_step);
+    if (budget > highest)
+        return round_down_to(highest, league.salary_step);
+    return budget;
+}
+
 COACH *team_owner(const TEAM &team)
 {
     return team.owner > 0 && app_state.database ? app_state.database->get_coach(team.owner) : nullptr;

@@ -27,6 +27,11 @@ int32_t clamp_money(int64_t amount);
 // The amount times the factor, to the nearest unit.
 int64_t scaled_money(double factor, int64_t amount);
 
+// A budget the owner decides kept within his band around the old one:
+// 0.9 + 0.005 x spending to 1.1 + 0.01 x spending of it (rounded); a budget
+// outside it becomes the band's end rounded down to the league's money step.
+int64_t clamp_to_owner_band(const LEAGUE &league, int64_t budget, int64_t old_budget, int spending);
+
 // The team's owner, or null when it has none or no database is loaded.
 COACH *team_owner(const TEAM &team);
 

@@ -35,7 +35,7 @@ int64_t spending_money(const PTRARRAY &teams)
         amount = std::max<int64_t>(amount, 0);
         const LEAGUE *own = app_state.database ? app_state.database->get_league(team->league_id) : nullptr;
         if (own && own->rules_salary_cap > 0)
-            amount = std::clamp<int64_t>(int64_t{own->rules_salary_cap} - team->get_payroll(), 0, amount);
+            amount = std::clamp<int64_t>(int64_t{own->rules_salary_cap} - team->get_payroll(true, false), 0, amount);
         money += scaled_money(0.93, amount);
         if (team->finances.cash > 0)
             money -= team->finances.cash;

@@ -26,7 +26,7 @@ int64_t player_cost(TEAM *team, bool use_draft_payroll, bool for_average)
 {
     if (use_draft_payroll)
         return for_average ? scaled_money(0.95, team->draft_pool_allowance) : team->draft_pool_allowance;
-    return team->get_payroll();
+    return team->get_payroll(true, false);
 }
 
 int64_t average_cost(const PTRARRAY &teams, bool use_draft_payroll)

@@ -92,7 +92,7 @@ void LEAGUE::set_owner_expectations()
         add_ranking_points(&teams);
         for (int32_t i = 0; i < n; ++i) {
             TEAM *team = teams.get_as<TEAM>(i);
-            team->seed_key = team->get_payroll();
+            team->seed_key = team->get_payroll(true, false);
         }
         add_ranking_points(&teams);
         for (int32_t i = 0; i < n; ++i) {

@@ -306,17 +306,6 @@ int64_t free_money(const LEAGUE &league, TEAM *team, int spending)
     return free;
 }
 
-int64_t clamp_to_owner_limits(const LEAGUE &league, int64_t budget, int64_t old_budget, int spending)
-{
-    const int64_t lowest = scaled_money(0.9 + 0.005 * spending, old_budget);
-    const int64_t highest = scaled_money(1.1 + 0.01 * spending, old_budget);
-    if (budget < lowest)
-        return round_down_to(lowest, league.salary_step);
-    if (budget > highest)
-        return round_down_to(highest, league.salary_step);
-    return budget;
-}
-
 void set_next_budget(const LEAGUE &league, TEAM *team)
 {
     TEAM_FINANCES &money = team->finances;
@@ -343,7 +332,7 @@ void set_next_budget(const LEAGUE &league, TEAM *team)
     int64_t budget = old_budget + (profit - free + money.revenue_sharing) / 2;
     budget = std::min(budget, scaled_money(1 + 0.025 * (spending - 4), revenues));
     if (league.rules_owner_decides_budget)
-        budget = clamp_to_owner_limits(league, budget, old_budget, spending);
+        budget = clamp_to_owner_band(league, budget, old_budget, spending);
     budget = round_up_money_amount(clamp_money(budget), true);
     budget = std::max<int64_t>(budget, std::llround(league.rules_average_national_media_contract));
     if (team->projected_budget > 0)

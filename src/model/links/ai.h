@@ -146,7 +146,8 @@ class PLAYER;
 class PLAYER_CONTRACT;
 
 struct AI_ROSTER_MOVES_LINK {
-    void (*react_to_player_move)(TEAM *team, PLAYER *player, bool gained);
+    // extension: he stays, having signed an extension.
+    void (*react_to_player_move)(TEAM *team, PLAYER *player, bool gained, bool extension);
     void (*manage_roster)(TEAM *team, bool respect_human_control, int b, int c);
     void (*clear_strategies)(TEAM *team);
     bool (*can_afford_contract)(const TEAM *team, const PLAYER_CONTRACT *contract);

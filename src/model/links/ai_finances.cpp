@@ -23,7 +23,8 @@ int32_t no_budget_left(TEAM *)
 void no_team_decision(TEAM *) {}
 
 constexpr AI_FINANCE_LINK DEFAULT_FINANCE_LINK = {no_focus_review, no_roster_strength, nothing_owed,
-                                                  no_budget_left,  no_team_decision,   no_team_decision};
+                                                  no_budget_left,  no_team_decision,   no_team_decision,
+                                                  plain_payroll,   plain_staff_payroll};
 
 template <typename MEMBER> void take(MEMBER AI_FINANCE_LINK::*member, const AI_FINANCE_LINK *link)
 {
@@ -42,4 +43,6 @@ void install_ai_finance_link(const AI_FINANCE_LINK *link)
     take(&AI_FINANCE_LINK::get_remaining_budget, link);
     take(&AI_FINANCE_LINK::offer_contracts_to_own_players, link);
     take(&AI_FINANCE_LINK::review_staff_contracts, link);
+    take(&AI_FINANCE_LINK::payroll, link);
+    take(&AI_FINANCE_LINK::staff_payroll, link);
 }

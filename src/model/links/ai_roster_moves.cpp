@@ -12,7 +12,7 @@
 
 namespace {
 
-void no_reaction(TEAM *, PLAYER *, bool) {}
+void no_reaction(TEAM *, PLAYER *, bool, bool) {}
 void no_roster_pass(TEAM *, bool, int, int) {}
 
 void clear_team_strategies(TEAM *team)

@@ -770,7 +770,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         team->add_transaction_line(line.c_str(), terms.is_major, true);
         add_history_entry(history.c_str(), HISTORY_GENERAL);
         add_player_event(PLAYER_EVENT_EXTENSION_SIGNED);
-        ai_roster_moves_link.react_to_player_move(team, this, true);
+        ai_roster_moves_link.react_to_player_move(team, this, true, true);
         if (tier > 4)
             storyline_trigger_link.trigger_storyline_event(STORYLINE_EXTENSION_SIGNED, database, league, this, 0,
                                                            nullptr, 0);

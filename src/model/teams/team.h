@@ -431,12 +431,15 @@ public:
     void create_default_staff(bool hire_optional);
     // ---- end of the signing block
 
-    // ---- Payrolls (team_payroll.cpp), in the league's currency.
-    // This season's salaries of the major-league contracts of the list's
-    // players, or of the organization's roster without one (which refills
-    // players), summed in 64 bits and rounded up as a money amount.
+    // ---- Payrolls (team_payroll.cpp), in the league's currency; the front
+    // office answers both (links/ai_finances.h).
+    // This season's salaries of the list's players, or of the organization's
+    // roster without one (which refills players): with its open offers and
+    // with a share only for minimum-salary major-leaguers in the minors when
+    // asked. The first form asks for neither.
     int32_t get_payroll(const PTRARRAY *list = nullptr);
-    // The contract salaries of the coaches in the staff slots.
+    int32_t get_payroll(bool with_offers, bool minor_share, const PTRARRAY *list = nullptr);
+    // The yearly salaries of the staff of the team and of its affiliates.
     int32_t get_staff_payroll() const;
     // ---- end of the payrolls
 

@@ -282,7 +282,7 @@ bool TEAM::sign_minor_league_discoveries()
         const char *t2 = nullptr;
         if (!league->rules_financials) {
             sign_free_agent(player, nullptr, 0, false, false, false, false);
-            ai_roster_moves_link.react_to_player_move(this, player, true);
+            ai_roster_moves_link.react_to_player_move(this, player, true, false);
             if (league->parent_league_id == 0)
                 player->signed_major_contract = 1;
             t1 = "Signed with the ";
@@ -290,7 +290,7 @@ bool TEAM::sign_minor_league_discoveries()
         } else if (player->get_salary_grade_for_team(team_id, false) == 2 || !ai_passes_link.wants_player(this, player)
                    || player->age <= 19) {
             sign_free_agent(player, nullptr, 0, false, false, false, false);
-            ai_roster_moves_link.react_to_player_move(this, player, true);
+            ai_roster_moves_link.react_to_player_move(this, player, true, false);
             t1 = "Signed a minor league contract with the ";
             t2 = " to a minor league contract.";
         } else {

@@ -153,7 +153,7 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
         if (TEAM *holder = find_team(player->team_id))
             take_off_lists(holder, player);
     if (react && parent_team_id == 0 && !has_career_ending_injury(player) && player->team_id == team_id) {
-        ai_roster_moves_link.react_to_player_move(this, player, false);
+        ai_roster_moves_link.react_to_player_move(this, player, false, false);
         player->loss_reaction_done = 1;
     }
     player->make_free_agent();

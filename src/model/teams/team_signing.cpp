@@ -228,7 +228,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
         TEAM *former = find_team(former_id);
         if (!no_free_agent_effects) {
             if (former && former->parent_team_id == 0 && !player->loss_reaction_done)
-                ai_roster_moves_link.react_to_player_move(former, player, false);
+                ai_roster_moves_link.react_to_player_move(former, player, false, false);
             write_received = true;
         }
         if (contract)
@@ -262,7 +262,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
     take_contract(this, league, player, contract, contract_year);
 
     if (write_received) {
-        ai_roster_moves_link.react_to_player_move(this, player, true);
+        ai_roster_moves_link.react_to_player_move(this, player, true, false);
         if (!player->temporary_player) {
             players_received_text.append("Received ");
             players_received_text.append(roster_position_abbreviation(*player).c_str());

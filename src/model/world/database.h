@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/world/contract_offer_index.h"
 #include "model/world/engine_counters.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
@@ -133,6 +134,11 @@ public:
     WEATHER *get_weather(int32_t id) const;
     // The loaded league's offer table.
     CONTRACT_OFFER *get_contract_offer(int32_t id) const;
+    // The ids of this table's offers made by the team: withdrawn ones stay
+    // until their slot is reused, so callers test each offer. Kept by
+    // add_contract_offer and the offer file's load; offers put into the
+    // table otherwise are taken in at the next question.
+    const std::vector<int32_t> &get_team_contract_offer_ids(int32_t team_id) const;
     // Slot id - 1 of the world's associations; null without a world.
     ASSOCIATION *get_association(int32_t id) const;
     // Kind 0 a player, 1 a coach, 2 a human manager, of the loaded
@@ -400,6 +406,7 @@ public:
     // Declared before the players, whose offer lists refer into it, so it
     // goes after them.
     OWNED_PTRARRAY<CONTRACT_OFFER> contract_offers;
+    mutable CONTRACT_OFFER_INDEX contract_offer_index;   // run time: contract_offers by team
     OWNED_PTRARRAY<PLAYER> players_by_id;
     std::vector<PLAYER *> active_players;   // neither retired nor deleted; the id table owns them
     OWNED_PTRARRAY<TEAM> teams;

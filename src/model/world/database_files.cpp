@@ -118,6 +118,7 @@ bool DATABASE::load_contract_offers()
                                  return left->offer_number < right->offer_number;
                              });
     }
+    contract_offer_index.rebuild(contract_offers);
     return loaded;
 }
 
@@ -134,4 +135,5 @@ void DATABASE::clear_contract_offers()
         if (PLAYER *player = players_by_id.get(i))
             player->offers.clear();
     contract_offers.clear();
+    contract_offer_index.clear();
 }

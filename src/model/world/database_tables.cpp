@@ -358,9 +358,31 @@ void DATABASE::add_contract_offer(std::unique_ptr<CONTRACT_OFFER> offer)
     DATABASE *loaded = app_state.database;
     if (!offer || !loaded)
         return;
-    add_with_reuse_if(
-        &loaded->contract_offers, std::move(offer), [](const CONTRACT_OFFER &held) { return held.withdrawn != 0; },
-        [](CONTRACT_OFFER *record, int32_t id) { record->offer_id = id; });
+    OWNED_PTRARRAY<CONTRACT_OFFER> &table = loaded->contract_offers;
+    CONTRACT_OFFER_INDEX &index = loaded->contract_offer_index;
+    if (index.slot_count() != table.count())
+        index.rebuild(table);
+    const int32_t team_id = offer->contract_team_id;
+    for (int32_t slot = 0; slot < table.count(); ++slot) {
+        const CONTRACT_OFFER *held = table.get(slot);
+        if (held && held->withdrawn) {
+            const int32_t old_team_id = held->contract_team_id;
+            offer->offer_id = slot + 1;
+            table.replace(slot, std::move(offer));
+            index.place(slot + 1, old_team_id, team_id);
+            return;
+        }
+    }
+    offer->offer_id = table.count() + 1;
+    table.add(std::move(offer));
+    index.place(table.count(), 0, team_id);
+}
+
+const std::vector<int32_t> &DATABASE::get_team_contract_offer_ids(int32_t team_id) const
+{
+    if (contract_offer_index.slot_count() != contract_offers.count())
+        contract_offer_index.rebuild(contract_offers);
+    return contract_offer_index.offers_of(team_id);
 }
 
 PLAYER *DATABASE::find_player_by_historical_id(const char *text) const

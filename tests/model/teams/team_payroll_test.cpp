@@ -67,4 +67,20 @@ TEST_F(TeamPayroll, StaffPayrollSumsTheStaffSlots)
     EXPECT_EQ(team->get_staff_payroll(), 460000);
 }
 
+TEST_F(TeamPayroll, StaffPayrollCountsEachTeamOfTheOrganizationOnce)
+{
+    TEAM *team = add_loose_team();
+    TEAM *affiliate = add_loose_team();
+    team->affiliate_team_ids[2] = affiliate->team_id;
+    team->affiliate_team_ids[3] = 999;   // names no team
+    affiliate->affiliate_team_ids[0] = team->team_id;   // a damaged circle
+    COACH *manager = add_coach();
+    COACH *coach = add_coach();
+    manager->contract_salary = 400000;
+    coach->contract_salary = 70000;
+    team->manager = manager->player_id;
+    affiliate->pitching_coach = coach->player_id;
+    EXPECT_EQ(team->get_staff_payroll(), 470000);
+}
+
 } // namespace

@@ -1,0 +1,407 @@
+// payroll.cpp - what an organisation pays its players this season and next,
+// its open offers, its staff and its draft picks.
+#include "ai/money/payroll.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "ai/money/money_rules.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_finance_formulas.h"
+#include "model/people/coach.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/ptr_array.h"
+
+namespace {
+
+constexpr double MINOR_LEAGUE_SHARE = 0.165;
+constexpr int16_t RESPONSE_LIKED = 1;
+
+// One roster list of the team, sorted once so that a pass over the
+// organisation finds each player without searching the list.
+class SORTED_IDS {
+public:
+    void fill(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    {
+        for (const int32_t id : list)
+            if (id > 0)
+                ids[count++] = id;
+        std::sort(ids.begin(), ids.begin() + count);
+    }
+    bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.begin() + count, player_id); }
+
+private:
+    std::array<int32_t, TEAM_ROSTER_SLOTS> ids;   // the first count are set
+    int32_t count = 0;
+};
+
+// The team's active roster and its disabled list, sorted when first asked:
+// most payroll questions never need them.
+class MAJOR_LEAGUE_LISTS {
+public:
+    explicit MAJOR_LEAGUE_LISTS(const TEAM &team) : team(team) {}
+    bool active_holds(int32_t player_id) const { return sorted().active.holds(player_id); }
+    bool hold(int32_t player_id) const
+    {
+        return sorted().active.holds(player_id) || sorted().disabled.holds(player_id);
+    }
+
+private:
+    struct LISTS {
+        SORTED_IDS active;
+        SORTED_IDS disabled;
+    };
+    const LISTS &sorted() const
+    {
+        if (!is_sorted) {
+            lists.active.fill(team.active_roster);
+            lists.disabled.fill(team.disabled_list);
+            is_sorted = true;
+        }
+        return lists;
+    }
+
+    const TEAM &team;
+    mutable LISTS lists;
+    mutable bool is_sorted = false;
+};
+
+int32_t salary_of_year(const PLAYER_CONTRACT &contract, int year)
+{
+    return year >= 0 && year < CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
+}
+
+PLAYER *existing_player(int32_t player_id)
+{
+    const DATABASE *database = get_loaded_database();
+    PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
+    return player && !player->deleted ? player : nullptr;
+}
+
+// The offer the player favours is one of the team's.
+bool favours_offer_of(const PLAYER &player, int32_t team_id)
+{
+    const DATABASE *database = get_loaded_database();
+    const CONTRACT_OFFER *best = database && player.best_contract_offer_id > 0
+                                     ? database->get_contract_offer(player.best_contract_offer_id)
+                                     : nullptr;
+    return best && !best->withdrawn && best->contract_team_id == team_id;
+}
+
+bool is_major_offer(const PLAYER_CONTRACT &contract)
+{
+    return contract.is_major || contract.ml_option;
+}
+
+int32_t one_year_salary(const LEAGUE &league, PLAYER *player)
+{
+    PLAYER_CONTRACT contract;
+    league.compute_one_year_contract(player, &contract, true);
+    return contract.salary[0];
+}
+
+// The player's one-year demand towards a league where nobody reaches free
+// agency: the league contract under reserve-clause rules, else his market
+// salary.
+int32_t one_year_demand(const LEAGUE &league, PLAYER *player)
+{
+    if (league.reserve_clause_era) {
+        PLAYER_CONTRACT demand;
+        player->make_league_contract(&demand, league.league_id, false, true);
+        return demand.salary[0];
+    }
+    int32_t salary = 0;
+    int years = 0;
+    player->compute_market_demand(league.league_id, false, &salary, &years);
+    return salary;
+}
+
+// An under-control player the team keeps at the league's default contract
+// (one year at its minimum): on its active roster or disabled list and not
+// a free agent at the season's end.
+bool keeps_default_contract(const LEAGUE &league, const PLAYER &player, const MAJOR_LEAGUE_LISTS &lists)
+{
+    return league.is_under_team_control(player.player_id) && !league.is_free_agent_at_season_end(player.player_id)
+        && lists.hold(player.player_id);
+}
+
+int64_t this_season_cost(const LEAGUE &league, const PLAYER &player, bool minor_share,
+                         const MAJOR_LEAGUE_LISTS &lists)
+{
+    const PLAYER_CONTRACT &contract = player.contract;
+    if (!contract.is_major)
+        return league.league_state >= LEAGUE_STATE_REGULAR_SEASON && lists.active_holds(player.player_id)
+                   ? league.rules_minimum_salary
+                   : 0;
+    const int32_t salary = contract.current_salary();
+    if (minor_share && salary == league.rules_minimum_salary && !lists.hold(player.player_id))
+        return std::llround(MINOR_LEAGUE_SHARE * salary);
+    return contract.years > 0 ? salary : 0;
+}
+
+// Before the offseason's expirations: what the player will cost next year.
+int64_t rollover_cost(const LEAGUE &league, PLAYER *player, const MAJOR_LEAGUE_LISTS &lists)
+{
+    const PLAYER_CONTRACT &contract = player->contract;
+    if (!contract.is_major || contract.current_salary() == 0)
+        return 0;
+    if (contract.current_year + 1 < contract.years)
+        if (const int32_t next = salary_of_year(contract, contract.current_year + 1))
+            return next;
+    if (player->contract_extension.years > 0 && player->contract_extension.salary[0] != 0)
+        return player->contract_extension.salary[0];
+    if (league.rules_fa_minimum_years == 0)
+        return one_year_demand(league, player);
+    if (league.is_arbitration_eligible(player->player_id))
+        return one_year_salary(league, player);
+    return keeps_default_contract(league, *player, lists) ? league.rules_minimum_salary : 0;
+}
+
+int64_t open_offers_total(const TEAM &team)
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return 0;
+    int64_t sum = 0;
+    for (const int32_t id : database->get_team_contract_offer_ids(team.team_id))
+        if (const CONTRACT_OFFER *offer = database->get_contract_offer(id))
+            sum += get_open_offer_cost(team, *offer);
+    return sum;
+}
+
+// The team's offers that count for next season: to players whose contract
+// has less than two years to run.
+int64_t next_season_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer)
+{
+    if (offer.withdrawn || !offer.submitted || offer.contract_team_id != team.team_id || !is_major_offer(offer))
+        return 0;
+    const PLAYER *player = existing_player(offer.player_id);
+    if (!player || player->contract.years - player->contract.current_year >= 2)
+        return 0;
+    const bool favoured = offer.offer_id == player->best_contract_offer_id;
+    if (favours_offer_of(*player, team.team_id) || (offer.answered && offer.kind == CONTRACT_OFFER::KIND_NEW)
+        || (offer.answered && offer.response != RESPONSE_LIKED))
+        return favoured ? offer.salary[1] : 0;
+    return offer.kind == CONTRACT_OFFER::KIND_EXTENSION ? offer.salary[0] : offer.salary[1];
+}
+
+// A player in the last year of his contract: what next season costs while no
+// extension is signed and none is under way with the team.
+struct EXTENSION_STATE {
+    bool offer_open = false;   // an extension offer he has not answered yet
+    bool liked = false;        // he liked the team's latest answered one
+};
+
+EXTENSION_STATE extension_state(const PLAYER &player, int32_t team_id)
+{
+    EXTENSION_STATE state;
+    state.offer_open = player.has_offer_from_team(CONTRACT_OFFER::KIND_EXTENSION, team_id);
+    const CONTRACT_OFFER *answered = player.find_answered_offer(CONTRACT_OFFER::KIND_EXTENSION, team_id);
+    state.liked = answered && answered->response == RESPONSE_LIKED;
+    return state;
+}
+
+int64_t next_season_cost(const TEAM &team, const LEAGUE &league, PLAYER *player, bool assume_renewals,
+                         const MAJOR_LEAGUE_LISTS &lists)
+{
+    const PLAYER_CONTRACT &contract = player->contract;
+    const int32_t extension_salary = player->contract_extension.salary[0];
+    const bool running = contract.is_major && contract.years > 0;
+    if (!running)
+        return extension_salary > 0 && contract.years - contract.current_year == 1 ? extension_salary : 0;
+    if (contract.current_year + 1 < contract.years)
+        return salary_of_year(contract, contract.current_year + 1);
+    if (contract.current_year + 1 != contract.years)
+        return 0;
+    if (extension_salary > 0)
+        return extension_salary;
+    const EXTENSION_STATE state = extension_state(*player, team.team_id);
+    if (state.offer_open || state.liked)
+        return 0;
+    const int32_t id = player->player_id;
+    const bool arbitration = league.is_arbitration_eligible(id) || league.is_super_two(id, false);
+    // Counted once: a player expected to re-sign at his present salary is
+    // not priced again at his arbitration or default figure.
+    if (assume_renewals && player->contract_extension.years == 0 && !arbitration)
+        return contract.current_salary();
+    if (arbitration)
+        return one_year_salary(league, player);
+    return keeps_default_contract(league, *player, lists) ? league.rules_minimum_salary : 0;
+}
+
+std::vector<PLAYER *> organization_players(TEAM *team)
+{
+    team->get_organization_roster();
+    std::vector<PLAYER *> players;
+    players.reserve(static_cast<size_t>(team->players.count()));
+    for (int32_t i = 0; i < team->players.count(); ++i)
+        if (PLAYER *player = team->players.get_as<PLAYER>(i))
+            players.push_back(player);
+    return players;
+}
+
+const COACH *existing_coach(int32_t coach_id)
+{
+    const COACH *coach = coach_id > 0 ? get_loaded_coach(coach_id) : nullptr;
+    return coach && !coach->deleted ? coach : nullptr;
+}
+
+int64_t salaries_of(std::initializer_list<int32_t> coach_ids)
+{
+    int64_t sum = 0;
+    for (const int32_t id : coach_ids)
+        if (const COACH *coach = existing_coach(id))
+            sum += coach->contract_salary;
+    return sum;
+}
+
+// The teams of an organisation already counted. A top team and its 20
+// affiliates fit many times over; a damaged league whose affiliates list
+// each other, or one deeper than this, stops being visited.
+class VISITED_TEAMS {
+public:
+    bool first_visit(int32_t team_id)
+    {
+        const auto end = ids.begin() + count;
+        if (count == static_cast<int32_t>(ids.size()) || std::find(ids.begin(), end, team_id) != end)
+            return false;
+        ids[static_cast<size_t>(count++)] = team_id;
+        return true;
+    }
+
+private:
+    std::array<int32_t, 4 * (TEAM_AFFILIATE_SLOTS + 1)> ids;   // the first count are set
+    int32_t count = 0;
+};
+
+void add_staff_payroll(const TEAM &team, bool coaches, bool scouts, VISITED_TEAMS *visited, int64_t *sum)
+{
+    if (!visited->first_visit(team.team_id))
+        return;
+    if (coaches)
+        *sum += salaries_of({team.general_manager, team.manager, team.bench_coach, team.hitting_coach,
+                             team.pitching_coach, team.doctor});
+    if (scouts)
+        *sum += salaries_of({team.head_scout, team.scouts0, team.scouts1, team.scouts2, team.scouts3, team.scouts4});
+    for (const int32_t id : team.affiliate_team_ids)
+        if (const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
+            add_staff_payroll(*affiliate, coaches, scouts, visited, sum);
+}
+
+template <typename COST> int32_t sum_over_draft_picks(const TEAM &team, COST cost)
+{
+    int64_t sum = 0;
+    for (const int32_t id : team.unsigned_draft_picks)
+        if (PLAYER *player = existing_player(id))
+            sum += cost(*player);
+    return clamp_money(sum);
+}
+
+} // namespace
+
+int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARRAY *list)
+{
+    const LEAGUE *league = money_league(*team);
+    if (!league)
+        return 0;
+    if (!list) {
+        team->get_organization_roster();
+        list = &team->players;
+    }
+    const MAJOR_LEAGUE_LISTS lists(*team);
+    const bool rolling_over = league->league_state == LEAGUE_STATE_OFFSEASON && !league->season_end_contracts_done;
+    int64_t sum = 0;
+    for (int32_t i = 0; i < list->count(); ++i) {
+        PLAYER *player = list->get_as<PLAYER>(i);
+        if (!player)
+            continue;
+        sum += rolling_over ? rollover_cost(*league, player, lists)
+                            : this_season_cost(*league, *player, minor_share, lists);
+    }
+    if (with_offers)
+        sum += open_offers_total(*team);
+    if (list != &team->players)
+        team->get_organization_roster();
+    return clamp_money(sum);
+}
+
+int32_t get_open_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer)
+{
+    if (offer.withdrawn || !offer.submitted || offer.kind != CONTRACT_OFFER::KIND_NEW
+        || offer.contract_team_id != team.team_id || !is_major_offer(offer))
+        return 0;
+    const PLAYER *player = existing_player(offer.player_id);
+    if (!player || !player->free_agent)
+        return 0;
+    if (!offer.answered && !favours_offer_of(*player, team.team_id))
+        return offer.salary[0];
+    return offer.offer_id == player->best_contract_offer_id ? offer.salary[0] : 0;
+}
+
+int32_t get_open_offers_total(const TEAM *team)
+{
+    return money_league(*team) ? clamp_money(open_offers_total(*team)) : 0;
+}
+
+int32_t get_next_season_payroll(TEAM *team, bool assume_renewals)
+{
+    const LEAGUE *league = money_league(*team);
+    if (!league)
+        return 0;
+    const MAJOR_LEAGUE_LISTS lists(*team);
+    int64_t sum = 0;
+    for (PLAYER *player : organization_players(team))
+        sum += next_season_cost(*team, *league, player, assume_renewals, lists);
+    if (const DATABASE *database = get_loaded_database())
+        for (const int32_t id : database->get_team_contract_offer_ids(team->team_id))
+            if (const CONTRACT_OFFER *offer = database->get_contract_offer(id))
+                sum += next_season_offer_cost(*team, *offer);
+    return clamp_money(sum);
+}
+
+int32_t get_average_salary(TEAM *team)
+{
+    if (!money_league(*team))
+        return 0;
+    int64_t sum = 0;
+    int32_t count = 0;
+    for (const PLAYER *player : organization_players(team))
+        if (player->contract.is_major && player->contract.years > 0) {
+            sum += player->contract.current_salary();
+            ++count;
+        }
+    return count > 0 ? clamp_money(std::llround(static_cast<double>(sum) / count)) : 0;
+}
+
+int32_t get_staff_payroll(const TEAM *team)
+{
+    const bool coaches = coaches_are_paid();
+    const bool scouts = scouts_are_paid();
+    if (!coaches && !scouts)
+        return 0;
+    VISITED_TEAMS visited;
+    int64_t sum = 0;
+    add_staff_payroll(*team, coaches, scouts, &visited, &sum);
+    return clamp_money(sum);
+}
+
+int32_t get_draft_demands_total(const TEAM *team)
+{
+    return sum_over_draft_picks(*team, [](const PLAYER &player) { return int64_t{player.draft_bonus_demand}; });
+}
+
+int32_t get_pending_draft_offers_total(const TEAM *team)
+{
+    return sum_over_draft_picks(*team, [](PLAYER &player) {
+        if (!player.draft_offer_pending() || player.offer_evaluated())
+            return int64_t{0};
+        return int64_t{player.offer_bonus()} + player.offer_ml_salary();
+    });
+}
