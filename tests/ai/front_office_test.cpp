@@ -33,8 +33,9 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_roster_moves_link.react_to_player_move, moves.react_to_player_move);
     EXPECT_NE(ai_roster_moves_link.can_afford_contract, moves.can_afford_contract);
     EXPECT_NE(engine_ai_link().remove_ghost_players, nullptr);
+    EXPECT_NE(ai_finance_link.get_active_roster_strength, finance.get_active_roster_strength);
+    EXPECT_NE(ai_passes_link.wants_player, passes.wants_player);
     // What others own keeps its default.
-    EXPECT_EQ(ai_finance_link.get_active_roster_strength, finance.get_active_roster_strength);
     EXPECT_EQ(ai_passes_link.sign_free_agents, passes.sign_free_agents);
     EXPECT_EQ(ai_roster_moves_link.manage_roster, moves.manage_roster);
 }
