@@ -1,4 +1,4 @@
-// money_rules.cpp - the pieces the front office's money rules share.
+// money_rules.cpp - what the front office's money rules share.
 #include "ai/money/money_rules.h"
 
 #include <cmath>
