@@ -57,6 +57,7 @@ target_compile_definitions(kvrn_options INTERFACE
 #   precompiled header, so it is off there.)
 # - Only our libraries and the fuzz mains carry the fuzzer's coverage
 #   instrumentation; the tests drive the code and need none of their own.
+#   tests/fuzz/coverage_ignore.txt leaves out code that follows the clock.
 # - Test code (tests/**, not the libraries it tests) may be compiled at its
 #   own optimisation level, KVRN_TEST_OPTIMIZATION; scripts/build sets it.
 # There is no unity build: the areas keep file-local helpers in unnamed
@@ -74,7 +75,15 @@ set(KVRN_TEST_OPTIMIZATION "" CACHE STRING
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)
-    set(KVRN_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+    # The list's copy is named by its digest, so a changed list changes the
+    # compile line: the objects are built again, and ccache, which does not
+    # read the list, cannot hand back objects made with the old one.
+    set(ignore_list ${CMAKE_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ignore_list})
+    file(MD5 ${ignore_list} ignore_digest)
+    set(ignore_copy ${CMAKE_BINARY_DIR}/fuzz_coverage_ignore_${ignore_digest}.txt)
+    configure_file(${ignore_list} ${ignore_copy} COPYONLY)
+    set(KVRN_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
 endif()
 
 # kvrn_library_code(<target>) - the program's own code: fuzz coverage and the

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include <sys/stat.h>
 
@@ -55,6 +56,18 @@ const bool started = [] {
 unsigned long folder_count = 0;
 
 }   // namespace
+
+// The clock's seconds, as the code reads them for dates and log lines: one
+// fixed moment (2024-03-01 12:00:00 UTC), so that the digits of a time
+// written and read back are the same in every run. Timers and file times
+// come from other calls and still move.
+extern "C" time_t time(time_t *seconds)
+{
+    const time_t fixed = 1709294400;
+    if (seconds)
+        *seconds = fixed;
+    return fixed;
+}
 
 // Scratch folders get numbered names in place of random ones; a fuzz run
 // starts in an empty folder of its own, so the numbers repeat.
