@@ -43,14 +43,74 @@ if(KVRN_SANITIZE)
     target_link_options(kvrn_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(KVRN_FUZZ)
-    # Our code is instrumented for coverage; the fuzz mains add the driver.
-    # The unit tests link the same libraries, so one tree serves both.
+    # The fuzz mains add the driver; the unit tests link the same libraries,
+    # so one tree serves both.
     target_compile_options(kvrn_options INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+        -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_link_options(kvrn_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_compile_definitions(kvrn_options INTERFACE
     KVRN_VERSION_TEXT="${PROJECT_VERSION}")
+
+# What keeps the build quick (measured on two cores with scripts/ci-time):
+# - With clang, the standard headers every area uses, and GoogleTest in the
+#   test programs, are precompiled once per library or program (KVRN_PCH).
+#   Every file of such a target sees them as if included first; the gcc
+#   tree, built without, still shows a missing standard include. (gcc 12
+#   reports its own false -Warray-bounds in std::string through a
+#   precompiled header, so it is off there.)
+# - Only our libraries and the fuzz mains carry the fuzzer's coverage
+#   instrumentation; the tests drive the code and need none of their own.
+#   tests/fuzz/coverage_ignore.txt leaves out code that follows the clock.
+# - Test code (tests/**, not the libraries it tests) may be compiled at its
+#   own optimisation level, KVRN_TEST_OPTIMIZATION; scripts/build sets it.
+# There is no unity build: the areas keep file-local helpers in unnamed
+# namespaces under the same short names, which one batch would collide.
+# A library or program made without kvrn_area, kvrn_library_code or
+# kvrn_test_code misses these; add it through them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(pch_default ON)
+else()
+    set(pch_default OFF)
+endif()
+option(KVRN_PCH "Precompile the standard headers (and GoogleTest for the tests)" ${pch_default})
+set(KVRN_TEST_OPTIMIZATION "" CACHE STRING
+    "Optimisation option for test code only, such as -O1; empty keeps the build type's")
+set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
+set(KVRN_FUZZ_COVERAGE "")
+if(KVRN_FUZZ)
+    # The list's copy is named by its digest, so a changed list changes the
+    # compile line: the objects are built again, and ccache, which does not
+    # read the list, cannot hand back objects made with the old one.
+    set(ignore_list ${CMAKE_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ignore_list})
+    file(MD5 ${ignore_list} ignore_digest)
+    set(ignore_copy ${CMAKE_BINARY_DIR}/fuzz_coverage_ignore_${ignore_digest}.txt)
+    configure_file(${ignore_list} ${ignore_copy} COPYONLY)
+    set(KVRN_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
+endif()
+
+# kvrn_library_code(<target>) - the program's own code: fuzz coverage and the
+# precompiled standard headers.
+function(kvrn_library_code target)
+    target_compile_options(${target} PRIVATE ${KVRN_FUZZ_COVERAGE})
+    if(KVRN_PCH)
+        target_precompile_headers(${target} PRIVATE ${KVRN_PCH_HEADERS})
+    endif()
+endfunction()
+
+# kvrn_test_code(<target> [PCH <headers...>]) - test code: the test
+# optimisation level, and the given headers precompiled with the standard
+# ones (worth it only for a target of several files).
+function(kvrn_test_code target)
+    cmake_parse_arguments(TEST_CODE "" "" "PCH" ${ARGN})
+    if(KVRN_TEST_OPTIMIZATION)
+        target_compile_options(${target} PRIVATE ${KVRN_TEST_OPTIMIZATION})
+    endif()
+    if(KVRN_PCH AND TEST_CODE_PCH)
+        target_precompile_headers(${target} PRIVATE ${TEST_CODE_PCH} ${KVRN_PCH_HEADERS})
+    endif()
+endfunction()
 
 # kvrn_include_view(VIEW <name> ENTRY <path> TARGET <path>)
 # Puts a link named <path> (such as "ui/toolkit") to <target> in the include
@@ -80,6 +140,7 @@ function(kvrn_area)
     if(sources)
         add_library(${AREA_NAME} STATIC ${sources})
         target_link_libraries(${AREA_NAME} PUBLIC kvrn_options ${AREA_DEPS})
+        kvrn_library_code(${AREA_NAME})
         target_include_directories(${AREA_NAME} PUBLIC ${KVRN_INCLUDE_VIEWS}/${AREA_NAME})
     else()
         add_library(${AREA_NAME} INTERFACE)

@@ -50,7 +50,33 @@ bool some_root_has(const char *folder_path)
     return false;
 }
 
+VOND_STRING upper_first_three(const VOND_STRING &name)
+{
+    std::string text(name.c_str());
+    text.resize(std::min<size_t>(text.size(), 3));
+    for (char &letter : text)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return VOND_STRING(text.c_str());
+}
+
 }   // namespace
+
+void NATION::repair_names()
+{
+    if (name.is_empty())
+        name.assign(!short_name.is_empty() ? short_name : abbreviation);
+    if (name.is_empty()) {
+        name.set("#EMPTY");
+        short_name.set("#EMPTY");
+        abbreviation.set("???");
+    }
+    if (abbreviation.is_empty())
+        abbreviation = upper_first_three(name);
+    if (demonym.is_empty())
+        demonym.assign(name);
+    if (short_name.is_empty())
+        short_name.assign(name);
+}
 
 bool find_nation_flag_folder(FOLDER *folder, bool report_missing)
 {
@@ -140,6 +166,10 @@ bool NATION::get_version_two_fields(DATA_DEVICE *device)
         language_shares->set_main_language(-1);
     const WORLD *world = get_world_being_loaded();
     continent = world ? world->get_continent(continent_id) : nullptr;
+    // A city without a state name of its own joins a state named after the
+    // nation, and a state without a name cannot be stored: the names are
+    // mended first, as the world's reader would mend them afterwards.
+    repair_names();
     return get_version_two_cities(device);
 }
 

@@ -33,6 +33,11 @@ public:
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 
+    // Fills empty names from the others ("#EMPTY" when all are empty), so
+    // that every stored nation has a name, short name, abbreviation and
+    // demonym; what is there already stays.
+    void repair_names();
+
     // Its own main language, else its continent's, else 0.
     int32_t get_main_language() const;
     // The weight of the nation in the world's random draw, from the quality.

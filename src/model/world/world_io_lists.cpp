@@ -3,7 +3,6 @@
 // schools, ongoing stories and associations, with the repairs the reader
 // makes to what older records hold.
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -120,32 +119,6 @@ void log_nation(const char *message, const NATION &nation)
     add_to_log_file(LOAD_TAG, text.c_str());
 }
 
-VOND_STRING upper_first_three(const VOND_STRING &name)
-{
-    std::string text(name.c_str());
-    text.resize(std::min<size_t>(text.size(), 3));
-    for (char &letter : text)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return VOND_STRING(text.c_str());
-}
-
-void repair_nation_names(NATION &nation)
-{
-    if (nation.name.is_empty())
-        nation.name.assign(!nation.short_name.is_empty() ? nation.short_name : nation.abbreviation);
-    if (nation.name.is_empty()) {
-        nation.name.set("#EMPTY");
-        nation.short_name.set("#EMPTY");
-        nation.abbreviation.set("???");
-    }
-    if (nation.abbreviation.is_empty())
-        nation.abbreviation = upper_first_three(nation.name);
-    if (nation.demonym.is_empty())
-        nation.demonym.assign(nation.name);
-    if (nation.short_name.is_empty())
-        nation.short_name.assign(nation.name);
-}
-
 bool is_usa_name(const VOND_STRING &name)
 {
     return name.compare_text("The United States", false) == 0 || name.compare_text("United States", false) == 0;
@@ -206,7 +179,7 @@ bool read_continents(WORLD &world, DATA_DEVICE *device)
 bool read_nations(WORLD &world, DATA_DEVICE *device, int version)
 {
     const bool read = read_records<NATION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<NATION> nation) {
-        repair_nation_names(*nation);
+        nation->repair_names();
         if (version < WORLD_VERSION_EVERY_NATION && nation->cities.empty())
             return true;   // old records kept nations without cities as padding
         return world.add_nation(std::move(nation));

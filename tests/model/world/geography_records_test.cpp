@@ -369,6 +369,39 @@ TEST_F(GeographyFixture, VersionTwoNationBringsItsCities)
     world.states.clear();
 }
 
+// A city without a state name joins a state named after the nation; a
+// nation stored without a name gets its mended name first, so the state it
+// makes has a name and the world it joins can be written and read again.
+TEST_F(GeographyFixture, VersionTwoNationWithoutANameNamesItsCitiesState)
+{
+    struct CASE {
+        const char *short_name;
+        const char *abbreviation;
+        const char *state_name;
+    };
+    for (const CASE &entry : {CASE{"Elland", "", "Elland"}, CASE{"", "ELL", "ELL"}, CASE{"", "", "#EMPTY"}}) {
+        SCOPED_TRACE(entry.state_name);
+        set_record_version(RECORD_KIND::NATION, 2);
+        STORED_BYTES bytes;
+        bytes.i32(50).i32(0).text("").text(entry.short_name).text(entry.abbreviation).text("");
+        bytes.i32(2).i32(1).i32(4);
+        for (int i = 0; i < 11; ++i)
+            bytes.i32(0);
+        bytes.i32(1).i32(0).text("Eta").text("").f64(0).f64(0).i32(20);
+        bytes.i32(0);
+        NATION nation;
+        ASSERT_TRUE(load_from_bytes(nation, bytes.bytes()));
+        EXPECT_STREQ(nation.name.c_str(), entry.state_name);
+        ASSERT_EQ(nation.cities.size(), 1u);
+        const STATE *state = nation.cities[0]->state;
+        ASSERT_NE(state, nullptr);
+        EXPECT_STREQ(state->name.c_str(), entry.state_name);
+        EXPECT_EQ(state->nation, &nation);
+        world.cities.clear();   // they point at the local nation
+        world.states.clear();
+    }
+}
+
 TEST_F(GeographyFixture, VersionTwoNationWithAnUnnamedCityFails)
 {
     set_record_version(RECORD_KIND::NATION, 2);
