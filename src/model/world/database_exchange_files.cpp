@@ -46,9 +46,10 @@ bool DATABASE::load_trades()
     return load_record_file(league_folder.get(), TRADES_FILE, trades, [](TRADE *) { return true; });
 }
 
-bool DATABASE::save_trades()
+bool DATABASE::save_trades(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), TRADES_FILE, trades, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, TRADES_FILE, trades, world_date());
 }
 
 void DATABASE::clear_trades()
@@ -71,9 +72,10 @@ bool DATABASE::load_scouting_sets()
     return loaded;
 }
 
-bool DATABASE::save_scouting_sets()
+bool DATABASE::save_scouting_sets(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), SCOUTING_FILE, scouting_sets, world_date(),
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, SCOUTING_FILE, scouting_sets, world_date(),
                             [](const SCOUTING_SET &set) { return !set.deleted; });
 }
 
@@ -202,17 +204,16 @@ bool DATABASE::make_incident_folder(FOLDER *incident) const
     return true;
 }
 
-bool DATABASE::save_messages()
+bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
 {
     int32_t texts_written = 0;
     for (int32_t i = 0; i < messages.count(); ++i)
         if (MAIL_MESSAGE *message = messages.get(i); message && message->text_changed && message->save_text())
             ++texts_written;
     add_to_log_file("save_messages", ("Saved message text files: " + std::to_string(texts_written)).c_str());
-    if (!league_folder)
-        return false;
-    std::unique_ptr<DATA_FILE> file =
-        open_data_file(*league_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
+    std::unique_ptr<DATA_FILE> file = save_writer.open_file(MESSAGES_FILE.file_name);
     if (!file)
         return false;
     const int32_t version = current_record_version(MESSAGES_FILE.version_kind);
@@ -234,7 +235,7 @@ bool DATABASE::save_messages()
             message_recipients.replace(i, std::make_unique<MESSAGE_RECIPIENT>());
         written = message_recipients.get(i)->put_to_data_device(file.get());
     }
-    return finish_record_file(file, written);
+    return save_writer.finish_file(file, written);
 }
 
 void DATABASE::clear_messages()

@@ -255,6 +255,9 @@ public:
     // them playing on from memory.
     bool put_real_time_state(DATA_DEVICE *device, bool release_games = true);
     bool get_real_time_state(DATA_DEVICE *device);
+    // The games in progress let their per-game state go, as after a complete
+    // write with release_games: for a league closing once its save is whole.
+    void release_games_after_save();
 
     uint8_t real_time_running = 0;
     int32_t real_time_speed = 0;         // game seconds per second; 0 paused
