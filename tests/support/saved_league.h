@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/app_state.h"
@@ -26,10 +28,14 @@ namespace saved_league {
 // The ".dat" files directly in the folder, with their bytes.
 inline FOLDER_SNAPSHOT dat_files(const std::string &path)
 {
+    namespace fs = std::filesystem;
     FOLDER_SNAPSHOT files;
-    for (const auto &[name, bytes] : snapshot_folder(path))
-        if (name.find('/') == std::string::npos && name.size() > 4 && name.substr(name.size() - 4) == ".dat")
-            files[name] = bytes;
+    std::error_code error;
+    for (const fs::directory_entry &entry : fs::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory(error) && name.size() > 4 && name.substr(name.size() - 4) == ".dat")
+            files[name] = file_text(entry.path().string());
+    }
     return files;
 }
 
@@ -50,6 +56,68 @@ inline void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
             std::remove((path + "/" + name).c_str());
     for (const auto &[name, bytes] : files)
         write_file_text(path + "/" + name, bytes);
+}
+
+// What of a league folder a save and an open change: the files directly in
+// it, those of "auto-save" and of the staging folder "saving", the flag file
+// and the incident folders, by their path relative to the league folder.
+inline FOLDER_SNAPSHOT save_state(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    FOLDER_SNAPSHOT state;
+    std::error_code error;
+    for (const fs::directory_entry &entry : fs::directory_iterator(path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory(error)) {
+            state[name] = file_text(entry.path().string());
+            continue;
+        }
+        if (name != "auto-save" && name != "saving" && name.rfind("incident_", 0) != 0)
+            continue;
+        state[name + "/"] = "";
+        for (const auto &[below, bytes] : snapshot_folder(entry.path().string()))
+            state[name + "/" + below] = bytes;
+    }
+    const std::string flag = std::string("settings/") + SAVE_FLAG_FILE_NAME;
+    if (fs::exists(path + "/" + flag, error))
+        state[flag] = file_text(path + "/" + flag);
+    return state;
+}
+
+// The league folder's save state becomes exactly this one; the rest of the
+// folder (settings, news, pictures) is left alone, and so is a file that
+// already holds its bytes.
+inline void lay_out_save_state(const std::string &path, const FOLDER_SNAPSHOT &state)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const fs::directory_entry &entry : fs::directory_iterator(path, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(ignored)) {
+            const bool ours = name == "auto-save" || name == "saving" || name.rfind("incident_", 0) == 0;
+            if (ours && !state.count(name + "/"))
+                fs::remove_all(entry.path(), ignored);
+            else if (ours)
+                for (const fs::directory_entry &inner : fs::recursive_directory_iterator(entry.path(), ignored)) {
+                    const std::string below = name + "/" + fs::relative(inner.path(), entry.path()).string()
+                        + (inner.is_directory(ignored) ? "/" : "");
+                    if (!state.count(below))
+                        fs::remove_all(inner.path(), ignored);
+                }
+        } else if (!state.count(name)) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
+    const std::string flag = std::string("settings/") + SAVE_FLAG_FILE_NAME;
+    if (!state.count(flag))
+        fs::remove(path + "/" + flag, ignored);
+    for (const auto &[name, bytes] : state) {
+        const std::string target = path + "/" + name;
+        if (name.back() == '/')
+            fs::create_directories(target, ignored);
+        else if (fs::file_size(target, ignored) != bytes.size() || file_text(target) != bytes)
+            write_file_text(target, bytes);
+    }
 }
 
 // The boxes shown, by identifier (else text), error boxes too; the box named by
@@ -93,13 +161,40 @@ protected:
     }
     ~SavedLeagueFixture() override
     {
+        if (!memory_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(memory_folder, ignored);
+        }
         league.initialized = 0;
         set_msgbox_presenter(nullptr);
         set_message_box_presenter(nullptr);
         app_state.config.set_for_run("dat_file_mode", SAVE_MODE_TRANSACTION);
     }
 
+    // "$SAVEDGAMES" moved into a folder in memory (/dev/shm) when there is
+    // one, and the league's folders set up there: a test that saves and
+    // opens the league hundreds of times does not wait on the disk's syncs.
+    // The folder goes with the test.
+    void keep_saved_games_in_memory()
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (!fs::is_directory("/dev/shm", error))
+            return;
+        std::string pattern = "/dev/shm/kvrn-saved-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            return;
+        memory_folder = pattern;
+        FOLDER saved_games;
+        ASSERT_TRUE(saved_games.set_from_existing_path(memory_folder.c_str()));
+        set_custom_folder_root("$SAVEDGAMES", saved_games);
+        ASSERT_TRUE(league.set_up_league_folders());
+    }
+
     std::string folder() const { return league.league_folder->native_path(); }
     std::string auto_save() const { return folder() + "/" + AUTO_SAVE_FOLDER_NAME; }
     bool flag_file_exists() const { return save_flag_file_exists(league); }
+
+private:
+    std::string memory_folder;
 };
