@@ -133,10 +133,13 @@ inline int scripted_box(const MSGBOX_REQUEST &request)
     return msgbox_default_answer(request.kind);
 }
 
-// Error boxes have no identifier: their text is recorded.
-inline void scripted_error_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+// Error boxes have no identifier: their text is recorded, and their details
+// apart.
+inline std::vector<std::string> error_details_seen;
+inline void scripted_error_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *details)
 {
     boxes_seen.push_back(text);
+    error_details_seen.push_back(details ? details : "");
 }
 
 inline bool box_was_shown(const char *identifier)
@@ -155,6 +158,7 @@ protected:
         EXPECT_TRUE(league.set_up_league_folders());
         league.initialized = 1;
         saved_league::boxes_seen.clear();
+        saved_league::error_details_seen.clear();
         saved_league::cancel_identifier = nullptr;
         set_msgbox_presenter(saved_league::scripted_box);
         set_message_box_presenter(saved_league::scripted_error_box);
