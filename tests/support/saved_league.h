@@ -48,6 +48,20 @@ inline FOLDER_SNAPSHOT dat_files_without_time(const std::string &path)
     return files;
 }
 
+// The names whose bytes differ between two snapshots, or that one lacks:
+// what a failed comparison reports in place of the bytes.
+inline std::vector<std::string> names_differing(const FOLDER_SNAPSHOT &one, const FOLDER_SNAPSHOT &other)
+{
+    std::vector<std::string> names;
+    for (const auto &[name, bytes] : one)
+        if (!other.count(name) || other.at(name) != bytes)
+            names.push_back(name);
+    for (const auto &[name, bytes] : other)
+        if (!one.count(name))
+            names.push_back(name);
+    return names;
+}
+
 // The folder's ".dat" files become exactly these.
 inline void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
 {
