@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -161,6 +162,42 @@ inline bool box_was_shown(const char *identifier)
     return std::find(boxes_seen.begin(), boxes_seen.end(), identifier) != boxes_seen.end();
 }
 
+// "$SAVEDGAMES" moved into a folder in memory (/dev/shm) when there is one:
+// a test that saves and opens a league hundreds of times does not wait on
+// the disk's syncs. The folder goes with the object.
+class SAVED_GAMES_IN_MEMORY {
+public:
+    SAVED_GAMES_IN_MEMORY() = default;
+    SAVED_GAMES_IN_MEMORY(const SAVED_GAMES_IN_MEMORY &) = delete;
+    SAVED_GAMES_IN_MEMORY &operator=(const SAVED_GAMES_IN_MEMORY &) = delete;
+    ~SAVED_GAMES_IN_MEMORY()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+
+    // False, with "$SAVEDGAMES" as it was, when there is no such folder.
+    bool move_saved_games()
+    {
+        std::error_code error;
+        if (!path.empty() || !std::filesystem::is_directory("/dev/shm", error))
+            return !path.empty();
+        std::string pattern = "/dev/shm/kvrn-saved-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            return false;
+        path = pattern;
+        FOLDER saved_games;
+        if (!saved_games.set_from_existing_path(path.c_str()))
+            return false;
+        set_custom_folder_root("$SAVEDGAMES", saved_games);
+        return true;
+    }
+
+private:
+    std::string path;
+};
+
 }   // namespace saved_league
 
 class SavedLeagueFixture : public LeagueFixture {
@@ -179,34 +216,19 @@ protected:
     }
     ~SavedLeagueFixture() override
     {
-        if (!memory_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(memory_folder, ignored);
-        }
         league.initialized = 0;
         set_msgbox_presenter(nullptr);
         set_message_box_presenter(nullptr);
         app_state.config.set_for_run("dat_file_mode", SAVE_MODE_TRANSACTION);
     }
 
-    // "$SAVEDGAMES" moved into a folder in memory (/dev/shm) when there is
-    // one, and the league's folders set up there: a test that saves and
-    // opens the league hundreds of times does not wait on the disk's syncs.
-    // The folder goes with the test.
+    // "$SAVEDGAMES" in memory (see SAVED_GAMES_IN_MEMORY), with the league's
+    // folders set up there.
     void keep_saved_games_in_memory()
     {
-        namespace fs = std::filesystem;
-        std::error_code error;
-        if (!fs::is_directory("/dev/shm", error))
-            return;
-        std::string pattern = "/dev/shm/kvrn-saved-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            return;
-        memory_folder = pattern;
-        FOLDER saved_games;
-        ASSERT_TRUE(saved_games.set_from_existing_path(memory_folder.c_str()));
-        set_custom_folder_root("$SAVEDGAMES", saved_games);
-        ASSERT_TRUE(league.set_up_league_folders());
+        if (memory.move_saved_games()) {
+            ASSERT_TRUE(league.set_up_league_folders());
+        }
     }
 
     std::string folder() const { return league.league_folder->native_path(); }
@@ -214,5 +236,5 @@ protected:
     bool flag_file_exists() const { return save_flag_file_exists(league); }
 
 private:
-    std::string memory_folder;
+    saved_league::SAVED_GAMES_IN_MEMORY memory;
 };
