@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,12 +22,14 @@
 #include "model/world/day_step.h"
 #include "model/world/league_transaction.h"
 #include "model/world/save_manifest.h"
+#include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
 #include "support/saved_league.h"
+#include "utilities/game_explorer.h"
 #include "utilities/program_log.h"
 
 using saved_league::boxes_seen;
@@ -196,4 +199,96 @@ TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUnt
     EXPECT_FALSE(advance_world(league.world.get(), false));
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(team->roster[150], 0);
+}
+
+// A league without its folder object makes it under the saved games; when
+// the saved games folder is not known or the league folder cannot be made,
+// the save ends with its box before anything is written.
+TEST_F(DatabaseSaveTest, AFolderThatCannotBeMadeEndsTheSaveWithItsBox)
+{
+    namespace fs = std::filesystem;
+    const std::string league_path = folder();
+    league.league_folder.reset();
+    ASSERT_TRUE(league.save_database(false));
+    ASSERT_TRUE(league.league_folder);
+    EXPECT_EQ(league.league_folder->native_path(), league_path);
+    EXPECT_TRUE(dat_files(league_path).count("teams.dat"));
+
+    // The league folder's name taken by a file.
+    fs::rename(league_path, league_path + ".kept");
+    write_file_text(league_path, "not a folder");
+    league.league_folder.reset();
+    boxes_seen.clear();
+    EXPECT_FALSE(league.save_database(false));
+    EXPECT_EQ(boxes_seen, std::vector<std::string>{"DATABASE::save_database - Could not open or create league folder!"});
+    EXPECT_EQ(file_text(league_path), "not a folder");
+    EXPECT_FALSE(league.league_folder);
+
+    // No saved games folder known at all (before start-up registers it).
+    reset_folder_roots();
+    boxes_seen.clear();
+    EXPECT_FALSE(league.save_database(false));
+    EXPECT_EQ(boxes_seen, std::vector<std::string>{"DATABASE::save_database - Could not open saved games folder!"});
+    EXPECT_FALSE(league.league_folder);
+    ASSERT_TRUE(set_standard_custom_roots(true));
+}
+
+// A whole save puts the league in the saved-games list and leaves the
+// desktop's saved-game file of the league, with the main league's logo as
+// its picture.
+TEST_F(DatabaseSaveTest, ASaveWritesTheLeaguesSavedGameFile)
+{
+    ASSERT_TRUE(league.images_folder);
+    write_file_text(league.images_folder->native_path("FL.png"), "logo bytes");
+    create_saved_games_list();
+    ASSERT_TRUE(league.save_database(false));
+    destroy_saved_games_list();
+    EXPECT_FALSE(saved_league::box_was_shown("db_save_warnings"));
+
+    SAVED_GAMES_LIST list;
+    ASSERT_TRUE(load_saved_games_list(&list, FOLDER("$SAVEDGAMES")));
+    const SAVED_GAME_FILE *entry = find_or_add_saved_game(&list, "Fixture");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->folder_name.c_str(), "Fixture.lg");
+    EXPECT_STREQ(entry->main_league_abbr.c_str(), "FL");
+    FOLDER shortcuts;
+    ASSERT_TRUE(get_game_explorer_saved_games_folder(&shortcuts));
+    const std::string saved_game = file_text(shortcuts.native_path("Fixture.kvrnlg"));
+    ASSERT_EQ(saved_game.size(), RICH_SAVE_HEADER_SIZE + 4u + std::string("logo bytes").size());
+    EXPECT_EQ(saved_game.substr(saved_game.size() - 10), "logo bytes");
+}
+
+// A league whose save fails while it closes stays loaded, so that nothing
+// the user could not save is lost; a save that works closes it.
+TEST_F(DatabaseSaveTest, AFailedSaveOnClosingKeepsTheLeagueOpen)
+{
+    ASSERT_TRUE(league.save_database(false));
+    count_file_calls();
+    ASSERT_TRUE(league.save_database(false));
+    disarm_file_fault_seam();
+    // The first write whose failure fails the save (those of the settings
+    // before it are only logged).
+    const std::vector<FILE_CALL> calls = file_calls_seen();
+    int64_t failing = 0;
+    for (size_t i = 0; i < calls.size() && !failing; ++i) {
+        if (calls[i] != FILE_CALL::WRITE)
+            continue;
+        fail_file_call(static_cast<int64_t>(i) + 1);
+        if (!league.save_database(false))
+            failing = static_cast<int64_t>(i) + 1;
+        disarm_file_fault_seam();
+    }
+    ASSERT_GT(failing, 0);
+
+    boxes_seen.clear();
+    fail_file_call(failing);
+    EXPECT_FALSE(league.save_database(true));
+    disarm_file_fault_seam();
+    EXPECT_TRUE(league.initialized);
+    EXPECT_EQ(league.teams.count(), league_fixture::TEAM_COUNT);
+    EXPECT_TRUE(saved_league::box_was_shown("database_files_restored"));
+
+    ASSERT_TRUE(league.save_database(true));
+    EXPECT_FALSE(league.initialized);
+    EXPECT_EQ(league.teams.count(), 0);
 }
