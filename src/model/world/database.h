@@ -308,6 +308,10 @@ public:
     // builds them when both are empty and always empties them.
     void build_player_save_lists();
     void clear_player_save_lists();
+    // Before a player save, the players' values worked out afresh as
+    // load_players works them out (the save lists built), so that the
+    // saved values are those a load of the file gives.
+    void compute_player_values_as_loaded();
     bool load_faces();
     bool save_faces(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_faces();

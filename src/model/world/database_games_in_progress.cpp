@@ -1,6 +1,7 @@
 // database_games_in_progress.cpp - "games_in_progress.dat": the world's
 // real-time games of the day behind the common record-file header. It is
-// written outside the save transaction and its load result stands apart.
+// written inside the save transaction like every record file; its load
+// result stands apart.
 #include "model/world/database.h"
 
 #include <memory>

@@ -156,6 +156,37 @@ void DATABASE::fill_player_id_gaps()
     recount_deleted_players();
 }
 
+// The values a load works out afresh are worked out first, as load_players
+// works them out: from the season lists in the order a read leaves them,
+// the caches a read starts without (the stats parts of the blend, the best
+// position) dropped, the values of the players' file computed, then those
+// of every player. The file then
+// holds what a load of it gives: a league saved, loaded and saved again
+// writes the same bytes, and a league played on after a save plays as the
+// loaded one would.
+void DATABASE::compute_player_values_as_loaded()
+{
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (!player || player->deleted)
+            continue;
+        player->sort_season_lines();
+        player->stats_value_valid = 0;
+        player->pitching_stats_value_valid = 0;
+        player->best_position_cache = 0;
+    }
+    for (PLAYER *player : players_save_list)
+        player->compute_values();
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (!player || player->deleted)
+            continue;
+        player->compute_values();
+        if (player->expectation == 0)
+            player->compute_role_expectation();
+    }
+}
+
 bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)
 {
     if (!league_folder)
@@ -165,6 +196,7 @@ bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)
     step_progress_bar_dialog();
     if (players_save_list.empty() && retired_save_list.empty())
         build_player_save_lists();
+    compute_player_values_as_loaded();
     bool saved = save_record_file(save_writer, PLAYERS_FILE, players_save_list, world_date());
     step_progress_bar_dialog();
     saved = saved && save_record_file(save_writer, RETIRED_FILE, retired_save_list, world_date());

@@ -107,7 +107,9 @@ public:
     void sort_nations_by_id();
     void load_nation_flags();
 
+    // Sorts the states by id first (ascending), once until a state is added.
     STATE *get_state(int32_t state_id);
+    void sort_states_by_id();
     int32_t get_state_id_by_name(const char *name) const;
     int32_t get_state_id_by_name_in_nation(const char *name, int32_t nation_id) const;
     STATE *find_state_by_name(const char *name) const;

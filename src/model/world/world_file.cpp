@@ -101,6 +101,9 @@ bool DATABASE::save_world(LEAGUE_SAVE_WRITER *writer)
 {
     if (!league_folder || !world)
         return false;
+    // The cities in the order a load leaves them (complete_loaded_world),
+    // so that the league reads back as it was written.
+    world->sort_cities_by_population();
     world->storyline_engine = storyline_engine.get();
     LEAGUE_SAVE_WRITER in_place(league_folder.get());
     LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
