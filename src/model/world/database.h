@@ -258,8 +258,9 @@ public:
     // ---- end of the teams, coaches and managers block
 
     // ---- The games in progress (database_games_in_progress.cpp): the
-    // world's real-time state in "games_in_progress.dat", written after the
-    // save transaction; a missing file loads false without a log line.
+    // world's real-time state in "games_in_progress.dat", written inside the
+    // save transaction like every record file; a missing file loads false
+    // without a log line.
     bool load_games_in_progress();
     // closing: the league closes after the save, so the running games may
     // let their per-game state go.
@@ -342,13 +343,18 @@ public:
     // failed. The games in progress do not count.
     bool load_database_files();
     void init_database();
-    // Writes the league's record files inside the save transaction (the
-    // consistency pass first, unless the world's data were exported since
-    // the last day), then the games in progress, an online league's account
-    // files when the commissioner saves, and the saved-games entry, whose
-    // failures are warnings; false, touching nothing, for a database never
-    // initialised, and false with the last save's files back in place when
-    // a record file could not be written. closing: cleared afterwards.
+    // Writes the league's record files and the games in progress inside the
+    // save transaction (the consistency pass first, unless the world's data
+    // were exported since the last day): beside the last save's files, then
+    // committed by the one rename of their list (save_manifest.h) and moved
+    // into place, the last save's going to "auto-save". Then an online
+    // league's account files when the commissioner saves, and the
+    // saved-games entry with the desktop's saved-game file, whose failures
+    // are warnings. False, touching nothing, for a database never
+    // initialised; false with the league folder as the last save left it
+    // when a record file could not be written. A league folder missing
+    // from the database is made under "$SAVEDGAMES". closing: cleared
+    // afterwards, only when the save went through.
     bool save_database(bool closing);
     // The league's ".dat" files and those of "auto-save" copied into a new
     // incident folder; false when the folder or a copy failed.
@@ -611,7 +617,10 @@ extern bool database_needs_resave;
 // leaves the league folder as it was. True when the save was committed;
 // what was left to finish (the moves) adds a line to warnings.
 bool save_critical_database_files(DATABASE *database, std::string *warnings = nullptr);
-// This league's entry of the saved-games list, written.
+// This league's entry of the saved-games list, written, and the desktop's
+// saved-game file of the league ("$SAVEDGAMES/shortcuts/<name>.kvrnlg",
+// with the main league's logo from the images folder as its picture); a
+// saved-game file that cannot be written is only logged.
 bool save_saved_game_file(const DATABASE &database);
 
 // Deletes "addons.xml" in the "addons" folder of "$MYUSERDATA" when that
