@@ -27,7 +27,7 @@ extern int file_fault_seam_armed;
 bool file_call_fails_when_armed(FILE_CALL call);
 
 // True when the seam makes this call fail; the caller then fails as if the
-// system had refused it, and errno is EIO.
+// system had refused it, with errno as the test chose (EIO unless told).
 inline bool file_call_fails(FILE_CALL call)
 {
     return __builtin_expect(file_fault_seam_armed != 0, 0) && file_call_fails_when_armed(call);
@@ -36,9 +36,13 @@ inline bool file_call_fails(FILE_CALL call)
 // Tests only. Calls are numbered from 1, counted from when the seam is armed.
 // Counts the calls and fails none.
 void count_file_calls();
-// Fails call number nth; with and_after every later call fails too, as on a
-// disk that has gone.
-void fail_file_call(int64_t nth, bool and_after = false);
+// Fails call number nth with error_number; with and_after every later call
+// fails too, as on a disk that has gone (EIO) or filled up (ENOSPC).
+void fail_file_call(int64_t nth, bool and_after = false, int error_number = 0);
+// Ends the process with SIGKILL just before call number nth takes place, as
+// a kill or a power cut would: no handler, buffer or destructor runs. For a
+// child process of a test.
+void kill_process_at_file_call(int64_t nth);
 void disarm_file_fault_seam();
 // The calls counted since the seam was last armed (kept once disarmed).
 int64_t file_calls_counted();

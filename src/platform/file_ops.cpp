@@ -14,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <zlib.h>
 
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
@@ -282,6 +283,9 @@ bool copy_native_file(const std::string &source, const std::string &target)
         }
     }
     std::fclose(in);
+    // On the disk before the copy is called done: a restore that ends
+    // with the copies still in the cache is no restore after a power cut.
+    ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
     if (std::fclose(out) != 0)
         ok = false;
     if (!ok)
@@ -685,4 +689,34 @@ bool sync_folder(const FOLDER &folder)
     const bool synced = fsync(descriptor) == 0;
     close(descriptor);
     return synced;
+}
+
+bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *size, uint32_t *crc)
+{
+    FILE *file = folder.open_file("rb", name);
+    if (!file)
+        return false;
+    std::vector<unsigned char> buffer(1 << 16);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    int64_t total = 0;
+    bool ok = true;
+    for (;;) {
+        if (file_call_fails(FILE_CALL::READ)) {
+            ok = false;
+            break;
+        }
+        const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        sum = crc32(sum, buffer.data(), static_cast<uInt>(got));
+        total += static_cast<int64_t>(got);
+        if (got < buffer.size()) {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    if (ok) {
+        *size = total;
+        *crc = static_cast<uint32_t>(sum);
+    }
+    return ok;
 }

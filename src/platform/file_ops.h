@@ -91,6 +91,10 @@ std::string unused_name_beside(const FOLDER &folder, const char *name);
 bool sync_file(FILE *file);
 bool sync_folder(const FOLDER &folder);
 
+// The size and the zlib CRC-32 of a file of the folder, read whole; false
+// when it cannot be opened or read to its end.
+bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *size, uint32_t *crc);
+
 // The absolute path (program text) names an existing folder.
 bool is_directory(const char *path);
 // A path of the program's text in the system's form (UTF-8).

@@ -338,14 +338,20 @@ const VOND_STRING &get_weekday_abbreviation(const CALENDAR_DATE &date)
     return text;
 }
 
+// The fields as a read gives them back (get_from_data_device passes them
+// through set_date_time): what is written once reads and writes again to
+// the same bytes. Only an unset or damaged date changes: an unset date's
+// day is written as 1.
 bool CALENDAR_DATE::put_to_data_device(DATA_DEVICE *device)
 {
-    return device->put_int8(day)
-        && device->put_int8(month)
-        && device->put_int16(year)
-        && device->put_int8(hour)
-        && device->put_int8(minute)
-        && device->put_int8(second);
+    CALENDAR_DATE stored;
+    stored.set_date_time(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day), hour, minute, second);
+    return device->put_int8(stored.day)
+        && device->put_int8(stored.month)
+        && device->put_int16(stored.year)
+        && device->put_int8(stored.hour)
+        && device->put_int8(stored.minute)
+        && device->put_int8(stored.second);
 }
 
 // Read into locals so that a short stream leaves the date as it was; a

@@ -126,32 +126,27 @@ TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)
         });
         return opened && saved;
     };
-    // The league as a load reads it, then saved from the load again.
+    // Every file as the one before, else where it first differs.
+    const auto expect_same_files = [](const FOLDER_SNAPSHOT &before, const FOLDER_SNAPSHOT &after) {
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto &[name, bytes] : before) {
+            ASSERT_TRUE(after.count(name)) << name;
+            const std::string &again = after.at(name);
+            EXPECT_TRUE(again == bytes) << name << " differs at byte "
+                                        << std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end()).first
+                                               - bytes.begin()
+                                        << " of " << bytes.size() << "/" << again.size();
+        }
+    };
+    // The league as a load reads it, saved from the load: byte for byte
+    // the played league's own save (what a load works out afresh, the save
+    // works out first), and so again after a second load.
     ASSERT_TRUE(open_and_save());
     const FOLDER_SNAPSHOT first = dat_files_without_time(folder);
     ASSERT_TRUE(first.count("players.dat"));
-    // The built league's own save is the loaded league's, but for what a
-    // load works out afresh: the players' values from their season so far,
-    // the nations' short names (the world file's nations without cities
-    // have none), and unset dates (each team's team-file date, the
-    // real-time state's end date), whose day 0 reads back as 1.
-    const std::set<std::string> computed_by_load = {"players.dat", "teams.dat", "world.dat",
-                                                    "games_in_progress.dat"};
-    ASSERT_EQ(first.size(), built.size());
-    for (const auto &[name, bytes] : built) {
-        if (computed_by_load.count(name))
-            continue;
-        EXPECT_TRUE(first.count(name) && first.at(name) == bytes) << name << " differs from the built league's";
-    }
+    expect_same_files(built, first);
     ASSERT_TRUE(open_and_save());
-    const FOLDER_SNAPSHOT second = dat_files_without_time(folder);
-    ASSERT_EQ(second.size(), first.size());
-    for (const auto &[name, bytes] : first)
-        EXPECT_TRUE(second.count(name) && second.at(name) == bytes)
-            << name << " changed at byte "
-            << std::mismatch(bytes.begin(), bytes.end(), second.at(name).begin(), second.at(name).end()).first
-                   - bytes.begin()
-            << " of " << bytes.size() << "/" << second.at(name).size();
+    expect_same_files(first, dat_files_without_time(folder));
     EXPECT_TRUE(open_league("Season.lg", [&](DATABASE &loaded) {
         EXPECT_EQ(loaded.active_players.size(), league.database.active_players.size());
         EXPECT_EQ(loaded.world->schedule.count(), league.database.world->schedule.count());

@@ -20,7 +20,7 @@ namespace {
 struct KIND {
     const char *file_name;
     bool (DATABASE::*load)();
-    bool (DATABASE::*save)();
+    bool (DATABASE::*save)(LEAGUE_SAVE_WRITER *);
     int32_t (*size)(const DATABASE &database);
 };
 
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         loaded_size = kind.size(league.database);
         set_world_record_version(CURRENT_WORLD_RECORD_VERSION);
-        if (!(league.database.*kind.save)())
+        if (!(league.database.*kind.save)(nullptr))
             std::abort();
     }
     FUZZ_LEAGUE reread(folder);

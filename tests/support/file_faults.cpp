@@ -3,7 +3,10 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -63,7 +66,7 @@ std::string describe_file_fault(const FILE_FAULT &fault)
 int64_t check_each_file_fault(const std::function<void()> &prepare,
                               const std::function<bool()> &operation,
                               const std::function<void(bool ok, const FILE_FAULT &fault)> &promise,
-                              bool and_after)
+                              bool and_after, int error_number)
 {
     prepare();
     const int descriptors = open_descriptor_count();
@@ -84,7 +87,7 @@ int64_t check_each_file_fault(const std::function<void()> &prepare,
             const FILE_FAULT fault{call, call_count, calls[static_cast<size_t>(call - 1)], after};
             SCOPED_TRACE(describe_file_fault(fault));
             prepare();
-            fail_file_call(call, after);
+            fail_file_call(call, after, error_number);
             const bool ok = operation();
             const bool fired = file_fault_fired();
             disarm_file_fault_seam();
@@ -97,6 +100,23 @@ int64_t check_each_file_fault(const std::function<void()> &prepare,
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "memory was left unowned";
 #endif
     return call_count;
+}
+
+bool run_killed_at_file_call(int64_t call, const std::function<void()> &operation)
+{
+    std::fflush(nullptr);   // nothing buffered is written twice
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        kill_process_at_file_call(call);
+        operation();
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 FOLDER_SNAPSHOT snapshot_folder(const std::string &path)

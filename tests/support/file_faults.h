@@ -26,11 +26,18 @@ std::string describe_file_fault(const FILE_FAULT &fault);
 // the fault. The run without a fault must succeed. Every run must close
 // the descriptors it opened, and under the sanitizers leave no memory
 // unowned. With and_after, each call is also failed with every call after
-// it, as on a disk that has gone. Returns the calls counted.
+// it, as on a disk that has gone. The failed calls set errno to
+// error_number (EIO unless given). Returns the calls counted.
 int64_t check_each_file_fault(const std::function<void()> &prepare,
                               const std::function<bool()> &operation,
                               const std::function<void(bool ok, const FILE_FAULT &fault)> &promise,
-                              bool and_after = false);
+                              bool and_after = false, int error_number = 0);
+
+// Runs operation in a child process (fork) that is killed with SIGKILL just
+// before its file call number call, as a kill or a power cut would end it.
+// True when the child died so; false when it ended any other way (the
+// call never came).
+bool run_killed_at_file_call(int64_t call, const std::function<void()> &operation);
 
 // The files below a folder (a native path) by their path relative to it,
 // with their bytes; folders appear as "name/" with no bytes.

@@ -306,6 +306,14 @@ TEST(CalendarDateIo, UnsetDateReadsBackAsDayOneOfNoMonth)
     ASSERT_TRUE(device.get_client(&read_back));
     expect_date(read_back, 0, 0, 1);
     EXPECT_FALSE(read_back.is_set());
+    // Written as it reads back, so that it writes the same bytes again; the
+    // date itself is left as it is.
+    const std::vector<uint8_t> written = device.contents();
+    EXPECT_EQ(written, (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(unset.day, 0);
+    MEMORY_DEVICE again;
+    ASSERT_TRUE(again.put_client(&read_back));
+    EXPECT_EQ(again.contents(), written);
 }
 
 TEST(CalendarDateIo, DamagedFieldsAreCorrectedAndCutStreamsFail)

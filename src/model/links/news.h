@@ -16,6 +16,7 @@
 // files and the running of stories belong to the news area.
 class DATABASE;
 class LEAGUE;
+class LEAGUE_SAVE_WRITER;
 
 // STORYLINE_ENGINE_BASE: what the model stores and reads of the league's
 // storyline engine, and the operations the model calls on it. The news
@@ -75,7 +76,8 @@ void install_storyline_engine_link(const STORYLINE_ENGINE_LINK *link);
 // read or written and both succeed.
 struct STORYLINE_FILES_LINK {
     bool (*load_storylines)(DATABASE *database);
-    bool (*save_storylines)(DATABASE *database);
+    // Through the league save's writer when one is given, otherwise in place.
+    bool (*save_storylines)(DATABASE *database, LEAGUE_SAVE_WRITER *writer);
 };
 
 extern STORYLINE_FILES_LINK storyline_files_link;

@@ -45,8 +45,13 @@ bool storyline_files_without_storylines(DATABASE *)
     return true;
 }
 
+bool no_storylines_to_save(DATABASE *, LEAGUE_SAVE_WRITER *)
+{
+    return true;
+}
+
 constexpr STORYLINE_FILES_LINK DEFAULT_STORYLINE_FILES_LINK = {storyline_files_without_storylines,
-                                                               storyline_files_without_storylines};
+                                                               no_storylines_to_save};
 
 }  // namespace
 

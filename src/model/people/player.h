@@ -113,11 +113,15 @@ public:
     // record version in force (1..43) and fills what an older one lacks:
     // hidden numbers stored negative are drawn again, second talents stored
     // 0 take the true talent, the season lists come back sorted by year.
-    // The writer always writes version 43. The team-file block is the
-    // single-team file's shorter form; a stored contract length of 0 keeps
-    // the contract's own.
+    // The writer always writes version 43, with the season lists sorted
+    // first and the contract's player id the player's, as a read leaves
+    // them. The team-file block is the single-team file's shorter form; a
+    // stored contract length of 0 keeps the contract's own.
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+    // The season lists by year ascending (equal years keep their order,
+    // fielding lines of one year go by position), as a read leaves them.
+    void sort_season_lines();
     bool get_from_team_file(DATA_DEVICE *device);
     bool put_to_team_file(DATA_DEVICE *device);
     // ---- end of the stored form

@@ -393,6 +393,10 @@ template <typename MOVE> bool PLAYER::move_record_lists(MOVE &move, DATA_DEVICE 
 // Items 2 to 59, after the person's record.
 template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE *device, int version)
 {
+    // The contract belongs to its player: a read gives it the player's id,
+    // and a write stores the same, so that the record reads back as written.
+    if constexpr (!is_reading<MOVE>)
+        contract.player_id = player_id;
     const bool status = move(historical_id)
         && move(historical_team_id)
         && move(aux_1)
@@ -508,13 +512,7 @@ void PLAYER::complete_read_record(int version)
         true_pitching_ratings.talent = pitching_talent;
         second_pitching_talent = second_talent;
     }
-    sort_by_year(batting_lines_2);
-    sort_by_year(pitching_lines_2);
-    sort_by_year(batting_lines);
-    sort_by_year(pitching_lines);
-    sort_by_year(fielding_lines);
-    sort_by_year(batting_lines_3);
-    sort_by_year(pitching_lines_3);
+    sort_season_lines();
     if (has_ratings && (version < PLAYER_VERSION_LINES_3 || version > PLAYER_VERSION_PITCHES_BLOCK))
         rebuild_overall_ratings();
 }
@@ -553,8 +551,20 @@ bool PLAYER::get_from_data_device(DATA_DEVICE *device)
     return true;
 }
 
+void PLAYER::sort_season_lines()
+{
+    sort_by_year(batting_lines_2);
+    sort_by_year(pitching_lines_2);
+    sort_by_year(batting_lines);
+    sort_by_year(pitching_lines);
+    sort_by_year(fielding_lines);
+    sort_by_year(batting_lines_3);
+    sort_by_year(pitching_lines_3);
+}
+
 bool PLAYER::put_to_data_device(DATA_DEVICE *device)
 {
+    sort_season_lines();
     STORED_FIELD_WRITER write(device);
     return PERSON::put_to_data_device(device)
         && move_record_fields(write, device, current_record_version(RECORD_KIND::PLAYER));

@@ -25,6 +25,7 @@ class FOLDER;
 class HUMAN_MANAGER;
 class INJURY;
 class LEAGUE;
+class LEAGUE_SAVE_WRITER;
 class MAIL_MESSAGE;
 class MESSAGE_RECIPIENT;
 class DATA_FILE;
@@ -219,7 +220,7 @@ public:
     bool load_world();
     // Writes the world into "world.dat" of the league folder; false without
     // either, or when any part of the file failed to reach the disk.
-    bool save_world();
+    bool save_world(LEAGUE_SAVE_WRITER *writer = nullptr);
     // ---- end of the world.dat block
 
     // ---- Record files of the parks, the weather and the contract offers
@@ -231,13 +232,13 @@ public:
     // file takes the weather text file; offers older than 60 days without an
     // answer lapse, the others join their player's list.
     bool load_parks();
-    bool save_parks();
+    bool save_parks(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_parks();
     bool load_weather();
-    bool save_weather();
+    bool save_weather(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_weather();
     bool load_contract_offers();
-    bool save_contract_offers();
+    bool save_contract_offers(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_contract_offers();
     // ---- end of the record files block
 
@@ -249,13 +250,13 @@ public:
     // names (else the first) becomes active, and without one a manager is
     // made from the local user.
     bool load_teams();
-    bool save_teams();
+    bool save_teams(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_teams();
     bool load_coaches();
-    bool save_coaches();
+    bool save_coaches(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_coaches();
     bool load_human_managers();
-    bool save_human_managers();
+    bool save_human_managers(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_human_managers();
     // The active manager of a league without one: the local user's name,
     // nation (else the world's USA nation) and birth date moved to the
@@ -264,12 +265,13 @@ public:
     // ---- end of the teams, coaches and managers block
 
     // ---- The games in progress (database_games_in_progress.cpp): the
-    // world's real-time state in "games_in_progress.dat", written after the
-    // save transaction; a missing file loads false without a log line.
+    // world's real-time state in "games_in_progress.dat", written inside the
+    // save transaction like every record file; a missing file loads false
+    // without a log line.
     bool load_games_in_progress();
     // closing: the league closes after the save, so the running games may
     // let their per-game state go.
-    bool save_games_in_progress(bool closing = true);
+    bool save_games_in_progress(LEAGUE_SAVE_WRITER *writer = nullptr, bool closing = true);
     // ---- end of the games in progress block
 
     // ---- Record files of the trades, scouting sets and messages
@@ -281,14 +283,16 @@ public:
     // with no messages; every message and recipient of a messages file must
     // read, and a recipient of a message the file does not hold is dropped.
     bool load_trades();
-    bool save_trades();
+    bool save_trades(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_trades();
     bool load_scouting_sets();
-    bool save_scouting_sets();
+    bool save_scouting_sets(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_scouting_sets();
     bool load_messages();
-    // save_messages_into with the league folder and the messages folder.
-    bool save_messages();
+    // Through the save's writer when one is given (the texts as
+    // "messages/message<id>.txt"), otherwise save_messages_into with the
+    // league folder and the messages folder.
+    bool save_messages(LEAGUE_SAVE_WRITER *writer = nullptr);
     // The messages' whole part of a save: first every message whose text
     // changed writes its text file into text_folder (none without one; a
     // text that fails keeps its old file and its text_changed, is logged,
@@ -296,6 +300,10 @@ public:
     // message or recipient slot is written, and kept, as a deleted one of
     // id slot + 1. False when messages.dat did not reach the disk whole.
     bool save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder);
+    // After a committed save: the texts written through its writer are saved.
+    void confirm_saved_message_texts();
+    // The ids of the message texts the save under way has written.
+    std::vector<int32_t> message_texts_in_save;
     void clear_messages();
     // A new folder "incident_<date and time>" in the league folder (a second
     // one of the same second ends "_2", then "_3"), with its sub-folders
@@ -344,15 +352,19 @@ public:
     // retired players keep no offers. A face goes to the person its owner
     // type and id name (type 2 falls back to the coaches), else is dropped.
     bool load_players();
-    bool save_players();
+    bool save_players(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_players();
     // The save lists refer into the id table: slot order, the retired to
     // retired_save_list, everyone else to players_save_list. A player save
     // builds them when both are empty and always empties them.
     void build_player_save_lists();
     void clear_player_save_lists();
+    // Before a player save, the players' values worked out afresh as
+    // load_players works them out (the save lists built), so that the
+    // saved values are those a load of the file gives.
+    void compute_player_values_as_loaded();
     bool load_faces();
-    bool save_faces();
+    bool save_faces(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_faces();
     std::vector<PLAYER *> players_save_list;
     std::vector<PLAYER *> retired_save_list;
@@ -367,7 +379,9 @@ public:
     // ---- end of the consistency pass
 
     // ---- Loading and saving a league (database_load.cpp, database_save.cpp,
-    // database_incidents.cpp).
+    // database_incidents.cpp). Every saver of a record file above writes
+    // through the save's LEAGUE_SAVE_WRITER; called on its own (no writer)
+    // it writes in place into the league folder.
     // Opens the league of folder_name: folders and settings, the restore an
     // interrupted save or a failed load offers, every record file and the
     // initialisation; with check_world_format a world.dat missing or of
@@ -379,23 +393,31 @@ public:
     // failed. The games in progress do not count.
     bool load_database_files();
     void init_database();
-    // Writes the league's record files inside the save transaction (the
-    // consistency pass first, unless the world's data were exported since
-    // the last day), then the games in progress, an online league's account
-    // files when the commissioner saves, and the saved-games entry, whose
-    // failures are warnings; false, touching nothing, for a database never
-    // initialised, and false with the last save's files back in place when
-    // a record file could not be written. closing: cleared afterwards.
+    // Writes the league's record files and the games in progress inside the
+    // save transaction (the consistency pass first, unless the world's data
+    // were exported since the last day): beside the last save's files, then
+    // committed by the one rename of their list (save_manifest.h) and moved
+    // into place, the last save's going to "auto-save". Then an online
+    // league's account files when the commissioner saves, and the
+    // saved-games entry with the desktop's saved-game file, whose failures
+    // are warnings. False, touching nothing, for a database never
+    // initialised; false with the league folder as the last save left it
+    // when a record file could not be written. A league folder missing
+    // from the database is made under "$SAVEDGAMES". closing: cleared
+    // afterwards, only when the save went through.
     bool save_database(bool closing);
     // The league's ".dat" files and those of "auto-save" copied into a new
     // incident folder; false when the folder or a copy failed.
     bool save_db_incident_files() const;
-    // The ".dat" files of "auto-save" copied over the league's; false (with
-    // its box) without "auto-save", or when a copy failed.
+    // The last save's files of "auto-save" put back as the league's, by the
+    // save transaction (copied into its staging folder, checked against
+    // their list, committed): either all come back or none does. False
+    // (with its box) without "auto-save", or when a copy failed or did not
+    // match its list; "auto-save" itself is left as it is.
     bool restore_from_auto_save_folder() const;
     // storylines.dat, through the storyline files link (database_files.cpp).
     bool load_storylines();
-    bool save_storylines();
+    bool save_storylines(LEAGUE_SAVE_WRITER *writer = nullptr);
     // ongoingstories.dat of a world below version 32 (read only), and the
     // running stories' subjects found again after a load (ongoing_story_files.cpp).
     bool load_ongoing_stories();
@@ -528,7 +550,7 @@ public:
     // names.dat of the league folder. A load stops at the first entry that
     // fails to read and returns false.
     bool load_names();
-    bool save_names();
+    bool save_names(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_names();
     // The first (from_end: the last) entry whose text equals text without
     // regard to case, of that set unless name_set is -1; null for no text.
@@ -636,6 +658,15 @@ private:
     // false when the load is refused.
     bool restore_after_interrupted_save() const;
     bool restore_after_failed_load() const;
+    // What a save cut short left, settled before the league is read: a
+    // committed save finished, one not committed dropped (with the
+    // question the flag file asks), each with a box that says which; false
+    // when the load is refused.
+    bool settle_interrupted_save() const;
+    // The league's record files against its save's list; false after the
+    // load's error box naming the first file that is not as its save wrote
+    // it.
+    bool league_files_match_their_save() const;
 
     // The player and face loads' steps (database_player_files.cpp).
     void fill_player_id_gaps();
@@ -649,11 +680,16 @@ private:
 // and loaded again once it has loaded.
 extern bool database_needs_resave;
 
-// The record files inside the save transaction (database_save.cpp): the
-// last save's ".dat" files wait in "auto-save" and come back when a write
-// fails. True only when every record file was written.
-bool save_critical_database_files(DATABASE *database);
-// This league's entry of the saved-games list, written.
+// The record files inside the save transaction (database_save.cpp): written
+// beside the last save's, committed by their list, then moved into place
+// with the last save's files in "auto-save"; a failure before the commit
+// leaves the league folder as it was. True when the save was committed;
+// what was left to finish (the moves) adds a line to warnings.
+bool save_critical_database_files(DATABASE *database, std::string *warnings = nullptr);
+// This league's entry of the saved-games list, written, and the desktop's
+// saved-game file of the league ("$SAVEDGAMES/shortcuts/<name>.kvrnlg",
+// with the main league's logo from the images folder as its picture); a
+// saved-game file that cannot be written is only logged.
 bool save_saved_game_file(const DATABASE &database);
 
 // Deletes "addons.xml" in the "addons" folder of "$MYUSERDATA" when that

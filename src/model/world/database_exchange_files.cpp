@@ -27,6 +27,7 @@ constexpr RECORD_FILE_KIND MESSAGES_FILE = {"messages.dat", RECORD_KIND::MAIL_ME
 
 // The in-memory sizes the scouting load reports, as the log has always
 // shown them.
+constexpr const char *MESSAGES_SUBFOLDER = "messages";
 constexpr int SCOUTED_RATINGS_SIZE = 108;
 constexpr int SCOUTING_REPORT_SIZE = 172;
 
@@ -48,9 +49,10 @@ bool DATABASE::load_trades()
     return load_record_file(league_folder.get(), TRADES_FILE, trades, [](TRADE *) { return true; });
 }
 
-bool DATABASE::save_trades()
+bool DATABASE::save_trades(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), TRADES_FILE, trades, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, TRADES_FILE, trades, world_date());
 }
 
 void DATABASE::clear_trades()
@@ -73,9 +75,10 @@ bool DATABASE::load_scouting_sets()
     return loaded;
 }
 
-bool DATABASE::save_scouting_sets()
+bool DATABASE::save_scouting_sets(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), SCOUTING_FILE, scouting_sets, world_date(),
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, SCOUTING_FILE, scouting_sets, world_date(),
                             [](const SCOUTING_SET &set) { return !set.deleted; });
 }
 
@@ -212,11 +215,38 @@ bool DATABASE::make_incident_folder(FOLDER *incident) const
     return true;
 }
 
-bool DATABASE::save_messages()
+bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
 {
-    if (!league_folder)
+    if (!writer) {
+        if (!league_folder)
+            return false;
+        return save_messages_into(*league_folder, messages_folder.get());
+    }
+    // Through the save's writer a text counts as saved only once the save
+    // is committed (confirm_saved_message_texts), so a save rolled back
+    // keeps every text_changed.
+    message_texts_in_save.clear();
+    save_message_texts([&](MAIL_MESSAGE &message) {
+        const std::string bytes = message.text_file_bytes();
+        const std::string name = std::string(MESSAGES_SUBFOLDER) + "/" + message_text_file_name(message.message_id);
+        if (!writer->write_file(name.c_str(), bytes.data(), bytes.size()))
+            return false;
+        message_texts_in_save.push_back(message.message_id);
+        return true;
+    });
+    std::unique_ptr<DATA_FILE> file = writer->open_file(MESSAGES_FILE.file_name);
+    if (!file)
         return false;
-    return save_messages_into(*league_folder, messages_folder.get());
+    const bool written = write_messages_file(file.get());
+    return writer->finish_file(file, written);
+}
+
+void DATABASE::confirm_saved_message_texts()
+{
+    for (int32_t message_id : message_texts_in_save)
+        if (MAIL_MESSAGE *message = get_message_by_id(message_id))
+            message->text_changed = 0;
+    message_texts_in_save.clear();
 }
 
 bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder)

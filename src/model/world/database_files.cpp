@@ -53,9 +53,10 @@ bool DATABASE::load_parks()
     return true;
 }
 
-bool DATABASE::save_parks()
+bool DATABASE::save_parks(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), PARKS_FILE, parks, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, PARKS_FILE, parks, world_date());
 }
 
 void DATABASE::clear_parks()
@@ -82,9 +83,10 @@ bool DATABASE::load_weather()
     return load_record_file(league_folder.get(), WEATHER_FILE, weather, [](WEATHER *) { return true; });
 }
 
-bool DATABASE::save_weather()
+bool DATABASE::save_weather(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), WEATHER_FILE, weather, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, WEATHER_FILE, weather, world_date());
 }
 
 void DATABASE::clear_weather()
@@ -122,9 +124,10 @@ bool DATABASE::load_contract_offers()
     return loaded;
 }
 
-bool DATABASE::save_contract_offers()
+bool DATABASE::save_contract_offers(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), OFFERS_FILE, contract_offers, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, OFFERS_FILE, contract_offers, world_date());
 }
 
 // The players' lists refer into the table: they are emptied with it.

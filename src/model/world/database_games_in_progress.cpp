@@ -1,6 +1,7 @@
 // database_games_in_progress.cpp - "games_in_progress.dat": the world's
 // real-time games of the day behind the common record-file header. It is
-// written outside the save transaction and its load result stands apart.
+// written inside the save transaction like every record file; its load
+// result stands apart.
 #include "model/world/database.h"
 
 #include <memory>
@@ -48,21 +49,22 @@ bool DATABASE::load_games_in_progress()
     return read;
 }
 
-bool DATABASE::save_games_in_progress(bool closing)
+bool DATABASE::save_games_in_progress(LEAGUE_SAVE_WRITER *writer, bool closing)
 {
     if (!league_folder || !world)
         return false;
-    std::unique_ptr<DATA_FILE> file =
-        open_data_file(*league_folder, GAMES_IN_PROGRESS_FILE_NAME, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
+    std::unique_ptr<DATA_FILE> file = save_writer.open_file(GAMES_IN_PROGRESS_FILE_NAME);
     if (!file)
         return false;
     const int32_t version = get_world_record_version() >= 0 ? get_world_record_version()
                                                             : CURRENT_WORLD_RECORD_VERSION;
     if (!write_data_file_header(file.get(), GAMES_IN_PROGRESS_FILE_NAME, version, 0,
                                 &world->current_date)) {
-        finish_record_file(file, false);
+        save_writer.finish_file(file, false);
         return false;
     }
     const bool written = world->put_real_time_state(file.get(), closing);
-    return finish_record_file(file, written);
+    return save_writer.finish_file(file, written);
 }

@@ -1,12 +1,14 @@
 // database_incidents.cpp - keeping a league's possibly damaged record files
 // in an incident folder, putting the files of the last good save back from
-// "auto-save", and the two questions of a load that offer it.
+// "auto-save", the two questions of a load that offer it, and what an open
+// does with a save that was cut short.
 #include "model/world/database.h"
 
 #include <string>
 #include <vector>
 
 #include "model/world/league_transaction.h"
+#include "model/world/save_manifest.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -69,21 +71,54 @@ bool DATABASE::restore_from_auto_save_folder() const
         log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
-    bool restored = true;
-    for (const std::string &name : list_dat_files(auto_save)) {
-        if (league_folder->file_exists(name.c_str()) && league_folder->delete_file(name.c_str()))
-            log_line(RESTORE_TAG, "Deleted: ", name);
-        if (auto_save.copy_file(name.c_str(), *league_folder)) {
-            log_line(RESTORE_TAG, "Restored from folder 'auto-save': ", name);
-        } else {
-            log_line(RESTORE_TAG, "Could not restore from folder 'auto-save': ", name);
-            restored = false;
-        }
+    const FOLDER &league = *league_folder;
+    // The last save's own list says which files it holds and what they
+    // hold; "auto-save" of an earlier version has none, and all its ".dat"
+    // files come back.
+    SAVE_MANIFEST kept;
+    const bool listed = read_save_manifest(auto_save, SAVE_MANIFEST_FILE_NAME, &kept);
+    const std::vector<std::string> names = listed ? kept.top_level_names() : list_dat_files(auto_save);
+    if (names.empty()) {
+        log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
+        return true;
     }
-    sync_folder(*league_folder);
-    log_line(RESTORE_TAG, restored ? "Successfully restored from auto-save folder"
-                                   : "Problems occured while restoring from auto-save folder");
-    return restored;
+    FOLDER staging;
+    drop_unreadable_commit(league);
+    if ((has_committed_save(league) && !finish_committed_save(league)) || !vouch_for_dat_files(league)
+        || !open_staging_folder(league, &staging)) {
+        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        return false;
+    }
+    SAVE_MANIFEST restored;
+    restored.is_restore = true;
+    bool copied = true;
+    for (const std::string &name : names) {
+        SAVE_MANIFEST_ENTRY entry;
+        entry.name = name;
+        const SAVE_MANIFEST_ENTRY *expected = listed ? kept.find(name) : nullptr;
+        if (!auto_save.copy_file(name.c_str(), staging)
+            || !read_file_size_and_crc32(staging, name.c_str(), &entry.size, &entry.crc)
+            || (expected && (expected->size != entry.size || expected->crc != entry.crc))) {
+            log_line(RESTORE_TAG, "Could not restore from folder 'auto-save': ", name);
+            copied = false;
+            continue;
+        }
+        restored.files.push_back(entry);
+    }
+    if (!copied || !commit_staged_files(staging, restored)) {
+        drop_staged_save(league);
+        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        return false;
+    }
+    // Committed: a restore cut short from here is finished by the next open.
+    if (!finish_committed_save(league)) {
+        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        return false;
+    }
+    for (const std::string &name : names)
+        log_line(RESTORE_TAG, "Restored from folder 'auto-save': ", name);
+    log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
+    return true;
 }
 
 bool DATABASE::restore_after_interrupted_save() const
@@ -106,7 +141,18 @@ bool DATABASE::restore_after_interrupted_save() const
                   "could_not_backup_current_files")
                != MSGBOX_ANSWER_OK)
         return false;
-    if (restore_from_auto_save_folder()) {
+    // A save of this version that was not committed changed nothing of the
+    // league folder: dropping its new files is the whole restore. Only a
+    // league saved by an earlier version (no list, no staging folder) has
+    // its last save's files to bring back from "auto-save".
+    const bool earlier_version =
+        !league_folder->file_exists(SAVE_MANIFEST_FILE_NAME) && !has_staged_save(*league_folder);
+    bool restored = true;
+    if (earlier_version)
+        restored = restore_from_auto_save_folder();
+    else
+        drop_staged_save(*league_folder);
+    if (restored) {
         msgbox("Success", "Your saved game has been restored to the point of the last successful save.", MSGBOX_OK,
                "The potentially damaged files have been backed up to the folder /incident in your league folder. "
                "Loading the saved game now.",
@@ -123,6 +169,61 @@ bool DATABASE::restore_after_interrupted_save() const
     }
     delete_save_flag_file(*this);
     return true;
+}
+
+bool DATABASE::settle_interrupted_save() const
+{
+    const FOLDER &league = *league_folder;
+    drop_unreadable_commit(league);
+    SAVE_MANIFEST committed;
+    if (read_committed_save(league, &committed)) {
+        // Every file of that save is on the disk: it is the last save, and
+        // only its moves are left.
+        if (!finish_committed_save(league)) {
+            error_msgbox("The last save could not be completed: its files could not be moved into place.",
+                         "Nothing of it is lost. Please check the disk and the league folder, then try loading "
+                         "the saved game again.");
+            return false;
+        }
+        delete_save_flag_file(*this);
+        if (committed.is_restore)
+            msgbox("Restore Completed", "An interrupted restore from the auto-save folder has been completed.",
+                   MSGBOX_OK, "Your saved game opens as of its last successful save.",
+                   "interrupted_restore_completed");
+        else
+            msgbox("Save Completed",
+                   "The last save was interrupted after all of its files had been written; KVRN has completed it.",
+                   MSGBOX_OK, "Your saved game opens as of that save.", "interrupted_save_completed");
+        return true;
+    }
+    if (save_mode() == SAVE_MODE_TRANSACTION && save_flag_file_exists(*this)) {
+        // The flag names the save it marked; when the league's list is that
+        // save's, the save ended and only the flag stayed.
+        SAVE_MANIFEST current;
+        const std::string flag = read_save_flag_line(*this);
+        if (!flag.empty() && read_league_manifest(league, &current) && current.started == flag) {
+            log_line(RESTORE_TAG, "The last save ended; its flag file was left and is deleted");
+            drop_staged_save(league);
+            delete_save_flag_file(*this);
+            return true;
+        }
+        return restore_after_interrupted_save();
+    }
+    if (has_staged_save(league)) {
+        log_line(RESTORE_TAG, "A save that failed left the folder 'saving'; it is deleted");
+        drop_staged_save(league);
+    }
+    return true;
+}
+
+bool DATABASE::league_files_match_their_save() const
+{
+    std::string problem;
+    if (check_league_files(*league_folder, &problem))
+        return true;
+    add_to_log_file("load_database", problem.c_str());
+    error_msgbox("An error occurred while loading the database!", problem.c_str());
+    return false;
 }
 
 bool DATABASE::restore_after_failed_load() const

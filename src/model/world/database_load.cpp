@@ -12,6 +12,7 @@
 #include "model/links/reports.h"
 #include "model/world/geography_comparisons.h"
 #include "model/world/league_transaction.h"
+#include "model/world/record_file_header.h"
 #include "model/world/record_versions.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -98,10 +99,17 @@ bool DATABASE::load_database(bool check_world_format)
         return false;
     read_byte_setting(settings_file.get(), "storylines_enabled", &storylines_enabled);
     read_byte_setting(settings_file.get(), "bb_cards_enabled", &bb_cards_enabled);
-    if (save_mode() == SAVE_MODE_TRANSACTION && save_flag_file_exists(*this)) {
-        if (!restore_after_interrupted_save())
+    // A save cut short ends as the last save or as itself, never between.
+    if (!settle_interrupted_save())
+        return false;
+    // Only files the last save wrote are read: a file that is not as the
+    // save's list says (world.dat's first bytes too) is damage, with the
+    // restore offered, not a league of an earlier version.
+    bool restored = false;
+    if (!league_files_match_their_save()) {
+        if (!restore_after_failed_load() || !league_files_match_their_save())
             return false;
-        delete_save_flag_file(*this);
+        restored = true;
     }
     if (check_world_format) {
         if (!league_folder->file_exists(WORLD_FILE_NAME)) {
@@ -123,7 +131,8 @@ bool DATABASE::load_database(bool check_world_format)
             close_progress_bar_dialog();
             return false;
         }
-        if (!restore_after_failed_load())
+        // The files just restored are the last good ones there are.
+        if (restored || !restore_after_failed_load())
             return false;
         loaded = load_database_files();
     }
@@ -131,9 +140,10 @@ bool DATABASE::load_database(bool check_world_format)
         init_database();
     close_progress_bar_dialog();
     if (loaded && database_needs_resave) {
-        save_database(true);
+        const bool resaved = save_database(true);
         database_needs_resave = false;
-        return load_database(true);
+        // A league that could not be saved stays open as it was loaded.
+        return resaved ? load_database(true) : loaded;
     }
     return loaded;
 }
@@ -144,6 +154,7 @@ bool DATABASE::load_database_files()
     title += saved_game_name.is_empty() ? " game" : std::string(" '") + saved_game_name.c_str() + "'";
     title += "...";
     open_progress_bar_dialog(title.c_str(), "Initializing", LOAD_PROGRESS_STEPS);
+    take_damaged_record_file_note();
     world = std::make_unique<WORLD>(this);
     const char *failure = nullptr;
     update_progress_bar_dialog("Loading leagues");
@@ -182,8 +193,12 @@ bool DATABASE::load_database_files()
     }
     update_progress_bar_dialog("Starting");
     close_progress_bar_dialog();
-    if (failure)
-        error_msgbox("An error occurred while loading the database!", failure);
+    // The file a reader refused, and why, follows the step's message.
+    const std::string damaged = take_damaged_record_file_note();
+    if (failure) {
+        const std::string detail = damaged.empty() ? std::string(failure) : std::string(failure) + "\n" + damaged;
+        error_msgbox("An error occurred while loading the database!", detail.c_str());
+    }
     return !failure;
 }
 

@@ -121,7 +121,7 @@ bool DATABASE::load_teams()
 }
 
 // The day's text buffers are never stored with content.
-bool DATABASE::save_teams()
+bool DATABASE::save_teams(LEAGUE_SAVE_WRITER *writer)
 {
     for (int32_t i = 0; i < teams.count(); ++i) {
         if (TEAM *team = teams.get(i)) {
@@ -131,7 +131,8 @@ bool DATABASE::save_teams()
             team->day_league_transactions_text.set("");
         }
     }
-    return save_record_file(league_folder.get(), TEAMS_FILE, teams, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, TEAMS_FILE, teams, world_date());
 }
 
 void DATABASE::clear_teams()
@@ -190,9 +191,10 @@ bool DATABASE::load_coaches()
     return true;
 }
 
-bool DATABASE::save_coaches()
+bool DATABASE::save_coaches(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), COACHES_FILE, coaches, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, COACHES_FILE, coaches, world_date());
 }
 
 void DATABASE::clear_coaches()
@@ -255,9 +257,10 @@ void DATABASE::add_manager_from_local_user()
     active_human_manager = added;
 }
 
-bool DATABASE::save_human_managers()
+bool DATABASE::save_human_managers(LEAGUE_SAVE_WRITER *writer)
 {
-    return save_record_file(league_folder.get(), MANAGERS_FILE, human_managers, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, MANAGERS_FILE, human_managers, world_date());
 }
 
 void DATABASE::clear_human_managers()

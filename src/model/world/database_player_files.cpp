@@ -156,16 +156,50 @@ void DATABASE::fill_player_id_gaps()
     recount_deleted_players();
 }
 
-bool DATABASE::save_players()
+// The values a load works out afresh are worked out first, as load_players
+// works them out: from the season lists in the order a read leaves them,
+// the caches a read starts without (the stats parts of the blend, the best
+// position) dropped, the values of the players' file computed, then those
+// of every player. The file then
+// holds what a load of it gives: a league saved, loaded and saved again
+// writes the same bytes, and a league played on after a save plays as the
+// loaded one would.
+void DATABASE::compute_player_values_as_loaded()
+{
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (!player || player->deleted)
+            continue;
+        player->sort_season_lines();
+        player->stats_value_valid = 0;
+        player->pitching_stats_value_valid = 0;
+        player->best_position_cache = 0;
+    }
+    for (PLAYER *player : players_save_list)
+        player->compute_values();
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (!player || player->deleted)
+            continue;
+        player->compute_values();
+        if (player->expectation == 0)
+            player->compute_role_expectation();
+    }
+}
+
+bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)
 {
     if (!league_folder)
         return false;
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
     step_progress_bar_dialog();
     if (players_save_list.empty() && retired_save_list.empty())
         build_player_save_lists();
-    bool saved = save_record_file(league_folder.get(), PLAYERS_FILE, players_save_list, world_date());
+    compute_player_values_as_loaded();
+    bool saved = save_record_file(save_writer, PLAYERS_FILE, players_save_list, world_date());
     step_progress_bar_dialog();
-    saved = saved && save_record_file(league_folder.get(), RETIRED_FILE, retired_save_list, world_date());
+    saved = saved && save_record_file(save_writer, RETIRED_FILE, retired_save_list, world_date());
     clear_player_save_lists();
     return saved;
 }
@@ -281,7 +315,7 @@ template <typename VISIT> void DATABASE::for_each_face(VISIT visit) const
             visit(*manager->face, PERSON_TYPE_MANAGER);
 }
 
-bool DATABASE::save_faces()
+bool DATABASE::save_faces(LEAGUE_SAVE_WRITER *writer)
 {
     std::vector<PERSON_FACE *> faces;
     for_each_face([&faces](PERSON_FACE &face, uint8_t owner_type) {
@@ -289,7 +323,8 @@ bool DATABASE::save_faces()
         if (face.owner_id >= 0)
             faces.push_back(&face);
     });
-    return save_record_file(league_folder.get(), FACES_FILE, faces, world_date());
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    return save_record_file(writer ? *writer : in_place, FACES_FILE, faces, world_date());
 }
 
 void DATABASE::clear_faces()

@@ -4,6 +4,7 @@
 #include "model/world/database.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/links/news.h"
 #include "model/people/human_manager.h"
 #include "model/world/account_data_files.h"
+#include "model/world/league_save_writer.h"
 #include "model/world/league_transaction.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -22,6 +24,7 @@
 #include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
+#include "utilities/game_explorer.h"
 #include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
@@ -35,50 +38,77 @@ constexpr int DESCRIPTION_DATE_STYLE = 0;
 
 struct RECORD_FILE_WRITER {
     const char *log_line;
-    const char *progress_text;
-    bool (DATABASE::*write)();
+    const char *progress_text;   // null: no step of its own
+    bool (*write)(DATABASE *database, LEAGUE_SAVE_WRITER &writer);
     const char *failure;
 };
 
+template <bool (DATABASE::*SAVE)(LEAGUE_SAVE_WRITER *)> bool write_with(DATABASE *database, LEAGUE_SAVE_WRITER &writer)
+{
+    return (database->*SAVE)(&writer);
+}
+
+// The games in progress are written whole, and let go only once the save
+// is (save_database), so a save that fails leaves them playing on.
+bool write_games_in_progress(DATABASE *database, LEAGUE_SAVE_WRITER &writer)
+{
+    return database->save_games_in_progress(&writer, false);
+}
+
 // The order of the writes; a failure stops at its file.
 const RECORD_FILE_WRITER WRITERS[] = {
-    {"Saving names...", "Saving names", &DATABASE::save_names,
+    {"Saving names...", "Saving names", &write_with<&DATABASE::save_names>,
      "DATABASE::save_database - could not save names file"},
-    {"Saving players...", "Saving players", &DATABASE::save_players,
+    {"Saving players...", "Saving players", &write_with<&DATABASE::save_players>,
      "DATABASE::save_database - could not save players file"},
-    {"Saving coaches...", "Saving coaches", &DATABASE::save_coaches,
+    {"Saving coaches...", "Saving coaches", &write_with<&DATABASE::save_coaches>,
      "DATABASE::save_database - could not save coaches file"},
-    {"Saving teams...", "Saving teams", &DATABASE::save_teams,
+    {"Saving teams...", "Saving teams", &write_with<&DATABASE::save_teams>,
      "DATABASE::save_database - could not save teams file"},
-    {"Saving weather...", "Saving weather", &DATABASE::save_weather,
+    {"Saving weather...", "Saving weather", &write_with<&DATABASE::save_weather>,
      "DATABASE::save_database - could not save weather file"},
-    {"Saving ballparks...", "Saving ballparks", &DATABASE::save_parks,
+    {"Saving ballparks...", "Saving ballparks", &write_with<&DATABASE::save_parks>,
      "DATABASE::save_database - could not save ballparks file"},
-    {"Saving world...", "Saving leagues", &DATABASE::save_world,
+    {"Saving world...", "Saving leagues", &write_with<&DATABASE::save_world>,
      "DATABASE::save_database - could not save leagues file"},
-    {"Saving scouting sets...", "Saving scouting sets", &DATABASE::save_scouting_sets,
+    {"Saving scouting sets...", "Saving scouting sets", &write_with<&DATABASE::save_scouting_sets>,
      "DATABASE::save_database - could not save scouting file"},
-    {"Saving contract offers...", "Saving contract offers", &DATABASE::save_contract_offers,
+    {"Saving contract offers...", "Saving contract offers", &write_with<&DATABASE::save_contract_offers>,
      "DATABASE::save_database - could not save offers file"},
-    {"Saving trades...", "Saving trades", &DATABASE::save_trades,
+    {"Saving trades...", "Saving trades", &write_with<&DATABASE::save_trades>,
      "DATABASE::save_database - could not save trades file"},
-    {"Saving messages...", "Saving messages", &DATABASE::save_messages,
+    {"Saving messages...", "Saving messages", &write_with<&DATABASE::save_messages>,
      "DATABASE::save_database - could not save messages file"},
-    {"Saving human managers...", "Saving managers", &DATABASE::save_human_managers,
+    {"Saving human managers...", "Saving managers", &write_with<&DATABASE::save_human_managers>,
      "DATABASE::save_database - could not save managers file"},
-    {"Saving faces...", "Saving faces", &DATABASE::save_faces,
+    {"Saving faces...", "Saving faces", &write_with<&DATABASE::save_faces>,
      "DATABASE::save_database - could not save faces file"},
-    {"Saving storylines...", "Saving storylines", &DATABASE::save_storylines,
+    {"Saving storylines...", "Saving storylines", &write_with<&DATABASE::save_storylines>,
      "DATABASE::save_database - could not save storylines file"},
+    // Part of the save like any record file: a league must not open with the
+    // games of another save.
+    {"Saving games in progress...", nullptr, &write_games_in_progress,
+     "DATABASE::save_database - could not save games in progress file"},
 };
+
+constexpr const char *COULD_NOT_SAVE = "DATABASE::save_database - could not save database files";
+constexpr const char *COULD_NOT_COMMIT = "DATABASE::save_database - could not save the list of the saved files";
 
 void log_line(const char *tag, const char *text, const std::string &name = std::string())
 {
     add_to_log_file(tag, (text + name).c_str());
 }
 
-// "Start saving database files at " and the time, in the settings folder.
-bool write_save_flag_file(const DATABASE &database)
+void show_progress_step(const char *text)
+{
+    update_progress_bar_dialog(text);
+    step_progress_bar_dialog();
+}
+
+// "Start saving database files at " and the time, in the settings folder;
+// the line (without its break) goes into the save's file list, which is
+// how the next open tells a save that ended from one that did not.
+bool write_save_flag_file(const DATABASE &database, std::string *started)
 {
     FILE *file = database.settings_folder ? database.settings_folder->open_file("w", SAVE_FLAG_FILE_NAME) : nullptr;
     if (!file) {
@@ -87,8 +117,8 @@ bool write_save_flag_file(const DATABASE &database)
     }
     CALENDAR_DATE now;
     now.set_to_now();
-    const std::string line =
-        std::string("Start saving database files at ") + format_date(now, LOG_STAMP_DATE_STYLE, &stamp_date_text_ring) + "\n";
+    *started = std::string("Start saving database files at ") + format_date(now, LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+    const std::string line = *started + "\n";
     const bool written = std::fputs(line.c_str(), file) >= 0 && sync_file(file);
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
@@ -101,81 +131,15 @@ bool write_save_flag_file(const DATABASE &database)
     return true;
 }
 
-// Moves the league's ".dat" files into "auto-save". When one will not move,
-// those moved go back and the save does not start: the last good copy is
-// never split between the two folders.
-bool move_last_save_aside(const FOLDER &league, const FOLDER &auto_save)
-{
-    log_line(CRITICAL_TAG, "Transaction starts, moving .dat files to auto-save folder");
-    std::vector<std::string> moved;
-    bool all_moved = true;
-    for (const std::string &name : list_dat_files(league)) {
-        if (auto_save.file_exists(name.c_str()) && auto_save.delete_file(name.c_str()))
-            log_line(CRITICAL_TAG, "Deleted file from folder 'auto-save': ", name);
-        if (league.move_file(name.c_str(), auto_save)) {
-            log_line(CRITICAL_TAG, "Moved file: ", name);
-            moved.push_back(name);
-            continue;
-        }
-        log_line(CRITICAL_TAG, "Transaction start ERROR. Could not move file: ", name);
-        all_moved = false;
-        break;
-    }
-    if (all_moved) {
-        sync_folder(league);
-        sync_folder(auto_save);
-        log_line(CRITICAL_TAG, "Transaction successfully started. All .dat files moved to folder 'auto-save'");
-        return true;
-    }
-    for (const std::string &name : moved)
-        if (!auto_save.move_file(name.c_str(), league))
-            log_line(CRITICAL_TAG, "Roll back ERROR. Could not restore from folder 'auto-save': ", name);
-    sync_folder(league);
-    sync_folder(auto_save);
-    error_msgbox("Error moving league files to the 'auto-save' folder!",
-                 "The auto-save function could not move one or more of the .dat files to the auto-save folder. "
-                 "Please delete the files in the auto-save folder manually to fix this problem.");
-    return false;
-}
-
-// Every ".dat" file of "auto-save" copied back over the league's, which
-// keeps "auto-save" as it is.
-void roll_back(const FOLDER &league, const FOLDER &auto_save)
-{
-    log_line(CRITICAL_TAG, "Roll back. Trying to restore .dat files from folder 'auto-save'");
-    bool restored = true;
-    for (const std::string &name : list_dat_files(auto_save)) {
-        if (league.file_exists(name.c_str()) && league.delete_file(name.c_str()))
-            log_line(CRITICAL_TAG, "Roll back. Deleted: ", name);
-        if (auto_save.copy_file(name.c_str(), league)) {
-            log_line(CRITICAL_TAG, "Roll back. Restored from folder 'auto-save': ", name);
-        } else {
-            log_line(CRITICAL_TAG, "Roll back ERROR. Could not restore from folder 'auto-save': ", name);
-            restored = false;
-        }
-    }
-    sync_folder(league);
-    if (restored)
-        msgbox("Please read",
-               "KVRN successfully restored the database files. Your database is NOT saved yet. Please check the "
-               "disk space and the league folder, then try again.",
-               MSGBOX_OK, nullptr, "database_files_restored");
-    else
-        msgbox("Please read",
-               "KVRN could not restore the database files! Your database is not saved yet and seems to be "
-               "inconsistent. Please review the kvrn.txt file, check the disk space and the league folder, then "
-               "try again.",
-               MSGBOX_OK, nullptr, "could_not_restore_database_files");
-}
-
 // The first writer that fails, or null when all wrote.
-const RECORD_FILE_WRITER *write_record_files(DATABASE *database)
+const RECORD_FILE_WRITER *write_record_files(DATABASE *database, LEAGUE_SAVE_WRITER &writer)
 {
-    for (const RECORD_FILE_WRITER &writer : WRITERS) {
-        log_line(CRITICAL_TAG, writer.log_line);
-        update_progress_bar_dialog(writer.progress_text);
-        if (!(database->*writer.write)())
-            return &writer;
+    for (const RECORD_FILE_WRITER &entry : WRITERS) {
+        log_line(CRITICAL_TAG, entry.log_line);
+        if (entry.progress_text)
+            show_progress_step(entry.progress_text);
+        if (!entry.write(database, writer))
+            return &entry;
     }
     return nullptr;
 }
@@ -203,10 +167,108 @@ void finish_transaction(const DATABASE &database)
     sync_folder(*database.settings_folder);
 }
 
-bool save_record_files_in_transaction(DATABASE *database)
+// A save that ends before any file of it is written.
+bool fail_before_writing(const DATABASE &database)
 {
-    FOLDER auto_save = *database->league_folder;
+    log_line(CRITICAL_TAG, "An error occured, the msg is:");
+    log_line(CRITICAL_TAG, COULD_NOT_SAVE);
+    error_msgbox(COULD_NOT_SAVE);
+    finish_transaction(database);
+    return false;
+}
+
+// Mode 2: the new files beside the last save's, committed by their list,
+// then moved into place. Until the commit nothing of the league folder
+// changes, so a failure only drops the new files.
+bool save_in_transaction(DATABASE *database, std::string *warnings)
+{
+    const FOLDER &league = *database->league_folder;
+    log_line(CRITICAL_TAG, "'auto backup' mode active. KVRN will save the .dat files in a transaction.");
+    // A save committed before whose moves were cut short goes into place
+    // first: it is the last save.
+    drop_unreadable_commit(league);
+    if (has_committed_save(league) && !finish_committed_save(league)) {
+        log_line(CRITICAL_TAG, "The files of the last save could not be moved into place");
+        return fail_before_writing(*database);
+    }
+    FOLDER staging;
+    std::string started;
+    if (!vouch_for_dat_files(league) || !open_staging_folder(league, &staging)) {
+        log_line(CRITICAL_TAG, "Could not make the folder 'saving' for the new files");
+        return fail_before_writing(*database);
+    }
+    if (!write_save_flag_file(*database, &started)) {
+        drop_staged_save(league);
+        return fail_before_writing(*database);
+    }
+    log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
+    LEAGUE_SAVE_WRITER writer(&staging, false);
+    const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
+    const char *failure = failed ? failed->failure : nullptr;
+    if (!failure) {
+        SAVE_MANIFEST manifest;
+        manifest.started = started;
+        manifest.files = writer.files();
+        if (!commit_staged_files(staging, manifest))
+            failure = COULD_NOT_COMMIT;
+    }
+    if (failure) {
+        log_line(CRITICAL_TAG, "An error occured, the msg is:");
+        log_line(CRITICAL_TAG, failure);
+        error_msgbox(failure, "KVRN tries to roll back the transaction");
+        log_line(CRITICAL_TAG, "Roll back. The new files are dropped; the league folder keeps the last save's");
+        drop_staged_save(league);
+        msgbox("Please read",
+               "KVRN successfully restored the database files. Your database is NOT saved yet. Please check the "
+               "disk space and the league folder, then try again.",
+               MSGBOX_OK, nullptr, "database_files_restored");
+        finish_transaction(*database);
+        return false;
+    }
+    log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
+    database->confirm_saved_message_texts();
+    // The save is whole on the disk from here; what is left only moves
+    // files, and the next save or open finishes it when it is cut short.
+    if (!finish_committed_save(league)) {
+        log_line(CRITICAL_TAG, "The saved files could not all be moved into place yet");
+        *warnings += "The saved files could not all be moved into place; KVRN finishes this when the league is "
+                     "next saved or opened.\n";
+    } else {
+        log_line(CRITICAL_TAG, "Transaction successfully ended. The last save's .dat files are in folder 'auto-save'");
+    }
+    finish_transaction(*database);
+    return true;
+}
+
+// Mode 1: every file written over its old one.
+bool save_in_place(DATABASE *database)
+{
+    const FOLDER &league = *database->league_folder;
+    log_line(CRITICAL_TAG, "'auto backup' mode is off. KVRN writes the .dat files in place.");
+    // The league's list would vouch for files this save is about to replace.
+    if (league.file_exists(SAVE_MANIFEST_FILE_NAME) && !league.delete_file(SAVE_MANIFEST_FILE_NAME))
+        return fail_before_writing(*database);
+    LEAGUE_SAVE_WRITER writer(&league, true);
+    const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
+    if (failed) {
+        log_line(CRITICAL_TAG, "An error occured, the msg is:");
+        log_line(CRITICAL_TAG, failed->failure);
+        error_msgbox(failed->failure);
+        return false;
+    }
+    SAVE_MANIFEST manifest;
+    manifest.files = writer.files();
+    if (!replace_save_manifest(league, manifest))
+        log_line(CRITICAL_TAG, "Could not write the list of the saved files");
+    database->confirm_saved_message_texts();
+    log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
+    return true;
+}
+
+bool save_record_files_in_transaction(DATABASE *database, std::string *warnings)
+{
     if (save_mode() == SAVE_MODE_TRANSACTION) {
+        FOLDER auto_save = *database->league_folder;
         if (auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, true)) {
             log_line(CRITICAL_TAG, "'auto backup' mode active. Folder 'auto-save' opened.");
         } else {
@@ -217,46 +279,19 @@ bool save_record_files_in_transaction(DATABASE *database)
     }
     if (!delete_save_flag_file(*database))
         log_line(CRITICAL_TAG, "Could not delete existing db_save_flag.txt");
-    const bool in_transaction = save_mode() == SAVE_MODE_TRANSACTION;
-    if (in_transaction) {
-        log_line(CRITICAL_TAG, "'auto backup' mode active. KVRN will save the .dat files in a transaction.");
-        if (!write_save_flag_file(*database)) {
-            log_line(CRITICAL_TAG, "An error occured, the msg is:");
-            log_line(CRITICAL_TAG, "DATABASE::save_database - could not save database files");
-            error_msgbox("DATABASE::save_database - could not save database files");
-            return false;
-        }
-        if (!move_last_save_aside(*database->league_folder, auto_save)) {
-            finish_transaction(*database);
-            return false;
-        }
-    } else {
-        log_line(CRITICAL_TAG, "'auto backup' mode is off. KVRN writes the .dat files in place.");
-    }
-    const RECORD_FILE_WRITER *failed = write_record_files(database);
-    if (!failed) {
-        sync_folder(*database->league_folder);
-        log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
-    } else {
-        log_line(CRITICAL_TAG, "An error occured, the msg is:");
-        log_line(CRITICAL_TAG, failed->failure);
-        error_msgbox(failed->failure, in_transaction ? "KVRN tries to roll back the transaction" : nullptr);
-        if (in_transaction)
-            roll_back(*database->league_folder, auto_save);
-    }
-    finish_transaction(*database);
-    return !failed;
+    return save_mode() == SAVE_MODE_TRANSACTION ? save_in_transaction(database, warnings) : save_in_place(database);
 }
 
 }   // namespace
 
-bool save_critical_database_files(DATABASE *database)
+bool save_critical_database_files(DATABASE *database, std::string *warnings)
 {
     if (!database->league_folder)
         return false;
+    std::string ignored;
     // The lists refer into the id table, so they live for this save only.
     database->build_player_save_lists();
-    const bool saved = save_record_files_in_transaction(database);
+    const bool saved = save_record_files_in_transaction(database, warnings ? warnings : &ignored);
     database->clear_player_save_lists();
     return saved;
 }
@@ -292,6 +327,13 @@ bool save_saved_game_file(const DATABASE &database)
     }
     if (database.league_logos_folder)
         entry->league_location.set(database.league_logos_folder->path());
+    // The desktop's saved-game entry, with the main league's logo picture.
+    std::string picture;
+    if (main_league && database.images_folder)
+        picture = database.images_folder->native_path((std::string(main_league->abbr.c_str()) + ".png").c_str());
+    if (!write_game_explorer_saved_game_file(database.saved_game_name.c_str(), picture.empty() ? nullptr : picture.c_str(),
+                                             database.saved_game_name.c_str(), description.c_str()))
+        add_to_log_file("save_saved_game_file", "Could not write game_explorer_saved_game_file");
     return save_saved_games_list(*list, saved_games);
 }
 
@@ -301,8 +343,16 @@ bool DATABASE::save_database(bool closing)
     if (folder_name.is_empty() || !initialized)
         return false;
     if (!league_folder) {
-        auto folder = std::make_unique<FOLDER>();
-        if (!folder->set_path((std::string("$SAVEDGAMES/") + folder_name.c_str()).c_str(), true)) {
+        std::unique_ptr<FOLDER> folder(new (std::nothrow) FOLDER());
+        if (!folder) {
+            error_msgbox("DATABASE::save_database - Could not create folder object!");
+            return false;
+        }
+        if (!folder->set("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS)) {
+            error_msgbox("DATABASE::save_database - Could not open saved games folder!");
+            return false;
+        }
+        if (!folder->enter_subfolder(folder_name.c_str(), true)) {
             error_msgbox("DATABASE::save_database - Could not open or create league folder!");
             return false;
         }
@@ -318,20 +368,13 @@ bool DATABASE::save_database(bool closing)
         world->current_manager_id = active_human_manager->player_id;
     if (!world || !world->world_data_exported)
         check_database();
-    const bool saved = save_critical_database_files(this);
     std::string warnings;
+    const bool saved = save_critical_database_files(this, &warnings);
     if (saved) {
         log_line(SAVE_TAG, "Saving news...");
-        update_progress_bar_dialog("Saving news");
+        show_progress_step("Saving news");
         if (app_state.txt_file_cache)
             app_state.txt_file_cache->flush_txt_file_cache();
-        if (world) {
-            log_line(SAVE_TAG, "Saving games in progress...");
-            if (!save_games_in_progress(closing)) {
-                warnings += "Could not write file games_in_progress.dat.\n";
-                log_line(SAVE_TAG, "Could not write file 'games_in_progress.dat'");
-            }
-        }
         if (world && world->online_league && active_manager_is_commissioner(*this))
             save_account_files(this, &warnings);
         log_line(SAVE_TAG, "Saving saved games list...");
@@ -340,12 +383,16 @@ bool DATABASE::save_database(bool closing)
             log_line(SAVE_TAG, "Could not save saved_game file");
         }
     }
-    if (closing) {
+    // A league whose save failed stays loaded: closing it would lose what
+    // the user could not save.
+    if (closing && saved) {
+        if (world)
+            world->release_games_after_save();
         log_line(SAVE_TAG, "Closing database...");
-        update_progress_bar_dialog("Closing database");
+        show_progress_step("Closing database");
         clear_database();
     }
-    update_progress_bar_dialog("Closing...");
+    show_progress_step("Closing...");
     close_progress_bar_dialog();
     if (!warnings.empty())
         msgbox("Warning",

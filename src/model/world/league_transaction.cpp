@@ -1,11 +1,152 @@
 // league_transaction.cpp - the save mode, the flag file and the ".dat"
-// listing of the league's save transaction.
+// listing of the league's save transaction, and its steps: staging,
+// commit, moving into place, dropping, and the check of a league's files
+// against its list.
 #include "model/world/league_transaction.h"
+
+#include <cstdio>
+#include <string>
 
 #include "app/app_state.h"
 #include "model/world/database.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *TAG = "save_critical_database_files";
+const std::string PART_ENDING = ".part";
+
+void log_line(const char *text, const std::string &name = std::string())
+{
+    add_to_log_file(TAG, (text + name).c_str());
+}
+
+bool enter(const FOLDER &parent, const char *name, bool create, FOLDER *folder)
+{
+    *folder = parent;
+    return folder->enter_subfolder(name, create);
+}
+
+// The folder of a listed name and its file name there.
+bool place_of(const FOLDER &base, const std::string &name, bool create, FOLDER *folder, std::string *file_name)
+{
+    const size_t slash = name.find('/');
+    *folder = base;
+    if (slash == std::string::npos) {
+        *file_name = name;
+        return true;
+    }
+    *file_name = name.substr(slash + 1);
+    return folder->enter_subfolder(name.substr(0, slash).c_str(), create);
+}
+
+bool contains(const std::vector<std::string> &names, const std::string &name)
+{
+    for (const std::string &listed : names)
+        if (listed == name)
+            return true;
+    return false;
+}
+
+// The files the committed save replaces: those of the league folder's list,
+// or every ".dat" file when its list does not read (no file of the new save
+// has reached the league folder while the list is there).
+std::vector<std::string> outgoing_files(const FOLDER &league)
+{
+    SAVE_MANIFEST outgoing;
+    if (read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, &outgoing))
+        return outgoing.top_level_names();
+    return list_dat_files(league);
+}
+
+// "auto-save" keeps the outgoing save alone: its list goes first, then
+// every file the outgoing save does not hold.
+bool clear_auto_save_for(const FOLDER &auto_save, const std::vector<std::string> &outgoing)
+{
+    bool cleared = !auto_save.file_exists(SAVE_MANIFEST_FILE_NAME) || auto_save.delete_file(SAVE_MANIFEST_FILE_NAME);
+    for (const std::string &name : list_dat_files(auto_save))
+        if (!contains(outgoing, name)) {
+            if (auto_save.delete_file(name.c_str()))
+                log_line("Deleted file from folder 'auto-save': ", name);
+            else
+                cleared = false;
+        }
+    return cleared;
+}
+
+// The league's files the committed save replaces, out of the way: into
+// "auto-save" after a save, deleted after a restore. A file the staging
+// folder no longer holds has been replaced already.
+bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming,
+                         const FOLDER *auto_save)
+{
+    const std::vector<std::string> outgoing = outgoing_files(league);
+    if (auto_save && !clear_auto_save_for(*auto_save, outgoing))
+        return false;
+    bool moved = true;
+    for (const std::string &name : outgoing) {
+        const bool replaced_here = incoming.find(name) != nullptr;
+        if (!league.file_exists(name.c_str()) || (replaced_here && !staging.file_exists(name.c_str())))
+            continue;
+        if (auto_save) {
+            if (league.move_file(name.c_str(), *auto_save)) {
+                log_line("Moved file: ", name);
+            } else {
+                log_line("Transaction start ERROR. Could not move file: ", name);
+                moved = false;
+            }
+        } else if (!replaced_here) {
+            // A restored file replaces its name by the rename itself.
+            if (league.delete_file(name.c_str()))
+                log_line("Deleted: ", name);
+            else
+                moved = false;
+        }
+    }
+    sync_folder(league);
+    if (auto_save)
+        sync_folder(*auto_save);
+    if (!moved)
+        return false;
+    // The outgoing list goes last: while it is there, the moves above are
+    // still to be finished.
+    const bool list_moved = auto_save ? league.move_file(SAVE_MANIFEST_FILE_NAME, *auto_save)
+                                      : league.delete_file(SAVE_MANIFEST_FILE_NAME);
+    sync_folder(league);
+    if (auto_save)
+        sync_folder(*auto_save);
+    return list_moved;
+}
+
+// Every staged file to its name in the league folder, then the list.
+bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming)
+{
+    bool moved = true;
+    for (const SAVE_MANIFEST_ENTRY &entry : incoming.files) {
+        FOLDER from;
+        FOLDER to;
+        std::string file_name;
+        if (!place_of(staging, entry.name, false, &from, &file_name) || !from.file_exists(file_name.c_str()))
+            continue;
+        if (!place_of(league, entry.name, true, &to, &file_name) || !from.move_file(file_name.c_str(), to)) {
+            log_line("Could not move the saved file into the league folder: ", entry.name);
+            moved = false;
+            continue;
+        }
+        if (!to.same_path(league))
+            sync_folder(to);
+    }
+    sync_folder(league);
+    if (!moved)
+        return false;
+    const bool list_moved = staging.move_file(SAVE_MANIFEST_FILE_NAME, league);
+    sync_folder(league);
+    return list_moved;
+}
+
+}   // namespace
 
 int save_mode()
 {
@@ -36,4 +177,167 @@ bool save_flag_file_exists(const DATABASE &database)
 bool delete_save_flag_file(const DATABASE &database)
 {
     return !save_flag_file_exists(database) || database.settings_folder->delete_file(SAVE_FLAG_FILE_NAME);
+}
+
+std::string read_save_flag_line(const DATABASE &database)
+{
+    FILE *file = database.settings_folder ? database.settings_folder->open_file("r", SAVE_FLAG_FILE_NAME) : nullptr;
+    if (!file)
+        return std::string();
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    std::string text = read ? line : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+bool has_staged_save(const FOLDER &league)
+{
+    FOLDER staging;
+    return enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging);
+}
+
+bool has_committed_save(const FOLDER &league)
+{
+    FOLDER staging;
+    return enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging) && staging.file_exists(SAVE_MANIFEST_FILE_NAME);
+}
+
+bool read_league_manifest(const FOLDER &league, SAVE_MANIFEST *manifest)
+{
+    return read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, manifest);
+}
+
+bool vouch_for_dat_files(const FOLDER &folder)
+{
+    SAVE_MANIFEST manifest;
+    if (read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, &manifest))
+        return true;
+    for (const std::string &name : list_dat_files(folder)) {
+        SAVE_MANIFEST_ENTRY entry;
+        entry.name = name;
+        if (!read_file_size_and_crc32(folder, name.c_str(), &entry.size, &entry.crc))
+            return false;
+        manifest.files.push_back(entry);
+    }
+    return replace_save_manifest(folder, manifest);
+}
+
+bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest)
+{
+    const std::string part = SAVE_MANIFEST_FILE_NAME + PART_ENDING;
+    if (!write_save_manifest(folder, part.c_str(), manifest))
+        return false;
+    const bool renamed = folder.move_file(part.c_str(), folder, SAVE_MANIFEST_FILE_NAME);
+    sync_folder(folder);
+    if (!renamed)
+        folder.delete_file(part.c_str());
+    return renamed;
+}
+
+bool open_staging_folder(const FOLDER &league, FOLDER *staging)
+{
+    if (has_committed_save(league))
+        return false;
+    // What a save that was not committed left is of no use.
+    if (has_staged_save(league) && !league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
+        log_line("Could not delete the files of an earlier save that did not end");
+    if (!enter(league, SAVE_STAGING_FOLDER_NAME, true, staging))
+        return false;
+    sync_folder(league);
+    return true;
+}
+
+bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest)
+{
+    const std::string part = SAVE_MANIFEST_FILE_NAME + PART_ENDING;
+    if (!write_save_manifest(staging, part.c_str(), manifest))
+        return false;
+    if (!staging.move_file(part.c_str(), staging, SAVE_MANIFEST_FILE_NAME)) {
+        staging.delete_file(part.c_str());
+        return false;
+    }
+    // The rename is done: whatever the sync says, the save is committed.
+    if (!sync_folder(staging))
+        log_line("Could not sync the committed save's folder");
+    return true;
+}
+
+bool finish_committed_save(const FOLDER &league)
+{
+    FOLDER staging;
+    SAVE_MANIFEST incoming;
+    if (!enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging)
+        || !read_save_manifest(staging, SAVE_MANIFEST_FILE_NAME, &incoming))
+        return false;
+    log_line("Transaction committed, moving the saved files into place");
+    if (league.file_exists(SAVE_MANIFEST_FILE_NAME)) {
+        FOLDER auto_save;
+        if (!incoming.is_restore && !enter(league, AUTO_SAVE_FOLDER_NAME, true, &auto_save))
+            return false;
+        if (!move_outgoing_aside(league, staging, incoming, incoming.is_restore ? nullptr : &auto_save))
+            return false;
+    }
+    if (!move_incoming_into_place(league, staging, incoming))
+        return false;
+    if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
+        log_line("Could not delete the folder 'saving'");
+    sync_folder(league);
+    log_line("Every saved file is in place");
+    return true;
+}
+
+void drop_staged_save(const FOLDER &league)
+{
+    if (!has_staged_save(league))
+        return;
+    if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
+        log_line("Could not delete the folder 'saving'");
+    sync_folder(league);
+}
+
+bool read_committed_save(const FOLDER &league, SAVE_MANIFEST *manifest)
+{
+    FOLDER staging;
+    return enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging)
+        && read_save_manifest(staging, SAVE_MANIFEST_FILE_NAME, manifest);
+}
+
+bool drop_unreadable_commit(const FOLDER &league)
+{
+    SAVE_MANIFEST ignored;
+    if (!has_committed_save(league) || read_committed_save(league, &ignored)
+        || !league.file_exists(SAVE_MANIFEST_FILE_NAME))
+        return false;
+    log_line("The list of a committed save is damaged; the save is dropped and the last one kept");
+    drop_staged_save(league);
+    return true;
+}
+
+bool check_league_files(const FOLDER &league, std::string *problem)
+{
+    SAVE_MANIFEST manifest;
+    if (!league.file_exists(SAVE_MANIFEST_FILE_NAME))
+        return true;
+    if (!read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, &manifest)) {
+        // Without a list the record files are checked only as they are read.
+        add_to_log_file("load_database", "The list of the league's saved files is damaged; it is not used.");
+        return true;
+    }
+    for (const std::string &name : manifest.top_level_names()) {
+        const SAVE_MANIFEST_ENTRY *entry = manifest.find(name);
+        int64_t size = 0;
+        uint32_t crc = 0;
+        if (!league.file_exists(name.c_str())) {
+            *problem = "The file " + name + " of the last save is missing.";
+            return false;
+        }
+        if (!read_file_size_and_crc32(league, name.c_str(), &size, &crc) || size != entry->size || crc != entry->crc) {
+            *problem = "The file " + name + " is damaged: it is not the file the last save wrote.";
+            return false;
+        }
+    }
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/people/person_name.h"
+#include "model/world/league_save_writer.h"
 #include "model/world/record_file_header.h"
 #include "model/world/record_versions.h"
 #include "model/world/world.h"
@@ -320,11 +321,11 @@ bool DATABASE::load_names()
     return true;
 }
 
-bool DATABASE::save_names()
+bool DATABASE::save_names(LEAGUE_SAVE_WRITER *writer)
 {
-    if (!league_folder)
-        return false;
-    std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, NAMES_FILE, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
+    std::unique_ptr<DATA_FILE> file = save_writer.open_file(NAMES_FILE);
     if (!file)
         return false;
     set_record_version(RECORD_KIND::NAMES_DATABASE, NAMES_FILE_VERSION);
@@ -334,5 +335,5 @@ bool DATABASE::save_names()
         PERSON_NAME *entry = person_names.get(position);
         written = entry && entry->put_to_data_device(file.get());
     }
-    return finish_record_file(file, written);
+    return save_writer.finish_file(file, written);
 }

@@ -43,9 +43,9 @@ bool DATABASE::load_storylines()
     return storyline_files_link.load_storylines(this);
 }
 
-bool DATABASE::save_storylines()
+bool DATABASE::save_storylines(LEAGUE_SAVE_WRITER *writer)
 {
-    return storyline_files_link.save_storylines(this);
+    return storyline_files_link.save_storylines(this, writer);
 }
 
 // A story that cannot be read fails the load and is not kept.

@@ -89,6 +89,12 @@ bool holds_no_bytes(DATA_DEVICE *device)
     return device->remaining() == 0;
 }
 
+std::string &damaged_file_note()
+{
+    static std::string note;
+    return note;
+}
+
 } // namespace
 
 bool write_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t record_version,
@@ -168,4 +174,17 @@ bool finish_record_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded)
     const bool wrote_everything = writes_succeeded && file->sync() && !file->has_write_error();
     const bool closed = close_data_file(file);
     return wrote_everything && closed;
+}
+
+void note_damaged_record_file(const char *file_name, const char *what)
+{
+    if (damaged_file_note().empty() && file_name && what)
+        damaged_file_note() = std::string(file_name) + " is damaged: " + what;
+}
+
+std::string take_damaged_record_file_note()
+{
+    std::string note;
+    note.swap(damaged_file_note());
+    return note;
 }

@@ -1,10 +1,11 @@
 // record_file_header.h - the 172-byte header that begins every record file
-// of a league folder, after the file's byte-order byte, and the one way a
-// record file's writer ends.
+// of a league folder, after the file's byte-order byte, the one way a record
+// file's writer ends, and the note of a record file refused as damaged.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CALENDAR_DATE;
 class DATA_DEVICE;
@@ -46,3 +47,10 @@ bool read_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t *
 // did only when the writer's chain succeeded (writes_succeeded), no write
 // failed and the close succeeded. False for a null file.
 bool finish_record_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded);
+
+// Every reader of a league's record files that refuses a damaged one notes
+// it, so that the load's error box can name the file: "<file> is damaged:
+// " and what. The first note since the last take is kept; the take returns
+// it (empty when there is none) and forgets it.
+void note_damaged_record_file(const char *file_name, const char *what);
+std::string take_damaged_record_file_note();

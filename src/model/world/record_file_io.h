@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/world/league_save_writer.h"
 #include "model/world/record_file_header.h"
 #include "model/world/record_versions.h"
 #include "platform/data_file.h"
@@ -46,9 +47,10 @@ template <typename RECORD> bool write_stored_record(RECORD *record, DATA_DEVICE 
 // Reads the kind's file from the folder into the table, which the caller has
 // emptied: each record made, read and handed to accept, which may keep it
 // in the table (true) or have it dropped (false). A record that fails to
-// read fails the load, logged with the file, and the records before it stay.
-// A missing file is an empty table and true for an optional kind, false
-// otherwise.
+// read, or bytes after the last record the header counts, fail the load,
+// logged and noted with the file (note_damaged_record_file); the records
+// before stay. A missing file is an empty table and true for an optional
+// kind, false otherwise.
 template <typename RECORD, typename ACCEPT>
 bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_PTRARRAY<RECORD> &table,
                       ACCEPT accept)
@@ -57,15 +59,19 @@ bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_
     if (!folder || !folder->file_exists(kind.file_name))
         return folder && kind.is_optional;
     std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_READ, BYTE_ORDER_HEADER);
-    if (!file)
+    if (!file) {
+        note_damaged_record_file(kind.file_name, "it could not be opened.");
         return false;
+    }
     if (file->size() == 0) {
         add_to_log_file(kind.load_tag, EMPTY_RECORD_FILE_MESSAGE);
+        note_damaged_record_file(kind.file_name, "it is empty.");
         return false;
     }
     int32_t count = 0;
     if (get_world_record_version() >= 0 && get_world_record_version() < WORLD_VERSION_RECORD_FILE_HEADER) {
         if (!file->get_int32(&count) || count < 0) {
+            note_damaged_record_file(kind.file_name, "its record count is damaged.");
             file->close();
             return false;
         }
@@ -73,6 +79,7 @@ bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_
         int32_t version = -1;
         int16_t byte_order_code = 0;
         if (!read_data_file_header(file.get(), kind.file_name, &version, &count, &byte_order_code)) {
+            note_damaged_record_file(kind.file_name, "its header is damaged.");
             file->close();
             return false;
         }
@@ -82,7 +89,7 @@ bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_
         auto record = std::make_unique<RECORD>();
         if (!read_stored_record(record.get(), file.get())) {
             add_to_log_file(kind.load_tag, "A record could not be read: the file is damaged or of a later kind.");
-            silent_error_msg("A record of the league could not be read; the file is damaged.", kind.file_name);
+            note_damaged_record_file(kind.file_name, "a record could not be read: the file is cut short or damaged.");
             file->close();
             return false;
         }
@@ -92,20 +99,26 @@ bool load_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, OWNED_
             return false;
         }
     }
+    // A count that lost a bit reads fewer records than the file holds.
+    if (file->remaining() != 0) {
+        add_to_log_file(kind.load_tag, "The file goes on after its last record: it is damaged.");
+        note_damaged_record_file(kind.file_name, "it does not end where its records end.");
+        file->close();
+        return false;
+    }
     file->close();
     return true;
 }
 
 // Writes the records keep accepts, in slot order, behind the header of the
-// kind's current version; false without a folder, at a missing record or a
-// failed write, or when the file did not reach the disk whole.
+// kind's current version, through the save's writer; false when the file
+// cannot be made, at a missing record or a failed write, or when the file
+// did not reach the disk whole.
 template <typename RECORD, typename KEEP>
-bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
+bool save_record_file(LEAGUE_SAVE_WRITER &writer, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
                       const CALENDAR_DATE *game_date, KEEP keep)
 {
-    if (!folder)
-        return false;
-    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> file = writer.open_file(kind.file_name);
     if (!file)
         return false;
     int32_t count = 0;
@@ -119,27 +132,25 @@ bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const 
         RECORD *record = table.get(i);
         written = record && (!keep(*record) || write_stored_record(record, file.get()));
     }
-    return finish_record_file(file, written);
+    return writer.finish_file(file, written);
 }
 
 template <typename RECORD>
-bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
+bool save_record_file(LEAGUE_SAVE_WRITER &writer, const RECORD_FILE_KIND &kind, const OWNED_PTRARRAY<RECORD> &table,
                       const CALENDAR_DATE *game_date)
 {
-    return save_record_file(folder, kind, table, game_date, [](const RECORD &) { return true; });
+    return save_record_file(writer, kind, table, game_date, [](const RECORD &) { return true; });
 }
 
 // Writes every record of a list of references (a save list) in its order,
-// behind the header of the kind's current version; false without a
-// folder, at a null entry or a failed write, or when the file did not
-// reach the disk whole.
+// behind the header of the kind's current version, through the save's
+// writer; false when the file cannot be made, at a null entry or a failed
+// write, or when the file did not reach the disk whole.
 template <typename RECORD>
-bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const std::vector<RECORD *> &list,
+bool save_record_file(LEAGUE_SAVE_WRITER &writer, const RECORD_FILE_KIND &kind, const std::vector<RECORD *> &list,
                       const CALENDAR_DATE *game_date)
 {
-    if (!folder)
-        return false;
-    std::unique_ptr<DATA_FILE> file = open_data_file(*folder, kind.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    std::unique_ptr<DATA_FILE> file = writer.open_file(kind.file_name);
     if (!file)
         return false;
     const int32_t version = current_record_version(kind.version_kind);
@@ -148,5 +159,5 @@ bool save_record_file(const FOLDER *folder, const RECORD_FILE_KIND &kind, const 
         && write_data_file_header(file.get(), kind.file_name, version, static_cast<int32_t>(list.size()), game_date);
     for (size_t i = 0; written && i < list.size(); ++i)
         written = list[i] && write_stored_record(list[i], file.get());
-    return finish_record_file(file, written);
+    return writer.finish_file(file, written);
 }

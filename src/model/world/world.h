@@ -107,7 +107,9 @@ public:
     void sort_nations_by_id();
     void load_nation_flags();
 
+    // Sorts the states by id first (ascending), once until a state is added.
     STATE *get_state(int32_t state_id);
+    void sort_states_by_id();
     int32_t get_state_id_by_name(const char *name) const;
     int32_t get_state_id_by_name_in_nation(const char *name, int32_t nation_id) const;
     STATE *find_state_by_name(const char *name) const;
@@ -255,6 +257,9 @@ public:
     // them playing on from memory.
     bool put_real_time_state(DATA_DEVICE *device, bool release_games = true);
     bool get_real_time_state(DATA_DEVICE *device);
+    // The games in progress let their per-game state go, as after a complete
+    // write with release_games: for a league closing once its save is whole.
+    void release_games_after_save();
 
     uint8_t real_time_running = 0;
     int32_t real_time_speed = 0;         // game seconds per second; 0 paused

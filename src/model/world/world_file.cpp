@@ -7,6 +7,7 @@
 
 #include "model/links/news.h"
 #include "model/links/setup.h"
+#include "model/world/league_save_writer.h"
 #include "model/world/record_file_header.h"
 #include "model/world/record_versions.h"
 #include "model/world/world.h"
@@ -96,12 +97,17 @@ void DATABASE::complete_loaded_world()
         load_ethnicities();
 }
 
-bool DATABASE::save_world()
+bool DATABASE::save_world(LEAGUE_SAVE_WRITER *writer)
 {
     if (!league_folder || !world)
         return false;
+    // The cities in the order a load leaves them (complete_loaded_world),
+    // so that the league reads back as it was written.
+    world->sort_cities_by_population();
     world->storyline_engine = storyline_engine.get();
-    std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, WORLD_FILE_NAME, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    LEAGUE_SAVE_WRITER in_place(league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
+    std::unique_ptr<DATA_FILE> file = save_writer.open_file(WORLD_FILE_NAME);
     if (!file) {
         world->storyline_engine = nullptr;
         return false;
@@ -109,9 +115,9 @@ bool DATABASE::save_world()
     set_world_record_version(CURRENT_WORLD_RECORD_VERSION);
     if (!write_data_file_header(file.get(), WORLD_FILE_NAME, CURRENT_WORLD_RECORD_VERSION, 1, &world->current_date)) {
         world->storyline_engine = nullptr;
-        finish_record_file(file, false);
+        save_writer.finish_file(file, false);
         return false;
     }
     const bool written = world->put_to_data_device(file.get());
-    return finish_record_file(file, written);
+    return save_writer.finish_file(file, written);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
@@ -308,15 +309,44 @@ bool read_world_geography(WORLD &world, DATA_DEVICE *device, int version)
             && read_list_version(device, RECORD_KIND::REGION) && read_regions(world, device));
 }
 
+namespace {
+
+// The regions in the order the reader sorts them: a region's sort order is
+// not stored, so it reads back 0 and the names alone order them. The list
+// itself keeps its order.
+bool write_regions_in_read_order(DATA_DEVICE *device, const OWNED_PTRARRAY<REGION> &regions)
+{
+    std::vector<REGION *> sorted;
+    for (int32_t i = 0; i < regions.count(); ++i)
+        if (REGION *region = regions.get(i))
+            sorted.push_back(region);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const REGION *left, const REGION *right) { return left->name.compare(right->name, true) < 0; });
+    if (!device->put_int32(static_cast<int32_t>(sorted.size())))
+        return false;
+    for (REGION *region : sorted)
+        if (!device->put_client(region))
+            return false;
+    return true;
+}
+
+}   // namespace
+
 bool write_world_geography(WORLD &world, DATA_DEVICE *device)
 {
+    // Written as a load leaves them, so that a world reads back as it was
+    // written: the nations' names filled in from one another, the states
+    // in the order of their ids (as the first state lookup sorts them).
+    for (int32_t i = 0; i < world.nations.count(); ++i)
+        repair_nation_names(*world.nations.get(i));
+    world.sort_states_by_id();
     return write_list_version(device, RECORD_KIND::ETHNICITY_LIST) && write_all(device, world.ethnicities)
         && write_list_version(device, RECORD_KIND::CONTINENT_LIST) && write_all(device, world.continents)
         && write_list_version(device, RECORD_KIND::NATION) && write_all(device, world.nations)
         && write_list_version(device, RECORD_KIND::STATE_LIST)
         && write_records(device, world.states, [](const STATE &state) { return state.id > 0; })
         && write_list_version(device, RECORD_KIND::CITY) && write_all(device, world.cities)
-        && write_list_version(device, RECORD_KIND::REGION) && write_all(device, world.regions);
+        && write_list_version(device, RECORD_KIND::REGION) && write_regions_in_read_order(device, world.regions);
 }
 
 // ---- Leagues, schedule and league events (rows 60 to 62).

@@ -296,16 +296,21 @@ void WORLD::load_nation_flags()
             nation->import_flag_image();
 }
 
+void WORLD::sort_states_by_id()
+{
+    if (states_sorted_by_id)
+        return;
+    states.sort([](const STATE *left, const STATE *right) {
+        if (!left || !right)
+            return 0;
+        return left->id < right->id ? -1 : left->id > right->id ? 1 : 0;
+    });
+    states_sorted_by_id = 1;
+}
+
 STATE *WORLD::get_state(int32_t state_id)
 {
-    if (!states_sorted_by_id) {
-        states.sort([](const STATE *left, const STATE *right) {
-            if (!left || !right)
-                return 0;
-            return left->id < right->id ? -1 : left->id > right->id ? 1 : 0;
-        });
-        states_sorted_by_id = 1;
-    }
+    sort_states_by_id();
     int32_t low = 0;
     int32_t high = states.count() - 1;
     while (low <= high) {

@@ -108,9 +108,15 @@ bool WORLD::put_real_time_state(DATA_DEVICE *device, bool release_games)
     // when they are not played on: a game still running after a save that
     // keeps the league open would lose its pitch counts, allowances and
     // lines of the game so far.
-    for (int32_t i = 0; release_games && i < games_in_progress.count(); ++i)
-        game_engine_link.clean_up_after_save(games_in_progress.get(i)->game);
+    if (release_games)
+        release_games_after_save();
     return true;
+}
+
+void WORLD::release_games_after_save()
+{
+    for (int32_t i = 0; i < games_in_progress.count(); ++i)
+        game_engine_link.clean_up_after_save(games_in_progress.get(i)->game);
 }
 
 bool WORLD::get_real_time_state(DATA_DEVICE *device)

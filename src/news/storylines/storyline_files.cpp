@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/world/database.h"
+#include "model/world/league_save_writer.h"
 #include "model/world/record_file_header.h"
 #include "model/world/record_file_io.h"
 #include "model/world/record_versions.h"
@@ -159,15 +160,17 @@ bool load_storylines(DATABASE *database)
     return true;
 }
 
-bool save_storylines(DATABASE *database)
+bool save_storylines(DATABASE *database, LEAGUE_SAVE_WRITER *writer)
 {
     const STORYLINE_ENGINE *engine = engine_of(database);
     if (!engine || !database->league_folder)
         return false;
-    std::unique_ptr<DATA_FILE> file = open_data_file(*database->league_folder, STORYLINES_FILE_NAME, DATA_FILE_WRITE,
-                                                     BYTE_ORDER_HEADER);
+    // A league save hands its writer, so the file is part of its transaction.
+    LEAGUE_SAVE_WRITER in_place(database->league_folder.get());
+    LEAGUE_SAVE_WRITER &save_writer = writer ? *writer : in_place;
+    std::unique_ptr<DATA_FILE> file = save_writer.open_file(STORYLINES_FILE_NAME);
     if (!file)
         return false;
     const bool written = write_storylines_file(*engine, file.get(), database->world ? &database->world->current_date : nullptr);
-    return finish_record_file(file, written);
+    return save_writer.finish_file(file, written);
 }

@@ -7,6 +7,7 @@
 
 class CALENDAR_DATE;
 class DATABASE;
+class LEAGUE_SAVE_WRITER;
 class DATA_DEVICE;
 class STORYLINE_ENGINE;
 
@@ -31,7 +32,7 @@ STORYLINES_FILE_READ read_storylines_file(STORYLINE_ENGINE *engine, DATA_DEVICE 
 
 // The database's operations, installed as its storyline files link.
 bool load_storylines(DATABASE *database);
-bool save_storylines(DATABASE *database);
+bool save_storylines(DATABASE *database, LEAGUE_SAVE_WRITER *writer = nullptr);
 
 // Puts the storylines in an order drawn from the game's generator.
 void shuffle_storylines(STORYLINE_ENGINE *engine);

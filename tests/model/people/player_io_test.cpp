@@ -309,9 +309,13 @@ std::vector<uint8_t> old_record_bytes(int version, const OLD_RECORD &record)
     out.text("h1").text("");                  // 2
     out.zeros(6).zeros(16).zeros(17);         // 3, 4, 5
     out.zeros(42);                            // 6
+    // The contract stores its player's id; the extension its own (0).
     PLAYER_CONTRACT contract;
     contract.years = 2;
-    out.append(saved_bytes(contract)).append(saved_bytes(contract));   // 7
+    PLAYER_CONTRACT extension;
+    extension.years = 2;
+    contract.player_id = 9;
+    out.append(saved_bytes(contract)).append(saved_bytes(extension));   // 7
     if (version >= 4 || !record.retired) {
         out.zeros(44);                                                   // 9
         out.zeros(7 * 4);                                                // 10: shown sets
@@ -363,8 +367,10 @@ std::vector<uint8_t> old_record_bytes(int version, const OLD_RECORD &record)
     for (const auto &[since, size] : std::vector<std::pair<int, size_t>>{{10, 4}, {12, 4}, {13, 2}, {14, 4}, {15, 2}})
         if (version >= since)
             out.zeros(size);                                             // 39 .. 42
-    if (version >= 17)
-        out.zeros(2 + 2 * DRAFT_SIGNING_OFFER::STORED_SIZE);             // 43
+    if (version >= 17) {                                                 // 43
+        DRAFT_SIGNING_OFFER offer;   // its unset date stored as it reads back
+        out.zeros(2).append(saved_bytes(offer)).append(saved_bytes(offer));
+    }
     if (version >= 18)
         out.zeros(6);                                                    // 44
     if (version >= 19)
@@ -374,8 +380,10 @@ std::vector<uint8_t> old_record_bytes(int version, const OLD_RECORD &record)
              {33, 1}, {34, 1}})
         if (version >= since)
             out.zeros(size);                                             // 46 .. 48
-    if (version >= 35)
-        out.i32(record.pending_injury_id).zeros(5).zeros(7);             // 49
+    if (version >= 35) {                                                 // 49
+        CALENDAR_DATE unset;
+        out.i32(record.pending_injury_id).zeros(5).append(saved_bytes(unset));
+    }
     if (version >= 36)
         out.zeros(3);                                                    // 50
     if (version >= 37)

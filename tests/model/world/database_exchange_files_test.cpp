@@ -91,7 +91,7 @@ TEST_F(DatabaseExchangeFilesTest, EmptyTablesRoundTrip)
 {
     struct KIND {
         const char *file_name;
-        bool (DATABASE::*save)();
+        bool (DATABASE::*save)(LEAGUE_SAVE_WRITER *);
         bool (DATABASE::*load)();
     };
     const KIND kinds[] = {
@@ -102,10 +102,10 @@ TEST_F(DatabaseExchangeFilesTest, EmptyTablesRoundTrip)
     for (const KIND &kind : kinds) {
         SCOPED_TRACE(kind.file_name);
         EXPECT_TRUE((league.*kind.load)());   // missing: optional
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         const std::string first = file_text(path(kind.file_name));
         ASSERT_TRUE((league.*kind.load)());
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         EXPECT_EQ(without_time_of_writing(file_text(path(kind.file_name))), without_time_of_writing(first));
         write_file_text(path(kind.file_name), "");
         EXPECT_FALSE((league.*kind.load)());

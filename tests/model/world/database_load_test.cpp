@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "model/people/person_face.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "model/world/save_manifest.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -31,6 +34,7 @@ using saved_league::box_was_shown;
 using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::dat_files_without_time;
+using saved_league::lay_out;
 
 class DatabaseLoadTest : public SavedLeagueFixture {
 protected:
@@ -95,9 +99,12 @@ TEST_F(DatabaseLoadTest, ALoadAndASaveKeepEveryByte)
     }));
 }
 
+// A league of an earlier version: no list of its saved files tells a world
+// file of another generation from a damaged one.
 TEST_F(DatabaseLoadTest, WorldFileMissingOrOfAnotherGenerationIsRefusedBeforeAnyRead)
 {
     ASSERT_TRUE(league.save_database(false));
+    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
     const std::string world = file_text(folder() + "/world.dat");
     std::string damaged = world;
     damaged[2] = 'X';   // the magic
@@ -156,10 +163,81 @@ TEST_F(DatabaseLoadTest, ACutPlayersFileIsRestoredFromTheLastSave)
     EXPECT_EQ(kept, cut);
 }
 
+// Damage of every kind a record file meets, with the list of the saved
+// files (which vouches for each file's bytes) and without it (a league of an
+// earlier version, where the readers' own checks stand alone): refused with
+// a message naming the file, the restore offered, never read short.
+TEST_F(DatabaseLoadTest, ADamagedRecordFileIsRefusedByNameWithTheRestoreOffered)
+{
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good = dat_files(folder());
+    const std::string list = file_text(folder() + "/" + SAVE_MANIFEST_FILE_NAME);
+    constexpr size_t COUNT_OFFSET = 115;   // the record count in the header
+    const auto with_count = [](std::string bytes, int32_t count) {
+        std::memcpy(&bytes[COUNT_OFFSET], &count, sizeof count);
+        return bytes;
+    };
+    struct CASE {
+        const char *name;
+        const char *file;
+        std::function<std::string(const std::string &)> damage;
+    };
+    const CASE cases[] = {
+        {"a team count that lost a bit", "teams.dat",
+         [&](const std::string &bytes) { return with_count(bytes, league_fixture::TEAM_COUNT ^ 1); }},
+        {"a manager count of 0", "human_managers.dat", [&](const std::string &bytes) { return with_count(bytes, 0); }},
+        {"bytes after the last player", "players.dat", [](const std::string &bytes) { return bytes + "more"; }},
+        {"cut in the header", "coaches.dat", [](const std::string &bytes) { return bytes.substr(0, 100); }},
+        {"cut in the first third", "coaches.dat",
+         [](const std::string &bytes) { return bytes.substr(0, bytes.size() / 3); }},
+        {"cut one byte short", "parks.dat", [](const std::string &bytes) { return bytes.substr(0, bytes.size() - 1); }},
+        {"the world file's start", "world.dat",
+         [](std::string bytes) {
+             bytes[1] = 'X';   // the first letter of the magic
+             return bytes;
+         }},
+    };
+    saved_league::cancel_identifier = "problem_occurred_while_loading_league";
+    for (const bool listed : {true, false}) {
+        for (const CASE &damaged : cases) {
+            SCOPED_TRACE(std::string(damaged.name) + (listed ? ", listed" : ", earlier version"));
+            lay_out(folder(), good);
+            std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+            if (listed)
+                write_file_text(folder() + "/" + SAVE_MANIFEST_FILE_NAME, list);
+            write_file_text(folder() + "/" + damaged.file, damaged.damage(good.at(damaged.file)));
+            boxes_seen.clear();
+            saved_league::error_details_seen.clear();
+            EXPECT_FALSE(open_league());
+            if (!listed && std::string(damaged.file) == "world.dat") {
+                // Without the list a world file that is not ours may be an
+                // earlier version's.
+                EXPECT_TRUE(box_was_shown("KVRN cannot load this database because it has been created with an "
+                                          "earlier version of KVRN. Please use the 'Import KVRN 12' button to "
+                                          "import the database."));
+                continue;
+            }
+            EXPECT_TRUE(box_was_shown("problem_occurred_while_loading_league"));
+            const auto &details = saved_league::error_details_seen;
+            EXPECT_TRUE(std::any_of(details.begin(), details.end(), [&](const std::string &detail) {
+                return detail.find(damaged.file) != std::string::npos;
+            })) << "no message names " << damaged.file;
+            // Refused, so nothing was written over.
+            EXPECT_EQ(file_text(folder() + "/" + damaged.file), damaged.damage(good.at(damaged.file)));
+        }
+    }
+    saved_league::cancel_identifier = nullptr;
+    lay_out(folder(), good);
+    write_file_text(folder() + "/" + SAVE_MANIFEST_FILE_NAME, list);
+    EXPECT_TRUE(open_league());
+}
+
 TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
 {
     ASSERT_TRUE(league.save_database(false));
+    // A league of an earlier version, without its weather file.
     std::remove((folder() + "/weather.dat").c_str());
+    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
     static int asked = 0;
     asked = 0;
     const SETUP_WEATHER_LINK link = {[](DATABASE *database) {
@@ -175,6 +253,7 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
 
     // A load that fails with the re-save asked for ends at once.
     std::remove((folder() + "/weather.dat").c_str());
+    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
     write_file_text(folder() + "/players.dat", "cut");
     boxes_seen.clear();
     EXPECT_FALSE(open_league());

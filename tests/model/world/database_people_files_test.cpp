@@ -82,7 +82,7 @@ TEST_F(DatabasePeopleFilesTest, EachKindSavesLoadsAndSavesTheSameFile)
     league.add_human_manager(std::make_unique<HUMAN_MANAGER>());
     struct KIND {
         const char *file_name;
-        bool (DATABASE::*save)();
+        bool (DATABASE::*save)(LEAGUE_SAVE_WRITER *);
         bool (DATABASE::*load)();
         bool is_byte_stable;   // the manager key is enciphered afresh at each write
     };
@@ -94,13 +94,13 @@ TEST_F(DatabasePeopleFilesTest, EachKindSavesLoadsAndSavesTheSameFile)
     for (const KIND &kind : kinds) {
         SCOPED_TRACE(kind.file_name);
         // The first read gives a record made in memory its stored defaults.
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         ASSERT_TRUE((league.*kind.load)());
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         const std::string first = file_text(path(kind.file_name));
         ASSERT_TRUE((league.*kind.load)());
         ASSERT_TRUE((league.*kind.load)());   // twice: the same table
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         if (kind.is_byte_stable)
             EXPECT_EQ(without_time_of_writing(file_text(path(kind.file_name))), without_time_of_writing(first));
         else

@@ -19,7 +19,7 @@ constexpr const char *EMPTY_LOG_LINE = "Could not load file. It exists but does 
 
 struct KIND {
     const char *file_name;
-    bool (DATABASE::*save)();
+    bool (DATABASE::*save)(LEAGUE_SAVE_WRITER *);
     bool (DATABASE::*load)();
     int32_t fixture_count;
     bool is_byte_stable;   // the manager key is enciphered afresh at each write
@@ -91,15 +91,15 @@ TEST_F(LeagueFixture, EveryKindSavesLoadsAndSavesTheSameFile)
     for (const KIND &kind : KINDS) {
         SCOPED_TRACE(kind.file_name);
         // The first read gives a record made in memory its stored defaults.
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         ASSERT_TRUE((league.*kind.load)());
         EXPECT_EQ(table_size(league, kind.file_name), kind.fixture_count);
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         const std::string first = file_text(path(kind.file_name));
         ASSERT_TRUE((league.*kind.load)());
         ASSERT_TRUE((league.*kind.load)());   // twice: the same table
         EXPECT_EQ(table_size(league, kind.file_name), kind.fixture_count);
-        ASSERT_TRUE((league.*kind.save)());
+        ASSERT_TRUE((league.*kind.save)(nullptr));
         const std::string second = file_text(path(kind.file_name));
         if (kind.is_byte_stable)
             EXPECT_EQ(without_time_of_writing(second), without_time_of_writing(first));

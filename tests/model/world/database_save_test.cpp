@@ -1,6 +1,6 @@
 // database_save_test.cpp - the save transaction of the fixture league: a
-// save that fails at any file call leaves the last good save in place, the
-// direct mode writes in place, a league never loaded is not touched, the
+// move failing after the commit is finished at the next open, the direct
+// mode writes in place, a league never loaded is not touched, the
 // incident folder and the restore copy what they should, and a world-data
 // export leaves the consistency pass out until the next day.
 #include "model/world/database.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,12 +22,15 @@
 #include "model/world/day_step.h"
 #include "model/world/league_transaction.h"
 #include "model/world/mail_message.h"
+#include "model/world/save_manifest.h"
+#include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
 #include "support/saved_league.h"
+#include "utilities/game_explorer.h"
 #include "utilities/program_log.h"
 
 using saved_league::boxes_seen;
@@ -34,45 +38,6 @@ using saved_league::dat_files;
 using saved_league::lay_out;
 
 using DatabaseSaveTest = SavedLeagueFixture;
-
-TEST_F(DatabaseSaveTest, AFailedSaveLeavesTheLastGoodSaveInPlace)
-{
-    ASSERT_TRUE(league.save_database(false));
-    const FOLDER_SNAPSHOT good = dat_files(folder());
-    ASSERT_GE(good.size(), 10u);
-    EXPECT_TRUE(dat_files(auto_save()).empty());   // a first save moves nothing
-    EXPECT_FALSE(flag_file_exists());
-    league.get_team(1)->name.set("Renamed");
-
-    const int64_t calls = check_each_file_fault(
-        [&] {
-            lay_out(folder(), good);
-            lay_out(auto_save(), {});
-            delete_save_flag_file(league);
-        },
-        [&] { return league.save_database(false); },
-        [&](bool ok, const FILE_FAULT &fault) {
-            // A flag file that will not go after a whole save is only logged.
-            if (!ok || fault.kind != FILE_CALL::DELETE) {
-                EXPECT_FALSE(flag_file_exists()) << describe_file_fault(fault);
-            }
-            if (ok)
-                return;
-            EXPECT_EQ(dat_files(folder()), good) << describe_file_fault(fault);
-            if (fault.kind == FILE_CALL::RENAME || fault.kind == FILE_CALL::OPEN) {
-                EXPECT_TRUE(dat_files(auto_save()).empty() || dat_files(auto_save()) == good)
-                    << describe_file_fault(fault);
-            }
-        });
-    EXPECT_GT(calls, 20);
-
-    // Done: the new save in place, the last one in "auto-save".
-    lay_out(folder(), good);
-    lay_out(auto_save(), {});
-    ASSERT_TRUE(league.save_database(false));
-    EXPECT_EQ(dat_files(auto_save()), good);
-    EXPECT_NE(dat_files(folder()).at("teams.dat"), good.at("teams.dat"));
-}
 
 TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 {
@@ -125,28 +90,48 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
     EXPECT_GT(calls, 20);
 }
 
-TEST_F(DatabaseSaveTest, AFileThatWillNotMoveStopsTheSaveBeforeAnyWrite)
+// The save is committed once its list is renamed; a move after that which
+// fails leaves the save done, with a warning, and the next open finishes it.
+TEST_F(DatabaseSaveTest, AMoveFailingAfterTheCommitIsFinishedWhenTheLeagueOpens)
 {
     ASSERT_TRUE(league.save_database(false));
     const FOLDER_SNAPSHOT good = dat_files(folder());
+    const FOLDER_SNAPSHOT good_state = saved_league::save_state(folder());
     league.get_team(1)->name.set("Renamed");
     count_file_calls();
     ASSERT_TRUE(league.save_database(false));
     disarm_file_fault_seam();
+    // The last rename of a save moves its list into the league folder.
     const std::vector<FILE_CALL> calls = file_calls_seen();
-    lay_out(folder(), good);
-    lay_out(auto_save(), {});
-    int64_t third_move = 0;
-    for (size_t i = 0, moves = 0; i < calls.size() && !third_move; ++i)
-        if (calls[i] == FILE_CALL::RENAME && ++moves == 3)
-            third_move = static_cast<int64_t>(i) + 1;
-    ASSERT_GT(third_move, 0);
-    fail_file_call(third_move);
-    EXPECT_FALSE(league.save_database(false));
+    const auto last_move = std::find(calls.rbegin(), calls.rend(), FILE_CALL::RENAME);
+    ASSERT_NE(last_move, calls.rend());
+
+    saved_league::lay_out_save_state(folder(), good_state);
+    boxes_seen.clear();
+    fail_file_call(static_cast<int64_t>(calls.rend() - last_move));
+    EXPECT_TRUE(league.save_database(false));
+    EXPECT_TRUE(file_fault_fired());
     disarm_file_fault_seam();
-    EXPECT_EQ(dat_files(folder()), good);
-    EXPECT_TRUE(dat_files(auto_save()).empty());
-    EXPECT_FALSE(flag_file_exists());
+    EXPECT_TRUE(saved_league::box_was_shown("db_save_warnings"));
+    EXPECT_FALSE(saved_league::box_was_shown("database_files_restored"));
+    EXPECT_TRUE(has_committed_save(*league.league_folder));
+    // Every file but the list had moved into place already.
+    const FOLDER_SNAPSHOT saved = dat_files(folder());
+    ASSERT_NE(saved.at("teams.dat"), good.at("teams.dat"));
+
+    boxes_seen.clear();
+    {
+        DATABASE opened{"Fixture.lg"};
+        app_state.database = &opened;
+        ASSERT_TRUE(opened.load_database(true));
+        EXPECT_STREQ(opened.get_team(1)->name.c_str(), "Renamed");
+        opened.initialized = 0;
+        app_state.database = &league;
+    }
+    EXPECT_TRUE(saved_league::box_was_shown("interrupted_save_completed"));
+    EXPECT_FALSE(has_staged_save(*league.league_folder));
+    EXPECT_EQ(saved_league::names_differing(dat_files(folder()), saved), std::vector<std::string>{});
+    EXPECT_EQ(saved_league::names_differing(dat_files(auto_save()), good), std::vector<std::string>{});
 }
 
 TEST_F(DatabaseSaveTest, DirectModeWritesInPlaceWithoutFlagOrRollBack)
@@ -206,11 +191,15 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
         write_file_text(folder() + "/" + name, "header\n");
     ASSERT_TRUE(league.save_database(false));
     const FOLDER_SNAPSHOT good = dat_files(folder());
-    // Cut short after the files went aside and while teams.dat was written.
+    // A save of an earlier version, which wrote in place without a list of
+    // its files, cut short after the files went aside and while teams.dat
+    // was written.
     const FOLDER_SNAPSHOT cut = {{"teams.dat", good.at("teams.dat").substr(0, 300)}};
     const auto interrupt = [&] {
         lay_out(auto_save(), good);
         lay_out(folder(), cut);
+        for (const std::string &path : {folder(), auto_save()})
+            std::remove((path + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
         write_file_text(league.settings_folder->native_path(SAVE_FLAG_FILE_NAME), "Start saving database files at\n");
     };
     const auto incident_files = [&] {
@@ -252,41 +241,6 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
     EXPECT_NE(std::find(boxes_seen.begin(), boxes_seen.end(), "last_successful_save_restored"), boxes_seen.end());
 }
 
-TEST_F(DatabaseSaveTest, AFacesFileThatCannotBeWrittenPutsEveryFileBack)
-{
-    league.get_player(1)->face = std::make_unique<PERSON_FACE>(1, PERSON_TYPE_PLAYER);
-    ASSERT_TRUE(league.save_database(false));
-    const FOLDER_SNAPSHOT good = dat_files(folder());
-    league.get_team(1)->name.set("Renamed");
-    count_file_calls();
-    ASSERT_TRUE(league.save_database(false));
-    disarm_file_fault_seam();
-    // The transaction ends by deleting the flag file, the first delete after
-    // the moves; faces.dat is the last record file written before it.
-    const std::vector<FILE_CALL> calls = file_calls_seen();
-    const auto first_move = std::find(calls.begin(), calls.end(), FILE_CALL::RENAME);
-    const auto flag_delete = std::find(first_move, calls.end(), FILE_CALL::DELETE);
-    ASSERT_NE(flag_delete, calls.end());
-    const auto last_before_end = [&](FILE_CALL kind) {
-        const auto found = std::find(std::make_reverse_iterator(flag_delete), calls.rend(), kind);
-        return static_cast<int64_t>(calls.rend() - found);
-    };
-    // A failed open, write, or close (a full disk shows at the close).
-    for (FILE_CALL kind : {FILE_CALL::OPEN, FILE_CALL::WRITE, FILE_CALL::CLOSE}) {
-        SCOPED_TRACE(file_call_name(kind));
-        lay_out(folder(), good);
-        lay_out(auto_save(), {});
-        boxes_seen.clear();
-        fail_file_call(last_before_end(kind));
-        EXPECT_FALSE(league.save_database(false));
-        EXPECT_TRUE(file_fault_fired());
-        disarm_file_fault_seam();
-        EXPECT_EQ(dat_files(folder()), good);
-        EXPECT_FALSE(flag_file_exists());
-        EXPECT_TRUE(saved_league::box_was_shown("database_files_restored"));
-    }
-}
-
 TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUntilTheNextDay)
 {
     TEAM *team = league.get_team(1);
@@ -297,4 +251,96 @@ TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUnt
     EXPECT_FALSE(advance_world(league.world.get(), false));
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(team->roster[150], 0);
+}
+
+// A league without its folder object makes it under the saved games; when
+// the saved games folder is not known or the league folder cannot be made,
+// the save ends with its box before anything is written.
+TEST_F(DatabaseSaveTest, AFolderThatCannotBeMadeEndsTheSaveWithItsBox)
+{
+    namespace fs = std::filesystem;
+    const std::string league_path = folder();
+    league.league_folder.reset();
+    ASSERT_TRUE(league.save_database(false));
+    ASSERT_TRUE(league.league_folder);
+    EXPECT_EQ(league.league_folder->native_path(), league_path);
+    EXPECT_TRUE(dat_files(league_path).count("teams.dat"));
+
+    // The league folder's name taken by a file.
+    fs::rename(league_path, league_path + ".kept");
+    write_file_text(league_path, "not a folder");
+    league.league_folder.reset();
+    boxes_seen.clear();
+    EXPECT_FALSE(league.save_database(false));
+    EXPECT_EQ(boxes_seen, std::vector<std::string>{"DATABASE::save_database - Could not open or create league folder!"});
+    EXPECT_EQ(file_text(league_path), "not a folder");
+    EXPECT_FALSE(league.league_folder);
+
+    // No saved games folder known at all (before start-up registers it).
+    reset_folder_roots();
+    boxes_seen.clear();
+    EXPECT_FALSE(league.save_database(false));
+    EXPECT_EQ(boxes_seen, std::vector<std::string>{"DATABASE::save_database - Could not open saved games folder!"});
+    EXPECT_FALSE(league.league_folder);
+    ASSERT_TRUE(set_standard_custom_roots(true));
+}
+
+// A whole save puts the league in the saved-games list and leaves the
+// desktop's saved-game file of the league, with the main league's logo as
+// its picture.
+TEST_F(DatabaseSaveTest, ASaveWritesTheLeaguesSavedGameFile)
+{
+    ASSERT_TRUE(league.images_folder);
+    write_file_text(league.images_folder->native_path("FL.png"), "logo bytes");
+    create_saved_games_list();
+    ASSERT_TRUE(league.save_database(false));
+    destroy_saved_games_list();
+    EXPECT_FALSE(saved_league::box_was_shown("db_save_warnings"));
+
+    SAVED_GAMES_LIST list;
+    ASSERT_TRUE(load_saved_games_list(&list, FOLDER("$SAVEDGAMES")));
+    const SAVED_GAME_FILE *entry = find_or_add_saved_game(&list, "Fixture");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->folder_name.c_str(), "Fixture.lg");
+    EXPECT_STREQ(entry->main_league_abbr.c_str(), "FL");
+    FOLDER shortcuts;
+    ASSERT_TRUE(get_game_explorer_saved_games_folder(&shortcuts));
+    const std::string saved_game = file_text(shortcuts.native_path("Fixture.kvrnlg"));
+    ASSERT_EQ(saved_game.size(), RICH_SAVE_HEADER_SIZE + 4u + std::string("logo bytes").size());
+    EXPECT_EQ(saved_game.substr(saved_game.size() - 10), "logo bytes");
+}
+
+// A league whose save fails while it closes stays loaded, so that nothing
+// the user could not save is lost; a save that works closes it.
+TEST_F(DatabaseSaveTest, AFailedSaveOnClosingKeepsTheLeagueOpen)
+{
+    ASSERT_TRUE(league.save_database(false));
+    count_file_calls();
+    ASSERT_TRUE(league.save_database(false));
+    disarm_file_fault_seam();
+    // The first write whose failure fails the save (those of the settings
+    // before it are only logged).
+    const std::vector<FILE_CALL> calls = file_calls_seen();
+    int64_t failing = 0;
+    for (size_t i = 0; i < calls.size() && !failing; ++i) {
+        if (calls[i] != FILE_CALL::WRITE)
+            continue;
+        fail_file_call(static_cast<int64_t>(i) + 1);
+        if (!league.save_database(false))
+            failing = static_cast<int64_t>(i) + 1;
+        disarm_file_fault_seam();
+    }
+    ASSERT_GT(failing, 0);
+
+    boxes_seen.clear();
+    fail_file_call(failing);
+    EXPECT_FALSE(league.save_database(true));
+    disarm_file_fault_seam();
+    EXPECT_TRUE(league.initialized);
+    EXPECT_EQ(league.teams.count(), league_fixture::TEAM_COUNT);
+    EXPECT_TRUE(saved_league::box_was_shown("database_files_restored"));
+
+    ASSERT_TRUE(league.save_database(true));
+    EXPECT_FALSE(league.initialized);
+    EXPECT_EQ(league.teams.count(), 0);
 }

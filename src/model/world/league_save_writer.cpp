@@ -1,0 +1,92 @@
+// league_save_writer.cpp - opening, ending and listing the files of one
+// league save.
+#include "model/world/league_save_writer.h"
+
+#include <algorithm>
+
+#include "model/world/record_file_header.h"
+#include "platform/file_ops.h"
+#include "utilities/program_log.h"
+
+LEAGUE_SAVE_WRITER::LEAGUE_SAVE_WRITER(const FOLDER *target_folder, bool in_place)
+    : has_target(target_folder != nullptr), writes_in_place(in_place)
+{
+    if (target_folder)
+        target = *target_folder;
+}
+
+bool LEAGUE_SAVE_WRITER::open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const
+{
+    if (!has_target || !is_save_file_name(name))
+        return false;
+    *folder = target;
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos) {
+        *file_name = name;
+        return true;
+    }
+    *file_name = name.substr(slash + 1);
+    return folder->enter_subfolder(name.substr(0, slash).c_str(), true);
+}
+
+std::unique_ptr<DATA_FILE> LEAGUE_SAVE_WRITER::open_file(const char *name, int byte_order)
+{
+    FOLDER folder;
+    std::string file_name;
+    if (!name || !open_folder_of(name, &folder, &file_name))
+        return nullptr;
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, byte_order);
+    if (file)
+        open_names.emplace_back(file.get(), name);
+    return file;
+}
+
+bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded)
+{
+    if (!file)
+        return false;
+    const auto found = std::find_if(open_names.begin(), open_names.end(),
+                                    [&file](const auto &open) { return open.first == file.get(); });
+    if (found == open_names.end()) {
+        finish_record_file(file, false);
+        return false;
+    }
+    const std::string name = found->second;
+    open_names.erase(found);
+    const FOLDER folder = file->folder();
+    const std::string file_name = file->name();
+    SAVE_MANIFEST_ENTRY entry;
+    entry.name = name;
+    // The size and CRC are what the disk gives back, not what was meant.
+    const bool whole = finish_record_file(file, writes_succeeded)
+        && read_file_size_and_crc32(folder, file_name.c_str(), &entry.size, &entry.crc);
+    if (!whole) {
+        add_to_log_file("save_database", ("Could not write the file " + name).c_str());
+        if (!writes_in_place)
+            folder.delete_file(file_name.c_str());
+        return false;
+    }
+    const auto same = std::find_if(listed.begin(), listed.end(),
+                                   [&name](const SAVE_MANIFEST_ENTRY &kept) { return kept.name == name; });
+    if (same != listed.end())
+        *same = entry;
+    else
+        listed.push_back(entry);
+    return true;
+}
+
+bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t length)
+{
+    std::unique_ptr<DATA_FILE> file = open_file(name, 0);
+    if (!file)
+        return false;
+    bool written = true;
+    const char *next = static_cast<const char *>(bytes);
+    for (size_t left = length; written && left > 0;) {
+        const int32_t chunk = static_cast<int32_t>(std::min<size_t>(left, DATA_FILE_BUFFER_SIZE));
+        written = file->write(next, chunk) == chunk;
+        next += chunk;
+        left -= static_cast<size_t>(chunk);
+    }
+    return finish_file(file, written);
+}

@@ -1,0 +1,76 @@
+// league_save_writer.h - LEAGUE_SAVE_WRITER, the one way a file of a league
+// save is written. DATABASE::save_database hands a writer to every saver of
+// the league's files, the model's own and those of the areas above it (the
+// mail's messages.dat and message texts, the trades, the storylines): a
+// saver opens its file here, writes it and hands it back, and the save lists
+// it, with its size and CRC-32, among the files it commits.
+//
+//     bool save_trades(LEAGUE_SAVE_WRITER &writer)
+//     {
+//         std::unique_ptr<DATA_FILE> file = writer.open_file("trades.dat");
+//         if (!file)
+//             return false;
+//         const bool written = write_data_file_header(file.get(), ...) && ...;
+//         return writer.finish_file(file, written);
+//     }
+//
+// Inside the save transaction the files are made in the save's staging
+// folder, beside the league's files of the last save, and reach their own
+// names only once the whole save is on the disk; until then the league's
+// earlier files stay as they were. A writer made on the league folder
+// itself (a league saved in place, or one file saved on its own) writes
+// over the league's files at once.
+//
+// A file that did not reach the disk whole is not listed: a record file
+// fails its save, a message text may be left out of it (its old file then
+// stays). A writer is for one save and one thread.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/world/save_manifest.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+
+class LEAGUE_SAVE_WRITER {
+public:
+    // Files are made in target; null makes a writer that opens nothing.
+    // in_place: target is the league folder itself, so a failed file is not
+    // deleted (it has already replaced the old one).
+    explicit LEAGUE_SAVE_WRITER(const FOLDER *target, bool in_place = true);
+
+    // Opens a file of this save for writing, with open_data_file's
+    // byte_order (BYTE_ORDER_HEADER for a record file, 0 for plain bytes):
+    // name is a file of the league folder ("trades.dat") or of one of its
+    // sub-folders ("messages/message12.txt"; the sub-folder is made). Null
+    // for any other name, or when the file cannot be made.
+    std::unique_ptr<DATA_FILE> open_file(const char *name, int byte_order = BYTE_ORDER_HEADER);
+
+    // Ends a file open_file gave (and nulls the pointer): waits until its
+    // bytes are on the disk and closes it. When writes_succeeded and every
+    // byte reached the disk, the file is listed in the save and true is
+    // answered; otherwise it is left out of the save (and, in the staging
+    // folder, deleted) and false is answered.
+    bool finish_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded);
+
+    // A whole file of plain bytes (a message text): open_file, one write
+    // and finish_file.
+    bool write_file(const char *name, const void *bytes, size_t length);
+
+    // The files listed so far, in the order they were finished.
+    const std::vector<SAVE_MANIFEST_ENTRY> &files() const { return listed; }
+
+private:
+    bool open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const;
+
+    FOLDER target;
+    bool has_target = false;
+    bool writes_in_place = true;
+    std::vector<SAVE_MANIFEST_ENTRY> listed;
+    // The save's name of each file open now.
+    std::vector<std::pair<const DATA_FILE *, std::string>> open_names;
+};

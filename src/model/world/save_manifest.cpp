@@ -1,0 +1,244 @@
+// save_manifest.cpp - the text form of a save's file list, read and
+// written whole.
+#include "model/world/save_manifest.h"
+
+#include <strings.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/file_ops.h"
+#include "platform/folder.h"
+
+namespace {
+
+constexpr const char *FIRST_LINE = "KVRN league save manifest 1";
+constexpr size_t NAME_PART_LIMIT = 200;
+constexpr int64_t FILE_SIZE_LIMIT = int64_t{1} << 48;
+
+uint32_t text_crc(const char *bytes, size_t length)
+{
+    uLong sum = crc32(0L, Z_NULL, 0);
+    // zlib takes at most 4 GB a call; the text is far smaller.
+    return static_cast<uint32_t>(crc32(sum, reinterpret_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
+}
+
+bool is_plain_part(const std::string &part)
+{
+    if (part.empty() || part.size() > NAME_PART_LIMIT || part == "." || part == "..")
+        return false;
+    for (const char c : part)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == '/' || c == 0x7f)
+            return false;
+    return true;
+}
+
+// Digits only, no sign; false past the limit.
+bool parse_decimal(const std::string &text, int64_t limit, int64_t *value)
+{
+    if (text.empty() || text.size() > 18)
+        return false;
+    int64_t result = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    if (result > limit)
+        return false;
+    *value = result;
+    return true;
+}
+
+// Exactly eight lower-case hexadecimal digits, as the writer writes them.
+bool parse_crc(const std::string &text, uint32_t *value)
+{
+    if (text.size() != 8)
+        return false;
+    uint32_t result = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        if (digit < 0)
+            return false;
+        result = (result << 4) | static_cast<uint32_t>(digit);
+    }
+    *value = result;
+    return true;
+}
+
+std::string crc_text(uint32_t crc)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", crc);
+    return text;
+}
+
+// Splits "a b rest of line" at its first two blanks.
+bool split_three(const std::string &line, std::string *first, std::string *second, std::string *rest)
+{
+    const size_t one = line.find(' ');
+    if (one == std::string::npos)
+        return false;
+    const size_t two = line.find(' ', one + 1);
+    if (two == std::string::npos)
+        return false;
+    *first = line.substr(0, one);
+    *second = line.substr(one + 1, two - one - 1);
+    *rest = line.substr(two + 1);
+    return true;
+}
+
+bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
+{
+    if (text.empty() || text.back() != '\n')
+        return false;
+    // The end line is the last line; the CRC covers everything before it.
+    const size_t end_start = text.rfind('\n', text.size() - 2);
+    if (end_start == std::string::npos)
+        return false;
+    const std::string body = text.substr(0, end_start + 1);
+    const std::string end_line = text.substr(end_start + 1, text.size() - end_start - 2);
+    std::string end_word, count_text, crc_text_read;
+    int64_t count = 0;
+    uint32_t crc = 0;
+    if (!split_three(end_line, &end_word, &count_text, &crc_text_read) || end_word != "end"
+        || !parse_decimal(count_text, static_cast<int64_t>(SAVE_MANIFEST_TEXT_LIMIT), &count)
+        || !parse_crc(crc_text_read, &crc) || crc != text_crc(body.data(), body.size()))
+        return false;
+
+    size_t position = 0;
+    int line_number = 0;
+    bool has_kind = false;
+    while (position < body.size()) {
+        const size_t end = body.find('\n', position);
+        const std::string line = body.substr(position, end - position);
+        position = end + 1;
+        ++line_number;
+        if (line_number == 1) {
+            if (line != FIRST_LINE)
+                return false;
+        } else if (line_number == 2) {
+            if (line.rfind("started", 0) != 0 || (line.size() > 7 && line[7] != ' '))
+                return false;
+            manifest->started = line.size() > 8 ? line.substr(8) : std::string();
+        } else if (line_number == 3) {
+            if (line == "kind save")
+                manifest->is_restore = false;
+            else if (line == "kind restore")
+                manifest->is_restore = true;
+            else
+                return false;
+            has_kind = true;
+        } else {
+            std::string word, size_text, rest;
+            SAVE_MANIFEST_ENTRY entry;
+            if (!split_three(line, &word, &size_text, &rest) || word != "file"
+                || !parse_decimal(size_text, FILE_SIZE_LIMIT, &entry.size) || rest.size() < 10 || rest[8] != ' '
+                || !parse_crc(rest.substr(0, 8), &entry.crc))
+                return false;
+            entry.name = rest.substr(9);
+            if (!is_save_file_name(entry.name) || manifest->find(entry.name))
+                return false;
+            manifest->files.push_back(std::move(entry));
+        }
+    }
+    return has_kind && count == static_cast<int64_t>(manifest->files.size());
+}
+
+}   // namespace
+
+const SAVE_MANIFEST_ENTRY *SAVE_MANIFEST::find(const std::string &name) const
+{
+    for (const SAVE_MANIFEST_ENTRY &entry : files)
+        if (strcasecmp(entry.name.c_str(), name.c_str()) == 0)
+            return &entry;
+    return nullptr;
+}
+
+std::vector<std::string> SAVE_MANIFEST::top_level_names() const
+{
+    std::vector<std::string> names;
+    for (const SAVE_MANIFEST_ENTRY &entry : files)
+        if (entry.name.find('/') == std::string::npos)
+            names.push_back(entry.name);
+    return names;
+}
+
+bool is_save_file_name(const std::string &name)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return is_plain_part(name);
+    return is_plain_part(name.substr(0, slash)) && is_plain_part(name.substr(slash + 1));
+}
+
+std::string format_save_manifest(const SAVE_MANIFEST &manifest)
+{
+    std::string text = std::string(FIRST_LINE) + "\n";
+    std::string started = manifest.started;
+    for (char &c : started)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    text += started.empty() ? "started\n" : "started " + started + "\n";
+    text += manifest.is_restore ? "kind restore\n" : "kind save\n";
+    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files)
+        text += "file " + std::to_string(entry.size) + " " + crc_text(entry.crc) + " " + entry.name + "\n";
+    const uint32_t crc = text_crc(text.data(), text.size());
+    text += "end " + std::to_string(manifest.files.size()) + " " + crc_text(crc) + "\n";
+    return text;
+}
+
+bool parse_save_manifest(const std::string &text, SAVE_MANIFEST *manifest)
+{
+    *manifest = SAVE_MANIFEST();
+    if (text.size() > SAVE_MANIFEST_TEXT_LIMIT || !parse_lines(text, manifest)) {
+        *manifest = SAVE_MANIFEST();
+        return false;
+    }
+    return true;
+}
+
+bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *manifest)
+{
+    *manifest = SAVE_MANIFEST();
+    FILE *file = folder.open_file("rb", name);
+    if (!file)
+        return false;
+    std::string text;
+    char buffer[8192];
+    bool ok = true;
+    for (;;) {
+        const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        if (text.size() + got > SAVE_MANIFEST_TEXT_LIMIT) {
+            ok = false;
+            break;
+        }
+        text.append(buffer, got);
+        if (got < sizeof buffer) {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    return ok && parse_save_manifest(text, manifest);
+}
+
+bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANIFEST &manifest)
+{
+    const std::string text = format_save_manifest(manifest);
+    FILE *file = folder.open_file("wb", name);
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && sync_file(file);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    folder.delete_file(name);
+    return false;
+}

@@ -1,0 +1,56 @@
+// save_manifest.h - the list of files one league save wrote, each with its
+// size and zlib CRC-32. A save is committed by the one rename that gives
+// its list this name; a league folder's list says which of its files the
+// open may trust.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FOLDER;
+
+constexpr const char *SAVE_MANIFEST_FILE_NAME = "save_manifest.txt";
+
+struct SAVE_MANIFEST_ENTRY {
+    // A file of the league folder ("teams.dat") or of one of its
+    // sub-folders ("messages/message12.txt").
+    std::string name;
+    int64_t size = 0;
+    uint32_t crc = 0;
+};
+
+struct SAVE_MANIFEST {
+    // The line of the flag file of the save that wrote the list; empty for
+    // a list made of the files a league folder already held.
+    std::string started;
+    // The files came back from "auto-save" rather than from a save: the
+    // league's files they replace are dropped, not kept in "auto-save".
+    bool is_restore = false;
+    std::vector<SAVE_MANIFEST_ENTRY> files;
+
+    // The entry of that name (compared ignoring ASCII case), or null.
+    const SAVE_MANIFEST_ENTRY *find(const std::string &name) const;
+    // The names of the files of the league folder itself, in list order.
+    std::vector<std::string> top_level_names() const;
+};
+
+// The text form: a first line naming the form, then "started", "kind" and
+// one "file <size> <crc> <name>" line per file, then an end line with the
+// count and the CRC-32 of every line before it, so that a list cut short
+// or changed is told apart from a whole one.
+std::string format_save_manifest(const SAVE_MANIFEST &manifest);
+// False, leaving the manifest empty, for any text that is not a whole list
+// in that form (at most SAVE_MANIFEST_TEXT_LIMIT bytes).
+bool parse_save_manifest(const std::string &text, SAVE_MANIFEST *manifest);
+constexpr size_t SAVE_MANIFEST_TEXT_LIMIT = 16u << 20;
+
+// Reads the folder's list of that name; false when it is missing or damaged.
+bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *manifest);
+// Writes the list under that name and waits until it is on the disk; false,
+// with no file left of that name, when it could not.
+bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANIFEST &manifest);
+
+// A name a manifest may hold: a plain file name, or one plain sub-folder
+// name, "/" and a plain file name. Nothing that leaves the league folder.
+bool is_save_file_name(const std::string &name);
