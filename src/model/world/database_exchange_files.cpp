@@ -228,10 +228,10 @@ bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
     message_texts_in_save.clear();
     save_message_texts([&](MAIL_MESSAGE &message) {
         const std::string bytes = message.text_file_bytes();
-        const std::string name = std::string(MESSAGES_SUBFOLDER) + "/" + message_text_file_name(message.message_id);
+        const std::string name = std::string(MESSAGES_SUBFOLDER) + "/" + message_text_file_name(message.id);
         if (!writer->write_file(name.c_str(), bytes.data(), bytes.size()))
             return false;
-        message_texts_in_save.push_back(message.message_id);
+        message_texts_in_save.push_back(message.id);
         return true;
     });
     std::unique_ptr<DATA_FILE> file = writer->open_file(MESSAGES_FILE.file_name);
