@@ -338,7 +338,7 @@ bool write_world_geography(WORLD &world, DATA_DEVICE *device)
     // written: the nations' names filled in from one another, the states
     // in the order of their ids (as the first state lookup sorts them).
     for (int32_t i = 0; i < world.nations.count(); ++i)
-        repair_nation_names(*world.nations.get(i));
+        world.nations.get(i)->repair_names();
     world.sort_states_by_id();
     return write_list_version(device, RECORD_KIND::ETHNICITY_LIST) && write_all(device, world.ethnicities)
         && write_list_version(device, RECORD_KIND::CONTINENT_LIST) && write_all(device, world.continents)
