@@ -23,6 +23,7 @@
 #include "engine/engine_link.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
+#include "farm_levels.h"
 #include "scratch_home.h"
 #include "season_league.h"
 
@@ -35,7 +36,7 @@ public:
     FRONT_OFFICE_LEAGUE() : league((prepare(), SEASON_LEAGUE_SHAPE{.seed = 2109}), "FrontOffice.lg")
     {
         for (uint8_t level = LEAGUE_LEVEL_TRIPLE_A; level <= LEAGUE_LEVEL_ROOKIE; ++level)
-            add_minor_level(level);
+            add_farm_level(league, level);
         for (int i = 0; i < FREE_AGENTS; ++i) {
             std::unique_ptr<PLAYER> created =
                 create_player(0, &league.database, CREATED_PRO, &league.league(), nullptr, false, false, false, false);
@@ -63,40 +64,6 @@ private:
         install_front_office();
     }
 
-    // One league of the level below the major league, each top team's
-    // affiliate in it filled with new players.
-    void add_minor_level(uint8_t level)
-    {
-        WORLD &world = league.world();
-        const LEAGUE &major = league.league();
-        auto minor = std::make_unique<LEAGUE>();
-        minor->league_id = world.leagues.count() + 1;
-        minor->world = &world;
-        minor->parent_league_id = SEASON_LEAGUE::LEAGUE_ID;
-        minor->league_level = level;
-        minor->season_year = major.season_year;
-        minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        minor->nation_id = major.nation_id;
-        minor->name.set("Farm League");
-        minor->abbr.set("FL");
-        auto sub_league = std::make_unique<SUB_LEAGUE>();
-        sub_league->divisions.add(std::make_unique<DIVISION>());
-        DIVISION *division = sub_league->divisions.get(0);
-        minor->sub_leagues.add(std::move(sub_league));
-        LEAGUE *kept = minor.get();
-        world.leagues.add(std::move(minor));
-        for (int32_t top_id : league.team_ids) {
-            auto team = std::make_unique<TEAM>("Farm", "FRM", "Club");
-            team->league_id = kept->league_id;
-            team->nation_id = major.nation_id;
-            team->level = level;
-            TEAM *farm = team.get();
-            league.database.add_team(std::move(team));
-            division->add_team_id(farm->team_id);
-            add_affiliate(league.database.get_team(top_id), farm->team_id, true);
-            farm->fill_roster();
-        }
-    }
 };
 
 FRONT_OFFICE_LEAGUE &bench_league()

@@ -15,6 +15,7 @@
 #include "ai/roster/levels.h"
 #include "engine/engine_link.h"
 #include "model/world/game_engine_link.h"
+#include "support/farm_levels.h"
 #include "support/season_league.h"
 #include "support/test_home.h"
 
@@ -28,39 +29,6 @@ protected:
         install_front_office();
     }
     ~OrganizationRosters() override { install_game_engine_link(nullptr); }
-
-    static void add_minor_level(SEASON_LEAGUE &league, uint8_t level)
-    {
-        WORLD &world = league.world();
-        const LEAGUE &major = league.league();
-        auto minor = std::make_unique<LEAGUE>();
-        minor->league_id = world.leagues.count() + 1;
-        minor->world = &world;
-        minor->parent_league_id = SEASON_LEAGUE::LEAGUE_ID;
-        minor->league_level = level;
-        minor->season_year = major.season_year;
-        minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        minor->nation_id = major.nation_id;
-        minor->name.set("Farm League");
-        minor->abbr.set("FL");
-        auto sub_league = std::make_unique<SUB_LEAGUE>();
-        sub_league->divisions.add(std::make_unique<DIVISION>());
-        DIVISION *division = sub_league->divisions.get(0);
-        minor->sub_leagues.add(std::move(sub_league));
-        LEAGUE *kept = minor.get();
-        world.leagues.add(std::move(minor));
-        for (int32_t top_id : league.team_ids) {
-            auto team = std::make_unique<TEAM>("Farm", "FRM", "Club");
-            team->league_id = kept->league_id;
-            team->nation_id = major.nation_id;
-            team->level = level;
-            TEAM *farm = team.get();
-            league.database.add_team(std::move(team));
-            division->add_team_id(farm->team_id);
-            add_affiliate(league.database.get_team(top_id), farm->team_id, true);
-            farm->fill_roster();
-        }
-    }
 };
 
 TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
@@ -68,8 +36,8 @@ TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
                                              .games_per_team = 162, .seed = 1104});
     ASSERT_TRUE(league.imported_world && league.scheduled);
-    add_minor_level(league, LEAGUE_LEVEL_TRIPLE_A);
-    add_minor_level(league, LEAGUE_LEVEL_DOUBLE_A);
+    add_farm_level(league, LEAGUE_LEVEL_TRIPLE_A);
+    add_farm_level(league, LEAGUE_LEVEL_DOUBLE_A);
     DATABASE &database = league.database;
     for (int day = 0; day < 7; ++day) {
         SCOPED_TRACE(day);
