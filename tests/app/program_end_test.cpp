@@ -140,7 +140,9 @@ protected:
             return -3;   // never a signal to pid -1
         EXPECT_TRUE(wait_until(is_running, std::chrono::seconds(20))) << output();
         kill(child, SIGTERM);
-        return wait_for_exit(child, std::chrono::seconds(3));
+        // Room for a sanitizer build's shutdown on a loaded machine: the
+        // test is that the signal ends the program, not how fast.
+        return wait_for_exit(child, std::chrono::seconds(15));
     }
 
     std::string output_path;
