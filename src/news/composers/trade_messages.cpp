@@ -3,6 +3,8 @@
 #include "news/composers/trade_messages.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <memory>
 
 #include "model/links/league_passes.h"
