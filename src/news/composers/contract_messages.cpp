@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t CATEGORY_REPLY_WRONG_KIND = 106;
 constexpr int32_t CATEGORY_REPLY_FAIR_MAJOR = 107;
-constexpr int32_t CATEGORY_REPLY_CODE_6 = 108;
+constexpr int32_t CATEGORY_REPLY_UNDECIDED = 108;
 constexpr int32_t CATEGORY_REPLY_NO_TRADE_CLAUSE = 111;
 constexpr int32_t CATEGORY_REPLY_YES_SUBJECT = 120;
 constexpr int32_t CATEGORY_REPLY_SUBJECT = 121;
@@ -105,7 +105,7 @@ bool reply_body(const OFFER_ARGUMENTS &arguments, PLAYER &player, const CONTRACT
             *body += "(nl)(nl)PS: I am getting impatient. The next offer could be the last I'm listening to!";
         return true;
     case 3: *body = arguments.text(CATEGORY_REPLY_WRONG_KIND); return true;
-    case 6: *body = arguments.text(CATEGORY_REPLY_CODE_6); return true;
+    case 6: *body = arguments.text(CATEGORY_REPLY_UNDECIDED); return true;
     case 7: *body = arguments.text(CATEGORY_REPLY_NO_TRADE_CLAUSE); return true;
     case 8: *body = arguments.text(CATEGORY_REPLY_NO_INTEREST); return true;
     case 10: *body = "I'm sorry, but I have made up my mind. I will test free agency after the season."; return true;
