@@ -4,9 +4,18 @@
 #include <memory>
 
 #include "ai/links/news.h"
+#include "engine/links/news.h"
+#include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/news_owner.h"
+#include "model/links/news_waivers.h"
+#include "model/people/contract_offer.h"
+#include "model/ratings/loaded_league.h"
+#include "news/composers/contract_messages.h"
+#include "news/composers/market_messages.h"
 #include "news/composers/staff_messages.h"
+#include "news/composers/trade_messages.h"
+#include "news/composers/waiver_messages.h"
 #include "news/mail/message_composer.h"
 #include "news/storylines/storyline_engine.h"
 #include "news/storylines/storyline_files.h"
@@ -45,6 +54,64 @@ void install_staff_message_links()
     news_retirement_link.send_staff_retires_message = send_staff_retires_message;
 }
 
+// The contract, market, waiver, suspension and trade composers.
+void install_contract_mail_links()
+{
+    news_contract_link.send_contract_offer_news = [](CONTRACT_OFFER *offer, PLAYER *player, LEAGUE *league,
+                                                     bool signed_now) {
+        if (offer)
+            send_free_agent_market_message(get_loaded_team(offer->contract_team_id), offer, player, league,
+                                           !signed_now);
+    };
+    news_contract_link.send_contract_offer_reply_message = send_contract_offer_reply_message;
+    news_contract_link.send_outbid_message = send_offer_outbid_message;
+    news_contract_link.send_minor_league_thanks_message = send_minor_league_thanks_message;
+    news_contract_link.send_player_signed_elsewhere_message = send_player_signed_elsewhere_message;
+
+    news_waivers_link.send_waiver_claim_invalid_message = send_waiver_claim_invalid_message;
+    news_waivers_link.send_waiver_claim_withdrawn_message = send_waiver_claim_withdrawn_message;
+    news_waivers_link.send_player_claimed_message = send_player_claimed_message;
+    news_waivers_link.send_vesting_option_message = send_vesting_option_message;
+    news_waivers_link.send_option_executed_message = send_option_executed_message;
+    news_waivers_link.send_option_declined_message = send_option_declined_message;
+    news_waivers_link.send_option_decision_needed_message = [](PLAYER *player, TEAM *team) {
+        send_option_decision_needed_message(team, player);
+    };
+
+    NEWS_PASSES_LINK passes = news_passes_link;
+    passes.send_claim_executed_message = send_claim_executed_message;
+    passes.send_claim_finished_message = send_claim_finished_message;
+    passes.send_waiver_trade_cancelled_message = send_waiver_trade_cancelled_message;
+    passes.send_waiver_trade_completed_message = send_waiver_trade_completed_message;
+    passes.send_trade_proposal_reaction_message = send_trade_proposal_reaction_message;
+    passes.send_signing_bonus_reaction_message = send_signing_bonus_reaction_message;
+    passes.send_compensation_picks_message = send_compensation_picks_message;
+    install_news_passes_link(&passes);
+
+    NEWS_ROSTER_MAIL_LINK roster_mail = news_roster_mail_link;
+    roster_mail.send_compensation_pick_lost_message = send_compensation_pick_lost_message;
+    roster_mail.send_compensation_pick_received_message = send_compensation_pick_received_message;
+    install_news_roster_mail_link(&roster_mail);
+
+    news_league_link.send_international_free_agents_message = send_international_free_agents_message;
+
+    NEWS_OWNER_LINK owner = news_owner_link;
+    owner.send_arbitration_result_message = [](TEAM *team, PLAYER *player, bool player_won,
+                                               bool settled_before_hearing, bool declined) {
+        send_arbitration_result_message(team, player_won, settled_before_hearing, declined, player);
+    };
+    install_news_owner_link(&owner);
+
+    // Any kind but 0 is a failed drug test.
+    ENGINE_NEWS_LINK engine = engine_news_link();
+    engine.send_suspension_message = [](PLAYER *player, int kind) { send_suspension_message(player, kind != 0); };
+    set_engine_news_link(engine);
+
+    ai_news_link.send_lost_in_rule5_draft_message = send_lost_in_rule5_draft_message;
+    ai_news_link.send_trade_proposal_message = send_trade_proposal_message;
+    ai_news_link.send_retirement_announcement_news = send_retirement_announcement_news;
+}
+
 }  // namespace
 
 void install_news_links()
@@ -54,4 +121,5 @@ void install_news_links()
     const STORYLINE_FILES_LINK files_link = {load_storylines, save_storylines};
     install_storyline_files_link(&files_link);
     install_staff_message_links();
+    install_contract_mail_links();
 }

@@ -114,16 +114,34 @@ protected:
     {
         return database.messages.count() ? database.messages.get(database.messages.count() - 1) : nullptr;
     }
+    // The one message posted since the last call (a failure when none or
+    // more than one was; then the newest, null without any).
+    MAIL_MESSAGE *posted()
+    {
+        const int32_t count = database.messages.count();
+        EXPECT_EQ(count, seen_messages + 1);
+        seen_messages = count;
+        return last_message();
+    }
+    // No message was posted since the last call.
+    void expect_none_posted() const { EXPECT_EQ(database.messages.count(), seen_messages); }
+    // Whether the message reached the manager's mailbox.
+    bool reaches(const MAIL_MESSAGE *message, const HUMAN_MANAGER *to) const
+    {
+        return message && to && database.find_message_recipient(message->id, to->player_id);
+    }
     static std::string subject(MAIL_MESSAGE *message)
     {
         VOND_STRING text;
-        message->get_subject(&text);
+        if (message)
+            message->get_subject(&text);
         return text.c_str();
     }
     static std::string body(MAIL_MESSAGE *message)
     {
         VOND_STRING text;
-        message->get_body(&text);
+        if (message)
+            message->get_body(&text);
         return text.c_str();
     }
 
@@ -134,4 +152,5 @@ protected:
     HUMAN_MANAGER *manager = nullptr;
     COACH *owner = nullptr;
     PLAYER *player = nullptr;
+    int32_t seen_messages = 0;
 };

@@ -217,9 +217,12 @@ class HUMAN_MANAGER;
 class TEAM;
 
 struct NEWS_ROSTER_MAIL_LINK {
-    // Round 0: a compensation pick without a round.
-    void (*send_compensation_pick_lost_message)(TEAM *team, int32_t round);
-    void (*send_compensation_pick_received_message)(TEAM *team, int32_t round);
+    // The free agent signed by signing_team, owed to former_team. Round 0:
+    // a compensation pick without a round.
+    void (*send_compensation_pick_lost_message)(PLAYER *player, TEAM *signing_team, TEAM *former_team,
+                                                int32_t round);
+    void (*send_compensation_pick_received_message)(PLAYER *player, TEAM *signing_team, TEAM *former_team,
+                                                    int32_t round);
     void (*send_gm_fired_message)(TEAM *team, HUMAN_MANAGER *manager);
 };
 

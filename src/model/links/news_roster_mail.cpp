@@ -3,7 +3,7 @@
 
 namespace {
 
-void no_pick_mail(TEAM *, int32_t) {}
+void no_pick_mail(PLAYER *, TEAM *, TEAM *, int32_t) {}
 void no_firing_mail(TEAM *, HUMAN_MANAGER *) {}
 
 constexpr NEWS_ROSTER_MAIL_LINK DEFAULT_ROSTER_MAIL_LINK = {no_pick_mail, no_pick_mail, no_firing_mail};

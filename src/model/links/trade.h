@@ -30,13 +30,44 @@ public:
         return false;
     }
 
+    // The slot operations of the trade screens and the deal-maker search
+    // use the first five player slots of each side only, the ones
+    // count_items counts.
+    static constexpr int OFFERED_PLAYER_SLOTS = 5;
+    // Into the side's first empty slot; false when all five are used.
+    bool add_player(int side, int32_t player_id)
+    {
+        for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+            if (players[side][slot] == 0) {
+                players[side][slot] = player_id;
+                return true;
+            }
+        return false;
+    }
+    bool contains_player(int32_t player_id) const
+    {
+        for (const auto &side : players)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+                if (side[slot] == player_id)
+                    return true;
+        return false;
+    }
+    // Clears every one of those slots that holds him.
+    void remove_player(int32_t player_id)
+    {
+        for (auto &side : players)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+                if (side[slot] == player_id)
+                    side[slot] = 0;
+    }
+
     // Filled slots among the first five players, the five picks of each
     // side and the two cash amounts (22 slots).
     int count_items() const
     {
         int items = 0;
         for (int side = 0; side < SIDE_COUNT; ++side) {
-            for (int slot = 0; slot < 5; ++slot)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
                 items += (players[side][slot] != 0) + (draft_picks[side][slot] != 0);
             items += cash[side] != 0;
         }

@@ -141,6 +141,16 @@ bool PLAYER::is_on_open_waivers() const
     return is_on_waivers && claimed_team_id == 0 && days_on_waivers_left == 0;
 }
 
+PLAYER *PLAYER::clear_waiver_status()
+{
+    is_on_waivers = 0;
+    irrevocable_waivers = 0;
+    days_on_waivers = 0;
+    days_on_waivers_left = 0;
+    claimed_team_id = 0;
+    return this;
+}
+
 uint8_t PLAYER::get_position_or_role() const
 {
     return position == POSITION_PITCHER ? role : position;

@@ -178,6 +178,8 @@ public:
     int add_player_event(int event_type);
     // On waivers with no claim and no days left on them.
     bool is_on_open_waivers() const;
+    // Off waivers: the five waiver fields back to 0. Sends no mail.
+    PLAYER *clear_waiver_status();
     // The pitcher's role for a pitcher, else the position.
     uint8_t get_position_or_role() const;
     bool is_rule5_draft_eligible() const;

@@ -50,11 +50,7 @@ void withdraw_pending_claim(PLAYER *player)
     if (claiming && is_run_by_human(*claiming))
         news_waivers_link.send_waiver_claim_withdrawn_message(find_roster_team(player->organization_id), claiming,
                                                               player);
-    player->is_on_waivers = 0;
-    player->days_on_waivers_left = 0;
-    player->days_on_waivers = 0;
-    player->claimed_team_id = 0;
-    player->irrevocable_waivers = 0;
+    player->clear_waiver_status();
 }
 
 bool is_opening_day(const LEAGUE &league)

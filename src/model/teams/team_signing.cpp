@@ -111,9 +111,9 @@ void settle_compensation(TEAM *team, LEAGUE *league, TEAM *former, int32_t forme
                 if (const int32_t round = first_owned_round(draft, team->team_id)) {
                     ai_roster_moves_link.add_traded_pick(draft, team->team_id, 0, round, false);
                     if (team->human_team)
-                        news_roster_mail_link.send_compensation_pick_lost_message(team, round);
+                        news_roster_mail_link.send_compensation_pick_lost_message(player, team, former, round);
                     if (former_human)
-                        news_roster_mail_link.send_compensation_pick_received_message(former, 0);
+                        news_roster_mail_link.send_compensation_pick_received_message(player, team, former, 0);
                 }
             }
         } else {
@@ -122,14 +122,14 @@ void settle_compensation(TEAM *team, LEAGUE *league, TEAM *former, int32_t forme
                 if (const int32_t round = first_owned_round(draft, team->team_id)) {
                     ai_roster_moves_link.add_traded_pick(draft, team->team_id, former_id, round, false);
                     if (team->human_team)
-                        news_roster_mail_link.send_compensation_pick_lost_message(team, round);
+                        news_roster_mail_link.send_compensation_pick_lost_message(player, team, former, round);
                     if (former_human)
-                        news_roster_mail_link.send_compensation_pick_received_message(former, round);
+                        news_roster_mail_link.send_compensation_pick_received_message(player, team, former, round);
                     compensated = true;
                 }
             }
             if ((player->free_agent_type == 2 || !compensated) && former_human)
-                news_roster_mail_link.send_compensation_pick_received_message(former, 0);
+                news_roster_mail_link.send_compensation_pick_received_message(player, team, former, 0);
             former->update_last_winning_pct();
             player->work_score = static_cast<int32_t>((player->free_agent_type + 1) * 1000 - former->seed_key);
             draft->add_supplemental_pick(former_id, player->work_score);
@@ -246,11 +246,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
         player->days_on_dfa_left = static_cast<uint8_t>(league->rules_dfa_period_length);
     }
     player->just_signed = 1;
-    player->is_on_waivers = 0;
-    player->claimed_team_id = 0;
-    player->days_on_waivers = 0;
-    player->days_on_waivers_left = 0;
-    player->irrevocable_waivers = 0;
+    player->clear_waiver_status();
     player->hidden = 0;
     if (!player->temporary_player)
         assign_uniform_number(player);

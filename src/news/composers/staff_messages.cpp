@@ -56,11 +56,6 @@ const char *const EXPECTATIONS[] = {
     "that you should win it all this year!",
 };
 
-int32_t manager_id(const HUMAN_MANAGER *manager)
-{
-    return manager ? manager->player_id : 0;
-}
-
 // " (" league abbreviation ", " short level name ")" for an affiliate.
 std::string affiliate_suffix(const DATABASE &database, const TEAM &team)
 {
@@ -77,11 +72,21 @@ std::string affiliate_suffix(const DATABASE &database, const TEAM &team)
 void post_team_letter(DATABASE &database, TEAM &team, bool of_parent, int32_t news_type, const std::string &subject,
                       const std::string &body)
 {
-    const HUMAN_MANAGER *manager = get_team_human_manager(database, team, of_parent);
-    auto message = make_personal_message(database, manager_id(manager), news_type, SENDER_TEAM, team.team_id);
-    message->set_subject(subject.c_str());
-    message->set_body(body.c_str());
-    post_composed_message(database, std::move(message));
+    LETTER letter;
+    letter.manager = get_team_human_manager(database, team, of_parent);
+    letter.news_type = news_type;
+    letter.sender_kind = SENDER_TEAM;
+    letter.sender_id = team.team_id;
+    post_letter(database, letter, subject, body);
+}
+
+// News about the team, listed with its league and itself.
+NEWS_SUBJECTS team_news(const TEAM &team)
+{
+    NEWS_SUBJECTS subjects;
+    subjects.team_id = team.team_id;
+    subjects.league_id = team.league_id;
+    return subjects;
 }
 
 // "%m" the manager's first name, "%o" the owner's full name or "The Owner".
@@ -101,19 +106,18 @@ void send_inaugural_draft_skipper_message(TEAM *team, HUMAN_MANAGER *manager, LE
     DATABASE *database = get_loaded_database();
     if (!database || !team)
         return;
-    auto message = make_news_message(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id);
-    message->add_league_id(team->league_id);
-    const std::initializer_list<CATEGORY_ARGUMENT> arguments = {{team, TEXT_ARGUMENT_TEAM},
-                                                                {manager, TEXT_ARGUMENT_PERSON},
-                                                                {league, TEXT_ARGUMENT_LEAGUE},
-                                                                {sub_league, TEXT_ARGUMENT_SUBLEAGUE}};
-    message->set_subject(get_category_message_text(CATEGORY_SKIPPER_SUBJECT, arguments).c_str());
-    VOND_STRING body = get_category_message_text(CATEGORY_SKIPPER_BODY, arguments);
-    if (league && league->next_draft_type == INAUGURAL_DRAFT)
-        body.append("\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to show "
-                    "off his skills.");
-    message->set_body(body.c_str());
-    post_composed_message(*database, std::move(message));
+    NEWS_SUBJECTS subjects;
+    subjects.league_id = team->league_id;
+    post_category_news(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id, subjects,
+                       CATEGORY_SKIPPER_SUBJECT, CATEGORY_SKIPPER_BODY,
+                       {{team, TEXT_ARGUMENT_TEAM},
+                        {manager, TEXT_ARGUMENT_PERSON},
+                        {league, TEXT_ARGUMENT_LEAGUE},
+                        {sub_league, TEXT_ARGUMENT_SUBLEAGUE}},
+                       league && league->next_draft_type == INAUGURAL_DRAFT
+                           ? "\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper "
+                             "to show off his skills."
+                           : "");
 }
 
 void send_staff_fired_message(TEAM *team, PERSON *person, bool is_general_manager)
@@ -121,18 +125,10 @@ void send_staff_fired_message(TEAM *team, PERSON *person, bool is_general_manage
     DATABASE *database = get_loaded_database();
     if (!database || !team)
         return;
-    auto message = make_news_message(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id);
-    message->add_league_id(team->league_id);
-    message->add_team_id(team->team_id);
-    const std::initializer_list<CATEGORY_ARGUMENT> arguments = {{team, TEXT_ARGUMENT_TEAM},
-                                                                {person, TEXT_ARGUMENT_PERSON}};
-    message->set_subject(get_category_message_text(
-                             is_general_manager ? CATEGORY_GM_FIRED_SUBJECT : CATEGORY_MANAGER_FIRED_SUBJECT, arguments)
-                             .c_str());
-    message->set_body(
-        get_category_message_text(is_general_manager ? CATEGORY_GM_FIRED_BODY : CATEGORY_MANAGER_FIRED_BODY, arguments)
-            .c_str());
-    post_composed_message(*database, std::move(message));
+    post_category_news(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id, team_news(*team),
+                       is_general_manager ? CATEGORY_GM_FIRED_SUBJECT : CATEGORY_MANAGER_FIRED_SUBJECT,
+                       is_general_manager ? CATEGORY_GM_FIRED_BODY : CATEGORY_MANAGER_FIRED_BODY,
+                       {{team, TEXT_ARGUMENT_TEAM}, {person, TEXT_ARGUMENT_PERSON}});
 }
 
 void send_gm_fired_message(TEAM *team, HUMAN_MANAGER *manager)
@@ -140,14 +136,9 @@ void send_gm_fired_message(TEAM *team, HUMAN_MANAGER *manager)
     DATABASE *database = get_loaded_database();
     if (!database || !team)
         return;
-    auto message = make_news_message(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id);
-    message->add_league_id(team->league_id);
-    message->add_team_id(team->team_id);
-    const std::initializer_list<CATEGORY_ARGUMENT> arguments = {{team, TEXT_ARGUMENT_TEAM},
-                                                                {manager, TEXT_ARGUMENT_PERSON}};
-    message->set_subject(get_category_message_text(CATEGORY_HUMAN_GM_FIRED_SUBJECT, arguments).c_str());
-    message->set_body(get_category_message_text(CATEGORY_HUMAN_GM_FIRED_BODY, arguments).c_str());
-    post_composed_message(*database, std::move(message));
+    post_category_news(*database, NEWS_TYPE_GENERAL, 3, SENDER_TEAM, team->team_id, team_news(*team),
+                       CATEGORY_HUMAN_GM_FIRED_SUBJECT, CATEGORY_HUMAN_GM_FIRED_BODY,
+                       {{team, TEXT_ARGUMENT_TEAM}, {manager, TEXT_ARGUMENT_PERSON}});
 }
 
 void send_job_offer_message(HUMAN_MANAGER *manager, TEAM *team)
@@ -155,15 +146,11 @@ void send_job_offer_message(HUMAN_MANAGER *manager, TEAM *team)
     DATABASE *database = get_loaded_database();
     if (!database || !team)
         return;
-    auto message = make_personal_message(*database, manager_id(manager), NEWS_TYPE_GENERAL, SENDER_TEAM,
-                                         team->team_id);
-    message->response_kind = RESPONSE_JOB_OFFER;
     TEAM *parent = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : nullptr;
     LEAGUE *league = database->get_league(team->league_id);
     VOND_STRING subject(parent ? "Job Offer (%n) From The " : "Job Offer From The ");
     fill_placeholder(&subject, "%n", get_league_level_name(team->level, true).c_str());
     subject.append(team->get_name(true));
-    message->set_subject(subject.c_str());
     const VOND_STRING body =
         parent ? get_category_message_text(CATEGORY_AFFILIATE_JOB_OFFER,
                                            {{team, TEXT_ARGUMENT_TEAM},
@@ -173,8 +160,13 @@ void send_job_offer_message(HUMAN_MANAGER *manager, TEAM *team)
                : get_category_message_text(CATEGORY_JOB_OFFER, {{team, TEXT_ARGUMENT_TEAM},
                                                                 {manager, TEXT_ARGUMENT_PERSON},
                                                                 {league, TEXT_ARGUMENT_LEAGUE}});
-    message->set_body(body.c_str());
-    post_composed_message(*database, std::move(message), true);
+    LETTER letter;
+    letter.manager = manager;
+    letter.sender_kind = SENDER_TEAM;
+    letter.sender_id = team->team_id;
+    letter.response_kind = RESPONSE_JOB_OFFER;
+    letter.response_needed = true;
+    post_letter(*database, letter, subject.c_str(), body.c_str());
 }
 
 void send_promotion_message(HUMAN_MANAGER *manager)

@@ -77,6 +77,35 @@ void post_composed_message(DATABASE &database, std::unique_ptr<MAIL_MESSAGE> mes
     database.post_message(std::move(message), response_needed);
 }
 
+void post_letter(DATABASE &database, const LETTER &letter, const std::string &subject, const std::string &body)
+{
+    auto message = make_personal_message(database, letter.manager ? letter.manager->player_id : 0,
+                                         letter.news_type, letter.sender_kind, letter.sender_id);
+    message->response_kind = letter.response_kind;
+    message->set_subject(subject.c_str());
+    message->set_body(body.c_str());
+    post_composed_message(database, std::move(message), letter.response_needed);
+}
+
+void post_category_news(DATABASE &database, int32_t news_type, uint8_t priority, int32_t sender_kind,
+                        int32_t sender_id, const NEWS_SUBJECTS &subjects, int32_t subject_category,
+                        int32_t body_category, std::initializer_list<CATEGORY_ARGUMENT> arguments,
+                        const std::string &body_tail)
+{
+    auto message = make_news_message(database, news_type, priority, sender_kind, sender_id);
+    if (subjects.player_id > 0)
+        message->add_player_id(subjects.player_id);
+    if (subjects.league_id > 0)
+        message->add_league_id(subjects.league_id);
+    if (subjects.team_id > 0)
+        message->add_team_id(subjects.team_id);
+    message->set_subject(get_category_message_text(subject_category, arguments).c_str());
+    VOND_STRING body = get_category_message_text(body_category, arguments);
+    body.append(body_tail.c_str());
+    message->set_body(body.c_str());
+    post_composed_message(database, std::move(message));
+}
+
 VOND_STRING get_category_message_text(int32_t category, std::initializer_list<CATEGORY_ARGUMENT> arguments)
 {
     if (!text_engine)
@@ -110,6 +139,14 @@ HUMAN_MANAGER *get_team_human_manager(const DATABASE &database, const TEAM &team
         return nullptr;
     const TEAM *parent = database.get_team(team.parent_team_id);
     return parent && parent->human_id > 0 ? database.get_human_manager(parent->human_id) : nullptr;
+}
+
+HUMAN_MANAGER *get_team_or_current_manager(const DATABASE &database, const TEAM &team)
+{
+    if (HUMAN_MANAGER *manager = get_team_human_manager(database, team, false))
+        return manager;
+    HUMAN_MANAGER *current = database.active_human_manager;
+    return current && team.team_id > 0 && current->team_id == team.team_id ? current : nullptr;
 }
 
 VOND_STRING get_player_season_summary_text(LEAGUE *league, PLAYER *player, bool flag)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/world/mail_message.h"
 #include "platform/vond_string.h"
@@ -55,6 +56,34 @@ struct CATEGORY_ARGUMENT {
     intptr_t kind = TEXT_ARGUMENT_NONE;
 };
 
+// What a letter carries besides its texts: who gets it, who sends it, and
+// for one that asks for an answer, its reply.
+struct LETTER {
+    const HUMAN_MANAGER *manager = nullptr;   // null: addressee 0, read by nobody
+    int32_t news_type = 0;
+    int32_t sender_kind = 0;
+    int32_t sender_id = 0;
+    int32_t response_kind = 0;
+    bool response_needed = false;
+};
+
+// Personal mail with a literal subject and body.
+void post_letter(DATABASE &database, const LETTER &letter, const std::string &subject, const std::string &body);
+
+// The records a news item is about; 0 stores none.
+struct NEWS_SUBJECTS {
+    int32_t player_id = 0;
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+};
+
+// News whose subject and body are category texts of the same arguments;
+// body_tail follows the body's text.
+void post_category_news(DATABASE &database, int32_t news_type, uint8_t priority, int32_t sender_kind,
+                        int32_t sender_id, const NEWS_SUBJECTS &subjects, int32_t subject_category,
+                        int32_t body_category, std::initializer_list<CATEGORY_ARGUMENT> arguments,
+                        const std::string &body_tail = "");
+
 // The category's text for up to five arguments, copied out of the text
 // engine's ring; "#Error: category not found" without the category or
 // without an engine.
@@ -67,6 +96,9 @@ void fill_placeholder(VOND_STRING *text, const char *placeholder, const char *va
 // The human manager of the team; with of_parent, a team without one uses
 // its parent team's. Null when there is none.
 HUMAN_MANAGER *get_team_human_manager(const DATABASE &database, const TEAM &team, bool of_parent);
+// The team's own human manager; for a team without one, the manager using
+// the program when it is his team. Null when neither.
+HUMAN_MANAGER *get_team_or_current_manager(const DATABASE &database, const TEAM &team);
 
 // The season summary of categories 92 to 95 (the career one in the
 // offseason, or with few games and the flag), one blank for too few games

@@ -201,6 +201,25 @@ TEST(PlayerStatus, OpenWaivers)
     }
 }
 
+TEST(PlayerStatus, ClearingWaiversZeroesTheFiveFieldsOnly)
+{
+    PLAYER player;
+    player.is_on_waivers = 1;
+    player.irrevocable_waivers = 1;
+    player.days_on_waivers = 4;
+    player.days_on_waivers_left = 3;
+    player.claimed_team_id = 14;
+    player.designated_for_assignment = 1;
+    player.days_on_dfa_left = 5;
+    EXPECT_EQ(player.clear_waiver_status(), &player);
+    EXPECT_EQ(player.is_on_waivers + player.irrevocable_waivers + player.days_on_waivers
+                  + player.days_on_waivers_left + player.claimed_team_id,
+              0);
+    // Designation for assignment is not a waiver field.
+    EXPECT_EQ(player.designated_for_assignment, 1);
+    EXPECT_EQ(player.days_on_dfa_left, 5);
+}
+
 TEST(PlayerStatus, Rule5Eligibility)
 {
     struct CASE {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "model/people/contract_offer.h"
 #include "news/mail/message_composer.h"
 #include "support/news_league.h"
 
 namespace {
 
 // The argument kinds a composer passes, in its order.
-enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG };
+enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG, OFFER_ARG };
 
 struct COMPOSED_CATEGORY {
     int32_t id;
@@ -36,12 +37,40 @@ const COMPOSED_CATEGORY COMPOSED_CATEGORIES[] = {
     {135, {TEAM_ARG, COACH_ARG}},
     {136, {TEAM_ARG, MANAGER_ARG}},
     {137, {TEAM_ARG, MANAGER_ARG}},
+    {106, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {107, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {108, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {111, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {112, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {113, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {114, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {115, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {116, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {117, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {118, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {119, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {120, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {121, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {122, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {123, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {128, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {129, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {131, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
+    {391, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
+    {392, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
     {399, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG}},
     {400, {TEAM_ARG, PARENT_ARG, MANAGER_ARG, LEAGUE_ARG}},
 };
 
 class ComposedCategoriesTest : public NewsLeagueFixture {
 protected:
+    ComposedCategoriesTest()
+    {
+        offer.contract_team_id = AFFILIATE;
+        offer.years = 2;
+        offer.salary[0] = offer.salary[1] = 4000000;
+    }
+    CONTRACT_OFFER offer;
     CATEGORY_ARGUMENT argument(ARGUMENT kind)
     {
         switch (kind) {
@@ -52,6 +81,7 @@ protected:
         case TEAM_ARG: return {affiliate, TEXT_ARGUMENT_TEAM};
         case PARENT_ARG: return {top, TEXT_ARGUMENT_TEAM};
         case SUB_LEAGUE_ARG: return {league->get_sub_league(0), TEXT_ARGUMENT_SUBLEAGUE};
+        case OFFER_ARG: return {&offer, TEXT_ARGUMENT_CONTRACT};
         }
         return {};
     }
@@ -77,7 +107,8 @@ TEST_F(ComposedCategoriesTest, EveryWordingRendersWhole)
             EXPECT_GT(text.size(), 5u) << category.id;
             // A token the engine does not know comes out as its name.
             for (const char *name : {"teamname", "teamlink", "personname", "personlink", "leaguename",
-                                     "subleague", "batting a", "batting g", "batting h", "batting o", "batting r", "batting s",
+                                     "subleague", "playerlink", "playerposition", "contract years", "contract salary",
+                                     "batting a", "batting g", "batting h", "batting o", "batting r", "batting s",
                                      "pitching "})
                 EXPECT_EQ(text.find(name), std::string::npos) << category.id << ": " << text;
         }

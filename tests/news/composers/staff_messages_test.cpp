@@ -16,18 +16,7 @@
 
 namespace {
 
-class StaffMessagesTest : public NewsLeagueFixture {
-protected:
-    // The one message posted since the last call.
-    MAIL_MESSAGE *posted()
-    {
-        const int32_t count = database.messages.count();
-        EXPECT_EQ(count, seen + 1);
-        seen = count;
-        return count ? last_message() : nullptr;
-    }
-    int32_t seen = 0;
-};
+class StaffMessagesTest : public NewsLeagueFixture {};
 
 }  // namespace
 
@@ -92,7 +81,7 @@ TEST_F(StaffMessagesTest, OfferReactionsGoToTheTeamsManager)
     // No human manager, or no such reaction: nothing.
     send_offer_reaction_message(affiliate, coach, 0);
     send_offer_reaction_message(top, coach, 6);
-    EXPECT_EQ(database.messages.count(), seen);
+    expect_none_posted();
 }
 
 TEST_F(StaffMessagesTest, AffiliatesLettersReachTheParentsManager)
