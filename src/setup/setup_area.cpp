@@ -3,6 +3,7 @@
 
 #include "model/links/setup.h"
 #include "model/world/database.h"
+#include "setup/world/fictional_rosters.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void install_setup_area()
 {
     static constexpr SETUP_NEW_GAME_LINK new_game_link = {new_game_being_set_up};
     static constexpr SETUP_NEW_GAME_DATABASE_LINK database_link = {get_new_game_database};
+    static constexpr SETUP_NATIONS_LINK nations_link = {populate_nations};
     install_setup_new_game_link(&new_game_link);
     install_setup_new_game_database_link(&database_link);
+    install_setup_nations_link(&nations_link);
 }

@@ -11,6 +11,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -180,6 +181,57 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     EXPECT_EQ(1, app_state.database->world->just_created);
     FOLDER saved;
     EXPECT_TRUE(app_state.database->open_league_folder(&saved));
+    // The agency has looked at every player once, and every player knows
+    // what role he expects.
+    ASSERT_FALSE(app_state.database->active_players.empty());
+    for (const PLAYER *player : app_state.database->active_players) {
+        EXPECT_NE(nullptr, app_state.database->find_scouting_report(-1, player->player_id)) << player->player_id;
+        EXPECT_NE(0, player->expectation) << player->player_id;
+    }
+}
+
+// A world of one historical league without spring training opens the day
+// before its opening day; any other world keeps its date.
+TEST_F(CreateGame, FirstDayOfAHistoricalLeague)
+{
+    struct CASE {
+        int leagues;
+        uint8_t historical, spring_training;
+        int16_t season_year;
+        bool moved;
+    };
+    for (CASE c : {CASE{1, 1, 0, 1927, true}, CASE{1, 0, 0, 1927, false}, CASE{1, 1, 1, 1927, false},
+                   CASE{1, 1, 0, 1900, false}, CASE{2, 1, 0, 1927, false}}) {
+        DATABASE database("First.lg");
+        database.world = std::make_unique<WORLD>(&database);
+        WORLD &world = *database.world;
+        world.current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1927), CALENDAR_DAY(1));
+        for (int l = 0; l < c.leagues; ++l) {
+            auto league = std::make_unique<LEAGUE>();
+            league->league_id = l + 1;
+            league->historical_league = c.historical;
+            league->rules_spring_training = c.spring_training;
+            league->season_year = c.season_year;
+            league->start_fantasy_draft = 0;
+            league->start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(1927), CALENDAR_DAY(12));
+            world.leagues.add(std::move(league));
+        }
+        auto player = std::make_unique<PLAYER>();
+        player->date_of_birth.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1900), CALENDAR_DAY(5));
+        player->age = 26;
+        PLAYER *added = player.get();
+        database.add_player(std::move(player));
+        DATABASE *before = app_state.database;
+        app_state.database = &database;
+        prepare_first_game_day();
+        app_state.database = before;
+        const CALENDAR_DATE &today = world.current_date;
+        SCOPED_TRACE(::testing::Message() << c.leagues << " " << int(c.historical) << " " << int(c.spring_training)
+                                          << " " << c.season_year);
+        EXPECT_EQ(c.moved ? 4 : 1, today.month);
+        EXPECT_EQ(c.moved ? 11 : 1, today.day);
+        EXPECT_EQ(c.moved ? 27 : 26, added->age);
+    }
 }
 
 }   // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "model/leagues/league_structure.h"
+#include "model/world/nation.h"
 #include "setup/world/new_world_builders.h"
 #include "support/loaded_league.h"
 #include "utilities/game_random.h"
@@ -115,6 +119,57 @@ TEST_F(FictionalRosters, AffiliatesAreSignedWithoutExtras)
     for (const PLAYER *player : loaded.active_players)
         unsigned_players += player->team_id == 0 ? 1 : 0;
     EXPECT_EQ(2 * 21, unsigned_players);
+}
+
+// A league joining a running world: a top team without affiliates gets its
+// core roster twice (no top-up is needed then), and every team adds 3
+// fielders, 2 pitchers and 2 x k players of any position to the market.
+TEST_F(FictionalRosters, AddedLeagueDoublesAnUnaffiliatedTopTeam)
+{
+    LEAGUE *league = build_league(2);
+    league->start_fantasy_draft = 0;
+    league->strategy.strategy_relievers = 0;
+    league->strategy.strategy_pitcher_stamina = 0;
+    const size_t before = loaded.active_players.size();
+    generate_league_rosters(&loaded, league->league_id);
+    // 6 starters, 3 - DH relievers, a closer, 2 catchers, 4 infielders,
+    // 2 + DH more, 3 outfielders and 2 more: 23 whatever the DH, twice.
+    for (int t = 0; t < 2; ++t)
+        EXPECT_EQ(46, roster_count(*team_of(*league, t))) << t;
+    int on_market = 0;
+    for (size_t i = before; i < loaded.active_players.size(); ++i)
+        on_market += loaded.active_players[i]->team_id == 0 ? 1 : 0;
+    EXPECT_EQ(2 * (3 + 2 + 4), on_market);
+    EXPECT_EQ(0, league->next_draft_type);
+}
+
+// Every nation without a league gets a fresh pool by its baseball quality;
+// the nation of a league keeps its own.
+TEST_F(FictionalRosters, NationsWithoutALeagueGetPoolsByQuality)
+{
+    LEAGUE *league = build_league(2);
+    std::vector<NATION *> nations;
+    for (int quality = 0; quality <= 6; ++quality) {
+        auto nation = std::make_unique<NATION>();
+        nation->baseball_quality = quality;
+        NATION *added = nation.get();
+        ASSERT_TRUE(loaded.world->add_nation(std::move(nation)));
+        nations.push_back(added);
+    }
+    league->nation_id = nations[6]->id;
+    nations[6]->add_pool_player(424242);
+    nations[2]->add_new_pool_player(&loaded);
+    const size_t before = loaded.active_players.size();
+    populate_nations(&loaded, true);
+    const size_t expected[] = {1, 3, 10, 15, 30, 50};
+    for (int quality = 0; quality <= 5; ++quality) {
+        EXPECT_EQ(expected[quality], nations[static_cast<size_t>(quality)]->amateur_pool.size()) << quality;
+        for (int32_t id : nations[static_cast<size_t>(quality)]->amateur_pool)
+            EXPECT_EQ(1, loaded.get_player(id)->hidden) << quality;
+    }
+    EXPECT_EQ(std::vector<int32_t>{424242}, nations[6]->amateur_pool);
+    // The old pool player of the second nation was deleted.
+    EXPECT_EQ(before - 1 + 1 + 3 + 10 + 15 + 30 + 50, loaded.active_players.size());
 }
 
 }   // namespace

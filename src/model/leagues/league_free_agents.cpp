@@ -12,7 +12,6 @@
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
-#include "model/ratings/scouting_report.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -25,22 +24,6 @@ namespace {
 
 // The upper half of a fresh draw: floor(100u) >= 50.
 bool upper_half() { return !coin_flip(); }
-
-// The agency's report on a new player: filed and computed when he has
-// none, else looked at again.
-void file_general_report(DATABASE *database, PLAYER *player)
-{
-    if (SCOUTING_REPORT *report = database->find_scouting_report(-1, player->player_id)) {
-        report->scout_player(false);
-        return;
-    }
-    auto report = std::make_unique<SCOUTING_REPORT>();
-    report->player_id = player->player_id;
-    report->scout_id = -1;
-    SCOUTING_REPORT *filed = report.get();
-    if (database->add_scouting_report(std::move(report)) == nullptr)
-        filed->compute_scouted_ratings(player->player_id, -1, false);
-}
 
 // The new player as an unattached free agent.
 void make_unattached(PLAYER *player)
@@ -109,7 +92,7 @@ void LEAGUE::create_free_agents()
             PLAYER *player = created.get();
             make_unattached(player);
             database->add_player(std::move(created));
-            file_general_report(database, player);
+            database->scout_by_agency(player->player_id);
             if (first_fed && teams.count() > 0) {
                 TEAM *signer = teams.get_as<TEAM>(next_signer);
                 next_signer = (next_signer + 1) % teams.count();
@@ -178,7 +161,7 @@ void LEAGUE::create_international_free_agents()
         player->hidden = 0;
         player->years_protected_from_rule_5 = 4;
         database->add_player(std::move(created));
-        file_general_report(database, player);
+        database->scout_by_agency(player->player_id);
 
         VOND_STRING history("Entered the ");
         history.append(name);

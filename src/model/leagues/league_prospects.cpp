@@ -10,7 +10,6 @@
 #include "model/links/news.h"
 #include "model/links/reports.h"
 #include "model/people/player.h"
-#include "model/ratings/scouting_report.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t AGENCY_SCOUT = -1;
 constexpr int32_t AGENCY_PROGRESS_STEP = 50;
 constexpr int PROSPECT_AGE_LIMIT = 26;
 constexpr int PROSPECT_SERVICE_DAYS = 45;
@@ -112,16 +110,7 @@ void LEAGUE::update_agency_scouting()
     for (int32_t i = 0; i < count; ++i) {
         const PLAYER *player = database->active_players[static_cast<size_t>(i)];
         if (player && player->league_id == league_id && !player->hidden) {
-            if (SCOUTING_REPORT *report = database->find_scouting_report(AGENCY_SCOUT, player->player_id)) {
-                report->scout_player(false);
-            } else {
-                auto made = std::make_unique<SCOUTING_REPORT>();
-                made->player_id = player->player_id;
-                made->scout_id = AGENCY_SCOUT;
-                SCOUTING_REPORT *filed = made.get();
-                if (!database->add_scouting_report(std::move(made)))
-                    filed->compute_scouted_ratings(player->player_id, AGENCY_SCOUT, false);
-            }
+            database->scout_by_agency(player->player_id);
         }
         if (i % AGENCY_PROGRESS_STEP == 0)
             step_progress_bar_dialog();

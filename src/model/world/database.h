@@ -521,6 +521,9 @@ public:
     // missing.
     std::unique_ptr<SCOUTING_REPORT> add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) const;
     SCOUTING_REPORT *find_scouting_report(int32_t scout_id, int32_t player_id) const;
+    // The scouting agency's look at a player: its report on him is looked
+    // at again, or a new one is filed and computed.
+    void scout_by_agency(int32_t player_id) const;
 
     // ---- Injury tables (database_injuries.cpp): read from the league
     // folder's copy of the text file, else the installed one.

@@ -114,3 +114,18 @@ SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player
     }
     return nullptr;
 }
+
+void DATABASE::scout_by_agency(int32_t player_id) const
+{
+    constexpr int32_t AGENCY = -1;
+    if (SCOUTING_REPORT *report = find_scouting_report(AGENCY, player_id)) {
+        report->scout_player(false);
+        return;
+    }
+    auto report = std::make_unique<SCOUTING_REPORT>();
+    report->player_id = player_id;
+    report->scout_id = AGENCY;
+    SCOUTING_REPORT *filed = report.get();
+    if (!add_scouting_report(std::move(report)))
+        filed->compute_scouted_ratings(player_id, AGENCY, false);
+}

@@ -48,8 +48,9 @@ public:
     // Removes every cell of the id; true when one went.
     bool remove_pool_player(int32_t player_id);
     // A new random player of this nation for the pool, added to the
-    // database (nation_pool.cpp).
-    void add_new_pool_player(DATABASE *database);
+    // database (nation_pool.cpp): of the creation kind given, his ratings
+    // drawn from the top tiers only when high_tier is set.
+    void add_new_pool_player(DATABASE *database, uint8_t kind = 3, bool high_tier = false);
     // Deletes the pool's players that the database's player table holds,
     // then empties the pool.
     void delete_pool_players(DATABASE *database);

@@ -7,11 +7,11 @@
 #include "model/ratings/creation_state.h"
 #include "model/world/database.h"
 
-void NATION::add_new_pool_player(DATABASE *database)
+void NATION::add_new_pool_player(DATABASE *database, uint8_t kind, bool high_tier)
 {
     if (!database)
         return;
-    std::unique_ptr<PLAYER> player = create_player(0, database, CREATED_YOUTH, nullptr, this, false, false, false, false);
+    std::unique_ptr<PLAYER> player = create_player(0, database, kind, nullptr, this, false, false, false, high_tier);
     if (!player)
         return;
     PLAYER *added = player.get();

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
+#include "model/links/ai.h"
 #include "model/links/setup.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -23,10 +24,13 @@
 #include "setup/world/new_world_builders.h"
 #include "setup/world/world_completion.h"
 #include "ui/game/help_box.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
 #include "utilities/program_log.h"
 
 namespace {
+
+constexpr int32_t PROGRESS_STEP = 50;
 
 struct TYPED_PASSWORDS {
     std::string password;
@@ -69,6 +73,63 @@ bool league_folder_exists(const DATABASE &database)
     return database.open_league_folder(&folder);
 }
 
+// Every player's birth date agrees with his age, a free-agent pitcher gets
+// the role his starting grade calls for, and the scouting agency looks at
+// him once.
+void scout_every_player(DATABASE *database)
+{
+    const WORLD &world = *database->world;
+    const auto count = static_cast<int32_t>(database->active_players.size());
+    open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / PROGRESS_STEP);
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER *player = database->active_players[static_cast<size_t>(i)];
+        if (player) {
+            apply_birth_date_rule(&player->date_of_birth, &player->age, world.current_date);
+            if (player->free_agent && player->position == 1 && player->historical_id.is_empty()
+                && player->role != 11) {
+                int grade = player->get_starting_pitcher_grade(player->league_id, false);
+                if (!(player->role == 13 && grade < 3))
+                    player->role = grade >= 3 ? 11 : 12;
+            }
+            database->scout_by_agency(player->player_id);
+            player->update_role_from_stats();
+            player->update_local_popularity();
+        }
+        if (i % PROGRESS_STEP == 0)
+            step_progress_bar_dialog();
+    }
+    close_progress_bar_dialog();
+}
+
+// Whole years from the birth date to the day; 0 when either is incomplete.
+int16_t age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
+{
+    const int years = years_between(birth, day);
+    return static_cast<int16_t>(years < 0 ? 0 : years);
+}
+
+// A world of one historical league that skips spring training opens the
+// day before its opening day, everybody's age taken on that day.
+void open_before_historical_opening_day(DATABASE *database)
+{
+    WORLD &world = *database->world;
+    const LEAGUE *league = world.leagues.count() == 1 ? world.leagues.get(0) : nullptr;
+    if (!league || !league->historical_league || league->rules_spring_training || league->season_year <= 1900
+        || league->start_fantasy_draft)
+        return;
+    world.current_date = league->start_date;
+    world.current_date.subtract_days(1);
+    for (PLAYER *player : database->active_players)
+        if (player)
+            player->age = age_on(player->date_of_birth, world.current_date);
+    for (int32_t i = 0; i < database->coaches.count(); ++i)
+        if (COACH *coach = database->coaches.get(i))
+            coach->age = age_on(coach->date_of_birth, world.current_date);
+    for (int32_t i = 0; i < database->human_managers.count(); ++i)
+        if (HUMAN_MANAGER *manager = database->human_managers.get(i))
+            manager->age = age_on(manager->date_of_birth, world.current_date);
+}
+
 uint32_t scale_media(uint32_t value, int games)
 {
     return static_cast<uint32_t>(std::llround(static_cast<double>(value) * 324.0 / (games + 162)));
@@ -95,8 +156,7 @@ void apply_birth_date_rule(CALENDAR_DATE *birth, int16_t *age, const CALENDAR_DA
         birth->day > get_days_in_month(CALENDAR_YEAR(birth->year), CALENDAR_MONTH(birth->month)))
         birth->day = 1;
     birth->hour = birth->minute = birth->second = 0;
-    int years = years_between(*birth, today);
-    *age = static_cast<int16_t>(years < 0 ? 0 : years);
+    *age = age_on(*birth, today);
 }
 
 CREATE_GAME_RESULT create_game()
@@ -195,6 +255,11 @@ CREATE_GAME_RESULT create_game()
     create_missing_ballparks(database);
     create_schedules(database);
     create_inaugural_draft_event(database);
+    // The storylines load by the game's own setting; the engine itself stays
+    // off until the game is built.
+    database->storylines_enabled = storylines;
+    database->load_storylines();
+    database->storylines_enabled = 0;
     for (int32_t i = 0; i < world.leagues.count(); ++i)
         if (LEAGUE *league = world.leagues.get(i); league && league->historical_year == 0)
             league->historical_year = static_cast<int16_t>(world.start_year);
@@ -214,18 +279,12 @@ CREATE_GAME_RESULT create_game()
         league->compute_standings();
         league->compute_average_ratings();
     }
-    for (PLAYER *player : database->active_players) {
-        if (!player)
-            continue;
-        apply_birth_date_rule(&player->date_of_birth, &player->age, world.current_date);
-        if (player->free_agent && player->position == 1 && player->historical_id.is_empty() && player->role != 11) {
-            int grade = player->get_starting_pitcher_grade(player->league_id, false);
-            if (!(player->role == 13 && grade < 3))
-                player->role = grade >= 3 ? 11 : 12;
-        }
-    }
+    scout_every_player(database);
     if (world.hidden_players)
         setup_nations_link.populate_nations(database, true);
+    for (int32_t i = 0; i < database->teams.count(); ++i)
+        if (TEAM *team = database->teams.get(i); team && !team->deleted && !team->allstar_team)
+            ai_roster_moves_link.manage_roster(team, false, 0, 0);
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);
         if (!league || league->was_kvrn6)
@@ -233,7 +292,11 @@ CREATE_GAME_RESULT create_game()
         league->create_initial_contracts(nullptr, false);
         if (!league->start_fantasy_draft && league->parent_league_id == 0)
             league->compute_team_budgets(nullptr, false, false);
+        league->run_team_roster_ai(false);
     }
+    for (PLAYER *player : database->active_players)
+        if (player)
+            player->compute_role_expectation();
     for (int32_t i = 0; i < database->human_managers.count(); ++i) {
         HUMAN_MANAGER *manager = database->human_managers.get(i);
         if (!manager)
@@ -246,8 +309,7 @@ CREATE_GAME_RESULT create_game()
                 birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
                 birth.day = 0;
         }
-        int years = years_between(birth, world.current_date);
-        manager->age = static_cast<int16_t>(years < 0 ? 0 : years);
+        manager->age = age_on(birth, world.current_date);
         TYPED_PASSWORDS &typed = typed_passwords()[manager];
         if (!typed.password.empty())
             manager->set_password(typed.password.c_str());
@@ -292,4 +354,5 @@ void prepare_first_game_day()
             return;
         }
     }
+    open_before_historical_opening_day(database);
 }

@@ -1,8 +1,10 @@
 // fictional_rosters.cpp - rosters and staff for the teams of a new world.
 #include "setup/world/fictional_rosters.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "model/leagues/league.h"
@@ -15,6 +17,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_rating_scales.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
@@ -70,11 +73,23 @@ void age_extra_player(PLAYER *player, const CALENDAR_DATE &today)
     player->update_age(today);
 }
 
+// How a roster differs for a league added to a running world: its core
+// counts multiplied, every player of it an any-age professional, and the
+// top-up players not made solid.
+struct ROSTER_SHAPE {
+    int multiplier = 1;
+    bool drawn_kinds = true;
+    bool solid_top_up = true;
+};
+
+constexpr ROSTER_SHAPE NEW_WORLD_SHAPE{};
+
 struct ROSTER_RUN {
     DATABASE *database;
     LEAGUE *league;
     TEAM *team;
     bool sign;
+    ROSTER_SHAPE shape;
     int made = 0;
 
     PLAYER *make(uint8_t position, uint8_t kind, bool fill, TEAM *signer)
@@ -89,38 +104,56 @@ struct ROSTER_RUN {
             signer->sign_free_agent(player, nullptr, 0, false, true, true, true);
         return player;
     }
+    void core_player(uint8_t position)
+    {
+        make(position, shape.drawn_kinds ? draw_roster_kind() : uint8_t{CREATED_PRO}, false, sign ? team : nullptr);
+        ++made;
+    }
+    // count players of the core roster, times the shape's multiplier.
     void roster(uint8_t position, int count)
     {
-        for (int i = 0; i < count; ++i, ++made)
-            make(position, draw_roster_kind(), false, sign ? team : nullptr);
+        for (int i = 0; i < count * shape.multiplier; ++i)
+            core_player(position);
+    }
+    // The same, each at a position drawn anew from choices after offset.
+    void drawn_roster(int count, int choices, int offset)
+    {
+        for (int i = 0; i < count * shape.multiplier; ++i)
+            core_player(static_cast<uint8_t>(get_random_number(choices) + offset));
     }
 };
 
-void build_roster(DATABASE *database, LEAGUE *league, TEAM *team, bool sign, bool dh)
+// The core roster and its top-up to the active limit; the players made.
+void build_core_roster(ROSTER_RUN *run, bool dh)
 {
-    ROSTER_RUN run{database, league, team, sign};
-    league->next_draft_type = sign ? 0 : 1;
+    LEAGUE *league = run->league;
+    league->next_draft_type = run->sign ? 0 : 1;
     int stamina = league->strategy.strategy_pitcher_stamina;
     int relievers_tendency = league->strategy.strategy_relievers;
     int e = (relievers_tendency <= 1 ? 2 - relievers_tendency : 0) + (stamina > 0 ? stamina : 0);
     int relievers = 5 - e - (dh ? 1 : 0);
-    run.roster(11, 6);
+    run->roster(11, 6);
     if (relievers > 0)
-        run.roster(12, relievers);
-    run.roster(13, 1);
-    run.roster(2, 2);
+        run->roster(12, relievers);
+    run->roster(13, 1);
+    run->roster(2, 2);
     for (uint8_t position = 3; position <= 6; ++position)
-        run.roster(position, 1);
-    for (int i = 0; i < 2 + (dh ? 1 : 0); ++i)
-        run.roster(static_cast<uint8_t>(get_random_number(3) + 3), 1);
+        run->roster(position, 1);
+    run->drawn_roster(2 + (dh ? 1 : 0), 3, 3);
     for (uint8_t position = 7; position <= 9; ++position)
-        run.roster(position, 1);
-    for (int i = 0; i < 2; ++i)
-        run.roster(static_cast<uint8_t>(get_random_number(3) + 6), 1);
-    bool no_draft = !has_inaugural_draft(league);
+        run->roster(position, 1);
+    run->drawn_roster(2, 3, 6);
+    const bool solid = run->shape.solid_top_up && !has_inaugural_draft(league);
     int limit = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
-    for (; run.made < limit; ++run.made)
-        run.make(static_cast<uint8_t>(get_random_number(8) + 1), CREATED_PRO, no_draft, sign ? team : nullptr);
+    for (; run->made < limit; ++run->made)
+        run->make(static_cast<uint8_t>(get_random_number(8) + 1), CREATED_PRO, solid, run->sign ? run->team : nullptr);
+}
+
+void build_roster(DATABASE *database, LEAGUE *league, TEAM *team, bool sign, bool dh)
+{
+    ROSTER_RUN run{database, league, team, sign, NEW_WORLD_SHAPE};
+    build_core_roster(&run, dh);
+    bool no_draft = !has_inaugural_draft(league);
     if (team->parent_team_id != 0 || league->fed_league_id != 0)
         return;
     // The extras: 6 fielders, 5 pitchers, 3, 2, 3, 2.
@@ -142,6 +175,27 @@ void build_roster(DATABASE *database, LEAGUE *league, TEAM *team, bool sign, boo
         }
 }
 
+// A league added to a running world: a top team without affiliates in a
+// league that feeds no other gets every core count twice; without a fed
+// league every team adds 3 fielders, 2 starters or relievers and 2 x k
+// players of any position to the market.
+void build_added_league_roster(DATABASE *database, LEAGUE *league, TEAM *team, bool sign, bool dh)
+{
+    const bool no_affiliates = std::all_of(std::begin(team->affiliate_team_ids), std::end(team->affiliate_team_ids),
+                                           [](int32_t id) { return id == 0; });
+    const int multiplier = no_affiliates && team->parent_team_id == 0 && league->fed_league_id == 0 ? 2 : 1;
+    ROSTER_RUN run{database, league, team, sign, ROSTER_SHAPE{multiplier, false, false}};
+    build_core_roster(&run, dh);
+    if (league->fed_league_id != 0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        run.make(static_cast<uint8_t>(get_random_number(8) + 1), CREATED_ADULT, true, nullptr);
+    for (int i = 0; i < 2; ++i)
+        run.make(static_cast<uint8_t>(get_random_number(2) + 10), CREATED_ADULT, true, nullptr);
+    for (int i = 0; i < 2 * multiplier; ++i)
+        run.make(0, CREATED_ADULT, true, nullptr);
+}
+
 void add_coach_pool(DATABASE *database, const LEAGUE *league, size_t team_count)
 {
     std::vector<uint8_t> kinds = {COACH_MANAGER};
@@ -152,6 +206,52 @@ void add_coach_pool(DATABASE *database, const LEAGUE *league, size_t team_count)
         for (uint8_t kind : kinds)
             if (std::unique_ptr<COACH> coach = create_coach(database, kind, league, false, true, nullptr))
                 database->add_coach(std::move(coach));
+}
+
+LEAGUE *top_of(WORLD &world, LEAGUE *league)
+{
+    LEAGUE *top = league->parent_league_id != 0 ? world.get_league(league->parent_league_id) : league;
+    return top ? top : league;
+}
+
+// One team of the league: its level, its roster (signed or put into the
+// league's inaugural draft pool) and its staff. added_league: the league
+// joins a running world.
+void fill_team(DATABASE *database, LEAGUE *league, const LEAGUE *top, TEAM *team, bool added_league)
+{
+    team->level = league->league_level;
+    if (team->deleted)
+        return;
+    bool has_parent = team->parent_team_id != 0;
+    bool sign = (!has_inaugural_draft(league) && !has_parent) ||
+                (has_parent && !has_inaugural_draft(top != league ? top : nullptr)) ||
+                (league->parent_league_id != 0 && !has_parent) || (added_league && league->fed_league_id != 0);
+    bool dh = league->sub_league_uses_dh(team->sub_league_id);
+    bool roster = !league->historical_league && !league->was_kvrn6 && !top->was_kvrn6 &&
+                  (top == league || !top->historical_league || top->allow_ghost_players == 0);
+    if (roster) {
+        if (added_league)
+            build_added_league_roster(database, league, team, sign, dh);
+        else
+            build_roster(database, league, team, sign, dh);
+    }
+    if (!league->was_kvrn6 && league->parent_league_id == 0 && has_inaugural_draft(league)) {
+        std::vector<int32_t> held(std::begin(team->roster), std::end(team->roster));
+        for (int32_t id : held)
+            if (PLAYER *player = id != 0 ? database->get_player(id) : nullptr) {
+                team->release_player(player, true, false);
+                make_draft_eligible(player, league->league_id);
+            }
+    }
+    if (team->manager == 0)
+        team->create_default_staff(true);
+}
+
+// A nation's pool size by its baseball quality.
+int pool_size(int32_t baseball_quality)
+{
+    constexpr int SIZES[] = {1, 3, 10, 15, 30, 50};
+    return SIZES[std::clamp(baseball_quality, 0, 5)];
 }
 
 }   // namespace
@@ -166,37 +266,15 @@ void generate_fictional_teams(DATABASE *database)
         LEAGUE *league = world.leagues.get(i);
         if (!league)
             continue;
-        LEAGUE *top = league->parent_league_id != 0 ? world.get_league(league->parent_league_id) : league;
-        if (!top)
-            top = league;
+        const LEAGUE *top = top_of(world, league);
         std::vector<TEAM *> teams = teams_of(*database, *league);
         if (league->league_inactive)
             continue;
         bool own_draft = !league->was_kvrn6 && league->parent_league_id == 0 && has_inaugural_draft(league);
         for (TEAM *team : teams) {
-            team->level = league->league_level;
-            if (team->deleted)
-                continue;
-            bool has_parent = team->parent_team_id != 0;
-            bool sign = (!has_inaugural_draft(league) && !has_parent) ||
-                        (has_parent && !has_inaugural_draft(top != league ? top : nullptr)) ||
-                        (league->parent_league_id != 0 && !has_parent);
-            bool dh = league->sub_league_uses_dh(team->sub_league_id);
-            bool roster = !league->historical_league && !league->was_kvrn6 && !top->was_kvrn6 &&
-                          (top == league || !top->historical_league || top->allow_ghost_players == 0);
-            if (roster)
-                build_roster(database, league, team, sign, dh);
-            if (own_draft) {
-                std::vector<int32_t> held(std::begin(team->roster), std::end(team->roster));
-                for (int32_t id : held)
-                    if (PLAYER *player = id != 0 ? database->get_player(id) : nullptr) {
-                        team->release_player(player, true, false);
-                        make_draft_eligible(player, league->league_id);
-                    }
-            }
-            if (team->manager == 0)
-                team->create_default_staff(true);
-            step_progress_bar_dialog();
+            fill_team(database, league, top, team, false);
+            if (!team->deleted)
+                step_progress_bar_dialog();
         }
         add_coach_pool(database, league, teams.size());
         if (own_draft)
@@ -215,4 +293,52 @@ void generate_fictional_teams(DATABASE *database)
         if (LEAGUE *league = world.leagues.get(i))
             league->compute_average_ratings();
     close_progress_bar_dialog();
+}
+
+void generate_league_rosters(DATABASE *database, int32_t league_id)
+{
+    if (!database || !database->world)
+        return;
+    WORLD &world = *database->world;
+    LEAGUE *league = world.get_league(league_id);
+    if (!league || league->league_inactive)
+        return;
+    const LEAGUE *top = top_of(world, league);
+    std::vector<TEAM *> teams = teams_of(*database, *league);
+    for (TEAM *team : teams)
+        fill_team(database, league, top, team, true);
+    add_coach_pool(database, league, teams.size());
+    league->compute_average_ratings();
+    world.manage_all_ai_rosters(0, 0);
+    league->create_initial_contracts(nullptr, false);
+    if (!has_inaugural_draft(league) && league->parent_league_id == 0)
+        league->compute_team_budgets(nullptr, false, false);
+}
+
+void populate_nations(DATABASE *database, bool show_progress)
+{
+    if (!database || !database->world)
+        return;
+    WORLD &world = *database->world;
+    std::unordered_set<int32_t> with_league;
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        if (const LEAGUE *league = world.leagues.get(i))
+            with_league.insert(league->nation_id);
+    const int32_t count = world.nations.count();
+    if (show_progress)
+        open_progress_bar_dialog("Please wait...", "Populating Nations", count / 10);
+    for (int32_t i = 0; i < count; ++i) {
+        NATION *nation = world.nations.get(i);
+        if (nation && !with_league.count(nation->id)) {
+            nation->delete_pool_players(database);
+            for (int p = pool_size(nation->baseball_quality); p > 0; --p) {
+                const uint8_t kind = get_random_number(20) == 1 ? CREATED_ADULT : CREATED_YOUTH;
+                nation->add_new_pool_player(database, kind, get_random_number(100) < 6);
+            }
+        }
+        if (show_progress && (i + 1) % 10 == 0)
+            step_progress_bar_dialog();
+    }
+    if (show_progress)
+        close_progress_bar_dialog();
 }
