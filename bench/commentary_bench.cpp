@@ -18,7 +18,6 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
-#include "engine/game_step.h"
 #include "engine/links/commentary.h"
 #include "engine/links/live_game.h"
 #include "engine/texts/text_handlers.h"
@@ -51,11 +50,7 @@ void BM_CommentaryGames(benchmark::State &state)
     GAME_OPTIONS options;
     int64_t log_lines = 0;
     for (auto _ : state) {
-        auto game = bench.start_replay(&options);
-        prepare_game(game.get());
-        start_game(game.get());
-        while (!game->game_over)
-            step_game(game.get(), 0);
+        auto game = bench.play_replay(&options);
         state.PauseTiming();
         log_lines += game->game_log_lines.count();
         game->game_log_lines.clear_elements();   // no log file is written
@@ -110,8 +105,7 @@ void BM_ToldGame(benchmark::State &state)
         prepare_game(game.get());
         start_game(game.get());
         game->automatic = 0;
-        while (!game->game_over)
-            step_game(game.get(), 0);
+        play_to_the_end(game.get());
         state.PauseTiming();
         lines += game->play_pbp_lines.count();
         game->game_log_lines.clear_elements();

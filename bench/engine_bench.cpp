@@ -107,11 +107,7 @@ void BM_WholeGames(benchmark::State &state)
     GAME_OPTIONS options;
     int64_t pitches = 0;
     for (auto _ : state) {
-        auto game = bench.start_replay(&options);
-        prepare_game(game.get());
-        start_game(game.get());
-        while (!game->game_over)
-            step_game(game.get(), 0);
+        auto game = bench.play_replay(&options);
         pitches += pitches_thrown(*game);
         finish_game(game.get());
     }

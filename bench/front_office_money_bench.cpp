@@ -20,6 +20,8 @@
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
+#include "money_league.h"
+
 namespace {
 
 constexpr int TEAM_COUNT = 30;
@@ -32,19 +34,7 @@ class FRONT_OFFICE_LEAGUE {
 public:
     FRONT_OFFICE_LEAGUE() : database("Bench.lg")
     {
-        database.world = std::make_unique<WORLD>(&database);
-        WORLD &world = *database.world;
-        world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(20));
-        auto league = std::make_unique<LEAGUE>();
-        league->league_id = 1;
-        league->season_year = 2031;
-        league->league_level = LEAGUE_LEVEL_MAJOR;
-        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        league->rules_schedule_games_per_team = 162;
-        league->rules_minimum_salary = 500000;
-        league->salary_step = 1000;
-        league->world = &world;
-        world.leagues.add(std::move(league));
+        add_money_league(&database, 6, 20, LEAGUE_STATE_REGULAR_SEASON, 1000);
         app_state.database = &database;
         install_front_office();
         set_game_random_seed(31);

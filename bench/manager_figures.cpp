@@ -14,7 +14,6 @@
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
-#include "engine/game_step.h"
 #include "engine/manager.h"
 #include "model/people/batting_lines.h"
 #include "utilities/game_random.h"
@@ -157,8 +156,7 @@ int main(int argc, char **argv)
         auto game = std::make_unique<GAME>(bench.scheduled, &options);
         prepare_game(game.get());
         start_game(game.get());
-        while (!game->game_over)
-            step_game(game.get(), 0);
+        play_to_the_end(game.get());
         runs += bench.scheduled->runs0 + bench.scheduled->runs1;
         count_game(*game);
         finish_game(game.get());

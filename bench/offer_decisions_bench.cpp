@@ -17,6 +17,8 @@
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
+#include "money_league.h"
+
 namespace {
 
 constexpr int TEAM_COUNT = 30;
@@ -26,19 +28,8 @@ class MARKET {
 public:
     explicit MARKET(int free_agents) : database("Bench.lg")
     {
-        database.world = std::make_unique<WORLD>(&database);
+        add_money_league(&database, 11, 20, LEAGUE_STATE_OFFSEASON, 100);
         WORLD &world = *database.world;
-        world.current_date.set_date(CALENDAR_MONTH(11), CALENDAR_YEAR(2031), CALENDAR_DAY(20));
-        auto league = std::make_unique<LEAGUE>();
-        league->league_id = 1;
-        league->season_year = 2031;
-        league->league_level = LEAGUE_LEVEL_MAJOR;
-        league->league_state = LEAGUE_STATE_OFFSEASON;
-        league->rules_schedule_games_per_team = 162;
-        league->rules_minimum_salary = 500000;
-        league->salary_step = 100;
-        league->world = &world;
-        world.leagues.add(std::move(league));
         for (int t = 0; t < TEAM_COUNT; ++t) {
             auto team = std::make_unique<TEAM>();
             team->league_id = 1;

@@ -12,7 +12,6 @@
 #include "engine/game_lifecycle.h"
 #include "engine/bunt_plays.h"
 #include "engine/game_parts.h"
-#include "engine/game_step.h"
 #include "engine/model/play_injuries.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player.h"
@@ -135,11 +134,7 @@ int main(int argc, char **argv)
     int64_t runs = 0;
     for (int i = 0; i < games; ++i) {
         heal_everybody(&bench.database);
-        auto game = bench.start_replay(&options);
-        prepare_game(game.get());
-        start_game(game.get());
-        while (!game->game_over)
-            step_game(game.get(), 0);
+        auto game = bench.play_replay(&options);
         runs += bench.scheduled->runs0 + bench.scheduled->runs1;
         finish_game(game.get());
     }

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/game_lifecycle.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -104,6 +105,16 @@ struct BENCH_LEAGUE {
         scheduled->clear_result();
         auto game = std::make_unique<GAME>(scheduled, options);
         game->restore_fatigue = 1;
+        return game;
+    }
+
+    // One replay prepared, started and played to its end.
+    std::unique_ptr<GAME> play_replay(GAME_OPTIONS *options)
+    {
+        auto game = start_replay(options);
+        prepare_game(game.get());
+        start_game(game.get());
+        play_to_the_end(game.get());
         return game;
     }
 

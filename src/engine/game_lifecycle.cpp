@@ -196,12 +196,6 @@ GAME_OPTIONS *make_background_options(const SCHEDULED_GAME *scheduled)
     return options;
 }
 
-void play_to_the_end(GAME *game)
-{
-    while (!game->game_over)
-        step_game(game, 0);
-}
-
 // A game left in progress whose file does not load is played afresh.
 GAME *resume_or_replace(GAME *game, SCHEDULED_GAME *scheduled, GAME_OPTIONS *options, bool *resumed)
 {
@@ -220,6 +214,12 @@ GAME *resume_or_replace(GAME *game, SCHEDULED_GAME *scheduled, GAME_OPTIONS *opt
 }
 
 }   // namespace
+
+void play_to_the_end(GAME *game)
+{
+    while (!game->game_over)
+        step_game(game, 0);
+}
 
 bool prepare_game(GAME *game)
 {

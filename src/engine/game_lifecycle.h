@@ -11,6 +11,8 @@ class SCHEDULED_GAME;
 bool prepare_game(GAME *game);
 void start_game(GAME *game);
 void finish_game(GAME *game);
+// Steps a started game pitch by pitch until it is over.
+void play_to_the_end(GAME *game);
 void prepare_crowd_sound(GAME *game);
 
 // Plays the whole game, resuming it from its game file when it was left

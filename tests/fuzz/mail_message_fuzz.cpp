@@ -19,16 +19,10 @@ namespace {
 
 void read_every_version(const RECORD_FUZZ_INPUT &input)
 {
-    SCOPED_RECORD_VERSIONS versions;
-    for (int version = 1; version <= current_record_version(RECORD_KIND::MAIL_MESSAGE); ++version) {
-        set_record_version(RECORD_KIND::MAIL_MESSAGE, version);
-        MAIL_MESSAGE message;
-        // An unset date comes back with day 1, so the first rewrite may
-        // still change a byte.
-        if (read_fuzz_record(input, &message))
-            check_current_form(message, input.swap, FORM_CHECK::SETTLES_ONCE, MAIL_MESSAGE::STORED_SIZE);
-    }
-    check_version_above_current_refused<MAIL_MESSAGE>(input, RECORD_KIND::MAIL_MESSAGE);
+    // An unset date comes back with day 1, so the first rewrite may still
+    // change a byte.
+    check_every_record_version<MAIL_MESSAGE>(input, RECORD_KIND::MAIL_MESSAGE, FORM_CHECK::SETTLES_ONCE,
+                                             MAIL_MESSAGE::STORED_SIZE);
 }
 
 void read_recipient(const RECORD_FUZZ_INPUT &input)

@@ -14,13 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    SCOPED_RECORD_VERSIONS versions;
-    for (int version = 1; version <= current_record_version(RECORD_KIND::ONGOING_STORY); ++version) {
-        set_record_version(RECORD_KIND::ONGOING_STORY, version);
-        ONGOING_STORY story;
-        if (read_fuzz_record(input, &story))
-            check_current_form(story, input.swap, FORM_CHECK::SETTLES_ONCE);
-    }
-    check_version_above_current_refused<ONGOING_STORY>(input, RECORD_KIND::ONGOING_STORY);
+    check_every_record_version<ONGOING_STORY>(input, RECORD_KIND::ONGOING_STORY, FORM_CHECK::SETTLES_ONCE);
     return 0;
 }

@@ -61,13 +61,9 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, i
 // must fail before a byte is taken.
 template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind, int32_t fixed_size)
 {
-    SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
-    for (int version = 1; version <= current; ++version) {
-        set_record_version(kind, version);
-        read_and_check<RECORD>(input, version == current ? fixed_size : 0);
-    }
-    check_version_above_current_refused<RECORD>(input, kind);
+    for_every_record_version<RECORD>(
+        input, kind, [&](int version) { read_and_check<RECORD>(input, version == current ? fixed_size : 0); });
 }
 
 } // namespace

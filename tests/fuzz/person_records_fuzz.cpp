@@ -32,18 +32,14 @@ void use_person(PERSON &person)
 
 template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
-    SCOPED_RECORD_VERSIONS versions;
-    const int current = current_record_version(kind);
-    for (int version = 1; version <= current; ++version) {
-        set_record_version(kind, version);
+    for_every_record_version<RECORD>(input, kind, [&](int) {
         RECORD record;
         if (!read_fuzz_record(input, &record))
-            continue;
+            return;
         check_current_form(record, input.swap);
         if constexpr (std::is_same_v<RECORD, PERSON>)
             use_person(record);
-    }
-    check_version_above_current_refused<RECORD>(input, kind);
+    });
 }
 
 } // namespace

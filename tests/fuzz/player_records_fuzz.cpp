@@ -25,13 +25,8 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, i
 
 void read_team_history_every_version(const RECORD_FUZZ_INPUT &input)
 {
-    SCOPED_RECORD_VERSIONS versions;
-    const int current = current_record_version(RECORD_KIND::TEAM);
-    for (int version = 1; version <= current; ++version) {
-        set_record_version(RECORD_KIND::TEAM, version);
-        read_and_check<TEAM_HISTORY>(input, 0);
-    }
-    check_version_above_current_refused<TEAM_HISTORY>(input, RECORD_KIND::TEAM);
+    for_every_record_version<TEAM_HISTORY>(input, RECORD_KIND::TEAM,
+                                           [&](int) { read_and_check<TEAM_HISTORY>(input, 0); });
 }
 
 } // namespace

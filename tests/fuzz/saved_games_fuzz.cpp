@@ -41,15 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    SCOPED_RECORD_VERSIONS versions;
-    const int current = current_record_version(RECORD_KIND::SAVED_GAME_FILE);
-    for (int version = 1; version <= current; ++version) {
-        set_record_version(RECORD_KIND::SAVED_GAME_FILE, version);
-        SAVED_GAME_FILE entry;
-        if (read_fuzz_record(input, &entry))
-            check_current_form(entry, input.swap, FORM_CHECK::SETTLES_ONCE);
-    }
-    check_version_above_current_refused<SAVED_GAME_FILE>(input, RECORD_KIND::SAVED_GAME_FILE);
+    check_every_record_version<SAVED_GAME_FILE>(input, RECORD_KIND::SAVED_GAME_FILE, FORM_CHECK::SETTLES_ONCE);
     read_as_file(input.data, input.size);
     return 0;
 }

@@ -26,13 +26,7 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
 
 template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
-    SCOPED_RECORD_VERSIONS versions;
-    const int current = current_record_version(kind);
-    for (int version = 1; version <= current; ++version) {
-        set_record_version(kind, version);
-        read_and_check<RECORD>(input);
-    }
-    check_version_above_current_refused<RECORD>(input, kind);
+    for_every_record_version<RECORD>(input, kind, [&](int) { read_and_check<RECORD>(input); });
 }
 
 template <typename RECORD> void read_team_file_block(const RECORD_FUZZ_INPUT &input)

@@ -30,23 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    SCOPED_RECORD_VERSIONS versions;
-    const int current_article = current_record_version(RECORD_KIND::STORYLINE_ARTICLE);
-    for (int article_version = 1; article_version <= current_article; ++article_version) {
-        set_record_version(RECORD_KIND::STORYLINE_ARTICLE, article_version);
+    // A storyline holds its articles, so it is read under every article
+    // version too.
+    for_every_record_version<STORYLINE_ARTICLE>(input, RECORD_KIND::STORYLINE_ARTICLE, [&](int) {
         STORYLINE_ARTICLE article;
         if (read_fuzz_record(input, &article))
             check_current_form(article, input.swap, FORM_CHECK::SETTLES_ONCE);
-        for (int version = STORYLINE_VERSION_OLDEST_READ; version <= current_record_version(RECORD_KIND::STORYLINE);
-             ++version) {
-            set_record_version(RECORD_KIND::STORYLINE, version);
-            STORYLINE storyline;
-            if (read_fuzz_record(input, &storyline))
-                check_current_form(storyline, input.swap, FORM_CHECK::SETTLES_ONCE);
-        }
-    }
-    check_version_above_current_refused<STORYLINE_ARTICLE>(input, RECORD_KIND::STORYLINE_ARTICLE);
-    check_version_above_current_refused<STORYLINE>(input, RECORD_KIND::STORYLINE);
+        check_every_record_version<STORYLINE>(input, RECORD_KIND::STORYLINE, FORM_CHECK::SETTLES_ONCE, 0,
+                                              STORYLINE_VERSION_OLDEST_READ);
+    });
     check_storyline_refused(input, STORYLINE_VERSION_OLDEST_READ - 1);
     return 0;
 }

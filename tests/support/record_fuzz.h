@@ -80,3 +80,33 @@ template <typename RECORD> void check_version_above_current_refused(const RECORD
     if (record.get_from_data_device(&device) || device.tell() != 0)
         std::abort();
 }
+
+// Runs read_at(version) under each version of kind from first to the current
+// one, then checks that RECORD refuses a version above the current one.
+template <typename RECORD, typename READ_AT>
+void for_every_record_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind, READ_AT read_at, int first = 1)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    const int current = current_record_version(kind);
+    for (int version = first; version <= current; ++version) {
+        set_record_version(kind, version);
+        read_at(version);
+    }
+    check_version_above_current_refused<RECORD>(input, kind);
+}
+
+// The plain case of for_every_record_version: whatever reads passes
+// check_current_form.
+template <typename RECORD>
+void check_every_record_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind,
+                                FORM_CHECK check = FORM_CHECK::SAME_BYTES, int32_t fixed_size = 0, int first = 1)
+{
+    for_every_record_version<RECORD>(
+        input, kind,
+        [&](int) {
+            RECORD record;
+            if (read_fuzz_record(input, &record))
+                check_current_form(record, input.swap, check, fixed_size);
+        },
+        first);
+}

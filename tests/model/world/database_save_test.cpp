@@ -41,10 +41,6 @@ using DatabaseSaveTest = SavedLeagueFixture;
 
 TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 {
-    // Six fault points of a failed save still leave the league folder
-    // changed once the messages and their texts ride on the save's writer;
-    // until that is found this case is not run.
-    GTEST_SKIP() << "messages in the save transaction: six failing file calls still to be traced";
     for (const char *subject : {"First", "Second", "Third"}) {
         auto message = std::make_unique<MAIL_MESSAGE>();
         message->delivery = 3;
@@ -54,6 +50,9 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
     }
     ASSERT_TRUE(league.save_database(false));
     const FOLDER_SNAPSHOT good = dat_files(folder());
+    // The whole save state goes back each time: a fault after the commit
+    // leaves a committed save behind, which the next save would finish.
+    const FOLDER_SNAPSHOT good_state = saved_league::save_state(folder());
     const FOLDER_SNAPSHOT good_texts = snapshot_folder(league.messages_folder->native_path());
     ASSERT_EQ(good_texts.size(), 3u);
     ASSERT_FALSE(league.get_message_by_id(2)->text_changed);
@@ -61,9 +60,7 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 
     const int64_t calls = check_each_file_fault(
         [&] {
-            lay_out(folder(), good);
-            lay_out(auto_save(), {});
-            delete_save_flag_file(league);
+            saved_league::lay_out_save_state(folder(), good_state);
             for (const auto &[name, bytes] : good_texts)
                 write_file_text(message_folder + "/" + name, bytes);
             league.get_message_by_id(1)->set_body("New body\n");
