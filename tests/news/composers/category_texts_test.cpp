@@ -12,7 +12,7 @@
 namespace {
 
 // The argument kinds a composer passes, in its order.
-enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG };
+enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG, STRING_ARG };
 
 struct COMPOSED_CATEGORY {
     int32_t id;
@@ -36,6 +36,22 @@ const COMPOSED_CATEGORY COMPOSED_CATEGORIES[] = {
     {135, {TEAM_ARG, COACH_ARG}},
     {136, {TEAM_ARG, MANAGER_ARG}},
     {137, {TEAM_ARG, MANAGER_ARG}},
+    {81, {PLAYER_ARG, COACH_ARG, STRING_ARG}},
+    {82, {PLAYER_ARG, COACH_ARG}},
+    {87, {PLAYER_ARG, COACH_ARG, STRING_ARG}},
+    {88, {PLAYER_ARG, COACH_ARG, STRING_ARG, STRING_ARG}},
+    {138, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, PLAYER_ARG, PLAYER_ARG}},
+    {139, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, STRING_ARG, STRING_ARG}},
+    {385, {COACH_ARG, TEAM_ARG, STRING_ARG}},
+    {386, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {387, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG, STRING_ARG}},
+    {388, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG, STRING_ARG}},
+    {389, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {390, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {411, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, STRING_ARG, STRING_ARG}},
+    {412, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, PLAYER_ARG, PLAYER_ARG}},
+    {434, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
+    {435, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
     {399, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG}},
     {400, {TEAM_ARG, PARENT_ARG, MANAGER_ARG, LEAGUE_ARG}},
 };
@@ -52,6 +68,7 @@ protected:
         case TEAM_ARG: return {affiliate, TEXT_ARGUMENT_TEAM};
         case PARENT_ARG: return {top, TEXT_ARGUMENT_TEAM};
         case SUB_LEAGUE_ARG: return {league->get_sub_league(0), TEXT_ARGUMENT_SUBLEAGUE};
+        case STRING_ARG: return {&ready_text, TEXT_ARGUMENT_STRING};
         }
         return {};
     }
@@ -62,6 +79,8 @@ protected:
             a[i] = argument(category.arguments[i]);
         return get_category_message_text(category.id, {a[0], a[1], a[2], a[3], a[4]});
     }
+
+    const VOND_STRING ready_text{"a bench player"};
 };
 
 }  // namespace
