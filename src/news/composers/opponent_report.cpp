@@ -49,8 +49,8 @@ constexpr int CODE_BULLPEN_ERA = 635;
 constexpr int CODE_STARTERS_ERA = 636;
 
 const char *const OPENINGS[] = {
-    "Good morning %hn,\n\nI took a look at the %on, our next opponent in an upcoming %l-game series, and here are "
-    "the results.",
+    ("Good morning %hn,\n\nI took a look at the %on, our next opponent in an upcoming %l-game series, and here are "
+     "the results."),
     "Hello %hn,\n\nwe have a %l-game series %a against the %on kicking off today. Here is my report on the opponent:",
     "%hn,\n\ntoday we begin a series with the %on %a, the series is scheduled for %l games.",
 };
