@@ -106,7 +106,7 @@ struct STORYLINE_SUBJECT {
 struct NEWS_PLAYOFF_LINK {
     // "Please Set Your Playoff Roster!" to the team's human manager; the
     // association is null for a league's own playoffs.
-    void (*send_set_playoff_roster_message)(TEAM *team, ASSOCIATION *association);
+    void (*send_set_playoff_roster_message)(TEAM *team, const ASSOCIATION *association);
     // Up to three subjects.
     void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, LEAGUE *league,
                                     const STORYLINE_SUBJECT *subjects, int subject_count);

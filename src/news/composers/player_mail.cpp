@@ -91,9 +91,11 @@ void post_player_letter(PLAYER *player, HUMAN_MANAGER *manager, int32_t category
 }
 
 // Personal mail from the club to its human_id, whether or not that
-// manager's record exists.
+// manager's record exists; nothing for a club no human runs.
 void post_club_letter(DATABASE &database, const TEAM &team, const std::string &subject, const std::string &body)
 {
+    if (team.human_id <= 0)
+        return;
     auto message = make_personal_message(database, team.human_id, NEWS_TYPE_GENERAL, SENDER_TEAM, team.team_id);
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
@@ -203,7 +205,7 @@ void send_historical_transaction_message(TEAM *team)
     send_roster_report(team, false);
 }
 
-void send_set_playoff_roster_message(TEAM *team, ASSOCIATION *association)
+void send_set_playoff_roster_message(TEAM *team, const ASSOCIATION *association)
 {
     if (!team)
         return;

@@ -23,7 +23,7 @@ void send_transaction_news_message(TEAM *team);
 void send_historical_transaction_message(TEAM *team);
 // "Please Set Your Playoff Roster!"; the association is null for a
 // league's own playoffs. The team's roster texts are emptied unreported.
-void send_set_playoff_roster_message(TEAM *team, ASSOCIATION *association);
+void send_set_playoff_roster_message(TEAM *team, const ASSOCIATION *association);
 
 // The fans' reaction, levels 3 to 6, to a player acquired, lost or
 // extended; an extension is told before a loss.

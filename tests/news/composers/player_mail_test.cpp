@@ -213,6 +213,8 @@ TEST_F(PlayerMailTest, FanReactionsByCaseAndLevel)
     }
     send_fan_reaction_message(top, player, 2, false, false);
     send_fan_reaction_message(top, player, 7, false, false);
+    top->human_id = 0;   // a club no human runs
+    send_fan_reaction_message(top, player, 4, false, false);
     expect_nothing_posted();
 }
 
