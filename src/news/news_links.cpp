@@ -13,8 +13,11 @@
 #include "model/ratings/loaded_league.h"
 #include "news/composers/contract_messages.h"
 #include "news/composers/market_messages.h"
+#include "news/composers/player_mail.h"
+#include "news/composers/scouting_messages.h"
 #include "news/composers/staff_messages.h"
 #include "news/composers/trade_messages.h"
+#include "news/composers/trade_news.h"
 #include "news/composers/waiver_messages.h"
 #include "news/mail/message_composer.h"
 #include "news/storylines/storyline_engine.h"
@@ -112,6 +115,36 @@ void install_contract_mail_links()
     ai_news_link.send_retirement_announcement_news = send_retirement_announcement_news;
 }
 
+// The players', fans', owner's, scouts' and trade composers.
+void install_player_message_links()
+{
+    ai_news_link.send_player_role_message = send_player_role_message;
+    ai_news_link.send_extension_request_message = send_extension_request_message;
+    ai_news_link.send_retirement_announcement_message = send_retirement_announcement_message;
+    ai_news_link.send_transaction_news_message = send_transaction_news_message;
+    ai_news_link.send_fan_reaction_message = send_fan_reaction_message;
+    ai_news_link.send_trade_news_message = send_trade_news_message;
+    ai_news_link.send_trade_demand_news_message = send_trade_demand_news_message;
+
+    news_trade_request_link.send_trade_request_message = send_trade_demand_message;
+
+    NEWS_PLAYOFF_LINK playoff = news_playoff_link;
+    playoff.send_set_playoff_roster_message = send_set_playoff_roster_message;
+    install_news_playoff_link(&playoff);
+
+    NEWS_OWNER_LINK owner = news_owner_link;
+    owner.send_market_size_message = send_market_size_message;
+    owner.send_fan_loyalty_message = send_fan_loyalty_message;
+    install_news_owner_link(&owner);
+
+    NEWS_PASSES_LINK passes = news_passes_link;
+    passes.send_player_discovered_message = send_player_discovered_message;
+    install_news_passes_link(&passes);
+
+    news_staff_link.send_scouting_report_message = send_scouting_report_message;
+    news_staff_link.send_opponent_scouting_report = send_opponent_scouting_report;
+}
+
 }  // namespace
 
 void install_news_links()
@@ -122,4 +155,5 @@ void install_news_links()
     install_storyline_files_link(&files_link);
     install_staff_message_links();
     install_contract_mail_links();
+    install_player_message_links();
 }

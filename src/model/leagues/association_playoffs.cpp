@@ -142,7 +142,7 @@ void set_up_playoff_rosters(const ASSOCIATION &association)
             if (!team->human_team || !association.is_team_in_playoffs(team->team_id))
                 continue;
             ai_playoff_link.fill_playoff_roster(team);
-            news_playoff_link.send_set_playoff_roster_message(team);
+            news_playoff_link.send_set_playoff_roster_message(team, &association);
         }
     }
 }

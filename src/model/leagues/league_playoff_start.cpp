@@ -222,7 +222,7 @@ void set_up_playoff_rosters(LEAGUE *league, const PTRARRAY &teams)
             league->mark_playoff_eligible_players();
             ai_playoff_link.fill_playoff_roster(team);
         }
-        news_playoff_link.send_set_playoff_roster_message(team);
+        news_playoff_link.send_set_playoff_roster_message(team, nullptr);
     }
 }
 

@@ -57,7 +57,7 @@ void no_trade_mail(TEAM *, TEAM *) {}
 void no_reaction_mail(TEAM *, TEAM *, TRADE *, int) {}
 void no_bonus_mail(TEAM *, PLAYER *, int) {}
 void no_team_mail(TEAM *) {}
-void no_discovery_mail(TEAM *, PLAYER *) {}
+void no_discovery_mail(PLAYER *, COACH *, NATION *, SCOUTING_REPORT *) {}
 
 constexpr NEWS_PASSES_LINK DEFAULT_NEWS_PASSES = {
     no_claim_mail,   no_claim_mail, no_trade_mail, no_trade_mail,

@@ -8,8 +8,11 @@
 
 #include "platform/ptr_array.h"
 
+class COACH;
 class CONTRACT_OFFER;
+class NATION;
 class PLAYER;
+class SCOUTING_REPORT;
 class TEAM;
 class TRADE;
 
@@ -70,7 +73,9 @@ struct NEWS_PASSES_LINK {
     void (*send_trade_proposal_reaction_message)(TEAM *proposing, TEAM *receiving, TRADE *trade, int answer);
     void (*send_signing_bonus_reaction_message)(TEAM *team, PLAYER *player, int reaction);
     void (*send_compensation_picks_message)(TEAM *team);
-    void (*send_player_discovered_message)(TEAM *team, PLAYER *player);
+    // The scout found the amateur in the nation; the report is his
+    // organisation's view of him, null when it could not be filed.
+    void (*send_player_discovered_message)(PLAYER *player, COACH *scout, NATION *nation, SCOUTING_REPORT *report);
 };
 
 extern NEWS_PASSES_LINK news_passes_link;

@@ -87,6 +87,7 @@ void install_storyline_files_link(const STORYLINE_FILES_LINK *link);
 // ---- end of the storyline engine block
 
 // ---- Playoff mail and storyline triggers.
+class ASSOCIATION;
 class LEAGUE;
 class TEAM;
 
@@ -103,8 +104,9 @@ struct STORYLINE_SUBJECT {
 
 // Defaults: no mail is sent and no storyline fires.
 struct NEWS_PLAYOFF_LINK {
-    // "Please Set Your Playoff Roster!" to the team's human manager.
-    void (*send_set_playoff_roster_message)(TEAM *team);
+    // "Please Set Your Playoff Roster!" to the team's human manager; the
+    // association is null for a league's own playoffs.
+    void (*send_set_playoff_roster_message)(TEAM *team, const ASSOCIATION *association);
     // Up to three subjects.
     void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, LEAGUE *league,
                                     const STORYLINE_SUBJECT *subjects, int subject_count);

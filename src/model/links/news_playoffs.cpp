@@ -3,7 +3,7 @@
 
 namespace {
 
-void no_playoff_roster_mail(TEAM *) {}
+void no_playoff_roster_mail(TEAM *, const ASSOCIATION *) {}
 
 void no_storyline(int32_t, DATABASE *, LEAGUE *, const STORYLINE_SUBJECT *, int) {}
 

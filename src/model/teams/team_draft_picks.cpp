@@ -231,7 +231,7 @@ bool TEAM::sign_minor_league_discoveries()
     if (!world || !world->use_international_scouting || !world->use_scouts || !league
         || league->rules_foreigner_limit == -1 || head_scout == 0)
         return false;
-    const COACH *scout = loaded->get_coach(head_scout);
+    COACH *scout = loaded->get_coach(head_scout);
     for (int32_t nation_id : std::vector<int32_t>(scouted_nations)) {
         NATION *nation = world->get_nation(nation_id);
         if (!nation || nation->amateur_pool.empty())
@@ -265,17 +265,21 @@ bool TEAM::sign_minor_league_discoveries()
         player->discovered_days = DISCOVERY_WAITING_DAYS;
 
         if (!computer_handles(COMPUTER_HANDLES_SIGNINGS)) {
-            if (SCOUTING_REPORT *report = loaded->find_scouting_report(head_scout, player->player_id)) {
+            SCOUTING_REPORT *report = loaded->find_scouting_report(head_scout, player->player_id);
+            if (report) {
                 report->scout_player(false);
             } else {
                 auto fresh = std::make_unique<SCOUTING_REPORT>();
                 fresh->player_id = player->player_id;
                 fresh->scout_id = head_scout;
                 SCOUTING_REPORT *filed = fresh.get();
-                if (!loaded->add_scouting_report(std::move(fresh)))
+                // A report that could not be filed comes back and is dropped.
+                if (!loaded->add_scouting_report(std::move(fresh))) {
                     filed->compute_scouted_ratings(player->player_id, head_scout, false);
+                    report = filed;
+                }
             }
-            news_passes_link.send_player_discovered_message(this, player);
+            news_passes_link.send_player_discovered_message(player, scout, nation, report);
             continue;
         }
         const char *t1 = nullptr;

@@ -87,6 +87,27 @@ TEST_F(AssociationPlayoffs, SlotsPairTwoByTwoAndTheFirstIsAtHome)
     EXPECT_FALSE(association->start_playoffs());
 }
 
+TEST_F(AssociationPlayoffs, HumanTeamsAreAskedForTheirRosterWithTheAssociationsName)
+{
+    static std::vector<std::pair<int32_t, std::string>> mailed;
+    mailed.clear();
+    const AI_PLAYOFF_LINK ai = {[](TEAM *, int) {}, [](TEAM *) { return true; }};
+    install_ai_playoff_link(&ai);
+    const NEWS_PLAYOFF_LINK news = {
+        [](TEAM *to, const ASSOCIATION *from) { mailed.emplace_back(to->team_id, from ? from->name.c_str() : ""); },
+        nullptr};
+    install_news_playoff_link(&news);
+    league->postseason_roster_rules = 1;
+    team(0, 0, 0)->human_team = 1;
+    team(0, 0, 2)->human_team = 1;   // not in the playoffs
+    add_slot(league, 1);
+    add_slot(second_league, 2);
+    ASSERT_TRUE(association->start_playoffs());
+    EXPECT_EQ(mailed, (std::vector<std::pair<int32_t, std::string>>{{team(0, 0, 0)->team_id, "Union"}}));
+    install_news_playoff_link(nullptr);
+    install_ai_playoff_link(nullptr);
+}
+
 TEST_F(AssociationPlayoffs, FinalistsModeNamesTheChampionAndTheRunnerUp)
 {
     association->qualifying_mode = ASSOCIATION_QUALIFY_FINALISTS;

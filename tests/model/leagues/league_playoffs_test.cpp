@@ -393,7 +393,7 @@ TEST_F(LeaguePlayoffs, HumanTeamsGetTheirPlayoffRosterAndTheMail)
     mailed.clear();
     const AI_PLAYOFF_LINK ai = {record_morale, [](TEAM *) { return ++fills > 1; }};
     install_ai_playoff_link(&ai);
-    const NEWS_PLAYOFF_LINK news = {[](TEAM *to) { mailed.push_back(to->team_id); }, nullptr};
+    const NEWS_PLAYOFF_LINK news = {[](TEAM *to, const ASSOCIATION *) { mailed.push_back(to->team_id); }, nullptr};
     install_news_playoff_link(&news);
     PLAYER *rostered = add_player();
     team(0, 0, 0)->roster[0] = rostered->player_id;

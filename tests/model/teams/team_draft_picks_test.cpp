@@ -16,6 +16,7 @@
 #include "model/links/league_passes.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
+#include "model/ratings/scouting_report.h"
 #include "model/world/league_event.h"
 #include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
@@ -226,6 +227,37 @@ TEST_F(TeamDiscoveries, WithoutFinancialsADiscoveryIsSignedOutright)
     EXPECT_EQ(found->hidden, 0);
     EXPECT_EQ(found->discovered_days, 14);
     EXPECT_FALSE(nation->remove_pool_player(found->player_id));   // out of the pool
+}
+
+TEST_F(TeamDiscoveries, AHumansDiscoveryIsLeftToHimWithTheScoutsReport)
+{
+    static PLAYER *found = nullptr;
+    static COACH *by = nullptr;
+    static NATION *where = nullptr;
+    static SCOUTING_REPORT *seen = nullptr;
+    found = nullptr;
+    NEWS_PASSES_LINK link{};
+    link.send_player_discovered_message = [](PLAYER *amateur, COACH *scout, NATION *in, SCOUTING_REPORT *report) {
+        found = amateur;
+        by = scout;
+        where = in;
+        seen = report;
+    };
+    install_news_passes_link(&link);
+    team->human_team = 1;
+    team->human_id = 1;
+    loaded.get_coach(team->head_scout)->team_id = team->team_id;
+    for (int day = 0; day < 5000 && !found; ++day)
+        team->sign_minor_league_discoveries();
+    install_news_passes_link(nullptr);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->team_id, 0);   // not signed: the human decides
+    EXPECT_EQ(found->discovered_days, 14);
+    ASSERT_NE(by, nullptr);
+    EXPECT_EQ(by->player_id, team->head_scout);
+    EXPECT_EQ(where, nation);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->player_id, found->player_id);
 }
 
 TEST_F(TeamDiscoveries, NothingWithoutAHeadScoutOrDuringThePlayoffs)

@@ -163,7 +163,7 @@ TEST(ParkRecordTest, FactorRatingBands)
         int rating;
     };
     for (const CASE &c : {CASE{1.0, 0}, CASE{1.2, 3}, CASE{1.1, 2}, CASE{1.05, 1}, CASE{0.95, -1}, CASE{0.9, -2},
-                          CASE{0.85, -3}, CASE{1.15, 2}}) {
+                          CASE{0.85, -3}, CASE{1.15, 2}, CASE{1.03, 0}, CASE{0.98, 0}}) {
         PARK park;
         park.hr = park.avg = c.factor;
         EXPECT_EQ(park.get_park_factor_rating(), c.rating) << c.factor;

@@ -13,7 +13,9 @@
 namespace {
 
 // The argument kinds a composer passes, in its order.
-enum ARGUMENT { LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG, OFFER_ARG };
+enum ARGUMENT {
+    LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG, OFFER_ARG, STRING_ARG
+};
 
 struct COMPOSED_CATEGORY {
     int32_t id;
@@ -58,6 +60,22 @@ const COMPOSED_CATEGORY COMPOSED_CATEGORIES[] = {
     {131, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, OFFER_ARG}},
     {391, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
     {392, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
+    {81, {PLAYER_ARG, COACH_ARG, STRING_ARG}},
+    {82, {PLAYER_ARG, COACH_ARG}},
+    {87, {PLAYER_ARG, COACH_ARG, STRING_ARG}},
+    {88, {PLAYER_ARG, COACH_ARG, STRING_ARG, STRING_ARG}},
+    {138, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, PLAYER_ARG, PLAYER_ARG}},
+    {139, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, STRING_ARG, STRING_ARG}},
+    {385, {COACH_ARG, TEAM_ARG, STRING_ARG}},
+    {386, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {387, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG, STRING_ARG}},
+    {388, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG, STRING_ARG}},
+    {389, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {390, {TEAM_ARG, PLAYER_ARG, MANAGER_ARG}},
+    {411, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, STRING_ARG, STRING_ARG}},
+    {412, {TEAM_ARG, PARENT_ARG, LEAGUE_ARG, PLAYER_ARG, PLAYER_ARG}},
+    {434, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
+    {435, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
     {399, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG}},
     {400, {TEAM_ARG, PARENT_ARG, MANAGER_ARG, LEAGUE_ARG}},
 };
@@ -82,6 +100,7 @@ protected:
         case PARENT_ARG: return {top, TEXT_ARGUMENT_TEAM};
         case SUB_LEAGUE_ARG: return {league->get_sub_league(0), TEXT_ARGUMENT_SUBLEAGUE};
         case OFFER_ARG: return {&offer, TEXT_ARGUMENT_CONTRACT};
+        case STRING_ARG: return {&ready_text, TEXT_ARGUMENT_STRING};
         }
         return {};
     }
@@ -92,6 +111,8 @@ protected:
             a[i] = argument(category.arguments[i]);
         return get_category_message_text(category.id, {a[0], a[1], a[2], a[3], a[4]});
     }
+
+    const VOND_STRING ready_text{"a bench player"};
 };
 
 }  // namespace
