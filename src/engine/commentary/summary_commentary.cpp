@@ -227,11 +227,12 @@ void make_home_run_phrase(const SUMMARY &s)
     home_run_phrase.append(plain ? "home run" : HOME_RUN_NOUNS[noun - 1]);
 }
 
-// Consecutive home runs of the batting side before this one.
+// Consecutive home runs of the batting side before this one. A hit's play
+// has already shifted its own outcome in once the appearance is over.
 const char *back_to_back_word(const GAME *game)
 {
     const int32_t *recent = game->recent_outcomes[game->batting_side];
-    constexpr int NEWEST = GAME_RECENT_OUTCOMES - 1;
+    const int NEWEST = GAME_RECENT_OUTCOMES - 1 - (game->pa_over ? 1 : 0);
     if (recent[NEWEST] != PA_HOME_RUN)
         return nullptr;
     if (recent[NEWEST - 1] != PA_HOME_RUN)

@@ -323,20 +323,26 @@ TEST_F(SummaryCommentary, HomeRunsInARowAreCountedInTheBackToBackWord)
 {
     struct CASE {
         int in_a_row;   // before this one
+        bool shifted_in;   // the play has put this one among the side's outcomes already
         const char *word;
     };
-    const CASE cases[] = {{0, nullptr},
-                          {1, "back-to-back"},
-                          {2, "BACK-TO-BACK-TO-BACK"},
-                          {3, "BACK-TO-BACK-TO-BACK-TO-BACK"},
-                          {4, "BACK-TO-BACK-TO-BACK-TO-BACK-TO-BACK"},
-                          {6, "BACK-TO-BACK-TO-BACK-TO-BACK-TO-BACK"}};
+    const CASE cases[] = {{0, false, nullptr},
+                          {0, true, nullptr},
+                          {1, false, "back-to-back"},
+                          {1, true, "back-to-back"},
+                          {2, false, "BACK-TO-BACK-TO-BACK"},
+                          {3, false, "BACK-TO-BACK-TO-BACK-TO-BACK"},
+                          {3, true, "BACK-TO-BACK-TO-BACK-TO-BACK"},
+                          {4, false, "BACK-TO-BACK-TO-BACK-TO-BACK-TO-BACK"},
+                          {6, false, "BACK-TO-BACK-TO-BACK-TO-BACK-TO-BACK"}};
     situation(1, 3, 8, 1);
     made->home_run_distance = 0;
     for (const CASE &c : cases) {
-        SCOPED_TRACE(c.in_a_row);
+        SCOPED_TRACE(testing::Message() << c.in_a_row << (c.shifted_in ? " shifted in" : ""));
+        const int before = c.in_a_row + (c.shifted_in ? 1 : 0);
         for (int i = 0; i < GAME_RECENT_OUTCOMES; ++i)
-            made->recent_outcomes[1][i] = i >= GAME_RECENT_OUTCOMES - c.in_a_row ? PA_HOME_RUN : PA_SINGLE;
+            made->recent_outcomes[1][i] = i >= GAME_RECENT_OUTCOMES - before ? PA_HOME_RUN : PA_SINGLE;
+        made->pa_over = c.shifted_in ? 1 : 0;
         std::set<LINES> ways;
         if (c.word)
             ways = told_ways(BACK_TO_BACK, {{"%t", "HOM"}, {"%n", "Club"}, {"%b", c.word}});
@@ -355,6 +361,7 @@ TEST_F(SummaryCommentary, HomeRunsInARowAreCountedInTheBackToBackWord)
         EXPECT_EQ(said, c.word ? 40 : 0);
     }
     // Without a nickname the team is named in the last sentence.
+    made->pa_over = 0;
     made->teams[1]->nickname.set("");
     scoring(1, true);
     const LINES lines = summary(3, PA_HOME_RUN);
