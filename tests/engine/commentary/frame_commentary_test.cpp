@@ -425,6 +425,27 @@ TEST_F(SeriesCommentary, NoSeriesOrNoPlayoffGameSaysNothing)
     EXPECT_TRUE(series(1).empty());
 }
 
+TEST_F(SeriesCommentary, TheThirdOutEndsTheHalfInningOrTheGameAndItsSeries)
+{
+    standing(0, 1, 1);
+    made->outs = 3;
+    half(0, 8);   // the game goes on
+    set_game_random_seed(11);
+    clear_lines();
+    write_commentary_event(made.get(), CC_HALF_INNING_OVER);
+    LINES lines = pbp_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(OPENINGS.count(lines[0]) || lines[0] == "The top of the 8th is over...") << lines[0];
+
+    half(0, 9);   // the home side leads after the top of the ninth
+    clear_lines();
+    write_commentary_event(made.get(), CC_HALF_INNING_OVER);
+    lines = pbp_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].rfind("as HOM ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "HOM is now leading the Semifinal, 2-1!");
+}
+
 TEST_F(FrameCommentary, ADefensiveChangeNamesThePositionAndThePlayer)
 {
     const struct {
