@@ -14,6 +14,7 @@
 #include "engine/commentary/crowd.h"
 #include "engine/commentary/game_sound.h"
 #include "engine/play_framework.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league_structure.h"
 #include "utilities/game_random.h"
 
@@ -444,6 +445,34 @@ TEST_F(SeriesCommentary, TheThirdOutEndsTheHalfInningOrTheGameAndItsSeries)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].rfind("as HOM ", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "HOM is now leading the Semifinal, 2-1!");
+}
+
+TEST_F(SeriesCommentary, WhileTheAssociationsPlayoffsRunItsSeriesAndItsChampionshipAreTold)
+{
+    auto made_association = std::make_unique<ASSOCIATION>();
+    ASSOCIATION *association = made_association.get();
+    association->association_id = 1;
+    association->max_round = 1;
+    association->round_names[0].set("World Series");
+    association->playoffs_active = 1;
+    auto final_series = std::make_unique<PLAYOFF_FIXTURE>();
+    final_series->team_id0 = HOME_TEAM;
+    final_series->team_id1 = AWAY_TEAM;
+    final_series->best_of = 7;
+    final_series->result0 = 3;
+    association->playoff_fixtures.add(std::move(final_series));
+    world().associations.add(std::move(made_association));
+    league->association_id = 1;
+    standing(0, 1, 1);   // the league's own series stands aside
+
+    const LINES lines = series(1);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "HOM WINS THE WORLD SERIES!");
+    EXPECT_EQ(lines[3], "Another association championship in the books!");
+    EXPECT_EQ(lines[4], " And this year HOM is the winner! Congratulations!");   // the last line keeps its blank
+
+    association->playoffs_active = 0;
+    EXPECT_EQ(series(1), LINES{"HOM is now leading the Semifinal, 2-1!"});
 }
 
 TEST_F(FrameCommentary, ADefensiveChangeNamesThePositionAndThePlayer)
