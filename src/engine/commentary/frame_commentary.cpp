@@ -149,7 +149,8 @@ void write_half_inning_line(GAME *game, const SCORE &score)
         if (left_known)
             write_phrase(game, LEFT_ON_BASE_GOING_ON[left]);
         if (score.runs[0] + score.runs[1] == 1) {
-            write_joined(game, {batting, coin_flip() ? " scores the first run of this game." : " gets on the board first."});
+            write_joined(game,
+                         {batting, coin_flip() ? " scores the first run of this game." : " gets on the board first."});
         } else if (coin_flip()) {
             write_joined(game, {"but ", batting, " gets a run."});
         } else {
@@ -162,8 +163,8 @@ void write_half_inning_line(GAME *game, const SCORE &score)
     else if (runs >= 5)
         write_phrase(game, "BIG inning!");
     const int hits = game->inning_hits;
-    write_joined(game, {batting, " scores ", long_to_text(runs), " runs on ", hits == 1 ? "one hit." : long_to_text(hits),
-                        hits == 1 ? nullptr : " hits."});
+    write_joined(game, {batting, " scores ", long_to_text(runs), " runs on ",
+                        hits == 1 ? "one hit." : long_to_text(hits), hits == 1 ? nullptr : " hits."});
 }
 
 void write_tied_score(GAME *game, int each, bool scored_now, int form)
@@ -179,7 +180,8 @@ void write_tied_score(GAME *game, int each, bool scored_now, int form)
     } else if (nickname_of(batting)[0] == 0) {
         sentence = "%n tie the game at %r";
     } else {
-        static constexpr const char *NOW_TIED[] = {"The %n tie the game at %r.", "The %n manage to tie the score at %r.",
+        static constexpr const char *NOW_TIED[] = {"The %n tie the game at %r.",
+                                                   "The %n manage to tie the score at %r.",
                                                    "And the game is now tied at %r runs apiece."};
         sentence = form == 3 && each == 1 ? "And the game is now tied at %r run apiece." : NOW_TIED[form - 1];
     }
@@ -194,7 +196,8 @@ void write_leading_score(GAME *game, const SCORE &score, bool scored_now, int fo
     const TEAM *trailing = game->teams[1 - leader];
     if (nickname_of(leading)[0] == 0)
         form = 3;
-    static constexpr const char *SCORELESS_HALF[] = {"The %n lead this game, %r.", "The score is still %r in favor of the %n.",
+    static constexpr const char *SCORELESS_HALF[] = {"The %n lead this game, %r.",
+                                                     "The score is still %r in favor of the %n.",
                                                      "And %l still trails, %x."};
     static constexpr const char *SCORING_HALF[] = {"The %n lead this game, %r.", "The score is %r in favor of the %n.",
                                                    "%c is in front, %r."};
@@ -348,7 +351,8 @@ void comment_game_over(GAME *game)
     write_phrase(game, pick(GAME_OVER_OPENINGS));
     const PTRARRAY &pitchers = game->pitchers_used[result.winner];
     if (result.loser_runs == 0 && pitchers.count() > 1) {
-        write_beats_line(game, result, result.winner_runs - result.loser_runs < ROUT_MARGIN ? " shuts out " : " destroys ");
+        const bool rout = result.winner_runs - result.loser_runs >= ROUT_MARGIN;
+        write_beats_line(game, result, rout ? " destroys " : " shuts out ");
         return;
     }
     const PLAYER *pitcher = pitchers.count() == 1 ? pitchers.get_as<PLAYER>(0) : nullptr;

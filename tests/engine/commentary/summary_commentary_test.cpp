@@ -486,7 +486,8 @@ TEST_F(SummaryCommentary, AWalkTellsThePitchersGameThenHisPeriodThenTheBattersWa
     BASIC_PITCHING_STATS five;
     five.bb = 5;
     pitched(five);
-    const std::set<LINES> game_walks = told_ways(PITCHER_GAME_WALKS, {{"%n", pitching.c_str()}, {"%hnr", "5th"}, {"%h", "5"}});
+    const std::set<LINES> game_walks =
+        told_ways(PITCHER_GAME_WALKS, {{"%n", pitching.c_str()}, {"%hnr", "5th"}, {"%h", "5"}});
     int empty = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const LINES lines = summary(seed, PA_WALK);
@@ -508,7 +509,8 @@ TEST_F(SummaryCommentary, AWalkTellsThePitchersGameThenHisPeriodThenTheBattersWa
     today.bb = 1;
     pitched(today);
     ASSERT_EQ(pitcher()->cur_game_pitching_line->bb, 1);
-    const std::set<LINES> period_walks = told_ways(PITCHER_PERIOD_WALKS, {{"%n", pitching.c_str()}, {"%hnr", "20th"}, {"%ts", "season"}, {"%h", "20"}});
+    const std::set<LINES> period_walks = told_ways(
+        PITCHER_PERIOD_WALKS, {{"%n", pitching.c_str()}, {"%hnr", "20th"}, {"%ts", "season"}, {"%h", "20"}});
     for (uint32_t seed = 1; seed <= 20; ++seed)
         EXPECT_TRUE(period_walks.count(summary(seed, PA_WALK))) << seed;
 }
