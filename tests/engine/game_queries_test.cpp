@@ -65,12 +65,17 @@ TEST_F(GameQueries, GameTypeWord)
         int16_t type;
         uint8_t innings;
         const char *text;
-    } cases[] = {{GT_REGULAR, 9, "a regular season"},
-                 {GT_PLAYOFF, 12, "a playoff extra-inning"},
-                 {GT_SPRING, 9, "a"},
-                 {GT_EXHIBITION, 10, "a extra-inning"}};
+    } cases[] = {{GT_REGULAR, 9, "Team record regular season"},
+                 {GT_REGULAR, 10, "Team record regular season extra-inning"},
+                 {GT_EXHIBITION, 9, "Team record playoff"},
+                 {GT_SPRING, 9, "Team record playoff"},
+                 {GT_PLAYOFF, 12, "Team record playoff extra-inning"},
+                 {GT_ALLSTAR, 10, "Team record playoff extra-inning"}};
+    // Every kind but the regular season reads as a playoff game, and the
+    // book's name stays in front of the words.
     for (const auto &c : cases) {
-        VOND_STRING text("a");
+        SCOPED_TRACE(c.text);
+        VOND_STRING text("Team record");
         game->game_type = c.type;
         game->innings = c.innings;
         append_game_type_word(&text, game);

@@ -99,6 +99,10 @@ constexpr int32_t TC_LONG_FOUL_SEQUEL = 282;
 constexpr int32_t TC_WIND_TOOK_IT_FOUL = 394;
 constexpr int32_t TC_OVERRIDDEN_CATCH = 396;       // the wind had its say
 
+// ---- after the plate appearance
+constexpr int32_t TC_HOME_RUN_LONG_DISTANCE = 279;   // 450 feet or more
+constexpr int32_t TC_HOME_RUN_DISTANCE = 280;
+
 struct COMMENTARY_CATEGORY_RANGE {
     int32_t first;
     int32_t last;
@@ -133,6 +137,8 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
     {281, 282, COMMENTARY_WORDINGS},
     {394, 394, COMMENTARY_WORDINGS},
     {396, 396, COMMENTARY_WORDINGS},
+    // after the plate appearance
+    {279, 280, COMMENTARY_WORDINGS},
 };
 
 // Ids the text selection's list of commentary callers names whose routines
@@ -140,7 +146,7 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
 constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
     {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {170, 170, 0},  {172, 175, 0},  {193, 193, 0},
     {195, 198, 0},  {219, 219, 0},  {221, 222, 0},  {253, 256, 0},  {259, 259, 0},  {261, 261, 0},
-    {263, 269, 0},  {271, 271, 0},  {275, 280, 0},  {283, 285, 0},  {288, 291, 0},  {293, 297, 0},
+    {263, 269, 0},  {271, 271, 0},  {275, 278, 0},  {283, 285, 0},  {288, 291, 0},  {293, 297, 0},
     {299, 301, 0},  {308, 312, 0},  {358, 358, 0},  {361, 364, 0},  {397, 398, 0},  {676, 676, 0},
     {679, 680, 0},  {682, 682, 0},  {684, 684, 0},
 };

@@ -1,8 +1,10 @@
 // dispatch.cpp - game log events and commentary events to their routines.
 #include "engine/commentary/dispatch.h"
 
+#include "engine/commentary/frame_commentary.h"
 #include "engine/commentary/game_log_lines.h"
 #include "engine/commentary/pitch_commentary.h"
+#include "engine/commentary/summary_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
 
@@ -78,12 +80,12 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     nullptr,             // 1027 comment_bunt_play
     nullptr,             // 1028 comment_batter_up
     nullptr,             // 1029 comment_pitching_change
-    nullptr,             // 1030 comment_defensive_change
+    comment_defensive_change,   // 1030
     nullptr,             // 1031 comment_welcome
     comment_game_end,    // 1032
     comment_third_out,   // 1033
     nullptr,             // 1034 the half inning's start is not spoken
-    nullptr,             // 1035 comment_plate_appearance_summary
+    comment_plate_appearance_summary,   // 1035
     nullptr,             // 1036 comment_rare_play
     nullptr,             // 1037 comment_game_record
     nullptr,             // 1038 comment_league_season_record

@@ -4,6 +4,7 @@
 
 #include "engine/commentary/crowd.h"
 #include "engine/commentary/dispatch.h"
+#include "engine/commentary/frame_commentary.h"
 #include "engine/commentary/pbp_lines.h"
 #include "engine/commentary/play_summaries.h"
 #include "engine/links/commentary.h"
@@ -22,5 +23,8 @@ void install_commentary()
     link.append_in_game_txt = append_in_game_txt;
     link.add_play_summary = make_play_summary;
     link.add_game_highlight = add_game_highlight;
+    link.comment_inning_over = comment_inning_over;
+    link.comment_game_over = comment_game_over;
+    link.comment_series_result = comment_series_result;
     set_commentary_link(link);
 }

@@ -22,10 +22,7 @@ void set_commentary_link(const COMMENTARY_LINK &link)
 
 void append_game_type_word(VOND_STRING *text, const SCHEDULED_GAME *game)
 {
-    if (game->game_type == GT_REGULAR)
-        text->append(" regular season");
-    else if (game->game_type == GT_PLAYOFF)
-        text->append(" playoff");
-    if (game->innings >= 10)
+    text->append(game->game_type == GT_REGULAR ? " regular season" : " playoff");
+    if (game->innings > 9)
         text->append(" extra-inning");
 }

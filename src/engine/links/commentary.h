@@ -101,6 +101,6 @@ struct COMMENTARY_LINK {
 const COMMENTARY_LINK &commentary_link();
 void set_commentary_link(const COMMENTARY_LINK &link);
 
-// Appends " regular season" or " playoff" by the game's type (nothing for
-// other types), then " extra-inning" when it went 10 innings or more.
+// Appends " regular season" for a regular-season game and " playoff" for
+// any other kind, then " extra-inning" when it went past the ninth.
 void append_game_type_word(VOND_STRING *text, const SCHEDULED_GAME *game);

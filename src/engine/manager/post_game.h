@@ -3,7 +3,25 @@
 // values and the team and manager season totals.
 #pragma once
 
+#include <cstdint>
+
+class ASSOCIATION;
 class GAME;
+class LEAGUE;
+struct PLAYOFF_FIXTURE;
+struct PLAYOFF_FORMAT;
+
+// The series a playoff game belongs to: the association's while its
+// playoffs run (its members' own playoffs are over by then), else the
+// league's own; no fixture when the two teams play none.
+struct PLAYED_SERIES {
+    PLAYOFF_FIXTURE *fixture = nullptr;
+    const ASSOCIATION *association = nullptr;   // null for the league's own playoffs
+};
+PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b);
+// The rounds, their names and their lengths of the playoffs the series is in.
+const PLAYOFF_FORMAT &played_series_format(const PLAYED_SERIES &played, const LEAGUE &league);
+bool is_last_playoff_round(const PLAYED_SERIES &played, const LEAGUE &league);
 
 // The side with more runs; the home side on equal runs.
 int game_winning_side(const GAME *game);

@@ -105,26 +105,6 @@ void count_exhibition(TEAM *team, bool won)
     count_game(&record.g, &record.w, &record.l, &record.pct, &record.streak, won);
 }
 
-// The series a playoff game belongs to: the association's while its
-// playoffs run (its members' own playoffs are over by then), else the
-// league's own. The same two teams can meet in both, so the association's
-// series is never looked for among the league's, nor the other way round.
-struct PLAYED_SERIES {
-    PLAYOFF_FIXTURE *fixture = nullptr;
-    const ASSOCIATION *association = nullptr;   // null for the league's own playoffs
-};
-
-PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b)
-{
-    const DATABASE *database = get_loaded_database();
-    const ASSOCIATION *association =
-        database && league.association_id > 0 ? database->get_association(league.association_id) : nullptr;
-    if (association && association->playoffs_active)
-        if (PLAYOFF_FIXTURE *fixture = association->find_playoff_series(team_a, team_b))
-            return {fixture, association};
-    return {league.find_own_playoff_series(team_a, team_b), nullptr};
-}
-
 void announce_champion(GAME *game, const PLAYED_SERIES &played, TEAM *winner)
 {
     LEAGUE *league = game->league;
@@ -157,12 +137,36 @@ void post_series(GAME *game, TEAM *winner, TEAM *loser)
     const uint8_t loser_wins = first_won ? series->result1 : series->result0;
     game->series_loser_winless = loser_wins == 0 ? 1 : 0;
     game->scheduled_game->played = 1;
-    const int rounds = played.association ? played.association->max_round : game->league->max_round;
-    if (series->get_decided_winner() != 0 && series->round + 1 >= rounds)
+    if (series->get_decided_winner() != 0 && is_last_playoff_round(played, *game->league))
         announce_champion(game, played, winner);
 }
 
 }   // namespace
+
+// The same two teams can meet in both playoffs, so the association's series
+// is never looked for among the league's, nor the other way round.
+PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b)
+{
+    const DATABASE *database = get_loaded_database();
+    const ASSOCIATION *association =
+        database && league.association_id > 0 ? database->get_association(league.association_id) : nullptr;
+    if (association && association->playoffs_active)
+        if (PLAYOFF_FIXTURE *fixture = association->find_playoff_series(team_a, team_b))
+            return {fixture, association};
+    return {league.find_own_playoff_series(team_a, team_b), nullptr};
+}
+
+const PLAYOFF_FORMAT &played_series_format(const PLAYED_SERIES &played, const LEAGUE &league)
+{
+    if (played.association)
+        return *played.association;
+    return league;
+}
+
+bool is_last_playoff_round(const PLAYED_SERIES &played, const LEAGUE &league)
+{
+    return played.fixture && played.fixture->round + 1 >= played_series_format(played, league).max_round;
+}
 
 int game_winning_side(const GAME *game)
 {
