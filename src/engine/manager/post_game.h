@@ -3,7 +3,22 @@
 // values and the team and manager season totals.
 #pragma once
 
+#include <cstdint>
+
+class ASSOCIATION;
 class GAME;
+class LEAGUE;
+struct PLAYOFF_FIXTURE;
+
+// The series a playoff game belongs to: the association's while its
+// playoffs run (its members' own playoffs are over by then), else the
+// league's own. The same two teams can meet in both, so the association's
+// series is never looked for among the league's, nor the other way round.
+struct PLAYED_SERIES {
+    PLAYOFF_FIXTURE *fixture = nullptr;
+    const ASSOCIATION *association = nullptr;   // null for the league's own playoffs
+};
+PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b);
 
 // The side with more runs; the home side on equal runs.
 int game_winning_side(const GAME *game);

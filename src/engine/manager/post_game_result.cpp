@@ -105,14 +105,7 @@ void count_exhibition(TEAM *team, bool won)
     count_game(&record.g, &record.w, &record.l, &record.pct, &record.streak, won);
 }
 
-// The series a playoff game belongs to: the association's while its
-// playoffs run (its members' own playoffs are over by then), else the
-// league's own. The same two teams can meet in both, so the association's
-// series is never looked for among the league's, nor the other way round.
-struct PLAYED_SERIES {
-    PLAYOFF_FIXTURE *fixture = nullptr;
-    const ASSOCIATION *association = nullptr;   // null for the league's own playoffs
-};
+}   // namespace
 
 PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t team_b)
 {
@@ -124,6 +117,8 @@ PLAYED_SERIES find_played_series(const LEAGUE &league, int32_t team_a, int32_t t
             return {fixture, association};
     return {league.find_own_playoff_series(team_a, team_b), nullptr};
 }
+
+namespace {
 
 void announce_champion(GAME *game, const PLAYED_SERIES &played, TEAM *winner)
 {
