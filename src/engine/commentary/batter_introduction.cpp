@@ -57,7 +57,7 @@ constexpr const char *AGAINST_TEAM[] = {
 constexpr const char *AS_PINCH_HITTER[] = {
     "he is %h for %a as a pinch hitter",
     "he's hitting %v as a pinch hitter",
-    "coming off the bench he's %h for %a, a %v average",
+    "as a pinch hitter he's %h for %a, a %v average",
 };
 constexpr const char *IN_SCORING_POSITION[] = {
     "he is %h for %a with runners in scoring position",
