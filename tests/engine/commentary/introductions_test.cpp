@@ -462,6 +462,22 @@ TEST_F(Introductions, ASeasonedBatterHearsHisLeadsOrHisRecordAgainstTheOpponent)
     }
     EXPECT_TRUE(leads_told);
     EXPECT_TRUE(record_told);
+
+    // Ranked in two or more, he gets the plain introduction; with all three
+    // of the triple crown, its line instead of the leads.
+    for (const int rank : {5, 6, 7})
+        batter->game_block.leader_rank[rank] = 1;
+    const std::string crown = "Last" + std::to_string(batter->player_id)
+                              + " leads the Engine Circuit in all triple crown categories!";
+    bool crown_told = false;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        const LINES lines = batter_introduced(seed);
+        if (lines[0] == "#193") {
+            crown_told = true;
+            EXPECT_EQ(lines, (LINES{"#193", crown}));
+        }
+    }
+    EXPECT_TRUE(crown_told);
 }
 
 TEST_F(Introductions, APinchHitterAndAPinchRunnerAreSubstitutions)
