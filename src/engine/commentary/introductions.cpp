@@ -41,7 +41,7 @@ constexpr const char *STARTERS[] = {
     "On the mound for %tnn is %n.",
     "%n is the starting pitcher for %tn.",
     "Starting today for %tn, %n.",
-    "%tnn hand the ball to %n.",
+    "%n gets the ball for %tnn.",
     "%n will pitch for %tnn.",
     "It's %n on the hill for %tn.",
     "%tn sends %n to the mound.",
@@ -49,7 +49,7 @@ constexpr const char *STARTERS[] = {
     "%n makes the start for %tnn.",
     "The starter for %tn is %n.",
     "%n toes the rubber for %tnn.",
-    "%tnn go with %n today.",
+    "It's %n for %tnn today.",
     "Pitching for %tn: %n.",
     "%n goes to the hill for %tnn.",
 };

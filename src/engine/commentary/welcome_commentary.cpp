@@ -302,13 +302,14 @@ const char *division_label(const LEAGUE &league, const TEAM &team)
     const SUB_LEAGUE *sub_league = league.get_sub_league(team.sub_league_id);
     const int32_t division = league.get_team_division_index(team.sub_league_id, team.team_id);
     division_text.set("");
-    if (sub_league) {
+    if (!sub_league)
+        return "";
+    if (!sub_league->name.is_empty()) {
         division_text.set(sub_league->name.c_str());
         division_text.append(" ");
-        const DIVISION *found = sub_league->get_division(division);
-        if (found)
-            division_text.append(found->name.c_str());
     }
+    if (const DIVISION *found = sub_league->get_division(division))
+        division_text.append(found->name.c_str());
     return division_text.c_str();
 }
 
