@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/play_framework.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/small_player_records.h"
 #include "model/world/park.h"
@@ -250,6 +251,31 @@ TEST_F(Introductions, APlayoffGameTellsItsNumberAndTheSeriesStanding)
     }
 }
 
+TEST_F(Introductions, AnAssociationsSeriesIsNamedWithTheAssociation)
+{
+    game->game_type = GT_PLAYOFF;
+    auto association = std::make_unique<ASSOCIATION>();
+    association->name.set("Korven Association");
+    association->playoffs_active = 1;
+    association->best_of[0] = 5;
+    association->round_names[0].set("Series");
+    auto series = std::make_unique<PLAYOFF_FIXTURE>();
+    series->team_id0 = HOME_TEAM;
+    series->team_id1 = AWAY_TEAM;
+    series->played = series->result0 = 1;
+    association->playoff_fixtures.add(std::move(series));
+    world().associations.add(std::move(association));
+    league->association_id = 1;
+    std::set<LINES> told_ways;
+    for (uint32_t seed = 1; seed <= 8; ++seed)
+        told_ways.insert(before_crowd(welcome(seed)));
+    EXPECT_EQ(told_ways,
+              (std::set<LINES>{
+                  {"Welcome to game number two of the Korven Association Series!", "HOM has a 1-0 series lead over AWY!"},
+                  {"Lets get ready for game number two", "of the Korven Association Series!",
+                   "HOM has a 1-0 series lead over AWY!"}}));
+}
+
 TEST_F(Introductions, ExhibitionAndAllStarGamesHaveTheirOwnWelcome)
 {
     game->game_type = GT_EXHIBITION;
@@ -327,6 +353,36 @@ TEST_F(Introductions, AStarterIsAnnouncedOnlyInTheSeasonAndARelieverAlways)
     EXPECT_EQ(pitcher_announced(2),
               (LINES{"SUBSTITUTION...", "...", "Now pitching for HOM: " + hand + "HP " + full_name(pitcher) + "."}));
     EXPECT_EQ(pitcher->pitching_totals.g, 5);
+}
+
+TEST_F(Introductions, AClosersSaveLineComesInASaveSituationOrWhenItIsDue)
+{
+    PLAYER *pitcher = made->pitcher;
+    season_pitching(pitcher, 10, 0);
+    made->pitchers_used[made->fielding_side].add(pitcher);
+    pitcher->game_block.leader_rank[1] = 2;   // saves
+    game->innings = 8;
+    const std::set<std::string> save_lines = {"In save situations, he is 12 for 14 this season.",
+                                              "He has saved 12 games and blown 2 opportunities.",
+                                              "He has 12 saves in 14 chances, with 2 blown."};
+    const struct {
+        const char *what;
+        uint8_t role, due;
+        bool told;
+    } cases[] = {
+        {"a closer in the eighth, the score tied", 13, 0, true},
+        {"a set-up man", 12, 0, false},
+        {"a set-up man whose line is due", 12, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        pitcher->role = c.role;
+        pitcher->game_block.save_line_due = c.due;
+        const LINES lines = pitcher_announced(6);
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines.back() == "Currently he's 2nd in the EL in saves.", c.told) << lines.back();
+        EXPECT_EQ(save_lines.count(lines[lines.size() - 2]), c.told ? 1u : 0u);
+    }
 }
 
 TEST_F(Introductions, AStartersLeaderLineUsesTheLeagueForASubLeagueItDoesNotHave)
