@@ -102,6 +102,9 @@ constexpr int32_t TC_OVERRIDDEN_CATCH = 396;       // the wind had its say
 // ---- after the plate appearance
 constexpr int32_t TC_HOME_RUN_LONG_DISTANCE = 279;   // 450 feet or more
 constexpr int32_t TC_HOME_RUN_DISTANCE = 280;
+// ---- the introductions
+constexpr int32_t TC_BATTER_UP = 193;              // about the game only
+constexpr int32_t TC_BATTER_UP_WITH_SEASON = 364;  // about the batter and his league's season
 
 struct COMMENTARY_CATEGORY_RANGE {
     int32_t first;
@@ -112,6 +115,7 @@ struct COMMENTARY_CATEGORY_RANGE {
 // Most pitches are told with these: they need the most wordings.
 constexpr int32_t EVERY_PITCH_WORDINGS = 6;
 constexpr int32_t COMMENTARY_WORDINGS = 3;
+constexpr int32_t INTRODUCTION_WORDINGS = 6;
 
 // Every category the commentary asks for.
 constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
@@ -139,14 +143,17 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
     {396, 396, COMMENTARY_WORDINGS},
     // after the plate appearance
     {279, 280, COMMENTARY_WORDINGS},
+    // the introductions: every batter draws one
+    {193, 193, INTRODUCTION_WORDINGS},
+    {364, 364, INTRODUCTION_WORDINGS},
 };
 
 // Ids the text selection's list of commentary callers names whose routines
 // are still to be written. Each moves into the table above with its routine.
 constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
-    {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {170, 170, 0},  {172, 175, 0},  {193, 193, 0},
+    {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {170, 170, 0},  {172, 175, 0},
     {195, 198, 0},  {219, 219, 0},  {221, 222, 0},  {253, 256, 0},  {259, 259, 0},  {261, 261, 0},
     {263, 269, 0},  {271, 271, 0},  {275, 278, 0},  {283, 285, 0},  {288, 291, 0},  {293, 297, 0},
-    {299, 301, 0},  {308, 312, 0},  {358, 358, 0},  {361, 364, 0},  {397, 398, 0},  {676, 676, 0},
+    {299, 301, 0},  {308, 312, 0},  {358, 358, 0},  {361, 363, 0},  {397, 398, 0},  {676, 676, 0},
     {679, 680, 0},  {682, 682, 0},  {684, 684, 0},
 };

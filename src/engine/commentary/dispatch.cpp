@@ -3,6 +3,7 @@
 
 #include "engine/commentary/frame_commentary.h"
 #include "engine/commentary/game_log_lines.h"
+#include "engine/commentary/introductions.h"
 #include "engine/commentary/pitch_commentary.h"
 #include "engine/commentary/summary_commentary.h"
 #include "engine/game.h"
@@ -78,10 +79,10 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     nullptr,             // 1025 comment_pickoff
     nullptr,             // 1026 comment_catcher_pickoff, for a throw to first only
     nullptr,             // 1027 comment_bunt_play
-    nullptr,             // 1028 comment_batter_up
-    nullptr,             // 1029 comment_pitching_change
+    comment_batter_up,          // 1028
+    comment_pitching_change,    // 1029
     comment_defensive_change,   // 1030
-    nullptr,             // 1031 comment_welcome
+    comment_welcome,            // 1031
     comment_game_end,    // 1032
     comment_third_out,   // 1033
     nullptr,             // 1034 the half inning's start is not spoken

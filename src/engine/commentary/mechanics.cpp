@@ -35,6 +35,19 @@ void write_category(GAME *game, int32_t category, PLAYER *player)
     write_commentary_line(game, category_text(game, category, player, false));
 }
 
+void write_category_in_league(GAME *game, int32_t category, PLAYER *player, LEAGUE *league)
+{
+    if (!text_engine) {
+        write_commentary_line(game, TEXT_CATEGORY_NOT_FOUND);
+        return;
+    }
+    write_commentary_line(game, text_engine
+                                    ->get_category_text(category, game, TEXT_ARGUMENT_GAME, player,
+                                                        TEXT_ARGUMENT_PERSON, league,
+                                                        league ? TEXT_ARGUMENT_LEAGUE : TEXT_ARGUMENT_NONE)
+                                    .c_str());
+}
+
 void write_category_alone(GAME *game, int32_t category)
 {
     write_commentary_line(game, category_text(game, category, nullptr, true));
@@ -45,11 +58,23 @@ void write_phrase(GAME *game, const char *phrase)
     write_commentary_line(game, phrase);
 }
 
+void replace_placeholders(VOND_STRING *text, std::initializer_list<PHRASE_PLACEHOLDER> placeholders)
+{
+    for (const PHRASE_PLACEHOLDER &each : placeholders) {
+        int32_t position = 0;
+        text->replace_next(each.placeholder, each.replacement ? each.replacement : "", &position);
+    }
+}
+
 void write_phrase_with(GAME *game, const char *phrase, const char *placeholder, const char *replacement)
 {
+    write_phrase_filled(game, phrase, {{placeholder, replacement}});
+}
+
+void write_phrase_filled(GAME *game, const char *phrase, std::initializer_list<PHRASE_PLACEHOLDER> placeholders)
+{
     phrase_text.set(phrase);
-    int32_t position = 0;
-    phrase_text.replace_next(placeholder, replacement ? replacement : "", &position);
+    replace_placeholders(&phrase_text, placeholders);
     write_commentary_line(game, phrase_text.c_str());
 }
 

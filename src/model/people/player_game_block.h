@@ -70,6 +70,9 @@ struct PLAYER_GAME_BLOCK {
     uint8_t warmup_level = 0;
     uint8_t times_faced_pitcher = 0;
     uint8_t leader_rank[10] = {};
+    // The pitcher's save line is worth telling whatever the score; not in
+    // the game file.
+    uint8_t save_line_due = 0;
     uint8_t starter_grade = 0;
     int16_t repertoire_stuff = 0;
     uint8_t defense_moves[GAME_BLOCK_DEFENSE_MOVES] = {};

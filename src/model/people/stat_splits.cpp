@@ -330,6 +330,16 @@ void filter_opponent_plate_appearances_by_split(std::vector<SHORT_BATTING_STATS 
     filter_by_split(list, split, second_split, pitcher_throws_left, opponent_hand_rule);
 }
 
+void filter_game_batting_lines_by_team(std::vector<BASIC_BATTING_STATS *> *list, int32_t team_id)
+{
+    keep_only(list, [&](const BASIC_BATTING_STATS &line) { return team_played_in(stats_game(line.game_id), team_id); });
+}
+
+void filter_plate_appearances_by_situation(std::vector<SHORT_BATTING_STATS *> *list, int situation, int)
+{
+    keep_only(list, [&](const SHORT_BATTING_STATS &line) { return keeps_situation(line, situation); });
+}
+
 void filter_game_lines_by_league(std::vector<BASIC_BATTING_STATS *> *list, int32_t team_id, int32_t league_id,
                                  int level)
 {

@@ -39,6 +39,13 @@ void filter_plate_appearances_by_split(std::vector<SHORT_BATTING_STATS *> *list,
 void filter_opponent_plate_appearances_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split,
                                                 int second_split, bool pitcher_throws_left);
 
+// The lines of games the team played, at home or away.
+void filter_game_batting_lines_by_team(std::vector<BASIC_BATTING_STATS *> *list, int32_t team_id);
+// The plate appearances of one situation (33 as a pinch hitter, 42 with
+// runners in scoring position, and the other situation splits), whatever
+// the game; a code that names no situation keeps nothing.
+void filter_plate_appearances_by_situation(std::vector<SHORT_BATTING_STATS *> *list, int situation, int unused);
+
 // League, level and team 0 take any.
 void filter_game_lines_by_league(std::vector<BASIC_BATTING_STATS *> *list, int32_t team_id, int32_t league_id,
                                  int level);

@@ -322,4 +322,45 @@ TEST_F(StatSplits, OpponentsBattingSumsTheFacedBattersLines)
     EXPECT_EQ(righty->batting_totals.pa, 0);   // none of the Owls' batters
 }
 
+TEST_F(StatSplits, GameLinesByTeamAndPlateAppearancesBySituation)
+{
+    const struct {
+        int32_t team_id;
+        KEPT kept;
+    } teams[] = {
+        {OWLS, {1, 2, 3, 4, 5, 7}},       // home or away, of every game type
+        {TRIPLE_A_OWLS, {6}},             // deleted, yet its game stays its game
+        {HAWKS, {1, 2, 3, 4, 5, 6, 7}},
+        {99, {}},
+    };
+    for (const auto &c : teams) {
+        SCOPED_TRACE(c.team_id);
+        std::vector<BASIC_BATTING_STATS *> lines;
+        for (int32_t i = 0; i < batter->game_batting_lines.count(); ++i)
+            lines.push_back(batter->game_batting_lines.get(i));
+        filter_game_batting_lines_by_team(&lines, c.team_id);
+        KEPT kept;
+        for (const BASIC_BATTING_STATS *line : lines)
+            kept.push_back(line->ab);
+        EXPECT_EQ(kept, c.kept);
+    }
+
+    const struct {
+        int situation;
+        KEPT kept;
+    } situations[] = {
+        {33, {5}},              // pinch hitting
+        {42, {2, 3, 4, 5}},     // scoring position, the playoff game's too
+        {43, {1}},
+        {1, {}},                // not a situation
+        {25, {}},
+    };
+    for (const auto &c : situations) {
+        SCOPED_TRACE(c.situation);
+        std::vector<SHORT_BATTING_STATS *> lines = all_plate_appearances();
+        filter_plate_appearances_by_situation(&lines, c.situation, 0);
+        EXPECT_EQ(order_of(lines), c.kept);
+    }
+}
+
 } // namespace
