@@ -202,7 +202,7 @@ void send_feat(const FEAT &feat, PLAYER *player, TEAM *team, TEAM *opponent, GAM
     message->set_subject(text(feat.subject_category, feat.subject_fifth).c_str());
     std::string body = text(feat.body_category, feat.body_fifth).c_str();
     if (&feat == &HITTING_STREAK)
-        body += std::string("(nl)") + appearances.c_str() + "(nl)";
+        body += std::string("(nl)") + appearances.c_str();
     body += std::string("(nl)(nl)") + get_player_season_summary_text(league, player, false).c_str();
     message->set_body(body.c_str());
     post_composed_message(*database, std::move(message));

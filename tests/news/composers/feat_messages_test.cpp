@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/game_options.h"
 #include "model/people/at_bat_lines.h"
 #include "model/people/batting_lines.h"
 #include "model/people/person_links.h"
@@ -143,7 +144,7 @@ TEST_F(FeatMessagesTest, EachFeatWritesItsRow)
         // The same league twice.
         EXPECT_EQ(message->league_ids[0], LEAGUE_ID);
         EXPECT_EQ(message->league_ids[1], LEAGUE_ID);
-        EXPECT_NE(body(message).find("(nl)(nl)"), std::string::npos);
+        EXPECT_NE(body(message).find("\n\n"), std::string::npos);
 
         if (c.accomplishment < 0) {
             EXPECT_EQ(league->accomplishments.count(), 0);
@@ -203,7 +204,7 @@ TEST_F(FeatMessagesTest, TheStreakMessageTellsTheStreakAndTheGame)
     EXPECT_NE(subject(message).find("25"), std::string::npos) << subject(message);
     const std::string text = body(message);
     EXPECT_NE(text.find("25"), std::string::npos) << text;
-    EXPECT_NE(text.find("(nl)" + link_of(*player) + " singled in the 2nd.(nl)(nl)"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n" + link_of(*player) + " singled in the 2nd.\n\n"), std::string::npos) << text;
 }
 
 TEST_F(FeatMessagesTest, PlateAppearancesMakeOneSentence)
@@ -237,7 +238,8 @@ TEST_F(FeatMessagesTest, ThePostGameMailReachesTheComposerOfItsKind)
 {
     SCHEDULED_GAME scheduled;
     scheduled.league_id = LEAGUE_ID;
-    GAME game(&scheduled, nullptr);
+    GAME_OPTIONS options;
+    GAME game(&scheduled, &options);
     game.teams[0] = other;
     game.teams[1] = top;
     pitching = pitched(9, 3, 9, 2);

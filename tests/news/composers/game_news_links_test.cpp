@@ -7,6 +7,7 @@
 #include "engine/links/news.h"
 #include "engine/links/post_game_news.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/game_options.h"
 #include "model/links/news.h"
 #include "model/links/news_owner.h"
 #include "news/news_links.h"
@@ -40,7 +41,8 @@ TEST_F(GameNewsLinksTest, EveryInstalledMemberPostsItsMessage)
     PLAYER *pitcher = &add_player("Cy", "Young", 1, other->team_id);
     SCHEDULED_GAME scheduled;
     scheduled.league_id = LEAGUE_ID;
-    GAME game(&scheduled, nullptr);
+    GAME_OPTIONS options;
+    GAME game(&scheduled, &options);
     game.teams[0] = top;
     game.teams[1] = other;
     game.batter = player;

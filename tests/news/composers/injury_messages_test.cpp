@@ -9,6 +9,7 @@
 
 #include "engine/game.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/game_options.h"
 #include "model/people/injury.h"
 #include "support/news_league.h"
 
@@ -49,7 +50,8 @@ TEST_F(InjuryMessagesTest, TheReportIsNewsOfThePlayerHisTeamAndLeague)
 {
     SCHEDULED_GAME scheduled;
     scheduled.league_id = LEAGUE_ID;
-    GAME game(&scheduled, nullptr);
+    GAME_OPTIONS options;
+    GAME game(&scheduled, &options);
     const struct {
         bool career_ending;
         uint8_t priority;
@@ -69,7 +71,7 @@ TEST_F(InjuryMessagesTest, TheReportIsNewsOfThePlayerHisTeamAndLeague)
         EXPECT_EQ(message->team_ids[0], TOP_TEAM);
         EXPECT_EQ(message->team_ids[1], 0);   // the opponent is not stored
         EXPECT_EQ(message->league_ids[0], LEAGUE_ID);
-        EXPECT_TRUE(contains(body(message), "(nl)(nl)")) << body(message);
+        EXPECT_TRUE(contains(body(message), "\n\n")) << body(message);
         EXPECT_TRUE(contains(body(message), "Hawks")) << body(message);
         EXPECT_EQ(contains(subject(message), "Career"), c.career_ending) << subject(message);
     }

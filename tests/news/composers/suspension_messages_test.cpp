@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "model/leagues/league_finance_formulas.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/game_options.h"
 #include "model/people/person_links.h"
 #include "support/buffered_txt_lines.h"
 #include "support/news_league.h"
@@ -26,7 +27,7 @@ protected:
         pitcher = &add_player("Cy", "Young", 1, other->team_id);
         install_empty_txt_file_cache();
         scheduled.league_id = LEAGUE_ID;
-        game = std::make_unique<GAME>(&scheduled, nullptr);
+        game = std::make_unique<GAME>(&scheduled, &options);
         game->teams[0] = top;
         game->teams[1] = other;
         game->batting_side = 0;
@@ -40,6 +41,7 @@ protected:
     TEAM *other = nullptr;
     PLAYER *pitcher = nullptr;
     SCHEDULED_GAME scheduled;
+    GAME_OPTIONS options;
     std::unique_ptr<GAME> game;
 };
 
@@ -63,7 +65,7 @@ TEST_F(SuspensionMessagesTest, ADrugSuspensionIsNewsThenHisOwnMail)
     EXPECT_EQ(news->sender_id, TOP_TEAM);
     EXPECT_TRUE(news->names_player(player->player_id) && news->names_team(TOP_TEAM) && news->names_league(LEAGUE_ID));
     EXPECT_TRUE(contains(subject(news) + body(news), "50")) << subject(news);
-    EXPECT_TRUE(contains(body(news), "(nl)(nl)"));
+    EXPECT_TRUE(contains(body(news), "\n\n"));
     MAIL_MESSAGE *mail = database.messages.get(1);
     EXPECT_TRUE(reaches(mail, manager));
     EXPECT_TRUE(contains(body(mail), "failed a recent drug test")) << body(mail);
@@ -104,9 +106,9 @@ TEST_F(SuspensionMessagesTest, BothBrawlersShareGamesAndEntryAndEachTeamTellsOfI
     EXPECT_EQ(news->team_ids[1], other->team_id);
     // Both players' summaries follow the body.
     const std::string text = body(news);
-    const size_t first = text.find("(nl)(nl)");
+    const size_t first = text.find("\n\n");
     ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(text.find("(nl)(nl)", first + 1), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\n", first + 2), std::string::npos) << text;
 
     const std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
     std::vector<std::string> histories;
@@ -147,7 +149,7 @@ TEST_F(SuspensionMessagesTest, AnOwnerChangeTellsEveryoneAndWritesToTheHumanMana
     EXPECT_EQ(mail->news_type, 0);
     EXPECT_EQ(mail->sender_kind, 0);
     EXPECT_EQ(subject(mail), "Team Owner Changes");
-    EXPECT_EQ(body(mail), "Sam,(nl)(nl)Sad news. You have just been informed that your team owner, Owen Rich, has "
+    EXPECT_EQ(body(mail), "Sam,\n\nSad news. You have just been informed that your team owner, Owen Rich, has "
                           "passed away. His son, Rob Rich, will take over the ownership immediately. He wishes you "
                           "all the best and looks forward to a good business relationship.");
 
@@ -156,7 +158,7 @@ TEST_F(SuspensionMessagesTest, AnOwnerChangeTellsEveryoneAndWritesToTheHumanMana
     send_owner_change_message(top, son, owner, false);
     ASSERT_EQ(database.messages.count(), 4);
     EXPECT_EQ(body(database.messages.get(3)),
-              ",(nl)(nl)Big news! You have just been informed that your team owner, Rob Rich, has sold the team. The "
+              ",\n\nBig news! You have just been informed that your team owner, Rob Rich, has sold the team. The "
               "new owner is Owen Rich. He wishes you all the best and looks forward to a good business relationship.");
     send_owner_change_message(other, owner, son, false);
     ASSERT_EQ(database.messages.count(), 5);
