@@ -173,6 +173,6 @@ void send_injury_setback_message(PLAYER *player, TEAM *team)
                 "career.";
     else
         body += ". It will now take at least " + duration(*player) + " until he is ready to play again.";
-    post_trainer_letter(*database, *team, NEWS_TYPE_GENERAL, std::string(player->get_full_name().c_str()) + " Suffers Setback",
-                        body);
+    post_trainer_letter(*database, *team, NEWS_TYPE_GENERAL,
+                        std::string(player->get_full_name().c_str()) + " Suffers Setback", body);
 }

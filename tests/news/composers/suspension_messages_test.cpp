@@ -90,7 +90,8 @@ TEST_F(SuspensionMessagesTest, AnArguingBatterIsNewsOfHisTeam)
     const std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "[G]Suspended 3 games after ejection following arguing a strike call.");
-    EXPECT_EQ(lines[1].text, anchor(*player) + " got suspended 3 games after ejection following arguing a strike call.");
+    EXPECT_EQ(lines[1].text,
+              anchor(*player) + " got suspended 3 games after ejection following arguing a strike call.");
 }
 
 TEST_F(SuspensionMessagesTest, BothBrawlersShareGamesAndEntryAndEachTeamTellsOfItsOwn)
@@ -122,9 +123,9 @@ TEST_F(SuspensionMessagesTest, BothBrawlersShareGamesAndEntryAndEachTeamTellsOfI
     const std::string entry = "[G]Suspended 6 games after ejection following a brawl.";
     EXPECT_EQ(histories, (std::vector<std::string>{entry, entry}));
     ASSERT_EQ(team_lines.size(), 2u);
-    EXPECT_EQ(team_lines[0], std::make_pair(TOP_TEAM, anchor(*player) + " got suspended 6 games after ejection following a brawl."));
-    EXPECT_EQ(team_lines[1],
-              std::make_pair(other->team_id, anchor(*pitcher) + " got suspended 6 games after ejection following a brawl."));
+    const std::string told = " got suspended 6 games after ejection following a brawl.";
+    EXPECT_EQ(team_lines[0], std::make_pair(TOP_TEAM, anchor(*player) + told));
+    EXPECT_EQ(team_lines[1], std::make_pair(other->team_id, anchor(*pitcher) + told));
 }
 
 TEST_F(SuspensionMessagesTest, AnOwnerChangeTellsEveryoneAndWritesToTheHumanManager)
