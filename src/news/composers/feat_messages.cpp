@@ -172,7 +172,9 @@ void send_feat(const FEAT &feat, PLAYER *player, TEAM *team, TEAM *opponent, GAM
     if (feat.accomplishment != ACCOMPLISHMENT_NONE && (&feat != &BIG_GAME || six_hits))
         record_accomplishment(feat, *player, *team, opponent, league, figures);
 
-    const VOND_STRING appearances = get_game_plate_appearances_text(*player);
+    // The sentence is only worked out for the rows that tell it.
+    const bool tells_appearances = feat.body_fifth == FIFTH::PLATE_APPEARANCES || &feat == &HITTING_STREAK;
+    const VOND_STRING appearances = tells_appearances ? get_game_plate_appearances_text(*player) : VOND_STRING(" ");
     const VOND_STRING streak(std::to_string(player->get_running_streak(streak_league_id(game, *team))).c_str());
     auto fifth = [&](FIFTH kind) -> CATEGORY_ARGUMENT {
         switch (kind) {
