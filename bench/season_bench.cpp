@@ -4,9 +4,11 @@
 // seed's league totals once its engine is calibrated to them by test
 // seasons, as a new league's is (not timed into the season's figures).
 //
-// season_bench [--no-calibration] [--site FOLDER] [seeds...]: the seeds,
-// 1901 1902 1903 by default; --no-calibration skips the calibrated
-// seasons; --site keeps the first seed's league website (its news/html
+// season_bench [--no-calibration] [--news] [--site FOLDER] [seeds...]: the
+// seeds, 1901 1902 1903 by default; --no-calibration skips the calibrated
+// seasons; --news installs the mail and news composers, so that the
+// season's feats, injuries and suspensions are written as the program
+// writes them; --site keeps the first seed's league website (its news/html
 // tree, written once the season is played) in FOLDER.
 #include <sys/resource.h>
 
@@ -24,6 +26,7 @@
 #include "allocation_counter.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
+#include "news/news_links.h"
 #include "platform/folder.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/reports_links.h"
@@ -282,6 +285,8 @@ int main(int argc, char **argv)
             season_only = true;
         else if (std::strcmp(argv[i], "--no-calibration") == 0)
             calibrated = false;
+        else if (std::strcmp(argv[i], "--news") == 0)
+            install_news_links();
         else if (std::strcmp(argv[i], "--site") == 0 && i + 1 < argc)
             site_path = argv[++i];
         else

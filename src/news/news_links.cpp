@@ -11,11 +11,15 @@
 #include "model/links/news_waivers.h"
 #include "model/people/contract_offer.h"
 #include "model/ratings/loaded_league.h"
+#include "engine/links/post_game_news.h"
 #include "news/composers/contract_messages.h"
+#include "news/composers/feat_messages.h"
+#include "news/composers/injury_messages.h"
 #include "news/composers/market_messages.h"
 #include "news/composers/player_mail.h"
 #include "news/composers/scouting_messages.h"
 #include "news/composers/staff_messages.h"
+#include "news/composers/suspension_messages.h"
 #include "news/composers/trade_messages.h"
 #include "news/composers/trade_news.h"
 #include "news/composers/waiver_messages.h"
@@ -105,11 +109,6 @@ void install_contract_mail_links()
     };
     install_news_owner_link(&owner);
 
-    // Any kind but 0 is a failed drug test.
-    ENGINE_NEWS_LINK engine = engine_news_link();
-    engine.send_suspension_message = [](PLAYER *player, int kind) { send_suspension_message(player, kind != 0); };
-    set_engine_news_link(engine);
-
     ai_news_link.send_lost_in_rule5_draft_message = send_lost_in_rule5_draft_message;
     ai_news_link.send_trade_proposal_message = send_trade_proposal_message;
     ai_news_link.send_retirement_announcement_news = send_retirement_announcement_news;
@@ -145,6 +144,39 @@ void install_player_message_links()
     news_staff_link.send_opponent_scouting_report = send_opponent_scouting_report;
 }
 
+// The injury, game feat, suspension and owner-change composers. The
+// engine's news link is set as a whole, so every member is filled here.
+void install_game_news_links()
+{
+    news_injury_link.send_injury_report_message = [](PLAYER *player, TEAM *team, int32_t, bool standard,
+                                                     const char *description) {
+        send_injury_report_message(player, team, nullptr, standard, description, nullptr);
+    };
+    news_injury_link.send_injury_news_message = send_injury_diagnosis_news;
+    news_injury_link.send_injury_diagnosis_message = send_injury_diagnosis_message;
+    news_injury_link.send_injury_setback_news_message = send_injury_setback_news;
+    news_injury_link.send_injury_setback_message = send_injury_setback_message;
+    news_injury_link.send_drug_suspension_message = send_drug_suspension_message;
+
+    ENGINE_NEWS_LINK engine;
+    engine.send_brawl_suspension_message = send_brawl_suspension_message;
+    engine.send_arguing_suspension_message = send_arguing_suspension_message;
+    // Any kind but 0 is a failed drug test.
+    engine.send_suspension_message = [](PLAYER *player, int kind) { send_suspension_message(player, kind != 0); };
+    engine.send_injury_report_message = [](PLAYER *player, TEAM *team, TEAM *opponent, GAME *game) {
+        send_injury_report_message(player, team, opponent, false, "", game);
+    };
+    set_engine_news_link(engine);
+
+    POST_GAME_NEWS_LINK post_game = post_game_news_link();
+    post_game.send = send_post_game_mail;
+    set_post_game_news_link(post_game);
+
+    NEWS_OWNER_LINK owner = news_owner_link;
+    owner.send_owner_change_message = send_owner_change_message;
+    install_news_owner_link(&owner);
+}
+
 }  // namespace
 
 void install_news_links()
@@ -156,4 +188,5 @@ void install_news_links()
     install_staff_message_links();
     install_contract_mail_links();
     install_player_message_links();
+    install_game_news_links();
 }

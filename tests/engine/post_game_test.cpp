@@ -242,6 +242,110 @@ TEST_F(Posting, AHittingStreakPastThirtyIsMailedAndEveryFifthGameMakesTheNews)
     }
 }
 
+TEST_F(Posting, PitchingFeatsAreMailedForThePitcherWhoseFeatItIs)
+{
+    // A shutout with 16 strikeouts is only a shutout.
+    started(1, 0);
+    PLAYER *winner = starter(0);
+    pitched(winner, 9, 0, 6, 0);
+    winner->cur_game_pitching_line->k = 16;
+    pitched(starter(1), 8, 0);
+    post();
+    EXPECT_TRUE(mailed(PGM_SHUTOUT));
+    EXPECT_FALSE(mailed(PGM_STRIKEOUT_GAME));
+
+    // A win finished by a reliever still mails the winner's 15 strikeouts;
+    // the loser's 15 are no news.
+    sent().clear();
+    started(3, 2);
+    pitched(starter(0), 7, 0, 4, 2);
+    starter(0)->cur_game_pitching_line->k = 15;
+    pitched(relieve(0), 2, 0, 1, 0);
+    pitched(starter(1), 6, 0, 6, 3);
+    PLAYER *loser = starter(1);
+    loser->cur_game_pitching_line->k = 15;
+    relieve(1);
+    post();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].mail, PGM_STRIKEOUT_GAME);
+    EXPECT_EQ(sent()[0].player_id, starter(0)->player_id);
+
+    // A losing complete game without a hit is the loser's no-hitter.
+    sent().clear();
+    started(1, 0);
+    pitched(starter(0), 9, 0, 3, 0);
+    pitched(starter(1), 8, 0, 0, 1);
+    post();
+    EXPECT_TRUE(std::any_of(sent().begin(), sent().end(), [this](const SENT_MAIL &m) {
+        return m.mail == PGM_NO_HITTER && m.player_id == starter(1)->player_id;
+    }));
+}
+
+TEST_F(Posting, BattingFeatsAreMailedByHomeRunsHitsAndTheCycle)
+{
+    struct CASE {
+        int ab, h, d, t, hr;
+        std::vector<POST_GAME_MAIL> mails;
+    };
+    const CASE cases[] = {
+        {5, 4, 0, 0, 4, {PGM_MULTI_HOMER}},
+        {6, 5, 0, 0, 5, {PGM_MULTI_HOMER, PGM_BIG_GAME}},
+        {6, 6, 1, 1, 3, {PGM_THREE_HOMER, PGM_CYCLE, PGM_BIG_GAME}},
+        {5, 4, 1, 1, 1, {PGM_CYCLE}},
+        {5, 4, 1, 1, 0, {}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.h << " hits, " << c.hr << " home runs");
+        sent().clear();
+        started(9, 2);
+        pitched(starter(0), 9, 0);
+        pitched(starter(1), 8, 0);
+        BASIC_BATTING_STATS &line = *hitter_of(0, 4)->cur_game_batting_line;
+        line.ab = line.pa = static_cast<int16_t>(c.ab);
+        line.h = static_cast<int16_t>(c.h);
+        line.d = static_cast<uint8_t>(c.d);
+        line.t = static_cast<uint8_t>(c.t);
+        line.hr = static_cast<uint8_t>(c.hr);
+        post();
+        std::vector<POST_GAME_MAIL> mails;
+        for (const SENT_MAIL &m : sent())
+            if (m.mail != PGM_HITTING_STREAK && m.mail != PGM_SHUTOUT)
+                mails.push_back(m.mail);
+        EXPECT_EQ(mails, c.mails);
+    }
+}
+
+TEST_F(Posting, HittingStreaksAreMailedFromTwentyFiveAndEndedFromTwenty)
+{
+    struct CASE {
+        int before;
+        int hits;
+        bool mail;
+        bool ended;
+    };
+    const CASE cases[] = {
+        {19, 1, false, false}, {23, 1, false, false}, {24, 1, true, false},  {29, 1, true, false},
+        {30, 1, true, false},  {32, 1, true, false},  {19, 0, false, false}, {20, 0, false, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " games, " << c.hits << " hits");
+        sent().clear();
+        started(4, 2);
+        pitched(starter(0), 9, 0);
+        pitched(starter(1), 8, 0);
+        PLAYER *batter = hitter_of(0, 2);
+        for (int game = 0; game < c.before; ++game)
+            batter->update_streak(0, LEAGUE_ID, true);
+        BASIC_BATTING_STATS &line = *batter->cur_game_batting_line;
+        line.ab = line.pa = 4;
+        line.h = static_cast<int16_t>(c.hits);
+        post();
+        EXPECT_EQ(mailed(PGM_HITTING_STREAK), c.mail);
+        EXPECT_EQ(mailed(PGM_HITTING_STREAK_ENDED), c.ended);
+        batter->streaks.clear_elements();
+    }
+}
+
 TEST_F(Posting, ACareerMilestoneIsReachedOnlyInTheGameThatPassesIt)
 {
     struct CASE {

@@ -426,7 +426,8 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         player->update_streak(STREAK_RBI, league_id, line.rbi > 0);
         if (line.h > 0 && streak > LONG_STREAK) {
             highlight(side, filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
-            if (streak % 5 == 0 || streak > 30)
+            // The twentieth game makes a news line but no message yet.
+            if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
                 mail(PGM_HITTING_STREAK, player, 0, streak);
             if (streak % 5 == 0) {
                 TOKENS extended = tokens();

@@ -15,6 +15,7 @@
 #include "model/people/injury.h"
 #include "model/people/person_links.h"
 #include "model/people/player.h"
+#include "model/ratings/injury_news_rules.h"
 #include "model/ratings/injury_support.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
@@ -458,14 +459,11 @@ void report_play_injury(GAME *game, int kind, PLAYER *player)
     }
 
     if (!pending && team) {
-        const int days = player->injury_left;
-        bool reported = player->injury_career_ending || days >= 120;
-        if (!reported && days >= 7) {
-            const int tier = player->get_ability_tier();
-            reported = (tier >= 6 && days >= 21) || tier >= 7;
-        }
+        const INJURY_FACTS injury = {player->injury_career_ending != 0, player->injury_dtd_injury != 0,
+                                     player->injury_left};
         const ENGINE_NEWS_LINK &mail = engine_news_link();
-        if (reported && mail.send_injury_report_message) {
+        if (mail.send_injury_report_message
+            && in_game_injury_is_news(injury, [player] { return player->get_ability_tier(); })) {
             const int side = team == game->teams[0] ? 0 : 1;
             mail.send_injury_report_message(player, team, game->teams[1 - side], game);
         }

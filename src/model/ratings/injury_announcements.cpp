@@ -15,6 +15,7 @@
 #include "model/ratings/batting_development.h"
 #include "model/ratings/development_ceilings.h"
 #include "model/ratings/development_context.h"
+#include "model/ratings/injury_news_rules.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
@@ -191,10 +192,7 @@ void PLAYER::announce_injury(bool illness, const char *text)
         return;
     team->add_injury_line(news.c_str());
     stop_for_new_injury(*this, *team, duration);
-    // The tier is asked last: it is the dear part.
-    const bool reported = (incident[0] != 0 && injury_career_ending)
-                          || (!injury_dtd_injury && get_ability_tier() >= 4)
-                          || (injury_left >= 7 && get_ability_tier() >= 6);
-    if (reported)
+    const INJURY_FACTS injury = {injury_career_ending != 0, injury_dtd_injury != 0, injury_left};
+    if (off_field_injury_is_news(injury, incident[0] != 0, [this] { return get_ability_tier(); }))
         news_injury_link.send_injury_report_message(this, team, 0, illness, incident);
 }

@@ -13,6 +13,7 @@
 #include "model/people/injury.h"
 #include "model/people/person_links.h"
 #include "model/people/person_league.h"
+#include "model/ratings/injury_news_rules.h"
 #include "model/ratings/injury_support.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -116,13 +117,10 @@ void diagnose(PLAYER *player)
         write_history(player, "Injured on %d, diagnosed with %i, will miss %t.");
         write_team_line(*player, team, " diagnosed with %i, will miss %t.");
     }
-    if (!player->injury_dtd_injury) {
-        const int left = player->injury_left;
-        const bool serious = player->injury_career_ending || left >= 120
-                             || (left >= 7 && player->get_ability_tier() >= (left >= 21 ? 6 : 7));
-        if (serious)
-            news_injury_link.send_injury_news_message(player, team);
-    }
+    const INJURY_FACTS injury = {player->injury_career_ending != 0, player->injury_dtd_injury != 0,
+                                 player->injury_left};
+    if (diagnosis_is_news(injury, [player] { return player->get_ability_tier(); }))
+        news_injury_link.send_injury_news_message(player, team);
     if (team && human_handles(*team))
         news_injury_link.send_injury_diagnosis_message(player, team);
 }
@@ -174,7 +172,7 @@ void check_setback(PLAYER *player, int doctor)
                         " has suffered a setback in his recovery. He is not expected to recover for another %t.");
         write_history(player, "Suffered setback in recovery from injury, will miss another %t.");
     }
-    if (player->injury_career_ending || player->get_ability_tier() >= 4)
+    if (setback_is_news(player->injury_career_ending != 0, [player] { return player->get_ability_tier(); }))
         news_injury_link.send_injury_setback_news_message(player, team);
     if (team && human_handles(*team))
         news_injury_link.send_injury_setback_message(player, team);

@@ -14,8 +14,23 @@ namespace {
 
 // The argument kinds a composer passes, in its order.
 enum ARGUMENT {
-    LEAGUE_ARG, PLAYER_ARG, MANAGER_ARG, COACH_ARG, TEAM_ARG, PARENT_ARG, SUB_LEAGUE_ARG, OFFER_ARG, STRING_ARG
+    LEAGUE_ARG,
+    PLAYER_ARG,
+    MANAGER_ARG,
+    COACH_ARG,
+    TEAM_ARG,
+    PARENT_ARG,
+    SUB_LEAGUE_ARG,
+    OFFER_ARG,
+    STRING_ARG,
+    GAME_ARG,   // none: no category asks the game itself
 };
+
+// The feats and in-game injuries: player, team, opponent, game and a fifth.
+const std::vector<ARGUMENT> GAME_NEWS = {PLAYER_ARG, TEAM_ARG, PARENT_ARG, GAME_ARG, LEAGUE_ARG};
+const std::vector<ARGUMENT> GAME_NEWS_TEXT = {PLAYER_ARG, TEAM_ARG, PARENT_ARG, GAME_ARG, STRING_ARG};
+const std::vector<ARGUMENT> INJURY_COURSE = {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG, STRING_ARG};
+const std::vector<ARGUMENT> OWNER_CHANGE = {TEAM_ARG, COACH_ARG, PLAYER_ARG, STRING_ARG, STRING_ARG};
 
 struct COMPOSED_CATEGORY {
     int32_t id;
@@ -78,6 +93,54 @@ const COMPOSED_CATEGORY COMPOSED_CATEGORIES[] = {
     {435, {PLAYER_ARG, TEAM_ARG, LEAGUE_ARG}},
     {399, {TEAM_ARG, MANAGER_ARG, LEAGUE_ARG}},
     {400, {TEAM_ARG, PARENT_ARG, MANAGER_ARG, LEAGUE_ARG}},
+    {22, GAME_NEWS},
+    {23, GAME_NEWS},
+    {373, GAME_NEWS},
+    {374, GAME_NEWS},
+    {375, GAME_NEWS},
+    {376, GAME_NEWS},
+    {650, GAME_NEWS},
+    {651, GAME_NEWS},
+    {25, GAME_NEWS},
+    {378, GAME_NEWS},
+    {380, GAME_NEWS},
+    {381, GAME_NEWS},
+    {401, GAME_NEWS},
+    {402, GAME_NEWS},
+    {403, GAME_NEWS},
+    {404, GAME_NEWS},
+    {405, GAME_NEWS},
+    {406, GAME_NEWS},
+    {24, GAME_NEWS_TEXT},
+    {377, GAME_NEWS_TEXT},
+    {379, GAME_NEWS_TEXT},
+    {382, GAME_NEWS_TEXT},
+    {654, GAME_NEWS_TEXT},
+    {655, GAME_NEWS_TEXT},
+    {656, GAME_NEWS_TEXT},
+    {657, GAME_NEWS_TEXT},
+    {407, {PLAYER_ARG, TEAM_ARG, STRING_ARG}},
+    {408, {PLAYER_ARG, TEAM_ARG, STRING_ARG}},
+    {664, {PLAYER_ARG, TEAM_ARG, STRING_ARG}},
+    {665, {PLAYER_ARG, TEAM_ARG, STRING_ARG}},
+    {409, {PLAYER_ARG, TEAM_ARG}},
+    {410, {PLAYER_ARG, TEAM_ARG}},
+    {669, INJURY_COURSE},
+    {671, INJURY_COURSE},
+    {672, INJURY_COURSE},
+    {673, INJURY_COURSE},
+    {728, INJURY_COURSE},
+    {729, INJURY_COURSE},
+    {730, INJURY_COURSE},
+    {731, INJURY_COURSE},
+    {662, {PLAYER_ARG, TEAM_ARG, PARENT_ARG, STRING_ARG, GAME_ARG}},
+    {663, {PLAYER_ARG, TEAM_ARG, PARENT_ARG, STRING_ARG, GAME_ARG}},
+    {660, {PLAYER_ARG, MANAGER_ARG, TEAM_ARG, PARENT_ARG, STRING_ARG}},
+    {661, {PLAYER_ARG, MANAGER_ARG, TEAM_ARG, PARENT_ARG, STRING_ARG}},
+    {712, OWNER_CHANGE},
+    {713, OWNER_CHANGE},
+    {714, OWNER_CHANGE},
+    {715, OWNER_CHANGE},
 };
 
 class ComposedCategoriesTest : public NewsLeagueFixture {
@@ -87,8 +150,13 @@ protected:
         offer.contract_team_id = AFFILIATE;
         offer.years = 2;
         offer.salary[0] = offer.salary[1] = 4000000;
+        // The injury texts read his injury.
+        player->injury_is_injured = 1;
+        player->injury_left = 20;
+        player->injury_text.set("sore knee");
     }
     CONTRACT_OFFER offer;
+    VOND_STRING text{"in a car accident"};
     CATEGORY_ARGUMENT argument(ARGUMENT kind)
     {
         switch (kind) {
@@ -100,7 +168,8 @@ protected:
         case PARENT_ARG: return {top, TEXT_ARGUMENT_TEAM};
         case SUB_LEAGUE_ARG: return {league->get_sub_league(0), TEXT_ARGUMENT_SUBLEAGUE};
         case OFFER_ARG: return {&offer, TEXT_ARGUMENT_CONTRACT};
-        case STRING_ARG: return {&ready_text, TEXT_ARGUMENT_STRING};
+        case STRING_ARG: return {&text, TEXT_ARGUMENT_STRING};
+        case GAME_ARG: return {nullptr, TEXT_ARGUMENT_GAME};
         }
         return {};
     }
@@ -112,7 +181,6 @@ protected:
         return get_category_message_text(category.id, {a[0], a[1], a[2], a[3], a[4]});
     }
 
-    const VOND_STRING ready_text{"a bench player"};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ai/links/news.h"
 #include "engine/links/news.h"
+#include "engine/links/post_game_news.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/news_owner.h"
@@ -30,6 +31,8 @@ protected:
         install_news_roster_mail_link(nullptr);
         install_news_owner_link(nullptr);
         set_engine_news_link(ENGINE_NEWS_LINK{});
+        set_post_game_news_link(POST_GAME_NEWS_LINK{});
+        news_injury_link = DEFAULT_NEWS_INJURY_LINK;
         ai_news_link = AI_NEWS_LINK{};
         news_day_link = NEWS_DAY_LINK{};
         news_staff_link = NEWS_STAFF_LINK{};
