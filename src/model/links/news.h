@@ -39,8 +39,9 @@ public:
     // The unfinished stories, of that storyline only when an id is given
     // (exact comparison).
     virtual int32_t count_running_stories(const char *storyline_id) const;
-    // Starts a storyline for the event (0: a random one) with the league as
-    // the first subject pair; true when one started.
+    // Starts a storyline for the event (0: a random one); the league, when
+    // given, is the first subject unless the pairs already name one. True
+    // when one started.
     virtual bool start_storyline(int32_t, DATABASE *, LEAGUE *, const STORYLINE_SUBJECT_PAIRS &) { return false; }
     // True when it advanced one story due on the date; a story advances at
     // most once per date.

@@ -267,9 +267,11 @@ bool STORYLINE_ENGINE::start_storyline(int32_t event, const CALENDAR_DATE &date,
         ongoing_stories.add(std::move(story));
     }
 
-    const std::string logged = std::string("Storyline started. ID: \"") + storyline->id.c_str()
-                             + "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
-    add_to_log_file("start_storyline", logged.c_str());
+    if (is_logging_on()) {
+        const std::string logged = std::string("Storyline started. ID: \"") + storyline->id.c_str()
+                                 + "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
+        add_to_log_file("start_storyline", logged.c_str());
+    }
     sort_storylines_by_usage(&storylines);
     sort_articles_by_usage(&storyline->articles);
     return true;
