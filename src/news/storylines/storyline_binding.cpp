@@ -88,7 +88,8 @@ private:
     {
         return forcing || check_coach_conditions(&database, coach, conditions);
     }
-    bool is_candidate(const PLAYER &player) const { return !player.deleted && player.league_id == league->league_id; }
+    // The league first: it turns most players away before another field is read.
+    bool is_candidate(const PLAYER &player) const { return player.league_id == league->league_id && !player.deleted; }
     bool is_candidate(const TEAM &team) const
     {
         return !team.deleted && !team.allstar_team && team.parent_team_id == 0 && team.league_id == league->league_id;
