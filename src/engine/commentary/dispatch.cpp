@@ -2,6 +2,8 @@
 #include "engine/commentary/dispatch.h"
 
 #include "engine/commentary/game_log_lines.h"
+#include "engine/commentary/hit_commentary.h"
+#include "engine/commentary/out_commentary.h"
 #include "engine/commentary/pitch_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
@@ -56,16 +58,16 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     comment_walk,                   // 1005
     comment_catcher_interference,   // 1006
     comment_hit_by_pitch,           // 1007
-    nullptr,             // 1008 comment_single
-    nullptr,             // 1009 comment_double
-    nullptr,             // 1010 comment_double_arrival
-    nullptr,             // 1011 comment_triple
-    nullptr,             // 1012 comment_home_run
-    nullptr,             // 1013 comment_grounder
-    nullptr,             // 1014 comment_fly_out
-    nullptr,             // 1015 comment_double_play
-    nullptr,             // 1016 comment_triple_play
-    nullptr,             // 1017 comment_error
+    comment_single,                 // 1008
+    comment_double,                 // 1009
+    comment_double_arrival,         // 1010
+    comment_triple,                 // 1011
+    comment_home_run,               // 1012
+    comment_grounder,               // 1013
+    comment_fly_out,                // 1014
+    comment_double_play,            // 1015
+    comment_triple_play,            // 1016
+    comment_error,                  // 1017
     nullptr,             // 1018 comment_runner_advances
     nullptr,             // 1019 comment_runner_advancing
     nullptr,             // 1020 comment_throw_on_runner
