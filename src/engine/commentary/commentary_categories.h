@@ -173,6 +173,26 @@ constexpr int32_t TC_GROUNDER_HITS_RUNNER_ON_SECOND = 668;
 constexpr int32_t TC_RUN_SCORES_ON_DOUBLE_PLAY = 676;
 constexpr int32_t TC_RARE_DOUBLE_PLAY = 680;
 
+// ---- runners, steals, pickoffs, bunts and rare plays
+constexpr int32_t TC_RUNNER_REACHES_SECOND = 13;   // 14 third, 15 home; with the runner
+constexpr int32_t TC_RUNNER_REACHES_THIRD = 14;
+constexpr int32_t TC_RUNNER_SCORES = 15;
+constexpr int32_t TC_BALK = 17;                    // with the pitcher
+constexpr int32_t TC_STEAL_CALLED_OFF = 140;       // with the runner the call stopped
+constexpr int32_t TC_STEALS_SECOND_NO_THROW = 302;
+constexpr int32_t TC_STEALS_THIRD_NO_THROW = 303;
+constexpr int32_t TC_STOLEN_SECOND = 304;
+constexpr int32_t TC_CAUGHT_AT_SECOND = 305;
+constexpr int32_t TC_STOLEN_THIRD = 306;
+constexpr int32_t TC_CAUGHT_AT_THIRD = 307;
+constexpr int32_t TC_BUNT_MISSED = 309;
+constexpr int32_t TC_CAUGHT_STEALING_HOME = 312;
+constexpr int32_t TC_STEALS_HOME = 313;
+constexpr int32_t TC_PICKOFF_FIRST_BACK = 350;     // + 3 per base, + 1 picked off, + 2 error
+constexpr int32_t TC_CATCHER_PICKOFF_BACK = 359;   // 360 picked off, 361 error
+constexpr int32_t TC_WILD_PITCH = 362;
+constexpr int32_t TC_PASSED_BALL = 363;
+
 struct COMMENTARY_CATEGORY_RANGE {
     int32_t first;
     int32_t last;
@@ -225,11 +245,18 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
     {668, 668, COMMENTARY_WORDINGS},
     {676, 676, COMMENTARY_WORDINGS},
     {680, 680, COMMENTARY_WORDINGS},
+    // runners, steals, pickoffs, bunts and rare plays
+    {13, 15, COMMENTARY_WORDINGS},
+    {17, 17, COMMENTARY_WORDINGS},
+    {140, 140, COMMENTARY_WORDINGS},
+    {302, 307, COMMENTARY_WORDINGS},
+    {309, 309, COMMENTARY_WORDINGS},
+    {312, 313, COMMENTARY_WORDINGS},
+    {350, 363, COMMENTARY_WORDINGS},
 };
 
 // Ids the text selection's list of commentary callers names whose routines
 // are still to be written. Each moves into the table above with its routine.
 constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
-    {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {193, 193, 0},  {279, 280, 0},  {309, 312, 0},
-    {358, 358, 0},  {361, 364, 0},  {679, 679, 0},  {682, 682, 0},  {684, 684, 0},
+    {193, 193, 0},  {279, 280, 0},  {310, 311, 0},  {364, 364, 0},  {679, 679, 0},  {682, 682, 0},  {684, 684, 0},
 };

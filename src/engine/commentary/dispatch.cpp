@@ -5,6 +5,7 @@
 #include "engine/commentary/hit_commentary.h"
 #include "engine/commentary/out_commentary.h"
 #include "engine/commentary/pitch_commentary.h"
+#include "engine/commentary/running_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
 
@@ -68,15 +69,15 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     comment_double_play,            // 1015
     comment_triple_play,            // 1016
     comment_error,                  // 1017
-    nullptr,             // 1018 comment_runner_advances
-    nullptr,             // 1019 comment_runner_advancing
-    nullptr,             // 1020 comment_throw_on_runner
-    nullptr,             // 1021 comment_stolen_base
-    nullptr,             // 1022 comment_balk
-    nullptr,             // 1023 comment_wild_pitch
-    nullptr,             // 1024 comment_passed_ball
-    nullptr,             // 1025 comment_pickoff
-    nullptr,             // 1026 comment_catcher_pickoff, for a throw to first only
+    comment_runner_advances,        // 1018
+    comment_runner_advancing,       // 1019
+    comment_throw_on_runner,        // 1020
+    comment_stolen_base,            // 1021
+    comment_balk,                   // 1022
+    comment_wild_pitch,             // 1023
+    comment_passed_ball,            // 1024
+    comment_pickoff,                // 1025
+    comment_catcher_pickoff,        // 1026, for a throw to first only
     nullptr,             // 1027 comment_bunt_play
     nullptr,             // 1028 comment_batter_up
     nullptr,             // 1029 comment_pitching_change

@@ -22,7 +22,6 @@ constexpr int OUT_AT_THIRD = 1, GROUND_RULE_DOUBLE = 2;
 constexpr int INSIDE_THE_PARK = 1;
 constexpr int TAPE_MEASURE_FEET = 450;
 constexpr int LOW_WALL_FEET = 10;
-constexpr int32_t HIT_PLAY_KIND = 3;
 
 // Nobody takes a pop-up that drops: each phrase ends in its second line.
 constexpr const char *MISCOMMUNICATION_PHRASES[] = {

@@ -10,6 +10,12 @@
 #include "model/people/player.h"
 #include "utilities/game_random.h"
 
+namespace {
+
+constexpr int32_t HIT_PLAY_KIND = 3;   // the texts' condition on the play just told
+
+}   // namespace
+
 int batter_speed(const GAME *game)
 {
     return game->batter ? game->batter->running_ratings.speed : 0;
@@ -75,7 +81,7 @@ void write_tagged_out(GAME *game, PLAYER *runner)
         write_category(game, TC_TAGGED_OUT_2, runner);
         return;
     }
-    game->commentary_play_kind = 3;
+    game->commentary_play_kind = HIT_PLAY_KIND;
     write_category(game, TC_TAGGED_OUT, runner);
     write_category(game, TC_VERY_HARD_PLAY);
 }
