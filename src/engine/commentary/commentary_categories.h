@@ -192,6 +192,14 @@ constexpr int32_t TC_PICKOFF_FIRST_BACK = 350;     // + 3 per base, + 1 picked o
 constexpr int32_t TC_CATCHER_PICKOFF_BACK = 359;   // 360 picked off, 361 error
 constexpr int32_t TC_WILD_PITCH = 362;
 constexpr int32_t TC_PASSED_BALL = 363;
+constexpr int32_t TC_BUNTED_FOUL = 310;
+constexpr int32_t TC_BUNT_BALL_TAKEN = 311;
+constexpr int32_t TC_HIDDEN_BALL_TRICK = 678;
+constexpr int32_t TC_OUT_ON_APPEAL = 679;
+constexpr int32_t TC_SINGLE_THROWN_OUT_AT_SECOND = 681;
+constexpr int32_t TC_SINGLE_NOT_THROWN_OUT = 682;
+constexpr int32_t TC_RUNDOWN_OUT = 683;
+constexpr int32_t TC_RUNDOWN_SAFE = 684;
 
 struct COMMENTARY_CATEGORY_RANGE {
     int32_t first;
@@ -250,13 +258,14 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
     {17, 17, COMMENTARY_WORDINGS},
     {140, 140, COMMENTARY_WORDINGS},
     {302, 307, COMMENTARY_WORDINGS},
-    {309, 309, COMMENTARY_WORDINGS},
-    {312, 313, COMMENTARY_WORDINGS},
+    {309, 313, COMMENTARY_WORDINGS},
     {350, 363, COMMENTARY_WORDINGS},
+    {678, 679, COMMENTARY_WORDINGS},
+    {681, 684, COMMENTARY_WORDINGS},
 };
 
 // Ids the text selection's list of commentary callers names whose routines
 // are still to be written. Each moves into the table above with its routine.
 constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
-    {193, 193, 0},  {279, 280, 0},  {310, 311, 0},  {364, 364, 0},  {679, 679, 0},  {682, 682, 0},  {684, 684, 0},
+    {193, 193, 0},  {279, 280, 0},  {364, 364, 0},
 };

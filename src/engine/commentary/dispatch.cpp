@@ -5,6 +5,7 @@
 #include "engine/commentary/hit_commentary.h"
 #include "engine/commentary/out_commentary.h"
 #include "engine/commentary/pitch_commentary.h"
+#include "engine/commentary/rare_play_commentary.h"
 #include "engine/commentary/running_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
@@ -78,7 +79,7 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     comment_passed_ball,            // 1024
     comment_pickoff,                // 1025
     comment_catcher_pickoff,        // 1026, for a throw to first only
-    nullptr,             // 1027 comment_bunt_play
+    comment_bunt_play,              // 1027
     nullptr,             // 1028 comment_batter_up
     nullptr,             // 1029 comment_pitching_change
     nullptr,             // 1030 comment_defensive_change
@@ -87,7 +88,7 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     comment_third_out,   // 1033
     nullptr,             // 1034 the half inning's start is not spoken
     nullptr,             // 1035 comment_plate_appearance_summary
-    nullptr,             // 1036 comment_rare_play
+    comment_rare_play,              // 1036
     nullptr,             // 1037 comment_game_record
     nullptr,             // 1038 comment_league_season_record
 };

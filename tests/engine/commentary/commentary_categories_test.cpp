@@ -106,7 +106,7 @@ TEST_F(CommentaryCategories, TheShippedFileHoldsEveryCategoryWithItsWordingsAndT
             }
         }
     }
-    EXPECT_GT(texts, 3 * (111 + 74 + 28));
+    EXPECT_GT(texts, 3 * (111 + 74 + 36));
 }
 
 TEST_F(CommentaryCategories, ACopyOfTheFileWithoutACategoryFailsTheLint)
@@ -135,7 +135,7 @@ TEST_F(CommentaryCategories, WithTheCategoriesToComeTheTableCoversTheListOfThePl
         EXPECT_TRUE(asked.count(id) + to_come.count(id) == 1) << id;
     for (const int32_t id : to_come)
         EXPECT_TRUE(listed.count(id)) << id;
-    EXPECT_EQ(asked.size(), 111u + 74u + 28u);
+    EXPECT_EQ(asked.size(), 111u + 74u + 36u);
 }
 
 }   // namespace
