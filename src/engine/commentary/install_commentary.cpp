@@ -6,6 +6,7 @@
 #include "engine/commentary/dispatch.h"
 #include "engine/commentary/pbp_lines.h"
 #include "engine/commentary/play_summaries.h"
+#include "engine/commentary/record_commentary.h"
 #include "engine/links/commentary.h"
 
 void install_commentary()
@@ -22,5 +23,8 @@ void install_commentary()
     link.append_in_game_txt = append_in_game_txt;
     link.add_play_summary = make_play_summary;
     link.add_game_highlight = add_game_highlight;
+    link.comment_game_record = comment_game_record;
+    link.comment_league_season_record = comment_league_season_record;
+    link.comment_season_record = comment_season_record;
     set_commentary_link(link);
 }
