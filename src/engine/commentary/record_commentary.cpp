@@ -87,17 +87,33 @@ void replace(VOND_STRING *text, const char *placeholder, const char *replacement
     text->replace_next(placeholder, replacement, &at);
 }
 
+// The player's team: one of the game's, else the database's.
+const TEAM *team_of(const GAME *game, const PLAYER &player)
+{
+    for (const TEAM *team : game->teams)
+        if (team && team->team_id == player.team_id)
+            return team;
+    const DATABASE *database = get_loaded_database();
+    return database ? database->get_team(player.team_id) : nullptr;
+}
+
 // The book the record is in, with the game's kind: "Hawks regular season".
+// An unnamed sub-league goes by its abbreviation, or by its league's names.
 VOND_STRING book_name(const GAME *game, const PLAYER &player, int book_kind)
 {
     VOND_STRING name;
-    const DATABASE *database = get_loaded_database();
-    const TEAM *team = database ? database->get_team(player.team_id) : nullptr;
+    const TEAM *team = team_of(game, player);
     if (team && book_kind != 0) {
         name.set(team->get_name(false).c_str());
-    } else if (team && game->league) {
-        if (const SUB_LEAGUE *sub_league = game->league->get_sub_league(team->sub_league_id))
-            name.set(sub_league->name.c_str());
+    } else if (game->league) {
+        const SUB_LEAGUE *sub_league = team ? game->league->get_sub_league(team->sub_league_id) : nullptr;
+        const VOND_STRING *names[] = {sub_league ? &sub_league->name : nullptr, sub_league ? &sub_league->abbr : nullptr,
+                                      &game->league->name, &game->league->abbr};
+        for (const VOND_STRING *candidate : names)
+            if (candidate && !candidate->is_empty()) {
+                name.set(candidate->c_str());
+                break;
+            }
     }
     if (game->scheduled_game)
         append_game_type_word(&name, game->scheduled_game);
