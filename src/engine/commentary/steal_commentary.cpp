@@ -23,6 +23,7 @@ constexpr int STEAL_OF_SECOND = 1, STEAL_OF_THIRD = 2, STEAL_OF_HOME = 3, STEAL_
 constexpr int STOLEN = 0, CAUGHT = 1;
 constexpr int LEAST_ATTEMPTS_TOLD = 3;   // a catcher's record means little before
 
+
 // %n the catcher, %rto runners he threw out, %sba attempts against him.
 constexpr const char *CATCHER_RECORD_PHRASES[] = {
     "%n has thrown out %rto of %sba base stealers.",
@@ -150,14 +151,17 @@ bool steal_of_home(GAME *game, const PLAY_EVENT &event, PLAYER *runner)
     return true;
 }
 
+// The engine credits the attempt to the season's lines before it tells it:
+// where it has (the player has this season's line), it is not added again.
 void catcher_record(GAME *game, bool thrown_out)
 {
     PLAYER *catcher = fielder_at(game, FP_CATCHER);
     if (!catcher)
         return;
     catcher->calc_season_fielding_stats(league_id_of(game), 0, 0, FP_CATCHER, -1);
-    const int32_t attempts = catcher->fielding_totals.sba + 1;
-    const int32_t caught = catcher->fielding_totals.rto + (thrown_out ? 1 : 0);
+    const bool counted = catcher->cur_season_fielding_line != nullptr;
+    const int32_t attempts = catcher->fielding_totals.sba + (counted ? 0 : 1);
+    const int32_t caught = catcher->fielding_totals.rto + (thrown_out && !counted ? 1 : 0);
     if (attempts < LEAST_ATTEMPTS_TOLD)
         return;
     VOND_STRING text(drawn(CATCHER_RECORD_PHRASES));
@@ -173,7 +177,8 @@ void runner_record(GAME *game, PLAYER *runner)
     if (!runner)
         return;
     runner->calc_season_batting_stats(league_id_of(game), 0, 0, SPLIT_OVERALL, -1);
-    const int32_t steals = runner->batting_totals.sb + 1;
+    const bool counted = runner->cur_season_batting_line != nullptr;
+    const int32_t steals = runner->batting_totals.sb + (counted ? 0 : 1);
     const int32_t attempts = steals + runner->batting_totals.cs;
     VOND_STRING text(steals == 1 ? FIRST_STEAL_PHRASE : drawn(STEALS_PHRASES));
     // The longer placeholders first, so that none is taken for "%sb".
