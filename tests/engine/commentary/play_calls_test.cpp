@@ -1,7 +1,7 @@
-// play_calls_test.cpp - the calls of pitches, hits, outs and errors only
-// tell: over seeded games each leaves the score, the count, the outs and
-// the bases as it found them, and a game told with them plays as one told
-// without them, once the calls' own draws are put back.
+// play_calls_test.cpp - the calls of pitches, balls in play, runners, bunts
+// and rare plays only tell: over seeded games each leaves the score, the
+// count, the outs and the bases as it found them, and a game told with them
+// plays as one told without them, once the calls' own draws are put back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,14 @@
 
 namespace {
 
-constexpr int CALLS = CC_ERROR - CC_CALLED_STRIKE + 1;
+// Every call of a pitch, a ball in play, a runner, a bunt or a rare play.
+constexpr int CALLED = CC_BUNT - CC_CALLED_STRIKE + 1;
+constexpr int CALLS = CALLED + 1;
+
+constexpr int code_of(int slot)
+{
+    return slot < CALLED ? CC_CALLED_STRIKE + slot : CC_RARE_PLAY;
+}
 
 struct PLAY_STATE {
     int16_t outs, balls, strikes;
@@ -61,13 +68,13 @@ template <int SLOT> void watched_call(GAME *game, const PLAY_EVENT &event)
     w.calls[SLOT](game, event);
     ++w.told;
     if (!(state_of(game) == before))
-        w.changed.push_back(CC_CALLED_STRIKE + SLOT);
+        w.changed.push_back(code_of(SLOT));
     set_game_random_seed(random);
 }
 
 template <int... SLOTS> void watch_every_call(std::integer_sequence<int, SLOTS...>)
 {
-    ((watch().calls[SLOTS] = replace_commentary_routine(CC_CALLED_STRIKE + SLOTS, watched_call<SLOTS>)), ...);
+    ((watch().calls[SLOTS] = replace_commentary_routine(code_of(SLOTS), watched_call<SLOTS>)), ...);
 }
 
 // One seeded game in a league of its own, told or not.
@@ -85,7 +92,7 @@ public:
     ~SeededGame() override
     {
         for (int slot = 0; slot < CALLS; ++slot)
-            replace_commentary_routine(CC_CALLED_STRIKE + slot, watch().calls[slot]);
+            replace_commentary_routine(code_of(slot), watch().calls[slot]);
         text_engine = kept_engine;
         remove_text_handlers();
         app_state.config.set_for_run("dump_in_game_commentary_to_file", 0);
