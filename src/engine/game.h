@@ -242,6 +242,9 @@ public:
     int32_t commentary_play_kind = 0;  // 1 ground ball fielded, 2 catch, 7 slow roller, 3.. hits
     uint8_t toward_fielder_said = 0;   // the last direction sent the ball toward the fielder's base
     uint8_t deep_drive_said = 0;       // the ball was called deep, or it is short
+    uint8_t ball_landing_said = 0;     // told into a gap or down a line: the double's arrival slides, the
+                                       // ball is shown in the corner
+    uint8_t run_scores_said = 0;       // the run on the double play was told; the runners' lines skip it
 
     // ---- texts
     VOND_STRING game_notes;
@@ -335,7 +338,7 @@ public:
     uint8_t collision_at_plate = 0;
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_attempted = 0;
-    uint8_t ball_in_corner = 0;             // raised by the double's commentary
+    uint8_t ball_in_corner = 0;             // kept in the game file; the double reads ball_landing_said
     BALL_FLIGHT ball_flight;                // picture pixels, for the screen and replays
 
     // ---- people of the game's result

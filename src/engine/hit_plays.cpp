@@ -253,7 +253,7 @@ bool play_double(GAME *game)
         advance_base_close(2, game);
     write_commentary_event(game, CC_BATTER_ON_SECOND, play_event(runner_on_third ? 1 : 0));
     add_play_summary(game, PA_DOUBLE, 0);
-    if (game->ball_in_corner)
+    if (game->ball_landing_said)
         show_in_corner(game);
     credit_hit(game, PA_DOUBLE);
     write_commentary_event(game, CC_RUNS_SCORE, play_event(PA_DOUBLE));

@@ -446,6 +446,7 @@ void reset_plate_appearance(GAME *game)
     game->pitch_delivery_line = -1;
     game->commentary_play_kind = 0;
     game->toward_fielder_said = game->deep_drive_said = 0;
+    game->ball_landing_said = game->run_scores_said = 0;
     game->sacrifice_fly = game->collision_at_plate = 0;
     game->bunt_this_pitch = game->bunt_attempted = 0;
     game->borderline_pitch = 0;

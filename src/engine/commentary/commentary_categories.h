@@ -105,6 +105,107 @@ constexpr int32_t TC_HOME_RUN_DISTANCE = 280;
 // ---- the introductions
 constexpr int32_t TC_BATTER_UP = 193;              // about the game only
 constexpr int32_t TC_BATTER_UP_WITH_SEASON = 364;  // about the batter and his league's season
+// ---- hits, outs, double and triple plays and errors
+constexpr int32_t TC_SHORT_GROUNDER_PITCHER = 163;
+constexpr int32_t TC_SHORT_GROUNDER_CATCHER = 164;
+constexpr int32_t TC_SHORT_GROUNDER_FIRST_ALONE = 165;
+constexpr int32_t TC_SHORT_GROUNDER_PITCHER_COVERS = 166;
+constexpr int32_t TC_SHORT_GROUNDER_SECOND = 167;
+constexpr int32_t TC_SHORT_GROUNDER_SHORTSTOP = 168;
+constexpr int32_t TC_SHORT_GROUNDER_THIRD = 169;
+constexpr int32_t TC_SHORT_DOUBLE_PLAY_SHORTSTOP = 170;
+constexpr int32_t TC_SHORT_DOUBLE_PLAY_SECOND = 171;
+constexpr int32_t TC_SHORT_DOUBLE_PLAY_THIRD = 172;
+constexpr int32_t TC_SHORT_FLY_LEFT = 173;         // 174 centre, 175 right
+constexpr int32_t TC_TAGGED_OUT = 195;             // with the runner; 162 follows
+constexpr int32_t TC_TAGGED_OUT_2 = 196;
+constexpr int32_t TC_SAFE_STANDING = 197;          // with the runner
+constexpr int32_t TC_SAFE_AFTER_TAG = 198;         // with the runner
+constexpr int32_t TC_OUT_OF_PLAY_SEQUEL = 212;     // after 203
+constexpr int32_t TC_OUT_OF_PLAY_SEQUEL_2 = 213;   // after 204
+constexpr int32_t TC_SHORT_GROUND_SINGLE = 215;
+constexpr int32_t TC_SINGLE_THROUGH = 219;
+constexpr int32_t TC_INFIELD_HIT_BEATEN_OUT = 220;
+constexpr int32_t TC_BALL_ROLLS_ON = 221;
+constexpr int32_t TC_REACHES_THE_OUTFIELD = 222;
+constexpr int32_t TC_INFIELD_HIT_AFTER_THROW = 223;
+constexpr int32_t TC_FALLS_IN = 253;
+constexpr int32_t TC_OFF_THE_WALL = 254;
+constexpr int32_t TC_INTO_THE_GAP = 255;
+constexpr int32_t TC_DOWN_THE_LINE = 256;
+constexpr int32_t TC_GROUND_RULE_DOUBLE = 257;
+constexpr int32_t TC_CUT_OFF = 258;
+constexpr int32_t TC_SHORT_FLY_SINGLE = 259;
+constexpr int32_t TC_SHORT_LINER_SINGLE = 260;
+constexpr int32_t TC_SINGLE_DOWN_THE_LINE = 261;
+constexpr int32_t TC_OUTFIELD_THROW_TO_FIRST = 262;   // 263 second, 264 third, 265 home
+constexpr int32_t TC_OUTFIELD_THROW_TO_SECOND = 263;  // also the batter around first
+constexpr int32_t TC_OUTFIELD_THROW_TO_THIRD = 264;
+constexpr int32_t TC_OUTFIELD_THROW_HOME = 265;
+constexpr int32_t TC_RUNNER_SLIDES = 266;          // with the runner
+constexpr int32_t TC_TAG_ATTEMPT = 267;            // with the fielder
+constexpr int32_t TC_HEADING_FOR_THIRD = 268;
+constexpr int32_t TC_CRUISES_INTO_SECOND = 269;
+constexpr int32_t TC_AROUND_SECOND = 271;
+constexpr int32_t TC_IN_EASILY = 272;
+constexpr int32_t TC_TRIPLE_STANDING = 273;
+constexpr int32_t TC_RELAY_THROW = 274;            // with the relay man
+constexpr int32_t TC_AROUND_THIRD = 275;
+constexpr int32_t TC_RARE_TRIPLE_CALL = 276;
+constexpr int32_t TC_OVER_THE_FENCE = 277;
+constexpr int32_t TC_TAPE_MEASURE = 278;
+constexpr int32_t TC_FAIR_DOWN_THE_LINE = 283;
+constexpr int32_t TC_SHORT_FORCE_SHORTSTOP = 284;
+constexpr int32_t TC_SHORT_FORCE_SECOND = 285;
+constexpr int32_t TC_DOUBLE_PLAY_START = 288;
+constexpr int32_t TC_DOUBLE_PLAY_PIVOT = 289;
+constexpr int32_t TC_DOUBLE_PLAY_RELAY = 290;
+constexpr int32_t TC_DOUBLE_PLAY_RELAY_SPECTACULAR = 291;
+constexpr int32_t TC_FREAK_HOME_RUN = 293;
+constexpr int32_t TC_BOOTED = 294;
+constexpr int32_t TC_DROPPED = 295;
+constexpr int32_t TC_THROWN_OUT_OF_PLAY = 296;
+constexpr int32_t TC_OUTFIELD_ERROR = 297;
+constexpr int32_t TC_OUTFIELD_THROW_ERROR = 298;
+constexpr int32_t TC_THROWING_ERROR = 299;
+constexpr int32_t TC_CATCHER_THROW_TO_SECOND = 300;
+constexpr int32_t TC_CATCHER_THROW_TO_THIRD = 301;
+constexpr int32_t TC_BUNT_SQUARED = 308;           // in place of the swing
+constexpr int32_t TC_OVERRIDDEN_HOME_RUN = 395;
+constexpr int32_t TC_WET_FIELD_BOOT = 397;
+constexpr int32_t TC_WIND_KEPT_IT_FAIR = 398;
+constexpr int32_t TC_GROUNDER_HITS_RUNNER_ON_FIRST = 666;
+constexpr int32_t TC_GROUNDER_HITS_RUNNER_ON_SECOND = 668;
+constexpr int32_t TC_RUN_SCORES_ON_DOUBLE_PLAY = 676;
+constexpr int32_t TC_RARE_DOUBLE_PLAY = 680;
+
+// ---- runners, steals, pickoffs, bunts and rare plays
+constexpr int32_t TC_RUNNER_REACHES_SECOND = 13;   // 14 third, 15 home; with the runner
+constexpr int32_t TC_RUNNER_REACHES_THIRD = 14;
+constexpr int32_t TC_RUNNER_SCORES = 15;
+constexpr int32_t TC_BALK = 17;                    // with the pitcher
+constexpr int32_t TC_STEAL_CALLED_OFF = 140;       // with the runner the call stopped
+constexpr int32_t TC_STEALS_SECOND_NO_THROW = 302;
+constexpr int32_t TC_STEALS_THIRD_NO_THROW = 303;
+constexpr int32_t TC_STOLEN_SECOND = 304;
+constexpr int32_t TC_CAUGHT_AT_SECOND = 305;
+constexpr int32_t TC_STOLEN_THIRD = 306;
+constexpr int32_t TC_CAUGHT_AT_THIRD = 307;
+constexpr int32_t TC_BUNT_MISSED = 309;
+constexpr int32_t TC_CAUGHT_STEALING_HOME = 312;
+constexpr int32_t TC_STEALS_HOME = 313;
+constexpr int32_t TC_PICKOFF_FIRST_BACK = 350;     // + 3 per base, + 1 picked off, + 2 error
+constexpr int32_t TC_CATCHER_PICKOFF_BACK = 359;   // 360 picked off, 361 error
+constexpr int32_t TC_WILD_PITCH = 362;
+constexpr int32_t TC_PASSED_BALL = 363;
+constexpr int32_t TC_BUNTED_FOUL = 310;
+constexpr int32_t TC_BUNT_BALL_TAKEN = 311;
+constexpr int32_t TC_HIDDEN_BALL_TRICK = 678;
+constexpr int32_t TC_OUT_ON_APPEAL = 679;
+constexpr int32_t TC_SINGLE_THROWN_OUT_AT_SECOND = 681;
+constexpr int32_t TC_SINGLE_NOT_THROWN_OUT = 682;
+constexpr int32_t TC_RUNDOWN_OUT = 683;
+constexpr int32_t TC_RUNDOWN_SAFE = 684;
 
 struct COMMENTARY_CATEGORY_RANGE {
     int32_t first;
@@ -146,14 +247,32 @@ constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES[] = {
     // the introductions: every batter draws one
     {193, 193, INTRODUCTION_WORDINGS},
     {364, 364, INTRODUCTION_WORDINGS},
+    // hits, outs, double and triple plays and errors
+    {163, 175, COMMENTARY_WORDINGS},
+    {195, 198, COMMENTARY_WORDINGS},
+    {212, 213, COMMENTARY_WORDINGS},
+    {215, 215, COMMENTARY_WORDINGS},
+    {219, 223, COMMENTARY_WORDINGS},
+    {253, 269, COMMENTARY_WORDINGS},
+    {271, 278, COMMENTARY_WORDINGS},
+    {283, 285, COMMENTARY_WORDINGS},
+    {288, 291, COMMENTARY_WORDINGS},
+    {293, 301, COMMENTARY_WORDINGS},
+    {308, 308, COMMENTARY_WORDINGS},
+    {395, 395, COMMENTARY_WORDINGS},
+    {397, 398, COMMENTARY_WORDINGS},
+    {666, 666, COMMENTARY_WORDINGS},
+    {668, 668, COMMENTARY_WORDINGS},
+    {676, 676, COMMENTARY_WORDINGS},
+    {680, 680, COMMENTARY_WORDINGS},
+    // runners, steals, pickoffs, bunts and rare plays
+    {13, 15, COMMENTARY_WORDINGS},
+    {17, 17, COMMENTARY_WORDINGS},
+    {140, 140, COMMENTARY_WORDINGS},
+    {302, 307, COMMENTARY_WORDINGS},
+    {309, 313, COMMENTARY_WORDINGS},
+    {350, 363, COMMENTARY_WORDINGS},
+    {678, 679, COMMENTARY_WORDINGS},
+    {681, 684, COMMENTARY_WORDINGS},
 };
 
-// Ids the text selection's list of commentary callers names whose routines
-// are still to be written. Each moves into the table above with its routine.
-constexpr COMMENTARY_CATEGORY_RANGE COMMENTARY_CATEGORIES_TO_COME[] = {
-    {15, 15, 0},    {17, 17, 0},    {140, 140, 0},  {170, 170, 0},  {172, 175, 0},
-    {195, 198, 0},  {219, 219, 0},  {221, 222, 0},  {253, 256, 0},  {259, 259, 0},  {261, 261, 0},
-    {263, 269, 0},  {271, 271, 0},  {275, 278, 0},  {283, 285, 0},  {288, 291, 0},  {293, 297, 0},
-    {299, 301, 0},  {308, 312, 0},  {358, 358, 0},  {361, 363, 0},  {397, 398, 0},  {676, 676, 0},
-    {679, 680, 0},  {682, 682, 0},  {684, 684, 0},
-};

@@ -3,8 +3,12 @@
 
 #include "engine/commentary/frame_commentary.h"
 #include "engine/commentary/game_log_lines.h"
+#include "engine/commentary/hit_commentary.h"
 #include "engine/commentary/introductions.h"
+#include "engine/commentary/out_commentary.h"
 #include "engine/commentary/pitch_commentary.h"
+#include "engine/commentary/rare_play_commentary.h"
+#include "engine/commentary/running_commentary.h"
 #include "engine/commentary/summary_commentary.h"
 #include "engine/game.h"
 #include "engine/game_log.h"
@@ -59,35 +63,35 @@ COMMENTARY_ROUTINE commentary_routines[COMMENTARY_CODES] = {
     comment_walk,                   // 1005
     comment_catcher_interference,   // 1006
     comment_hit_by_pitch,           // 1007
-    nullptr,             // 1008 comment_single
-    nullptr,             // 1009 comment_double
-    nullptr,             // 1010 comment_double_arrival
-    nullptr,             // 1011 comment_triple
-    nullptr,             // 1012 comment_home_run
-    nullptr,             // 1013 comment_grounder
-    nullptr,             // 1014 comment_fly_out
-    nullptr,             // 1015 comment_double_play
-    nullptr,             // 1016 comment_triple_play
-    nullptr,             // 1017 comment_error
-    nullptr,             // 1018 comment_runner_advances
-    nullptr,             // 1019 comment_runner_advancing
-    nullptr,             // 1020 comment_throw_on_runner
-    nullptr,             // 1021 comment_stolen_base
-    nullptr,             // 1022 comment_balk
-    nullptr,             // 1023 comment_wild_pitch
-    nullptr,             // 1024 comment_passed_ball
-    nullptr,             // 1025 comment_pickoff
-    nullptr,             // 1026 comment_catcher_pickoff, for a throw to first only
-    nullptr,             // 1027 comment_bunt_play
-    comment_batter_up,          // 1028
-    comment_pitching_change,    // 1029
-    comment_defensive_change,   // 1030
-    comment_welcome,            // 1031
+    comment_single,                 // 1008
+    comment_double,                 // 1009
+    comment_double_arrival,         // 1010
+    comment_triple,                 // 1011
+    comment_home_run,               // 1012
+    comment_grounder,               // 1013
+    comment_fly_out,                // 1014
+    comment_double_play,            // 1015
+    comment_triple_play,            // 1016
+    comment_error,                  // 1017
+    comment_runner_advances,        // 1018
+    comment_runner_advancing,       // 1019
+    comment_throw_on_runner,        // 1020
+    comment_stolen_base,            // 1021
+    comment_balk,                   // 1022
+    comment_wild_pitch,             // 1023
+    comment_passed_ball,            // 1024
+    comment_pickoff,                // 1025
+    comment_catcher_pickoff,        // 1026, for a throw to first only
+    comment_bunt_play,              // 1027
+    comment_batter_up,              // 1028
+    comment_pitching_change,        // 1029
+    comment_defensive_change,       // 1030
+    comment_welcome,                // 1031
     comment_game_end,    // 1032
     comment_third_out,   // 1033
     nullptr,             // 1034 the half inning's start is not spoken
     comment_plate_appearance_summary,   // 1035
-    nullptr,             // 1036 comment_rare_play
+    comment_rare_play,              // 1036
     nullptr,             // 1037 comment_game_record
     nullptr,             // 1038 comment_league_season_record
 };

@@ -7,6 +7,7 @@
 #include "engine/commentary/frame_commentary.h"
 #include "engine/commentary/pbp_lines.h"
 #include "engine/commentary/play_summaries.h"
+#include "engine/commentary/record_commentary.h"
 #include "engine/links/commentary.h"
 
 void install_commentary()
@@ -26,5 +27,8 @@ void install_commentary()
     link.comment_inning_over = comment_inning_over;
     link.comment_game_over = comment_game_over;
     link.comment_series_result = comment_series_result;
+    link.comment_game_record = comment_game_record;
+    link.comment_league_season_record = comment_league_season_record;
+    link.comment_season_record = comment_season_record;
     set_commentary_link(link);
 }

@@ -1,8 +1,7 @@
 // commentary_categories_test.cpp - the lint of the shipped text file: every
 // category the commentary asks for is there with its wordings, and every
-// token of them is one the game's handlers fill; with the categories still
-// to come, the commentary's table covers the text selection's list of the
-// play-by-play's categories.
+// token of them is one the game's handlers fill; the commentary's table
+// covers the text selection's list of the play-by-play's categories.
 #include "engine/commentary/commentary_categories.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +105,7 @@ TEST_F(CommentaryCategories, TheShippedFileHoldsEveryCategoryWithItsWordingsAndT
             }
         }
     }
-    EXPECT_GT(texts, 3 * 115);
+    EXPECT_GT(texts, 3 * (115 + 74 + 36));
 }
 
 TEST_F(CommentaryCategories, ACopyOfTheFileWithoutACategoryFailsTheLint)
@@ -126,16 +125,13 @@ TEST_F(CommentaryCategories, ACopyOfTheFileWithoutACategoryFailsTheLint)
     EXPECT_EQ(lint(copied), std::vector<int32_t>{292});
 }
 
-TEST_F(CommentaryCategories, WithTheCategoriesToComeTheTableCoversTheListOfThePlayByPlay)
+TEST_F(CommentaryCategories, TheTableCoversTheListOfThePlayByPlay)
 {
     const std::set<int32_t> asked = ids_of(COMMENTARY_CATEGORIES);
-    const std::set<int32_t> to_come = ids_of(COMMENTARY_CATEGORIES_TO_COME);
     const std::set<int32_t> listed = ids_of(LISTED_PLAY_BY_PLAY);
     for (const int32_t id : listed)
-        EXPECT_TRUE(asked.count(id) + to_come.count(id) == 1) << id;
-    for (const int32_t id : to_come)
-        EXPECT_TRUE(listed.count(id)) << id;
-    EXPECT_EQ(asked.size(), 115u);
+        EXPECT_TRUE(asked.count(id)) << id;
+    EXPECT_EQ(asked.size(), 115u + 74u + 36u);
 }
 
 }   // namespace

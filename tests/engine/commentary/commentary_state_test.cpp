@@ -43,7 +43,7 @@ void check_event(GAME *game, int code, const PLAY_EVENT &event)
     if (game->batter != s.batter && fresh_count) {
         ++s.appearances;
         if (game->pitch_delivery_line != -1 || game->commentary_play_kind != 0 || game->toward_fielder_said
-            || game->deep_drive_said)
+            || game->deep_drive_said || game->ball_landing_said || game->run_scores_said)
             fault("the commentary's fields of the last appearance are still set");
     }
     s.batter = game->batter;
@@ -90,6 +90,7 @@ void check_event(GAME *game, int code, const PLAY_EVENT &event)
         game->pitch_delivery_line = 4;
         game->commentary_play_kind = 2;
         game->toward_fielder_said = game->deep_drive_said = 1;
+        game->ball_landing_said = game->run_scores_said = 1;
     }
 }
 
