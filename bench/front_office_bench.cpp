@@ -131,15 +131,14 @@ void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeRosterStrengthAllTeams)->Unit(benchmark::kMillisecond);
 
-// The daily roster choice of an organisation: its active roster, then the
-// rest spread over its five affiliates; per organisation, and for all
-// thirty.
+// The daily roster choice of an organisation: its active roster with its
+// call-ups and 40-man roster, then the rest spread over its five
+// affiliates; per organisation, and for all thirty.
 void choose_organization_rosters(TEAM *team)
 {
     team->get_organization_roster();
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
     build_active_roster(team, false);
-    reorganize_levels(team, active_roster_organization_list(), false);
 }
 
 void BM_ChooseOrganizationRosters(benchmark::State &state)

@@ -354,6 +354,12 @@ public:
     int16_t count_reserve_roster() const;
     // Of `players`; a pitcher is compared by his role (11, 12, 13).
     int16_t count_players_at_position(int code) const;
+    // Each of the four lineups bats its spots (eight without the designated
+    // hitter) with distinct players of the active roster, every field
+    // position (and the designated hitter's) once.
+    bool check_lineups() const;
+    // Outside the playoffs, and in them while the team's series goes on.
+    bool is_still_playing() const;
 
     // With the rules of the team's league, or of its parent league.
     bool is_active_roster_over_limit() const;
@@ -591,6 +597,13 @@ public:
     int32_t disabled_list[TEAM_ROSTER_SLOTS] = {};   // list 4
     int32_t playoff_roster[TEAM_ROSTER_SLOTS] = {};  // list 5
     int32_t playoff_replacements_allowed = 0;
+    // Run time: the active roster when the day's roster work began, to tell
+    // whether the lineups need a fresh look.
+    int32_t active_snapshot[TEAM_ROSTER_SLOTS] = {};
+    // Run time, on an organisation's top team: a player of the organisation
+    // may have signed since the roster work last looked. Set by every
+    // signing and claim; 1 after loading, when nobody has looked yet.
+    uint8_t may_have_new_signings = 1;
     int32_t head_scout = 0;
     int32_t scouts0 = 0;
     int32_t scouts1 = 0;

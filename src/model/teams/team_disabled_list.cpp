@@ -261,7 +261,7 @@ bool TEAM::activate_from_disabled_list(PLAYER *player, bool no_rehab)
     player->is_on_dl60 = 0;
     if (parent_team_id == 0)
         player->was_on_dl = 1;
-    player->just_signed = 1;
+    mark_just_signed(this, player);
     return true;
 }
 
@@ -314,13 +314,13 @@ void TEAM::update_disabled_list()
                 parent->place_on_disabled_list(player, sixty && parent->is_on_40_man_roster(player->player_id));
             else
                 place_on_disabled_list(player, sixty);
-            player->just_signed = 1;
+            mark_just_signed(this, player);
             continue;
         }
         if (is_on_disabled_list(player->player_id, false) && player->team_id == team_id && !injured
             && player->injury_dl_left == 0) {
             activate_from_disabled_list(player, false);
-            player->just_signed = 1;
+            mark_just_signed(this, player);
         }
     }
 }

@@ -292,3 +292,48 @@ void TEAM::get_affiliates_roster()
         if (const TEAM *affiliate = resolve_team(id))
             append_valid_players(affiliate->roster, &players);
 }
+
+bool TEAM::check_lineups() const
+{
+    const bool playoff = uses_playoff_roster(*this);
+    for (int kind = 0; kind < LINEUP_KINDS; ++kind) {
+        const bool with_dh = kind >= 2;
+        const int batters = with_dh ? LINEUP_SPOTS : LINEUP_SPOTS - 1;   // without the DH the pitcher bats last
+        const int last_position = with_dh ? 10 : 9;
+        bool position_taken[11] = {};
+        for (int spot = 0; spot < batters; ++spot) {
+            const LINEUP_SPOT &batter = lineups[kind][spot];
+            if (batter.player_id <= 0 || batter.position < 2 || batter.position > last_position
+                || position_taken[batter.position] || !resolve_player(batter.player_id)
+                || !list_holds(playoff ? playoff_roster : active_roster, batter.player_id))
+                return false;
+            position_taken[batter.position] = true;
+            for (int earlier = 0; earlier < spot; ++earlier)
+                if (lineups[kind][earlier].player_id == batter.player_id)
+                    return false;
+        }
+    }
+    return true;
+}
+
+bool TEAM::is_still_playing() const
+{
+    const LEAGUE *league = resolve_league(league_id);
+    if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS)
+        return true;
+    const auto plays_on = [this](const OWNED_PTRARRAY<PLAYOFF_FIXTURE> &fixtures) {
+        for (int32_t i = 0; i < fixtures.count(); ++i) {
+            const PLAYOFF_FIXTURE *fixture = fixtures.get(i);
+            if (fixture && !fixture->finished && (fixture->team_id0 == team_id || fixture->team_id1 == team_id))
+                return true;
+        }
+        return false;
+    };
+    if (plays_on(league->playoff_fixtures))
+        return true;
+    const DATABASE *database = main_database();
+    const ASSOCIATION *association = database && league->association_id > 0
+                                         ? database->get_association(league->association_id)
+                                         : nullptr;
+    return association && !association->deleted && plays_on(association->playoff_fixtures);
+}

@@ -12,7 +12,6 @@
 #include "ai/organization/affiliates.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
-#include "ai/roster/levels.h"
 #include "engine/engine_link.h"
 #include "model/world/game_engine_link.h"
 #include "support/farm_levels.h"
@@ -49,7 +48,6 @@ TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
                 ++members[top->players.get_as<PLAYER>(i)->player_id];
             compute_values_seen_by(get_team_evaluator_id(*top), nullptr, top);
             build_active_roster(top, false);
-            reorganize_levels(top, active_roster_organization_list(), false);
             for (int32_t affiliate_id : top->affiliate_team_ids)
                 if (TEAM *affiliate = affiliate_id ? database.get_team(affiliate_id) : nullptr)
                     build_active_roster(affiliate, false);
