@@ -37,6 +37,7 @@ TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
     ASSERT_TRUE(league.imported_world && league.scheduled);
     add_farm_level(league, LEAGUE_LEVEL_TRIPLE_A);
     add_farm_level(league, LEAGUE_LEVEL_DOUBLE_A);
+    sign_farm_players_to_minor_contracts(league);
     DATABASE &database = league.database;
     for (int day = 0; day < 7; ++day) {
         SCOPED_TRACE(day);
