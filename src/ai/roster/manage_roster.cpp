@@ -19,7 +19,9 @@
 #include "model/teams/roster_moves.h"
 #include "model/teams/roster_placement.h"
 #include "model/teams/team.h"
+#include "model/world/database.h"
 #include "model/world/world.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ std::vector<TEAM *> existing_affiliates(const TEAM &team)
         if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
             affiliates.push_back(affiliate);
     return affiliates;
+}
+
+// An id that names no player is cleared from the list it is on, with a
+// line in the log; the roster work goes on without him.
+void drop_missing_players(TEAM &team)
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return;
+    for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
+         {&team.roster, &team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
+        for (int32_t &id : *list)
+            if (id != 0 && !database->get_player(id)) {
+                silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
+                                 team.get_name(false).c_str());
+                id = 0;
+            }
 }
 
 void take_snapshot(TEAM &team)
@@ -127,8 +146,11 @@ void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_
     if (!team || team->deleted || (team->prevent_any_moves && !is_ai_override_on()))
         return;
     const std::vector<TEAM *> affiliates = existing_affiliates(*team);
-    for (TEAM *affiliate : affiliates)
+    drop_missing_players(*team);
+    for (TEAM *affiliate : affiliates) {
+        drop_missing_players(*affiliate);
         take_snapshot(*affiliate);
+    }
     const bool is_top = team->parent_team_id == 0;
     if (is_top) {
         take_snapshot(*team);

@@ -93,6 +93,19 @@ TEST_F(ManageRoster, WhoMayChangeTheRoster)
     }
 }
 
+TEST_F(ManageRoster, AnIdNamingNoPlayerLeavesItsListAndTheWorkGoesOn)
+{
+    constexpr int32_t MISSING = 987654;
+    for (auto *list : {&top->roster, &top->active_roster, &top->roster_40_man, &farm->roster, &farm->disabled_list})
+        put(*list, MISSING);
+    manage_roster(top, true, false, false);
+    for (const TEAM *team : {top, farm})
+        for (const auto *list : {&team->roster, &team->active_roster, &team->roster_40_man, &team->disabled_list})
+            EXPECT_FALSE(holds(*list, MISSING));
+    EXPECT_EQ(count(top->active_roster), 15);
+    EXPECT_TRUE(has_lineup());
+}
+
 TEST_F(ManageRoster, AQuietDayKeepsTheLineupsAMondayRefreshesThem)
 {
     manage_roster(top, true, false, false);
