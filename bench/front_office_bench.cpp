@@ -5,8 +5,10 @@
 // about 6,000 players. Measured: whether a candidate would make a team's
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
-// kept copies), the roster strength of every team, and the choice of an
-// organisation's active roster and affiliate rosters.
+// kept copies), the roster strength of every team, the choice of an
+// organisation's active roster and affiliate rosters, the daily roster
+// work of every organisation on a quiet day and on a day of full review,
+// and the trim of every organisation.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,9 +19,10 @@
 #include "ai/organization/affiliates.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
-#include "ai/roster/levels.h"
+#include "ai/roster/manage_roster.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
+#include "ai/roster/trim.h"
 #include "engine/engine_link.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -37,6 +40,7 @@ public:
     {
         for (uint8_t level = LEAGUE_LEVEL_TRIPLE_A; level <= LEAGUE_LEVEL_ROOKIE; ++level)
             add_farm_level(league, level);
+        sign_farm_players_to_minor_contracts(league);
         for (int i = 0; i < FREE_AGENTS; ++i) {
             std::unique_ptr<PLAYER> created =
                 create_player(0, &league.database, CREATED_PRO, &league.league(), nullptr, false, false, false, false);
@@ -160,5 +164,50 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
+
+// The second daily pass on a quiet day in season (no signing, neither a
+// Monday nor the 1st): every organisation's roster work with only what is
+// needed, its affiliates included.
+void BM_ManageRosterQuietDayAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    CALENDAR_DATE &today = bench.league.world().current_date;
+    while (today.get_day_of_week() != 3 || today.day == 1)
+        today.add_days(1);
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (int i = 0; i < teams; ++i)   // the signings of the league's making are looked at once
+        manage_roster(bench.top_team(i), true, false, false);
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            manage_roster(bench.top_team(i), true, true, false);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ManageRosterQuietDayAllTeams)->Unit(benchmark::kMillisecond);
+
+// A day on which every organisation is reviewed in full: the roster work
+// a user's command asks for.
+void BM_ManageRosterFullReviewAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            manage_roster(bench.top_team(i), false, false, false);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ManageRosterFullReviewAllTeams)->Unit(benchmark::kMillisecond);
+
+// The trim of every organisation's bottom level; the first run releases,
+// the later ones judge a pool already within its keep tests.
+void BM_TrimAllOrganizations(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            benchmark::DoNotOptimize(trim_organization(bench.top_team(i)));
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_TrimAllOrganizations)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -343,6 +343,9 @@ public:
     // own_list_only false: also on the disabled list of any affiliate,
     // affiliates of affiliates included; each team is visited once.
     bool is_on_disabled_list(int32_t player_id, bool own_list_only) const;
+    // The ids of is_on_disabled_list(id, false), sorted, for a walk that
+    // asks of many players.
+    std::vector<int32_t> get_organization_disabled_ids() const;
 
     int16_t count_active_roster() const;
     int16_t count_40_man_roster() const;

@@ -2,6 +2,7 @@
 // tests, the getters that fill its player lists, and its staff lists.
 #include "model/teams/team.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/app_state.h"
@@ -164,6 +165,17 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
     if (list_holds(disabled_list, player_id))
         return true;
     return !own_list_only && on_any_disabled_list(organization_of(*this), player_id);
+}
+
+std::vector<int32_t> TEAM::get_organization_disabled_ids() const
+{
+    std::vector<int32_t> ids;
+    for (const TEAM *member : organization_of(*this))
+        for (int32_t id : member->disabled_list)
+            if (id > 0)
+                ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 int16_t TEAM::count_active_roster() const
