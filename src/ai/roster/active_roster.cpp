@@ -71,6 +71,7 @@ void fill_affiliate(TEAM &team)
     }
     const TEAM *top = get_loaded_team(team.parent_team_id);
     const ROSTER_ID_SET lists(top ? *top : team);
+    const SORTED_ROSTER_IDS own_disabled(team.disabled_list);   // also when the parent does not list the team
     const LEAGUE *league = get_loaded_league(team.league_id);
     const int limit = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
                           ? league->rules_active_roster_limit
@@ -79,7 +80,7 @@ void fill_affiliate(TEAM &team)
     int filled = 0;
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS && (limit == 0 || filled < limit); ++slot) {
         const int32_t id = team.roster[slot];
-        if (id <= 0 || lists.holds(id, ROSTER_ID_SET::DISABLED) || team.is_on_disabled_list(id, true))
+        if (id <= 0 || lists.holds(id, ROSTER_ID_SET::DISABLED) || own_disabled.holds(id))
             continue;
         team.active_roster[slot] = id;
         ++filled;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/organization/affiliates.h"
+#include "ai/organization/roster_id_set.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/forty_man.h"
 #include "ai/roster/levels.h"
@@ -52,8 +53,9 @@ void call_up(TEAM &team)
     for (int32_t i = 0; i < team.players.count(); ++i)
         if (PLAYER *player = team.players.get_as<PLAYER>(i))
             active.push_back(player);
+    const SORTED_ROSTER_IDS own_roster(team.roster);
     for (PLAYER *player : active) {
-        if (!holds_roster_id(team.roster, player->player_id))
+        if (!own_roster.holds(player->player_id))
             team.place_on_active_roster(player);
         player->is_active = 1;
         player->designated_for_assignment = 0;
@@ -95,8 +97,9 @@ bool dispose_of(TEAM &team, const LEAGUE &league, PLAYER &player)
 void designate(TEAM &team, const LEAGUE &league, std::vector<PLAYER *> &organization)
 {
     size_t kept = 0;
+    const SORTED_ROSTER_IDS disabled(team.disabled_list);   // as the pass began: only he leaves or joins it
     for (PLAYER *player : organization) {
-        const bool lost_place = !player->is_active && !team.is_on_disabled_list(player->player_id, true)
+        const bool lost_place = !player->is_active && !disabled.holds(player->player_id)
                                 && (player->was_on_active || player->was_on_dl) && player->rehab_days == 0
                                 && !is_held_by_waivers(*player);
         if (lost_place && dispose_of(team, league, *player))

@@ -86,13 +86,15 @@ std::vector<int32_t> choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CH
     const int limit = league.rules_secondary_roster_limit;
     std::vector<int32_t> chosen;
     rest->clear();
+    const SORTED_ROSTER_IDS active(team.active_roster);
+    const SORTED_ROSTER_IDS disabled(team.disabled_list);
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         if (!player)
             continue;
         const int32_t id = player->player_id;
         if (static_cast<int>(chosen.size()) < limit
-            && (team.is_on_active_roster(id) || (!player->is_on_dl60 && team.is_on_disabled_list(id, true))))
+            && (active.holds(id) || (!player->is_on_dl60 && disabled.holds(id))))
             chosen.push_back(id);
         else
             rest->push_back(player);
@@ -137,10 +139,11 @@ std::vector<int32_t> choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CH
     });
 
     const int ranked = PROSPECTS_PER_TEAM * league.count_teams(-1);
+    const SORTED_ROSTER_IDS forty_man(team.roster_40_man);
     std::vector<uint8_t> taken(candidates.size(), 0);
     for (size_t i = 0; i < candidates.size() && static_cast<int>(chosen.size()) < limit; ++i) {
         const PLAYER &player = *candidates[i];
-        const bool listed = choice.is_dry_run ? team.is_on_40_man_roster(player.player_id)
+        const bool listed = choice.is_dry_run ? forty_man.holds(player.player_id)
                                               : player.was_on_secondary || player.newly_acquired;
         if (listed && player.prospect_rank >= 1 && player.prospect_rank <= ranked) {
             chosen.push_back(player.player_id);
