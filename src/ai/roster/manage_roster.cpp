@@ -107,8 +107,9 @@ bool lineups_due(const TEAM &team, const LEAGUE *league, bool only_when_needed)
            || (league && league->use_historical_transactions) || active_roster_changed(team);
 }
 
-// Steps 5 and on of the Part are the roster work proper; the early
-// returns above them are the gates.
+// The injury upkeep and the active roster's choice, where the computer may
+// make them; with only_when_needed the choice waits for a signing or
+// opening day.
 void work_on_roster(TEAM &team, LEAGUE *league, bool automatic, bool only_when_needed)
 {
     const bool is_affiliate = team.parent_team_id != 0;
@@ -170,7 +171,9 @@ void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_
         refresh = !automatic || handles_lineups;
     } else {
         const TEAM *parent = is_top ? nullptr : team->get_parent_team();
-        refresh = (team->human_team && handles_lineups) || !automatic
+        // A human-run team the computer sets up, or a computer-run affiliate
+        // of a human-run organisation, keeps its lineups in line every day.
+        refresh = (team->human_team && (handles_lineups || !automatic))
                   || (!team->human_team && parent && parent->human_team && handles_lineups);
     }
     if (refresh)
