@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "ai/links/news.h"
 #include "model/links/team_pages.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/roster_placement.h"
@@ -27,7 +29,11 @@ protected:
             rated(top, 60, position, false);
         rated(top, 55, 7, false);   // the designated hitter
     }
-    ~ManageRoster() override { install_team_pages_link(nullptr); }
+    ~ManageRoster() override
+    {
+        install_team_pages_link(nullptr);
+        ai_news_link = AI_NEWS_LINK{};
+    }
 
     HUMAN_MANAGER *run_by_human(TEAM *team)
     {
@@ -140,6 +146,20 @@ TEST_F(ManageRoster, ANewSigningIsNoticedOnAQuietDay)
     manage_roster(top, true, true, false);
     EXPECT_TRUE(holds(top->active_roster, signed_up->player_id));
     EXPECT_FALSE(has_new_signings(top));
+}
+
+TEST_F(ManageRoster, AHumanRunAffiliateHearsOfTheDaysMovesOnce)
+{
+    static std::vector<TEAM *> told;
+    told.clear();
+    ai_news_link.send_transaction_news_message = [](TEAM *team) { told.push_back(team); };
+    run_by_human(farm);
+    farm->players_received_text.set("Players received:\n");
+    manage_roster(top, true, false, false);
+    EXPECT_EQ(told, std::vector<TEAM *>{farm});
+    EXPECT_TRUE(farm->players_received_text.is_empty());
+    manage_roster(top, true, false, false);   // nothing more to tell
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(ManageRoster, RunningStrategiesFollowStealingAndRunning)
