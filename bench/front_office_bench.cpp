@@ -11,6 +11,7 @@
 // and the trim of every organisation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -209,5 +210,51 @@ void BM_TrimAllOrganizations(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_TrimAllOrganizations)->Unit(benchmark::kMillisecond);
+
+// One trim with work to do: twelve players more than the bottom level
+// holds, put there before each run and taken away after it (neither is
+// timed). The last free agents of the league serve, so the other benches'
+// candidates stay as they were.
+void BM_TrimOverItsLimit(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *top = bench.top_team(3);
+    PTRARRAY affiliates;
+    get_affiliates_by_level(top, &affiliates);
+    TEAM *bottom = affiliates.get_as<TEAM>(affiliates.count() - 1);
+    const std::vector<PLAYER *> extra(bench.free_agents.end() - 12, bench.free_agents.end());
+    const auto put = [](int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+        if (int32_t *free = std::find(std::begin(list), std::end(list), 0); free != std::end(list))
+            *free = id;
+    };
+    int released = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (PLAYER *player : extra) {
+            put(bottom->roster, player->player_id);
+            put(bottom->active_roster, player->player_id);
+            player->set_team(bottom->team_id, top->team_id, bottom->league_id);
+            player->free_agent = 0;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(trim_organization(top));
+        state.PauseTiming();
+        for (PLAYER *player : extra) {
+            released += player->team_id == 0 ? 1 : 0;
+            bottom->remove_player(player->player_id);
+            player->set_team(0, 0, 0);
+            player->free_agent = 1;
+        }
+        // The day's texts would grow from run to run, as no day ends here.
+        for (TEAM *team : {top, bottom})
+            for (VOND_STRING *text : {&team->day_transactions_text, &team->day_all_transactions_text,
+                                      &team->day_league_transactions_text, &team->day_league_all_transactions_text,
+                                      &team->players_lost_text, &team->players_received_text})
+                text->set("");
+        state.ResumeTiming();
+    }
+    state.counters["released"] = benchmark::Counter(released, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TrimOverItsLimit)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
