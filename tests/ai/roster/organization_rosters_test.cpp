@@ -2,8 +2,8 @@
 // with two affiliates filled as a new league fills its teams, whose rosters
 // are chosen every day between its games: after each day nobody is on two
 // teams' rosters, every active roster keeps its limit and holds nobody
-// twice, and every player of an organisation is still in it. A short
-// season of the daily roster work ends with every list within its limit
+// twice, and every player of an organisation is still in it. A season of
+// the daily roster work ends with every list within its limit
 // and every active and 40-man player on a major-league contract.
 #include <gtest/gtest.h>
 
@@ -102,14 +102,14 @@ TEST_F(OrganizationRosters, AWeekOfDailyChoicesKeepsEveryRosterSound)
 TEST_F(OrganizationRosters, ASeasonOfDailyRosterWorkKeepsEveryListSound)
 {
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
-                                             .games_per_team = 40, .seed = 1111});
+                                             .games_per_team = 162, .seed = 1111});
     ASSERT_TRUE(league.imported_world && league.scheduled);
     add_farm_level(league, LEAGUE_LEVEL_TRIPLE_A);
     add_farm_level(league, LEAGUE_LEVEL_DOUBLE_A);
     sign_farm_players_to_minor_contracts(league);
     DATABASE &database = league.database;
     int played = 0;
-    while (league.open_games() > 0 && played < 80) {
+    while (league.open_games() > 0 && played < 200) {
         const bool first_of_month = league.world().current_date.day == 1;
         for (int32_t top_id : league.team_ids)
             manage_roster(database.get_team(top_id), true, !first_of_month, false);
@@ -117,7 +117,7 @@ TEST_F(OrganizationRosters, ASeasonOfDailyRosterWorkKeepsEveryListSound)
         ++played;
     }
     EXPECT_EQ(league.open_games(), 0);
-    EXPECT_EQ(league.games_played(), 80);
+    EXPECT_EQ(league.games_played(), 324);
 
     std::map<int32_t, int32_t> holder;   // player id -> the team whose roster holds him
     for (int32_t i = 0; i < database.teams.count(); ++i) {
