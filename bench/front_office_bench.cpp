@@ -5,10 +5,13 @@
 // about 6,000 players. Measured: whether a candidate would make a team's
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
-// kept copies), the roster strength of every team, and the choice of an
-// organisation's active roster and affiliate rosters.
+// kept copies), the roster strength of every team, the choice of an
+// organisation's active roster and affiliate rosters, the daily roster
+// work of every organisation on a quiet day and on a day of full review,
+// and the trim of every organisation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -17,9 +20,10 @@
 #include "ai/organization/affiliates.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
-#include "ai/roster/levels.h"
+#include "ai/roster/manage_roster.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
+#include "ai/roster/trim.h"
 #include "engine/engine_link.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -37,6 +41,7 @@ public:
     {
         for (uint8_t level = LEAGUE_LEVEL_TRIPLE_A; level <= LEAGUE_LEVEL_ROOKIE; ++level)
             add_farm_level(league, level);
+        sign_farm_players_to_minor_contracts(league);
         for (int i = 0; i < FREE_AGENTS; ++i) {
             std::unique_ptr<PLAYER> created =
                 create_player(0, &league.database, CREATED_PRO, &league.league(), nullptr, false, false, false, false);
@@ -131,15 +136,14 @@ void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeRosterStrengthAllTeams)->Unit(benchmark::kMillisecond);
 
-// The daily roster choice of an organisation: its active roster, then the
-// rest spread over its five affiliates; per organisation, and for all
-// thirty.
+// The daily roster choice of an organisation: its active roster with its
+// call-ups and 40-man roster, then the rest spread over its five
+// affiliates; per organisation, and for all thirty.
 void choose_organization_rosters(TEAM *team)
 {
     team->get_organization_roster();
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
     build_active_roster(team, false);
-    reorganize_levels(team, active_roster_organization_list(), false);
 }
 
 void BM_ChooseOrganizationRosters(benchmark::State &state)
@@ -161,5 +165,96 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
+
+// The second daily pass on a quiet day in season (no signing, neither a
+// Monday nor the 1st): every organisation's roster work with only what is
+// needed, its affiliates included.
+void BM_ManageRosterQuietDayAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    CALENDAR_DATE &today = bench.league.world().current_date;
+    while (today.get_day_of_week() != 3 || today.day == 1)
+        today.add_days(1);
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (int i = 0; i < teams; ++i)   // the signings of the league's making are looked at once
+        manage_roster(bench.top_team(i), true, false, false);
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            manage_roster(bench.top_team(i), true, true, false);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ManageRosterQuietDayAllTeams)->Unit(benchmark::kMillisecond);
+
+// A day on which every organisation is reviewed in full: the roster work
+// a user's command asks for.
+void BM_ManageRosterFullReviewAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            manage_roster(bench.top_team(i), false, false, false);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ManageRosterFullReviewAllTeams)->Unit(benchmark::kMillisecond);
+
+// The trim of every organisation's bottom level; the first run releases,
+// the later ones judge a pool already within its keep tests.
+void BM_TrimAllOrganizations(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            benchmark::DoNotOptimize(trim_organization(bench.top_team(i)));
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_TrimAllOrganizations)->Unit(benchmark::kMillisecond);
+
+// One trim with work to do: twelve players more than the bottom level
+// holds, put there before each run and taken away after it (neither is
+// timed). The last free agents of the league serve, so the other benches'
+// candidates stay as they were.
+void BM_TrimOverItsLimit(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *top = bench.top_team(3);
+    PTRARRAY affiliates;
+    get_affiliates_by_level(top, &affiliates);
+    TEAM *bottom = affiliates.get_as<TEAM>(affiliates.count() - 1);
+    const std::vector<PLAYER *> extra(bench.free_agents.end() - 12, bench.free_agents.end());
+    const auto put = [](int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+        if (int32_t *free = std::find(std::begin(list), std::end(list), 0); free != std::end(list))
+            *free = id;
+    };
+    int released = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (PLAYER *player : extra) {
+            put(bottom->roster, player->player_id);
+            put(bottom->active_roster, player->player_id);
+            player->set_team(bottom->team_id, top->team_id, bottom->league_id);
+            player->free_agent = 0;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(trim_organization(top));
+        state.PauseTiming();
+        for (PLAYER *player : extra) {
+            released += player->team_id == 0 ? 1 : 0;
+            bottom->remove_player(player->player_id);
+            player->set_team(0, 0, 0);
+            player->free_agent = 1;
+        }
+        // The day's texts would grow from run to run, as no day ends here.
+        for (TEAM *team : {top, bottom})
+            for (VOND_STRING *text : {&team->day_transactions_text, &team->day_all_transactions_text,
+                                      &team->day_league_transactions_text, &team->day_league_all_transactions_text,
+                                      &team->players_lost_text, &team->players_received_text})
+                text->set("");
+        state.ResumeTiming();
+    }
+    state.counters["released"] = benchmark::Counter(released, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TrimOverItsLimit)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

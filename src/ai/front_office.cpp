@@ -12,12 +12,14 @@
 #include "ai/organization/position_conversion.h"
 #include "ai/organization/roster_flags.h"
 #include "ai/roster/ghost_players.h"
+#include "ai/roster/manage_roster.h"
 #include "ai/roster/playoff_roster.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
 #include "ai/trades/focus.h"
 #include "engine/links/ai.h"
+#include "engine/links/roster.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/ai_roster_upkeep.h"
@@ -78,6 +80,28 @@ void fans_react(TEAM *team, PLAYER *player, bool gained, bool extension)
     react_to_player_move(team, player, !gained, extension);
 }
 
+void manage_roster_of(TEAM *team, bool automatic, int only_when_needed, int even_if_eliminated)
+{
+    manage_roster(team, automatic, only_when_needed != 0, even_if_eliminated != 0);
+}
+
+// Before a game: the computer's own check, also for a team already out.
+void manage_roster_before_game(TEAM *team)
+{
+    manage_roster(team, true, false, true);
+}
+
+void install_roster_work_links()
+{
+    AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
+    moves.manage_roster = manage_roster_of;
+    moves.clear_strategies = clear_player_strategies;
+    install_ai_roster_moves_link(&moves);
+    ENGINE_ROSTER_LINK roster = engine_roster_link();
+    roster.manage_roster = manage_roster_before_game;
+    set_engine_roster_link(roster);
+}
+
 void install_money_links()
 {
     AI_FINANCE_LINK finance = ai_finance_link;   // the roster strength and season-end decisions are not ours
@@ -117,6 +141,7 @@ void install_front_office()
     const AI_SEASON_END_LINK season_end{convert_positions, release_ineligible_players};
     install_ai_season_end_link(&season_end);
     install_money_links();
+    install_roster_work_links();
     // Each of these links has members other areas answer: only ours change.
     AI_PASSES_LINK passes = ai_passes_link;
     passes.wants_player = wants_player;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/links/ai.h"
+#include "engine/links/roster.h"
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/league_passes.h"
@@ -17,6 +18,7 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     install_ai_passes_link(nullptr);
     install_ai_roster_moves_link(nullptr);
     set_engine_ai_link(ENGINE_AI_LINK{});
+    set_engine_roster_link(ENGINE_ROSTER_LINK{});
     const AI_FINANCE_LINK finance = ai_finance_link;
     const AI_PASSES_LINK passes = ai_passes_link;
     const AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
@@ -35,9 +37,13 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(engine_ai_link().remove_ghost_players, nullptr);
     EXPECT_NE(ai_finance_link.get_active_roster_strength, finance.get_active_roster_strength);
     EXPECT_NE(ai_passes_link.wants_player, passes.wants_player);
+    EXPECT_NE(ai_roster_moves_link.manage_roster, moves.manage_roster);
+    EXPECT_NE(ai_roster_moves_link.clear_strategies, moves.clear_strategies);
+    EXPECT_NE(engine_roster_link().manage_roster, nullptr);
     // What others own keeps its default.
     EXPECT_EQ(ai_passes_link.sign_free_agents, passes.sign_free_agents);
-    EXPECT_EQ(ai_roster_moves_link.manage_roster, moves.manage_roster);
+    EXPECT_EQ(engine_roster_link().sign_free_agents, nullptr);
+    set_engine_roster_link(ENGINE_ROSTER_LINK{});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // office's tests and bench build organisations this way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -41,5 +42,26 @@ inline void add_farm_level(SEASON_LEAGUE &league, uint8_t level)
         division->add_team_id(farm->team_id);
         add_affiliate(league.database.get_team(top_id), farm->team_id, true);
         farm->fill_roster();
+    }
+}
+
+// The contracts and 40-man rosters a new league starts its organisations
+// with: each top team's active players on its 40-man roster, every
+// affiliate player on a minor-league contract.
+inline void sign_farm_players_to_minor_contracts(SEASON_LEAGUE &league)
+{
+    for (int32_t top_id : league.team_ids) {
+        TEAM *top = league.database.get_team(top_id);
+        std::copy(std::begin(top->active_roster), std::end(top->active_roster), std::begin(top->roster_40_man));
+        for (int32_t affiliate_id : top->affiliate_team_ids) {
+            const TEAM *affiliate = affiliate_id ? league.database.get_team(affiliate_id) : nullptr;
+            if (!affiliate)
+                continue;
+            for (int32_t id : affiliate->roster)
+                if (PLAYER *player = id ? league.database.get_player(id) : nullptr) {
+                    player->contract.clear();
+                    player->contract.is_major = 0;
+                }
+        }
     }
 }

@@ -3,6 +3,8 @@
 // player's lists without searching them.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,4 +28,21 @@ private:
     void add(const int32_t *ids, int count, uint8_t list);
 
     std::vector<std::pair<int32_t, uint8_t>> entries;   // by id, each once
+};
+
+// One roster list's ids, sorted once, for a pass that asks of many players.
+class SORTED_ROSTER_IDS {
+public:
+    template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
+    {
+        for (int32_t id : list)
+            if (id > 0)
+                ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+    }
+
+    bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.end(), player_id); }
+
+private:
+    std::vector<int32_t> ids;
 };

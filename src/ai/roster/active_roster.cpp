@@ -5,6 +5,7 @@
 
 #include "ai/organization/affiliates.h"
 #include "ai/organization/roster_id_set.h"
+#include "ai/roster/call_ups.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/template.h"
@@ -70,6 +71,7 @@ void fill_affiliate(TEAM &team)
     }
     const TEAM *top = get_loaded_team(team.parent_team_id);
     const ROSTER_ID_SET lists(top ? *top : team);
+    const SORTED_ROSTER_IDS own_disabled(team.disabled_list);   // also when the parent does not list the team
     const LEAGUE *league = get_loaded_league(team.league_id);
     const int limit = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
                           ? league->rules_active_roster_limit
@@ -78,7 +80,7 @@ void fill_affiliate(TEAM &team)
     int filled = 0;
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS && (limit == 0 || filled < limit); ++slot) {
         const int32_t id = team.roster[slot];
-        if (id <= 0 || lists.holds(id, ROSTER_ID_SET::DISABLED) || team.is_on_disabled_list(id, true))
+        if (id <= 0 || lists.holds(id, ROSTER_ID_SET::DISABLED) || own_disabled.holds(id))
             continue;
         team.active_roster[slot] = id;
         ++filled;
@@ -164,7 +166,7 @@ void expand_roster(TEAM &team, const LEAGUE &league, int chosen_count)
     }
 }
 
-void build_top_level(TEAM &team)
+void build_top_level(TEAM &team, bool full_review)
 {
     LEAGUE *league = get_loaded_league(team.league_id);
     organization_list.clear();
@@ -191,7 +193,9 @@ void build_top_level(TEAM &team)
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         raise_roster_values(*player, keep_share(team, league, *player, affiliates));
-        if (!is_kept_off_roster(team, league, *player) && player->rehab_days < ON_REHAB_DAYS)
+        // A player locked to his minor-league team stays off the top team.
+        const bool locked_elsewhere = player->strategy_lock_to_team && player->team_id != team.team_id;
+        if (!is_kept_off_roster(team, league, *player) && !locked_elsewhere && player->rehab_days < ON_REHAB_DAYS)
             candidates.push_back(player);
         player->just_signed = 0;
     }
@@ -203,6 +207,7 @@ void build_top_level(TEAM &team)
         team.active_roster[slot++] = pool.entry(choice.entry).player_id;
     if (league)
         expand_roster(team, *league, slot);
+    complete_active_roster(team, full_review);
 }
 
 }   // namespace
@@ -272,12 +277,12 @@ const ROSTER_SELECTION &choose_roster(TEAM &team, const std::vector<PLAYER *> &p
     return selection;
 }
 
-void build_active_roster(TEAM *team, bool)
+void build_active_roster(TEAM *team, bool full_review)
 {
     if (!team)
         return;
     if (team->parent_team_id > 0)
         fill_affiliate(*team);
     else
-        build_top_level(*team);
+        build_top_level(*team, full_review);
 }

@@ -58,15 +58,6 @@ double service_bonus(const PLAYER &player)
     return bonus;
 }
 
-// His position class among the league's averages: the field position, or
-// a pitcher's role (a pitcher without one counts among all pitchers).
-int position_class(const PLAYER &player)
-{
-    if (player.position != POSITION_PITCHER)
-        return player.position;
-    return player.role >= CLASS_STARTER && player.role <= CLASS_CLOSER ? player.role : POSITION_PITCHER;
-}
-
 bool has_talent_above_average(const LEAGUE &league, const PLAYER &player)
 {
     const int position = position_class(player);
@@ -76,6 +67,25 @@ bool has_talent_above_average(const LEAGUE &league, const PLAYER &player)
 }
 
 }   // namespace
+
+int position_class(const PLAYER &player)
+{
+    if (player.position != POSITION_PITCHER)
+        return player.position;
+    return player.role >= CLASS_STARTER && player.role <= CLASS_CLOSER ? player.role : POSITION_PITCHER;
+}
+
+int league_average_talent(const LEAGUE &league, const PLAYER &player)
+{
+    const int position = position_class(player);
+    return position >= 0 && position < LEAGUE_VALUE_TABLE_SIZE ? league.potential_grade_table[position] : 0;
+}
+
+int league_average_value(const LEAGUE &league, const PLAYER &player)
+{
+    const int position = position_class(player);
+    return position >= 0 && position < LEAGUE_VALUE_TABLE_SIZE ? league.value_grade_table[position] : 0;
+}
 
 double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player)
 {

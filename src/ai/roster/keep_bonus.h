@@ -17,6 +17,13 @@ class TEAM;
 // GM-view values.
 double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player);
 
+// His class among the league's averages: the field position, or a
+// pitcher's role (a pitcher without one counts among all pitchers).
+int position_class(const PLAYER &player);
+// The league's average talent and average value at his class.
+int league_average_talent(const LEAGUE &league, const PLAYER &player);
+int league_average_value(const LEAGUE &league, const PLAYER &player);
+
 // The share the team's focus adds: 0 for a Neutral team; a team winning now
 // prefers service time, a rebuilding one youth.
 double compute_focus_bonus(const TEAM &team, const PLAYER &player);

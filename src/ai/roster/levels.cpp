@@ -260,11 +260,19 @@ struct LEVEL_WORK {
         return counted;
     }
 
+    // A human-run organisation keeps a locked player on his own team.
+    bool is_locked_elsewhere(const PLAYER &player, const TEAM &affiliate) const
+    {
+        return top.human_team && player.strategy_lock_to_team && player.team_id != affiliate.team_id;
+    }
+
     void build(TEAM &affiliate, bool is_last)
     {
         LEAGUE *league = get_loaded_league(affiliate.league_id);
         if (is_last && league && !league->rules_active_roster_limit) {
             for (size_t i = 0; i < list.size(); ++i) {
+                if (is_locked_elsewhere(*list[i], affiliate))
+                    continue;
                 append_to(affiliate.roster, list[i]->player_id);
                 placed[i] = 1;
             }
@@ -283,8 +291,10 @@ struct LEVEL_WORK {
         }
         int size = size_of(league);
         int injured = 0;
-        const std::vector<size_t> candidates = candidates_for(affiliate, league, &size, &injured);
+        std::vector<size_t> candidates = candidates_for(affiliate, league, &size, &injured);
         previous_size = size;
+        if (top.human_team)
+            std::erase_if(candidates, [&](size_t i) { return list[i]->strategy_lock_to_team != 0; });
 
         ROSTER_TEMPLATE_SETTINGS settings = template_settings(affiliate, size);
         settings.counts_variant = true;
@@ -298,6 +308,22 @@ struct LEVEL_WORK {
             ++placed_here;
         };
         const bool has_limit = league && league->rules_active_roster_limit;
+
+        // His own locked players first, whatever their value: a starter in
+        // the rotation while it has room, another pitcher in the bullpen,
+        // a hitter at his position.
+        for (size_t i = 0; top.human_team && i < list.size(); ++i) {
+            PLAYER &player = *list[i];
+            if (placed[i] || !player.strategy_lock_to_team || player.team_id != affiliate.team_id)
+                continue;
+            int slot = counted_slot(player, affiliate.league_id);
+            if (slot == SLOT_STARTER && roster_template.filled[SLOT_STARTER] >= roster_template.need[SLOT_STARTER])
+                slot = SLOT_RELIEVER;
+            append_to(affiliate.roster, player.player_id);
+            ++roster_template.filled[slot];
+            placed[i] = 1;
+            ++placed_here;
+        }
 
         // Players on rehab here, then the injured ones once there are many
         // or they are out long.
@@ -366,7 +392,8 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             continue;
         if (on_lists.holds(player->player_id, ROSTER_ID_SET::ACTIVE)
             || (player->team_id == team->team_id && lists(team->disabled_list, player->player_id))
-            || is_held_by_waivers(*player)) {
+            || is_held_by_waivers(*player)
+            || (team->human_team && player->strategy_lock_to_team && player->team_id == team->team_id)) {
             staying.push_back(player);
             continue;
         }
@@ -443,10 +470,21 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
 
     // What the bottom level leaves: the newly signed and this season's
     // draftees go up to the nearest level with room, the rest are released.
-    const TEAM &bottom = *affiliates.back();
+    TEAM &bottom = *affiliates.back();
     const LEAGUE *bottom_league = get_loaded_league(bottom.league_id);
     if (list.empty() || !bottom_league || !bottom_league->rules_active_roster_limit)
         return;
+    const DATABASE *database = get_loaded_database();
+    if (database && database->mass_update_in_progress) {
+        // Nobody is released in the middle of a mass update: the bottom
+        // level holds them for now.
+        for (PLAYER *player : list) {
+            append_to(bottom.roster, player->player_id);
+            move_to(*team, bottom, *player);
+        }
+        list.clear();
+        return;
+    }
     std::vector<std::pair<double, PLAYER *>> by_age;
     by_age.reserve(list.size());
     for (PLAYER *player : list)

@@ -104,6 +104,9 @@ extern const SELECTION_POLICY PLAYOFF_ROSTER_SELECTION;
 // with ghost players to make up the numbers, no fill-up.
 extern const SELECTION_POLICY AFFILIATE_SELECTION;
 extern const SELECTION_POLICY AFFILIATE_GHOST_SELECTION;
+// The roster an organisation trim keeps on paper: by talent, with no
+// foreigner test and no left-hander rule.
+extern const SELECTION_POLICY TRIM_SELECTION;
 
 // One player of a pool as the passes see him.
 struct SELECTION_ENTRY {

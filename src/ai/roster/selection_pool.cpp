@@ -119,6 +119,13 @@ const SELECTION_POLICY AFFILIATE_GHOST_SELECTION = [] {
     return policy;
 }();
 
+const SELECTION_POLICY TRIM_SELECTION{
+    .general_key = {&PLAYER_VALUES::talent_value},
+    .pitching_key = {&PLAYER_VALUES::pitching_value_talent},
+    .hitting_key = GM_OFFENSE,
+    .foreigner_test = false,
+};
+
 int16_t VALUE_KEY::of(const PLAYER &player) const
 {
     if (!field)

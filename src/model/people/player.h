@@ -413,6 +413,12 @@ public:
     // claimed off waivers on a major-league contract).
     uint8_t must_be_on_40_man_roster = 0;
     // ---- end of the 40-man roster mark
+    // ---- Not stored: he joined the organisation by a claim, a signing or
+    // a trade (cleared on release and on his return from rehab); his
+    // waivers ran out unclaimed by the trading deadline.
+    uint8_t newly_acquired = 0;
+    uint8_t waivers_cleared = 0;
+    // ---- end of the acquisition marks
 
     // Contracts: is_major 1 in both after construction. The stored record
     // also keeps the id of his best offer.
@@ -469,6 +475,7 @@ public:
     int32_t roster_slot = 0;
     double level_weight = 0;
     int32_t current_level = 0;
+    double trim_share = 0;   // the organisation trim's last adjustment
     // The evaluator's block as last computed, and what it was computed
     // from: an unchanged player seen by the same evaluator gets this copy.
     struct SEEN_VALUES {

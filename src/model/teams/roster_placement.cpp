@@ -39,6 +39,13 @@ TEAM *organization_of(TEAM *team)
 
 bool is_run_by_human(const TEAM &team) { return team.human_team && team.human_id > 0; }
 
+void mark_just_signed(TEAM *team, PLAYER *player)
+{
+    player->just_signed = 1;
+    if (TEAM *top = organization_of(team))
+        top->may_have_new_signings = 1;
+}
+
 VOND_STRING player_move_label(const PLAYER &player)
 {
     VOND_STRING label(roster_position_abbreviation(player));

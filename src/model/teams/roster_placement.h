@@ -19,6 +19,9 @@ const LEAGUE *top_level_league_of(const TEAM &team);
 // The organization's top team: the parent, else the team itself.
 TEAM *organization_of(TEAM *team);
 bool is_run_by_human(const TEAM &team);   // human_team with a manager
+// He has just joined the team (or come back to it): the organisation's
+// roster work looks at him on its next day.
+void mark_just_signed(TEAM *team, PLAYER *player);
 
 // The position abbreviation, a blank and the player's anchor.
 VOND_STRING player_move_label(const PLAYER &player);

@@ -343,6 +343,9 @@ public:
     // own_list_only false: also on the disabled list of any affiliate,
     // affiliates of affiliates included; each team is visited once.
     bool is_on_disabled_list(int32_t player_id, bool own_list_only) const;
+    // The ids of is_on_disabled_list(id, false), sorted, for a walk that
+    // asks of many players.
+    std::vector<int32_t> get_organization_disabled_ids() const;
 
     int16_t count_active_roster() const;
     int16_t count_40_man_roster() const;
@@ -354,6 +357,12 @@ public:
     int16_t count_reserve_roster() const;
     // Of `players`; a pitcher is compared by his role (11, 12, 13).
     int16_t count_players_at_position(int code) const;
+    // Each of the four lineups bats its spots (eight without the designated
+    // hitter) with distinct players of the active roster, every field
+    // position (and the designated hitter's) once.
+    bool check_lineups() const;
+    // Outside the playoffs, and in them while the team's series goes on.
+    bool is_still_playing() const;
 
     // With the rules of the team's league, or of its parent league.
     bool is_active_roster_over_limit() const;
@@ -591,6 +600,13 @@ public:
     int32_t disabled_list[TEAM_ROSTER_SLOTS] = {};   // list 4
     int32_t playoff_roster[TEAM_ROSTER_SLOTS] = {};  // list 5
     int32_t playoff_replacements_allowed = 0;
+    // Run time: the active roster when the day's roster work began, to tell
+    // whether the lineups need a fresh look.
+    int32_t active_snapshot[TEAM_ROSTER_SLOTS] = {};
+    // Run time, on an organisation's top team: a player of the organisation
+    // may have signed since the roster work last looked. Set by every
+    // signing and claim; 1 after loading, when nobody has looked yet.
+    uint8_t may_have_new_signings = 1;
     int32_t head_scout = 0;
     int32_t scouts0 = 0;
     int32_t scouts1 = 0;

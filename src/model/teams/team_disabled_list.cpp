@@ -261,7 +261,7 @@ bool TEAM::activate_from_disabled_list(PLAYER *player, bool no_rehab)
     player->is_on_dl60 = 0;
     if (parent_team_id == 0)
         player->was_on_dl = 1;
-    player->just_signed = 1;
+    mark_just_signed(this, player);
     return true;
 }
 
@@ -281,6 +281,12 @@ void TEAM::update_disabled_list()
     const bool replacements = league->postseason_roster_rules
         && (league->league_state == LEAGUE_STATE_PLAYOFFS
             || (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded));
+    // Each player's place on the organisation's disabled lists changes only
+    // when the walk reaches him, so one look before the walk answers for all.
+    const std::vector<int32_t> disabled = get_organization_disabled_ids();
+    const auto was_disabled = [&disabled](const PLAYER &player) {
+        return std::binary_search(disabled.begin(), disabled.end(), player.player_id);
+    };
     for (PLAYER *player : walk) {
         if (!player)
             continue;
@@ -295,8 +301,7 @@ void TEAM::update_disabled_list()
             continue;
         }
         if (injured && player->injury_dl_left == 0) {
-            if (is_on_disabled_list(player->player_id, false) || player->injury_left == INJURY_OPEN_ENDED
-                || player->team_id != team_id
+            if (was_disabled(*player) || player->injury_left == INJURY_OPEN_ENDED || player->team_id != team_id
                 || (league->parent_league_id == 0
                     && (league->league_state == LEAGUE_STATE_OFFSEASON || league->league_state == LEAGUE_STATE_PRESEASON)))
                 continue;
@@ -314,13 +319,12 @@ void TEAM::update_disabled_list()
                 parent->place_on_disabled_list(player, sixty && parent->is_on_40_man_roster(player->player_id));
             else
                 place_on_disabled_list(player, sixty);
-            player->just_signed = 1;
+            mark_just_signed(this, player);
             continue;
         }
-        if (is_on_disabled_list(player->player_id, false) && player->team_id == team_id && !injured
-            && player->injury_dl_left == 0) {
+        if (was_disabled(*player) && player->team_id == team_id && !injured && player->injury_dl_left == 0) {
             activate_from_disabled_list(player, false);
-            player->just_signed = 1;
+            mark_just_signed(this, player);
         }
     }
 }

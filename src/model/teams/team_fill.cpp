@@ -148,8 +148,10 @@ void TEAM::fill_roster()
             continue;
         PLAYER *player = created.get();
         database->add_player(std::move(created));
-        if (sign_free_agent(player, nullptr, 0, false, false, false, false))
+        if (sign_free_agent(player, nullptr, 0, false, false, false, false)) {
+            player->newly_acquired = 0;   // made for the team, not acquired from elsewhere
             write_join_lines(this, player);
+        }
     }
     ai_roster_moves_link.manage_roster(this, true, 0, 0);
 }

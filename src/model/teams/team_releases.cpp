@@ -173,6 +173,7 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
     player->playoff_replacement_eligible = 0;
     // The transaction flags of his time on the team.
     player->just_signed = 0;
+    player->newly_acquired = 0;
     player->new_signing_days = 0;
     player->cleared_irrevocable_waivers = 0;
     player->arbitration_offer = 0;

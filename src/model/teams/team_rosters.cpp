@@ -2,6 +2,7 @@
 // tests, the getters that fill its player lists, and its staff lists.
 #include "model/teams/team.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/app_state.h"
@@ -166,6 +167,17 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
     return !own_list_only && on_any_disabled_list(organization_of(*this), player_id);
 }
 
+std::vector<int32_t> TEAM::get_organization_disabled_ids() const
+{
+    std::vector<int32_t> ids;
+    for (const TEAM *member : organization_of(*this))
+        for (int32_t id : member->disabled_list)
+            if (id > 0)
+                ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 int16_t TEAM::count_active_roster() const
 {
     return count_occupied(active_roster);
@@ -291,4 +303,49 @@ void TEAM::get_affiliates_roster()
     for (int32_t id : affiliate_team_ids)
         if (const TEAM *affiliate = resolve_team(id))
             append_valid_players(affiliate->roster, &players);
+}
+
+bool TEAM::check_lineups() const
+{
+    const bool playoff = uses_playoff_roster(*this);
+    for (int kind = 0; kind < LINEUP_KINDS; ++kind) {
+        const bool with_dh = kind >= 2;
+        const int batters = with_dh ? LINEUP_SPOTS : LINEUP_SPOTS - 1;   // without the DH the pitcher bats last
+        const int last_position = with_dh ? 10 : 9;
+        bool position_taken[11] = {};
+        for (int spot = 0; spot < batters; ++spot) {
+            const LINEUP_SPOT &batter = lineups[kind][spot];
+            if (batter.player_id <= 0 || batter.position < 2 || batter.position > last_position
+                || position_taken[batter.position] || !resolve_player(batter.player_id)
+                || !list_holds(playoff ? playoff_roster : active_roster, batter.player_id))
+                return false;
+            position_taken[batter.position] = true;
+            for (int earlier = 0; earlier < spot; ++earlier)
+                if (lineups[kind][earlier].player_id == batter.player_id)
+                    return false;
+        }
+    }
+    return true;
+}
+
+bool TEAM::is_still_playing() const
+{
+    const LEAGUE *league = resolve_league(league_id);
+    if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS)
+        return true;
+    const auto plays_on = [this](const OWNED_PTRARRAY<PLAYOFF_FIXTURE> &fixtures) {
+        for (int32_t i = 0; i < fixtures.count(); ++i) {
+            const PLAYOFF_FIXTURE *fixture = fixtures.get(i);
+            if (fixture && !fixture->finished && (fixture->team_id0 == team_id || fixture->team_id1 == team_id))
+                return true;
+        }
+        return false;
+    };
+    if (plays_on(league->playoff_fixtures))
+        return true;
+    const DATABASE *database = main_database();
+    const ASSOCIATION *association = database && league->association_id > 0
+                                         ? database->get_association(league->association_id)
+                                         : nullptr;
+    return association && !association->deleted && plays_on(association->playoff_fixtures);
 }

@@ -11,6 +11,7 @@
 #include "model/people/player.h"
 #include "model/people/player_contract.h"
 #include "model/teams/roster_moves.h"
+#include "model/teams/roster_placement.h"
 #include "model/world/database.h"
 
 namespace {
@@ -245,7 +246,8 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
         player->designated_for_assignment = 1;
         player->days_on_dfa_left = static_cast<uint8_t>(league->rules_dfa_period_length);
     }
-    player->just_signed = 1;
+    mark_just_signed(this, player);
+    player->newly_acquired = 1;
     player->clear_waiver_status();
     player->hidden = 0;
     if (!player->temporary_player)
@@ -280,7 +282,7 @@ bool TEAM::add_player(PLAYER *player)
         put_in_free_slot(active_roster, player->player_id);
     take_over(this, player);
     player->draft_eligible = 0;
-    player->just_signed = 1;
+    mark_just_signed(this, player);
     player->hidden = 0;
     assign_uniform_number(player);
     return true;
@@ -296,7 +298,7 @@ bool TEAM::add_player_if_missing(PLAYER *player)
         put_in_free_slot(active_roster, player->player_id);
     take_over(this, player);
     player->draft_eligible = 0;
-    player->just_signed = 1;
+    mark_just_signed(this, player);
     player->hidden = 0;
     player->designated_for_assignment = 0;
     player->designated_during_rehab = 0;

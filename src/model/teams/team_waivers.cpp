@@ -199,7 +199,8 @@ bool TEAM::claim_off_waivers(PLAYER *player)
         return false;
     TEAM *holder = find_roster_team(player->team_id);
     if (!holder) {
-        player->just_signed = 1;
+        mark_just_signed(this, player);
+        player->newly_acquired = 1;
         clear_waiver_state(player);
         return false;
     }

@@ -467,6 +467,11 @@ public:
     uint8_t initialized = 0;             // set by the league's initialisation
     uint8_t is_new_game_database = 0;    // set by the new game's creator
     uint8_t bulk_operation = 0;          // set while a team file or an import is read
+    // Set by the imports and the draft's end while many players change at
+    // once: the roster work still rebuilds the lists but releases,
+    // disables, designates and tells nobody. Not saved; the day step
+    // clears it.
+    uint8_t mass_update_in_progress = 0;
     // ---- Team file: set while the database is filled from a world
     // template or writes one; there a team ends after its history.
     uint8_t loading_world_template = 0;

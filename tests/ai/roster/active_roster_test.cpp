@@ -149,6 +149,25 @@ TEST_F(ActiveRoster, WhoMayBeChosen)
     EXPECT_TRUE(holds(top->active_roster, fictional->player_id));
 }
 
+TEST_F(ActiveRoster, APlayerLockedToHisFarmTeamIsNoCandidate)
+{
+    major->rules_active_roster_limit = 1;
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        PLAYER *own = rated(top, 20, 7);
+        PLAYER *star = rated(farm, 90, 7, false);
+        star->strategy_lock_to_team = locked ? 1 : 0;
+        build(top);
+        EXPECT_EQ(listed(top->active_roster), std::vector<int32_t>{locked ? own->player_id : star->player_id});
+        EXPECT_EQ(star->team_id, locked ? farm->team_id : top->team_id);
+        for (PLAYER *player : {own, star}) {   // out of the way of the next case
+            for (TEAM *team : {top, farm})
+                team->remove_player(player->player_id);
+            player->team_id = 0;
+        }
+    }
+}
+
 TEST_F(ActiveRoster, TheKeepBonusRaisesTheValuesOfTheWayTheyWere)
 {
     struct CASE {

@@ -132,6 +132,34 @@ TEST_F(Levels, OutOfSeasonEachAffiliateKeepsItsPlayers)
     EXPECT_EQ(count(farm->roster), 4);
 }
 
+TEST_F(Levels, AHumanRunOrganizationKeepsALockedPlayerOnHisTeam)
+{
+    minor->rules_active_roster_limit = 2;
+    low_league->rules_active_roster_limit = 0;   // nobody is released
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human ? "human-run" : "computer-run");
+        top->human_team = human ? 1 : 0;
+        list.clear();
+        // The Double-A star is locked there; the weak locked Triple-A
+        // player keeps his place above better ones.
+        PLAYER *star = listed(95, 7, low);
+        star->strategy_lock_to_team = 1;
+        PLAYER *weak = listed(10, 7, farm);
+        weak->strategy_lock_to_team = 1;
+        std::vector<PLAYER *> others;
+        for (int i = 0; i < 3; ++i)
+            others.push_back(listed(60, 7));
+        reorganize_levels(top, list, true);
+        EXPECT_EQ(star->team_id, human ? low->team_id : farm->team_id);
+        EXPECT_EQ(holds(farm->roster, weak->player_id), human);
+        EXPECT_EQ(count(farm->roster), 2);
+        for (PLAYER *player : list)
+            EXPECT_NE(player->team_id, 0);
+        for (PLAYER *player : others)
+            EXPECT_NE(player->team_id, 0);
+    }
+}
+
 TEST_F(Levels, OnlyTheFirstShortInjuryOfTheInfieldHoldsAPlace)
 {
     major->allow_ghost_players = 1;   // no fill-up: only the passes place

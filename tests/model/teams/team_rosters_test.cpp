@@ -361,3 +361,55 @@ TEST_F(TeamRosters, StaffSeasonRowsTakeTheTeamsSeason)
     EXPECT_EQ(row->fielding.e, 90);
     EXPECT_EQ(row->fielding.pct, 0.0);   // rates are not counting values
 }
+
+TEST_F(TeamRosters, StillPlayingOutsideThePlayoffsAndWhileTheSeriesGoesOn)
+{
+    EXPECT_TRUE(top->is_still_playing());
+    enter_playoffs();   // its series is finished
+    EXPECT_FALSE(top->is_still_playing());
+    league->playoff_fixtures.get(0)->finished = 0;
+    EXPECT_TRUE(top->is_still_playing());
+    league->playoff_fixtures.get(0)->team_id1 = 78;   // out of the pairings
+    EXPECT_FALSE(top->is_still_playing());
+}
+
+TEST_F(TeamRosters, LineupsAreValidWithDistinctActivePlayersAtEveryPosition)
+{
+    std::vector<PLAYER *> batters;
+    for (int i = 0; i < 9; ++i) {
+        batters.push_back(add_player());
+        put(top->active_roster, i, batters.back());
+    }
+    // Without the designated hitter eight batters at 2..9, with him nine.
+    const auto set_all = [&] {
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind) {
+            const int spots = kind >= 2 ? 9 : 8;
+            for (int spot = 0; spot < LINEUP_SPOTS; ++spot)
+                top->lineups[kind][spot] = spot < spots ? LINEUP_SPOT{batters[spot]->player_id,
+                                                                      static_cast<uint8_t>(spot + 2)}
+                                                        : LINEUP_SPOT{};
+        }
+    };
+    set_all();
+    EXPECT_TRUE(top->check_lineups());
+    struct CASE {
+        const char *name;
+        int kind;
+        int spot;
+        LINEUP_SPOT spot_value;
+    };
+    const CASE cases[] = {
+        {"an empty spot", 1, 4, LINEUP_SPOT{}},
+        {"a player twice", 0, 1, LINEUP_SPOT{batters[0]->player_id, 3}},
+        {"a position twice", 2, 8, LINEUP_SPOT{batters[8]->player_id, 2}},
+        {"a designated hitter without one", 0, 7, LINEUP_SPOT{batters[7]->player_id, 10}},
+        {"a player off the active roster", 3, 0, LINEUP_SPOT{players[0]->player_id, 2}},
+        {"an id of nobody", 3, 0, LINEUP_SPOT{999999, 2}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_all();
+        top->lineups[c.kind][c.spot] = c.spot_value;
+        EXPECT_FALSE(top->check_lineups());
+    }
+}

@@ -1,0 +1,269 @@
+// manage_roster.cpp - the daily roster work of a team and its organisation.
+#include "ai/roster/manage_roster.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/links/news.h"
+#include "ai/organization/affiliates.h"
+#include "ai/organization/control_switches.h"
+#include "ai/organization/major_league_contracts.h"
+#include "ai/organization/roster_flags.h"
+#include "ai/roster/active_roster.h"
+#include "ai/roster/gm_view.h"
+#include "ai/roster/levels.h"
+#include "model/leagues/league.h"
+#include "model/links/ai.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/roster_moves.h"
+#include "model/teams/roster_placement.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int MONDAY = 2;
+constexpr int PICK_PRESSURE_HERE = -1;
+
+std::vector<TEAM *> existing_affiliates(const TEAM &team)
+{
+    std::vector<TEAM *> affiliates;
+    for (int32_t id : team.affiliate_team_ids)
+        if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
+            affiliates.push_back(affiliate);
+    return affiliates;
+}
+
+// An id that names no player is cleared from the list it is on, with a
+// line in the log; the roster work goes on without him.
+void drop_missing_players(TEAM &team)
+{
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return;
+    for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
+         {&team.roster, &team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
+        for (int32_t &id : *list)
+            if (id != 0 && !database->get_player(id)) {
+                silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
+                                 team.get_name(false).c_str());
+                id = 0;
+            }
+}
+
+void take_snapshot(TEAM &team)
+{
+    std::copy(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot));
+}
+
+// A player on one of the lists is missing from the other; the order does
+// not count.
+bool active_roster_changed(const TEAM &team)
+{
+    std::vector<int32_t> now;
+    std::vector<int32_t> before;
+    for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        if (team.active_roster[i])
+            now.push_back(team.active_roster[i]);
+        if (team.active_snapshot[i])
+            before.push_back(team.active_snapshot[i]);
+    }
+    std::sort(now.begin(), now.end());
+    std::sort(before.begin(), before.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    before.erase(std::unique(before.begin(), before.end()), before.end());
+    return now != before;
+}
+
+bool in_a_season_part(const LEAGUE *league)
+{
+    return league && league->league_state >= LEAGUE_STATE_SPRING_TRAINING
+           && league->league_state <= LEAGUE_STATE_PLAYOFFS;
+}
+
+bool is_monday()
+{
+    const WORLD *world = get_loaded_world();
+    return world && world->current_date.is_set() && world->current_date.get_day_of_week() == MONDAY;
+}
+
+void refresh_lineups(TEAM &team)
+{
+    team.get_active_roster(false);
+    for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+        team.compute_best_lineup(kind, false, nullptr, nullptr);
+    team.build_lineups();
+    team.check_lineups();
+    team.get_active_roster(false);
+    team.set_auto_pitching_staff();
+}
+
+bool lineups_due(const TEAM &team, const LEAGUE *league, bool only_when_needed)
+{
+    return (team.parent_team_id == 0 && !only_when_needed) || (is_monday() && in_a_season_part(league))
+           || (league && league->use_historical_transactions) || active_roster_changed(team);
+}
+
+// The injury upkeep and the active roster's choice, where the computer may
+// make them; with only_when_needed the choice waits for a signing or
+// opening day.
+void work_on_roster(TEAM &team, LEAGUE *league, bool automatic, bool only_when_needed)
+{
+    const bool is_affiliate = team.parent_team_id != 0;
+    const bool works = !automatic || team.computer_handles(CONTROL_KIND::ROSTER_MOVES)
+                       || (is_affiliate && team.computer_handles(CONTROL_KIND::LINEUPS) && league
+                           && league->rules_active_roster_limit == 0);
+    if (!works)
+        return;
+    if (!league || league->feeder_for_league_id == 0)
+        team.update_disabled_list();
+    if (only_when_needed && !has_new_signings(&team) && !is_organization_opening_day(team))
+        return;
+    if (!is_affiliate)
+        team.get_organization_roster();   // the upkeep may have used the working list
+    build_active_roster(&team, !automatic);
+}
+
+void manage_minor_league_system(TEAM &team, bool automatic)
+{
+    if (automatic && !team.computer_handles(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS)
+        && !team.computer_handles(CONTROL_KIND::MINOR_LEAGUE_LINEUPS))
+        return;
+    if (team.human_team && (!automatic || team.computer_handles(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS))) {
+        set_up_minor_league_system(&team, automatic);
+        return;
+    }
+    for (TEAM *affiliate : existing_affiliates(team))
+        manage_roster(affiliate, true, false, false);
+}
+
+}   // namespace
+
+void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_if_eliminated)
+{
+    if (!team || team->deleted || (team->prevent_any_moves && !is_ai_override_on()))
+        return;
+    const std::vector<TEAM *> affiliates = existing_affiliates(*team);
+    drop_missing_players(*team);
+    for (TEAM *affiliate : affiliates) {
+        drop_missing_players(*affiliate);
+        take_snapshot(*affiliate);
+    }
+    const bool is_top = team->parent_team_id == 0;
+    if (is_top) {
+        take_snapshot(*team);
+        team->get_organization_roster();
+        compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+    }
+    LEAGUE *league = get_loaded_league(team->league_id);
+
+    if (team->is_still_playing() || even_if_eliminated)
+        work_on_roster(*team, league, automatic, only_when_needed);
+    update_roster_flags(team);
+    enforce_major_league_contracts(team);
+
+    const bool handles_lineups = team->computer_handles(CONTROL_KIND::LINEUPS);
+    bool refresh = false;
+    if (lineups_due(*team, league, only_when_needed)) {
+        refresh = !automatic || handles_lineups;
+    } else {
+        const TEAM *parent = is_top ? nullptr : team->get_parent_team();
+        // A human-run team the computer sets up, or a computer-run affiliate
+        // of a human-run organisation, keeps its lineups in line every day.
+        refresh = (team->human_team && (handles_lineups || !automatic))
+                  || (!team->human_team && parent && parent->human_team && handles_lineups);
+    }
+    if (refresh)
+        refresh_lineups(*team);
+
+    if (!automatic || team->computer_handles(CONTROL_KIND::ROSTER_MOVES))
+        set_running_strategies(team);
+    team->pick_starting_pitcher(PICK_PRESSURE_HERE);
+
+    manage_minor_league_system(*team, automatic);
+
+    for (TEAM *affiliate : affiliates) {
+        if (!affiliate->human_team
+            || (affiliate->players_received_text.is_empty() && affiliate->players_lost_text.is_empty()))
+            continue;
+        ai_news_link.send_transaction_news_message(affiliate);
+        affiliate->players_received_text.set("");
+        affiliate->players_lost_text.set("");
+    }
+}
+
+bool has_new_signings(TEAM *team)
+{
+    if (!team)
+        return false;
+    TEAM *top = organization_of(team);
+    if (!top->may_have_new_signings)
+        return false;
+    team->get_organization_roster();
+    for (int32_t i = 0; i < team->players.count(); ++i)
+        if (team->players.get_as<PLAYER>(i)->just_signed)
+            return true;
+    // Only the whole organisation's answer may put the mark down.
+    if (team == top)
+        top->may_have_new_signings = 0;
+    return false;
+}
+
+void set_running_strategies(TEAM *team)
+{
+    if (!team)
+        return;
+    team->get_roster();
+    const LEAGUE *league = get_loaded_league(team->league_id);
+    if (league && league->parent_league_id > 0)
+        if (const LEAGUE *parent = get_loaded_league(league->parent_league_id))
+            league = parent;
+    const bool historical = league && league->historical_league;
+    for (int32_t i = 0; i < team->players.count(); ++i) {
+        PLAYER &player = *team->players.get_as<PLAYER>(i);
+        const int stealing = player.values.stealing_value;
+        const int running = player.values.running_value;
+        if (historical) {
+            struct STEP {
+                int above;
+                int32_t strategy;
+            };
+            static constexpr STEP STEPS[] = {{80, 5}, {65, 4}, {55, 3}, {50, 2}, {45, 1}};
+            bool set = false;
+            for (const STEP &step : STEPS)
+                if (stealing > step.above) {
+                    player.strategy_stealing = step.strategy;
+                    set = true;
+                    break;
+                }
+            if (!set && stealing <= 0)
+                player.strategy_stealing = -2;
+            if (stealing > 45)
+                player.strategy_override_team = 1;
+        } else if (stealing > 80) {
+            player.strategy_stealing = 2;
+        } else if (stealing > 65) {
+            player.strategy_stealing = 1;
+        }
+        if (running > 220)
+            player.strategy_running = 4;
+        else if (running > 200)
+            player.strategy_running = 3;
+        else if (running > 190)
+            player.strategy_running = 2;
+        else if (running > 170)
+            player.strategy_running = 1;
+    }
+}
+
+void clear_player_strategies(TEAM *team)
+{
+    if (!team)
+        return;
+    team->get_organization_roster();
+    for (int32_t i = 0; i < team->players.count(); ++i)
+        clear_strategy_block(team->players.get_as<PLAYER>(i));
+}
