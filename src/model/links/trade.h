@@ -1,20 +1,33 @@
 // trade.h - TRADE, one trade between two teams as the league database files
 // it. The front-office AI gives it its checks, its valuation and its
-// execution; the model keeps only the record and its table.
+// execution; the model keeps the record, its stored form (trade_io.cpp) and
+// its table.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/data_device.h"
 #include "utilities/calendar_date.h"
 
 // Side 0 is the team that proposes, side 1 the team that receives; every
 // per-side field is indexed by side. A new record is all zeros with an
-// unset date.
-class TRADE {
+// unset date. Players are added only to the first OPEN_PLAYER_SLOTS of a
+// side; the later slots are stored and honoured by every loop over a side's
+// players, but stay 0 in practice.
+class TRADE : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int SIDE_COUNT = 2;
     static constexpr int PLAYER_SLOTS = 10;   // per side; 0 is an empty slot
+    static constexpr int OPEN_PLAYER_SLOTS = 5;
     static constexpr int PICK_SLOTS = 5;
+    static constexpr int RESERVED_BYTES = 9;
+    // The stored form: five leading fields, the date's 7 bytes, then each
+    // side's 17 values, the two marks and the reserved bytes.
+    static constexpr int32_t STORED_SIZE = 4 + 4 + 7 + 4 + SIDE_COUNT * 17 * 4 + 2 + RESERVED_BYTES;
+
+    // The same form in every record version; a later version is refused.
+    bool get_from_data_device(DATA_DEVICE *device) override;
+    bool put_to_data_device(DATA_DEVICE *device) override;
 
     // The team of the side (0 or 1).
     int32_t side_team_id(int side) const { return side == 0 ? team_a_id : team_b_id; }
@@ -30,13 +43,64 @@ public:
         return false;
     }
 
+    // Whether either side gives anything: a player in an open slot, a pick
+    // or cash.
+    bool has_items() const { return count_items() != 0; }
+    // Filled open player slots of the side; picks and cash do not count.
+    int count_side_items(int side) const
+    {
+        int items = 0;
+        for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+            items += players[side][slot] != 0;
+        return items;
+    }
+    // Empties the open player slots, every pick and both cash amounts; the
+    // teams, marks, date and id stay, and so do the later player slots.
+    void clear()
+    {
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+                players[side][slot] = 0;
+            for (int32_t &pick : draft_picks[side])
+                pick = 0;
+            cash[side] = 0;
+        }
+    }
+    // Into the first free open slot of the side; false when all are taken.
+    bool add_player(int side, int32_t player_id)
+    {
+        for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+            if (players[side][slot] == 0) {
+                players[side][slot] = player_id;
+                return true;
+            }
+        return false;
+    }
+    // Whether an open slot of either side holds the id.
+    bool contains_player(int32_t player_id) const
+    {
+        for (const auto &side : players)
+            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+                if (side[slot] == player_id)
+                    return true;
+        return false;
+    }
+    // Clears the id from the open slots of both sides.
+    void remove_player(int32_t player_id)
+    {
+        for (auto &side : players)
+            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+                if (side[slot] == player_id)
+                    side[slot] = 0;
+    }
+
     // Filled slots among the first five players, the five picks of each
     // side and the two cash amounts (22 slots).
     int count_items() const
     {
         int items = 0;
         for (int side = 0; side < SIDE_COUNT; ++side) {
-            for (int slot = 0; slot < 5; ++slot)
+            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
                 items += (players[side][slot] != 0) + (draft_picks[side][slot] != 0);
             items += cash[side] != 0;
         }
