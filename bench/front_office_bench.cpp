@@ -5,8 +5,10 @@
 // about 6,000 players. Measured: whether a candidate would make a team's
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
-// kept copies), the roster strength of every team, and the choice of an
-// organisation's active roster and affiliate rosters.
+// kept copies), the roster strength of every team, the choice of an
+// organisation's active roster and affiliate rosters, and the valuation of
+// a trade between two organisations grown to 200 players each (afresh, and
+// with their before-strengths kept as a trade search keeps them).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +22,8 @@
 #include "ai/roster/levels.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
+#include "ai/trades/evaluate.h"
+#include "model/links/trade.h"
 #include "engine/engine_link.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -161,5 +165,95 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
+
+// Two organisations of 200 players, grown with free agents on their lowest
+// farm team; made once, after the benches above have run.
+constexpr int TRADE_ORGANIZATION = 200;
+
+void grow_organization(FRONT_OFFICE_LEAGUE &bench, TEAM *team)
+{
+    TEAM *farm = nullptr;
+    for (int32_t id : team->affiliate_team_ids)
+        if (TEAM *affiliate = id > 0 ? bench.league.database.get_team(id) : nullptr)
+            farm = affiliate;
+    team->get_organization_roster();
+    int missing = TRADE_ORGANIZATION - team->players.count();
+    for (int32_t &slot : farm->roster) {
+        if (missing <= 0 || bench.free_agents.empty())
+            break;
+        if (slot != 0)
+            continue;
+        PLAYER *player = bench.free_agents.back();
+        bench.free_agents.pop_back();
+        player->free_agent = 0;
+        slot = player->player_id;
+        player->set_team(farm->team_id, team->team_id, farm->league_id);
+        --missing;
+    }
+}
+
+struct TRADE_BENCH {
+    TEAM *offering = nullptr;
+    TEAM *receiving = nullptr;
+    std::vector<int32_t> offered;   // players of the offering organisation, one candidate each
+    int32_t wanted[2] = {};
+};
+
+TRADE_BENCH &trade_bench()
+{
+    static TRADE_BENCH built = [] {
+        FRONT_OFFICE_LEAGUE &bench = bench_league();
+        TRADE_BENCH made;
+        made.offering = bench.top_team(3);
+        made.receiving = bench.top_team(4);
+        for (TEAM *team : {made.offering, made.receiving})
+            grow_organization(bench, team);
+        made.offering->get_organization_roster();
+        for (int32_t i = 0; i < made.offering->players.count(); i += 4)
+            made.offered.push_back(made.offering->players.get_as<PLAYER>(i)->player_id);
+        made.receiving->get_organization_roster();
+        made.wanted[0] = made.receiving->players.get_as<PLAYER>(0)->player_id;
+        made.wanted[1] = made.receiving->players.get_as<PLAYER>(10)->player_id;
+        std::printf("trade organisations: %d and %d players\n", made.offering->players.count(),
+                    TRADE_ORGANIZATION);
+        return made;
+    }();
+    return built;
+}
+
+// One candidate trade after another, each answered by one side in turn, as
+// the computer's trade search asks both teams.
+void evaluate_trades(benchmark::State &state, bool kept)
+{
+    TRADE_BENCH &bench = trade_bench();
+    TRADE_STRENGTH_CACHE cache;
+    size_t next = 0;
+    int64_t accepted = 0;
+    for (auto _ : state) {
+        TRADE trade;
+        trade.team_a_id = bench.offering->team_id;
+        trade.team_b_id = bench.receiving->team_id;
+        trade.players[0][0] = bench.offered[next % bench.offered.size()];
+        trade.players[0][1] = bench.offered[(next + 7) % bench.offered.size()];
+        trade.players[1][0] = bench.wanted[0];
+        trade.players[1][1] = bench.wanted[1];
+        const int side = static_cast<int>(next % 2);
+        ++next;
+        accepted += evaluate(trade, side, nullptr, kept ? &cache : nullptr) >= 0 ? 1 : 0;
+    }
+    state.counters["accepted_share"] = benchmark::Counter(static_cast<double>(accepted) / state.iterations());
+}
+
+void BM_EvaluateTrade(benchmark::State &state)
+{
+    evaluate_trades(state, false);
+}
+BENCHMARK(BM_EvaluateTrade)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateTradeWithKeptBeforeStrengths(benchmark::State &state)
+{
+    evaluate_trades(state, true);
+}
+BENCHMARK(BM_EvaluateTradeWithKeptBeforeStrengths)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
