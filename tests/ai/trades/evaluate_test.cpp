@@ -207,6 +207,29 @@ TEST_F(TradeValuation, TheAccountShowsTheWeightsAndTheDifficultyScalesTheRatio)
     }
 }
 
+TEST_F(TradeValuation, MoneyWeighsInTheCurrentStrengthOnlyWithASalaryTier)
+{
+    trade.players[0][0] = rated_player(rival, 80, 6)->player_id;
+    // The money's worth is read from the league's value at third base: at
+    // 4,000 per tier of 6,000,000, cut to 1/40 by a Neutral focus and to
+    // 1/10 by the team's ample room, 5,000,000 more are worth 8 or 9.
+    major->value_grade_table[5] = 4000;
+    auto current_after = [&](int32_t cash) {
+        TRADE offer = trade;
+        offer.cash[1] = cash;
+        VOND_STRING text;
+        evaluate(offer, 1, &text);
+        const std::string account = text.c_str();
+        const size_t at = account.find("(incl. effect of $$)= ");
+        return at == std::string::npos ? -1 : std::atoi(account.c_str() + at + 22);
+    };
+    const int without_money = current_after(0);
+    ASSERT_GT(without_money, 0);
+    EXPECT_LT(current_after(5000000), without_money - 7);
+    major->rules_player_salary[4] = 0;
+    EXPECT_EQ(current_after(5000000), current_after(0));
+}
+
 TEST_F(TradeValuation, KeptBeforeStrengthsGiveTheSameAnswersAndNothingChanges)
 {
     std::vector<TRADE> trades;

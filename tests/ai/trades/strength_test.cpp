@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../roster/rated_organization.h"
 #include "ai/roster/gm_view.h"
 #include "platform/ptr_array.h"
+#include "support/money_league.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-class TradeStrength : public RatedOrganization {
+class TradeStrength : public MoneyFixture {
 protected:
     TradeStrength()
     {
@@ -49,7 +49,8 @@ protected:
     }
     PLAYER *hitter(int16_t value, int16_t talent, uint8_t position = 6)
     {
-        PLAYER *player = rated(top, 100, position);
+        PLAYER *player = player_on(top, "Hitter", position);
+        player->age = 30;
         seen_as(player, value, talent);
         return player;
     }
@@ -57,7 +58,8 @@ protected:
     // stamina.
     PLAYER *pitcher(int16_t value, bool starts)
     {
-        PLAYER *player = rated(top, 100, POSITION_PITCHER);
+        PLAYER *player = player_on(top, "Pitcher", POSITION_PITCHER);
+        player->age = 30;
         player->true_pitching_ratings.misc.stamina = starts ? 180 : 0;
         for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP, PITCH::CURVEBALL}) {
             player->true_pitching_ratings.pitches[pitch] = 160;
@@ -153,6 +155,9 @@ TEST_F(TradeStrength, APitcherNowIsMeasuredAgainstAllPitchers)
     major->value_grade_table[11] = 200;
     EXPECT_EQ(score_alone(starter, STRENGTH_CURRENT), 2400);
     EXPECT_EQ(score_alone(starter, STRENGTH_CAREER), 550);
+    // A league without an average there divides by nothing: the floor.
+    major->value_grade_table[1] = 0;
+    EXPECT_EQ(score_alone(starter, STRENGTH_CURRENT), 744);
 }
 
 TEST_F(TradeStrength, TheTalentModeDiscountsAgeAndRewardsTheBest)
