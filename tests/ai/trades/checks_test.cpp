@@ -207,6 +207,32 @@ TEST_F(TradeChecks, ARecentDrafteeWaitsAYear)
     EXPECT_EQ(find_recent_draftee(trade), 0);
 }
 
+TEST_F(TradeChecks, AHappyPlayerWithANoTradeClauseVetoes)
+{
+    PLAYER *veteran = signed_player(rival, 3000000);
+    trade.players[1][3] = veteran->player_id;
+    struct CASE {
+        const char *name;
+        uint8_t major;
+        uint8_t no_trade;
+        int16_t morale;   // a morale of (500 + this) / 10
+        bool vetoes;
+    };
+    const CASE cases[] = {
+        {"delighted", 1, 1, 400, true},
+        {"unhappy", 1, 1, -250, false},
+        {"no clause", 1, 0, 400, false},
+        {"a minor-league contract", 0, 1, 400, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        veteran->contract.is_major = c.major;
+        veteran->contract.no_trade = c.no_trade;
+        veteran->morale = c.morale;
+        EXPECT_EQ(find_vetoing_player(trade), c.vetoes ? veteran->player_id : 0);
+    }
+}
+
 TEST_F(TradeChecks, PlayersJoinTheSideOfTheirOrganization)
 {
     const PLAYER *own = signed_player(top, 600000);

@@ -185,6 +185,23 @@ TEST_F(TradeValuation, APlayerTheLeagueCannotTakeIsRefused)
     EXPECT_NE(evaluate(trade, 0), TRADE_ANSWER_NOT_ELIGIBLE);   // the rival may take the other one
 }
 
+TEST_F(TradeValuation, APlayerAboutToLeaveLateInTheSeasonIsRefused)
+{
+    PLAYER *leaving = rated_player(rival, 95, 6);
+    leaving->contract.years = 2;
+    leaving->contract.current_year = 1;
+    leaving->mlb_service_years = 6;
+    trade.players[0][0] = leaving->player_id;
+    trade.cash[0] = 5000000;
+    top->g = 150;   // more than 90 % of 162 games
+    EXPECT_EQ(evaluate(trade, 1), TRADE_ANSWER_LEAVING_FREE_AGENT);
+    top->g = 140;
+    EXPECT_NE(evaluate(trade, 1), TRADE_ANSWER_LEAVING_FREE_AGENT);
+    top->g = 150;
+    leaving->contract_extension.years = 3;   // he has signed on
+    EXPECT_NE(evaluate(trade, 1), TRADE_ANSWER_LEAVING_FREE_AGENT);
+}
+
 TEST_F(TradeValuation, TheAccountShowsTheWeightsAndTheDifficultyScalesTheRatio)
 {
     trade.players[0][0] = rated_player(rival, 80, 6)->player_id;
