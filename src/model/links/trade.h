@@ -11,14 +11,12 @@
 
 // Side 0 is the team that proposes, side 1 the team that receives; every
 // per-side field is indexed by side. A new record is all zeros with an
-// unset date. Players are added only to the first OPEN_PLAYER_SLOTS of a
-// side; the later slots are stored and honoured by every loop over a side's
-// players, but stay 0 in practice.
+// unset date. The later player slots of a side are stored and honoured by
+// every loop over a side's players, but nothing fills them.
 class TRADE : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int SIDE_COUNT = 2;
     static constexpr int PLAYER_SLOTS = 10;   // per side; 0 is an empty slot
-    static constexpr int OPEN_PLAYER_SLOTS = 5;
     static constexpr int PICK_SLOTS = 5;
     static constexpr int RESERVED_BYTES = 9;
     // The stored form: five leading fields, the date's 7 bytes, then each
@@ -43,55 +41,61 @@ public:
         return false;
     }
 
-    // Whether either side gives anything: a player in an open slot, a pick
-    // or cash.
-    bool has_items() const { return count_items() != 0; }
-    // Filled open player slots of the side; picks and cash do not count.
-    int count_side_items(int side) const
-    {
-        int items = 0;
-        for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
-            items += players[side][slot] != 0;
-        return items;
-    }
-    // Empties the open player slots, every pick and both cash amounts; the
-    // teams, marks, date and id stay, and so do the later player slots.
-    void clear()
-    {
-        for (int side = 0; side < SIDE_COUNT; ++side) {
-            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
-                players[side][slot] = 0;
-            for (int32_t &pick : draft_picks[side])
-                pick = 0;
-            cash[side] = 0;
-        }
-    }
-    // Into the first free open slot of the side; false when all are taken.
+    // The slot operations of the trade screens and the deal-maker search
+    // use the first five player slots of each side only, the ones
+    // count_items counts.
+    static constexpr int OFFERED_PLAYER_SLOTS = 5;
+    // Into the side's first empty slot; false when all five are used.
     bool add_player(int side, int32_t player_id)
     {
-        for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+        for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
             if (players[side][slot] == 0) {
                 players[side][slot] = player_id;
                 return true;
             }
         return false;
     }
-    // Whether an open slot of either side holds the id.
     bool contains_player(int32_t player_id) const
     {
         for (const auto &side : players)
-            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
                 if (side[slot] == player_id)
                     return true;
         return false;
     }
-    // Clears the id from the open slots of both sides.
+    // Clears every one of those slots that holds him.
     void remove_player(int32_t player_id)
     {
         for (auto &side : players)
-            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
                 if (side[slot] == player_id)
                     side[slot] = 0;
+    }
+
+    // Whether either side gives anything: a player in one of those slots, a
+    // pick or cash.
+    bool has_items() const { return count_items() != 0; }
+    // Filled slots of the side among those five; picks and cash do not
+    // count.
+    int count_side_items(int side) const
+    {
+        int items = 0;
+        for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+            items += players[side][slot] != 0;
+        return items;
+    }
+    // Empties those five slots of both sides, every pick and both cash
+    // amounts; the teams, marks, date and id stay, and so do the later
+    // player slots.
+    void clear()
+    {
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+                players[side][slot] = 0;
+            for (int32_t &pick : draft_picks[side])
+                pick = 0;
+            cash[side] = 0;
+        }
     }
 
     // Filled slots among the first five players, the five picks of each
@@ -100,7 +104,7 @@ public:
     {
         int items = 0;
         for (int side = 0; side < SIDE_COUNT; ++side) {
-            for (int slot = 0; slot < OPEN_PLAYER_SLOTS; ++slot)
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
                 items += (players[side][slot] != 0) + (draft_picks[side][slot] != 0);
             items += cash[side] != 0;
         }
