@@ -31,6 +31,31 @@ public:
     int32_t side_team_id(int side) const { return side == 0 ? team_a_id : team_b_id; }
     // Not deleted, offered, and not answered with a no.
     bool is_active() const { return !deleted && offered && (!answered || accepted); }
+    // Whether either side gives anything: a player in one of the five
+    // offered slots, a pick or cash.
+    bool has_items() const { return count_items() != 0; }
+    // Filled slots of the side among those five; picks and cash do not
+    // count.
+    int count_side_items(int side) const
+    {
+        int items = 0;
+        for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+            items += players[side][slot] != 0;
+        return items;
+    }
+    // Empties those five slots of both sides, every pick and both cash
+    // amounts; the teams, marks, date and id stay, and so do the later
+    // player slots.
+    void clear()
+    {
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
+                players[side][slot] = 0;
+            for (int32_t &pick : draft_picks[side])
+                pick = 0;
+            cash[side] = 0;
+        }
+    }
     // Whether any of the 20 player slots holds the id.
     bool names_player(int32_t player_id) const
     {
@@ -70,32 +95,6 @@ public:
             for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
                 if (side[slot] == player_id)
                     side[slot] = 0;
-    }
-
-    // Whether either side gives anything: a player in one of those slots, a
-    // pick or cash.
-    bool has_items() const { return count_items() != 0; }
-    // Filled slots of the side among those five; picks and cash do not
-    // count.
-    int count_side_items(int side) const
-    {
-        int items = 0;
-        for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
-            items += players[side][slot] != 0;
-        return items;
-    }
-    // Empties those five slots of both sides, every pick and both cash
-    // amounts; the teams, marks, date and id stay, and so do the later
-    // player slots.
-    void clear()
-    {
-        for (int side = 0; side < SIDE_COUNT; ++side) {
-            for (int slot = 0; slot < OFFERED_PLAYER_SLOTS; ++slot)
-                players[side][slot] = 0;
-            for (int32_t &pick : draft_picks[side])
-                pick = 0;
-            cash[side] = 0;
-        }
     }
 
     // Filled slots among the first five players, the five picks of each
