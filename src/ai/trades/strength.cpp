@@ -3,6 +3,7 @@
 #include "ai/trades/strength.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -542,6 +543,7 @@ void TRADE_STRENGTH_WORK::after_trade(const std::vector<int32_t> &leaving, const
                                       int32_t strengths[TRADE_STRENGTH_MODES])
 {
     STATE &s = *state;
+    assert(s.has_base);
     const bool every_mode[TRADE_STRENGTH_MODES] = {true, true, true};
     for (int mode = 0; mode < TRADE_STRENGTH_MODES; ++mode) {
         MODE_POOL &pool = s.after[mode];

@@ -44,7 +44,8 @@ public:
     // The base's strengths, worked out on the first call.
     const int32_t *base_strengths(const std::vector<PLAYER *> &organization);
     bool has_base() const;
-    // The base without the players leaving (by id), with those arriving.
+    // The base without the players leaving (by id), with those arriving;
+    // the base must have been worked out.
     void after_trade(const std::vector<int32_t> &leaving, const std::vector<PLAYER *> &arriving,
                      int32_t strengths[TRADE_STRENGTH_MODES]);
 
