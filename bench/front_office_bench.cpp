@@ -5,10 +5,8 @@
 // about 6,000 players. Measured: whether a candidate would make a team's
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
-// kept copies), the roster strength of every team, the choice of an
-// organisation's active roster and affiliate rosters, and the valuation of
-// a trade between two organisations grown to 200 players each (afresh, and
-// with their before-strengths kept as a trade search keeps them).
+// kept copies), the roster strength of every team, and the choice of an
+// organisation's active roster and affiliate rosters.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,8 +21,8 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
 #include "ai/trades/evaluate.h"
-#include "model/links/trade.h"
 #include "engine/engine_link.h"
+#include "model/links/trade.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
 #include "farm_levels.h"
@@ -166,8 +164,14 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
 
-// Two organisations of 200 players, grown with free agents on their lowest
-// farm team; made once, after the benches above have run.
+}   // namespace
+
+namespace {
+
+// The valuation of a trade between two organisations grown to 200 players
+// each, with free agents on their lowest farm team: afresh, and with their
+// before-strengths kept as a trade search keeps them. The organisations
+// are grown on the first run of these benches, which are registered last.
 constexpr int TRADE_ORGANIZATION = 200;
 
 void grow_organization(FRONT_OFFICE_LEAGUE &bench, TEAM *team)

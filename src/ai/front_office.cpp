@@ -41,6 +41,16 @@ int get_active_roster_strength(TEAM *team)
     return compute_roster_strength(team);
 }
 
+bool trade_is_valid(const TRADE *trade)
+{
+    return trade && is_valid(*trade);
+}
+
+int evaluate_trade(TRADE *trade, int side)
+{
+    return trade ? evaluate(*trade, side) : TRADE_ANSWER_NO_TEAM;
+}
+
 
 // The money queries refill only the team's run-time player list, so the
 // links' const teams are safe to hand on.
@@ -78,16 +88,6 @@ bool affords_contract(const TEAM *team, const PLAYER_CONTRACT *contract)
 void fans_react(TEAM *team, PLAYER *player, bool gained, bool extension)
 {
     react_to_player_move(team, player, !gained, extension);
-}
-
-bool trade_is_valid(const TRADE *trade)
-{
-    return trade && is_valid(*trade);
-}
-
-int evaluate_trade(TRADE *trade, int side)
-{
-    return trade ? evaluate(*trade, side) : TRADE_ANSWER_NO_TEAM;
 }
 
 void install_money_links()
