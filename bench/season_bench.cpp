@@ -24,6 +24,7 @@
 #include "allocation_counter.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
+#include "model/teams/team.h"
 #include "platform/folder.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
@@ -121,6 +122,9 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         if (!install_site_templates())
             std::fprintf(stderr, "seed %u: the templates could not be installed\n", seed);
         league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
+        // A name holding markup, which the pages must show as text.
+        if (TEAM *team = league->database.get_team(1))
+            team->nickname.set("<b>Bold</b>");
         for (int day = 1; day < SITE_BOX_SCORE_DAYS; ++day)
             league->play_day();
     }

@@ -248,7 +248,7 @@ void BOX_SCORE_WRITER::compute_season_batting(PLAYER *player) const
 {
     switch (scheduled.game_type) {
     case GT_SPRING: player->get_batting_stats_by_type(SPLIT_SPRING_TRAINING, scheduled.league_id, 0, 0, 0); break;
-    case GT_PLAYOFFS: player->get_batting_stats_by_type(SPLIT_PLAYOFFS, scheduled.league_id, 0, 0, 0); break;
+    case GT_PLAYOFF: player->get_batting_stats_by_type(SPLIT_PLAYOFFS, scheduled.league_id, 0, 0, 0); break;
     // The league's season lines of this year, where the game's own line went.
     default: player->calc_season_batting_stats(scheduled.league_id, 0, 0, SPLIT_OVERALL, -1); break;
     }
@@ -259,7 +259,7 @@ void BOX_SCORE_WRITER::compute_season_pitching(PLAYER *player) const
     int split = 0;
     switch (scheduled.game_type) {
     case GT_SPRING: split = SPLIT_SPRING_TRAINING; break;
-    case GT_PLAYOFFS: split = SPLIT_PLAYOFFS; break;
+    case GT_PLAYOFF: split = SPLIT_PLAYOFFS; break;
     case GT_ALLSTAR: split = SPLIT_ALL_STAR_GAME; break;
     case GT_EXHIBITION: split = SPLIT_EXHIBITION; break;
     default: break;

@@ -46,7 +46,11 @@ protected:
         PLAYER &player = *database.get_player(side_team.roster[next_roster_slot[side]++]);
         player.set_first_name(&database, first);
         player.set_last_name(&database, last);
-        side_team.game_players.add(&player);
+        bool listed = false;   // the game lists its roster when it is made
+        for (int32_t i = 0; i < side_team.game_players.count(); ++i)
+            listed = listed || side_team.game_players.get(i) == &player;
+        if (!listed)
+            side_team.game_players.add(&player);
         player.cur_game_fielding_line = std::make_unique<BASIC_FIELDING_STATS>();
         return player;
     }

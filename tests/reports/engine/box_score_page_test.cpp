@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ protected:
     {
         pitcher(VISITOR, "Vic", "Arm");
         pitcher(HOME, "Hal", "Arm");
-        batter(VISITOR, 0, "Vin", "Bat");
+        batter(VISITOR, 0, "Vin", "Lead");
         batter(HOME, 0, "Hud", "Bat");
     }
 
@@ -293,7 +294,8 @@ TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)
     made->league = league;
     EXPECT_FALSE(write_boxscores("../outside.html", *database.box_scores_folder, made.get()));
     FOLDER missing;
-    ASSERT_TRUE(missing.set_path("$MYCUSTDATA/no_such_folder", false));
+    ASSERT_TRUE(missing.set_path("$MYCUSTDATA/gone", true));
+    std::filesystem::remove(missing.native_path());
     EXPECT_FALSE(write_boxscores(name.c_str(), missing, made.get()));
     // The game itself is untouched by a failed page.
     EXPECT_EQ(made->scheduled_game, game);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "box_score_fixture.h"
+#include "platform/file_ops.h"
 #include "platform/vond_string.h"
 #include "reports/engine/box_score_page.h"
 #include "support/file_faults.h"

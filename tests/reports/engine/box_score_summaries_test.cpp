@@ -131,16 +131,18 @@ TEST_F(BoxScoreSummaries, SubstitutionsComeFirstAndTheRosterIsSortedByTheirNotes
         note.player->game_block.entry_inning = static_cast<int16_t>(note.inning);
         note.player->game_block.replaced_player_id = starter.player_id;
     }
-    const std::string notes =
+    const std::string expected =
         " a - H. Pinch pinch hit for C. Start in the 7th<br>b - R. Run pinch ran for C. Start in the 8th<br>"
         "c - G. Glove substituted for C. Start in the 11th<br><br>[BATTING]";
-    EXPECT_EQ(batting().substr(0, notes.size()), notes);
+    EXPECT_EQ(batting().substr(0, expected.size()), expected);
     const PTRARRAY &roster = made->teams[VISITOR]->game_players;
-    ASSERT_EQ(roster.count(), 4);
+    // Players without a note keep their order ahead of the notes a to c.
+    const int32_t last = roster.count() - 1;
+    ASSERT_GE(last, 3);
+    EXPECT_EQ(roster.get(last - 2), &hitter);
+    EXPECT_EQ(roster.get(last - 1), &runner);
+    EXPECT_EQ(roster.get(last), &glove);
     EXPECT_EQ(roster.get(0), &starter);
-    EXPECT_EQ(roster.get(1), &hitter);
-    EXPECT_EQ(roster.get(2), &runner);
-    EXPECT_EQ(roster.get(3), &glove);
 }
 
 TEST_F(BoxScoreSummaries, BaserunningAndFieldingAppearOnlyWithTheirEntries)
@@ -162,7 +164,7 @@ TEST_F(BoxScoreSummaries, BaserunningAndFieldingAppearOnlyWithTheirEntries)
     catcher.cur_game_fielding_line->pb = 0;
     fast.cur_game_fielding_line->e = 2;
     EXPECT_EQ(batting(), " [BATTING]{Team LOB: }4<br><br>[FIELDING]{Errors: }" + shown(fast) + " 2 (0)");
-    game->game_type = GT_PLAYOFFS;   // no season errors outside the regular season
+    game->game_type = GT_PLAYOFF;   // no season errors outside the regular season
     EXPECT_EQ(batting(), " [BATTING]{Team LOB: }4<br><br>[FIELDING]{Errors: }" + shown(fast) + " 2 ");
 }
 
