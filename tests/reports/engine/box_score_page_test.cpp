@@ -10,11 +10,32 @@
 #include <vector>
 
 #include "box_score_fixture.h"
+#include "engine/game_lifecycle.h"
+#include "engine/links/reports.h"
+#include "model/links/reports.h"
+#include "reports/reports_links.h"
+#include "support/scripted_plays.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/stat_splits.h"
 #include "model/world/park.h"
 
 namespace {
+
+// The inning cells of the visitor's (0) or the home side's (1) row.
+std::vector<std::string> inning_cells(const std::string &page, int side)
+{
+    size_t at = page.find("class=\"scoreboard_team");
+    if (side == 1)
+        at = page.find("class=\"scoreboard_team", at + 1);
+    const size_t end = page.find("scoreboard_total", at);
+    std::vector<std::string> cells;
+    const std::string cell = "<td class=\"scoreboard_inning\">";
+    for (size_t found = page.find(cell, at); found < end; found = page.find(cell, found + 1)) {
+        const size_t from = found + cell.size();
+        cells.push_back(page.substr(from, page.find('<', from) - from));
+    }
+    return cells;
+}
 
 class BoxScorePage : public BoxScoreFixture {
 protected:
@@ -30,22 +51,6 @@ protected:
     {
         EXPECT_TRUE(write_boxscores(page_name().c_str(), *database.box_scores_folder, made.get()));
         return page_text();
-    }
-
-    // The inning cells of the visitor's (0) or the home side's (1) row.
-    static std::vector<std::string> inning_cells(const std::string &page, int side)
-    {
-        size_t at = page.find("class=\"scoreboard_team");
-        if (side == HOME)
-            at = page.find("class=\"scoreboard_team", at + 1);
-        const size_t end = page.find("scoreboard_total", at);
-        std::vector<std::string> cells;
-        const std::string cell = "<td class=\"scoreboard_inning\">";
-        for (size_t found = page.find(cell, at); found < end; found = page.find(cell, found + 1)) {
-            const size_t from = found + cell.size();
-            cells.push_back(page.substr(from, page.find('<', from) - from));
-        }
-        return cells;
     }
 
     static int count_of(const std::string &text, const std::string &part)
@@ -299,4 +304,69 @@ TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)
     EXPECT_FALSE(write_boxscores(name.c_str(), missing, made.get()));
     // The game itself is untouched by a failed page.
     EXPECT_EQ(made->scheduled_game, game);
+}
+
+namespace {
+
+// Games played through the engine with scripted plays, their pages written
+// by the installed writer.
+class PlayedBoxScore : public EngineLeagueFixture {
+protected:
+    PlayedBoxScore()
+    {
+        EXPECT_TRUE(database.set_up_league_folders());
+        report_templates::install_shipped_templates();
+        install_reports_links();
+    }
+    ~PlayedBoxScore() override
+    {
+        set_engine_reports_link(ENGINE_REPORTS_LINK());
+        reset_report_templates_link();
+    }
+
+    REPORT_TEMPLATES_SCOPE scope;
+    ScriptedPlays plays;
+};
+
+}   // namespace
+
+TEST_F(PlayedBoxScore, APlayedGameGetsItsPageWithTheLinesAddingUpToItsLineScore)
+{
+    const struct {
+        std::vector<int> outcomes;
+        const char *home_last_cell;
+        int innings;
+    } cases[] = {
+        {{PA_STRIKEOUT, PA_STRIKEOUT, PA_STRIKEOUT, PA_HOME_RUN}, "X", 9},   // the home side never bats in the ninth
+        {{PA_HOME_RUN}, "0", 9},                                             // the visitors lead throughout
+        {std::vector<int>(9 * 6 + 3, PA_STRIKEOUT), "1", 10},                // won in the tenth
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.home_last_cell);
+        SCHEDULED_GAME &played = add_game(GT_REGULAR, 6, 15);
+        plays.script().outcomes.assign(row.outcomes.begin(), row.outcomes.end());
+        if (row.innings == 10)
+            plays.script().outcomes.push_back(PA_HOME_RUN);
+        sim_a_game(&played);
+        const std::string name = "game_box_" + std::to_string(played.game_id) + ".html";
+        ASSERT_TRUE(database.box_scores_folder->file_exists(name.c_str()));
+        const std::string page = file_text(database.box_scores_folder->native_path(name.c_str()));
+        EXPECT_EQ(played.innings, row.innings);
+        const std::vector<std::string> home = inning_cells(page, 1);
+        ASSERT_EQ(home.size(), static_cast<size_t>(row.innings));
+        EXPECT_EQ(home.back(), row.home_last_cell);
+        // Each side's batting totals hold its hits of the line score.
+        const size_t visitor_totals = page.find("Totals</td>");
+        const size_t home_totals = page.find("Totals</td>", visitor_totals + 1);
+        ASSERT_NE(home_totals, std::string::npos);
+        const auto third_cell = [&page](size_t from) {
+            size_t at = from;
+            for (int cell = 0; cell < 3; ++cell)
+                at = page.find("<td>", at) + 4;
+            return page.substr(at, page.find('<', at) - at);
+        };
+        EXPECT_EQ(third_cell(visitor_totals), std::to_string(played.hits0));
+        EXPECT_EQ(third_cell(home_totals), std::to_string(played.hits1));
+        EXPECT_NE(page.find("Game Score: </b>"), std::string::npos);
+    }
 }
