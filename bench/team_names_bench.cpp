@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"

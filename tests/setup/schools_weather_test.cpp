@@ -67,7 +67,7 @@ TEST_F(SchoolsWeather, MissingSchoolsFileAddsNothing)
 TEST_F(SchoolsWeather, WeatherLinesSkipCommentsAndShortLines)
 {
     std::string short_line = weather_line("5", "Short", 1);
-    short_line.erase(short_line.rfind(','));   // 27 fields
+    short_line.erase(short_line.rfind(','), std::string::npos).append("\n");   // 27 fields
     write_data_file("weather.txt", "/ a comment\n" + weather_line("", "No Nation", 1) + weather_line("\"228\"", "Riverton", 20) +
                                        short_line + weather_line("228", "\tLakeside", 40));
     load_weather_table(&loaded);
@@ -103,8 +103,9 @@ TEST_F(SchoolsWeather, ReloadFillsSlotsInFileOrderAndLeavesTheRestDeleted)
         const WEATHER *record = loaded.weather.get(slot);
         EXPECT_EQ(slot + 1, record->id);
         EXPECT_EQ(slot < 8 ? 0 : 1, record->deleted);
-        if (slot < 8)
+        if (slot < 8) {
             EXPECT_EQ("New " + std::to_string(slot), record->city_name.c_str());
+        }
     }
 }
 

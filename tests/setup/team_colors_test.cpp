@@ -114,10 +114,11 @@ TEST_F(TeamColors, TextColoursComeFromTheBackgroundsList)
 
 TEST_F(TeamColors, EqualStylesTakeTheEarlierList)
 {
-    // BLUE_1 wears WHITE's colour: the WHITE list, which holds no white.
-    use_skin({{BLUE_1, colour(WHITE)}});
+    // GOLD_1 wears YELLOW_1's colour: the yellow list, which holds no
+    // white, where gold's does.
+    use_skin({{GOLD_1, colour(YELLOW_1)}});
     for (int draw = 0; draw < 200; ++draw)
-        EXPECT_NE(colour(WHITE), pick_team_text_color(colour(WHITE)));
+        ASSERT_NE(colour(WHITE), pick_team_text_color(colour(YELLOW_1)));
 }
 
 TEST_F(TeamColors, ColouredTeamKeepsItsColoursButGetsNewUniforms)

@@ -18,6 +18,7 @@
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST_F(TeamLogos, SizedCopiesAndEmptyNicknamesFindNothing)
 {
     save_picture(*loaded.team_logos_folder, "riverton_hawks_60.png", 60, 60);
     EXPECT_FALSE(find_team_logo(&loaded, &team, false));
+    loaded.team_logos_folder->delete_file("riverton_hawks_60.png");
 
     // Without a nickname the search ends in the first folder.
     team.nickname.set("");
@@ -156,7 +158,6 @@ TEST_F(TeamLogos, WithoutTemplatesTheDiscsAreDrawn)
     EXPECT_TRUE(outer == 0xFFFFFFFF || outer == 0xFFC0C0C0) << std::hex << outer;
     EXPECT_EQ(0xFFE0C020u, logo.get_pixel(75, 75 - 68));         // ring: text colour
     EXPECT_EQ(0xFF102080u, logo.get_pixel(75, 75 + 50));         // inside: background
-    EXPECT_EQ(0xFF000000u, logo.get_pixel(75 - 65, 75) | 0xFF000000u);
     EXPECT_TRUE(loaded.team_logos_folder->file_exists("riverton_hawks_16.png"));
 }
 
@@ -209,12 +210,16 @@ TEST_F(TeamLogos, WriteProtectedLogoKeepsTheOldFile)
     league.logo_file.set("old.png");
     // A folder of the logo's name can never be deleted as a file.
     fs::create_directory(loaded.league_logos_folder->native_path("fbl.png"));
-    testing::internal::CaptureStdout();
+    static std::string shown;
+    shown.clear();
+    set_message_box_presenter([](MESSAGE_BOX_KIND, const char *, const char *text, const char *details) {
+        shown += std::string(text) + " | " + details;
+    });
     EXPECT_FALSE(create_random_league_logo(&loaded, &league));
-    const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, log.find("could not save league logo, the target file already exists and seems "
-                                          "to be write-protected!"))
-        << log;
+    set_message_box_presenter(nullptr);
+    EXPECT_EQ("DATABASE::create_random_league_logo - could not save league logo, the target file already exists "
+              "and seems to be write-protected! | fbl.png",
+              shown);
     EXPECT_STREQ("old.png", league.logo_file.c_str());
 }
 

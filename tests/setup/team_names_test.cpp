@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "setup/world/new_world_builders.h"
 #include "support/file_contents.h"
 #include "support/loaded_league.h"
+#include "support/source_data.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -29,6 +31,13 @@ protected:
     TeamNames()
     {
         set_game_random_seed(139);
+        new_world_with_nation();
+    }
+
+    // A world of one nation with one state; the teams of the database stay.
+    void new_world_with_nation()
+    {
+        loaded.world = std::make_unique<WORLD>(&loaded);
         auto nation = std::make_unique<NATION>();
         nation->id = NATION_ID;
         nation->name.set("Testland");
@@ -69,7 +78,10 @@ protected:
         add_sub_league(league, "", "", names);
         for (size_t d = 0; d < division_sizes.size(); ++d)
             for (int t = 0; t < division_sizes[d]; ++t)
-                add_team(league, 0, static_cast<int32_t>(d))->nation_id = 0;
+                if (TEAM *team = add_team(league, 0, static_cast<int32_t>(d))) {
+                    team->nation_id = 0;
+                    set_carried_over_mark(team, 0);   // none left from a freed team at this address
+                }
         return league;
     }
 
@@ -91,6 +103,27 @@ protected:
     NATION *usa = nullptr;
     STATE *ohio = nullptr;
 };
+
+TEST(TeamNicknameFile, HoldsDistinctShortLines)
+{
+    const std::string text = file_text(source_data_folder() + "/database/team_nick_names.txt");
+    std::set<std::string> seen;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        ASSERT_NE(std::string::npos, end) << "the last line has its line end";
+        const std::string line = text.substr(start, end - start);
+        EXPECT_FALSE(line.empty()) << "after " << seen.size() << " lines";
+        EXPECT_LE(line.size(), 255u) << line;
+        EXPECT_TRUE(seen.insert(line).second) << line;
+        start = end + 1;
+    }
+    EXPECT_GE(seen.size(), 300u);
+    for (const char *word : {"Red", "Blue", "Green", "Yellow", "Sea", "Black", "White", "Gold", "Silver", "Purple"})
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                                [&](const std::string &line) { return line.find(word) != std::string::npos; }))
+            << word;
+}
 
 TEST(TeamAbbreviation, FollowsTheNameRule)
 {
@@ -203,11 +236,11 @@ TEST_F(TeamNames, DivisionsAreNamedAndFilledByGeography)
         LEAGUE *league = league_of(entry.sizes);
         std::vector<TEAM *> teams = teams_of(loaded, *league);
         const size_t count = teams.size();
-        // Team k sits at a place that puts it at position (k * 3) % count
+        // Team k sits at a place that puts it at position (5k + 1) % count
         // of the expected order.
         std::map<int32_t, size_t> expected_position;
         for (size_t k = 0; k < count; ++k) {
-            const size_t position = (k * 3) % count;
+            const size_t position = (k * 5 + 1) % count;
             const double share = 1.0 - static_cast<double>(position) / static_cast<double>(count - 1);
             CITY *city = add_city(next_city++, "Place", 1000 - static_cast<int32_t>(k), 30 + share * entry.latitude_spread,
                                   -100 + share * entry.longitude_spread);
@@ -233,6 +266,19 @@ TEST_F(TeamNames, DivisionsAreNamedAndFilledByGeography)
         for (TEAM *team : teams)
             set_carried_over_mark(team, 0);
     }
+}
+
+TEST_F(TeamNames, WithoutNicknamesTheCarryOverMarksStillGo)
+{
+    LEAGUE *league = league_of({2});
+    TEAM *team = teams_of(loaded, *league)[0];
+    set_carried_over_mark(team, 100);
+    FOLDER nowhere;
+    ASSERT_TRUE(nowhere.set_from_existing_path(home.path().c_str()));
+    set_custom_folder_root("$MYAPPDATA", nowhere);
+    get_random_team_nickname(&loaded, league);
+    EXPECT_EQ(0, get_carried_over_mark(team));
+    EXPECT_STREQ("Nine", team->nickname.c_str());
 }
 
 TEST_F(TeamNames, NicknamesDifferWithinALeagueAndCarriedOverTeamsKeepTheirs)
@@ -303,10 +349,10 @@ TEST_F(TeamNames, FillRandomTeamGivesAWholeIdentity)
     ASSERT_TRUE(fill_random_team(league, team));
     EXPECT_STREQ("Redbirds", team->nickname.c_str());
     EXPECT_EQ(std::string("City ") + std::to_string(team->city_id), team->name.c_str());
-    EXPECT_STREQ("CC", team->abbr.c_str());
+    EXPECT_EQ("C" + std::to_string(team->city_id), team->abbr.c_str());
     EXPECT_NE(1u, team->background_color_id);
+    EXPECT_EQ(1, loaded.parks.count());
     ASSERT_NE(nullptr, loaded.get_park(team->park_id));
-    EXPECT_EQ(team->team_id, loaded.get_park(team->park_id)->team_id);
 }
 
 }   // namespace

@@ -121,6 +121,15 @@ std::string team_logo_text(const TEAM &team, const char *font_name)
     return text.empty() ? name : text;
 }
 
+// White and dark blue for a league without colours.
+void give_league_default_colours(LEAGUE *league)
+{
+    if (league->get_background_color() == 0 && league->get_text_color() == 0) {
+        league->league_value_v16_a = get_team_colour(WHITE_INDEX);
+        league->league_value_v16_b = get_team_colour(BLUE_3_INDEX);
+    }
+}
+
 }   // namespace
 
 // An abbreviation that never grows wide enough stops at the largest size.
@@ -191,8 +200,9 @@ bool create_random_league_logo(DATABASE *database, LEAGUE *league)
 {
     if (!database || !league || !database->league_logos_folder)
         return false;
-    if (league->get_background_color() == 0 && league->get_text_color() == 0)
-        ensure_league_colors_and_logo(database, league);
+    // Only the default colours: the logo drawn here replaces any other, and
+    // a skin without the team colours would otherwise bring us back here.
+    give_league_default_colours(league);
     const uint32_t background = league->get_background_color();
     const uint32_t text_colour = league->get_text_color();
     IMAGE picture(LOGO_SIZE, LOGO_SIZE);
@@ -225,10 +235,7 @@ void ensure_league_colors_and_logo(DATABASE *database, LEAGUE *league)
 {
     if (!league)
         return;
-    if (league->get_background_color() == 0 && league->get_text_color() == 0) {
-        league->league_value_v16_a = get_team_colour(WHITE_INDEX);
-        league->league_value_v16_b = get_team_colour(BLUE_3_INDEX);
-    }
+    give_league_default_colours(league);
     if (!find_league_logo(database, league))
         create_random_league_logo(database, league);
 }

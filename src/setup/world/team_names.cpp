@@ -330,8 +330,14 @@ void create_random_team_cities(DATABASE *database, LEAGUE *league)
 void get_random_team_nickname(DATABASE *database, LEAGUE *league, VOND_STRING *nickname)
 {
     const std::vector<std::string> whole = read_nickname_pool();
-    if (whole.empty())
+    if (whole.empty()) {
+        // The marks only last one rebuild: they go even without nicknames, or
+        // a later renaming would pass the teams over.
+        if (!nickname && database && league)
+            for (TEAM *team : league_teams(database, *league))
+                set_carried_over_mark(team, 0);
         return;
+    }
     if (nickname) {
         nickname->set(whole[static_cast<size_t>(get_random_number(static_cast<int>(whole.size())) - 1)].c_str());
         return;
