@@ -4,6 +4,7 @@
 #include "model/links/setup.h"
 #include "model/world/database.h"
 #include "setup/world/fictional_rosters.h"
+#include "setup/world/new_world_builders.h"
 #include "setup/world/schools_weather.h"
 #include "setup/world/team_colors.h"
 #include "setup/world/team_logos.h"
@@ -60,6 +61,7 @@ void install_setup_area()
         find_league_logo,
         create_random_league_logo,
         write_logo_files,
-        make_random_team_name};
+        make_random_team_name,
+        set_carried_over_mark};
     install_setup_team_identity_link(&identity_link);
 }

@@ -22,6 +22,7 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     EXPECT_NE(none.create_random_league_logo, identity.create_random_league_logo);
     EXPECT_NE(none.write_logo_files, identity.write_logo_files);
     EXPECT_NE(none.make_random_team_name, identity.make_random_team_name);
+    EXPECT_NE(none.set_carried_over_mark, identity.set_carried_over_mark);
     EXPECT_NE(&default_fill_random_team, setup_relocation_link.fill_random_team);
 
     // A partial table keeps the defaults of its null members.

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "model/leagues/league_structure.h"
+#include "model/links/setup.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/state.h"
+#include "setup/setup_area.h"
 #include "setup/world/new_world_builders.h"
 #include "support/file_contents.h"
 #include "support/loaded_league.h"
@@ -353,6 +355,36 @@ TEST_F(TeamNames, FillRandomTeamGivesAWholeIdentity)
     EXPECT_NE(1u, team->background_color_id);
     EXPECT_EQ(1, loaded.parks.count());
     ASSERT_NE(nullptr, loaded.get_park(team->park_id));
+}
+
+TEST_F(TeamNames, AddedTeamLeavesTheOtherTeamsTheirNames)
+{
+    write_nicknames("Hawks\nOwls\nBears\n");
+    add_cities(60);
+    LEAGUE *league = league_of({2});
+    std::vector<TEAM *> teams = teams_of(loaded, *league);
+    for (size_t i = 0; i < teams.size(); ++i) {
+        teams[i]->nation_id = NATION_ID;
+        teams[i]->city_id = static_cast<int32_t>(i + 1);
+        teams[i]->nickname.set("Kept");
+    }
+    install_setup_area();
+    TEAM *added = league->add_team(0, 0, 0);
+    reset_setup_team_identity_link();
+    reset_setup_relocation_link();
+    reset_setup_schools_link();
+    reset_setup_weather_link();
+    reset_setup_nations_link();
+    reset_setup_new_game_link();
+    reset_setup_new_game_database_link();
+    ASSERT_NE(nullptr, added);
+    for (const TEAM *team : teams) {
+        EXPECT_STREQ("Team", team->name.c_str());
+        EXPECT_STREQ("Kept", team->nickname.c_str());
+        EXPECT_EQ(0, get_carried_over_mark(team));
+    }
+    EXPECT_EQ(0, std::string(added->name.c_str()).rfind("City ", 0));
+    EXPECT_FALSE(added->nickname.is_empty());
 }
 
 }   // namespace

@@ -148,6 +148,9 @@ struct SETUP_TEAM_IDENTITY_LINK {
     // A city's name, its abbreviation and a nickname for a new team of the
     // loaded league; the texts stay as they are by default.
     void (*make_random_team_name)(int32_t league_id, VOND_STRING *name, VOND_STRING *abbr, VOND_STRING *nickname);
+    // 100 keeps the team's city, name and nickname through the next naming
+    // of its league, which clears it; never saved.
+    void (*set_carried_over_mark)(const TEAM *team, uint8_t mark);
 };
 
 inline void default_create_random_team_cities(DATABASE *, LEAGUE *) {}
@@ -163,11 +166,13 @@ inline bool default_write_logo_files(DATABASE *, const FOLDER &, const char *, c
     return false;
 }
 inline void default_make_random_team_name(int32_t, VOND_STRING *, VOND_STRING *, VOND_STRING *) {}
+inline void default_set_carried_over_mark(const TEAM *, uint8_t) {}
 
 inline constexpr SETUP_TEAM_IDENTITY_LINK DEFAULT_SETUP_TEAM_IDENTITY_LINK = {
     default_create_random_team_cities, default_get_random_team_nickname, default_set_team_colors_from_nickname,
     default_create_random_team_logo,   default_find_team_logo,           default_find_league_logo,
-    default_create_random_league_logo, default_write_logo_files,         default_make_random_team_name};
+    default_create_random_league_logo, default_write_logo_files,         default_make_random_team_name,
+    default_set_carried_over_mark};
 
 inline SETUP_TEAM_IDENTITY_LINK setup_team_identity_link = DEFAULT_SETUP_TEAM_IDENTITY_LINK;
 
@@ -195,6 +200,7 @@ inline void install_setup_team_identity_link(const SETUP_TEAM_IDENTITY_LINK *lin
     KVRN_TAKE_MEMBER(create_random_league_logo)
     KVRN_TAKE_MEMBER(write_logo_files)
     KVRN_TAKE_MEMBER(make_random_team_name)
+    KVRN_TAKE_MEMBER(set_carried_over_mark)
 #undef KVRN_TAKE_MEMBER
 }
 // ---- end of the new team's identity
