@@ -2,5 +2,5 @@
 // yet, so a team's colours change without touching its uniform files.
 #include "model/teams/team_uniform_logos.h"
 
-void create_jerseys_logo_image(TEAM *) {}
-void create_caps_logo_image(TEAM *) {}
+void load_jerseys_logo_image(TEAM *) {}
+void load_caps_logo_image(TEAM *) {}

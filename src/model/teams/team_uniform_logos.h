@@ -5,5 +5,5 @@
 
 class TEAM;
 
-void create_jerseys_logo_image(TEAM *team);
-void create_caps_logo_image(TEAM *team);
+void load_jerseys_logo_image(TEAM *team);
+void load_caps_logo_image(TEAM *team);

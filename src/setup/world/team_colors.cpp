@@ -161,7 +161,7 @@ void set_team_colors_from_nickname(TEAM *team, DATABASE *database)
     if (team->nickname.is_empty() || !find_team_logo(database, team, false))
         create_random_team_logo(database, team);
     randomize_uniform_colors(team);
-    create_jerseys_logo_image(team);
-    create_caps_logo_image(team);
+    load_jerseys_logo_image(team);
+    load_caps_logo_image(team);
     rebuild_team_uniform_texture(team);
 }
