@@ -238,4 +238,24 @@ TEST_F(TeamLogos, WriteLogoFilesNeedsAPictureAndAKnownKind)
     EXPECT_FALSE(write_logo_files(&loaded, logos, "a.png", &picture, &cache, false));
 }
 
+TEST_F(TeamLogos, LogoPassWithOnlyNewColoursOnlyTheTeamsThatAsk)
+{
+    LEAGUE *league = add_league();
+    league->name.set("FBL");
+    league->abbr.set("FBL");
+    add_sub_league(league, "", "", {"One"});
+    TEAM *asking = add_team(league, 0, 0, "Asking");
+    TEAM *settled = add_team(league, 0, 0, "Settled");
+    TEAM *removed = add_team(league, 0, 0, "Removed");
+    for (TEAM *each : {asking, settled, removed})
+        each->logo_needed = each != settled;
+    removed->deleted = 1;
+    create_team_logos(&loaded, true);
+    EXPECT_EQ(0, asking->logo_needed);
+    EXPECT_NE(1u, asking->background_color_id);
+    EXPECT_FALSE(asking->logo_file.is_empty());
+    EXPECT_EQ(1u, settled->background_color_id);   // still without colours
+    EXPECT_EQ(1, removed->logo_needed);
+}
+
 }   // namespace
