@@ -37,6 +37,16 @@ COLOURS = {
     # The two All-Star teams: red on black, blue on white.
     'TEAM_COLOR_RED_1': (0xB0, 0x24, 0x2E), 'TEAM_COLOR_BLACK': (0x14, 0x14, 0x16),
     'TEAM_COLOR_BLUE_1': (0x1F, 0x4E, 0x9A), 'TEAM_COLOR_WHITE': (0xFF, 0xFF, 0xFF),
+    # The rest of the nineteen team colours generated teams draw from; each
+    # distinct, so a background picks one text colour list.
+    'TEAM_COLOR_BLUE_2': (0x12, 0x2C, 0x5E), 'TEAM_COLOR_BLUE_3': (0x0A, 0x1A, 0x3A),
+    'TEAM_COLOR_CYAN_1': (0x2A, 0x9D, 0xB8), 'TEAM_COLOR_CYAN_2': (0x0F, 0x6E, 0x7E),
+    'TEAM_COLOR_GREEN_1': (0x1E, 0x6B, 0x3A), 'TEAM_COLOR_GREEN_2': (0x0E, 0x40, 0x24),
+    'TEAM_COLOR_PURPLE_1': (0x4F, 0x2A, 0x7C), 'TEAM_COLOR_RED_2': (0xD0, 0x31, 0x2D),
+    'TEAM_COLOR_RED_3': (0x8C, 0x1C, 0x24), 'TEAM_COLOR_RED_4': (0x6A, 0x12, 0x1E),
+    'TEAM_COLOR_ORANGE_1': (0xE0, 0x6A, 0x1B), 'TEAM_COLOR_YELLOW_1': (0xF4, 0xD0, 0x3F),
+    'TEAM_COLOR_YELLOW_2': (0xE8, 0xB8, 0x1C), 'TEAM_COLOR_GOLD_1': (0xB8, 0x92, 0x3A),
+    'TEAM_COLOR_SILVER_1': (0xA8, 0xAD, 0xB4),
 }
 
 CONSTANTS = {
@@ -244,7 +254,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 1), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 3), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -4,6 +4,11 @@
 #include "model/links/setup.h"
 #include "model/world/database.h"
 #include "setup/world/fictional_rosters.h"
+#include "setup/world/new_world_builders.h"
+#include "setup/world/schools_weather.h"
+#include "setup/world/team_colors.h"
+#include "setup/world/team_logos.h"
+#include "setup/world/team_names.h"
 
 namespace {
 
@@ -44,4 +49,19 @@ void install_setup_area()
     install_setup_new_game_link(&new_game_link);
     install_setup_new_game_database_link(&database_link);
     install_setup_nations_link(&nations_link);
+    install_schools_weather_links();
+    static constexpr SETUP_RELOCATION_LINK relocation_link = {fill_random_team};
+    install_setup_relocation_link(&relocation_link);
+    static constexpr SETUP_TEAM_IDENTITY_LINK identity_link = {
+        create_random_team_cities,
+        [](DATABASE *database, LEAGUE *league) { get_random_team_nickname(database, league); },
+        [](DATABASE *database, TEAM *team) { set_team_colors_from_nickname(team, database); },
+        create_random_team_logo,
+        find_team_logo,
+        find_league_logo,
+        create_random_league_logo,
+        write_logo_files,
+        make_random_team_name,
+        set_carried_over_mark};
+    install_setup_team_identity_link(&identity_link);
 }

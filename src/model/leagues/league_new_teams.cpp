@@ -83,8 +83,11 @@ TEAM *LEAGUE::add_team(int32_t sub_league_index, int32_t division_index, int32_t
         return nullptr;
     PTRARRAY teams;
     get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count(); ++i)
+    for (int32_t i = 0; i < teams.count(); ++i) {
         teams.get_as<TEAM>(i)->sort_value = 100;
+        // The league's naming below keeps the other teams' cities and names.
+        setup_team_identity_link.set_carried_over_mark(teams.get_as<TEAM>(i), 100);
+    }
 
     TEAM *team = create_team_in(this, database, sub_league_index, division_index, parent_team_id, "Team", "T", "");
     setup_team_identity_link.create_random_team_cities(database, this);

@@ -109,10 +109,25 @@ inline bool default_fill_random_team(LEAGUE *, TEAM *)
 
 inline SETUP_RELOCATION_LINK setup_relocation_link = {default_fill_random_team};
 
+// Null, or a null member, puts the default back.
+inline void install_setup_relocation_link(const SETUP_RELOCATION_LINK *link)
+{
+    setup_relocation_link.fill_random_team = link && link->fill_random_team ? link->fill_random_team
+                                                                            : default_fill_random_team;
+}
+
+inline void reset_setup_relocation_link()
+{
+    install_setup_relocation_link(nullptr);
+}
+
 // ---- A new team's identity. The new league generation installs these;
 // until then a new team keeps the name, colours and city it was made with
 // and gets no logo.
-class TEAM;
+class FOLDER;
+class IMAGE;
+class VOND_STRING;
+template <typename T> class OWNED_PTRARRAY;
 
 struct SETUP_TEAM_IDENTITY_LINK {
     // Cities not yet taken for the league's teams, and the divisions'
@@ -122,16 +137,72 @@ struct SETUP_TEAM_IDENTITY_LINK {
     void (*set_team_colors_from_nickname)(DATABASE *database, TEAM *team);
     // A random 150 x 150 logo into the team logos folder; false when none.
     bool (*create_random_team_logo)(DATABASE *database, TEAM *team);
+    // A supplied logo installed for the team (custom_first: the player's
+    // logo folder first) or the league; false when none is found.
+    bool (*find_team_logo)(DATABASE *database, TEAM *team, bool custom_first);
+    bool (*find_league_logo)(DATABASE *database, LEAGUE *league);
+    bool (*create_random_league_logo)(DATABASE *database, LEAGUE *league);
+    // The missing sized copies of a logo file, made from picture into cache.
+    bool (*write_logo_files)(DATABASE *database, const FOLDER &folder, const char *file_name, const IMAGE *picture,
+                             OWNED_PTRARRAY<IMAGE> *cache, bool delete_first);
+    // A city's name, its abbreviation and a nickname for a new team of the
+    // loaded league; the texts stay as they are by default.
+    void (*make_random_team_name)(int32_t league_id, VOND_STRING *name, VOND_STRING *abbr, VOND_STRING *nickname);
+    // 100 keeps the team's city, name and nickname through the next naming
+    // of its league, which clears it; never saved.
+    void (*set_carried_over_mark)(const TEAM *team, uint8_t mark);
 };
 
 inline void default_create_random_team_cities(DATABASE *, LEAGUE *) {}
 inline void default_get_random_team_nickname(DATABASE *, LEAGUE *) {}
 inline void default_set_team_colors_from_nickname(DATABASE *, TEAM *) {}
 inline bool default_create_random_team_logo(DATABASE *, TEAM *) { return false; }
+inline bool default_find_team_logo(DATABASE *, TEAM *, bool) { return false; }
+inline bool default_find_league_logo(DATABASE *, LEAGUE *) { return false; }
+inline bool default_create_random_league_logo(DATABASE *, LEAGUE *) { return false; }
+inline bool default_write_logo_files(DATABASE *, const FOLDER &, const char *, const IMAGE *, OWNED_PTRARRAY<IMAGE> *,
+                                     bool)
+{
+    return false;
+}
+inline void default_make_random_team_name(int32_t, VOND_STRING *, VOND_STRING *, VOND_STRING *) {}
+inline void default_set_carried_over_mark(const TEAM *, uint8_t) {}
 
-inline SETUP_TEAM_IDENTITY_LINK setup_team_identity_link = {
+inline constexpr SETUP_TEAM_IDENTITY_LINK DEFAULT_SETUP_TEAM_IDENTITY_LINK = {
     default_create_random_team_cities, default_get_random_team_nickname, default_set_team_colors_from_nickname,
-    default_create_random_team_logo};
+    default_create_random_team_logo,   default_find_team_logo,           default_find_league_logo,
+    default_create_random_league_logo, default_write_logo_files,         default_make_random_team_name,
+    default_set_carried_over_mark};
+
+inline SETUP_TEAM_IDENTITY_LINK setup_team_identity_link = DEFAULT_SETUP_TEAM_IDENTITY_LINK;
+
+// Null puts every default back; a null member keeps its default.
+inline void reset_setup_team_identity_link()
+{
+    setup_team_identity_link = DEFAULT_SETUP_TEAM_IDENTITY_LINK;
+}
+
+inline void install_setup_team_identity_link(const SETUP_TEAM_IDENTITY_LINK *link)
+{
+    reset_setup_team_identity_link();
+    if (!link)
+        return;
+    SETUP_TEAM_IDENTITY_LINK &to = setup_team_identity_link;
+#define KVRN_TAKE_MEMBER(member) \
+    if (link->member)            \
+        to.member = link->member;
+    KVRN_TAKE_MEMBER(create_random_team_cities)
+    KVRN_TAKE_MEMBER(get_random_team_nickname)
+    KVRN_TAKE_MEMBER(set_team_colors_from_nickname)
+    KVRN_TAKE_MEMBER(create_random_team_logo)
+    KVRN_TAKE_MEMBER(find_team_logo)
+    KVRN_TAKE_MEMBER(find_league_logo)
+    KVRN_TAKE_MEMBER(create_random_league_logo)
+    KVRN_TAKE_MEMBER(write_logo_files)
+    KVRN_TAKE_MEMBER(make_random_team_name)
+    KVRN_TAKE_MEMBER(set_carried_over_mark)
+#undef KVRN_TAKE_MEMBER
+}
 // ---- end of the new team's identity
 
 // --- A historical league's financial settings for the new season ---

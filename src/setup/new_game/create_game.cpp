@@ -22,6 +22,7 @@
 #include "setup/setup_area.h"
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/new_world_builders.h"
+#include "setup/world/team_logos.h"
 #include "setup/world/world_completion.h"
 #include "ui/game/help_box.h"
 #include "ui/game/progress_dialog.h"
@@ -269,6 +270,7 @@ CREATE_GAME_RESULT create_game()
             apply_birth_date_rule(&coach->date_of_birth, &coach->age, world.current_date);
     database->init_database();
     database->link_person_names();
+    create_team_logos(database, false);
     create_team_owners(database);
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);

@@ -20,12 +20,6 @@ namespace {
 constexpr int PARK_WEATHER_MONTH = 7;   // the eighth month tells a park without weather
 
 // 2 to 4 on two in three, else 1 to 5 or 3 on a coin flip.
-int draw_park_rating()
-{
-    if (get_random_number(3) != 1)
-        return 1 + get_random_number(3);
-    return coin_flip() ? get_random_number(5) : 3;
-}
 
 bool league_folder_exists(const char *folder_name)
 {
@@ -35,6 +29,13 @@ bool league_folder_exists(const char *folder_name)
 }
 
 }   // namespace
+
+int draw_park_rating()
+{
+    if (get_random_number(3) != 1)
+        return 1 + get_random_number(3);
+    return coin_flip() ? get_random_number(5) : 3;
+}
 
 void create_missing_ballparks(DATABASE *database)
 {

@@ -7,6 +7,8 @@ class DATABASE;
 // A random park for each active team without one, then weather for every
 // park that has none yet.
 void create_missing_ballparks(DATABASE *database);
+// One of a new park's ratings, 1 to 5, mostly 2 to 4.
+int draw_park_rating();
 
 // An owner for each top team of a top league whose owner slot is empty.
 void create_team_owners(DATABASE *database);

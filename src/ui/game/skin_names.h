@@ -20,13 +20,18 @@ inline constexpr const char *SKIN_COLOUR_NAMES[] = {
     "TEXT",        "TEXT_MUTED", "PANEL",    "BACKGROUND", "BORDER",  "ACCENT",
     "ACCENT_LIGHT", "ACCENT_DARK", "ACCENT_TEXT", "LINK",   "POSITIVE", "NEGATIVE",
     "WARNING",     "GRID_ALTERNATE",
-    "TEAM_COLOR_RED_1", "TEAM_COLOR_BLACK", "TEAM_COLOR_BLUE_1", "TEAM_COLOR_WHITE"};
+    "TEAM_COLOR_RED_1", "TEAM_COLOR_BLACK", "TEAM_COLOR_BLUE_1", "TEAM_COLOR_WHITE",
+    "TEAM_COLOR_BLUE_2", "TEAM_COLOR_BLUE_3", "TEAM_COLOR_CYAN_1", "TEAM_COLOR_CYAN_2",
+    "TEAM_COLOR_GREEN_1", "TEAM_COLOR_GREEN_2", "TEAM_COLOR_PURPLE_1", "TEAM_COLOR_RED_2",
+    "TEAM_COLOR_RED_3", "TEAM_COLOR_RED_4", "TEAM_COLOR_ORANGE_1", "TEAM_COLOR_YELLOW_1",
+    "TEAM_COLOR_YELLOW_2", "TEAM_COLOR_GOLD_1", "TEAM_COLOR_SILVER_1"};
 
 inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     "MENU_ARROW_RIGHT", "MENU_ARROW_LEFT", "MENU_ARROW_UP", "MENU_ARROW_DOWN", "CHECK_MARK",
     "BACKGROUND"};
 
-// Fonts the style sets name.
-inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold"};
+// Fonts the style sets name, and those generated logos are lettered in.
+inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold", "amaze", "ball",
+                                                  "gothic",     "college",         "bold",  "vera"};
 
 inline constexpr const char *DEFAULT_SKIN_NAME = "default";
