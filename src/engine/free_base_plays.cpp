@@ -65,9 +65,13 @@ void suspend(PLAYER *player, int16_t games)
     player->suspension_games = games;
 }
 
-void fire_storyline(GAME *game, int32_t event, PLAYER *first, PLAYER *second)
+// The second player, of the other team, is the first one's NON_TEAM_MATE.
+void fire_storyline(GAME *game, STORYLINE_TRIGGER_EVENT event, PLAYER *first, PLAYER *second)
 {
-    storyline_trigger_link.trigger_storyline_event(event, get_loaded_database(), game->league, first, 0, second, 0);
+    using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+    storyline_trigger_link.trigger_storyline_event(event, get_loaded_database(), game->league,
+                                                   storyline_subject(first, TYPE::PLAYER),
+                                                   storyline_subject(second, TYPE::NON_TEAM_MATE), {});
 }
 
 void highlight(GAME *game, int side, PLAYER *player, const char *text)
@@ -144,7 +148,7 @@ void brawl(GAME *game)
             if (pitcher)
                 news.send_suspension_message(pitcher, 0);
         }
-        fire_storyline(game, STORYLINE_TWO_PLAYERS_BRAWL, pitcher, batter);
+        fire_storyline(game, STORYLINE_TRIGGER_EVENT::TWO_PLAYERS_BRAWL, pitcher, batter);
     }
     if (pitcher)
         highlight(game, game->fielding_side, pitcher, " gets ejected following a brawl.");
@@ -248,7 +252,7 @@ void eject_arguing_batter(GAME *game, bool to_be_suspended)
             news.send_arguing_suspension_message(game);
         if (news.send_suspension_message)
             news.send_suspension_message(batter, 0);
-        fire_storyline(game, STORYLINE_PLAYER_SUSPENDED, batter, nullptr);
+        fire_storyline(game, STORYLINE_TRIGGER_EVENT::PLAYER_SUSPENDED, batter, nullptr);
     }
     highlight(game, game->batting_side, batter, " gets ejected for arguing a strike call.");
     add_ejection_note(game, " %n was ejected in the %i inning for arguing a strike call.");

@@ -20,14 +20,19 @@
 #include "news/composers/trade_news.h"
 #include "news/composers/waiver_messages.h"
 #include "news/mail/message_composer.h"
+#include "news/storylines/storyline_binding.h"
 #include "news/storylines/storyline_engine.h"
 #include "news/storylines/storyline_files.h"
+#include "news/storylines/storyline_start.h"
 
 namespace {
 
 std::unique_ptr<STORYLINE_ENGINE_BASE> create_storyline_engine(DATABASE *database)
 {
-    return std::make_unique<STORYLINE_ENGINE>(database);
+    auto engine = std::make_unique<STORYLINE_ENGINE>(database);
+    engine->subject_binder = storyline_binding_callback;
+    engine->binder_database = database;
+    return engine;
 }
 
 // The staff, job and owner composers, into every link that carries them.
@@ -153,6 +158,8 @@ void install_news_links()
     install_storyline_engine_link(&engine_link);
     const STORYLINE_FILES_LINK files_link = {load_storylines, save_storylines};
     install_storyline_files_link(&files_link);
+    storyline_trigger_link.trigger_storyline_event = trigger_storyline_event;
+    news_day_link.league_event_trigger_code = league_event_trigger_code;
     install_staff_message_links();
     install_contract_mail_links();
     install_player_message_links();

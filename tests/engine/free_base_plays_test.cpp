@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game_pitch.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_parts.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -156,11 +159,20 @@ TEST_F(FreeBasePlays, OnlyRegularSeasonBrawlsSuspendWhileOnlyExhibitionsSpareThe
         SCOPED_TRACE(c.type);
         begin(&add_game(c.type, 7, 1 + c.type));
         made->game_notes.clear();
+        const STORYLINE_TRIGGER_RECORDER triggers;
         set_game_random_seed(brawl);
         hit_after_home_run();
         ASSERT_EQ(first_variant(), 1);
         EXPECT_EQ(made->batter->is_suspended != 0, c.brawl_suspends);
         EXPECT_EQ(made->pitcher->is_suspended != 0, c.brawl_suspends);
+        // A suspending brawl tells of the pitcher and the batter he faced.
+        const auto brawls = triggers.of(STORYLINE_TRIGGER_EVENT::TWO_PLAYERS_BRAWL);
+        ASSERT_EQ(brawls.size(), c.brawl_suspends ? 1u : 0u);
+        if (c.brawl_suspends) {
+            EXPECT_EQ(brawls[0].event_and_types(), (std::vector<int32_t>{34, 2, 4}));
+            EXPECT_EQ(brawls[0].object(0), static_cast<PERSON *>(made->pitcher));
+            EXPECT_EQ(brawls[0].object(1), static_cast<PERSON *>(made->batter));
+        }
         EXPECT_EQ(made->batter->game_block.injured_in_game, 1);
         EXPECT_NE(made->game_notes.find_text("bench-clearing brawl"), -1);
 
@@ -169,7 +181,11 @@ TEST_F(FreeBasePlays, OnlyRegularSeasonBrawlsSuspendWhileOnlyExhibitionsSpareThe
         strikeout_on(PR_CALLED_STRIKE);
         ASSERT_EQ(first_variant(), 4);
         EXPECT_EQ(made->batter->is_suspended != 0, c.argument_suspends);
+        const auto suspensions = triggers.of(STORYLINE_TRIGGER_EVENT::PLAYER_SUSPENDED);
+        ASSERT_EQ(suspensions.size(), c.argument_suspends ? 1u : 0u);
         if (c.argument_suspends) {
+            EXPECT_EQ(suspensions[0].event_and_types(), (std::vector<int32_t>{55, 2}));
+            EXPECT_EQ(suspensions[0].object(0), static_cast<PERSON *>(made->batter));
             EXPECT_GE(made->batter->suspension_games, 2);
             EXPECT_LE(made->batter->suspension_games, 7);
         }

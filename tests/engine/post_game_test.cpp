@@ -22,6 +22,7 @@
 #include "model/world/world.h"
 #include "support/buffered_txt_lines.h"
 #include "support/started_game.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -265,6 +266,47 @@ TEST_F(Posting, ACareerMilestoneIsReachedOnlyInTheGameThatPassesIt)
     }
 }
 
+// A career milestone names the player and his team; a poor game the
+// player alone. The win milestone is its own event, not the stolen bases'.
+TEST_F(Posting, StorylineEventsOfAGameNameTheirSubjects)
+{
+    const STORYLINE_TRIGGER_RECORDER triggers;
+    started(4, 2);
+    pitched(starter(0), 9, 0);
+    pitched(starter(1), 8, 0);
+    starter(0)->cur_season_pitching_line->w = 199;
+    starter(1)->cur_game_pitching_line->bb = 6;
+    PLAYER *batter = hitter_of(0, 3);
+    batter->cur_game_batting_line->ab = 4;
+    batter->cur_game_batting_line->pa = 4;
+    batter->cur_game_batting_line->h = 2;
+    batter->cur_season_batting_line->h = 2001;
+    post();
+
+    using EVENT = STORYLINE_TRIGGER_EVENT;
+    struct CASE {
+        EVENT event;
+        PLAYER *player;
+        std::vector<int32_t> types;
+    };
+    const CASE cases[] = {
+        {EVENT::PLAYER_REACHES_EVERY_100TH_W_STARTING_AT_200, starter(0), {62, 2, 12}},
+        {EVENT::PLAYER_REACHES_EVERY_1000TH_HIT_STARTING_AT_2000, batter, {58, 2, 12}},
+        {EVENT::PLAYER_ISSUES_OVER_5_WALKS_IN_GAME, starter(1), {57, 2}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.event));
+        const auto fired = triggers.of(c.event);
+        ASSERT_EQ(fired.size(), 1u);
+        EXPECT_EQ(fired[0].event_and_types(), c.types);
+        EXPECT_EQ(fired[0].object(0), static_cast<PERSON *>(c.player));
+        if (c.types.size() > 2) {
+            EXPECT_EQ(fired[0].object(1), made->teams[0]);
+        }
+    }
+    EXPECT_TRUE(triggers.of(EVENT::PLAYER_REACHES_EVERY_100TH_SB_STARTING_AT_500).empty());
+}
+
 TEST_F(Posting, AGameWithoutPitchersOfRecordStillPostsEverythingElse)
 {
     GAME &g = started(4, 2);
@@ -365,10 +407,13 @@ TEST_F(Posting, TheChampionMessageFollowsTheSeriesThatWasPlayed)
     link.send_association_champion_message = [](TEAM *, LEAGUE *) { told.push_back("association"); };
     set_post_game_news_link(link);
     const STORYLINE_TRIGGER_LINK kept_trigger = storyline_trigger_link;
-    storyline_trigger_link.trigger_storyline_event = [](int32_t code, DATABASE *, const LEAGUE *, PERSON *,
-                                                        int32_t team_id, PERSON *, int32_t) {
-        if (code == STORYLINE_TEAM_WINS_CHAMPIONSHIP && team_id == AWAY_TEAM)
+    storyline_trigger_link.trigger_storyline_event = [](STORYLINE_TRIGGER_EVENT event, DATABASE *, const LEAGUE *,
+                                                        STORYLINE_SUBJECT_PAIR champion, STORYLINE_SUBJECT_PAIR,
+                                                        STORYLINE_SUBJECT_PAIR) {
+        if (event == STORYLINE_TRIGGER_EVENT::TEAM_WINS_CHAMPIONSHIP && champion.type == STORYLINE_DATA_OBJECT_TYPE::TEAM
+            && static_cast<TEAM *>(champion.object)->team_id == AWAY_TEAM)
             told.push_back("storyline");
+        return false;
     };
     auto added = std::make_unique<ASSOCIATION>();
     added->association_id = 1;

@@ -1,26 +1,10 @@
-// news.h - the mail and news messages the front office sends, and the
-// storyline events it fires. The news subsystem installs its composers by
-// setting the members of ai_news_link; each member's default sends nothing.
-// Storylines go through the model's storyline_trigger_link, not this link.
+// news.h - the mail and news messages the front office sends. The news
+// subsystem installs its composers by setting the members of ai_news_link;
+// each member's default sends nothing. Storyline events go through the
+// model's storyline_trigger_link, not this link.
 #pragma once
 
 #include <cstdint>
-
-// ---- The storyline events the front office fires through the model's
-// storyline_trigger_link: (event, database, league, player or person, the
-// team's id, second person or null, 0).
-constexpr int32_t STORYLINE_PLAYER_ASKS_FOR_EXTENSION = 15;
-constexpr int32_t STORYLINE_PLAYER_UNHAPPY_WITH_ROLE = 18;
-constexpr int32_t STORYLINE_PLAYER_ANNOUNCES_RETIREMENT = 37;
-constexpr int32_t STORYLINE_PLAYER_MORALE_DECREASES_TO_UNHAPPY = 40;
-constexpr int32_t STORYLINE_PLAYER_MORALE_DECREASES_TO_ANGRY = 41;
-constexpr int32_t STORYLINE_PLAYER_TRADED = 46;
-constexpr int32_t STORYLINE_PLAYER_DRAFTED = 47;
-constexpr int32_t STORYLINE_PLAYER_RELEASED = 51;
-constexpr int32_t STORYLINE_MANAGER_HIRED = 65;
-constexpr int32_t STORYLINE_COACH_HIRED = 69;
-constexpr int32_t STORYLINE_COACH_FIRED = 70;
-// ---- end of the storyline events
 
 class HUMAN_MANAGER;
 class LEAGUE;

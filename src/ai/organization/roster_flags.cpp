@@ -93,13 +93,13 @@ void update_player_flags(const TEAM &team, const ROSTER_ID_SET &lists, const CON
     }
 }
 
-int morale_storyline_event(int before, int after)
+STORYLINE_TRIGGER_EVENT morale_storyline_event(int before, int after)
 {
     if (before > UNHAPPY_MORALE && after < UNHAPPY_MORALE)
-        return STORYLINE_PLAYER_MORALE_DECREASES_TO_UNHAPPY;
+        return STORYLINE_TRIGGER_EVENT::PLAYER_MORALE_DECREASES_TO_UNHAPPY;
     if (before > ANGRY_MORALE && after < ANGRY_MORALE)
-        return STORYLINE_PLAYER_MORALE_DECREASES_TO_ANGRY;
-    return 0;
+        return STORYLINE_TRIGGER_EVENT::PLAYER_MORALE_DECREASES_TO_ANGRY;
+    return STORYLINE_TRIGGER_EVENT::NOT_SET;
 }
 
 } // namespace
@@ -137,8 +137,10 @@ void apply_morale_event_to_roster(TEAM *team, int event_type)
         const int before = player->compute_morale();
         player->add_player_event(event_type);
         const int after = player->compute_morale();
-        if (const int event = morale_storyline_event(before, after))
-            storyline_trigger_link.trigger_storyline_event(event, database, league, player, team->team_id, nullptr,
-                                                           0);
+        using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+        const STORYLINE_TRIGGER_EVENT event = morale_storyline_event(before, after);
+        if (event != STORYLINE_TRIGGER_EVENT::NOT_SET)
+            storyline_trigger_link.trigger_storyline_event(event, database, league, storyline_subject(team, TYPE::TEAM),
+                                                           storyline_subject(player, TYPE::PLAYER), {});
     }
 }

@@ -10,10 +10,6 @@ class GAME;
 class PLAYER;
 class TEAM;
 
-// The storyline events a game fires.
-constexpr int32_t STORYLINE_TWO_PLAYERS_BRAWL = 34;
-constexpr int32_t STORYLINE_PLAYER_SUSPENDED = 55;
-
 struct ENGINE_NEWS_LINK {
     void (*send_brawl_suspension_message)(GAME *game) = nullptr;
     void (*send_arguing_suspension_message)(GAME *game) = nullptr;

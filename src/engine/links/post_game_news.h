@@ -11,17 +11,6 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 
-// The storyline events of a finished game.
-constexpr int32_t STORYLINE_TEAM_WINS_CHAMPIONSHIP = 32;
-constexpr int32_t STORYLINE_MULTIPLE_ERRORS_IN_GAME = 56;
-constexpr int32_t STORYLINE_OVER_5_WALKS_IN_GAME = 57;
-constexpr int32_t STORYLINE_EVERY_1000TH_HIT = 58;
-constexpr int32_t STORYLINE_EVERY_100TH_HOME_RUN = 59;
-constexpr int32_t STORYLINE_EVERY_1000TH_RBI = 60;
-constexpr int32_t STORYLINE_EVERY_100TH_WIN = 61;
-constexpr int32_t STORYLINE_EVERY_100TH_SAVE = 62;
-constexpr int32_t STORYLINE_EVERY_1000TH_STRIKEOUT = 63;
-
 // Milestone kinds of a career total.
 constexpr int MILESTONE_STRIKEOUT_GAME = 3;
 constexpr int MILESTONE_CAREER_HITS = 10;

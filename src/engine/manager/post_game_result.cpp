@@ -115,8 +115,10 @@ void announce_champion(GAME *game, const PLAYED_SERIES &played, TEAM *winner)
     } else if (league->parent_league_id == 0) {
         if (news.send_league_champion_message)
             news.send_league_champion_message(winner, league);
-        storyline_trigger_link.trigger_storyline_event(STORYLINE_TEAM_WINS_CHAMPIONSHIP, get_loaded_database(),
-                                                       league, nullptr, winner->team_id, nullptr, 0);
+        storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::TEAM_WINS_CHAMPIONSHIP,
+                                                       get_loaded_database(), league,
+                                                       storyline_subject(winner, STORYLINE_DATA_OBJECT_TYPE::TEAM), {},
+                                                       {});
     }
 }
 

@@ -97,11 +97,14 @@ private:
         if (post_game_news_link().send)
             post_game_news_link().send(kind, game, player, milestone, figure);
     }
-    void storyline(int32_t event, PLAYER *player) const
+    // A milestone also names his team; a poor game only the player.
+    void storyline(STORYLINE_TRIGGER_EVENT event, PLAYER *player, bool with_team = true) const
     {
-        const TEAM *team = game->teams[side_of(player)];
-        storyline_trigger_link.trigger_storyline_event(event, get_loaded_database(), game->league, player,
-                                                       team ? team->team_id : 0, nullptr, 0);
+        using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+        const TEAM *team = with_team ? game->teams[side_of(player)] : nullptr;
+        storyline_trigger_link.trigger_storyline_event(event, get_loaded_database(), game->league,
+                                                       storyline_subject(player, TYPE::PLAYER),
+                                                       storyline_subject(team, TYPE::TEAM), {});
     }
     int side_of(const PLAYER *player) const
     {
@@ -194,7 +197,7 @@ void POSTING::credit_winner()
             highlight(winning, filled("%n earns career win number %w.", {{"%n", full_name(winner)}, {"%w", number(career)}}));
             milestone(winner, MILESTONE_CAREER_WINS, reached);
             mail(PGM_CAREER_MILESTONE, winner, MILESTONE_CAREER_WINS, reached);
-            storyline(STORYLINE_EVERY_100TH_WIN, winner);
+            storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_W_STARTING_AT_200, winner);
         }
     }
     const BASIC_PITCHING_STATS *line = winner->cur_game_pitching_line;
@@ -285,7 +288,7 @@ void POSTING::credit_finishers()
             highlight(winning, filled("%n earns career save number %w.", {{"%n", full_name(saver)}, {"%w", number(career)}}));
             milestone(saver, MILESTONE_CAREER_SAVES, reached);
             mail(PGM_CAREER_MILESTONE, saver, MILESTONE_CAREER_SAVES, reached);
-            storyline(STORYLINE_EVERY_100TH_SAVE, saver);
+            storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_S_STARTING_AT_400, saver);
         }
     }
     scheduled->save_pitcher = saver->player_id;
@@ -303,7 +306,7 @@ void POSTING::post_pitchers()
                 continue;
             }
             if (line->bb > 5)
-                storyline(STORYLINE_OVER_5_WALKS_IN_GAME, player);
+                storyline(STORYLINE_TRIGGER_EVENT::PLAYER_ISSUES_OVER_5_WALKS_IN_GAME, player, false);
             if (i == 0 && line->ip > 5 && line->er <= 3) {
                 BASIC_PITCHING_STATS quality;
                 quality.qs = 1;
@@ -373,7 +376,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
             highlight(side, filled("%n gets career hit number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HITS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HITS, reached);
-            storyline(STORYLINE_EVERY_1000TH_HIT, player);
+            storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_HIT_STARTING_AT_2000, player);
         }
     }
     if (line.hr > 0) {
@@ -382,7 +385,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
             highlight(side, filled("%n hits career home run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HOME_RUNS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HOME_RUNS, reached);
-            storyline(STORYLINE_EVERY_100TH_HOME_RUN, player);
+            storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_HR_STARTING_AT_300, player);
         }
     }
     if (line.rbi > 0) {
@@ -391,7 +394,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
             highlight(side, filled("%n gets career RBI number %w.",
                                    {{"%n", player->get_initial_and_last_name().c_str()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_RBI, reached);
-            storyline(STORYLINE_EVERY_1000TH_RBI, player);
+            storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_RBI_STARTING_AT_1000, player);
         }
     }
     if (line.r > 0) {
@@ -466,7 +469,7 @@ void POSTING::post_player(int side, PLAYER *player)
 {
     player->game_block.game_score = 0;
     if (player->cur_game_fielding_line && player->cur_game_fielding_line->e > 2)
-        storyline(STORYLINE_MULTIPLE_ERRORS_IN_GAME, player);
+        storyline(STORYLINE_TRIGGER_EVENT::PLAYER_COMMITS_MULTIPLE_ERRORS_IN_GAME, player, false);
     const BASIC_PITCHING_STATS *pitching = player->cur_game_pitching_line;
     const BASIC_BATTING_STATS *batting = player->cur_game_batting_line;
     const TEAM *opponent = game->teams[1 - side];
@@ -478,7 +481,7 @@ void POSTING::post_player(int side, PLAYER *player)
             if (const int32_t reached = milestone_reached(career, pitching->k, 2000, 500)) {
                 highlight(side, filled("%n gets career strikeout number %w.", {{"%n", full_name(player)}, {"%w", number(reached)}}));
                 milestone(player, MILESTONE_CAREER_STRIKEOUTS, reached);
-                storyline(STORYLINE_EVERY_1000TH_STRIKEOUT, player);
+                storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_K_STARTING_AT_2000, player);
             }
             if (pitching->k > STRIKEOUT_GAME)
                 milestone(player, MILESTONE_STRIKEOUT_GAME, pitching->ip, pitching->bb, pitching->k, pitching->ipf,

@@ -37,17 +37,6 @@ constexpr uint8_t AWARD_HITTER = 5;
 constexpr uint8_t AWARD_ROOKIE = 6;
 constexpr uint8_t AWARD_DEFENSE = 7;
 
-// Storyline trigger events of the awards.
-constexpr int32_t STORYLINE_BATTER_OF_MONTH = 4;
-constexpr int32_t STORYLINE_BATTER_OF_YEAR = 5;
-constexpr int32_t STORYLINE_FIELDER_OF_YEAR = 8;
-constexpr int32_t STORYLINE_MANAGER_OF_YEAR = 11;
-constexpr int32_t STORYLINE_PITCHER_OF_MONTH = 13;
-constexpr int32_t STORYLINE_PITCHER_OF_YEAR = 14;
-constexpr int32_t STORYLINE_PLAYER_OF_WEEK = 17;
-constexpr int32_t STORYLINE_ROOKIE_OF_MONTH = 25;
-constexpr int32_t STORYLINE_ROOKIE_OF_YEAR = 26;
-
 // A defense candidate below the starts threshold keeps this score.
 constexpr double NOT_ELIGIBLE_SCORE = -1000.0;
 constexpr int32_t LATE_MANAGER_GAMES = 10;
@@ -94,9 +83,11 @@ void consider(PLAYER **best, PLAYER *candidate, bool positive_only)
         *best = candidate;
 }
 
-void trigger(int32_t event, DATABASE *database, const LEAGUE &league, PERSON *subject)
+// The winner is a player, or the manager of the manager award.
+void trigger(STORYLINE_TRIGGER_EVENT event, DATABASE *database, const LEAGUE &league, PERSON *winner,
+             STORYLINE_DATA_OBJECT_TYPE type = STORYLINE_DATA_OBJECT_TYPE::PLAYER)
 {
-    storyline_trigger_link.trigger_storyline_event(event, database, &league, subject, 0, nullptr, 0);
+    storyline_trigger_link.trigger_storyline_event(event, database, &league, storyline_subject(winner, type), {}, {});
 }
 
 bool in_playoffs(const DATABASE &database, const LEAGUE &league, const PLAYER &player)
@@ -171,7 +162,7 @@ double rookie_award_score(const PLAYER &player)
 // filling his totals for the period first.
 struct PERIOD_AWARD {
     uint8_t award_id;
-    int32_t storyline_event;
+    STORYLINE_TRIGGER_EVENT storyline_event;
     SENDER NEWS_AWARDS_LINK::*sender;
     bool positive_only;
 };
@@ -210,7 +201,7 @@ template <typename ACCEPT> std::vector<PLAYER *> active_candidates(const DATABAS
 // One season award: hitter, pitcher or rookie.
 struct SEASON_AWARD {
     uint8_t award_id;
-    int32_t storyline_event;
+    STORYLINE_TRIGGER_EVENT storyline_event;
     SENDER NEWS_AWARDS_LINK::*sender;
     const char *card_kind;
     double playoff_bonus;
@@ -269,7 +260,7 @@ void LEAGUE::choose_player_of_the_week()
     const int32_t id = league_id;
     const auto candidates = active_candidates(*database, [id](const PLAYER &p) { return p.league_id == id; });
     choose_period_award(*this, candidates,
-                        {AWARD_PLAYER_OF_WEEK, STORYLINE_PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
+                        {AWARD_PLAYER_OF_WEEK, STORYLINE_TRIGGER_EVENT::PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
                          true},
                         [id](PLAYER &player) {
                             if (player.position == PITCHER)
@@ -295,7 +286,7 @@ void LEAGUE::choose_pitcher_of_the_month()
     const int view = previous_month_view(*database);
     const int32_t id = league_id;
     choose_period_award(*this, candidates,
-                        {AWARD_PITCHER_OF_MONTH, STORYLINE_PITCHER_OF_MONTH,
+                        {AWARD_PITCHER_OF_MONTH, STORYLINE_TRIGGER_EVENT::PITCHER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_pitcher_of_month_message, true},
                         [id, view](PLAYER &player) {
                             player.get_pitching_stats_by_type(view, id, 0, 0, 0);
@@ -313,7 +304,7 @@ void LEAGUE::choose_batter_of_the_month()
         *database, [id](const PLAYER &p) { return p.league_id == id && p.position != PITCHER; });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_BATTER_OF_MONTH, STORYLINE_BATTER_OF_MONTH,
+                        {AWARD_BATTER_OF_MONTH, STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_batter_of_month_message, false},
                         [id, view](PLAYER &player) {
                             player.get_batting_stats_by_type(view, id, 0, 0, 0);
@@ -331,7 +322,7 @@ void LEAGUE::choose_rookie_of_the_month()
         = active_candidates(*database, [id](PLAYER &p) { return p.league_id == id && p.is_rookie(id); });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_ROOKIE_OF_MONTH, STORYLINE_ROOKIE_OF_MONTH,
+                        {AWARD_ROOKIE_OF_MONTH, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_rookie_of_month_message, false},
                         [id, view](PLAYER &player) {
                             if (player.position == PITCHER)
@@ -353,7 +344,7 @@ void LEAGUE::choose_hitter_award()
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_HITTER, STORYLINE_BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
+        {AWARD_HITTER, STORYLINE_TRIGGER_EVENT::BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
         hitter_award_name,
         [id](PLAYER &player, int32_t s) {
             player.calc_season_batting_stats(id, 0, 0, SPLIT_OVERALL, s);
@@ -373,7 +364,7 @@ void LEAGUE::choose_pitcher_award()
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_PITCHER, STORYLINE_PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
+        {AWARD_PITCHER, STORYLINE_TRIGGER_EVENT::PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
          6.0},
         pitcher_award_name,
         [id](PLAYER &player, int32_t s) {
@@ -393,7 +384,7 @@ void LEAGUE::choose_rookie_award()
         *database, [id](PLAYER &p) { return p.played_in_league_this_season(id, false) && p.is_rookie(id); });
     choose_season_award(
         *this, candidates,
-        {AWARD_ROOKIE, STORYLINE_ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
+        {AWARD_ROOKIE, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
         rookie_award_name,
         [id](PLAYER &player, int32_t s) {
             if (player.position == PITCHER)
@@ -439,7 +430,7 @@ void LEAGUE::choose_defense_awards()
             if (const TEAM *team = last_team_in_league(*database, *best, id))
                 text.append(team->get_news_link(true, false).c_str());
             text.append(")\n");
-            trigger(STORYLINE_FIELDER_OF_YEAR, database, *this, best);
+            trigger(STORYLINE_TRIGGER_EVENT::FIELDER_OF_YEAR, database, *this, best);
             best->add_award(id, s, AWARD_DEFENSE, static_cast<uint8_t>(position));
             make_award_card(*this, best, defense_award_name, "defense_award");
         }
@@ -482,7 +473,8 @@ void LEAGUE::choose_manager_of_the_year()
             }
             news_awards_link.send_manager_award_message(winner, team, this, s);
             if (winner->person_type == PERSON_TYPE_COACH)
-                trigger(STORYLINE_MANAGER_OF_YEAR, database, *this, winner);
+                trigger(STORYLINE_TRIGGER_EVENT::MANAGER_OF_YEAR, database, *this, winner,
+                        STORYLINE_DATA_OBJECT_TYPE::MANAGER);
             break;
         }
     }

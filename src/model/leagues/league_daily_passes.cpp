@@ -21,10 +21,6 @@
 namespace {
 
 constexpr uint8_t LEAGUE_TRANSACTION_WAIVER_CLAIM = 2;
-constexpr int32_t STORYLINE_PLAYER_CLAIMED_OFF_WAIVERS = 50;
-constexpr int32_t STORYLINE_SUBJECT_PLAYER = 2;
-constexpr int32_t STORYLINE_SUBJECT_CLAIMING_TEAM = 12;
-constexpr int32_t STORYLINE_SUBJECT_LOSING_TEAM = 13;
 constexpr int TRADE_OFFER_STEPS = 7;
 constexpr int WINTER_MEETING_ROUNDS = 7;
 constexpr int ANSWER_AT_ONCE_DAYS = 14;   // before the deadline
@@ -113,10 +109,11 @@ void execute_claim(LEAGUE &league, PLAYER *player)
         news_passes_link.send_claim_executed_message(from, claiming, player);
     if (is_human_run(claiming))
         news_passes_link.send_claim_finished_message(from, claiming, player);
-    const STORYLINE_SUBJECT subjects[] = {{STORYLINE_SUBJECT_PLAYER, player->player_id},
-                                          {STORYLINE_SUBJECT_CLAIMING_TEAM, claiming->team_id},
-                                          {STORYLINE_SUBJECT_LOSING_TEAM, from->team_id}};
-    news_playoff_link.trigger_storyline_event(STORYLINE_PLAYER_CLAIMED_OFF_WAIVERS, database(), &league, subjects, 3);
+    using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYER_CLAIMED_OFF_WAIVERS, database(),
+                                                   &league, storyline_subject(player, TYPE::PLAYER),
+                                                   storyline_subject(claiming, TYPE::TEAM),
+                                                   storyline_subject(from, TYPE::OTHER_TEAM));
     league.add_transaction(player->player_id, player->organization_id, LEAGUE_TRANSACTION_WAIVER_CLAIM,
                            player->last_organization_id, "");
 }

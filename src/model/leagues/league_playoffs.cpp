@@ -150,8 +150,9 @@ void crown_champion(LEAGUE *league, TEAM *champion)
                              + league->round_names[round_index_of(*league)].c_str() + " with the "
                              + champion->get_html_link(true).c_str() + "!";
     add_champion_history_lines(champion, text.c_str(), false);
-    const STORYLINE_SUBJECT subject{STORYLINE_SUBJECT_TEAM, champion->team_id};
-    news_playoff_link.trigger_storyline_event(STORYLINE_PLAYOFF_ENDS, app_state.database, league, &subject, 1);
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYOFF_ENDS, app_state.database, league,
+                                                   storyline_subject(champion, STORYLINE_DATA_OBJECT_TYPE::TEAM), {},
+                                                   {});
 
     const ASSOCIATION *association = league->association_id > 0 && app_state.database
                                          ? app_state.database->get_association(league->association_id)

@@ -28,8 +28,6 @@ constexpr int32_t ANY_SUB_LEAGUE = -1;
 constexpr int DEFAULT_MINOR_LEAGUE_FA_YEARS = 6;
 constexpr uint8_t TRANSACTION_LEFT_TEAM = 8;
 constexpr uint8_t TRANSACTION_RESERVED = 9;
-constexpr int32_t STORYLINE_GOOD_PLAYER_FILES_FOR_FA = 10;
-constexpr int32_t STORYLINE_PLAYER_FILES_FOR_FA = 39;
 
 void write_money_sentence(VOND_STRING *text, int years, const char *middle, int32_t total, const char *end)
 {
@@ -85,9 +83,11 @@ void file_for_free_agency_story(LEAGUE &league, TEAM *team, PLAYER *player, int 
     if (!player->free_agent)
         return;
     if (tier >= 3)
-        storyline_trigger_link.trigger_storyline_event(tier >= 6 ? STORYLINE_GOOD_PLAYER_FILES_FOR_FA
-                                                                 : STORYLINE_PLAYER_FILES_FOR_FA,
-                                                       app_state.database, &league, player, 2, nullptr, 0);
+        storyline_trigger_link.trigger_storyline_event(tier >= 6 ? STORYLINE_TRIGGER_EVENT::GOOD_PLAYER_FILES_FOR_FA
+                                                                 : STORYLINE_TRIGGER_EVENT::PLAYER_FILES_FOR_FA,
+                                                       app_state.database, &league,
+                                                       storyline_subject(player, STORYLINE_DATA_OBJECT_TYPE::PLAYER),
+                                                       {}, {});
     league.add_transaction(player->player_id, 0, TRANSACTION_LEFT_TEAM, team->team_id, "");
 }
 

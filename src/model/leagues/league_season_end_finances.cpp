@@ -31,10 +31,6 @@ constexpr int NEUTRAL_SPENDING = 5;
 constexpr int EVOLUTION_TEAM_RELOCATION = 1;
 constexpr uint8_t FOCUS_WIN_NOW = 1;
 constexpr uint8_t FOCUS_REBUILDING = 2;
-constexpr int32_t STORYLINE_MARKET_GROWS = 87;
-constexpr int32_t STORYLINE_MARKET_SHRINKS = 88;
-constexpr int32_t STORYLINE_LOYALTY_GROWS = 89;
-constexpr int32_t STORYLINE_LOYALTY_DROPS = 90;
 
 int spending_of(const TEAM &team)
 {
@@ -56,10 +52,10 @@ std::vector<TEAM *> book_keeping_teams(const LEAGUE &league)
     return teams;
 }
 
-void trigger_team_story(LEAGUE *league, const TEAM &team, int32_t code)
+void trigger_team_story(LEAGUE *league, const TEAM &team, STORYLINE_TRIGGER_EVENT event)
 {
-    const STORYLINE_SUBJECT subject{STORYLINE_SUBJECT_TEAM, team.team_id};
-    news_playoff_link.trigger_storyline_event(code, app_state.database, league, &subject, 1);
+    storyline_trigger_link.trigger_storyline_event(event, app_state.database, league,
+                                                   storyline_subject(&team, STORYLINE_DATA_OBJECT_TYPE::TEAM), {}, {});
 }
 
 void add_money_news(TEAM *team, const char *before, int64_t amount, const char *after)
@@ -213,12 +209,12 @@ void drift_market_and_loyalty(LEAGUE *league, TEAM *team)
         ++money.market;
         if (human && x <= 10)
             news_owner_link.send_market_size_message(team, true);
-        trigger_team_story(league, *team, STORYLINE_MARKET_GROWS);
+        trigger_team_story(league, *team, STORYLINE_TRIGGER_EVENT::TEAM_MARKET_SIZE_INCREASES);
     } else if (x > 1 && h < 5 * x + (wild_cards ? 32 : 35) && get_random_number(wild_cards ? 17 : 20) == 1) {
         --money.market;
         if (human && x <= 10)
             news_owner_link.send_market_size_message(team, false);
-        trigger_team_story(league, *team, STORYLINE_MARKET_SHRINKS);
+        trigger_team_story(league, *team, STORYLINE_TRIGGER_EVENT::TEAM_MARKET_SIZE_DECREASES);
     }
 
     const int loyalty = money.fan_loyalty;
@@ -228,13 +224,13 @@ void drift_market_and_loyalty(LEAGUE *league, TEAM *team)
         ++money.fan_loyalty;
         if (human)
             news_owner_link.send_fan_loyalty_message(team, true);
-        trigger_team_story(league, *team, STORYLINE_LOYALTY_GROWS);
+        trigger_team_story(league, *team, STORYLINE_TRIGGER_EVENT::TEAM_FAN_LOYALTY_INCREASES);
     } else if (get_random_number(wild_cards ? 10 : 15) == 1 && loyalty > 1
                && h <= 4 * loyalty + (wild_cards ? 35 : 30) && !in_playoffs) {
         --money.fan_loyalty;
         if (human)
             news_owner_link.send_fan_loyalty_message(team, false);
-        trigger_team_story(league, *team, STORYLINE_LOYALTY_DROPS);
+        trigger_team_story(league, *team, STORYLINE_TRIGGER_EVENT::TEAM_FAN_LOYALTY_DECREASES);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/world/ongoing_story.h"
+#include "model/world/storyline_events.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -38,8 +39,9 @@ public:
     // The unfinished stories, of that storyline only when an id is given
     // (exact comparison).
     virtual int32_t count_running_stories(const char *storyline_id) const;
-    // Starts a storyline for the event (0: a random one) with the league as
-    // the first subject pair; true when one started.
+    // Starts a storyline for the event (0: a random one); the league, when
+    // given, is the first subject unless the pairs already name one. True
+    // when one started.
     virtual bool start_storyline(int32_t, DATABASE *, LEAGUE *, const STORYLINE_SUBJECT_PAIRS &) { return false; }
     // True when it advanced one story due on the date; a story advances at
     // most once per date.
@@ -86,30 +88,16 @@ extern STORYLINE_FILES_LINK storyline_files_link;
 void install_storyline_files_link(const STORYLINE_FILES_LINK *link);
 // ---- end of the storyline engine block
 
-// ---- Playoff mail and storyline triggers.
+// ---- Playoff mail.
 class ASSOCIATION;
 class LEAGUE;
 class TEAM;
 
-// Storyline trigger codes the leagues fire.
-constexpr int32_t STORYLINE_PLAYOFF_ENDS = 42;
-// The kind of subject a team is, until the storylines name their kinds.
-constexpr int32_t STORYLINE_SUBJECT_TEAM = 1;
-
-// One subject of a storyline trigger: its kind and the id it names.
-struct STORYLINE_SUBJECT {
-    int32_t kind = 0;
-    int32_t id = 0;
-};
-
-// Defaults: no mail is sent and no storyline fires.
+// Default: no mail is sent.
 struct NEWS_PLAYOFF_LINK {
     // "Please Set Your Playoff Roster!" to the team's human manager; the
     // association is null for a league's own playoffs.
     void (*send_set_playoff_roster_message)(TEAM *team, const ASSOCIATION *association);
-    // Up to three subjects.
-    void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, LEAGUE *league,
-                                    const STORYLINE_SUBJECT *subjects, int subject_count);
 };
 
 extern NEWS_PLAYOFF_LINK news_playoff_link;
@@ -122,26 +110,33 @@ void install_news_playoff_link(const NEWS_PLAYOFF_LINK *link);
 // then no event fires anything.
 class LEAGUE;
 class PERSON;
-
-// The storyline event codes the model fires.
-constexpr int STORYLINE_EVENT_HALL_OF_FAME_INDUCTION = 38;
-constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_COACH = 73;
-constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_MANAGER = 74;
+class TEAM;
 
 struct STORYLINE_TRIGGER_LINK {
-    // (event code, database, league, subject person, a number, second
-    // person, a number); the numbers are 0 and the second person null where
-    // the event has none.
-    void (*trigger_storyline_event)(int32_t event_code, DATABASE *database, const LEAGUE *league,
-                                    PERSON *subject, int32_t number_1, PERSON *second, int32_t number_2);
+    // (event, database, league, up to three subjects with their types; an
+    // unused one is {}) -> whether a storyline started. The league is the
+    // situation's (the player's, the team's, the main league for the Hall
+    // of Fame) and becomes the first subject.
+    bool (*trigger_storyline_event)(STORYLINE_TRIGGER_EVENT event, DATABASE *database, const LEAGUE *league,
+                                    STORYLINE_SUBJECT_PAIR first, STORYLINE_SUBJECT_PAIR second,
+                                    STORYLINE_SUBJECT_PAIR third);
 };
 
-inline void default_trigger_storyline_event(int32_t, DATABASE *, const LEAGUE *, PERSON *, int32_t, PERSON *,
-                                            int32_t)
+inline bool default_trigger_storyline_event(STORYLINE_TRIGGER_EVENT, DATABASE *, const LEAGUE *,
+                                            STORYLINE_SUBJECT_PAIR, STORYLINE_SUBJECT_PAIR, STORYLINE_SUBJECT_PAIR)
 {
+    return false;
 }
 
+// Tests put a recorder in it and the default back.
 inline STORYLINE_TRIGGER_LINK storyline_trigger_link = {default_trigger_storyline_event};
+
+// A routine's own subject as a pair; a null object gives the unused pair.
+// A person goes in as PERSON *, which is how the storylines read the
+// player, coach and owner kinds.
+STORYLINE_SUBJECT_PAIR storyline_subject(const PERSON *person, STORYLINE_DATA_OBJECT_TYPE type);
+STORYLINE_SUBJECT_PAIR storyline_subject(const TEAM *team, STORYLINE_DATA_OBJECT_TYPE type);
+STORYLINE_SUBJECT_PAIR storyline_subject(const LEAGUE *league, STORYLINE_DATA_OBJECT_TYPE type);
 // ---- end of the storyline triggers block
 
 // ---- Injury and suspension mail and news. The mail subsystem installs its
@@ -170,8 +165,6 @@ inline NEWS_INJURY_LINK news_injury_link = DEFAULT_NEWS_INJURY_LINK;
 // ---- A player's trade request. The mail installs the message ("Personal
 // Message from " to the team's human manager); until then none is sent.
 class HUMAN_MANAGER;
-
-constexpr int32_t STORYLINE_TRADE_DEMAND = 16;
 
 struct NEWS_TRADE_REQUEST_LINK {
     void (*send_trade_request_message)(PLAYER *player, HUMAN_MANAGER *manager);
@@ -298,8 +291,11 @@ struct NEWS_DAY_LINK {
     // Mondays: "Weekly Team Power Rankings" and the RUV stats column.
     void (*send_power_rankings_message)(LEAGUE *league) = [](LEAGUE *) {};
     void (*send_ruv_stats_message)(LEAGUE *league) = [](LEAGUE *) {};
-    // The storyline event a league event fires; -1 for none.
-    int32_t (*league_event_trigger_code)(int32_t event_type) = [](int32_t) { return int32_t{-1}; };
+    // The storyline event a league event of the type fires; NOT_SET for
+    // none.
+    STORYLINE_TRIGGER_EVENT (*league_event_trigger_code)(int32_t event_type) = [](int32_t) {
+        return STORYLINE_TRIGGER_EVENT::NOT_SET;
+    };
 };
 
 // Tests put recorders in their members and a default-made link back.

@@ -66,3 +66,29 @@ void install_storyline_files_link(const STORYLINE_FILES_LINK *link)
                                                ? link->save_storylines
                                                : DEFAULT_STORYLINE_FILES_LINK.save_storylines;
 }
+
+namespace {
+
+STORYLINE_SUBJECT_PAIR subject_pair(const void *object, STORYLINE_DATA_OBJECT_TYPE type)
+{
+    if (!object)
+        return {};
+    return {const_cast<void *>(object), type};
+}
+
+}  // namespace
+
+STORYLINE_SUBJECT_PAIR storyline_subject(const PERSON *person, STORYLINE_DATA_OBJECT_TYPE type)
+{
+    return subject_pair(person, type);
+}
+
+STORYLINE_SUBJECT_PAIR storyline_subject(const TEAM *team, STORYLINE_DATA_OBJECT_TYPE type)
+{
+    return subject_pair(team, type);
+}
+
+STORYLINE_SUBJECT_PAIR storyline_subject(const LEAGUE *league, STORYLINE_DATA_OBJECT_TYPE type)
+{
+    return subject_pair(league, type);
+}

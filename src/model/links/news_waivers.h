@@ -7,13 +7,6 @@
 class PLAYER;
 class TEAM;
 
-// The storyline code of a player put on waivers; its subjects are the top
-// league, the player and the waiving team.
-constexpr int32_t STORYLINE_PLAYER_PLACED_ON_WAIVERS = 49;
-constexpr int32_t STORYLINE_SUBJECT_LEAGUE = 16;
-constexpr int32_t STORYLINE_SUBJECT_PLAYER = 2;
-constexpr int32_t STORYLINE_SUBJECT_WAIVING_TEAM = 12;
-
 struct NEWS_WAIVERS_LINK {
     // " waiver claim invalid" to the claiming team's manager.
     void (*send_waiver_claim_invalid_message)(TEAM *team, PLAYER *player);

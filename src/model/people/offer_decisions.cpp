@@ -55,8 +55,6 @@ constexpr int EVENT_OPENING_DAY = 12;
 constexpr int EVENT_FREE_AGENCY_FILING = 17;
 constexpr int PLAYER_EVENT_OFFER_TURNED_DOWN = 20;
 constexpr int PLAYER_EVENT_EXTENSION_SIGNED = 21;
-constexpr int32_t STORYLINE_FREE_AGENT_SIGNS = 43;
-constexpr int32_t STORYLINE_EXTENSION_SIGNED = 44;
 constexpr uint8_t TRANSACTION_FREE_AGENT_SIGNING = 0;
 constexpr uint8_t TRANSACTION_EXTENSION = 9;
 
@@ -203,6 +201,14 @@ PLAYER_CONTRACT signed_terms(const CONTRACT_OFFER &offer)
     for (int year = terms.years; year < CONTRACT_MAX_YEARS; ++year)
         terms.salary[year] = 0;
     return terms;
+}
+
+void fire_signing_storyline(STORYLINE_TRIGGER_EVENT event, DATABASE *database, const LEAGUE *league, const TEAM *team,
+                            const PLAYER *player)
+{
+    storyline_trigger_link.trigger_storyline_event(event, database, league,
+                                                   storyline_subject(team, STORYLINE_DATA_OBJECT_TYPE::TEAM),
+                                                   storyline_subject(player, STORYLINE_DATA_OBJECT_TYPE::PLAYER), {});
 }
 
 } // namespace
@@ -772,8 +778,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         add_player_event(PLAYER_EVENT_EXTENSION_SIGNED);
         ai_roster_moves_link.react_to_player_move(team, this, true, true);
         if (tier > 4)
-            storyline_trigger_link.trigger_storyline_event(STORYLINE_EXTENSION_SIGNED, database, league, this, 0,
-                                                           nullptr, 0);
+            fire_signing_storyline(STORYLINE_TRIGGER_EVENT::PLAYER_SIGNS_EXTENSION, database, league, team, this);
         if (terms.is_major)
             league->add_transaction(player_id, team->team_id, TRANSACTION_EXTENSION, 0,
                                     money_and_years(terms.years, total).c_str());
@@ -854,7 +859,6 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
                                 money_and_years(terms.years, total).c_str());
     ai_roster_moves_link.manage_roster(team, true, 1, 0);
     if (tier > 4)
-        storyline_trigger_link.trigger_storyline_event(STORYLINE_FREE_AGENT_SIGNS, database, league, this, 0, nullptr,
-                                                       0);
+        fire_signing_storyline(STORYLINE_TRIGGER_EVENT::FREE_AGENT_PLAYER_SIGNS_CONTRACT, database, league, team, this);
     withdraw_contract_offers();
 }

@@ -193,15 +193,18 @@ void copy_player(DATABASE *database, COACH *coach, PLAYER *player, uint8_t kind,
     coach->experience = 0;
     coach->player_id = first_free_coach_id(database);
     faces_coach_link.copy_person_picture(player, coach);
-    const auto trigger = [&](int32_t code, int32_t number) {
-        storyline_trigger_link.trigger_storyline_event(code, database, league, coach, number, player, 2);
+    using EVENT = STORYLINE_TRIGGER_EVENT;
+    using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+    const auto trigger = [&](EVENT event, TYPE coach_type) {
+        storyline_trigger_link.trigger_storyline_event(event, database, league, storyline_subject(coach, coach_type),
+                                                       storyline_subject(player, TYPE::PLAYER), {});
     };
     if (kind == COACH_HITTING_COACH)
-        trigger(STORYLINE_RETIRED_PLAYER_BECOMES_COACH, 8);
+        trigger(EVENT::RETIRED_PLAYER_BECOMES_COACH, TYPE::HITTING_COACH);
     else if (kind == COACH_PITCHING_COACH)
-        trigger(STORYLINE_RETIRED_PLAYER_BECOMES_COACH, 7);
+        trigger(EVENT::RETIRED_PLAYER_BECOMES_COACH, TYPE::PITCHING_COACH);
     else if (kind == COACH_MANAGER)
-        trigger(STORYLINE_RETIRED_PLAYER_BECOMES_MANAGER, 6);
+        trigger(EVENT::RETIRED_PLAYER_BECOMES_MANAGER, TYPE::MANAGER);
 }
 
 void draw_scouting(COACH *coach)

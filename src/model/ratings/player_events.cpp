@@ -78,7 +78,9 @@ int check_trade_demand(PLAYER &player, int event_type)
     news_trade_request_link.send_trade_request_message(&player,
                                                        database ? database->get_human_manager(team->human_id) : nullptr);
     player.add_player_event(EVENT_TRADE_DEMAND);
-    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRADE_DEMAND, database, league, &player, 0, nullptr, 0);
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYER_DEMANDS_TRADE, database, league,
+                                                   storyline_subject(&player, STORYLINE_DATA_OBJECT_TYPE::PLAYER), {},
+                                                   {});
     return 1;
 }
 

@@ -186,6 +186,7 @@ void PLAYER::induct_into_hall_of_fame(int16_t year)
     hall_of_fame = 1;
     inducted = year;
     faces_card_link.create_hall_of_fame_card(this);
-    storyline_trigger_link.trigger_storyline_event(STORYLINE_EVENT_HALL_OF_FAME_INDUCTION, get_loaded_database(),
-                                                   get_loaded_main_league(), this, 0, nullptr, 0);
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::HALL_OF_FAME_ANNOUNCEMENT,
+                                                   get_loaded_database(), get_loaded_main_league(),
+                                                   storyline_subject(this, STORYLINE_DATA_OBJECT_TYPE::PLAYER), {}, {});
 }

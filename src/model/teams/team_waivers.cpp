@@ -64,13 +64,12 @@ void fire_waiver_storyline(TEAM *team, PLAYER *player)
     if (!league)
         return;
     const LEAGUE *top = top_level_league_of(*team);
-    const STORYLINE_SUBJECT subjects[] = {
-        {STORYLINE_SUBJECT_LEAGUE, top ? top->league_id : league->league_id},
-        {STORYLINE_SUBJECT_PLAYER, player->player_id},
-        {STORYLINE_SUBJECT_WAIVING_TEAM, team->team_id},
-    };
-    news_playoff_link.trigger_storyline_event(STORYLINE_PLAYER_PLACED_ON_WAIVERS, app_state.database, league,
-                                              subjects, 3);
+    using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYER_PLACED_ON_WAIVERS,
+                                                   app_state.database, league,
+                                                   storyline_subject(top ? top : league, TYPE::HIGHER_LEAGUE),
+                                                   storyline_subject(player, TYPE::PLAYER),
+                                                   storyline_subject(team, TYPE::TEAM));
 }
 
 void clear_waiver_state(PLAYER *player)

@@ -15,6 +15,8 @@
 #include "utilities/calendar_date.h"
 #include "utilities/text_category.h"
 
+class DATABASE;
+
 // A subject the storyline needs: its type and the conditions it must meet.
 struct STORYLINE_DATA_OBJECT {
     STORYLINE_DATA_OBJECT_TYPE type = STORYLINE_DATA_OBJECT_TYPE::NONE;
@@ -41,6 +43,10 @@ public:
     // The first article with the id, or null.
     STORYLINE_ARTICLE *find_article(int32_t article_id) const;
     bool has_trigger_event(int32_t code) const;
+    // The first article, in list order, that follows the previous id (below
+    // 0: one without previous ids) and passes its conditions with the
+    // storyline's binding; null when none does.
+    STORYLINE_ARTICLE *choose_article(DATABASE *database, int32_t previous_id) const;
 
     VOND_STRING id;   // unique, case-sensitive
     bool has_errors = false;   // faulty definitions are never saved

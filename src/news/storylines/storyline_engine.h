@@ -42,6 +42,26 @@ public:
     // be made (the error box says which).
     bool write_debug_stats() override;
 
+    // A start as the day step and the trigger call make it: nothing while
+    // the database's storylines are off; else the engine's start on the
+    // world's date, then the first article's consequences and message. The
+    // league, when given, is the first subject unless the pairs name one.
+    bool start_storyline(int32_t event, DATABASE *database, LEAGUE *league,
+                         const STORYLINE_SUBJECT_PAIRS &pairs) override;
+    // The engine's own start (event 0: a random one): the subjects into the
+    // slots, the selection, the first article, the counters, a running
+    // story when more can follow, and the re-sort by usage. True when a
+    // storyline started; its first article is then the prepared one.
+    bool start_storyline(int32_t event, const CALENDAR_DATE &date, const STORYLINE_SUBJECT_PAIRS &pairs);
+    // The first storyline of the list that may start for the event with the
+    // subjects in the slots, bound; one roll gates the event's chance and
+    // every storyline's random frequency. Null when none may.
+    STORYLINE *select_storyline(int32_t event);
+    // The ten slots into the argument block, with their kinds and ids.
+    void copy_binding_to_text_arguments();
+    // Readies the article state for publication with the story's variant.
+    void prepare_article_output(const STORYLINE_ARTICLE &article, const STORYLINE &storyline, int32_t variant);
+
     // Empties the state of the article being published.
     void clear_article_state();
     // The first storyline whose id equals the text exactly; null for a null

@@ -13,6 +13,7 @@
 #include "model/links/ai_roster_upkeep.h"
 #include "model/links/news.h"
 #include "support/organization_league.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -196,28 +197,9 @@ TEST_F(RosterFlags, ADesignationEndsOnceHeIsActiveDisabledOrGone)
     }
 }
 
-struct STORYLINE_CALL {
-    int32_t code;
-    const LEAGUE *league;
-    PERSON *subject;
-    int32_t team_id;
-};
-std::vector<STORYLINE_CALL> storyline_calls;
-
-void record_storyline(int32_t code, DATABASE *, const LEAGUE *league, PERSON *subject, int32_t number, PERSON *,
-                      int32_t)
-{
-    storyline_calls.push_back({code, league, subject, number});
-}
-
 class MoraleEvents : public RosterFlags {
 protected:
-    MoraleEvents()
-    {
-        storyline_calls.clear();
-        storyline_trigger_link.trigger_storyline_event = record_storyline;
-    }
-    ~MoraleEvents() override { storyline_trigger_link.trigger_storyline_event = default_trigger_storyline_event; }
+    STORYLINE_TRIGGER_RECORDER triggers;
 };
 
 // Morale is a tenth of 500 plus the player's base, cut down to whole points.
@@ -235,31 +217,33 @@ TEST_F(MoraleEvents, FallingPastALineFiresItsStoryline)
         int after;
         int event_type;
         uint8_t winner;
-        int32_t expected;
+        int32_t expected;   // 0: none
     };
     const CASE cases[] = {
-        {31, 29, 17, 0, STORYLINE_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+        {31, 29, 17, 0, 40},
         {30, 25, 17, 150, 0},
-        {35, 5, 18, 200, STORYLINE_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
-        {11, 9, 17, 0, STORYLINE_PLAYER_MORALE_DECREASES_TO_ANGRY},
+        {35, 5, 18, 200, 40},
+        {11, 9, 17, 0, 41},
         {10, 5, 17, 150, 0},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " to " << c.after);
-        storyline_calls.clear();
+        triggers.calls().clear();
         PLAYER *player = reserve_of(top, "Moody");
         player->morale = base_for(c.before);
         player->personality_play_for_winner = c.winner;
         apply_morale_event_to_roster(top, c.event_type);
         EXPECT_EQ(player->compute_morale(), c.after);
         if (c.expected == 0) {
-            EXPECT_TRUE(storyline_calls.empty());
+            EXPECT_TRUE(triggers.calls().empty());
         } else {
-            ASSERT_EQ(storyline_calls.size(), 1u);
-            EXPECT_EQ(storyline_calls[0].code, c.expected);
-            EXPECT_EQ(storyline_calls[0].league, major);
-            EXPECT_EQ(storyline_calls[0].subject, player);
-            EXPECT_EQ(storyline_calls[0].team_id, top->team_id);
+            // The player's team, then the player.
+            ASSERT_EQ(triggers.calls().size(), 1u);
+            const RECORDED_STORYLINE_TRIGGER &fired = triggers.calls()[0];
+            EXPECT_EQ(fired.event_and_types(), (std::vector<int32_t>{c.expected, 12, 2}));
+            EXPECT_EQ(fired.league, major);
+            EXPECT_EQ(fired.object(0), top);
+            EXPECT_EQ(fired.object(1), static_cast<PERSON *>(player));
         }
         top->remove_player_from_lists(true, player->player_id, true);
     }
@@ -272,7 +256,7 @@ TEST_F(MoraleEvents, NothingWhileTheWorldIgnoresMorale)
     loaded.world->morale_system = 0;
     apply_morale_event_to_roster(top, 17);
     EXPECT_EQ(player->compute_morale(), 31);
-    EXPECT_TRUE(storyline_calls.empty());
+    EXPECT_TRUE(triggers.calls().empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/people/small_player_records.h"
 #include "model/teams/team_history.h"
 #include "support/recording_league.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ TEST_F(LeagueAwards, ThePlayerOfTheWeekNeedsAScoreAboveZeroTheBatterOfTheMonthDo
     add_player(WEST_TEAM, 5);
     PLAYER &idle_pitcher = add_player(EAST_TEAM, 1);
     idle_pitcher.role = 11;
+    const STORYLINE_TRIGGER_RECORDER triggers;
     league->choose_player_of_the_week();
     league->choose_pitcher_of_the_month();
     EXPECT_TRUE(award_ids(idle_pitcher).empty());
@@ -130,6 +132,12 @@ TEST_F(LeagueAwards, ThePlayerOfTheWeekNeedsAScoreAboveZeroTheBatterOfTheMonthDo
     // Nobody played: the last candidate of each sub league wins the month.
     EXPECT_EQ(award_ids(last), std::vector<int>({2}));
     EXPECT_EQ(award_ids(*database.get_player(3)), std::vector<int>({2}));
+    // Each winner fires the month's event alone with his league.
+    const auto fired = triggers.of(STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[1].event_and_types(), (std::vector<int32_t>{4, 2}));
+    EXPECT_EQ(fired[1].league, league);
+    EXPECT_EQ(triggers.calls().size(), 2u);
 }
 
 TEST_F(LeagueAwards, TheMonthlyAwardsJudgeTheMonthBeforeAndJanuaryJudgesDecember)
@@ -249,15 +257,20 @@ TEST_F(LeagueAwards, ALateHumanManagerPassesTheAwardOnAndAGeneralManagerOnlyIsNo
     TEAM_HISTORY *human_row = manager->get_history_entry(EAST_TEAM, SEASON, true);
 
     human_row->g = 151;   // took over after eleven games
+    const STORYLINE_TRIGGER_RECORDER triggers;
     league->choose_manager_of_the_year();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], "manager " + std::to_string(rival_coach->player_id) + " team 2 sub 0");
+    ASSERT_EQ(triggers.calls().size(), 1u);
+    EXPECT_EQ(triggers.calls()[0].event_and_types(), (std::vector<int32_t>{11, 6}));
+    EXPECT_EQ(triggers.calls()[0].object(0), static_cast<PERSON *>(rival_coach));
 
     sent.clear();
     human_row->g = 152;
     league->choose_manager_of_the_year();
     EXPECT_EQ(sent[0], "manager " + std::to_string(manager->player_id) + " team 1 sub 0");
     EXPECT_EQ(human_row->award_flag, 1);
+    EXPECT_EQ(triggers.calls().size(), 1u);   // a human manager tells no storyline
 
     sent.clear();
     manager->act_as_gm_only = 1;

@@ -20,6 +20,7 @@
 #include "model/teams/team.h"
 #include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -137,8 +138,20 @@ TEST_F(LeagueDailyPasses, ClaimsMoveThePlayerWithTheirTexts)
     PLAYER *waiting = waived_player(team, other_team->team_id);
     waiting->days_on_waivers_left = 2;
     take_buffered_txt_lines();
+    const STORYLINE_TRIGGER_RECORDER triggers;
 
     league->process_waivers();
+
+    // The player, the claiming team, the team he came from.
+    const auto claims = triggers.of(STORYLINE_TRIGGER_EVENT::PLAYER_CLAIMED_OFF_WAIVERS);
+    ASSERT_EQ(claims.size(), 2u);
+    for (const RECORDED_STORYLINE_TRIGGER &claim : claims) {
+        EXPECT_EQ(claim.event_and_types(), (std::vector<int32_t>{50, 2, 12, 13}));
+        EXPECT_EQ(claim.object(1), other_team);
+        EXPECT_EQ(claim.league, league);
+    }
+    EXPECT_TRUE(claims[0].object(0) == static_cast<PERSON *>(from_top)
+                || claims[1].object(0) == static_cast<PERSON *>(from_top));
 
     for (PLAYER *claimed : {from_farm, from_top}) {
         EXPECT_EQ(claimed->team_id, other_team->team_id);

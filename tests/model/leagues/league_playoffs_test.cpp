@@ -12,6 +12,7 @@
 #include "model/leagues/playoff_series.h"
 #include "model/leagues/season_events.h"
 #include "playoff_test_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -230,6 +231,7 @@ TEST_F(LeaguePlayoffs, TheLastWinnerIsChampionOnce)
     build({{{{90, 72}, {80, 82}}}, {{{95, 67}, {70, 92}}}});
     league->round_names[0].set("World Series");
     league->best_of[0] = 7;
+    const STORYLINE_TRIGGER_RECORDER triggers;
     ASSERT_TRUE(league->run_playoff_round());
     win_round(league);
     EXPECT_EQ(league->advance_playoffs(), 1);
@@ -237,9 +239,14 @@ TEST_F(LeaguePlayoffs, TheLastWinnerIsChampionOnce)
     EXPECT_EQ(league->winner, champion->team_id);
     EXPECT_EQ(morale_of(champion), MORALE_WON_CHAMPIONSHIP);
     EXPECT_NE(loaded.world->find_league_event(league->league_id, LE_OFFSEASON), nullptr);
+    ASSERT_EQ(triggers.calls().size(), 1u);
+    EXPECT_EQ(triggers.calls()[0].event_and_types(), (std::vector<int32_t>{42, 12}));
+    EXPECT_EQ(triggers.calls()[0].object(0), champion);
+    EXPECT_EQ(triggers.calls()[0].league, league);
     morale_events().clear();
     EXPECT_EQ(league->advance_playoffs(), 1);   // crowned once only
     EXPECT_TRUE(morale_events().empty());
+    EXPECT_EQ(triggers.calls().size(), 1u);
     EXPECT_TRUE(league->is_team_in_playoffs(champion->team_id));
 }
 
@@ -393,7 +400,7 @@ TEST_F(LeaguePlayoffs, HumanTeamsGetTheirPlayoffRosterAndTheMail)
     mailed.clear();
     const AI_PLAYOFF_LINK ai = {record_morale, [](TEAM *) { return ++fills > 1; }};
     install_ai_playoff_link(&ai);
-    const NEWS_PLAYOFF_LINK news = {[](TEAM *to, const ASSOCIATION *) { mailed.push_back(to->team_id); }, nullptr};
+    const NEWS_PLAYOFF_LINK news = {[](TEAM *to, const ASSOCIATION *) { mailed.push_back(to->team_id); }};
     install_news_playoff_link(&news);
     PLAYER *rostered = add_player();
     team(0, 0, 0)->roster[0] = rostered->player_id;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/links/news_owner.h"
 #include "support/loaded_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -124,6 +127,17 @@ TEST_F(SeasonContracts, ExpiringContractsAgeRenewOrEnd)
     EXPECT_EQ(kept->has_received_arbitration, 0);
     EXPECT_EQ(protected_minor->free_agent, 0);
     EXPECT_EQ(league->season_end_contracts_done, 1);
+}
+
+TEST_F(SeasonContracts, AFilingFreeAgentOfTheLowestTiersTellsNoStory)
+{
+    league->rules_fa_compensation = 0;
+    PLAYER *veteran = add_expiring_player(8, 3000000);
+    ASSERT_LE(veteran->get_ability_tier(), 2);
+    const STORYLINE_TRIGGER_RECORDER triggers;
+    league->process_expiring_contracts();
+    EXPECT_EQ(veteran->free_agent, 1);
+    EXPECT_TRUE(triggers.calls().empty());
 }
 
 TEST_F(SeasonContracts, MarketFactorStaysWithoutFreeAgentsWorthCounting)

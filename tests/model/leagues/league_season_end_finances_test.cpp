@@ -9,6 +9,7 @@
 
 #include "model/links/news_owner.h"
 #include "support/loaded_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -146,6 +147,7 @@ TEST_F(SeasonEndFinances, LargeMarketsGrowAsElevenAndSendNoMail)
     TEAM *ten = add_owned_team(5);
     int large_growths = 0;
     int ten_growths = 0;
+    const STORYLINE_TRIGGER_RECORDER triggers;
     for (int season = 0; season < 300; ++season) {
         for (TEAM *team : {large, ten}) {
             team->human_team = 1;
@@ -163,6 +165,13 @@ TEST_F(SeasonEndFinances, LargeMarketsGrowAsElevenAndSendNoMail)
     EXPECT_GT(large_growths, 0);
     EXPECT_GT(ten_growths, 0);
     EXPECT_EQ(market_mail_teams, std::vector<int32_t>(ten_growths, ten->team_id));
+    // Every growth tells its club's story.
+    const auto grown = triggers.of(STORYLINE_TRIGGER_EVENT::TEAM_MARKET_SIZE_INCREASES);
+    EXPECT_EQ(static_cast<int>(grown.size()), large_growths + ten_growths);
+    ASSERT_FALSE(grown.empty());
+    EXPECT_EQ(grown[0].event_and_types(), (std::vector<int32_t>{87, 12}));
+    EXPECT_TRUE(grown[0].object(0) == large || grown[0].object(0) == ten);
+    EXPECT_EQ(grown[0].league, league);
 }
 
 TEST_F(SeasonEndFinances, OnlyOwnersPastSixtyPassOn)

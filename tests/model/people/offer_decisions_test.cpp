@@ -11,6 +11,7 @@
 #include "model/leagues/league_trans.h"
 #include "support/buffered_txt_lines.h"
 #include "support/contract_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -215,8 +216,16 @@ TEST_F(OfferDecisionTexts, AnExtensionWellAboveHisDemandIsSignedWithItsTexts)
     player->contract.option_type[1] = 1;
     const PLAYER_CONTRACT terms = *offer;
     take_buffered_txt_lines();
+    const STORYLINE_TRIGGER_RECORDER triggers;
 
     player->decide_on_contract_offers(nullptr);
+    // A star's extension tells of the signing team and the player.
+    ASSERT_GT(player->get_ability_tier(), 4);
+    const auto signed_up = triggers.of(STORYLINE_TRIGGER_EVENT::PLAYER_SIGNS_EXTENSION);
+    ASSERT_EQ(signed_up.size(), 1u);
+    EXPECT_EQ(signed_up[0].event_and_types(), (std::vector<int32_t>{44, 12, 2}));
+    EXPECT_EQ(signed_up[0].object(0), team);
+    EXPECT_EQ(signed_up[0].object(1), static_cast<PERSON *>(player));
     EXPECT_EQ(1, offer->response);
     EXPECT_EQ(years, player->contract_extension.years);
     EXPECT_EQ(terms.salary[0], player->contract_extension.salary[0]);

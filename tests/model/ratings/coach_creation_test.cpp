@@ -12,6 +12,7 @@
 #include "model/people/coach.h"
 #include "model/ratings/creation_state.h"
 #include "support/loaded_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -62,10 +63,17 @@ TEST_F(CoachCreation, KindsAndFormerPlayers)
         former_managers += create_coach(&loaded, COACH_GENERAL_MANAGER, league, true, false, nullptr)->former_player_id != 0;
     EXPECT_GT(former_managers, 35);
     EXPECT_LT(former_managers, 65);
+    const STORYLINE_TRIGGER_RECORDER triggers;
     for (int i = 0; i < 40; ++i) {
         std::unique_ptr<COACH> coach = create_coach(&loaded, COACH_PITCHING_COACH, league, true, false, nullptr);
         ASSERT_NE(coach->former_player_id, 0);
         const PLAYER *former = loaded.get_player(coach->former_player_id);
+        // The new coach by his staff type, then the player he was.
+        ASSERT_EQ(triggers.calls().size(), static_cast<size_t>(i + 1));
+        const RECORDED_STORYLINE_TRIGGER &fired = triggers.calls().back();
+        ASSERT_EQ(fired.event_and_types(), (std::vector<int32_t>{73, 7, 2}));
+        ASSERT_EQ(fired.object(0), static_cast<PERSON *>(coach.get()));
+        ASSERT_EQ(fired.object(1), static_cast<const PERSON *>(former));
         ASSERT_EQ(former->position, POSITION_PITCHER);
         ASSERT_EQ(former->turned_coach, 1);
         ASSERT_EQ(coach->height, 190);

@@ -7,22 +7,16 @@
 
 #include "model/links/news.h"
 #include "support/contract_league.h"
+#include "support/storyline_trigger_recorder.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 int trade_messages = 0;
-int trade_storylines = 0;
 
 void count_message(PLAYER *, HUMAN_MANAGER *)
 {
     ++trade_messages;
-}
-
-void count_storyline(int32_t code, DATABASE *, const LEAGUE *, PERSON *, int32_t, PERSON *, int32_t)
-{
-    if (code == STORYLINE_TRADE_DEMAND)
-        ++trade_storylines;
 }
 
 // A veteran of a losing human-run team: every condition of a trade demand
@@ -32,8 +26,7 @@ protected:
     PlayerEvents()
     {
         news_trade_request_link.send_trade_request_message = count_message;
-        storyline_trigger_link.trigger_storyline_event = count_storyline;
-        trade_messages = trade_storylines = 0;
+        trade_messages = 0;
         player->personality_play_for_winner = 100;
         player->personality_loyalty = 100;
         player->mlb_service_years = 6;
@@ -49,7 +42,6 @@ protected:
     ~PlayerEvents() override
     {
         news_trade_request_link.send_trade_request_message = default_send_trade_request_message;
-        storyline_trigger_link.trigger_storyline_event = default_trigger_storyline_event;
     }
     void reset_components()
     {
@@ -57,6 +49,8 @@ protected:
         player->morale_player_performance = player->morale_player_role = 0;
         player->clear_events();
     }
+    STORYLINE_TRIGGER_RECORDER triggers;
+
     void make_frustrated()
     {
         player->morale = -300;   // morale 20 before the loss
@@ -200,7 +194,13 @@ TEST_F(PlayerEvents, AFrustratedVeteranDemandsATrade)
     const int demands = demands_over_draws(7);
     EXPECT_GT(demands, 30);   // mostly by the first draw: 199 in 300
     EXPECT_EQ(demands, trade_messages);
-    EXPECT_EQ(demands, trade_storylines);
+    // Each demand fires the event with the player alone, in his league.
+    const auto fired = triggers.of(STORYLINE_TRIGGER_EVENT::PLAYER_DEMANDS_TRADE);
+    EXPECT_EQ(demands, static_cast<int>(fired.size()));
+    ASSERT_FALSE(fired.empty());
+    EXPECT_EQ(fired[0].event_and_types(), (std::vector<int32_t>{16, 2}));
+    EXPECT_EQ(fired[0].object(0), static_cast<PERSON *>(player));
+    EXPECT_EQ(fired[0].league, league);
     const int after_streaks = demands_over_draws(13, 300);   // only the second draw: 199 in 3000
     EXPECT_GT(after_streaks, 5);
     EXPECT_LT(after_streaks, 45);

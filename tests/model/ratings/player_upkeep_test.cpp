@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/links/faces.h"
 #include "model/links/news.h"
 #include "model/people/person_name.h"
 #include "shipped_texts.h"
 #include "support/loaded_league.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -157,9 +159,6 @@ TEST(PlayerDurability, ClassesAndWords)
 namespace {
 
 PLAYER *carded_player = nullptr;
-int fired_code = 0;
-PERSON *fired_subject = nullptr;
-const LEAGUE *fired_league = nullptr;
 
 } // namespace
 
@@ -168,22 +167,17 @@ TEST_F(PlayerMakeup, InductionMakesTheCardAndFiresTheStorylineInTheMainLeague)
     LEAGUE *league = add_league();
     league->league_level = LEAGUE_LEVEL_MAJOR;
     faces_card_link.create_hall_of_fame_card = [](PLAYER *inducted) { carded_player = inducted; };
-    storyline_trigger_link.trigger_storyline_event = [](int code, DATABASE *, const LEAGUE *in_league, PERSON *subject,
-                                                        int32_t, PERSON *, int32_t) {
-        fired_code = code;
-        fired_league = in_league;
-        fired_subject = subject;
-    };
+    const STORYLINE_TRIGGER_RECORDER triggers;
     player->induct_into_hall_of_fame(2031);
     faces_card_link.create_hall_of_fame_card = default_create_hall_of_fame_card;
-    storyline_trigger_link.trigger_storyline_event = default_trigger_storyline_event;
 
     EXPECT_EQ(1, player->hall_of_fame);
     EXPECT_EQ(2031, player->inducted);
     EXPECT_EQ(player, carded_player);
-    EXPECT_EQ(38, fired_code);
-    EXPECT_EQ(league, fired_league);
-    EXPECT_EQ(player, fired_subject);
+    ASSERT_EQ(triggers.calls().size(), 1u);
+    EXPECT_EQ(triggers.calls()[0].event_and_types(), (std::vector<int32_t>{38, 2}));
+    EXPECT_EQ(league, triggers.calls()[0].league);
+    EXPECT_EQ(triggers.calls()[0].object(0), static_cast<PERSON *>(player));
 }
 
 TEST(PersonDeleted, SettingTheFlagReleasesThePicture)

@@ -11,6 +11,7 @@
 #include "model/links/news.h"
 #include "model/links/news_waivers.h"
 #include "support/organization_league.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -22,31 +23,17 @@ void record_claimed(TEAM *organization, TEAM *claiming, PLAYER *)
     mails.push_back("claimed " + std::to_string(organization->team_id) + " by " + std::to_string(claiming->team_id));
 }
 
-std::vector<int32_t> storyline_subjects;
-
-void record_storyline(int32_t code, DATABASE *, LEAGUE *, const STORYLINE_SUBJECT *subjects, int count)
-{
-    storyline_subjects.push_back(code);
-    for (int i = 0; i < count; ++i)
-        storyline_subjects.push_back(subjects[i].kind);
-}
-
 class TeamWaivers : public OrganizationFixture {
 protected:
     TeamWaivers()
     {
         mails.clear();
-        storyline_subjects.clear();
         news_waivers_link.send_waiver_claim_invalid_message = record_invalid;
         news_waivers_link.send_player_claimed_message = record_claimed;
-        NEWS_PLAYOFF_LINK playoff{};
-        playoff.trigger_storyline_event = record_storyline;
-        install_news_playoff_link(&playoff);
     }
     ~TeamWaivers() override
     {
         news_waivers_link = DEFAULT_NEWS_WAIVERS_LINK;
-        install_news_playoff_link(nullptr);
     }
 
     // On the top team's revocable waivers.
@@ -56,6 +43,8 @@ protected:
         top->place_on_waivers(player, false);
         return player;
     }
+
+    STORYLINE_TRIGGER_RECORDER triggers;
 };
 
 } // namespace
@@ -108,7 +97,12 @@ TEST_F(TeamWaivers, WaiversStartTheirPeriodAndFireTheStoryline)
     EXPECT_EQ(player->days_on_waivers_left, 3);
     EXPECT_EQ(player->designated_for_assignment, 1);
     EXPECT_EQ(major_lines(top), label(player, "C") + " was designated for assignment and placed on waivers.\n");
-    EXPECT_EQ(storyline_subjects, (std::vector<int32_t>{49, 16, 2, 12}));
+    // The organisation's top league, the player, his team.
+    ASSERT_EQ(triggers.calls().size(), 1u);
+    const RECORDED_STORYLINE_TRIGGER &fired = triggers.calls()[0];
+    EXPECT_EQ(fired.event_and_types(), (std::vector<int32_t>{49, 16, 2, 12}));
+    EXPECT_EQ(fired.object(1), static_cast<PERSON *>(player));
+    EXPECT_EQ(fired.object(2), top);
 
     PLAYER *other = player_on(top, "Brun");
     top->place_on_waivers(other, false);

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/world/database.h"
 #include "news/news_links.h"
+#include "news/storylines/storyline_binding.h"
+#include "news/storylines/storyline_start.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/test_home.h"
@@ -201,10 +204,20 @@ TEST_F(StorylineStats, FilesThatCannotBeMadeGiveTheirErrorBox)
 
 TEST(NewsLinks, TheDatabaseGetsTheNewsEngine)
 {
+    const STORYLINE_TRIGGER_LINK kept_trigger = storyline_trigger_link;
+    const NEWS_DAY_LINK kept_day = news_day_link;
     install_news_links();
-    std::unique_ptr<STORYLINE_ENGINE_BASE> engine = storyline_engine_link.create_storyline_engine(nullptr);
-    EXPECT_NE(dynamic_cast<STORYLINE_ENGINE *>(engine.get()), nullptr);
+    DATABASE database("Links.lg");
+    std::unique_ptr<STORYLINE_ENGINE_BASE> engine = storyline_engine_link.create_storyline_engine(&database);
+    const auto *news_engine = dynamic_cast<STORYLINE_ENGINE *>(engine.get());
+    ASSERT_NE(news_engine, nullptr);
+    EXPECT_EQ(news_engine->subject_binder, storyline_binding_callback);
+    EXPECT_EQ(news_engine->binder_database, &database);
+    EXPECT_EQ(storyline_trigger_link.trigger_storyline_event, trigger_storyline_event);
+    EXPECT_EQ(news_day_link.league_event_trigger_code, league_event_trigger_code);
     install_storyline_engine_link(nullptr);
+    storyline_trigger_link = kept_trigger;
+    news_day_link = kept_day;
 }
 
 }  // namespace
