@@ -21,9 +21,9 @@ namespace {
 class StorylineTools : public StoryLeagueFixture {
 protected:
     // The storyline trace and the program log on the console.
-    void capture()
+    void capture(bool logging = false)
     {
-        init_program_log({false, true});
+        init_program_log({logging, true});
         get_storyline_trace_stream()->set_flags(DEBUG_TO_CONSOLE);
         get_log_stream()->set_flags(DEBUG_TO_CONSOLE);
         testing::internal::CaptureStdout();
@@ -149,7 +149,7 @@ TEST_F(StorylineTools, ImportsCountAndReportWhatTheyRead)
     EXPECT_EQ(engine->replaced_storylines, 1);
 
     HEADLESS_BACKEND *headless = install_headless_platform();
-    capture();
+    capture(true);
     EXPECT_FALSE(import_from_clipboard(engine));
     headless->set_clipboard_text("<STORYLINES><STORYLINE id=\"two\"><ARTICLE id=\"1\">");
     EXPECT_FALSE(import_from_clipboard(engine));
@@ -160,7 +160,11 @@ TEST_F(StorylineTools, ImportsCountAndReportWhatTheyRead)
     EXPECT_NE(traced.find("import_from_clipboard - Clipboard was empty, no storyline data imported."),
               std::string::npos)
         << traced;
-    EXPECT_NE(traced.find("import_from_clipboard - Error reading storylines from clipboard."), std::string::npos);
+    // In the trace and in the program log.
+    const std::string failed = "import_from_clipboard - Error reading storylines from clipboard.";
+    const std::string logged = "import_from_clipboard: Error reading storylines from clipboard.";
+    EXPECT_NE(traced.find(failed), std::string::npos);
+    EXPECT_NE(traced.find(logged), std::string::npos) << traced;
     EXPECT_NE(traced.find("Imported 0 new storyline records and replaced 1 existing records."), std::string::npos);
 }
 
