@@ -3,7 +3,8 @@
 // call (target under 2), and a day's random starts (each of the 30 leagues
 // tried at one in ten) beside the players' daily update of the same day, as
 // a share of the two (target under 5 % of a day step, whose games come on
-// top of the update, so the share printed here is an upper bound).
+// top of the update, so the share printed here is an upper bound), and the
+// day's publishing of 500 running stories (target under 2 ms a day).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "model/links/news.h"
 #include "news/storylines/storyline_binding.h"
 #include "news/storylines/storyline_engine.h"
+#include "news/storylines/storyline_running.h"
 #include "news/storylines/storyline_start.h"
 #include "news/storylines/storyline_vocabulary.h"
 #include "utilities/game_random.h"
@@ -170,5 +172,71 @@ void BM_RandomStartsOfADay(benchmark::State &state)
     state.counters["storyline_share_pct"] = update_ms > 0 ? 100.0 * storyline_ms / (storyline_ms + update_ms) : 0;
 }
 BENCHMARK(BM_RandomStartsOfADay)->Unit(benchmark::kMillisecond);
+
+// 500 stories of one storyline whose articles 2 and 3 follow each other
+// for ever, one to four days apart, each about a player and his team mate:
+// every day about a fifth of them publish (consequences and news message).
+void BM_DailyProceedOf500Stories(benchmark::State &state)
+{
+    constexpr int STORIES = 500;
+    STORYLINE_WORLD bench;
+    auto storyline = std::make_unique<STORYLINE>();
+    storyline->id.set("bench_running");
+    for (int32_t id : {1, 2, 3}) {
+        auto article = std::make_unique<STORYLINE_ARTICLE>();
+        article->id = id;
+        article->previous_ids = id == 1 ? std::vector<int32_t>{} : id == 2 ? std::vector<int32_t>{1, 3}
+                                                                             : std::vector<int32_t>{2};
+        article->wait_days_min = 1;
+        article->wait_days_max = 4;
+        article->set_subject("[%personname f l] in the [news|papers]");
+        article->set_text("A story about [%personname f l] and [%personname f l#2].");
+        article->consequences = std::make_unique<STORYLINE_CONSEQUENCES>();
+        article->consequences->morale_modifier = 1;
+        storyline->articles.add(std::move(article));
+    }
+    bench.engine->storylines.add(std::move(storyline));
+    WORLD &world = *bench.database.world;
+    CALENDAR_DATE day = world.current_date;
+    const std::vector<PLAYER *> &players = bench.database.active_players;
+    for (int i = 0; i < STORIES; ++i) {
+        auto story = std::make_unique<ONGOING_STORY>();
+        story->story_number = ++bench.engine->story_counter;
+        story->storyline_id.set("bench_running");
+        story->last_article_id = 1;
+        story->next_article_id = 2;
+        story->next_article_date = day;
+        story->next_article_date.add_days(i % 4);
+        PLAYER *player = players[static_cast<size_t>(i) * 17 % players.size()];
+        PLAYER *mate = players[(static_cast<size_t>(i) * 17 + 1) % players.size()];
+        story->subjects[0] = {world.leagues.get(0), TYPE::LEAGUE, world.leagues.get(0)->league_id};
+        story->subjects[1] = {static_cast<PERSON *>(player), TYPE::PLAYER, player->player_id};
+        story->subjects[2] = {static_cast<PERSON *>(mate), TYPE::TEAM_MATE, mate->player_id};
+        if (TEAM *team = bench.database.get_team(player->team_id))
+            story->subjects[3] = {team, TYPE::TEAM, team->team_id};
+        bench.engine->ongoing_stories.add(std::move(story));
+    }
+    double elapsed_ms = 0;
+    int published = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        while (bench.engine->proceed_due_stories(day)) {
+            bench.engine->apply_storyline_consequences(&bench.database);
+            bench.engine->create_storyline_msg(&bench.database);
+            ++published;
+        }
+        elapsed_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        day.add_days(1);
+        if (bench.database.messages.count() > 20000) {
+            state.PauseTiming();
+            bench.database.messages.clear();
+            state.ResumeTiming();
+        }
+    }
+    const double days = static_cast<double>(state.iterations());
+    state.counters["proceed_ms_per_day"] = days > 0 ? elapsed_ms / days : 0;
+    state.counters["published_per_day"] = days > 0 ? published / days : 0;
+}
+BENCHMARK(BM_DailyProceedOf500Stories)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/links/news.h"
 #include "model/world/ongoing_story.h"
@@ -59,8 +62,42 @@ public:
     STORYLINE *select_storyline(int32_t event);
     // The ten slots into the argument block, with their kinds and ids.
     void copy_binding_to_text_arguments();
-    // Readies the article state for publication with the story's variant.
-    void prepare_article_output(const STORYLINE_ARTICLE &article, const STORYLINE &storyline, int32_t variant);
+    // Readies the article state for publication with the story's variant
+    // (below 0: none) and the tokens filled from the argument block; nothing
+    // while the storyline is not bound to the engine's slots.
+    void prepare_article_output(const STORYLINE_ARTICLE &article, STORYLINE &storyline, int32_t variant);
+
+    // ---- Running stories (storyline_running.cpp).
+    // Proceeds the first due story of the list that is neither finished nor
+    // waiting, and has not published on this date already (its next article
+    // then waits a day, so no cycle of articles without a wait runs a day
+    // for ever). True when one was proceeded; its article is the prepared
+    // one. False while the engine is inactive.
+    bool proceed_due_stories(const CALENDAR_DATE &date) override;
+    // The manager's reply: the reply article publishes now.
+    bool proceed_story_with_reply(ONGOING_STORY *story, int32_t reply_article_id, const CALENDAR_DATE &date);
+    // The (article id, reply text) of every successor of the question that
+    // has a reply text, in article order; empty when the storyline or the
+    // article is missing or the article asks nothing.
+    void get_reply_choices(const char *storyline_id, int32_t article_id,
+                           std::vector<std::pair<int32_t, std::string>> *choices) const;
+    ONGOING_STORY *find_ongoing_story(int32_t story_number) const;
+    // The story's slots into the engine's slots and the argument block.
+    void restore_story_subjects(const ONGOING_STORY &story);
+    // The prepared article's message as news or personal mail
+    // (storyline_messages.cpp); nothing for mode 0 or an empty subject or
+    // text.
+    void create_storyline_msg(DATABASE *database) override;
+    // What the prepared article does to its first team and person
+    // (storyline_effects.cpp).
+    void apply_storyline_consequences(DATABASE *database) override;
+    // ---- Import and check (storyline_tools.cpp).
+    // One file of the folder; false, with the counters untouched, when it
+    // does not exist. The check runs after a good read.
+    bool import_from_xml(const FOLDER &folder, const char *name);
+    // Flags faulty question and reply structures and marks the questions;
+    // a flagged storyline is passed over. Never clears a flag.
+    void check_storylines();
 
     // Empties the state of the article being published.
     void clear_article_state();
@@ -107,3 +144,31 @@ public:
 // The date the storyline code works with, the day being simulated; unset
 // again whenever an engine is made.
 CALENDAR_DATE &storyline_step_date();
+
+// Counters of uses stop at their largest value instead of wrapping.
+inline void count_storyline_use(uint32_t *counter)
+{
+    if (*counter < UINT32_MAX)
+        ++*counter;
+}
+
+// While a storyline is examined, started or proceeded it sees the engine's
+// slots and argument block; afterwards it points at nothing.
+class STORYLINE_VIEW {
+public:
+    STORYLINE_VIEW(STORYLINE *storyline, STORYLINE_ENGINE *engine) : storyline(storyline)
+    {
+        storyline->subject_binding = &engine->subject_slots;
+        storyline->arguments = &engine->arguments;
+    }
+    ~STORYLINE_VIEW()
+    {
+        storyline->subject_binding = nullptr;
+        storyline->arguments = nullptr;
+    }
+    STORYLINE_VIEW(const STORYLINE_VIEW &) = delete;
+    STORYLINE_VIEW &operator=(const STORYLINE_VIEW &) = delete;
+
+private:
+    STORYLINE *storyline;
+};

@@ -14,7 +14,6 @@
 #include "model/world/world.h"
 #include "news/storylines/storyline.h"
 #include "news/storylines/storyline_engine.h"
-#include "news/storylines/storyline_parser.h"
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
@@ -111,8 +110,7 @@ bool STORYLINE_ENGINE::import_folder(const FOLDER &folder)
     for (const FOLDER_ITEM &item : items) {
         if (item.is_folder)
             continue;
-        STORYLINE_ENGINE_PARSER parser(this);
-        parser.parse_storyline_file(folder, item.name.c_str());
+        import_from_xml(folder, item.name.c_str());
     }
     return true;
 }
@@ -157,6 +155,7 @@ bool load_storylines(DATABASE *database)
         }
     }
     shuffle_storylines(engine);
+    engine->check_storylines();
     return true;
 }
 

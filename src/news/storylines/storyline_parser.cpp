@@ -143,6 +143,7 @@ const FLAG_CONSEQUENCE FLAG_CONSEQUENCES[] = {
 };
 
 const MODIFIER_CONSEQUENCE MODIFIER_CONSEQUENCES[] = {
+    {"injury_length", &SC::injury_length},
     {"morale_modifier", &SC::morale_modifier},
     {"morale_increase", &SC::morale_modifier},
     {"player_local_popularity_modifier", &SC::local_popularity_modifier},
@@ -193,6 +194,11 @@ bool set_consequence(STORYLINE_ARTICLE &article, const char *name, const char *v
             consequences_of(article).*row.field = as_int16(value);
             return true;
         }
+    if (same_name(name, "team_chemistry")) {   // the low byte, signed
+        consequences_of(article).team_chemistry =
+            static_cast<int8_t>(static_cast<uint8_t>(storyline_attribute_integer(value)));
+        return true;
+    }
     if (same_name(name, "morale_decrease")) {
         consequences_of(article).morale_modifier = static_cast<int16_t>(-as_int16(value));
         return true;

@@ -16,17 +16,11 @@
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
+#include "utilities/text_tokens.h"
 
 namespace {
 
 constexpr int32_t MAX_CHANCE = 10000;   // the roll and the chances are in ten-thousandths
-
-// Counters stop at their largest value instead of wrapping.
-void count_up(uint32_t *counter)
-{
-    if (*counter < UINT32_MAX)
-        ++*counter;
-}
 
 bool is_trigger_event(int32_t event)
 {
@@ -57,27 +51,6 @@ int compare_article_usage(const STORYLINE_ARTICLE *first, const STORYLINE_ARTICL
     const uint32_t b = second ? second->usage_count : 0;
     return a < b ? -1 : a > b ? 1 : 0;
 }
-
-// While a storyline is examined or started it sees the engine's slots and
-// argument block; afterwards it points at nothing.
-class STORYLINE_VIEW {
-public:
-    STORYLINE_VIEW(STORYLINE *storyline, STORYLINE_ENGINE *engine) : storyline(storyline)
-    {
-        storyline->subject_binding = &engine->subject_slots;
-        storyline->arguments = &engine->arguments;
-    }
-    ~STORYLINE_VIEW()
-    {
-        storyline->subject_binding = nullptr;
-        storyline->arguments = nullptr;
-    }
-    STORYLINE_VIEW(const STORYLINE_VIEW &) = delete;
-    STORYLINE_VIEW &operator=(const STORYLINE_VIEW &) = delete;
-
-private:
-    STORYLINE *storyline;
-};
 
 }  // namespace
 
@@ -126,15 +99,21 @@ void STORYLINE_ENGINE::copy_binding_to_text_arguments()
     }
 }
 
-void STORYLINE_ENGINE::prepare_article_output(const STORYLINE_ARTICLE &article, const STORYLINE &storyline,
+void STORYLINE_ENGINE::prepare_article_output(const STORYLINE_ARTICLE &article, STORYLINE &storyline,
                                               int32_t variant)
 {
-    static_cast<void>(variant);   // the variant groups are filled by the running stories
+    if (!storyline.subject_binding)
+        return;
     current_storyline_id.set(storyline.id.c_str());
     current_is_question = article.is_question;
     current_message_mode = article.message_mode;
+    // The variant first: a chosen alternative may itself hold tokens.
     current_subject.set(article.subject.c_str());
+    apply_text_variant(&current_subject, variant);
+    replace_text_tokens(&storyline, &current_subject);
     current_text.set(article.text.c_str());
+    apply_text_variant(&current_text, variant);
+    replace_text_tokens(&storyline, &current_text);
     current_consequences = article.consequences.get();
     for (const STORYLINE_SUBJECT_SLOT &slot : subject_slots) {
         switch (get_storyline_subject_kind(slot.type)) {
@@ -230,13 +209,13 @@ bool STORYLINE_ENGINE::start_storyline(int32_t event, const CALENDAR_DATE &date,
 
     const CALENDAR_DATE &today = storyline_step_date();
     storyline->last_start_date = today;
-    count_up(&storyline->usage_count);
-    count_up(&article->usage_count);
+    count_storyline_use(&storyline->usage_count);
+    count_storyline_use(&article->usage_count);
     article->last_used_date = today;
     if (article->consequences && article->consequences->injury)
-        count_up(&storyline->injury_count);
+        count_storyline_use(&storyline->injury_count);
     if (article->consequences && article->consequences->career_ending_injury)
-        count_up(&storyline->career_ending_injury_count);
+        count_storyline_use(&storyline->career_ending_injury_count);
 
     const int32_t variant = article->has_variants ? choose_text_variant(*article) : -1;
     const int32_t number = story_counter + 1;

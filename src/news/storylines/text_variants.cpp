@@ -3,8 +3,10 @@
 #include "news/storylines/text_variants.h"
 
 #include <cstring>
+#include <string>
 
 #include "news/storylines/storyline_article.h"
+#include "platform/vond_string.h"
 #include "utilities/game_random.h"
 
 int32_t count_text_variants(const char *text)
@@ -49,4 +51,42 @@ int32_t choose_text_variant(const STORYLINE_ARTICLE &article)
 bool has_text_variants(const STORYLINE_ARTICLE &article)
 {
     return first_group_alternatives(article) > 0;
+}
+
+void apply_text_variant(VOND_STRING *text, int32_t variant)
+{
+    if (!text || variant < 0)
+        return;
+    const std::string source = text->c_str();
+    std::string result;
+    result.reserve(source.size());
+    size_t at = 0;
+    while (at < source.size()) {
+        const size_t open = source.find('[', at);
+        if (open == std::string::npos) {
+            result.append(source, at, std::string::npos);
+            break;
+        }
+        result.append(source, at, open - at);
+        const size_t close = source.find(']', open + 1);
+        if (open + 1 < source.size() && source[open + 1] == '%') {
+            result += '[';   // a text-engine token
+            at = open + 1;
+            continue;
+        }
+        if (close == std::string::npos) {
+            result += '[';   // never closed: kept as written
+            at = open + 1;
+            continue;
+        }
+        int32_t alternative = 0;
+        for (size_t i = open + 1; i < close; ++i) {
+            if (source[i] == '|')
+                ++alternative;
+            else if (alternative == variant)
+                result += source[i];
+        }
+        at = close + 1;
+    }
+    text->set(result.c_str());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class STORYLINE_ARTICLE;
+class VOND_STRING;
 
 // A group opens with '[' not followed by '%' (that opens a text-engine
 // token), holds alternatives separated by '|' and closes with ']'. The
@@ -19,3 +20,8 @@ int32_t choose_text_variant(const STORYLINE_ARTICLE &article);
 
 // Whether choose_text_variant would find a group, without drawing.
 bool has_text_variants(const STORYLINE_ARTICLE &article);
+
+// Replaces every group by its alternative of the index (empty when the
+// group has fewer); "[%" and a group never closed stay as written. Nothing
+// for an index below 0.
+void apply_text_variant(VOND_STRING *text, int32_t variant);

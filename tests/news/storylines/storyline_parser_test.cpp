@@ -136,7 +136,8 @@ TEST_F(StorylineParser, NumbersAreConvertedAndHeldToTheirRanges)
          "<ARTICLE id=\"1\" in_game_message=\"5\"/><ARTICLE id=\"2\" in_game_message=\"0\"/>"
          "<ARTICLE id=\"3\" in_game_message=\"2\"/>"
          "<ARTICLE id=\" -4x\" wait_days_min=\"10\" wait_days_max=\"3\" morale_decrease=\"7\" injury=\"257\""
-         " fine_player=\"2\" player_released=\"1\" suspension_days=\"4\" hitting_power_modifier=\"70000\"/>"
+         " fine_player=\"2\" player_released=\"1\" suspension_days=\"4\" hitting_power_modifier=\"70000\""
+         " injury_length=\"45\" team_chemistry=\"2\"/>"
          "</STORYLINE>"
          "<STORYLINE_EVENT event_id=\"46\" frequency=\"20000\"/>"
          "<STORYLINE_EVENT event_id=\"5\" frequency=\"0\"/>"
@@ -165,6 +166,8 @@ TEST_F(StorylineParser, NumbersAreConvertedAndHeldToTheirRanges)
     EXPECT_TRUE(last.consequences->released);
     EXPECT_EQ(last.consequences->suspension_games, 4);
     EXPECT_EQ(last.consequences->power_modifier, static_cast<int16_t>(70000));
+    EXPECT_EQ(last.consequences->injury_length, 45);
+    EXPECT_EQ(last.consequences->team_chemistry, 2);
     EXPECT_FALSE(modes.articles.get(0)->consequences);
     // Stored above 9999 the chance would come back as the default.
     EXPECT_EQ(engine.trigger_event_chances[46], 9999);
