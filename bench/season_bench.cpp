@@ -7,7 +7,8 @@
 // season_bench [--no-calibration] [--site FOLDER] [seeds...]: the seeds,
 // 1901 1902 1903 by default; --no-calibration skips the calibrated
 // seasons; --site keeps the first seed's league website (its news/html
-// tree, written once the season is played) in FOLDER.
+// tree with its schedule grid and news pages, written once the season is
+// played) in FOLDER.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "platform/folder.h"
+#include "reports/engine/news_pages.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
@@ -70,6 +72,18 @@ int64_t folder_bytes(const std::string &path)
 // logs and replays of the chosen leagues (0 "All Leagues", 5 none).
 constexpr int DEFAULT_SCOPE = -1;
 
+// The report set's news and transactions pages of the league and its teams.
+void write_news_pages(const SEASON_LEAGUE &league)
+{
+    constexpr int32_t LEAGUE_KINDS[] = {4, 5, 6, 7, 8};
+    constexpr int32_t TEAM_KINDS[] = {9, 10, 11, 12, 13};
+    for (const int32_t kind : LEAGUE_KINDS)
+        convert_txt_news_file_to_html(kind, SEASON_LEAGUE::LEAGUE_ID, 0, 0, NEWS_PAGE_MODE_REPORT);
+    for (const int32_t team_id : league.team_ids)
+        for (const int32_t kind : TEAM_KINDS)
+            convert_txt_news_file_to_html(kind, team_id, 0, 0, NEWS_PAGE_MODE_REPORT);
+}
+
 // The pages the report engine writes so far, from the shipped templates
 // copied where an installed program keeps them, and the league's html tree
 // copied into site_path (made when missing).
@@ -85,6 +99,7 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
         || !site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
         return false;
     write_schedule_grid_report(SEASON_LEAGUE::LEAGUE_ID);
+    write_news_pages(league);
     return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
 }
 
