@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "app/app_state.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "platform/folder.h"
@@ -31,6 +32,7 @@
 #include "reports/reports_links.h"
 #include "scratch_home.h"
 #include "utilities/folder_copy.h"
+#include "utilities/txt_file_cache.h"
 #include "season_calibration.h"
 #include "season_league.h"
 
@@ -119,6 +121,9 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         std::fprintf(stderr, "seed %u: world file %s, schedule %s\n", seed, league->imported_world ? "read" : "missing",
                      league->scheduled ? "made" : "failed");
 
+    // The website's news pages need the lines the season writes.
+    if (site_path && !app_state.txt_file_cache)
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
     const auto season_start = CLOCK::now();
     league->play_day();
     const int32_t first_day_games = league->games_played();

@@ -25,6 +25,7 @@
 #include "reports/engine/templates_engine.h"
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
+#include "utilities/news_markup.h"
 #include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
@@ -265,6 +266,7 @@ private:
     int32_t selected_group = -1;
     int32_t rows = 0;
     int32_t row_in_group = 0;
+    VOND_STRING markup_scratch;
 };
 
 bool NEWS_PAGE_WRITER::load_templates()
@@ -399,8 +401,15 @@ void NEWS_PAGE_WRITER::append_header(std::string *buffer, const char *date_text)
 void NEWS_PAGE_WRITER::append_row(std::string *buffer, const char *text)
 {
     line->set_token("LINE", row_in_group % 2 == 0 ? "1" : "2");
-    // News lines are HTML as the news writers made them.
-    line->set_token("NEWS_TEXT", text);
+    // News lines are HTML as the news writers made them, but for the
+    // game's link markup that some writers put in: that becomes links.
+    if (std::strchr(text, '#')) {
+        markup_scratch.set(text);
+        convert_news_markup_to_html(&markup_scratch);
+        line->set_token("NEWS_TEXT", markup_scratch.c_str());
+    } else {
+        line->set_token("NEWS_TEXT", text);
+    }
     *buffer += line->get_template_text();
     ++row_in_group;
     ++rows;

@@ -60,7 +60,7 @@ protected:
 };
 
 constexpr const char *MAY_AND_JUNE =
-    "20310501\tTraded <b>Al</b>\n"
+    "20310501\tTraded <a href=\"../players/player_3.html\">Al</a> for <Bo & Co:player#4>\n"
     "20310520\tSigned Bo\n"
     "junk line\n"
     "20310603\tReleased Cy\n"
@@ -98,10 +98,12 @@ TEST_F(NewsPagesTest, TransactionsShowAMonthInTheGameAndTheYearInTheReportSet)
          "<Tuesday, June 3rd, 2031>1:Released Cy;2:Claimed Di;/"},
         {5, 2031, NEWS_PAGE_MODE_GAME, "league_1_transactions_5_2031.html",
          "Major Transactions May 2031\n(5:May:2031:1),(6:June:2031:1)\n"
-         "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <b>Al</b>;/"},
+         "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <a href=\"../players/player_3.html\">Al</a> for "
+         "<a href=\"../players/player_4.html\">Bo &amp; Co</a>;/"},
         {0, 0, NEWS_PAGE_MODE_REPORT, "league_1_transactions_0_0.html",
          "Major Transactions\n\n<Tuesday, June 3rd, 2031>1:Released Cy;2:Claimed Di;/"
-         "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <b>Al</b>;/"},
+         "<Tuesday, May 20th, 2031>1:Signed Bo;/<Thursday, May 1st, 2031>1:Traded <a href=\"../players/player_3.html\">Al</a> for "
+         "<a href=\"../players/player_4.html\">Bo &amp; Co</a>;/"},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
