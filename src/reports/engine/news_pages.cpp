@@ -219,7 +219,7 @@ DAY_BUFFERS &day_buffers()
 class NEWS_PAGE_WRITER {
 public:
     NEWS_PAGE_WRITER(int32_t kind, int32_t owner_id, int32_t month_or_group, int16_t year, int mode)
-        : kind(KINDS[kind]), kind_number(kind), owner_id(owner_id), wanted(month_or_group),
+        : kind(KINDS[kind]), owner_id(owner_id), wanted(month_or_group),
           year(year), mode(mode)
     {
     }
@@ -242,7 +242,6 @@ private:
     const FOLDER *page_folder() const;
 
     const NEWS_PAGE_KIND &kind;
-    int32_t kind_number;
     int32_t owner_id;
     int32_t wanted;
     int16_t year;
