@@ -204,11 +204,13 @@ std::string draft_group_name(int group, int largest_round)
     return "R" + std::to_string(first) + "-R" + std::to_string(last);
 }
 
-// One call's state. The two day buffers are process-wide so that they
-// keep their size from page to page.
+// The days as they are read, one after the other, with where each starts;
+// the list is then made from them newest first. Both buffers are
+// process-wide so that they keep their size from page to page.
 struct DAY_BUFFERS {
-    std::string current;
-    std::string other;
+    std::string days;
+    std::vector<size_t> day_starts;
+    std::string list;
 };
 DAY_BUFFERS &day_buffers()
 {
@@ -414,14 +416,13 @@ void NEWS_PAGE_WRITER::append_row(std::string *buffer, const char *text)
     ++rows;
 }
 
-// Days newest first: a finished day goes in front of the days before it.
+// Days newest first, each day's lines in file order.
 void NEWS_PAGE_WRITER::build_day_list(NEWS_FILE_LINES &lines)
 {
     DAY_BUFFERS &buffers = day_buffers();
-    buffers.current.clear();
-    buffers.other.clear();
-    buffers.current.reserve(WORK_BUFFER_MINIMUM);
-    buffers.other.reserve(WORK_BUFFER_MINIMUM);
+    buffers.days.clear();
+    buffers.day_starts.clear();
+    buffers.days.reserve(WORK_BUFFER_MINIMUM);
     const bool one_month = mode == NEWS_PAGE_MODE_GAME && is_month_layout(kind.layout);
     char day_key[DATE_KEY_LENGTH + 1] = "";
     while (const char *text = lines.next()) {
@@ -430,28 +431,31 @@ void NEWS_PAGE_WRITER::build_day_list(NEWS_FILE_LINES &lines)
         const CALENDAR_DATE date = line_date(text);
         if (one_month && (date.month != selected_month || date.year != selected_year))
             continue;
-        if (std::strncmp(text, day_key, DATE_KEY_LENGTH) != 0 || !day_key[0]) {
-            if (day_key[0]) {
-                buffers.current += footer->get_template_text();
-                buffers.current += buffers.other;
-                std::swap(buffers.current, buffers.other);
-                buffers.current.clear();
-            }
+        if (!day_key[0] || std::strncmp(text, day_key, DATE_KEY_LENGTH) != 0) {
+            if (day_key[0])
+                buffers.days += footer->get_template_text();
             std::memcpy(day_key, text, DATE_KEY_LENGTH);
-            append_header(&buffers.current, get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, date).c_str());
+            buffers.day_starts.push_back(buffers.days.size());
+            append_header(&buffers.days, get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, date).c_str());
         }
-        append_row(&buffers.current, text + DATE_KEY_LENGTH + 1);
+        append_row(&buffers.days, text + DATE_KEY_LENGTH + 1);
     }
-    if (rows > 0) {
-        buffers.current += footer->get_template_text();
-        buffers.current += buffers.other;
+    buffers.list.clear();
+    if (rows == 0)
+        return;
+    buffers.days += footer->get_template_text();
+    buffers.list.reserve(buffers.days.size());
+    size_t end = buffers.days.size();
+    for (auto start = buffers.day_starts.rbegin(); start != buffers.day_starts.rend(); ++start) {
+        buffers.list.append(buffers.days, *start, end - *start);
+        end = *start;
     }
 }
 
 // Rounds in file order.
 void NEWS_PAGE_WRITER::build_round_list(NEWS_FILE_LINES &lines)
 {
-    std::string &list = day_buffers().current;
+    std::string &list = day_buffers().list;
     list.clear();
     list.reserve(WORK_BUFFER_MINIMUM);
     std::string round_key;
@@ -627,7 +631,7 @@ VOND_STRING NEWS_PAGE_WRITER::write()
         page->set_token("NEWS", "");
         title += std::string(": ") + kind.empty_text;
     } else {
-        page->set_token("NEWS", day_buffers().current.c_str());
+        page->set_token("NEWS", day_buffers().list.c_str());
     }
     set_page_tokens();
     if (file) {
@@ -637,8 +641,8 @@ VOND_STRING NEWS_PAGE_WRITER::write()
             good = false;
         }
     }
-    day_buffers().current.clear();
-    day_buffers().other.clear();
+    day_buffers().days.clear();
+    day_buffers().list.clear();
     release_page_templates();
     if (rows > NEWS_PAGE_ROWS_SHOWN_WELL)
         app_state.page_too_long = true;
