@@ -604,13 +604,15 @@ VOND_STRING NEWS_PAGE_WRITER::write()
     NEWS_FILE_LINES lines(text_folder, text_name);
     if (has_text_file && !lines.open())
         good = false;
-    const bool menu_shown = mode == NEWS_PAGE_MODE_GAME && link && delimiter && good && has_text_file;
+    // Without a file the menu is empty and the asked month (or group) stands.
+    const bool menu_shown = mode == NEWS_PAGE_MODE_GAME && link && delimiter;
+    const bool reads = has_text_file && good;
     if (menu_shown && is_month_layout(kind.layout)) {
         build_month_menu(lines);
-        good = lines.rewind();
+        good = !reads || lines.rewind();
     } else if (menu_shown && kind.layout == DRAFT_LOG) {
         build_round_menu(lines);
-        good = lines.rewind();
+        good = !reads || lines.rewind();
     }
     build_name();
     const FOLDER *folder = page_folder();

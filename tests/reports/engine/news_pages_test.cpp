@@ -118,6 +118,9 @@ TEST_F(NewsPagesTest, AMissingFileGivesTheEmptyTextAndStillItsPage)
     const VOND_STRING name = convert_txt_news_file_to_html(6, 1, 0, 0, NEWS_PAGE_MODE_REPORT);
     EXPECT_STREQ(name.c_str(), "league_1_news.html");
     EXPECT_EQ(league_page(name), "News: No news found\n\n");
+    const VOND_STRING month = convert_txt_news_file_to_html(4, 1, 5, 2031, NEWS_PAGE_MODE_GAME);
+    EXPECT_STREQ(month.c_str(), "league_1_transactions_5_2031.html");
+    EXPECT_EQ(league_page(month), "Major Transactions May 2031: No major transactions found\n\n");
 
     EXPECT_STREQ(convert_txt_news_file_to_html(14, 1, 0, 0, NEWS_PAGE_MODE_GAME).c_str(), "");
     ASSERT_EQ(report_templates::boxes_seen.size(), 1u);
