@@ -64,6 +64,9 @@ void write_templates()
         write_file(templates, (base + "link.tpl").c_str(), "([%Month_Name])", 15);
         write_file(templates, (base + "delim.tpl").c_str(), ",", 1);
     }
+    // The basic templates, small, so that the headers load once and stay.
+    for (int number = 0; number < BASIC_TEMPLATE_COUNT; ++number)
+        write_file(templates, basic_template_file_name(number), "[%TITLE]", 8);
     write_file(templates, "news_file_data_header.tpl", "<[%DATE]>", 9);
     write_file(templates, "news_file_data_line.tpl", "[%LINE][%NEWS_TEXT]", 19);
     write_file(templates, "news_file_data_footer.tpl", "/", 1);
@@ -111,16 +114,31 @@ void check_news_page(uint8_t options, const uint8_t *bytes, size_t size)
 void check_history(uint8_t options, const uint8_t *bytes, size_t size)
 {
     write_file(subfolder("news_txt"), "player_1_history.txt", bytes, size);
+    // A byte outside the text's character set is read as a run of a few
+    // characters (",0000" for a zero byte), so a text may be a few times
+    // the file's size, never more.
     const std::string lines = get_player_history_file_lines(nullptr, 1);
-    if (lines.size() > 4 * size + 16)
+    if (lines.size() > 8 * size + 16)
         __builtin_trap();
     // "MM/DD/YYYY: " before a text of at least one line's worth of bytes.
     const std::string summary = get_player_history_summary(nullptr, 1, options % 6);
-    if (summary.size() > 3 * size + 64)
+    if (summary.size() > 8 * size + 64)
         __builtin_trap();
 }
 
 }   // namespace
+
+// The templates lie in "$MYCUSTDATA", so the fuzzer runs in a home of its
+// own; the replaying test runs in the test program's.
+#ifndef NEWS_FILE_FUZZ_REPLAY
+#include "support/test_home.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static TEST_HOME home;
+    return 0;
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,4 +1,5 @@
 // news_file_replay_test.cpp - the news file fuzz target's corpus, replayed.
+#define NEWS_FILE_FUZZ_REPLAY
 #define LLVMFuzzerTestOneInput news_file_fuzz_entry
 #include "fuzz/news_file_fuzz.cpp"
 #undef LLVMFuzzerTestOneInput
