@@ -179,3 +179,25 @@ TEST_F(NewsPagesTest, LinesBufferedTodayAreOnThePage)
     EXPECT_EQ(league_page(name), "News\n\n<Tuesday, April 1st, 2031>1:Fresh;/");
     app_state.txt_file_cache.reset();
 }
+
+TEST_F(NewsPagesTest, ArchivePagesAreHeadedByTheTeamOrTheLeagueOfTheirYear)
+{
+    for (const char *name : {"history_news_file_leagues_page.tpl", "history_news_file_team_page.tpl"})
+        write_template_file(name, "[%TITLE]|[%PAGE_HEADER_HISTORY]|[%NEWS]");
+    write_template_file("page_header_history.tpl",
+                        "[%TITLE]/[%SUBTITLE]/[%SECOND_URL_PREFIX][%SECOND_ID][%SECOND_URL_SUFFIX]");
+    write_league_text("league_1_injuries_2030.txt", "20300601\tHurt\n");
+    write_file_text(league.team_news_folder->native_path("team_2_injuries_2030.txt"), "20300602\tSore\n");
+
+    const VOND_STRING league_page_name = convert_txt_news_file_to_html(1, 1, 0, 2030, NEWS_PAGE_MODE_REPORT);
+    EXPECT_STREQ(league_page_name.c_str(), "league_1_injuries_2030.html");
+    EXPECT_EQ(file_text(league.history_folder->native_path(league_page_name.c_str())),
+              "Injuries |Fixture League 2030/Injuries /../leagues/league_1_home.html|"
+              "<Saturday, June 1st, 2030>1:Hurt;/");
+
+    const VOND_STRING team_page_name = convert_txt_news_file_to_html(3, 2, 0, 2030, NEWS_PAGE_MODE_REPORT);
+    EXPECT_STREQ(team_page_name.c_str(), "team_2_injuries_2030.html");
+    const std::string team_name = league.get_team(2)->get_name_in_year(2030, true).c_str();
+    EXPECT_EQ(file_text(league.history_folder->native_path(team_page_name.c_str())),
+              "Injuries |" + team_name + " 2030/Injuries /../teams/team_2.html|<Sunday, June 2nd, 2030>1:Sore;/");
+}
