@@ -597,8 +597,10 @@ VOND_STRING NEWS_PAGE_WRITER::write()
         year = world ? world->current_date.year : 0;
         title = std::to_string(year) + kind.title;
     }
-    if (!load_templates())
+    if (!load_templates()) {
+        release_page_templates();
         return VOND_STRING("");
+    }
     has_text_file = find_text_file();
     bool good = true;
     NEWS_FILE_LINES lines(text_folder, text_name);

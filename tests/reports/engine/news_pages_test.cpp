@@ -122,6 +122,10 @@ TEST_F(NewsPagesTest, AMissingFileGivesTheEmptyTextAndStillItsPage)
     EXPECT_STREQ(month.c_str(), "league_1_transactions_5_2031.html");
     EXPECT_EQ(league_page(month), "Major Transactions May 2031: No major transactions found\n\n");
 
+    write_template_file("news_file_teams_page.tpl", "");   // no page template: no page
+    EXPECT_STREQ(convert_txt_news_file_to_html(13, 1, 0, 0, NEWS_PAGE_MODE_REPORT).c_str(), "");
+    EXPECT_FALSE(path_exists(league.html_teams_folder->native_path("team_1_development.html")));
+
     EXPECT_STREQ(convert_txt_news_file_to_html(14, 1, 0, 0, NEWS_PAGE_MODE_GAME).c_str(), "");
     ASSERT_EQ(report_templates::boxes_seen.size(), 1u);
     EXPECT_EQ(report_templates::boxes_seen[0], "convert_txt_news_file_to_html - unknown txt file type");
