@@ -9,7 +9,8 @@
 // seasons; --news installs the mail and news composers, so that the
 // season's feats, injuries and suspensions are written as the program
 // writes them; --site keeps the first seed's league website (its news/html
-// tree, written once the season is played) in FOLDER.
+// tree with its schedule grid, box scores and news pages, written as the
+// season is played) in FOLDER.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -24,16 +25,19 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "app/app_state.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "model/teams/team.h"
 #include "news/news_links.h"
 #include "platform/folder.h"
+#include "reports/engine/news_pages.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
 #include "utilities/folder_copy.h"
+#include "utilities/txt_file_cache.h"
 #include "season_calibration.h"
 #include "season_league.h"
 
@@ -76,6 +80,18 @@ int64_t folder_bytes(const std::string &path)
 constexpr int DEFAULT_SCOPE = -1;
 constexpr int SITE_BOX_SCORE_DAYS = 3;
 
+// The report set's news and transactions pages of the league and its teams.
+void write_news_pages(const SEASON_LEAGUE &league)
+{
+    constexpr int32_t LEAGUE_KINDS[] = {4, 5, 6, 7, 8};
+    constexpr int32_t TEAM_KINDS[] = {9, 10, 11, 12, 13};
+    for (const int32_t kind : LEAGUE_KINDS)
+        convert_txt_news_file_to_html(kind, SEASON_LEAGUE::LEAGUE_ID, 0, 0, NEWS_PAGE_MODE_REPORT);
+    for (const int32_t team_id : league.team_ids)
+        for (const int32_t kind : TEAM_KINDS)
+            convert_txt_news_file_to_html(kind, team_id, 0, 0, NEWS_PAGE_MODE_REPORT);
+}
+
 // The shipped templates copied where an installed program keeps them, so
 // that the pages written during the season use them.
 bool install_site_templates()
@@ -97,6 +113,7 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     if (!site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
         return false;
     write_schedule_grid_report(SEASON_LEAGUE::LEAGUE_ID);
+    write_news_pages(league);
     return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
 }
 
@@ -117,6 +134,9 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         std::fprintf(stderr, "seed %u: world file %s, schedule %s\n", seed, league->imported_world ? "read" : "missing",
                      league->scheduled ? "made" : "failed");
 
+    // The website's news pages need the lines the season writes.
+    if (site_path && !app_state.txt_file_cache)
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
     const auto season_start = CLOCK::now();
     // The site gets the box score pages of every game of its first days;
     // the rest of the season is played as the figures' runs are.

@@ -1,5 +1,6 @@
 // txt_file_cache_bench.cpp - what a news line costs: buffering it (which
-// should allocate nothing once the buffers exist) and a day's flush.
+// should allocate nothing once the buffers exist), a day's flush, and a
+// season's league news file made into its report-set page.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,8 +9,14 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "app/app_state.h"
+#include "model/world/database.h"
 #include "platform/folder.h"
+#include "reports/engine/news_pages.h"
+#include "reports/engine/template_cache.h"
+#include "scratch_home.h"
 #include "utilities/calendar_date.h"
+#include "utilities/folder_copy.h"
 #include "utilities/txt_file_cache.h"
 
 namespace {
@@ -92,6 +99,40 @@ void BM_FlushADay(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * cache.capacity());
 }
 BENCHMARK(BM_FlushADay)->Unit(benchmark::kMillisecond);
+
+// 5,000 lines over the 180 days of a season, written whole on one page
+// with the shipped templates.
+void BM_SeasonNewsFilePage(benchmark::State &state)
+{
+    use_scratch_home();
+    use_scratch_folder();
+    FOLDER shipped;
+    FOLDER templates;
+    if (!shipped.set("$APPDATA") || !shipped.enter_subfolder("templates")
+        || !templates.set_path("$MYCUSTDATA/templates", true) || !copy_tree(shipped, templates, true, true)) {
+        state.SkipWithError("the shipped templates could not be copied");
+        return;
+    }
+    {
+        TXT_FILE_CACHE cache(5000);
+        CALENDAR_DATE date;
+        date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2025), CALENDAR_DAY(1));
+        for (int i = 0; i < 5000; ++i) {
+            if (i % 28 == 27)
+                date.add_days(1);
+            cache.add_line_to_txt_file(LINE, TXT_FILE_LEAGUE_NEWS, 1, &date);
+        }
+    }
+    DATABASE database("bench.lg");
+    database.html_leagues_folder = std::make_unique<FOLDER>(bench_folder);
+    app_state.database = &database;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(convert_txt_news_file_to_html(6, 1, 0, 0, NEWS_PAGE_MODE_REPORT));
+    app_state.database = nullptr;
+    clear_templates();
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_SeasonNewsFilePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -59,6 +59,9 @@ struct APP_STATE {
     bool keep_report_templates = true;
     bool compress_report_html = true;
     bool debug_report_templates = false;
+    // A news page just written has more rows than the in-game browser
+    // shows well; the browser reads and clears it.
+    bool page_too_long = false;
     // The current league's page lists (page_link_files.h): the recent pages
     // newest first, and the bookmarks in the order they were added.
     std::vector<PAGE_LINK> recent_page_links;

@@ -55,11 +55,6 @@ bool is_known_type(int32_t file_type)
     return file_type >= FIRST_TYPE && file_type <= LAST_TYPE;
 }
 
-bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder)
-{
-    return folder_provider.get_txt_file_folder && folder_provider.get_txt_file_folder(which, folder);
-}
-
 std::unique_ptr<TXT_FILE_CACHE_ITEM[]> allocate_items(int32_t count)
 {
     if (count <= 0)
@@ -73,6 +68,11 @@ std::unique_ptr<TXT_FILE_CACHE_ITEM[]> allocate_items(int32_t count)
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider)
 {
     folder_provider = provider;
+}
+
+bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder)
+{
+    return folder_provider.get_txt_file_folder && folder_provider.get_txt_file_folder(which, folder);
 }
 
 bool get_txt_file_name(int32_t file_type, int32_t owner_id, int32_t number,

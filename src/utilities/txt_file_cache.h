@@ -38,6 +38,8 @@ struct TXT_FILE_FOLDER_PROVIDER {
 
 // A default-constructed provider uninstalls.
 void install_txt_file_folder_provider(const TXT_FILE_FOLDER_PROVIDER &provider);
+// Points folder at the loaded league's text folder; false when there is none.
+bool get_txt_file_folder(TXT_FILE_FOLDER which, FOLDER *folder);
 
 constexpr int TXT_FILE_NAME_SIZE = 64;   // longest name with an archive number, and more
 

@@ -48,6 +48,9 @@ TEST(NewsMarkup, MarkupBecomesHtml)
         {"<Al:player#>", "<Al:player#>"},
         // Labels are escaped inside anchors.
         {"<A&M \"Aggies\":team#5>", "<a href=\"../teams/team_5.html\">A&amp;M &quot;Aggies&quot;</a>"},
+        // A typed name holding a tag: the label starts at the last "<", and
+        // what the name held is shown, never made an element.
+        {"<<i>x:player#12>", "<<a href=\"../players/player_12.html\">i&gt;x</a>"},
         // No "<" before the marker: the kind stops, the text stays.
         {"Al:player#12>", "Al:player#12>"},
         {"", ""},

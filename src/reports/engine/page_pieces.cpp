@@ -219,3 +219,41 @@ void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list)
         list->add(std::make_unique<VOND_STRING>(text));
     }
 }
+
+std::string report_colour_text(uint32_t colour)
+{
+    return colour_text(colour);
+}
+
+std::string report_league_logo_file(const LEAGUE &league)
+{
+    return league_logo_file(league);
+}
+
+void set_page_footer_tokens(TEMPLATES_ENGINE *page)
+{
+    if (!page)
+        return;
+    if (TEMPLATES_ENGINE *footer = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_FOOTER))
+        page->set_token("PAGE_FOOTER", footer->get_template_text());
+    if (TEMPLATES_ENGINE *bottom = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_BOTTOM_LINE)) {
+        bottom->set_text_token("VERSION", get_report_version_text().c_str());
+        page->set_token("PAGE_BOTTOM_LINE", bottom->get_template_text());
+    }
+}
+
+void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title)
+{
+    TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_WIDE);
+    if (!page || !header)
+        return;
+    const char *shown = title ? title : "";
+    header->set_text_token("TITLE", shown);
+    header->set_text_token("TITLE_UPPER", upper_case(shown).c_str());
+    set_date_token(header);
+    if (const LEAGUE *league = current_league())
+        set_league_tokens(header, *league);
+    else
+        header->set_token("LEAGUE_ABBR", " ");
+    page->set_token("PAGE_HEADER_WIDE", header->get_template_text());
+}

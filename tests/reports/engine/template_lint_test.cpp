@@ -22,6 +22,8 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "reports/engine/box_score_page.h"
+#include "reports/engine/error_pages.h"
+#include "reports/engine/news_pages.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
@@ -92,6 +94,45 @@ const char *const FILLED_TEMPLATES[] = {
     "league_schedule_grid_row_end.tpl",
     "league_schedule_grid_data_footer.tpl",
     "league_schedule_grid_footer.tpl",
+    "page_header_history.tpl",
+    "page_header_wide.tpl",
+    "history_news_file_league_transactions_page.tpl",
+    "history_news_file_league_transactions_link.tpl",
+    "history_news_file_league_transactions_delim.tpl",
+    "history_news_file_leagues_page.tpl",
+    "history_news_file_team_transactions_page.tpl",
+    "history_news_file_team_transactions_link.tpl",
+    "history_news_file_team_transactions_delim.tpl",
+    "history_news_file_team_page.tpl",
+    "news_file_league_transactions_page.tpl",
+    "news_file_league_transactions_link.tpl",
+    "news_file_league_transactions_delim.tpl",
+    "news_file_league_all_transactions_page.tpl",
+    "news_file_league_all_transactions_link.tpl",
+    "news_file_league_all_transactions_delim.tpl",
+    "news_file_leagues_page.tpl",
+    "news_file_league_draft_log_page.tpl",
+    "news_file_league_draft_log_link.tpl",
+    "news_file_league_draft_log_delim.tpl",
+    "news_file_teams_transactions_page.tpl",
+    "news_file_teams_transactions_link.tpl",
+    "news_file_teams_transactions_delim.tpl",
+    "news_file_teams_all_transactions_page.tpl",
+    "news_file_teams_all_transactions_link.tpl",
+    "news_file_teams_all_transactions_delim.tpl",
+    "news_file_teams_page.tpl",
+    "news_file_data_header.tpl",
+    "news_file_data_line.tpl",
+    "news_file_data_footer.tpl",
+    "error_file_not_found_page.tpl",
+    "help_error_file_not_found_page.tpl",
+    "error_page_too_big.tpl",
+    "online_league_status.tpl",
+    "player_list_from_table_header.tpl",
+    "player_list_from_table_td_header.tpl",
+    "player_list_from_table_td.tpl",
+    "player_list_from_table_newline.tpl",
+    "player_list_from_table_footer.tpl",
 };
 
 // The box score page's templates, with its writer.
@@ -175,6 +216,47 @@ protected:
         TEMPLATES_ENGINE page;
         for (const bool standings : {false, true})
             set_team_page_header_token(&page, standings, "Roster", league.get_team(1), nullptr);
+        run_the_news_page_writers();
+        run_the_error_page_writers();
+    }
+
+    // Every kind of news page in both modes, over files of two months.
+    void run_the_news_page_writers()
+    {
+        const std::string dated = "20310501\tOne\n20310602\tTwo\n";
+        for (const char *name : {"league_1_transactions_2030.txt", "league_1_injuries_2030.txt",
+                                 "league_1_transactions.txt", "league_1_all_transactions.txt",
+                                 "league_1_news.txt", "league_1_injuries.txt"})
+            write_file_text(league.league_news_folder->native_path(name), dated);
+        write_file_text(league.league_news_folder->native_path("league_1_draft_log.txt"),
+                        "\tRound 1, Pick 1: A\n\tRound 12, Pick 1: B\n");
+        for (const char *name : {"team_1_transactions_2030.txt", "team_1_injuries_2030.txt",
+                                 "team_1_transactions.txt", "team_1_all_transactions.txt", "team_1_news.txt",
+                                 "team_1_injuries.txt", "team_1_development.txt"})
+            write_file_text(league.team_news_folder->native_path(name), dated);
+        for (int32_t kind = 0; kind < NEWS_PAGE_KIND_COUNT; ++kind)
+            for (const int mode : {NEWS_PAGE_MODE_GAME, NEWS_PAGE_MODE_REPORT})
+                EXPECT_FALSE(convert_txt_news_file_to_html(kind, 1, 0,
+                                                           kind < 4 ? 2030 : 0, mode)
+                                 .is_empty())
+                    << kind;
+    }
+
+    void run_the_error_page_writers()
+    {
+        app_state.current_league_id = 1;
+        for (const bool help : {false, true})
+            make_file_not_found_page(*league.html_leagues_folder, help, "path", "name");
+        make_page_too_big_page(*league.html_leagues_folder, "big.html");
+        make_online_league_status_page("status");
+        REPORT_TABLE_COPY table;
+        table.columns = {{"Name", "", ""}};
+        table.rows = {{REPORT_TABLE_CELL{}}};
+        table.last_row = 0;
+        FOLDER folder;
+        VOND_STRING name;
+        EXPECT_TRUE(write_player_list_from_table(&folder, &name, "List", "", table));
+        app_state.current_league_id = 0;
     }
 
     REPORT_TEMPLATES_SCOPE scope;

@@ -1,0 +1,1 @@
+<tr class="news_line[%LINE]"><td>[%NEWS_TEXT]</td></tr>

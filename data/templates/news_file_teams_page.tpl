@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="news_page news_team" id="top">
+[%PAGE_HEADER_TEAM]
+<div class="report_body">
+<h2 class="news_title" title="[%TITLE]"><a class="colour_badge" href="team_[%TEAM_ID].html" style="background-color:[%TEAM_BG_COLOR];color:[%TEAM_FG_COLOR]">&#160;</a> [%TITLE_UPPER]</h2>
+[%NEWS]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

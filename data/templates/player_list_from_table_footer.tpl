@@ -1,0 +1,8 @@
+</tr>
+</table>
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

@@ -1,0 +1,1 @@
+<td class="align_[%ALIGN] list_line[%LINE]">[%VALUE]</td>

@@ -1,0 +1,1 @@
+<th class="align_[%ALIGN] list_line[%LINE]">[%VALUE]</th>
