@@ -125,6 +125,7 @@ class PERSON;
 
 // The storyline event codes the model fires.
 constexpr int STORYLINE_EVENT_HALL_OF_FAME_INDUCTION = 38;
+constexpr int32_t STORYLINE_EVENT_PLAYER_RETIRES = 45;
 constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_COACH = 73;
 constexpr int32_t STORYLINE_RETIRED_PLAYER_BECOMES_MANAGER = 74;
 
