@@ -236,8 +236,13 @@ TEST_F(WorldRetirements, MilestonesWithinReachKeepOnlyAValueMark)
     std::vector<PLAYER *> players;
     for (const CASE &c : cases) {
         PLAYER *player = veteran_on(top, c.name, 36);
-        // A season long ago: no games this season marks him.
-        add_batting_line(player, SEASON - 5, major->league_id, 1, c.hits, c.home_runs);
+        // Ten seasons that end long ago: no games this season marks him.
+        for (int season = 0; season < 10; ++season) {
+            const bool last = season == 9;
+            add_batting_line(player, SEASON - 15 + season, major->league_id, 1,
+                             last ? c.hits - 9 * (c.hits / 10) : c.hits / 10,
+                             last ? c.home_runs - 9 * (c.home_runs / 10) : c.home_runs / 10);
+        }
         if (c.free_agent) {
             top->release_player(player, true, false);
             player->league_id = major->league_id;
