@@ -30,16 +30,21 @@ constexpr uint8_t ROLE_STARTER = 11;
 constexpr uint8_t TRANSACTION_RETIRED = 6;
 
 // The league's batting average and earned run average of the season, from
-// its teams' season totals.
+// its teams' season totals. A league whose teams hold no totals (a new
+// season has cleared them) has no rate to compare with: an average of 0
+// would mark every veteran pitcher.
 struct LEAGUE_RATES {
+    bool has_avg = false;
     double avg = 0;
+    bool has_era = false;
     double era = 0;
 };
 
 class PLAYER_RETIREMENTS {
 public:
     PLAYER_RETIREMENTS(WORLD &world, DATABASE &database, int32_t league_id)
-        : world(world), database(database), league_id(league_id), lg(league_id ? database.get_league(league_id) : nullptr),
+        : world(world), database(database), league_id(league_id),
+          lg(league_id ? database.get_league(league_id) : nullptr),
           year(world.current_date.year), is_gone(static_cast<size_t>(database.players_by_id.count()) + 1, 0)
     {
     }
@@ -97,7 +102,8 @@ const LEAGUE_RATES &PLAYER_RETIREMENTS::rates_of(const LEAGUE &league)
         batting.add_stats(team->season_stats.batting);
         pitching.add_stats(team->season_stats.pitching);
     }
-    return league_rates[league.league_id] = LEAGUE_RATES{batting.avg, pitching.era};
+    return league_rates[league.league_id] =
+               LEAGUE_RATES{batting.ab > 0, batting.avg, pitching.ip > 0 || pitching.ipf > 0, pitching.era};
 }
 
 // The league's average overall value at his position, by his role for a
@@ -189,9 +195,11 @@ bool PLAYER_RETIREMENTS::decide_in_organization(PLAYER &player, LEAGUE &ol, int 
     bool marked = pl && player.free_agent && last_year > 0 && last_year < pl->season_year && !injured
                   && !pl->historical_league;
     const int value = static_cast<int>(player.compute_stats_value(ol.season_year, 0));
-    if (value <= 0 && player.hidden_number_3 % 2 != 0)
-        if ((level == 6 && age > 25) || (level == 5 && age > 26) || (level == 4 && age > 28) || (level == 3 && age > 30))
-            marked = true;
+    // Weak seasons end careers early at the low levels, for some.
+    const bool too_old_for_level =
+        (level == 6 && age > 25) || (level == 5 && age > 26) || (level == 4 && age > 28) || (level == 3 && age > 30);
+    if (value <= 0 && player.hidden_number_3 % 2 != 0 && too_old_for_level)
+        marked = true;
     if (level >= 2 && level <= 6 && age > 32 && player.mlb_service_years >= 10
         && player.contract.current_salary() == 0 && overall < round_to_int(0.8 * average))
         marked = true;
@@ -208,18 +216,20 @@ bool PLAYER_RETIREMENTS::decide_in_organization(PLAYER &player, LEAGUE &ol, int 
         else
             player.calc_season_batting_stats(ol.league_id, 0, 0, 1, -1);
     };
+    const PITCHING_STATS &pitching = player.pitching_totals;
+    const BATTING_STATS &batting = player.batting_totals;
     if (age >= 35 && overall < round_to_int(0.8 * average)) {
         if (ol.is_hall_of_fame_worthy(&player)) {
             marked = true;
         } else {
             season_totals();
-            marked = pitcher ? player.pitching_totals.g <= 5 || player.pitching_totals.era - 2.0 > rates.era
-                             : player.batting_totals.g <= 5 || player.batting_totals.avg + 0.055 < rates.avg;
+            marked = pitcher ? pitching.g <= 5 || (rates.has_era && pitching.era - 2.0 > rates.era)
+                             : batting.g <= 5 || (rates.has_avg && batting.avg + 0.055 < rates.avg);
         }
     } else if (age >= 40) {
         season_totals();
-        marked = pitcher ? player.pitching_totals.g > 1 && player.pitching_totals.era - 1.5 > rates.era
-                         : player.batting_totals.g >= 10 && player.batting_totals.avg + 0.055 < rates.avg;
+        marked = pitcher ? pitching.g > 1 && rates.has_era && pitching.era - 1.5 > rates.era
+                         : batting.g >= 10 && rates.has_avg && batting.avg + 0.055 < rates.avg;
     }
     if (value <= 0) {
         if (age >= 38 && get_random_number(4) == 1)
@@ -258,7 +268,8 @@ void PLAYER_RETIREMENTS::induct_at_retirement(PLAYER &player)
     }
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);
-        if (league && !league->league_inactive && league->hof_waiting_years == 0 && league->is_hall_of_fame_worthy(&player))
+        if (league && !league->league_inactive && league->hof_waiting_years == 0
+            && league->is_hall_of_fame_worthy(&player))
             induct(league);
     }
 }
@@ -356,7 +367,8 @@ void PLAYER_RETIREMENTS::retire(PLAYER &player)
     clear_condition(player);
     write_team_texts(player);
     if (league_id > 0 && player.has_stats_in_league(league_id)) {
-        const TEAM *organization = player.last_organization_id ? database.get_team(player.last_organization_id) : nullptr;
+        const int32_t organization_id = player.last_organization_id;
+        const TEAM *organization = organization_id ? database.get_team(organization_id) : nullptr;
         LEAGUE *league = organization ? database.get_league(organization->league_id) : lg;
         if (league)
             league->add_transaction(player.player_id, 0, TRANSACTION_RETIRED, player.last_organization_id, "");

@@ -467,3 +467,39 @@ TEST_F(WorldRetirements, StaffRetireWithTheirAgesChances)
         EXPECT_NEAR(static_cast<double>(retired) / PER_AGE, shares[a], 0.025);
     }
 }
+
+TEST_F(WorldRetirements, ALeagueWithoutSeasonTotalsMarksNoPitcherByHisAverage)
+{
+    // A 40-year-old of good value with an earned run average of 9.00 over
+    // ten games: only the league's own average can mark him.
+    const auto veteran_pitcher = [&](const char *name) {
+        PLAYER *pitcher = player_on(top, name, POSITION_PITCHER);
+        pitcher->role = 11;
+        pitcher->age = 40;
+        pitcher->experience = 18;
+        pitcher->values.overall_value = 120;
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = SEASON;
+        line->league_id = major->league_id;
+        line->team_id = top->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 10;
+        line->ip = 60;
+        line->er = 60;
+        pitcher->pitching_lines.add(std::move(line));
+        return pitcher;
+    };
+    PLAYER *without_totals = veteran_pitcher("Unmeasured");
+    set_game_random_seed(5);
+    world().retire_players(major->league_id);
+    EXPECT_FALSE(without_totals->retired);
+
+    PLAYER *with_totals = veteran_pitcher("Measured");
+    top->season_stats.pitching.ip = 1400;
+    top->season_stats.pitching.er = 600;
+    top->season_stats.pitching.era = 9.0 * 600 / 1400;
+    set_game_random_seed(5);
+    world().retire_players(major->league_id);
+    EXPECT_TRUE(with_totals->retired) << "9.00 is more than 1.5 above the league's 3.86";
+}
