@@ -503,3 +503,32 @@ TEST_F(WorldRetirements, ALeagueWithoutSeasonTotalsMarksNoPitcherByHisAverage)
     world().retire_players(major->league_id);
     EXPECT_TRUE(with_totals->retired) << "9.00 is more than 1.5 above the league's 3.86";
 }
+
+TEST_F(WorldRetirements, ARetiringPitcherWhoMostlyStartedIsRememberedAsAStarter)
+{
+    const auto retiring_reliever = [&](const char *name, int games_started) {
+        PLAYER *pitcher = add_player(name, POSITION_PITCHER);
+        pitcher->role = 12;
+        pitcher->age = 33;
+        pitcher->experience = 10;
+        pitcher->injury_career_ending = 1;
+        for (int season = 0; season < 2; ++season) {
+            auto line = std::make_unique<BASIC_PITCHING_STATS>();
+            line->year = static_cast<int16_t>(SEASON - 2 + season);
+            line->league_id = season == 0 ? major->league_id : minor->league_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = 20;
+            line->gs = static_cast<uint8_t>(games_started);
+            pitcher->pitching_lines.add(std::move(line));
+        }
+        return pitcher;
+    };
+    // His career in every league counts when he belongs to no organisation.
+    PLAYER *starter = retiring_reliever("Starter", 10);
+    PLAYER *reliever = retiring_reliever("Reliever", 9);
+    world().retire_players(0);
+    ASSERT_TRUE(starter->retired && reliever->retired);
+    EXPECT_EQ(starter->role, 11);
+    EXPECT_EQ(reliever->role, 12);
+}
