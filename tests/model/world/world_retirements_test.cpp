@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/leagues/league_trans.h"
 #include "model/links/news.h"
 #include "model/links/news_awards.h"
 #include "model/people/coach.h"
@@ -344,6 +345,17 @@ TEST_F(WorldRetirements, TextsListsAndMailOfTheRetirees)
     EXPECT_EQ(mail[farm->team_id], std::string("SS ") + farmhand->get_link_tag(true).c_str() + "\n");
     EXPECT_TRUE(top->retiring_players_text.c_str() == mail[top->team_id]);
     EXPECT_FALSE(rival->retiring_players_text.is_empty());
+
+    // Only players with lines of the league enter its transactions, with
+    // their organisation when they had one.
+    std::map<int32_t, int32_t> organization_of_entry;
+    for (int32_t i = 0; i < major->transactions.count(); ++i) {
+        const LEAGUE_TRANS *entry = major->transactions.get(i);
+        EXPECT_EQ(entry->trans_type, 6);
+        organization_of_entry[entry->player_id] = entry->other_team_id;
+    }
+    EXPECT_EQ(organization_of_entry,
+              (std::map<int32_t, int32_t>{{star->player_id, top->team_id}, {loose->player_id, 0}}));
 
     for (TEAM *team : {top, rival, farm})
         for (const PLAYER *player : {star, farmhand, rival_veteran}) {
