@@ -396,6 +396,8 @@ public:
     void record_game_for_staff(bool won) const;
     bool is_uniform_number_free(uint8_t number, const PLAYER *player) const;
     void remove_from_pitching_staff(int32_t player_id);
+    // Every id flagged in is_gone (indexed by player id) leaves the staff.
+    void remove_from_pitching_staff(const std::vector<uint8_t> &is_gone);
     void clear_pitching_staff();   // keeps the three flag bytes
 
     // ---- Removals (team_removals.cpp): what the league's repairs need of
@@ -403,6 +405,9 @@ public:
     // the lineups, daily lineups and depth charts.
     // The id leaves all five roster lists.
     void remove_player(int32_t player_id);
+    // remove_player for every id flagged in is_gone (indexed by player
+    // id), in one walk over the lists.
+    void remove_players(const std::vector<uint8_t> &is_gone);
     // The id leaves the active roster and the disabled list, with
     // roster_list also the roster list and with list_40_man the 40-man
     // roster.
@@ -538,6 +543,9 @@ public:
     int32_t reserved_int_a = 0;
     VOND_STRING players_lost_text;       // run time: the day's lines
     VOND_STRING players_received_text;   // run time
+    // Run time: the year's retiring players of the team, one entry each,
+    // for the retirement mail.
+    VOND_STRING retiring_players_text;
     VOND_STRING day_transactions_text;
     VOND_STRING day_all_transactions_text;
     VOND_STRING day_league_all_transactions_text;

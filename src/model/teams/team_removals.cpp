@@ -22,35 +22,49 @@ constexpr int32_t TEAM::*STAFF_SLOTS[] = {
     &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
 };
 
-template <size_t N> void clear_ids(int32_t (&slots)[N], int32_t player_id)
+template <size_t N, typename GONE> void clear_ids(int32_t (&slots)[N], GONE gone)
 {
     for (int32_t &slot : slots)
-        if (slot == player_id)
+        if (gone(slot))
             slot = 0;
 }
 
-void clear_lineup_ids(TEAM *team, int32_t player_id)
+template <typename GONE> void clear_lineup_ids(TEAM *team, GONE gone)
 {
     for (auto &lineup : team->lineups)
         for (LINEUP_SPOT &spot : lineup)
-            if (spot.player_id == player_id)
+            if (gone(spot.player_id))
                 spot = LINEUP_SPOT{};
     for (auto &lineup : team->daily_lineups)
         for (LINEUP_SPOT &spot : lineup)
-            if (spot.player_id == player_id)
+            if (gone(spot.player_id))
                 spot = LINEUP_SPOT{};
     for (auto &chart : team->depth_chart)
         for (DEPTH_CHART_ENTRY &entry : chart) {
-            if (entry.starter == player_id)
+            if (gone(entry.starter))
                 entry.starter = 0;
             for (DEPTH_CHART_BACKUP &backup : entry.backups)
-                if (backup.player_id == player_id)
+                if (gone(backup.player_id))
                     backup = DEPTH_CHART_BACKUP{};
         }
     for (int32_t &starter : team->daily_starting_pitchers)
-        if (starter == player_id)
+        if (gone(starter))
             starter = 0;
-    team->remove_from_pitching_staff(player_id);
+}
+
+template <typename GONE> void clear_roster_ids(TEAM *team, GONE gone)
+{
+    clear_ids(team->roster, gone);
+    clear_ids(team->active_roster, gone);
+    clear_ids(team->roster_40_man, gone);
+    clear_ids(team->disabled_list, gone);
+    clear_ids(team->playoff_roster, gone);
+    clear_lineup_ids(team, gone);
+}
+
+auto same_id(int32_t player_id)
+{
+    return [player_id](int32_t id) { return id == player_id; };
 }
 
 // The rest of a released coach's contract, charged to the organization.
@@ -87,25 +101,31 @@ void TEAM::remove_player(int32_t player_id)
 {
     if (player_id == 0)
         return;
-    clear_ids(roster, player_id);
-    clear_ids(active_roster, player_id);
-    clear_ids(roster_40_man, player_id);
-    clear_ids(disabled_list, player_id);
-    clear_ids(playoff_roster, player_id);
-    clear_lineup_ids(this, player_id);
+    clear_roster_ids(this, same_id(player_id));
+    remove_from_pitching_staff(player_id);
+}
+
+void TEAM::remove_players(const std::vector<uint8_t> &is_gone)
+{
+    clear_roster_ids(this, [&is_gone](int32_t id) {
+        return id > 0 && static_cast<size_t>(id) < is_gone.size() && is_gone[static_cast<size_t>(id)] != 0;
+    });
+    remove_from_pitching_staff(is_gone);
 }
 
 void TEAM::remove_player_from_lists(bool roster_list, int32_t player_id, bool list_40_man)
 {
     if (player_id == 0)
         return;
-    clear_ids(active_roster, player_id);
-    clear_ids(disabled_list, player_id);
+    const auto gone = same_id(player_id);
+    clear_ids(active_roster, gone);
+    clear_ids(disabled_list, gone);
     if (roster_list)
-        clear_ids(roster, player_id);
+        clear_ids(roster, gone);
     if (list_40_man)
-        clear_ids(roster_40_man, player_id);
-    clear_lineup_ids(this, player_id);
+        clear_ids(roster_40_man, gone);
+    clear_lineup_ids(this, gone);
+    remove_from_pitching_staff(player_id);
 }
 
 void TEAM::release_coach(COACH *coach, bool settle)

@@ -78,11 +78,22 @@ void add_game(TEAM_HISTORY *row, bool won)
     row->pct = static_cast<double>(row->w) / row->g;
 }
 
-template <size_t N> void clear_ids(int32_t (&slots)[N], int32_t player_id)
+// Every slot of the staff whose id the test picks is emptied.
+template <typename GONE> void clear_staff_ids(PITCHING_STAFF &staff, GONE gone)
 {
-    for (int32_t &slot : slots)
-        if (slot == player_id)
-            slot = 0;
+    const auto clear = [&](auto &slots) {
+        for (int32_t &slot : slots)
+            if (gone(slot))
+                slot = 0;
+    };
+    clear(staff.rotation);
+    clear(staff.mopup_relievers);
+    clear(staff.middle_relievers);
+    clear(staff.setup_relievers);
+    clear(staff.closers);
+    for (SPOT_STARTER &spot : staff.spot_starters)
+        if (gone(spot.player_id))
+            spot = SPOT_STARTER{};
 }
 
 } // namespace
@@ -169,14 +180,14 @@ void TEAM::remove_from_pitching_staff(int32_t player_id)
 {
     if (player_id == 0)
         return;
-    clear_ids(pitching_staff.rotation, player_id);
-    clear_ids(pitching_staff.mopup_relievers, player_id);
-    clear_ids(pitching_staff.middle_relievers, player_id);
-    clear_ids(pitching_staff.setup_relievers, player_id);
-    clear_ids(pitching_staff.closers, player_id);
-    for (SPOT_STARTER &spot : pitching_staff.spot_starters)
-        if (spot.player_id == player_id)
-            spot = SPOT_STARTER{};
+    clear_staff_ids(pitching_staff, [player_id](int32_t id) { return id == player_id; });
+}
+
+void TEAM::remove_from_pitching_staff(const std::vector<uint8_t> &is_gone)
+{
+    clear_staff_ids(pitching_staff, [&is_gone](int32_t id) {
+        return id > 0 && static_cast<size_t>(id) < is_gone.size() && is_gone[static_cast<size_t>(id)] != 0;
+    });
 }
 
 void TEAM::clear_pitching_staff()

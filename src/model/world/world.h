@@ -208,9 +208,17 @@ public:
     void manage_all_ai_rosters(int mode, int option);
     // ---- end of the roster upkeep
 
-    // ---- Season retirements of a league's players and coaches
-    // (world_retirements.cpp). Nobody retires yet.
+    // ---- Yearly retirements of players and staff (world_retirements.cpp,
+    // world_staff_retirements.cpp). League 0 is the whole world: then only
+    // free agents, hidden players and the career-ending injured may retire
+    // (of the staff only free agents); a league id takes that league's
+    // people and those of its minor leagues. Retiring players leave every
+    // roster and their human organisations hear of them; each retiring
+    // staff member is followed by a new one of his kind.
     void retire_players(int32_t league_id);
+    // retiree_list becomes the retired players of 35 to 59 who have not
+    // turned coach, their ages brought up to the world's date.
+    void collect_coach_candidates();
     void retire_coaches(int32_t league_id);
     // ---- end of the retirements block
 
