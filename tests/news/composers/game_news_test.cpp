@@ -125,6 +125,8 @@ TEST_F(GameNewsTest, TheChampionIsTheWinnerWithTheSeriesLargerFirst)
     message = posted();
     EXPECT_EQ(message->sender_id, other->team_id);
     EXPECT_EQ(body(message).find("-1"), std::string::npos) << body(message);
+    EXPECT_EQ(body(message).find("#Error"), std::string::npos) << body(message);
+    EXPECT_EQ(subject(message).find("#Error"), std::string::npos) << subject(message);
 
     // A league under a parent gets no champion of its own.
     league->parent_league_id = 7;
