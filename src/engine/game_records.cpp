@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/links/commentary.h"
+#include "engine/links/post_game_news.h"
 #include "engine/play_framework.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -262,8 +263,9 @@ void check_list(GAME *game, PLAYER *player, int list)
         commentary.comment_season_record(game, list, place_code, total, player->player_id, next_player);
     const bool news_list = statistic == RL_HITS || statistic == RL_HOME_RUNS || statistic == RL_WINS
                            || statistic == RL_STRIKEOUTS;
-    if (news_list && record_taken && commentary.post_record_news)
-        commentary.post_record_news(game, player->player_id, list, next_player);
+    const POST_GAME_NEWS_LINK &news = post_game_news_link();
+    if (news_list && record_taken && news.send_league_record_message)
+        news.send_league_record_message(player, game, list, next_player, total);
 }
 
 void check_season_and_career(GAME *game, PLAYER *player, int list, int by_kind_list)

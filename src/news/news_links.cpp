@@ -5,6 +5,7 @@
 
 #include "ai/links/news.h"
 #include "engine/links/news.h"
+#include "model/leagues/league.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/news_owner.h"
@@ -14,15 +15,18 @@
 #include "engine/links/post_game_news.h"
 #include "news/composers/contract_messages.h"
 #include "news/composers/feat_messages.h"
+#include "news/composers/game_news.h"
 #include "news/composers/injury_messages.h"
 #include "news/composers/market_messages.h"
 #include "news/composers/player_mail.h"
+#include "news/composers/power_rankings.h"
 #include "news/composers/scouting_messages.h"
 #include "news/composers/staff_messages.h"
 #include "news/composers/suspension_messages.h"
 #include "news/composers/trade_messages.h"
 #include "news/composers/trade_news.h"
 #include "news/composers/waiver_messages.h"
+#include "news/composers/weekly_columns.h"
 #include "news/mail/message_composer.h"
 #include "news/storylines/storyline_binding.h"
 #include "news/storylines/storyline_engine.h"
@@ -182,6 +186,28 @@ void install_game_news_links()
     install_news_owner_link(&owner);
 }
 
+// Monday's rankings and statistics column, and the records and champions
+// told after a game.
+void install_weekly_news_links()
+{
+    news_day_link.send_power_rankings_message = [](LEAGUE *league) {
+        if (!league || (league->league_state != LEAGUE_STATE_SPRING_TRAINING
+                        && league->league_state != LEAGUE_STATE_REGULAR_SEASON))
+            return;
+        compute_power_rankings(league, true);
+        send_power_rankings_message(league);
+    };
+    news_day_link.send_ruv_stats_message = [](LEAGUE *league) {
+        if (league && league->league_state != LEAGUE_STATE_PRESEASON)
+            send_ruv_stats_message(league);
+    };
+    POST_GAME_NEWS_LINK post_game = post_game_news_link();
+    post_game.send_league_record_message = send_league_record_message;
+    post_game.send_league_champion_message = send_league_champion_message;
+    post_game.send_association_champion_message = send_association_champion_message;
+    set_post_game_news_link(post_game);
+}
+
 }  // namespace
 
 void install_news_links()
@@ -196,4 +222,5 @@ void install_news_links()
     install_contract_mail_links();
     install_player_message_links();
     install_game_news_links();
+    install_weekly_news_links();
 }

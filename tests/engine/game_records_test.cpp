@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_step.h"
+#include "engine/links/post_game_news.h"
+#include "model/leagues/league_history.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "support/started_game.h"
 
@@ -131,3 +133,34 @@ TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
 }
 
 }   // namespace
+
+// Taking a shared season record from an older year tells the news link the
+// list, the player now second and the total that took it.
+TEST_F(GameRecords, ATakenLeagueRecordReachesTheNewsWithItsTotal)
+{
+    static std::vector<std::vector<int32_t>> told;
+    told.clear();
+    POST_GAME_NEWS_LINK news;
+    news.send_league_record_message = [](PLAYER *player, GAME *, int code, int32_t previous, int32_t total) {
+        told.push_back({player->player_id, code, previous, total});
+    };
+    set_post_game_news_link(news);
+    start();
+    league->histories.add(std::make_unique<LEAGUE_HISTORY>());
+    const CALENDAR_DATE today = database.world->current_date;
+    RECORD_BOOK_LIST *hits = league->career_record_book.get_list(0);
+    for (int32_t id : {made->batter->player_id, 9999}) {
+        auto entry = std::make_unique<RECORD_BOOK_ENTRY>();
+        entry->player_id = id;
+        entry->value = 5;
+        entry->date = today;
+        hits->add(std::move(entry));
+    }
+    hits->get(1)->date.year = static_cast<int16_t>(today.year - 1);
+    // No hits before this game, six in it.
+    made->batter->game_block.record_bases_taken = 1;
+    made->batter->cur_game_batting_line->h = 6;
+    check_season_records(made->batter, made.get(), RK_SINGLE);
+    set_post_game_news_link(POST_GAME_NEWS_LINK{});
+    EXPECT_EQ(told, (std::vector<std::vector<int32_t>>{{made->batter->player_id, 0, 9999, 6}}));
+}

@@ -507,8 +507,8 @@ TEST_F(Posting, TheChampionMessageFollowsTheSeriesThatWasPlayed)
 {
     static std::vector<std::string> told;
     POST_GAME_NEWS_LINK link;
-    link.send_league_champion_message = [](TEAM *, LEAGUE *) { told.push_back("league"); };
-    link.send_association_champion_message = [](TEAM *, LEAGUE *) { told.push_back("association"); };
+    link.send_league_champion_message = [](GAME *) { told.push_back("league"); };
+    link.send_association_champion_message = [](GAME *) { told.push_back("association"); };
     set_post_game_news_link(link);
     const STORYLINE_TRIGGER_LINK kept_trigger = storyline_trigger_link;
     storyline_trigger_link.trigger_storyline_event = [](STORYLINE_TRIGGER_EVENT event, DATABASE *, const LEAGUE *,

@@ -95,7 +95,6 @@ struct COMMENTARY_LINK {
     void (*add_game_highlight)(GAME *game, int side, const char *text) = nullptr;
     // event: an outcome 1..11 of the plate appearance, or a COMMENTARY_CODE.
     void (*add_play_summary)(GAME *game, int32_t event, int detail, int sacrifice, int alternative) = nullptr;
-    void (*post_record_news)(GAME *game, int32_t player_id, int list, int32_t next_player_id) = nullptr;
 };
 
 const COMMENTARY_LINK &commentary_link();

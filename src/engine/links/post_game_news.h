@@ -1,5 +1,6 @@
 // post_game_news.h - the mail and news the engine composes after a game:
-// single-game feats, career milestones, hitting streaks and champions. The
+// single-game feats, career milestones, hitting streaks, league records and
+// champions. The
 // mail subsystem installs its composers; until then nothing is sent.
 // Storyline events go through the model's storyline trigger link.
 #pragma once
@@ -7,9 +8,7 @@
 #include <cstdint>
 
 class GAME;
-class LEAGUE;
 class PLAYER;
-class TEAM;
 
 // Milestone kinds of a career total.
 constexpr int MILESTONE_STRIKEOUT_GAME = 3;
@@ -42,8 +41,14 @@ enum POST_GAME_MAIL : int {
 struct POST_GAME_NEWS_LINK {
     // kind: the milestone kind for PGM_CAREER_MILESTONE, else 0.
     void (*send)(POST_GAME_MAIL mail, GAME *game, PLAYER *player, int kind, int32_t figure) = nullptr;
-    void (*send_league_champion_message)(TEAM *team, LEAGUE *league) = nullptr;
-    void (*send_association_champion_message)(TEAM *team, LEAGUE *league) = nullptr;
+    // A league record taken during the game: the record list (0..10 season,
+    // 11..21 career), the player now second, and the total that took it.
+    void (*send_league_record_message)(PLAYER *player, GAME *game, int code, int32_t previous_holder_id,
+                                       int32_t total) = nullptr;
+    // The game that decided the final series of a top league's own playoffs
+    // or of its association's.
+    void (*send_league_champion_message)(GAME *game) = nullptr;
+    void (*send_association_champion_message)(GAME *game) = nullptr;
 };
 
 const POST_GAME_NEWS_LINK &post_game_news_link();

@@ -111,10 +111,10 @@ void announce_champion(GAME *game, const PLAYED_SERIES &played, TEAM *winner)
     const POST_GAME_NEWS_LINK &news = post_game_news_link();
     if (played.association) {
         if (news.send_association_champion_message)
-            news.send_association_champion_message(winner, league);
+            news.send_association_champion_message(game);
     } else if (league->parent_league_id == 0) {
         if (news.send_league_champion_message)
-            news.send_league_champion_message(winner, league);
+            news.send_league_champion_message(game);
         storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::TEAM_WINS_CHAMPIONSHIP,
                                                        get_loaded_database(), league,
                                                        storyline_subject(winner, STORYLINE_DATA_OBJECT_TYPE::TEAM), {},

@@ -654,6 +654,10 @@ public:
     VOND_STRING sim_mail_text;      // run time: the simulation e-mail's text
     uint8_t wild_card_qualifier = 0;
     int16_t power_ranking_last_week = 0;
+    // Run time: the latest power-ranking points and the movement since last
+    // week's rank (" " none, "o", "+", "++", "-", "--"; empty never ranked).
+    double power_ranking_points = 0;
+    VOND_STRING power_ranking_tendency;
     BATTING_STATS work_batting_stats;     // run time work lines
     PITCHING_STATS work_pitching_stats;
     FIELDING_STATS work_fielding_stats;
