@@ -91,8 +91,10 @@ struct TRIM {
         released_any = true;
         team.release_from_organization(&player, true);
         if (player.experience > VETERAN_EXPERIENCE)
-            storyline_trigger_link.trigger_storyline_event(STORYLINE_PLAYER_RELEASED, get_loaded_database(), &league,
-                                                           &player, team.team_id, nullptr, 0);
+            storyline_trigger_link.trigger_storyline_event(
+                STORYLINE_TRIGGER_EVENT::PLAYER_RELEASED, get_loaded_database(), &league,
+                storyline_subject(&player, STORYLINE_DATA_OBJECT_TYPE::PLAYER),
+                storyline_subject(&team, STORYLINE_DATA_OBJECT_TYPE::TEAM), {});
     }
 
     int remaining() const
