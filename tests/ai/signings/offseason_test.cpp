@@ -1,0 +1,118 @@
+// offseason_test.cpp - the offseason market's gates and injuries, the
+// salary test of a star, and the minor-league signings' candidates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../roster/rated_organization.h"
+#include "ai/roster/keep_bonus.h"
+#include "ai/signings/signings.h"
+
+namespace {
+
+class Offseason : public RatedOrganization {
+protected:
+    Offseason()
+    {
+        major->rules_financials = 0;
+        major->league_state = LEAGUE_STATE_OFFSEASON;
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 30000);
+    }
+    PLAYER *free_agent(uint8_t level, uint8_t position = POSITION_PITCHER)
+    {
+        PLAYER *player = rated(nullptr, level, position);
+        player->values = fresh_values(player);
+        major->free_agent_pool.add(player);
+        return player;
+    }
+};
+
+TEST_F(Offseason, InThePlayoffsOnlyAnEliminatedTeamSigns)
+{
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
+    PLAYER *player = free_agent(50);
+    // A pairing still to be played holds the rival in the playoffs.
+    major->create_playoff_series(rival->team_id, south->team_id);
+    EXPECT_FALSE(sign_offseason_free_agents(rival));
+    EXPECT_EQ(player->team_id, 0);
+    major->playoff_fixtures.clear();
+    EXPECT_TRUE(sign_offseason_free_agents(rival));
+    EXPECT_EQ(player->team_id, rival->team_id);
+    EXPECT_EQ(player->contract.is_major, 1);   // no books, a top league: a major-league year
+    EXPECT_FALSE(sign_offseason_free_agents(farm));   // affiliates have no offseason market
+}
+
+TEST_F(Offseason, AnInjuredOwnPlayerCountsWhenBackWithinNinetyDaysOfOpeningDay)
+{
+    struct CASE {
+        const char *name;
+        int opening_in_days;
+        bool counted;
+    };
+    for (const CASE &c : {CASE{"opening in 40 days", 40, true}, CASE{"opening in 20 days", 20, false}}) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
+        // A full roster but for one catcher: the injured one is the second.
+        for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 7, 8})
+            rated(rival, 60, position);
+        for (int i = 0; i < 13; ++i)
+            rated(rival, 60, POSITION_PITCHER)->true_pitching_ratings.misc.stamina = 100;
+        PLAYER *injured = rated(rival, 60, 2);
+        injured->injury_is_injured = 1;
+        injured->injury_left = 120;
+        major->start_date = loaded.world->current_date;
+        major->start_date.add_days(c.opening_in_days);
+        major->free_agent_pool.clear_elements();
+        PLAYER *catcher = free_agent(40, 2);
+        sign_offseason_free_agents(rival);
+        // Counted, the injured catcher leaves no hole: the weaker free
+        // agent is not wanted.
+        EXPECT_EQ(catcher->team_id == 0, c.counted);
+    }
+}
+
+TEST_F(Offseason, AStarWhoWouldNotCrackTheLineupIsNotWorthHisSalary)
+{
+    major->rules_player_salary[3] = 1000000;
+    major->rules_player_salary[4] = 5000000;
+    for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9})
+        rated(rival, 95, position);
+    PLAYER *pitcher = rated(nullptr, 10, POSITION_PITCHER);
+    PLAYER *bench_star = rated(nullptr, 10, 3);
+    EXPECT_TRUE(is_worth_salary(rival, pitcher, 50000000));     // pitchers always are
+    EXPECT_TRUE(is_worth_salary(rival, bench_star, 1000000));   // within the third tier
+    const double stars = bench_star->get_ability_stars();
+    rival->finances.market = stars >= 3.0 ? 1 : 0;   // a bar of 3 stars
+    // Not in the best lineup: a star is not worth it, a lesser player is
+    // while he costs no more than the fourth tier.
+    EXPECT_EQ(is_worth_salary(rival, bench_star, 4000000), stars < 3.0);
+    EXPECT_FALSE(is_worth_salary(rival, bench_star, 6000000));
+}
+
+class MinorLeague : public Offseason {
+protected:
+    MinorLeague()
+    {
+        major->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 0);
+    }
+};
+
+TEST_F(MinorLeague, WithoutACandidateNothingIsValuedAndAtTwentySevenNobodyIs)
+{
+    PLAYER *own = rated(farm, 40, POSITION_PITCHER);
+    own->gm_values.talent_value = 4321;
+    PLAYER *too_old = free_agent(40);
+    too_old->age = 27;
+    PLAYER *below_average = free_agent(40);
+    below_average->age = 20;
+    major->value_grade_table[position_class(*below_average)] =
+        static_cast<int16_t>(below_average->values.talent_value + 1);
+    EXPECT_FALSE(sign_minor_league_free_agents(top));
+    EXPECT_EQ(own->gm_values.talent_value, 4321);   // no values were worked out
+    EXPECT_EQ(too_old->team_id, 0);
+    EXPECT_EQ(below_average->team_id, 0);
+}
+
+}   // namespace
