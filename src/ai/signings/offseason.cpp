@@ -368,7 +368,7 @@ bool sign_offseason_free_agents(TEAM *team)
     OFFSEASON run(*team, *league);
     run.evaluator = get_team_evaluator_id(*team);
     if (const WORLD *world = get_loaded_world())
-        run.days_to_opening = std::max(0, world->current_date.days_between(league->start_date));
+        run.days_to_opening = std::max(0, league->start_date.days_between(world->current_date));
     run.build_own_pool();
     run.add_pending_free_agents();
     if (!run.needs_help())

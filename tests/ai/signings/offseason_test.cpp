@@ -53,11 +53,16 @@ TEST_F(Offseason, AnInjuredOwnPlayerCountsWhenBackWithinNinetyDaysOfOpeningDay)
         SCOPED_TRACE(c.name);
         std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
         std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
-        // A full roster but for one catcher: the injured one is the second.
-        for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 7, 8})
+        // Twenty-two healthy players and no hole: the injured catcher is
+        // the one more that keeps the team from being short-handed.
+        for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 7})
             rated(rival, 60, position);
-        for (int i = 0; i < 13; ++i)
-            rated(rival, 60, POSITION_PITCHER)->true_pitching_ratings.misc.stamina = 100;
+        for (int i = 0; i < 11; ++i) {
+            PLAYER *starter = rated(rival, 60, POSITION_PITCHER);
+            starter->true_pitching_ratings.misc.stamina = 180;
+            for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP, PITCH::CURVEBALL})
+                starter->true_pitching_ratings.pitches[pitch] = 160;
+        }
         PLAYER *injured = rated(rival, 60, 2);
         injured->injury_is_injured = 1;
         injured->injury_left = 120;
@@ -66,8 +71,8 @@ TEST_F(Offseason, AnInjuredOwnPlayerCountsWhenBackWithinNinetyDaysOfOpeningDay)
         major->free_agent_pool.clear_elements();
         PLAYER *catcher = free_agent(40, 2);
         sign_offseason_free_agents(rival);
-        // Counted, the injured catcher leaves no hole: the weaker free
-        // agent is not wanted.
+        // Counted, he leaves the roster wanting nothing, so the weaker free
+        // agent is not signed.
         EXPECT_EQ(catcher->team_id == 0, c.counted);
     }
 }
