@@ -14,6 +14,7 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/leagues/league.h"
@@ -33,7 +34,6 @@ constexpr int WEAKEST_SLOTS = 14;
 constexpr int MAX_INJURY_DAYS = 30;
 constexpr double CHEAP_OFFER = 1.5;
 constexpr double IMPROVEMENT = 0.9;
-constexpr double FARM_TALENT = 1.2;
 constexpr int SALARY_GRADE_MINOR = 2;
 
 bool may_sign_for_minors(const TEAM &team)
@@ -233,59 +233,51 @@ struct IN_SEASON {
         return std::binary_search(pooled_ids.begin(), pooled_ids.end(), player_id);
     }
 
-    void add_candidates(int32_t money)
+    // Whether a free agent of the market is a candidate for this team.
+    bool is_candidate(PLAYER &player, bool has_money) const
+    {
+        if (is_pooled(player.player_id) || !player.free_agent
+            || !league->can_sign_player(player.player_id, team.team_id, false, false)
+            || player.refuses_team(team.team_id))
+            return false;
+        if (has_money)
+            return true;
+        const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
+        return player.get_salary_grade_for_team(top_team ? top_team->team_id : team.team_id, true)
+               == SALARY_GRADE_MINOR;
+    }
+
+    std::vector<PLAYER *> choose(int32_t money)
     {
         pooled_ids.clear();
         for (const PLAYER *player : pool)
             pooled_ids.push_back(player->player_id);
         std::sort(pooled_ids.begin(), pooled_ids.end());
         const bool has_money = !has_parent() && money > team.finances.budget / 20;
-        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
-            PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
-            if (!player || is_pooled(player->player_id) || !player->free_agent
-                || !league->can_sign_player(player->player_id, team.team_id, false, false)
-                || player->injury_left > MAX_INJURY_DAYS || player->refuses_team(team.team_id))
-                continue;
-            const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
-            if (!has_money
-                && player->get_salary_grade_for_team(top_team ? top_team->team_id : team.team_id, true)
-                       != SALARY_GRADE_MINOR)
-                continue;
-            player->gm_values = player->values;
-            player->roster_slot = player->get_best_position(false);
-            if (has_parent()
-                && player->gm_values.talent_value < round_to_int(FARM_TALENT * league_average_value(*top, *player))) {
-                player->gm_values.overall_value = -1;
-                player->gm_values.offensive_value = -1;
-                player->gm_values.pitching_value = -1;
-            }
-            pool.push_back(player);
-        }
-    }
+        const bool regular_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
 
-    std::vector<PLAYER *> choose()
-    {
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
         if (has_parent()) {
             roster_template.need[SLOT_STARTER] = static_cast<int16_t>(roster_template.need[SLOT_STARTER] - 1);
             roster_template.need[SLOT_RELIEVER] = static_cast<int16_t>(roster_template.need[SLOT_RELIEVER] - 2);
         }
         const SELECTION_CONTEXT context(team);
+        const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, regular_season ? MAX_INJURY_DAYS - 1 : MAX_INJURY_DAYS,
+                                   has_parent() ? top : nullptr};
+        const SELECTION_POOL &market = free_agent_market(*top, team, context, view);
+        std::vector<uint8_t> keep(market.size(), 0);
+        for (uint32_t i = 0; i < market.size(); ++i)
+            keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
         SELECTION_POOL selection_pool;
-        selection_pool.reserve(pool.size());
-        std::vector<PLAYER *> entries;
-        for (PLAYER *player : pool) {
-            if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && player->injury_left >= MAX_INJURY_DAYS)
-                continue;
-            selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
-            entries.push_back(player);
-        }
-        selection_pool.sort();
+        selection_pool.assign_sorted_subset(market, keep, context);
+        for (PLAYER *player : pool)
+            if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
+                selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
         ROSTER_SELECTION selection;
         std::vector<PLAYER *> chosen;
         for (const SELECTION_CHOICE &choice :
              selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
-            chosen.push_back(entries[choice.entry]);
+            chosen.push_back(selection_pool.entry(choice.entry).player);
         if (has_parent() && league->rules_active_roster_limit) {
             int held = static_cast<int>(std::count_if(chosen.begin(), chosen.end(),
                                                       [](const PLAYER *p) { return p->team_id != 0; }));
@@ -417,8 +409,7 @@ OUTCOME sign_for_team(TEAM &team, bool injured_only, bool *signed_any)
         }
         break;
     }
-    run.add_candidates(available_signing_money(&team, *run.league, *run.top));
-    for (PLAYER *player : run.choose())
+    for (PLAYER *player : run.choose(available_signing_money(&team, *run.league, *run.top)))
         run.act_on(*player);
     *signed_any = run.signed_any;
     return OUTCOME::DONE;

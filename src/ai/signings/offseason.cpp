@@ -10,6 +10,7 @@
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/leagues/league.h"
@@ -215,41 +216,38 @@ struct OFFSEASON {
         return open_slot;
     }
 
-    void add_candidates()
+    bool is_candidate(PLAYER &player) const
+    {
+        if (std::binary_search(pooled_ids.begin(), pooled_ids.end(), player.player_id) || !player.free_agent
+            || !league.can_sign_player(player.player_id, team.team_id, false, false)
+            || player.refuses_team(team.team_id))
+            return false;
+        return league.parent_league_id == 0
+               || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
+    }
+
+    std::vector<PLAYER *> choose()
     {
         pooled_ids.clear();
         for (const PLAYER *player : pool)
             pooled_ids.push_back(player->player_id);
         std::sort(pooled_ids.begin(), pooled_ids.end());
-        for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
-            PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
-            if (!player || std::binary_search(pooled_ids.begin(), pooled_ids.end(), player->player_id)
-                || !player->free_agent || !league.can_sign_player(player->player_id, team.team_id, false, false)
-                || player->injury_left >= MAX_INJURY_DAYS || player->refuses_team(team.team_id))
-                continue;
-            if (league.parent_league_id > 0
-                && player->get_salary_grade_for_team(team.team_id, true) != SALARY_GRADE_MINOR)
-                continue;
-            player->gm_values = player->values;
-            set_signing_slot(*player, false);
-            pool.push_back(player);
-        }
-    }
-
-    std::vector<PLAYER *> choose()
-    {
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
         const SELECTION_CONTEXT context(team);
+        const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, MAX_INJURY_DAYS - 1, nullptr};
+        const SELECTION_POOL &market = free_agent_market(league, team, context, view);
+        std::vector<uint8_t> keep(market.size(), 0);
+        for (uint32_t i = 0; i < market.size(); ++i)
+            keep[i] = is_candidate(*market.entry(i).player) ? 1 : 0;
         SELECTION_POOL selection_pool;
-        selection_pool.reserve(pool.size());
+        selection_pool.assign_sorted_subset(market, keep, context);
         for (PLAYER *player : pool)
             selection_pool.add(context.make_entry(*player, OFFSEASON_SELECTION));
-        selection_pool.sort();
         ROSTER_SELECTION selection;
         std::vector<PLAYER *> chosen;
         for (const SELECTION_CHOICE &choice :
              selection.run(selection_pool, &roster_template, OFFSEASON_SELECTION, context.limits()))
-            chosen.push_back(pool[choice.entry]);
+            chosen.push_back(selection_pool.entry(choice.entry).player);
         return chosen;
     }
 
@@ -373,7 +371,6 @@ bool sign_offseason_free_agents(TEAM *team)
     run.add_pending_free_agents();
     if (!run.needs_help())
         return false;
-    run.add_candidates();
     for (PLAYER *player : run.choose())
         run.act_on(*player);
     return run.signed_any;
