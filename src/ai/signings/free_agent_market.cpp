@@ -16,6 +16,15 @@ namespace {
 
 constexpr double FARM_TALENT = 1.2;
 
+// One player of the list as the entries were made: a list whose players
+// (or their values) changed, or a league loaded anew, is another market.
+struct MEMBER {
+    const PLAYER *player;
+    int32_t player_id;
+    uint32_t revision;
+    bool operator==(const MEMBER &) const = default;
+};
+
 struct MARKET {
     int32_t league_id = 0;
     int32_t team_league_id = 0;   // the starter grades and the counting rule are the team league's
@@ -23,9 +32,7 @@ struct MARKET {
     int max_injury_days = 0;
     int32_t yardstick_id = 0;
     int64_t day = -1;
-    int32_t members = 0;
-    int64_t member_sum = 0;
-    int64_t revision_sum = 0;
+    std::vector<MEMBER> members;
     SELECTION_POOL pool;
 };
 
@@ -41,16 +48,12 @@ int64_t today()
     return (int64_t{date.year} * 13 + date.month) * 32 + date.day;
 }
 
-void fingerprint(const LEAGUE &league, int32_t *members, int64_t *member_sum, int64_t *revision_sum)
+void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
 {
-    *members = league.free_agent_pool.count();
-    *member_sum = 0;
-    *revision_sum = 0;
+    members->clear();
     for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
-        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i)) {
-            *member_sum += int64_t{player->player_id} * (i + 1);
-            *revision_sum += player->value_revision;
-        }
+        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i))
+            members->push_back({player, player->player_id, player->value_revision});
 }
 
 void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
@@ -80,10 +83,8 @@ void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, con
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
-    int32_t members = 0;
-    int64_t member_sum = 0;
-    int64_t revision_sum = 0;
-    fingerprint(list_league, &members, &member_sum, &revision_sum);
+    static std::vector<MEMBER> members;
+    list_members(list_league, &members);
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;
@@ -102,19 +103,17 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && market->members == members && market->member_sum == member_sum
-               && market->revision_sum == revision_sum) {
+    } else if (kept_markets && market->day == day && market->members == members) {
         return market->pool;
     }
     build(*market, list_league, context, view);
     market->day = day;
     market->members = members;
-    market->member_sum = member_sum;
-    market->revision_sum = revision_sum;
     return market->pool;
 }
 
 void set_free_agent_market_kept(bool kept)
 {
     kept_markets = kept;
+    markets.clear();
 }

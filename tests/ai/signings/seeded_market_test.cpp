@@ -11,6 +11,7 @@
 
 #include "ai/front_office.h"
 #include "ai/money/affordability.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signings.h"
 #include "engine/engine_link.h"
 #include "model/people/contract_offer.h"
@@ -32,6 +33,7 @@ protected:
     }
     ~SeededMarket() override { install_game_engine_link(nullptr); }
 
+public:
     static void check_rosters(SEASON_LEAGUE &league)
     {
         std::map<int32_t, int32_t> holder;
@@ -55,11 +57,19 @@ protected:
     }
 };
 
-TEST_F(SeededMarket, NobodySignsTwiceAndEveryOfferFitsTheTeamsMoney)
+// Where every player of the league is and which offers were made, after
+// the seeded run of days.
+struct MARKET_OUTCOME {
+    std::map<int32_t, int32_t> teams;
+    std::map<int32_t, int32_t> offers;   // offer id -> first-year salary
+    bool operator==(const MARKET_OUTCOME &) const = default;
+};
+
+MARKET_OUTCOME run_market(void (*check)(SEASON_LEAGUE &))
 {
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
                                              .games_per_team = 162, .seed = 1113});
-    ASSERT_TRUE(league.imported_world);
+    EXPECT_TRUE(league.imported_world);
     LEAGUE &major = league.league();
     set_game_random_seed(1113);
     for (int i = 0; i < 200; ++i) {
@@ -116,7 +126,7 @@ TEST_F(SeededMarket, NobodySignsTwiceAndEveryOfferFitsTheTeamsMoney)
             }
         }
     }
-    check_rosters(league);
+    check(league);
     EXPECT_FALSE(offers_seen.empty());
     const int before = free_agents_left();
     major.rules_financials = 0;
@@ -124,9 +134,33 @@ TEST_F(SeededMarket, NobodySignsTwiceAndEveryOfferFitsTheTeamsMoney)
     for (int day = 0; day < 5; ++day)
         for (int32_t team_id : league.team_ids)
             sign_offseason_free_agents(league.database.get_team(team_id));
-    check_rosters(league);
+    check(league);
     const int after_offseason = free_agents_left();
     EXPECT_LT(after_offseason, before);   // the short teams signed
+    MARKET_OUTCOME outcome;
+    for (const PLAYER *player : league.database.active_players)
+        outcome.teams[player->player_id] = player->team_id;
+    for (int32_t team_id : league.team_ids)
+        for (int32_t offer_id : league.database.get_team_contract_offer_ids(team_id))
+            if (const CONTRACT_OFFER *offer = league.database.get_contract_offer(offer_id); offer && offer->submitted)
+                outcome.offers[offer_id] = offer->salary[0];
+    return outcome;
+}
+
+TEST_F(SeededMarket, NobodySignsTwiceAndEveryOfferFitsTheTeamsMoney)
+{
+    run_market(check_rosters);
+}
+
+TEST_F(SeededMarket, TheSharedFreeAgentListSignsAndOffersAsAFreshOne)
+{
+    const auto no_check = [](SEASON_LEAGUE &) {};
+    const MARKET_OUTCOME shared = run_market(no_check);
+    set_free_agent_market_kept(false);
+    const MARKET_OUTCOME fresh = run_market(no_check);
+    set_free_agent_market_kept(true);
+    EXPECT_FALSE(shared.offers.empty());
+    EXPECT_TRUE(shared == fresh);
 }
 
 }   // namespace
