@@ -86,6 +86,51 @@ TEST_F(InSeason, ATopTeamInThePlayoffsSignsNobodyAndTheOffseasonStopsEveryone)
     EXPECT_EQ(nobody_signs->team_id, 0);
 }
 
+TEST_F(InSeason, WithoutMoneyOnlyMinorLeaguePlayersAreLookedAtAndAnOpenOfferIsNotMadeAgain)
+{
+    major->rules_financials = 1;
+    struct CASE {
+        const char *name;
+        int32_t budget;
+        int32_t cash;
+        int32_t salary_cap;
+        size_t offers;
+    };
+    const CASE cases[] = {
+        {"room under the cap below 5 % of the budget", 100000000, 1000000, 1, 0},
+        {"money to spend", 0, 1000000, 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
+        rival->finances.budget = c.budget;
+        rival->finances.cash = c.cash;
+        major->rules_salary_cap = c.salary_cap;
+        PLAYER *minor_leaguer = free_agent(30);
+        // A major-league salary makes him a major-league player to anyone.
+        PLAYER *major_leaguer = free_agent(60);
+        major_leaguer->contract.is_major = 1;
+        major_leaguer->contract.years = 1;
+        major_leaguer->contract.salary[0] = 1000000;
+        ASSERT_EQ(major_leaguer->get_salary_grade_for_team(rival->team_id, true), 0);
+        ASSERT_EQ(minor_leaguer->get_salary_grade_for_team(rival->team_id, true), 2);
+
+        EXPECT_TRUE(sign_free_agents(rival, false));
+        EXPECT_EQ(minor_leaguer->team_id, rival->team_id);   // signed at once, no best offer elsewhere
+        EXPECT_EQ(minor_leaguer->contract.is_major, 0);
+        EXPECT_EQ(major_leaguer->team_id, 0);
+        const auto submitted = [&] {
+            return static_cast<size_t>(std::count_if(major_leaguer->offers.begin(), major_leaguer->offers.end(),
+                                                     [](const CONTRACT_OFFER *o) { return o->submitted; }));
+        };
+        EXPECT_EQ(submitted(), c.offers);
+        sign_free_agents(rival, false);   // an open offer stands: none is added
+        EXPECT_EQ(submitted(), c.offers);
+    }
+}
+
 TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
 {
     struct CASE {
