@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../roster/rated_organization.h"
+#include "rated_organization.h"
 #include "model/links/news_waivers.h"
 
 namespace {

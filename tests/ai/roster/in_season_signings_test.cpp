@@ -1,4 +1,4 @@
-// in_season_test.cpp - in-season signings: who may sign when, the injured
+// in_season_signings_test.cpp - in-season signings: who may sign when, the injured
 // free agents left out, the one-year contracts of a league without books,
 // the raised second offer and the pending free agent who counts as signed.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../roster/rated_organization.h"
+#include "rated_organization.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/people/contract_offer.h"

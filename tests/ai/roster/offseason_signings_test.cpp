@@ -1,12 +1,15 @@
-// offseason_test.cpp - the offseason market's gates and injuries, the
+// offseason_signings_test.cpp - the offseason market's gates and injuries, the
 // salary test of a star, and the minor-league signings' candidates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
-#include "../roster/rated_organization.h"
+#include "rated_organization.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/signings/signings.h"
+#include "model/people/contract_offer.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -93,6 +96,40 @@ TEST_F(Offseason, AStarWhoWouldNotCrackTheLineupIsNotWorthHisSalary)
     // while he costs no more than the fourth tier.
     EXPECT_EQ(is_worth_salary(rival, bench_star, 4000000), stars < 3.0);
     EXPECT_FALSE(is_worth_salary(rival, bench_star, 6000000));
+}
+
+TEST_F(Offseason, AFreshDemandRisesWithTheMoneyAndHalfAsMuchAboveTheStarTier)
+{
+    major->rules_financials = 1;
+    rival->finances.budget = 0;
+    rival->finances.cash = 80000001;   // M above 70,000,000
+    struct CASE {
+        const char *name;
+        int32_t star_tier;
+        double factor;
+    };
+    for (const CASE &c : {CASE{"below the star tier", 2000000000, 1.2}, CASE{"above the star tier", 1, 1.1}}) {
+        SCOPED_TRACE(c.name);
+        major->rules_player_salary[6] = c.star_tier;
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = free_agent(50);
+        CONTRACT_OFFER demand;
+        player->get_contract_demand(rival->team_id, &demand);
+        ASSERT_GT(demand.years, 0);
+        const int32_t expected = std::max(
+            round_up_money_amount(static_cast<int>(std::llround(demand.salary[0] * c.factor)), true),
+            major->rules_minimum_salary);
+        // One chosen player in three gets an offer on a day.
+        const CONTRACT_OFFER *made = nullptr;
+        for (int day = 0; day < 40 && !made; ++day) {
+            sign_offseason_free_agents(rival);
+            for (const CONTRACT_OFFER *offer : player->offers)
+                if (offer->contract_team_id == rival->team_id)
+                    made = offer;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->salary[0], expected);
+    }
 }
 
 class MinorLeague : public Offseason {
