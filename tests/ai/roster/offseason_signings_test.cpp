@@ -137,24 +137,44 @@ protected:
     MinorLeague()
     {
         major->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 0);
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 1000);
+        // Nobody's talent makes him a major-league player to the teams.
+        std::fill(std::begin(major->potential_grade_table), std::end(major->potential_grade_table), 30000);
     }
 };
 
-TEST_F(MinorLeague, WithoutACandidateNothingIsValuedAndAtTwentySevenNobodyIs)
+TEST_F(MinorLeague, OnlyAFreeAgentUnderTwentySevenAtTheAverageTalentIsACandidate)
 {
+    struct CASE {
+        const char *name;
+        int16_t age;
+        int16_t talent;
+        bool candidate;
+    };
+    const CASE cases[] = {
+        {"26, at the average", 26, 1000, true},
+        {"27, at the average", 27, 1000, false},
+        {"26, one point below", 26, 999, false},
+    };
     PLAYER *own = rated(farm, 40, POSITION_PITCHER);
-    own->gm_values.talent_value = 4321;
-    PLAYER *too_old = free_agent(40);
-    too_old->age = 27;
-    PLAYER *below_average = free_agent(40);
-    below_average->age = 20;
-    major->value_grade_table[position_class(*below_average)] =
-        static_cast<int16_t>(below_average->values.talent_value + 1);
-    EXPECT_FALSE(sign_minor_league_free_agents(top));
-    EXPECT_EQ(own->gm_values.talent_value, 4321);   // no values were worked out
-    EXPECT_EQ(too_old->team_id, 0);
-    EXPECT_EQ(below_average->team_id, 0);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = free_agent(40);
+        player->age = c.age;
+        player->values.talent_value = c.talent;
+        player->values.overall_value = 100;   // a minor-league player's figure
+        ASSERT_EQ(player->get_salary_grade_for_team(top->team_id, true), 2);
+        own->gm_values.talent_value = 4321;
+        const bool signed_up = sign_minor_league_free_agents(top);
+        // Without a candidate nothing is worked out, not even the
+        // organisation's values.
+        EXPECT_EQ(own->gm_values.talent_value != 4321, c.candidate);
+        if (!c.candidate) {
+            EXPECT_FALSE(signed_up);
+            EXPECT_EQ(player->team_id, 0);
+        }
+    }
 }
 
 }   // namespace
