@@ -7,10 +7,12 @@
 #include <string>
 
 #include "rated_organization.h"
+#include "ai/money/affordability.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/people/contract_offer.h"
 #include "model/teams/roster_moves.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -129,6 +131,24 @@ TEST_F(InSeason, WithoutMoneyOnlyMinorLeaguePlayersAreLookedAtAndAnOpenOfferIsNo
         sign_free_agents(rival, false);   // an open offer stands: none is added
         EXPECT_EQ(submitted(), c.offers);
     }
+}
+
+TEST_F(InSeason, AnOfferUpToOneAndAHalfTimesTheMinimumIsMadeEvenWhenUnaffordable)
+{
+    major->rules_financials = 1;
+    rival->finances.budget = 0;
+    rival->finances.cash = 1000000;
+    major->rules_salary_cap = 100000;   // room to look, none to pay a demand
+    PLAYER *player = free_agent(40);
+    player->contract.is_major = 1;   // a major-league player to anyone
+    player->contract.years = 1;
+    player->contract.salary[0] = 1000000;
+    CONTRACT_OFFER demand;
+    player->get_contract_demand(rival->team_id, &demand);
+    ASSERT_LE(demand.salary[0], round_to_int(1.5 * major->rules_minimum_salary));
+    ASSERT_FALSE(can_afford_offer(rival, demand));
+    sign_free_agents(rival, false);
+    EXPECT_TRUE(player->has_offer_from_team(CONTRACT_OFFER::KIND_NEW, rival->team_id));
 }
 
 TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
