@@ -1,6 +1,7 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,26 @@ namespace {
 constexpr double FARM_TALENT = 1.2;
 
 // One player of the list as the entries were made: a list whose players
-// (or their values) changed, or a league loaded anew, is another market.
+// (or what the entries read of them) changed, or a league loaded anew, is
+// another market. A player loaded anew may sit where an old one was and
+// start from the same revision, so the fields read are compared as well.
 struct MEMBER {
     const PLAYER *player;
     int32_t player_id;
     uint32_t revision;
-    bool operator==(const MEMBER &) const = default;
+    PLAYER_VALUES values;
+    int16_t injury_left;
+    uint8_t position;
+    uint8_t role;
+    uint8_t throws;
+    uint8_t was_on_active;
+    bool operator==(const MEMBER &other) const
+    {
+        return player == other.player && player_id == other.player_id && revision == other.revision
+               && injury_left == other.injury_left && position == other.position && role == other.role
+               && throws == other.throws && was_on_active == other.was_on_active
+               && std::memcmp(&values, &other.values, sizeof values) == 0;
+    }
 };
 
 struct MARKET {
@@ -53,7 +68,9 @@ void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
     members->clear();
     for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
         if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i))
-            members->push_back({player, player->player_id, player->value_revision});
+            members->push_back({player, player->player_id, player->value_revision, player->values,
+                                player->injury_left, player->position, player->role, player->throws,
+                                player->was_on_active});
 }
 
 void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
