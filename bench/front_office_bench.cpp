@@ -24,6 +24,8 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
 #include "ai/roster/trim.h"
+#include "ai/signings/signings.h"
+#include "ai/signings/waivers.h"
 #include "ai/trades/evaluate.h"
 #include "engine/engine_link.h"
 #include "model/links/trade.h"
@@ -258,6 +260,100 @@ void BM_TrimOverItsLimit(benchmark::State &state)
     state.counters["released"] = benchmark::Counter(released, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TrimOverItsLimit)->Unit(benchmark::kMicrosecond);
+
+// The league's free-agent list holds the first count free agents, more
+// made when the league has too few.
+void list_free_agents(FRONT_OFFICE_LEAGUE &bench, size_t count)
+{
+    LEAGUE &league = bench.league.league();
+    while (bench.free_agents.size() < count) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &bench.league.database, CREATED_PRO, &league, nullptr, false, false, false, false);
+        if (!created)
+            break;
+        created->free_agent = 1;
+        bench.free_agents.push_back(created.get());
+        bench.league.database.add_player(std::move(created));
+    }
+    league.free_agent_pool.clear_elements();
+    for (size_t i = 0; i < count && i < bench.free_agents.size(); ++i)
+        if (bench.free_agents[i]->free_agent)
+            league.free_agent_pool.add(bench.free_agents[i]);
+}
+
+// The signing benches run last: their signings and offers stay, so each
+// day measured is the one after the day before.
+void signing_day(benchmark::State &state, uint8_t league_state, size_t free_agents, bool offseason)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    const uint8_t kept_state = league.league_state;
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    int signed_up = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        league.league_state = league_state;
+        list_free_agents(bench, free_agents);
+        state.ResumeTiming();
+        for (int i = 0; i < teams; ++i)
+            signed_up += (offseason ? sign_offseason_free_agents(bench.top_team(i))
+                                    : sign_free_agents(bench.top_team(i), false))
+                             ? 1
+                             : 0;
+    }
+    league.league_state = kept_state;
+    league.free_agent_pool.clear_elements();
+    state.counters["teams_signing"] = benchmark::Counter(signed_up, benchmark::Counter::kAvgIterations);
+    state.counters["free_agents"] = static_cast<double>(free_agents);
+}
+
+void BM_SignOffseasonFreeAgentsDay(benchmark::State &state)
+{
+    signing_day(state, LEAGUE_STATE_OFFSEASON, 2000, true);
+}
+BENCHMARK(BM_SignOffseasonFreeAgentsDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SignFreeAgentsInSeasonDay(benchmark::State &state)
+{
+    signing_day(state, LEAGUE_STATE_REGULAR_SEASON, 300, false);
+}
+BENCHMARK(BM_SignFreeAgentsInSeasonDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One team's claims on a wire of fifty other teams' players; the claims
+// are taken back between runs (not timed).
+void BM_MakeWaiverClaims(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    TEAM *team = bench.top_team(0);
+    league.waiver_wire.clear_elements();
+    for (size_t t = 1; t < bench.league.team_ids.size() && league.waiver_wire.count() < 50; ++t) {
+        TEAM *other = bench.top_team(static_cast<int>(t));
+        for (int32_t id : other->roster)
+            if (PLAYER *player = id ? bench.league.database.get_player(id) : nullptr;
+                player && league.waiver_wire.count() < 50 && !player->is_on_waivers) {
+                player->is_on_waivers = 1;
+                player->days_on_waivers_left = 3;
+                league.waiver_wire.add(player);
+                if (league.waiver_wire.count() % 2 == 0)
+                    break;
+            }
+    }
+    int claims = 0;
+    for (auto _ : state) {
+        claims += make_waiver_claims(team) ? 1 : 0;
+        state.PauseTiming();
+        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
+        state.ResumeTiming();
+    }
+    for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+        league.waiver_wire.get_as<PLAYER>(i)->clear_waiver_status();
+    league.waiver_wire.clear_elements();
+    state.counters["wire"] = 50;
+    state.counters["claiming_runs"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeWaiverClaims)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 

@@ -17,6 +17,7 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
+#include "ai/signings/signings.h"
 #include "ai/trades/checks.h"
 #include "ai/trades/evaluate.h"
 #include "ai/trades/focus.h"
@@ -154,6 +155,7 @@ void install_front_office()
     install_ai_season_end_link(&season_end);
     install_money_links();
     install_roster_work_links();
+    install_signing_links();
     // Each of these links has members other areas answer: only ours change.
     AI_PASSES_LINK passes = ai_passes_link;
     passes.wants_player = wants_player;

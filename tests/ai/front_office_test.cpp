@@ -22,6 +22,8 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     const AI_FINANCE_LINK finance = ai_finance_link;
     const AI_PASSES_LINK passes = ai_passes_link;
     const AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
+    install_ai_day_gates_link(nullptr);
+    const AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
 
     install_front_office();
     EXPECT_NE(ai_finance_link.set_team_focus, finance.set_team_focus);
@@ -42,9 +44,15 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_roster_moves_link.manage_roster, moves.manage_roster);
     EXPECT_NE(ai_roster_moves_link.clear_strategies, moves.clear_strategies);
     EXPECT_NE(engine_roster_link().manage_roster, nullptr);
+    for (auto member : {&AI_PASSES_LINK::sign_offseason_free_agents, &AI_PASSES_LINK::sign_minor_league_free_agents,
+                        &AI_PASSES_LINK::withdraw_claimed_waiver_players, &AI_PASSES_LINK::make_waiver_claims})
+        EXPECT_NE(ai_passes_link.*member, passes.*member);
+    EXPECT_NE(ai_passes_link.sign_free_agents, passes.sign_free_agents);
+    EXPECT_NE(ai_passes_link.get_signing_demand_salary, passes.get_signing_demand_salary);
+    EXPECT_NE(engine_roster_link().sign_free_agents, nullptr);
+    EXPECT_NE(ai_day_gates_link.resolve_expired_dfa_players, day_gates.resolve_expired_dfa_players);
     // What others own keeps its default.
-    EXPECT_EQ(ai_passes_link.sign_free_agents, passes.sign_free_agents);
-    EXPECT_EQ(engine_roster_link().sign_free_agents, nullptr);
+    EXPECT_EQ(engine_roster_link().acquire_players_by_need, nullptr);
     set_engine_roster_link(ENGINE_ROSTER_LINK{});
 }
 

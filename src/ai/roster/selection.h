@@ -140,6 +140,8 @@ public:
     // policy's keys.
     SELECTION_ENTRY make_entry(PLAYER &player, const SELECTION_POLICY &policy) const;
     const FOREIGNER_LIMITS &limits() const { return foreigner_limits; }
+    // Whether the player counts as a foreigner for this team.
+    bool is_foreign(const PLAYER &player) const;
 
 private:
     int32_t team_id = 0;
@@ -161,6 +163,10 @@ public:
     // Appended while unsorted; merged into the orders once sorted.
     void add(const SELECTION_ENTRY &entry);
     void sort();
+    // This pool becomes the entries of a sorted pool that keep marks, in
+    // the same orders; is_foreign is asked again of the context.
+    void assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
+                              const SELECTION_CONTEXT &context);
     // Takes the last player added back out.
     void remove_last();
 

@@ -178,8 +178,13 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.keeper_counts = policy.keeper_counting == KEEPER_COUNTING::ALWAYS || player.injury_left < SHORT_INJURY_DAYS
                           || has_roster_limit;
-    entry.is_foreign = domestic_rule && domestic_rule->is_foreign(player);
+    entry.is_foreign = is_foreign(player);
     return entry;
+}
+
+bool SELECTION_CONTEXT::is_foreign(const PLAYER &player) const
+{
+    return domestic_rule && domestic_rule->is_foreign(player);
 }
 
 void SELECTION_POOL::clear()
@@ -217,6 +222,28 @@ void SELECTION_POOL::sort()
     for (int kind = 0; kind < ORDER_COUNT; ++kind)
         std::stable_sort(orders[kind].begin(), orders[kind].end(), ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     is_sorted = true;
+}
+
+void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
+                                          const SELECTION_CONTEXT &context)
+{
+    clear();
+    std::vector<uint32_t> index_of(from.entries.size(), UINT32_MAX);
+    for (size_t i = 0; i < from.entries.size(); ++i) {
+        if (i >= keep.size() || !keep[i])
+            continue;
+        index_of[i] = static_cast<uint32_t>(entries.size());
+        entries.push_back(from.entries[i]);
+        SELECTION_ENTRY &entry = entries.back();
+        entry.is_foreign = entry.player && context.is_foreign(*entry.player);
+    }
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        orders[kind].reserve(entries.size());
+        for (uint32_t index : from.orders[kind])
+            if (index_of[index] != UINT32_MAX)
+                orders[kind].push_back(index_of[index]);
+    }
+    is_sorted = from.is_sorted;
 }
 
 void SELECTION_POOL::remove_last()

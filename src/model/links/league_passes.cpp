@@ -50,6 +50,7 @@ constexpr AI_PASSES_LINK DEFAULT_AI_PASSES = {
     keeps_staff,        keeps_staff,       budget_less_expenses, wants_nobody,   offers_no_salary,
     affords_every_offer, no_offering_team, no_offer_step,     empty_search,      always_valid,
     rejects,            closes,            never_blocked,     closes,            market_salary,
+    no_withdrawal,
 };
 
 void no_claim_mail(TEAM *, TEAM *, PLAYER *) {}
@@ -100,6 +101,7 @@ void install_ai_passes_link(const AI_PASSES_LINK *link)
     keep_or_default(&AI_PASSES_LINK::trade_is_blocked_by_deadline, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::transfer_trade_assets, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::get_signing_demand_salary, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::make_waiver_claims, t, chosen, d);
 }
 
 void install_news_passes_link(const NEWS_PASSES_LINK *link)

@@ -57,6 +57,9 @@ struct AI_PASSES_LINK {
     // The first-year salary the player would ask of the team; 0 when he
     // would not sign.
     int32_t (*get_signing_demand_salary)(PLAYER *player, int32_t team_id);
+    // The world's second daily pass: claims on other teams' waived
+    // players; true when one was made. By default nobody is claimed.
+    bool (*make_waiver_claims)(TEAM *team);
 };
 
 extern AI_PASSES_LINK ai_passes_link;

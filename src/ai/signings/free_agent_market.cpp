@@ -1,0 +1,136 @@
+// free_agent_market.cpp - the kept, sorted free-agent entries of a league.
+#include "ai/signings/free_agent_market.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ai/roster/keep_bonus.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr double FARM_TALENT = 1.2;
+
+// One player of the list as the entries were made: a list whose players
+// (or what the entries read of them) changed, or a league loaded anew, is
+// another market. A player loaded anew may sit where an old one was and
+// start from the same revision, so the fields read are compared as well.
+struct MEMBER {
+    const PLAYER *player;
+    int32_t player_id;
+    uint32_t revision;
+    PLAYER_VALUES values;
+    int16_t injury_left;
+    uint8_t position;
+    uint8_t role;
+    uint8_t throws;
+    uint8_t was_on_active;
+    bool operator==(const MEMBER &other) const
+    {
+        return player == other.player && player_id == other.player_id && revision == other.revision
+               && injury_left == other.injury_left && position == other.position && role == other.role
+               && throws == other.throws && was_on_active == other.was_on_active
+               && std::memcmp(&values, &other.values, sizeof values) == 0;
+    }
+};
+
+struct MARKET {
+    int32_t league_id = 0;
+    int32_t team_league_id = 0;   // the starter grades and the counting rule are the team league's
+    const SELECTION_POLICY *policy = nullptr;
+    int max_injury_days = 0;
+    int32_t yardstick_id = 0;
+    int64_t day = -1;
+    std::vector<MEMBER> members;
+    SELECTION_POOL pool;
+};
+
+bool kept_markets = true;
+std::vector<std::unique_ptr<MARKET>> markets;
+
+int64_t today()
+{
+    const WORLD *world = get_loaded_world();
+    if (!world)
+        return -1;
+    const CALENDAR_DATE &date = world->current_date;
+    return (int64_t{date.year} * 13 + date.month) * 32 + date.day;
+}
+
+void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
+{
+    members->clear();
+    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
+        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i))
+            members->push_back({player, player->player_id, player->value_revision, player->values,
+                                player->injury_left, player->position, player->role, player->throws,
+                                player->was_on_active});
+}
+
+void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
+{
+    market.pool.clear();
+    market.pool.reserve(static_cast<size_t>(league.free_agent_pool.count()));
+    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
+        PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
+        if (!player || !player->free_agent || player->injury_left > view.max_injury_days)
+            continue;
+        player->roster_slot = player->get_best_position(false);
+        player->gm_values = player->values;
+        if (view.farm_yardstick
+            && player->gm_values.talent_value
+                   < round_to_int(FARM_TALENT * league_average_value(*view.farm_yardstick, *player))) {
+            player->gm_values.overall_value = -1;
+            player->gm_values.offensive_value = -1;
+            player->gm_values.pitching_value = -1;
+        }
+        market.pool.add(context.make_entry(*player, *view.policy));
+    }
+    market.pool.sort();
+}
+
+}   // namespace
+
+const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
+                                        const FREE_AGENT_VIEW &view)
+{
+    static std::vector<MEMBER> members;
+    list_members(list_league, &members);
+    const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
+    const int64_t day = today();
+    MARKET *market = nullptr;
+    for (const std::unique_ptr<MARKET> &kept : markets)
+        if (kept->league_id == list_league.league_id && kept->team_league_id == team.league_id
+            && kept->policy == view.policy && kept->max_injury_days == view.max_injury_days
+            && kept->yardstick_id == yardstick_id) {
+            market = kept.get();
+            break;
+        }
+    if (!market) {
+        markets.push_back(std::make_unique<MARKET>());
+        market = markets.back().get();
+        market->league_id = list_league.league_id;
+        market->team_league_id = team.league_id;
+        market->policy = view.policy;
+        market->max_injury_days = view.max_injury_days;
+        market->yardstick_id = yardstick_id;
+    } else if (kept_markets && market->day == day && market->members == members) {
+        return market->pool;
+    }
+    build(*market, list_league, context, view);
+    market->day = day;
+    market->members = members;
+    return market->pool;
+}
+
+void set_free_agent_market_kept(bool kept)
+{
+    kept_markets = kept;
+    markets.clear();
+}

@@ -1,0 +1,30 @@
+// free_agent_market.h - a league's free agents as the signing passes see
+// them, filtered and sorted once per league and day instead of once per
+// team: each team then keeps the entries its own tests allow, in the same
+// orders, and adds its own players.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/roster/selection.h"
+
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+struct FREE_AGENT_VIEW {
+    const SELECTION_POLICY *policy = nullptr;
+    int max_injury_days = 0;            // players with more are left out
+    // Free agents whose talent is below 1.2 x this league's average for
+    // their position sort last (an affiliate's view); null for none.
+    const LEAGUE *farm_yardstick = nullptr;
+};
+
+// The sorted entries of the free agents of the list's league, made through
+// the team's context; kept while the league, the view, the day and the
+// list's members stay the same.
+const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
+                                        const FREE_AGENT_VIEW &view);
+
+// Tests turn the keeping off to compare; on by default.
+void set_free_agent_market_kept(bool kept);

@@ -1,0 +1,473 @@
+// in_season.cpp - in-season free-agent signings: is help needed, who would
+// make the best roster the team could field, and the signings and offers
+// that follow.
+#include <algorithm>
+#include <vector>
+
+#include "ai/money/affordability.h"
+#include "ai/organization/affiliates.h"
+#include "ai/organization/control_switches.h"
+#include "ai/organization/roster_id_set.h"
+#include "ai/roster/gm_view.h"
+#include "ai/roster/keep_bonus.h"
+#include "ai/roster/levels.h"
+#include "ai/roster/projection.h"
+#include "ai/roster/selection.h"
+#include "ai/roster/template.h"
+#include "ai/signings/free_agent_market.h"
+#include "ai/signings/signing_common.h"
+#include "ai/signings/signings.h"
+#include "model/leagues/league.h"
+#include "model/links/ai.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "platform/ptr_array.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int MINOR_LEAGUE_SIGNINGS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_SIGNINGS);
+constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
+constexpr int MINOR_LEAGUE_PROMOTIONS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS);
+constexpr int WEAKEST_SLOTS = 14;
+constexpr int MAX_INJURY_DAYS = 30;
+constexpr double CHEAP_OFFER = 1.5;
+constexpr double IMPROVEMENT = 0.9;
+constexpr int SALARY_GRADE_MINOR = 2;
+
+// The salary grades of free agents towards one organisation's top team,
+// kept through one top-level call: its affiliates ask about the same
+// players, and a grade changes only with the player's contract or best
+// offer, which nothing of the call changes for a free agent it did not sign.
+struct GRADE_MEMO {
+    int32_t top_team_id = 0;
+    std::vector<std::pair<int32_t, int8_t>> grades;   // sorted by player id
+    int depth = 0;
+};
+GRADE_MEMO grade_memo;
+
+int salary_grade_towards(PLAYER &player, int32_t top_team_id)
+{
+    if (grade_memo.depth == 0 || grade_memo.top_team_id != top_team_id)
+        return player.get_salary_grade_for_team(top_team_id, true);
+    auto at = std::lower_bound(grade_memo.grades.begin(), grade_memo.grades.end(),
+                               std::pair<int32_t, int8_t>{player.player_id, INT8_MIN});
+    if (at != grade_memo.grades.end() && at->first == player.player_id)
+        return at->second;
+    const int grade = player.get_salary_grade_for_team(top_team_id, true);
+    grade_memo.grades.insert(at, {player.player_id, static_cast<int8_t>(grade)});
+    return grade;
+}
+
+bool may_sign_for_minors(const TEAM &team)
+{
+    if (const TEAM *parent = team.parent_team_id ? team.get_parent_team() : nullptr)
+        return team.human_team || computer_handles(*parent, MINOR_LEAGUE_SIGNINGS, false);
+    return computer_handles(team, MINOR_LEAGUE_SIGNINGS, false);
+}
+
+int16_t compared_value(const PLAYER &player, int slot)
+{
+    return slot == 1 ? player.gm_values.pitching_value : player.gm_values.overall_value;
+}
+
+struct IN_SEASON {
+    IN_SEASON(TEAM &of_team, bool only_injured) : team(of_team), injured_only(only_injured) {}
+
+    TEAM &team;
+    bool injured_only;
+    LEAGUE *league = nullptr;   // the team's
+    LEAGUE *top = nullptr;
+    int32_t evaluator = 0;
+    std::vector<PLAYER *> pool;
+    std::vector<int32_t> pooled_ids;   // sorted after the own pool and the pending free agents
+    PLAYER *weakest[WEAKEST_SLOTS] = {};
+    int32_t counts[PROJECTED_POSITION_CODES] = {};
+    int pitchers = 0;
+    int hitters = 0;
+    bool signed_any = false;
+
+    bool has_parent() const { return team.parent_team_id != 0; }
+    bool is_bottom() const { return has_parent() && team.is_lowest_affiliate(); }
+
+    void raise_values(PLAYER &player, double share)
+    {
+        PLAYER_VALUES &values = player.gm_values;
+        values.overall_value = apply_share(values.overall_value, share);
+        values.offensive_value = apply_share(values.offensive_value, share);
+        values.pitching_value = apply_share(values.pitching_value, share);
+    }
+
+    void count(const PLAYER &player)
+    {
+        if (player.roster_slot == 1 || player.roster_slot == 11)
+            ++pitchers;
+        else
+            ++hitters;
+    }
+
+    void record_weakest_by_slot(PLAYER &player)
+    {
+        const int slot = player.roster_slot;
+        if (slot < 0 || slot >= WEAKEST_SLOTS)
+            return;
+        if (!weakest[slot] || compared_value(*weakest[slot], slot) > compared_value(player, slot))
+            weakest[slot] = &player;
+    }
+
+    void own_share(PLAYER &player, int32_t year)
+    {
+        PLAYER_VALUES &values = player.gm_values;
+        double share = 0;
+        if (is_bottom()) {
+            values.pitching_value = values.pitching_value_talent;
+            values.overall_value = values.talent_value;
+            values.offensive_value = values.offensive_value_talent;
+            const int32_t since_draft = year - player.draft_year;
+            if (since_draft < 5)
+                share -= 0.05 * (5 - since_draft);
+            if (player.draft_year == year || player.new_signing_days > 60)
+                share += 0.2;
+        } else {
+            player.gm_scratch_value = values.overall_value;
+            share = (has_parent() || has_affiliates(&team) ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
+                    + compute_focus_bonus(team, player);
+        }
+        raise_values(player, share);
+    }
+
+    void build_own_pool()
+    {
+        if (has_parent() || has_affiliates(&team))
+            team.get_roster();
+        else
+            team.get_organization_roster();
+        compute_values_seen_by(evaluator, nullptr, &team);
+        const SORTED_ROSTER_IDS active(team.active_roster);
+        for (int32_t i = 0; i < team.players.count(); ++i) {
+            PLAYER *player = team.players.get_as<PLAYER>(i);
+            if (!player)
+                continue;
+            set_signing_slot(*player, true);
+            count(*player);
+            own_share(*player, top->season_year);
+            if (active.holds(player->player_id)) {
+                const int position = player->position;
+                if (position >= 0 && position < WEAKEST_SLOTS && !weakest[position]
+                    && player->get_defensive_rating(false, true, position) > 0)
+                    weakest[position] = player;
+                else
+                    record_weakest_by_slot(*player);
+            }
+            pool.push_back(player);
+        }
+        count_projected_roster_positions(counts, &team, injured_only);
+    }
+
+    // Free agents who hold a live offer of this team count as signed.
+    void add_pending_free_agents()
+    {
+        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+            PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
+            if (!player || !player->free_agent || !top->can_sign_player(player->player_id, team.team_id, false, false)
+                || player->last_organization_id == team.team_id || player->injury_left > 0
+                || !is_pending_with(*player, team.team_id))
+                continue;
+            compute_player_values_seen_by(evaluator, player);
+            player->gm_scratch_value = player->gm_values.overall_value;
+            set_signing_slot(*player, true);
+            const int position = player->position;
+            if (position >= 0 && position < PROJECTED_POSITION_CODES && player->roster_slot < 10
+                && player->get_defensive_rating(false, true, position) > 0)
+                ++counts[position];
+            else if (player->roster_slot >= 0 && player->roster_slot < PROJECTED_POSITION_CODES)
+                ++counts[player->roster_slot];
+            count(*player);
+            raise_values(*player, compute_focus_bonus(team, *player) + 0.1);
+            record_weakest_by_slot(*player);
+            pool.push_back(player);
+        }
+    }
+
+    bool is_open_candidate(PLAYER &player) const
+    {
+        return player.free_agent && league->can_sign_player(player.player_id, team.team_id, false, false)
+               && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
+    }
+
+    bool sees_improvement()
+    {
+        bool found = false;
+        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
+            PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
+            if (!player)
+                continue;
+            set_signing_slot(*player, true);
+            const int slot = player->roster_slot;
+            const PLAYER *incumbent = slot >= 0 && slot < WEAKEST_SLOTS ? weakest[slot] : nullptr;
+            if (!incumbent) {
+                found = true;
+                continue;
+            }
+            if (!is_open_candidate(*player))
+                continue;
+            if (slot == 1) {
+                if (incumbent->gm_values.pitching_value < round_to_int(IMPROVEMENT * player->values.pitching_value))
+                    return true;
+                continue;
+            }
+            if (slot == 10) {
+                if (league->sub_league_uses_dh(team.sub_league_id)
+                    && incumbent->gm_values.offensive_value
+                           < round_to_int(IMPROVEMENT * player->values.offensive_value))
+                    return true;
+                continue;
+            }
+            if (incumbent->gm_values.overall_value >= round_to_int(IMPROVEMENT * player->values.overall_value))
+                continue;
+            compute_player_values_seen_by(evaluator, player);
+            return incumbent->gm_values.overall_value < player->gm_values.overall_value;
+        }
+        return found;
+    }
+
+    bool needs_help(bool *short_or_hole)
+    {
+        const int size = template_roster_size(team);
+        const bool short_handed =
+            pitchers <= size / 2 - 3 || hitters < size / 2 - 3 || static_cast<int>(pool.size()) <= size - 3;
+        bool hole = counts[2] < 1 || counts[11] < team.pitching_staff.rotation_size - 1
+                    || counts[7] + counts[8] + counts[9] < 3;
+        if (hitters <= 11)
+            for (int position = 3; position <= 8; ++position)
+                hole = hole || counts[position] == 0;
+        *short_or_hole = short_handed || hole;
+        bool improvement = false;
+        if (!*short_or_hole && !has_parent())
+            improvement = sees_improvement();
+        for (int32_t i = 0; i < top->free_agent_pool.count(); ++i)
+            if (PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i); player && player->roster_slot == 11)
+                player->roster_slot = 1;
+        return *short_or_hole || improvement;
+    }
+
+    bool is_pooled(int32_t player_id) const
+    {
+        return std::binary_search(pooled_ids.begin(), pooled_ids.end(), player_id);
+    }
+
+    // Whether a free agent of the market is a candidate for this team.
+    bool is_candidate(PLAYER &player, bool has_money) const
+    {
+        if (is_pooled(player.player_id) || !player.free_agent
+            || !league->can_sign_player(player.player_id, team.team_id, false, false)
+            || player.refuses_team(team.team_id))
+            return false;
+        if (has_money)
+            return true;
+        const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
+        return salary_grade_towards(player, top_team ? top_team->team_id : team.team_id) == SALARY_GRADE_MINOR;
+    }
+
+    std::vector<PLAYER *> choose(int32_t money)
+    {
+        pooled_ids.clear();
+        for (const PLAYER *player : pool)
+            pooled_ids.push_back(player->player_id);
+        std::sort(pooled_ids.begin(), pooled_ids.end());
+        const bool has_money = !has_parent() && money > team.finances.budget / 20;
+        const bool regular_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+
+        ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
+        if (has_parent()) {
+            roster_template.need[SLOT_STARTER] = static_cast<int16_t>(roster_template.need[SLOT_STARTER] - 1);
+            roster_template.need[SLOT_RELIEVER] = static_cast<int16_t>(roster_template.need[SLOT_RELIEVER] - 2);
+        }
+        const SELECTION_CONTEXT context(team);
+        const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, regular_season ? MAX_INJURY_DAYS - 1 : MAX_INJURY_DAYS,
+                                   has_parent() ? top : nullptr};
+        const SELECTION_POOL &market = free_agent_market(*top, team, context, view);
+        std::vector<uint8_t> keep(market.size(), 0);
+        for (uint32_t i = 0; i < market.size(); ++i)
+            keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
+        SELECTION_POOL selection_pool;
+        selection_pool.assign_sorted_subset(market, keep, context);
+        for (PLAYER *player : pool)
+            if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
+                selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
+        ROSTER_SELECTION selection;
+        std::vector<PLAYER *> chosen;
+        for (const SELECTION_CHOICE &choice :
+             selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
+            chosen.push_back(selection_pool.entry(choice.entry).player);
+        if (has_parent() && league->rules_active_roster_limit) {
+            int held = static_cast<int>(std::count_if(chosen.begin(), chosen.end(),
+                                                      [](const PLAYER *p) { return p->team_id != 0; }));
+            std::erase_if(chosen, [&](const PLAYER *p) {
+                if (p->team_id != 0)
+                    return false;
+                if (held >= league->rules_active_roster_limit)
+                    return true;
+                ++held;
+                return false;
+            });
+        }
+        return chosen;
+    }
+
+    void make_offer(PLAYER &player)
+    {
+        if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
+            return;
+        const CONTRACT_OFFER *answered = player.find_answered_offer(CONTRACT_OFFER::KIND_NEW, team.team_id);
+        bool created = false;
+        CONTRACT_OFFER *pending = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
+        if (!pending)
+            return;
+        const int32_t offer_id = pending->offer_id;
+        if (answered) {
+            const CONTRACT_OFFER copy = *answered;
+            pending->copy_from(copy);
+            for (int32_t &salary : pending->salary)
+                salary = raise_rejected_salary(salary, top->salary_step);
+        } else {
+            player.get_contract_demand(team.team_id, pending);
+        }
+        // The copy is the team's own draft: it keeps its slot and stays open.
+        pending->offer_id = offer_id;
+        pending->kind = CONTRACT_OFFER::KIND_NEW;
+        pending->contract_team_id = team.team_id;
+        pending->player_id = player.player_id;
+        pending->answered = 0;
+        pending->submitted = 0;
+        pending->withdrawn = 0;
+        if (pending->salary[0] <= round_to_int(CHEAP_OFFER * top->rules_minimum_salary)
+            || can_afford_offer(&team, *pending))
+            player.submit_contract_offer(pending);
+    }
+
+    void minor_league_offer(PLAYER &player)
+    {
+        if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
+            return;
+        bool created = false;
+        CONTRACT_OFFER *offer = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
+        if (!offer)
+            return;
+        offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
+        offer->is_major = 0;
+        player.submit_contract_offer(offer);
+    }
+
+    void act_on(PLAYER &player)
+    {
+        if (!player.free_agent || best_offer_is_open_from(player, team.team_id))
+            return;
+        if (!top->rules_financials) {
+            if (sign_for_one_year(team, player, false)) {
+                write_outright_signing(team, player, *top);
+                signed_any = true;
+            }
+            return;
+        }
+        const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
+        if (player.get_salary_grade_for_team(top_team ? top_team->team_id : team.team_id, true)
+            != SALARY_GRADE_MINOR) {
+            make_offer(player);
+            return;
+        }
+        if (player.best_contract_offer_id == 0) {
+            if (sign_for_one_year(team, player, false)) {
+                write_minor_league_signing(team, player);
+                signed_any = true;
+            }
+            return;
+        }
+        minor_league_offer(player);
+    }
+};
+
+enum class OUTCOME { STOPPED, DONE };
+
+// Steps C to K; signed_any tells whether a player signed outright.
+OUTCOME sign_for_team(TEAM &team, bool injured_only, bool *signed_any)
+{
+    IN_SEASON run(team, injured_only);
+    run.evaluator = get_team_evaluator_id(team);
+    bool reshuffled = false;
+    for (;;) {
+        run.league = signing_league_of(team);
+        run.top = signing_top_league_of(run.league);
+        if (!run.league || !run.top)
+            return OUTCOME::STOPPED;
+        const uint8_t state = run.league->league_state;
+        if (state == LEAGUE_STATE_OFFSEASON)
+            return OUTCOME::STOPPED;
+        if (run.has_parent() ? state == LEAGUE_STATE_PRESEASON : state == LEAGUE_STATE_PLAYOFFS)
+            return OUTCOME::STOPPED;
+        run.pool.clear();
+        std::fill(std::begin(run.weakest), std::end(run.weakest), nullptr);
+        std::fill(std::begin(run.counts), std::end(run.counts), 0);
+        run.pitchers = run.hitters = 0;
+        run.build_own_pool();
+        if (!run.has_parent())
+            run.add_pending_free_agents();
+        if (run.has_parent() && run.league->rules_active_roster_limit
+            && static_cast<int>(run.pool.size()) >= run.league->rules_active_roster_limit)
+            return OUTCOME::STOPPED;
+        bool short_or_hole = false;
+        const bool help = run.needs_help(&short_or_hole);
+        if (run.has_parent() && (team.level > 3 || run.is_bottom()) ? !short_or_hole : !help)
+            return OUTCOME::STOPPED;
+        if (run.has_parent()) {
+            TEAM *parent = team.get_parent_team();
+            const bool signs_now = (run.is_bottom() && run.league->rules_active_roster_limit == 0) || reshuffled
+                                   || !parent || !computer_handles(*parent, MINOR_LEAGUE_PROMOTIONS, false);
+            if (!signs_now) {
+                reshuffled = true;
+                set_up_minor_league_system(parent, true);
+                continue;
+            }
+        }
+        break;
+    }
+    for (PLAYER *player : run.choose(available_signing_money(&team, *run.league, *run.top)))
+        run.act_on(*player);
+    *signed_any = run.signed_any;
+    return OUTCOME::DONE;
+}
+
+}   // namespace
+
+bool sign_free_agents(TEAM *team, bool injured_only)
+{
+    if (!team)
+        return false;
+    bool result = false;
+    if (grade_memo.depth == 0) {
+        grade_memo.top_team_id = team->parent_team_id ? team->parent_team_id : team->team_id;
+        grade_memo.grades.clear();
+    }
+    ++grade_memo.depth;
+    struct MEMO_SCOPE {
+        ~MEMO_SCOPE() { --grade_memo.depth; }
+    } scope;
+    if (has_affiliates(team) && !is_team_blocked(*team) && may_sign_for_minors(*team)) {
+        PTRARRAY affiliates;
+        get_affiliates_by_level(team, &affiliates);
+        for (int32_t i = affiliates.count() - 1; i >= 0; --i) {
+            TEAM *affiliate = affiliates.get_as<TEAM>(i);
+            if (affiliate && affiliate != team && sign_free_agents(affiliate, false)) {
+                set_up_minor_league_system(team, true);
+                result = true;
+            }
+        }
+    }
+    if (team->parent_team_id == 0 && !computer_handles(*team, TRANSACTIONS, false))
+        return result;
+    bool signed_here = false;
+    if (sign_for_team(*team, injured_only, &signed_here) == OUTCOME::STOPPED)
+        return false;
+    return result || signed_here;
+}

@@ -1,0 +1,114 @@
+// minor_league.cpp - cheap young free agents for the farm system, ranked by
+// talent against the organisation's players below the big-league roster.
+#include <algorithm>
+#include <vector>
+
+#include "ai/organization/control_switches.h"
+#include "ai/organization/roster_id_set.h"
+#include "ai/roster/gm_view.h"
+#include "ai/roster/keep_bonus.h"
+#include "ai/roster/selection.h"
+#include "ai/roster/template.h"
+#include "ai/signings/signing_common.h"
+#include "ai/signings/signings.h"
+#include "model/leagues/league.h"
+#include "model/links/ai.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
+constexpr int MAX_INJURY_DAYS = 30;
+constexpr int YOUNG = 27;
+constexpr int SALARY_GRADE_MINOR = 2;
+constexpr int MAX_INTEREST_DRAW = 500;
+
+bool is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
+{
+    return player.free_agent && player.values.talent_value >= league_average_value(league, player)
+           && league.can_sign_player(player.player_id, team.team_id, false, false)
+           && player.injury_left < MAX_INJURY_DAYS && player.age < YOUNG
+           && player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
+}
+
+void offer_minor_league_contract(TEAM &team, PLAYER &player)
+{
+    if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
+        return;
+    bool created = false;
+    CONTRACT_OFFER *offer = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
+    if (!offer)
+        return;
+    offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
+    offer->is_major = 0;
+    player.submit_contract_offer(offer);
+}
+
+}   // namespace
+
+bool sign_minor_league_free_agents(TEAM *team)
+{
+    LEAGUE *league = team ? signing_league_of(*team) : nullptr;
+    if (!league || team->parent_team_id != 0 || !computer_handles(*team, TRANSACTIONS, false))
+        return false;
+    if (league->league_state == LEAGUE_STATE_PLAYOFFS && team->is_still_playing())
+        return false;
+
+    std::vector<PLAYER *> pool;
+    for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
+        PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
+        if (!player || !is_candidate(*league, *team, *player))
+            continue;
+        player->roster_slot = player->get_best_position(false);
+        player->gm_values = player->values;
+        pool.push_back(player);
+    }
+    if (pool.empty())
+        return false;
+
+    team->get_organization_roster();
+    compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+    const SORTED_ROSTER_IDS active(team->active_roster);
+    for (int32_t i = 0; i < team->players.count(); ++i) {
+        PLAYER *player = team->players.get_as<PLAYER>(i);
+        if (!player || player->free_agent || active.holds(player->player_id) || player->injury_dl_left != 0)
+            continue;
+        player->roster_slot = player->get_best_position(false);
+        pool.push_back(player);
+    }
+
+    ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, template_roster_size(*team)));
+    const SELECTION_CONTEXT context(*team);
+    SELECTION_POOL selection_pool;
+    selection_pool.reserve(pool.size());
+    for (PLAYER *player : pool)
+        selection_pool.add(context.make_entry(*player, MINOR_LEAGUE_SELECTION));
+    selection_pool.sort();
+    ROSTER_SELECTION selection;
+    std::vector<PLAYER *> chosen;
+    for (const SELECTION_CHOICE &choice :
+         selection.run(selection_pool, &roster_template, MINOR_LEAGUE_SELECTION, context.limits()))
+        chosen.push_back(pool[choice.entry]);
+
+    bool signed_any = false;
+    for (PLAYER *player : chosen) {
+        if (!player->free_agent)
+            continue;
+        const int draw = std::min(MAX_INTEREST_DRAW, 1 + static_cast<int>(MAX_INTEREST_DRAW * game_random_unit()));
+        if (player->get_interest_in_team(team->team_id, false) < draw
+            || player->get_salary_grade_for_team(team->team_id, true) != SALARY_GRADE_MINOR)
+            continue;
+        if (player->best_contract_offer_id == 0) {
+            if (sign_for_one_year(*team, *player, false)) {
+                write_minor_league_signing(*team, *player);
+                signed_any = true;
+            }
+            continue;
+        }
+        offer_minor_league_contract(*team, *player);
+    }
+    return signed_any;
+}

@@ -1,0 +1,45 @@
+// signing_common.h - what the signing routines share: the available money,
+// the open-offer tests, the players' roster slots and the signing texts.
+#pragma once
+
+#include <cstdint>
+
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+// A pitcher with a true stamina of this much counts as a starter in the
+// in-season passes.
+constexpr int STARTER_STAMINA = 100;
+
+// The team's league and its top league (the parent league, else itself).
+LEAGUE *signing_league_of(const TEAM &team);
+LEAGUE *signing_top_league_of(LEAGUE *league);
+
+// min(cap room, remaining budget + cash), 0 when either is negative;
+// 10,000,000 when the top league keeps no books.
+int32_t available_signing_money(TEAM *team, const LEAGUE &league, const LEAGUE &top);
+
+// The player's best offer is a live one of this team.
+bool best_offer_is_open_from(const PLAYER &player, int32_t team_id);
+// He holds a live offer of this team, or his best offer is one.
+bool is_pending_with(const PLAYER &player, int32_t team_id);
+
+// roster_slot from his best position; with starters_by_stamina a pitcher of
+// starter stamina gets the starter slot.
+void set_signing_slot(PLAYER &player, bool starters_by_stamina);
+
+// A rejected offer's yearly salary raised by 2 %, rounded down to the
+// league's salary step (a step of 0 counts as 1).
+int32_t raise_rejected_salary(int32_t salary, int32_t step);
+
+// The outright signing without books: "Signed P Link." on the team (and on
+// the organisation's top team), the history line and the league's
+// transaction. A minor-league signing: "Signed free agent P Link to a minor
+// league contract." and its history line.
+void write_outright_signing(TEAM &team, PLAYER &player, LEAGUE &transactions_league);
+void write_minor_league_signing(TEAM &team, PLAYER &player);
+
+// Signs him with no contract of his own and gives him a one-year contract,
+// major or minor; the fans react.
+bool sign_for_one_year(TEAM &team, PLAYER &player, bool major);

@@ -1,0 +1,168 @@
+// in_season_signings_test.cpp - in-season signings: who may sign when, the injured
+// free agents left out, the one-year contracts of a league without books,
+// the raised second offer and the pending free agent who counts as signed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "rated_organization.h"
+#include "ai/money/affordability.h"
+#include "ai/signings/signing_common.h"
+#include "ai/signings/signings.h"
+#include "model/people/contract_offer.h"
+#include "model/teams/roster_moves.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class InSeason : public RatedOrganization {
+protected:
+    InSeason()
+    {
+        major->rules_financials = 0;
+        // Every free agent is a minor-league player to the teams.
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 30000);
+    }
+    PLAYER *free_agent(uint8_t level, uint8_t position = POSITION_PITCHER)
+    {
+        PLAYER *player = rated(nullptr, level, position);
+        player->values = fresh_values(player);
+        major->free_agent_pool.add(player);
+        return player;
+    }
+};
+
+TEST_F(InSeason, WithoutBooksAShortTeamSignsForOneYearOnAMinorLeagueContract)
+{
+    PLAYER *player = free_agent(50);
+    EXPECT_TRUE(sign_free_agents(rival, false));
+    EXPECT_EQ(player->team_id, rival->team_id);
+    EXPECT_EQ(player->free_agent, 0);
+    EXPECT_EQ(player->contract.is_major, 0);
+    EXPECT_EQ(player->contract.years, 1);
+    EXPECT_TRUE(player->offers.empty());
+    const std::string line = "Signed " + label(player, roster_position_abbreviation(*player).c_str()) + ".";
+    EXPECT_NE(major_lines(rival).find(line), std::string::npos) << major_lines(rival);
+}
+
+TEST_F(InSeason, InjuredFreeAgentsAreLeftOutLongerInTheRegularSeason)
+{
+    struct CASE {
+        const char *name;
+        int16_t injury_days;
+        uint8_t state;
+        bool signed_up;
+    };
+    const CASE cases[] = {
+        {"31 days in spring training", 31, LEAGUE_STATE_SPRING_TRAINING, false},
+        {"30 days in spring training", 30, LEAGUE_STATE_SPRING_TRAINING, true},
+        {"30 days in the regular season", 30, LEAGUE_STATE_REGULAR_SEASON, false},
+        {"29 days in the regular season", 29, LEAGUE_STATE_REGULAR_SEASON, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        major->league_state = c.state;
+        PLAYER *player = free_agent(50);
+        player->injury_is_injured = 1;
+        player->injury_left = c.injury_days;
+        EXPECT_EQ(sign_free_agents(south, false), c.signed_up);
+        EXPECT_EQ(player->team_id == south->team_id, c.signed_up);
+    }
+}
+
+TEST_F(InSeason, ATopTeamInThePlayoffsSignsNobodyAndTheOffseasonStopsEveryone)
+{
+    PLAYER *for_the_farm = free_agent(50);
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
+    EXPECT_FALSE(sign_free_agents(top, false));   // the farm signed, yet the top team reports nothing
+    EXPECT_EQ(for_the_farm->team_id, farm->team_id);
+
+    PLAYER *nobody_signs = free_agent(50);
+    major->league_state = LEAGUE_STATE_OFFSEASON;
+    minor->league_state = LEAGUE_STATE_OFFSEASON;
+    EXPECT_FALSE(sign_free_agents(top, false));
+    EXPECT_FALSE(sign_free_agents(farm, false));
+    EXPECT_FALSE(sign_free_agents(rival, false));
+    EXPECT_EQ(nobody_signs->team_id, 0);
+}
+
+TEST_F(InSeason, WithoutMoneyOnlyMinorLeaguePlayersAreLookedAtAndAnOpenOfferIsNotMadeAgain)
+{
+    major->rules_financials = 1;
+    struct CASE {
+        const char *name;
+        int32_t budget;
+        int32_t cash;
+        int32_t salary_cap;
+        size_t offers;
+    };
+    const CASE cases[] = {
+        {"room under the cap below 5 % of the budget", 100000000, 1000000, 1, 0},
+        {"money to spend", 0, 1000000, 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
+        rival->finances.budget = c.budget;
+        rival->finances.cash = c.cash;
+        major->rules_salary_cap = c.salary_cap;
+        PLAYER *minor_leaguer = free_agent(30);
+        // A major-league salary makes him a major-league player to anyone.
+        PLAYER *major_leaguer = free_agent(60);
+        major_leaguer->contract.is_major = 1;
+        major_leaguer->contract.years = 1;
+        major_leaguer->contract.salary[0] = 1000000;
+        ASSERT_EQ(major_leaguer->get_salary_grade_for_team(rival->team_id, true), 0);
+        ASSERT_EQ(minor_leaguer->get_salary_grade_for_team(rival->team_id, true), 2);
+
+        EXPECT_TRUE(sign_free_agents(rival, false));
+        EXPECT_EQ(minor_leaguer->team_id, rival->team_id);   // signed at once, no best offer elsewhere
+        EXPECT_EQ(minor_leaguer->contract.is_major, 0);
+        EXPECT_EQ(major_leaguer->team_id, 0);
+        const auto submitted = [&] {
+            return static_cast<size_t>(std::count_if(major_leaguer->offers.begin(), major_leaguer->offers.end(),
+                                                     [](const CONTRACT_OFFER *o) { return o->submitted; }));
+        };
+        EXPECT_EQ(submitted(), c.offers);
+        sign_free_agents(rival, false);   // an open offer stands: none is added
+        EXPECT_EQ(submitted(), c.offers);
+    }
+}
+
+TEST_F(InSeason, AnOfferUpToOneAndAHalfTimesTheMinimumIsMadeEvenWhenUnaffordable)
+{
+    major->rules_financials = 1;
+    rival->finances.budget = 0;
+    rival->finances.cash = 1000000;
+    major->rules_salary_cap = 100000;   // room to look, none to pay a demand
+    PLAYER *player = free_agent(40);
+    player->contract.is_major = 1;   // a major-league player to anyone
+    player->contract.years = 1;
+    player->contract.salary[0] = 1000000;
+    CONTRACT_OFFER demand;
+    player->get_contract_demand(rival->team_id, &demand);
+    ASSERT_LE(demand.salary[0], round_to_int(1.5 * major->rules_minimum_salary));
+    ASSERT_FALSE(can_afford_offer(rival, demand));
+    sign_free_agents(rival, false);
+    EXPECT_TRUE(player->has_offer_from_team(CONTRACT_OFFER::KIND_NEW, rival->team_id));
+}
+
+TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
+{
+    struct CASE {
+        int32_t salary;
+        int32_t step;
+        int32_t raised;
+    };
+    for (const CASE &c : {CASE{1234567, 1000, 1259000}, CASE{1000000, 1000, 1020000}, CASE{0, 1000, 0},
+                          CASE{500, 0, 510}}) {
+        SCOPED_TRACE(c.salary);
+        EXPECT_EQ(raise_rejected_salary(c.salary, c.step), c.raised);
+    }
+}
+
+}   // namespace

@@ -1,0 +1,180 @@
+// offseason_signings_test.cpp - the offseason market's gates and injuries, the
+// salary test of a star, and the minor-league signings' candidates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "rated_organization.h"
+#include "ai/roster/keep_bonus.h"
+#include "ai/signings/signings.h"
+#include "model/people/contract_offer.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class Offseason : public RatedOrganization {
+protected:
+    Offseason()
+    {
+        major->rules_financials = 0;
+        major->league_state = LEAGUE_STATE_OFFSEASON;
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 30000);
+    }
+    PLAYER *free_agent(uint8_t level, uint8_t position = POSITION_PITCHER)
+    {
+        PLAYER *player = rated(nullptr, level, position);
+        player->values = fresh_values(player);
+        major->free_agent_pool.add(player);
+        return player;
+    }
+};
+
+TEST_F(Offseason, InThePlayoffsOnlyAnEliminatedTeamSigns)
+{
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
+    PLAYER *player = free_agent(50);
+    // A pairing still to be played holds the rival in the playoffs.
+    major->create_playoff_series(rival->team_id, south->team_id);
+    EXPECT_FALSE(sign_offseason_free_agents(rival));
+    EXPECT_EQ(player->team_id, 0);
+    major->playoff_fixtures.clear();
+    EXPECT_TRUE(sign_offseason_free_agents(rival));
+    EXPECT_EQ(player->team_id, rival->team_id);
+    EXPECT_EQ(player->contract.is_major, 1);   // no books, a top league: a major-league year
+    EXPECT_FALSE(sign_offseason_free_agents(farm));   // affiliates have no offseason market
+}
+
+TEST_F(Offseason, AnInjuredOwnPlayerCountsWhenBackWithinNinetyDaysOfOpeningDay)
+{
+    struct CASE {
+        const char *name;
+        int opening_in_days;
+        bool counted;
+    };
+    for (const CASE &c : {CASE{"opening in 40 days", 40, true}, CASE{"opening in 20 days", 20, false}}) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
+        // Twenty-two healthy players and no hole: the injured catcher is
+        // the one more that keeps the team from being short-handed.
+        for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 7})
+            rated(rival, 60, position);
+        for (int i = 0; i < 11; ++i) {
+            PLAYER *starter = rated(rival, 60, POSITION_PITCHER);
+            starter->true_pitching_ratings.misc.stamina = 180;
+            for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP, PITCH::CURVEBALL})
+                starter->true_pitching_ratings.pitches[pitch] = 160;
+        }
+        PLAYER *injured = rated(rival, 60, 2);
+        injured->injury_is_injured = 1;
+        injured->injury_left = 120;
+        major->start_date = loaded.world->current_date;
+        major->start_date.add_days(c.opening_in_days);
+        major->free_agent_pool.clear_elements();
+        PLAYER *catcher = free_agent(40, 2);
+        sign_offseason_free_agents(rival);
+        // Counted, he leaves the roster wanting nothing, so the weaker free
+        // agent is not signed.
+        EXPECT_EQ(catcher->team_id == 0, c.counted);
+    }
+}
+
+TEST_F(Offseason, AStarWhoWouldNotCrackTheLineupIsNotWorthHisSalary)
+{
+    major->rules_player_salary[3] = 1000000;
+    major->rules_player_salary[4] = 5000000;
+    for (uint8_t position : {2, 3, 4, 5, 6, 7, 8, 9})
+        rated(rival, 95, position);
+    PLAYER *pitcher = rated(nullptr, 10, POSITION_PITCHER);
+    PLAYER *bench_star = rated(nullptr, 10, 3);
+    EXPECT_TRUE(is_worth_salary(rival, pitcher, 50000000));     // pitchers always are
+    EXPECT_TRUE(is_worth_salary(rival, bench_star, 1000000));   // within the third tier
+    const double stars = bench_star->get_ability_stars();
+    rival->finances.market = stars >= 3.0 ? 1 : 0;   // a bar of 3 stars
+    // Not in the best lineup: a star is not worth it, a lesser player is
+    // while he costs no more than the fourth tier.
+    EXPECT_EQ(is_worth_salary(rival, bench_star, 4000000), stars < 3.0);
+    EXPECT_FALSE(is_worth_salary(rival, bench_star, 6000000));
+}
+
+TEST_F(Offseason, AFreshDemandRisesWithTheMoneyAndHalfAsMuchAboveTheStarTier)
+{
+    major->rules_financials = 1;
+    rival->finances.budget = 0;
+    rival->finances.cash = 80000001;   // M above 70,000,000
+    struct CASE {
+        const char *name;
+        int32_t star_tier;
+        double factor;
+    };
+    for (const CASE &c : {CASE{"below the star tier", 2000000000, 1.2}, CASE{"above the star tier", 1, 1.1}}) {
+        SCOPED_TRACE(c.name);
+        major->rules_player_salary[6] = c.star_tier;
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = free_agent(50);
+        CONTRACT_OFFER demand;
+        player->get_contract_demand(rival->team_id, &demand);
+        ASSERT_GT(demand.years, 0);
+        const int32_t expected = std::max(
+            round_up_money_amount(static_cast<int>(std::llround(demand.salary[0] * c.factor)), true),
+            major->rules_minimum_salary);
+        // One chosen player in three gets an offer on a day.
+        const CONTRACT_OFFER *made = nullptr;
+        for (int day = 0; day < 40 && !made; ++day) {
+            sign_offseason_free_agents(rival);
+            for (const CONTRACT_OFFER *offer : player->offers)
+                if (offer->contract_team_id == rival->team_id)
+                    made = offer;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->salary[0], expected);
+    }
+}
+
+class MinorLeague : public Offseason {
+protected:
+    MinorLeague()
+    {
+        major->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 1000);
+        // Nobody's talent makes him a major-league player to the teams.
+        std::fill(std::begin(major->potential_grade_table), std::end(major->potential_grade_table), 30000);
+    }
+};
+
+TEST_F(MinorLeague, OnlyAFreeAgentUnderTwentySevenAtTheAverageTalentIsACandidate)
+{
+    struct CASE {
+        const char *name;
+        int16_t age;
+        int16_t talent;
+        bool candidate;
+    };
+    const CASE cases[] = {
+        {"26, at the average", 26, 1000, true},
+        {"27, at the average", 27, 1000, false},
+        {"26, one point below", 26, 999, false},
+    };
+    PLAYER *own = rated(farm, 40, POSITION_PITCHER);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = free_agent(40);
+        player->age = c.age;
+        player->values.talent_value = c.talent;
+        player->values.overall_value = 100;   // a minor-league player's figure
+        ASSERT_EQ(player->get_salary_grade_for_team(top->team_id, true), 2);
+        own->gm_values.talent_value = 4321;
+        const bool signed_up = sign_minor_league_free_agents(top);
+        // Without a candidate nothing is worked out, not even the
+        // organisation's values.
+        EXPECT_EQ(own->gm_values.talent_value != 4321, c.candidate);
+        if (!c.candidate) {
+            EXPECT_FALSE(signed_up);
+            EXPECT_EQ(player->team_id, 0);
+        }
+    }
+}
+
+}   // namespace

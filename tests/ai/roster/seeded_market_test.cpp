@@ -1,0 +1,166 @@
+// seeded_market_test.cpp - a built league's free-agent market over a run
+// of days: in the offseason without books and then in season with books,
+// nobody ends up on two teams, every signed free agent left the free-agent
+// side, every offer a team submitted was one it could afford, and the
+// rosters stay within their limits.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "ai/front_office.h"
+#include "ai/money/affordability.h"
+#include "ai/signings/free_agent_market.h"
+#include "ai/signings/signings.h"
+#include "engine/engine_link.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player_creation.h"
+#include "model/ratings/creation_state.h"
+#include "model/world/game_engine_link.h"
+#include "support/season_league.h"
+#include "support/test_home.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class SeededMarket : public TestHomeFixture {
+protected:
+    SeededMarket()
+    {
+        install_game_engine();
+        install_front_office();
+    }
+    ~SeededMarket() override { install_game_engine_link(nullptr); }
+
+public:
+    static void check_rosters(SEASON_LEAGUE &league)
+    {
+        std::map<int32_t, int32_t> holder;
+        for (int32_t team_id : league.team_ids) {
+            const TEAM *team = league.database.get_team(team_id);
+            int active = 0;
+            for (int32_t id : team->active_roster)
+                active += id != 0;
+            EXPECT_LE(active, league.league().rules_active_roster_limit);
+            for (int32_t id : team->roster) {
+                if (!id)
+                    continue;
+                const auto [at, fresh] = holder.emplace(id, team_id);
+                EXPECT_TRUE(fresh) << "player " << id << " on teams " << at->second << " and " << team_id;
+                const PLAYER *player = league.database.get_player(id);
+                ASSERT_NE(player, nullptr);
+                EXPECT_EQ(player->free_agent, 0) << "player " << id;
+                EXPECT_EQ(player->team_id, team_id) << "player " << id;
+            }
+        }
+    }
+};
+
+// Where every player of the league is and which offers were made, after
+// the seeded run of days.
+struct MARKET_OUTCOME {
+    std::map<int32_t, int32_t> teams;
+    std::map<int32_t, int32_t> offers;   // offer id -> first-year salary
+    bool operator==(const MARKET_OUTCOME &) const = default;
+};
+
+MARKET_OUTCOME run_market(void (*check)(SEASON_LEAGUE &))
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
+                                             .games_per_team = 162, .seed = 1113});
+    EXPECT_TRUE(league.imported_world);
+    LEAGUE &major = league.league();
+    set_game_random_seed(1113);
+    for (int i = 0; i < 200; ++i) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        if (!created)
+            continue;
+        PLAYER *player = created.get();
+        league.database.add_player(std::move(created));
+        player->free_agent = 1;
+        major.free_agent_pool.add(player);
+    }
+    // Money to spend, and some teams short of players, so that there is
+    // need.
+    for (size_t t = 0; t < league.team_ids.size(); ++t) {
+        TEAM *team = league.database.get_team(league.team_ids[t]);
+        team->finances.budget = 150000000;
+        team->finances.cash = 20000000;
+        if (t % 2)
+            continue;
+        for (int n = 0; n < 6; ++n)
+            for (int32_t id : team->roster)
+                if (id) {
+                    team->release_from_organization(league.database.get_player(id), false);
+                    break;
+                }
+    }
+
+    const auto free_agents_left = [&major] {
+        int left = 0;
+        for (int32_t i = 0; i < major.free_agent_pool.count(); ++i)
+            left += major.free_agent_pool.get_as<PLAYER>(i)->free_agent;
+        return left;
+    };
+    major.rules_financials = 1;
+    major.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    std::set<int32_t> offers_seen;
+    for (int day = 0; day < 5; ++day) {
+        SCOPED_TRACE(day);
+        for (int32_t team_id : league.team_ids) {
+            TEAM *team = league.database.get_team(team_id);
+            // Each new offer must have fit the team's money before it was
+            // submitted: withdrawn again, it fits once more.
+            sign_free_agents(team, false);
+            for (int32_t offer_id : league.database.get_team_contract_offer_ids(team_id)) {
+                CONTRACT_OFFER *offer = league.database.get_contract_offer(offer_id);
+                if (!offer || !offer->submitted || offer->withdrawn || !offers_seen.insert(offer_id).second)
+                    continue;
+                const int32_t minimum = major.rules_minimum_salary;
+                offer->submitted = 0;
+                EXPECT_TRUE(offer->salary[0] <= round_to_int(1.5 * minimum) || can_afford_offer(team, *offer))
+                    << "offer " << offer_id;
+                offer->submitted = 1;
+            }
+        }
+    }
+    check(league);
+    EXPECT_FALSE(offers_seen.empty());
+    const int before = free_agents_left();
+    major.rules_financials = 0;
+    major.league_state = LEAGUE_STATE_OFFSEASON;
+    for (int day = 0; day < 5; ++day)
+        for (int32_t team_id : league.team_ids)
+            sign_offseason_free_agents(league.database.get_team(team_id));
+    check(league);
+    const int after_offseason = free_agents_left();
+    EXPECT_LT(after_offseason, before);   // the short teams signed
+    MARKET_OUTCOME outcome;
+    for (const PLAYER *player : league.database.active_players)
+        outcome.teams[player->player_id] = player->team_id;
+    for (int32_t team_id : league.team_ids)
+        for (int32_t offer_id : league.database.get_team_contract_offer_ids(team_id))
+            if (const CONTRACT_OFFER *offer = league.database.get_contract_offer(offer_id); offer && offer->submitted)
+                outcome.offers[offer_id] = offer->salary[0];
+    return outcome;
+}
+
+TEST_F(SeededMarket, NobodySignsTwiceAndEveryOfferFitsTheTeamsMoney)
+{
+    run_market(check_rosters);
+}
+
+TEST_F(SeededMarket, TheSharedFreeAgentListSignsAndOffersAsAFreshOne)
+{
+    const auto no_check = [](SEASON_LEAGUE &) {};
+    const MARKET_OUTCOME shared = run_market(no_check);
+    set_free_agent_market_kept(false);
+    const MARKET_OUTCOME fresh = run_market(no_check);
+    set_free_agent_market_kept(true);
+    EXPECT_FALSE(shared.offers.empty());
+    EXPECT_TRUE(shared == fresh);
+}
+
+}   // namespace
