@@ -2,12 +2,12 @@
 // clause free agency of a never-used Major League option.
 #include "ai/players/morale.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ai/links/news.h"
 #include "ai/organization/roster_flags.h"
+#include "ai/organization/roster_id_set.h"
 #include "ai/roster/keep_bonus.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"
@@ -136,19 +136,6 @@ struct LINEUP_PLACES {
         return 0;
     }
 };
-
-// Sorted ids of one roster list, for membership tests in the player walk.
-std::vector<int32_t> sorted_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS])
-{
-    std::vector<int32_t> ids;
-    for (int32_t id : list)
-        if (id > 0)
-            ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-bool holds(const std::vector<int32_t> &ids, int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); }
 
 // The loyalty factor: a loyal player takes a poor role less hard.
 double loyalty_factor(const PLAYER &player) { return (200.0 - player.personality_loyalty) / 200.0 + 0.5; }
@@ -376,8 +363,8 @@ void update_player_morale(TEAM *team)
     if (!team || !world || !world->morale_system || !database)
         return;
     MORALE_DAY day(*team);
-    const std::vector<int32_t> active = sorted_ids(team->active_roster);
-    const std::vector<int32_t> disabled = sorted_ids(team->disabled_list);
+    const SORTED_ROSTER_IDS active(team->active_roster);
+    const SORTED_ROSTER_IDS disabled(team->disabled_list);
     const bool in_season = day.league && (day.league->league_state == LEAGUE_STATE_REGULAR_SEASON
                                           || day.league->league_state == LEAGUE_STATE_PLAYOFFS);
 
@@ -394,7 +381,7 @@ void update_player_morale(TEAM *team)
 
     for (size_t i = 0; i < players.size(); ++i) {
         PLAYER &player = *players[i];
-        if (holds(active, player.player_id)) {
+        if (active.holds(player.player_id)) {
             if (player.trade_status == ON_TRADING_BLOCK)
                 player.add_player_event(EVENT_ON_TRADING_BLOCK);
             if (!in_season) {
@@ -414,7 +401,7 @@ void update_player_morale(TEAM *team)
             }
             if (in_season)
                 day.in_season(player, before[i]);
-        } else if (!holds(disabled, player.player_id) && player.expectation != EXPECTS_NOTHING) {
+        } else if (!disabled.holds(player.player_id) && player.expectation != EXPECTS_NOTHING) {
             player.morale_player_role =
                 static_cast<int16_t>(player.morale_player_role - round_to_int(50 * loyalty_factor(player)));
         }
