@@ -40,6 +40,11 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_roster_moves_link.manage_roster, moves.manage_roster);
     EXPECT_NE(ai_roster_moves_link.clear_strategies, moves.clear_strategies);
     EXPECT_NE(engine_roster_link().manage_roster, nullptr);
+    EXPECT_NE(ai_passes_link.offer_contracts_to_own_players, passes.offer_contracts_to_own_players);
+    EXPECT_NE(ai_passes_link.update_player_morale, passes.update_player_morale);
+    EXPECT_NE(ai_passes_link.grant_clause_free_agency, passes.grant_clause_free_agency);
+    EXPECT_NE(ai_passes_link.update_daily_player_status, passes.update_daily_player_status);
+    EXPECT_NE(ai_finance_link.offer_contracts_to_own_players, finance.offer_contracts_to_own_players);
     // What others own keeps its default.
     EXPECT_EQ(ai_passes_link.sign_free_agents, passes.sign_free_agents);
     EXPECT_EQ(engine_roster_link().sign_free_agents, nullptr);

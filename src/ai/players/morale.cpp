@@ -8,6 +8,7 @@
 #include "ai/links/news.h"
 #include "ai/organization/roster_flags.h"
 #include "ai/organization/roster_id_set.h"
+#include "ai/players/extensions.h"
 #include "ai/roster/keep_bonus.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"
@@ -139,9 +140,6 @@ struct LINEUP_PLACES {
 
 // The loyalty factor: a loyal player takes a poor role less hard.
 double loyalty_factor(const PLAYER &player) { return (200.0 - player.personality_loyalty) / 200.0 + 0.5; }
-
-// Not yet a rule of the player's own: until it is, no player refuses talks.
-bool rejects_extension_talks(const PLAYER &, int32_t) { return false; }
 
 // What one day's upkeep of a team reads, looked up once.
 struct MORALE_DAY {
