@@ -52,13 +52,7 @@ struct EXTENSION_ROUND {
     {
         if (top.is_arbitration_eligible(player.player_id) || top.is_under_team_control(player.player_id))
             return false;
-        const int needed = top.rules_fa_minimum_years;
-        if (needed == 0)
-            return false;
-        if (player.mlb_service_years >= needed)
-            return true;
-        return player.mlb_service_years == needed - 1 && top.rules_min_service_days > 0
-               && (player.mlb_service_days + games_left) / top.rules_min_service_days >= needed;
+        return reaches_free_agency_service(top, player, games_left);
     }
 
     bool is_daily_candidate(PLAYER &player) const
@@ -167,6 +161,17 @@ struct EXTENSION_ROUND {
 };
 
 } // namespace
+
+bool reaches_free_agency_service(const LEAGUE &league, const PLAYER &player, int games_left)
+{
+    const int needed = league.rules_fa_minimum_years;
+    if (needed == 0)
+        return false;
+    if (player.mlb_service_years >= needed)
+        return true;
+    return player.mlb_service_years == needed - 1 && league.rules_min_service_days > 0
+           && (player.mlb_service_days + games_left) / league.rules_min_service_days >= needed;
+}
 
 bool rejects_extension_talks(const PLAYER &, int32_t) { return false; }
 

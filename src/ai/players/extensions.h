@@ -4,8 +4,13 @@
 
 #include <cstdint>
 
+class LEAGUE;
 class PLAYER;
 class TEAM;
+
+// His service reaches the league's free-agency years by the season's end:
+// one year short, a day of service for each game left counts.
+bool reaches_free_agency_service(const LEAGUE &league, const PLAYER &player, int games_left);
 
 // The player will not talk about an extension with the team. Until his
 // own rule is written, every player will.
