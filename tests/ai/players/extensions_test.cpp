@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/links/league_passes.h"
+#include "model/people/batting_lines.h"
 #include "model/people/contract_offer.h"
 #include "model/links/ai.h"
 #include "model/people/human_manager.h"
@@ -200,6 +201,67 @@ TEST_F(Extensions, InstalledForTheDailyPassAndTheSeasonEnd)
     PLAYER *player = expiring();
     ai_passes_link.offer_contracts_to_own_players(top, 0, 0);
     EXPECT_EQ(open_offers(player).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The season end approaches the organisation's good arbitration cases who
+// played for the team this season, never above their market contract.
+class SeasonEndExtensions : public Extensions {
+protected:
+    SeasonEndExtensions()
+    {
+        for (int16_t &average : major->value_grade_table)
+            average = 1;   // every rated player grades at the top
+    }
+    PLAYER *arbitration_case(int32_t salary)
+    {
+        PLAYER *player = expiring();
+        player->mlb_service_years = 4;
+        player->mlb_service_days = 4 * 172;
+        player->hidden_number_1 = 19 - top->team_id % 19;   // no demand test against the salary scale
+        for (int year = 0; year < 2; ++year)
+            player->contract.salary[year] = salary;
+        rate(player, 80);
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = static_cast<int16_t>(major->season_year);
+        line->league_id = major->league_id;
+        line->team_id = top->team_id;
+        line->g = 100;
+        player->batting_lines.add(std::move(line));
+        return player;
+    }
+    int32_t demand_of(PLAYER *player)
+    {
+        CONTRACT_OFFER demand;
+        player->get_extension_demand(top->team_id, &demand);
+        return demand.get_average_salary();
+    }
+    int32_t market_of(PLAYER *player)
+    {
+        PLAYER_CONTRACT market;
+        player->make_market_contract(major->league_id, &market, true);
+        return market.get_average_salary();
+    }
+};
+
+TEST_F(SeasonEndExtensions, AnOfferAboveTheMarketIsDroppedAndTheRestRaisedOnePercent)
+{
+    PLAYER *modest = arbitration_case(1000000);
+    PLAYER *dear = arbitration_case(20000000);
+    ASSERT_GE(modest->get_ability_tier(), 4);
+    ASSERT_LE(demand_of(modest), market_of(modest));
+    ASSERT_GT(demand_of(dear), market_of(dear));
+    CONTRACT_OFFER demand;
+    modest->get_extension_demand(top->team_id, &demand);
+
+    EXPECT_TRUE(offer_contract_extensions(top, false, true));
+    const std::vector<CONTRACT_OFFER *> made = open_offers(modest);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->salary[0], round_up_money_amount(round_to_int(demand.salary[0] * 1.01), false));
+    EXPECT_TRUE(open_offers(dear).empty());
 }
 
 } // namespace
