@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "ai/links/news.h"
 #include "model/links/news.h"
+#include "model/people/human_manager.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player_contract.h"
 #include "support/organization_league.h"
@@ -201,6 +203,40 @@ TEST_F(Morale, AVeteranNearAMilestonePlaysOnAndHistoryDecidesWhenAsked)
     for (int day = 0; day < days * 3; ++day)
         update_player_morale(top);
     EXPECT_FALSE(ordinary->retirement_announced);
+}
+
+TEST_F(Morale, AHappyPlayerInHisLastYearAsksAHumanManagerForAnExtension)
+{
+    STORYLINE_TRIGGER_RECORDER recorder;
+    static int requests = 0;
+    requests = 0;
+    ai_news_link.send_extension_request_message = [](PLAYER *, HUMAN_MANAGER *) { ++requests; };
+    auto human = std::make_unique<HUMAN_MANAGER>();
+    HUMAN_MANAGER *manager = human.get();
+    loaded.add_human_manager(std::move(human));
+    top->human_team = 1;
+    top->human_id = manager->player_id;
+    major->rules_financials = 1;
+    major->rules_fa_minimum_years = 6;
+    PLAYER *content = player_on(top, "Content", 3);
+    content->expectation = 1;
+    content->mlb_service_years = 7;
+    content->contract.is_major = 1;
+    content->contract.years = 2;
+    content->contract.current_year = 1;
+    content->contract.salary[1] = 1000000;
+    set_game_random_seed(15);
+    for (int day = 0; day < 300 && requests == 0; ++day) {
+        set_morale(content, 80);
+        update_player_morale(top);
+    }
+    for (int day = 0; day < 50; ++day)   // he asked lately: no second letter
+        update_player_morale(top);
+    ai_news_link = AI_NEWS_LINK{};
+    EXPECT_GT(content->compute_morale(), 70);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(content->has_recent_event(6));
+    EXPECT_EQ(STORYLINE_TRIGGER_RECORDER::of(STORYLINE_TRIGGER_EVENT::PLAYER_ASKS_FOR_EXTENSION).size(), 1u);
 }
 
 class ClauseFreeAgency : public Morale {
