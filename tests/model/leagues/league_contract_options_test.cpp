@@ -14,7 +14,9 @@
 #include "model/links/news_waivers.h"
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
+#include "support/buffered_txt_lines.h"
 #include "support/organization_league.h"
+#include "utilities/txt_file_cache.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ TEST_F(LeagueContractOptions, NothingIsSettledWithoutFinancesOrInAMinorLeague)
 
 TEST_F(LeagueContractOptions, TheOptionOutcomesSayWhoDecided)
 {
+    take_buffered_txt_lines();
     PLAYER *by_team = contracted(4, 2, 1, 2);
     execute_last_option_year(top, by_team, false);
     EXPECT_EQ(by_team->contract.option_type[1], 0);
@@ -129,6 +132,11 @@ TEST_F(LeagueContractOptions, TheOptionOutcomesSayWhoDecided)
     execute_last_option_year(top, by_player, true);
     EXPECT_EQ(major_lines(top), "Executed the last optional contract year of " + label(by_team, "C") + ".\n"
                                     + label(by_player, "C") + " has executed his last optional contract year.\n");
+    int news = 0;   // each decision is also a dated line of the team's news
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
+        news += line.file_type == TXT_FILE_TEAM_NEWS && line.owner_id == top->team_id
+                && line.text.find("optional contract year") != std::string::npos;
+    EXPECT_EQ(news, 2);
 }
 
 TEST_F(LeagueContractOptions, AVoidShortensTheContractAndChargesOnlyATeamsBuyout)
