@@ -8,7 +8,8 @@
 // kept copies), the roster strength of every team, the choice of an
 // organisation's active roster and affiliate rosters, the daily roster
 // work of every organisation on a quiet day and on a day of full review,
-// and the trim of every organisation.
+// the trim of every organisation, and the players' daily status and morale
+// passes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 
 #include "ai/front_office.h"
 #include "ai/organization/affiliates.h"
+#include "ai/players/daily_status.h"
+#include "ai/players/morale.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/manage_roster.h"
@@ -450,5 +453,29 @@ void BM_EvaluateTradeWithKeptBeforeStrengths(benchmark::State &state)
     evaluate_trades(state, true);
 }
 BENCHMARK(BM_EvaluateTradeWithKeptBeforeStrengths)->Unit(benchmark::kMicrosecond);
+// The world's day for the players of every organisation: the status pass
+// of each top team, and the morale upkeep of the top team and each of its
+// affiliates.
+void BM_PlayerStatusAndMoraleAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    std::vector<TEAM *> every_team;
+    for (int i = 0; i < teams; ++i) {
+        TEAM *top = bench.top_team(i);
+        every_team.push_back(top);
+        for (int32_t id : top->affiliate_team_ids)
+            if (TEAM *affiliate = id > 0 ? bench.league.database.get_team(id) : nullptr)
+                every_team.push_back(affiliate);
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < teams; ++i)
+            update_daily_player_status(bench.top_team(i));
+        for (TEAM *team : every_team)
+            update_player_morale(team);
+    }
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_PlayerStatusAndMoraleAllTeams)->Unit(benchmark::kMillisecond);
 
 }   // namespace

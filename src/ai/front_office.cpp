@@ -11,6 +11,7 @@
 #include "ai/organization/major_league_contracts.h"
 #include "ai/organization/position_conversion.h"
 #include "ai/organization/roster_flags.h"
+#include "ai/players/player_links.h"
 #include "ai/roster/ghost_players.h"
 #include "ai/roster/manage_roster.h"
 #include "ai/roster/playoff_roster.h"
@@ -156,6 +157,7 @@ void install_front_office()
     install_money_links();
     install_roster_work_links();
     install_signing_links();
+    install_player_links();
     // Each of these links has members other areas answer: only ours change.
     AI_PASSES_LINK passes = ai_passes_link;
     passes.wants_player = wants_player;

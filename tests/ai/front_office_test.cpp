@@ -51,6 +51,11 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_passes_link.get_signing_demand_salary, passes.get_signing_demand_salary);
     EXPECT_NE(engine_roster_link().sign_free_agents, nullptr);
     EXPECT_NE(ai_day_gates_link.resolve_expired_dfa_players, day_gates.resolve_expired_dfa_players);
+    EXPECT_NE(ai_passes_link.offer_contracts_to_own_players, passes.offer_contracts_to_own_players);
+    EXPECT_NE(ai_passes_link.update_player_morale, passes.update_player_morale);
+    EXPECT_NE(ai_passes_link.grant_clause_free_agency, passes.grant_clause_free_agency);
+    EXPECT_NE(ai_passes_link.update_daily_player_status, passes.update_daily_player_status);
+    EXPECT_NE(ai_finance_link.offer_contracts_to_own_players, finance.offer_contracts_to_own_players);
     // What others own keeps its default.
     EXPECT_EQ(engine_roster_link().acquire_players_by_need, nullptr);
     set_engine_roster_link(ENGINE_ROSTER_LINK{});

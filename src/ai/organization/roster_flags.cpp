@@ -93,6 +93,8 @@ void update_player_flags(const TEAM &team, const ROSTER_ID_SET &lists, const CON
     }
 }
 
+} // namespace
+
 STORYLINE_TRIGGER_EVENT morale_storyline_event(int before, int after)
 {
     if (before > UNHAPPY_MORALE && after < UNHAPPY_MORALE)
@@ -101,8 +103,6 @@ STORYLINE_TRIGGER_EVENT morale_storyline_event(int before, int after)
         return STORYLINE_TRIGGER_EVENT::PLAYER_MORALE_DECREASES_TO_ANGRY;
     return STORYLINE_TRIGGER_EVENT::NOT_SET;
 }
-
-} // namespace
 
 void update_roster_flags(TEAM *team)
 {

@@ -3,6 +3,8 @@
 // event for the whole roster.
 #pragma once
 
+#include "model/world/storyline_events.h"
+
 class TEAM;
 
 // For a top-level team (an affiliate is left alone): free agents still
@@ -17,3 +19,7 @@ void update_roster_flags(TEAM *team);
 // roster, while the world uses player morale; a player whose morale falls
 // below 30, or else below 10, fires the unhappy or angry storyline.
 void apply_morale_event_to_roster(TEAM *team, int event_type);
+
+// The storyline of a morale that fell below 30 (unhappy), else below 10
+// (angry); NOT_SET when neither.
+STORYLINE_TRIGGER_EVENT morale_storyline_event(int before, int after);

@@ -2,7 +2,9 @@
 // incentive bonuses of a top league with finances.
 #include "model/leagues/league.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/app_state.h"
@@ -136,48 +138,75 @@ int get_due_option_slot(const PLAYER &player)
     return -1;
 }
 
-void execute_last_option_year(TEAM *team, PLAYER *player, bool with_news)
+namespace {
+
+// The coming season's slot: 0 when it is the second-to-last contract year.
+int option_slot_to_decide(const PLAYER_CONTRACT &contract) { return contract.current_year + 3 == contract.years ? 0 : 1; }
+
+// The decision goes to the team's transactions and, dated, to its news file.
+void record_option_decision(TEAM *team, const VOND_STRING &text)
 {
-    const int slot = player ? get_due_option_slot(*player) : -1;
-    if (slot < 0)
+    if (!team)
         return;
-    player->contract.option_type[slot] = OPTION_NONE;
-    if (!with_news || !team)
-        return;
-    VOND_STRING text("Executed the last optional contract year of ");
-    text.append(player_move_label(*player));
-    text.append(".");
     team->add_transaction_line(text.c_str(), true, true);
-    VOND_STRING news(player->get_html_link());
-    news.append(" has executed his last optional contract year.");
-    team->add_news_line(news.c_str(), true);
+    if (!text.is_empty())
+        team->add_news_line(text.c_str(), false);
 }
 
-void void_team_option_years(TEAM *team, PLAYER *player, bool with_news)
+} // namespace
+
+void execute_last_option_year(TEAM *team, PLAYER *player, bool by_player)
 {
-    const int slot = player ? get_due_option_slot(*player) : -1;
-    if (slot < 0)
+    if (!player)
+        return;
+    player->contract.option_type[option_slot_to_decide(player->contract)] = OPTION_NONE;
+    VOND_STRING text;
+    if (by_player) {
+        text.set(player_move_label(*player).c_str());
+        text.append(" has executed his last optional contract year.");
+    } else {
+        text.set("Executed the last optional contract year of ");
+        text.append(player_move_label(*player));
+        text.append(".");
+    }
+    record_option_decision(team, text);
+}
+
+void void_team_option_years(TEAM *team, PLAYER *player, bool by_player)
+{
+    if (!player)
         return;
     PLAYER_CONTRACT &contract = player->contract;
+    const int slot = option_slot_to_decide(contract);
     const int32_t buyout = contract.option_buyout[slot];
-    const int dropped = slot == 0 ? 2 : 1;
+    const int dropped = std::min<int>(slot == 0 ? 2 : 1, contract.years);
     contract.years = static_cast<uint8_t>(contract.years - dropped);
     // The years he no longer plays are no longer paid.
     for (int year = contract.years; year < CONTRACT_MAX_YEARS; ++year)
         contract.salary[year] = 0;
-    contract.option_type[0] = OPTION_NONE;
-    contract.option_type[1] = OPTION_NONE;
-    if (!with_news || !team)
-        return;
-    VOND_STRING text("Voided the team option year(s) of ");
-    text.append(player_move_label(*player));
-    VOND_STRING money(" for a buyout of %b.");
-    money.replace_all("%b", app_state.database ? app_state.database->format_money(buyout).c_str() : "");
-    text.append(money);
-    team->add_transaction_line(text.c_str(), true, true);
-    VOND_STRING news(player->get_html_link());
-    news.append(" voids his last optional contract year.");
-    team->add_news_line(news.c_str(), true);
+    VOND_STRING text;
+    if (by_player) {
+        text.set(player_move_label(*player).c_str());
+        text.append(" voids his last optional contract year.");
+    } else {
+        text.set("Voided the team option year(s) of ");
+        text.append(player_move_label(*player));
+        if (buyout > 0) {
+            VOND_STRING money(" for a buyout of %b.");
+            money.replace_all("%b", app_state.database ? app_state.database->format_money(buyout).c_str() : "");
+            text.append(money);
+        } else {
+            text.append(".");
+        }
+        if (team && buyout > 0) {
+            const int64_t expenses = static_cast<int64_t>(team->finances.player_expenses) + buyout;
+            team->finances.player_expenses = static_cast<int32_t>(std::min<int64_t>(expenses, INT32_MAX));
+        }
+    }
+    contract.option_type[slot] = OPTION_NONE;
+    if (slot == 0)
+        contract.option_type[1] = OPTION_NONE;
+    record_option_decision(team, text);
 }
 
 void LEAGUE::decide_contract_options()

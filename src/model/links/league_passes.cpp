@@ -34,6 +34,8 @@ bool always_valid(const TRADE *) { return true; }
 int rejects(TRADE *, int) { return -1; }
 void closes(TRADE *trade) { trade->deleted = 1; }
 bool never_blocked(const TRADE *) { return false; }
+bool frees_nobody(TEAM *) { return false; }
+void no_player_pass(TEAM *) {}
 int32_t market_salary(PLAYER *player, int32_t team_id)
 {
     const DATABASE *database = app_state.database;
@@ -51,6 +53,7 @@ constexpr AI_PASSES_LINK DEFAULT_AI_PASSES = {
     affords_every_offer, no_offering_team, no_offer_step,     empty_search,      always_valid,
     rejects,            closes,            never_blocked,     closes,            market_salary,
     no_withdrawal,
+    no_player_pass,     frees_nobody,      no_player_pass,
 };
 
 void no_claim_mail(TEAM *, TEAM *, PLAYER *) {}
@@ -102,6 +105,9 @@ void install_ai_passes_link(const AI_PASSES_LINK *link)
     keep_or_default(&AI_PASSES_LINK::transfer_trade_assets, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::get_signing_demand_salary, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::make_waiver_claims, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::update_player_morale, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::grant_clause_free_agency, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::update_daily_player_status, t, chosen, d);
 }
 
 void install_news_passes_link(const NEWS_PASSES_LINK *link)

@@ -32,7 +32,7 @@ struct AI_TRADE_SEARCH {
 // affordable; a signing demand is the player's market salary in the
 // team's league; the search finds no offering team (so no round runs); a trade
 // is valid, is rejected with -1, is not blocked, and carrying one out or
-// moving its assets only closes it.
+// moving its assets only closes it; the day step's player passes do nothing.
 struct AI_PASSES_LINK {
     bool (*withdraw_claimed_waiver_players)(TEAM *team);
     bool (*sign_free_agents)(TEAM *team, int mode);
@@ -60,6 +60,12 @@ struct AI_PASSES_LINK {
     // The world's second daily pass: claims on other teams' waived
     // players; true when one was made. By default nobody is claimed.
     bool (*make_waiver_claims)(TEAM *team);
+    // The world's day step: the players' morale upkeep, the contract
+    // clause's free agency (true when somebody was freed) and the daily
+    // status pass. Defaults do nothing.
+    void (*update_player_morale)(TEAM *team);
+    bool (*grant_clause_free_agency)(TEAM *team);
+    void (*update_daily_player_status)(TEAM *team);
 };
 
 extern AI_PASSES_LINK ai_passes_link;

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "model/leagues/contract_option_years.h"
+#include "model/world/database.h"
 #include "model/links/news_waivers.h"
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
+#include "support/buffered_txt_lines.h"
 #include "support/organization_league.h"
+#include "utilities/txt_file_cache.h"
 
 namespace {
 
@@ -117,19 +121,57 @@ TEST_F(LeagueContractOptions, NothingIsSettledWithoutFinancesOrInAMinorLeague)
     EXPECT_EQ(player->contract.years, 4);
 }
 
-TEST_F(LeagueContractOptions, TheOptionOutcomesWriteTheirTexts)
+TEST_F(LeagueContractOptions, TheOptionOutcomesSayWhoDecided)
 {
-    PLAYER *executed = contracted(4, 2, 1, 2);
-    execute_last_option_year(top, executed, true);
-    EXPECT_EQ(executed->contract.option_type[1], 0);
-    EXPECT_EQ(major_lines(top), "Executed the last optional contract year of " + label(executed, "C") + ".\n");
+    take_buffered_txt_lines();
+    PLAYER *by_team = contracted(4, 2, 1, 2);
+    execute_last_option_year(top, by_team, false);
+    EXPECT_EQ(by_team->contract.option_type[1], 0);
+    EXPECT_EQ(by_team->contract.years, 4);
+    PLAYER *by_player = contracted(4, 2, 1, 1);
+    execute_last_option_year(top, by_player, true);
+    EXPECT_EQ(major_lines(top), "Executed the last optional contract year of " + label(by_team, "C") + ".\n"
+                                    + label(by_player, "C") + " has executed his last optional contract year.\n");
+    int news = 0;   // each decision is also a dated line of the team's news
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
+        news += line.file_type == TXT_FILE_TEAM_NEWS && line.owner_id == top->team_id
+                && line.text.find("optional contract year") != std::string::npos;
+    EXPECT_EQ(news, 2);
+}
 
-    top->day_transactions_text.set("");
-    PLAYER *voided = contracted(5, 2, 0, 2);
-    voided->contract.option_buyout[0] = 250000;
-    void_team_option_years(top, voided, false);
-    EXPECT_EQ(voided->contract.years, 3);
-    EXPECT_EQ(major_lines(top), "");
+TEST_F(LeagueContractOptions, AVoidShortensTheContractAndChargesOnlyATeamsBuyout)
+{
+    const std::string money = app_state.database->format_money(500000).c_str();
+    const struct {
+        int current_year;
+        int32_t buyout;
+        bool by_player;
+        int years_after;
+        uint8_t slot0_after;
+        std::string text;   // after the label
+    } cases[] = {
+        {2, 0, false, 3, 0, "."},
+        {3, 0, false, 4, 2, "."},
+        {2, 500000, false, 3, 0, " for a buyout of " + money + "."},
+        {3, 500000, true, 4, 2, " voids his last optional contract year."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.current_year * 10 + c.by_player);
+        top->day_transactions_text.set("");
+        top->finances.player_expenses = 0;
+        PLAYER *player = contracted(5, c.current_year, 0, 2);
+        player->contract.option_type[1] = 2;
+        player->contract.option_buyout[0] = c.buyout;
+        player->contract.option_buyout[1] = c.buyout;
+        void_team_option_years(top, player, c.by_player);
+        EXPECT_EQ(player->contract.years, c.years_after);
+        EXPECT_EQ(player->contract.salary[c.years_after], 0);
+        EXPECT_EQ(player->contract.option_type[0], c.slot0_after);
+        EXPECT_EQ(player->contract.option_type[1], 0);
+        EXPECT_EQ(top->finances.player_expenses, c.by_player ? 0 : c.buyout);
+        const std::string lead = c.by_player ? "" : "Voided the team option year(s) of ";
+        EXPECT_EQ(major_lines(top), lead + label(player, "C") + c.text + "\n");
+    }
 }
 
 TEST_F(LeagueContractOptions, IncentiveBonusesByThreshold)
