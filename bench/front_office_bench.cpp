@@ -24,7 +24,9 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/strength.h"
 #include "ai/roster/trim.h"
+#include "ai/trades/evaluate.h"
 #include "engine/engine_link.h"
+#include "model/links/trade.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
 #include "farm_levels.h"
@@ -256,5 +258,101 @@ void BM_TrimOverItsLimit(benchmark::State &state)
     state.counters["released"] = benchmark::Counter(released, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TrimOverItsLimit)->Unit(benchmark::kMicrosecond);
+
+}   // namespace
+
+namespace {
+
+// The valuation of a trade between two organisations grown to 200 players
+// each, with free agents on their lowest farm team: afresh, and with their
+// before-strengths kept as a trade search keeps them. The organisations
+// are grown on the first run of these benches, which are registered last.
+constexpr int TRADE_ORGANIZATION = 200;
+
+void grow_organization(FRONT_OFFICE_LEAGUE &bench, TEAM *team)
+{
+    TEAM *farm = nullptr;
+    for (int32_t id : team->affiliate_team_ids)
+        if (TEAM *affiliate = id > 0 ? bench.league.database.get_team(id) : nullptr)
+            farm = affiliate;
+    team->get_organization_roster();
+    int missing = TRADE_ORGANIZATION - team->players.count();
+    for (int32_t &slot : farm->roster) {
+        if (missing <= 0 || bench.free_agents.empty())
+            break;
+        if (slot != 0)
+            continue;
+        PLAYER *player = bench.free_agents.back();
+        bench.free_agents.pop_back();
+        player->free_agent = 0;
+        slot = player->player_id;
+        player->set_team(farm->team_id, team->team_id, farm->league_id);
+        --missing;
+    }
+}
+
+struct TRADE_BENCH {
+    TEAM *offering = nullptr;
+    TEAM *receiving = nullptr;
+    std::vector<int32_t> offered;   // players of the offering organisation, one candidate each
+    int32_t wanted[2] = {};
+};
+
+TRADE_BENCH &trade_bench()
+{
+    static TRADE_BENCH built = [] {
+        FRONT_OFFICE_LEAGUE &bench = bench_league();
+        TRADE_BENCH made;
+        made.offering = bench.top_team(3);
+        made.receiving = bench.top_team(4);
+        for (TEAM *team : {made.offering, made.receiving})
+            grow_organization(bench, team);
+        made.offering->get_organization_roster();
+        for (int32_t i = 0; i < made.offering->players.count(); i += 4)
+            made.offered.push_back(made.offering->players.get_as<PLAYER>(i)->player_id);
+        made.receiving->get_organization_roster();
+        made.wanted[0] = made.receiving->players.get_as<PLAYER>(0)->player_id;
+        made.wanted[1] = made.receiving->players.get_as<PLAYER>(10)->player_id;
+        std::printf("trade organisations: %d and %d players\n", made.offering->players.count(),
+                    TRADE_ORGANIZATION);
+        return made;
+    }();
+    return built;
+}
+
+// One candidate trade after another, each answered by one side in turn, as
+// the computer's trade search asks both teams.
+void evaluate_trades(benchmark::State &state, bool kept)
+{
+    TRADE_BENCH &bench = trade_bench();
+    TRADE_STRENGTH_CACHE cache;
+    size_t next = 0;
+    int64_t accepted = 0;
+    for (auto _ : state) {
+        TRADE trade;
+        trade.team_a_id = bench.offering->team_id;
+        trade.team_b_id = bench.receiving->team_id;
+        trade.players[0][0] = bench.offered[next % bench.offered.size()];
+        trade.players[0][1] = bench.offered[(next + 7) % bench.offered.size()];
+        trade.players[1][0] = bench.wanted[0];
+        trade.players[1][1] = bench.wanted[1];
+        const int side = static_cast<int>(next % 2);
+        ++next;
+        accepted += evaluate(trade, side, nullptr, kept ? &cache : nullptr) >= 0 ? 1 : 0;
+    }
+    state.counters["accepted_share"] = benchmark::Counter(static_cast<double>(accepted) / state.iterations());
+}
+
+void BM_EvaluateTrade(benchmark::State &state)
+{
+    evaluate_trades(state, false);
+}
+BENCHMARK(BM_EvaluateTrade)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateTradeWithKeptBeforeStrengths(benchmark::State &state)
+{
+    evaluate_trades(state, true);
+}
+BENCHMARK(BM_EvaluateTradeWithKeptBeforeStrengths)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

@@ -17,6 +17,8 @@
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
+#include "ai/trades/checks.h"
+#include "ai/trades/evaluate.h"
 #include "ai/trades/focus.h"
 #include "engine/links/ai.h"
 #include "engine/links/roster.h"
@@ -39,6 +41,16 @@ bool wants_player(TEAM *team, PLAYER *player)
 int get_active_roster_strength(TEAM *team)
 {
     return compute_roster_strength(team);
+}
+
+bool trade_is_valid(const TRADE *trade)
+{
+    return trade && is_valid(*trade);
+}
+
+int evaluate_trade(TRADE *trade, int side)
+{
+    return trade ? evaluate(*trade, side) : TRADE_ANSWER_NO_TEAM;
 }
 
 
@@ -145,6 +157,8 @@ void install_front_office()
     // Each of these links has members other areas answer: only ours change.
     AI_PASSES_LINK passes = ai_passes_link;
     passes.wants_player = wants_player;
+    passes.trade_is_valid = trade_is_valid;
+    passes.evaluate_trade = evaluate_trade;
     install_ai_passes_link(&passes);
     AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
     day_gates.make_expansion_protection_list = make_expansion_protection_list;

@@ -32,6 +32,8 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_passes_link.get_remaining_budget, passes.get_remaining_budget);
     EXPECT_NE(ai_passes_link.get_max_contract_offer, passes.get_max_contract_offer);
     EXPECT_NE(ai_passes_link.can_afford_offer, passes.can_afford_offer);
+    EXPECT_NE(ai_passes_link.trade_is_valid, passes.trade_is_valid);
+    EXPECT_NE(ai_passes_link.evaluate_trade, passes.evaluate_trade);
     EXPECT_NE(ai_roster_moves_link.react_to_player_move, moves.react_to_player_move);
     EXPECT_NE(ai_roster_moves_link.can_afford_contract, moves.can_afford_contract);
     EXPECT_NE(engine_ai_link().remove_ghost_players, nullptr);

@@ -32,28 +32,6 @@ class TEAM;
 
 int32_t get_scouting_director_id(const TEAM &team);
 
-// ---- Stored form of a trade (trades.dat). The front-office AI gives a
-// trade its stored form; until then a trade can be neither read nor
-// written, so a trades.dat that holds one fails its load (it is never
-// dropped unread) and a table that holds one fails its save. An empty table
-// round trips.
-#include "platform/data_device.h"
-
-class TRADE;
-
-inline bool read_stored_record(TRADE *, DATA_DEVICE *device)
-{
-    device->failed = true;
-    return false;
-}
-
-inline bool write_stored_record(TRADE *, DATA_DEVICE *device)
-{
-    device->failed = true;
-    return false;
-}
-// ---- end of the trade's stored form
-
 // ---- The organization's affiliates by league level.
 class PTRARRAY;
 class TEAM;

@@ -275,9 +275,8 @@ public:
     // ---- end of the games in progress block
 
     // ---- Record files of the trades, scouting sets and messages
-    // (database_exchange_files.cpp), all optional. Trades hold records whose
-    // stored form the front-office AI gives: until then an empty table round
-    // trips and a file holding one fails its load. Scouting sets are kept
+    // (database_exchange_files.cpp), all optional. Every trade is stored,
+    // deleted ones too, so that ids stay their slots. Scouting sets are kept
     // and stored only when worth keeping. A messages file whose header names
     // another file is copied into an incident folder and the league goes on
     // with no messages; every message and recipient of a messages file must

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "model/links/ai.h"
 #include "model/links/trade.h"
 #include "model/ratings/scouting_set.h"
 #include "model/world/mail_message.h"
@@ -41,7 +40,7 @@ bool is_headerless_file()
 
 }   // namespace
 
-// ---- Trades: their stored form is the front-office AI's.
+// ---- Trades: every one is kept, so that each id stays its slot.
 
 bool DATABASE::load_trades()
 {

@@ -1,6 +1,6 @@
 // database_exchange_files_test.cpp - the record files of the trades, the
 // scouting sets and the messages: empty tables round trip, files holding
-// records whose form is not built yet fail, messages keep their ids through
+// records cut short fail, messages keep their ids through
 // empty slots and lose recipients of missing messages, a foreign messages
 // file is kept in an incident folder, sets not worth keeping are dropped,
 // and the whole database clears.
@@ -113,7 +113,7 @@ TEST_F(DatabaseExchangeFilesTest, EmptyTablesRoundTrip)
     EXPECT_TRUE(incident_folders().empty());
 }
 
-TEST_F(DatabaseExchangeFilesTest, RecordsWithoutTheirFormFailTheLoadAndTheSave)
+TEST_F(DatabaseExchangeFilesTest, RecordsCutShortFailTheLoad)
 {
     const bool was_logging = is_logging_on();
     set_logging_switch(true);
@@ -133,9 +133,6 @@ TEST_F(DatabaseExchangeFilesTest, RecordsWithoutTheirFormFailTheLoadAndTheSave)
     write_file("messages.dat", RECORD_KIND::MAIL_MESSAGE, 0, {0x7fffffff});   // more than the file holds
     EXPECT_FALSE(league.load_messages());
     EXPECT_EQ(league.message_recipients.count(), 0);
-
-    league.trades.add(std::make_unique<TRADE>());
-    EXPECT_FALSE(league.save_trades());
 }
 
 TEST_F(DatabaseExchangeFilesTest, MessagesKeepTheirIdsThroughEmptySlots)

@@ -1,0 +1,256 @@
+// checks.cpp - the tests a trade passes before it is valued or answered.
+#include "ai/trades/checks.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "ai/money/budget.h"
+#include "ai/money/payroll.h"
+#include "model/leagues/league.h"
+#include "model/links/trade.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/ptr_array.h"
+
+namespace {
+
+constexpr int CHEAP_SALARY_GRADE = 2;
+constexpr int VETO_MORALE = 30;
+constexpr int CERTAIN_VETO_MORALE = 80;
+constexpr int DRAFTEE_WAIT_DAYS = 365;
+constexpr int FIRST_DRAFTEE_RULE_YEAR = 1986;
+constexpr int LONG_INJURY_DAYS = 30;
+
+PLAYER *find_player(int32_t player_id)
+{
+    DATABASE *database = get_loaded_database();
+    return player_id > 0 && database ? database->get_player(player_id) : nullptr;
+}
+
+TEAM *side_team(const TRADE &trade, int side)
+{
+    const int32_t team_id = trade.side_team_id(side);
+    return team_id > 0 ? get_loaded_team(team_id) : nullptr;
+}
+
+// A top league without finances judges no money.
+bool judges_money(const LEAGUE *league)
+{
+    return league && (league->parent_league_id != 0 || league->rules_financials);
+}
+
+// The side's organisation after the trade: every player not in an open
+// slot of the trade, then the other side's players. Its salaries are split
+// into what leaves, what arrives and what the new organisation is paid.
+struct SIDE_AFTER_TRADE {
+    PTRARRAY players;
+    int64_t salary_out = 0;
+    int64_t salary_in = 0;
+    int64_t payroll = 0;
+    bool takes_only_cheap_players = true;
+
+    SIDE_AFTER_TRADE(const TRADE &trade, int side, TEAM &team, bool minor_league)
+    {
+        team.get_organization_roster();
+        for (int32_t i = 0; i < team.players.count(); ++i) {
+            PLAYER *player = team.players.get_as<PLAYER>(i);
+            if (!player)
+                continue;
+            if (trade.contains_player(player->player_id)) {
+                salary_out += player->contract.current_salary();
+            } else {
+                players.add(player);
+                payroll += player->contract.current_salary();
+            }
+        }
+        for (int32_t player_id : trade.players[1 - side]) {
+            PLAYER *player = find_player(player_id);
+            if (!player)
+                continue;
+            players.add(player);
+            if (minor_league && player->get_salary_grade_for_team(team.team_id, false) != CHEAP_SALARY_GRADE)
+                takes_only_cheap_players = false;
+            salary_in += player->contract.current_salary();
+            payroll += player->contract.current_salary();
+        }
+    }
+};
+
+int64_t cash_received(const TRADE &trade, int side)
+{
+    return static_cast<int64_t>(trade.cash[1 - side]) - trade.cash[side];
+}
+
+bool side_offers_something(const TRADE &trade, int side)
+{
+    for (int32_t id : trade.players[side])
+        if (id != 0)
+            return true;
+    for (int32_t pick : trade.draft_picks[side])
+        if (pick != 0)
+            return true;
+    return trade.cash[side] != 0;
+}
+
+// Each named player exists and is fit enough to be traded.
+bool side_players_may_go(const TRADE &trade, int side, bool full)
+{
+    DATABASE *database = get_loaded_database();
+    for (int32_t player_id : trade.players[side]) {
+        if (player_id == 0)
+            continue;
+        const PLAYER *player = find_player(player_id);
+        if (!player)
+            return false;
+        if (player->injury_is_injured && !player->injury_dtd_injury)
+            return false;
+        if (!full)
+            continue;
+        if (!database->is_player_tradable(player_id) || player->is_recently_signed()
+            || player->injury_left > LONG_INJURY_DAYS || player->injury_career_ending)
+            return false;
+    }
+    return true;
+}
+
+bool vetoes(PLAYER &player, int32_t own_team_id, int32_t receiving_team_id)
+{
+    if (!player.contract.is_major || !(player.contract.no_trade || player.has_ten_five_rights()))
+        return false;
+    const int morale = player.compute_morale();
+    if (morale <= VETO_MORALE)
+        return false;
+    return player.get_interest_in_team(receiving_team_id, false) < player.get_interest_in_team(own_team_id, false)
+        || morale > CERTAIN_VETO_MORALE;
+}
+
+bool is_recent_draftee(const PLAYER &player, const CALENDAR_DATE &today)
+{
+    if (player.experience > 1 || player.pro_service_years > 1 || player.draft_year == 0)
+        return false;
+    const LEAGUE *league = get_loaded_parent_league(player.league_id);
+    if (!league || !league->rules_amateur_draft || league->season_year < FIRST_DRAFTEE_RULE_YEAR
+        || league->allow_trading_recent_draftees)
+        return false;
+    CALENDAR_DATE drafted = league->draft_date;
+    drafted.set_year(CALENDAR_YEAR(player.draft_year));
+    return today.days_between(drafted) < DRAFTEE_WAIT_DAYS;
+}
+
+}   // namespace
+
+bool add_player_to_own_side(TRADE *trade, int32_t player_id)
+{
+    const PLAYER *player = find_player(player_id);
+    if (!trade || !player || trade->contains_player(player_id))
+        return false;
+    if (!get_loaded_database()->is_player_tradable(player_id))
+        return false;
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
+        if (player->organization_id == trade->side_team_id(side))
+            return trade->add_player(side, player_id);
+    return false;
+}
+
+bool side_can_pay_cash(const TRADE &trade, int side)
+{
+    if (trade.cash[side] <= 0)
+        return true;
+    const TEAM *team = side_team(trade, side);
+    if (!team)
+        return false;
+    const LEAGUE *league = get_loaded_league(team->league_id);
+    return !league || !league->rules_financials || trade.cash[side] <= team->finances.cash;
+}
+
+bool side_can_afford(const TRADE &trade, int side)
+{
+    TEAM *team = side_team(trade, side);
+    if (!team)
+        return false;
+    const LEAGUE *league = get_loaded_league(team->league_id);
+    if (!judges_money(league))
+        return true;
+    const SIDE_AFTER_TRADE after(trade, side, *team, league->parent_league_id != 0);
+    if (!after.takes_only_cheap_players)
+        return false;
+    const int64_t cash = cash_received(trade, side);
+    if (cash + after.salary_out - after.salary_in >= 0)
+        return true;
+    const int64_t room_now = get_remaining_budget(team, nullptr, true);
+    const int64_t room_after = get_remaining_budget(team, &after.players, true) + cash;
+    if (room_after >= room_now)
+        return true;
+    if (room_after < 0)
+        return false;
+    return league->rules_salary_cap <= 0 || after.payroll + get_staff_payroll(team) <= league->rules_salary_cap;
+}
+
+bool get_side_budget_room(const TRADE &trade, int side, int32_t *room_now, int32_t *room_after)
+{
+    TEAM *team = side_team(trade, side);
+    if (!team)
+        return false;
+    const LEAGUE *league = get_loaded_league(team->league_id);
+    if (!judges_money(league))
+        return false;
+    const SIDE_AFTER_TRADE after(trade, side, *team, false);
+    *room_now = get_remaining_budget(team, nullptr, true);
+    const int64_t later = get_remaining_budget(team, &after.players, true) + cash_received(trade, side);
+    *room_after = static_cast<int32_t>(std::clamp<int64_t>(later, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+int32_t find_vetoing_player(const TRADE &trade)
+{
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
+        for (int32_t player_id : trade.players[side])
+            if (PLAYER *player = find_player(player_id))
+                if (vetoes(*player, trade.side_team_id(side), trade.side_team_id(1 - side)))
+                    return player_id;
+    return 0;
+}
+
+int32_t find_recent_draftee(const TRADE &trade)
+{
+    const WORLD *world = get_loaded_world();
+    if (!world)
+        return 0;
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
+        for (int32_t player_id : trade.players[side])
+            if (const PLAYER *player = find_player(player_id))
+                if (is_recent_draftee(*player, world->current_date))
+                    return player_id;
+    return 0;
+}
+
+bool check_players(const TRADE &trade, bool full)
+{
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
+        if (!side_team(trade, side) || !side_players_may_go(trade, side, full))
+            return false;
+        if (!side_offers_something(trade, side) || !side_can_pay_cash(trade, side) || !side_can_afford(trade, side))
+            return false;
+    }
+    return find_vetoing_player(trade) == 0 && find_recent_draftee(trade) == 0;
+}
+
+bool is_valid(const TRADE &trade)
+{
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
+        for (int32_t player_id : trade.players[side]) {
+            if (player_id == 0)
+                continue;
+            const PLAYER *player = find_player(player_id);
+            if (!player || player->organization_id != trade.side_team_id(side))
+                return false;
+        }
+        if (!side_can_pay_cash(trade, side) || !side_can_afford(trade, side))
+            return false;
+    }
+    return true;
+}
