@@ -301,6 +301,16 @@ void add_draft_pick(TRADE *trade, int side)
         trade->draft_picks[side][0] = round;
 }
 
+bool trade_offer_goes_ahead(const TRADE_CLOSE_RULES &rules, int proposer_answer, int asked_answer, bool human,
+                            bool online_league)
+{
+    if (proposer_answer < rules.proposer_least || (human && proposer_answer < 0))
+        return false;
+    if (human && online_league)
+        return false;
+    return asked_answer >= rules.computer_least || (human && asked_answer >= rules.human_least);
+}
+
 bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_RULES &rules)
 {
     DATABASE *database = get_loaded_database();
@@ -321,9 +331,7 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     if (rules.asked_team_adds_pick && proposer_answer < 0 && !human && one_in(3))
         add_draft_pick(trade, 1);
     const int asked_answer = evaluate(*trade, 1, nullptr, cache);
-    const bool may_offer = !human || !database->world->online_league;
-    const bool agrees = asked_answer >= rules.computer_least || (human && asked_answer >= rules.human_least);
-    if (!may_offer || !agrees)
+    if (!trade_offer_goes_ahead(rules, proposer_answer, asked_answer, human, database->world->online_league))
         return false;
     if (rules.proposer_adds_pick && proposer_answer >= 0 && asked_answer < 0 && one_in(3))
         add_draft_pick(trade, 0);

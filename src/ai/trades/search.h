@@ -80,6 +80,13 @@ struct TRADE_CLOSE_RULES {
     bool proposer_adds_pick = true;
 };
 
+// Whether the valued offer goes ahead: the proposer's answer reaches its
+// least (0 too for a human asked team), the asked team's answer reaches the
+// computer least or, for a human team, the human least; never to a human
+// team in an online league.
+bool trade_offer_goes_ahead(const TRADE_CLOSE_RULES &rules, int proposer_answer, int asked_answer, bool human,
+                            bool online_league);
+
 // Valued by both sides and, when both agree, executed between computer
 // teams or mailed to the human; true when the offer went ahead.
 bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_RULES &rules);

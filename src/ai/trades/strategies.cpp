@@ -208,6 +208,17 @@ void trade_spares(OFFER_WORK &work, int rounds, int tries, bool pitchers, int32_
 
 }   // namespace
 
+bool similar_players_asks(bool human_partner)
+{
+    return one_in(100) || (human_partner && one_in(10));
+}
+
+bool block_player_worth_offering(int overall_value, int talent_value, int league_average)
+{
+    const int floor = round_to_int(0.8 * league_average);
+    return overall_value >= floor || talent_value >= floor;
+}
+
 void make_trade_2ndbest_offer(AI_TRADE_SEARCH &search)
 {
     with_work(search, [](OFFER_WORK &work) {
@@ -328,8 +339,7 @@ void make_trade_similar_players_offer(AI_TRADE_SEARCH &search)
                     TEAM *asked = work.random_partner(proposer);
                     if (!asked)
                         continue;
-                    const bool asks = one_in(100) || (asked->human_team && one_in(10));
-                    if (!asks || !work.wants(asked, mine))
+                    if (!similar_players_asks(asked->human_team != 0) || !work.wants(asked, mine))
                         continue;
                     for (int l = 2; l <= 11 && !closed; ++l) {
                         if (l == j || !similar_depth(work, *asked, l))
@@ -392,8 +402,8 @@ void make_trade_block_prospect_offer(AI_TRADE_SEARCH &search)
                 PLAYER *mine = pick_trading_block_player(proposer);
                 if (!mine || mine->new_signing_days != 0 || mine->was_traded)
                     continue;
-                const int floor = round_to_int(0.8 * work.average_of(*mine));
-                if ((mine->gm_values.overall_value < floor && mine->gm_values.talent_value < floor)
+                if (!block_player_worth_offering(mine->gm_values.overall_value, mine->gm_values.talent_value,
+                                                 work.average_of(*mine))
                     || !work.free_for_trade(*mine))
                     continue;
                 for (int attempt = 0; attempt < 2 * a && !closed; ++attempt) {

@@ -172,3 +172,85 @@ TEST_F(TradeSearch, ALoneProposerWithoutPartnersMakesNoTrade)
     for (int32_t i = 0; i < loaded.trades.count(); ++i)
         EXPECT_FALSE(loaded.trades.get(i)->offered);
 }
+
+TEST(TradeSearchRules, AnOfferGoesAheadOnBothAnswersAndNeverToAHumanOnline)
+{
+    const TRADE_CLOSE_RULES regular{-1, -1, -3, true, true};
+    const TRADE_CLOSE_RULES similar{0, 0, -4, false, false};
+    struct CASE {
+        const char *name;
+        const TRADE_CLOSE_RULES *rules;
+        int proposer;
+        int asked;
+        bool human;
+        bool online;
+        bool goes;
+    };
+    const CASE cases[] = {
+        {"both at the least", &regular, -1, -1, false, false, true},
+        {"proposer below", &regular, -2, 5, false, false, false},
+        {"computer below", &regular, 3, -2, false, false, false},
+        {"human at his least", &regular, 0, -3, true, false, true},
+        {"human below his least", &regular, 0, -4, true, false, false},
+        {"human needs the proposer at 0", &regular, -1, 5, true, false, false},
+        {"online human", &regular, 5, 5, true, true, false},
+        {"online computer", &regular, 5, 5, false, true, true},
+        {"similar wants 0", &similar, -1, 0, false, false, false},
+        {"similar human", &similar, 0, -4, true, false, true},
+    };
+    for (const CASE &c : cases)
+        EXPECT_EQ(trade_offer_goes_ahead(*c.rules, c.proposer, c.asked, c.human, c.online), c.goes) << c.name;
+}
+
+TEST(TradeSearchRules, SimilarPlayersRarelyAsksAComputerTeamMoreOftenAHuman)
+{
+    set_game_random_seed(118);
+    constexpr int RUNS = 20000;
+    int computer = 0;
+    int human = 0;
+    for (int i = 0; i < RUNS; ++i) {
+        computer += similar_players_asks(false);
+        human += similar_players_asks(true);
+    }
+    EXPECT_NEAR(computer, RUNS / 100, RUNS / 100 / 3);
+    EXPECT_NEAR(human, RUNS * 109 / 1000, RUNS / 10 / 5);
+}
+
+TEST(TradeSearchRules, ABlockPlayerBelowEightyPercentOnBothValuesIsKept)
+{
+    const int cases[][4] = {{79, 79, 100, 0}, {80, 0, 100, 1}, {0, 80, 100, 1}, {79, 85, 100, 1}, {0, 0, 0, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(block_player_worth_offering(c[0], c[1], c[2]), c[3] != 0) << c[0] << " " << c[1];
+}
+
+TEST_F(TradeSearch, TheFrontOfficeInstallsTheTradeMembers)
+{
+    install_ai_passes_link(nullptr);
+    const AI_PASSES_LINK defaults = ai_passes_link;
+    install_front_office();
+    EXPECT_NE(ai_passes_link.execute_trade, defaults.execute_trade);
+    EXPECT_NE(ai_passes_link.trade_is_blocked_by_deadline, defaults.trade_is_blocked_by_deadline);
+    EXPECT_NE(ai_passes_link.transfer_trade_assets, defaults.transfer_trade_assets);
+    EXPECT_NE(ai_passes_link.init_ai_trade_search, defaults.init_ai_trade_search);
+    EXPECT_NE(ai_passes_link.run_offer_step, defaults.run_offer_step);
+    EXPECT_NE(ai_passes_link.free_ai_trade_search, defaults.free_ai_trade_search);
+}
+
+TEST_F(TradeSearch, TheStarForProspectsOfferNeedsFinances)
+{
+    major->rules_financials = 0;
+    for (TEAM *team : {top, rival, south}) {
+        team->team_focus = 2;
+        team->g = 60;
+        team->pct = 0.3;
+        for (int i = 0; i < 3; ++i)
+            valued(team, 6, 150, 28);
+    }
+    loaded.world->ai_trading_frequency = 2;
+    ASSERT_TRUE(init_ai_trade_search(&search, major->league_id));
+    const int32_t before = loaded.season_log_counters.trade_star_prospect;
+    for (int run = 0; run < 20; ++run)
+        make_trade_star_prospect_offer(search);
+    EXPECT_EQ(loaded.season_log_counters.trade_star_prospect, before);
+    EXPECT_EQ(loaded.trades.count(), 0);
+}
