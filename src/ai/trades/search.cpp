@@ -32,6 +32,8 @@ constexpr int SMALL_MARKET = 5;
 constexpr int MIDDLE_MARKET = 7;
 constexpr int MOST_SWEETENER_ROUNDS = 5;
 
+int64_t valuations = 0;
+
 bool plays_in_playoffs(const LEAGUE &league, const TEAM &team)
 {
     return league.league_state == LEAGUE_STATE_PLAYOFFS && league.is_team_in_playoffs(team.team_id);
@@ -301,6 +303,11 @@ void add_draft_pick(TRADE *trade, int side)
         trade->draft_picks[side][0] = round;
 }
 
+int64_t count_trade_search_valuations()
+{
+    return valuations;
+}
+
 bool trade_offer_goes_ahead(const TRADE_CLOSE_RULES &rules, int proposer_answer, int asked_answer, bool human,
                             bool online_league)
 {
@@ -325,11 +332,13 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     if (!check_players(*trade, true))
         return false;
     TRADE_STRENGTH_CACHE *cache = &search.state->strengths;
+    ++valuations;
     const int proposer_answer = evaluate(*trade, 0, nullptr, cache);
     if (proposer_answer < rules.proposer_least || (human && proposer_answer < 0))
         return false;
     if (rules.asked_team_adds_pick && proposer_answer < 0 && !human && one_in(3))
         add_draft_pick(trade, 1);
+    ++valuations;
     const int asked_answer = evaluate(*trade, 1, nullptr, cache);
     if (!trade_offer_goes_ahead(rules, proposer_answer, asked_answer, human, database->world->online_league))
         return false;

@@ -87,6 +87,9 @@ struct TRADE_CLOSE_RULES {
 bool trade_offer_goes_ahead(const TRADE_CLOSE_RULES &rules, int proposer_answer, int asked_answer, bool human,
                             bool online_league);
 
+// Valuations the closes have asked for since the program started.
+int64_t count_trade_search_valuations();
+
 // Valued by both sides and, when both agree, executed between computer
 // teams or mailed to the human; true when the offer went ahead.
 bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_RULES &rules);
