@@ -251,7 +251,7 @@ void make_trade_2ndbest_prospect_offer(AI_TRADE_SEARCH &search)
                 continue;
             bool closed = false;
             for (int j = 2; j <= 12 && !closed; ++j) {
-                if (j == 10 || !work.has_depth(*proposer, j))
+                if (!work.has_depth(*proposer, j))
                     continue;
                 PLAYER *mine = work.spare(*proposer, j);
                 if (!work.tradeable(mine) || !work.good(*mine, 0.8) || mine->age >= 30)

@@ -5,7 +5,9 @@
 // search left open is one it may leave.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <vector>
 
 #include "ai/front_office.h"
 #include "ai/trades/search.h"
@@ -30,7 +32,42 @@ protected:
     ~TradeSearchSeason() override { install_game_engine_link(nullptr); }
 };
 
+// The closed trades of a few seeded search days, as (proposer, asked,
+// first player of each side), in the order of the trade table.
+std::vector<std::array<int32_t, 4>> trades_of_seeded_days(uint32_t seed)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
+                                             .games_per_team = 162, .seed = seed});
+    add_farm_level(league, LEAGUE_LEVEL_TRIPLE_A);
+    sign_farm_players_to_minor_contracts(league);
+    DATABASE &database = league.database;
+    database.world->ai_trading_frequency = 2;
+    league.league().rules_trading = 1;
+    for (PLAYER *player : database.active_players)
+        player->new_signing_days = 0;
+    for (int day = 0; day < 3; ++day) {
+        AI_TRADE_SEARCH search;
+        if (init_ai_trade_search(&search, league.league().league_id))
+            for (int step = 1; step <= TRADE_OFFER_STRATEGIES; ++step)
+                run_trade_offer_step(search, step);
+        free_ai_trade_search(&search);
+    }
+    std::vector<std::array<int32_t, 4>> closed;
+    for (int32_t i = 0; i < database.trades.count(); ++i) {
+        const TRADE *trade = database.trades.get(i);
+        if (trade->deleted && trade->has_items())
+            closed.push_back({trade->team_a_id, trade->team_b_id, trade->players[0][0], trade->players[1][0]});
+    }
+    return closed;
+}
+
 }   // namespace
+
+TEST_F(TradeSearchSeason, ASeededLeagueMakesTheSameTradesAgain)
+{
+    const std::vector<std::array<int32_t, 4>> first = trades_of_seeded_days(1182);
+    EXPECT_EQ(trades_of_seeded_days(1182), first);
+}
 
 TEST_F(TradeSearchSeason, DailySearchesKeepEveryOrganisationSound)
 {
