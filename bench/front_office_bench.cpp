@@ -30,7 +30,10 @@
 #include "ai/signings/signings.h"
 #include "ai/signings/waivers.h"
 #include "ai/trades/evaluate.h"
+#include "ai/trades/search.h"
+#include "ai/trades/strategies.h"
 #include "engine/engine_link.h"
+#include "model/links/league_passes.h"
 #include "model/links/trade.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -477,5 +480,35 @@ void BM_PlayerStatusAndMoraleAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_PlayerStatusAndMoraleAllTeams)->Unit(benchmark::kMillisecond);
+
+}   // namespace
+
+// The trade search's day at "Very High" for the whole league: the set-up,
+// the seven strategies once and the release. Trades it closes stay made, so
+// later days search a league that has traded.
+namespace {
+
+void BM_TradeSearchDayAtVeryHigh(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    DATABASE &database = bench.league.database;
+    database.world->ai_trading_frequency = 2;
+    LEAGUE &league = bench.league.league();
+    league.rules_trading = 1;
+    for (PLAYER *player : database.active_players)
+        player->new_signing_days = 0;
+    const int64_t valuations_before = count_trade_search_valuations();
+    for (auto _ : state) {
+        AI_TRADE_SEARCH search;
+        if (init_ai_trade_search(&search, league.league_id))
+            for (int step = 1; step <= TRADE_OFFER_STRATEGIES; ++step)
+                run_trade_offer_step(search, step);
+        free_ai_trade_search(&search);
+    }
+    const double valuations = static_cast<double>(count_trade_search_valuations() - valuations_before);
+    state.counters["valuations_per_day"] = benchmark::Counter(valuations / state.iterations());
+    state.counters["valuations_per_second"] = benchmark::Counter(valuations, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TradeSearchDayAtVeryHigh)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -22,6 +22,7 @@
 #include "ai/trades/checks.h"
 #include "ai/trades/evaluate.h"
 #include "ai/trades/focus.h"
+#include "ai/trades/trade_links.h"
 #include "engine/links/ai.h"
 #include "engine/links/roster.h"
 #include "model/links/ai.h"
@@ -164,6 +165,7 @@ void install_front_office()
     passes.trade_is_valid = trade_is_valid;
     passes.evaluate_trade = evaluate_trade;
     install_ai_passes_link(&passes);
+    install_trade_links();
     AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
     day_gates.make_expansion_protection_list = make_expansion_protection_list;
     install_ai_day_gates_link(&day_gates);

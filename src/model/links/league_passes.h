@@ -19,10 +19,14 @@ class TRADE;
 // The working context of one computer trade search: the offering teams,
 // their possible partners and a value record per partner. Made empty; the
 // search's set-up fills it and its release empties it.
+// The front office's own working state of the search (counts, grades, the
+// before-strengths) hangs off it; only its release deletes that.
+struct AI_TRADE_SEARCH_STATE;
 struct AI_TRADE_SEARCH {
     PTRARRAY offering_teams;
     PTRARRAY partner_teams;
     PTRARRAY partner_values;
+    AI_TRADE_SEARCH_STATE *state = nullptr;
 };
 
 // ---- The computer managers' decisions.

@@ -1,0 +1,256 @@
+// search_test.cpp - the computer trade search: who proposes and who is
+// asked, the position queries, the shared likeness tests and a search day
+// without a partner.
+#include "ai/trades/search.h"
+
+#include <gtest/gtest.h>
+
+#include "ai/trades/strategies.h"
+#include "model/links/league_passes.h"
+#include "model/links/trade.h"
+#include "model/teams/team_position_queries.h"
+#include "support/money_league.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class TradeSearch : public MoneyFixture {
+protected:
+    TradeSearch()
+    {
+        major->rules_trading = 1;
+        for (LEAGUE *league : {major, minor})
+            league->value_grade_table[5] = 100;
+    }
+    ~TradeSearch() override { free_ai_trade_search(&search); }
+
+    static bool listed(const PTRARRAY &teams, const TEAM *team)
+    {
+        for (int32_t i = 0; i < teams.count(); ++i)
+            if (teams.get(i) == team)
+                return true;
+        return false;
+    }
+    PLAYER *valued(TEAM *team, uint8_t position, int16_t value, int16_t age)
+    {
+        PLAYER *player = player_on(team, "Valued", position);
+        player->gm_values.overall_value = value;
+        player->age = age;
+        return player;
+    }
+
+    AI_TRADE_SEARCH search;
+};
+
+}   // namespace
+
+TEST(TradeSearchRules, AttemptsFollowTheTradingFrequency)
+{
+    const int expected[][2] = {{-2, 1}, {-1, 3}, {0, 4}, {1, 8}, {2, 15}};
+    for (const auto &row : expected)
+        EXPECT_EQ(trade_search_attempts(row[0]), row[1]) << row[0];
+    // A strategy of 2A + 1 rounds: 3 at Very Low, 31 at Very High.
+    EXPECT_EQ(2 * trade_search_attempts(-2) + 1, 3);
+    EXPECT_EQ(2 * trade_search_attempts(2) + 1, 31);
+}
+
+TEST_F(TradeSearch, ValueGapsAreClassedAgainstTheMainLeaguesAverage)
+{
+    PLAYER *first = add_player("First");
+    PLAYER *second = add_player("Second");
+    struct CASE {
+        int16_t a;
+        int16_t b;
+        int expected;
+    };
+    const CASE cases[] = {{150, 124, 1}, {124, 150, -1}, {150, 134, 2}, {150, 142, 3},
+                          {150, 147, 4}, {147, 150, -4}, {150, 148, 0}, {90, 90, 0}};
+    for (const CASE &c : cases) {
+        first->gm_values.overall_value = c.a;
+        second->gm_values.overall_value = c.b;
+        EXPECT_EQ(compare_trade_values(*first, *second), c.expected) << c.a << " " << c.b;
+    }
+}
+
+TEST_F(TradeSearch, AgesAndValuesAreCloseWithinTheirBands)
+{
+    PLAYER *first = add_player("First");
+    PLAYER *second = add_player("Second");
+    struct AGES {
+        int16_t a;
+        int16_t b;
+        bool close;
+    };
+    const AGES ages[] = {{25, 26, true},  {26, 25, true},  {22, 27, true},  {22, 28, false}, {25, 29, true},
+                         {25, 30, false}, {29, 32, true},  {29, 33, false}, {33, 35, true},  {34, 37, false},
+                         {30, 20, true}};
+    for (const AGES &c : ages) {
+        first->age = c.a;
+        second->age = c.b;
+        EXPECT_EQ(are_ages_close(*first, *second), c.close) << c.a << " " << c.b;
+    }
+    struct VALUES {
+        int16_t a;
+        int16_t b;
+        bool close;
+    };
+    const VALUES values[] = {{100, 109, true}, {100, 110, true}, {100, 111, false}, {111, 100, true}, {0, 0, false}};
+    for (const VALUES &c : values) {
+        first->gm_values.overall_value = c.a;
+        second->gm_values.overall_value = c.b;
+        EXPECT_EQ(are_values_close(*first, *second), c.close) << c.a << " " << c.b;
+    }
+}
+
+TEST_F(TradeSearch, PositionQueriesRankTheWorkingListAndCountOnlyGrownSpares)
+{
+    PLAYER *best = valued(top, 2, 120, 24);
+    PLAYER *second = valued(top, 2, 110, 30);
+    PLAYER *third = valued(top, 2, 110, 26);   // lower id at the same value: after the other
+    valued(top, 6, 200, 30);
+    top->get_roster();
+    EXPECT_EQ(get_top_player_at_position(*top, 2), best);
+    // The spare counts players of 25 and more only: the second of them.
+    EXPECT_EQ(get_spare_player_at_position(*top, 2), second->player_id > third->player_id ? third : second);
+    EXPECT_EQ(get_spare_player_at_position(*top, 6), nullptr);
+    EXPECT_EQ(get_top_player_at_position(*top, 10)->position, 6);
+    EXPECT_EQ(get_top_player_at_position(*top, 9), nullptr);
+}
+
+TEST_F(TradeSearch, ProposersAreTheLeaguesComputerTopTeamsOutsideThePlayoffs)
+{
+    rival->prevent_any_moves = 1;   // the computer may not act for it
+    TEAM *star = add_team(major, 0, 0, "Stars");
+    star->allstar_team = 1;
+    TEAM *outside = add_team(minor, 0, 0, "Outside");
+    ASSERT_TRUE(init_ai_trade_search(&search, major->league_id));
+    EXPECT_TRUE(listed(search.offering_teams, top));
+    EXPECT_TRUE(listed(search.offering_teams, south));
+    EXPECT_FALSE(listed(search.offering_teams, farm));
+    EXPECT_FALSE(listed(search.offering_teams, rival));
+    EXPECT_FALSE(listed(search.offering_teams, star));
+    EXPECT_TRUE(listed(search.partner_teams, rival));
+    EXPECT_FALSE(listed(search.partner_teams, star));
+    EXPECT_FALSE(listed(search.partner_teams, farm));
+    EXPECT_EQ(search.partner_values.count(), search.partner_teams.count());
+    (void)outside;
+
+    free_ai_trade_search(&search);
+    EXPECT_EQ(search.state, nullptr);
+    EXPECT_EQ(search.offering_teams.count(), 0);
+    for (TEAM *team : {top, south})
+        team->prevent_any_moves = 1;
+    EXPECT_FALSE(init_ai_trade_search(&search, major->league_id));
+}
+
+TEST_F(TradeSearch, CatchersNeedThreeForDepthOtherPositionsTwo)
+{
+    for (int i = 0; i < 2; ++i)
+        valued(top, 2, 100, 28);
+    valued(top, 6, 100, 28);
+    valued(top, 6, 100, 28);
+    ASSERT_TRUE(init_ai_trade_search(&search, major->league_id));
+    EXPECT_EQ(trade_search_count(search, *top, 2), 2);
+    EXPECT_EQ(trade_search_count(search, *top, 6), 2);
+    EXPECT_EQ(trade_search_count(search, *rival, 6), 0);
+}
+
+TEST_F(TradeSearch, ALoneProposerWithoutPartnersMakesNoTrade)
+{
+    for (TEAM *team : {rival, south})
+        team->deleted = 1;
+    for (int i = 0; i < 4; ++i)
+        valued(top, 6, 150, 28);
+    loaded.world->ai_trading_frequency = 2;
+    set_game_random_seed(7);
+    ASSERT_TRUE(init_ai_trade_search(&search, major->league_id));
+    const DATABASE::SEASON_LOG_COUNTERS before = loaded.season_log_counters;
+    for (int step = 1; step <= TRADE_OFFER_STRATEGIES; ++step)
+        run_trade_offer_step(search, step);
+    EXPECT_EQ(loaded.season_log_counters.trade_2ndbest, before.trade_2ndbest);
+    EXPECT_EQ(loaded.season_log_counters.trade_block_2ndbest, before.trade_block_2ndbest);
+    for (int32_t i = 0; i < loaded.trades.count(); ++i)
+        EXPECT_FALSE(loaded.trades.get(i)->offered);
+}
+
+TEST(TradeSearchRules, AnOfferGoesAheadOnBothAnswersAndNeverToAHumanOnline)
+{
+    const TRADE_CLOSE_RULES regular{-1, -1, -3, true, true};
+    const TRADE_CLOSE_RULES similar{0, 0, -4, false, false};
+    struct CASE {
+        const char *name;
+        const TRADE_CLOSE_RULES *rules;
+        int proposer;
+        int asked;
+        bool human;
+        bool online;
+        bool goes;
+    };
+    const CASE cases[] = {
+        {"both at the least", &regular, -1, -1, false, false, true},
+        {"proposer below", &regular, -2, 5, false, false, false},
+        {"computer below", &regular, 3, -2, false, false, false},
+        {"human at his least", &regular, 0, -3, true, false, true},
+        {"human below his least", &regular, 0, -4, true, false, false},
+        {"human needs the proposer at 0", &regular, -1, 5, true, false, false},
+        {"online human", &regular, 5, 5, true, true, false},
+        {"online computer", &regular, 5, 5, false, true, true},
+        {"similar wants 0", &similar, -1, 0, false, false, false},
+        {"similar human", &similar, 0, -4, true, false, true},
+    };
+    for (const CASE &c : cases)
+        EXPECT_EQ(trade_offer_goes_ahead(*c.rules, c.proposer, c.asked, c.human, c.online), c.goes) << c.name;
+}
+
+TEST(TradeSearchRules, SimilarPlayersRarelyAsksAComputerTeamMoreOftenAHuman)
+{
+    set_game_random_seed(118);
+    constexpr int RUNS = 20000;
+    int computer = 0;
+    int human = 0;
+    for (int i = 0; i < RUNS; ++i) {
+        computer += similar_players_asks(false);
+        human += similar_players_asks(true);
+    }
+    EXPECT_NEAR(computer, RUNS / 100, RUNS / 100 / 3);
+    EXPECT_NEAR(human, RUNS * 109 / 1000, RUNS / 10 / 5);
+}
+
+TEST(TradeSearchRules, ABlockPlayerBelowEightyPercentOnBothValuesIsKept)
+{
+    const int cases[][4] = {{79, 79, 100, 0}, {80, 0, 100, 1}, {0, 80, 100, 1}, {79, 85, 100, 1}, {0, 0, 0, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(block_player_worth_offering(c[0], c[1], c[2]), c[3] != 0) << c[0] << " " << c[1];
+}
+
+TEST_F(TradeSearch, TheFrontOfficeInstallsTheTradeMembers)
+{
+    install_ai_passes_link(nullptr);
+    const AI_PASSES_LINK defaults = ai_passes_link;
+    install_front_office();
+    EXPECT_NE(ai_passes_link.execute_trade, defaults.execute_trade);
+    EXPECT_NE(ai_passes_link.trade_is_blocked_by_deadline, defaults.trade_is_blocked_by_deadline);
+    EXPECT_NE(ai_passes_link.transfer_trade_assets, defaults.transfer_trade_assets);
+    EXPECT_NE(ai_passes_link.init_ai_trade_search, defaults.init_ai_trade_search);
+    EXPECT_NE(ai_passes_link.run_offer_step, defaults.run_offer_step);
+    EXPECT_NE(ai_passes_link.free_ai_trade_search, defaults.free_ai_trade_search);
+}
+
+TEST_F(TradeSearch, TheStarForProspectsOfferNeedsFinances)
+{
+    major->rules_financials = 0;
+    for (TEAM *team : {top, rival, south}) {
+        team->team_focus = 2;
+        team->g = 60;
+        team->pct = 0.3;
+        for (int i = 0; i < 3; ++i)
+            valued(team, 6, 150, 28);
+    }
+    loaded.world->ai_trading_frequency = 2;
+    ASSERT_TRUE(init_ai_trade_search(&search, major->league_id));
+    const int32_t before = loaded.season_log_counters.trade_star_prospect;
+    for (int run = 0; run < 20; ++run)
+        make_trade_star_prospect_offer(search);
+    EXPECT_EQ(loaded.season_log_counters.trade_star_prospect, before);
+    EXPECT_EQ(loaded.trades.count(), 0);
+}
