@@ -26,9 +26,11 @@
 #include "allocation_counter.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
+#include "model/teams/team.h"
 #include "news/news_links.h"
 #include "platform/folder.h"
 #include "reports/engine/schedule_grid_report.h"
+#include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
 #include "utilities/folder_copy.h"
@@ -72,20 +74,27 @@ int64_t folder_bytes(const std::string &path)
 // The world's default record keeping unless told otherwise: the game
 // logs and replays of the chosen leagues (0 "All Leagues", 5 none).
 constexpr int DEFAULT_SCOPE = -1;
+constexpr int SITE_BOX_SCORE_DAYS = 3;
 
-// The pages the report engine writes so far, from the shipped templates
-// copied where an installed program keeps them, and the league's html tree
-// copied into site_path (made when missing).
-bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
+// The shipped templates copied where an installed program keeps them, so
+// that the pages written during the season use them.
+bool install_site_templates()
 {
     FOLDER shipped;
     FOLDER templates;
+    clear_templates();
+    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
+           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
+}
+
+// The pages written after the season, and the league's html tree copied
+// into site_path (made when missing).
+bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
+{
     FOLDER site;
     std::error_code error;
     std::filesystem::create_directories(site_path, error);
-    if (!shipped.set("$APPDATA") || !shipped.enter_subfolder("templates")
-        || !templates.set_path("$MYCUSTDATA/templates", true) || !copy_tree(shipped, templates, true, true)
-        || !site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
+    if (!site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
         return false;
     write_schedule_grid_report(SEASON_LEAGUE::LEAGUE_ID);
     return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
@@ -102,13 +111,28 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     if (record_scope != DEFAULT_SCOPE) {
         league->world().save_game_logs_from = static_cast<uint8_t>(record_scope);
         league->world().save_replays_from = static_cast<uint8_t>(record_scope);
+        league->world().save_box_scores_from = static_cast<uint8_t>(record_scope);
     }
     if (!league->imported_world || !league->scheduled)
         std::fprintf(stderr, "seed %u: world file %s, schedule %s\n", seed, league->imported_world ? "read" : "missing",
                      league->scheduled ? "made" : "failed");
 
     const auto season_start = CLOCK::now();
+    // The site gets the box score pages of every game of its first days;
+    // the rest of the season is played as the figures' runs are.
+    const uint8_t box_score_scope = league->world().save_box_scores_from;
+    if (site_path) {
+        if (!install_site_templates())
+            std::fprintf(stderr, "seed %u: the templates could not be installed\n", seed);
+        league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
+        // A name holding markup, which the pages must show as text.
+        if (TEAM *team = league->database.get_team(1))
+            team->nickname.set("<b>Bold</b>");
+        for (int day = 1; day < SITE_BOX_SCORE_DAYS; ++day)
+            league->play_day();
+    }
     league->play_day();
+    league->world().save_box_scores_from = box_score_scope;
     const int32_t first_day_games = league->games_played();
     const int64_t allocations_before = allocations_so_far();
     league->play_season();
@@ -273,7 +297,7 @@ int main(int argc, char **argv)
 {
     use_scratch_home();
     install_game_engine();
-    install_reports_links();
+    install_reports();
     std::vector<uint32_t> seeds;
     const char *site_path = nullptr;
     // "--season-only" plays the seeds without game logs and prints each

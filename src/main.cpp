@@ -60,7 +60,7 @@ int main(int argument_count, char **arguments)
     install_text_handlers();
     install_news_links();
     install_setup_area();
-    install_reports_links();
+    install_reports();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

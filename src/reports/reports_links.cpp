@@ -1,7 +1,9 @@
 // reports_links.cpp - installing the report engine's link members.
 #include "reports/reports_links.h"
 
+#include "engine/links/reports.h"
 #include "model/links/reports.h"
+#include "reports/engine/box_score_page.h"
 #include "reports/engine/template_cache.h"
 
 void install_reports_links()
@@ -10,4 +12,13 @@ void install_reports_links()
     templates.clear_templates = clear_templates;
     templates.load_templates = load_templates;
     install_report_templates_link(&templates);
+
+    ENGINE_REPORTS_LINK engine{};
+    engine.write_boxscores = write_boxscores;
+    set_engine_reports_link(engine);
+}
+
+void install_reports()
+{
+    install_reports_links();
 }

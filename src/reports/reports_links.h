@@ -2,5 +2,9 @@
 // it call: installed once at start-up.
 #pragma once
 
-// Installs every link member the report engine owns.
+// Installs every link member the report engine owns: the template cache's
+// for the model, and the box score writer for the game engine.
 void install_reports_links();
+
+// The report area's installer, called at start-up with the other areas'.
+void install_reports();

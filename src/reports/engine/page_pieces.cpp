@@ -21,26 +21,9 @@ uint32_t g_report_page_count = 0;
 
 namespace {
 
-constexpr const char *LEAGUE_LOGO_FOLDER = "../images/league_logos/";
-constexpr const char *TEAM_LOGO_FOLDER = "../images/team_logos/";
 constexpr int LAST_GAMES_COUNTED = 10;
 constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
 constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
-
-// "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
-std::string colour_text(uint32_t colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
-    return text;
-}
-
-std::string upper_case(const char *text)
-{
-    VOND_STRING upper(text);
-    upper.to_upper();
-    return upper.c_str();
-}
 
 WORLD *loaded_world()
 {
@@ -52,24 +35,6 @@ LEAGUE *current_league()
     return app_state.database ? app_state.database->get_league(app_state.current_league_id) : nullptr;
 }
 
-std::string league_logo_file(const LEAGUE &league)
-{
-    if (!league.logo_file.is_empty())
-        return league.logo_file.c_str();
-    VOND_STRING name;
-    league.make_logo_file_name(&name, true);
-    return name.c_str();
-}
-
-void set_league_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league)
-{
-    piece->set_image_token(LEAGUE_LOGO_FOLDER, league_logo_file(league).c_str(), "LEAGUE_LOGO_");
-    piece->set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
-    piece->set_text_token("LEAGUE_ABBR", league.abbr.c_str());
-    piece->set_text_token("LEAGUE_NAME", league.name.c_str());
-    piece->set_text_token("LEAGUE_NAME_UPPER", upper_case(league.name.c_str()).c_str());
-}
-
 void set_date_token(TEMPLATES_ENGINE *piece)
 {
     if (const WORLD *world = loaded_world())
@@ -78,8 +43,8 @@ void set_date_token(TEMPLATES_ENGINE *piece)
 
 void set_team_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
 {
-    piece->set_token("TEAM_BG_COLOR", colour_text(team.get_background_color()).c_str());
-    piece->set_token("TEAM_FG_COLOR", colour_text(team.get_text_color()).c_str());
+    piece->set_token("TEAM_BG_COLOR", report_colour_text(team.get_background_color()).c_str());
+    piece->set_token("TEAM_FG_COLOR", report_colour_text(team.get_text_color()).c_str());
 }
 
 // Wins and losses of the team's latest regular-season games of its league
@@ -133,6 +98,39 @@ void set_standings_tokens(TEMPLATES_ENGINE *data, TEAM *team, const LEAGUE *leag
 
 } // namespace
 
+// "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
+std::string report_colour_text(uint32_t colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
+    return text;
+}
+
+std::string report_upper_case(const char *text)
+{
+    VOND_STRING upper(text);
+    upper.to_upper();
+    return upper.c_str();
+}
+
+std::string league_logo_file(const LEAGUE &league)
+{
+    if (!league.logo_file.is_empty())
+        return league.logo_file.c_str();
+    VOND_STRING name;
+    league.make_logo_file_name(&name, true);
+    return name.c_str();
+}
+
+void set_league_identity_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league)
+{
+    piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(league).c_str(), "LEAGUE_LOGO_");
+    piece->set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
+    piece->set_text_token("LEAGUE_ABBR", league.abbr.c_str());
+    piece->set_text_token("LEAGUE_NAME", league.name.c_str());
+    piece->set_text_token("LEAGUE_NAME_UPPER", report_upper_case(league.name.c_str()).c_str());
+}
+
 bool set_head_bits_token(TEMPLATES_ENGINE *page)
 {
     if (!page)
@@ -152,10 +150,10 @@ void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, con
         return;
     const char *shown = title ? title : "";
     piece->set_text_token("TITLE", shown);
-    piece->set_text_token("TITLE_UPPER", upper_case(shown).c_str());
-    set_league_tokens(piece, *league);
-    piece->set_token("LEAGUE_FG_COLOR", colour_text(league->get_text_color()).c_str());
-    piece->set_token("LEAGUE_BG_COLOR", colour_text(league->get_background_color()).c_str());
+    piece->set_text_token("TITLE_UPPER", report_upper_case(shown).c_str());
+    set_league_identity_tokens(piece, *league);
+    piece->set_token("LEAGUE_FG_COLOR", report_colour_text(league->get_text_color()).c_str());
+    piece->set_token("LEAGUE_BG_COLOR", report_colour_text(league->get_background_color()).c_str());
     set_date_token(piece);
     page->set_token("PAGE_HEADER_LEAGUE", piece->get_template_text());
 }
@@ -174,25 +172,25 @@ void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const ch
         const LEAGUE *league = team->league_id > 0 ? app_state.database->get_league(team->league_id)
                                                    : current_league();
         if (league)
-            set_league_tokens(header, *league);
+            set_league_identity_tokens(header, *league);
         std::string name = team->get_name(true).c_str();
         if (team->level != 1)
             name += std::string(" (") + get_league_level_name(team->level, true).c_str() + ")";
         for (TEMPLATES_ENGINE *piece : {header, data}) {
             piece->set_text_token("TEAM_NAME", name.c_str());
-            piece->set_text_token("TEAM_NAME_UPPER", upper_case(name.c_str()).c_str());
+            piece->set_text_token("TEAM_NAME_UPPER", report_upper_case(name.c_str()).c_str());
         }
         if (summary)
             summary->append(name.c_str());
         set_team_colour_tokens(header, *team);
         set_date_token(header);
-        header->set_image_token(TEAM_LOGO_FOLDER, team->logo_file.c_str(), "TEAM_LOGO_");
+        header->set_image_token(REPORT_TEAM_LOGO_FOLDER, team->logo_file.c_str(), "TEAM_LOGO_");
         header->set_token("TEAM_ID", std::to_string(team->team_id).c_str());
         if (standings) {
             set_standings_tokens(data, team, league, summary);
         } else if (title) {
             data->set_text_token("TITLE", title);
-            data->set_text_token("TITLE_UPPER", upper_case(title).c_str());
+            data->set_text_token("TITLE_UPPER", report_upper_case(title).c_str());
             if (summary) {
                 summary->append(" - ");
                 summary->append(title);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -11,6 +12,18 @@
 class LEAGUE;
 class TEAM;
 class TEMPLATES_ENGINE;
+
+// Where pages find the logos, relative to their own folder.
+constexpr const char *REPORT_LEAGUE_LOGO_FOLDER = "../images/league_logos/";
+constexpr const char *REPORT_TEAM_LOGO_FOLDER = "../images/team_logos/";
+
+// "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
+std::string report_colour_text(uint32_t colour);
+std::string report_upper_case(const char *text);
+// The league's logo file: its own, else the name made from its abbreviation.
+std::string league_logo_file(const LEAGUE &league);
+// LEAGUE_LOGO_<size>, LEAGUE_ID, LEAGUE_ABBR, LEAGUE_NAME, LEAGUE_NAME_UPPER.
+void set_league_identity_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league);
 
 // Pages written in the current report run; the run sets it to 0. It stops
 // at its largest value rather than wrap.

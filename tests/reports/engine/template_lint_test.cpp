@@ -17,9 +17,11 @@
 #include <tuple>
 #include <vector>
 
+#include "box_score_fixture.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "reports/engine/box_score_page.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
@@ -92,6 +94,59 @@ const char *const FILLED_TEMPLATES[] = {
     "league_schedule_grid_footer.tpl",
 };
 
+// The box score page's templates, with its writer.
+const char *const BOX_SCORE_TEMPLATES[] = {
+    "boxscores_page.tpl",
+    "head_bits.tpl",
+    "scoreboard.tpl",
+    "scoreboard_column_title.tpl",
+    "scoreboard_column_team_name_home.tpl",
+    "scoreboard_column_team_name_visitor_leading.tpl",
+    "scoreboard_column_value_visitor.tpl",
+    "scoreboard_column_value_home.tpl",
+    "boxscores_recap.tpl",
+    "linescores_batting_header.tpl",
+    "linescores_batting_line.tpl",
+    "linescores_batting_totals.tpl",
+    "linescores_batting_footer.tpl",
+    "linescores_summary_title.tpl",
+    "linescores_summary_text.tpl",
+    "linescores_summary_player.tpl",
+    "linescores_summary_caption.tpl",
+    "linescores_pitching_header.tpl",
+    "linescores_pitching_line.tpl",
+    "linescores_pitching_footer.tpl",
+    "game_notes_text.tpl",
+    "game_notes_playername.tpl",
+    "game_notes_caption.tpl",
+    "page_footer.tpl",
+    "page_bottom_line.tpl",
+};
+
+// Each template's tokens against what the writers run set in it.
+template <size_t N> void check_filled_templates(const char *const (&names)[N])
+{
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        const std::set<std::string> tokens = template_tokens(name);
+        const SET_BY_WRITERS &set = recorded[name];
+        for (const std::string &token : set.tokens)
+            EXPECT_TRUE(tokens.count(token)) << token << " is set but not in the template";
+        for (const std::string &base : set.image_bases) {
+            bool found = false;
+            for (const std::string &token : tokens)
+                found = found || is_picture_token(token, base);
+            EXPECT_TRUE(found) << base << " pictures are set but the template has none";
+        }
+        for (const std::string &token : tokens) {
+            bool is_set = set.tokens.count(token) > 0;
+            for (const std::string &base : set.image_bases)
+                is_set = is_set || is_picture_token(token, base);
+            EXPECT_TRUE(is_set) << token << " is in the template but no writer sets it";
+        }
+    }
+}
+
 class TemplateLintTest : public LeagueFixture {
 protected:
     TemplateLintTest()
@@ -130,25 +185,7 @@ protected:
 TEST_F(TemplateLintTest, WritersAndTheirTemplatesAgreeOnTheirTokens)
 {
     run_the_writers();
-    for (const char *name : FILLED_TEMPLATES) {
-        SCOPED_TRACE(name);
-        const std::set<std::string> tokens = template_tokens(name);
-        const SET_BY_WRITERS &set = recorded[name];
-        for (const std::string &token : set.tokens)
-            EXPECT_TRUE(tokens.count(token)) << token << " is set but not in the template";
-        for (const std::string &base : set.image_bases) {
-            bool found = false;
-            for (const std::string &token : tokens)
-                found = found || is_picture_token(token, base);
-            EXPECT_TRUE(found) << base << " pictures are set but the template has none";
-        }
-        for (const std::string &token : tokens) {
-            bool is_set = set.tokens.count(token) > 0;
-            for (const std::string &base : set.image_bases)
-                is_set = is_set || is_picture_token(token, base);
-            EXPECT_TRUE(is_set) << token << " is in the template but no writer sets it";
-        }
-    }
+    check_filled_templates(FILLED_TEMPLATES);
 }
 
 TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
@@ -173,3 +210,33 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
         }
     }
 }
+
+namespace {
+
+class BoxScoreTemplateLint : public BoxScoreFixture {
+protected:
+    BoxScoreTemplateLint()
+    {
+        recorded.clear();
+        set_template_token_observer(record_token);
+    }
+    ~BoxScoreTemplateLint() override { set_template_token_observer(nullptr); }
+};
+
+}   // namespace
+
+TEST_F(BoxScoreTemplateLint, TheBoxScoreWriterAndItsTemplatesAgreeOnTheirTokens)
+{
+    pitcher(VISITOR, "Vic", "Arm");
+    pitcher(HOME, "Hal", "Arm");
+    made->player_of_the_game = &batter(HOME, 0, "Hud", "Bat");
+    made->recap_title.set("Subject");
+    made->recap_text.set("Text");
+    set_score(3, 1);   // the leading visitor and the trailing home side
+    // The other two name templates, the other way round.
+    for (const char *name : {"scoreboard_column_team_name_home_leading.tpl", "scoreboard_column_team_name_visitor.tpl"})
+        EXPECT_EQ(template_tokens(name), std::set<std::string>{"TEAM_NAME"}) << name;
+    ASSERT_TRUE(write_boxscores(page_name().c_str(), *database.box_scores_folder, made.get()));
+    check_filled_templates(BOX_SCORE_TEMPLATES);
+}
+

@@ -1,0 +1,95 @@
+// box_score_bench.cpp - the box score page written after every game, as
+// the day loop does: ms per page over a simulated day of 15 games, with the
+// templates kept between pages and with "cache_templates" off, and the
+// allocations per page once the writer is warm.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "allocation_counter.h"
+#include "app/app_state.h"
+#include "engine/engine_link.h"
+#include "engine/game.h"
+#include "engine/links/reports.h"
+#include "platform/folder.h"
+#include "reports/engine/box_score_page.h"
+#include "reports/engine/template_cache.h"
+#include "reports/reports_links.h"
+#include "scratch_home.h"
+#include "season_league.h"
+#include "utilities/folder_copy.h"
+
+namespace {
+
+struct PAGE_TIMES {
+    int64_t pages = 0;
+    double seconds = 0;
+    int64_t allocations = 0;
+};
+PAGE_TIMES page_times;
+
+bool timed_write(const char *file_name, const FOLDER &folder, GAME *game)
+{
+    const int64_t allocations_before = allocations_so_far();
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = write_boxscores(file_name, folder, game);
+    page_times.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    page_times.allocations += allocations_so_far() - allocations_before;
+    ++page_times.pages;
+    return written;
+}
+
+bool install_templates()
+{
+    FOLDER shipped;
+    FOLDER templates;
+    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
+           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
+}
+
+void run_days(benchmark::State &state, bool cache_templates)
+{
+    use_scratch_home();
+    install_game_engine();
+    install_reports();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    ENGINE_REPORTS_LINK link;
+    link.write_boxscores = timed_write;
+    set_engine_reports_link(link);
+    app_state.keep_report_templates = cache_templates;
+    clear_templates();
+    auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "BoxScoreBench.lg");
+    league->make_folder();
+    league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
+    league->play_day();   // warm: the first pages load the templates and size the texts
+    for (auto _ : state) {
+        page_times = PAGE_TIMES();
+        league->play_day();
+    }
+    if (page_times.pages > 0) {
+        state.counters["pages"] = static_cast<double>(page_times.pages);
+        state.counters["ms_per_page"] = 1000 * page_times.seconds / static_cast<double>(page_times.pages);
+        state.counters["allocations_per_page"] =
+            static_cast<double>(page_times.allocations) / static_cast<double>(page_times.pages);
+    }
+    app_state.keep_report_templates = true;
+    clear_templates();
+}
+
+void BM_BoxScorePagesOfADayCached(benchmark::State &state)
+{
+    run_days(state, true);
+}
+BENCHMARK(BM_BoxScorePagesOfADayCached)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BoxScorePagesOfADayUncached(benchmark::State &state)
+{
+    run_days(state, false);
+}
+BENCHMARK(BM_BoxScorePagesOfADayUncached)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}   // namespace

@@ -1,0 +1,503 @@
+// box_score_page.cpp - the box score page of a finished game.
+#include "reports/engine/box_score_page.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/people/stat_splits.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "news/mail/news_types.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/ptr_array.h"
+#include "reports/engine/box_score_pieces.h"
+#include "reports/engine/box_score_summaries.h"
+#include "reports/engine/page_pieces.h"
+#include "reports/engine/template_cache.h"
+#include "reports/engine/templates_engine.h"
+#include "utilities/date_text.h"
+#include "utilities/game_value_text.h"
+#include "utilities/number_text.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *LOG_TAG = "write_boxscores";
+constexpr const char *BREAK = "<br>";
+constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
+constexpr int DATE_STYLE_LONG = 8;
+constexpr int SIDE_VISITOR = 0;
+constexpr int SIDE_HOME = 1;
+constexpr int SKY_CLEAR = 1;
+constexpr int SKY_PARTLY_CLOUDY = 2;
+constexpr int SKY_CLOUDY = 3;
+constexpr int SNOW_BELOW_DEGREES = 34;
+
+const char *const SIDE_NAMES[GAME_SIDES] = {"VISITOR", "HOME"};
+
+TEMPLATES_ENGINE *basic(int number)
+{
+    return TEMPLATES_ENGINE::load_template_from_cache(number);
+}
+
+std::string number(long value)
+{
+    return std::to_string(value);
+}
+
+std::string name_with_nickname(const TEAM &team)
+{
+    std::string name = team.name.c_str();
+    if (!team.nickname.is_empty())
+        name += std::string(" ") + team.nickname.c_str();
+    return name;
+}
+
+// The texts of a page kept between pages, so that a warm writer mostly
+// reuses their storage.
+struct PAGE_TEXTS {
+    std::string scratch;
+    std::string batting[GAME_SIDES];
+    std::string pitching[GAME_SIDES];
+    std::string batting_summary[GAME_SIDES];
+    std::string pitching_summary[GAME_SIDES];
+    std::string notes;
+};
+
+class BOX_SCORE_WRITER {
+public:
+    BOX_SCORE_WRITER(GAME &game, TEMPLATES_ENGINE &page)
+        : game(game), scheduled(*game.scheduled_game), league(*game.league), page(page)
+    {
+        if (const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr)
+            today = world->current_date;
+    }
+
+    void fill_page();
+
+private:
+    const TEAM &team(int side) const { return *game.teams[side]; }
+    int runs(int side) const { return side == SIDE_VISITOR ? scheduled.runs0 : scheduled.runs1; }
+    int hits(int side) const { return side == SIDE_VISITOR ? scheduled.hits0 : scheduled.hits1; }
+    int errors(int side) const { return side == SIDE_VISITOR ? scheduled.errors0 : scheduled.errors1; }
+
+    void set_header_tokens();
+    void set_scoreboard();
+    void set_recap();
+    void write_batting_lines(int side);
+    void write_pitching_lines(int side);
+    void compute_season_batting(PLAYER *player) const;
+    void compute_season_pitching(PLAYER *player) const;
+    std::string pitcher_result(const PLAYER &pitcher) const;
+    void set_game_notes();
+    void add_note(const char *caption, const std::string &text, bool with_break = true);
+    std::string weather_text() const;
+
+    GAME &game;
+    const SCHEDULED_GAME &scheduled;
+    const LEAGUE &league;
+    TEMPLATES_ENGINE &page;
+    CALENDAR_DATE today;
+    std::string subtitle;
+    std::string header_title;
+    static PAGE_TEXTS texts;
+};
+
+PAGE_TEXTS BOX_SCORE_WRITER::texts;
+
+void BOX_SCORE_WRITER::fill_page()
+{
+    set_header_tokens();
+    set_scoreboard();
+    set_recap();
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        write_batting_lines(side);
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        write_batting_summary(game, side, &texts.batting_summary[side]);
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        write_pitching_lines(side);
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        write_pitching_summary(game, side, &texts.pitching_summary[side]);
+    page.set_token("Linescores_Batting_Visiting_Team", texts.batting[SIDE_VISITOR].c_str());
+    page.set_token("Linescores_Batting_Home_Team", texts.batting[SIDE_HOME].c_str());
+    page.set_token("Summary_Batting_Visiting_Team", texts.batting_summary[SIDE_VISITOR].c_str());
+    page.set_token("Summary_Batting_Home_Team", texts.batting_summary[SIDE_HOME].c_str());
+    page.set_token("Linescores_Pitching_Visiting_Team", texts.pitching[SIDE_VISITOR].c_str());
+    page.set_token("Linescores_Pitching_Home_Team", texts.pitching[SIDE_HOME].c_str());
+    page.set_token("Summary_Pitching_Visiting_Team", texts.pitching_summary[SIDE_VISITOR].c_str());
+    page.set_token("Summary_Pitching_Home_Team", texts.pitching_summary[SIDE_HOME].c_str());
+    set_game_notes();
+    if (TEMPLATES_ENGINE *footer = basic(BT_PAGE_FOOTER))
+        page.set_token("PAGE_FOOTER", footer->get_template_text());
+    if (TEMPLATES_ENGINE *bottom = basic(BT_PAGE_BOTTOM_LINE)) {
+        bottom->set_text_token("VERSION", get_report_version_text().c_str());
+        page.set_token("PAGE_BOTTOM_LINE", bottom->get_template_text());
+    }
+}
+
+void BOX_SCORE_WRITER::set_header_tokens()
+{
+    const std::string game_id = number(scheduled.game_id);
+    subtitle = "Game ID: " + game_id + " - " + get_date_text(DATE_STYLE_LONG, today).c_str();
+    header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
+    const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
+    const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
+    const auto put_with_upper = [&](const char *token, const std::string &value) {
+        page.set_text_token(token, value.c_str());
+        page.set_text_token((std::string(token) + "_UPPER").c_str(), report_upper_case(value.c_str()).c_str());
+    };
+    put_with_upper("SUBTITLE", subtitle);
+    page.set_token("GAME_ID", game_id.c_str());
+    put_with_upper("HEADERTITLE", header_title);
+    put_with_upper("HOME_NAME", team(SIDE_HOME).name.c_str());
+    put_with_upper("VISITOR_NAME", team(SIDE_VISITOR).name.c_str());
+    put_with_upper("TITLE", title);
+    set_league_identity_tokens(&page, league);
+    page.set_token("LEAGUE_FG_COLOR", report_colour_text(league.get_text_color()).c_str());
+    page.set_token("LEAGUE_BG_COLOR", report_colour_text(league.get_background_color()).c_str());
+    page.set_token("DATE", date.c_str());
+}
+
+void BOX_SCORE_WRITER::set_scoreboard()
+{
+    TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
+    if (!board)
+        return;
+    board->set_text_token("DATE", get_date_text(DATE_STYLE_LONG, today).c_str());
+    board->set_text_token("Subtitle", subtitle.c_str());
+    board->set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
+    board->set_token("GAME_ID", number(scheduled.game_id).c_str());
+    board->set_text_token("LEAGUE_NAME", league.name.c_str());
+    board->set_text_token("LEAGUE_NAME_UPPER", report_upper_case(league.name.c_str()).c_str());
+    board->set_text_token("HEADERTITLE", header_title.c_str());
+    board->set_text_token("HEADERTITLE_UPPER", report_upper_case(header_title.c_str()).c_str());
+    board->set_image_token(REPORT_TEAM_LOGO_FOLDER, team(SIDE_VISITOR).logo_file.c_str(), "LOGO_URL_VISITOR_TEAM_");
+    board->set_image_token(REPORT_TEAM_LOGO_FOLDER, team(SIDE_HOME).logo_file.c_str(), "LOGO_URL_HOME_TEAM_");
+    const int innings = scheduled.innings < SCHEDULED_GAME_INNINGS ? scheduled.innings : SCHEDULED_GAME_INNINGS - 1;
+    board->set_token("NUMBER_OF_COLUMNS", number(innings + 4).c_str());
+    board->set_token("TEAMIDVISITOR", number(team(SIDE_VISITOR).team_id).c_str());
+    board->set_token("TEAMIDHOME", number(team(SIDE_HOME).team_id).c_str());
+
+    std::string &text = texts.scratch;
+    text.clear();
+    TEMPLATES_ENGINE *title = basic(BT_SCOREBOARD_COLUMN_TITLE);
+    for (int inning = 1; inning <= innings; ++inning) {
+        if (title)
+            title->set_token("TITLE", number(inning).c_str());
+        append_filled_piece(title, &text);
+    }
+    board->set_token("COLUMNS_TITLES", text.c_str());
+
+    const int name_pieces[GAME_SIDES][2] = {
+        {BT_SCOREBOARD_TEAM_NAME_VISITOR, BT_SCOREBOARD_TEAM_NAME_VISITOR_LEADING},
+        {BT_SCOREBOARD_TEAM_NAME_HOME, BT_SCOREBOARD_TEAM_NAME_HOME_LEADING}};
+    const int value_pieces[GAME_SIDES] = {BT_SCOREBOARD_VALUE_VISITOR, BT_SCOREBOARD_VALUE_HOME};
+    for (int side : {SIDE_VISITOR, SIDE_HOME}) {
+        const std::string side_name = SIDE_NAMES[side];
+        const bool leading = runs(side) > runs(1 - side);
+        text.clear();
+        TEMPLATES_ENGINE *name = basic(name_pieces[side][leading ? 1 : 0]);
+        if (name)
+            name->set_text_token("TEAM_NAME", name_with_nickname(team(side)).c_str());
+        append_filled_piece(name, &text);
+        board->set_token(("NAME_" + side_name + "_TEAM").c_str(), text.c_str());
+        text.clear();
+        TEMPLATES_ENGINE *value = basic(value_pieces[side]);
+        for (int inning = 1; inning <= innings; ++inning) {
+            const int scored = scheduled.inning_runs[side][inning - 1];
+            // The home side that leads after the visitors' last half did
+            // not need to bat.
+            const bool not_batted = side == SIDE_HOME && inning == innings && scored == 0 && leading;
+            if (value)
+                value->set_token("VALUE", not_batted ? "X" : number(scored).c_str());
+            append_filled_piece(value, &text);
+        }
+        board->set_token(("COLUMNS_" + side_name + "_TEAM").c_str(), text.c_str());
+        board->set_token((side_name + "_R").c_str(), number(runs(side)).c_str());
+        board->set_token((side_name + "_H").c_str(), number(hits(side)).c_str());
+        board->set_token((side_name + "_E").c_str(), number(errors(side)).c_str());
+    }
+    page.set_token("Scoreboard", board->get_template_text());
+}
+
+void BOX_SCORE_WRITER::set_recap()
+{
+    if (game.recap_text.is_empty() && game.recap_title.is_empty())
+        return;
+    TEMPLATES_ENGINE *recap = basic(BT_BOXSCORES_RECAP);
+    if (!recap)
+        return;
+    if (!game.recap_title.is_empty())
+        recap->set_text_token("SUBJECT", game.recap_title.c_str());
+    if (!game.recap_text.is_empty())
+        recap->set_token("RECAP", make_box_score_recap_html(game).c_str());
+    page.set_token("RECAP", recap->get_template_text());
+}
+
+void BOX_SCORE_WRITER::compute_season_batting(PLAYER *player) const
+{
+    switch (scheduled.game_type) {
+    case GT_SPRING: player->get_batting_stats_by_type(SPLIT_SPRING_TRAINING, scheduled.league_id, 0, 0, 0); break;
+    case GT_PLAYOFF: player->get_batting_stats_by_type(SPLIT_PLAYOFFS, scheduled.league_id, 0, 0, 0); break;
+    // The league's season lines of this year, where the game's own line went.
+    default: player->calc_season_batting_stats(scheduled.league_id, 0, 0, SPLIT_OVERALL, -1); break;
+    }
+}
+
+void BOX_SCORE_WRITER::compute_season_pitching(PLAYER *player) const
+{
+    int split = 0;
+    switch (scheduled.game_type) {
+    case GT_SPRING: split = SPLIT_SPRING_TRAINING; break;
+    case GT_PLAYOFF: split = SPLIT_PLAYOFFS; break;
+    case GT_ALLSTAR: split = SPLIT_ALL_STAR_GAME; break;
+    case GT_EXHIBITION: split = SPLIT_EXHIBITION; break;
+    default: break;
+    }
+    if (split != 0)
+        player->get_pitching_stats_by_type(split, scheduled.league_id, 0, 0, 0);
+    else
+        player->calc_season_pitching_stats(scheduled.league_id, 0, 0, SPLIT_OVERALL, -1);
+}
+
+void BOX_SCORE_WRITER::write_batting_lines(int side)
+{
+    std::string &out = texts.batting[side];
+    out.clear();
+    append_filled_piece(basic(BT_LINESCORES_BATTING_HEADER), &out);
+    TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_BATTING_LINE);
+    long totals[7] = {};   // AB, R, H, RBI, BB, K, LOB
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const PTRARRAY &players = game.lineup_slot_players[side][slot];
+        for (int32_t i = 0; i < players.count(); ++i) {
+            PLAYER *player = players.get_as<PLAYER>(i);
+            if (!player)
+                continue;
+            compute_season_batting(player);
+            static const BASIC_BATTING_STATS NO_LINE;
+            const BASIC_BATTING_STATS &line = player->cur_game_batting_line ? *player->cur_game_batting_line : NO_LINE;
+            std::string spacer = i > 0 ? "&#160;&#160; " : "";
+            if (player->game_block.substitution_number > 0)
+                spacer += substitution_letter(player->game_block.substitution_number) + "-";
+            std::string positions;
+            for (uint8_t code : player->game_positions_played) {
+                if (code == 0)
+                    break;
+                if (!positions.empty())
+                    positions += ", ";
+                positions += position_code_text(code);
+            }
+            const long values[7] = {line.ab, line.r, line.h, line.rbi, line.bb, line.k,
+                                    player->game_block.runners_left_on_base};
+            for (int v = 0; v < 7; ++v)
+                totals[v] += values[v];
+            if (!line_piece)
+                continue;
+            line_piece->set_token("Spacer", spacer.c_str());
+            line_piece->set_text_token("Player_URL", box_score_player_page(player).c_str());
+            line_piece->set_text_token("Player_Name", box_score_short_name(player).c_str());
+            line_piece->set_token("Player_Position", positions.c_str());
+            const char *const names[7] = {"AB", "R", "H", "RBI", "BB", "K", "LOB"};
+            for (int v = 0; v < 7; ++v)
+                line_piece->set_token(names[v], number(values[v]).c_str());
+            line_piece->set_token("AVG", rate_to_text_3(player->batting_totals.avg));
+            line_piece->set_token("HR", number(player->batting_totals.hr).c_str());
+            line_piece->set_token("TRBI", number(player->batting_totals.rbi).c_str());
+            append_filled_piece(line_piece, &out);
+        }
+    }
+    if (TEMPLATES_ENGINE *sum = basic(BT_LINESCORES_BATTING_TOTALS)) {
+        sum->set_token("Caption", "Totals");
+        const char *const names[7] = {"Total_AB", "Total_R", "Total_H", "Total_RBI", "Total_BB", "Total_K",
+                                      "Total_LOB"};
+        for (int v = 0; v < 7; ++v)
+            sum->set_token(names[v], number(totals[v]).c_str());
+        append_filled_piece(sum, &out);
+    }
+    append_filled_piece(basic(BT_LINESCORES_BATTING_FOOTER), &out);
+}
+
+std::string BOX_SCORE_WRITER::pitcher_result(const PLAYER &pitcher) const
+{
+    const PITCHING_STATS &season = pitcher.pitching_totals;
+    const BASIC_PITCHING_STATS *line = pitcher.cur_game_pitching_line;
+    const std::string record = " (" + number(season.w) + "-" + number(season.l) + ")";
+    std::string result;
+    if (pitcher.player_id == scheduled.winning_pitcher)
+        result = "W" + record;
+    else if (pitcher.player_id == scheduled.losing_pitcher)
+        result = "L" + record;
+    else if (pitcher.player_id == scheduled.save_pitcher)
+        result = "SV (" + number(season.s) + ")";
+    else if (line && line->hld)
+        result = "H (" + number(season.hld) + ")";
+    if (line && line->bs)
+        result += "BS (" + number(season.bs) + ")";
+    return result;
+}
+
+void BOX_SCORE_WRITER::write_pitching_lines(int side)
+{
+    std::string &out = texts.pitching[side];
+    out.clear();
+    append_filled_piece(basic(BT_LINESCORES_PITCHING_HEADER), &out);
+    TEMPLATES_ENGINE *line_piece = basic(BT_LINESCORES_PITCHING_LINE);
+    for (int32_t i = 0; i < game.pitchers_used[side].count(); ++i) {
+        PLAYER *pitcher = game.pitchers_used[side].get_as<PLAYER>(i);
+        if (!pitcher || !line_piece)
+            continue;
+        compute_season_pitching(pitcher);
+        static const BASIC_PITCHING_STATS NO_LINE;
+        const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
+        line_piece->set_token("Spacer", "");
+        line_piece->set_text_token("Player_URL", box_score_player_page(pitcher).c_str());
+        line_piece->set_text_token("Player_Name", box_score_short_name(pitcher).c_str());
+        line_piece->set_text_token("Player_Result", pitcher_result(*pitcher).c_str());
+        line_piece->set_token("IP", (number(line.ip) + "." + number(line.ipf)).c_str());
+        line_piece->set_token("H", number(line.ha).c_str());
+        line_piece->set_token("R", number(line.r).c_str());
+        line_piece->set_token("ER", number(line.er).c_str());
+        line_piece->set_token("BB", number(line.bb).c_str());
+        line_piece->set_token("K", number(line.k).c_str());
+        line_piece->set_token("HR", number(line.hra).c_str());
+        line_piece->set_token("PI", number(pitcher->game_block.pitches_today).c_str());
+        line_piece->set_token("PS", number(pitcher->game_block.strikes_today).c_str());
+        line_piece->set_token("ERA", double_to_text_2(pitcher->pitching_totals.era));
+        append_filled_piece(line_piece, &out);
+    }
+    append_filled_piece(basic(BT_LINESCORES_PITCHING_FOOTER), &out);
+}
+
+std::string BOX_SCORE_WRITER::weather_text() const
+{
+    const std::string degrees = number(game.temperature) + " degrees";
+    if (game.roof_closed)
+        return "Roof closed, " + degrees;
+    const char *sky = game.weather == SKY_CLEAR       ? "Clear skies"
+                      : game.weather == SKY_PARTLY_CLOUDY ? "Partly Cloudy"
+                      : game.weather == SKY_CLOUDY        ? "Cloudy"
+                      : game.temperature >= SNOW_BELOW_DEGREES ? "Rain"
+                                                               : "Snow";
+    std::string wind = "no wind";
+    if (game.wind_speed != 0) {
+        wind = "wind blowing %d at %m mph";
+        wind.replace(wind.find("%m"), 2, number(game.wind_speed));
+        wind.replace(wind.find("%d"), 2, get_wind_direction_text(game.wind_direction, false).c_str());
+    }
+    return std::string(sky) + " (" + degrees + "), " + wind;
+}
+
+void BOX_SCORE_WRITER::add_note(const char *caption, const std::string &text, bool with_break)
+{
+    std::string shown = caption;
+    if (shown.empty() || shown.back() != ' ')
+        shown += ' ';
+    if (TEMPLATES_ENGINE *piece = basic(BT_GAME_NOTES_CAPTION)) {
+        piece->set_text_token("Caption", shown.c_str());
+        append_filled_piece(piece, &texts.notes);
+    }
+    if (TEMPLATES_ENGINE *piece = basic(BT_GAME_NOTES_TEXT)) {
+        piece->set_text_token("Text", text.c_str());
+        append_filled_piece(piece, &texts.notes);
+    }
+    if (with_break)
+        texts.notes += BREAK;
+}
+
+void BOX_SCORE_WRITER::set_game_notes()
+{
+    std::string &notes = texts.notes;
+    notes.clear();
+    if (const PLAYER *star = game.player_of_the_game) {
+        if (TEMPLATES_ENGINE *caption = basic(BT_GAME_NOTES_CAPTION)) {
+            caption->set_text_token("Caption", "Player of the Game: ");
+            append_filled_piece(caption, &notes);
+        }
+        if (TEMPLATES_ENGINE *name = basic(BT_GAME_NOTES_PLAYERNAME)) {
+            name->set_text_token("Player_Name", star->get_full_name(false).c_str());
+            name->set_text_token("Player_URL", box_score_player_page(star).c_str());
+            append_filled_piece(name, &notes);
+        }
+        notes += BREAK;
+    }
+    add_note("Ballpark: ", game.park ? game.park->name.c_str() : "");
+    if (!game.park || game.park->type != PARK_TYPE_DOME)
+        add_note("Weather: ", weather_text());
+    add_note("Start Time: ", get_game_time_text(static_cast<int16_t>(scheduled.time), true).c_str());
+    const long minutes = std::lround(game.elapsed_seconds / 60.0);
+    char length[32];
+    std::snprintf(length, sizeof length, "%ld:%02ld", minutes / 60, minutes % 60);
+    add_note("Time: ", length);
+    add_note("Attendance: ", number(game.attendance));
+    if (!game.game_notes.is_empty())
+        add_note("Special Notes: ", game.game_notes.c_str(), false);
+    drop_trailing_break(&notes);
+    page.set_token("Game_Notes", notes.c_str());
+}
+
+}   // namespace
+
+std::string make_box_score_recap_html(const GAME &game)
+{
+    VOND_STRING text(game.recap_text.c_str());
+    text.escape_html();
+    std::string html;
+    for (const char *c = text.c_str(); *c; ++c) {
+        if (*c == '\n')
+            html += BREAK;
+        else if (*c != '\r')
+            html += *c;
+    }
+    VOND_STRING linked(html.c_str());
+    PTRARRAY teams;
+    PTRARRAY players;
+    for (int side : {SIDE_VISITOR, SIDE_HOME}) {
+        if (!game.teams[side])
+            continue;
+        teams.add(game.teams[side]);
+        for (int32_t i = 0; i < game.teams[side]->game_players.count(); ++i)
+            players.add(game.teams[side]->game_players.get(i));
+    }
+    add_team_links_to_text(&linked, teams, true, nullptr);
+    add_player_links_to_text(&linked, players, true, nullptr);
+    html = linked.c_str();
+    drop_trailing_break(&html);
+    return html;
+}
+
+bool write_boxscores(const char *file_name, const FOLDER &folder, GAME *game)
+{
+    if (!file_name || !*file_name || !game || !game->scheduled_game || !game->teams[SIDE_VISITOR]
+        || !game->teams[SIDE_HOME]) {
+        add_to_log_file(LOG_TAG, "Error: Missing parameter");
+        return false;
+    }
+    if (!game->league) {
+        add_to_log_file(LOG_TAG, "Error: Could not load league from game");
+        return false;
+    }
+    bool written = false;
+    TEMPLATES_ENGINE *page = TEMPLATES_ENGINE::load_template_from_cache(BT_BOXSCORES_PAGE);
+    if (page) {
+        set_head_bits_token(page);
+        std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(file_name, folder);
+        if (file) {
+            BOX_SCORE_WRITER(*game, *page).fill_page();
+            written = page->write_template(file.get());
+            // Only a close that reached the disk makes a whole page.
+            written = close_data_file(file) && written;
+        }
+    }
+    release_page_templates();
+    return written;
+}

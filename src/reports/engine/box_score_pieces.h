@@ -1,0 +1,30 @@
+// box_score_pieces.h - what the box score page and its summaries share:
+// appending a filled piece, the players' short names and page names, and
+// the position codes.
+#pragma once
+
+#include <string>
+
+class PLAYER;
+class TEMPLATES_ENGINE;
+
+// Appends the piece's filled text to out, then clears its values for the
+// next use. Nothing for a null piece.
+void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out);
+
+// "F. Last"; empty for a null player.
+std::string box_score_short_name(const PLAYER *player);
+// "player_<id>.html"; empty for a null player.
+std::string box_score_player_page(const PLAYER *player);
+
+// "P", "C", "1B" ... "DH", "PH", "PR" for 1..12; "-" for any other code.
+const char *position_code_text(int code);
+
+// "a" for note 1, "b" for 2 ...; empty outside 1..26.
+std::string substitution_letter(int note);
+
+// Every "<br><br>" becomes "<br>", the search resuming after each
+// replacement, so three in a row become two.
+void collapse_double_breaks(std::string *text);
+// One "<br>" at the end is dropped.
+void drop_trailing_break(std::string *text);

@@ -1,0 +1,450 @@
+// box_score_summaries.cpp - the batting and pitching notes of a box score.
+#include "reports/engine/box_score_summaries.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/at_bat_lines.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "reports/engine/box_score_pieces.h"
+#include "reports/engine/template_cache.h"
+#include "reports/engine/templates_engine.h"
+#include "utilities/number_text.h"
+
+namespace {
+
+constexpr const char *BREAK = "<br>";
+constexpr int SUBSTITUTION_PINCH_HITTER = 11;
+constexpr int SUBSTITUTION_PINCH_RUNNER = 12;
+
+// The four entry templates: each entry is one filled piece appended.
+class SUMMARY_WRITER {
+public:
+    explicit SUMMARY_WRITER(std::string *out)
+        : out(out),
+          title_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_TITLE)),
+          caption_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_CAPTION)),
+          player_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_PLAYER)),
+          text_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_TEXT))
+    {
+    }
+
+    void title(const char *title)
+    {
+        if (title_piece)
+            title_piece->set_text_token("Title", title);
+        append_filled_piece(title_piece, out);
+    }
+    // A caption ends in one blank.
+    void caption(const char *category)
+    {
+        std::string shown = category;
+        if (shown.empty() || shown.back() != ' ')
+            shown += ' ';
+        if (caption_piece)
+            caption_piece->set_text_token("Caption", shown.c_str());
+        append_filled_piece(caption_piece, out);
+    }
+    void player(const PLAYER *player)
+    {
+        if (player_piece) {
+            player_piece->set_text_token("Player_Name", box_score_short_name(player).c_str());
+            player_piece->set_text_token("Player_URL", box_score_player_page(player).c_str());
+        }
+        append_filled_piece(player_piece, out);
+    }
+    void text(const std::string &text)
+    {
+        if (text_piece)
+            text_piece->set_text_token("Text", text.c_str());
+        append_filled_piece(text_piece, out);
+    }
+    void line_break() { out->append(BREAK); }
+
+private:
+    std::string *out;
+    TEMPLATES_ENGINE *title_piece;
+    TEMPLATES_ENGINE *caption_piece;
+    TEMPLATES_ENGINE *player_piece;
+    TEMPLATES_ENGINE *text_piece;
+};
+
+// A category writes its caption before its first entry, and ", " before
+// every later one when it lists players.
+class CATEGORY {
+public:
+    CATEGORY(SUMMARY_WRITER &writer, const char *caption) : writer(writer), caption(caption) {}
+
+    // Starts an entry; true for the first one.
+    bool begin_entry(bool comma_before_later)
+    {
+        const bool first = entries == 0;
+        if (first)
+            writer.caption(caption);
+        else if (comma_before_later)
+            writer.text(", ");
+        ++entries;
+        return first;
+    }
+    bool has_entries() const { return entries > 0; }
+    void end_with_break()
+    {
+        if (entries > 0)
+            writer.line_break();
+    }
+
+private:
+    SUMMARY_WRITER &writer;
+    const char *caption;
+    int entries = 0;
+};
+
+PLAYER *player_by_id(int32_t player_id)
+{
+    return app_state.database && player_id > 0 ? app_state.database->get_player(player_id) : nullptr;
+}
+
+std::vector<PLAYER *> roster_of(const TEAM *team)
+{
+    std::vector<PLAYER *> players;
+    if (!team)
+        return players;
+    for (int32_t i = 0; i < team->game_players.count(); ++i)
+        if (PLAYER *player = team->game_players.get_as<PLAYER>(i))
+            players.push_back(player);
+    return players;
+}
+
+int16_t compare_substitution_notes(const void *a, const void *b, intptr_t)
+{
+    const int note_a = static_cast<const PLAYER *>(a)->game_block.substitution_number;
+    const int note_b = static_cast<const PLAYER *>(b)->game_block.substitution_number;
+    return static_cast<int16_t>(note_a < note_b ? -1 : note_a > note_b ? 1 : 0);
+}
+
+const BASIC_BATTING_STATS &batting_line(const PLAYER *player)
+{
+    static const BASIC_BATTING_STATS NONE;
+    return player->cur_game_batting_line ? *player->cur_game_batting_line : NONE;
+}
+
+const BASIC_PITCHING_STATS &pitching_line(const PLAYER *player)
+{
+    static const BASIC_PITCHING_STATS NONE;
+    return player->cur_game_pitching_line ? *player->cur_game_pitching_line : NONE;
+}
+
+const BASIC_FIELDING_STATS &fielding_line(const PLAYER *player)
+{
+    static const BASIC_FIELDING_STATS NONE;
+    return player->cur_game_fielding_line ? *player->cur_game_fielding_line : NONE;
+}
+
+std::string count_if_several(int count, const char *after = "")
+{
+    return count >= 2 ? std::to_string(count) + after : std::string();
+}
+
+void write_substitution_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+{
+    bool any = false;
+    for (const PLAYER *player : roster) {
+        const PLAYER_GAME_BLOCK &block = player->game_block;
+        if (block.substitution_number < 1)
+            continue;
+        const char *kind = block.entry_position == SUBSTITUTION_PINCH_HITTER ? "pinch hit for"
+            : block.entry_position == SUBSTITUTION_PINCH_RUNNER              ? "pinch ran for"
+                                                                             : "substituted for";
+        writer.text(substitution_letter(block.substitution_number) + " - " + box_score_short_name(player) + " "
+                    + kind + " " + box_score_short_name(player_by_id(block.replaced_player_id)) + " in the "
+                    + long_to_ordinal_text(block.entry_inning));
+        writer.line_break();
+        any = true;
+    }
+    if (any)
+        writer.line_break();
+}
+
+int season_hits_of_kind(const PLAYER &player, int result)
+{
+    switch (result) {
+    case PA_DOUBLE: return player.batting_totals.d;
+    case PA_TRIPLE: return player.batting_totals.t;
+    default: return player.batting_totals.hr;
+    }
+}
+
+std::string hit_detail(const SHORT_BATTING_STATS &appearance)
+{
+    const int on_base = (appearance.base1 ? 1 : 0) + (appearance.base2 ? 1 : 0) + (appearance.base3 ? 1 : 0);
+    return std::string(long_to_ordinal_text(appearance.inning)) + " Inning off "
+           + box_score_short_name(player_by_id(appearance.opponent_player_id)) + ", " + std::to_string(on_base)
+           + " on, " + std::to_string(appearance.outs) + (appearance.outs == 1 ? " out" : " outs");
+}
+
+void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+{
+    const struct {
+        const char *caption;
+        int result;
+    } kinds[] = {{"Doubles:", PA_DOUBLE}, {"Triples:", PA_TRIPLE}, {"Home Runs:", PA_HOME_RUN}};
+    for (const auto &kind : kinds) {
+        CATEGORY category(writer, kind.caption);
+        for (const PLAYER *player : roster) {
+            std::string details;
+            int count = 0;
+            for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines) {
+                if (!appearance || appearance->result != kind.result)
+                    continue;
+                if (count++ > 0)
+                    details += "; ";
+                details += hit_detail(*appearance);
+            }
+            if (count == 0)
+                continue;
+            category.begin_entry(false);
+            writer.player(player);
+            std::string text;
+            if (count >= 2)
+                text = " " + std::to_string(count);
+            text += " (" + std::to_string(season_hits_of_kind(*player, kind.result)) + ", " + details + ") ";
+            writer.text(text);
+        }
+        category.end_with_break();
+    }
+}
+
+// Players counted by value, in the form "A. One 2, B. Two": the number only
+// from 2.
+template <typename COUNT>
+void write_counted_players(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster, const char *caption,
+                           COUNT count_of)
+{
+    CATEGORY category(writer, caption);
+    for (const PLAYER *player : roster) {
+        const int count = count_of(*player);
+        if (count < 1)
+            continue;
+        category.begin_entry(true);
+        writer.player(player);
+        writer.text(count >= 2 ? " " + std::to_string(count) : std::string());
+    }
+    category.end_with_break();
+}
+
+int count_appearances(const PLAYER &player, bool (*counted)(const SHORT_BATTING_STATS &))
+{
+    int count = 0;
+    for (const SHORT_BATTING_STATS *appearance : player.game_at_bat_lines)
+        if (appearance && counted(*appearance))
+            ++count;
+    return count;
+}
+
+void write_batting_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+{
+    CATEGORY total_bases(writer, "Total Bases:");
+    for (const PLAYER *player : roster) {
+        const BASIC_BATTING_STATS &line = batting_line(player);
+        if (line.h < 1)
+            continue;
+        total_bases.begin_entry(true);
+        writer.player(player);
+        const int bases = line.h + line.d + 2 * line.t + 3 * line.hr;
+        writer.text(bases >= 2 ? " " + std::to_string(bases) : std::string());
+    }
+    total_bases.end_with_break();
+
+    write_counted_players(writer, roster, "2-out RBI:", [](const PLAYER &player) {
+        return count_appearances(player, [](const SHORT_BATTING_STATS &pa) { return pa.rbi > 0 && pa.outs == 2; });
+    });
+    write_counted_players(writer, roster, "Runners left in scoring position, 2 outs:", [](const PLAYER &player) {
+        return count_appearances(player, [](const SHORT_BATTING_STATS &pa) {
+            return (pa.base2 || pa.base3) && pa.outs == 2
+                   && (pa.result == PA_STRIKEOUT || pa.result == PA_GROUND_OUT || pa.result == PA_FLY_OUT);
+        });
+    });
+    write_counted_players(writer, roster, "GIDP:", [](const PLAYER &player) { return int(batting_line(&player).gdp); });
+    write_counted_players(writer, roster, "Sac Bunt:", [](const PLAYER &player) { return int(batting_line(&player).sh); });
+    write_counted_players(writer, roster, "Sac Fly:", [](const PLAYER &player) { return int(batting_line(&player).sf); });
+}
+
+// A player with a count and his season total: "A. One (12)", "B. Two 2 (7)".
+void write_with_season_total(SUMMARY_WRITER &writer, CATEGORY &category, const PLAYER *player, int count,
+                             const std::string &season)
+{
+    category.begin_entry(true);
+    writer.player(player);
+    writer.text(" " + count_if_several(count, " ") + season);
+}
+
+void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+{
+    bool titled = false;
+    const auto title_once = [&] {
+        if (!titled) {
+            writer.line_break();
+            writer.title("BASERUNNING");
+            titled = true;
+        }
+    };
+    for (const bool steals : {true, false}) {
+        CATEGORY category(writer, steals ? "SB:" : "CS:");
+        for (const PLAYER *player : roster) {
+            const BASIC_BATTING_STATS &line = batting_line(player);
+            const int count = steals ? line.sb : line.cs;
+            if (count < 1)
+                continue;
+            title_once();
+            const int season = steals ? player->batting_totals.sb : player->batting_totals.cs;
+            write_with_season_total(writer, category, player, count, "(" + std::to_string(season) + ")");
+        }
+        category.end_with_break();
+    }
+}
+
+void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const std::vector<PLAYER *> &roster)
+{
+    bool titled = false;
+    const auto title_once = [&] {
+        if (!titled) {
+            writer.line_break();
+            writer.title("FIELDING");
+            titled = true;
+        }
+    };
+    const bool regular = game.scheduled_game->game_type == GT_REGULAR;
+    CATEGORY errors(writer, "Errors:");
+    for (PLAYER *player : roster) {
+        const int count = fielding_line(player).e;
+        if (count < 1)
+            continue;
+        title_once();
+        std::string season;
+        if (regular) {
+            player->calc_season_fielding_stats(game.scheduled_game->league_id, 0, 0, 0, -1);
+            season = "(" + std::to_string(player->fielding_totals.e) + ")";
+        }
+        write_with_season_total(writer, errors, player, count, season);
+    }
+    errors.end_with_break();
+
+    const struct {
+        const char *caption;
+        int count;
+        const VOND_STRING &text;
+    } plays[] = {{"Double Plays:", game.double_plays_turned[side], game.double_play_names[side]},
+                 {"Triple Plays:", game.triple_plays_turned[side], game.triple_play_names[side]}};
+    for (const auto &play : plays) {
+        if (play.count < 1)
+            continue;
+        title_once();
+        CATEGORY category(writer, play.caption);
+        category.begin_entry(false);
+        writer.text(std::to_string(play.count) + " (" + play.text.c_str() + ")");
+        category.end_with_break();
+    }
+
+    CATEGORY passed_balls(writer, "PB:");
+    for (const PLAYER *player : roster) {
+        const int count = fielding_line(player).pb;
+        if (count < 1)
+            continue;
+        title_once();
+        passed_balls.begin_entry(true);
+        writer.player(player);
+        writer.text(count >= 2 ? " " + std::to_string(count) : std::string());
+    }
+}
+
+std::vector<PLAYER *> pitchers_of(const GAME &game, int side)
+{
+    std::vector<PLAYER *> pitchers;
+    for (int32_t i = 0; i < game.pitchers_used[side].count(); ++i)
+        if (PLAYER *pitcher = game.pitchers_used[side].get_as<PLAYER>(i))
+            pitchers.push_back(pitcher);
+    return pitchers;
+}
+
+// Every pitcher with a value, ", " ending each but the last.
+template <typename VALUE>
+void write_every_pitcher(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &pitchers, const char *caption,
+                         VALUE value_of)
+{
+    if (pitchers.empty())
+        return;
+    writer.caption(caption);
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        writer.player(pitchers[i]);
+        writer.text(" " + value_of(*pitchers[i]) + (i + 1 < pitchers.size() ? ", " : ""));
+    }
+    writer.line_break();
+}
+
+}   // namespace
+
+void write_batting_summary(const GAME &game, int side, std::string *out)
+{
+    out->clear();
+    TEAM *team = game.teams[side];
+    if (team)
+        team->game_players.sort(compare_substitution_notes, 0);
+    const std::vector<PLAYER *> roster = roster_of(team);
+    SUMMARY_WRITER writer(out);
+    writer.text(" ");
+    write_substitution_notes(writer, roster);
+    writer.title("BATTING");
+    write_extra_base_hits(writer, roster);
+    write_batting_notes(writer, roster);
+    CATEGORY left_on_base(writer, "Team LOB: ");
+    left_on_base.begin_entry(false);
+    writer.text(std::to_string(std::max(0, game.left_on_base[side] - game.double_plays_turned[side])));
+    left_on_base.end_with_break();
+    write_baserunning(writer, roster);
+    write_fielding(writer, game, side, roster);
+    drop_trailing_break(out);
+}
+
+void write_pitching_summary(const GAME &game, int side, std::string *out)
+{
+    out->clear();
+    const std::vector<PLAYER *> pitchers = pitchers_of(game, side);
+    SUMMARY_WRITER writer(out);
+    writer.title("PITCHING");
+    if (!pitchers.empty()) {
+        const BASIC_PITCHING_STATS &line = pitching_line(pitchers[0]);
+        const int score = 42 + 5 * line.ip + line.ipf + line.k - 2 * line.ha - 2 * line.r - 2 * line.er - line.bb;
+        writer.caption("Game Score:");
+        writer.player(pitchers[0]);
+        writer.text(" " + std::to_string(score));
+        writer.line_break();
+    }
+    write_every_pitcher(writer, pitchers, "Batters Faced:",
+                        [](const PLAYER &p) { return std::to_string(pitching_line(&p).bf); });
+    write_every_pitcher(writer, pitchers, "Ground Outs - Fly Outs:", [](const PLAYER &p) {
+        return std::to_string(pitching_line(&p).gb) + "-" + std::to_string(pitching_line(&p).fb);
+    });
+    write_every_pitcher(writer, pitchers, "Pitches - Strikes:", [](const PLAYER &p) {
+        return std::to_string(p.game_block.pitches_today) + "-" + std::to_string(p.game_block.strikes_today);
+    });
+    CATEGORY inherited(writer, "Inherited Runners - Scored:");
+    for (const PLAYER *pitcher : pitchers) {
+        if (pitcher->game_block.inherited_runners < 1)
+            continue;
+        inherited.begin_entry(true);
+        writer.player(pitcher);
+        writer.text(" " + std::to_string(pitcher->game_block.inherited_runners) + "-"
+                    + std::to_string(pitcher->game_block.inherited_runners_scored));
+    }
+    inherited.end_with_break();
+    write_counted_players(writer, pitchers, "WP:", [](const PLAYER &p) { return int(pitching_line(&p).wp); });
+    write_counted_players(writer, pitchers, "HB: ", [](const PLAYER &p) { return int(pitching_line(&p).hp); });
+    write_counted_players(writer, pitchers, "Balk:", [](const PLAYER &p) { return int(pitching_line(&p).bk); });
+    collapse_double_breaks(out);
+}
