@@ -94,8 +94,7 @@ TEST_F(AssociationPlayoffs, HumanTeamsAreAskedForTheirRosterWithTheAssociationsN
     const AI_PLAYOFF_LINK ai = {[](TEAM *, int) {}, [](TEAM *) { return true; }};
     install_ai_playoff_link(&ai);
     const NEWS_PLAYOFF_LINK news = {
-        [](TEAM *to, const ASSOCIATION *from) { mailed.emplace_back(to->team_id, from ? from->name.c_str() : ""); },
-        nullptr};
+        [](TEAM *to, const ASSOCIATION *from) { mailed.emplace_back(to->team_id, from ? from->name.c_str() : ""); }};
     install_news_playoff_link(&news);
     league->postseason_roster_rules = 1;
     team(0, 0, 0)->human_team = 1;
