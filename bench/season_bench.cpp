@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
+#include "engine/links/commentary.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -159,11 +161,13 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     // The site gets the box score pages of every game of its first days;
     // the rest of the season is played as the figures' runs are.
     const uint8_t box_score_scope = league->world().save_box_scores_from;
+    const COMMENTARY_LINK commentary_before = commentary_link();
     if (site_path) {
         if (!install_site_templates())
             std::fprintf(stderr, "seed %u: the templates could not be installed\n", seed);
         league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
         league->world().save_game_logs_from = SAVE_ALL_LEAGUES;   // every game's log becomes a page
+        install_commentary();   // which the commentary writes; only for this run
         // A name holding markup, which the pages must show as text.
         if (TEAM *team = league->database.get_team(1))
             team->nickname.set("<b>Bold</b>");
@@ -195,8 +199,10 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         end = summary.find('\n', end + (line > 0 ? 1 : 0));
     run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
     run.summary = summary;
-    if (site_path)
+    if (site_path) {
         std::fprintf(stderr, "seed %u: %d game log pages\n", seed, write_site_game_logs(*league));
+        set_commentary_link(commentary_before);
+    }
     if (site_path && !write_site(*league, site_path))
         std::fprintf(stderr, "seed %u: the site could not be written to %s\n", seed, site_path);
 

@@ -14,6 +14,11 @@
 #include "model/world/world.h"
 #include "reports/reports_links.h"
 #include "box_score_fixture.h"
+#include "engine/game_log.h"
+#include "model/links/online.h"
+#include "model/ratings/loaded_league.h"
+#include "reports/engine/box_score_page.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -203,6 +208,60 @@ TEST_F(RealTimePageTest, AFinishedGameAndTheUploadLink)
     league->broadcast_real_time_sim = 0;
     ASSERT_TRUE(make_real_time_sim_page(false));
     EXPECT_EQ(page().find("League"), std::string::npos);
+}
+
+std::vector<std::string> queued;
+void queue_upload(const FOLDER &folder, const char *file_name, const char *)
+{
+    queued.push_back(folder.native_path(file_name));
+}
+
+bool write_fixture_box_score(GAME *game)
+{
+    const std::string name = "game_box_" + std::to_string(game->scheduled_game->game_id) + ".html";
+    return write_boxscores(name.c_str(), *get_loaded_database()->box_scores_folder, game);
+}
+
+TEST_F(RealTimePageTest, TheBroadcastQueuesPagesThatParse)
+{
+    report_templates::install_shipped_templates();   // the shipped look, over the token lists
+    clear_templates();
+    install_reports();
+    game_engine_link.write_box_score = write_fixture_box_score;
+    game_engine_link.write_game_log_file = write_game_log_file;
+    game_engine_link.get_scheduled_game = [](const GAME *running) { return running->scheduled_game; };
+    pitcher(VISITOR, "Vic", "Arm");
+    add_game_log_line(made.get(), "Top of the 1st - AWY & Co", GAME_LOG_HEADING);
+    add_game_log_line(made.get(), "Walker <walks>", GAME_LOG_BATTER);
+    add_game_log_line(made.get(), "Pitch 1: Ball", GAME_LOG_PLAY);
+    world().online_league = 1;
+    world().rts_broadcast = 1;
+    world().broadcast_game_logs = 1;
+    ONLINE_UPLOAD_LINK upload{};
+    upload.has_upload_engine = [] { return true; };
+    upload.add_upload_file = queue_upload;
+    upload.run_uploads = [] { return true; };
+    install_online_upload_link(&upload);
+    queued.clear();
+    const bool broadcast = world().broadcast_real_time_report(false);
+    install_online_upload_link(nullptr);
+    ASSERT_TRUE(broadcast);
+    const std::string id = std::to_string(game->game_id);
+    ASSERT_EQ(queued.size(), 3u);
+    EXPECT_TRUE(queued[0].ends_with("/index.html"));
+    EXPECT_TRUE(queued[1].ends_with("/game_box_" + id + ".html"));
+    EXPECT_TRUE(queued[2].ends_with("/log_" + id + ".html"));
+    for (const std::string &path : queued)
+        EXPECT_FALSE(file_text(path).empty()) << path;
+    EXPECT_NE(file_text(queued[2]).find("Walker &lt;walks&gt;"), std::string::npos);
+    if (run_program({"/usr/bin/python3", "-c", "import html5lib"}) != 0)
+        GTEST_SKIP() << "python3-html5lib is not installed";
+    const char *const PARSE = "import html5lib, sys\n"
+                              "for name in sys.argv[1:]:\n"
+                              "    html5lib.HTMLParser(strict=True).parse(open(name, 'rb'))\n";
+    std::vector<std::string> arguments = {"/usr/bin/python3", "-c", PARSE};
+    arguments.insert(arguments.end(), queued.begin(), queued.end());
+    EXPECT_EQ(run_program(arguments), 0);
 }
 
 }   // namespace
