@@ -35,6 +35,27 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// The engine's log marks its texts up (player links, bold results) as the
+// live screen shows them; the page shows them as text, so the marks go as
+// they do on that screen: "<" up to the next ">", a "<" never closed stays.
+std::string without_tags(std::string_view text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find('<', at);
+        const size_t close = open == std::string_view::npos ? std::string_view::npos : text.find('>', open);
+        if (close == std::string_view::npos) {
+            plain.append(text.substr(at));
+            break;
+        }
+        plain.append(text.substr(at, open - at));
+        at = close + 1;
+    }
+    return plain;
+}
+
 // Names for the page: the name and, when there is one, the nickname.
 std::string name_with_nickname(const TEAM *team)
 {
@@ -165,7 +186,8 @@ std::vector<GAME_LOG_ENTRY> parse_game_log(std::string_view log)
         if (line.size() <= PREFIX_LENGTH || line[PREFIX_LENGTH - 1] != '\t')
             continue;
         const char kind = line[2];
-        const std::string_view text = line.substr(PREFIX_LENGTH);
+        const std::string plain = without_tags(line.substr(PREFIX_LENGTH));
+        const std::string_view text = plain;
         switch (kind) {
         case 'N':
             pending_text.emplace_back(text);

@@ -21,7 +21,8 @@ struct GAME_LOG_ENTRY {
 // The log's lines ("[%T]\t", "[%B]\t", "[%N]\t", "[%F]\t" and the text)
 // as page pieces. Lines shorter than six characters, without a tab as the
 // fifth or of another kind are skipped. Continuation lines before the first
-// play make a play without a title. Texts are as in the log (not escaped).
+// play make a play without a title. The texts lose the log's tags ("<" up
+// to the next ">") and are otherwise as in the log (not escaped).
 std::vector<GAME_LOG_ENTRY> parse_game_log(std::string_view log);
 
 // Writes the page of the game's text log into the game-log folder. Empty

@@ -71,6 +71,10 @@ TEST(GameLogParse, LinesBecomeTitlesStripedPlaysAndFooters)
         {"short, tabless and unknown lines are skipped",
          log_of({"[%B]\t", "[%B] x", "[%X]\tx", "[%B]", "", "[%B]\tkept\r"}), "P|g|kept|\n"},
         {"a last line without its line feed", "[%B]\ta\n[%N]\tb", "P|g|a|b\n"},
+        {"the log's tags are dropped, an unclosed one kept",
+         log_of({"[%T]\tTop of the 1st - <b>Bold</b> batting", "[%B]\tBatting: <a href=\"p.html\">Al Smith</a>",
+                 "[%N]\t0-0: <b>SINGLE</b> 3 < 4"}),
+         "T|TOP OF THE 1ST|Bold batting\nP|g|Batting: Al Smith|0-0: SINGLE 3 < 4\n"},
     };
     for (const CASE &c : cases)
         EXPECT_EQ(pieces_of(c.log), c.pieces) << c.name;
@@ -122,14 +126,14 @@ protected:
 TEST_F(GameLogPageTest, TheLogBecomesThePageWithItsTextsEscaped)
 {
     league.get_team(1)->nickname.set("Gulls & <b>Co</b>");
-    write_log(log_of({"[%T]\tTop of the 1st - Easton & Co", "[%B]\tSmith <hits> a single", "[%N]\tone",
+    write_log(log_of({"[%T]\tTop of the 1st - Easton & Co", "[%B]\tSmith <hits a single", "[%N]\tone",
                       "[%N]\ttwo & three", "[%B]\tJones flies out", "[%F]\tFinal: 3 < 4"}));
     const std::string name = "log_" + std::to_string(game_id) + ".html";
     EXPECT_EQ(make_game_log_page(game_id), name);
     EXPECT_EQ(page(), "<W FL Harbourton Gulls &amp; &lt;b&gt;Co&lt;/b&gt; vs Easton Pilots 07/01/2031>\n"
                       "Harbourton Gulls &amp; &lt;b&gt;Co&lt;/b&gt; vs EASTON PILOTS, Tuesday, July 1st, 2031\n"
                       "T TOP OF THE 1ST / Easton &amp; Co\n"
-                      "g: Smith &lt;hits&gt; a single = one<br>two &amp; three\n"
+                      "g: Smith &lt;hits a single = one<br>two &amp; three\n"
                       ": Jones flies out = \n"
                       "End Final: 3 &lt; 4\n"
                       "FB");
