@@ -232,7 +232,7 @@ TEST_F(RealTimePageTest, TheBroadcastQueuesPagesThatParse)
     game_engine_link.get_scheduled_game = [](const GAME *running) { return running->scheduled_game; };
     pitcher(VISITOR, "Vic", "Arm");
     add_game_log_line(made.get(), "Top of the 1st - AWY & Co", GAME_LOG_HEADING);
-    add_game_log_line(made.get(), "Walker <walks>", GAME_LOG_BATTER);
+    add_game_log_line(made.get(), "<b>Walker</b> & Co walks", GAME_LOG_BATTER);
     add_game_log_line(made.get(), "Pitch 1: Ball", GAME_LOG_PLAY);
     world().online_league = 1;
     world().rts_broadcast = 1;
@@ -253,7 +253,7 @@ TEST_F(RealTimePageTest, TheBroadcastQueuesPagesThatParse)
     EXPECT_TRUE(queued[2].ends_with("/log_" + id + ".html"));
     for (const std::string &path : queued)
         EXPECT_FALSE(file_text(path).empty()) << path;
-    EXPECT_NE(file_text(queued[2]).find("Walker &lt;walks&gt;"), std::string::npos);
+    EXPECT_NE(file_text(queued[2]).find("Walker &amp; Co walks"), std::string::npos);
     if (run_program({"/usr/bin/python3", "-c", "import html5lib"}) != 0)
         GTEST_SKIP() << "python3-html5lib is not installed";
     const char *const PARSE = "import html5lib, sys\n"
