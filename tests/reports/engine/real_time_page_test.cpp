@@ -210,6 +210,47 @@ TEST_F(RealTimePageTest, AFinishedGameAndTheUploadLink)
     EXPECT_EQ(page().find("League"), std::string::npos);
 }
 
+TEST_F(RealTimePageTest, TopPerformersAreTheDaysBestByScore)
+{
+    world().games_in_progress.clear();
+    game->played = 1;
+    const auto add_batting = [&](PLAYER &player, const char *last, int ab, int h, int hr, int bb) {
+        player.set_first_name(&database, "Al");
+        player.set_last_name(&database, last);
+        player.position = 3;
+        player.league_id = LEAGUE_ID;
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->game_id = game->game_id;
+        line->pa = static_cast<int16_t>(ab + bb);
+        line->ab = static_cast<int16_t>(ab);
+        line->h = static_cast<int16_t>(h);
+        line->hr = static_cast<uint8_t>(hr);
+        line->rbi = static_cast<int16_t>(hr);
+        line->bb = static_cast<int16_t>(bb);
+        player.game_batting_lines.add(std::move(line));
+    };
+    PLAYER &hitter = *database.get_player(team(AWAY_TEAM).roster[20]);
+    add_batting(hitter, "Hitter", 4, 2, 1, 0);
+    PLAYER &walker = *database.get_player(team(AWAY_TEAM).roster[21]);
+    add_batting(walker, "Walker", 0, 0, 0, 1);   // no at-bat: nothing to show
+    PLAYER &ace = *database.get_player(team(HOME_TEAM).roster[0]);
+    ace.set_first_name(&database, "Ace");
+    ace.set_last_name(&database, "Arm");
+    ace.position = 1;
+    ace.league_id = LEAGUE_ID;
+    auto pitched = std::make_unique<BASIC_PITCHING_STATS>();
+    pitched->game_id = game->game_id;
+    pitched->bf = 18;
+    pitched->ip = 6;
+    pitched->k = 7;
+    ace.game_pitching_lines.add(std::move(pitched));
+    ASSERT_TRUE(make_real_time_sim_page(false));
+    const std::string text = page();
+    EXPECT_NE(text.find("Top:\nAce Arm HOM 6.0 IP, 0 H, 0 R, 0 BB, 7 K\nAl Hitter AWY 2-4, HR, RBI\n|"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Al Walker"), std::string::npos);
+}
+
 std::vector<std::string> queued;
 void queue_upload(const FOLDER &folder, const char *file_name, const char *)
 {
