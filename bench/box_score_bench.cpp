@@ -1,7 +1,8 @@
 // box_score_bench.cpp - the box score page written after every game, as
 // the day loop does: ms per page over a simulated day of 15 games, with the
 // templates kept between pages and with "cache_templates" off, and the
-// allocations per page once the writer is warm.
+// allocations per page once the writer is warm; and the broadcast's live
+// page of that day, written again and again as the refresh interval does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +14,11 @@
 #include "engine/game.h"
 #include "engine/links/reports.h"
 #include "platform/folder.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/world.h"
 #include "reports/engine/box_score_page.h"
+#include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
@@ -91,5 +96,46 @@ void BM_BoxScorePagesOfADayUncached(benchmark::State &state)
     run_days(state, false);
 }
 BENCHMARK(BM_BoxScorePagesOfADayUncached)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RealTimePageOfADay(benchmark::State &state)
+{
+    use_scratch_home();
+    install_game_engine();
+    install_reports();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    clear_templates();
+    auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "RealTimeBench.lg");
+    league->make_folder();
+    WORLD &world = league->world();
+    const CALENDAR_DATE day = world.current_date;
+    league->play_day();
+    league->play_day();   // the day shown: its games finished, the players' lines warm
+    world.current_date = day;
+    world.current_date.add_days(1);
+    int32_t games = 0;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        games += game && game->played && game->month == world.current_date.month && game->day == world.current_date.day;
+    }
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        world.leagues.get(i)->broadcast_real_time_sim = 1;
+    make_real_time_sim_page(false);   // warm
+    const int64_t allocations_before = allocations_so_far();
+    int64_t pages = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(make_real_time_sim_page(false));
+        ++pages;
+    }
+    if (pages > 0) {
+        state.counters["games"] = games;
+        state.counters["allocations_per_page"] =
+            static_cast<double>(allocations_so_far() - allocations_before) / static_cast<double>(pages);
+    }
+    clear_templates();
+}
+BENCHMARK(BM_RealTimePageOfADay)->Unit(benchmark::kMillisecond);
 
 }   // namespace

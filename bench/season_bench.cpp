@@ -26,12 +26,19 @@
 
 #include "allocation_counter.h"
 #include "app/app_state.h"
+#include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
+#include "engine/links/commentary.h"
 #include "engine/game.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 #include "news/news_links.h"
 #include "platform/folder.h"
+#include "reports/engine/game_log_page.h"
 #include "reports/engine/news_pages.h"
+#include "reports/engine/real_time_page.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
@@ -117,6 +124,39 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
 }
 
+// The live page of the last day played, as the broadcast shows it once
+// that day's games are over.
+bool write_site_real_time_page(SEASON_LEAGUE &league)
+{
+    WORLD &world = league.world();
+    CALENDAR_DATE last_day;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        if (game && game->played && !game->deleted)
+            last_day.set_date(CALENDAR_MONTH(game->month), CALENDAR_YEAR(game->year), CALENDAR_DAY(game->day));
+    }
+    const CALENDAR_DATE today = world.current_date;
+    world.current_date = last_day;
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        world.leagues.get(i)->broadcast_real_time_sim = 1;
+    const bool written = make_real_time_sim_page(false);
+    world.current_date = today;
+    return written;
+}
+
+// A game log page of every game played.
+int32_t write_site_game_logs(SEASON_LEAGUE &league)
+{
+    int32_t pages = 0;
+    const WORLD &world = league.world();
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        if (game && game->played && !game->deleted && !make_game_log_page(game->game_id).empty())
+            ++pages;
+    }
+    return pages;
+}
+
 RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site_path = nullptr)
 {
     RUN run;
@@ -141,10 +181,13 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     // The site gets the box score pages of every game of its first days;
     // the rest of the season is played as the figures' runs are.
     const uint8_t box_score_scope = league->world().save_box_scores_from;
+    const COMMENTARY_LINK commentary_before = commentary_link();
     if (site_path) {
         if (!install_site_templates())
             std::fprintf(stderr, "seed %u: the templates could not be installed\n", seed);
         league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
+        league->world().save_game_logs_from = SAVE_ALL_LEAGUES;   // every game's log becomes a page
+        install_commentary();   // which the commentary writes; only for this run
         // A name holding markup, which the pages must show as text.
         if (TEAM *team = league->database.get_team(1))
             team->nickname.set("<b>Bold</b>");
@@ -152,6 +195,8 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
             league->play_day();
     }
     league->play_day();
+    if (site_path && !write_site_real_time_page(*league))
+        std::fprintf(stderr, "seed %u: the real-time page could not be written\n", seed);
     league->world().save_box_scores_from = box_score_scope;
     const int32_t first_day_games = league->games_played();
     const int64_t allocations_before = allocations_so_far();
@@ -174,6 +219,10 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         end = summary.find('\n', end + (line > 0 ? 1 : 0));
     run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
     run.summary = summary;
+    if (site_path) {
+        std::fprintf(stderr, "seed %u: %d game log pages\n", seed, write_site_game_logs(*league));
+        set_commentary_link(commentary_before);
+    }
     if (site_path && !write_site(*league, site_path))
         std::fprintf(stderr, "seed %u: the site could not be written to %s\n", seed, site_path);
 

@@ -4,6 +4,8 @@
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
 #include "reports/engine/box_score_page.h"
+#include "reports/engine/game_log_page.h"
+#include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
 
 void install_reports_links()
@@ -16,6 +18,11 @@ void install_reports_links()
     ENGINE_REPORTS_LINK engine{};
     engine.write_boxscores = write_boxscores;
     set_engine_reports_link(engine);
+
+    REAL_TIME_REPORTS_LINK real_time{};
+    real_time.make_real_time_sim_page = make_real_time_sim_page_for_upload;
+    real_time.make_game_log_page = make_game_log_page_for_upload;
+    install_real_time_reports_link(&real_time);
 }
 
 void install_reports()

@@ -19,11 +19,17 @@
 
 #include "box_score_fixture.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/game_engine_link.h"
+#include "model/world/game_in_progress.h"
+#include "platform/ptr_array.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "reports/engine/box_score_page.h"
 #include "reports/engine/error_pages.h"
+#include "reports/engine/game_log_page.h"
 #include "reports/engine/news_pages.h"
+#include "reports/engine/real_time_page.h"
+#include "reports/engine/report_boxes.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
@@ -322,3 +328,144 @@ TEST_F(BoxScoreTemplateLint, TheBoxScoreWriterAndItsTemplatesAgreeOnTheirTokens)
     check_filled_templates(BOX_SCORE_TEMPLATES);
 }
 
+
+namespace {
+
+// The game log, the boxes and the live page, with their writers.
+const char *const BROADCAST_TEMPLATES[] = {
+    "game_log_page_start.tpl",
+    "game_log_line_title.tpl",
+    "game_log_line_normal.tpl",
+    "game_log_line_footer.tpl",
+    "game_log_page_end.tpl",
+    "page_header_wide.tpl",
+    "league_standings_box_start.tpl",
+    "league_standings_box_division_header.tpl",
+    "league_standings_box_line.tpl",
+    "league_standings_box_end.tpl",
+    "league_standings_box_start2.tpl",
+    "league_standings_box_division_header2.tpl",
+    "league_standings_box_line2.tpl",
+    "league_standings_box_end2.tpl",
+    "box_leaders_start.tpl",
+    "box_leaders_first_line.tpl",
+    "box_leaders_first_line_tie.tpl",
+    "box_leaders_line.tpl",
+    "box_leaders_line_tie.tpl",
+    "box_leaders_start2.tpl",
+    "box_leaders_first_line2.tpl",
+    "box_leaders_first_line_tie2.tpl",
+    "box_leaders_line2.tpl",
+    "box_leaders_line_tie2.tpl",
+    "rts_page_top.tpl",
+    "rts_league_top.tpl",
+    "rts_scoring_updates.tpl",
+    "rts_scoring_updates_line.tpl",
+    "rts_scoring_updates_team_link.tpl",
+    "rts_scoring_updates_team_link_bold.tpl",
+    "rts_scoring_updates_text.tpl",
+    "rts_scoring_updates_text_bold.tpl",
+    "rts_top_performers.tpl",
+    "rts_top_performers_line.tpl",
+    "rts_sub_league_title.tpl",
+    "rts_page_line.tpl",
+    "rts_box_game_running.tpl",
+    "rts_box_game_finished.tpl",
+    "rts_box_line_notes.tpl",
+    "rts_box_line_notes_bold.tpl",
+    "rts_box_link_box_scores.tpl",
+    "rts_box_link_game_log.tpl",
+    "rts_box_text.tpl",
+    "rts_box_text_bold.tpl",
+    "rts_page_bottom.tpl",
+};
+
+std::vector<REAL_TIME_HIGHLIGHT> lint_highlights;
+const std::vector<REAL_TIME_HIGHLIGHT> *lint_highlight_source()
+{
+    return &lint_highlights;
+}
+void keep_lint_game(GAME *) {}
+
+class BroadcastTemplateLint : public BoxScoreFixture {
+protected:
+    BroadcastTemplateLint()
+    {
+        recorded.clear();
+        set_template_token_observer(record_token);
+        saved_engine_link = game_engine_link;
+        game_engine_link.delete_game = keep_lint_game;
+    }
+    ~BroadcastTemplateLint() override
+    {
+        set_template_token_observer(nullptr);
+        set_real_time_highlight_source(nullptr);
+        world().games_in_progress.clear();
+        game_engine_link = saved_engine_link;
+    }
+    GAME_ENGINE_LINK saved_engine_link{};
+};
+
+}   // namespace
+
+TEST_F(BroadcastTemplateLint, TheBroadcastWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    write_file_text(database.game_logs_folder->native_path(("log_" + std::to_string(game->game_id) + ".txt").c_str()),
+                    "[%T]\tTop of the 1st - AWY\n[%B]\tplay\n[%N]\tmore\n[%F]\tFinal\n");
+    EXPECT_FALSE(make_game_log_page(game->game_id).empty());
+
+    get_standings_box(0, LEAGUE_ID);
+    get_standings_box2(HOME_TEAM);
+    BASIC_BATTING_STATS single;
+    single.pa = 1;
+    single.ab = 1;
+    single.h = 1;
+    PLAYER &first = batter(VISITOR, 0, "Ann", "First", single);
+    first.league_id = LEAGUE_ID;
+    first.position = 3;   // the roster starts with its pitchers
+    std::vector<PLAYER *> leaders = {&first};
+    for (int slot = 1; slot < 6; ++slot)
+        leaders.push_back(&batter(VISITOR, slot, "Ben", ("Other" + std::to_string(slot)).c_str()));
+    // Tied for the lead, then alone with a tie on the fifth line.
+    for (const bool league_box : {true, false}) {
+        for (const auto &home_runs : {std::vector<int>{9, 9, 2}, std::vector<int>{9, 8, 7, 6, 5, 5}}) {
+            PTRARRAY list;
+            for (size_t i = 0; i < home_runs.size(); ++i) {
+                leaders[i]->batting_totals.hr = home_runs[i];
+                list.add(leaders[i]);
+            }
+            EXPECT_TRUE(write_leader_box(list, league_box, LEADER_HR, &team(AWAY_TEAM)));
+        }
+    }
+
+    // A finished game and one running, with a scoring play and both links.
+    league->broadcast_real_time_sim = 1;
+    world().broadcast_box_scores = 1;
+    world().broadcast_game_logs = 1;
+    SCHEDULED_GAME &finished = add_game(GT_REGULAR, 6, 15);
+    finished.played = 1;
+    finished.runs0 = 2;
+    finished.innings = 9;
+    made->elapsed_seconds = 600;
+    made->batting_side = 1;
+    made->batter = &first;
+    made->pitcher = &pitcher(HOME, "Dan", "Arm");
+    made->play_summary.set("A play");
+    made->last_play_scored = 1;
+    world().games_in_progress.add(std::make_unique<GAME_IN_PROGRESS>(made.get()));
+    REAL_TIME_HIGHLIGHT highlight;
+    highlight.league_id = LEAGUE_ID;
+    highlight.team_ids[0] = AWAY_TEAM;
+    highlight.team_ids[1] = HOME_TEAM;
+    highlight.text = "scored";
+    lint_highlights = {highlight};
+    set_real_time_highlight_source(lint_highlight_source);
+    EXPECT_TRUE(make_real_time_sim_page(false));
+    // The sub-league titles come only with two sub leagues.
+    auto second_sub_league = std::make_unique<SUB_LEAGUE>();
+    second_sub_league->divisions.add(std::make_unique<DIVISION>());
+    league->sub_leagues.add(std::move(second_sub_league));
+    made->elapsed_seconds = 0;   // and the notes of a game not started
+    EXPECT_TRUE(make_real_time_sim_page(false));
+    check_filled_templates(BROADCAST_TEMPLATES);
+}

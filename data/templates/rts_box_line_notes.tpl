@@ -1,0 +1,1 @@
+<div>[%NOTES]</div>

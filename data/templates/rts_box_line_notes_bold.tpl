@@ -1,0 +1,1 @@
+<div><b>[%NOTES]</b></div>

@@ -1,0 +1,1 @@
+<a href="../game_logs/log_[%GAME_ID].html">Game Log</a>

@@ -1,0 +1,7 @@
+</table>
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

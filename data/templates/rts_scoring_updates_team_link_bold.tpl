@@ -1,0 +1,1 @@
+<b><a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a></b>

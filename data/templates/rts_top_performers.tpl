@@ -1,0 +1,3 @@
+<table class="rts_performers"><tr><th colspan="3">Top Performers</th></tr>
+[%LINES]
+</table>
