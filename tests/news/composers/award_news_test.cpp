@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/links/post_game_news.h"
 #include "model/leagues/league_log_records.h"
@@ -16,7 +17,9 @@
 #include "model/teams/team.h"
 #include "news/mail/message_composer.h"
 #include "news/mail/news_types.h"
+#include "model/people/person_links.h"
 #include "platform/ptr_array.h"
+#include "support/buffered_txt_lines.h"
 #include "support/news_league.h"
 
 namespace {
@@ -158,4 +161,120 @@ TEST_F(AwardNewsTest, AwardsByPositionRoleAndTeamGames)
     for (AWARD_COMPOSER composer : {send_pitcher_award_message, send_batter_award_message, send_rookie_award_message})
         composer(player, nullptr, league, 0);
     expect_none_posted();
+}
+
+TEST_F(AwardNewsTest, TheTripleCrownCountsItselfAndTheHallOfFameTellsStartersFromRelievers)
+{
+    // The pass records the crown before the news: the first reads "1st".
+    auto crown = std::make_unique<LEAGUE_ACCOMPLISHMENT>();
+    crown->kind = 9;
+    league->accomplishments.add(std::move(crown));
+    auto other = std::make_unique<LEAGUE_ACCOMPLISHMENT>();
+    other->kind = 4;
+    league->accomplishments.add(std::move(other));
+    send_batting_triple_crown_message(player, top, league, 0);
+    MAIL_MESSAGE *news = posted();
+    EXPECT_EQ(news->news_type, NEWS_TYPE_ACCOMPLISHMENT);
+    const VOND_STRING first("1st");
+    EXPECT_EQ(wordings(420, &first).count(body(news)), 1u) << body(news);
+    EXPECT_EQ(wordings(421).count(subject(news)), 1u) << subject(news);
+
+    struct CASE {
+        uint8_t position;
+        int32_t games;
+        int32_t starts;
+        int32_t body;
+    };
+    for (const CASE &c : {CASE{5, 0, 0, 425}, CASE{1, 400, 200, 426}, CASE{1, 400, 201, 427}}) {
+        player->position = c.position;
+        player->pitching_totals.g = c.games;
+        player->pitching_totals.gs = c.starts;
+        send_hall_of_fame_message(player, league);
+        MAIL_MESSAGE *inducted = posted();
+        ASSERT_NE(inducted, nullptr);
+        std::set<std::string> bodies;
+        for (int request = 0; request < 6; ++request)
+            bodies.insert(get_category_message_text(c.body, {{player, TEXT_ARGUMENT_PERSON},
+                                                             {league, TEXT_ARGUMENT_LEAGUE}})
+                              .c_str());
+        EXPECT_EQ(bodies.count(body(inducted)), 1u) << c.body << ": " << body(inducted);
+        EXPECT_EQ(inducted->sender_id, LEAGUE_ID);
+        EXPECT_EQ(inducted->player_ids[0], player->player_id);
+        EXPECT_EQ(inducted->team_ids[0], 0);
+        EXPECT_EQ(inducted->league_ids[0], LEAGUE_ID);
+    }
+}
+
+TEST_F(AwardNewsTest, AMilestoneIsNewsAndAClubLine)
+{
+    install_empty_txt_file_cache();
+    TEAM *opponent = add_team("Dover", "DOV", "Gulls", LEAGUE_LEVEL_MAJOR);
+    send_career_milestone_message(MILESTONE_CAREER_HITS, player, top, opponent, nullptr, 2000);
+    MAIL_MESSAGE *news = posted();
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->news_type, NEWS_TYPE_ACCOMPLISHMENT);
+    EXPECT_EQ(news->priority, 3);
+    EXPECT_EQ(news->sender_id, TOP_TEAM);
+    EXPECT_EQ(news->player_ids[0], player->player_id);
+    EXPECT_EQ(news->team_ids[0], TOP_TEAM);
+    EXPECT_EQ(news->team_ids[1], opponent->team_id);
+    EXPECT_EQ(news->league_ids[0], LEAGUE_ID);
+    EXPECT_NE(subject(news).find("2000"), std::string::npos) << subject(news);
+    EXPECT_NE(body(news).find("2000"), std::string::npos) << body(news);
+
+    const std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].file_type, TXT_FILE_TEAM_NEWS);
+    EXPECT_EQ(lines[0].text, std::string(get_person_html_link(*player).c_str()) + " gets his 2000th career hit!");
+    EXPECT_EQ(lines[1].file_type, TXT_FILE_LEAGUE_NEWS);
+
+    // The other kinds' marks; the kinds without news send nothing.
+    send_career_milestone_message(MILESTONE_CAREER_SAVES, player, top, opponent, nullptr, 300);
+    EXPECT_EQ(take_buffered_txt_lines()[0].text,
+              std::string(get_person_html_link(*player).c_str()) + " notches his 300th career save!");
+    posted();
+    for (int kind : {MILESTONE_CAREER_RBI, MILESTONE_CAREER_RUNS, MILESTONE_CAREER_STRIKEOUTS})
+        send_career_milestone_message(kind, player, top, opponent, nullptr, 1000);
+    expect_none_posted();
+    EXPECT_TRUE(take_buffered_txt_lines().empty());
+}
+
+TEST_F(AwardNewsTest, TheTopProspectsListNamesTenAtMost)
+{
+    PTRARRAY prospects;
+    send_top_prospects_message(&prospects, league);
+    expect_none_posted();
+
+    for (int n = 0; n < 7; ++n) {
+        PLAYER &prospect = add_player("Kid", ("No" + std::to_string(n)).c_str(), 6, AFFILIATE);
+        prospect.organization_id = TOP_TEAM;
+        prospect.age = static_cast<int16_t>(20 + n);
+        prospects.add(&prospect);
+    }
+    send_top_prospects_message(&prospects, league);
+    MAIL_MESSAGE *news = posted();
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(subject(news), "Top 100 Prospects List Published");
+    EXPECT_EQ(news->news_type, NEWS_TYPE_RUV);
+    EXPECT_EQ(news->priority, 3);
+    EXPECT_EQ(news->sender_id, LEAGUE_ID);
+    EXPECT_EQ(news->league_ids[0], LEAGUE_ID);
+    EXPECT_EQ(news->player_ids[0], 0);
+    const std::string text = body(news);
+    const std::string reds = top->get_html_link(true).c_str();
+    const PLAYER &first = *static_cast<PLAYER *>(prospects.get(0));
+    EXPECT_NE(text.find(std::string("This year ") + std::to_string(first.get_age_in_season(2031))
+                        + "-year-old shortstop " + first.get_link_tag(true).c_str() + " of the " + reds
+                        + " is the #1 prospect overall."),
+              std::string::npos)
+        << text;
+    for (int n = 1; n <= 7; ++n) {
+        const PLAYER &prospect = *static_cast<PLAYER *>(prospects.get(n - 1));
+        EXPECT_NE(text.find(std::to_string(n) + ") SS " + prospect.get_link_tag(true).c_str() + ", "
+                            + std::to_string(prospect.get_age_in_season(2031)) + ", " + reds + "\n"),
+                  std::string::npos)
+            << n << ": " << text;
+    }
+    EXPECT_EQ(text.find("8) "), std::string::npos);
+    EXPECT_NE(text.find("\n\nYou can view the full list"), std::string::npos);
 }
