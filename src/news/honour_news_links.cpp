@@ -7,6 +7,7 @@
 #include "model/links/news_leaders.h"
 #include "model/links/news_owner.h"
 #include "news/composers/award_news.h"
+#include "news/composers/league_structure_news.h"
 
 void install_honour_news_links()
 {
@@ -18,4 +19,7 @@ void install_honour_news_links()
                          send_batting_triple_crown_message, send_batting_title_message};
     const NEWS_PROSPECTS_LINK prospects = {send_top_prospects_message};
     install_news_prospects_link(&prospects);
+    NEWS_OWNER_LINK owner = news_owner_link;
+    owner.send_league_structure_news = send_league_structure_news;
+    install_news_owner_link(&owner);
 }
