@@ -7,6 +7,7 @@
 #include "model/links/news_leaders.h"
 #include "model/links/news_owner.h"
 #include "news/composers/award_news.h"
+#include "news/composers/league_event_news.h"
 #include "news/composers/league_structure_news.h"
 
 void install_honour_news_links()
@@ -22,4 +23,5 @@ void install_honour_news_links()
     NEWS_OWNER_LINK owner = news_owner_link;
     owner.send_league_structure_news = send_league_structure_news;
     install_news_owner_link(&owner);
+    news_day_link.send_league_event_message = send_league_event_message;
 }

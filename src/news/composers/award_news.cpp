@@ -122,13 +122,12 @@ void send_top_prospects_message(PTRARRAY *prospects, LEAGUE *league)
         const TEAM *team = database->get_team(player.organization_id);
         return team ? team->get_html_link(true).c_str() : "";
     };
-    const int32_t year = league->season_year;
     const PLAYER *first = static_cast<const PLAYER *>(prospects->get(0));
     if (!first)
         return;
     std::string body = "The season is about to start, so it's time to publish the annual Top 100 Prospects list. This "
                        "year ";
-    body += std::to_string(first->get_age_in_season(year)) + "-year-old ";
+    body += std::to_string(first->age) + "-year-old ";
     body += get_position_player_text(false, first->get_position_or_role(), false).c_str();
     body += std::string(" ") + first->get_link_tag(true).c_str() + " of the " + organization_link(*first)
             + " is the #1 prospect overall.\n\nHere is the top 10:\n";
@@ -137,7 +136,7 @@ void send_top_prospects_message(PTRARRAY *prospects, LEAGUE *league)
         if (!player)
             continue;
         body += std::to_string(n) + ") " + get_player_position_abbreviation(*player) + " "
-                + player->get_link_tag(true).c_str() + ", " + std::to_string(player->get_age_in_season(year)) + ", "
+                + player->get_link_tag(true).c_str() + ", " + std::to_string(player->age) + ", "
                 + organization_link(*player) + "\n";
     }
     body += "\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league "

@@ -263,7 +263,7 @@ TEST_F(AwardNewsTest, TheTopProspectsListNamesTenAtMost)
     const std::string text = body(news);
     const std::string reds = top->get_html_link(true).c_str();
     const PLAYER &first = *static_cast<PLAYER *>(prospects.get(0));
-    EXPECT_NE(text.find(std::string("This year ") + std::to_string(first.get_age_in_season(2031))
+    EXPECT_NE(text.find(std::string("This year ") + std::to_string(first.age)
                         + "-year-old shortstop " + first.get_link_tag(true).c_str() + " of the " + reds
                         + " is the #1 prospect overall."),
               std::string::npos)
@@ -271,7 +271,7 @@ TEST_F(AwardNewsTest, TheTopProspectsListNamesTenAtMost)
     for (int n = 1; n <= 7; ++n) {
         const PLAYER &prospect = *static_cast<PLAYER *>(prospects.get(n - 1));
         EXPECT_NE(text.find(std::to_string(n) + ") SS " + prospect.get_link_tag(true).c_str() + ", "
-                            + std::to_string(prospect.get_age_in_season(2031)) + ", " + reds + "\n"),
+                            + std::to_string(prospect.age) + ", " + reds + "\n"),
                   std::string::npos)
             << n << ": " << text;
     }
