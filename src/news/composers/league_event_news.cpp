@@ -226,39 +226,15 @@ std::string opening_games(const DATABASE &database, const LEAGUE &league)
     return text;
 }
 
-std::string pairing_list(const LEAGUE &league)
+std::vector<PLAYOFF_PAIR> first_round_pairs(const LEAGUE &league)
 {
-    const int32_t pairs = league.count_first_round_pairs();
-    std::string list;
-    for (int32_t pair = 0; pair < pairs; ++pair) {
+    std::vector<PLAYOFF_PAIR> pairs;
+    for (int32_t pair = 0; pair < league.count_first_round_pairs(); ++pair) {
         bool wild_card = false;
         const TEAM *first = league.resolve_first_round_slot(pair, 0, &wild_card);
-        const TEAM *second = league.resolve_first_round_slot(pair, 1, &wild_card);
-        if (pair > 0)
-            list += ", ";
-        list += first ? team_link(first, true) : "BYE";
-        list += pair + 1 == pairs ? " and " : ", ";
-        list += second ? team_link(second, true) : "BYE";
+        pairs.push_back({first, league.resolve_first_round_slot(pair, 1, &wild_card)});
     }
-    return list;
-}
-
-std::string matchup_list(const LEAGUE &league)
-{
-    const int32_t pairs = league.count_first_round_pairs();
-    std::string list;
-    for (int32_t pair = 0; pair < pairs; ++pair) {
-        bool wild_card = false;
-        const TEAM *first = league.resolve_first_round_slot(pair, 0, &wild_card);
-        const TEAM *second = league.resolve_first_round_slot(pair, 1, &wild_card);
-        if (pairs > 1 && pair > 0)
-            list += pair + 1 == pairs ? " and " : ", ";
-        if (first && second)
-            list += team_link(first, true) + " versus " + team_link(second, true);
-        else if (first || second)
-            list += team_link(first ? first : second, true) + " (BYE)";
-    }
-    return list;
+    return pairs;
 }
 
 std::unique_ptr<MAIL_MESSAGE> make_event_message(const DATABASE &database, const LEAGUE &league,
@@ -275,6 +251,35 @@ std::unique_ptr<MAIL_MESSAGE> make_event_message(const DATABASE &database, const
 }
 
 }  // namespace
+
+std::string get_pairing_list(const std::vector<PLAYOFF_PAIR> &pairs)
+{
+    std::string list;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0)
+            list += ", ";
+        list += pairs[i].first ? team_link(pairs[i].first, true) : "BYE";
+        list += i + 1 == pairs.size() ? " and " : ", ";
+        list += pairs[i].second ? team_link(pairs[i].second, true) : "BYE";
+    }
+    return list;
+}
+
+std::string get_matchup_list(const std::vector<PLAYOFF_PAIR> &pairs)
+{
+    std::string list;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const TEAM *first = pairs[i].first;
+        const TEAM *second = pairs[i].second;
+        if (pairs.size() > 1 && i > 0)
+            list += i + 1 == pairs.size() ? " and " : ", ";
+        if (first && second)
+            list += team_link(first, true) + " versus " + team_link(second, true);
+        else if (first || second)
+            list += team_link(first ? first : second, true) + " (BYE)";
+    }
+    return list;
+}
 
 void send_league_event_message(int32_t event_type, LEAGUE *league)
 {
@@ -314,10 +319,10 @@ void send_league_event_message(int32_t event_type, LEAGUE *league)
     case EVENT_EXPANSION_DRAFT: t1 = expansion_team_list(*league); break;
     case EVENT_ROSTER_EXPANSION: t1 = std::to_string(league->rules_expanded_roster_limit); break;
     case EVENT_OPENING_DAY: t1 = opening_games(*database, *league); break;
-    case EVENT_REGULAR_SEASON_ENDS: t1 = pairing_list(*league); break;
+    case EVENT_REGULAR_SEASON_ENDS: t1 = get_pairing_list(first_round_pairs(*league)); break;
     case EVENT_PLAYOFFS:
         t1 = league->round_names[0].c_str();
-        t2 = "(nl)" + matchup_list(*league);
+        t2 = "(nl)" + get_matchup_list(first_round_pairs(*league));
         break;
     case EVENT_FREE_AGENTS_FILE: t1 = free_agent_list(*league); break;
     default: break;

@@ -4,8 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class LEAGUE;
+class TEAM;
+
+// A first-round pairing; null for a side without a team.
+struct PLAYOFF_PAIR {
+    const TEAM *first = nullptr;
+    const TEAM *second = nullptr;
+};
+
+// The end of the regular season's list: every team linked, "BYE" for a
+// missing one, " and " inside the last pairing.
+std::string get_pairing_list(const std::vector<PLAYOFF_PAIR> &pairs);
+// The playoffs' list: "a versus b", a lone team with " (BYE)", " and "
+// before the last pairing.
+std::string get_matchup_list(const std::vector<PLAYOFF_PAIR> &pairs);
 
 // Event types 1..19 of the league calendar; other types send nothing.
 // "Playoffs begin" is not told while the league's playoffs are disabled,
