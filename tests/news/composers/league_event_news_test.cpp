@@ -233,3 +233,26 @@ TEST_F(LeagueEventNewsTest, RulesDecideWhatIsToldAndHowMuch)
     send_league_event_message(20, league);
     expect_none_posted();
 }
+
+TEST_F(LeagueEventNewsTest, FreeAgentsAreDrawnFromTheMarketOnceEach)
+{
+    for (int n = 0; n < 3; ++n) {
+        PLAYER &agent = add_player("Free", ("Agent" + std::to_string(n)).c_str(), 1, 0);
+        agent.free_agent = 1;
+        agent.age = 30;
+        agent.role = 11;
+    }
+    PTRARRAY market;
+    league->get_free_agents(&market);
+    ASSERT_EQ(market.count(), 3) << "the fixture's free agents are on the market";
+    send_league_event_message(17, league);
+    const std::string text = body(posted());
+    const std::vector<std::string> lines = numbered_lines(text, 1);
+    ASSERT_EQ(lines.size(), 3u) << text;
+    std::set<std::string> named(lines.begin(), lines.end());
+    EXPECT_EQ(named.size(), 3u);
+    for (const std::string &line : lines) {
+        EXPECT_NE(line.find(", 30 year-old starting pitcher"), std::string::npos) << line;
+        EXPECT_EQ(line.find("out of"), std::string::npos) << line;
+    }
+}
