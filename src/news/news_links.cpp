@@ -27,6 +27,7 @@
 #include "news/composers/trade_news.h"
 #include "news/composers/waiver_messages.h"
 #include "news/composers/weekly_columns.h"
+#include "news/honour_news_links.h"
 #include "news/mail/message_composer.h"
 #include "news/storylines/storyline_binding.h"
 #include "news/storylines/storyline_engine.h"
@@ -223,4 +224,5 @@ void install_news_links()
     install_player_message_links();
     install_game_news_links();
     install_weekly_news_links();
+    install_honour_news_links();
 }

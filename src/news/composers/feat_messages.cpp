@@ -19,6 +19,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "news/composers/award_news.h"
 #include "news/mail/message_composer.h"
 #include "news/mail/news_types.h"
 #include "utilities/number_text.h"
@@ -336,7 +337,7 @@ void send_hitting_streak_ended_message(PLAYER *player, TEAM *team, TEAM *opponen
     send_feat(HITTING_STREAK_ENDED, player, team, opponent, game);
 }
 
-void send_post_game_mail(POST_GAME_MAIL mail, GAME *game, PLAYER *player, int, int32_t)
+void send_post_game_mail(POST_GAME_MAIL mail, GAME *game, PLAYER *player, int kind, int32_t figure)
 {
     if (!game || !player)
         return;
@@ -356,7 +357,7 @@ void send_post_game_mail(POST_GAME_MAIL mail, GAME *game, PLAYER *player, int, i
     case PGM_CYCLE: composer = send_cycle_message; break;
     case PGM_HITTING_STREAK: composer = send_hitting_streak_message; break;
     case PGM_HITTING_STREAK_ENDED: composer = send_hitting_streak_ended_message; break;
-    case PGM_CAREER_MILESTONE:
+    case PGM_CAREER_MILESTONE: send_career_milestone_message(kind, player, team, opponent, game, figure); return;
     case PGM_KINDS: break;
     }
     if (composer)

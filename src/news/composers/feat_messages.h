@@ -28,5 +28,5 @@ void send_hitting_streak_ended_message(PLAYER *player, TEAM *team, TEAM *opponen
 VOND_STRING get_game_plate_appearances_text(const PLAYER &player);
 
 // The post-game step's mail: the composer of the kind for the player, his
-// side's team and the other. Career milestones have no composer yet.
+// side's team and the other; a career milestone by its kind and mark.
 void send_post_game_mail(POST_GAME_MAIL mail, GAME *game, PLAYER *player, int kind, int32_t figure);

@@ -249,7 +249,15 @@ TEST_F(FeatMessagesTest, ThePostGameMailReachesTheComposerOfItsKind)
     EXPECT_EQ(message->team_ids[1], other->team_id);
     take_buffered_txt_lines();
 
-    // Career milestones wait for their own composer.
+    // A career milestone: its kind and mark, the sides as club and
+    // opponent; a kind without news posts nothing.
     send_post_game_mail(PGM_CAREER_MILESTONE, &game, player, 10, 2000);
+    message = posted();
+    EXPECT_EQ(message->sender_id, TOP_TEAM);
+    EXPECT_EQ(message->team_ids[0], TOP_TEAM);
+    EXPECT_EQ(message->team_ids[1], other->team_id);
+    EXPECT_NE(subject(message).find("2000"), std::string::npos) << subject(message);
+    take_buffered_txt_lines();
+    send_post_game_mail(PGM_CAREER_MILESTONE, &game, player, 12, 1000);
     expect_none_posted();
 }
