@@ -109,8 +109,6 @@ constexpr int ROUND_KEY_LENGTH = 11;
 constexpr int ROUND_NUMBER_AT = 7;   // after the TAB and "Round "
 constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
 constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
-constexpr const char *LEAGUE_LOGO_FOLDER = "../images/league_logos/";
-constexpr const char *TEAM_LOGO_FOLDER = "../images/team_logos/";
 
 bool is_month_layout(int layout)
 {
@@ -507,7 +505,7 @@ void NEWS_PAGE_WRITER::set_history_header()
         piece->set_token("LEAGUE_ID", std::to_string(shown_league->league_id).c_str());
         piece->set_text_token("LEAGUE_ABBR", shown_league->abbr.c_str());
         piece->set_text_token("LEAGUE_NAME", shown_league->name.c_str());
-        piece->set_image_token(LEAGUE_LOGO_FOLDER, report_league_logo_file(*shown_league).c_str(),
+        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*shown_league).c_str(),
                                "LEAGUE_LOGO_");
         piece->set_token("LEAGUE_FG_COLOR", fg.c_str());
         piece->set_token("LEAGUE_BG_COLOR", bg.c_str());
@@ -517,7 +515,7 @@ void NEWS_PAGE_WRITER::set_history_header()
     if (team) {
         const std::string bg = report_colour_text(team->get_background_color());
         const std::string fg = report_colour_text(team->get_text_color());
-        piece->set_image_token(TEAM_LOGO_FOLDER, team->logo_file.c_str(), "SECOND_LOGO_");
+        piece->set_image_token(REPORT_TEAM_LOGO_FOLDER, team->logo_file.c_str(), "SECOND_LOGO_");
         piece->set_token("SECOND_URL_PREFIX", "../teams/team_");
         piece->set_token("SECOND_ID", std::to_string(team->team_id).c_str());
         piece->set_token("SECOND_URL_SUFFIX", ".html");
@@ -528,7 +526,7 @@ void NEWS_PAGE_WRITER::set_history_header()
         piece->set_token("BG_COLOR", bg.c_str());
         heading = std::string(team->get_name_in_year(year, true).c_str()) + " " + std::to_string(year);
     } else if (shown_league) {
-        piece->set_image_token(LEAGUE_LOGO_FOLDER, report_league_logo_file(*shown_league).c_str(),
+        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*shown_league).c_str(),
                                "SECOND_LOGO_");
         piece->set_token("SECOND_URL_PREFIX", "../leagues/league_");
         piece->set_token("SECOND_ID", std::to_string(shown_league->league_id).c_str());

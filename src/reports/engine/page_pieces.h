@@ -51,10 +51,6 @@ VOND_STRING get_report_version_text();
 // Empties the list and fills it with "A" to "Z".
 void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list);
 
-// "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
-std::string report_colour_text(uint32_t colour);
-// The league's logo file: its own, else the name made from the league.
-std::string report_league_logo_file(const LEAGUE &league);
 // "PAGE_FOOTER" and "PAGE_BOTTOM_LINE" (with the version) of the page.
 void set_page_footer_tokens(TEMPLATES_ENGINE *page);
 // "PAGE_HEADER_WIDE" of the page: the wide header with the title and the
