@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -102,17 +108,47 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     NEW_GAME_RESULT result = create_new_game(request);
     ASSERT_TRUE(result.created) << result.error;
     DATABASE *made = app_state.database;
-    int league_teams = 0;
+    // The major league and its fifteen minor leagues.
+    EXPECT_EQ(16, made->world->leagues.count());
+    int major_teams = 0;
+    std::map<int32_t, std::vector<int32_t>> slots;
     for (int32_t i = 0; i < made->teams.count(); ++i) {
         const TEAM *team = made->teams.get(i);
         if (team->allstar_team)
             continue;
-        ++league_teams;
-        EXPECT_EQ(81, made->world->count_team_games(team->team_id, -1, 1)) << team->abbr.c_str();
+        if (team->league_id != 1)
+            continue;
         EXPECT_NE(0, team->manager);
+        ++major_teams;
+        EXPECT_EQ(81, made->world->count_team_games(team->team_id, -1, 1)) << team->abbr.c_str();
+        slots[team->team_id].assign(std::begin(team->affiliate_team_ids), std::end(team->affiliate_team_ids));
+        EXPECT_NE(0, team->affiliate_team_ids[0]) << team->abbr.c_str();
     }
-    EXPECT_EQ(30, league_teams);
+    EXPECT_EQ(30, major_teams);
     EXPECT_EQ(2, made->human_managers.get(0)->team_id);
+    drop_current();
+
+    auto loaded = std::make_unique<DATABASE>(result.folder_name.c_str());
+    app_state.database = loaded.get();
+    ASSERT_TRUE(loaded->load_database(true));
+    EXPECT_EQ(16, loaded->world->leagues.count());
+    for (const auto &[team_id, held] : slots) {
+        const TEAM *team = loaded->get_team(team_id);
+        ASSERT_NE(team, nullptr);
+        // The loader orders the slots by level, the higher team id first within one.
+        std::vector<int32_t> expected = held;
+        std::stable_sort(expected.begin(), expected.end(), [&](int32_t left, int32_t right) {
+            if (!left || !right)
+                return left != 0 && right == 0;
+            const int levels = loaded->get_team(left)->level - loaded->get_team(right)->level;
+            return levels != 0 ? levels < 0 : left > right;
+        });
+        EXPECT_EQ(expected, std::vector<int32_t>(std::begin(team->affiliate_team_ids),
+                                                 std::end(team->affiliate_team_ids)))
+            << team->abbr.c_str();
+    }
+    app_state.database = nullptr;
+    loaded->clear_database();
 }
 
 }   // namespace

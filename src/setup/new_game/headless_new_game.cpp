@@ -46,7 +46,7 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
         database->folder_name.append(LEAGUE_FOLDER_ENDING);
     }
     if (request.setup_id == NEW_GAME_STANDARD_SETUP) {
-        create_major_american_league(database);
+        create_major_american_league_group(database);
     } else {
         LEAGUE_STRUCTURE_COUNTS counts;
         counts.sub_league_count = request.sub_leagues;

@@ -9,11 +9,49 @@ class LEAGUE;
 
 // The fixed ids of the presets; callers find and remove them by these.
 constexpr int32_t MAJOR_AMERICAN_LEAGUE_ID = 1;
+constexpr int32_t INTERNATIONAL_LEAGUE_ID = 10;
+constexpr int32_t PACIFIC_COAST_LEAGUE_ID = 11;
+constexpr int32_t EASTERN_LEAGUE_ID = 20;
+constexpr int32_t SOUTHERN_LEAGUE_ID = 21;
+constexpr int32_t TEXAS_LEAGUE_ID = 22;
+constexpr int32_t CALIFORNIA_LEAGUE_ID = 30;
+constexpr int32_t CAROLINA_LEAGUE_ID = 31;
+constexpr int32_t FLORIDA_STATE_LEAGUE_ID = 32;
+constexpr int32_t MIDWEST_LEAGUE_ID = 33;
+constexpr int32_t SOUTH_ATLANTIC_LEAGUE_ID = 34;
+constexpr int32_t NEW_YORK_PENN_LEAGUE_ID = 40;
+constexpr int32_t NORTHWEST_LEAGUE_ID = 41;
+constexpr int32_t APPALACHIAN_LEAGUE_ID = 50;
+constexpr int32_t ARIZONA_LEAGUE_ID = 51;
+constexpr int32_t GULF_COAST_LEAGUE_ID = 52;
 
 // The top league of the North American group: 30 teams in two conferences
 // of three divisions, with its own full rules block. Created first in its
 // group, since the minor-league presets find their parents among its teams.
 void create_major_american_league(DATABASE *database);
+
+// The Triple A and Double A leagues of the group, every team an affiliate of
+// a Major American League club.
+void create_international_league(DATABASE *database);
+void create_pacific_coast_league(DATABASE *database);
+void create_eastern_league(DATABASE *database);
+void create_southern_league(DATABASE *database);
+void create_texas_league(DATABASE *database);
+// Single A.
+void create_california_league(DATABASE *database);
+void create_carolina_league(DATABASE *database);
+void create_florida_state_league(DATABASE *database);
+void create_midwest_league(DATABASE *database);
+void create_south_atlantic_league(DATABASE *database);
+// Short Season A, then Rookie.
+void create_new_york_penn_league(DATABASE *database);
+void create_northwest_league(DATABASE *database);
+void create_appalachian_league(DATABASE *database);
+void create_arizona_league(DATABASE *database);
+void create_gulf_coast_league(DATABASE *database);
+
+// The Major American League, then its minor leagues from Triple A down.
+void create_major_american_league_group(DATABASE *database);
 
 // ---- The construction every preset shares (preset_construction.cpp).
 struct PRESET_TEAM {
@@ -22,6 +60,8 @@ struct PRESET_TEAM {
     const char *abbr;
     const char *city;       // the city record when not the name; null: the name
     const char *nation;     // a nation by name instead of the league's; null: the league's
+    const char *parent_name;       // the major-league parent's place and nickname;
+    const char *parent_nickname;   // null: no parent
 };
 
 struct PRESET_DIVISION {
@@ -42,6 +82,29 @@ struct PRESET_SUB_LEAGUE {
 // database with its city and nation.
 void build_preset_structure(DATABASE *database, LEAGUE *league, const PRESET_SUB_LEAGUE *sub_leagues,
                             int sub_league_count);
+// What an affiliated minor-league preset gives beyond the shared steps.
+struct AFFILIATED_PRESET {
+    const char *name;
+    const char *abbr;
+    uint8_t level;
+    int32_t league_id;
+    int32_t parent_league_id;
+    const PRESET_SUB_LEAGUE *sub_leagues;
+    int sub_league_count;
+    int start_month;
+    int start_day;
+    uint8_t start_weekday;   // 1 Sunday .. 7 Saturday
+    uint16_t games;
+    uint8_t inter_league;
+    uint8_t balanced;
+    bool split_season;       // set after the play-off rounds, which ignore it
+    double equivalency_add;  // added to each of the six factors
+};
+
+// A whole affiliated league: head with cleared rules, structure, dates and
+// schedule, attendance by level, play-off rounds. Null without a world.
+LEAGUE *create_affiliated_preset(DATABASE *database, const AFFILIATED_PRESET &preset);
+
 // The world's start year as the presets read it: 16 bits, 0 when negative.
 int16_t get_preset_start_year(const DATABASE &database);
 // 1 when the first sub-league has an odd number of at least 3 divisions, or

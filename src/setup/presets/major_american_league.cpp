@@ -10,41 +10,56 @@
 namespace {
 
 constexpr PRESET_TEAM AC_EAST[] = {
-    {"Baltimore", "Orioles", "BAL", nullptr, nullptr}, {"Boston", "Red Sox", "BOS", nullptr, nullptr},
-    {"New York", "Yankees", "NYA", nullptr, nullptr},  {"Tampa Bay", "Rays", "TB", "Tampa", nullptr},
-    {"Toronto", "Blue Jays", "TOR", nullptr, "Canada"},
+    {"Baltimore", "Orioles", "BAL", nullptr, nullptr, nullptr, nullptr},
+    {"Boston", "Red Sox", "BOS", nullptr, nullptr, nullptr, nullptr},
+    {"New York", "Yankees", "NYA", nullptr, nullptr, nullptr, nullptr},
+    {"Tampa Bay", "Rays", "TB", "Tampa", nullptr, nullptr, nullptr},
+    {"Toronto", "Blue Jays", "TOR", nullptr, "Canada", nullptr, nullptr},
 };
 constexpr PRESET_TEAM AC_CENTRAL[] = {
-    {"Chicago", "White Sox", "CHA", nullptr, nullptr}, {"Cleveland", "Indians", "CLE", nullptr, nullptr},
-    {"Detroit", "Tigers", "DET", nullptr, nullptr},    {"Kansas City", "Royals", "KC", nullptr, nullptr},
-    {"Minnesota", "Twins", "MIN", "Minneapolis", nullptr},
+    {"Chicago", "White Sox", "CHA", nullptr, nullptr, nullptr, nullptr},
+    {"Cleveland", "Indians", "CLE", nullptr, nullptr, nullptr, nullptr},
+    {"Detroit", "Tigers", "DET", nullptr, nullptr, nullptr, nullptr},
+    {"Kansas City", "Royals", "KC", nullptr, nullptr, nullptr, nullptr},
+    {"Minnesota", "Twins", "MIN", "Minneapolis", nullptr, nullptr, nullptr},
 };
 constexpr PRESET_TEAM AC_WEST[] = {
-    {"Los Angeles", "Angels", "ANA", nullptr, nullptr},
-    {"Oakland", "Athletics", "OAK", nullptr, nullptr},
-    {"Seattle", "Mariners", "SEA", nullptr, nullptr},
-    {"Texas", "Rangers", "TEX", "Arlington", nullptr},
+    {"Los Angeles", "Angels", "ANA", nullptr, nullptr, nullptr, nullptr},
+    {"Oakland", "Athletics", "OAK", nullptr, nullptr, nullptr, nullptr},
+    {"Seattle", "Mariners", "SEA", nullptr, nullptr, nullptr, nullptr},
+    {"Texas", "Rangers", "TEX", "Arlington", nullptr, nullptr, nullptr},
 };
 constexpr PRESET_TEAM NC_EAST[] = {
-    {"Atlanta", "Braves", "ATL", nullptr, nullptr},         {"Miami", "Marlins", "MIA", nullptr, nullptr},
-    {"New York", "Mets", "NYN", nullptr, nullptr},          {"Philadelphia", "Phillies", "PHI", nullptr, nullptr},
-    {"Washington", "Nationals", "WSH", nullptr, nullptr},
+    {"Atlanta", "Braves", "ATL", nullptr, nullptr, nullptr, nullptr},
+    {"Miami", "Marlins", "MIA", nullptr, nullptr, nullptr, nullptr},
+    {"New York", "Mets", "NYN", nullptr, nullptr, nullptr, nullptr},
+    {"Philadelphia", "Phillies", "PHI", nullptr, nullptr, nullptr, nullptr},
+    {"Washington", "Nationals", "WSH", nullptr, nullptr, nullptr, nullptr},
 };
 constexpr PRESET_TEAM NC_CENTRAL[] = {
-    {"Chicago", "Cubs", "CHN", nullptr, nullptr},      {"Cincinnati", "Reds", "CIN", nullptr, nullptr},
-    {"Houston", "Astros", "HOU", nullptr, nullptr},    {"Milwaukee", "Brewers", "MIL", nullptr, nullptr},
-    {"Pittsburgh", "Pirates", "PIT", nullptr, nullptr}, {"St. Louis", "Cardinals", "STL", nullptr, nullptr},
+    {"Chicago", "Cubs", "CHN", nullptr, nullptr, nullptr, nullptr},
+    {"Cincinnati", "Reds", "CIN", nullptr, nullptr, nullptr, nullptr},
+    {"Houston", "Astros", "HOU", nullptr, nullptr, nullptr, nullptr},
+    {"Milwaukee", "Brewers", "MIL", nullptr, nullptr, nullptr, nullptr},
+    {"Pittsburgh", "Pirates", "PIT", nullptr, nullptr, nullptr, nullptr},
+    {"St. Louis", "Cardinals", "STL", nullptr, nullptr, nullptr, nullptr},
 };
 constexpr PRESET_TEAM NC_WEST[] = {
-    {"Arizona", "Diamondbacks", "ARI", "Phoenix", nullptr}, {"Colorado", "Rockies", "COL", "Denver", nullptr},
-    {"Los Angeles", "Dodgers", "LA", nullptr, nullptr},     {"San Diego", "Padres", "SD", nullptr, nullptr},
-    {"San Francisco", "Giants", "SF", nullptr, nullptr},
+    {"Arizona", "Diamondbacks", "ARI", "Phoenix", nullptr, nullptr, nullptr},
+    {"Colorado", "Rockies", "COL", "Denver", nullptr, nullptr, nullptr},
+    {"Los Angeles", "Dodgers", "LA", nullptr, nullptr, nullptr, nullptr},
+    {"San Diego", "Padres", "SD", nullptr, nullptr, nullptr, nullptr},
+    {"San Francisco", "Giants", "SF", nullptr, nullptr, nullptr, nullptr},
 };
 
 constexpr PRESET_DIVISION AC_DIVISIONS[] = {
-    {"Eastern Division", AC_EAST, 5}, {"Central Division", AC_CENTRAL, 5}, {"Western Division", AC_WEST, 4}};
+    {"Eastern Division", AC_EAST, 5},
+    {"Central Division", AC_CENTRAL, 5},
+    {"Western Division", AC_WEST, 4}};
 constexpr PRESET_DIVISION NC_DIVISIONS[] = {
-    {"Eastern Division", NC_EAST, 5}, {"Central Division", NC_CENTRAL, 6}, {"Western Division", NC_WEST, 5}};
+    {"Eastern Division", NC_EAST, 5},
+    {"Central Division", NC_CENTRAL, 6},
+    {"Western Division", NC_WEST, 5}};
 constexpr PRESET_SUB_LEAGUE CONFERENCES[] = {
     {"American Conference", "AC", 1, AC_DIVISIONS, 3},
     {"National Conference", "NC", 0, NC_DIVISIONS, 3},

@@ -1,4 +1,5 @@
 // preset_construction.cpp - the steps every league preset shares.
+#include <initializer_list>
 #include <memory>
 
 #include "model/leagues/league.h"
@@ -7,7 +8,11 @@
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "ai/organization/affiliates.h"
+#include "setup/world/new_world_builders.h"
+#include "utilities/calendar_date.h"
 #include "setup/presets/league_presets.h"
+#include "setup/presets/real_team_colors.h"
 
 void build_preset_structure(DATABASE *database, LEAGUE *league, const PRESET_SUB_LEAGUE *sub_leagues,
                             int sub_league_count)
@@ -28,22 +33,81 @@ void build_preset_structure(DATABASE *database, LEAGUE *league, const PRESET_SUB
             for (int t = 0; t < division_preset.team_count; ++t) {
                 const PRESET_TEAM &team_preset = division_preset.teams[t];
                 auto team = std::make_unique<TEAM>(team_preset.name, team_preset.abbr, team_preset.nickname);
+                // Looked up before the team is added, so it never finds itself.
+                if (team_preset.parent_name && team_preset.parent_nickname)
+                    team->parent_team_id = database->get_team_id(team_preset.parent_name, team_preset.parent_nickname);
                 team->league_id = league->league_id;
                 team->sub_league_id = s;
                 TEAM *team_made = team.get();
                 database->add_team(std::move(team));
                 division->add_team_id(team_made->team_id);
+                if (team_made->parent_team_id > 0)
+                    if (TEAM *parent = database->get_team(team_made->parent_team_id))
+                        add_affiliate(parent, team_made->team_id, false);
                 team_made->nation_id =
                     team_preset.nation ? world.get_nation_id_by_name(team_preset.nation) : league->nation_id;
                 const char *city = team_preset.city ? team_preset.city : team_preset.name;
                 NATION *nation = world.get_nation(team_made->nation_id);
                 team_made->city_id = (nation && city && *city) ? nation->get_city_id_by_name(city) : 0;
                 team_made->level = league->league_level;
+                set_real_team_colors(team_made);
             }
             sub_league->divisions.add(std::move(division));
         }
         league->sub_leagues.add(std::move(sub_league));
     }
+}
+
+LEAGUE *create_affiliated_preset(DATABASE *database, const AFFILIATED_PRESET &preset)
+{
+    if (!database || !database->world)
+        return nullptr;
+    WORLD &world = *database->world;
+    auto made = std::make_unique<LEAGUE>();
+    LEAGUE *league = made.get();
+    league->world = &world;
+    league->name.set(preset.name);
+    league->abbr.set(preset.abbr);
+    league->league_level = preset.level;
+    league->stats_detail = 1;
+    league->parent_league_id = preset.parent_league_id;
+    clear_rules_block(league);
+    league->league_id = preset.league_id;
+    league->career_record_book.league_id = preset.league_id;
+    league->nation_id = world.get_usa_nation_id();
+    build_preset_structure(database, league, preset.sub_leagues, preset.sub_league_count);
+
+    int16_t year = get_preset_start_year(*database);
+    league->set_default_modifiers();
+    league->set_season_dates(year);
+    league->set_ml_equivalencies(world);
+    if (preset.equivalency_add != 0.0) {
+        for (double *factor : {&league->ml_equivalencies_avg, &league->ml_equivalencies_hr,
+                               &league->ml_equivalencies_eb, &league->ml_equivalencies_bb,
+                               &league->ml_equivalencies_k, &league->ml_equivalencies_hp})
+            *factor += preset.equivalency_add;
+    }
+    world.leagues.add(std::move(made));
+    CALENDAR_DATE &preferred = league->preferred_start_date;
+    preferred.month = static_cast<int8_t>(preset.start_month);
+    preferred.year = year;
+    bool day_exists = get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(preset.start_month)) >= preset.start_day;
+    preferred.day = static_cast<int8_t>(day_exists ? preset.start_day : 0);
+    league->rules_schedule_auto_adjust_dates = 1;
+    league->rules_schedule_preferred_start_day = preset.start_weekday;
+    league->rules_schedule_force_start_day = 1;
+    league->create_spring_training_event();
+    league->rules_schedule_games_per_team = preset.games;
+    league->rules_schedule_typical_series = 3;
+    league->rules_schedule_inter_league = preset.inter_league;
+    league->rules_schedule_balanced = preset.balanced;
+    league->rules_average_attendance = (10 - preset.level) * 1500;
+    league->rules_disabled_list_length = 7;
+    league->play_off_mode = get_preset_play_off_mode(*league);
+    league->setup_playoff_rounds();
+    if (preset.split_season)
+        league->split_season = 1;
+    return league;
 }
 
 int16_t get_preset_start_year(const DATABASE &database)

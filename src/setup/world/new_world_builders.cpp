@@ -64,7 +64,8 @@ std::vector<TEAM *> league_teams(const DATABASE &database, const LEAGUE &league)
     return teams;
 }
 
-// Every rule setting 0, but the attendance and the preferred weekday.
+}   // namespace
+
 void clear_rules_block(LEAGUE *league)
 {
     LEAGUE_RULES cleared;
@@ -73,6 +74,8 @@ void clear_rules_block(LEAGUE *league)
     cleared.rules_schedule_preferred_start_day = league->rules_schedule_preferred_start_day;
     static_cast<LEAGUE_RULES &>(*league) = cleared;
 }
+
+namespace {
 
 void add_to_parent_affiliates(DATABASE *database, const TEAM &team)
 {

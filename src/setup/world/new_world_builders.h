@@ -35,6 +35,9 @@ uint8_t get_carried_over_mark(const TEAM *team);
 void set_carried_over_mark(const TEAM *team, uint8_t mark);
 
 // The whole playoff set-up of source, value by value.
+// Every rule setting 0, but the attendance and the preferred weekday.
+void clear_rules_block(LEAGUE *league);
+
 void copy_playoff_setup(LEAGUE *target, const LEAGUE &source);
 
 // The inaugural draft event (type 1) of every top league that opens with a
