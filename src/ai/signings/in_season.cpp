@@ -347,19 +347,6 @@ struct IN_SEASON {
             player.submit_contract_offer(pending);
     }
 
-    void minor_league_offer(PLAYER &player)
-    {
-        if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
-            return;
-        bool created = false;
-        CONTRACT_OFFER *offer = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
-        if (!offer)
-            return;
-        offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
-        offer->is_major = 0;
-        player.submit_contract_offer(offer);
-    }
-
     void act_on(PLAYER &player)
     {
         if (!player.free_agent || best_offer_is_open_from(player, team.team_id))
@@ -384,7 +371,7 @@ struct IN_SEASON {
             }
             return;
         }
-        minor_league_offer(player);
+        offer_minor_league_contract(team, player);
     }
 };
 

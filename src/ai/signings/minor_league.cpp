@@ -34,19 +34,6 @@ bool is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
            && player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
 }
 
-void offer_minor_league_contract(TEAM &team, PLAYER &player)
-{
-    if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
-        return;
-    bool created = false;
-    CONTRACT_OFFER *offer = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
-    if (!offer)
-        return;
-    offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
-    offer->is_major = 0;
-    player.submit_contract_offer(offer);
-}
-
 }   // namespace
 
 bool sign_minor_league_free_agents(TEAM *team)

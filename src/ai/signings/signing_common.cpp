@@ -133,3 +133,16 @@ bool sign_for_one_year(TEAM &team, PLAYER &player, bool major)
     player.contract.years = 1;
     return true;
 }
+
+void offer_minor_league_contract(TEAM &team, PLAYER &player)
+{
+    if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
+        return;
+    bool created = false;
+    CONTRACT_OFFER *offer = player.get_draft_offer(CONTRACT_OFFER::KIND_NEW, team.team_id, &created);
+    if (!offer)
+        return;
+    offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
+    offer->is_major = 0;
+    player.submit_contract_offer(offer);
+}

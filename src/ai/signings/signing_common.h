@@ -43,3 +43,7 @@ void write_minor_league_signing(TEAM &team, PLAYER &player);
 // Signs him with no contract of his own and gives him a one-year contract,
 // major or minor; the fans react.
 bool sign_for_one_year(TEAM &team, PLAYER &player, bool major);
+
+// A minor-league contract offer to the player, unless the team has made one
+// already.
+void offer_minor_league_contract(TEAM &team, PLAYER &player);

@@ -25,18 +25,6 @@ constexpr int DRAFTEE_WAIT_DAYS = 365;
 constexpr int FIRST_DRAFTEE_RULE_YEAR = 1986;
 constexpr int LONG_INJURY_DAYS = 30;
 
-PLAYER *find_player(int32_t player_id)
-{
-    DATABASE *database = get_loaded_database();
-    return player_id > 0 && database ? database->get_player(player_id) : nullptr;
-}
-
-TEAM *side_team(const TRADE &trade, int side)
-{
-    const int32_t team_id = trade.side_team_id(side);
-    return team_id > 0 ? get_loaded_team(team_id) : nullptr;
-}
-
 // A top league without finances judges no money.
 bool judges_money(const LEAGUE *league)
 {
@@ -68,7 +56,7 @@ struct SIDE_AFTER_TRADE {
             }
         }
         for (int32_t player_id : trade.players[1 - side]) {
-            PLAYER *player = find_player(player_id);
+            PLAYER *player = find_trade_player(player_id);
             if (!player)
                 continue;
             players.add(player);
@@ -103,7 +91,7 @@ bool side_players_may_go(const TRADE &trade, int side, bool full)
     for (int32_t player_id : trade.players[side]) {
         if (player_id == 0)
             continue;
-        const PLAYER *player = find_player(player_id);
+        const PLAYER *player = find_trade_player(player_id);
         if (!player)
             return false;
         if (player->injury_is_injured && !player->injury_dtd_injury)
@@ -143,9 +131,21 @@ bool is_recent_draftee(const PLAYER &player, const CALENDAR_DATE &today)
 
 }   // namespace
 
+PLAYER *find_trade_player(int32_t player_id)
+{
+    DATABASE *database = get_loaded_database();
+    return player_id > 0 && database ? database->get_player(player_id) : nullptr;
+}
+
+TEAM *trade_side_team(const TRADE &trade, int side)
+{
+    const int32_t team_id = trade.side_team_id(side);
+    return team_id > 0 ? get_loaded_team(team_id) : nullptr;
+}
+
 bool add_player_to_own_side(TRADE *trade, int32_t player_id)
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = find_trade_player(player_id);
     if (!trade || !player || trade->contains_player(player_id))
         return false;
     if (!get_loaded_database()->is_player_tradable(player_id))
@@ -160,7 +160,7 @@ bool side_can_pay_cash(const TRADE &trade, int side)
 {
     if (trade.cash[side] <= 0)
         return true;
-    const TEAM *team = side_team(trade, side);
+    const TEAM *team = trade_side_team(trade, side);
     if (!team)
         return false;
     const LEAGUE *league = get_loaded_league(team->league_id);
@@ -169,7 +169,7 @@ bool side_can_pay_cash(const TRADE &trade, int side)
 
 bool side_can_afford(const TRADE &trade, int side)
 {
-    TEAM *team = side_team(trade, side);
+    TEAM *team = trade_side_team(trade, side);
     if (!team)
         return false;
     const LEAGUE *league = get_loaded_league(team->league_id);
@@ -192,7 +192,7 @@ bool side_can_afford(const TRADE &trade, int side)
 
 bool get_side_budget_room(const TRADE &trade, int side, int32_t *room_now, int32_t *room_after)
 {
-    TEAM *team = side_team(trade, side);
+    TEAM *team = trade_side_team(trade, side);
     if (!team)
         return false;
     const LEAGUE *league = get_loaded_league(team->league_id);
@@ -209,7 +209,7 @@ int32_t find_vetoing_player(const TRADE &trade)
 {
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
         for (int32_t player_id : trade.players[side])
-            if (PLAYER *player = find_player(player_id))
+            if (PLAYER *player = find_trade_player(player_id))
                 if (vetoes(*player, trade.side_team_id(side), trade.side_team_id(1 - side)))
                     return player_id;
     return 0;
@@ -222,7 +222,7 @@ int32_t find_recent_draftee(const TRADE &trade)
         return 0;
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
         for (int32_t player_id : trade.players[side])
-            if (const PLAYER *player = find_player(player_id))
+            if (const PLAYER *player = find_trade_player(player_id))
                 if (is_recent_draftee(*player, world->current_date))
                     return player_id;
     return 0;
@@ -231,7 +231,7 @@ int32_t find_recent_draftee(const TRADE &trade)
 bool check_players(const TRADE &trade, bool full)
 {
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
-        if (!side_team(trade, side) || !side_players_may_go(trade, side, full))
+        if (!trade_side_team(trade, side) || !side_players_may_go(trade, side, full))
             return false;
         if (!side_offers_something(trade, side) || !side_can_pay_cash(trade, side) || !side_can_afford(trade, side))
             return false;
@@ -245,7 +245,7 @@ bool is_valid(const TRADE &trade)
         for (int32_t player_id : trade.players[side]) {
             if (player_id == 0)
                 continue;
-            const PLAYER *player = find_player(player_id);
+            const PLAYER *player = find_trade_player(player_id);
             if (!player || player->organization_id != trade.side_team_id(side))
                 return false;
         }

@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
+class PLAYER;
+class TEAM;
 class TRADE;
+
+// The loaded league's player of that id; null for id 0 or an unknown one.
+PLAYER *find_trade_player(int32_t player_id);
+
+// The loaded team on the trade's side; null for a side without one.
+TEAM *trade_side_team(const TRADE &trade, int side);
 
 // Adds the player to the side whose team is his organization, in its first
 // free open slot. False for id 0, an unknown player, one already in the

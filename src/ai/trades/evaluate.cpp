@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ai/money/budget.h"
+#include "ai/trades/checks.h"
 #include "ai/trades/strength.h"
 #include "ai/trades/trade_trace.h"
 #include "model/leagues/league.h"
@@ -33,23 +34,11 @@ constexpr int FREE_AGENCY_FILING_EVENT = 17;
 // measured by is left at 0, which switches the pick rule off.
 constexpr int DRAFT_PICK_REFERENCE_VALUE = 0;
 
-PLAYER *find_player(int32_t player_id)
-{
-    DATABASE *database = get_loaded_database();
-    return player_id > 0 && database ? database->get_player(player_id) : nullptr;
-}
-
-TEAM *side_team(const TRADE &trade, int side)
-{
-    const int32_t team_id = trade.side_team_id(side);
-    return team_id > 0 ? get_loaded_team(team_id) : nullptr;
-}
-
 std::vector<PLAYER *> side_players(const TRADE &trade, int side)
 {
     std::vector<PLAYER *> players;
     for (int32_t player_id : trade.players[side])
-        if (PLAYER *player = find_player(player_id))
+        if (PLAYER *player = find_trade_player(player_id))
             players.push_back(player);
     return players;
 }
@@ -251,7 +240,7 @@ int decide_trade_answer(double ratio, const TRADE_DECISION_FACTS &facts)
 
 int evaluate(const TRADE &trade, int side, VOND_STRING *text, TRADE_STRENGTH_CACHE *cache)
 {
-    TEAM *team = side == 0 || side == 1 ? side_team(trade, side) : nullptr;
+    TEAM *team = side == 0 || side == 1 ? trade_side_team(trade, side) : nullptr;
     const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
     if (!league)
         return TRADE_ANSWER_NO_TEAM;
@@ -308,7 +297,7 @@ int evaluate(const TRADE &trade, int side, VOND_STRING *text, TRADE_STRENGTH_CAC
     }
     after[0] += core_depth_adjustment(core_balance, depth_balance);
     const int64_t money = int64_t{trade.cash[other]} - trade.cash[side] - salary_in + salary_out;
-    const TEAM *counterpart = side_team(trade, other);
+    const TEAM *counterpart = trade_side_team(trade, other);
     const WORLD *world = get_loaded_world();
     const double factor = trade_difficulty_factor(counterpart && counterpart->human_team,
                                                   world ? world->trading_difficulty : 0);
