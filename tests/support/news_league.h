@@ -12,6 +12,7 @@
 #include "engine/texts/text_handlers.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
+#include "model/people/batting_lines.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -107,6 +108,23 @@ protected:
         kept->set_first_name(&database, first);
         kept->set_last_name(&database, last);
         return *kept;
+    }
+
+    // A season line of the player's for the top team: games, four at-bats
+    // and a hit a game.
+    void add_batting_games(int32_t year, int16_t games)
+    {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = TOP_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = games;
+        line->ab = static_cast<int16_t>(games * 4);
+        line->pa = line->ab;
+        line->h = games;
+        player->batting_lines.add(std::move(line));
     }
 
     // The newest message posted.

@@ -18,25 +18,11 @@ protected:
     MarketMessagesTest()
     {
         other = add_team("Dover", "DOV", "Hawks", LEAGUE_LEVEL_MAJOR);
-        add_games(2031, 20);
-        add_games(2030, 150);
+        add_batting_games(2031, 20);
+        add_batting_games(2030, 150);
         offer.contract_team_id = TOP_TEAM;
         offer.years = 2;
         offer.salary[0] = offer.salary[1] = 9000000;
-    }
-    void add_games(int32_t year, int16_t games)
-    {
-        auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = static_cast<int16_t>(year);
-        line->team_id = TOP_TEAM;
-        line->league_id = LEAGUE_ID;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = games;
-        line->ab = static_cast<int16_t>(games * 4);
-        line->pa = line->ab;
-        line->h = games;
-        player->batting_lines.add(std::move(line));
     }
     std::string player_link() const { return "<Al Smith:player#" + std::to_string(player->player_id) + ">"; }
     TEAM *other = nullptr;

@@ -22,20 +22,6 @@ namespace {
 
 class PlayerSummaryTest : public NewsLeagueFixture {
 protected:
-    void add_games(int32_t year, int16_t games)
-    {
-        auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = static_cast<int16_t>(year);
-        line->team_id = TOP_TEAM;
-        line->league_id = LEAGUE_ID;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = games;
-        line->ab = static_cast<int16_t>(games * 4);
-        line->pa = line->ab;
-        line->h = games;
-        player->batting_lines.add(std::move(line));
-    }
     static bool is_career(const VOND_STRING &text)
     {
         const std::string t = text.c_str();
@@ -47,8 +33,8 @@ protected:
 
 TEST_F(PlayerSummaryTest, FewGamesGiveTheCareerOrOneBlank)
 {
-    add_games(2031, 4);
-    add_games(2025, 120);
+    add_batting_games(2031, 4);
+    add_batting_games(2025, 120);
     EXPECT_TRUE(is_career(get_player_season_summary_text(nullptr, player, true)));
     EXPECT_STREQ(get_player_season_summary_text(league, player, false).c_str(), " ");
 
@@ -56,7 +42,7 @@ TEST_F(PlayerSummaryTest, FewGamesGiveTheCareerOrOneBlank)
     EXPECT_TRUE(is_career(get_player_season_summary_text(league, player, false)));
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
 
-    add_games(2031, 1);   // five games: the season's own summary
+    add_batting_games(2031, 1);   // five games: the season's own summary
     const VOND_STRING season = get_player_season_summary_text(league, player, true);
     EXPECT_FALSE(is_career(season));
     EXPECT_EQ(std::string(season.c_str()).find("[%"), std::string::npos);
@@ -68,10 +54,10 @@ TEST_F(PlayerSummaryTest, FewGamesGiveTheCareerOrOneBlank)
 
 TEST_F(PlayerSummaryTest, ACareerNeedsAHundredGames)
 {
-    add_games(2031, 4);
-    add_games(2025, 95);
+    add_batting_games(2031, 4);
+    add_batting_games(2025, 95);
     EXPECT_STREQ(get_player_career_summary_text(player, league).c_str(), "");
-    add_games(2024, 1);
+    add_batting_games(2024, 1);
     EXPECT_TRUE(is_career(get_player_career_summary_text(player, nullptr)));
 }
 
