@@ -220,11 +220,6 @@ void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list)
     }
 }
 
-std::string report_colour_text(uint32_t colour)
-{
-    return colour_text(colour);
-}
-
 std::string report_league_logo_file(const LEAGUE &league)
 {
     return league_logo_file(league);
@@ -249,10 +244,10 @@ void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title)
         return;
     const char *shown = title ? title : "";
     header->set_text_token("TITLE", shown);
-    header->set_text_token("TITLE_UPPER", upper_case(shown).c_str());
+    header->set_text_token("TITLE_UPPER", report_upper_case(shown).c_str());
     set_date_token(header);
     if (const LEAGUE *league = current_league())
-        set_league_tokens(header, *league);
+        set_league_identity_tokens(header, *league);
     else
         header->set_token("LEAGUE_ABBR", " ");
     page->set_token("PAGE_HEADER_WIDE", header->get_template_text());
