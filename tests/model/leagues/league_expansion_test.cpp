@@ -140,3 +140,29 @@ TEST_F(LeagueExpansion, DraftRecordIsSetAndOnlyComputerTeamsGetLists)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LeagueExpansion, ExpansionAddsTwoTeamsFreeAgentsAndTheDraft)
+{
+    LEAGUE *league = league_of({{2, 2}, {1, 1}});
+    EXPECT_TRUE(league->expand_by_two_teams());
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    int expansion_teams = 0;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        expansion_teams += teams.get_as<TEAM>(i)->expansion_team;
+    EXPECT_EQ(expansion_teams, 2);
+    EXPECT_EQ(league->count_teams(1), 4);
+    PTRARRAY free_agents;
+    league->get_free_agents(&free_agents);
+    EXPECT_GE(free_agents.count(), 60);
+    for (int32_t i = 0; i < free_agents.count(); ++i) {
+        const PLAYER *player = free_agents.get_as<PLAYER>(i);
+        EXPECT_EQ(player->draft_eligible, 0);
+        EXPECT_NE(loaded.find_scouting_report(-1, player->player_id), nullptr);
+    }
+    EXPECT_NE(loaded.world->find_league_event(league->league_id, 7), nullptr);
+}
+
+} // namespace
