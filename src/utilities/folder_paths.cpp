@@ -175,6 +175,40 @@ bool move_matching_files(const FOLDER &from, const char *prefix, const FOLDER &t
     return ok;
 }
 
+int read_logo_file_name_colours(const char *file_name, uint32_t *colours, int max_colours)
+{
+    if (!file_name || !colours)
+        return 0;
+    std::string name = file_name;
+    for (char &c : name) {
+        if (c == '.')
+            c = '_';
+    }
+    int found = 0;
+    for (const std::string &piece : path_components(name.c_str(), "_")) {
+        if (found >= max_colours)
+            break;
+        uint32_t colour = 0;
+        if (all_digits(piece, 9)) {
+            const int red = std::stoi(piece.substr(0, 3));
+            const int green = std::stoi(piece.substr(3, 3));
+            const int blue = std::stoi(piece.substr(6, 3));
+            if (red > 255 || green > 255 || blue > 255)
+                continue;
+            make_colour(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue), &colour);
+        } else if (piece.size() == 6 && is_hex_string(piece.c_str())) {
+            VOND_STRING text(("#" + piece).c_str());
+            text.to_upper();
+            if (!parse_colour(text.c_str(), &colour))
+                continue;
+        } else {
+            continue;
+        }
+        colours[found++] = colour | 0xFF000000u;
+    }
+    return found;
+}
+
 bool import_logo_file(const FOLDER &source_folder, const char *source_name,
                       const FOLDER &target_folder, const char *target_name, uint32_t *colour1,
                       uint32_t *colour2, uint32_t *colour3, uint32_t *colour4, uint32_t *colour5,
@@ -195,36 +229,12 @@ bool import_logo_file(const FOLDER &source_folder, const char *source_name,
         return false;
     }
 
-    std::string name = source_name;
-    for (char &c : name) {
-        if (c == '.')
-            c = '_';
-    }
+    uint32_t colours[8] = {};
+    const int found = read_logo_file_name_colours(source_name, colours, 8);
     uint32_t *outputs[8] = {colour1, colour2, colour3, colour4, colour5, colour6, colour7, colour8};
-    int next = 0;
-    for (const std::string &piece : path_components(name.c_str(), "_")) {
-        if (next == 8)
-            break;
-        uint32_t colour = 0;
-        if (all_digits(piece, 9)) {
-            const int red = std::stoi(piece.substr(0, 3));
-            const int green = std::stoi(piece.substr(3, 3));
-            const int blue = std::stoi(piece.substr(6, 3));
-            if (red > 255 || green > 255 || blue > 255)
-                continue;
-            make_colour(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
-                        static_cast<uint8_t>(blue), &colour);
-        } else if (piece.size() == 6 && is_hex_string(piece.c_str())) {
-            VOND_STRING text(("#" + piece).c_str());
-            text.to_upper();
-            if (!parse_colour(text.c_str(), &colour))
-                continue;
-        } else {
-            continue;
-        }
-        if (outputs[next])
-            *outputs[next] = colour;
-        ++next;
+    for (int i = 0; i < found; ++i) {
+        if (outputs[i])
+            *outputs[i] = colours[i];
     }
     return true;
 }

@@ -70,6 +70,11 @@ void copy_folder_path(const FOLDER &from, FOLDER *to);
 // False when a copy failed.
 bool move_matching_files(const FOLDER &from, const char *prefix, const FOLDER &to,
                          const char *suffix);
+// The colours a logo file name carries, at most max_colours, in order:
+// "." counts as "_"; of the "_" pieces, nine digits are decimal red, green
+// and blue (a triple above 255 is no colour and takes no place) and six hex
+// digits a "#RRGGBB" colour; every colour has alpha 255. Returns how many.
+int read_logo_file_name_colours(const char *file_name, uint32_t *colours, int max_colours);
 // Copies a PNG logo, or converts a JPEG one to PNG, then reads up to eight
 // colours from the source name's "_"-separated pieces: nine digits are
 // decimal red, green and blue; six hex digits a "#RRGGBB" colour.

@@ -73,6 +73,7 @@ class TEAM;
 class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
 class IMAGE;
+class FOLDER;
 struct VALUE_GRADE;
 struct TEAM_SEASON_ENTRY;
 class TEAM;
@@ -676,6 +677,22 @@ public:
     // 2 a team without minor leagues, 5 per level with them.
     int get_free_agents_per_team() const;
     void create_free_agents();
+    // New unattached free agents, each with the agency's report, until the
+    // league's free agents number wanted.
+    void top_up_free_agents(int32_t wanted);
+    // ---- The expansion (league_expansion.cpp). Two new teams placed, the
+    // free agents topped up to 30 per team for the league and each child
+    // league times two, a new schedule, then the expansion draft; true.
+    bool expand_by_two_teams();
+    // The two new teams' places (sub-league index * 100 + division index):
+    // the smaller of the first two sub-leagues (the first on a tie) takes
+    // both, one each when its count is odd; the fewest-team divisions first.
+    void get_expansion_team_places(int32_t *first, int32_t *second) const;
+    // The protection deadline (the day after free-agency filing when that
+    // is ahead, else today) and the draft the day after it (one more when
+    // the first-year draft falls then), the computer's protection lists and
+    // the draft record; the draft log goes.
+    void run_expansion_draft();
     // The yearly count of a top league's setting (a random spread from 4 on).
     int get_international_free_agent_count() const;
     void create_international_free_agents();
@@ -783,6 +800,10 @@ public:
     // folder, made from the 150 x 150 logo when missing; null when none.
     // The league owns the image.
     IMAGE *get_logo_image(int16_t width, int16_t height);
+    // The stored logo (logo_file, the canonical name when empty) into the
+    // cache and its sized files written; when it does not load and generate
+    // is set, a supplied one is found or one is generated.
+    void create_logo(const FOLDER &folder, bool generate);
     // Replaces a cached image of the same size; empty images are ignored.
     void add_logo_image(std::unique_ptr<IMAGE> image);
     OWNED_PTRARRAY<IMAGE> logo_images;   // run time, at most one per size

@@ -108,6 +108,24 @@ void LEAGUE::create_free_agents()
             teams.get_as<TEAM>(t)->fill_roster();
 }
 
+void LEAGUE::top_up_free_agents(int32_t wanted)
+{
+    DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    PTRARRAY free_agents;
+    get_free_agents(&free_agents);
+    for (int32_t n = free_agents.count(); n < wanted; ++n) {
+        std::unique_ptr<PLAYER> created = create_player(0, database, 0, this, nullptr, false, false, false, false);
+        if (!created)
+            continue;
+        PLAYER *player = created.get();
+        make_unattached(player);
+        database->add_player(std::move(created));
+        database->scout_by_agency(player->player_id);
+    }
+}
+
 int LEAGUE::get_international_free_agent_count() const
 {
     if (league_inactive || parent_league_id != 0 || international_free_agents == 0)

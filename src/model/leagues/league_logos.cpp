@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "app/app_state.h"
+#include "model/links/setup.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -102,4 +103,31 @@ void LEAGUE::add_logo_image(std::unique_ptr<IMAGE> image)
             logo_images.remove(i);
     }
     logo_images.add(std::move(image));
+}
+
+void LEAGUE::create_logo(const FOLDER &folder, bool generate)
+{
+    if (logo_file.is_empty())
+        make_logo_file_name(&logo_file, true);
+    // A name with a path in it is no logo: nothing outside the folder.
+    const char *stored = logo_file.c_str();
+    const bool safe = stored[0] != '.' && !std::strchr(stored, '/') && !std::strchr(stored, '\\') &&
+                      !std::strstr(stored, "..");
+    const char *extension = get_file_extension(stored);
+    auto picture = std::make_unique<IMAGE>();
+    if (safe && (strcasecmp(extension, "png") == 0 || strcasecmp(extension, "jpg") == 0) &&
+        folder.file_exists(stored) && picture->load_file(folder, stored)) {
+        add_logo_image(std::move(picture));
+    } else {
+        DATABASE *database = app_state.database;
+        if (!generate || !database)
+            return;
+        if (!setup_team_identity_link.find_league_logo(database, this) &&
+            !setup_team_identity_link.create_random_league_logo(database, this))
+            return;
+    }
+    if (DATABASE *database = app_state.database)
+        setup_team_identity_link.write_logo_files(database, folder, logo_file.c_str(),
+                                                  get_logo_image(FULL_LOGO_SIZE, FULL_LOGO_SIZE), &logo_images,
+                                                  false);
 }

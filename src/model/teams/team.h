@@ -279,6 +279,33 @@ public:
     uint32_t get_jersey_main_color();
     uint32_t get_jersey_secondary_color();
     uint32_t get_jersey_pin_stripes_color();
+    // ---- Logo and uniform pictures (team_logos.cpp). File names: the text,
+    // dots removed, blanks as "_", made a valid file name, in small letters.
+    // "port_st_clair_herons" for Port St. Clair Herons.
+    void make_logo_file_name(VOND_STRING *result, bool with_extension) const;
+    void make_caps_logo_file_name(VOND_STRING *result, bool with_extension) const;
+    void make_jerseys_logo_file_name(VOND_STRING *result, bool with_extension) const;
+    // The uniform textures, ".png" always; without the name "caps__herons.png".
+    void make_caps_file_name(VOND_STRING *result, bool leave_out_name) const;
+    void make_jerseys_file_name(VOND_STRING *result, bool leave_out_name) const;
+    // The stored logo into the cache and its sized files written; when it
+    // does not load and generate is set, a supplied one is found or one is
+    // generated.
+    void create_logo(const FOLDER &folder, bool generate);
+    // Into the cache, replacing the pictures of its size; an empty one is
+    // dropped.
+    void add_logo_image(std::unique_ptr<IMAGE> image);
+    // The logo at a square size, owned by the cache: made once from the
+    // 150 x 150 logo and saved beside it. Null for other shapes or without
+    // a logo.
+    IMAGE *get_logo_image(int16_t width, int16_t height);
+    // The last png of the folder whose name begins with the team's cap (or
+    // jersey) logo name; colours read from the names, the last match's per
+    // place.
+    bool find_uniform_logo_file(const FOLDER &folder, bool ballcaps, bool jerseys, uint32_t *colour1,
+                                uint32_t *colour2, uint32_t *colour3, VOND_STRING *found_name);
+    // Every team colour with alpha 255.
+    void make_colors_opaque();
     // Every id the team holds through the table, after a purge or a template
     // load; team_id, human_id and the strategy entries keep theirs.
     void renumber_ids(const ID_CHANGE_TABLE *table);

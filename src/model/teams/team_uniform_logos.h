@@ -1,9 +1,13 @@
-// team_uniform_logos.h - the logo pictures a team's jerseys and ballcaps
-// carry, drawn from its colours and written beside its logo. Until the
-// uniform pictures are drawn these make nothing.
+// team_uniform_logos.h - the logo pictures a player supplies for a team's
+// ballcaps and jerseys (team_logos.cpp): found in the league's ballcaps or
+// jerseys folder, else in the custom one of "$MYCUSTDATA", stored in the
+// league's folder under the standard name, loaded into image (a scratch
+// picture when null), and the uniform colours their file names carry taken.
+// False when none is found or it does not load; nothing changes then.
 #pragma once
 
+class IMAGE;
 class TEAM;
 
-void load_jerseys_logo_image(TEAM *team);
-void load_caps_logo_image(TEAM *team);
+bool load_jerseys_logo_image(TEAM *team, IMAGE *image = nullptr);
+bool load_caps_logo_image(TEAM *team, IMAGE *image = nullptr);

@@ -250,6 +250,8 @@ public:
     // names (else the first) becomes active, and without one a manager is
     // made from the local user.
     bool load_teams();
+    // After the teams are read: opaque chosen colours, then the logos.
+    void load_team_logos();
     bool save_teams(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_teams();
     bool load_coaches();

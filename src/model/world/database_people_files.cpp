@@ -87,6 +87,30 @@ CALENDAR_DATE moved_birth_date(const CALENDAR_DATE &birth_date, int32_t world_ye
 
 // ---- Teams: levels from their leagues, affiliates in level order.
 
+// A team whose colours were chosen gets them opaque; every team and league
+// its logo, found or generated when missing and the logo flag asks for it.
+void DATABASE::load_team_logos()
+{
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM *team = teams.get(i);
+        if (team->deleted)
+            continue;
+        const bool initial = team->background_color_id == 1 && team->third_color_id == 2 &&
+                             team->text_color_id == 0 && team->ballcaps_main_color_id == 0 &&
+                             team->ballcaps_visor_color_id == 0 && team->jersey_main_color_id == 0 &&
+                             team->jersey_secondary_color_id == 0 && team->jersey_pin_stripes_color_id == 0;
+        if (!initial)
+            team->make_colors_opaque();
+        if (team_logos_folder)
+            team->create_logo(*team_logos_folder, logo_flag != 0);
+    }
+    if (!world || !league_logos_folder)
+        return;
+    for (int32_t i = 0; i < world->leagues.count(); ++i)
+        if (LEAGUE *league = world->leagues.get(i))
+            league->create_logo(*league_logos_folder, logo_flag != 0);
+}
+
 bool DATABASE::load_teams()
 {
     clear_teams();
@@ -102,6 +126,7 @@ bool DATABASE::load_teams()
         if (const LEAGUE *league = get_league(team->league_id))
             team->level = league->league_level;
     }
+    load_team_logos();
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get(i);
         std::vector<const TEAM *> affiliates;

@@ -522,3 +522,10 @@ public:
 private:
     WORLD *previous;
 };
+
+// Whether the computer makes the team's expansion protection list: not for
+// a team barring moves, an affiliate whose parent keeps its moves, a team
+// of a league replaying real transactions, nor a human team whose manager
+// keeps roster decisions.
+class TEAM;
+bool computer_makes_protection_list(const DATABASE &database, WORLD &world, const TEAM &team);

@@ -252,6 +252,21 @@ const char *event_page_text(int32_t type)
     }
 }
 
+} // namespace
+
+bool computer_makes_protection_list(const DATABASE &database, WORLD &world, const TEAM &team)
+{
+    bool by_computer = !team.prevent_any_moves || override_on();
+    if (by_computer && !team.human_team && team.parent_team_id >= 1) {
+        const TEAM *parent = database.get_team(team.parent_team_id);
+        by_computer = parent && computer_handles(database, *parent, KIND_AFFILIATE_MOVES);
+    }
+    return by_computer && !is_historical_replay(database, world, team) &&
+           !(top_level_manager(database, team) && human_decides(database, team, KIND_ROSTER));
+}
+
+namespace {
+
 // The computer builds the protection list of every team it runs; true when
 // every team has one (or is new).
 bool settle_protection_lists(WORLD &world, const DATABASE &database, const LEAGUE &league)
@@ -261,14 +276,7 @@ bool settle_protection_lists(WORLD &world, const DATABASE &database, const LEAGU
     bool all_done = true;
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
-        bool by_computer = !team->prevent_any_moves || override_on();
-        if (by_computer && !team->human_team && team->parent_team_id >= 1) {
-            const TEAM *parent = database.get_team(team->parent_team_id);
-            by_computer = parent && computer_handles(database, *parent, KIND_AFFILIATE_MOVES);
-        }
-        by_computer = by_computer && !is_historical_replay(database, world, *team)
-                      && !(top_level_manager(database, *team) && human_decides(database, *team, KIND_ROSTER));
-        if (by_computer)
+        if (computer_makes_protection_list(database, world, *team))
             ai_day_gates_link.make_expansion_protection_list(team);
         else if (!team->protection_list_submitted && !team->expansion_team)
             all_done = false;

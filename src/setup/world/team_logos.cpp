@@ -21,6 +21,7 @@
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
+#include "utilities/system_routines.h"
 
 namespace {
 
@@ -150,35 +151,7 @@ int read_logo_name_colours(const char *file_name, uint32_t *colours, int max_col
     std::string name = file_name ? file_name : "";
     if (!name.empty())
         name.pop_back();
-    int found = 0;
-    size_t start = 0;
-    while (start <= name.size() && found < max_colours) {
-        size_t end = name.find_first_of("._", start);
-        if (end == std::string::npos)
-            end = name.size();
-        const std::string token = name.substr(start, end - start);
-        const bool all_hex = token.size() == 6 && std::all_of(token.begin(), token.end(), [](char c) {
-                                 return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-                             });
-        const bool all_digits = token.size() == 9 && std::all_of(token.begin(), token.end(), [](char c) {
-                                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-                                });
-        if (all_hex) {
-            VOND_STRING text(("#" + token).c_str());
-            text.to_upper();
-            uint32_t colour = 0;
-            if (parse_colour(text.c_str(), &colour))
-                colours[found++] = colour | 0xFF000000;
-        } else if (all_digits) {
-            const int red = std::stoi(token.substr(0, 3));
-            const int green = std::stoi(token.substr(3, 3));
-            const int blue = std::stoi(token.substr(6, 3));
-            if (red <= 255 && green <= 255 && blue <= 255)
-                colours[found++] = 0xFF000000u + static_cast<uint32_t>(red * 65536 + green * 256 + blue);
-        }
-        start = end + 1;
-    }
-    return found;
+    return read_logo_file_name_colours(name.c_str(), colours, max_colours);
 }
 
 bool write_logo_files(DATABASE *, const FOLDER &folder, const char *file_name, const IMAGE *picture,
