@@ -115,11 +115,14 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     int major_teams = 0;
     int all_teams = 0;
     std::map<int32_t, std::vector<int32_t>> slots;
+    std::map<int32_t, int32_t> parents;
     for (int32_t i = 0; i < made->teams.count(); ++i) {
         const TEAM *team = made->teams.get(i);
         if (team->allstar_team)
             continue;
         ++all_teams;
+        if (team->parent_team_id != 0)
+            parents[team->team_id] = team->parent_team_id;
         if (team->league_id != 1)
             continue;
         EXPECT_NE(0, team->manager);
@@ -130,6 +133,12 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     }
     EXPECT_EQ(30, major_teams);
     EXPECT_EQ(217, all_teams);
+    // Every minor-league team has a parent, which lists it among its affiliates.
+    EXPECT_EQ(187u, parents.size());
+    for (const auto &[team_id, parent_id] : parents) {
+        const std::vector<int32_t> &held = slots[parent_id];
+        EXPECT_NE(held.end(), std::find(held.begin(), held.end(), team_id)) << team_id;
+    }
     EXPECT_EQ(2, made->human_managers.get(0)->team_id);
     const int32_t teams = made->teams.count();
     const size_t players = made->active_players.size();
@@ -143,6 +152,8 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     EXPECT_EQ(teams, loaded->teams.count());
     EXPECT_EQ(players, loaded->active_players.size());
     EXPECT_EQ(games, loaded->world->schedule.count());
+    for (const auto &[team_id, parent_id] : parents)
+        EXPECT_EQ(parent_id, loaded->get_team(team_id)->parent_team_id) << team_id;
     for (const auto &[team_id, held] : slots) {
         const TEAM *team = loaded->get_team(team_id);
         ASSERT_NE(team, nullptr);
