@@ -213,6 +213,12 @@ TEST_F(OtherLeaguePresets, EachLeagueHasItsShapeRulesAndDates)
         EXPECT_EQ(row.pool_rounds ? row.pool_rounds - 1 : 0, league->first_year_player_draft.rounds);
         EXPECT_EQ(row.parent_league ? 0 : 1, league->evolution_enabled);
     }
+    // Taiwan's only division bears the league's name; the Mexican League's are surnames.
+    const LEAGUE *taiwan = loaded.world->get_league(TAIWAN_PROFESSIONAL_BASEBALL_LEAGUE_ID);
+    EXPECT_STREQ(taiwan->name.c_str(), taiwan->get_division(0, 0)->name.c_str());
+    const LEAGUE *mexican = loaded.world->get_league(MEXICAN_LEAGUE_ID);
+    EXPECT_STREQ("Ezcurra Division", mexican->get_division(0, 0)->name.c_str());
+    EXPECT_STREQ("Larrazabal Division", mexican->get_division(0, 1)->name.c_str());
 }
 
 TEST_F(OtherLeaguePresets, WinterLeaguesKeepTheDefaultsOfTheRulesTheyDoNotName)
