@@ -1,5 +1,6 @@
-// new_game_bench.cpp - what creating the standard new game costs, and its
-// longest building step, the rosters and staff of every team.
+// new_game_bench.cpp - what creating the standard new game costs, its
+// presets alone, and its longest building step, the rosters and staff of
+// every team.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "setup/presets/league_presets.h"
 #include "setup/setup_area.h"
 #include "setup/world/fictional_rosters.h"
+#include "setup/world/world_completion.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -43,6 +45,25 @@ void BM_CreateStandardNewGame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CreateStandardNewGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The presets alone: the 17 leagues and 217 teams of the North American
+// group, with their cities, colours and affiliations, into a fresh world.
+void BM_CreateNorthAmericanGroup(benchmark::State &state)
+{
+    use_scratch_home();
+    for (auto _ : state) {
+        state.PauseTiming();
+        create_new_saved_game();
+        DATABASE *database = get_new_game_database();
+        state.ResumeTiming();
+        create_major_american_league_group(database);
+        benchmark::DoNotOptimize(database->teams.count());
+        state.PauseTiming();
+        set_new_game_database(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateNorthAmericanGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GenerateFictionalTeams(benchmark::State &state)
 {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
@@ -19,6 +20,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
+#include "setup/presets/league_presets.h"
 #include "setup/setup_area.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
@@ -108,14 +110,19 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     NEW_GAME_RESULT result = create_new_game(request);
     ASSERT_TRUE(result.created) << result.error;
     DATABASE *made = app_state.database;
-    // The major league and its fifteen minor leagues.
-    EXPECT_EQ(16, made->world->leagues.count());
+    // The major league and its sixteen minor leagues.
+    EXPECT_EQ(17, made->world->leagues.count());
     int major_teams = 0;
+    int all_teams = 0;
     std::map<int32_t, std::vector<int32_t>> slots;
+    std::map<int32_t, int32_t> parents;
     for (int32_t i = 0; i < made->teams.count(); ++i) {
         const TEAM *team = made->teams.get(i);
         if (team->allstar_team)
             continue;
+        ++all_teams;
+        if (team->parent_team_id != 0)
+            parents[team->team_id] = team->parent_team_id;
         if (team->league_id != 1)
             continue;
         EXPECT_NE(0, team->manager);
@@ -125,13 +132,28 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
         EXPECT_NE(0, team->affiliate_team_ids[0]) << team->abbr.c_str();
     }
     EXPECT_EQ(30, major_teams);
+    EXPECT_EQ(217, all_teams);
+    // Every minor-league team has a parent, which lists it among its affiliates.
+    EXPECT_EQ(187u, parents.size());
+    for (const auto &[team_id, parent_id] : parents) {
+        const std::vector<int32_t> &held = slots[parent_id];
+        EXPECT_NE(held.end(), std::find(held.begin(), held.end(), team_id)) << team_id;
+    }
     EXPECT_EQ(2, made->human_managers.get(0)->team_id);
+    const int32_t teams = made->teams.count();
+    const size_t players = made->active_players.size();
+    const int32_t games = made->world->schedule.count();
     drop_current();
 
     auto loaded = std::make_unique<DATABASE>(result.folder_name.c_str());
     app_state.database = loaded.get();
     ASSERT_TRUE(loaded->load_database(true));
-    EXPECT_EQ(16, loaded->world->leagues.count());
+    EXPECT_EQ(17, loaded->world->leagues.count());
+    EXPECT_EQ(teams, loaded->teams.count());
+    EXPECT_EQ(players, loaded->active_players.size());
+    EXPECT_EQ(games, loaded->world->schedule.count());
+    for (const auto &[team_id, parent_id] : parents)
+        EXPECT_EQ(parent_id, loaded->get_team(team_id)->parent_team_id) << team_id;
     for (const auto &[team_id, held] : slots) {
         const TEAM *team = loaded->get_team(team_id);
         ASSERT_NE(team, nullptr);
@@ -149,6 +171,28 @@ TEST_F(HeadlessNewGame, StandardGameFromThePreset)
     }
     app_state.database = nullptr;
     loaded->clear_database();
+}
+
+TEST_F(HeadlessNewGame, EveryOtherBuiltInSetupMakesAGame)
+{
+    int count = 0;
+    const STANDARD_SETUP *setups = get_standard_setups(&count);
+    for (int i = 0; i < count; ++i) {
+        if (setups[i].setup_id == NEW_GAME_STANDARD_SETUP)
+            continue;
+        SCOPED_TRACE(setups[i].label);
+        NEW_GAME_REQUEST request;
+        request.game_name = std::string("Setup ") + std::to_string(setups[i].setup_id);
+        request.setup_id = setups[i].setup_id;
+        NEW_GAME_RESULT result = create_new_game(request);
+        ASSERT_TRUE(result.created) << result.error;
+        DATABASE *made = app_state.database;
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(nullptr, made->world->get_league(setups[i].main_league_id));
+        EXPECT_EQ(setups[i].setup_id == 6021 ? 2 : 1, made->world->leagues.count());
+        EXPECT_GT(made->world->schedule.count(), 0);
+        drop_current();
+    }
 }
 
 }   // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -70,6 +71,7 @@ const PRESET_ROW MINORS[] = {
     {create_appalachian_league, 50, "Appalachian League", 6, 1, 2, 10, 6, 19, 3, 68, 0, 0, 6000, 0, 0, 0.01},
     {create_arizona_league, 51, "Arizona League", 6, 1, 3, 13, 6, 22, 6, 56, 0, 1, 6000, 1, 0, 0},
     {create_gulf_coast_league, 52, "Gulf Coast League", 6, 1, 3, 14, 6, 19, 3, 54, 0, 0, 6000, 1, 0, 0},
+    {create_pioneer_league, 53, "Pioneer League", 6, 1, 2, 8, 6, 19, 3, 76, 0, 0, 6000, 0, 1, 0.01},
 };
 
 class MinorLeaguePresets : public LoadedLeagueFixture {
@@ -93,9 +95,7 @@ protected:
 
     void create_group()
     {
-        create_major_american_league(&loaded);
-        for (const PRESET_ROW &row : MINORS)
-            row.create(&loaded);
+        create_major_american_league_group(&loaded);
     }
 
     std::vector<TEAM *> teams_in_order(const LEAGUE &league) const
@@ -114,6 +114,11 @@ protected:
 TEST_F(MinorLeaguePresets, EachLeagueHasItsShapeRulesAndDates)
 {
     create_group();
+    // The group's order is the table's.
+    ASSERT_EQ(static_cast<int32_t>(std::size(MINORS)) + 1, loaded.world->leagues.count());
+    EXPECT_EQ(MAJOR_AMERICAN_LEAGUE_ID, loaded.world->leagues.get(0)->league_id);
+    for (size_t i = 0; i < std::size(MINORS); ++i)
+        EXPECT_EQ(MINORS[i].id, loaded.world->leagues.get(static_cast<int32_t>(i) + 1)->league_id);
     for (const PRESET_ROW &row : MINORS) {
         SCOPED_TRACE(row.name);
         LEAGUE *league = loaded.world->get_league(row.id);
@@ -197,7 +202,8 @@ TEST_F(MinorLeaguePresets, EveryTeamIsAnAffiliateOfItsMajorLeagueClub)
             ASSERT_NE(parent, nullptr);
             EXPECT_EQ(MAJOR_AMERICAN_LEAGUE_ID, parent->league_id);
             EXPECT_TRUE(parents_here.insert(parent->team_id).second) << "a club twice in one league";
-            if (row.level == 6) {
+            // The Pioneer League's clubs have names of their own.
+            if (row.level == 6 && row.id != PIONEER_LEAGUE_ID) {
                 EXPECT_STREQ(parent->nickname.c_str(), team->nickname.c_str());
             }
             affiliates_made[parent->team_id].push_back(team->team_id);

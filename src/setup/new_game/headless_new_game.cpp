@@ -45,8 +45,8 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
         database->folder_name.set(request.game_name.c_str());
         database->folder_name.append(LEAGUE_FOLDER_ENDING);
     }
-    if (request.setup_id == NEW_GAME_STANDARD_SETUP) {
-        create_major_american_league_group(database);
+    if (const STANDARD_SETUP *setup = find_standard_setup(request.setup_id)) {
+        setup->create(database);
     } else {
         LEAGUE_STRUCTURE_COUNTS counts;
         counts.sub_league_count = request.sub_leagues;

@@ -110,3 +110,79 @@ int16_t get_preset_start_year(const DATABASE &database);
 // 1 when the first sub-league has an odd number of at least 3 divisions, or
 // the league is one sub-league of one division.
 uint16_t get_preset_play_off_mode(const LEAGUE &league);
+
+// ---- The other built-in groups and the general construction.
+constexpr int32_t NIPPON_PROFESSIONAL_BASEBALL_LEAGUE_ID = 2;
+constexpr int32_t KOREAN_BASEBALL_ORGANIZATION_ID = 4;
+constexpr int32_t TAIWAN_PROFESSIONAL_BASEBALL_LEAGUE_ID = 5;
+constexpr int32_t MEXICAN_LEAGUE_ID = 6;
+constexpr int32_t CUBAN_BASEBALL_LEAGUE_ID = 7;
+constexpr int32_t NIPPON_BASEBALL_NI_GUN_LEAGUE_ID = 12;
+constexpr int32_t PIONEER_LEAGUE_ID = 53;
+constexpr int32_t ARIZONA_FALL_LEAGUE_ID = 60;
+constexpr int32_t DOMINICAN_WINTER_LEAGUE_ID = 61;
+constexpr int32_t PUERTO_RICAN_WINTER_LEAGUE_ID = 62;
+constexpr int32_t VENEZUELAN_WINTER_LEAGUE_ID = 63;
+constexpr int32_t MEXICAN_WINTER_LEAGUE_ID = 64;
+
+// The last Rookie league of the North American group.
+void create_pioneer_league(DATABASE *database);
+// Six teams without nicknames or parents under the Major American League.
+// Always built into the new-game database, whatever database it is given.
+void create_arizona_fall_league(DATABASE *database);
+// Independent winter leagues with full rules of their own.
+void create_dominican_winter_league(DATABASE *database);
+void create_puerto_rican_winter_league(DATABASE *database);
+void create_venezuelan_winter_league(DATABASE *database);
+void create_mexican_winter_league(DATABASE *database);
+// Japan's top league, then its farm league, whose teams are affiliates of
+// the top league's.
+void create_nippon_professional_baseball_league(DATABASE *database);
+void create_nippon_baseball_ni_gun_league(DATABASE *database);
+void create_japanese_league_group(DATABASE *database);
+// Independent top leagues at the international level.
+void create_mexican_league(DATABASE *database);
+void create_taiwan_professional_baseball_league(DATABASE *database);
+void create_cuban_baseball_league(DATABASE *database);
+void create_korean_baseball_organization(DATABASE *database);
+
+// Every preset league but the Major American League: head, structure,
+// dates and schedule, play-off rounds, then the preset's own settings.
+struct LEAGUE_PRESET {
+    const char *name;
+    const char *abbr;
+    uint8_t level;
+    int32_t league_id;
+    // Above 0: an affiliated league (statistics detail 1, rules block
+    // cleared); 0: an independent one keeping the rules of a new league.
+    int32_t parent_league_id;
+    const char *nation;   // by name; null: the USA
+    const PRESET_SUB_LEAGUE *sub_leagues;
+    int sub_league_count;
+    int start_month;
+    int start_day;
+    uint8_t start_weekday;   // 1 Sunday .. 7 Saturday
+    uint16_t games;
+    uint8_t inter_league;
+    uint8_t balanced;
+    bool minor_league_settings;   // attendance by level, disabled list 7, no post-season roster rules
+    int play_off_mode;            // -1: by the structure
+    bool split_season;            // set after the play-off rounds, which ignore it
+    double equivalency_add;       // added to each of the six factors
+    void (*own_settings)(LEAGUE *league, int16_t start_year);   // after the play-off rounds; may be null
+};
+LEAGUE *create_league_preset(DATABASE *database, const LEAGUE_PRESET &preset);
+
+// The built-in setups a new game can start from, each one group of presets.
+struct STANDARD_SETUP {
+    int32_t setup_id;
+    const char *label;
+    int32_t main_league_id;   // selected afterwards; the box shows checked while the world holds it
+    void (*create)(DATABASE *database);
+};
+// In the order the new-game page lists them.
+const STANDARD_SETUP *get_standard_setups(int *count);
+const STANDARD_SETUP *find_standard_setup(int32_t setup_id);
+// A season date of the presets: that day at 00:00:00.
+class CALENDAR_DATE;
+void set_preset_date(CALENDAR_DATE *date, int month, int year, int day);

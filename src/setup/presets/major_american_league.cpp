@@ -65,11 +65,6 @@ constexpr PRESET_SUB_LEAGUE CONFERENCES[] = {
     {"National Conference", "NC", 0, NC_DIVISIONS, 3},
 };
 
-void set_date(CALENDAR_DATE *date, int month, int16_t year, int day)
-{
-    date->set_date_time(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day), 0, 0, 0);
-}
-
 void set_rules_block(LEAGUE *league, int16_t year)
 {
     league->rules_schedule_games_per_team = 162;
@@ -96,9 +91,9 @@ void set_rules_block(LEAGUE *league, int16_t year)
     league->rules_salary_arbitration_minimum_years = 3;
     league->rules_foreigner_limit = 0;
     league->rules_foreigner_hitter_limit = 0;
-    set_date(&league->draft_date, 6, year, 1);
-    set_date(&league->rule_5_draft_date, 12, year, 1);
-    set_date(&league->roster_expand_date, 9, year, 1);
+    set_preset_date(&league->draft_date, 6, year, 1);
+    set_preset_date(&league->rule_5_draft_date, 12, year, 1);
+    set_preset_date(&league->roster_expand_date, 9, year, 1);
     league->rules_amateur_draft_rounds = 30;
     league->draft_generate_rounds = 31;
     league->first_year_player_draft.rounds = 30;

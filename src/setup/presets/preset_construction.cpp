@@ -60,6 +60,16 @@ void build_preset_structure(DATABASE *database, LEAGUE *league, const PRESET_SUB
 
 LEAGUE *create_affiliated_preset(DATABASE *database, const AFFILIATED_PRESET &preset)
 {
+    const LEAGUE_PRESET general = {preset.name, preset.abbr, preset.level, preset.league_id,
+                                   preset.parent_league_id, nullptr, preset.sub_leagues, preset.sub_league_count,
+                                   preset.start_month, preset.start_day, preset.start_weekday, preset.games,
+                                   preset.inter_league, preset.balanced, true, -1, preset.split_season,
+                                   preset.equivalency_add, nullptr};
+    return create_league_preset(database, general);
+}
+
+LEAGUE *create_league_preset(DATABASE *database, const LEAGUE_PRESET &preset)
+{
     if (!database || !database->world)
         return nullptr;
     WORLD &world = *database->world;
@@ -69,17 +79,22 @@ LEAGUE *create_affiliated_preset(DATABASE *database, const AFFILIATED_PRESET &pr
     league->name.set(preset.name);
     league->abbr.set(preset.abbr);
     league->league_level = preset.level;
-    league->stats_detail = 1;
-    league->parent_league_id = preset.parent_league_id;
-    clear_rules_block(league);
+    if (preset.parent_league_id > 0) {
+        league->stats_detail = 1;
+        league->parent_league_id = preset.parent_league_id;
+        clear_rules_block(league);
+    }
     league->league_id = preset.league_id;
     league->career_record_book.league_id = preset.league_id;
-    league->nation_id = world.get_usa_nation_id();
+    // A nation the world lacks gives 0 here and so no team a city; not reported.
+    league->nation_id = preset.nation ? world.get_nation_id_by_name(preset.nation) : world.get_usa_nation_id();
     build_preset_structure(database, league, preset.sub_leagues, preset.sub_league_count);
 
     int16_t year = get_preset_start_year(*database);
     league->set_default_modifiers();
     league->set_season_dates(year);
+    // A league whose parent league is not in the world takes the factors of
+    // a league without parent.
     league->set_ml_equivalencies(world);
     if (preset.equivalency_add != 0.0) {
         for (double *factor : {&league->ml_equivalencies_avg, &league->ml_equivalencies_hr,
@@ -101,13 +116,24 @@ LEAGUE *create_affiliated_preset(DATABASE *database, const AFFILIATED_PRESET &pr
     league->rules_schedule_typical_series = 3;
     league->rules_schedule_inter_league = preset.inter_league;
     league->rules_schedule_balanced = preset.balanced;
-    league->rules_average_attendance = (10 - preset.level) * 1500;
-    league->rules_disabled_list_length = 7;
-    league->play_off_mode = get_preset_play_off_mode(*league);
+    if (preset.minor_league_settings) {
+        league->rules_average_attendance = (10 - preset.level) * 1500;
+        league->rules_disabled_list_length = 7;
+        league->postseason_roster_rules = 0;
+    }
+    league->play_off_mode =
+        preset.play_off_mode >= 0 ? static_cast<uint16_t>(preset.play_off_mode) : get_preset_play_off_mode(*league);
     league->setup_playoff_rounds();
+    if (preset.own_settings)
+        preset.own_settings(league, year);
     if (preset.split_season)
         league->split_season = 1;
     return league;
+}
+
+void set_preset_date(CALENDAR_DATE *date, int month, int year, int day)
+{
+    date->set_date_time(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day), 0, 0, 0);
 }
 
 int16_t get_preset_start_year(const DATABASE &database)
