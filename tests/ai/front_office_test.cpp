@@ -64,6 +64,7 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_finance_link.review_staff_contracts, finance.review_staff_contracts);
     EXPECT_NE(ai_passes_link.review_staff_dismissals, passes.review_staff_dismissals);
     EXPECT_NE(ai_passes_link.fill_staff_vacancies, passes.fill_staff_vacancies);
+    EXPECT_NE(ai_passes_link.set_staff_pass_league, passes.set_staff_pass_league);
     EXPECT_NE(ai_roster_moves_link.hire_staff_member, moves.hire_staff_member);
     EXPECT_NE(ai_staff_link.fire_staff_member, staff.fire_staff_member);
     EXPECT_NE(team_upkeep_link.replace_owner, upkeep.replace_owner);

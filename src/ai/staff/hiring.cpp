@@ -96,7 +96,7 @@ bool is_candidate(COACH &coach, const TEAM &team, const LEAGUE &league, int slot
         return false;
     const COACH_CONTRACT *answered_offer = nullptr;
     for (const auto &offer : coach.offers)
-        if (from_team(*offer, team)) {
+        if (offer->offering_team_id == team.team_id || offer->job_team_id == team.team_id) {
             if (!offer->answered)
                 return false;
             answered_offer = offer.get();
@@ -126,8 +126,10 @@ bool offers_now(const LEAGUE &league)
 void make_offer(COACH *coach, TEAM *team, int slot)
 {
     COACH_CONTRACT *offer = nullptr;
+    // Only an offer for this team's own job is renewed: an affiliate must
+    // not take over its organisation's offer for another slot.
     for (const auto &held : coach->offers)
-        if (from_team(*held, *team) && held->answers < MOST_OFFER_ROUNDS) {
+        if (held->job_team_id == team->team_id && from_team(*held, *team) && held->answers < MOST_OFFER_ROUNDS) {
             offer = held.get();
             break;
         }
@@ -166,15 +168,17 @@ void offer_job(TEAM *team, const LEAGUE &league, int slot, STAFF_MARKET *market)
     market->add_open_offer(team->team_id, slot);
 }
 
-// The pass's market: rebuilt when the league, the day or the coach table
-// changes, so every team of one league's pass shares it.
+// The market of the league whose staff pass runs; no league outside a pass.
 struct PASS_MARKET {
-    const DATABASE *database = nullptr;
     const LEAGUE *league = nullptr;
-    CALENDAR_DATE day;
-    int32_t coach_count = -1;
     STAFF_MARKET market;
 };
+
+PASS_MARKET &pass_market()
+{
+    static PASS_MARKET pass;
+    return pass;
+}
 
 } // namespace
 
@@ -264,23 +268,19 @@ void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market)
     }
 }
 
+void set_staff_pass_league(LEAGUE *league)
+{
+    PASS_MARKET &pass = pass_market();
+    pass.league = league;
+    if (league && app_state.database)
+        pass.market.build(*app_state.database, *league);
+}
+
 void fill_staff_vacancies_in_pass(TEAM *team)
 {
-    static PASS_MARKET pass;
-    DATABASE *database = app_state.database;
-    const LEAGUE *league = team && database ? database->get_league(team->league_id) : nullptr;
-    if (!league || !database->world)
-        return;
-    const CALENDAR_DATE &today = database->world->current_date;
-    if (pass.database != database || pass.league != league || !pass.day.same_day(today)
-        || pass.coach_count != database->coaches.count()) {
-        pass.market.build(*database, *league);
-        pass.database = database;
-        pass.league = league;
-        pass.day = today;
-        pass.coach_count = database->coaches.count();
-    }
-    fill_staff_vacancies(team, &pass.market);
+    PASS_MARKET &pass = pass_market();
+    const bool in_pass = team && pass.league && pass.league->league_id == team->league_id;
+    fill_staff_vacancies(team, in_pass ? &pass.market : nullptr);
 }
 
 void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)

@@ -37,8 +37,11 @@ bool computer_fills_staff(const TEAM &team);
 // this call.
 void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market = nullptr);
 
-// The vacancy pass as the league's daily pass calls it: one market per
-// league and day, shared by its teams.
+// The league's daily staff pass begins (null: ends); its teams share one
+// market built here.
+void set_staff_pass_league(LEAGUE *league);
+// The vacancy pass as the league's daily pass calls it: inside the pass of
+// the team's league with the pass's market, otherwise with one of its own.
 void fill_staff_vacancies_in_pass(TEAM *team);
 
 // Hands the team to the human manager.

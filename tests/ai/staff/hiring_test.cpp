@@ -28,6 +28,7 @@ TEST_F(StaffHiring, TheFrontOfficeInstallsTheStaffDecisions)
     EXPECT_EQ(ai_staff_link.fire_staff_member, &fire_staff_member);
     EXPECT_EQ(ai_passes_link.review_staff_dismissals, &consider_firing_staff);
     EXPECT_EQ(ai_passes_link.fill_staff_vacancies, &fill_staff_vacancies_in_pass);
+    EXPECT_EQ(ai_passes_link.set_staff_pass_league, &set_staff_pass_league);
     EXPECT_NE(ai_finance_link.review_staff_contracts, nullptr);
 }
 
