@@ -134,6 +134,37 @@ TEST_F(StaffReview, AHittingCoachOfAWeakOffenseIsFiredAboutOneSeasonInTen)
     EXPECT_FALSE(top->hitting_coach_fired);   // the review clears the season's flags
 }
 
+TEST_F(StaffReview, AHumanRunTeamHearsWhoLeftAndAGoodBenchCoachStepsUp)
+{
+    HUMAN_MANAGER *human = add_manager();
+    top->human_team = 1;
+    top->human_id = human->player_id;
+    COACH *doctor = staff_of(top, &TEAM::doctor, COACH_TEAM_TRAINER, STAFF_TEAM_DOCTOR);
+    doctor->doctor_value = 40;
+    COACH *bench = staff_of(top, &TEAM::bench_coach, COACH_BENCH_COACH, STAFF_BENCH_COACH);
+    bench->manager_value = 170;
+    bench->contract_years = 3;
+    bench->stealing = 9;
+    // The doctor leaves on the first lost coin flip.
+    for (int run = 0; run < 50 && top->doctor; ++run) {
+        doctor->contract_years = 1;
+        review_staff_contracts(top);
+    }
+    EXPECT_EQ(top->doctor, 0);
+    ASSERT_FALSE(staff_mails.empty());
+    EXPECT_EQ(staff_mails.back().kind, "leaving");
+    EXPECT_NE(all_lines(top).find("Team Trainer " + link(doctor) + " leaves the team, his contract was not renewed."),
+              std::string::npos);
+    // Without a manager the bench coach of manager value 170 takes over.
+    EXPECT_EQ(top->manager, bench->player_id);
+    EXPECT_EQ(top->bench_coach, 0);
+    EXPECT_EQ(bench->occupation, STAFF_MANAGER);
+    EXPECT_EQ(bench->position, COACH_MANAGER);
+    EXPECT_EQ(top->player_strategy[5][0], 9);
+    EXPECT_NE(all_lines(top).find("Appointed Bench Coach " + link(bench) + " to be the new manager of the team."),
+              std::string::npos);
+}
+
 TEST_F(StaffReview, ASuccessfulHumanManagerOfAnAffiliateIsPromoted)
 {
     HUMAN_MANAGER *human = add_manager();
