@@ -154,12 +154,12 @@ private:
         team->human_id = 0;
         assign_human_manager(higher, human);
         std::string text = "Congratulations!\nYou have been promoted, you now manage the ";
-        text += higher->name.c_str();
+        text += higher->get_name(true).c_str();
         text += " in the ";
         const LEAGUE *higher_league = league_of(*higher);
         text += higher_league ? higher_league->name.c_str() : "";
         text += "!";
-        request_sim_interrupt(true, VOND_STRING(text.c_str()), 0, 0);
+        request_sim_interrupt(true, VOND_STRING(text.c_str()), SIM_INTERRUPT_NO_PAGE, 0);
         ai_news_link.send_promotion_message(human);
         return true;
     }

@@ -11,6 +11,7 @@
 
 #include "ai/staff/hiring.h"
 #include "ai/staff/slots.h"
+#include "model/world/sim_interrupt.h"
 #include "staff_fixture.h"
 #include "utilities/game_random.h"
 
@@ -178,6 +179,11 @@ TEST_F(StaffReview, ASuccessfulHumanManagerOfAnAffiliateIsPromoted)
     EXPECT_EQ(human->team_id, top->team_id);
     ASSERT_FALSE(staff_mails.empty());
     EXPECT_EQ(staff_mails.back().kind, "promotion");
+    EXPECT_TRUE(is_sim_interrupt_raised());
+    EXPECT_EQ(std::string(get_sim_interrupt().message.c_str()),
+              "Congratulations!\nYou have been promoted, you now manage the " + std::string(top->get_name(true).c_str())
+                  + " in the Korven League!");
+    request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
 }
 
 TEST_F(StaffReview, JobOffersFollowTheManagersRecordUnlessHeIsCommissioner)
