@@ -12,6 +12,7 @@
 #include "ai/staff/hiring.h"
 #include "ai/staff/slots.h"
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
 #include "model/people/coach.h"
@@ -72,7 +73,18 @@ int wins_in_last_games(const TEAM &team)
     return wins;
 }
 
-bool in_playoffs(const TEAM &team) { return team.playoff_mark == 1 || team.playoff_mark == 2; }
+// In its league's playoffs or its association's.
+bool in_playoffs(const TEAM &team)
+{
+    const DATABASE *loaded = database();
+    const LEAGUE *league = loaded ? loaded->get_league(team.league_id) : nullptr;
+    if (!league)
+        return false;
+    if (league->is_team_in_playoffs(team.team_id))
+        return true;
+    const ASSOCIATION *association = league->association_id > 0 ? loaded->get_association(league->association_id) : nullptr;
+    return association && association->is_team_in_playoffs(team.team_id);
+}
 
 // The computer's say over the staff below the general manager.
 bool computer_handles_staff(const TEAM &team)

@@ -91,6 +91,27 @@ TEST_F(StaffReview, ATeamThatWonItsLastGameFiresNobodyThatDay)
     EXPECT_GE(count_lines(all_lines(top), "Fired "), 2);
 }
 
+TEST_F(StaffReview, AHumanGeneralManagerIsFiredInALosingSeasonUnlessHeCannotBe)
+{
+    lose_season(top, false);
+    HUMAN_MANAGER *human = add_manager();
+    human->team_id = top->team_id;
+    top->human_team = 1;
+    top->human_id = human->player_id;
+    human->cannot_be_fired = 1;
+    for (int day = 0; day < 200; ++day)
+        consider_firing_staff(top);
+    EXPECT_TRUE(top->human_team);
+
+    human->cannot_be_fired = 0;
+    for (int day = 0; day < 200 && top->human_team; ++day)
+        consider_firing_staff(top);
+    EXPECT_FALSE(top->human_team);
+    EXPECT_EQ(human->team_id, 0);
+    EXPECT_TRUE(top->general_manager_fired);
+    request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+}
+
 TEST_F(StaffReview, ScoutsLeaveAtTheirContractsEndAndGoodDirectorsMostlyStay)
 {
     COACH *scout = staff_of(top, &TEAM::scouts2, COACH_SCOUT, 9);

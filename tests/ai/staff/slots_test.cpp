@@ -192,6 +192,10 @@ TEST_F(StaffSlots, SetAndMoveKeepOccupationsAndTeams)
     EXPECT_EQ(get_staff_id(*top, STAFF_PITCHING_COACH), coach->player_id);
     EXPECT_EQ(coach->occupation, STAFF_PITCHING_COACH);
     EXPECT_EQ(coach->team_id, top->team_id);
+    // Ids that name nobody change nothing.
+    set_staff_id(top, 9999, STAFF_PITCHING_COACH);
+    move_staff_member(top, STAFF_PITCHING_COACH, 9999);
+    EXPECT_EQ(top->pitching_coach, coach->player_id);
 
     COACH *hitting = staff_of(top, &TEAM::hitting_coach, COACH_HITTING_COACH, STAFF_HITTING_COACH);
     move_staff_member(top, STAFF_HITTING_COACH, coach->player_id);
