@@ -219,6 +219,12 @@ TEST_F(StaffReview, JobOffersFollowTheManagersRecordUnlessHeIsCommissioner)
     EXPECT_FALSE(would_offer_job(human, rival));
     human->team_id = south->team_id;
     EXPECT_FALSE(would_offer_job(human, south));
+    // An affiliate's manager job: the level just below the majors expects
+    // too much of a newcomer, the lowest levels do not.
+    EXPECT_FALSE(would_offer_job(human, farm));
+    farm->level = 5;
+    EXPECT_TRUE(would_offer_job(human, farm));
+    farm->level = 2;
 
     play_as_commissioner(human);
     EXPECT_TRUE(would_offer_job(nullptr, rival));
