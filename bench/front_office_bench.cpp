@@ -35,7 +35,9 @@
 #include "engine/engine_link.h"
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
+#include "model/people/coach.h"
 #include "model/people/player_creation.h"
+#include "model/ratings/coach_creation.h"
 #include "model/ratings/creation_state.h"
 #include "farm_levels.h"
 #include "scratch_home.h"
@@ -510,5 +512,51 @@ void BM_TradeSearchDayAtVeryHigh(benchmark::State &state)
     state.counters["valuations_per_second"] = benchmark::Counter(valuations, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TradeSearchDayAtVeryHigh)->Unit(benchmark::kMillisecond);
+
+}   // namespace
+
+// A regular-season day of the staff pass for every league of the world:
+// each team's firing check and its job offers for vacant slots, with the
+// day's coach market built once per league. Every team is staffed as a new
+// league staffs it, one slot in four left open, and 300 free coaches wait.
+namespace {
+
+void staff_every_team(FRONT_OFFICE_LEAGUE &bench)
+{
+    DATABASE &database = bench.league.database;
+    for (int32_t i = 0; i < database.teams.count(); ++i)
+        if (TEAM *team = database.teams.get(i); team && !team->manager) {
+            team->create_default_staff(true);
+            team->g = 60;
+            team->pct = 0.3 + 0.01 * (i % 30);
+            team->streak = static_cast<int16_t>(-(i % 6));
+        }
+    for (int i = 0; i < 300; ++i) {
+        const auto kind = static_cast<uint8_t>(COACH_MANAGER + i % COACH_TEAM_TRAINER);
+        std::unique_ptr<COACH> coach = create_coach(&database, kind, &bench.league.league(), false, i % 2 == 0, nullptr);
+        if (!coach)
+            continue;
+        coach->free_agent = 1;
+        coach->experience = static_cast<uint8_t>(i % 8);
+        database.add_coach(std::move(coach));
+    }
+}
+
+void BM_StaffPassDayAllLeagues(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    static const bool staffed = (staff_every_team(bench), true);
+    (void)staffed;
+    WORLD &world = bench.league.world();
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        world.leagues.get(i)->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    for (auto _ : state) {
+        world.current_date.add_days(1);
+        for (int32_t i = 0; i < world.leagues.count(); ++i)
+            world.leagues.get(i)->run_staff_pass();
+    }
+    state.SetItemsProcessed(state.iterations() * bench.league.database.teams.count());
+}
+BENCHMARK(BM_StaffPassDayAllLeagues)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -19,6 +19,7 @@
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
 #include "ai/signings/signings.h"
+#include "ai/staff/staff_links.h"
 #include "ai/trades/checks.h"
 #include "ai/trades/evaluate.h"
 #include "ai/trades/focus.h"
@@ -166,6 +167,7 @@ void install_front_office()
     passes.evaluate_trade = evaluate_trade;
     install_ai_passes_link(&passes);
     install_trade_links();
+    install_staff_links();
     AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
     day_gates.make_expansion_protection_list = make_expansion_protection_list;
     install_ai_day_gates_link(&day_gates);

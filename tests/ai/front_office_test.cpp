@@ -9,6 +9,7 @@
 #include "model/links/ai.h"
 #include "model/links/ai_finances.h"
 #include "model/links/league_passes.h"
+#include "model/links/teams.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     const AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
     install_ai_day_gates_link(nullptr);
     const AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
+    install_ai_staff_link(nullptr);
+    const AI_STAFF_LINK staff = ai_staff_link;
+    reset_team_upkeep_link();
+    const TEAM_UPKEEP_LINK upkeep = team_upkeep_link;
 
     install_front_office();
     EXPECT_NE(ai_finance_link.set_team_focus, finance.set_team_focus);
@@ -56,6 +61,13 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_passes_link.grant_clause_free_agency, passes.grant_clause_free_agency);
     EXPECT_NE(ai_passes_link.update_daily_player_status, passes.update_daily_player_status);
     EXPECT_NE(ai_finance_link.offer_contracts_to_own_players, finance.offer_contracts_to_own_players);
+    EXPECT_NE(ai_finance_link.review_staff_contracts, finance.review_staff_contracts);
+    EXPECT_NE(ai_passes_link.review_staff_dismissals, passes.review_staff_dismissals);
+    EXPECT_NE(ai_passes_link.fill_staff_vacancies, passes.fill_staff_vacancies);
+    EXPECT_NE(ai_passes_link.set_staff_pass_league, passes.set_staff_pass_league);
+    EXPECT_NE(ai_roster_moves_link.hire_staff_member, moves.hire_staff_member);
+    EXPECT_NE(ai_staff_link.fire_staff_member, staff.fire_staff_member);
+    EXPECT_NE(team_upkeep_link.replace_owner, upkeep.replace_owner);
     // What others own keeps its default.
     EXPECT_EQ(engine_roster_link().acquire_players_by_need, nullptr);
     set_engine_roster_link(ENGINE_ROSTER_LINK{});

@@ -82,7 +82,15 @@ TEST_F(HeadlessNewGame, FictionalGameRoundTrips)
         EXPECT_NE(0, team->park_id);
         EXPECT_EQ(81, made->world->count_team_games(team->team_id, -1, 1)) << team->abbr.c_str();
     }
-    EXPECT_NE(0, made->human_managers.get(0)->team_id);
+    // The manager takes over his team: it is his, without a general manager.
+    const HUMAN_MANAGER *manager = made->human_managers.get(0);
+    const TEAM *own = made->get_team(manager->team_id);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->human_team);
+    EXPECT_EQ(manager->player_id, own->human_id);
+    EXPECT_EQ(0, own->general_manager);
+    EXPECT_EQ(own->league_id, manager->league_id);
+    const int32_t own_id = own->team_id;
     drop_current();
 
     auto loaded = std::make_unique<DATABASE>(result.folder_name.c_str());
@@ -94,6 +102,7 @@ TEST_F(HeadlessNewGame, FictionalGameRoundTrips)
     EXPECT_EQ(coaches, loaded->coaches.count());
     EXPECT_EQ(games, loaded->world->schedule.count());
     EXPECT_EQ(1, loaded->human_managers.count());
+    EXPECT_TRUE(loaded->get_team(own_id)->human_team);
     app_state.database = nullptr;
     loaded->clear_database();
 }

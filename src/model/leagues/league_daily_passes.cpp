@@ -261,12 +261,14 @@ void LEAGUE::run_staff_pass()
     if (!loaded || !loaded->world || (!loaded->world->use_scouts && !loaded->world->use_coaches))
         return;
     get_free_agent_coaches(&free_agent_staff_pool);
+    ai_passes_link.set_staff_pass_league(this);
     PTRARRAY teams;
     get_teams(&teams, true);
     visit_in_random_order(teams, [](TEAM *team) {
         ai_passes_link.review_staff_dismissals(team);
         ai_passes_link.fill_staff_vacancies(team);
     });
+    ai_passes_link.set_staff_pass_league(nullptr);
     get_free_agent_coaches(&free_agent_staff_pool);
 }
 

@@ -36,6 +36,7 @@ void closes(TRADE *trade) { trade->deleted = 1; }
 bool never_blocked(const TRADE *) { return false; }
 bool frees_nobody(TEAM *) { return false; }
 void no_player_pass(TEAM *) {}
+void no_staff_market(LEAGUE *) {}
 int32_t market_salary(PLAYER *player, int32_t team_id)
 {
     const DATABASE *database = app_state.database;
@@ -54,6 +55,7 @@ constexpr AI_PASSES_LINK DEFAULT_AI_PASSES = {
     rejects,            closes,            never_blocked,     closes,            market_salary,
     no_withdrawal,
     no_player_pass,     frees_nobody,      no_player_pass,
+    no_staff_market,
 };
 
 void no_claim_mail(TEAM *, TEAM *, PLAYER *) {}
@@ -108,6 +110,7 @@ void install_ai_passes_link(const AI_PASSES_LINK *link)
     keep_or_default(&AI_PASSES_LINK::update_player_morale, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::grant_clause_free_agency, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::update_daily_player_status, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::set_staff_pass_league, t, chosen, d);
 }
 
 void install_news_passes_link(const NEWS_PASSES_LINK *link)

@@ -10,6 +10,7 @@
 
 class COACH;
 class CONTRACT_OFFER;
+class LEAGUE;
 class NATION;
 class PLAYER;
 class SCOUTING_REPORT;
@@ -70,6 +71,10 @@ struct AI_PASSES_LINK {
     void (*update_player_morale)(TEAM *team);
     bool (*grant_clause_free_agency)(TEAM *team);
     void (*update_daily_player_status)(TEAM *team);
+    // The league's staff pass begins (its free coaches just listed) or, with
+    // null, ends: the computer may prepare the day's coach market once for
+    // all its teams. By default nothing is prepared.
+    void (*set_staff_pass_league)(LEAGUE *league);
 };
 
 extern AI_PASSES_LINK ai_passes_link;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/staff/hiring.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
@@ -316,10 +317,14 @@ CREATE_GAME_RESULT create_game()
         if (!typed.password.empty())
             manager->set_password(typed.password.c_str());
         typed.confirmation.clear();
-        if (manager->team_id > 0 && !database->get_team(manager->team_id)) {
-            manager->team_id = 0;
-            manager->organization_id = 0;
-            manager->league_id = 0;
+        if (manager->team_id > 0) {
+            if (TEAM *team = database->get_team(manager->team_id)) {
+                assign_human_manager(team, manager);
+            } else {
+                manager->team_id = 0;
+                manager->organization_id = 0;
+                manager->league_id = 0;
+            }
         }
     }
     typed_passwords().clear();

@@ -1,0 +1,122 @@
+// hiring_test.cpp - the computer's job offers for vacant slots go to the
+// right kind of coach once a day, and the links hire at the coach's demand.
+#include "ai/staff/hiring.h"
+
+#include <gtest/gtest.h>
+
+#include "ai/staff/review.h"
+#include "ai/staff/slots.h"
+#include "model/links/ai.h"
+#include "model/links/ai_finances.h"
+#include "model/links/league_passes.h"
+#include "staff_fixture.h"
+
+namespace {
+
+using StaffHiring = StaffFixture;
+
+const COACH_CONTRACT *offer_for(const COACH &coach, const TEAM &team, int slot)
+{
+    for (const auto &offer : coach.offers)
+        if (offer->job_team_id == team.team_id && offer->staff_slot == slot)
+            return offer.get();
+    return nullptr;
+}
+
+TEST_F(StaffHiring, TheFrontOfficeInstallsTheStaffDecisions)
+{
+    EXPECT_EQ(ai_staff_link.fire_staff_member, &fire_staff_member);
+    EXPECT_EQ(ai_passes_link.review_staff_dismissals, &consider_firing_staff);
+    EXPECT_EQ(ai_passes_link.fill_staff_vacancies, &fill_staff_vacancies_in_pass);
+    EXPECT_EQ(ai_passes_link.set_staff_pass_league, &set_staff_pass_league);
+    EXPECT_NE(ai_finance_link.review_staff_contracts, nullptr);
+}
+
+TEST_F(StaffHiring, AGeneralManagerVacancyIsOfferedOnlyToGeneralManagers)
+{
+    loaded.world->use_scouts = 0;
+    // Every slot but the general manager's is filled.
+    staff_of(top, &TEAM::manager, COACH_MANAGER, STAFF_MANAGER);
+    staff_of(top, &TEAM::bench_coach, COACH_BENCH_COACH, STAFF_BENCH_COACH);
+    staff_of(top, &TEAM::pitching_coach, COACH_PITCHING_COACH, STAFF_PITCHING_COACH);
+    staff_of(top, &TEAM::hitting_coach, COACH_HITTING_COACH, STAFF_HITTING_COACH);
+    staff_of(top, &TEAM::doctor, COACH_TEAM_TRAINER, STAFF_TEAM_DOCTOR);
+    COACH *veteran_manager = free_coach(COACH_MANAGER, 3);
+    veteran_manager->manager_value = 200;
+    COACH *general = free_coach(COACH_GENERAL_MANAGER, 1);
+    COACH *owner = free_coach(COACH_OWNER, 3);
+
+    fill_staff_vacancies(top);
+    EXPECT_TRUE(veteran_manager->offers.empty());
+    EXPECT_TRUE(owner->offers.empty());
+    const COACH_CONTRACT *offer = offer_for(*general, *top, STAFF_GENERAL_MANAGER);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->offer_date.same_day(loaded.world->current_date));
+    EXPECT_FALSE(offer->answered);
+    // The coach market asks nothing yet, so the offer pays nothing.
+    EXPECT_EQ(offer->salary, 0);
+    EXPECT_EQ(offer->years, 0);
+
+    // Asked today already: no second offer until it is answered.
+    EXPECT_FALSE(needs_staff_member(*top, STAFF_GENERAL_MANAGER));
+    fill_staff_vacancies(top);
+    fill_staff_vacancies_in_pass(top);
+    EXPECT_EQ(general->offers.size(), 1U);
+}
+
+TEST_F(StaffHiring, TheBestCandidatesOfTheSlotsOwnSkillAreAsked)
+{
+    // The affiliate lacks only its pitching coach.
+    staff_of(farm, &TEAM::manager, COACH_MANAGER, STAFF_MANAGER);
+    staff_of(farm, &TEAM::hitting_coach, COACH_HITTING_COACH, STAFF_HITTING_COACH);
+    COACH *weak = free_coach(COACH_PITCHING_COACH);
+    weak->pitching_coach_value = 60;
+    COACH *strong = free_coach(COACH_PITCHING_COACH);
+    strong->pitching_coach_value = 140;
+    COACH *taken = free_coach(COACH_PITCHING_COACH);
+    taken->pitching_coach_value = 250;
+    auto unanswered = std::make_unique<COACH_CONTRACT>();
+    unanswered->offering_team_id = farm->team_id;
+    unanswered->job_team_id = farm->team_id;
+    unanswered->staff_slot = STAFF_HITTING_COACH;
+    taken->offers.push_back(std::move(unanswered));
+    // One interested candidate is left, so the choice cannot fall elsewhere.
+    for (int32_t i = 0; i < loaded.coaches.count(); ++i)
+        if (COACH *coach = loaded.coaches.get(i); coach && coach != strong && coach != taken)
+            coach->experience = 30;   // not interested any more
+    fill_staff_vacancies(farm);
+    EXPECT_NE(offer_for(*strong, *farm, STAFF_PITCHING_COACH), nullptr);
+    EXPECT_EQ(offer_for(*weak, *farm, STAFF_PITCHING_COACH), nullptr);
+    EXPECT_EQ(offer_for(*taken, *farm, STAFF_PITCHING_COACH), nullptr);   // already holds one of ours
+}
+
+TEST_F(StaffHiring, AHumanRunTeamMakesNoOffersUnlessHeHandsThemOver)
+{
+    COACH *coach = free_coach(COACH_PITCHING_COACH);
+    HUMAN_MANAGER *human = add_manager();
+    top->human_team = 1;
+    top->human_id = human->player_id;
+    fill_staff_vacancies(top);
+    EXPECT_TRUE(coach->offers.empty());
+    human->team_controls[static_cast<int>(CONTROL_KIND::TRANSACTIONS)] = 1;
+    fill_staff_vacancies(top);
+    // His first vacancy, the manager's: he has no general manager slot.
+    EXPECT_NE(offer_for(*coach, *top, STAFF_MANAGER), nullptr);
+}
+
+TEST_F(StaffHiring, TheLinksHireAtTheCoachsDemand)
+{
+    COACH *coach = free_coach(COACH_HITTING_COACH);
+    coach->contract_salary = 123;
+    ai_roster_moves_link.hire_staff_member(top, coach, STAFF_HITTING_COACH);
+    EXPECT_EQ(top->hitting_coach, coach->player_id);
+    // The coach market answers 0 until it lands.
+    EXPECT_EQ(coach->contract_salary, 0);
+    EXPECT_EQ(coach->contract_years, 0);
+    COACH *second = free_coach(COACH_HITTING_COACH);
+    ai_roster_moves_link.hire_staff_member(top, second, STAFF_HITTING_COACH);
+    EXPECT_EQ(top->hitting_coach, coach->player_id);
+    EXPECT_TRUE(second->free_agent);
+}
+
+} // namespace
