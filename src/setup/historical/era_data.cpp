@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "platform/text_file.h"
 #include "setup/historical/era_files.h"
+#include "setup/historical/total_modifiers.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
 
@@ -236,4 +237,26 @@ void import_historical_creation_modifiers(LEAGUE *league, bool next_year)
     };
     for (int i = 0; i < 10; ++i)
         *modifiers[i] = era_double(fields.get(), 1 + i);
+}
+
+void copy_era_blocks(const LEAGUE &from, LEAGUE *to)
+{
+    to->league_totals_ab = from.league_totals_ab;
+    to->league_totals_h = from.league_totals_h;
+    to->league_totals_d = from.league_totals_d;
+    to->league_totals_t = from.league_totals_t;
+    to->league_totals_hr = from.league_totals_hr;
+    to->league_totals_bb = from.league_totals_bb;
+    to->league_totals_hp = from.league_totals_hp;
+    to->league_totals_k = from.league_totals_k;
+    to->league_totals_pa = from.league_totals_pa;
+    to->league_totals_babip = from.league_totals_babip;
+    for (double LEAGUE::*modifier : TOTAL_MODIFIERS)
+        to->*modifier = from.*modifier;
+    for (int p = 0; p < LEAGUE_FIELDING_POSITIONS; ++p) {
+        to->position_range_modifiers[p] = from.position_range_modifiers[p];
+        to->position_error_modifiers[p] = from.position_error_modifiers[p];
+    }
+    to->auto_control_engine_totals = from.auto_control_engine_totals;
+    to->strategy = from.strategy;
 }

@@ -27,3 +27,7 @@ void set_historical_era_settings(LEAGUE *league);
 // The ten player creation modifiers of historical_year (plus one with
 // next_year) from "era_modifiers.txt".
 void import_historical_creation_modifiers(LEAGUE *league, bool next_year);
+// The league totals, the total and position modifiers with the engine
+// switch, and the strategy tendencies, copied from a historical league into
+// a league below it.
+void copy_era_blocks(const LEAGUE &from, LEAGUE *to);

@@ -295,6 +295,13 @@ CREATE_GAME_RESULT create_game()
             league->show_draft_pool = 1;
         league->compute_standings();
         league->compute_average_ratings();
+        if (!league->historical_league)
+            continue;
+        for (int32_t j = 0; j < world.leagues.count(); ++j) {
+            LEAGUE *child = world.leagues.get(j);
+            if (child && child != league && !child->league_inactive && child->parent_league_id == league->league_id)
+                copy_era_blocks(*league, child);
+        }
     }
     scout_every_player(database);
     if (world.hidden_players)
