@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,14 @@ TEST_F(EraData, FinancialsRaiseMediaMoneyUntilTheBooksBalance)
     EXPECT_GT(league->rules_average_national_media_contract, 100);   // from 0: 100 first, then raised
     EXPECT_GT(league->average_local_media_contract, 100);
     EXPECT_GT(league->average_merchandising_revenue, 50);
+
+    // Books no media money can balance end the raise at the money's
+    // ceiling instead of holding the league in the loop.
+    write_era_file("financials.txt", "1950,x,1,1,$2000000000,$2000000000,$2000000000,$2000000000,$2000000000,"
+                                     "$2000000000,$2000000000,$2000000000,$2000000000,0,1,1\n");
+    import_historical_financials(league, false);
+    EXPECT_LT(balance(), 0);
+    EXPECT_EQ(league->average_local_media_contract, INT32_MAX);
 
     // Books that balance already keep the file's money.
     write_era_file("financials.txt", "1950,x,1000000,50000,500000,$2000000,$2000000,$2000000,$2000000,$2000000,"
