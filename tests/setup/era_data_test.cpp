@@ -196,11 +196,14 @@ TEST_F(EraData, FinancialsRaiseMediaMoneyUntilTheBooksBalance)
 
     // Books no media money can balance end the raise at the money's
     // ceiling instead of holding the league in the loop.
-    write_era_file("financials.txt", "1950,x,1,1,$2000000000,$2000000000,$2000000000,$2000000000,$2000000000,"
+    write_era_file("financials.txt", "1950,x,1,$2000000000,$2000000000,$2000000000,$2000000000,$2000000000,$2000000000,"
                                      "$2000000000,$2000000000,$2000000000,$2000000000,0,1,1\n");
     import_historical_financials(league, false);
     EXPECT_LT(balance(), 0);
     EXPECT_EQ(league->average_local_media_contract, INT32_MAX);
+    // Twenty times that coach salary does not fit: the budgets stop at the
+    // field's limit.
+    EXPECT_EQ(league->average_scouting_budget, INT32_MAX);
 
     // Books that balance already keep the file's money.
     write_era_file("financials.txt", "1950,x,1000000,50000,500000,$2000000,$2000000,$2000000,$2000000,$2000000,"

@@ -2,6 +2,8 @@
 // modifiers and era tendencies of a historical league's year.
 #include "setup/historical/era_data.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -42,6 +44,13 @@ int32_t money_field(const CSV_FIELD_LIST *fields, int n)
 int32_t rounded_money(double value, bool finer)
 {
     return round_up_money_amount(round_to_int(value), finer);
+}
+
+// A file's coach salary may be any amount: the budgets stop at the limits
+// of their fields.
+int32_t twenty_times(int32_t amount)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(20 * int64_t{amount}, INT32_MIN, INT32_MAX));
 }
 
 int64_t projected_balance(const LEAGUE &league)
@@ -180,8 +189,8 @@ void import_historical_financials(LEAGUE *league, bool scale_attendance)
 
     league->rules_cash_maximum = money_field(line, 2);
     league->rules_average_coach_salary = money_field(line, 3);
-    league->average_scouting_budget = 20 * league->rules_average_coach_salary;
-    league->average_player_development_budget = 20 * league->rules_average_coach_salary;
+    league->average_scouting_budget = twenty_times(league->rules_average_coach_salary);
+    league->average_player_development_budget = twenty_times(league->rules_average_coach_salary);
     league->rules_minimum_salary = money_field(line, 4);
     for (int level = 7; level >= 0; --level)
         league->rules_player_salary[level] = money_field(salaries, 12 - level);
