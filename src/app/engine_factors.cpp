@@ -38,8 +38,10 @@ constexpr const char *KEYS[ENGINE_FACTOR_COUNT] = {
     "GAME_EXTRA_BASE_FROM_SECOND_SUCCESS",
     "GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY",
     "GAME_EXTRA_BASE_FROM_THIRD_SUCCESS",
+    "HISTORICAL_SP_STAMINA_CALCULATION_IPGS_WEIGHT",
+    "HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT",
 };
-static_assert(static_cast<size_t>(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS) + 1
+static_assert(static_cast<size_t>(ENGINE_FACTOR::HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT) + 1
               == ENGINE_FACTOR_COUNT);
 
 } // namespace
@@ -49,16 +51,22 @@ const char *engine_factor_key(ENGINE_FACTOR factor)
     return KEYS[static_cast<size_t>(factor)];
 }
 
+int32_t engine_factor_default(ENGINE_FACTOR factor)
+{
+    return factor == ENGINE_FACTOR::HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT ? 50 : ENGINE_FACTOR_DEFAULT;
+}
+
 bool ENGINE_FACTORS::load(const FOLDER &folder)
 {
     CONFIG_FILE file(folder, ENGINE_CONFIG_FILE_NAME, true);
     const bool is_writable = settings_file_is_writable(folder, ENGINE_CONFIG_FILE_NAME);
     bool complete = true;
     for (size_t i = 0; i < ENGINE_FACTOR_COUNT; ++i) {
-        percent[i] = ENGINE_FACTOR_DEFAULT;
+        const int32_t fallback = engine_factor_default(static_cast<ENGINE_FACTOR>(i));
+        percent[i] = fallback;
         char text[CONFIG_VALUE_SIZE] = "";
         if (!file.read(KEYS[i], text)) {
-            complete = is_writable && file.write_int(KEYS[i], ENGINE_FACTOR_DEFAULT) && complete;
+            complete = is_writable && file.write_int(KEYS[i], fallback) && complete;
             continue;
         }
         int32_t value = 0;
@@ -67,7 +75,7 @@ bool ENGINE_FACTORS::load(const FOLDER &folder)
             continue;
         }
         append_to_pending_log_text(("engine.cfg: the value \"" + std::string(text) + "\" of "
-                                    + KEYS[i] + " is not a percent; 100 is used.\n")
+                                    + KEYS[i] + " is not a percent; " + std::to_string(fallback) + " is used.\n")
                                        .c_str());
     }
     return complete;

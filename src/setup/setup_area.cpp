@@ -3,6 +3,7 @@
 
 #include "model/links/setup.h"
 #include "model/world/database.h"
+#include "setup/historical/historical_links.h"
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/schools_weather.h"
@@ -64,4 +65,5 @@ void install_setup_area()
         make_random_team_name,
         set_carried_over_mark};
     install_setup_team_identity_link(&identity_link);
+    install_historical_links();
 }

@@ -136,6 +136,62 @@ double get_csv_field_as_double(int index, const VOND_STRING &text)
     return std::atof(field.c_str());
 }
 
+std::unique_ptr<CSV_FIELD_LIST> make_csv_field_list(VOND_STRING *line)
+{
+    auto list = std::make_unique<CSV_FIELD_LIST>(15, 0);
+    split_csv_line(list.get(), line);
+    return list;
+}
+
+void split_csv_line(CSV_FIELD_LIST *list, VOND_STRING *line)
+{
+    constexpr size_t FIELD_LIMIT = 2047;
+    if (!list)
+        return;
+    clear_csv_field_list(list);
+    if (!line || !line->text())
+        return;
+    bool is_quoted = false;
+    char *text = line->data();
+    for (char *p = text; *p; ++p) {
+        if (*p == '"')
+            is_quoted = !is_quoted;
+        else if (*p == ',' && is_quoted)
+            *p = '/';
+    }
+    std::string field;
+    for (const char *p = text;; ++p) {
+        if (*p == ',' || *p == 0) {
+            list->add(std::make_unique<VOND_STRING>(field.c_str()));
+            field.clear();
+            if (*p == 0)
+                break;
+        } else if (*p != '"' && field.size() < FIELD_LIMIT) {
+            field += *p;
+        }
+    }
+}
+
+const VOND_STRING &get_csv_field(const CSV_FIELD_LIST *list, int n)
+{
+    static const VOND_STRING empty("");
+    if (!list || n < 0 || n >= list->count() || !list->get(n))
+        return empty;
+    return *list->get(n);
+}
+
+void clear_csv_field_list(CSV_FIELD_LIST *list)
+{
+    if (list)
+        list->clear_elements();
+}
+
+void free_csv_field_list(CSV_FIELD_LIST *list)
+{
+    if (list)
+        list->clear();
+}
+
 void split_text(const char *text, const char *delimiter, OWNED_PTRARRAY<VOND_STRING> *list)
 {
     if (!text || !delimiter || !delimiter[0] || !list)

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-template <typename T> class OWNED_PTRARRAY;
-class VOND_STRING;
+#include "platform/owned_ptr_array.h"
+#include "platform/vond_string.h"
 
 // Delimited fields.
 
@@ -26,6 +27,25 @@ bool get_field_text(const char *delimiter, int index, const VOND_STRING &text, V
 int get_field_as_int(int index, const VOND_STRING &text, const char *delimiter);
 int get_csv_field_as_long(int index, const VOND_STRING &text);
 double get_csv_field_as_double(int index, const VOND_STRING &text);
+
+// Field lists: the fields of one comma-separated line, field 0 first, each
+// an owned text. A list keeps no cursor, so two can be read at once.
+using CSV_FIELD_LIST = OWNED_PTRARRAY<VOND_STRING>;
+
+// A new list (grow step 15) filled from line by split_csv_line.
+std::unique_ptr<CSV_FIELD_LIST> make_csv_field_list(VOND_STRING *line);
+// Empties the list, then a comma inside double quotes becomes "/" in line
+// itself and the line is cut at every comma, double quotes dropped: n
+// commas give n + 1 fields, an empty line one empty field. A field keeps at
+// most 2047 characters. A null line leaves the list empty.
+void split_csv_line(CSV_FIELD_LIST *list, VOND_STRING *line);
+// Field n, or one shared empty text when n is out of range or list is null.
+const VOND_STRING &get_csv_field(const CSV_FIELD_LIST *list, int n);
+// Deletes every field; the count becomes 0.
+void clear_csv_field_list(CSV_FIELD_LIST *list);
+// Deletes every field and releases the list's storage; the owner deletes
+// the list itself.
+void free_csv_field_list(CSV_FIELD_LIST *list);
 
 // Lists and tests.
 

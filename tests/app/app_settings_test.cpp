@@ -69,8 +69,9 @@ TEST_F(AppSettingsTest, EmptyHomeGetsBothFilesWithEveryDefault)
     for (size_t i = 0; i < ENGINE_FACTOR_COUNT; ++i) {
         const auto factor = static_cast<ENGINE_FACTOR>(i);
         SCOPED_TRACE(engine_factor_key(factor));
-        EXPECT_EQ(stored(ENGINE_CONFIG_FILE_NAME, engine_factor_key(factor)), "100");
-        EXPECT_EQ(app_state.engine_factors.get(factor), 100);
+        const int32_t expected = factor == ENGINE_FACTOR::HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT ? 50 : 100;
+        EXPECT_EQ(stored(ENGINE_CONFIG_FILE_NAME, engine_factor_key(factor)), std::to_string(expected));
+        EXPECT_EQ(app_state.engine_factors.get(factor), expected);
     }
 }
 

@@ -15,7 +15,10 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
 #include "setup/setup_area.h"
+#include "support/file_contents.h"
 #include "setup/world/new_world_builders.h"
 #include "support/headless_platform.h"
 #include "support/test_home.h"
@@ -188,6 +191,49 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
         EXPECT_NE(nullptr, app_state.database->find_scouting_report(-1, player->player_id)) << player->player_id;
         EXPECT_NE(0, player->expectation) << player->player_id;
     }
+}
+
+// A fictional league that follows an era takes its tendencies and creation
+// modifiers; a historical league its year's parks, and its child league
+// its totals, modifiers and tendencies.
+TEST_F(CreateGame, EraDataReachesTheLeagues)
+{
+    FOLDER era("$MYCUSTDATA/database", true);
+    write_file_text(era.native_path("era_modifiers.txt"), "1950,0.9,0.8,0.7,0.6,0.5,0.4,0.3,0.2,0.1,1.5\n");
+    write_file_text(era.native_path("era_ballparks.txt"), "1950,x,BOS,x,x,Fenway Park,x,1,1,1,1,x,x,x,35000\n");
+    LEAGUE *fictional = add_league(1, 2);
+    fictional->auto_adjust_league_strategy = 1;
+    fictional->import_historical_creation_modifiers = 1;
+    fictional->historical_year = 1950;
+    LEAGUE *historical = add_league(1, 2);
+    historical->historical_league = 1;
+    historical->historical_year = 1950;
+    historical->league_totals_ab = 4321;
+    historical->engine_mod_balks = 1.5;
+    historical->strategy.strategy_stealing = 2;
+    LEAGUE *child = add_league(1, 2);
+    child->parent_league_id = historical->league_id;
+    TEAM *boston = nullptr;
+    for (int32_t i = 0; i < db().teams.count() && !boston; ++i)
+        if (TEAM *team = db().teams.get(i); team && team->league_id == historical->league_id)
+            boston = team;
+    ASSERT_NE(boston, nullptr);
+    boston->historical_id.set("BOS");
+    add_manager();
+    db().world->start_year = 1950;
+    db().saved_game_name.set("Era");
+    const CREATE_GAME_RESULT result = create_game();
+    ASSERT_TRUE(result.created) << result.text;
+    EXPECT_EQ(fictional->strategy.strategy_rotation_size, 4);
+    EXPECT_EQ(fictional->strategy.strategy_stealing, -1);
+    EXPECT_DOUBLE_EQ(fictional->player_creation_modifier_fielding, 1.5);
+    const PARK *park = app_state.database->get_park(boston->park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_STREQ(park->name.c_str(), "Fenway Park");
+    EXPECT_EQ(park->capacity, 35000);
+    EXPECT_EQ(child->league_totals_ab, 4321);
+    EXPECT_DOUBLE_EQ(child->engine_mod_balks, 1.5);
+    EXPECT_EQ(child->strategy.strategy_stealing, 2);
 }
 
 // A world of one historical league without spring training opens the day

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "model/leagues/league.h"
 #include "model/links/setup.h"
+#include "platform/folder.h"
+#include "setup/historical/historical_links.h"
+#include "support/file_contents.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -24,6 +29,15 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     EXPECT_NE(none.make_random_team_name, identity.make_random_team_name);
     EXPECT_NE(none.set_carried_over_mark, identity.set_carried_over_mark);
     EXPECT_NE(&default_fill_random_team, setup_relocation_link.fill_random_team);
+    const SETUP_SEASON_LINK &season = setup_season_link;
+    const SETUP_SEASON_LINK &no_season = DEFAULT_SETUP_SEASON_LINK;
+    EXPECT_NE(no_season.adjust_total_modifiers, season.adjust_total_modifiers);
+    EXPECT_NE(no_season.calibrate_total_modifiers, season.calibrate_total_modifiers);
+    EXPECT_NE(no_season.import_historical_totals, season.import_historical_totals);
+    EXPECT_NE(no_season.reset_total_modifiers, season.reset_total_modifiers);
+    EXPECT_NE(no_season.set_historical_era_settings, season.set_historical_era_settings);
+    EXPECT_NE(no_season.import_historical_creation_modifiers, season.import_historical_creation_modifiers);
+    EXPECT_NE(no_season.import_ballparks, season.import_ballparks);
 
     // A partial table keeps the defaults of its null members.
     SETUP_TEAM_IDENTITY_LINK partial = {};
@@ -40,6 +54,29 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     reset_setup_nations_link();
     reset_setup_new_game_link();
     reset_setup_new_game_database_link();
+    install_setup_season_link(nullptr);
+    install_setup_historical_financials_link(nullptr);
+    EXPECT_EQ(no_season.import_ballparks, setup_season_link.import_ballparks);
+}
+
+// The offseason's two passes import the money settings, the second also
+// the attendance.
+TEST(SetupArea, HistoricalFinancialsPassesScaleAttendanceOnlyOnTheSecond)
+{
+    TEST_HOME home;
+    FOLDER era("$MYCUSTDATA/database", true);
+    write_file_text(era.native_path("financials.txt"), "1950,x,1,1,1,1,1,1,1,1,1,1,1,1,10000,1\n");
+    install_historical_links();
+    LEAGUE league;
+    league.historical_year = 1950;
+    league.rules_average_attendance = 5;
+    setup_historical_financials_link.import_historical_financials(&league, 0);
+    EXPECT_EQ(league.rules_national_media_contract_fixed, 1);
+    EXPECT_EQ(league.rules_average_attendance, 5);
+    setup_historical_financials_link.import_historical_financials(&league, 1);
+    EXPECT_EQ(league.rules_average_attendance, 11000);
+    install_setup_historical_financials_link(nullptr);
+    install_setup_season_link(nullptr);
 }
 
 }   // namespace

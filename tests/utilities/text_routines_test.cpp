@@ -197,3 +197,55 @@ TEST(TextRoutines, AppendUrlPath)
     append_url_path(&address, nullptr, true);
     EXPECT_STREQ(address.c_str(), " kept ");
 }
+
+TEST(TextRoutines, CsvFieldListTable)
+{
+    struct CASE {
+        const char *line;
+        std::vector<std::string> fields;
+        const char *line_after;
+    };
+    const CASE cases[] = {
+        {"a,b,c", {"a", "b", "c"}, "a,b,c"},
+        {"", {""}, ""},
+        {"a,", {"a", ""}, "a,"},
+        {",,", {"", "", ""}, ",,"},
+        {"\"Park, The\",2", {"Park/ The", "2"}, "\"Park/ The\",2"},   // the line itself changes
+        {"\"x\"\"y\",z", {"xy", "z"}, "\"x\"\"y\",z"},
+        {"\"open, to the end", {"open/ to the end"}, "\"open/ to the end"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.line);
+        VOND_STRING line(c.line);
+        const std::unique_ptr<CSV_FIELD_LIST> list = make_csv_field_list(&line);
+        std::vector<std::string> fields;
+        for (int i = 0; i < list->count(); ++i)
+            fields.push_back(get_csv_field(list.get(), i).c_str());
+        EXPECT_EQ(fields, c.fields);
+        EXPECT_STREQ(line.c_str(), c.line_after);
+        EXPECT_STREQ(get_csv_field(list.get(), list->count()).c_str(), "");
+        EXPECT_STREQ(get_csv_field(list.get(), -1).c_str(), "");
+    }
+}
+
+TEST(TextRoutines, CsvFieldListsAreIndependentAndReusable)
+{
+    VOND_STRING first("1,2,3");
+    VOND_STRING second("x,y");
+    const std::unique_ptr<CSV_FIELD_LIST> a = make_csv_field_list(&first);
+    const std::unique_ptr<CSV_FIELD_LIST> b = make_csv_field_list(&second);
+    EXPECT_STREQ(get_csv_field(a.get(), 2).c_str(), "3");
+    EXPECT_STREQ(get_csv_field(b.get(), 1).c_str(), "y");
+
+    split_csv_line(a.get(), &second);   // refilled, not appended to
+    EXPECT_EQ(a->count(), 2);
+    split_csv_line(a.get(), nullptr);
+    EXPECT_EQ(a->count(), 0);
+    free_csv_field_list(b.get());
+    EXPECT_EQ(b->count(), 0);
+    EXPECT_STREQ(get_csv_field(nullptr, 0).c_str(), "");
+
+    VOND_STRING long_field(std::string(3000, 'x').c_str());
+    const std::unique_ptr<CSV_FIELD_LIST> cut = make_csv_field_list(&long_field);
+    EXPECT_EQ(get_csv_field(cut.get(), 0).length(), 2047);
+}

@@ -219,3 +219,51 @@ extern SETUP_HISTORICAL_FINANCIALS_LINK setup_historical_financials_link;
 // Null, or a null member, puts the default back.
 void install_setup_historical_financials_link(const SETUP_HISTORICAL_FINANCIALS_LINK *link);
 // --- end of the historical financial settings
+
+// --- A historical league's season steps ---
+// What the day step's season events ask of the era data. The set-up
+// installs them; until then nothing changes.
+struct SETUP_SEASON_LINK {
+    // The total modifiers re-scaled from the season just played.
+    void (*adjust_total_modifiers)(LEAGUE *league);
+    // The total modifiers calibrated by test seasons; with use_league_totals
+    // the league's own totals stand for the real at bats to strikeouts.
+    void (*calibrate_total_modifiers)(LEAGUE *league, bool use_league_totals);
+    void (*import_historical_totals)(LEAGUE *league);
+    void (*reset_total_modifiers)(LEAGUE *league);
+    void (*set_historical_era_settings)(LEAGUE *league);
+    void (*import_historical_creation_modifiers)(LEAGUE *league, bool next_year);
+    void (*import_ballparks)(LEAGUE *league, int32_t year);
+};
+
+inline void default_season_step(LEAGUE *) {}
+inline void default_calibrate_total_modifiers(LEAGUE *, bool) {}
+inline void default_import_historical_creation_modifiers(LEAGUE *, bool) {}
+inline void default_import_ballparks(LEAGUE *, int32_t) {}
+
+inline constexpr SETUP_SEASON_LINK DEFAULT_SETUP_SEASON_LINK = {
+    default_season_step, default_calibrate_total_modifiers,          default_season_step,     default_season_step,
+    default_season_step, default_import_historical_creation_modifiers, default_import_ballparks};
+
+inline SETUP_SEASON_LINK setup_season_link = DEFAULT_SETUP_SEASON_LINK;
+
+// Null puts every default back; a null member keeps its default.
+inline void install_setup_season_link(const SETUP_SEASON_LINK *link)
+{
+    setup_season_link = DEFAULT_SETUP_SEASON_LINK;
+    if (!link)
+        return;
+    SETUP_SEASON_LINK &to = setup_season_link;
+#define KVRN_TAKE_MEMBER(member) \
+    if (link->member)            \
+        to.member = link->member;
+    KVRN_TAKE_MEMBER(adjust_total_modifiers)
+    KVRN_TAKE_MEMBER(calibrate_total_modifiers)
+    KVRN_TAKE_MEMBER(import_historical_totals)
+    KVRN_TAKE_MEMBER(reset_total_modifiers)
+    KVRN_TAKE_MEMBER(set_historical_era_settings)
+    KVRN_TAKE_MEMBER(import_historical_creation_modifiers)
+    KVRN_TAKE_MEMBER(import_ballparks)
+#undef KVRN_TAKE_MEMBER
+}
+// --- end of the historical league's season steps

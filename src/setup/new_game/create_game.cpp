@@ -20,6 +20,7 @@
 #include "model/world/day_step.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "setup/historical/era_data.h"
 #include "setup/setup_area.h"
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/new_world_builders.h"
@@ -262,9 +263,21 @@ CREATE_GAME_RESULT create_game()
     database->storylines_enabled = storylines;
     database->load_storylines();
     database->storylines_enabled = 0;
-    for (int32_t i = 0; i < world.leagues.count(); ++i)
-        if (LEAGUE *league = world.leagues.get(i); league && league->historical_year == 0)
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        LEAGUE *league = world.leagues.get(i);
+        if (!league)
+            continue;
+        if (league->historical_year == 0)
             league->historical_year = static_cast<int16_t>(world.start_year);
+        if (league->historical_league)
+            continue;
+        if (league->auto_adjust_league_strategy)
+            set_historical_era_settings(league);
+        if (league->import_historical_creation_modifiers)
+            import_historical_creation_modifiers(league, false);
+        if (league->rules_financials && league->import_financial_settings_yearly)
+            import_historical_financials(league, true);
+    }
     generate_fictional_teams(database);
     for (int32_t i = 0; i < database->coaches.count(); ++i)
         if (COACH *coach = database->coaches.get(i))
@@ -277,10 +290,19 @@ CREATE_GAME_RESULT create_game()
         LEAGUE *league = world.leagues.get(i);
         if (!league)
             continue;
+        if (league->historical_league)
+            import_ballparks(league, league->historical_year);
         if (league->start_fantasy_draft)
             league->show_draft_pool = 1;
         league->compute_standings();
         league->compute_average_ratings();
+        if (!league->historical_league)
+            continue;
+        for (int32_t j = 0; j < world.leagues.count(); ++j) {
+            LEAGUE *child = world.leagues.get(j);
+            if (child && child != league && !child->league_inactive && child->parent_league_id == league->league_id)
+                copy_era_blocks(*league, child);
+        }
     }
     scout_every_player(database);
     if (world.hidden_players)

@@ -1,0 +1,17 @@
+// total_modifier_adjustment.h - the total modifiers re-scaled so that the
+// next simulated season moves toward the real one: each modifier times the
+// real rate of "era_stats.txt" and "era_fielding.txt" over the simulated
+// rate. A year missing from a file takes the file's last line.
+#pragma once
+
+class LEAGUE;
+
+// One adjustment from the season just played, measured on the league's own
+// season totals and its players' lines of that year.
+void adjust_total_modifiers(LEAGUE *league);
+// The calibration: up to three test seasons of the league, adjusting after
+// each. With use_league_totals the league's league_totals_ab ..
+// league_totals_pa stand for the real at bats to strikeouts and plate
+// appearances. Runs on the UI thread with the progress dialog; a test
+// season that cannot be played ends the rounds.
+void adjust_total_modifiers(LEAGUE *league, bool use_league_totals);

@@ -1,0 +1,37 @@
+// test_season.h - what the era data's calibration asks of the season test
+// simulation of the game dialogs, which install it at start-up. Until then
+// no test season can be played.
+#pragma once
+
+#include <cstdint>
+
+struct SETUP_TEST_SEASON_LINK {
+    // Saves the league's and its teams' exhibition state, plays a test
+    // season and leaves its totals in the exhibition fields; false on
+    // failure.
+    bool (*simulate_league_season_test)(int32_t league_id);
+    // Puts the saved exhibition state back; nothing when none is saved.
+    void (*restore_exhibition_state)(int32_t league_id);
+};
+
+inline bool default_simulate_league_season_test(int32_t)
+{
+    return false;
+}
+
+inline void default_restore_exhibition_state(int32_t) {}
+
+inline constexpr SETUP_TEST_SEASON_LINK DEFAULT_SETUP_TEST_SEASON_LINK = {default_simulate_league_season_test,
+                                                                          default_restore_exhibition_state};
+
+inline SETUP_TEST_SEASON_LINK setup_test_season_link = DEFAULT_SETUP_TEST_SEASON_LINK;
+
+// Null puts both defaults back; a null member keeps its default.
+inline void install_setup_test_season_link(const SETUP_TEST_SEASON_LINK *link)
+{
+    setup_test_season_link = DEFAULT_SETUP_TEST_SEASON_LINK;
+    if (link && link->simulate_league_season_test)
+        setup_test_season_link.simulate_league_season_test = link->simulate_league_season_test;
+    if (link && link->restore_exhibition_state)
+        setup_test_season_link.restore_exhibition_state = link->restore_exhibition_state;
+}
