@@ -229,8 +229,9 @@ TEST_F(InauguralPicks, ASerpentineExpansionDraftRunsRoundTwoBackwards)
     for (int i = 0; i < 4; ++i) {
         pickers.push_back(expansion.get_current_team_id());
         make_pick(&expansion, veterans[static_cast<size_t>(i)]);
-        if (i == 2)
+        if (i == 2) {
             EXPECT_EQ(old_team->expansion_players_lost, 3);
+        }
     }
     EXPECT_EQ(pickers, (std::vector<int32_t>{teams[0]->team_id, teams[1]->team_id, teams[1]->team_id,
                                              teams[0]->team_id}));
