@@ -254,8 +254,9 @@ int32_t overall_pick(const PICK_CONTEXT &pick)
     if (draft.in_supplemental_round)
         return pick.shown_place + draft.count_picks_in_round(1, false);
     int32_t before = 0;
-    for (int32_t round = 1; round < draft.current_round; ++round)
-        before += draft.count_picks_in_round(round, false);
+    for (int32_t i = 0; i < draft.picks.count(); ++i)
+        if (draft.picks.get(i)->round < draft.current_round)
+            ++before;
     if (draft.current_round >= 2)
         before += draft.supplemental_picks.count();
     return pick.shown_place + before;
