@@ -40,6 +40,28 @@ TEST_F(ProtectedPicks, TheTopHalfOfRoundOneIsProtectedAndACompensationPickWidens
     EXPECT_TRUE(has_unprotected_pick(&draft(), at_16, 1));
 }
 
+TEST_F(ProtectedPicks, AskingAgainLeavesAStandingOrderAsItIs)
+{
+    // Without a remade order, applying the lists again would merge the
+    // owed pick a second time on every question.
+    draft().add_compensation_pick(teams[20]->team_id, 5, 1);
+    add_traded_pick(&draft(), teams[16]->team_id, teams[2]->team_id, 1, true);
+    for (int i = 0; i < 3; ++i)
+        has_unprotected_pick(&draft(), teams[16]->team_id, 1);
+    EXPECT_EQ(draft().picks.count(), 60);
+    EXPECT_EQ(draft().find_pick(1, 17)->team_id, teams[16]->team_id);
+
+    // With the order made anew each time, the lists are worked in once.
+    league->next_draft_type = DRAFT_TYPE_FIRST_YEAR;
+    for (TEAM *team : teams)
+        team->pct = 0.5;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(has_unprotected_pick(&draft(), teams[20]->team_id, 1));
+    EXPECT_EQ(draft().picks.count(), 61);
+    EXPECT_EQ(draft().find_pick(1, 18)->team_id, teams[2]->team_id);   // the traded pick, behind the owed one
+    EXPECT_EQ(draft().count_picks_in_round(1, false), 31);
+}
+
 TEST_F(ProtectedPicks, PicksHeldCountWhatWasTradedAwayAndIn)
 {
     add_traded_pick(&draft(), teams[0]->team_id, teams[1]->team_id, 2, true);
