@@ -12,7 +12,6 @@
 #include "ai/drafts/order.h"
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
-#include "model/leagues/league_trans.h"
 #include "model/links/news.h"
 #include "model/people/history_lines.h"
 #include "model/people/player.h"
@@ -36,7 +35,6 @@ constexpr int16_t OLDER_DRAFTEE_PROTECTED_YEARS = 4;
 constexpr int16_t YOUNGER_DRAFTEE_PROTECTED_YEARS = 5;
 constexpr uint8_t TRANSACTION_DRAFTED = 3;
 constexpr uint8_t TRANSACTION_EXPANSION_DRAFTED = 5;
-constexpr int32_t SCHOOL_KIND_COLLEGE = 1;
 
 // The traded entries of the round the team gave away (negative) and
 // received (positive), summed.
