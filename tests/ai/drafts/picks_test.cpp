@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/drafts/order.h"
 #include "draft_league.h"
 #include "model/leagues/season_events.h"
 
@@ -75,15 +76,6 @@ TEST_F(ProtectedPicks, PicksHeldCountWhatWasTradedAwayAndIn)
 class MakingPicks : public DraftLeagueFixture {
 protected:
     MakingPicks() : DraftLeagueFixture(3, 3) { set_order(teams); }
-
-    std::vector<std::string> team_lines(const TEAM *team)
-    {
-        std::vector<std::string> texts;
-        for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
-            if (line.owner_id == team->team_id && line.file_type != 8)
-                texts.push_back(line.text);
-        return texts;
-    }
 };
 
 TEST_F(MakingPicks, APickSignsThePlayerRecordsHimAndMovesOn)
@@ -107,18 +99,26 @@ TEST_F(MakingPicks, APickSignsThePlayerRecordsHimAndMovesOn)
     EXPECT_EQ(log[0].rfind("Round 1, Pick 1 - ", 0), 0u) << log[0];
 }
 
-TEST_F(MakingPicks, TheOverallPickCountsEveryEarlierRound)
+class OverallPick : public DraftLeagueFixture {
+protected:
+    OverallPick() : DraftLeagueFixture(30, 3) { set_order(teams); }
+};
+
+TEST_F(OverallPick, CountsEveryEntryOfTheEarlierRounds)
 {
-    // Round 1 lost a pick: 2 entries, then 3 in round 2.
-    draft().picks.release(2);
+    // Round 1 lost a forfeited pick: 29 entries, then 30 in round 2.
+    add_traded_pick(&draft(), teams[4]->team_id, 0, 1, true);
+    apply_traded_picks(&draft(), true);
     draft().current_round = 3;
     draft().current_pick = 1;
     PLAYER *player = amateur(20);
     make_pick(&draft(), player);
-    EXPECT_EQ(player->draft_overall_pick, 2 + 3 + 1);
+    EXPECT_EQ(player->draft_overall_pick, 29 + 30 + 1);
     bool found = false;
-    for (const std::string &line : team_lines(teams[0]))
-        found = found || line.find("(Round 3,  Pick 1, 6th overall pick).") != std::string::npos;
+    for (const BUFFERED_TXT_LINE &line : take_buffered_txt_lines())
+        found = found
+                || (line.owner_id == teams[0]->team_id
+                    && line.text.find("(Round 3,  Pick 1, 60th overall pick).") != std::string::npos);
     EXPECT_TRUE(found);
 }
 
