@@ -2,6 +2,7 @@
 // and the engine's links.
 #include "ai/front_office.h"
 
+#include "ai/drafts/draft_links.h"
 #include "ai/money/affordability.h"
 #include "ai/money/budget.h"
 #include "ai/money/fans.h"
@@ -168,6 +169,7 @@ void install_front_office()
     install_ai_passes_link(&passes);
     install_trade_links();
     install_staff_links();
+    install_draft_links();
     AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
     day_gates.make_expansion_protection_list = make_expansion_protection_list;
     install_ai_day_gates_link(&day_gates);

@@ -73,4 +73,27 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     set_engine_roster_link(ENGINE_ROSTER_LINK{});
 }
 
+TEST(FrontOffice, InstallsTheDraftsPoolOrderAndPicks)
+{
+    reset_ai_draft_link();
+    install_ai_roster_moves_link(nullptr);
+    const AI_DRAFT_LINK draft = ai_draft_link;
+    const AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
+    install_front_office();
+    for (auto member : {&AI_DRAFT_LINK::make_player_pool, &AI_DRAFT_LINK::make_draft_order,
+                        &AI_DRAFT_LINK::make_random_draft_order, &AI_DRAFT_LINK::order_supplemental_round,
+                        &AI_DRAFT_LINK::advance_pick})
+        EXPECT_NE(ai_draft_link.*member, draft.*member);
+    EXPECT_NE(ai_draft_link.apply_traded_picks, draft.apply_traded_picks);
+    EXPECT_NE(ai_draft_link.picks_held_in_round, draft.picks_held_in_round);
+    EXPECT_NE(ai_draft_link.draft_player, draft.draft_player);
+    EXPECT_NE(ai_draft_link.make_pick, draft.make_pick);
+    EXPECT_NE(ai_roster_moves_link.team_has_pick_in_round, moves.team_has_pick_in_round);
+    EXPECT_NE(ai_roster_moves_link.add_traded_pick, moves.add_traded_pick);
+    // The Rule 5 draft is another's.
+    EXPECT_EQ(ai_draft_link.make_rule5_player_pool, draft.make_rule5_player_pool);
+    reset_ai_draft_link();
+    install_ai_roster_moves_link(nullptr);
+}
+
 } // namespace

@@ -59,6 +59,46 @@ void DRAFT::make_random_draft_order()
     ai_draft_link.make_random_draft_order(this);
 }
 
+void DRAFT::order_supplemental_round()
+{
+    ai_draft_link.order_supplemental_round(this);
+}
+
+void DRAFT::apply_traded_picks(bool clear)
+{
+    ai_draft_link.apply_traded_picks(this, clear);
+}
+
+void DRAFT::add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, bool any_slot)
+{
+    ai_roster_moves_link.add_traded_pick(this, from_team_id, to_team_id, round, any_slot);
+}
+
+int32_t DRAFT::picks_held_in_round(int32_t team_id, int16_t round)
+{
+    return ai_draft_link.picks_held_in_round(this, team_id, round);
+}
+
+bool DRAFT::has_unprotected_pick(int32_t team_id, int32_t round)
+{
+    return ai_roster_moves_link.team_has_pick_in_round(this, team_id, round);
+}
+
+bool DRAFT::draft_player(int32_t player_id)
+{
+    return ai_draft_link.draft_player(this, player_id);
+}
+
+void DRAFT::make_pick(PLAYER *player)
+{
+    ai_draft_link.make_pick(this, player);
+}
+
+void DRAFT::advance_pick()
+{
+    ai_draft_link.advance_pick(this);
+}
+
 void DRAFT::add_supplemental_pick(int32_t team_id, int32_t order_key)
 {
     draft_taking_picks(this)->supplemental_picks.add(

@@ -25,6 +25,8 @@ constexpr int DRAFT_TABLE_1_COLUMNS = 300;
 constexpr int DRAFT_TABLE_2_COLUMNS = 10;
 
 class LEAGUE;
+class PLAYER;
+class TEAM;
 
 // One pick of a regular round (picks) or one owed for an unsigned draftee
 // (compensation_picks).
@@ -77,11 +79,51 @@ public:
     void add_supplemental_pick(int32_t team_id, int32_t order_key);
     void add_compensation_pick(int32_t team_id, int32_t pick, int32_t round);
 
+    // ---- Queries and list work on the record (draft_queries.cpp).
+    DRAFT_PICK *find_pick(int32_t round, int32_t pick) const;
+    // supplemental: the team of supplemental entry number pick (from 1),
+    // whether or not that round is under way. 0 when there is none.
+    int32_t get_pick_team_id(int32_t round, int32_t pick, bool supplemental) const;
+    // The team on the clock; 0 once the round has run out of entries.
+    int32_t get_current_team_id() const;
+    TEAM *get_current_team() const;
+    // slot_numbering: the round as the slot-bonus tables count it, where
+    // round 2 is the supplemental round.
+    int32_t count_picks_in_round(int32_t round, bool slot_numbering) const;
+    // The team's own entries of the round (merged compensation picks aside).
+    int32_t count_team_picks(int32_t team_id, int32_t round) const;
+    // The league's suggested signing bonus for the due pick.
+    int32_t get_current_slot_bonus() const;
+    // Works the owed compensation picks into the order, smallest place
+    // first; the compensation list itself stays.
+    void merge_compensation_picks();
+    // ---- end of the queries
+
+    // ---- Made by the front office through the draft hooks
+    // (model/links/ai.h); until it installs them the pool stays empty, the
+    // order is left as it is, nobody is drafted and no pick is held.
     // Rebuilds the pool of eligible players; it may stay empty.
     void make_player_pool();
     // The order by the teams' records, or drawn at random.
     void make_draft_order();
     void make_random_draft_order();
+    void order_supplemental_round();
+    // Moves and forfeits the traded picks, then merges the compensation
+    // picks; clear empties both lists afterwards.
+    void apply_traded_picks(bool clear);
+    // to_team_id 0: the pick is forfeited.
+    void add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, bool any_slot);
+    int32_t picks_held_in_round(int32_t team_id, int16_t round);
+    // A pick of the round that free-agent compensation may take.
+    bool has_unprotected_pick(int32_t team_id, int32_t round);
+    // The user's pick: false, changing nothing, for an unknown player or
+    // team or a player the league bars.
+    bool draft_player(int32_t player_id);
+    void make_pick(PLAYER *player);
+    // On to the next pick; ends the draft when it runs out of rounds or
+    // players.
+    void advance_pick();
+    // ---- end of the front office's part
 
     void clear_picks() { picks.clear_elements(); }
     void clear_supplemental_picks() { supplemental_picks.clear_elements(); }
@@ -115,9 +157,13 @@ public:
     int32_t association_id = 0;
     int32_t last_drafted_player_id = 0;
     PTRARRAY pool;   // PLAYERs; not owned, not stored
+    uint8_t pool_made = 0;     // run time: the pool was built since the record was made or read
     LEAGUE *owner = nullptr;   // run time: the league that holds the draft
     OWNED_PTRARRAY<DRAFT_TRADED_PICK> traded_picks;
     OWNED_PTRARRAY<DRAFT_PICK> picks;
     OWNED_PTRARRAY<DRAFT_SUPPLEMENTAL_PICK> supplemental_picks;
     OWNED_PTRARRAY<DRAFT_PICK> compensation_picks;
+
+private:
+    mutable int32_t find_hint = 0;   // where the last found pick lay: the next is beside it
 };

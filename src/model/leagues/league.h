@@ -355,6 +355,9 @@ public:
     uint8_t season_end_contracts_done = 0;
     uint8_t season_awards_chosen = 0;
     uint8_t draft_signing_flag = 0;
+    // The finished first-year player draft had a supplemental round (the
+    // slot bonuses count it). Run time: the league record has no byte for it.
+    uint8_t had_supplemental_round = 0;
     uint8_t broadcast_real_time_sim = 0;
 
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 class DRAFT;
+class PLAYER;
 class RULE5_DRAFT;
 
-// The drafts' pool and order makers. Defaults: the pool stays empty and the
-// order is left as it is.
+// The drafts' pool, order and picks. Defaults: the pool stays empty, the
+// order is left as it is, no pick is held, nobody is drafted and the draft
+// stands still.
 struct AI_DRAFT_LINK {
     void (*make_player_pool)(DRAFT *draft);
     void (*make_draft_order)(DRAFT *draft);
@@ -16,6 +18,12 @@ struct AI_DRAFT_LINK {
     void (*make_rule5_player_pool)(RULE5_DRAFT *draft);
     void (*make_rule5_draft_order)(RULE5_DRAFT *draft);
     void (*make_rule5_random_draft_order)(RULE5_DRAFT *draft);
+    void (*order_supplemental_round)(DRAFT *draft);
+    void (*apply_traded_picks)(DRAFT *draft, bool clear);
+    int32_t (*picks_held_in_round)(DRAFT *draft, int32_t team_id, int16_t round);
+    bool (*draft_player)(DRAFT *draft, int32_t player_id);
+    void (*make_pick)(DRAFT *draft, PLAYER *player);
+    void (*advance_pick)(DRAFT *draft);
 };
 
 extern AI_DRAFT_LINK ai_draft_link;

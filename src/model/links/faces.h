@@ -130,3 +130,15 @@ class TEAM;
 inline int (*get_first_jersey_style)() = [] { return -1; };
 inline void (*rebuild_team_uniform_texture)(TEAM *team) = [](TEAM *) {};
 // ---- end of the team's uniform
+
+// ---- Pictures for fictional players once an inaugural draft has built
+// the league. The face system installs it and asks its own option; until
+// then nothing is made.
+class WORLD;
+
+struct FACES_FICTIONAL_PICTURES_LINK {
+    void (*generate_fictional_pictures)(WORLD *world);
+};
+
+inline FACES_FICTIONAL_PICTURES_LINK faces_fictional_pictures_link = {[](WORLD *) {}};
+// ---- end of the fictional pictures block

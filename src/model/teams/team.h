@@ -374,6 +374,7 @@ public:
     // asks of many players.
     std::vector<int32_t> get_organization_disabled_ids() const;
 
+    int16_t count_roster() const;   // the team roster (list 1)
     int16_t count_active_roster() const;
     int16_t count_40_man_roster() const;
     int16_t count_playoff_roster() const;

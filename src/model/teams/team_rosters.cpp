@@ -178,6 +178,11 @@ std::vector<int32_t> TEAM::get_organization_disabled_ids() const
     return ids;
 }
 
+int16_t TEAM::count_roster() const
+{
+    return count_occupied(roster);
+}
+
 int16_t TEAM::count_active_roster() const
 {
     return count_occupied(active_roster);

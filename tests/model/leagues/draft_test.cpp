@@ -102,3 +102,26 @@ TEST_F(DraftHooks, PoolAndOrdersGoThroughTheInstalledHooks)
     EXPECT_EQ(1, pool_calls);
     EXPECT_EQ(0, draft.pool.count());
 }
+
+TEST(DraftHookDefaults, UntilTheFrontOfficeAnswersNothingIsHeldDraftedOrMoved)
+{
+    reset_ai_draft_link();
+    install_ai_roster_moves_link(nullptr);
+    DRAFT draft;
+    draft.rounds = 2;
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    draft.picks.add(std::make_unique<DRAFT_PICK>(DRAFT_PICK{1, 1, 7, 0}));
+    draft.add_traded_pick(7, 8, 1, true);
+    draft.apply_traded_picks(true);
+    draft.order_supplemental_round();
+    draft.advance_pick();
+    draft.make_pick(nullptr);
+    EXPECT_FALSE(draft.draft_player(1));
+    EXPECT_EQ(0, draft.picks_held_in_round(7, 1));
+    EXPECT_FALSE(draft.has_unprotected_pick(7, 1));
+    EXPECT_EQ(0, draft.traded_picks.count());
+    EXPECT_EQ(7, draft.get_current_team_id());
+    EXPECT_EQ(1, draft.current_pick);
+    EXPECT_EQ(0, draft.started);
+}
