@@ -38,6 +38,7 @@ constexpr const char *REPORT_SCRIPTS[REPORT_SCRIPT_COUNT] = {"sorttable.js", "da
 constexpr const char *SKIN_NAME = "Default";
 constexpr int32_t MENU_TEXT_X = 10, MENU_TEXT_Y = 48;
 constexpr uint32_t MENU_TEXT_EFFECTS = 15;
+constexpr int MENU_TEXT_SIZE = 20;
 constexpr uint32_t MENU_TEXT_COLOUR = 0xFFFFFFFF;
 constexpr uint8_t MENU_JPEG_QUALITY = 90;
 constexpr size_t LIST_LINE_SIZE = 1024;
@@ -194,7 +195,7 @@ bool write_menu_images(const FOLDER &folder, const char *text)
             saved = false;
             continue;
         }
-        draw_text_effects(&image, MENU_TEXT_X, MENU_TEXT_Y, MENU_TEXT_COLOUR, 0, 0, DEFAULT_FONT, -1, -1,
+        draw_text_effects(&image, MENU_TEXT_X, MENU_TEXT_Y, MENU_TEXT_COLOUR, 0, 0, DEFAULT_FONT, MENU_TEXT_SIZE, MENU_TEXT_SIZE,
                           text ? text : "", MENU_TEXT_EFFECTS);
         saved = image.save_jpeg_file(folder, name, MENU_JPEG_QUALITY, false);
     }
