@@ -118,7 +118,8 @@ void transfer_files(FILE *list, const FOLDER &almanac, int32_t *moved)
         const FOLDER *source = report_code_folder(transfer.code);
         FOLDER target;
         target.assign(almanac);
-        if (!source || !enter_subfolders(&target, transfer.target))
+        bool has_target = transfer.target[0] == 0;   // made at the first file of the code
+        if (!source)
             continue;
         std::rewind(list);
         while (std::fgets(line, sizeof line, list)) {
@@ -128,6 +129,8 @@ void transfer_files(FILE *list, const FOLDER &almanac, int32_t *moved)
             const char *name = line + 2;
             if (!source->file_exists(name))
                 continue;
+            if (!has_target && !(has_target = enter_subfolders(&target, transfer.target)))
+                break;
             // A rename replaces a page of an earlier run of the same year.
             const bool ok = transfer.is_copy ? source->copy_file(name, target) : source->move_file(name, target);
             if (ok && ++*moved % FILES_PER_PROGRESS_STEP == 0)

@@ -1,6 +1,7 @@
 // reports_set.cpp - loading and saving a report set, and the run's poll.
 #include "reports/engine/reports_set.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -361,6 +362,7 @@ bool REPORTS_SET::keep_running()
     if (now - last_progress_time > PROGRESS_INTERVAL_MS)
         show_progress();
     if (now - last_pump_time > PUMP_INTERVAL_MS) {
+        longest_pump_gap_ms = std::max(longest_pump_gap_ms, now - last_pump_time);
         if (now - ::last_pump_time >= PUMP_INTERVAL_MS) {
             pump_messages();
             ::last_pump_time = now;

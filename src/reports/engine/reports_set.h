@@ -130,6 +130,9 @@ public:
     uint64_t last_pump_time = 0;
     uint64_t last_progress_time = 0;
     VOND_STRING step_text;
+    // The longest time between two pumps of the last run: how long the
+    // window went without being kept alive.
+    uint64_t longest_pump_gap_ms = 0;
 
 private:
     void read_binary(const FOLDER &settings);
