@@ -190,6 +190,7 @@ bool copy_installed_report_scripts(bool overwrite, const FOLDER &target, const c
 bool write_menu_images(const FOLDER &folder, const char *text)
 {
     bool saved = false;
+    start_font_system();   // a run without a window (the server, a bench) has not started it
     for (const char *name : {"menu.jpg", "menu_wide.jpg"}) {
         if (!folder.file_exists(name))
             continue;

@@ -358,11 +358,14 @@ bool REPORTS_SET::keep_running()
 {
     if (!running)
         return false;
+    const auto poll_time = std::chrono::steady_clock::now();
+    longest_poll_gap_ms = std::max(
+        longest_poll_gap_ms, std::chrono::duration<double, std::milli>(poll_time - last_poll_time).count());
+    last_poll_time = poll_time;
     const uint64_t now = get_tick_count_ms();
     if (now - last_progress_time > PROGRESS_INTERVAL_MS)
         show_progress();
     if (now - last_pump_time > PUMP_INTERVAL_MS) {
-        longest_pump_gap_ms = std::max(longest_pump_gap_ms, now - last_pump_time);
         if (now - ::last_pump_time >= PUMP_INTERVAL_MS) {
             pump_messages();
             ::last_pump_time = now;

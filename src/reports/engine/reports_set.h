@@ -4,6 +4,7 @@
 // the run options (set name + ".cfgb"). create_reports writes the site.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -130,9 +131,9 @@ public:
     uint64_t last_pump_time = 0;
     uint64_t last_progress_time = 0;
     VOND_STRING step_text;
-    // The longest time between two pumps of the last run: how long the
-    // window went without being kept alive.
-    uint64_t longest_pump_gap_ms = 0;
+    // The longest wall-clock time between two polls of the last run, the
+    // most a pump could be late beyond its 300 ms; the bench reports it.
+    double longest_poll_gap_ms = 0;
 
 private:
     void read_binary(const FOLDER &settings);
@@ -158,6 +159,7 @@ private:
     void close_run();
 
     FILE *file_list = nullptr;
+    std::chrono::steady_clock::time_point last_poll_time;
     std::set<std::pair<char, std::string>> listed;   // this run's lines
 };
 

@@ -162,7 +162,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     while (get_key_from_buffer() != 0) {
     }
     last_pump_time = last_progress_time = get_tick_count_ms();
-    longest_pump_gap_ms = 0;
+    longest_poll_gap_ms = 0;
+    last_poll_time = std::chrono::steady_clock::now();
 
     if (update_pictures) {
         // The picture routines come with the faces area; until then the
