@@ -8,9 +8,10 @@
 // seeds, 1901 1902 1903 by default; --no-calibration skips the calibrated
 // seasons; --news installs the mail and news composers, so that the
 // season's feats, injuries and suspensions are written as the program
-// writes them; --site keeps the first seed's league website (its news/html
-// tree with its schedule grid, box scores and news pages, written as the
-// season is played) in FOLDER.
+// writes them; --site keeps the first seed's league website in FOLDER: the
+// box scores and live page written as the season is played, then every
+// page of one report run with a full set, an index of the files it
+// listed ("site_check_index.html") and the season's almanac.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -36,10 +37,10 @@
 #include "model/world/world.h"
 #include "news/news_links.h"
 #include "platform/folder.h"
-#include "reports/engine/game_log_page.h"
-#include "reports/engine/news_pages.h"
+#include "reports/engine/almanac.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/real_time_page.h"
-#include "reports/engine/schedule_grid_report.h"
+#include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
@@ -47,6 +48,7 @@
 #include "utilities/txt_file_cache.h"
 #include "season_calibration.h"
 #include "season_league.h"
+#include "site_report_run.h"
 
 namespace {
 
@@ -87,18 +89,6 @@ int64_t folder_bytes(const std::string &path)
 constexpr int DEFAULT_SCOPE = -1;
 constexpr int SITE_BOX_SCORE_DAYS = 3;
 
-// The report set's news and transactions pages of the league and its teams.
-void write_news_pages(const SEASON_LEAGUE &league)
-{
-    constexpr int32_t LEAGUE_KINDS[] = {4, 5, 6, 7, 8};
-    constexpr int32_t TEAM_KINDS[] = {9, 10, 11, 12, 13};
-    for (const int32_t kind : LEAGUE_KINDS)
-        convert_txt_news_file_to_html(kind, SEASON_LEAGUE::LEAGUE_ID, 0, 0, NEWS_PAGE_MODE_REPORT);
-    for (const int32_t team_id : league.team_ids)
-        for (const int32_t kind : TEAM_KINDS)
-            convert_txt_news_file_to_html(kind, team_id, 0, 0, NEWS_PAGE_MODE_REPORT);
-}
-
 // The shipped templates copied where an installed program keeps them, so
 // that the pages written during the season use them.
 bool install_site_templates()
@@ -110,8 +100,10 @@ bool install_site_templates()
            && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
 }
 
-// The pages written after the season, and the league's html tree copied
-// into site_path (made when missing).
+// The whole site as one report run writes it (every page group and key),
+// the index of every file it listed, and the league's html tree copied
+// into site_path (made when missing); then the season's almanac of box
+// scores and game logs, copied beside it as "almanac_<year>".
 bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
 {
     FOLDER site;
@@ -119,9 +111,30 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     std::filesystem::create_directories(site_path, error);
     if (!site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
         return false;
-    write_schedule_grid_report(SEASON_LEAGUE::LEAGUE_ID);
-    write_news_pages(league);
-    return league.database.html_folder && copy_tree(*league.database.html_folder, site, true, true);
+    {
+        REPORTS_SET set;
+        if (!site_report_run::write_whole_site(&set)) {
+            std::fprintf(stderr, "the report run did not end normally\n");
+            return false;
+        }
+        std::fprintf(stderr, "report run: %d files listed, %u pages\n", set.listed_count, g_report_page_count);
+    }
+    if (!league.database.html_folder || !copy_tree(*league.database.html_folder, site, true, true))
+        return false;
+
+    const int32_t year = league.database.get_league(SEASON_LEAGUE::LEAGUE_ID)->season_year;
+    {
+        REPORTS_SET almanac_set;
+        almanac_set.make_season_almanac_set(ALMANAC_PROFILE_BOX_SCORES_AND_LOGS);
+    }
+    generate_almanac_reports(year);
+    const std::string almanac_name = "almanac_" + std::to_string(year);
+    FOLDER almanac;
+    FOLDER almanac_copy;
+    almanac_copy.assign(site);
+    return league.database.open_league_folder(&almanac) && almanac.enter_subfolder("news")
+        && almanac.enter_subfolder(almanac_name.c_str()) && almanac_copy.enter_subfolder(almanac_name.c_str(), true)
+        && copy_tree(almanac, almanac_copy, true, true);
 }
 
 // The live page of the last day played, as the broadcast shows it once
@@ -142,19 +155,6 @@ bool write_site_real_time_page(SEASON_LEAGUE &league)
     const bool written = make_real_time_sim_page(false);
     world.current_date = today;
     return written;
-}
-
-// A game log page of every game played.
-int32_t write_site_game_logs(SEASON_LEAGUE &league)
-{
-    int32_t pages = 0;
-    const WORLD &world = league.world();
-    for (int32_t i = 0; i < world.schedule.count(); ++i) {
-        const SCHEDULED_GAME *game = world.schedule.get(i);
-        if (game && game->played && !game->deleted && !make_game_log_page(game->game_id).empty())
-            ++pages;
-    }
-    return pages;
 }
 
 RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site_path = nullptr)
@@ -220,7 +220,6 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     run.standings = summary.substr(0, end == std::string::npos ? summary.size() : end + 1);
     run.summary = summary;
     if (site_path) {
-        std::fprintf(stderr, "seed %u: %d game log pages\n", seed, write_site_game_logs(*league));
         set_commentary_link(commentary_before);
     }
     if (site_path && !write_site(*league, site_path))

@@ -3,6 +3,7 @@
 
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
+#include "reports/engine/almanac.h"
 #include "reports/engine/box_score_page.h"
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/real_time_page.h"
@@ -23,6 +24,15 @@ void install_reports_links()
     real_time.make_real_time_sim_page = make_real_time_sim_page_for_upload;
     real_time.make_game_log_page = make_game_log_page_for_upload;
     install_real_time_reports_link(&real_time);
+
+    REPORT_FILES_LINK files{};
+    files.copy_report_images = copy_installed_report_images;
+    files.copy_report_scripts = copy_installed_report_scripts;
+    install_report_files_link(&files);
+
+    REPORTS_YEAR_LINK year{};
+    year.generate_almanac_reports = generate_almanac_reports;
+    install_reports_year_link(&year);
 }
 
 void install_reports()

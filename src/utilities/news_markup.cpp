@@ -80,6 +80,21 @@ bool is_markup_label(const std::string &label)
     return !label.empty() && label.find_first_of("<>:#") == std::string::npos;
 }
 
+std::string make_markup_label(const char *text)
+{
+    std::string label = text ? text : "";
+    for (char &c : label) {
+        switch (c) {
+        case '<': c = '('; break;
+        case '>': c = ')'; break;
+        case ':':
+        case '#': c = ' '; break;
+        default: break;
+        }
+    }
+    return label;
+}
+
 void escape_user_message_text(VOND_STRING *text)
 {
     std::string out;

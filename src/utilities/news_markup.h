@@ -26,6 +26,10 @@ std::string escape_html_label(const std::string &label);
 // or "#", and not empty.
 bool is_markup_label(const std::string &label);
 
+// The text made fit to stand as a label: "<" and ">" become "(" and ")",
+// ":" and "#" blanks, so a name holding them cannot end or split its link.
+std::string make_markup_label(const char *text);
+
 // Text a user typed (a recap, a manager's news item) before it joins a
 // message: "&", "<" and ">" as entities, so nothing typed reads as markup.
 void escape_user_message_text(VOND_STRING *text);

@@ -94,3 +94,14 @@ TEST(NewsMarkup, UserTextCannotWriteMarkup)
     for (const char *bad : {"", "A<B", "A>B", "A:B", "A#B"})
         EXPECT_FALSE(is_markup_label(bad)) << bad;
 }
+
+TEST(NewsMarkup, ANameHoldingMarkupCharactersStillMakesOneLink)
+{
+    // A team named "<b>Bold</b>" once split its link and left a tag behind.
+    EXPECT_EQ(make_markup_label("Team 1 <b>Bold</b>"), "Team 1 (b)Bold(/b)");
+    EXPECT_EQ(make_markup_label("A:B#C"), "A B C");
+    EXPECT_TRUE(is_markup_label(make_markup_label("<x:#>")));
+    const std::string line = "goes 4-6 against the <" + make_markup_label("Team 1 <b>Bold</b>") + ":team#1>, with 6 RBI";
+    const std::string html = to_html(line.c_str());
+    EXPECT_EQ(html, "goes 4-6 against the <a href=\"../teams/team_1.html\">Team 1 (b)Bold(/b)</a>, with 6 RBI");
+}

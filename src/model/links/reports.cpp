@@ -114,3 +114,29 @@ void reset_player_scores_link()
 {
     player_scores_link = DEFAULT_PLAYER_SCORES_LINK;
 }
+
+// ---- The yearly report work.
+namespace {
+
+void no_almanac_written(int32_t) {}
+
+constexpr REPORTS_YEAR_LINK DEFAULT_REPORTS_YEAR_LINK = {no_almanac_written};
+
+} // namespace
+
+REPORTS_YEAR_LINK reports_year_link = DEFAULT_REPORTS_YEAR_LINK;
+
+void install_reports_year_link(const REPORTS_YEAR_LINK *link)
+{
+    if (!link) {
+        reset_reports_year_link();
+        return;
+    }
+    reports_year_link.generate_almanac_reports =
+        chosen(link->generate_almanac_reports, DEFAULT_REPORTS_YEAR_LINK.generate_almanac_reports);
+}
+
+void reset_reports_year_link()
+{
+    reports_year_link = DEFAULT_REPORTS_YEAR_LINK;
+}

@@ -76,3 +76,17 @@ extern PLAYER_SCORES_LINK player_scores_link;
 
 void install_player_scores_link(const PLAYER_SCORES_LINK *link);
 void reset_player_scores_link();
+
+// --- The yearly report work of the day step ---
+// Default: no almanac is written.
+struct REPORTS_YEAR_LINK {
+    // The season almanac of the year: the almanac set's site moved into
+    // the league's "news/almanac_<year>" folder.
+    void (*generate_almanac_reports)(int32_t year);
+};
+
+extern REPORTS_YEAR_LINK reports_year_link;
+
+// A null member keeps its default; null puts every default back.
+void install_reports_year_link(const REPORTS_YEAR_LINK *link);
+void reset_reports_year_link();

@@ -15,6 +15,7 @@
 #include "platform/folder.h"
 #include "utilities/file_utilities.h"
 #include "utilities/number_text.h"
+#include "utilities/news_markup.h"
 #include "utilities/string_ring.h"
 
 namespace {
@@ -67,7 +68,7 @@ bool pages_among_coaches(uint8_t person_type)
 const VOND_STRING &make_link_tag(const PERSON &person, const char *shown_name, VOND_STRING &tag)
 {
     tag.set("<");
-    tag.append(shown_name);
+    tag.append(make_markup_label(shown_name).c_str());
     tag.append(type_marker(person.person_type));
     tag.append_int(person.player_id);
     tag.append(">");

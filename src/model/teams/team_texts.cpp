@@ -4,6 +4,7 @@
 #include "model/teams/team.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -11,6 +12,7 @@
 #include "model/world/world.h"
 #include "utilities/file_utilities.h"
 #include "utilities/number_text.h"
+#include "utilities/news_markup.h"
 #include "utilities/string_ring.h"
 #include "utilities/txt_file_cache.h"
 
@@ -119,16 +121,16 @@ const VOND_STRING &TEAM::get_news_link(bool with_nickname, bool nickname_only) c
 {
     static STRING_RING<LINK_RING_SIZE> ring;
     VOND_STRING &link = ring.next();
-    link.set("<");
+    std::string label;
     if (nickname_only) {
-        link.append(nickname.is_empty() ? name : nickname);
+        label = (nickname.is_empty() ? name : nickname).c_str();
     } else {
-        link.append(name);
-        if (with_nickname && !nickname.is_empty()) {
-            link.append(" ");
-            link.append(nickname);
-        }
+        label = name.c_str();
+        if (with_nickname && !nickname.is_empty())
+            label = label + " " + nickname.c_str();
     }
+    link.set("<");
+    link.append(make_markup_label(label.c_str()).c_str());
     link.append(":team#");
     link.append_int(team_id);
     link.append(">");
@@ -140,7 +142,7 @@ const VOND_STRING &TEAM::get_news_link_abbr() const
     static STRING_RING<LINK_RING_SIZE> ring;
     VOND_STRING &link = ring.next();
     link.set("<");
-    link.append(abbr);
+    link.append(make_markup_label(abbr.c_str()).c_str());
     link.append(":team#");
     link.append_int(team_id);
     link.append(">");

@@ -157,7 +157,9 @@ TEST(PersonNames, AnchorsEscapeTheName)
     auto person = named_person(names);
     EXPECT_STREQ(person->get_html_link().c_str(),
                  "<a href=\"../players/player_1234.html\">&lt;b&gt; O&#39;Neil &amp; Co</a>");
-    EXPECT_STREQ(person->get_link_tag(true).c_str(), "<<b> O'Neil & Co:player#1234>");
+    // The tag's label cannot hold the markup's own characters, or the link
+    // would split where the name has "<" or ">".
+    EXPECT_STREQ(person->get_link_tag(true).c_str(), "<(b) O'Neil & Co:player#1234>");
 }
 
 TEST(PersonNames, FileNamesStayInsideTheirFolder)

@@ -108,6 +108,9 @@ TEST_F(TeamTexts, NewsLinksAndAbbreviations)
     club.nickname.clear();
     EXPECT_STREQ(club.get_news_link(true, true).c_str(), "<WES:team#3>");
     EXPECT_STREQ(club.get_news_link_abbr().c_str(), "<WES:team#3>");
+    // A nickname with the markup's characters keeps the link whole.
+    club.nickname.set("<b>Bold</b>: #1");
+    EXPECT_STREQ(club.get_news_link(true, false).c_str(), "<WES (b)Bold(/b)   1:team#3>");
     EXPECT_STREQ(club.get_html_file_name(), "team_3.html");
     EXPECT_STREQ(get_position_name(1, false, false).c_str(), "P");
     EXPECT_STREQ(get_position_name(12, false, false).c_str(), "MR");

@@ -1,0 +1,224 @@
+// reports_set_run_test.cpp - one report run over two leagues with scripted
+// writers: which pages are asked for, in which order, and which lines the
+// file list gets.
+#include "reports/engine/reports_set.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "reports/engine/report_keys.h"
+#include "reports_set_fixture.h"
+
+namespace {
+
+using reports_set_fixture::ReportsSetFixture;
+using reports_set_fixture::script;
+
+class ReportsSetRunTest : public ReportsSetFixture {
+protected:
+    ReportsSetRunTest()
+    {
+        EXPECT_TRUE(set.load("web"));
+        write_file_text(league.images_folder->native_path("star_gold.png"), "png");
+        write_file_text(league.images_folder->native_path("notes.txt"), "not an image");
+        write_file_text(league.scripts_folder->native_path("sorttable.js"), "js");
+    }
+
+    bool run() { return set.create_reports(nullptr, VOND_STRING("")); }
+    std::vector<std::string> lines() const { return listed_lines("web"); }
+    bool is_listed(const std::string &line) const
+    {
+        const std::vector<std::string> all = lines();
+        return std::find(all.begin(), all.end(), line) != all.end();
+    }
+    // The path codes of the list, each run of one code as one letter.
+    std::string code_runs() const
+    {
+        std::string runs;
+        for (const std::string &line : lines())
+            if (runs.empty() || runs.back() != line[0])
+                runs += line[0];
+        return runs;
+    }
+    int32_t calls(int32_t key) const
+    {
+        const auto found = script().calls.find(key);
+        return found == script().calls.end() ? 0 : found->second;
+    }
+    int32_t calls_for_team(int32_t key, int32_t team_id) const
+    {
+        return static_cast<int32_t>(std::count_if(
+            script().requests.begin(), script().requests.end(),
+            [&](const REPORT_PAGE_REQUEST &request) { return request.key == key && request.team_id == team_id; }));
+    }
+
+    REPORTS_SET set;
+};
+
+}   // namespace
+
+TEST_F(ReportsSetRunTest, TheListNamesEachSectionInItsOrderWithItsCode)
+{
+    const int32_t game = add_played_game(7, 1);
+    add_news(7, 1);
+    set.items.get(0)->flags[REPORTS_FLAG_HISTORY] = 1;
+    set.options->set_value(9, 1);   // the history index
+    ASSERT_TRUE(run());
+    const std::vector<std::string> all = lines();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[0].substr(0, 4), "a\tk4");   // the home page (key 42)
+    EXPECT_EQ(all[1], "a\tstyles.css");
+    EXPECT_EQ(all[2].substr(0, 5), "b\tk18");   // the league home page first
+    // Home, leagues, teams, players, coaches and managers, the game's box
+    // score and log, the news article, history, images with the league's
+    // default person pictures, scripts.
+    EXPECT_EQ(code_runs(), "abcdgefbhisk");
+    EXPECT_TRUE(is_listed("e\tgame_box_" + std::to_string(game) + ".html"));
+    EXPECT_TRUE(is_listed("i\tstar_gold.png"));
+    EXPECT_FALSE(is_listed("i\tnotes.txt"));
+    EXPECT_TRUE(is_listed("k\tsorttable.js"));
+    EXPECT_EQ(set.listed_count, static_cast<int32_t>(all.size()));
+    // Every page of a run, once each.
+    std::vector<std::string> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+TEST_F(ReportsSetRunTest, EveryFlagClearStillListsTheStyleSheetAndTheLeaguePages)
+{
+    add_played_game(7, 1);
+    set_all_flags(set, 0);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(is_listed("a\tstyles.css"));
+    EXPECT_EQ(code_runs(), "abisk");
+    EXPECT_EQ(calls(18), 2);   // both leagues' home pages
+    EXPECT_EQ(calls(52) + calls(40) + calls(1) + calls(4) + calls(20), 0);
+    EXPECT_EQ(calls(27), 2);   // the scores page without a date, no daily ones
+}
+
+TEST_F(ReportsSetRunTest, ADeletedLeagueGivesNoPageInAnySection)
+{
+    set.items.get(1)->flags[REPORTS_FLAG_HISTORY] = 1;
+    league.get_league(2)->league_inactive = 1;
+    ASSERT_TRUE(run());
+    for (const REPORT_PAGE_REQUEST &request : script().requests)
+        EXPECT_NE(request.league_id, 2) << "key " << request.key;
+    EXPECT_EQ(calls_for_team(52, 5), 0);
+}
+
+TEST_F(ReportsSetRunTest, SevenDaysListOnlyTheLastWeeksGamesAndNews)
+{
+    // The world's date is 1 July, so the report date is 24 June.
+    const int32_t old_game = add_played_game(6, 23);
+    const int32_t first_day = add_played_game(6, 24);
+    const int32_t today = add_played_game(7, 1);
+    add_news(6, 23);
+    const int32_t recent_news = add_news(6, 30);
+    set.set_date(7);
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(is_listed("e\tgame_box_" + std::to_string(old_game) + ".html"));
+    EXPECT_TRUE(is_listed("e\tgame_box_" + std::to_string(first_day) + ".html"));
+    EXPECT_TRUE(is_listed("e\tgame_box_" + std::to_string(today) + ".html"));
+    EXPECT_EQ(calls(4), 2);
+    ASSERT_EQ(calls(20), 1);
+    const auto article = std::find_if(script().requests.begin(), script().requests.end(),
+                                      [](const REPORT_PAGE_REQUEST &request) { return request.key == 20; });
+    EXPECT_EQ(article->message_id, recent_news);
+
+    script() = {};
+    set.set_date(0);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(is_listed("e\tgame_box_" + std::to_string(old_game) + ".html"));
+    EXPECT_EQ(calls(4), 3);
+    EXPECT_EQ(calls(20), 2);
+}
+
+TEST_F(ReportsSetRunTest, OnlyFilesThatExistAreListed)
+{
+    const int32_t without_box = add_played_game(7, 1, false, true);
+    script().nameless_keys = {18, 4};
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(is_listed("e\tgame_box_" + std::to_string(without_box) + ".html"));
+    EXPECT_EQ(calls(18), 2);   // asked for, but its page was never written
+    EXPECT_EQ(calls(4), 1);
+    for (const std::string &line : lines()) {
+        EXPECT_EQ(line.find("k18_"), std::string::npos) << line;
+        EXPECT_NE(line[0], 'f') << line;
+    }
+}
+
+TEST_F(ReportsSetRunTest, TheReportLevelSetsTheTeamStatisticsPages)
+{
+    set.report_level = 1;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(calls_for_team(43, 1), 1);
+    EXPECT_EQ(calls_for_team(48, 1), 1);
+
+    script() = {};
+    set.report_level = 0;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(calls_for_team(43, 1), 148);
+    EXPECT_EQ(calls_for_team(48, 1), 128);
+    EXPECT_EQ(calls_for_team(54, 1), 12);
+}
+
+TEST_F(ReportsSetRunTest, AFarmTeamGetsNoneOfTheTopTeamsPages)
+{
+    league.get_league(1)->rules_financials = 1;
+    ASSERT_TRUE(run());
+    const int32_t farm = 5, top = 1;
+    for (int32_t key : {56, 49, 57, 45}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(calls_for_team(key, farm), 0);
+        EXPECT_EQ(calls_for_team(key, top), 1);
+    }
+    EXPECT_EQ(calls_for_team(46, top), 1);    // it has a farm team
+    EXPECT_EQ(calls_for_team(46, 3), 0);
+    EXPECT_EQ(calls_for_team(52, farm), 1);
+    // The minor league: no prospects or finances of its own, but the
+    // majors list the minor systems.
+    auto league_calls = [&](int32_t key, int32_t league_id) {
+        return std::count_if(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &r) {
+            return r.key == key && r.league_id == league_id && r.team_id < 0;
+        });
+    };
+    EXPECT_EQ(league_calls(37, 2) + league_calls(15, 2) + league_calls(35, 2), 0);
+    EXPECT_EQ(league_calls(35, 1), 1);
+}
+
+TEST_F(ReportsSetRunTest, EscapeInTheLeagueSectionEndsTheRunWithTheListClosed)
+{
+    script().after = [](const REPORT_PAGE_REQUEST &request) {
+        if (request.key == 28) {   // the first league's standings
+            add_key_to_buffer(27);
+            static_cast<HEADLESS_BACKEND *>(platform_backend())->advance_clock(400);
+        }
+    };
+    EXPECT_FALSE(run());
+    EXPECT_EQ(set.running, 0);
+    EXPECT_EQ(calls(28), 1);
+    EXPECT_EQ(calls(29), 0);
+    EXPECT_EQ(calls(52) + calls(40), 0);
+    EXPECT_EQ(code_runs(), "ab");   // no images or scripts either
+    EXPECT_EQ(lines().back().substr(0, 5), "b\tk28");
+}
+
+TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastScheduledYear)
+{
+    set_all_flags(set, 0);
+    set.items.get(0)->flags[REPORTS_FLAG_SCORES] = 1;
+    add_played_game(7, 1);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(calls(27), 1 + 365 + 1);   // league 1 without and with dates, league 2 without
+}
+
+TEST_F(ReportsSetRunTest, NoOptionListOrNoFileListMeansNoRun)
+{
+    REPORTS_SET unloaded;
+    EXPECT_FALSE(unloaded.create_reports(nullptr, VOND_STRING("")));
+    EXPECT_TRUE(script().requests.empty());
+}
