@@ -7,6 +7,8 @@
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
+#include "reports/sim_email/sim_emails.h"
+#include "reports/sim_email/team_sim_email.h"
 
 void install_reports_links()
 {
@@ -23,6 +25,11 @@ void install_reports_links()
     real_time.make_real_time_sim_page = make_real_time_sim_page_for_upload;
     real_time.make_game_log_page = make_game_log_page_for_upload;
     install_real_time_reports_link(&real_time);
+
+    SIM_EMAIL_LINK sim_email{};
+    sim_email.make_sim_emails = make_sim_emails;
+    sim_email.make_team_sim_email = make_team_sim_email;
+    install_sim_email_link(&sim_email);
 }
 
 void install_reports()
