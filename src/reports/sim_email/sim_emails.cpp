@@ -69,7 +69,7 @@ private:
             world.database ? get_team_human_manager(*world.database, team, false) : nullptr;
         return manager && !manager->email_address.is_empty() && !world.smtp_server.is_empty() ? manager : nullptr;
     }
-    bool mail(TEAM &team, const HUMAN_MANAGER &manager, int32_t *sent, int32_t *failed);
+    bool mail(const HUMAN_MANAGER &manager, const std::string &report, int32_t *sent, int32_t *failed);
 
     WORLD &world;
     const bool build_reports;
@@ -95,23 +95,30 @@ bool SIM_MAIL_PASS::run(int pass, int32_t *sent, int32_t *failed)
                 taking_part += recipient ? 1 : 0;
                 continue;
             }
+            // The mail's report comes first, so that its news does not list
+            // the in-game report posted next.
+            std::string mail_report;
+            const bool mailing = recipient && send_mails;
+            if (mailing) {
+                if (!make_team_sim_email(*team, games, true, from_date, false))
+                    return false;
+                mail_report = team->sim_mail_text.c_str();
+            }
             if (build_reports) {
                 if (!make_team_sim_email(*team, games, false, from_date, false))
                     return false;
                 send_sim_results_email(team, from_date);
             }
-            if (recipient && send_mails && !mail(*team, *recipient, sent, failed))
+            if (mailing && !mail(*recipient, mail_report, sent, failed))
                 return false;
         }
     }
     return true;
 }
 
-bool SIM_MAIL_PASS::mail(TEAM &team, const HUMAN_MANAGER &manager, int32_t *sent, int32_t *failed)
+bool SIM_MAIL_PASS::mail(const HUMAN_MANAGER &manager, const std::string &report, int32_t *sent,
+                         int32_t *failed)
 {
-    // The mail always carries the report of this stretch.
-    if (!make_team_sim_email(team, games, true, from_date, false))
-        return false;
     TEMPLATES_ENGINE *subject = load_mail_template(SUBJECT_TEMPLATE);
     TEMPLATES_ENGINE *body = subject ? load_mail_template(BODY_TEMPLATE) : nullptr;
     if (!body)
@@ -137,7 +144,7 @@ bool SIM_MAIL_PASS::mail(TEAM &team, const HUMAN_MANAGER &manager, int32_t *sent
         subject->set_token(name.c_str(), value.c_str());   // a header is plain text
         body->set_text_token(name.c_str(), value.c_str());
     }
-    body->set_token("CONTENT", team.sim_mail_text.c_str());
+    body->set_token("CONTENT", report.c_str());
     const std::string subject_line = one_line(subject->get_template_text());
     const std::string recipient = manager.get_full_name(false).c_str();
     update_progress_bar_dialog(("Sending to " + recipient).c_str());

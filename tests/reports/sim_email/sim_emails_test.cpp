@@ -57,7 +57,18 @@ protected:
         rival->team_id = OTHER_TEAM;
         other->human_id = rival->player_id;
         other->human_team = 1;
-        played_game(6, 14, OTHER_TEAM, TOP_TEAM, 3, 5);
+        PLAYER &big = member("Bo", "Big", 3, top);
+        PLAYER &ace = member("Abe", "Ace", 1, top);
+        SCHEDULED_GAME &first = played_game(6, 14, OTHER_TEAM, TOP_TEAM, 3, 5);
+        first.winning_pitcher = ace.player_id;
+        bat(big, first, 4, 2, 1, 3);
+        pitch(ace, first, {.ip = 9, .er = 3, .w = 1, .k = 7, .bb = 1});
+        SCHEDULED_GAME &second = played_game(6, 15, TOP_TEAM, OTHER_TEAM, 2, 1);
+        bat(big, second, 4, 1, 1, 1);
+        top->w = 40;
+        top->l = 30;
+        top->gb = 1.5;
+        letter("Trade offer", 15);
     }
     ~SimEmailsTest() override { install_mail_sender_link(nullptr); }
 
@@ -108,8 +119,18 @@ TEST_F(SimEmailsTest, EachManagerWithAnAddressGetsTheFilledMail)
     EXPECT_NE(mail.body.find("Hello Sam,"), std::string::npos);
     EXPECT_NE(mail.body.find("<b>A&amp;M &lt;Owls&gt;</b>"), std::string::npos) << mail.body;
     EXPECT_NE(mail.body.find("6/14: Dallas Stars at A&amp;M &lt;Owls&gt;"), std::string::npos) << mail.body;
-    EXPECT_NE(mail.body.find("Win, 3-5.<br>"), std::string::npos);
     EXPECT_EQ(mail.body.find("<Owls>"), std::string::npos);
+    // The report's parts in their order, and the mail's news without the
+    // in-game report posted with it.
+    size_t at = 0;
+    for (const char *part : {"Hello Sam,", "Here is the report", "Win, 3-5.<br>W: A. Ace (1-0) .<br>",
+                             "HR - BOS: B. Big (1)<br>", "record of 40-30 (.571 PCT), trailing the division leader "
+                             "by 1.5 game(s).<br><br>", "top three performers", "B. Big : 8 AB",
+                             "A. Ace : 1 Win, 9.0 IP", "following news during the simulation:<br>Trade offer<br></div>"}) {
+        const size_t found = mail.body.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part << "\n" << mail.body;
+        at = found == std::string::npos ? at : found;
+    }
 
     const std::string page = home.path() + "/sim_mail.html";
     write_file_text(page, mail.body);
@@ -161,9 +182,12 @@ TEST_F(SimEmailsTest, AMissingTemplateStopsThePassBeforeAnyMail)
         ASSERT_FALSE(report_templates::boxes_seen.empty());
         const std::string box = report_templates::boxes_seen.back();
         EXPECT_TRUE(box.ends_with(std::string(" - could not load ") + file)) << box;
-        // The mail templates are loaded first; a report template fails
-        // after the first in-game report was posted.
-        EXPECT_EQ(posted_reports() - reports_before, box.starts_with("TEAM::") ? 1 : 0);
+        // The mail templates are loaded first, the mail's report before the
+        // in-game one: nothing is posted, and what was written stays.
+        EXPECT_EQ(posted_reports(), reports_before);
+        if (box.starts_with("TEAM::")) {
+            EXPECT_TRUE(std::string(top->sim_mail_text.c_str()).starts_with("<p>Here is the report"));
+        }
         write_file_text(path, saved);
     }
 }
