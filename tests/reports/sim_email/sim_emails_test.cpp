@@ -161,6 +161,18 @@ TEST_F(SimEmailsTest, AMailThatFailsIsCountedAndThePassGoesOn)
     make_sim_emails(*database.world, false, true, start, &sent, &failed);
     EXPECT_EQ(sent, 0);
     EXPECT_EQ(failed, 2);
+
+    // Every body of the pass is a page an outside checker parses cleanly.
+    if (run_program({"/usr/bin/python3", "-c", "import html5lib"}) != 0)
+        GTEST_SKIP() << "python3-html5lib is not installed";
+    std::vector<std::string> arguments = {"/usr/bin/python3", "-c",
+                                          "import html5lib, sys\nfor name in sys.argv[1:]:\n"
+                                          "    html5lib.HTMLParser(strict=True).parse(open(name, 'rb'))\n"};
+    for (size_t i = 0; i < mails.size(); ++i) {
+        arguments.push_back(home.path() + "/mail_" + std::to_string(i) + ".html");
+        write_file_text(arguments.back(), mails[i].body);
+    }
+    EXPECT_EQ(run_program(arguments), 0);
 }
 
 TEST_F(SimEmailsTest, AMissingTemplateStopsThePassBeforeAnyMail)
