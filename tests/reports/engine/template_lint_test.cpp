@@ -40,7 +40,7 @@
 #include "support/league_fixture.h"
 #include "support/report_templates.h"
 #include "support/source_data.h"
-#include "../sim_email/sim_email_fixture.h"
+#include "support/sim_email_league.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/links/reports.h"
 #include "reports/links/mail_sender.h"
 #include "reports/reports_links.h"
-#include "sim_email_fixture.h"
+#include "support/sim_email_league.h"
 #include "support/run_program.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "reports/sim_email/sim_emails.h"
-#include "sim_email_fixture.h"
+#include "support/sim_email_league.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// sim_email_fixture.h - the news league with a second major-league team,
+// sim_email_league.h - the news league with a second major-league team,
 // played games of a stretch from Saturday 14 June 2031 to the world's
 // Monday 16 June, and players with their game lines on the rosters.
 #pragma once
