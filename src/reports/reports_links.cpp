@@ -8,6 +8,8 @@
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
+#include "reports/sim_email/sim_emails.h"
+#include "reports/sim_email/team_sim_email.h"
 
 void install_reports_links()
 {
@@ -33,6 +35,10 @@ void install_reports_links()
     REPORTS_YEAR_LINK year{};
     year.generate_almanac_reports = generate_almanac_reports;
     install_reports_year_link(&year);
+    SIM_EMAIL_LINK sim_email{};
+    sim_email.make_sim_emails = make_sim_emails;
+    sim_email.make_team_sim_email = make_team_sim_email;
+    install_sim_email_link(&sim_email);
 }
 
 void install_reports()

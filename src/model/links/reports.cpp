@@ -140,3 +140,33 @@ void reset_reports_year_link()
 {
     reports_year_link = DEFAULT_REPORTS_YEAR_LINK;
 }
+
+// ---- The simulation reports and their mails.
+namespace {
+
+void no_sim_emails(WORLD &, bool, bool, const CALENDAR_DATE &, int32_t *sent, int32_t *failed)
+{
+    if (sent)
+        *sent = 0;
+    if (failed)
+        *failed = 0;
+}
+
+bool no_team_sim_email(TEAM &, const std::vector<const SCHEDULED_GAME *> &, bool, const CALENDAR_DATE &, bool)
+{
+    return true;
+}
+
+constexpr SIM_EMAIL_LINK DEFAULT_SIM_EMAIL_LINK = {no_sim_emails, no_team_sim_email};
+
+} // namespace
+
+SIM_EMAIL_LINK sim_email_link = DEFAULT_SIM_EMAIL_LINK;
+
+void install_sim_email_link(const SIM_EMAIL_LINK *link)
+{
+    const SIM_EMAIL_LINK given = link ? *link : SIM_EMAIL_LINK{};
+    sim_email_link.make_sim_emails = chosen(given.make_sim_emails, DEFAULT_SIM_EMAIL_LINK.make_sim_emails);
+    sim_email_link.make_team_sim_email =
+        chosen(given.make_team_sim_email, DEFAULT_SIM_EMAIL_LINK.make_team_sim_email);
+}

@@ -90,3 +90,28 @@ extern REPORTS_YEAR_LINK reports_year_link;
 // A null member keeps its default; null puts every default back.
 void install_reports_year_link(const REPORTS_YEAR_LINK *link);
 void reset_reports_year_link();
+// --- The simulation reports of the human-run teams and their mails ---
+#include <vector>
+
+class CALENDAR_DATE;
+class SCHEDULED_GAME;
+class TEAM;
+class WORLD;
+
+// Defaults: nothing is built or sent, and both counters read 0.
+struct SIM_EMAIL_LINK {
+    // After a stretch of simulated days from from_date to the world's
+    // date: with build_reports each human-run team gets its in-game report,
+    // with send_mails its manager the mail; sent and failed count the mails.
+    void (*make_sim_emails)(WORLD &world, bool build_reports, bool send_mails, const CALENDAR_DATE &from_date,
+                            int32_t *sent, int32_t *failed);
+    // Fills the team's sim_mail_text from the games of the stretch, as game
+    // text or as HTML; false when a template was missing.
+    bool (*make_team_sim_email)(TEAM &team, const std::vector<const SCHEDULED_GAME *> &games, bool html,
+                                const CALENDAR_DATE &start_date, bool free_templates);
+};
+
+extern SIM_EMAIL_LINK sim_email_link;
+
+// A null member keeps its default; null puts every default back.
+void install_sim_email_link(const SIM_EMAIL_LINK *link);

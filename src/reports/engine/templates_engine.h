@@ -99,6 +99,9 @@ public:
     VOND_STRING target_file_name;
 
     const VOND_STRING &name() const { return template_name; }
+    // False after a failed load: the template stands in empty, so a writer
+    // that must not go on without it can tell.
+    bool is_loaded() const { return raw_text != nullptr; }
     const FOLDER &get_source_folder() const { return source_folder; }
     int token_count() const { return static_cast<int>(slots.size()); }
     const char *token_name(int slot) const { return slots[static_cast<size_t>(slot)].name; }

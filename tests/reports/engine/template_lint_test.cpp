@@ -34,9 +34,13 @@
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/links/mail_sender.h"
+#include "reports/sim_email/sim_emails.h"
+#include "reports/sim_email/team_sim_email.h"
 #include "support/league_fixture.h"
 #include "support/report_templates.h"
 #include "support/source_data.h"
+#include "support/sim_email_league.h"
 
 namespace {
 
@@ -468,4 +472,66 @@ TEST_F(BroadcastTemplateLint, TheBroadcastWritersAndTheirTemplatesAgreeOnTheirTo
     made->elapsed_seconds = 0;   // and the notes of a game not started
     EXPECT_TRUE(make_real_time_sim_page(false));
     check_filled_templates(BROADCAST_TEMPLATES);
+}
+
+namespace {
+
+bool accept_mail(const WORLD &, const char *, const char *, const char *, const char *, const char *, const char *)
+{
+    return true;
+}
+
+class SimEmailTemplateLint : public SimEmailFixture {
+protected:
+    SimEmailTemplateLint()
+    {
+        report_templates::install_shipped_templates();
+        recorded.clear();
+        set_template_token_observer(record_token);
+        const MAIL_SENDER_LINK sender{accept_mail};
+        install_mail_sender_link(&sender);
+    }
+    ~SimEmailTemplateLint() override
+    {
+        set_template_token_observer(nullptr);
+        install_mail_sender_link(nullptr);
+    }
+};
+
+const char *const SIM_EMAIL_TEMPLATES[] = {
+    "email_sim_msg_html.tpl",
+    "email_sim_msg_intro.tpl",
+    "email_sim_msg_intro_html.tpl",
+    "email_sim_msg_intro_no_games.tpl",
+    "email_sim_msg_intro_no_games_html.tpl",
+    "email_sim_msg_results_start.tpl",
+    "email_sim_msg_results_start_html.tpl",
+    "email_sim_msg_results_line.tpl",
+    "email_sim_msg_results_line_html.tpl",
+    "email_sim_msg_results_end.tpl",
+    "email_sim_msg_results_end_html.tpl",
+};
+
+}   // namespace
+
+TEST_F(SimEmailTemplateLint, TheSimulationReportsAndTheirTemplatesAgreeOnTheirTokens)
+{
+    played_game(6, 14, OTHER_TEAM, TOP_TEAM, 3, 5);
+    played_game(6, 15, TOP_TEAM, OTHER_TEAM, 2, 1);
+    const std::vector<const SCHEDULED_GAME *> games = sim_stretch_games(*database.world, start);
+    for (const bool html : {false, true}) {
+        EXPECT_TRUE(make_team_sim_email(*top, games, html, start, false));
+        EXPECT_TRUE(make_team_sim_email(*top, {}, html, start, false));
+    }
+    manager->email_address.set("sam@example.org");
+    database.world->smtp_server.set("smtp.example.org");
+    int32_t sent = 0;
+    int32_t failed = 0;
+    make_sim_emails(*database.world, true, true, start, &sent, &failed);
+    EXPECT_EQ(sent, 1);
+    check_filled_templates(SIM_EMAIL_TEMPLATES);
+    // The subject is given every value the body is, and uses some of them.
+    const SET_BY_WRITERS &subject = recorded["email_sim_subject_html.tpl"];
+    for (const std::string &token : template_tokens("email_sim_subject_html.tpl"))
+        EXPECT_TRUE(subject.tokens.count(token)) << token << " is in the subject but no writer sets it";
 }

@@ -1,0 +1,1 @@
+<p>Here is the report of the <b>[%TEAM_NAME]</b> in the [%LEAGUE_NAME] from [%FROM_DATE_LONG] ([%FROM_DATE]) to [%TO_DATE_LONG] ([%TO_DATE]), during [%LEAGUE_STATE]. Your team played [%NUMBER_OF_GAMES] game(s), winning [%WINS] and losing [%LOSSES].</p>

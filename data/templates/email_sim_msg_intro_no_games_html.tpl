@@ -1,0 +1,1 @@
+<p>The <b>[%TEAM_NAME]</b> of the [%LEAGUE_NAME] had no games from [%FROM_DATE_LONG] ([%FROM_DATE]) to [%TO_DATE_LONG] ([%TO_DATE]), during [%LEAGUE_STATE]: [%NUMBER_OF_GAMES] games, [%WINS] wins, [%LOSSES] losses.</p>

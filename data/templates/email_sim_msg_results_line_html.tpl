@@ -1,0 +1,2 @@
+<b>[%AWAY_TEAM] at [%HOME_TEAM]</b><br>
+[%RESULT][%DESCRIPTION]<br>

@@ -1,0 +1,1 @@
+[%LEAGUE_NAME] Simulation Results, [%FROM_DAY_STRING] [%FROM_DATE] to [%TO_DAY_STRING] [%TO_DATE]
