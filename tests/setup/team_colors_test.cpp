@@ -9,6 +9,8 @@
 #include <string>
 
 #include "model/teams/team.h"
+#include "platform/folder.h"
+#include "platform/image.h"
 #include "support/loaded_league.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_records.h"
@@ -135,6 +137,29 @@ TEST_F(TeamColors, ColouredTeamKeepsItsColoursButGetsNewUniforms)
     EXPECT_EQ(-1, team.jersey_style);   // the face system gives no styles yet
     EXPECT_NE(0u, team.ballcaps_main_color_id);
     EXPECT_NE(0u, team.jersey_main_color_id);
+}
+
+TEST_F(TeamColors, SuppliedUniformLogosOverrideTheDrawnUniformColours)
+{
+    loaded.ballcaps_folder = std::make_unique<FOLDER>("$MYCUSTDATA/game/ballcaps", true);
+    loaded.jerseys_folder = std::make_unique<FOLDER>("$MYCUSTDATA/game/jerseys", true);
+    IMAGE picture(20, 20);
+    picture.fill(0xFF808080, true);
+    ASSERT_TRUE(
+        picture.save_png_file(FOLDER("$MYCUSTDATA/ballcaps", true), "caps_logo_riverton_redbirds_c41e3a_0c2340.png"));
+    ASSERT_TRUE(
+        picture.save_png_file(*loaded.jerseys_folder, "jerseys_logo_riverton_redbirds_112233_445566_778899.png"));
+    // The drawn uniform colours come first; the supplied pictures' names
+    // then set theirs.
+    TEAM team("Riverton", "RIV", "Redbirds");
+    set_team_colors_from_nickname(&team, &loaded);
+    EXPECT_EQ(team.ballcaps_main_color_id, 0xFFC41E3Au);
+    EXPECT_EQ(team.ballcaps_visor_color_id, 0xFF0C2340u);
+    EXPECT_EQ(team.jersey_main_color_id, 0xFF112233u);
+    EXPECT_EQ(team.jersey_secondary_color_id, 0xFF445566u);
+    EXPECT_EQ(team.jersey_pin_stripes_color_id, 0xFF778899u);
+    EXPECT_TRUE(loaded.ballcaps_folder->file_exists("caps_logo_riverton_redbirds.png"));
+    EXPECT_TRUE(loaded.jerseys_folder->file_exists("jerseys_logo_riverton_redbirds.png"));
 }
 
 TEST_F(TeamColors, UniformColoursFollowTheDraw)

@@ -379,12 +379,17 @@ void tell_drafts_league(LEAGUE &l)
     l.rule_5_draft.league_id = l.league_id;
 }
 
-// After reading: the inaugural draft is one again (an expansion draft is
-// set up afresh), and every book learns its league.
+// After reading: the inaugural draft is one again, unless an expansion draft
+// is still to be held (nothing sets it up again before its day, and run as an
+// inaugural draft it would free the players it did not pick); and every book
+// learns its league.
 void tell_records_league(LEAGUE &l)
 {
     tell_drafts_league(l);
-    l.inaugural_draft.draft_type = DRAFT_TYPE_INAUGURAL;
+    const bool expansion_ahead =
+        l.inaugural_draft.draft_type == DRAFT_TYPE_EXPANSION && !l.inaugural_draft.finished;
+    if (!expansion_ahead)
+        l.inaugural_draft.draft_type = DRAFT_TYPE_INAUGURAL;
     for (RECORD_BOOK &book : l.record_books)
         book.league_id = l.league_id;
     l.career_record_book.league_id = l.league_id;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "model/links/ai.h"
+#include "model/people/human_manager.h"
 #include "model/world/league_event.h"
+#include "model/world/sim_interrupt.h"
 #include "support/loaded_league.h"
 
 namespace {
@@ -16,7 +18,12 @@ namespace {
 class LeagueExpansion : public LoadedLeagueFixture {
 protected:
     LeagueExpansion() { loaded.world->current_date.set_date(CALENDAR_MONTH(10), CALENDAR_YEAR(2030), CALENDAR_DAY(1)); }
-    ~LeagueExpansion() override { install_ai_day_gates_link(nullptr); }
+    ~LeagueExpansion() override
+    {
+        install_ai_day_gates_link(nullptr);
+        request_sim_interrupt(false, VOND_STRING(""), 0, 0);
+        app_state.current_league_id = 0;
+    }
 
     // A league with one sub-league per entry, each division holding that
     // many teams.
@@ -163,6 +170,87 @@ TEST_F(LeagueExpansion, ExpansionAddsTwoTeamsFreeAgentsAndTheDraft)
         EXPECT_NE(loaded.find_scouting_report(-1, player->player_id), nullptr);
     }
     EXPECT_NE(loaded.world->find_league_event(league->league_id, 7), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeagueExpansion, TwoChildLeaguesTopTheFreeAgentsUpToOneHundredEighty)
+{
+    LEAGUE *league = league_of({{2}, {2}});
+    for (int i = 0; i < 2; ++i)
+        league_of({{2}})->parent_league_id = league->league_id;
+    for (int i = 0; i < 150; ++i) {
+        PLAYER *player = add_player();
+        player->free_agent = 1;
+        player->draft_league_id = league->league_id;
+    }
+    PTRARRAY free_agents;
+    league->get_free_agents(&free_agents);
+    ASSERT_EQ(free_agents.count(), 150);
+    const size_t players = loaded.active_players.size();
+
+    league->expand_by_two_teams();
+    EXPECT_EQ(loaded.active_players.size(), players + 30);
+    league->get_free_agents(&free_agents);
+    EXPECT_EQ(free_agents.count(), 180);
+}
+
+// The computer's list maker as the AI installs it: the list is made and
+// handed in.
+void make_and_submit_list(TEAM *team)
+{
+    record_protection_list(team);
+    team->protection_list_submitted = 1;
+}
+
+TEST_F(LeagueExpansion, DeadlineDayRemakesComputerListsAndWaitsForTheHuman)
+{
+    LEAGUE *league = league_of({{3}});
+    TEAM *human = loaded.get_team(league->get_division(0, 0)->get_team_id(0));
+    auto manager = std::make_unique<HUMAN_MANAGER>();
+    const HUMAN_MANAGER *added = manager.get();
+    loaded.add_human_manager(std::move(manager));
+    human->human_team = 1;
+    human->human_id = added->player_id;
+    AI_DAY_GATES_LINK link{};
+    link.make_expansion_protection_list = make_and_submit_list;
+    install_ai_day_gates_link(&link);
+    WORLD &world = *loaded.world;
+
+    league->run_expansion_draft();
+    protected_teams.clear();
+    // The deadline is today: the computer's lists are made again and the
+    // day waits for the human's.
+    EXPECT_FALSE(world.check_pending_human_decisions());
+    EXPECT_EQ(protected_teams.size(), 2u);
+    EXPECT_EQ(std::count(protected_teams.begin(), protected_teams.end(), human->team_id), 0);
+    EXPECT_EQ(get_sim_interrupt().page, SIM_INTERRUPT_DRAFT_PAGE);
+    EXPECT_NE(std::string(get_sim_interrupt().message.c_str()).find("Expansion Draft Protection Lists Deadline"),
+              std::string::npos);
+
+    // Handed in, the deadline is over; the draft day then waits for the
+    // human's picks with no list made again.
+    request_sim_interrupt(false, VOND_STRING(""), 0, 0);
+    human->protection_list_submitted = 1;
+    EXPECT_TRUE(world.check_pending_human_decisions());
+    protected_teams.clear();
+    world.current_date.add_days(1);
+    EXPECT_FALSE(world.check_pending_human_decisions());
+    EXPECT_TRUE(protected_teams.empty());
+    EXPECT_NE(std::string(get_sim_interrupt().message.c_str()).find("\nExpansion Draft\n"), std::string::npos);
+
+    // A league of computer teams alone: its deadline and draft days pass.
+    world.delete_league_events(league->league_id, 7);
+    LEAGUE *computer = league_of({{2}});
+    computer->run_expansion_draft();
+    request_sim_interrupt(false, VOND_STRING(""), 0, 0);
+    protected_teams.clear();
+    EXPECT_TRUE(world.check_pending_human_decisions());
+    EXPECT_EQ(protected_teams.size(), 2u);
+    world.current_date.add_days(1);
+    EXPECT_TRUE(world.check_pending_human_decisions());
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST(LeagueFile, ReadBackDiffersOnlyInUnstoredFields)
     league->first_year_player_draft.last_drafted_player_id = 77;
     league->first_year_player_draft.reserved_table_2_cell(199, 0) = 5;
     league->inaugural_draft.draft_type = DRAFT_TYPE_EXPANSION;
+    league->inaugural_draft.finished = 1;   // an expansion draft held: inaugural again
     LEAGUE copy;
     ASSERT_TRUE(load_from_bytes(copy, saved_bytes(*league)));
     EXPECT_EQ(copy.best_of[47], 7);
@@ -214,6 +215,12 @@ TEST(LeagueFile, ReadBackDiffersOnlyInUnstoredFields)
     EXPECT_EQ(copy.rule_5_draft.league_id, 3);
     EXPECT_EQ(copy.career_record_book.league_id, 3);
     EXPECT_EQ(copy.record_books[1].league_id, 3);
+
+    // One still to be held keeps its kind.
+    league->inaugural_draft.finished = 0;
+    LEAGUE pending;
+    ASSERT_TRUE(load_from_bytes(pending, saved_bytes(*league)));
+    EXPECT_EQ(pending.inaugural_draft.draft_type, DRAFT_TYPE_EXPANSION);
 }
 
 TEST(LeagueFile, EveryTruncationFails)

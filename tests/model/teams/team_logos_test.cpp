@@ -15,7 +15,9 @@
 #include "model/teams/team_uniform_logos.h"
 #include "platform/file_fault_seam.h"
 #include "platform/image.h"
+#include "support/file_contents.h"
 #include "support/loaded_league.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -163,6 +165,33 @@ TEST_F(TeamLogoFiles, SizedLogoIsMadeOnceThenServedFromTheCache)
     EXPECT_EQ(team.get_logo_image(100, 50), nullptr);
     team.logo_file.set("../herons.png");
     EXPECT_EQ(team.get_logo_image(60, 60), nullptr);
+}
+
+TEST_F(TeamLogoFiles, SizedLogoFileOpensInImageMagickAtItsSize)
+{
+    if (!program_exists("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    // Two halves and a clear corner, so that scaling and alpha show.
+    IMAGE full(150, 150);
+    full.fill(0xFF336699, true);
+    full.fill_rect(75, 0, 149, 149, 0xFFE0C020, false);
+    full.fill_rect(0, 0, 29, 29, 0x00000000, false);
+    ASSERT_TRUE(full.save_png_file(*loaded.team_logos_folder, "herons_150.png"));
+    team.logo_file.set("herons.png");
+    const IMAGE *small = team.get_logo_image(50, 50);
+    ASSERT_NE(small, nullptr);
+
+    const std::string written = loaded.team_logos_folder->native_path("herons_50.png");
+    ASSERT_EQ(run_program({"convert", written, "-depth", "8", "RGBA:" + written + ".rgba"}), 0);
+    std::string expected;
+    for (int y = 0; y < small->height; ++y)
+        for (int x = 0; x < small->width; ++x) {
+            const uint32_t p = *small->pixel_address(x, y);
+            expected += {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p),
+                         static_cast<char>(p >> 24)};
+        }
+    EXPECT_EQ(expected.size(), 50u * 50u * 4u);
+    EXPECT_TRUE(file_text(written + ".rgba") == expected);
 }
 
 TEST_F(TeamLogoFiles, JpegLogoIsScaledIntoAJpegFile)
