@@ -271,7 +271,6 @@ constexpr CATALOGUE_COLUMN PLAYER_CATALOGUE[] = {
     {814, "FA Type", "FAT", "FA Compensation Type", 7, 3, 0, -1, 0},
 };
 
-constexpr int16_t GENERAL_SHOWN[] = {39, 16, 31, 4, 25};
 constexpr int16_t VIEW_HEAD[] = {39, 16, 31, 4, 25, 7, 14, 15};
 constexpr int16_t STATS_HEAD[] = {39, 16, 31, 4, 25, 14, 15};
 constexpr int16_t PITCH_HEAD[] = {39, 16, 31, 4, 25, 7, 15};
