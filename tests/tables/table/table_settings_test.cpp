@@ -222,3 +222,44 @@ TEST_F(TableSettingsFiles, AFailedSaveLeavesTheEarlierFileWhole)
         });
     EXPECT_TRUE(rename_failed);
 }
+
+namespace {
+
+// A table whose owner keeps a number of its own after the table's fields.
+class OWNER_TABLE : public TABLE_SETTINGS {
+public:
+    using TABLE_SETTINGS::TABLE_SETTINGS;
+    int32_t owner_value = 0;
+    bool owner_read_ok = false;
+
+protected:
+    void owner_reads_state(DATA_DEVICE *file) override { owner_read_ok = file->get_int32(&owner_value); }
+    void owner_writes_state(DATA_DEVICE *file) override { file->put_int32(owner_value); }
+    uint16_t page_to_store() override { return 1; }   // a table without page selector
+};
+
+}   // namespace
+
+TEST_F(TableSettingsFiles, TheOwnersFieldsFollowTheTablesAndACutStateStillRestores)
+{
+    OWNER_TABLE writer(*default_view(), "all_coaches", nullptr, nullptr);
+    writer.owner_value = 4242;
+    writer.saved_page = 7;
+    ASSERT_TRUE(writer.write_settings_files());
+    OWNER_TABLE reader(*default_view(), "all_coaches", nullptr, nullptr);
+    reader.read_settings_files();
+    EXPECT_TRUE(reader.owner_read_ok);
+    EXPECT_EQ(reader.owner_value, 4242);
+    EXPECT_EQ(reader.saved_page, 1);
+
+    // Cut inside the filter: the view read stays, the table's columns come
+    // back, and the owner is told the file failed.
+    std::vector<uint8_t> bytes = file_bytes(FIXTURES + "state_le");
+    bytes.resize(80);
+    write_file_bytes(path_of("all_coaches"), bytes);
+    OWNER_TABLE cut(*default_view(), "all_coaches", nullptr, nullptr);
+    cut.read_settings_files();
+    expect_fixture_view(cut.current_view, 6);
+    EXPECT_FALSE(cut.owner_read_ok);
+    EXPECT_EQ(cut.saved_page, 1);
+}
