@@ -13,7 +13,7 @@
 
 namespace {
 
-struct COLUMN_SPEC {
+struct COLUMN_FIELDS {
     int16_t id;
     uint8_t shown;
     int16_t position;
@@ -21,14 +21,14 @@ struct COLUMN_SPEC {
     uint8_t flags;
 };
 
-// A column set of the specs, closed by its end mark; names are "c<id>".
-std::vector<TABLE_VIEW_COLUMN> column_set(const std::vector<COLUMN_SPEC> &specs)
+// A column set of these columns, closed by its end mark; names are "c<id>".
+std::vector<TABLE_VIEW_COLUMN> column_set(const std::vector<COLUMN_FIELDS> &fields_list)
 {
     std::vector<TABLE_VIEW_COLUMN> set;
-    for (const COLUMN_SPEC &spec : specs) {
+    for (const COLUMN_FIELDS &fields : fields_list) {
         TABLE_VIEW_COLUMN column;
-        const std::string name = "c" + std::to_string(spec.id);
-        column.init("code", "", name.c_str(), spec.id, 0, 3, spec.flags, spec.shown, spec.position, spec.priority, 0);
+        const std::string name = "c" + std::to_string(fields.id);
+        column.init("code", "", name.c_str(), fields.id, 0, 3, fields.flags, fields.shown, fields.position, fields.priority, 0);
         set.push_back(column);
     }
     set.emplace_back();   // empty name: the end mark
@@ -126,7 +126,7 @@ TEST(TableView, RestoreColumnsKeepsTheUsersChoicesWhereTheCatalogueAllows)
     const TABLE_VIEW catalogue("Default", catalogue_set.data(), nullptr);
     struct CASE {
         const char *what;
-        std::vector<COLUMN_SPEC> stored;
+        std::vector<COLUMN_FIELDS> stored;
         const char *shown;
         const char *keys;
     };
