@@ -24,7 +24,8 @@ set(KVRN_AREAS
     ai:ai
     news:news
     setup:setup
-    reports:reports)
+    reports:reports
+    tables:tables)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)
     string(REPLACE ":" ";" entry "${entry}")
