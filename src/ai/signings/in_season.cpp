@@ -36,30 +36,6 @@ constexpr double CHEAP_OFFER = 1.5;
 constexpr double IMPROVEMENT = 0.9;
 constexpr int SALARY_GRADE_MINOR = 2;
 
-// The salary grades of free agents towards one organisation's top team,
-// kept through one top-level call: its affiliates ask about the same
-// players, and a grade changes only with the player's contract or best
-// offer, which nothing of the call changes for a free agent it did not sign.
-struct GRADE_MEMO {
-    int32_t top_team_id = 0;
-    std::vector<std::pair<int32_t, int8_t>> grades;   // sorted by player id
-    int depth = 0;
-};
-GRADE_MEMO grade_memo;
-
-int salary_grade_towards(PLAYER &player, int32_t top_team_id)
-{
-    if (grade_memo.depth == 0 || grade_memo.top_team_id != top_team_id)
-        return player.get_salary_grade_for_team(top_team_id, true);
-    auto at = std::lower_bound(grade_memo.grades.begin(), grade_memo.grades.end(),
-                               std::pair<int32_t, int8_t>{player.player_id, INT8_MIN});
-    if (at != grade_memo.grades.end() && at->first == player.player_id)
-        return at->second;
-    const int grade = player.get_salary_grade_for_team(top_team_id, true);
-    grade_memo.grades.insert(at, {player.player_id, static_cast<int8_t>(grade)});
-    return grade;
-}
-
 bool may_sign_for_minors(const TEAM &team)
 {
     if (const TEAM *parent = team.parent_team_id ? team.get_parent_team() : nullptr)
@@ -267,7 +243,7 @@ struct IN_SEASON {
         if (has_money)
             return true;
         const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
-        return salary_grade_towards(player, top_team ? top_team->team_id : team.team_id) == SALARY_GRADE_MINOR;
+        return free_agent_salary_grade(player, top_team ? *top_team : team) == SALARY_GRADE_MINOR;
     }
 
     std::vector<PLAYER *> choose(int32_t money)
@@ -432,14 +408,6 @@ bool sign_free_agents(TEAM *team, bool injured_only)
     if (!team)
         return false;
     bool result = false;
-    if (grade_memo.depth == 0) {
-        grade_memo.top_team_id = team->parent_team_id ? team->parent_team_id : team->team_id;
-        grade_memo.grades.clear();
-    }
-    ++grade_memo.depth;
-    struct MEMO_SCOPE {
-        ~MEMO_SCOPE() { --grade_memo.depth; }
-    } scope;
     if (has_affiliates(team) && !is_team_blocked(*team) && may_sign_for_minors(*team)) {
         PTRARRAY affiliates;
         get_affiliates_by_level(team, &affiliates);
