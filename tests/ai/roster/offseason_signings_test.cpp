@@ -263,4 +263,65 @@ TEST_F(MinorLeague, OnlyAFreeAgentUnderTwentySevenAtTheAverageTalentIsACandidate
     }
 }
 
+// A candidate at the average talent with a minor-league player's figure.
+PLAYER *candidate(PLAYER *player, uint8_t home_attachment, int16_t average_talent = 1000)
+{
+    player->age = 22;
+    player->values.talent_value = average_talent;
+    player->values.overall_value = 100;
+    player->home_attachment = home_attachment;
+    return player;
+}
+
+// The days a chosen candidate takes to sign, at most the given number; his
+// interest (0..100) is drawn against 1..500 each day.
+int days_to_sign(TEAM *team, PLAYER *player, int days)
+{
+    for (int day = 1; day <= days; ++day) {
+        sign_minor_league_free_agents(team);
+        if (player->team_id != 0)
+            return day;
+    }
+    return 0;
+}
+
+TEST_F(MinorLeague, NoInterestNeverSignsAndSomeSignsWithinTheDays)
+{
+    struct CASE {
+        const char *name;
+        uint8_t home_attachment;
+        bool signs;
+    };
+    for (const CASE &c : {CASE{"interest 0", 0, false}, CASE{"interest above 0", 200, true}}) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = candidate(free_agent(40), c.home_attachment);
+        ASSERT_EQ(player->get_interest_in_team(top->team_id, false) > 0, c.signs);
+        EXPECT_EQ(days_to_sign(top, player, 400) > 0, c.signs);
+    }
+}
+
+TEST_F(MinorLeague, ActiveRosterPlayersNeverTakeACandidatesPlace)
+{
+    // Strong pitchers on the big-league roster: active they stay out of the
+    // ranking; off the active roster they fill every place before him.
+    std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 300);
+    for (int i = 0; i < 30; ++i)
+        rated(top, 90, POSITION_PITCHER);
+    struct CASE {
+        const char *name;
+        bool active;
+        bool signs;
+    };
+    for (const CASE &c : {CASE{"on the active roster", true, true}, CASE{"off the active roster", false, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.active)
+            std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = candidate(free_agent(40), 200, 300);
+        ASSERT_EQ(player->get_salary_grade_for_team(top->team_id, true), 2);
+        EXPECT_EQ(days_to_sign(top, player, 400) > 0, c.signs);
+    }
+}
+
 }   // namespace
