@@ -92,11 +92,13 @@ struct IN_SEASON {
             weakest[slot] = &player;
     }
 
-    void own_share(PLAYER &player, int32_t year)
+    // bottom and in_organization: is_bottom() and whether the team is part
+    // of a farm system, asked once for the whole roster.
+    void own_share(PLAYER &player, int32_t year, bool bottom, bool in_organization)
     {
         PLAYER_VALUES &values = player.gm_values;
         double share = 0;
-        if (is_bottom()) {
+        if (bottom) {
             values.pitching_value = values.pitching_value_talent;
             values.overall_value = values.talent_value;
             values.offensive_value = values.offensive_value_talent;
@@ -107,7 +109,7 @@ struct IN_SEASON {
                 share += 0.2;
         } else {
             player.gm_scratch_value = values.overall_value;
-            share = (has_parent() || has_affiliates(&team) ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
+            share = (in_organization ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
                     + compute_focus_bonus(team, player);
         }
         raise_values(player, share);
@@ -115,7 +117,9 @@ struct IN_SEASON {
 
     void build_own_pool()
     {
-        if (has_parent() || has_affiliates(&team))
+        const bool in_organization = has_parent() || has_affiliates(&team);
+        const bool bottom = is_bottom();
+        if (in_organization)
             team.get_roster();
         else
             team.get_organization_roster();
@@ -127,7 +131,7 @@ struct IN_SEASON {
                 continue;
             set_signing_slot(*player, true);
             count(*player);
-            own_share(*player, top->season_year);
+            own_share(*player, top->season_year, bottom, in_organization);
             if (active.holds(player->player_id)) {
                 const int position = player->position;
                 if (position >= 0 && position < WEAKEST_SLOTS && !weakest[position]

@@ -363,8 +363,9 @@ namespace {
 // Where each city id first stands in a world's city list, for the lookups
 // by id that player interest makes for every offer. Checked on every use:
 // a list whose length changed is indexed again, a slot that no longer holds
-// the id falls back to the search, and a list with an id twice is always
-// searched. Per thread, so that no lookup waits on another.
+// the id falls back to the search, and a list with an id twice, an unset
+// id or ids far above its length is always searched. Per thread, so that
+// no lookup waits on another.
 struct CITY_INDEX {
     const OWNED_PTRARRAY<CITY> *list = nullptr;
     int32_t count = -1;
@@ -400,8 +401,10 @@ CITY *WORLD::get_city(int32_t city_id) const
 {
     if (city_index.list != &cities || city_index.count != cities.count())
         city_index.build(cities);
-    if (!city_index.usable || city_id <= 0)
+    if (!city_index.usable)
         return first_with_id(cities, city_id);
+    if (city_id <= 0)
+        return nullptr;   // an indexed list has ids from 1 only
     const auto id = static_cast<size_t>(city_id);
     if (id >= city_index.slot_of_id.size() || city_index.slot_of_id[id] < 0)
         return first_with_id(cities, city_id);
