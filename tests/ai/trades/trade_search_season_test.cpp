@@ -188,6 +188,18 @@ TEST_F(TradeSearchSeason, AnOfferToAHumanRunTeamIsMailedAndNothingMovesBeforeItA
     };
     const TRADE_CLOSE_RULES rules{.proposer_least = 0, .computer_least = 0, .human_least = -1000,
                                   .asked_team_adds_pick = false, .proposer_adds_pick = false};
+    // With the human team's roster list full the offer stops before it is
+    // valued; with room again it goes ahead.
+    std::vector<int32_t *> filled;
+    for (int32_t &slot : human->roster)
+        if (slot == 0) {
+            slot = 900000 + static_cast<int32_t>(filled.size());
+            filled.push_back(&slot);
+        }
+    EXPECT_FALSE(close_trade_offer(search, trade, rules));
+    EXPECT_TRUE(proposals.empty());
+    for (int32_t *slot : filled)
+        *slot = 0;
     const bool closed = close_trade_offer(search, trade, rules);
     ai_news_link = kept;
     free_ai_trade_search(&search);
