@@ -290,7 +290,8 @@ void list_free_agents(FRONT_OFFICE_LEAGUE &bench, size_t count)
 }
 
 // The signing benches run last: their signings and offers stay, so each
-// day measured is the one after the day before.
+// day measured is the one after the day before, on a calendar day of its
+// own (nothing kept for a day carries over to the next).
 void signing_day(benchmark::State &state, uint8_t league_state, size_t free_agents, bool offseason)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();
@@ -300,6 +301,7 @@ void signing_day(benchmark::State &state, uint8_t league_state, size_t free_agen
     int signed_up = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        bench.league.world().current_date.add_days(1);
         league.league_state = league_state;
         list_free_agents(bench, free_agents);
         state.ResumeTiming();

@@ -2,12 +2,14 @@
 #include "ai/signings/free_agent_market.h"
 
 #include <cstring>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
 #include "ai/roster/keep_bonus.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/leagues/league_log_records.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -95,7 +97,105 @@ void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, con
     market.pool.sort();
 }
 
+// What a free agent's salary grade reads of him.
+struct GRADED {
+    const PLAYER *player;
+    uint32_t revision;
+    int32_t best_offer_id;
+    size_t offers;
+    int32_t salary;
+    int16_t age;
+    int16_t service_years;
+    uint8_t position;
+    uint8_t role;
+    uint8_t is_major;
+    int8_t grade;
+    bool holds_for(const PLAYER &of) const
+    {
+        return player == &of && revision == of.value_revision && best_offer_id == of.best_contract_offer_id
+               && offers == of.offers.size() && salary == of.contract.current_salary() && age == of.age
+               && service_years == of.mlb_service_years && position == of.position && role == of.role
+               && is_major == of.contract.is_major;
+    }
+};
+
+// One league's grading as the grades read it: its state, tables and value
+// distributions, and the world's rating switches.
+uint64_t grading_print(const LEAGUE &league)
+{
+    uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](int64_t value) {
+        hash ^= static_cast<uint64_t>(value);
+        hash *= 1099511628211ULL;
+    };
+    mix(league.league_state);
+    mix(league.season_year);
+    mix(league.next_draft_type);
+    for (int i = 0; i < LEAGUE_VALUE_TABLE_SIZE; ++i) {
+        mix(league.value_grade_table[i]);
+        mix(league.potential_grade_table[i]);
+    }
+    for (const auto *list : {&league.league_values, &league.league_potential_values}) {
+        mix(list->count());
+        for (int32_t i = 0; i < list->count(); ++i)
+            if (const LEAGUE_VALUE *entry = list->get(i))
+                mix(int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value));
+    }
+    if (const WORLD *world = get_loaded_world()) {
+        mix(world->use_scouts);
+        mix(world->overall_by_ai_evaluation);
+        mix(world->overall_vs_all_players);
+    }
+    return hash;
+}
+
+struct GRADES {
+    int32_t league_id = 0;
+    int64_t day = -1;
+    uint64_t print = 0;
+    int32_t asking_team_id = 0;
+    std::unordered_map<int32_t, GRADED> of_player;
+};
+std::vector<GRADES> kept_grades;
+
 }   // namespace
+
+int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
+{
+    const LEAGUE *league = get_loaded_parent_league(top_team.league_id);
+    if (!kept_markets || !league || !player.free_agent)
+        return player.get_salary_grade_for_team(top_team.team_id, true);
+    GRADES *grades = nullptr;
+    for (GRADES &kept : kept_grades)
+        if (kept.league_id == league->league_id)
+            grades = &kept;
+    if (!grades) {
+        kept_grades.emplace_back();
+        grades = &kept_grades.back();
+        grades->league_id = league->league_id;
+    }
+    // The league's grading is looked at again whenever another organisation
+    // asks, so that a change of it during the day is seen; the affiliates of
+    // one organisation ask in a row.
+    const int64_t day = today();
+    if (grades->day != day || grades->asking_team_id != top_team.team_id) {
+        const uint64_t print = grading_print(*league);
+        if (grades->day != day || grades->print != print)
+            grades->of_player.clear();
+        grades->day = day;
+        grades->print = print;
+        grades->asking_team_id = top_team.team_id;
+    }
+    auto at = grades->of_player.find(player.player_id);
+    if (at != grades->of_player.end() && at->second.holds_for(player))
+        return at->second.grade;
+    const int grade = player.get_salary_grade_for_team(top_team.team_id, true);
+    grades->of_player[player.player_id] =
+        GRADED{&player, player.value_revision, player.best_contract_offer_id, player.offers.size(),
+               player.contract.current_salary(), player.age, player.mlb_service_years, player.position,
+               player.role, player.contract.is_major, static_cast<int8_t>(grade)};
+    return grade;
+}
 
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
@@ -133,4 +233,5 @@ void set_free_agent_market_kept(bool kept)
 {
     kept_markets = kept;
     markets.clear();
+    kept_grades.clear();
 }

@@ -26,5 +26,12 @@ struct FREE_AGENT_VIEW {
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view);
 
+// The free agent's salary grade towards the top team (its affiliate test
+// skipped). For a free agent it depends on the team only through the top
+// league, so it is kept per league for the day, as long as the player's
+// contract, offers, values, age and role and the league's grading stay
+// the same.
+int free_agent_salary_grade(PLAYER &player, const TEAM &top_team);
+
 // Tests turn the keeping off to compare; on by default.
 void set_free_agent_market_kept(bool kept);

@@ -36,30 +36,6 @@ constexpr double CHEAP_OFFER = 1.5;
 constexpr double IMPROVEMENT = 0.9;
 constexpr int SALARY_GRADE_MINOR = 2;
 
-// The salary grades of free agents towards one organisation's top team,
-// kept through one top-level call: its affiliates ask about the same
-// players, and a grade changes only with the player's contract or best
-// offer, which nothing of the call changes for a free agent it did not sign.
-struct GRADE_MEMO {
-    int32_t top_team_id = 0;
-    std::vector<std::pair<int32_t, int8_t>> grades;   // sorted by player id
-    int depth = 0;
-};
-GRADE_MEMO grade_memo;
-
-int salary_grade_towards(PLAYER &player, int32_t top_team_id)
-{
-    if (grade_memo.depth == 0 || grade_memo.top_team_id != top_team_id)
-        return player.get_salary_grade_for_team(top_team_id, true);
-    auto at = std::lower_bound(grade_memo.grades.begin(), grade_memo.grades.end(),
-                               std::pair<int32_t, int8_t>{player.player_id, INT8_MIN});
-    if (at != grade_memo.grades.end() && at->first == player.player_id)
-        return at->second;
-    const int grade = player.get_salary_grade_for_team(top_team_id, true);
-    grade_memo.grades.insert(at, {player.player_id, static_cast<int8_t>(grade)});
-    return grade;
-}
-
 bool may_sign_for_minors(const TEAM &team)
 {
     if (const TEAM *parent = team.parent_team_id ? team.get_parent_team() : nullptr)
@@ -116,11 +92,13 @@ struct IN_SEASON {
             weakest[slot] = &player;
     }
 
-    void own_share(PLAYER &player, int32_t year)
+    // bottom and in_organization: is_bottom() and whether the team is part
+    // of a farm system, asked once for the whole roster.
+    void own_share(PLAYER &player, int32_t year, bool bottom, bool in_organization)
     {
         PLAYER_VALUES &values = player.gm_values;
         double share = 0;
-        if (is_bottom()) {
+        if (bottom) {
             values.pitching_value = values.pitching_value_talent;
             values.overall_value = values.talent_value;
             values.offensive_value = values.offensive_value_talent;
@@ -131,7 +109,7 @@ struct IN_SEASON {
                 share += 0.2;
         } else {
             player.gm_scratch_value = values.overall_value;
-            share = (has_parent() || has_affiliates(&team) ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
+            share = (in_organization ? 0.15 : 0.03) + compute_roster_keep_bonus(*top, player)
                     + compute_focus_bonus(team, player);
         }
         raise_values(player, share);
@@ -139,7 +117,9 @@ struct IN_SEASON {
 
     void build_own_pool()
     {
-        if (has_parent() || has_affiliates(&team))
+        const bool in_organization = has_parent() || has_affiliates(&team);
+        const bool bottom = is_bottom();
+        if (in_organization)
             team.get_roster();
         else
             team.get_organization_roster();
@@ -151,7 +131,7 @@ struct IN_SEASON {
                 continue;
             set_signing_slot(*player, true);
             count(*player);
-            own_share(*player, top->season_year);
+            own_share(*player, top->season_year, bottom, in_organization);
             if (active.holds(player->player_id)) {
                 const int position = player->position;
                 if (position >= 0 && position < WEAKEST_SLOTS && !weakest[position]
@@ -267,7 +247,7 @@ struct IN_SEASON {
         if (has_money)
             return true;
         const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
-        return salary_grade_towards(player, top_team ? top_team->team_id : team.team_id) == SALARY_GRADE_MINOR;
+        return free_agent_salary_grade(player, top_team ? *top_team : team) == SALARY_GRADE_MINOR;
     }
 
     std::vector<PLAYER *> choose(int32_t money)
@@ -432,14 +412,6 @@ bool sign_free_agents(TEAM *team, bool injured_only)
     if (!team)
         return false;
     bool result = false;
-    if (grade_memo.depth == 0) {
-        grade_memo.top_team_id = team->parent_team_id ? team->parent_team_id : team->team_id;
-        grade_memo.grades.clear();
-    }
-    ++grade_memo.depth;
-    struct MEMO_SCOPE {
-        ~MEMO_SCOPE() { --grade_memo.depth; }
-    } scope;
     if (has_affiliates(team) && !is_team_blocked(*team) && may_sign_for_minors(*team)) {
         PTRARRAY affiliates;
         get_affiliates_by_level(team, &affiliates);

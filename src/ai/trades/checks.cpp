@@ -239,8 +239,28 @@ bool check_players(const TRADE &trade, bool full)
     return find_vetoing_player(trade) == 0 && find_recent_draftee(trade) == 0;
 }
 
+bool sides_have_roster_room(const TRADE &trade)
+{
+    for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
+        const TEAM *receiving = trade_side_team(trade, 1 - side);
+        if (!receiving)
+            continue;
+        int arriving = 0;
+        for (int32_t player_id : trade.players[side])
+            if (const PLAYER *player = player_id != 0 ? find_trade_player(player_id) : nullptr;
+                player && player->team_id != 0)
+                ++arriving;
+        const auto free_slots = std::count(std::begin(receiving->roster), std::end(receiving->roster), 0);
+        if (arriving > free_slots)
+            return false;
+    }
+    return true;
+}
+
 bool is_valid(const TRADE &trade)
 {
+    if (!sides_have_roster_room(trade))
+        return false;
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
         for (int32_t player_id : trade.players[side]) {
             if (player_id == 0)

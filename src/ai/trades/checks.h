@@ -53,6 +53,13 @@ int32_t find_recent_draftee(const TRADE &trade);
 // acquired, out more than 30 days or with a career-ending injury.
 bool check_players(const TRADE &trade, bool full);
 
+// Each team has a free slot of its roster list for every player it
+// receives (a player without a team goes nowhere; a missing team receives
+// nothing). The players a team gives are not counted as room: the first
+// side's players arrive before the second side's leave.
+bool sides_have_roster_room(const TRADE &trade);
+
 // The league's test before it answers a proposal: every player still
-// belongs to his side's organization and each side can pay and afford it.
+// belongs to his side's organization, each side can pay and afford it and
+// each team has room for the players it receives.
 bool is_valid(const TRADE &trade);

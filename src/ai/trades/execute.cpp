@@ -8,6 +8,7 @@
 
 #include "ai/links/news.h"
 #include "ai/roster/manage_roster.h"
+#include "ai/trades/checks.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
 #include "model/links/news.h"
@@ -267,6 +268,12 @@ bool execute_trade(TRADE *trade)
     DATABASE *database = get_loaded_database();
     if (!trade || !database)
         return false;
+    // A team that could not take a player would leave him released by one
+    // team and held by none: such a trade is refused before anything moves.
+    if (!sides_have_roster_room(*trade)) {
+        trade->deleted = 1;
+        return false;
+    }
     database->cancel_trades_sharing_players(*trade);
     if (trade_needs_waivers(*trade)) {
         for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
@@ -291,6 +298,16 @@ void transfer_trade_assets(TRADE *trade)
     DATABASE *database = get_loaded_database();
     if (!trade || !database || (trade->team_a_id == 0 && trade->team_b_id == 0) || !trade->has_items())
         return;
+    if (!sides_have_roster_room(*trade)) {
+        // Called the waivers cleared: the players come off them and stay.
+        if (trade->pending_waivers)
+            for (const auto &side : trade->players)
+                for (int32_t player_id : side)
+                    if (PLAYER *player = player_id != 0 ? database->get_player(player_id) : nullptr)
+                        player->clear_waiver_status();
+        trade->deleted = 1;
+        return;
+    }
     TEAM *first = team_of(*database, trade->team_a_id);
     TEAM *second = team_of(*database, trade->team_b_id);
     std::string received[TRADE::SIDE_COUNT];   // what each side's team receives

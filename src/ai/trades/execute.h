@@ -10,7 +10,8 @@ class TRADE;
 
 // Discards every other trade sharing a player with this one, then either
 // puts its players on waivers and marks it a waiver trade (false) or
-// transfers it (true).
+// transfers it (true). A trade one of whose teams has no roster room for
+// the players it receives is closed at once, nothing moved (false).
 bool execute_trade(TRADE *trade);
 
 // A side that gives players belongs to a league past its deadline that has
@@ -24,7 +25,8 @@ bool trade_is_blocked_by_deadline(const TRADE &trade);
 // amateur draft) and the cash (in a league with finances), writes the
 // league, team, player and news texts, runs both teams' roster work when a
 // player moved and closes the trade. A trade without teams or items stays
-// as it is.
+// as it is; one a team has no roster room for is closed with nothing moved
+// and its players taken off waivers.
 void transfer_trade_assets(TRADE *trade);
 
 // The history line of the player who goes from the side.

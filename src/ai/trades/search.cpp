@@ -329,7 +329,8 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
         return false;
     const bool human = is_human(*asked);
     add_cash_balance(trade);
-    if (!check_players(*trade, true))
+    // A team without roster room could not take its players: not worth valuing.
+    if (!check_players(*trade, true) || !sides_have_roster_room(*trade))
         return false;
     TRADE_STRENGTH_CACHE *cache = &search.state->strengths;
     ++valuations;

@@ -91,5 +91,7 @@ bool trade_offer_goes_ahead(const TRADE_CLOSE_RULES &rules, int proposer_answer,
 int64_t count_trade_search_valuations();
 
 // Valued by both sides and, when both agree, executed between computer
-// teams or mailed to the human; true when the offer went ahead.
+// teams or mailed to the human; true when the offer went ahead. An offer
+// whose players fail the checks or a team has no roster room for is not
+// valued.
 bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_RULES &rules);

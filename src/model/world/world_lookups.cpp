@@ -3,6 +3,7 @@
 #include "model/world/world.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
@@ -357,9 +358,58 @@ STATE *WORLD::find_state_by_name(const char *name) const
     return nullptr;
 }
 
+namespace {
+
+// Where each city id first stands in a world's city list, for the lookups
+// by id that player interest makes for every offer. Checked on every use:
+// a list whose length changed is indexed again, a slot that no longer holds
+// the id falls back to the search, and a list with an id twice, an unset
+// id or ids far above its length is always searched. Per thread, so that
+// no lookup waits on another.
+struct CITY_INDEX {
+    const OWNED_PTRARRAY<CITY> *list = nullptr;
+    int32_t count = -1;
+    bool usable = false;
+    std::vector<int32_t> slot_of_id;   // -1 for none
+
+    void build(const OWNED_PTRARRAY<CITY> &of)
+    {
+        list = &of;
+        count = of.count();
+        usable = true;
+        slot_of_id.clear();
+        for (int32_t i = 0; i < count && usable; ++i) {
+            const CITY *city = of.get(i);
+            if (!city || city->id <= 0 || city->id > 4 * count + 1024) {
+                usable = false;   // ids too sparse or unset: searched instead
+                continue;
+            }
+            if (static_cast<size_t>(city->id) >= slot_of_id.size())
+                slot_of_id.resize(static_cast<size_t>(city->id) + 1, -1);
+            if (slot_of_id[static_cast<size_t>(city->id)] >= 0)
+                usable = false;
+            else
+                slot_of_id[static_cast<size_t>(city->id)] = i;
+        }
+    }
+};
+thread_local CITY_INDEX city_index;
+
+}   // namespace
+
 CITY *WORLD::get_city(int32_t city_id) const
 {
-    return first_with_id(cities, city_id);
+    if (city_index.list != &cities || city_index.count != cities.count())
+        city_index.build(cities);
+    if (!city_index.usable)
+        return first_with_id(cities, city_id);
+    if (city_id <= 0)
+        return nullptr;   // an indexed list has ids from 1 only
+    const auto id = static_cast<size_t>(city_id);
+    if (id >= city_index.slot_of_id.size() || city_index.slot_of_id[id] < 0)
+        return first_with_id(cities, city_id);
+    CITY *city = cities.get(city_index.slot_of_id[id]);
+    return city && city->id == city_id ? city : first_with_id(cities, city_id);
 }
 
 CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const

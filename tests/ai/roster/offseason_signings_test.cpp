@@ -132,6 +132,92 @@ TEST_F(Offseason, AFreshDemandRisesWithTheMoneyAndHalfAsMuchAboveTheStarTier)
     }
 }
 
+// The offers of the market's bargaining: a rival's best major-league offer,
+// the team's own rejected one and a best offer id that resolves to nothing.
+class Bargaining : public Offseason {
+protected:
+    Bargaining()
+    {
+        major->rules_financials = 1;
+        rival->finances.budget = 0;
+        player = free_agent(50);      // a pitcher: always worth his salary
+    }
+    CONTRACT_OFFER *offer_of(TEAM *team, int32_t salary, bool answered)
+    {
+        bool created = false;
+        CONTRACT_OFFER *offer = player->get_draft_offer(CONTRACT_OFFER::KIND_NEW, team->team_id, &created);
+        offer->prepare(CONTRACT_OFFER::KIND_NEW, team->team_id, player->player_id, false);
+        offer->is_major = 1;
+        offer->years = 2;
+        offer->salary[0] = salary;
+        offer->salary[1] = salary;
+        player->submit_contract_offer(offer);
+        offer->answered = answered ? 1 : 0;
+        return offer;
+    }
+    // The team's open offer (submitted or still its draft, as the money
+    // allows) after the days it takes one chosen player in three to be
+    // bargained over.
+    const CONTRACT_OFFER *bargain_until_offered()
+    {
+        for (int day = 0; day < 40; ++day) {
+            sign_offseason_free_agents(rival);
+            for (const CONTRACT_OFFER *offer : player->offers)
+                if (offer->contract_team_id == rival->team_id && !offer->answered)
+                    return offer;
+        }
+        return nullptr;
+    }
+    static int32_t raised(int32_t salary, double factor)
+    {
+        return round_up_money_amount(static_cast<int>(std::llround(salary * factor)), true);
+    }
+    PLAYER *player = nullptr;
+};
+
+TEST_F(Bargaining, WithOverFortyMillionARivalsBestOfferIsBetteredAsTheTeamsOwn)
+{
+    rival->finances.cash = 80000001;   // 1.25 above 70,000,000
+    CONTRACT_OFFER *best = offer_of(south, 3000000, false);
+    player->best_contract_offer_id = best->offer_id;
+    const CONTRACT_OFFER *made = bargain_until_offered();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->offer_id, best->offer_id);
+    EXPECT_EQ(made->player_id, player->player_id);
+    EXPECT_EQ(made->years, 2);
+    EXPECT_EQ(made->salary[0], raised(3000000, 1.25));
+    EXPECT_EQ(made->salary[1], raised(3000000, 1.25));
+    // The rival's offer stands as it was.
+    EXPECT_EQ(best->contract_team_id, south->team_id);
+    EXPECT_EQ(best->salary[0], 3000000);
+    EXPECT_TRUE(best->submitted);
+}
+
+TEST_F(Bargaining, ARejectedOfferIsReopenedRaisedWhenTheRivalIsNotBettered)
+{
+    rival->finances.cash = 30000001;   // 1.02 at or below 35,000,000
+    rival->finances.market = 0;        // and the 1..20 draw never betters the rival
+    player->best_contract_offer_id = offer_of(south, 3000000, false)->offer_id;
+    CONTRACT_OFFER *rejected = offer_of(rival, 1000000, true);
+    const CONTRACT_OFFER *made = bargain_until_offered();
+    ASSERT_EQ(made, rejected);   // the same offer, open again
+    EXPECT_EQ(made->salary[0], raised(1000000, 1.02));
+    EXPECT_EQ(made->years, 2);
+}
+
+TEST_F(Bargaining, AnEmptyListEntryIsSkippedAndABestOfferIdOfNothingIsNoOffer)
+{
+    rival->finances.cash = 80000001;
+    major->free_agent_pool.add(nullptr);
+    player->best_contract_offer_id = 987654;   // resolves to no offer
+    CONTRACT_OFFER demand;
+    player->get_contract_demand(rival->team_id, &demand);
+    ASSERT_GT(demand.years, 0);
+    const CONTRACT_OFFER *made = bargain_until_offered();
+    ASSERT_NE(made, nullptr);   // a fresh demand, as without a best offer
+    EXPECT_EQ(made->salary[0], std::max(raised(demand.salary[0], 1.2), major->rules_minimum_salary));
+}
+
 class MinorLeague : public Offseason {
 protected:
     MinorLeague()
@@ -174,6 +260,67 @@ TEST_F(MinorLeague, OnlyAFreeAgentUnderTwentySevenAtTheAverageTalentIsACandidate
             EXPECT_FALSE(signed_up);
             EXPECT_EQ(player->team_id, 0);
         }
+    }
+}
+
+// A candidate at the average talent with a minor-league player's figure.
+PLAYER *candidate(PLAYER *player, uint8_t home_attachment, int16_t average_talent = 1000)
+{
+    player->age = 22;
+    player->values.talent_value = average_talent;
+    player->values.overall_value = 100;
+    player->home_attachment = home_attachment;
+    return player;
+}
+
+// The days a chosen candidate takes to sign, at most the given number; his
+// interest (0..100) is drawn against 1..500 each day.
+int days_to_sign(TEAM *team, PLAYER *player, int days)
+{
+    for (int day = 1; day <= days; ++day) {
+        sign_minor_league_free_agents(team);
+        if (player->team_id != 0)
+            return day;
+    }
+    return 0;
+}
+
+TEST_F(MinorLeague, NoInterestNeverSignsAndSomeSignsWithinTheDays)
+{
+    struct CASE {
+        const char *name;
+        uint8_t home_attachment;
+        bool signs;
+    };
+    for (const CASE &c : {CASE{"interest 0", 0, false}, CASE{"interest above 0", 200, true}}) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = candidate(free_agent(40), c.home_attachment);
+        ASSERT_EQ(player->get_interest_in_team(top->team_id, false) > 0, c.signs);
+        EXPECT_EQ(days_to_sign(top, player, 400) > 0, c.signs);
+    }
+}
+
+TEST_F(MinorLeague, ActiveRosterPlayersNeverTakeACandidatesPlace)
+{
+    // Strong pitchers on the big-league roster: active they stay out of the
+    // ranking; off the active roster they fill every place before him.
+    std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), 300);
+    for (int i = 0; i < 30; ++i)
+        rated(top, 90, POSITION_PITCHER);
+    struct CASE {
+        const char *name;
+        bool active;
+        bool signs;
+    };
+    for (const CASE &c : {CASE{"on the active roster", true, true}, CASE{"off the active roster", false, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.active)
+            std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = candidate(free_agent(40), 200, 300);
+        ASSERT_EQ(player->get_salary_grade_for_team(top->team_id, true), 2);
+        EXPECT_EQ(days_to_sign(top, player, 400) > 0, c.signs);
     }
 }
 

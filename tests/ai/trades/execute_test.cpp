@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/trades/checks.h"
 #include "model/links/ai.h"
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
@@ -220,4 +222,48 @@ TEST_F(TradeExecution, TheHistoryNamesTheSidesOtherItemsAndWhatCameBack)
     EXPECT_EQ(describe_trade_for_player(pitcher->player_id, 1, trade),
               "Was traded by the " + link(rival) + " to the " + link(top) + ", along with " + money
                   + ", in exchange for SS " + link(shortstop) + ", 1B " + link(second) + ", a 1st draft pick.");
+}
+
+TEST_F(TradeExecution, ATeamWithoutRosterRoomForAnArrivalClosesTheTradeWithNothingMoved)
+{
+    // Ids of nobody fill the rival's list; the pitcher's slot frees only
+    // once the shortstop would have arrived.
+    int32_t filler = 900000;
+    for (int32_t &slot : rival->roster)
+        if (slot == 0)
+            slot = ++filler;
+    EXPECT_FALSE(is_valid(trade));
+    TRADE refused = trade;
+    EXPECT_FALSE(execute_trade(&refused));
+    EXPECT_TRUE(refused.deleted);
+    EXPECT_FALSE(refused.pending_waivers);
+    // Past the deadline the waiver trade is refused before anyone goes on waivers.
+    major->trading_deadline = 1;
+    major->rules_waiver_period_length = 3;
+    TRADE late = trade;
+    EXPECT_FALSE(execute_trade(&late));
+    EXPECT_FALSE(shortstop->is_on_waivers);
+    // A waiver trade whose waivers cleared while the list filled up.
+    TRADE cleared = trade;
+    cleared.pending_waivers = 1;
+    shortstop->is_on_waivers = pitcher->is_on_waivers = 1;
+    transfer_trade_assets(&cleared);
+    EXPECT_TRUE(cleared.deleted);
+    EXPECT_FALSE(shortstop->is_on_waivers);
+    EXPECT_FALSE(pitcher->is_on_waivers);
+    for (const PLAYER *player : {shortstop, pitcher})
+        EXPECT_NE(player->team_id, 0);
+    EXPECT_EQ(shortstop->team_id, top->team_id);
+    EXPECT_TRUE(holds(top->roster, shortstop->player_id));
+    EXPECT_EQ(pitcher->team_id, rival->team_id);
+    EXPECT_TRUE(holds(rival->roster, pitcher->player_id));
+    EXPECT_TRUE(league_lines().empty());
+
+    // One free slot is room enough for the one arrival.
+    std::replace(std::begin(rival->roster), std::end(rival->roster), 900001, 0);
+    major->trading_deadline = 0;
+    EXPECT_TRUE(sides_have_roster_room(trade));
+    ASSERT_TRUE(execute_trade(&trade));
+    EXPECT_EQ(shortstop->team_id, rival->team_id);
+    EXPECT_EQ(pitcher->team_id, top->team_id);
 }

@@ -229,6 +229,40 @@ TEST(WorldAdds, AddsGiveIdsAndRefuseMissingLinks)
     EXPECT_EQ(world.get_continent(1)->id, 1);
 }
 
+TEST(WorldLookups, ACityIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
+{
+    WORLD world(nullptr);
+    NATION *nation = add_nation(world, 0, "First");
+    auto state = std::make_unique<STATE>();
+    STATE *added_state = state.get();
+    ASSERT_TRUE(world.add_state(std::move(state), nation));
+    CITY *cities[3] = {};
+    const int32_t populations[3] = {10, 30, 20};
+    for (int i = 0; i < 3; ++i) {
+        auto city = std::make_unique<CITY>();
+        city->population = populations[i];
+        cities[i] = city.get();
+        ASSERT_TRUE(world.add_city(std::move(city), nation, added_state));
+    }
+    for (CITY *city : cities)
+        EXPECT_EQ(world.get_city(city->id), city);
+    world.sort_cities_by_population();
+    ASSERT_TRUE(world.cities.get(0) != cities[0] || world.cities.get(1) != cities[1]);   // reordered
+    for (CITY *city : cities)
+        EXPECT_EQ(world.get_city(city->id), city);
+    const int32_t old_id = cities[2]->id;
+    cities[2]->id = 40;   // renumbered in place
+    EXPECT_EQ(world.get_city(old_id), nullptr);
+    EXPECT_EQ(world.get_city(40), cities[2]);
+    auto grown = std::make_unique<CITY>();
+    grown->population = 5;
+    CITY *fourth = grown.get();
+    ASSERT_TRUE(world.add_city(std::move(grown), nation, added_state));
+    EXPECT_EQ(world.get_city(fourth->id), fourth);
+    EXPECT_EQ(world.get_city(0), nullptr);
+    EXPECT_EQ(world.get_city(-1), nullptr);
+}
+
 class NationFlagTest : public TestHomeFixture {
 protected:
     NationFlagTest()
