@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/process_end.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/folder_copy.h"
 #include "utilities/game_explorer.h"
@@ -89,9 +90,12 @@ int32_t install_game_files()
     open_progress_bar_dialog("Installing game data", "Installing game data, please wait...");
     COPY_TREE_REPORT report;
     report.file_copied = show_copy_count;
+    // A termination signal ends the copy within the grace time: the version
+    // stays unrecorded, so the next start copies again.
+    report.should_stop = [] { return termination_signal() != 0; };
     bool is_complete = true;
     for (const FOLDER_ITEM &folder : folders)
-        if (!is_read_in_place_data_folder(folder.name.c_str())
+        if (!report.stopped && !is_read_in_place_data_folder(folder.name.c_str())
             && !copy_data_folder(installed, custom, folder.name.c_str(), &report))
             is_complete = false;
     if (report.files_copied > 0)
@@ -103,6 +107,8 @@ int32_t install_game_files()
     add_to_log_file(INSTALL_LOG_TAG, outcome.c_str(), true);
     if (is_complete) {
         record_installed_version();
+    } else if (report.stopped) {
+        add_to_log_file(INSTALL_LOG_TAG, "Stopped by a termination signal; copied again at the next start.", true);
     } else {
         const std::string message = "The game data could not be installed completely. This "
                                     "file could not be copied:\n" + report.first_failed_file;

@@ -125,6 +125,11 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
     if (!listed)
         ok = false;
     for (const std::string &name : names) {
+        if (report && (report->stopped || (report->should_stop && report->should_stop()))) {
+            report->stopped = true;
+            ok = false;
+            break;
+        }
         const char *entry = name.c_str();
         switch (entry_kind(source, entry)) {
         case ENTRY_KIND::FOLDER: {

@@ -9,10 +9,13 @@ class FOLDER;
 // What a caller may learn of a copy_tree as it runs: file_copied (when
 // set) is called after each file copied with the count so far; the count
 // and the first file that could not be copied are kept here. The counts
-// take in the sub-folders.
+// take in the sub-folders. should_stop (when set) is asked before each
+// entry: true ends the copy there, incomplete, with stopped set.
 struct COPY_TREE_REPORT {
     void (*file_copied)(int32_t files_copied) = nullptr;
+    bool (*should_stop)() = nullptr;
     int32_t files_copied = 0;
+    bool stopped = false;
     std::string first_failed_file;   // full path; empty when none failed
 };
 

@@ -162,6 +162,27 @@ TEST_F(FolderCopyTest, AReportCountsTheCopiesAcrossFoldersAndNamesTheFirstFailur
     EXPECT_EQ(failing.files_copied, 2);
 }
 
+bool stop_after_the_first_copy()
+{
+    return !copied_counts.empty();
+}
+
+TEST_F(FolderCopyTest, AStopAskedDuringTheCopyEndsItIncompleteInEveryFolder)
+{
+    copied_counts.clear();
+    COPY_TREE_REPORT report;
+    report.file_copied = record_copied;
+    report.should_stop = stop_after_the_first_copy;
+    EXPECT_FALSE(copy_tree(source, target, true, false, &report));
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.files_copied, 1);
+    EXPECT_TRUE(report.first_failed_file.empty());
+
+    // A stopped report stops the next copy at once.
+    EXPECT_FALSE(copy_tree(source, target, true, true, &report));
+    EXPECT_EQ(report.files_copied, 1);
+}
+
 TEST_F(FolderCopyTest, MissingSourceFails)
 {
     FOLDER missing = root;
