@@ -104,17 +104,18 @@ TEST_F(StaffHiring, AHumanRunTeamMakesNoOffersUnlessHeHandsThemOver)
     EXPECT_NE(offer_for(*coach, *top, STAFF_MANAGER), nullptr);
 }
 
-TEST_F(StaffHiring, TheLinksHireAtTheCoachsDemand)
+TEST_F(StaffHiring, TheLinksHireOnTheContractGivenIntoANeededSlot)
 {
     COACH *coach = free_coach(COACH_HITTING_COACH);
-    coach->contract_salary = 123;
-    ai_roster_moves_link.hire_staff_member(top, coach, STAFF_HITTING_COACH);
+    EXPECT_TRUE(ai_roster_moves_link.needs_staff_member(top, STAFF_HITTING_COACH));
+    ai_roster_moves_link.hire_staff_member(top, coach, STAFF_HITTING_COACH, 250000, 3);
     EXPECT_EQ(top->hitting_coach, coach->player_id);
-    // The coach market answers 0 until it lands.
-    EXPECT_EQ(coach->contract_salary, 0);
-    EXPECT_EQ(coach->contract_years, 0);
+    EXPECT_EQ(coach->contract_salary, 250000);
+    EXPECT_EQ(coach->contract_years, 3);
+    EXPECT_FALSE(ai_roster_moves_link.needs_staff_member(top, STAFF_HITTING_COACH));
+    EXPECT_FALSE(ai_roster_moves_link.needs_staff_member(nullptr, STAFF_HITTING_COACH));
     COACH *second = free_coach(COACH_HITTING_COACH);
-    ai_roster_moves_link.hire_staff_member(top, second, STAFF_HITTING_COACH);
+    ai_roster_moves_link.hire_staff_member(top, second, STAFF_HITTING_COACH, 1, 1);
     EXPECT_EQ(top->hitting_coach, coach->player_id);
     EXPECT_TRUE(second->free_agent);
 }
