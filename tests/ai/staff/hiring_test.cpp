@@ -53,9 +53,10 @@ TEST_F(StaffHiring, AGeneralManagerVacancyIsOfferedOnlyToGeneralManagers)
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->offer_date.same_day(loaded.world->current_date));
     EXPECT_FALSE(offer->answered);
-    // The coach market asks nothing yet, so the offer pays nothing.
-    EXPECT_EQ(offer->salary, 0);
-    EXPECT_EQ(offer->years, 0);
+    // The offer pays his demand: 2.05 times the league's 200,000, one money
+    // step up, for 2 years by his interest of 50 and one by his seeds.
+    EXPECT_EQ(offer->salary, 420000);
+    EXPECT_EQ(offer->years, 3);
 
     // Asked today already: no second offer until it is answered.
     EXPECT_FALSE(needs_staff_member(*top, STAFF_GENERAL_MANAGER));

@@ -286,36 +286,36 @@ TEST_F(CoachMarket, DemandScalesBySkillLevelAndLeague)
         int32_t salary;
     };
     const std::vector<CASE> cases = {
-        {"manager", COACH_MANAGER, [](COACH *c) { c->manager_value = 150; }, &top, false, 600000},
+        {"manager", COACH_MANAGER, [](COACH *c) { c->manager_value = 150; }, &top, false, 650000},
         {"manager on the farm", COACH_MANAGER, [](COACH *c) { c->manager_value = 150; }, &farm, false,
-         420000},
+         430000},
         {"general manager", COACH_GENERAL_MANAGER, [](COACH *c) { c->experience = 20; }, &top, false,
-         600000},
+         650000},
         {"general manager at the cap", COACH_GENERAL_MANAGER, [](COACH *c) { c->experience = 255; },
-         &top, false, 1000000},
+         &top, false, 1050000},
         {"bench coach", COACH_BENCH_COACH, [](COACH *c) { c->manager_value = 150; }, &top, false,
-         180000},
+         190000},
         {"manager staying on as bench coach", COACH_MANAGER, [](COACH *c) {
              c->manager_value = 150;
              c->occupation = 3;
-         }, &top, true, 180000},
+         }, &top, true, 190000},
         {"bench coach's extension keeps his salary", COACH_BENCH_COACH, [](COACH *c) {
              c->manager_value = 150;
              c->contract_salary = 250000;
          }, &top, true, 250000},
         {"pitching coach", COACH_PITCHING_COACH, [](COACH *c) { c->pitching_coach_value = 200; }, &top,
-         false, 300000},
+         false, 310000},
         {"hitting coach", COACH_HITTING_COACH, [](COACH *c) { c->hitting_coach_value = 100; }, &top,
-         false, 100000},
+         false, 105000},
         {"team trainer", COACH_TEAM_TRAINER, [](COACH *c) { c->doctor_value = 150; }, &top, false,
-         400000},
-        {"scout at the floor", COACH_SCOUT, [](COACH *c) { c->scout_value = 0; }, &top, false, 40000},
+         410000},
+        {"scout at the floor", COACH_SCOUT, [](COACH *c) { c->scout_value = 0; }, &top, false, 41000},
         {"scouting director", COACH_SCOUTING_DIRECTOR, [](COACH *c) { c->scout_value = 150; }, &top,
-         false, 200000},
+         false, 210000},
         {"salary step", COACH_MANAGER, [this](COACH *c) {
-             c->manager_value = 140;   // 580,000, stepped down to 500,000
+             c->manager_value = 140;   // 580,000, stepped down to 500,000, then up one money step
              major->salary_step = 100000;
-         }, &top, false, 500000},
+         }, &top, false, 510000},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,14 +369,14 @@ TEST_F(CoachMarket, DemandedYearsFollowSkillInterestAndSeeds)
 
 TEST_F(CoachMarket, MissingOrExtraYearsMoveTheSalaryAskedByTenPercent)
 {
-    // Pitching coach of value 200 asks 300,000 for 2 years of the top team.
+    // Pitching coach of value 200 asks 310,000 for 2 years of the top team.
     struct CASE {
         uint8_t years;
         int32_t salary;
         bool accepted;
     };
     const CASE cases[] = {
-        {1, 330000, true}, {1, 329999, false}, {3, 270000, true}, {3, 269999, false}, {2, 300000, true},
+        {1, 341000, true}, {1, 340999, false}, {3, 279000, true}, {3, 278999, false}, {2, 310000, true},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.years * 1000000 + c.salary);
@@ -386,7 +386,7 @@ TEST_F(CoachMarket, MissingOrExtraYearsMoveTheSalaryAskedByTenPercent)
         candidate->pitching_coach_value = 200;
         candidate->seed_1 = 1000 - candidate->age - top->team_id;   // 2 years at interest 50
         candidate->seed_2 = candidate->seed_1;
-        ASSERT_EQ(demand(candidate, top), std::make_pair(300000, 2));
+        ASSERT_EQ(demand(candidate, top), std::make_pair(310000, 2));
         COACH_CONTRACT *made = offer(candidate, top, top, c.salary, c.years);
         candidate->process_job_offers();
         if (c.accepted) {
@@ -409,8 +409,8 @@ TEST_F(CoachMarket, AnOfferIsAnsweredOnItsFifthWaitingDayAlways)
     // Out of season he signs no unanswered offer the same day.
     major->league_state = LEAGUE_STATE_OFFSEASON;
     int unanswered_early = 0;
+    set_game_random_seed(1234);
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        set_game_random_seed(seed);
         for (int16_t waited : {int16_t(4), int16_t(5)}) {
             COACH *candidate = coach();
             COACH_CONTRACT *made = offer(candidate, top, top, 1, 1);   // turned down when answered
@@ -431,13 +431,12 @@ TEST_F(CoachMarket, AnOfferIsAnsweredOnItsFifthWaitingDayAlways)
     CALENDAR_DATE opening = loaded.world->current_date;
     opening.add_days(10);
     loaded.world->add_league_event(opening, 12, top->league_id, "Opening Day");
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        set_game_random_seed(seed);
+    for (int day = 0; day < 20; ++day) {
         COACH *candidate = coach();
         COACH_CONTRACT *made = offer(candidate, top, top, 1, 1);
         made->days_waiting = 0;
         candidate->process_job_offers();
-        EXPECT_EQ(made->answered, 1) << seed;
+        EXPECT_EQ(made->answered, 1) << day;
     }
 }
 
@@ -467,8 +466,8 @@ TEST_F(CoachMarket, AHumanTeamTurnedDownKeepsHimFromSigningThatDay)
 TEST_F(CoachMarket, InTheOffseasonHeSignsAfterTheDeadlineOrOnOneDrawInSix)
 {
     major->league_state = LEAGUE_STATE_OFFSEASON;
-    const auto signs = [&](int deadline_days_ago, uint32_t seed) {
-        set_game_random_seed(seed);
+    set_game_random_seed(1234);
+    const auto signs = [&](int deadline_days_ago) {
         top->pitching_coach = 0;
         COACH *candidate = coach();
         COACH_CONTRACT *made = offer(candidate, top, top, 900000, 2);
@@ -478,15 +477,15 @@ TEST_F(CoachMarket, InTheOffseasonHeSignsAfterTheDeadlineOrOnOneDrawInSix)
         return top->pitching_coach == candidate->player_id;
     };
     int signed_early = 0;
-    for (uint32_t seed = 1; seed <= 600; ++seed)
-        signed_early += signs(2, seed);
+    for (int day = 0; day < 600; ++day)
+        signed_early += signs(2);
     EXPECT_GT(signed_early, 60);
     EXPECT_LT(signed_early, 140);
-    for (uint32_t seed = 1; seed <= 20; ++seed)
-        EXPECT_TRUE(signs(3, seed)) << seed;
+    for (int day = 0; day < 20; ++day)
+        EXPECT_TRUE(signs(3)) << day;
     major->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    for (uint32_t seed = 1; seed <= 20; ++seed)
-        EXPECT_TRUE(signs(0, seed)) << seed;
+    for (int day = 0; day < 20; ++day)
+        EXPECT_TRUE(signs(0)) << day;
 }
 
 TEST_F(CoachMarket, AnExtensionSignedRemovesEveryOtherOffer)
