@@ -14,6 +14,7 @@
 #include "model/ratings/scouting_assignments.h"
 #include "model/ratings/scouting_report.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/nation.h"
 #include "support/organization_league.h"
 #include "utilities/game_random.h"
 
@@ -278,4 +279,36 @@ TEST_F(CoachDay, AChanceTenSkillRisesTenTimesInTwoThousand)
     // p = 10 / 2000: 1000 expected, 31.5 the standard deviation.
     EXPECT_GT(rises, 1000 - 95);
     EXPECT_LT(rises, 1000 + 95);
+}
+
+TEST_F(CoachDay, TheStatusLineNamesTheTargetByTheTaskType)
+{
+    major->abbr.set("KL");
+    auto nation = std::make_unique<NATION>();
+    nation->id = 4;
+    nation->name.set("Varnia");
+    loaded.world->nations.add(std::move(nation));
+    const std::string who = scout->get_full_name().c_str();
+    const std::string rival_name = loaded.get_team_name(rival->team_id, true).c_str();
+    struct CASE {
+        int32_t type;
+        int32_t target;
+        std::string text;
+    };
+    const std::vector<CASE> cases = {
+        {TASK_QUICK_SCOUT_TEAM, rival->team_id, " is busy scouting the " + rival_name + ", it'll take him 2 more day(s)."},
+        {TASK_SCOUT_ORGANIZATION, rival->team_id,
+         " is busy scouting the " + rival_name + " organization, it'll take him 2 more day(s)."},
+        {TASK_SCOUT_LEAGUE, major->league_id, " is busy scouting the KL, it'll take him 2 more day(s)."},
+        {TASK_SCOUT_DRAFT_POOL, major->league_id, " is busy scouting the KL draft pool,  it'll take him 2 more day(s)."},
+        {TASK_SCOUT_NATION, 4, " is busy scouting Varnia."},
+        {TASK_SCOUT_NEXT_OPPONENT, 0, " is busy scouting next opponent."},
+    };
+    for (const CASE &c : cases) {
+        scout->current_task.type = c.type;
+        scout->current_task.data = c.target;
+        scout->current_task.days_left = 2;
+        scout->current_task.busy = 1;
+        EXPECT_EQ(std::string(scout->get_status_text().c_str()), who + c.text) << c.type;
+    }
 }

@@ -601,3 +601,23 @@ TEST_F(CoachMarket, LosingTheBestOfferTodayIsToldToItsTeam)
     EXPECT_EQ(reactions_to(top), std::vector<int32_t>{4});
     EXPECT_EQ(reactions_to(south), std::vector<int32_t>{5});
 }
+
+TEST_F(CoachMarket, ANewScoutingDirectorOfTheUsersTeamBecomesTheScoutingShown)
+{
+    HUMAN_MANAGER *user = nullptr;
+    {
+        auto made = std::make_unique<HUMAN_MANAGER>();
+        user = made.get();
+        loaded.add_human_manager(std::move(made));
+    }
+    user->team_id = farm->team_id;
+    loaded.active_human_manager = user;
+    app_state.current_scouting_organization_id = 0;
+    COACH *director = coach(COACH_SCOUTING_DIRECTOR);
+    offer(director, farm, farm, 900000, 2, 6);
+    director->process_job_offers();
+    EXPECT_EQ(farm->head_scout, director->player_id);
+    EXPECT_EQ(app_state.current_scouting_organization_id, top->team_id);   // the farm's organisation
+    loaded.active_human_manager = nullptr;
+    app_state.current_scouting_organization_id = 0;
+}
