@@ -42,6 +42,8 @@ struct APP_STATE {
     int32_t current_league_id = 0;
     int32_t current_team_id = 0;
     int32_t current_scouting_director_id = 0;
+    // The organisation whose scouting the pages show: a team id.
+    int32_t current_scouting_organization_id = 0;
     std::string current_league_folder_name;
     std::unique_ptr<PAGE_LINK> starting_page_link;   // null when none is held
     // The loaded league, owned here but set only by the world area; the

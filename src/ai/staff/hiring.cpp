@@ -145,7 +145,7 @@ void make_offer(COACH *coach, TEAM *team, int slot)
     offer->status = COACH_CONTRACT::STATUS_STANDING;
     offer->days_waiting = 0;
     offer->offer_date = app_state.database->world->current_date;
-    coach->calc_contract_demand(*team, &offer->salary, &offer->years);
+    coach->calc_contract_demand(team->team_id, false, &offer->salary, &offer->years);
     coach->calc_offer_value(offer);
 }
 
@@ -228,14 +228,7 @@ void STAFF_MARKET::add_open_offer(int32_t team_id, int slot)
 
 bool is_interested_in_team(const COACH &coach, const TEAM &team)
 {
-    if (coach.free_agent && coach.last_team_id == team.team_id)
-        return false;
-    const int32_t interest = coach.calc_interest_in_team(team.team_id);
-    if (coach.experience <= 3 || interest > 50)
-        return true;
-    if (interest < 20 && (team.team_id + coach.seed_2) % 4 != 1)
-        return false;
-    return (team.team_id + coach.seed_1) % 100 < interest;
+    return coach.would_consider_team(team.team_id);
 }
 
 bool computer_fills_staff(const TEAM &team)

@@ -13,15 +13,14 @@
 
 namespace {
 
-// The link's callers hire at the coach's own demand.
-void hire_at_demand(TEAM *team, COACH *coach, int slot)
+void hire_on_contract(TEAM *team, COACH *coach, int slot, int32_t salary, int years)
 {
-    if (!team || !coach)
-        return;
-    int32_t salary = 0;
-    uint8_t years = 0;
-    coach->calc_contract_demand(*team, &salary, &years);
     hire_staff_member(team, coach, slot, salary, years);
+}
+
+bool needs_member(const TEAM *team, int slot)
+{
+    return team && needs_staff_member(*team, slot);
 }
 
 void review_contracts(TEAM *team)
@@ -34,7 +33,8 @@ void review_contracts(TEAM *team)
 void install_staff_links()
 {
     AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;
-    moves.hire_staff_member = hire_at_demand;
+    moves.hire_staff_member = hire_on_contract;
+    moves.needs_staff_member = needs_member;
     install_ai_roster_moves_link(&moves);
 
     const AI_STAFF_LINK staff{fire_staff_member};

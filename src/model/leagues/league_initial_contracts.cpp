@@ -201,7 +201,8 @@ void LEAGUE::create_coach_contracts()
             if (!coach || coach->organization_id != team->team_id)
                 continue;
             const TEAM *own_team = database.get_team(coach->team_id);
-            coach->calc_contract_demand(own_team ? *own_team : *team, &coach->contract_salary, &coach->contract_years);
+            coach->calc_contract_demand(own_team ? own_team->team_id : team->team_id, false, &coach->contract_salary,
+                                        &coach->contract_years);
             coach->contract_extension_salary = 0;
             coach->contract_extension_years = 0;
         }

@@ -126,7 +126,8 @@ void install_ai_control_link(const AI_CONTROL_LINK *link);
 // computer manager and the drafts. Defaults: no reaction and no roster pass;
 // clearing strategies clears the team's and its organization's players'
 // strategy settings; every contract is affordable; no pick is owned, so
-// none changes hands; a hire puts the coach into the slot with his demand.
+// none changes hands; a hire deletes the coach's offers and puts him into
+// the slot on the contract given; a slot is needed while it is vacant.
 class COACH;
 class PLAYER;
 class PLAYER_CONTRACT;
@@ -141,7 +142,8 @@ struct AI_ROSTER_MOVES_LINK {
     void (*add_traded_pick)(DRAFT *draft, int32_t original_team_id, int32_t new_team_id, int32_t round, bool flag);
     // Slots: 1 general manager, 2 manager, 3 bench coach, 4 pitching coach,
     // 5 hitting coach, 6 scouting director, 7..11 scouts, 12 doctor, 13 owner.
-    void (*hire_staff_member)(TEAM *team, COACH *coach, int slot);
+    void (*hire_staff_member)(TEAM *team, COACH *coach, int slot, int32_t salary, int years);
+    bool (*needs_staff_member)(const TEAM *team, int slot);
 };
 
 extern AI_ROSTER_MOVES_LINK ai_roster_moves_link;

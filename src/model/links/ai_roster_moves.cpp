@@ -1,6 +1,7 @@
 // ai_roster_moves.cpp - the defaults of the roster-move hooks.
 #include "model/links/ai.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -42,21 +43,29 @@ int32_t TEAM::*staff_slot_field(int slot)
     return slot >= 1 && slot <= 13 ? FIELDS[slot] : nullptr;
 }
 
-void hire_into_slot(TEAM *team, COACH *coach, int slot)
+void hire_into_slot(TEAM *team, COACH *coach, int slot, int32_t salary, int years)
 {
     int32_t TEAM::*field = staff_slot_field(slot);
     if (!team || !coach || !field)
         return;
+    coach->clear_offers();
     team->*field = coach->player_id;
-    coach->calc_contract_demand(*team, &coach->contract_salary, &coach->contract_years);
+    coach->contract_salary = salary;
+    coach->contract_years = static_cast<uint8_t>(std::clamp(years, 0, 255));
     coach->occupation = static_cast<uint8_t>(slot);
     coach->set_team(team->team_id, team->parent_team_id > 0 ? team->parent_team_id : team->team_id,
                     team->league_id);
 }
 
+bool slot_is_vacant(const TEAM *team, int slot)
+{
+    int32_t TEAM::*field = staff_slot_field(slot);
+    return team && field && team->*field == 0;
+}
+
 constexpr AI_ROSTER_MOVES_LINK DEFAULT_ROSTER_MOVES_LINK = {
     no_reaction, no_roster_pass, clear_team_strategies, always_affordable, owns_no_pick, no_traded_pick,
-    hire_into_slot,
+    hire_into_slot, slot_is_vacant,
 };
 
 template <typename F> F chosen(F installed, F fallback) { return installed ? installed : fallback; }
@@ -76,4 +85,5 @@ void install_ai_roster_moves_link(const AI_ROSTER_MOVES_LINK *link)
     l.team_has_pick_in_round = chosen(link ? link->team_has_pick_in_round : nullptr, d.team_has_pick_in_round);
     l.add_traded_pick = chosen(link ? link->add_traded_pick : nullptr, d.add_traded_pick);
     l.hire_staff_member = chosen(link ? link->hire_staff_member : nullptr, d.hire_staff_member);
+    l.needs_staff_member = chosen(link ? link->needs_staff_member : nullptr, d.needs_staff_member);
 }

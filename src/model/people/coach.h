@@ -76,12 +76,37 @@ public:
 
     // The offer's rank among the coach's offers, also kept in offer->value.
     int32_t calc_offer_value(COACH_CONTRACT *offer) const;
-    // How much he would like to work for the team, 0..100 (the job market).
+    // ---- The day's work (coach_daily.cpp): age and ratings, quick looks,
+    // the scouting tasks, skill growth, then the job offers.
+    void daily_update();
+    // Continues after the current task in the queue, else starts the queue
+    // over (repeat_tasks) or takes up the standing task, else goes idle.
+    void select_next_task();
+    // One day off every queued task on the current task's type and target.
+    void count_down_queued_tasks();
+    // A look at his own team, queued; the new task.
+    COACH_TASK *add_team_task();
+    // The queue position of the look at the player (the queue size when he
+    // looks at him now); an idle coach starts a new one at once.
+    int add_player_task(int32_t player_id);
+    // A single blank when idle, else who he is scouting and for how long.
+    VOND_STRING get_status_text() const;
+    // ---- end of the day's work
+
+    // ---- The job market (coach_market.cpp).
+    // How much he would like to work for the team, 0..100 (0 without it).
     int32_t calc_interest_in_team(int32_t team_id) const;
-    // ---- Contract demand (coach_market.cpp): the salary per year and the
-    // years he asks of the team for its job.
-    void calc_contract_demand(const TEAM &team, int32_t *salary, uint8_t *years) const;
-    // ---- end of the contract demand
+    bool would_consider_team(int32_t team_id) const;
+    // The salary per year and the years he asks of the job team; both 0
+    // without the team or its league, or when the league has no financials.
+    void calc_contract_demand(int32_t team_id, bool extension, int32_t *salary, uint8_t *years) const;
+    // The answered standing offer of the highest value (and, when asked, the
+    // unanswered ones); the first listed wins a tie. Null when none.
+    COACH_CONTRACT *get_best_offer(bool include_unanswered) const;
+    COACH_CONTRACT *find_offer_by_team(int32_t team_id) const;
+    // The day's answers to his offers, and his signing when his day has come.
+    void process_job_offers();
+    // ---- end of the job market
 
     void remap_ids(const ID_CHANGE_TABLE *table);
 
@@ -175,3 +200,6 @@ private:
     template <typename MOVE> bool move_coach_fields(MOVE &move, DATA_DEVICE *device, int version);
     template <typename MOVE> bool move_team_file_fields(MOVE &move, DATA_DEVICE *device);
 };
+
+// The quick scouting looks a coach of that scouting value has each day.
+uint16_t daily_quick_looks(int scout_value);

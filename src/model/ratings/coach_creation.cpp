@@ -296,12 +296,6 @@ int32_t draw_tendency()
     return one_in(8) ? get_random_number(5) - 3 : get_random_number(3) - 2;
 }
 
-// The day step's daily count of quick scouting assignments.
-uint16_t quick_assignments(const COACH &coach)
-{
-    return static_cast<uint16_t>(coach.scout_value >= 50 ? (coach.scout_value - 100) / 25 + 5 : 0);
-}
-
 } // namespace
 
 std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAGUE *league, bool from_former_player,
@@ -346,7 +340,7 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
         draw_preferences(coach.get());
         draw_coach_tendencies(coach.get());
         coach->calc_derived_ratings();
-        coach->quick_left = quick_assignments(*coach);
+        coach->quick_left = daily_quick_looks(coach->scout_value);
     }
     draw_hidden_numbers(coach.get());
     coach->free_agent = 1;

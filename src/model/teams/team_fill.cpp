@@ -172,8 +172,12 @@ void TEAM::create_default_staff(bool hire_optional)
         return coach;
     };
     auto hire = [&](COACH *coach, int slot) {
-        if (coach)
-            ai_roster_moves_link.hire_staff_member(this, coach, slot);
+        if (!coach)
+            return;
+        int32_t salary = 0;
+        uint8_t years = 0;
+        coach->calc_contract_demand(team_id, false, &salary, &years);
+        ai_roster_moves_link.hire_staff_member(this, coach, slot, salary, years);
     };
     COACH *manager_coach = make(COACH_MANAGER, affiliate);
     if (!affiliate)

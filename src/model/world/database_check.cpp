@@ -56,7 +56,7 @@ void check_staff(const DATABASE &database, TEAM *team, const LEAGUE *league)
         coach->organization_id = organization_of(*team);
         if (league->rules_financials && league->rules_average_coach_salary != 0 && database.world->use_coaches
             && coach->contract_salary == 0)
-            coach->calc_contract_demand(*team, &coach->contract_salary, &coach->contract_years);
+            coach->calc_contract_demand(team->team_id, false, &coach->contract_salary, &coach->contract_years);
     }
 }
 

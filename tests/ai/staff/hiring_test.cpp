@@ -53,9 +53,10 @@ TEST_F(StaffHiring, AGeneralManagerVacancyIsOfferedOnlyToGeneralManagers)
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->offer_date.same_day(loaded.world->current_date));
     EXPECT_FALSE(offer->answered);
-    // The coach market asks nothing yet, so the offer pays nothing.
-    EXPECT_EQ(offer->salary, 0);
-    EXPECT_EQ(offer->years, 0);
+    // The offer pays his demand: 2.05 times the league's 200,000, one money
+    // step up, for 2 years by his interest of 50 and one by his seeds.
+    EXPECT_EQ(offer->salary, 420000);
+    EXPECT_EQ(offer->years, 3);
 
     // Asked today already: no second offer until it is answered.
     EXPECT_FALSE(needs_staff_member(*top, STAFF_GENERAL_MANAGER));
@@ -104,17 +105,18 @@ TEST_F(StaffHiring, AHumanRunTeamMakesNoOffersUnlessHeHandsThemOver)
     EXPECT_NE(offer_for(*coach, *top, STAFF_MANAGER), nullptr);
 }
 
-TEST_F(StaffHiring, TheLinksHireAtTheCoachsDemand)
+TEST_F(StaffHiring, TheLinksHireOnTheContractGivenIntoANeededSlot)
 {
     COACH *coach = free_coach(COACH_HITTING_COACH);
-    coach->contract_salary = 123;
-    ai_roster_moves_link.hire_staff_member(top, coach, STAFF_HITTING_COACH);
+    EXPECT_TRUE(ai_roster_moves_link.needs_staff_member(top, STAFF_HITTING_COACH));
+    ai_roster_moves_link.hire_staff_member(top, coach, STAFF_HITTING_COACH, 250000, 3);
     EXPECT_EQ(top->hitting_coach, coach->player_id);
-    // The coach market answers 0 until it lands.
-    EXPECT_EQ(coach->contract_salary, 0);
-    EXPECT_EQ(coach->contract_years, 0);
+    EXPECT_EQ(coach->contract_salary, 250000);
+    EXPECT_EQ(coach->contract_years, 3);
+    EXPECT_FALSE(ai_roster_moves_link.needs_staff_member(top, STAFF_HITTING_COACH));
+    EXPECT_FALSE(ai_roster_moves_link.needs_staff_member(nullptr, STAFF_HITTING_COACH));
     COACH *second = free_coach(COACH_HITTING_COACH);
-    ai_roster_moves_link.hire_staff_member(top, second, STAFF_HITTING_COACH);
+    ai_roster_moves_link.hire_staff_member(top, second, STAFF_HITTING_COACH, 1, 1);
     EXPECT_EQ(top->hitting_coach, coach->player_id);
     EXPECT_TRUE(second->free_agent);
 }

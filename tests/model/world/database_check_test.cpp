@@ -161,6 +161,21 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
              EXPECT_EQ(db.get_team(3)->manager, 0);
              EXPECT_EQ(db.get_team(3)->league_id, 1);   // its league's divisions list it
          }},
+        {"a coach without salary is paid his demand",
+         [&](DATABASE &db) {
+             db.get_coach(5)->contract_salary = 0;
+             db.get_coach(5)->position = COACH_MANAGER;
+             db.get_coach(5)->manager_value = 150;
+         },
+         [&](const DATABASE &db) {
+             const COACH *coach = db.get_coach(5);
+             int32_t salary = 0;
+             uint8_t years = 0;
+             coach->calc_contract_demand(3, false, &salary, &years);
+             EXPECT_GT(salary, 0);
+             EXPECT_EQ(coach->contract_salary, salary);
+             EXPECT_EQ(coach->contract_years, years);
+         }},
         {"a player of team 99 becomes a free agent",
          [&](DATABASE &db) { db.get_player(free_agent)->team_id = 99; },
          [&](const DATABASE &db) {
