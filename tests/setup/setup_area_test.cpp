@@ -38,6 +38,9 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     EXPECT_NE(no_season.set_historical_era_settings, season.set_historical_era_settings);
     EXPECT_NE(no_season.import_historical_creation_modifiers, season.import_historical_creation_modifiers);
     EXPECT_NE(no_season.import_ballparks, season.import_ballparks);
+    EXPECT_NE(no_season.load_historical_transactions, season.load_historical_transactions);
+    EXPECT_NE(no_season.apply_historical_transactions, season.apply_historical_transactions);
+    EXPECT_NE(no_season.load_historical_lineups, season.load_historical_lineups);
 
     // A partial table keeps the defaults of its null members.
     SETUP_TEAM_IDENTITY_LINK partial = {};
