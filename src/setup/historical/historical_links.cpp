@@ -4,6 +4,7 @@
 #include "model/links/setup.h"
 #include "setup/historical/era_data.h"
 #include "setup/historical/historical_moves.h"
+#include "setup/historical/historical_players.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/historical/total_modifiers.h"
 
@@ -34,10 +35,10 @@ void install_historical_links()
         apply_historical_transactions,
         load_historical_lineups,
         nullptr,
+        import_historical_players,
+        apply_missed_seasons,
         nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        clear_free_agent_compensation_types,
     };
     install_setup_season_link(&season_link);
 }
