@@ -1,13 +1,16 @@
 // historical_moves_fuzz.cpp - the packed move and lineup files of a
-// historical league from arbitrary bytes: the first byte picks the file,
-// the rest is the file itself (byte-order byte, line count, lines). The
-// lists stay sorted by day, hold only known move types of the league's
-// year, and the moves of the day are carried out without harm.
+// historical league, and its "Teams.csv", from arbitrary bytes: the first
+// byte picks the file, the rest is the file itself (byte-order byte, line
+// count, lines). The lists stay sorted by day and hold only known move
+// types of the league's year, the moves of the day are carried out without
+// harm, and only "AL" and "NL" team lines of the year are kept.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -18,6 +21,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "setup/historical/historical_moves.h"
+#include "setup/historical/team_changes.h"
 
 // The folder lies in "$MYCUSTDATA", so the fuzzer runs in a home of its
 // own; the replaying test makes one itself.
@@ -59,9 +63,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
+    const bool teams = data[0] & 4;
     const bool lineups = data[0] & 1;
-    const char *name = lineups ? HISTORICAL_LINEUPS_FILE : HISTORICAL_TRANSACTIONS_FILE;
+    const char *name = teams     ? HISTORICAL_TEAMS_FILE
+                     : lineups ? HISTORICAL_LINEUPS_FILE
+                               : HISTORICAL_TRANSACTIONS_FILE;
     write_file(name, data + 1, size - 1);
+    if (teams) {
+        std::vector<std::unique_ptr<CSV_FIELD_LIST>> lines;
+        const bool read = read_historical_team_lines(FOLDER_PATH, 1973, &lines);
+        if (!read && !lines.empty())
+            std::abort();
+        for (const auto &line : lines) {
+            const VOND_STRING &code = get_csv_field(line.get(), TEAM_FIELD_LEAGUE);
+            if (!code.equals_text("AL") && !code.equals_text("NL"))
+                std::abort();
+            std::string city, nickname;
+            split_historical_team_name(get_csv_field(line.get(), TEAM_FIELD_NAME).c_str(), &city, &nickname);
+            if (city.size() + nickname.size() > HISTORICAL_TEAMS_LINE_LIMIT + 8)
+                std::abort();
+        }
+        FOLDER(FOLDER_PATH).delete_file(name);
+        return 0;
+    }
 
     DATABASE database("historical_moves_fuzz.lg");
     database.world = std::make_unique<WORLD>(&database);
