@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/leagues/league_log_records.h"
+#include "model/world/park.h"
+#include "utilities/game_random.h"
 #include "platform/folder.h"
 #include "platform/vond_string.h"
 #include "support/file_contents.h"
@@ -109,6 +111,99 @@ TEST_F(HistoricalTeamLines, PendingMovesFollowTheNewId)
     EXPECT_STREQ(league->historical_transactions.get(1)->from_team_ref.c_str(), "TEX");
     EXPECT_STREQ(league->historical_transactions.get(2)->from_team_ref.c_str(), "TEX");
     EXPECT_STREQ(league->historical_transactions.get(2)->to_team_ref.c_str(), "BOS");
+}
+
+}   // namespace
+
+namespace {
+
+class HistoricalTeamChanges : public LoadedLeagueFixture {
+protected:
+    HistoricalTeamChanges()
+    {
+        league = add_league();
+        league->historical_league = 1;
+        league->season_year = 1972;
+        league->historical_import_path.set(STATS_PATH);
+        league->rules_average_attendance = 35000;
+        add_sub_league(league, "American", "AL", {"East", "West"});
+        add_sub_league(league, "National", "NL", {"East", "West"});
+        boston = add_franchise("BOS", "BOS", 0);
+        senators = add_franchise("WS2", "WSA", 0);
+        leaving = add_franchise("SE1", "SEP", 1);
+        auto park = std::make_unique<PARK>();
+        park->capacity = 20000;
+        PARK *added = park.get();
+        loaded.add_park(std::move(park));
+        boston->park_id = added->park_id;
+        boston_park = added;
+        loaded.world->current_date.set_date(CALENDAR_MONTH(10), CALENDAR_YEAR(1972), CALENDAR_DAY(5));
+    }
+
+    TEAM *add_franchise(const char *historical_id, const char *franchise_id, int32_t sub_league)
+    {
+        TEAM *team = add_team(league, sub_league, 0, historical_id);
+        team->historical_id.set(historical_id);
+        team->abbr.set(historical_id);
+        team->historical_franchise_id.set(franchise_id);
+        return team;
+    }
+
+    void write_teams(const std::string &text)
+    {
+        FOLDER folder(STATS_PATH, true);
+        write_file_text(folder.native_path(HISTORICAL_TEAMS_FILE), text);
+    }
+
+    LEAGUE *league = nullptr;
+    TEAM *boston = nullptr;
+    TEAM *senators = nullptr;
+    TEAM *leaving = nullptr;
+    PARK *boston_park = nullptr;
+};
+
+TEST_F(HistoricalTeamChanges, TheComingSeasonsTeamsAndRules)
+{
+    auto pending = std::make_unique<LEAGUE_HISTORICAL_TRANSACTION>();
+    pending->date.set_date(CALENDAR_MONTH(12), CALENDAR_YEAR(1972), CALENDAR_DAY(1));
+    pending->to_team_ref.set("WS2");
+    league->historical_transactions.add(std::move(pending));
+    std::string text = team_line("1973", "AL", "BOS", "BOS", "Boston Red Sox", "104")
+                     + team_line("1973", "AL", "TEX", "WSA", "Texas Rangers", "")
+                     + team_line("1973", "NL", "MON", "WSN", "Montreal Expos", "98");
+    write_teams(text);
+    apply_historical_team_changes(league);
+
+    EXPECT_STREQ(boston->name.c_str(), "Boston");
+    EXPECT_STREQ(boston->nickname.c_str(), "Red Sox");
+    EXPECT_DOUBLE_EQ(boston_park->avg, 1.02);
+    EXPECT_DOUBLE_EQ(boston_park->hr_l, 1.02);
+    EXPECT_STREQ(boston_park->name.c_str(), "Park of BOS");
+    EXPECT_EQ(boston_park->capacity, round_up_money_amount(52500, false));
+    EXPECT_STREQ(senators->abbr.c_str(), "TEX");
+    EXPECT_STREQ(senators->historical_id.c_str(), "TEX");
+    EXPECT_STREQ(league->historical_transactions.get(0)->to_team_ref.c_str(), "TEX");
+    EXPECT_EQ(leaving->deleted, 1);
+    TEAM *expos = loaded.find_team_by_historical_franchise_id("WSN", league->league_id, false);
+    ASSERT_NE(expos, nullptr);
+    EXPECT_EQ(expos->expansion_team, 1);
+    EXPECT_EQ(expos->sub_league_id, 1);
+    EXPECT_STREQ(expos->nickname.c_str(), "Expos");
+
+    // One eastern group per sub-league: one unnamed division each.
+    ASSERT_EQ(league->get_sub_league(0)->division_count(), 1);
+    EXPECT_STREQ(league->get_sub_league(0)->get_division(0)->name.c_str(), "");
+    EXPECT_EQ(league->get_sub_league(0)->get_division(0)->team_count(), 2);
+    EXPECT_EQ(league->get_sub_league(0)->designated_hitter, 1);
+    EXPECT_EQ(league->rules_schedule_games_per_team, 162);
+    EXPECT_EQ(league->best_of[0], 5);
+
+    // A season after 2007 changes nothing.
+    league->season_year = 2008;
+    boston->name.set("Kept");
+    write_teams(team_line("2009", "AL", "BOS", "BOS", "Boston Red Sox", "104"));
+    apply_historical_team_changes(league);
+    EXPECT_STREQ(boston->name.c_str(), "Kept");
 }
 
 }   // namespace

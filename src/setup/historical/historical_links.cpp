@@ -5,6 +5,7 @@
 #include "setup/historical/era_data.h"
 #include "setup/historical/historical_moves.h"
 #include "setup/historical/historical_players.h"
+#include "setup/historical/team_changes.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/historical/total_modifiers.h"
 
@@ -34,7 +35,7 @@ void install_historical_links()
         load_historical_transactions,
         apply_historical_transactions,
         load_historical_lineups,
-        nullptr,
+        apply_historical_team_changes,
         import_historical_players,
         apply_missed_seasons,
         nullptr,

@@ -52,3 +52,9 @@ int historical_games_per_team(int32_t year);
 // or historical id are pointed at the new text.
 void retarget_historical_transactions(LEAGUE *league, const char *old_abbr, const char *old_historical_id,
                                       const char *new_text);
+
+// The league's teams brought in line with the coming real season: names,
+// ids, nations, cities and parks; new clubs made, departed ones set
+// inactive; the divisions rebuilt and the era's rules set. Nothing for a
+// season after 2007, without the file or without a line of the year.
+void apply_historical_team_changes(LEAGUE *league);
