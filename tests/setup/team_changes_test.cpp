@@ -207,3 +207,27 @@ TEST_F(HistoricalTeamChanges, TheComingSeasonsTeamsAndRules)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(HistoricalTeamChanges, ElevenNewTeamsAreAllPlaced)
+{
+    std::string text = team_line("1973", "AL", "BOS", "BOS", "Boston Red Sox", "100")
+                     + team_line("1973", "AL", "WS2", "WSA", "Washington Senators", "100")
+                     + team_line("1973", "AL", "SE1", "SEP", "Seattle Pilots", "100");
+    for (int i = 0; i < 11; ++i) {
+        const std::string id = "N" + std::to_string(i);
+        text += team_line("1973", "NL", id.c_str(), id.c_str(), ("City" + id + " Club").c_str(), "100");
+    }
+    write_teams(text);
+    apply_historical_team_changes(league);
+    ASSERT_EQ(league->get_sub_league(1)->division_count(), 1);
+    EXPECT_EQ(league->get_sub_league(1)->get_division(0)->team_count(), 11);
+    int new_teams = 0;
+    for (int32_t i = 0; i < loaded.teams.count(); ++i)
+        new_teams += loaded.teams.get(i)->expansion_team;
+    EXPECT_EQ(new_teams, 11);
+    EXPECT_EQ(leaving->deleted, 0);
+}
+
+}   // namespace
