@@ -9,6 +9,8 @@
 
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
+#include "model/leagues/draft.h"
+#include "model/links/ai.h"
 #include "setup/links/historical_import.h"
 #include "support/buffered_txt_lines.h"
 #include "support/loaded_league.h"
@@ -137,6 +139,67 @@ TEST_F(HistoricalPlayers, RandomTeamNationOfALeagueWithoutTeams)
     team->nation_id = 7;
     EXPECT_EQ(league->get_random_team_nation_id(), 7);
     EXPECT_EQ(add_league()->get_random_team_nation_id(), 0);
+}
+
+}   // namespace
+
+namespace {
+
+// The pool is every player of the database who has no team.
+void pool_of_free_players(DRAFT *draft)
+{
+    draft->pool.clear_elements();
+    for (PLAYER *player : app_state.database->active_players)
+        if (player->team_id == 0)
+            draft->pool.add(player);
+}
+
+class HistoricalDraftPool : public HistoricalPlayers {
+protected:
+    HistoricalDraftPool()
+    {
+        AI_DRAFT_LINK link = {};
+        link.make_player_pool = pool_of_free_players;
+        install_ai_draft_link(&link);
+        for (int t = 1; t < 20; ++t)
+            add_team(league, 0, 0, "Club");
+        league->draft_generate_rounds = 30;
+    }
+    ~HistoricalDraftPool() override { install_ai_draft_link(nullptr); }
+
+    int32_t free_players() const
+    {
+        int32_t count = 0;
+        for (const PLAYER *player : loaded.active_players)
+            count += player->team_id == 0;
+        return count;
+    }
+};
+
+TEST_F(HistoricalDraftPool, CreatedUpToThePoolRounds)
+{
+    for (int i = 0; i < 150; ++i)
+        add_player("Present");
+    import_historical_draft_pool(league);
+    EXPECT_EQ(free_players(), 600);   // 450 created
+    EXPECT_EQ(league->first_year_player_draft.pool.count(), 600);
+
+    // A full pool creates nobody.
+    import_historical_draft_pool(league);
+    EXPECT_EQ(free_players(), 600);
+}
+
+TEST_F(HistoricalDraftPool, FeederLeaguePlayersOnlyCreatesNobody)
+{
+    LEAGUE *feeder = add_league();
+    feeder->feeder_for_league_id = static_cast<int16_t>(league->league_id);
+    league->draft_feeding_mode = 0;
+    import_historical_draft_pool(league);
+    EXPECT_EQ(free_players(), 0);
+    league->draft_feeding_mode = 1;
+    league->draft_generate_rounds = 1;
+    import_historical_draft_pool(league);
+    EXPECT_EQ(free_players(), 20);
 }
 
 }   // namespace

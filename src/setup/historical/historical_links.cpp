@@ -38,7 +38,7 @@ void install_historical_links()
         apply_historical_team_changes,
         import_historical_players,
         apply_missed_seasons,
-        nullptr,
+        import_historical_draft_pool,
         clear_free_agent_compensation_types,
     };
     install_setup_season_link(&season_link);

@@ -2,20 +2,27 @@
 // real season.
 #include "setup/historical/historical_players.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/draft.h"
 #include "model/people/history_lines.h"
+#include "model/people/player_creation.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/ratings/creation_state.h"
+#include "model/ratings/scouting_report.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/ptr_array.h"
 #include "setup/historical/historical_folder.h"
 #include "setup/links/historical_import.h"
+#include "ui/game/progress_dialog.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -147,4 +154,99 @@ void apply_missed_seasons(LEAGUE *league)
         player->injury_text.set("Missed Season IRL");
         player->add_history_entry("Misses upcoming season according to history.", HISTORY_GENERAL);
     }
+}
+
+namespace {
+
+constexpr const char *NO_DATABASE_TEXT =
+    "Could not find historical database files! Please check your database path in the league options! Amateur "
+    "draft pool will be imported on draft day if settings are corrected.";
+
+bool has_feeder_league(const LEAGUE &league)
+{
+    if (!league.world)
+        return false;
+    for (int32_t i = 0; i < league.world->leagues.count(); ++i)
+        if (const LEAGUE *other = league.world->leagues.get(i);
+            other && other != &league && other->feeder_for_league_id == league.league_id)
+            return true;
+    return false;
+}
+
+// The agency's report on a new player: scouted again when he has one,
+// else filed and filled.
+void scout_by_agency(DATABASE *database, PLAYER *player)
+{
+    if (SCOUTING_REPORT *report = database->find_scouting_report(-1, player->player_id)) {
+        report->scout_player(false);
+        return;
+    }
+    auto report = std::make_unique<SCOUTING_REPORT>();
+    report->player_id = player->player_id;
+    report->scout_id = -1;
+    SCOUTING_REPORT *filed = report.get();
+    if (!database->add_scouting_report(std::move(report)))
+        filed->compute_scouted_ratings(player->player_id, -1, false);
+}
+
+}   // namespace
+
+void import_historical_draft_pool(LEAGUE *league)
+{
+    DATABASE *database = league ? database_of(league) : nullptr;
+    if (!database)
+        return;
+    const char *path = league->historical_import_path.c_str();
+    if (league->rules_historical_import_rookies) {
+        FOLDER folder;
+        const bool found = point_at_historical_folder(path, &folder);
+        const bool packed = prepare_import(*league, folder, found);
+        historical_import_settings.random_players_all_eras = league->random_rookies_all_eras;
+        if (!found || (!packed && !opens(folder, "Master.csv"))) {
+            msgbox("Attention", NO_DATABASE_TEXT, MSGBOX_OK);
+            return;
+        }
+        if (setup_historical_import_link.load_database(database, path, packed)) {
+            setup_historical_import_link.import_new_players(database, path, packed, 0);
+            return;
+        }
+    }
+    const bool fed = has_feeder_league(*league);
+    if (fed && league->draft_feeding_mode == 0)
+        return;
+    DRAFT &draft = league->first_year_player_draft;
+    draft.make_player_pool();
+    int32_t team_count = 0;
+    for (int32_t s = 0; s < league->sub_league_count(); ++s)
+        team_count += league->count_teams(s);
+    const int32_t wanted = team_count * league->draft_generate_rounds - draft.pool.count();
+    const int step = fed ? 5 : 10;
+    const bool dialog = !fed || wanted > 0;
+    if (dialog)
+        open_progress_bar_dialog("Please wait...", "Creating Draft Pool", std::max(wanted, 0) / step);
+    for (int32_t i = 0; i < wanted; ++i) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, database, CREATED_PROSPECT, league, nullptr, false, false, true, false);
+        if (!created)
+            break;
+        PLAYER *player = created.get();
+        database->add_player(std::move(created));
+        scout_by_agency(database, player);
+        if (i % step == (fed ? 1 : 0))
+            step_progress_bar_dialog();
+    }
+    if (dialog)
+        close_progress_bar_dialog();
+    draft.make_player_pool();
+    for (int32_t i = 0; i < draft.pool.count(); ++i) {
+        PLAYER *player = draft.pool.get_as<PLAYER>(i);
+        if (player && player->historical_id.is_empty()) {
+            player->is_active = 0;
+            player->is_on_secondary = 0;
+            player->is_on_dl = 0;
+            player->is_on_dl60 = 0;
+            player->must_be_active = 0;
+        }
+    }
+    league->scout_all_players();
 }

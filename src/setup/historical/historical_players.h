@@ -18,3 +18,8 @@ void apply_missed_seasons(LEAGUE *league);
 // The team of his first batting line of the year, else of his first
 // pitching line; 0 when he has neither.
 int get_team_in_year(const PLAYER &player, int year);
+
+// The coming year's draft pool from the historical database when the
+// league imports its rookies, else a pool of created amateurs up to the
+// league's pool rounds per team.
+void import_historical_draft_pool(LEAGUE *league);
