@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/leagues/draft.h"
 #include "model/links/ai.h"
 #include "setup/links/historical_import.h"
+#include "platform/folder.h"
 #include "support/buffered_txt_lines.h"
+#include "support/file_contents.h"
+#include "utilities/program_log.h"
 #include "support/loaded_league.h"
 
 namespace {
@@ -200,6 +205,40 @@ TEST_F(HistoricalDraftPool, FeederLeaguePlayersOnlyCreatesNobody)
     league->draft_generate_rounds = 1;
     import_historical_draft_pool(league);
     EXPECT_EQ(free_players(), 20);
+}
+
+}   // namespace
+
+namespace {
+
+std::vector<std::string> boxes;
+
+int record_box(const MSGBOX_REQUEST &request)
+{
+    boxes.push_back(std::string(request.title) + ": " + request.text);
+    return msgbox_default_answer(request.kind);
+}
+
+TEST_F(HistoricalDraftPool, ImportedRookiesNeedTheDatabaseFiles)
+{
+    set_msgbox_presenter(record_box);
+    boxes.clear();
+    league->rules_historical_import_rookies = 1;
+    league->historical_import_path.set("$MYCUSTDATA/stats");
+    FOLDER folder("$MYCUSTDATA/stats", true);
+    import_historical_draft_pool(league);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Attention: Could not find historical database files!", 0), 0u);
+    EXPECT_EQ(free_players(), 0);
+
+    // A database that does not load gives a created pool instead.
+    write_file_text(folder.native_path("Master.csv"), "playerID\n");
+    league->draft_generate_rounds = 1;
+    import_historical_draft_pool(league);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(free_players(), 20);
+    EXPECT_EQ(historical_import_settings.import_year, 1926);
+    set_msgbox_presenter(nullptr);
 }
 
 }   // namespace
