@@ -38,6 +38,14 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     EXPECT_NE(no_season.set_historical_era_settings, season.set_historical_era_settings);
     EXPECT_NE(no_season.import_historical_creation_modifiers, season.import_historical_creation_modifiers);
     EXPECT_NE(no_season.import_ballparks, season.import_ballparks);
+    EXPECT_NE(no_season.load_historical_transactions, season.load_historical_transactions);
+    EXPECT_NE(no_season.apply_historical_transactions, season.apply_historical_transactions);
+    EXPECT_NE(no_season.load_historical_lineups, season.load_historical_lineups);
+    EXPECT_NE(no_season.apply_historical_team_changes, season.apply_historical_team_changes);
+    EXPECT_NE(no_season.import_historical_players, season.import_historical_players);
+    EXPECT_NE(no_season.apply_missed_seasons, season.apply_missed_seasons);
+    EXPECT_NE(no_season.import_historical_draft_pool, season.import_historical_draft_pool);
+    EXPECT_NE(no_season.clear_free_agent_compensation_types, season.clear_free_agent_compensation_types);
 
     // A partial table keeps the defaults of its null members.
     SETUP_TEAM_IDENTITY_LINK partial = {};

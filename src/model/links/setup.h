@@ -234,16 +234,34 @@ struct SETUP_SEASON_LINK {
     void (*set_historical_era_settings)(LEAGUE *league);
     void (*import_historical_creation_modifiers)(LEAGUE *league, bool next_year);
     void (*import_ballparks)(LEAGUE *league, int32_t year);
+    // The real moves and lineups of historical_year: from_start at game
+    // creation and on the options page (moves before the start date stay
+    // out), without it on New Year's day (today's moves carried out at
+    // once); the moves of the day; the lineups still to come.
+    void (*load_historical_transactions)(LEAGUE *league, bool from_start);
+    void (*apply_historical_transactions)(LEAGUE *league);
+    void (*load_historical_lineups)(LEAGUE *league);
+    // The offseason's real team changes, the coming year's players and the
+    // real seasons missed; the draft's pool and the free agents' cleared
+    // compensation types.
+    void (*apply_historical_team_changes)(LEAGUE *league);
+    void (*import_historical_players)(LEAGUE *league);
+    void (*apply_missed_seasons)(LEAGUE *league);
+    void (*import_historical_draft_pool)(LEAGUE *league);
+    void (*clear_free_agent_compensation_types)(LEAGUE *league);
 };
 
 inline void default_season_step(LEAGUE *) {}
 inline void default_calibrate_total_modifiers(LEAGUE *, bool) {}
 inline void default_import_historical_creation_modifiers(LEAGUE *, bool) {}
 inline void default_import_ballparks(LEAGUE *, int32_t) {}
+inline void default_load_historical_transactions(LEAGUE *, bool) {}
 
 inline constexpr SETUP_SEASON_LINK DEFAULT_SETUP_SEASON_LINK = {
     default_season_step, default_calibrate_total_modifiers,          default_season_step,     default_season_step,
-    default_season_step, default_import_historical_creation_modifiers, default_import_ballparks};
+    default_season_step, default_import_historical_creation_modifiers, default_import_ballparks,
+    default_load_historical_transactions, default_season_step, default_season_step, default_season_step,
+    default_season_step, default_season_step, default_season_step, default_season_step};
 
 inline SETUP_SEASON_LINK setup_season_link = DEFAULT_SETUP_SEASON_LINK;
 
@@ -264,6 +282,14 @@ inline void install_setup_season_link(const SETUP_SEASON_LINK *link)
     KVRN_TAKE_MEMBER(set_historical_era_settings)
     KVRN_TAKE_MEMBER(import_historical_creation_modifiers)
     KVRN_TAKE_MEMBER(import_ballparks)
+    KVRN_TAKE_MEMBER(load_historical_transactions)
+    KVRN_TAKE_MEMBER(apply_historical_transactions)
+    KVRN_TAKE_MEMBER(load_historical_lineups)
+    KVRN_TAKE_MEMBER(apply_historical_team_changes)
+    KVRN_TAKE_MEMBER(import_historical_players)
+    KVRN_TAKE_MEMBER(apply_missed_seasons)
+    KVRN_TAKE_MEMBER(import_historical_draft_pool)
+    KVRN_TAKE_MEMBER(clear_free_agent_compensation_types)
 #undef KVRN_TAKE_MEMBER
 }
 // --- end of the historical league's season steps

@@ -3,6 +3,9 @@
 
 #include "model/links/setup.h"
 #include "setup/historical/era_data.h"
+#include "setup/historical/historical_moves.h"
+#include "setup/historical/historical_players.h"
+#include "setup/historical/team_changes.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/historical/total_modifiers.h"
 
@@ -29,6 +32,14 @@ void install_historical_links()
         set_historical_era_settings,
         import_historical_creation_modifiers,
         import_ballparks,
+        load_historical_transactions,
+        apply_historical_transactions,
+        load_historical_lineups,
+        apply_historical_team_changes,
+        import_historical_players,
+        apply_missed_seasons,
+        import_historical_draft_pool,
+        clear_free_agent_compensation_types,
     };
     install_setup_season_link(&season_link);
 }

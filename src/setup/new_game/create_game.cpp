@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "setup/historical/era_data.h"
+#include "setup/historical/historical_moves.h"
 #include "setup/setup_area.h"
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/new_world_builders.h"
@@ -109,6 +110,40 @@ int16_t age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
 {
     const int years = years_between(birth, day);
     return static_cast<int16_t>(years < 0 ? 0 : years);
+}
+
+// The real moves replace the league's own trading, money, free agency and
+// draft; the real lineups its roster limits and the world's injuries,
+// suspensions and fatigue.
+void start_historical_replay(LEAGUE *league)
+{
+    WORLD *world = league->world;
+    if (!world)
+        return;
+    if (league->use_historical_transactions) {
+        league->rules_trading = 0;
+        league->rules_financials = 0;
+        league->rules_fa_minimum_years = 0;
+        league->rules_minor_league_fa_minimum_years = 0;
+        league->rules_salary_arbitration_minimum_years = 0;
+        league->rules_amateur_draft = 0;
+        load_historical_transactions(league, true);
+        world->delete_league_events(league->league_id, 2);   // First-Year Player Draft
+        world->delete_league_events(league->league_id, 3);   // Draft Pool Is Published
+    }
+    if (league->use_historical_lineups) {
+        league->rules_active_roster_limit = 0;
+        league->rules_secondary_roster_limit = 0;
+        league->rules_reserve_roster_limit = 0;
+        league->rules_expanded_roster_limit = 0;
+        world->delete_league_events(league->league_id, 9);   // Roster Expansion
+        world->drug_suspensions_enabled = 0;
+        world->suspensions_enabled = 0;
+        world->injuries_enabled = 0;
+        world->position_player_fatigue = 0;
+        load_historical_lineups(league);
+        league->run_team_roster_ai(false);
+    }
 }
 
 // A world of one historical league that skips spring training opens the
@@ -351,6 +386,9 @@ CREATE_GAME_RESULT create_game()
     }
     typed_passwords().clear();
     prepare_first_game_day();
+    for (int32_t i = 0; i < world.leagues.count(); ++i)
+        if (LEAGUE *league = world.leagues.get(i))
+            start_historical_replay(league);
     world.just_created = 1;
     database->active_human_manager = database->human_managers.count() > 0 ? database->human_managers.get(0) : nullptr;
     const HUMAN_MANAGER *first = database->active_human_manager;

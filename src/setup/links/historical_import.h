@@ -1,0 +1,74 @@
+// historical_import.h - what a historical league's season steps ask of the
+// history import's two importers (of the packed "historical_database.odb"
+// and of the CSV files), which install them at start-up. Until then no
+// database loads and no import succeeds.
+#pragma once
+
+#include <cstdint>
+
+class DATABASE;
+
+// The values behind the historical import dialog's options that the season
+// steps set before an import.
+struct HISTORICAL_IMPORT_SETTINGS {
+    int32_t import_year = 0;                      // "Enter Season Year"
+    int32_t target_league_id = 0;
+    uint8_t potential_ratings_basis = 2;          // 2 "Peak Seasons of Career"
+    uint8_t random_splits = 0;                    // "Generate random L/R Splits"
+    uint8_t keep_season_statistics = 0;           // in the player's career statistics
+    uint8_t import_complete_history = 0;
+    uint8_t ratings_from_neutralized_stats = 0;   // "Base Current Ratings on..."
+    uint8_t rookie_fielding_basis = 0;            // "Base Fielding Ratings on..."
+    uint8_t pitcher_stamina_basis = 0;            // "Base Pitcher Stamina on..."
+    uint8_t random_players_all_eras = 0;
+    int32_t adjust_hitters_at_bats = 250;         // "Adjust Hitters with fewer than X At-Bat"
+    int32_t weaken_hitters_at_bats = 50;
+    int32_t adjust_pitchers_innings = 30;         // "Adjust Pitchers with fewer than X Innings"
+    int32_t weaken_pitchers_innings = 10;
+};
+
+// The settings of the last import; the next import dialog starts from them.
+inline HISTORICAL_IMPORT_SETTINGS historical_import_settings;
+
+// packed: the importer of the packed database, else of the CSV files; the
+// folder is the league's historical database folder.
+struct SETUP_HISTORICAL_IMPORT_LINK {
+    // The coming year's players of the target league; false on failure.
+    bool (*import_players_only)(DATABASE *database, const char *folder_path, bool packed);
+    bool (*load_database)(DATABASE *database, const char *folder_path, bool packed);
+    // With flag 0 the new players of the import year go into the target
+    // league's draft pool.
+    bool (*import_new_players)(DATABASE *database, const char *folder_path, bool packed, int flag);
+};
+
+inline bool default_import_players_only(DATABASE *, const char *, bool)
+{
+    return false;
+}
+inline bool default_load_historical_database(DATABASE *, const char *, bool)
+{
+    return false;
+}
+inline bool default_import_new_players(DATABASE *, const char *, bool, int)
+{
+    return false;
+}
+
+inline constexpr SETUP_HISTORICAL_IMPORT_LINK DEFAULT_SETUP_HISTORICAL_IMPORT_LINK = {
+    default_import_players_only, default_load_historical_database, default_import_new_players};
+
+inline SETUP_HISTORICAL_IMPORT_LINK setup_historical_import_link = DEFAULT_SETUP_HISTORICAL_IMPORT_LINK;
+
+// Null puts every default back; a null member keeps its default.
+inline void install_setup_historical_import_link(const SETUP_HISTORICAL_IMPORT_LINK *link)
+{
+    setup_historical_import_link = DEFAULT_SETUP_HISTORICAL_IMPORT_LINK;
+    if (!link)
+        return;
+    if (link->import_players_only)
+        setup_historical_import_link.import_players_only = link->import_players_only;
+    if (link->load_database)
+        setup_historical_import_link.load_database = link->load_database;
+    if (link->import_new_players)
+        setup_historical_import_link.import_new_players = link->import_new_players;
+}
