@@ -89,7 +89,8 @@ protected:
     {
         WM_STYLE_SET *style = current_skin->add_style_set();
         style->name = name;
-        *style->colour(WM_STYLE_SET::BG_COLOUR) = colour;
+        make_plain_style(style, colour, 0xFF000000);
+        style->font_x_sz = style->font_y_sz = 11;
         style_colours.emplace_back(name, colour);
     }
     // The style a heading was made with, by its background colour.
@@ -102,12 +103,13 @@ protected:
     }
 
     // A table whose grid shows visible_rows rows (the heading among them)
-    // of 20 pixels; with a page selector the bar comes on top.
+    // of 20 pixels inside its 1-pixel border; with a page selector the bar
+    // comes on top.
     TABLE *make_table(const TABLE_VIEW &view, uint32_t flags, int visible_rows,
                       const char *key = "")
     {
         const int bar = (flags & TABLE_FLAG_PAGE_SELECTOR) ? 22 : 0;
-        auto table = std::make_unique<TABLE>(0, 0, 299, bar + 20 * visible_rows - 1, view,
+        auto table = std::make_unique<TABLE>(0, 0, 299, bar + 20 * visible_rows + 1, view,
                                              STUB_OWNER::callback, &owner, flags, 20, key, key, key);
         tables.push_back(std::move(table));
         return tables.back().get();

@@ -128,7 +128,9 @@ TEST_F(TableHeadingsTest, NamesThatDoNotFitFallBackToTheirCodes)
         std::vector<std::string> texts;
     } cases[] = {
         {0, {"Column 0", "C1", "Column 2", "Column 3", "", "C5"}},
-        {TABLE_FLAG_SHORTEN_GROUPS, {"C0", "C1", "Column 2", "Column 3", "", "C5"}},
+        // Column 2 is narrowed without a code of its own: column 3 still
+        // follows it, and the blank column 4 stays out of column 5's group.
+        {TABLE_FLAG_SHORTEN_GROUPS, {"C0", "C1", "Column 2", "C3", "", "C5"}},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.flags);
