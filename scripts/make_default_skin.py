@@ -133,7 +133,7 @@ def table_styles():
         'TABLE_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15), gaps=(4, 4, 4, 4),
                                  spacing=(4, 4)),
         'TABLE_GRID': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
-                           font=SANS, size=(13, 15), ext=['grid_two_tone', 'grid_fix_top_row'],
+                           font=SANS, size=(13, 15), ext=['grid_two_tone'],
                            cells=(4, 4, 2, 2), two_tone=8, grid_scrollbar=14),
         'TABLE_SCROLLBAR': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT, ext=['sb_with_buttons'],
                                 font=SANS, size=(12, 14), slider=14),

@@ -17,8 +17,6 @@ font_y_sz
 	15
 ssef_grid_two_tone
 	1
-ssef_grid_fix_top_row
-	1
 cell_left_gap
 	4
 cell_right_gap
