@@ -169,6 +169,26 @@ TEST_F(TableTest, WheelNotchesTurnPagesOnlyOnceThePointerIsInside)
     EXPECT_EQ(table->page_selector->get_current_page(), 1);
 }
 
+TEST_F(TableTest, TheBarSpaceLiesLeftOfThePageSelector)
+{
+    const auto view = make_view(2, 2);
+    TABLE *paged = make_table(*view, TABLE_FLAG_PAGE_SELECTOR | TABLE_FLAG_NO_INITIAL_FILL, 5);
+    int16_t left = -1, top = -1, right = -1, bottom = -1;
+    paged->get_bar_space(&left, &top, &right, &bottom);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(right, paged->width - paged->page_selector->width - 1);
+    EXPECT_EQ(bottom, paged->page_selector->height - 1);
+    EXPECT_EQ(paged->page_selector->x + paged->page_selector->width, paged->width);
+    EXPECT_EQ(paged->background->y, paged->page_selector->height) << "the body starts below the bar";
+
+    TABLE *plain = make_table(*view, TABLE_FLAG_NO_INITIAL_FILL, 5);
+    plain->get_bar_space(&left, &top, &right, &bottom);
+    EXPECT_EQ(right, plain->width - 1);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_EQ(plain->background->y, 0);
+}
+
 TEST_F(TableTest, ViewsByNameAndListing)
 {
     const auto view = make_view(4, 2);
