@@ -38,7 +38,7 @@ TABLE::TABLE(int left, int top, int right, int bottom, const TABLE_VIEW &default
     read_settings_files();
 
     const WM_STYLE_SET *background_style = get_style_set(nullptr, "TABLE_BACKGROUND", skin);
-    const int gap_y = background_style->y_spacing;
+    const int gap_y = std::max<int>(0, background_style->y_spacing);   // unset is -1
     int bar_height = 0;
     if (table_flags & TABLE_FLAG_PAGE_SELECTOR) {
         page_selector = new PAGE_SELECTOR(x + width - 1, saved_page, saved_page, handle_callback,
@@ -132,7 +132,7 @@ bool TABLE::handle_wheel()
 
 void TABLE::get_bar_space(int16_t *left, int16_t *top, int16_t *right, int16_t *bottom)
 {
-    const int gap_x = get_style_set(nullptr, "TABLE_BACKGROUND", skin)->x_spacing;
+    const int gap_x = std::max<int>(0, get_style_set(nullptr, "TABLE_BACKGROUND", skin)->x_spacing);
     int menus_width = 0, menu_count = 0, menu_height = 0;
     for (WM_MENU *menu : {view_menu, filter_menu}) {
         if (!menu)

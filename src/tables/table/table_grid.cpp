@@ -43,7 +43,7 @@ void TABLE::build_grid()
     for (int32_t i = 0; i < cell_count; ++i)
         widths[static_cast<size_t>(i)] = current_view.get_shown_column(i % shown)->width;
 
-    const int gap_y = get_style_set(nullptr, "TABLE_BACKGROUND", skin)->y_spacing;
+    const int gap_y = std::max<int>(0, get_style_set(nullptr, "TABLE_BACKGROUND", skin)->y_spacing);
     const int left = background->x + background->left_gap;
     const int right = background->x + background->width - background->right_gap - 1;
     int top = background->y + background->top_gap;
