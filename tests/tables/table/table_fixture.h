@@ -109,8 +109,13 @@ protected:
                       const char *key = "")
     {
         const int bar = (flags & TABLE_FLAG_PAGE_SELECTOR) ? 22 : 0;
+        const std::string name = key;
+        const std::string state = name.empty() ? "" : name + "_state";
+        const std::string views = name.empty() ? "" : name + "_views";
+        const std::string filters = name.empty() ? "" : name + "_filters";
         auto table = std::make_unique<TABLE>(0, 0, 299, bar + 20 * visible_rows + 1, view,
-                                             STUB_OWNER::callback, &owner, flags, 20, key, key, key);
+                                             STUB_OWNER::callback, &owner, flags, 20, state.c_str(),
+                                             views.c_str(), filters.c_str());
         tables.push_back(std::move(table));
         return tables.back().get();
     }

@@ -279,7 +279,8 @@ TEST_F(TableTest, ClosingAndReopeningRestoresViewPageAndScroll)
     }
     FOLDER folder;
     ASSERT_TRUE(folder.set_path("$MYCUSTDATA/tables"));
-    EXPECT_TRUE(folder.file_exists("all_players"));
+    for (const char *name : {"all_players_state", "all_players_views", "all_players_filters"})
+        EXPECT_TRUE(folder.file_exists(name)) << name;
     owner.asked.clear();
     TABLE *table = make_table(*view, TABLE_FLAG_PAGE_SELECTOR, 11, "all_players");
     EXPECT_EQ(table->current_view.shown_count(), 3);
