@@ -149,9 +149,10 @@ bool PANEL_FRAME::add_holder_button(WM_BUTTON *button)
     if (!holder || !button)
         return false;
     button->set_caption(upper_cased(button->get_caption()).c_str());
-    int text_width = 0, text_height = 0;
-    measure_text(nullptr, button->get_caption(), &text_width, &text_height);
-    button->resize(text_width + HOLDER_TEXT_PADDING, button->height, false);
+    const WIDGET_FONT font =
+        resolve_widget_font(button->font_id, button->font_x_size, button->font_y_size);
+    button->resize(widget_text_width(font, button->get_caption()) + HOLDER_TEXT_PADDING,
+                   button->height, false);
     return add_holder_object(button);
 }
 

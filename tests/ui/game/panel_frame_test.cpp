@@ -10,6 +10,7 @@
 #include "ui/game/page_selector.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ TEST_F(PanelFrameTest, HolderObjectsStandFromTheRightEnd)
     ASSERT_TRUE(frame->add_holder_button(report));
     ASSERT_TRUE(frame->add_holder_object(box));
     EXPECT_STREQ(report->get_caption(), "REPORT");
+    const WIDGET_FONT font =
+        resolve_widget_font(report->font_id, report->font_x_size, report->font_y_size);
+    EXPECT_EQ(report->width, widget_text_width(font, "REPORT") + 16);
     const WM_SCREEN_OBJECT *row = frame->holder_row();
     const int row_right = row->x + row->width - 1;
     EXPECT_EQ(report->x + report->width - 1, row_right - 4);
