@@ -91,6 +91,7 @@ protected:
         style->name = name;
         make_plain_style(style, colour, 0xFF000000);
         style->font_x_sz = style->font_y_sz = 11;
+        style->drawing_flags |= SSF_LEFT_JUSTIFY_TEXT;
         style_colours.emplace_back(name, colour);
     }
     // The style a heading was made with, by its background colour.

@@ -112,6 +112,24 @@ TEST_F(TableHeadingsTest, ALabelHeadingIsNoButton)
     EXPECT_EQ(dynamic_cast<WM_BUTTON *>(table->grid->get_cell_object(0, 0)), nullptr);
     EXPECT_EQ(column->heading_label->owner_callback, nullptr);
     EXPECT_EQ(table->dirty, 0);
+
+    // A blank heading stays a label or a button as flag 1 says; flag 8
+    // centres the text whatever the style's justification.
+    auto blank = make_view(3, 3);
+    blank->columns.get(0)->flags = TABLE_COLUMN_LABEL_HEADING | TABLE_COLUMN_BLANK_HEADING;
+    blank->columns.get(1)->flags = TABLE_COLUMN_BLANK_HEADING;
+    blank->columns.get(2)->flags = TABLE_COLUMN_OWN_JUSTIFICATION;
+    TABLE *other = make_table(*blank, TABLE_FLAG_NO_INITIAL_FILL, 5);
+    EXPECT_EQ(heading_text(other, 0), "");
+    EXPECT_NE(other->current_view.get_shown_column(0)->heading_label, nullptr);
+    EXPECT_EQ(heading_text(other, 1), "");
+    EXPECT_NE(other->current_view.get_shown_column(1)->heading_button, nullptr);
+    const WM_BUTTON *centred = other->current_view.get_shown_column(2)->heading_button;
+    ASSERT_NE(centred, nullptr);
+    const auto *left_aligned = dynamic_cast<WM_BUTTON *>(other->grid->get_cell_object(0, 1));
+    ASSERT_NE(left_aligned, nullptr);
+    EXPECT_NE(left_aligned->button_flags & BUTTON_CAPTION_LEFT, 0u) << "the style's own";
+    EXPECT_EQ(centred->button_flags & (BUTTON_CAPTION_LEFT | BUTTON_CAPTION_RIGHT), 0u);
 }
 
 TEST_F(TableHeadingsTest, NamesThatDoNotFitFallBackToTheirCodes)
