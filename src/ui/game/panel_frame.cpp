@@ -125,9 +125,20 @@ int PANEL_FRAME::tab_clicked(WM_SCREEN_OBJECT *, intptr_t frame, intptr_t index)
     if (item_id == self->selected_item_id)
         return PMC_NOTHING;
     self->selected_item_id = item_id;
-    self->build_tabs();
+    // The clicked button is still running: the tabs are made anew on the
+    // frame's next pass, not under it.
+    self->are_tabs_stale = true;
     return self->owner_callback ? self->owner_callback(self, self->user_data, item_id)
                                 : PMC_NOTHING;
+}
+
+int PANEL_FRAME::monitor()
+{
+    if (are_tabs_stale) {
+        are_tabs_stale = false;
+        build_tabs();
+    }
+    return WM_SCREEN_OBJECT::monitor();
 }
 
 void PANEL_FRAME::set_title(const char *text)

@@ -44,6 +44,8 @@ public:
     const char *get_title() const;
     int32_t get_selected_item_id() const { return selected_item_id; }
 
+    int monitor() override;
+
     // Where the page puts its panel; its children are the page's.
     WM_SCREEN_OBJECT *content() const { return content_area; }
     int get_content_width() const { return content_area->width; }
@@ -75,4 +77,5 @@ private:
     WM_SCREEN_OBJECT *holder = nullptr;   // a WM_SCRIPT
     std::vector<WM_SCREEN_OBJECT *> holder_objects;
     int tab_top = 0, tab_height = 0;
+    bool are_tabs_stale = false;   // the selection changed; restyle on the next pass
 };

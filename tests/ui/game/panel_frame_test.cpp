@@ -71,7 +71,12 @@ TEST_F(PanelFrameTest, ATabClickSelectsItOnce)
     click(tabs[0]);
     EXPECT_EQ(frame->get_selected_item_id(), 7);
     EXPECT_EQ(calls.values, std::vector<intptr_t>{7});
-    click(tab_buttons(frame.get())[0]);
+    click(tabs[0]);   // the same button, still alive within its pass
+    EXPECT_EQ(calls.values.size(), 1u);
+    frame->monitor();   // restyled: new buttons, the same selection
+    tabs = tab_buttons(frame.get());
+    ASSERT_EQ(tabs.size(), 3u);
+    click(tabs[0]);
     EXPECT_EQ(calls.values.size(), 1u);
 }
 
