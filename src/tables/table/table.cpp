@@ -30,10 +30,9 @@ TABLE::TABLE(int left, int top, int right, int bottom, const TABLE_VIEW &default
     row_height = static_cast<int16_t>(row_height_wanted < 0
                                           ? get_style_constant("TABLE_DEFAULT_ROW_HEIGHT")
                                           : row_height_wanted);
+    // The default view joins the view list, so a view menu is out of date.
     if (table_flags & TABLE_FLAG_VIEW_MENU)
         dirty |= TABLE_DIRTY_VIEW_MENU;
-    if (table_flags & TABLE_FLAG_FILTER_MENU)
-        dirty |= TABLE_DIRTY_FILTER_MENU;
 
     read_settings_files();
 
