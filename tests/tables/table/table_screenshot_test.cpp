@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -259,14 +260,19 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     EXPECT_NE(lines.find("pages 1 5\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("pages 3 5\n"), std::string::npos) << lines;
 
+    // The window as PPM files for a person to look at: page 1, and page 3 beside it.
     if (const char *dump = std::getenv("KVRN_TABLE_SHOT_DUMP")) {
-        std::ofstream out(dump, std::ios::binary);
-        out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
-        for (int py = 0; py < WINDOW_HEIGHT; ++py)
-            for (int px = 0; px < WINDOW_WIDTH; ++px) {
-                const uint32_t p = first_page[static_cast<size_t>(top + py) * server.width() + left + px];
-                out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
-            }
+        const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
+            {dump, &first_page}, {std::string(dump) + ".page3.ppm", &third_page}};
+        for (const auto &[name, shot] : shots) {
+            std::ofstream out(name, std::ios::binary);
+            out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
+            for (int py = 0; py < WINDOW_HEIGHT; ++py)
+                for (int px = 0; px < WINDOW_WIDTH; ++px) {
+                    const uint32_t p = (*shot)[static_cast<size_t>(top + py) * server.width() + left + px];
+                    out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+                }
+        }
     }
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];
