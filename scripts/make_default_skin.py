@@ -52,7 +52,10 @@ COLOURS = {
 CONSTANTS = {
     'UPPER_AREA_HEIGHT': 48, 'LOWER_AREA_HEIGHT': 28, 'DIALOG_TITLE_HEIGHT': 28,
     'BUTTON_HEIGHT': 26, 'GRID_ROW_HEIGHT': 22, 'SCROLLBAR_WIDTH': 14, 'EDGE_GAP': 8,
-    'MENU_ITEM_HEIGHT': 24, 'TEXT_EDIT_HEIGHT': 24,
+    'MENU_ITEM_HEIGHT': 24, 'TEXT_EDIT_HEIGHT': 24, 'MESSAGE_BOX_WIDTH': 420,
+    'MESSAGE_BOX_HEIGHT': 160, 'TABLE_DEFAULT_ROW_HEIGHT': 20, 'PAGE_SELECTOR_HEIGHT': 22,
+    'PAGE_SELECTOR_BUTTON_WIDTH': 24, 'PAGE_SELECTOR_PAGE_WIDTH': 48,
+    'PANEL_FRAME_TITLE_HEIGHT': 26, 'PANEL_FRAME_TAB_HEIGHT': 24, 'PANEL_FRAME_HOLDER_HEIGHT': 30,
 }
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
@@ -102,6 +105,61 @@ STYLES = {
     'badge': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(12, 14), frame='badge'),
 }
 
+# The list tables: headings by place, size and kind, cells by rating grade,
+# and the page selector and panel frame around them.
+GRADE_COLOURS = {'NO': MUTED, 'VERY_LOW': (0xB0, 0x30, 0x2A), 'LOW': (0xC8, 0x70, 0x20),
+                 'MEDIUM': TEXT, 'HIGH': (0x2E, 0x7D, 0x3A), 'VERY_HIGH': (0x1B, 0x5E, 0x9E)}
+
+
+def table_styles():
+    styles = {}
+    for position in ('ONLY', 'FIRST', 'MIDDLE', 'LAST'):
+        for small, size in (('', (13, 15)), ('_SMALL', (11, 13))):
+            base = 'TABLE_HEADING_%s%s' % (position, small)
+            styles[base] = dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=BOLD, size=size,
+                                flags=['left_justify_text'], gaps=(4, 4, 2, 2))
+            styles[base + '_SORTING'] = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, font=BOLD,
+                                             size=size, flags=['left_justify_text'],
+                                             gaps=(4, 4, 2, 2))
+            styles[base + '_NON_SORTABLE'] = dict(fg=MUTED, bg=BACKGROUND, font=BOLD, size=size,
+                                                  flags=['left_justify_text'], gaps=(4, 4, 2, 2))
+    for grade, colour in GRADE_COLOURS.items():
+        styles['TABLE_CELL_%s_VALUE' % grade] = dict(fg=colour, font=SANS, size=(13, 15),
+                                                     gaps=(4, 4, 2, 2))
+        styles['TABLE_CELL_HIGHLIGHTED_%s_VALUE' % grade] = dict(
+            fg=colour, bg=ACCENT_LIGHT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2))
+    styles.update({
+        'BLANK': dict(fg=TEXT, font=SANS, size=(13, 15)),
+        'TABLE_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15), gaps=(4, 4, 4, 4),
+                                 spacing=(4, 4)),
+        'TABLE_GRID': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
+                           font=SANS, size=(13, 15), ext=['grid_two_tone'],
+                           cells=(4, 4, 2, 2), two_tone=8, grid_scrollbar=14),
+        'TABLE_SCROLLBAR': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT, ext=['sb_with_buttons'],
+                                font=SANS, size=(12, 14), slider=14),
+        'TABLE_UPPER_TITLE': dict(fg=TEXT, font=BOLD, size=(14, 16), flags=['left_justify_text'],
+                                  gaps=(2, 2, 2, 2)),
+        'TABLE_LOWER_TITLE': dict(fg=MUTED, font=SANS, size=(12, 14), flags=['left_justify_text'],
+                                  gaps=(2, 2, 2, 2)),
+        'PAGE_SELECTOR_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, disabled_text=BORDER,
+                                     font=BOLD, size=(12, 14), flags=['draw_border']),
+        'PAGE_SELECTOR_PAGE': dict(fg=TEXT, bg=WHITE, font=BOLD, size=(13, 15),
+                                   flags=['draw_border']),
+        'PANEL_FRAME_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(14, 16)),
+        'PANEL_FRAME_TITLE': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(15, 17),
+                                  flags=['left_justify_text'], gaps=(8, 8, 4, 4)),
+        'PANEL_FRAME_TAB': dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=SANS,
+                                size=(13, 15)),
+        'PANEL_FRAME_TAB_SELECTED': dict(fg=TEXT, bg=PANEL, font=BOLD, size=(13, 15)),
+        'PANEL_FRAME_HOLDER': dict(fg=TEXT, bg=BACKGROUND, font=SANS, size=(13, 15)),
+    })
+    return styles
+
+
+for _name, _style in table_styles().items():
+    assert _name not in STYLES, 'style %s defined twice' % _name
+    STYLES[_name] = _style
+
 COLOUR_KEYS = {'fg': 'fg_colour', 'bg': 'bg_colour', 'over': 'mouse_over_colour',
                'over_text': 'mouse_over_text_colour', 'active': 'active_colour',
                'active_text': 'active_text_colour', 'highlight': 'highlight_colour',
@@ -141,6 +199,8 @@ def style_entries(name, s):
     if 'cells' in s:
         for side, gap in zip(('left', 'right', 'top', 'bottom'), s['cells']):
             entries.append(('cell_%s_gap' % side, gap))
+    if 'spacing' in s:
+        entries += [('x_spacing', s['spacing'][0]), ('y_spacing', s['spacing'][1])]
     if 'two_tone' in s:
         entries.append(('grid_two_tone_value', s['two_tone']))
     if 'grid_scrollbar' in s:
@@ -254,7 +314,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 3), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 4), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

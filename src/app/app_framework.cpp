@@ -139,6 +139,11 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     // anything reaches a file through them.
     if (!set_standard_custom_roots(true))
         add_to_log_file("startup", "The user folders could not be made.", true);
+    // The lists keep their views and filters here; each table only reads
+    // and writes inside it.
+    FOLDER tables_folder;
+    if (!tables_folder.set_path("$MYCUSTDATA/tables", true))
+        add_to_log_file("startup", "The folder of the table settings could not be made.", true);
     open_settings_folder(&app_state.settings);
     load_app_settings_files();
     APP_CONFIG &config = app_state.config;

@@ -158,6 +158,8 @@ TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
     EXPECT_EQ(frame_colours.dark_override, 0u);
     EXPECT_EQ(frame_colours.light_override, 0u);
     EXPECT_TRUE(frame_image_caching);
+    FOLDER tables = FOLDER::FOLDER_from_path("$MYCUSTDATA");
+    EXPECT_TRUE(tables.enter_subfolder("tables")) << "the lists' settings folder is made";
     reset_grid_settings();
 
     app_state.frames_left = -1;

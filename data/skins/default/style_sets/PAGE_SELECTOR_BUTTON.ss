@@ -1,0 +1,19 @@
+# Style set "PAGE_SELECTOR_BUTTON" of the default skin.
+name
+	PAGE_SELECTOR_BUTTON
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1

@@ -1,0 +1,25 @@
+# Style set "TABLE_BACKGROUND" of the default skin.
+name
+	TABLE_BACKGROUND
+fg_colour
+	#FF22262B
+bg_colour
+	#FFF6F4EF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	4
+border_bottom_gap
+	4
+x_spacing
+	4
+y_spacing
+	4

@@ -1,0 +1,21 @@
+# Style set "TABLE_CELL_HIGHLIGHTED_LOW_VALUE" of the default skin.
+name
+	TABLE_CELL_HIGHLIGHTED_LOW_VALUE
+fg_colour
+	#FFC87020
+bg_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

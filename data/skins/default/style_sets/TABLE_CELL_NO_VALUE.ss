@@ -1,0 +1,19 @@
+# Style set "TABLE_CELL_NO_VALUE" of the default skin.
+name
+	TABLE_CELL_NO_VALUE
+fg_colour
+	#FF5B6470
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

@@ -1,0 +1,19 @@
+# Style set "TABLE_CELL_VERY_LOW_VALUE" of the default skin.
+name
+	TABLE_CELL_VERY_LOW_VALUE
+fg_colour
+	#FFB0302A
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

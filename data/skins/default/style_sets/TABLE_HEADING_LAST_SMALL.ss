@@ -1,0 +1,25 @@
+# Style set "TABLE_HEADING_LAST_SMALL" of the default skin.
+name
+	TABLE_HEADING_LAST_SMALL
+fg_colour
+	#FF22262B
+bg_colour
+	#FFE4E6E9
+mouse_over_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

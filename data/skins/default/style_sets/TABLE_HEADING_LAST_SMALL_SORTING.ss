@@ -1,0 +1,25 @@
+# Style set "TABLE_HEADING_LAST_SMALL_SORTING" of the default skin.
+name
+	TABLE_HEADING_LAST_SMALL_SORTING
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

@@ -1,0 +1,23 @@
+# Style set "TABLE_HEADING_ONLY_NON_SORTABLE" of the default skin.
+name
+	TABLE_HEADING_ONLY_NON_SORTABLE
+fg_colour
+	#FF5B6470
+bg_colour
+	#FFE4E6E9
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2
