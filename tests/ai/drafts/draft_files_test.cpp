@@ -13,6 +13,8 @@
 #include "ai/drafts/pool.h"
 #include "draft_league.h"
 #include "platform/folder.h"
+#include "platform/text_file.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -290,6 +292,57 @@ TEST_F(DraftFiles, ANameWithACommaRoundTripsWithItsTeamId)
     write_order_file(text);
     import_draft_file(&draft(), false);
     EXPECT_EQ(rookie->organization_id, teams[0]->team_id);
+}
+
+std::vector<DRAFT_FILE_PICK> read_picks(const FOLDER &folder)
+{
+    std::vector<DRAFT_FILE_PICK> picks;
+    std::unique_ptr<TEXT_FILE> file = open_text_file(folder, DRAFT_ORDER_FILE, TEXT_FILE_READ);
+    if (file)
+        read_draft_file_picks(file.get(), &picks);
+    close_text_file(file);
+    return picks;
+}
+
+TEST_F(DraftFiles, PythonsCsvModuleReadsBothFilesAndItsFilledOrderImportsAsAHandFilledOne)
+{
+    if (!program_exists("python3"))
+        GTEST_SKIP() << "python3 is not installed";
+    teams[1]->name.set("Smith, Jones & Co");
+    for (int i = 0; i < 8; ++i)
+        give_first_name(prospect(static_cast<int16_t>(50 + i), i % 2 ? "O\"Neil, Jr" : "Baker"), "Sam");
+    make_player_pool(&draft());
+    export_draft_files(&draft());
+
+    // The hand-filled order: the pool's ids, in pool-file order, one a line.
+    std::string hand = file_text(DRAFT_ORDER_FILE);
+    size_t at = hand.find('\n') + 1;
+    for (int32_t i = 0; at < hand.size(); ++i) {
+        const size_t end = hand.find('\n', at);
+        hand.replace(end - 2, 1, std::to_string(draft().pool.get_as<PLAYER>(i)->player_id));
+        at = hand.find('\n', at) + 1;
+    }
+    const FOLDER &folder = *loaded.import_export_folder;
+    ASSERT_EQ(run_program({"python3", KVRN_TEST_DATA_DIR "/ai/drafts/data/draft_csv_roundtrip.py", folder.native_path(),
+                           teams[1]->get_name_copy(true).c_str()}),
+              0);
+    const std::vector<DRAFT_FILE_PICK> from_python = read_picks(folder);
+    EXPECT_EQ(import_draft_file(&draft(), false), std::string("Done! Executed 6 draft picks.") + END_SUFFIX);
+    write_order_file(hand);
+    const std::vector<DRAFT_FILE_PICK> by_hand = read_picks(folder);
+    ASSERT_EQ(from_python.size(), 6u);
+    ASSERT_EQ(by_hand.size(), from_python.size());
+    for (size_t i = 0; i < by_hand.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(from_python[i].round, by_hand[i].round);
+        EXPECT_EQ(from_python[i].pick, by_hand[i].pick);
+        EXPECT_EQ(from_python[i].supplemental, by_hand[i].supplemental);
+        EXPECT_EQ(from_python[i].team_id, by_hand[i].team_id);
+        EXPECT_EQ(from_python[i].player_id, by_hand[i].player_id);
+    }
+    EXPECT_EQ(from_python[1].team_id, teams[1]->team_id);
+    for (const DRAFT_FILE_PICK &pick : by_hand)
+        EXPECT_EQ(loaded.get_player(pick.player_id)->organization_id, pick.team_id);
 }
 
 } // namespace
