@@ -424,7 +424,8 @@ struct GATHERING {
     int need = DRAFT_NEED_ANY;
     int strategy = 0;
     bool board = false;     // the draft board: no affordability, equality need test, no cap
-    bool reduced = false;   // the first-year regathering's plain need test, no cap
+    bool reduced = false;   // the first-year regathering's plain need test
+    int only_pitchers = -1; // 1 pitchers only, 0 no pitchers, -1 either
 };
 
 void gather(CHOICE_CONTEXT &context, const std::vector<PLAYER *> &sorted, const GATHERING &how,
@@ -432,10 +433,14 @@ void gather(CHOICE_CONTEXT &context, const std::vector<PLAYER *> &sorted, const 
 {
     const LEAGUE &league = *context.league;
     TEAM &team = *context.team;
-    const bool capped = !how.board && !how.reduced && (!context.first_year() || context.round < FIRST_LATE_ROUND);
+    // The choice compares no more than the cap's first candidates in true
+    // order, so gathering past them would change nothing.
+    const bool capped = !how.board;
     const bool real_players_only = context.expansion() && league.historical_league && league.block_fictional_players;
     const bool fill_empty_positions = context.early_team_draft() && team.players.count() <= EARLY_ROSTER_SIZE;
     for (PLAYER *player : sorted) {
+        if (how.only_pitchers >= 0 && is_pitcher(*player) != (how.only_pitchers == 1))
+            continue;
         if (!league.can_sign_player(player->player_id, team.team_id, how.strategy != 0, how.strategy == 0))
             continue;
         if (!how.board && !afford(context, player, true))
@@ -525,14 +530,15 @@ std::vector<PLAYER *> candidates_for(CHOICE_CONTEXT &context, DRAFT_RANKINGS &ra
 {
     const RANKING ranking = ranking_for(strategy, need);
     const std::vector<PLAYER *> &sorted = rankings.sorted(context.draft->pool, ranking);
+    // From round 4 of a first-year draft, two times in three only pitchers
+    // or only the others (by the team id and the round) are kept.
+    int only_pitchers = -1;
+    if (context.first_year() && context.round >= FIRST_LATE_ROUND && draw_from(3) >= 2)
+        only_pitchers = (context.team->team_id + context.round) % 2 == 0 ? 1 : 0;
     std::vector<PLAYER *> candidates;
-    gather(context, sorted, GATHERING{need, strategy, board, false}, &candidates);
-    if (context.first_year() && context.round >= FIRST_LATE_ROUND && draw_from(3) >= 2) {
-        const bool pitchers = (context.team->team_id + context.round) % 2 == 0;
-        std::erase_if(candidates, [pitchers](const PLAYER *p) { return is_pitcher(*p) != pitchers; });
-        if (candidates.empty())
-            gather(context, sorted, GATHERING{need, strategy, board, true}, &candidates);
-    }
+    gather(context, sorted, GATHERING{need, strategy, board, false, only_pitchers}, &candidates);
+    if (candidates.empty() && only_pitchers >= 0)
+        gather(context, sorted, GATHERING{need, strategy, board, true, -1}, &candidates);
     return candidates;
 }
 
