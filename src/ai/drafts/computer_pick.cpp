@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -473,6 +474,31 @@ int next_need(int need)
     }
 }
 
+// Real-life roles in a historical league: a player who has played little
+// this season counts for less, by plate appearances or innings.
+double playing_time_factor(PLAYER *player, int32_t league_id)
+{
+    if (is_pitcher(*player)) {
+        player->calc_current_pitching_totals(league_id, 0);
+        const int32_t innings = player->pitching_totals.ip;
+        const int32_t games = player->pitching_totals.g;
+        if (player->true_pitching_ratings.misc.stamina >= 100)
+            return innings <= 124 ? 0.5 + 0.004 * innings : 1.0;
+        return innings <= 39 && innings + games >= 1 ? 0.5 + 0.0125 * innings : 1.0;
+    }
+    player->calc_current_batting_totals(league_id);
+    const int32_t appearances = player->batting_totals.pa;
+    return appearances >= 1 && appearances <= 399 ? 0.5 + 0.00125 * appearances : 1.0;
+}
+
+void scale_by_playing_time(PLAYER_VALUES *values, double factor)
+{
+    for (int16_t *value : {&values->overall_value, &values->overall_value_vsl, &values->overall_value_vsr,
+                           &values->offensive_value, &values->offensive_value_vsl, &values->offensive_value_vsr,
+                           &values->talent_value, &values->career_value})
+        *value = static_cast<int16_t>(std::lround(*value * factor));
+}
+
 const COACH *evaluator_of(const CHOICE_CONTEXT &context)
 {
     const TEAM &team = *context.team;
@@ -482,8 +508,11 @@ const COACH *evaluator_of(const CHOICE_CONTEXT &context)
 // The candidates as the evaluator sees them, best first; only the first
 // `compared` of them (in true order) are valued and compared.
 std::vector<PLAYER *> rank_by_evaluator(const CHOICE_CONTEXT &context, std::vector<PLAYER *> candidates,
-                                        RANKING ranking, size_t compared)
+                                        int strategy, RANKING ranking, size_t compared)
 {
+    const LEAGUE &league = *context.league;
+    const bool by_playing_time =
+        strategy == 1 && league.historical_league && league.roles_base == ROLES_FROM_REAL_LIFE_STATS;
     if (candidates.size() > compared)
         candidates.resize(compared);
     const COACH *evaluator = evaluator_of(context);
@@ -497,6 +526,8 @@ std::vector<PLAYER *> rank_by_evaluator(const CHOICE_CONTEXT &context, std::vect
                 PLAYER::load_scouted_ratings(player->player_id, context.team->head_scout);
             player->compute_values(evaluator, &values, scouted);
         }
+        if (by_playing_time)
+            scale_by_playing_time(&values, playing_time_factor(player, league.league_id));
         seen[i] = ranking_value(values, ranking);
     }
     std::vector<size_t> order(candidates.size());
@@ -551,7 +582,7 @@ std::vector<PLAYER *> choose(CHOICE_CONTEXT &context, DRAFT_RANKINGS &rankings, 
         if (!candidates.empty()) {
             keep_young_candidates(context, strategy, &candidates);
             const size_t compared = board ? candidates.size() : static_cast<size_t>(CANDIDATE_CAP);
-            return rank_by_evaluator(context, std::move(candidates), ranking_for(strategy, need), compared);
+            return rank_by_evaluator(context, std::move(candidates), strategy, ranking_for(strategy, need), compared);
         }
         if (need == DRAFT_NEED_ANY)
             return {};

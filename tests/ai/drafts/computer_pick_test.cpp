@@ -150,6 +150,23 @@ TEST_F(ComputerPick, AStarterNeedFallsBackToRelieversThenAnyone)
     EXPECT_EQ(choose_draftee(&draft(), 3, 0, 0), shortstop) << "nobody at first base: anyone";
 }
 
+TEST_F(ComputerPick, RealLifeRolesCountABatterWhoPlayedLittleForLess)
+{
+    PLAYER *regular = prospect(80);
+    PLAYER *part_timer = prospect(100);
+    auto line = std::make_unique<BASIC_BATTING_STATS>();
+    line->year = static_cast<int16_t>(league->season_year);
+    line->league_id = league->league_id;
+    line->pa = 100;   // a factor of 0.625: 63
+    part_timer->batting_lines_2.add(std::move(line));
+    make_player_pool(&draft());
+    EXPECT_EQ(choose_draftee(&draft(), 0, 1, 0), part_timer) << "only real-life roles of a historical league";
+    league->historical_league = 1;
+    league->roles_base = 1;
+    EXPECT_EQ(choose_draftee(&draft(), 0, 1, 0), regular);
+    EXPECT_EQ(choose_draftee(&draft(), 0, 2, 0), part_timer) << "only the career strategy";
+}
+
 TEST_F(ComputerPick, TheBoardListsEveryPlayerOfTheNeedBestFirst)
 {
     PLAYER *closer = prospect(50, POSITION_PITCHER, DRAFT_NEED_CLOSER);
