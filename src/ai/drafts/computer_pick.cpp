@@ -13,6 +13,7 @@
 #include "ai/drafts/draft_scope.h"
 #include "ai/drafts/picks.h"
 #include "ai/drafts/pool.h"
+#include "ai/links/history_import.h"
 #include "ai/money/payroll.h"
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
@@ -37,7 +38,10 @@ constexpr int ROLES_FROM_REAL_LIFE_STATS = 1;
 constexpr int REAL_LIFE_STATS_AFFILIATE_YEAR = 2010;
 constexpr int REAL_LIFE_STATS_NEED_CODES = 14;
 
-enum class RANKING { OVERALL, CAREER, TALENT, PITCHING, OFFENSIVE, OFFENSIVE_VSR, OFFENSIVE_VSL, COUNT };
+constexpr int PREDEFINED_VALUES_UNTIL = 2009;   // a historical season before it may rank by them
+
+// PREDEFINED: the pre-defined draft value, ties by talent.
+enum class RANKING { OVERALL, CAREER, TALENT, PITCHING, OFFENSIVE, OFFENSIVE_VSR, OFFENSIVE_VSL, PREDEFINED, COUNT };
 
 RANKING ranking_for(int strategy, int need)
 {
@@ -53,9 +57,11 @@ RANKING ranking_for(int strategy, int need)
     }
 }
 
-int16_t ranking_value(const PLAYER_VALUES &values, RANKING ranking)
+int64_t ranking_value(const PLAYER &player, const PLAYER_VALUES &values, RANKING ranking)
 {
     switch (ranking) {
+    case RANKING::PREDEFINED:
+        return int64_t{ai_history_import_link.get_predefined_draft_value(&player)} * 65536 + values.talent_value;
     case RANKING::OVERALL: return values.overall_value;
     case RANKING::TALENT: return values.talent_value;
     case RANKING::PITCHING: return values.pitching_value;
@@ -70,8 +76,8 @@ int16_t ranking_value(const PLAYER_VALUES &values, RANKING ranking)
 template <typename VALUE_OF> void sort_best_first(std::vector<PLAYER *> *players, VALUE_OF value_of)
 {
     std::stable_sort(players->begin(), players->end(), [&](const PLAYER *a, const PLAYER *b) {
-        const int16_t va = value_of(a);
-        const int16_t vb = value_of(b);
+        const int64_t va = value_of(a);
+        const int64_t vb = value_of(b);
         return va != vb ? va > vb : a->player_id > b->player_id;
     });
 }
@@ -89,7 +95,7 @@ public:
         auto &list = lists[static_cast<size_t>(ranking)];
         if (!built[static_cast<size_t>(ranking)]) {
             list = snapshot;
-            sort_best_first(&list, [ranking](const PLAYER *p) { return ranking_value(p->values, ranking); });
+            sort_best_first(&list, [ranking](const PLAYER *p) { return ranking_value(*p, p->values, ranking); });
             built[static_cast<size_t>(ranking)] = true;
         }
         return list;
@@ -516,7 +522,7 @@ std::vector<PLAYER *> rank_by_evaluator(const CHOICE_CONTEXT &context, std::vect
     if (candidates.size() > compared)
         candidates.resize(compared);
     const COACH *evaluator = evaluator_of(context);
-    std::vector<int16_t> seen(candidates.size());
+    std::vector<int64_t> seen(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         PLAYER *player = candidates[i];
         PLAYER_VALUES values = player->values;
@@ -528,7 +534,7 @@ std::vector<PLAYER *> rank_by_evaluator(const CHOICE_CONTEXT &context, std::vect
         }
         if (by_playing_time)
             scale_by_playing_time(&values, playing_time_factor(player, league.league_id));
-        seen[i] = ranking_value(values, ranking);
+        seen[i] = ranking_value(*player, values, ranking);
     }
     std::vector<size_t> order(candidates.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -556,10 +562,20 @@ void keep_young_candidates(const CHOICE_CONTEXT &context, int strategy, std::vec
 
 // The candidates of one need: the gathering, the first-year split of
 // pitchers and the rest, and its plain regathering.
+// A historical league before 2009 may have its computer teams rank every
+// player by the value its draft pool came with.
+RANKING ranking_in(const CHOICE_CONTEXT &context, int strategy, int need)
+{
+    const LEAGUE &league = *context.league;
+    if (league.historical_league && league.season_year < PREDEFINED_VALUES_UNTIL && league.predefined_draft_values)
+        return RANKING::PREDEFINED;
+    return ranking_for(strategy, need);
+}
+
 std::vector<PLAYER *> candidates_for(CHOICE_CONTEXT &context, DRAFT_RANKINGS &rankings, int need, int strategy,
                                      bool board)
 {
-    const RANKING ranking = ranking_for(strategy, need);
+    const RANKING ranking = ranking_in(context, strategy, need);
     const std::vector<PLAYER *> &sorted = rankings.sorted(context.draft->pool, ranking);
     // From round 4 of a first-year draft, two times in three only pitchers
     // or only the others (by the team id and the round) are kept.
@@ -582,7 +598,8 @@ std::vector<PLAYER *> choose(CHOICE_CONTEXT &context, DRAFT_RANKINGS &rankings, 
         if (!candidates.empty()) {
             keep_young_candidates(context, strategy, &candidates);
             const size_t compared = board ? candidates.size() : static_cast<size_t>(CANDIDATE_CAP);
-            return rank_by_evaluator(context, std::move(candidates), strategy, ranking_for(strategy, need), compared);
+            return rank_by_evaluator(context, std::move(candidates), strategy, ranking_in(context, strategy, need),
+                                     compared);
         }
         if (need == DRAFT_NEED_ANY)
             return {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/drafts/pool.h"
+#include "ai/links/history_import.h"
 #include "draft_league.h"
 #include "model/teams/team_records.h"
 #include "utilities/game_random.h"
@@ -165,6 +166,35 @@ TEST_F(ComputerPick, RealLifeRolesCountABatterWhoPlayedLittleForLess)
     league->roles_base = 1;
     EXPECT_EQ(choose_draftee(&draft(), 0, 1, 0), regular);
     EXPECT_EQ(choose_draftee(&draft(), 0, 2, 0), part_timer) << "only the career strategy";
+}
+
+TEST_F(ComputerPick, AHistoricalLeagueBefore2009DraftsByThePredefinedValue)
+{
+    const AI_HISTORY_IMPORT_LINK saved = ai_history_import_link;
+    // The scripted value: younger is higher.
+    ai_history_import_link.get_predefined_draft_value = [](const PLAYER *p) -> int16_t { return 40 - p->age; };
+    PLAYER *best_by_values = prospect(90);
+    PLAYER *young = prospect(30);
+    young->age = 18;
+    PLAYER *young_more_talent = prospect(35);
+    young_more_talent->age = 18;
+    make_player_pool(&draft());
+    league->historical_league = 1;
+    league->predefined_draft_values = 1;
+    struct CASE {
+        int32_t season;
+        PLAYER *chosen;
+    };
+    for (const CASE &c : {CASE{2008, young_more_talent}, CASE{2009, best_by_values}}) {
+        SCOPED_TRACE(c.season);
+        league->season_year = c.season;
+        EXPECT_EQ(choose_draftee(&draft(), 0, 2, 0), c.chosen);
+    }
+    league->season_year = 2008;
+    league->predefined_draft_values = 0;
+    EXPECT_EQ(choose_draftee(&draft(), 0, 2, 0), best_by_values) << "without the option";
+    (void)young;
+    ai_history_import_link = saved;
 }
 
 TEST_F(ComputerPick, TheBoardListsEveryPlayerOfTheNeedBestFirst)
