@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "ai/drafts/computer_pick.h"
+#include "ai/drafts/pool.h"
 #include "ai/front_office.h"
 #include "ai/organization/affiliates.h"
 #include "ai/players/daily_status.h"
@@ -560,5 +562,67 @@ void BM_StaffPassDayAllLeagues(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * bench.league.database.teams.count());
 }
 BENCHMARK(BM_StaffPassDayAllLeagues)->Unit(benchmark::kMillisecond);
+
+}   // namespace
+
+// The first-year draft of the front office league, forty rounds for the
+// thirty teams over 3,000 amateur prospects: one team's draft board, then
+// the whole draft completed by the computer (once: it signs 1,200 players).
+namespace {
+
+constexpr int DRAFT_PROSPECTS = 3000;
+constexpr int16_t DRAFT_ROUNDS = 40;
+
+DRAFT &bench_draft()
+{
+    static DRAFT *prepared = [] {
+        FRONT_OFFICE_LEAGUE &bench = bench_league();
+        LEAGUE &league = bench.league.league();
+        for (int i = 0; i < DRAFT_PROSPECTS; ++i) {
+            std::unique_ptr<PLAYER> created = create_player(0, &bench.league.database, CREATED_PROSPECT, &league,
+                                                            nullptr, false, false, false, false);
+            if (!created)
+                continue;
+            created->draft_eligible = 1;
+            created->free_agent = 1;
+            bench.league.database.add_player(std::move(created));
+        }
+        DRAFT &draft = league.first_year_player_draft;
+        draft.league_id = league.league_id;
+        draft.owner = &league;
+        draft.draft_type = DRAFT_TYPE_FIRST_YEAR;
+        draft.rounds = DRAFT_ROUNDS;
+        draft.clear_picks();
+        for (int32_t round = 1; round <= DRAFT_ROUNDS; ++round)
+            for (size_t place = 0; place < bench.league.team_ids.size(); ++place)
+                draft.picks.add(std::make_unique<DRAFT_PICK>(
+                    DRAFT_PICK{round, static_cast<int32_t>(place) + 1, bench.league.team_ids[place], 0}));
+        draft.current_round = 1;
+        draft.current_pick = 1;
+        make_player_pool(&draft);
+        std::printf("draft pool: %d players\n", draft.pool.count());
+        return &draft;
+    }();
+    return *prepared;
+}
+
+void BM_MakeDraftBoardOneTeam(benchmark::State &state)
+{
+    DRAFT &draft = bench_draft();
+    PTRARRAY board;
+    for (auto _ : state)
+        make_draft_board(nullptr, &draft, 0, 2, 1, &board);
+    state.counters["board"] = board.count();
+}
+BENCHMARK(BM_MakeDraftBoardOneTeam)->Unit(benchmark::kMillisecond);
+
+void BM_AutoCompleteFirstYearDraft(benchmark::State &state)
+{
+    DRAFT &draft = bench_draft();
+    for (auto _ : state)
+        auto_complete(&draft);
+    state.counters["finished"] = draft.finished;
+}
+BENCHMARK(BM_AutoCompleteFirstYearDraft)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/drafts/advance.h"
 #include "ai/drafts/draft_scope.h"
@@ -13,6 +14,7 @@
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
 #include "model/links/news.h"
+#include "model/links/setup.h"
 #include "model/people/history_lines.h"
 #include "model/people/player.h"
 #include "model/people/school.h"
@@ -20,6 +22,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
@@ -35,6 +38,7 @@ constexpr int16_t OLDER_DRAFTEE_PROTECTED_YEARS = 4;
 constexpr int16_t YOUNGER_DRAFTEE_PROTECTED_YEARS = 5;
 constexpr uint8_t TRANSACTION_DRAFTED = 3;
 constexpr uint8_t TRANSACTION_EXPANSION_DRAFTED = 5;
+constexpr int32_t LAST_PASSED_DOWN_FILE_ROUND = 25;   // an expansion file pick of a later round stays on the team
 
 // The traded entries of the round the team gave away (negative) and
 // received (positive), summed.
@@ -86,6 +90,13 @@ struct PICK_CONTEXT {
     LEAGUE *league = nullptr; // the team's league
     int32_t roster_limit = DEFAULT_ROSTER_LIMIT;
     int32_t shown_place = 0;
+    int32_t round = 0;
+    int32_t stored_pick = 0;    // the player's draft_pick
+    bool supplemental = false;
+    // A listed pick of an imported draft file: made at its own place, its
+    // texts for its team's league only, and no advance after it.
+    bool from_file = false;
+    int32_t file_overall = 0;
     TEAM *last_affiliate = nullptr;   // the last affiliate the placement looked at
 
     bool first_year() const { return draft->draft_type == DRAFT_TYPE_FIRST_YEAR; }
@@ -100,35 +111,42 @@ struct PICK_CONTEXT {
 
 std::string round_and_place(const PICK_CONTEXT &pick, const char *supplemental_text)
 {
-    std::string text = "Round " + number_text(pick.draft->current_round);
-    if (pick.draft->in_supplemental_round)
+    std::string text = "Round " + number_text(pick.round);
+    if (pick.supplemental)
         text += supplemental_text;
     return text + ", Pick " + number_text(pick.shown_place);
 }
 
+// The leagues a pick's texts go to.
+std::vector<LEAGUE *> text_leagues(const PICK_CONTEXT &pick)
+{
+    return pick.from_file ? std::vector<LEAGUE *>{pick.league} : pick.scope.leagues;
+}
+
 void write_draft_log(const PICK_CONTEXT &pick, const std::string &line)
 {
-    for (LEAGUE *league : pick.scope.leagues)
+    for (LEAGUE *league : text_leagues(pick))
         league->add_draft_log_txt_line(line.c_str());
 }
 
 // A pick nobody can take: the texts say so and the draft moves on.
 void lose_pick(const PICK_CONTEXT &pick, const char *ending)
 {
-    pick.draft->last_drafted_player_id = 0;
-    write_draft_log(pick, round_and_place(pick, " (Supplemental Round)") + " - "
+    write_draft_log(pick, round_and_place(pick, pick.from_file ? " (Supplemental)" : " (Supplemental Round)") + " - "
                               + pick.team->get_html_link(true).c_str() + ": " + ending);
+    if (pick.from_file)
+        return;
+    pick.draft->last_drafted_player_id = 0;
     advance_pick(pick.draft);
 }
 
 void record_draft_data(const PICK_CONTEXT &pick, PLAYER *player)
 {
-    const DRAFT &draft = *pick.draft;
-    player->draft_round = static_cast<uint8_t>(draft.current_round);
-    player->draft_pick = static_cast<uint8_t>(draft.current_pick);
+    player->draft_round = static_cast<uint8_t>(pick.round);
+    player->draft_pick = static_cast<uint8_t>(pick.stored_pick);
     player->draft_league_id = pick.league->league_id;
     player->draft_team_id = pick.team->team_id;
-    player->draft_supplemental = draft.in_supplemental_round;
+    player->draft_supplemental = pick.supplemental ? 1 : 0;
 }
 
 void leave_old_organization(const PICK_CONTEXT &pick, PLAYER *player)
@@ -137,13 +155,14 @@ void leave_old_organization(const PICK_CONTEXT &pick, PLAYER *player)
     if (old) {
         if (pick.expansion()) {
             old->release_player(player, true, false);
-            ++old->expansion_players_lost;
+            if (!pick.from_file)
+                ++old->expansion_players_lost;
         } else {
             old->release_from_organization(player, false);
         }
         const std::string line = short_position(*player) + " " + player->get_html_link().c_str() + " got drafted by the "
                                  + pick.team->get_html_link(true).c_str()
-                                 + (pick.expansion() ? " in the expansion draft." : ".");
+                                 + (pick.expansion() && !pick.from_file ? " in the expansion draft." : ".");
         old->add_transaction_line(line.c_str(), true, false);
     }
     player->withdraw_contract_offers();
@@ -155,7 +174,18 @@ bool waits_for_negotiation(const PICK_CONTEXT &pick, PLAYER *player)
 {
     if (!pick.league->rules_financials || !pick.league->advanced_draftee_signing || player->draft_bonus_demand < 1)
         return false;
-    return pick.draft->current_round <= LAST_ROUND_SIGNED_LATER || !player->signs_for_slot(pick.team->team_id);
+    return pick.round <= LAST_ROUND_SIGNED_LATER || !player->signs_for_slot(pick.team->team_id);
+}
+
+// A file pick left to negotiate asks at least half way up to his slot when
+// his demand is below half of it.
+void raise_file_pick_demand(const PICK_CONTEXT &pick, PLAYER *player)
+{
+    const int slot_type = pick.round == 1 ? (pick.supplemental ? 2 : 1) : pick.round + 1;
+    const int32_t slot = setup_draft_slot_link.get_draft_slot_bonus(pick.league, slot_type, pick.shown_place);
+    const int32_t demand = player->draft_bonus_demand;
+    if (demand < round_to_int(slot * 0.5))
+        player->draft_bonus_demand = demand + (slot - demand) / 2;
 }
 
 // Whether an inaugural pick belongs on the drafting team itself.
@@ -205,7 +235,9 @@ bool place_pick(PICK_CONTEXT &pick, PLAYER *player, bool *waits)
 {
     TEAM *team = pick.team;
     bool placed = false;
-    if (pick.expansion()) {
+    if (pick.expansion() && pick.from_file) {
+        placed = sign_with_flags(team, player, pick.round <= LAST_PASSED_DOWN_FILE_ROUND, team->human_team != 0);
+    } else if (pick.expansion()) {
         if (team->count_roster() < pick.roster_limit)
             placed = sign_with_flags(team, player, false, team->human_team != 0);
     } else if (pick.first_year()) {
@@ -213,6 +245,8 @@ bool place_pick(PICK_CONTEXT &pick, PLAYER *player, bool *waits)
         player->draft_eligible = 1;
         if (waits_for_negotiation(pick, player)) {
             team->unsigned_draft_picks.push_back(player->player_id);
+            if (pick.from_file)
+                raise_file_pick_demand(pick, player);
             *waits = true;
             return true;
         }
@@ -235,7 +269,7 @@ bool place_pick(PICK_CONTEXT &pick, PLAYER *player, bool *waits)
             if (sign_to_affiliate_with_room(pick, player, &tried))
                 return true;
             if (!team->human_team && has_affiliate_ids(*team)) {
-                lose_pick(pick, "No Pick!");
+                lose_pick(pick, pick.from_file ? "No Pick! " : "No Pick!");
                 return false;
             }
             if (pick.last_affiliate && sign_with_flags(pick.last_affiliate, player, true, false))
@@ -249,6 +283,8 @@ bool place_pick(PICK_CONTEXT &pick, PLAYER *player, bool *waits)
 int32_t overall_pick(const PICK_CONTEXT &pick)
 {
     const DRAFT &draft = *pick.draft;
+    if (pick.from_file)
+        return pick.file_overall;
     if (draft.in_supplemental_round)
         return pick.shown_place + draft.count_picks_in_round(1, false);
     int32_t before = 0;
@@ -292,13 +328,13 @@ void record_pick(PICK_CONTEXT &pick, PLAYER *player)
     const std::string position_and_link = short_position(*player) + " " + player->get_html_link().c_str();
     const std::string pick_text = "Drafted " + position_and_link + " in the " + number_text(league.season_year)
                                   + draft_name(draft)
-                                  + (draft.in_supplemental_round ? "(Supplemental Round " : "(Round ")
-                                  + number_text(draft.current_round) + ", " + " Pick " + number_text(pick.shown_place)
+                                  + (pick.supplemental ? "(Supplemental Round " : "(Round ")
+                                  + number_text(pick.round) + ", " + " Pick " + number_text(pick.shown_place)
                                   + ", " + long_to_ordinal_text(overall) + " overall pick)";
     if (!pick.expansion())
         player->draft_overall_pick = static_cast<uint16_t>(overall);
 
-    const bool echoed = !(pick.inaugural() && draft.current_round > LAST_ECHOED_INAUGURAL_ROUND);
+    const bool echoed = !(pick.inaugural() && pick.round > LAST_ECHOED_INAUGURAL_ROUND);
     pick.team->add_transaction_line((pick_text + ".").c_str(), true, echoed);
     if (!pick.inaugural() && pick.last_affiliate)
         pick.last_affiliate->add_transaction_line((pick_text + ".").c_str(), true, false);
@@ -317,13 +353,13 @@ void record_pick(PICK_CONTEXT &pick, PLAYER *player)
         player->age >= OLDER_DRAFTEE_AGE ? OLDER_DRAFTEE_PROTECTED_YEARS : YOUNGER_DRAFTEE_PROTECTED_YEARS;
 
     const std::string transaction = round_and_place(pick, " (Suppl.)");
-    for (LEAGUE *member : pick.scope.leagues)
+    for (LEAGUE *member : text_leagues(pick))
         member->add_transaction(player->player_id, pick.team->team_id,
                                 pick.expansion() ? TRANSACTION_EXPANSION_DRAFTED : TRANSACTION_DRAFTED,
                                 player->last_organization_id, transaction.c_str());
     write_draft_log(pick, transaction + " - " + pick.team->get_html_link(true).c_str() + ": " + position_and_link);
 
-    if (pick.first_year() && draft.current_round == 1)
+    if (pick.first_year() && pick.round == 1)
         storyline_trigger_link.trigger_storyline_event(
             STORYLINE_TRIGGER_EVENT::PLAYER_DRAFTED, pick.scope.database, &league,
             storyline_subject(pick.team, STORYLINE_DATA_OBJECT_TYPE::TEAM),
@@ -340,6 +376,9 @@ bool make_pick_context(DRAFT *draft, PICK_CONTEXT *pick)
         return false;
     if (pick->league->rules_active_roster_limit != 0)
         pick->roster_limit = pick->league->rules_active_roster_limit;
+    pick->round = draft->current_round;
+    pick->stored_pick = draft->current_pick;
+    pick->supplemental = draft->in_supplemental_round != 0;
     const auto teams_in_order = static_cast<int32_t>(pick->scope.order_teams(*draft).size());
     if (draft->in_supplemental_round)
         pick->shown_place = draft->supplemental_pick;
@@ -414,11 +453,11 @@ bool draft_player(DRAFT *draft, int32_t player_id)
     return true;
 }
 
-void make_pick(DRAFT *draft, PLAYER *player)
+namespace {
+
+// Everything of a pick after its context is set; false when it was lost.
+bool place_and_record(PICK_CONTEXT &pick, PLAYER *player)
 {
-    PICK_CONTEXT pick;
-    if (!player || !make_pick_context(draft, &pick))
-        return;
     if (!pick.expansion())
         record_draft_data(pick, player);
     leave_old_organization(pick, player);
@@ -426,12 +465,43 @@ void make_pick(DRAFT *draft, PLAYER *player)
     if (!pick.first_year() && !has_affiliate_ids(*pick.team) && league.rules_reserve_roster_limit != 0
         && league.rules_active_roster_limit != 0
         && pick.team->count_roster() >= league.rules_reserve_roster_limit + league.rules_active_roster_limit) {
-        lose_pick(pick, "No Pick, roster limit reached!");
-        return;
+        lose_pick(pick, pick.from_file ? "No pick, over roster limit! " : "No Pick, roster limit reached!");
+        return false;
     }
     bool waits = false;
     if (!place_pick(pick, player, &waits))
-        return;
+        return false;
     record_pick(pick, player);
-    advance_pick(draft);
+    return true;
+}
+
+} // namespace
+
+void make_pick(DRAFT *draft, PLAYER *player)
+{
+    PICK_CONTEXT pick;
+    if (!player || !make_pick_context(draft, &pick))
+        return;
+    if (place_and_record(pick, player))
+        advance_pick(draft);
+}
+
+bool make_file_pick(DRAFT *draft, const DRAFT_FILE_PICK &listed, PLAYER *player, int32_t overall)
+{
+    PICK_CONTEXT pick;
+    pick.draft = draft;
+    pick.scope = get_draft_scope(*draft);
+    pick.team = pick.scope.database && player ? pick.scope.database->get_team(listed.team_id) : nullptr;
+    pick.league = pick.team ? pick.scope.database->get_league(pick.team->league_id) : nullptr;
+    if (!pick.league)
+        return false;
+    if (pick.league->rules_active_roster_limit != 0)
+        pick.roster_limit = pick.league->rules_active_roster_limit;
+    pick.round = listed.round;
+    pick.stored_pick = listed.pick;
+    pick.shown_place = listed.pick;
+    pick.supplemental = listed.supplemental;
+    pick.from_file = true;
+    pick.file_overall = overall;
+    return place_and_record(pick, player);
 }

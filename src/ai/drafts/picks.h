@@ -20,3 +20,17 @@ bool draft_player(DRAFT *draft, int32_t player_id);
 // The due pick for the team on the clock; nothing when none is. Always
 // ends by moving the draft on.
 void make_pick(DRAFT *draft, PLAYER *player);
+
+// One pick line of an imported draft file.
+struct DRAFT_FILE_PICK {
+    int32_t round = 0;
+    int32_t pick = 0;   // place in its round, from 1
+    bool supplemental = false;
+    int32_t team_id = 0;
+    int32_t player_id = 0;
+};
+
+// Makes a listed pick for its own team at its own place, numbered overall
+// as given; the draft does not move on. False when the pick was lost (its
+// log line is written) or the team is unknown.
+bool make_file_pick(DRAFT *draft, const DRAFT_FILE_PICK &listed, PLAYER *player, int32_t overall);
