@@ -2,7 +2,9 @@
 #include "setup/historical/historical_links.h"
 
 #include "model/links/setup.h"
+#include "setup/historical/draft_slot_bonus.h"
 #include "setup/historical/era_data.h"
+#include "setup/historical/league_evolution.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/historical/total_modifiers.h"
 
@@ -29,6 +31,10 @@ void install_historical_links()
         set_historical_era_settings,
         import_historical_creation_modifiers,
         import_ballparks,
+        run_league_evolution,
+        set_draft_pool_bonus_demands,
     };
     install_setup_season_link(&season_link);
+    static constexpr SETUP_DRAFT_SLOT_LINK slot_link = {get_draft_slot_bonus};
+    install_setup_draft_slot_link(&slot_link);
 }
