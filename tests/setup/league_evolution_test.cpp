@@ -77,6 +77,7 @@ protected:
         team = add_team(league, 0, 0, "Riverton");
         league->histories.add(std::make_unique<LEAGUE_HISTORY>());
         league->evolution_enabled = 1;
+        news_items().clear();
         league->season_year = 2020;
     }
     ~LeagueEvolution() override
@@ -194,6 +195,7 @@ TEST_F(LeagueEvolution, EachRuleKindChangesRecordsAndSendsItsNews)
         SCOPED_TRACE(c.kind);
         const auto set_up = [&] {
             enable_only(c.kind, c.state);
+            league->rules_active_roster_limit = 25;
             for (int32_t &year : league->evolution_values)
                 year = 0;
             c.set_up(league);
@@ -317,8 +319,9 @@ TEST_F(LeagueEvolution, DisabledListStepsOutsideItsRangeChangeNothing)
         news_items().clear();
         set_game_random_seed(spread_seed(seed));
         run_league_evolution(league);
-        if (news_items().empty() && league->rules_disabled_list_length == 7)
+        if (news_items().empty() && league->rules_disabled_list_length == 7) {
             EXPECT_EQ(league->evolution_values[7], 0);
+        }
         unchanged += news_items().empty();
     }
     EXPECT_GT(unchanged, SEEDS / 2);
@@ -447,6 +450,32 @@ TEST_F(LeagueEvolution, NicknameChangeRenamesTheParkAndRepaintsTheRoster)
     EXPECT_TRUE(news_items().empty());
 }
 
+// Without a world the expansion has nothing to build and reports success.
+TEST_F(LeagueEvolution, ExpansionIsAnnouncedAndRecorded)
+{
+    enable_only(0, LEAGUE_STATE_OFFSEASON);
+    league->world = nullptr;
+    STORYLINE_TRIGGER_RECORDER storylines;
+    set_game_random_seed(seed_drawing_one_in(22));
+    run_league_evolution(league);
+    league->world = loaded.world.get();
+    ASSERT_EQ(news_items().size(), 1u);
+    EXPECT_EQ(news_items()[0].kind, 0);
+    EXPECT_TRUE(news_items()[0].flag);
+    EXPECT_EQ(news_items()[0].value, 0);
+    EXPECT_EQ(league->evolution_values[0], 2020);
+    const auto announced = STORYLINE_TRIGGER_RECORDER::of(STORYLINE_TRIGGER_EVENT::LEAGUE_ANNOUNCES_EXPANSION);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].league, league);
+
+    // Within ten years of the last one: no roll.
+    news_items().clear();
+    league->evolution_values[0] = 2011;
+    set_game_random_seed(seed_drawing_one_in(22));
+    run_league_evolution(league);
+    EXPECT_TRUE(news_items().empty());
+}
+
 // Ends the step only when it happens: a kind after it still runs.
 TEST_F(LeagueEvolution, FailedRelocationChangesNothingAndTheStepGoesOn)
 {
@@ -455,10 +484,10 @@ TEST_F(LeagueEvolution, FailedRelocationChangesNothingAndTheStepGoesOn)
     team->finances.fan_interest = 10;
     enable_only(1, LEAGUE_STATE_PRESEASON);
     league->evolution_flags[2] = 1;
-    const VOND_STRING name(team->get_name_copy(true).c_str());
     const int fired = run_seeds(
         [&] {
             team->nickname.set("Nine");
+            team->finances.fan_interest = 10;
             for (int32_t &year : league->evolution_values)
                 year = 0;
         },
@@ -475,12 +504,16 @@ protected:
     {
         league->season_year = 2013;
         league->rules_schedule_games_per_team = 162;
-        league->start_date.set_date(4, 2013, 1);
+        league->rules_schedule_inter_league = 1;
+        league->start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2013), CALENDAR_DAY(1));
+        league->preferred_start_date = league->start_date;   // a new schedule starts from it
         enable_only(1, LEAGUE_STATE_PRESEASON);
         league->evolution_values[1] = 2012;   // no relocation roll this year
         league->get_division(0, 0)->team_ids.clear_elements();
+        // As before 2013: 14 teams in sub league 0 (its division 2 of four),
+        // 16 in sub league 1 (its division 1 of six).
         for (int i = 0; i < 29; ++i)
-            add_team(league, i < 15 ? 0 : 1, (i % 15) / 5);
+            add_team(league, i < 14 ? 0 : 1, i < 14 ? i / 5 : (i - 14) / 5);
         houston = add_team(league, 1, 1, "Houston");
         houston->nickname.set("Astros");
     }
@@ -504,7 +537,7 @@ TEST_F(Realignment, HoustonMovesOnceAndTheLeagueGetsANewSchedule)
     news_items().clear();
     run_league_evolution(league);
     EXPECT_TRUE(news_items().empty());
-    EXPECT_EQ(west->team_count(), 6);
+    EXPECT_EQ(west->team_count(), 5);
 }
 
 TEST_F(Realignment, TheShippedScheduleIsImported)

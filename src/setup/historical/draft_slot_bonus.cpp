@@ -9,6 +9,7 @@
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
