@@ -12,8 +12,9 @@ Home and away follow an Euler circuit of the series, so every team has 27
 home series (81 home games).
 
 major_league_ml_c_2013: the same plan, the schedule the 2013 realignment of
-an evolving league imports once its two sub leagues hold 15 teams each. Only the standard library is used and the
-output is deterministic: run it again after a change and commit the files."""
+an evolving league imports once its two sub leagues hold 15 teams each.
+Only the standard library is used and the output is deterministic: run it
+again after a change and commit the files."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
