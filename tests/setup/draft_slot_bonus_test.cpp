@@ -158,4 +158,20 @@ TEST_F(DraftSlotBonus, DemandsFollowValueGreedAndTheWalk)
     }
 }
 
+// Equal values go by player id, whatever order the pool holds them in.
+TEST_F(DraftSlotBonus, EqualValuesGoByPlayerId)
+{
+    make_rounds(1, 30);
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    PLAYER *first = add_draftee(50);
+    PLAYER *second = add_draftee(50);
+    ASSERT_LT(first->player_id, second->player_id);
+    league->first_year_player_draft.pool.add(second);
+    league->first_year_player_draft.pool.add(first);
+    set_draft_pool_bonus_demands(league);
+    EXPECT_EQ(first->draft_bonus_demand, 6000000);    // pick 1: 4.5M + 1,125,000, rounded up
+    EXPECT_EQ(second->draft_bonus_demand, 5500000);   // pick 2: 4,218,700 + 1,054,600
+}
+
 }   // namespace

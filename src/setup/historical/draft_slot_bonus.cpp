@@ -91,6 +91,17 @@ void clear_demand(PLAYER *player)
     player->projected_round() = 0;
 }
 
+// Value, highest first; equal values by player id, so the pool's own
+// order never decides who goes first.
+int16_t by_value_then_id(const void *a, const void *b, intptr_t)
+{
+    if (const int16_t by_value = compare_players_by_overall_value(a, b, 0))
+        return by_value;
+    const int32_t id_a = static_cast<const PLAYER *>(a)->player_id;
+    const int32_t id_b = static_cast<const PLAYER *>(b)->player_id;
+    return static_cast<int16_t>(id_a < id_b ? -1 : id_a > id_b ? 1 : 0);
+}
+
 // What greed adds in the first three bonus rounds.
 double greed_extra(int bonus_round, int pick, double bonus, int greed)
 {
@@ -148,7 +159,7 @@ void set_draft_pool_bonus_demands(LEAGUE *league)
         return;
     PTRARRAY list(500, 0);
     gather_draftees(league, &list);
-    list.sort(compare_players_by_overall_value, 0);
+    list.sort(by_value_then_id, 0);
     for (int32_t i = 0; i < list.count(); ++i)
         clear_demand(list.get_as<PLAYER>(i));
     if (!league->rules_financials || !league->advanced_draftee_signing)
