@@ -9,8 +9,12 @@ rotations within each sub league (15 rounds each, the team left over in
 each sub league meeting the other sub league's) and nine interleague rounds,
 placed as two interleague stretches; an off day after every two series.
 Home and away follow an Euler circuit of the series, so every team has 27
-home series (81 home games). Only the standard library is used and the
-output is deterministic: run it again after a change and commit the files."""
+home series (81 home games).
+
+major_league_ml_c_2013: the same plan, the schedule the 2013 realignment of
+an evolving league imports once its two sub leagues hold 15 teams each.
+Only the standard library is used and the output is deterministic: run it
+again after a change and commit the files."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -69,7 +73,7 @@ def orient(series):
     return home
 
 
-def write_interleague_162():
+def write_interleague_162(file_name):
     plan = rounds()
     series = [pair for round_pairs in plan for pair in round_pairs]
     home = orient(series)
@@ -88,9 +92,10 @@ def write_interleague_162():
         day += SERIES + (1 if number % 2 == 1 else 0)
     lines += ['\t</GAMES>', '</SCHEDULE>', '']
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, 'ILY_BGN_G162_SL1D3T5T5T5SL2D3T5T5T5.lsdl'), 'w', newline='\n') as out:
+    with open(os.path.join(OUT, file_name), 'w', newline='\n') as out:
         out.write('\n'.join(lines))
 
 
 if __name__ == '__main__':
-    write_interleague_162()
+    write_interleague_162('ILY_BGN_G162_SL1D3T5T5T5SL2D3T5T5T5.lsdl')
+    write_interleague_162('major_league_ml_c_2013.lsdl')

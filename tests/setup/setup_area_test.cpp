@@ -46,6 +46,9 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     EXPECT_NE(no_season.apply_missed_seasons, season.apply_missed_seasons);
     EXPECT_NE(no_season.import_historical_draft_pool, season.import_historical_draft_pool);
     EXPECT_NE(no_season.clear_free_agent_compensation_types, season.clear_free_agent_compensation_types);
+    EXPECT_NE(no_season.run_league_evolution, season.run_league_evolution);
+    EXPECT_NE(no_season.set_draft_pool_bonus_demands, season.set_draft_pool_bonus_demands);
+    EXPECT_NE(&default_draft_slot_bonus, setup_draft_slot_link.get_draft_slot_bonus);
 
     // A partial table keeps the defaults of its null members.
     SETUP_TEAM_IDENTITY_LINK partial = {};
@@ -64,7 +67,9 @@ TEST(SetupArea, InstallsTheTeamIdentityAndWorldDataLinks)
     reset_setup_new_game_database_link();
     install_setup_season_link(nullptr);
     install_setup_historical_financials_link(nullptr);
+    reset_setup_draft_slot_link();
     EXPECT_EQ(no_season.import_ballparks, setup_season_link.import_ballparks);
+    EXPECT_EQ(&default_draft_slot_bonus, setup_draft_slot_link.get_draft_slot_bonus);
 }
 
 // The offseason's two passes import the money settings, the second also

@@ -108,6 +108,7 @@ void LEAGUE::clear_history()
 
 void LEAGUE::reset_playoff_structure()
 {
+    clear_playoff_qualifiers();
     clear_playoff_pairings();
     setup_playoff_rounds();
 }

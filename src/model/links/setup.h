@@ -93,6 +93,18 @@ inline int32_t default_draft_slot_bonus(const LEAGUE *, int, int)
 
 inline SETUP_DRAFT_SLOT_LINK setup_draft_slot_link = {default_draft_slot_bonus};
 
+// Null, or a null member, puts the default back.
+inline void install_setup_draft_slot_link(const SETUP_DRAFT_SLOT_LINK *link)
+{
+    setup_draft_slot_link.get_draft_slot_bonus =
+        link && link->get_draft_slot_bonus ? link->get_draft_slot_bonus : default_draft_slot_bonus;
+}
+
+inline void reset_setup_draft_slot_link()
+{
+    install_setup_draft_slot_link(nullptr);
+}
+
 // --- A relocating team's new home ---
 class TEAM;
 
@@ -249,6 +261,11 @@ struct SETUP_SEASON_LINK {
     void (*apply_missed_seasons)(LEAGUE *league);
     void (*import_historical_draft_pool)(LEAGUE *league);
     void (*clear_free_agent_compensation_types)(LEAGUE *league);
+    // The yearly evolution step of a top league, at the preseason's and
+    // the offseason's start.
+    void (*run_league_evolution)(LEAGUE *league);
+    // The draft-eligible players' bonus demands, once the pool is filled.
+    void (*set_draft_pool_bonus_demands)(LEAGUE *league);
 };
 
 inline void default_season_step(LEAGUE *) {}
@@ -261,7 +278,8 @@ inline constexpr SETUP_SEASON_LINK DEFAULT_SETUP_SEASON_LINK = {
     default_season_step, default_calibrate_total_modifiers,          default_season_step,     default_season_step,
     default_season_step, default_import_historical_creation_modifiers, default_import_ballparks,
     default_load_historical_transactions, default_season_step, default_season_step, default_season_step,
-    default_season_step, default_season_step, default_season_step, default_season_step};
+    default_season_step, default_season_step, default_season_step, default_season_step,
+    default_season_step, default_season_step};
 
 inline SETUP_SEASON_LINK setup_season_link = DEFAULT_SETUP_SEASON_LINK;
 
@@ -290,6 +308,8 @@ inline void install_setup_season_link(const SETUP_SEASON_LINK *link)
     KVRN_TAKE_MEMBER(apply_missed_seasons)
     KVRN_TAKE_MEMBER(import_historical_draft_pool)
     KVRN_TAKE_MEMBER(clear_free_agent_compensation_types)
+    KVRN_TAKE_MEMBER(run_league_evolution)
+    KVRN_TAKE_MEMBER(set_draft_pool_bonus_demands)
 #undef KVRN_TAKE_MEMBER
 }
 // --- end of the historical league's season steps

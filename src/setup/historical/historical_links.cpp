@@ -2,10 +2,12 @@
 #include "setup/historical/historical_links.h"
 
 #include "model/links/setup.h"
+#include "setup/historical/draft_slot_bonus.h"
 #include "setup/historical/era_data.h"
 #include "setup/historical/historical_moves.h"
 #include "setup/historical/historical_players.h"
 #include "setup/historical/team_changes.h"
+#include "setup/historical/league_evolution.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/historical/total_modifiers.h"
 
@@ -40,6 +42,10 @@ void install_historical_links()
         apply_missed_seasons,
         import_historical_draft_pool,
         clear_free_agent_compensation_types,
+        run_league_evolution,
+        set_draft_pool_bonus_demands,
     };
     install_setup_season_link(&season_link);
+    static constexpr SETUP_DRAFT_SLOT_LINK slot_link = {get_draft_slot_bonus};
+    install_setup_draft_slot_link(&slot_link);
 }

@@ -44,6 +44,25 @@ TEST_F(LeagueStructureEditing, AddedDivisionIsNumberedByTheCountEvenAfterARemova
     EXPECT_EQ(2, league->sub_league_count());
 }
 
+// The qualification table and the pairings go; rounds and byes follow the
+// structure again.
+TEST_F(LeagueStructureEditing, PlayoffStructureResetClearsTheTablesAndWorksTheRoundsOut)
+{
+    league->playoff_qualifiers[0][1][2] = 3;
+    league->playoff_qualifiers[1][0][0] = 1;
+    league->playoff_pairing(4, 1, 1).value = 7;
+    league->play_off_mode = 1;
+    league->max_round = 9;
+    league->num_wild_cards = 0;
+    league->reset_playoff_structure();
+    EXPECT_EQ(league->playoff_qualifiers[0][1][2], 0);
+    EXPECT_EQ(league->playoff_qualifiers[1][0][0], 0);
+    EXPECT_EQ(league->playoff_pairing(4, 1, 1).value, 0);
+    // Three divisions: a bracket of four with one wild card, two sub leagues.
+    EXPECT_EQ(league->num_wild_cards, 1);
+    EXPECT_EQ(league->max_round, 3);
+}
+
 TEST_F(LeagueStructureEditing, SecondSubLeagueOnlyWhileThereIsOne)
 {
     league->add_second_sub_league();
