@@ -55,8 +55,9 @@ TEST(TableRowComparisons, EachKindOrdersAscendingWithFlagZeroAndReversesOtherwis
         TEXTS descending = test.ascending;
         std::reverse(descending.begin(), descending.end());
         // Equal cells keep their order, so only distinct keys reverse exactly.
-        if (std::string(test.what) != "position")
+        if (std::string(test.what) != "position") {
             EXPECT_EQ(sorted(test.ascending, test.compare, 1), descending);
+        }
     }
 }
 
