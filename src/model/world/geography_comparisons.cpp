@@ -4,7 +4,9 @@
 #include "model/world/city.h"
 #include "model/world/continent.h"
 #include "model/world/nation.h"
+#include "model/world/park.h"
 #include "model/world/state.h"
+#include "model/world/world.h"
 #include "platform/text_services.h"
 
 namespace {
@@ -212,4 +214,21 @@ int16_t compare_geography_by_population(const void *a, const void *b, intptr_t f
         return 0;
     const int order = compare_numbers(as_place(a)->population, as_place(b)->population);
     return static_cast<int16_t>(flag != 0 ? order : -order);
+}
+
+int16_t compare_languages_by_name(const void *a, const void *b, intptr_t flag)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_exact(static_cast<const WORLD_LANGUAGE *>(a)->name,
+                                    static_cast<const WORLD_LANGUAGE *>(b)->name);
+    return static_cast<int16_t>(flag != 0 ? -order : order);
+}
+
+int16_t compare_parks_by_name(const void *a, const void *b, intptr_t flag)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_exact(static_cast<const PARK *>(a)->name, static_cast<const PARK *>(b)->name);
+    return static_cast<int16_t>(flag != 0 ? -order : order);
 }

@@ -69,3 +69,7 @@ int16_t compare_cities_by_longitude(const void *a, const void *b, intptr_t flag)
 // larger first, with a flag of 0.
 int16_t compare_geography_by_name(const void *a, const void *b, intptr_t flag);
 int16_t compare_geography_by_population(const void *a, const void *b, intptr_t flag);
+// The world's languages (WORLD_LANGUAGE) and parks (PARK) by name, byte
+// order, A to Z with a flag of 0; a missing name first.
+int16_t compare_languages_by_name(const void *a, const void *b, intptr_t flag);
+int16_t compare_parks_by_name(const void *a, const void *b, intptr_t flag);

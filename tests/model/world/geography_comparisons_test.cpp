@@ -11,6 +11,8 @@
 
 #include "model/world/city.h"
 #include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/ptr_array.h"
 
 namespace {
@@ -60,6 +62,27 @@ TEST(GeographyComparisons, EqualCityNamesPutTheLargerIdFirstEitherWay)
     const std::vector<CITY *> input = {cities[0].get(), cities[1].get(), cities[2].get()};
     EXPECT_EQ(sorted(input, compare_cities_by_name, 0), (std::vector<int32_t>{3, 2, 1}));
     EXPECT_EQ(sorted(input, compare_cities_by_name, 1), (std::vector<int32_t>{2, 1, 3}));
+}
+
+TEST(GeographyComparisons, ParksAndLanguagesByExactName)
+{
+    PARK parks[3];
+    parks[0].name.set("fenway");
+    parks[1].name.set("Fenway");
+    PTRARRAY list;
+    for (PARK &park : parks)
+        list.add(&park);
+    list.sort(compare_parks_by_name, 0);
+    EXPECT_EQ(list.get(0), &parks[2]);   // no name: the empty text first
+    EXPECT_EQ(list.get(1), &parks[1]);   // byte order: capitals first
+    list.sort(compare_parks_by_name, 1);
+    EXPECT_EQ(list.get(0), &parks[0]);
+
+    WORLD_LANGUAGE languages[2];
+    languages[0].name.set("Spanish");
+    languages[1].name.set("English");
+    EXPECT_GT(compare_languages_by_name(&languages[0], &languages[1], 0), 0);
+    EXPECT_LT(compare_languages_by_name(&languages[0], &languages[1], 1), 0);
 }
 
 }   // namespace
