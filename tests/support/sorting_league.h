@@ -19,8 +19,8 @@ public:
     {
         std::mt19937 random(seed);
         static const char *const first_names[] = {"Al", "al", "\xC9mile", "emile", "Jos\xE9", "Jose", "Bj\xF6rn",
-                                                  "Zoe", "ZO\xCB", "Ren\xE9" "e", "Mar\xED" "a", "Ian"};
-        static const char *const last_names[] = {"Baker", "baker", "M\xFCller", "Muller", "Pe\xF1" "a", "Pena",
+                                                  "Zoe", "ZO\xCB", "Ren\351e", "Mar\355a", "Ian"};
+        static const char *const last_names[] = {"Baker", "baker", "M\xFCller", "Muller", "Pe\361a", "Pena",
                                                  "\xC1lvarez", "alvarez", "O'Neil", "Van Dyke", "Ch\xE1vez", "Lee",
                                                  "St-Cyr", "Zapata"};
         for (int i = 0; i < count; ++i) {
