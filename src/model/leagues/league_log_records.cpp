@@ -3,6 +3,18 @@
 
 #include "model/world/stored_fields.h"
 
+int16_t compare_league_values(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int32_t value_a = static_cast<const LEAGUE_VALUE *>(a)->value;
+    const int32_t value_b = static_cast<const LEAGUE_VALUE *>(b)->value;
+    if (value_a == value_b)
+        return 0;
+    const int16_t larger_first = value_a > value_b ? -1 : 1;
+    return ascending != 0 ? static_cast<int16_t>(-larger_first) : larger_first;
+}
+
 bool LEAGUE_VALUE::get_from_data_device(DATA_DEVICE *device)
 {
     return device->get_uint8(&position) && device->get_int32(&value);

@@ -20,6 +20,10 @@ public:
     int32_t value = 0;
 };
 
+// Elements point to LEAGUE_VALUE: the larger value first with a flag of 0,
+// the smaller otherwise; equal values compare equal.
+int16_t compare_league_values(const void *a, const void *b, intptr_t ascending);
+
 constexpr uint8_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
 constexpr int ACCOMPLISHMENT_VALUES = 5;
 

@@ -5,22 +5,39 @@
 
 int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b)
 {
+    return compare_record_book_entries(a, b, 0);
+}
+
+int16_t compare_record_book_entries(const void *a, const void *b, intptr_t ascending)
+{
     if (!a || !b)
         return 0;
-    if (a->value != b->value)
-        return a->value > b->value ? -1 : 1;
-    if (a->date.same_day(b->date))
+    const RECORD_BOOK_ENTRY &entry_a = *static_cast<const RECORD_BOOK_ENTRY *>(a);
+    const RECORD_BOOK_ENTRY &entry_b = *static_cast<const RECORD_BOOK_ENTRY *>(b);
+    if (entry_a.value != entry_b.value) {
+        const int16_t larger_first = entry_a.value > entry_b.value ? -1 : 1;
+        return ascending != 0 ? static_cast<int16_t>(-larger_first) : larger_first;
+    }
+    return compare_record_book_entries_by_date(a, b, ascending);
+}
+
+int16_t compare_record_book_entries_by_date(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
         return 0;
-    CALENDAR_DATE day_a = a->date;
-    CALENDAR_DATE day_b = b->date;
+    CALENDAR_DATE day_a = static_cast<const RECORD_BOOK_ENTRY *>(a)->date;
+    CALENDAR_DATE day_b = static_cast<const RECORD_BOOK_ENTRY *>(b)->date;
+    if (day_a.same_day(day_b))
+        return 0;
     day_a.hour = day_a.minute = day_a.second = 0;
     day_b.hour = day_b.minute = day_b.second = 0;
-    return day_a.is_after(day_b) ? -1 : 1;
+    const int16_t later_first = day_a.is_after(day_b) ? -1 : 1;
+    return ascending != 0 ? static_cast<int16_t>(-later_first) : later_first;
 }
 
 void sort_record_book_list(RECORD_BOOK_LIST *list)
 {
-    list->sort(compare_record_book_entries);
+    list->sort(static_cast<int (*)(const RECORD_BOOK_ENTRY *, const RECORD_BOOK_ENTRY *)>(compare_record_book_entries));
 }
 
 int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index)

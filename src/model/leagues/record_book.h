@@ -24,6 +24,14 @@ using RECORD_BOOK_LIST = OWNED_PTRARRAY<RECORD_BOOK_ENTRY>;
 // Best first: the higher value, then the later day; the same value on the
 // same day compares equal, so the stable sort keeps their order.
 int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b);
+// The same order in the list comparator form (elements point to
+// RECORD_BOOK_ENTRY): the higher value first with a flag of 0 and the lower
+// otherwise, equal values by compare_record_book_entries_by_date with the
+// same flag.
+int16_t compare_record_book_entries(const void *a, const void *b, intptr_t ascending);
+// The later day first with a flag of 0, the earlier otherwise; the same day
+// compares equal.
+int16_t compare_record_book_entries_by_date(const void *a, const void *b, intptr_t ascending);
 void sort_record_book_list(RECORD_BOOK_LIST *list);
 // The entry at index moved up or down to its place in a sorted list, as the
 // stable sort would place it; its new index.

@@ -1,10 +1,15 @@
 // player_comparisons.cpp - how players and leader entries order by each key.
 #include "model/people/player_comparisons.h"
 
+#include <cstring>
+#include <string>
+
+#include "app/app_state.h"
 #include "model/leagues/player_league_leader.h"
 #include "model/people/player.h"
 #include "model/people/statistic_code_comparators.h"
 #include "model/people/statistic_codes.h"
+#include "model/world/database.h"
 #include "platform/text_services.h"
 
 namespace {
@@ -53,6 +58,71 @@ template <PLAYER_VALUE_FIELD FIELD> int16_t compare_by_value_field(const void *a
     return static_cast<int16_t>(compare_players_by_value(as_player(a), as_player(b), FIELD, ascending != 0));
 }
 
+int16_t result(int order) { return static_cast<int16_t>(order); }
+
+// Folded text order: the sign of first minus second, negated for a
+// non-zero flag.
+int fold(int order, bool descending) { return descending ? -order : order; }
+
+// Last or first name first, then the other, then the higher id first
+// either way. Missing entries read as the empty text.
+int compare_names(const PLAYER *a, const PLAYER *b, bool first_name_first, bool descending)
+{
+    const char *(PERSON::*first)() const = first_name_first ? &PERSON::get_first_name : &PERSON::get_last_name;
+    const char *(PERSON::*second)() const = first_name_first ? &PERSON::get_last_name : &PERSON::get_first_name;
+    int order = compare_text_accent_folded((a->*first)(), (b->*first)(), true);
+    if (order == 0)
+        order = compare_text_accent_folded((a->*second)(), (b->*second)(), true);
+    if (order != 0)
+        return fold(order, descending);
+    return compare_values(a->player_id, b->player_id, false);
+}
+
+enum class PLAYER_TEXT { TEAM_NAME, TEAM_ABBREVIATION, LEAGUE_NAME, LEAGUE_ABBREVIATION };
+
+// The text of a player's team or league into a reused buffer; the
+// database's fillers for a missing record (" ", "-") read as empty.
+void player_text(const PLAYER &player, PLAYER_TEXT kind, std::string *text)
+{
+    text->clear();
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    const char *value = "";
+    switch (kind) {
+    case PLAYER_TEXT::TEAM_NAME:
+        value = player.team_id > 0 ? database->get_team_name(player.team_id, false).c_str() : "";
+        break;
+    case PLAYER_TEXT::TEAM_ABBREVIATION:
+        value = player.team_id > 0 ? database->get_team_abbr(player.team_id).c_str() : "";
+        break;
+    case PLAYER_TEXT::LEAGUE_NAME: value = database->get_league_name(player.league_id).c_str(); break;
+    case PLAYER_TEXT::LEAGUE_ABBREVIATION: value = database->get_league_abbr(player.league_id).c_str(); break;
+    }
+    if (std::strcmp(value, " ") != 0 && std::strcmp(value, "-") != 0)
+        text->assign(value);
+}
+
+// Later text first with a flag of 0; equal texts by name, A to Z in both
+// directions. Thread-local buffers: a sort on another thread or a nested
+// frame's sort never shares them mid-comparison.
+template <PLAYER_TEXT KIND> int16_t compare_by_text(const void *a, const void *b, intptr_t flag)
+{
+    const PLAYER *player_a = as_player(a);
+    const PLAYER *player_b = as_player(b);
+    if (!player_a || !player_b)
+        return 0;
+    thread_local std::string text_a;
+    thread_local std::string text_b;
+    player_text(*player_a, KIND, &text_a);
+    player_text(*player_b, KIND, &text_b);
+    const int bytes = text_a.compare(text_b);
+    int order = bytes < 0 ? 1 : bytes > 0 ? -1 : 0;
+    if (order == 0)
+        order = compare_players_by_name(player_a, player_b, flag != 0);
+    return result(fold(order, flag != 0));
+}
+
 }   // namespace
 
 int compare_leader_entries(const PLAYER_LEAGUE_LEADER *a, const PLAYER_LEAGUE_LEADER *b, bool ascending)
@@ -73,12 +143,82 @@ int compare_players_by_name(const PLAYER *a, const PLAYER *b, bool ascending)
 {
     if (!a || !b)
         return 0;
-    int order = compare_text_accent_folded(a->get_last_name(), b->get_last_name(), true);
-    if (order == 0)
-        order = compare_text_accent_folded(a->get_first_name(), b->get_first_name(), true);
-    if (order != 0)
-        return ascending ? -order : order;
-    return compare_values(a->player_id, b->player_id, false);
+    return compare_names(a, b, false, ascending);
+}
+
+int16_t compare_players_by_name(const void *a, const void *b, intptr_t descending)
+{
+    if (!a || !b)
+        return 0;
+    return result(compare_names(as_player(a), as_player(b), false, descending != 0));
+}
+
+int16_t compare_players_by_first_name(const void *a, const void *b, intptr_t descending)
+{
+    if (!a || !b)
+        return 0;
+    return result(compare_names(as_player(a), as_player(b), true, descending != 0));
+}
+
+int16_t compare_players_by_nickname(const void *a, const void *b, intptr_t descending)
+{
+    if (!a || !b)
+        return 0;
+    const PLAYER *player_a = as_player(a);
+    const PLAYER *player_b = as_player(b);
+    const char *nick_a = player_a->nick_name_entry ? player_a->get_nick_name() : "zzzzz";
+    const char *nick_b = player_b->nick_name_entry ? player_b->get_nick_name() : "zzzzz";
+    return result(fold(compare_text_accent_folded(nick_a, nick_b, true), descending != 0));
+}
+
+int16_t compare_players_by_id(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return result(compare_values(as_player(a)->player_id, as_player(b)->player_id, ascending != 0));
+}
+
+int16_t compare_players_by_team_id(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return result(compare_values(as_player(a)->team_id, as_player(b)->team_id, ascending != 0));
+}
+
+int16_t compare_players_by_organization_id(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return result(compare_values(as_player(a)->organization_id, as_player(b)->organization_id, ascending != 0));
+}
+
+int16_t compare_players_by_last_organization_id(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order =
+        compare_values(as_player(a)->last_organization_id, as_player(b)->last_organization_id, ascending != 0);
+    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+}
+
+int16_t compare_players_by_team_name(const void *a, const void *b, intptr_t ascending)
+{
+    return compare_by_text<PLAYER_TEXT::TEAM_NAME>(a, b, ascending);
+}
+
+int16_t compare_players_by_team_abbreviation(const void *a, const void *b, intptr_t ascending)
+{
+    return compare_by_text<PLAYER_TEXT::TEAM_ABBREVIATION>(a, b, ascending);
+}
+
+int16_t compare_players_by_league_name(const void *a, const void *b, intptr_t ascending)
+{
+    return compare_by_text<PLAYER_TEXT::LEAGUE_NAME>(a, b, ascending);
+}
+
+int16_t compare_players_by_league_abbreviation(const void *a, const void *b, intptr_t ascending)
+{
+    return compare_by_text<PLAYER_TEXT::LEAGUE_ABBREVIATION>(a, b, ascending);
 }
 
 int16_t compare_players_by_overall_value(const void *a, const void *b, intptr_t ascending)
@@ -101,11 +241,43 @@ int compare_players_by_statistic(const PLAYER *a, const PLAYER *b, int code, boo
     return order != 0 ? order : compare_players_by_name(a, b, ascending);
 }
 
+#define KVRN_DEFINE_STATISTIC_COMPARATOR(code, name)                                                              \
+    int16_t name(const void *a, const void *b, intptr_t ascending)                                                \
+    {                                                                                                             \
+        return result(compare_players_by_statistic(as_player(a), as_player(b), code, ascending != 0));            \
+    }
+KVRN_PLAYER_STATISTIC_COMPARATORS(KVRN_DEFINE_STATISTIC_COMPARATOR)
+#undef KVRN_DEFINE_STATISTIC_COMPARATOR
+
+int16_t compare_players_by_innings_pitched_outs(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_values(further_outs(*as_player(a), INNINGS_PITCHED_CODE),
+                                     further_outs(*as_player(b), INNINGS_PITCHED_CODE), ascending != 0);
+    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+}
+
+int16_t compare_players_by_innings_played_outs(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_values(further_outs(*as_player(a), INNINGS_PLAYED_CODE),
+                                     further_outs(*as_player(b), INNINGS_PLAYED_CODE), ascending != 0);
+    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+}
+
 PTRARRAY::COMPARE get_player_statistic_comparator(int code)
 {
     if (!is_player_statistic_code(code))
         return nullptr;
-    return STATISTIC_CODE_COMPARATORS<PLAYER, compare_players_by_statistic>::get(code);
+    switch (code) {
+#define KVRN_STATISTIC_COMPARATOR_CASE(code, name)                                                                \
+    case code: return name;
+        KVRN_PLAYER_STATISTIC_COMPARATORS(KVRN_STATISTIC_COMPARATOR_CASE)
+#undef KVRN_STATISTIC_COMPARATOR_CASE
+    }
+    return nullptr;
 }
 
 bool sort_players_by_statistic(PTRARRAY *players, int code)

@@ -311,3 +311,19 @@ bool MESSAGE_RECIPIENT::put_to_data_device(DATA_DEVICE *device)
         device->failed = true;
     return written;
 }
+
+int16_t compare_messages_by_date(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const MAIL_MESSAGE &message_a = *static_cast<const MAIL_MESSAGE *>(a);
+    const MAIL_MESSAGE &message_b = *static_cast<const MAIL_MESSAGE *>(b);
+    int order = message_a.date.is_after(message_b.date) ? -1 : message_a.date.is_before(message_b.date) ? 1 : 0;
+    if (ascending != 0)
+        order = -order;
+    if (order == 0 && message_a.priority != message_b.priority)
+        order = message_a.priority > message_b.priority ? -1 : 1;
+    if (order == 0 && message_a.id != message_b.id)
+        order = message_a.id > message_b.id ? -1 : 1;
+    return static_cast<int16_t>(order);
+}

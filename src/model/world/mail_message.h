@@ -119,6 +119,11 @@ private:
     void ensure_text();
 };
 
+// The message lists' order: the date, later first with a flag of 0 and
+// earlier first otherwise, then the higher priority and the higher id first
+// either way.
+int16_t compare_messages_by_date(const void *a, const void *b, intptr_t ascending);
+
 // Stored form (16 bytes): id, deleted, read, response_needed, responded,
 // message_id, human_manager_id. A new entry is all zero.
 class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {

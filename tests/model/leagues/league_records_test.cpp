@@ -163,6 +163,41 @@ TEST(RecordBook, ListsOrderBestFirstThenLaterDay)
     EXPECT_EQ(0, hits->count());
 }
 
+TEST(RecordBook, ListComparatorsTurnWithTheFlag)
+{
+    RECORD_BOOK_ENTRY early;
+    early.value = 5;
+    early.date = make_date(2030, 5, 3, 22);
+    RECORD_BOOK_ENTRY late = early;
+    late.date = make_date(2030, 5, 9, 1);
+    RECORD_BOOK_ENTRY same_day_high = early;
+    same_day_high.value = 7;
+    same_day_high.date = make_date(2030, 5, 3, 1);
+    struct CASE {
+        const RECORD_BOOK_ENTRY *a;
+        const RECORD_BOOK_ENTRY *b;
+        int16_t by_value;   // flag 0; the non-zero flag gives the negation
+        int16_t by_date;
+    };
+    for (const CASE &c : {CASE{&early, &late, 1, 1}, CASE{&same_day_high, &early, -1, 0},
+                          CASE{&late, &same_day_high, 1, -1}, CASE{&early, &early, 0, 0}}) {
+        EXPECT_EQ(c.by_value, compare_record_book_entries(c.a, c.b, 0));
+        EXPECT_EQ(-c.by_value, compare_record_book_entries(c.a, c.b, 1));
+        EXPECT_EQ(c.by_date, compare_record_book_entries_by_date(c.a, c.b, 0));
+        EXPECT_EQ(-c.by_date, compare_record_book_entries_by_date(c.a, c.b, 1));
+        const int typed = compare_record_book_entries(c.a, c.b);
+        EXPECT_EQ(c.by_value, typed < 0 ? -1 : typed > 0 ? 1 : 0);
+    }
+
+    LEAGUE_VALUE low;
+    low.value = 40;
+    LEAGUE_VALUE high;
+    high.value = 65;
+    EXPECT_EQ(1, compare_league_values(&low, &high, 0));
+    EXPECT_EQ(-1, compare_league_values(&low, &high, 1));
+    EXPECT_EQ(0, compare_league_values(&low, &low, 1));
+}
+
 TEST(RecordBook, CareerBookHas22ListsAndClears)
 {
     CAREER_RECORD_BOOK book;

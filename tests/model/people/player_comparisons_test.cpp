@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,21 +18,27 @@ namespace {
 
 class PlayerComparisons : public ::testing::Test {
 protected:
-    PLAYER &add(const char *first, const char *last, int32_t id)
+    // A null name leaves that entry out.
+    PLAYER &add(const char *first, const char *last, int32_t id, const char *nick = nullptr)
     {
-        auto first_name = std::make_unique<PERSON_NAME>();
-        first_name->text = first;
-        auto last_name = std::make_unique<PERSON_NAME>();
-        last_name->text = last;
         auto player = std::make_unique<PLAYER>();
-        player->set_first_name_entry(first_name.get());
-        player->set_last_name_entry(last_name.get());
+        if (first)
+            player->set_first_name_entry(name(first));
+        if (last)
+            player->set_last_name_entry(name(last));
+        if (nick)
+            player->set_nick_name_entry(name(nick));
         player->player_id = id;
-        names.push_back(std::move(first_name));
-        names.push_back(std::move(last_name));
         players.push_back(std::move(player));
         list.add(players.back().get());
         return *players.back();
+    }
+
+    PERSON_NAME *name(const char *text)
+    {
+        names.push_back(std::make_unique<PERSON_NAME>());
+        names.back()->text = text;
+        return names.back().get();
     }
 
     std::vector<int32_t> order() const
@@ -174,6 +181,100 @@ TEST_F(PlayerComparisons, ValuesStreaksAndLeaderEntries)
     EXPECT_GT(compare_leader_entries(&high, &low, true), 0);
     EXPECT_EQ(compare_leader_entries(&low, &same, false), 0);
     EXPECT_EQ(compare_leader_entries(&low, nullptr, false), 0);
+}
+
+TEST_F(PlayerComparisons, NameOrdersFoldAndEndInTheLargerId)
+{
+    add("Zed", "Able", 1, "Ace");
+    add("al", "\xC1" "ble", 2);   // A with acute accent: the same last name
+    add("Al", "able", 3, "Moose");
+    add("Bea", "Cole", 4, "bat");
+    struct ORDER_CASE {
+        PTRARRAY::COMPARE compare;
+        intptr_t flag;
+        IDS ids;
+    };
+    for (const ORDER_CASE &test : {ORDER_CASE{compare_players_by_name, 0, {3, 2, 1, 4}},
+                                   {compare_players_by_name, 1, {4, 1, 3, 2}},
+                                   {compare_players_by_first_name, 0, {3, 2, 4, 1}},
+                                   {compare_players_by_first_name, 1, {1, 4, 3, 2}},
+                                   // No nickname counts as "zzzzz": last A to Z.
+                                   {compare_players_by_nickname, 0, {1, 4, 3, 2}},
+                                   {compare_players_by_id, 0, {4, 3, 2, 1}},
+                                   {compare_players_by_id, 1, {1, 2, 3, 4}}}) {
+        SCOPED_TRACE(testing::Message() << "flag " << test.flag << " want " << test.ids.front());
+        list.sort(test.compare, test.flag);
+        EXPECT_EQ(order(), test.ids);
+    }
+}
+
+TEST_F(PlayerComparisons, NamelessPlayersSortAsTheEmptyNameInEveryInputOrder)
+{
+    // A nameless player between two named ones once compared equal to both,
+    // leaving them out of order in some inputs.
+    add("Bo", "Baker", 1);
+    add(nullptr, nullptr, 2);
+    add("Al", "Able", 3);
+    add("Cy", nullptr, 4);   // a first name only: after the other nameless one
+    std::vector<PLAYER *> start;
+    for (int32_t i = 0; i < list.count(); ++i)
+        start.push_back(list.get_as<PLAYER>(i));
+    std::sort(start.begin(), start.end());
+    do {
+        list.clear();
+        for (PLAYER *player : start)
+            list.add(player);
+        list.sort(compare_players_by_name, 0);
+        ASSERT_EQ(order(), (IDS{2, 4, 3, 1}));
+        list.sort(compare_players_by_name, 1);
+        ASSERT_EQ(order(), (IDS{1, 3, 4, 2}));
+    } while (std::next_permutation(start.begin(), start.end()));
+}
+
+TEST_F(PlayerComparisons, EachCodeHasItsNamedComparator)
+{
+    EXPECT_EQ(get_player_statistic_comparator(511), &compare_players_by_home_runs);
+    EXPECT_EQ(get_player_statistic_comparator(526), &compare_players_by_batting_average);
+    EXPECT_EQ(get_player_statistic_comparator(612), &compare_players_by_innings_pitched);
+    EXPECT_EQ(get_player_statistic_comparator(720), &compare_players_by_zone_rating);
+    int named = 0;
+    for (int code = 500; code <= 721; ++code)
+        named += get_player_statistic_comparator(code) != nullptr;
+    EXPECT_EQ(named, 36 + 66 + 19);
+
+    // Equal home runs by name: A to Z with flag 0, Z to A otherwise.
+    add("Al", "Zorn", 1).batting_totals.hr = 5;
+    add("Bo", "Able", 2).batting_totals.hr = 5;
+    add("Cy", "Moss", 3).batting_totals.hr = 9;
+    list.sort(compare_players_by_home_runs, 0);
+    EXPECT_EQ(order(), (IDS{3, 2, 1}));
+    list.sort(compare_players_by_home_runs, 1);
+    EXPECT_EQ(order(), (IDS{1, 2, 3}));
+
+    // Whole innings equal: the outs, then the name.
+    players[0]->pitching_totals.ip = 100;
+    players[0]->pitching_totals.ipf = 1;
+    players[1]->pitching_totals.ip = 100;
+    players[1]->pitching_totals.ipf = 1;
+    players[2]->pitching_totals.ip = 100;
+    players[2]->pitching_totals.ipf = 2;
+    list.sort(compare_players_by_innings_pitched, 0);
+    EXPECT_EQ(order(), (IDS{3, 2, 1}));
+    EXPECT_LT(compare_players_by_innings_pitched_outs(players[2].get(), players[0].get(), 0), 0);
+    EXPECT_LT(compare_players_by_innings_pitched_outs(players[1].get(), players[0].get(), 0), 0);
+}
+
+TEST_F(PlayerComparisons, IdsOfTeamsAndOrganizations)
+{
+    add("Al", "Zorn", 1).last_organization_id = 4;
+    add("Bo", "Able", 2).last_organization_id = 4;
+    add("Cy", "Moss", 3).last_organization_id = 6;
+    players[0]->team_id = 2;
+    players[2]->team_id = 1;
+    list.sort(compare_players_by_last_organization_id, 0);
+    EXPECT_EQ(order(), (IDS{3, 2, 1}));
+    list.sort(compare_players_by_team_id, 1);
+    EXPECT_EQ(order(), (IDS{2, 3, 1}));
 }
 
 } // namespace
