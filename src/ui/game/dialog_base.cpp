@@ -77,7 +77,18 @@ DIALOG_BASE::DIALOG_BASE(int left, int top, int dialog_width, int dialog_height,
 {
 }
 
-DIALOG_BASE::~DIALOG_BASE() = default;
+DIALOG_BASE::~DIALOG_BASE()
+{
+    if (remembered_in != nullptr && *remembered_in == this)
+        *remembered_in = nullptr;
+}
+
+void DIALOG_BASE::remember_in(DIALOG_BASE **reference)
+{
+    remembered_in = reference;
+    if (reference != nullptr)
+        *reference = this;
+}
 
 WM_BUTTON *DIALOG_BASE::add_button(const DIALOG_BUTTON_SPEC &spec, WM_CALLBACK callback)
 {
