@@ -69,6 +69,9 @@ TEST_F(TableDialogsTest, TheLargestCategoryGivesTheDialogItsSize)
         EXPECT_EQ(dialog->x, (1024 - c.width) / 2);
         EXPECT_EQ(dialog->y, (768 - c.height) / 2);
         EXPECT_EQ(dialog->dialog_id, 4);
+        // The title line follows the dialog's new width.
+        const WM_SCRIPT *title = dialog->title_label();
+        EXPECT_EQ(title->x + title->width, dialog->x + dialog->width - (title->x - dialog->x));
         press("Cancel", table);
     }
 }

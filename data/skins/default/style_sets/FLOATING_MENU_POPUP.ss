@@ -21,3 +21,11 @@ border_top_gap
 	2
 border_bottom_gap
 	2
+cell_left_gap
+	0
+cell_right_gap
+	0
+cell_top_gap
+	3
+cell_bottom_gap
+	3

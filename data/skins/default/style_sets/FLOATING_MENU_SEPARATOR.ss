@@ -4,10 +4,10 @@ name
 fg_colour
 	#FFB4BAC2
 bg_colour
-	#FFB4BAC2
+	#FFDDE0E4
 font_name
 	DejaVuSans
 font_x_sz
-	4
+	3
 font_y_sz
-	4
+	3
