@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "../menus/table_menus_fixture.h"
 #include "platform/image.h"
+#include "support/table_menus_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"

@@ -1,13 +1,14 @@
 // table_menus_test.cpp - the view and filter menus as the user meets them:
 // their items and captions, the not-saved and overwrite questions, saving,
 // clearing, heading clicks with the sub-sort key and the events sent.
-#include "table_menus_fixture.h"
+#include "tables/menus/table_commands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "platform/input.h"
+#include "support/table_menus_fixture.h"
 #include "tables/dialogs/table_lists_dialog.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_selector.h"
