@@ -27,10 +27,12 @@
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
+#include "tables/dialogs/table_lists_dialog.h"
 #include "tables/dialogs/table_view_columns_dialog.h"
 #include "tables/menus/table_commands.h"
 #include "tables/table/table.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/record_name.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
@@ -130,6 +132,15 @@ std::string rect(const WM_SCREEN_OBJECT *object)
 
 void run_menu_page();
 
+WM_BUTTON *menu_item(WM_MENU *menu, const char *caption)
+{
+    WM_FLOATING_MENU *popup = menu->get_popup();
+    for (int row = 0; row < popup->get_row_count(); ++row)
+        if (WM_BUTTON *item = popup->get_item(row); item && std::string(item->get_caption()) == caption)
+            return item;
+    return nullptr;
+}
+
 TEST(TableMenusScreenshot, ChildShowsTheMenus)
 {
     const char *path = std::getenv("KVRN_TABLE_MENUS_REPORT");
@@ -141,6 +152,9 @@ TEST(TableMenusScreenshot, ChildShowsTheMenus)
     fs::create_directories(installed + "/skins");
     fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
              fs::copy_options::recursive);
+    // A compiled skin left in the source folder may predate its fonts.
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
@@ -204,6 +218,39 @@ void run_menu_page()
     report("columns " + std::to_string(dialog->grid_columns));
     report("dialog ready");
     wait_for_parent("dialog seen");
+
+    // The name prompt of "Save View...", over a view the user changed.
+    fire_callback(dialog->button_in_slot(1), false);   // "Cancel"
+    remove_dialog_from_screen(nullptr, dialog, true);
+    table->current_view.set_column_shown(5, true);
+    table->create_view_menu();
+    frames(5);
+    fire_callback(menu_item(table->view_menu, "Save View..."), false);
+    frames(10);
+    ASSERT_NE(open_name_prompt, nullptr);
+    report("prompt " + rect(open_name_prompt));
+    report("prompt ready");
+    wait_for_parent("prompt seen");
+    remove_dialog_from_screen(nullptr, open_name_prompt, true);
+
+    // Edit Views with three saved views, the second selected.
+    for (const char *name : {"Batting Stars", "Scouting", "Pitchers"}) {
+        TABLE_VIEW saved;
+        saved.copy_from(table->current_view);
+        set_record_name(saved.name, name);
+        table->add_view(saved);
+    }
+    frames(5);
+    fire_callback(menu_item(table->view_menu, "Edit Views..."), false);
+    frames(5);
+    auto *edit = static_cast<TABLE_VIEWS_DIALOG *>(open_edit_views_dialog);
+    ASSERT_NE(edit, nullptr);
+    TABLE_VIEWS_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(edit),
+                                        reinterpret_cast<intptr_t>(edit->items.get(1)));
+    frames(10);
+    report("edit " + rect(edit));
+    report("edit ready");
+    wait_for_parent("edit seen");
     report("end");
 }
 
@@ -271,6 +318,17 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
         dialog_shot = server.screenshot();
     }
     std::ofstream(report_file, std::ios::app) << "dialog seen\n";
+    std::vector<uint32_t> prompt_shot, edit_shot;
+    if (is_ready && wait_for("prompt ready")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        prompt_shot = server.screenshot();
+    }
+    std::ofstream(report_file, std::ios::app) << "prompt seen\n";
+    if (is_ready && wait_for("edit ready")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        edit_shot = server.screenshot();
+    }
+    std::ofstream(report_file, std::ios::app) << "edit seen\n";
     if (!wait_for("end"))
         kill(child, SIGKILL);
     int status = 0;
@@ -282,6 +340,10 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     ASSERT_FALSE(dialog_shot.empty()) << lines;
     save_picture(menu_shot, server.width(), left, top, "table_view_menu.png");
     save_picture(dialog_shot, server.width(), left, top, "table_customize_view.png");
+    ASSERT_FALSE(prompt_shot.empty()) << lines;
+    ASSERT_FALSE(edit_shot.empty()) << lines;
+    save_picture(prompt_shot, server.width(), left, top, "table_save_view.png");
+    save_picture(edit_shot, server.width(), left, top, "table_edit_views.png");
 
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];
@@ -326,6 +388,12 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
         const RECT strip{grid.x + column * grid.width / 4, grid.y, grid.width / 4, grid.height / 2};
         EXPECT_GT(count(dialog_shot, strip, is_dark), 100) << "grid column " << column;
     }
+    // The prompt and the Edit Views dialog centred in their sizes.
+    const RECT prompt = rect_of(lines, "prompt"), edit_views = rect_of(lines, "edit");
+    EXPECT_EQ(prompt.x, (WINDOW_WIDTH - prompt.width) / 2) << lines;
+    EXPECT_LT(prompt.height, 200) << lines;   // shrunk to its one line
+    EXPECT_EQ(edit_views.width, 360) << lines;
+    EXPECT_EQ(edit_views.height, 320) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
