@@ -67,6 +67,13 @@ TEST_F(TableMenusTest, TheMenusListTheirItemsAndStandSideBySide)
     fixed->monitor();
     EXPECT_EQ(rows_of(fixed->view_menu), (ROWS{"Default", "-", "Mine"}));
     EXPECT_EQ(rows_of(fixed->filter_menu), (ROWS{"!Clear Filter", "-", "Young"}));
+
+    // A view's icon goes onto its entry.
+    mine->icon.create(6, 6);
+    fixed->add_view(*mine);
+    fixed->monitor();
+    EXPECT_EQ(fixed->view_menu->get_popup()->get_item(3)->icon.width, 6);
+    EXPECT_EQ(fixed->view_menu->get_popup()->get_item(2)->icon.width, 0);
 }
 
 TEST_F(TableMenusTest, TheFilterCaptionNamesTheFilterOrWhatItHolds)
