@@ -58,3 +58,8 @@ extern DIALOG_BASE *open_name_prompt;        // Save View and Save Filter
 extern DIALOG_BASE *open_table_message_box;  // the four questions
 extern DIALOG_BASE *open_edit_views_dialog;
 extern DIALOG_BASE *open_edit_filters_dialog;
+
+// Closes the open dialogs whose buttons answer the table (with an Edit
+// dialog's rename prompt), so none calls a table that is gone.
+class TABLE;
+void close_table_dialogs(const TABLE *table);

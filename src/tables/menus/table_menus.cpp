@@ -143,7 +143,33 @@ template <typename T> int32_t find_named(const OWNED_PTRARRAY<T> &list, const ch
     return -1;
 }
 
+// Whether the dialog's buttons call back into the table.
+bool answers_to(const DIALOG_BASE *dialog, const TABLE *table)
+{
+    const WM_BUTTON *positive = dialog ? dialog->button_of_kind(DIALOG_BUTTON_POSITIVE) : nullptr;
+    return positive && positive->user_data == reinterpret_cast<intptr_t>(table);
+}
+
+void close_dialog(DIALOG_BASE *dialog)
+{
+    if (dialog)
+        remove_dialog_from_screen(nullptr, dialog, true);
+}
+
 }  // namespace
+
+void close_table_dialogs(const TABLE *table)
+{
+    // A rename prompt answers its Edit dialog, so it goes first.
+    if (answers_to(open_edit_views_dialog, table))
+        close_dialog(open_rename_view_prompt);
+    if (answers_to(open_edit_filters_dialog, table))
+        close_dialog(open_rename_filter_prompt);
+    for (DIALOG_BASE *dialog : {open_table_message_box, open_name_prompt, open_customize_view_dialog,
+                                open_edit_views_dialog, open_edit_filters_dialog})
+        if (answers_to(dialog, table))
+            close_dialog(dialog);
+}
 
 void TABLE::create_view_menu()
 {

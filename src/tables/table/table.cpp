@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/input.h"
+#include "tables/menus/table_commands.h"
 #include "ui/game/page_selector.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
@@ -82,6 +83,7 @@ TABLE::TABLE(int left, int top, int right, int bottom, const TABLE_VIEW &default
 
 TABLE::~TABLE()
 {
+    close_table_dialogs(this);
     write_settings_files();
 }
 

@@ -271,3 +271,47 @@ TEST_F(TableMenusTest, EditOkRebuildsTheMenuWithoutAnEvent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableMenusTest, ATableThatGoesTakesItsOpenDialogsWithIt)
+{
+    const auto view = make_categorised_view(6, 3, 3);
+    const auto mine = make_categorised_view(6, 1, 3, "Mine");
+    for (const bool with_rename : {false, true}) {
+        SCOPED_TRACE(with_rename ? "Edit Views and its rename prompt" : "Customize View");
+        TABLE *table = make_table(*view, BOTH_MENUS);
+        TABLE *other = make_table(*view, BOTH_MENUS);
+        table->add_view(*mine);
+        table->monitor();
+        if (with_rename) {
+            choose(table, table->view_menu, "Edit Views...");
+            auto *dialog = static_cast<TABLE_VIEWS_DIALOG *>(open_edit_views_dialog);
+            TABLE_LIST_DIALOG<TABLE_VIEW>::handle_callback(
+                nullptr, reinterpret_cast<intptr_t>(dialog),
+                reinterpret_cast<intptr_t>(dialog->items.get(0)));
+            fire_callback(dialog->rename_button, false);
+            EXPECT_NE(open_rename_view_prompt, nullptr);
+        } else {
+            choose(table, table->view_menu, "Customize...");
+        }
+        // Another table's prompt stays.
+        other->current_view.set_column_shown(15, true);
+        other->create_view_menu();
+        choose(other, other->view_menu, "Save View...");
+        ASSERT_NE(open_name_prompt, nullptr);
+        root->remove_child(table, true, false);
+        tables.erase(std::find(tables.begin(), tables.end(), table));
+        EXPECT_EQ(open_customize_view_dialog, nullptr);
+        EXPECT_EQ(open_edit_views_dialog, nullptr);
+        EXPECT_EQ(open_rename_view_prompt, nullptr);
+        EXPECT_EQ(top_dialog(), open_name_prompt);
+        int dialogs = 0;
+        for (WM_SCREEN_OBJECT *object : wm_toolkit.dialog_stack)
+            dialogs += dynamic_cast<DIALOG_BASE *>(object) != nullptr;
+        EXPECT_EQ(dialogs, 1);
+        press("Cancel", other);
+    }
+}
+
+}  // namespace
