@@ -56,6 +56,12 @@ CONSTANTS = {
     'MESSAGE_BOX_HEIGHT': 160, 'TABLE_DEFAULT_ROW_HEIGHT': 20, 'PAGE_SELECTOR_HEIGHT': 22,
     'PAGE_SELECTOR_BUTTON_WIDTH': 24, 'PAGE_SELECTOR_PAGE_WIDTH': 48,
     'PANEL_FRAME_TITLE_HEIGHT': 26, 'PANEL_FRAME_TAB_HEIGHT': 24, 'PANEL_FRAME_HOLDER_HEIGHT': 30,
+    'DIALOG_DEFAULT_CONTROL_WIDTH': 140, 'DIALOG_DEFAULT_CONTROL_HEIGHT': 24,
+    'TABLE_VIEW_COLUMNS_DIALOG_WIDTH': 460, 'TABLE_VIEW_COLUMNS_DIALOG_HEIGHT': 360,
+    'TABLE_VIEW_COLUMNS_DIALOG_WIDTH_MEDIUM': 620, 'TABLE_VIEW_COLUMNS_DIALOG_HEIGHT_MEDIUM': 440,
+    'TABLE_VIEW_COLUMNS_DIALOG_WIDTH_LARGE': 800, 'TABLE_VIEW_COLUMNS_DIALOG_HEIGHT_LARGE': 540,
+    'TABLE_VIEWS_DIALOG_WIDTH': 360, 'TABLE_VIEWS_DIALOG_HEIGHT': 320,
+    'TABLE_FILTERS_DIALOG_WIDTH': 360, 'TABLE_FILTERS_DIALOG_HEIGHT': 320,
 }
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
@@ -156,7 +162,77 @@ def table_styles():
     return styles
 
 
-for _name, _style in table_styles().items():
+# The table's menus and the dialogs they open: menu buttons in the bar,
+# their popups, and the dialogs' labels, fields, lists and check boxes.
+def menu_and_dialog_styles():
+    item = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, disabled_text=BORDER,
+                font=SANS, size=(13, 15), flags=['left_justify_text'], gaps=(10, 10, 3, 3))
+    alternate = dict(item, bg=(0xF4, 0xF5, 0xF7))
+    icon = dict(item, flags=['left_justify_text', 'icon_left'])
+    alternate_icon = dict(alternate, flags=['left_justify_text', 'icon_left'])
+    arrow = dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=SANS, size=(12, 14))
+    list_item = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS, size=(13, 15),
+                     flags=['left_justify_text'], gaps=(6, 6, 2, 2))
+    frame_title = dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
+                       gaps=(8, 8, 4, 4))
+    return {
+        'PANEL_BUTTON_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+                                  active_text=WHITE, font=BOLD, size=(13, 15),
+                                  flags=['draw_border', 'left_justify_text'], gaps=(10, 10, 3, 3)),
+        'FLOATING_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                    flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 3, 3)),
+        'FLOATING_MENU_ITEM': item,
+        'FLOATING_MENU_ITEM_ALTERNATE': alternate,
+        'FLOATING_MENU_ITEM_WITH_ICON': icon,
+        'FLOATING_MENU_ITEM_ALTERNATE_WITH_ICON': alternate_icon,
+        'FLOATING_MENU_SEPARATOR': dict(fg=BORDER, bg=(0xDD, 0xE0, 0xE4), font=SANS, size=(3, 3)),
+        'PANEL_MENU_SCROLL_UP': arrow,
+        'PANEL_MENU_SCROLL_DOWN': arrow,
+        'DIALOG_LABEL': dict(fg=TEXT, font=SANS, size=(14, 16), flags=['left_justify_text'],
+                             gaps=(0, 0, 2, 2)),
+        'DIALOG_TEXT_EDIT': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
+                                 font=SANS, size=(14, 16),
+                                 flags=['draw_border', 'indent_border', 'left_justify_text'],
+                                 gaps=(4, 4, 3, 3)),
+        'DIALOG_CHECK_BOX': dict(fg=TEXT, bg=WHITE, highlight=ACCENT, disabled_text=MUTED,
+                                 font=SANS, size=(13, 15), image='check_box',
+                                 flags=['icon_left', 'left_justify_text']),
+        'DIALOG_LAYOUT_GRID': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15),
+                                   cells=(4, 4, 2, 2), grid_scrollbar=14),
+        'DIALOG_LIST_GRID': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
+                                 font=SANS, size=(13, 15), ext=['grid_two_tone'],
+                                 cells=(0, 0, 0, 0), two_tone=8, grid_scrollbar=14),
+        'DIALOG_LIST_SCROLLBAR': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT,
+                                      ext=['sb_with_buttons'], font=SANS, size=(12, 14),
+                                      slider=14),
+        'DIALOG_LIST_ITEM': list_item,
+        'DIALOG_LIST_ITEM_HIGHLIGHTED': dict(list_item, fg=WHITE, bg=ACCENT, over=ACCENT_DARK,
+                                             font=BOLD),
+        'DIALOG_BUTTON_NORMAL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+                                     active_text=WHITE, disabled_text=BORDER, font=SANS,
+                                     size=(14, 16), flags=['draw_border'], gaps=(12, 12, 4, 4)),
+        'DIALOG_LIST_BOX_READOUT': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS,
+                                        size=(13, 15), flags=['draw_border', 'left_justify_text'],
+                                        gaps=(6, 6, 2, 2)),
+        'DIALOG_LIST_BOX_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                      flags=['draw_border'], gaps=(2, 2, 2, 2),
+                                      cells=(0, 0, 3, 3)),
+        'DIALOG_LIST_BOX_ITEM': item,
+        'DIALOG_LIST_BOX_ITEM_ALTERNATE': alternate,
+        'DIALOG_LIST_BOX_SCROLL_UP': arrow,
+        'DIALOG_LIST_BOX_SCROLL_DOWN': arrow,
+        # The panel frame inside dialogs (style prefix "DIALOG").
+        'DIALOG_PANEL_FRAME_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15),
+                                              flags=['draw_border']),
+        'DIALOG_PANEL_FRAME_TITLE': frame_title,
+        'DIALOG_PANEL_FRAME_TAB': dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=SANS,
+                                       size=(12, 14)),
+        'DIALOG_PANEL_FRAME_TAB_SELECTED': dict(fg=TEXT, bg=PANEL, font=BOLD, size=(12, 14)),
+        'DIALOG_PANEL_FRAME_HOLDER': dict(fg=TEXT, bg=BACKGROUND, font=SANS, size=(13, 15)),
+    }
+
+
+for _name, _style in list(table_styles().items()) + list(menu_and_dialog_styles().items()):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -314,7 +390,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 4), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 5), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -42,6 +42,9 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"accounts_default_key_commish", "", TEXT},
     // The game data version last copied into "$MYCUSTDATA" (game_data_install.h).
     {"installed_data_version", "0", NUMBER, 0},
+    // The key that, held during a heading click, adds a further sort key
+    // (160: the left Shift key).
+    {"TABLE_SUB_SORT_KEY", "160", NUMBER, 1, 254},
 };
 
 } // namespace

@@ -45,6 +45,7 @@ struct UTILITY_SETTINGS {
     CIPHER_KEY keys[KEY_COUNT];
     int32_t height_unit = DEFAULT_HEIGHT_UNIT;
     int32_t weight_unit = DEFAULT_WEIGHT_UNIT;
+    int32_t table_sub_sort_key = DEFAULT_TABLE_SUB_SORT_KEY;
 };
 
 UTILITY_SETTINGS &settings()
@@ -74,6 +75,8 @@ UTILITY_SETTINGS &read_settings()
     }
     state.height_unit = config.get_int(HEIGHT_UNIT_SETTING);
     state.weight_unit = config.get_int(WEIGHT_UNIT_SETTING);
+    const int32_t key = config.get_int(TABLE_SUB_SORT_KEY_SETTING);
+    state.table_sub_sort_key = key >= 1 && key <= 254 ? key : DEFAULT_TABLE_SUB_SORT_KEY;
     state.is_read = true;
     return state;
 }
@@ -99,6 +102,11 @@ const CIPHER_KEY &cipher_key_setting(const char *name)
 int32_t height_unit()
 {
     return read_settings().height_unit;
+}
+
+int32_t table_sub_sort_key()
+{
+    return read_settings().table_sub_sort_key;
 }
 
 int32_t weight_unit()

@@ -1,6 +1,6 @@
 // utility_settings.h - the "app.cfg" settings the utility functions read:
-// the five cipher keys and the height and weight units. Each is read once
-// per run; a key is never logged or shown.
+// the five cipher keys, the height and weight units and the tables' sub-sort
+// key. Each is read once per run; a key is never logged or shown.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,19 @@ constexpr int32_t WEIGHT_UNIT_KILOGRAMS = 0, WEIGHT_UNIT_STONES = 1, WEIGHT_UNIT
 constexpr int32_t DEFAULT_HEIGHT_UNIT = HEIGHT_UNIT_FEET_AND_INCHES;
 constexpr int32_t DEFAULT_WEIGHT_UNIT = WEIGHT_UNIT_POUNDS;
 
+// The virtual-key code that, held during a click on a sortable heading,
+// adds a further sort key; a missing value or one outside 1..254 gives
+// VK_LSHIFT (160).
+constexpr const char *TABLE_SUB_SORT_KEY_SETTING = "TABLE_SUB_SORT_KEY";
+constexpr int32_t DEFAULT_TABLE_SUB_SORT_KEY = 160;
+
 // The key of one of the five settings above, read from "app.cfg" in
 // "$USERPREFS" on the first call and kept for the run. A changed key makes
 // what was enciphered with the old one unreadable.
 const CIPHER_KEY &cipher_key_setting(const char *name);
 
 int32_t height_unit();
+int32_t table_sub_sort_key();
 int32_t weight_unit();
 // Hold for the run and are written to "app.cfg"; false when the write failed.
 bool set_height_unit(int32_t unit);

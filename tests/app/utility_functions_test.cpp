@@ -294,3 +294,19 @@ TEST_F(UtilitySettings, UnitsFollowAppConfigAndTheirSetters)
     forget_utility_settings();
     EXPECT_EQ(height_unit(), DEFAULT_HEIGHT_UNIT);
 }
+
+TEST_F(UtilitySettings, TheSubSortKeyTakesTheDefaultOutsideItsRange)
+{
+    EXPECT_EQ(table_sub_sort_key(), 160);   // missing
+    const struct {
+        const char *stored;
+        int32_t key;
+    } cases[] = {{"17", 17}, {"1", 1}, {"254", 254}, {"0", 160}, {"255", 160}, {"-3", 160},
+                 {"shift", 160}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        write_app_config(TABLE_SUB_SORT_KEY_SETTING, c.stored);
+        forget_utility_settings();
+        EXPECT_EQ(table_sub_sort_key(), c.key);
+    }
+}

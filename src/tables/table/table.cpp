@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/input.h"
+#include "tables/menus/table_commands.h"
 #include "ui/game/page_selector.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
@@ -46,8 +47,12 @@ TABLE::TABLE(int left, int top, int right, int bottom, const TABLE_VIEW &default
         add_child(page_selector, false);
         bar_height = std::max(bar_height, page_selector->height + gap_y);
     }
-    // The view and filter menus stand at the bar's left end once they are
-    // built; their heights join the bar's then.
+    // The menus stand at the bar's left end, the filter menu right of the
+    // view menu.
+    if (table_flags & TABLE_FLAG_VIEW_MENU)
+        create_view_menu();
+    if (table_flags & TABLE_FLAG_FILTER_MENU)
+        create_filter_menu();
     for (WM_MENU *menu : {view_menu, filter_menu})
         if (menu)
             bar_height = std::max(bar_height, menu->get_height() + gap_y);
@@ -78,6 +83,7 @@ TABLE::TABLE(int left, int top, int right, int bottom, const TABLE_VIEW &default
 
 TABLE::~TABLE()
 {
+    close_table_dialogs(this);
     write_settings_files();
 }
 
@@ -90,7 +96,11 @@ int TABLE::monitor()
         if (!(dirty & bit))
             continue;
         dirty = static_cast<uint8_t>(dirty & ~bit);
-        if (bit == TABLE_DIRTY_GRID)
+        if (bit == TABLE_DIRTY_VIEW_MENU && (table_flags & TABLE_FLAG_VIEW_MENU))
+            create_view_menu();
+        else if (bit == TABLE_DIRTY_FILTER_MENU && (table_flags & TABLE_FLAG_FILTER_MENU))
+            create_filter_menu();
+        else if (bit == TABLE_DIRTY_GRID)
             build_grid();
         else if (bit == TABLE_DIRTY_ROWS)
             ask_for_rows();
@@ -188,22 +198,4 @@ int32_t TABLE::scroll_to_store()
 uint16_t TABLE::page_to_store()
 {
     return page_selector ? page_selector->get_current_page() : 1;
-}
-
-int TABLE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t table, intptr_t code)
-{
-    auto *self = reinterpret_cast<TABLE *>(table);
-    if (!self)
-        return PMC_NOTHING;
-    if (self->page_selector && source == self->page_selector) {
-        self->dirty |= TABLE_DIRTY_ROWS;
-        return PMC_NOTHING;
-    }
-    if (code >= 0) {
-        // A heading click: the column becomes the sort key, or turns round.
-        self->current_view.toggle_sort(static_cast<int32_t>(code), false);
-        self->saved_scroll = self->grid_scroll();
-        self->dirty |= TABLE_DIRTY_GRID | TABLE_DIRTY_ROWS;
-    }
-    return PMC_NOTHING;
 }

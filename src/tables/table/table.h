@@ -56,6 +56,10 @@ enum TABLE_EVENT : int32_t {
     TABLE_EVENT_FILTER_MENU_BUILT = 7,
 };
 
+// The longest menu caption, "View : " or "Filter : " and the name; a longer
+// one is cut to end in "...".
+constexpr size_t TABLE_MENU_CAPTION_LENGTH = 263;
+
 // The last row of a fill that wants every row.
 constexpr int32_t TABLE_ALL_ROWS = 2147483647;
 
@@ -108,8 +112,13 @@ public:
     void scroll_to_top();
     void reset_scroll_if_invalid();
 
-    // The one owner callback of the page selector and the headings; a code
-    // of 0 or more from a heading is its display position.
+    // The menus, rebuilt whole (dirty bits 4 and 8 ask for it).
+    void create_view_menu();
+    void create_filter_menu();
+
+    // The one owner callback of the page selector, the headings, the menus
+    // and the buttons of the dialogs they open; a code of 0 or more from a
+    // heading is its display position. Codes: tables/menus/table_commands.h.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t table, intptr_t code);
 
     WM_DLX_APP_INFO *skin = nullptr;
@@ -136,6 +145,13 @@ protected:
     uint16_t page_to_store() override;
 
 private:
+    int view_menu_command(int32_t code);
+    int filter_menu_command(int32_t code);
+    int dialog_command(int32_t code, bool add_key);
+    void select_view_entry(int32_t code);
+    void apply_filter_command(int32_t code);
+    int save_step(bool is_view);
+    int overwrite_step(bool is_view);
     void build_grid();
     void build_headings();
     void ask_for_rows();

@@ -9,6 +9,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/frame_drawing.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
@@ -77,7 +78,18 @@ DIALOG_BASE::DIALOG_BASE(int left, int top, int dialog_width, int dialog_height,
 {
 }
 
-DIALOG_BASE::~DIALOG_BASE() = default;
+DIALOG_BASE::~DIALOG_BASE()
+{
+    if (remembered_in != nullptr && *remembered_in == this)
+        *remembered_in = nullptr;
+}
+
+void DIALOG_BASE::remember_in(DIALOG_BASE **reference)
+{
+    remembered_in = reference;
+    if (reference != nullptr)
+        *reference = this;
+}
 
 WM_BUTTON *DIALOG_BASE::add_button(const DIALOG_BUTTON_SPEC &spec, WM_CALLBACK callback)
 {
@@ -134,6 +146,9 @@ void DIALOG_BASE::layout(int new_width, int new_height)
 {
     if (new_width > 0 || new_height > 0)
         resize(new_width > 0 ? new_width : width, new_height > 0 ? new_height : height, false);
+    // The title line spans the dialog at every width.
+    if (WM_SCRIPT *title = title_label())
+        title->resize(width - 2 * frame_style_width(frame_style), title->height, false);
     WM_MANAGER *holder = content();
     const int bottom = row_top() - (row_height() > 0 ? vertical_gap() : 0);
     holder->resize(width - 2 * frame_style_width(frame_style), std::max(0, bottom - holder->y),

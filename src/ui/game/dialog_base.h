@@ -58,6 +58,13 @@ public:
     int horizontal_gap() const;
     int vertical_gap() const;
 
+    // Stores the dialog's id. The program counts no uses of its dialogs;
+    // were it to, an opening would be counted here.
+    void set_usage_id(int32_t id) { dialog_id = id; }
+    // Points the reference at this dialog until the dialog is deleted, when
+    // the reference becomes null again (unless another dialog took it).
+    void remember_in(DIALOG_BASE **reference);
+
     int32_t dialog_id = 0;   // passed on by the help
 
 private:
@@ -70,4 +77,5 @@ private:
     WM_CALLBACK help_callback = nullptr;
     bool is_laid_out = false;
     bool has_run = false;   // the first monitor lays out and focuses
+    DIALOG_BASE **remembered_in = nullptr;
 };

@@ -1,0 +1,23 @@
+# Style set "DIALOG_LAYOUT_GRID" of the default skin.
+name
+	DIALOG_LAYOUT_GRID
+fg_colour
+	#FF22262B
+bg_colour
+	#FFF6F4EF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+cell_left_gap
+	4
+cell_right_gap
+	4
+cell_top_gap
+	2
+cell_bottom_gap
+	2
+grid_scrollbar_width
+	14

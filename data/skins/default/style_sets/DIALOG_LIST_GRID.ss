@@ -1,0 +1,31 @@
+# Style set "DIALOG_LIST_GRID" of the default skin.
+name
+	DIALOG_LIST_GRID
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FFDCE8F2
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssef_grid_two_tone
+	1
+cell_left_gap
+	0
+cell_right_gap
+	0
+cell_top_gap
+	0
+cell_bottom_gap
+	0
+grid_two_tone_value
+	8
+grid_scrollbar_width
+	14

@@ -1,0 +1,25 @@
+# Style set "DIALOG_LIST_ITEM_HIGHLIGHTED" of the default skin.
+name
+	DIALOG_LIST_ITEM_HIGHLIGHTED
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	6
+border_right_gap
+	6
+border_top_gap
+	2
+border_bottom_gap
+	2

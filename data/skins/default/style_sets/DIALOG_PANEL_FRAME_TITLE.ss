@@ -1,0 +1,23 @@
+# Style set "DIALOG_PANEL_FRAME_TITLE" of the default skin.
+name
+	DIALOG_PANEL_FRAME_TITLE
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	4
+border_bottom_gap
+	4

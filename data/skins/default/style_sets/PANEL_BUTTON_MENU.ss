@@ -1,0 +1,31 @@
+# Style set "PANEL_BUTTON_MENU" of the default skin.
+name
+	PANEL_BUTTON_MENU
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+active_colour
+	#FF2F6F9F
+active_text_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_draw_border
+	1
+ssf_left_justify_text
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	3
+border_bottom_gap
+	3
