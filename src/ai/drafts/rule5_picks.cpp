@@ -390,7 +390,8 @@ void make_computer_pick(RULE5_DRAFT *draft, RULE5_CHOICES *choices)
             make_pick_in(draft, scene, listed, choices);
             return;
         }
-    if (team->human_team) {
+    // A full 40-man roster passes whatever the choice, so none is made.
+    if (team->human_team || !has_40_man_room(*team, *scene.league)) {
         pass_pick(draft);
         return;
     }
