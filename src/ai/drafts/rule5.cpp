@@ -42,7 +42,8 @@ void gather_pool(const DRAFT_SCOPE &scope, RULE5_DRAFT *draft)
     draft->pool_made = 1;
 }
 
-// Every round in the same order, places from 1.
+// Every round in the same order, places from 1. A new order is a new
+// draft: it has not started, is not over, and gathers its pool afresh.
 void write_order(RULE5_DRAFT *draft, const std::vector<TEAM *> &order)
 {
     draft->clear_picks();
@@ -53,6 +54,10 @@ void write_order(RULE5_DRAFT *draft, const std::vector<TEAM *> &order)
     draft->current_round = 1;
     draft->current_pick = 1;
     draft->last_drafted_player = 0;
+    draft->started = 0;
+    draft->finished = 0;
+    draft->pick_made_this_round = 0;
+    draft->pool_made = 0;
 }
 
 void end_draft(RULE5_DRAFT *draft, const DRAFT_SCOPE &scope)
@@ -158,7 +163,7 @@ void advance_after_pick(RULE5_DRAFT *draft, const std::vector<int32_t> &changed_
     const DRAFT_SCOPE scope = get_draft_scope(*draft);
     if (!scope.league)
         return;
-    if (!draft->pool_made || !draft->started) {
+    if (!draft->pool_made) {
         gather_pool(scope, draft);
     } else if (!changed_organizations.empty()) {
         // Only the organisations of the pick changed: theirs are gathered

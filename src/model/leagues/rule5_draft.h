@@ -64,7 +64,7 @@ public:
     std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
     std::vector<int32_t> reserved_table_2;   // 200 x 10
     PTRARRAY pool;   // PLAYERs; not owned, not stored
-    uint8_t pool_made = 0;   // run time: the pool was gathered since the record was read
+    uint8_t pool_made = 0;   // run time: gathered since the record was read or its order made
 
 private:
     mutable int32_t find_hint = 0;   // where the last found pick lay: the next is beside it

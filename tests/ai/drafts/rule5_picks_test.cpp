@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ai/links/news.h"
 #include "model/people/human_manager.h"
 #include "model/people/player_contract.h"
 #include "model/teams/team_records.h"
@@ -18,6 +20,7 @@
 namespace {
 
 std::vector<std::string> boxes;
+std::vector<std::pair<TEAM *, PLAYER *>> lost_mails;
 
 void record_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
@@ -37,7 +40,11 @@ protected:
         boxes.clear();
         set_message_box_presenter(record_box);
     }
-    ~Rule5Picks() override { set_message_box_presenter(nullptr); }
+    ~Rule5Picks() override
+    {
+        set_message_box_presenter(nullptr);
+        ai_news_link = AI_NEWS_LINK{};
+    }
 
     void fill_40_man(TEAM *team)
     {
@@ -58,6 +65,11 @@ protected:
 TEST_F(Rule5Picks, APickMovesThePlayerAndWritesEveryText)
 {
     draft().current_pick = 2;   // teams[1] on the clock
+    teams[0]->human_team = 1;
+    lost_mails.clear();
+    ai_news_link.send_lost_in_rule5_draft_message = [](TEAM *team, PLAYER *lost) {
+        lost_mails.emplace_back(team, lost);
+    };
     PLAYER *player = unprotected(farm, "Taken");
     player->national_pop = 5;
     player->contract.current_year = 0;
@@ -93,6 +105,7 @@ TEST_F(Rule5Picks, APickMovesThePlayerAndWritesEveryText)
     EXPECT_EQ(transaction.team_id, teams[1]->team_id);
     EXPECT_EQ(transaction.other_team_id, teams[0]->team_id);
     EXPECT_STREQ(transaction.text.c_str(), "Round 1, Pick 2");
+    EXPECT_EQ(lost_mails, (std::vector<std::pair<TEAM *, PLAYER *>>{{teams[0], player}}));
 }
 
 TEST_F(Rule5Picks, TheOverallNumberCountsEveryTeamOfTheEarlierRounds)

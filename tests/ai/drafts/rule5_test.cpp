@@ -99,6 +99,8 @@ TEST_F(Rule5Order, WorstLastRecordFirstInEveryRoundAndTiesByTeamId)
     history->pct = 0.300;
     teams[0]->history.add(std::move(history));
     draft().last_drafted_player = 7;
+    draft().started = 1;   // last season's draft
+    draft().finished = 1;
 
     make_draft_order(&draft());
 
@@ -109,6 +111,8 @@ TEST_F(Rule5Order, WorstLastRecordFirstInEveryRoundAndTiesByTeamId)
     EXPECT_EQ(draft().current_round, 1);
     EXPECT_EQ(draft().current_pick, 1);
     EXPECT_EQ(draft().last_drafted_player, 0);
+    EXPECT_FALSE(draft().started);
+    EXPECT_FALSE(draft().finished) << "a new order is a new draft";
 }
 
 TEST_F(Rule5Order, EqualRecordsGoByTeamId)
