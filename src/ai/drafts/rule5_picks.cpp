@@ -13,6 +13,7 @@
 #include "ai/drafts/draft_scope.h"
 #include "ai/links/news.h"
 #include "ai/money/fans.h"
+#include "ai/roster/gm_view.h"
 #include "ai/roster/manage_roster.h"
 #include "ai/roster/projection.h"
 #include "model/leagues/league.h"
@@ -170,10 +171,12 @@ public:
             PLAYER *player = draft.pool.get_as<PLAYER>(i);
             if (!view.valued.insert(player).second)
                 continue;
-            if (evaluator) {
-                if (scouted)
-                    PLAYER::load_scouted_ratings(player->player_id, evaluator_id);
-                player->compute_values(evaluator, &player->gm_values, scouted);
+            if (evaluator && scouted) {
+                PLAYER::load_scouted_ratings(player->player_id, evaluator_id);
+                player->compute_values(evaluator, &player->gm_values, true);
+            } else if (evaluator) {
+                // Kept with him, so the roster projection need not value him again.
+                compute_player_values_seen_by(evaluator_id, player);
             } else {
                 player->gm_values = player->values;
             }
