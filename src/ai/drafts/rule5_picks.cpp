@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ai/drafts/draft_list_pick.h"
 #include "ai/drafts/draft_scope.h"
 #include "ai/links/news.h"
 #include "ai/money/fans.h"
@@ -91,37 +92,6 @@ std::unordered_set<const PLAYER *> pool_set(const RULE5_DRAFT &draft)
     for (int32_t i = 0; i < draft.pool.count(); ++i)
         players.insert(draft.pool.get_as<PLAYER>(i));
     return players;
-}
-
-// Takes the first listed player of the round still in the pool; linked
-// alternatives after him are struck from the list, and entries of players
-// gone from the pool lose their link.
-PLAYER *take_from_draft_list(TEAM *team, int32_t round, const std::unordered_set<const PLAYER *> &pool,
-                             const DATABASE &database)
-{
-    std::vector<DRAFT_LIST *> entries;
-    for (int32_t i = 0; i < team->draft_lists.count(); ++i)
-        if (team->draft_lists.get(i)->list_number == round)
-            entries.push_back(team->draft_lists.get(i));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST *a, const DRAFT_LIST *b) { return a->position < b->position; });
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PLAYER *player = database.get_player(entries[i]->player_id);
-        if (!player || pool.count(player) == 0) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        const bool linked = entries[i]->flag != 0;
-        entries[i]->flag = 0;
-        for (size_t j = i + 1; linked && j < entries.size(); ++j) {
-            const bool more = entries[j]->flag != 0;
-            team->remove_draft_list_entry(entries[j]->list_number, entries[j]->position);
-            if (!more)
-                break;
-        }
-        return player;
-    }
-    return nullptr;
 }
 
 // The yearly value of what he would ask for in the league: the signing
@@ -389,7 +359,7 @@ void make_computer_pick(RULE5_DRAFT *draft, RULE5_CHOICES *choices)
         return;
     TEAM *team = scene.team;
     if (team->draft_lists.count() > 0)
-        if (PLAYER *listed = take_from_draft_list(team, draft->current_round, pool_set(*draft), *scene.scope.database)) {
+        if (PLAYER *listed = take_from_draft_list(team, draft->current_round, draft->pool, *scene.scope.database)) {
             make_pick_in(draft, scene, listed, choices);
             return;
         }
