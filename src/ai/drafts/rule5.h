@@ -59,7 +59,8 @@ void make_pick(RULE5_DRAFT *draft, PLAYER *player);
 // computer chooses for any other.
 void make_computer_pick(RULE5_DRAFT *draft, RULE5_CHOICES *choices = nullptr);
 // The user's pick; 0 passes. False, changing nothing, for a full 40-man
-// roster, an unknown player, one not in the pool, or one the league bars.
+// roster, an unknown player, one not in the pool, one the league bars, or
+// a team roster without a free slot.
 bool draft_player(RULE5_DRAFT *draft, int32_t player_id);
 // The id choose_player gives, or 0.
 int32_t suggest_pick(RULE5_DRAFT *draft);

@@ -310,7 +310,9 @@ void pass_pick(RULE5_DRAFT *draft)
 
 void make_pick_in(RULE5_DRAFT *draft, const PICK_SCENE &scene, PLAYER *player, RULE5_CHOICES *choices)
 {
-    if (!player || !has_40_man_room(*scene.team, *scene.league)) {
+    // Signing him must not fail once his organisation has let him go.
+    if (!player || !has_40_man_room(*scene.team, *scene.league)
+        || !scene.team->can_sign_free_agent(player, nullptr, true, true, true)) {
         pass_pick(draft);
         return;
     }
@@ -394,7 +396,8 @@ bool draft_player(RULE5_DRAFT *draft, int32_t player_id)
     // Only a player of the pool: anyone else would be taken from an
     // organisation that protects him.
     PLAYER *player = scene.scope.database->get_player(player_id);
-    if (!player || !is_in_rule5_pool(*draft, player) || !may_take(*scene.league, *scene.team, *player))
+    if (!player || !is_in_rule5_pool(*draft, player) || !may_take(*scene.league, *scene.team, *player)
+        || !scene.team->can_sign_free_agent(player, nullptr, true, true, true))
         return false;
     make_pick_in(draft, scene, player, nullptr);
     return true;

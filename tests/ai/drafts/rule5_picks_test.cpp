@@ -141,6 +141,22 @@ TEST_F(Rule5Picks, AFull40ManRosterPassesAndThePickIsNotTakenBack)
     EXPECT_FALSE(draft().pick_made_this_round);
 }
 
+TEST_F(Rule5Picks, ATeamRosterWithoutAFreeSlotKeepsThePlayerWithHisOrganisation)
+{
+    for (int32_t &slot : teams[0]->roster)
+        slot = 900000;   // nobody, but no free slot
+    PLAYER *player = unprotected(teams[2]);
+    make_player_pool(&draft());
+
+    EXPECT_FALSE(draft_player(&draft(), player->player_id));
+    make_pick(&draft(), player);
+
+    EXPECT_EQ(player->team_id, teams[2]->team_id);
+    EXPECT_TRUE(holds(teams[2]->roster, player->player_id));
+    EXPECT_EQ(draft().last_drafted_player, -1);
+    EXPECT_EQ(league->transactions.count(), 0);
+}
+
 TEST_F(Rule5Picks, OnlyAPlayerOfThePoolTheLeagueAllowsCanBeDrafted)
 {
     league->age_maximum = 35;
