@@ -415,6 +415,8 @@ namespace {
 // clock, as no pick can then be made.
 template <typename STOP> void pick_until(RULE5_DRAFT *draft, const char *text, int32_t steps, STOP stop)
 {
+    if (draft->finished || !draft->get_current_team())
+        return;
     make_player_pool(draft);
     open_progress_bar_dialog("Please wait...", text, steps);
     RULE5_CHOICES_PTR choices = make_rule5_choices();
