@@ -19,6 +19,7 @@
 
 #include "ai/drafts/computer_pick.h"
 #include "ai/drafts/pool.h"
+#include "ai/drafts/rule5.h"
 #include "ai/front_office.h"
 #include "ai/organization/affiliates.h"
 #include "ai/players/daily_status.h"
@@ -624,5 +625,38 @@ void BM_AutoCompleteFirstYearDraft(benchmark::State &state)
     state.counters["finished"] = draft.finished;
 }
 BENCHMARK(BM_AutoCompleteFirstYearDraft)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}   // namespace
+
+// The Rule 5 draft of the front office league: ten rounds for the thirty
+// teams over 500 unprotected minor leaguers, completed by the computer
+// (once: its picks move players).
+namespace {
+
+constexpr int RULE5_ELIGIBLE = 500;
+
+void BM_AutoCompleteRule5Draft(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    int eligible = 0;
+    for (PLAYER *player : bench.league.database.active_players) {
+        if (!player->team_id || player->is_on_secondary || player->must_be_active)
+            continue;
+        player->years_protected_from_rule_5 = eligible < RULE5_ELIGIBLE ? 0 : 99;
+        ++eligible;
+    }
+    RULE5_DRAFT &draft = league.rule_5_draft;
+    draft.league_id = league.league_id;
+    draft.rounds = RULE5_DRAFT::DEFAULT_ROUNDS;
+    make_draft_order(&draft);
+    make_player_pool(&draft);
+    std::printf("rule 5 pool: %d players\n", draft.pool.count());
+    for (auto _ : state)
+        auto_complete(&draft);
+    state.counters["finished"] = draft.finished;
+    state.counters["round"] = draft.current_round;
+}
+BENCHMARK(BM_AutoCompleteRule5Draft)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace

@@ -3,6 +3,7 @@
 #include "ai/front_office.h"
 
 #include "ai/drafts/draft_links.h"
+#include "ai/drafts/rule5.h"
 #include "ai/money/affordability.h"
 #include "ai/money/budget.h"
 #include "ai/money/fans.h"
@@ -170,6 +171,7 @@ void install_front_office()
     install_trade_links();
     install_staff_links();
     install_draft_links();
+    install_rule5_draft_links();
     AI_DAY_GATES_LINK day_gates = ai_day_gates_link;
     day_gates.make_expansion_protection_list = make_expansion_protection_list;
     install_ai_day_gates_link(&day_gates);

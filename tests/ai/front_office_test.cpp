@@ -90,8 +90,10 @@ TEST(FrontOffice, InstallsTheDraftsPoolOrderAndPicks)
     EXPECT_NE(ai_draft_link.make_pick, draft.make_pick);
     EXPECT_NE(ai_roster_moves_link.team_has_pick_in_round, moves.team_has_pick_in_round);
     EXPECT_NE(ai_roster_moves_link.add_traded_pick, moves.add_traded_pick);
-    // The Rule 5 draft is another's.
-    EXPECT_EQ(ai_draft_link.make_rule5_player_pool, draft.make_rule5_player_pool);
+    for (auto member : {&AI_DRAFT_LINK::make_rule5_player_pool, &AI_DRAFT_LINK::make_rule5_draft_order,
+                        &AI_DRAFT_LINK::make_rule5_random_draft_order})
+        EXPECT_NE(ai_draft_link.*member, draft.*member);
+    EXPECT_NE(ai_draft_link.auto_complete_rule5_draft, draft.auto_complete_rule5_draft);
     reset_ai_draft_link();
     install_ai_roster_moves_link(nullptr);
 }

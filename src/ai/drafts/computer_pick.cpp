@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/drafts/advance.h"
+#include "ai/drafts/draft_list_pick.h"
 #include "ai/drafts/draft_scope.h"
 #include "ai/drafts/picks.h"
 #include "ai/drafts/pool.h"
@@ -607,42 +608,6 @@ std::vector<PLAYER *> choose(CHOICE_CONTEXT &context, DRAFT_RANKINGS &rankings, 
     }
 }
 
-// Takes the first listed player of the round still in the pool; linked
-// alternatives after him are struck from the list.
-PLAYER *take_from_draft_list(DRAFT *draft, TEAM *team)
-{
-    std::vector<DRAFT_LIST *> entries;
-    for (int32_t i = 0; i < team->draft_lists.count(); ++i)
-        if (team->draft_lists.get(i)->list_number == draft->current_round)
-            entries.push_back(team->draft_lists.get(i));
-    if (entries.empty())
-        return nullptr;
-    std::stable_sort(entries.begin(), entries.end(), [](const DRAFT_LIST *a, const DRAFT_LIST *b) {
-        return a->list_number != b->list_number ? a->list_number < b->list_number : a->position < b->position;
-    });
-    std::unordered_set<const PLAYER *> pool;
-    for (int32_t i = 0; i < draft->pool.count(); ++i)
-        pool.insert(draft->pool.get_as<PLAYER>(i));
-    const DATABASE *database = get_draft_scope(*draft).database;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PLAYER *player = database ? database->get_player(entries[i]->player_id) : nullptr;
-        if (!player || pool.count(player) == 0) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        const bool linked = entries[i]->flag != 0;
-        entries[i]->flag = 0;
-        for (size_t j = i + 1; linked && j < entries.size(); ++j) {
-            const bool more = entries[j]->flag != 0;
-            team->remove_draft_list_entry(entries[j]->list_number, entries[j]->position);
-            if (!more)
-                break;
-        }
-        return player;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void make_computer_pick(DRAFT *draft, DRAFT_RANKINGS *rankings)
@@ -650,7 +615,8 @@ void make_computer_pick(DRAFT *draft, DRAFT_RANKINGS *rankings)
     TEAM *team = draft->get_current_team();
     if (!team)
         return;
-    if (PLAYER *listed = take_from_draft_list(draft, team)) {
+    const DATABASE *database = get_draft_scope(*draft).database;
+    if (PLAYER *listed = database ? take_from_draft_list(team, draft->current_round, draft->pool, *database) : nullptr) {
         make_pick(draft, listed);
         return;
     }

@@ -9,6 +9,7 @@ class ASSOCIATION;
 class DATABASE;
 class DRAFT;
 class LEAGUE;
+class RULE5_DRAFT;
 class TEAM;
 class WORLD;
 
@@ -34,3 +35,5 @@ struct DRAFT_SCOPE {
 // From the loaded database; league stays null when the draft's league is
 // unknown.
 DRAFT_SCOPE get_draft_scope(const DRAFT &draft);
+// The Rule 5 draft's: shared while its association's Rule 5 switch is on.
+DRAFT_SCOPE get_draft_scope(const RULE5_DRAFT &draft);

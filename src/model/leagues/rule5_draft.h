@@ -20,6 +20,8 @@ struct RULE5_DRAFT_PICK {
 // Fixed order by record, no traded picks, no supplemental round. The pick
 // steps come with the drafts; the pool and the order are made through the
 // draft hooks (model/links/ai.h).
+class TEAM;
+
 class RULE5_DRAFT : public DATA_DEVICE_CLIENT {
 public:
     static constexpr uint16_t DEFAULT_ROUNDS = 10;
@@ -40,6 +42,12 @@ public:
 
     void clear_picks() { picks.clear_elements(); }
 
+    // The entry at (current_round, current_pick); 0 or null past the order.
+    int32_t get_current_team_id() const;
+    TEAM *get_current_team() const;
+    // Note the order: place in the round first.
+    RULE5_DRAFT_PICK *find_pick(int32_t pick, int32_t round) const;
+
     VOND_STRING name;
     uint16_t current_round = 0;
     uint16_t rounds = DEFAULT_ROUNDS;
@@ -56,4 +64,8 @@ public:
     std::vector<int32_t> reserved_table_1;   // 200 x 300, row by row
     std::vector<int32_t> reserved_table_2;   // 200 x 10
     PTRARRAY pool;   // PLAYERs; not owned, not stored
+    uint8_t pool_made = 0;   // run time: gathered since the record was read or its order made
+
+private:
+    mutable int32_t find_hint = 0;   // where the last found pick lay: the next is beside it
 };
