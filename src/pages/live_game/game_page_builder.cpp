@@ -151,7 +151,7 @@ void GAME_PAGE::create_game_mode()
     else
         frame = new PANEL_FRAME(current_skin, 0, 0, page_width, page_height - lower, "",
                                 tabs.data(), static_cast<int>(tabs.size()), view_id,
-                                PANEL_FRAME_HOLDER_IN_TAB_ROW
+                                PANEL_FRAME_HOLDER_IN_TITLE_ROW
                                     | (view_id > GAME_VIEW_WEBCAST ? PANEL_FRAME_HOLDER_ROW : 0),
                                 nullptr, page_owner_callback, 0);
     add_child(frame, true);

@@ -70,14 +70,13 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
     build_tabs();
 
     int content_bottom = bottom - CONTENT_MARGIN;
-    if (!(options & PANEL_FRAME_HOLDER_ROW) && (options & PANEL_FRAME_HOLDER_IN_TAB_ROW)
-        && tab_height > 0) {
-        // A plain object draws nothing, so the tabs show left of its objects.
+    if (!(options & PANEL_FRAME_HOLDER_ROW) && (options & PANEL_FRAME_HOLDER_IN_TITLE_ROW)) {
+        // A plain object draws nothing, so the title shows left of its objects.
         holder = new WM_SCREEN_OBJECT(true);
         holder->x = static_cast<int16_t>(left);
-        holder->y = static_cast<int16_t>(tab_top);
+        holder->y = static_cast<int16_t>(top);
         holder->width = static_cast<int16_t>(frame_width);
-        holder->height = static_cast<int16_t>(tab_height);
+        holder->height = static_cast<int16_t>(title_height);
         add_child(holder, false);
     } else if (options & PANEL_FRAME_HOLDER_ROW) {
         const int holder_height = constant_or("PANEL_FRAME_HOLDER_HEIGHT", 30);

@@ -15,8 +15,8 @@ class WM_STYLE_SET;
 
 constexpr uint32_t PANEL_FRAME_HOLDER_ROW = 0x1;   // option: the holder row exists
 // Option: without a holder row along the bottom, the holder objects stand at
-// the right end of the tab row, so the content keeps the full height.
-constexpr uint32_t PANEL_FRAME_HOLDER_IN_TAB_ROW = 0x2;
+// the right end of the title line, so the content keeps the full height.
+constexpr uint32_t PANEL_FRAME_HOLDER_IN_TITLE_ROW = 0x2;
 
 struct PANEL_FRAME_TAB {
     char caption[256] = {};

@@ -28,6 +28,12 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(WM_DLX_APP_INFO *skin, int left, int top, int box_w
     width = static_cast<int16_t>(std::max(0, box_width));
     height = static_cast<int16_t>(std::max(0, box_height));
     set_text(initial_text);
+    acquire_key_buffer();   // typed characters are kept while a box can take them
+}
+
+TEXT_BOX_BASE::~TEXT_BOX_BASE()
+{
+    release_key_buffer();
 }
 
 void TEXT_BOX_BASE::set_text(const char *new_text)

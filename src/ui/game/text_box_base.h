@@ -18,6 +18,7 @@ public:
     TEXT_BOX_BASE(WM_DLX_APP_INFO *skin, int left, int top, int box_width, int box_height,
                   const char *initial_text, const char *style_name, int maximum_length,
                   intptr_t command_id, WM_CALLBACK callback);
+    ~TEXT_BOX_BASE() override;
 
     int monitor() override;
     bool can_focus() override { return visible != 0; }

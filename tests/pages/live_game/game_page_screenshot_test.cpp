@@ -85,6 +85,7 @@ void GamePageWindow::show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view)
     for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
         manager.areas[k].root->hide(false, true);
     manager.areas[AREA_LIVE_GAME].root->show(false);
+    manager.install_area_page(AREA_LIVE_GAME);   // over the page shown before
     for (int i = 0; i < 10; ++i) {
         manager.frame();
         pump_messages();
@@ -275,16 +276,17 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         EXPECT_GT(tab.width, 0);
         EXPECT_GT(pixels_unlike(in_game, tab, at(in_game, tab.x + 1, tab.y + 1)), 20);
     }
-    // "Configure Screen" and the scouting menu at the tab row's right end,
-    // right of the last tab, both lettered.
+    // "Configure Screen" and the scouting menu at the title line's right end,
+    // above the tabs and right of the title's text, both lettered.
     const RECT configure = rect_of(lines, "configure"), scouting = rect_of(lines, "scouting");
     const RECT last_tab = rect_of(lines, "tab8");
     ASSERT_GT(configure.width, 0);
     ASSERT_GT(scouting.width, 0);
     EXPECT_EQ(configure.x + configure.width, WINDOW_WIDTH - 4);
     EXPECT_LT(scouting.x + scouting.width, configure.x);
-    EXPECT_GT(scouting.x, last_tab.x + last_tab.width);
-    EXPECT_EQ(configure.y / 10, last_tab.y / 10);
+    EXPECT_LE(configure.y + configure.height, last_tab.y);
+    EXPECT_LE(scouting.y + scouting.height, last_tab.y);
+    EXPECT_GT(scouting.x, 520) << "clear of the title's text";
     EXPECT_GT(pixels_unlike(in_game, configure, at(in_game, configure.x + 2, configure.y + 2)), 30);
     EXPECT_GT(pixels_unlike(in_game, scouting, at(in_game, scouting.x + 2, scouting.y + 2)), 30);
 
