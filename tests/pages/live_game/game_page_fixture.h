@@ -62,6 +62,9 @@ protected:
                                      request.identifier ? request.identifier : ""});
             return MSGBOX_ANSWER_OK;
         });
+        set_message_box_presenter([](MESSAGE_BOX_KIND, const char *title, const char *text, const char *) {
+            shown_boxes().push_back({title ? title : "", text ? text : "", ""});
+        });
         app_state.local_user = LOCAL_USER();
         app_state.last_game_view = 0;
     }
@@ -69,6 +72,7 @@ protected:
     void TearDown() override
     {
         set_msgbox_presenter(nullptr);
+        set_message_box_presenter(nullptr);
         delete manager;
         reset_toolkit_state();
         reset_platform_state();

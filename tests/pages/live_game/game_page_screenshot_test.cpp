@@ -135,7 +135,7 @@ void GamePageWindow::run()
     report("end");
 }
 
-TEST_F(GamePageWindow, ChildShowsTheGamePage)
+TEST_F(GamePageWindow, ChildRunsTheGamePage)
 {
     const char *path = std::getenv("KVRN_GAME_PAGE_TEST_REPORT");
     if (!path)
@@ -197,7 +197,7 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     ASSERT_GE(report_fd, 0);
     close(report_fd);
     const std::string report_file = report_template;
-    const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildShowsTheGamePage",
+    const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
                                            {{"KVRN_GAME_PAGE_TEST_REPORT", report_file}});
     ASSERT_GE(child, 0);
     auto wait_for = [&](const std::string &line) {

@@ -12,10 +12,14 @@
 
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "pages/live_game/content_panels.h"
 #include "pages/live_game/game_page_widgets.h"
+#include "platform/folder.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/text_box_base.h"
 #include "ui/toolkit/check_box.h"
@@ -429,4 +433,83 @@ TEST_F(GamePageTest, AClickOnTheProfileFrameReturnsToTheGame)
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->player_id, 0);
     EXPECT_EQ(page()->view_id, GAME_VIEW_WEBCAST);
+}
+
+TEST_F(GamePageTest, TheMessageListIsTitledByItsFilter)
+{
+    static std::string title;
+    GAME_PAGE_CONTENT_PANELS panels;
+    panels.create_message_list_panel = [](PTRARRAY *, int, int, int, int, WM_SCREEN_OBJECT *, int32_t,
+                                          const char *text) -> WM_SCREEN_OBJECT * {
+        title = text;
+        return nullptr;
+    };
+    set_game_page_content_panels(panels);
+    show_page(PLAYER_VIEW_MESSAGES, team(HOME_TEAM).roster[1], true);
+    EXPECT_EQ(title, "Filter: All Messages");
+    page()->message_filter = 2015;
+    page()->mark_area_changed();
+    frames();
+    EXPECT_EQ(title, "Filter: RUV News");
+    set_game_page_content_panels(GAME_PAGE_CONTENT_PANELS());
+}
+
+TEST_F(GamePageTest, TheBoxScoreBrowserLeavesRoomForTheEditorAndAFailedOneEndsTheBuild)
+{
+    static int asked_height = 0;
+    static bool fails = false;
+    database.box_scores_folder = std::make_unique<FOLDER>();
+    GAME_PAGE_CONTENT_PANELS panels;
+    panels.create_browser_panel = [](const FOLDER &, const char *file, int, int height,
+                                     WM_SCREEN_OBJECT *parent) -> WM_SCREEN_OBJECT * {
+        asked_height = height;
+        EXPECT_EQ(std::string(file).rfind("game_box_", 0), 0u);
+        if (fails)
+            return nullptr;
+        auto *panel = new WM_SCREEN_OBJECT(true);
+        parent->add_child(panel, true);
+        return panel;
+    };
+    set_game_page_content_panels(panels);
+    show_page(GAME_VIEW_BOX_SCORE, 0, true, [](GAME *g) { g->game_over = 1; });
+    const int content_height = page()->frame->get_content_height();
+    EXPECT_EQ(asked_height, content_height - 1);
+    page()->recap_editing = 1;
+    page()->mark_area_changed();
+    frames();
+    EXPECT_EQ(asked_height, (content_height - 1) / 3 * 2);
+    EXPECT_NE(page()->recap_text_box, nullptr);
+
+    fails = true;
+    shown_boxes().clear();
+    page()->mark_area_changed();
+    frames();
+    fails = false;
+    set_game_page_content_panels(GAME_PAGE_CONTENT_PANELS());
+    ASSERT_EQ(shown_boxes().size(), 1u);
+    EXPECT_NE(shown_boxes()[0].text.find("unable to create browser_panel"), std::string::npos);
+    EXPECT_EQ(page()->recap_text_box, nullptr) << "the build ended there";
+    EXPECT_FALSE(holds_caption("LEAVE GAME"));
+}
+
+TEST_F(GamePageTest, TheScoutingMenuNamesTheOrganisationsScoutWhenHeIsTheSource)
+{
+    auto scout = std::make_unique<COACH>();
+    COACH *kept = scout.get();
+    database.add_coach(std::move(scout));
+    kept->set_first_name(&database, "Vera");
+    kept->set_last_name(&database, "Lind");
+    team(AWAY_TEAM).head_scout = kept->player_id;
+    auto manager_of_user = std::make_unique<HUMAN_MANAGER>();
+    manager_of_user->team_id = AWAY_TEAM;
+    database.active_human_manager = manager_of_user.get();
+    database.add_human_manager(std::move(manager_of_user));
+
+    show_page(GAME_VIEW_WEBCAST, 0, true);
+    EXPECT_TRUE(holds_caption("Scouted by: KSA")) << "the agency until he is chosen";
+    app_state.local_user.ratings_scout = kept->player_id;
+    page()->mark_area_changed();
+    frames();
+    EXPECT_TRUE(holds_caption("Scouted by: Vera Lind"));
+    database.active_human_manager = nullptr;
 }
