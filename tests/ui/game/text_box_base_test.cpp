@@ -1,5 +1,5 @@
-// text_box_base_test.cpp - typing into the multi-line box: with the focus it
-// keeps line breaks, stops at its maximum length and reports each
+// text_box_base_test.cpp - typing into the multi-line box: it takes focus on
+// a click, keeps line breaks, stops at its maximum length and reports each
 // change.
 #include "ui/game/text_box_base.h"
 
@@ -27,7 +27,9 @@ TEST_F(TextBoxBaseTest, TypingStopsAtTheMaximumAndKeepsLineBreaks)
     auto *box = new TEXT_BOX_BASE(nullptr, 10, 10, 200, 100, "Go", "HTML_INPUT", 6, 218, record);
     root->add_child(box, false);
     EXPECT_STREQ(box->get_text(), "Go");
-    box->take_focus();
+    press_at(20, 20);   // a click gives it the focus
+    monitor();
+    release_left();
     type("al\rXYZ");
     monitor();
     EXPECT_STREQ(box->get_text(), "Goal\nX") << "cut at six characters";
