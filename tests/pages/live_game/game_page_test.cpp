@@ -88,7 +88,7 @@ TEST_F(GamePageTest, ADayGameLoadsTheDayPictureAndAnUnplayableGameOpensNothing)
     EXPECT_EQ(page(), shown) << "the open page stays";
 }
 
-TEST_F(GamePageTest, AGameInProgressOpensOnTheBroadcastWithEightTabs)
+TEST_F(GamePageTest, TheBroadcastFrameEndsAboveTheBottomBar)
 {
     show_page(GAME_VIEW_BROADCAST, 0, true);
     ASSERT_NE(page(), nullptr);
@@ -512,4 +512,22 @@ TEST_F(GamePageTest, TheScoutingMenuNamesTheOrganisationsScoutWhenHeIsTheSource)
     frames();
     EXPECT_TRUE(holds_caption("Scouted by: Vera Lind"));
     database.active_human_manager = nullptr;
+}
+
+TEST_F(GamePageTest, AResumedGameOpensOnTheBroadcastWithEightTabs)
+{
+    ASSERT_TRUE(database.set_up_league_folders());
+    {
+        OWNED_GAME left(create_interactive_game(game));
+        ASSERT_NE(left, nullptr);
+        start_game(left.get());
+        ASSERT_TRUE(left->save_game_file());
+    }
+    ASSERT_EQ(game->in_progress, 1);
+    ASSERT_EQ(open_game_page(manager, game), PMC_INSTALL_PAGES);
+    frames();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->game->pregame, 0);
+    EXPECT_EQ(page()->view_id, GAME_VIEW_BROADCAST);
+    EXPECT_EQ(frame_tabs().size(), 8u);
 }
