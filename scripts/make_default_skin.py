@@ -232,7 +232,53 @@ def menu_and_dialog_styles():
     }
 
 
-for _name, _style in list(table_styles().items()) + list(menu_and_dialog_styles().items()):
+# The live game screen: its frame's buttons and menu, the bottom bar, the
+# recap editor, the profile labels and the play-by-play text.
+GAME_BAR = (0x1E, 0x2A, 0x36)
+
+
+def live_game_styles():
+    button = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                  disabled_text=BORDER, font=BOLD, size=(12, 14), flags=['draw_border'],
+                  gaps=(6, 6, 2, 2))
+    check = dict(fg=TEXT, bg=WHITE, highlight=ACCENT, font=SANS, size=(13, 15),
+                 image='check_box', flags=['icon_left', 'left_justify_text'])
+    return {
+        'PANEL_BUTTON': button,
+        'PANEL_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), frame='panel',
+                                 flags=['draw_border']),
+        'PANEL_MENU_ITEM': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, font=SANS,
+                                size=(13, 15), flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
+        'PANEL_MENU_ITEM_ALTERNATE': dict(fg=TEXT, bg=(0xEE, 0xEF, 0xF1), over=ACCENT_LIGHT,
+                                          over_text=TEXT, font=SANS, size=(13, 15),
+                                          flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
+        'PANEL_MENU_SEPARATOR': dict(fg=BORDER, bg=WHITE, font=SANS, size=(6, 6)),
+        'GAME_CHECK_BOX': check,
+        'GAME_SCREEN_BOTTOM_BAR': dict(fg=WHITE, bg=GAME_BAR, font=SANS, size=(12, 14)),
+        'GAME_SCREEN_BOTTOM_BUTTON': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
+                                          active_text=WHITE, font=BOLD, size=(11, 13),
+                                          gaps=(6, 6, 1, 1)),
+        'VERDANA_BLUE_BOLD': dict(fg=ACCENT, font=BOLD, size=(13, 15),
+                                  flags=['left_justify_text']),
+        'VERDANA_WHITE_BIG_BOLD': dict(fg=WHITE, font=BOLD, size=(18, 21),
+                                       flags=['left_justify_text']),
+        'BOX_STATS': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
+        'BOX_STATS_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
+        'GRID_DEFAULT_FIXED_TOP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                       ext=['grid_fix_top_row'], cells=(4, 4, 2, 2)),
+        'GRID_TITLE_LEFT': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
+                                gaps=(4, 4, 2, 2)),
+        'PANEL_PROFILE_LABEL': dict(fg=MUTED, font=BOLD, size=(12, 14),
+                                    flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'HTML_INPUT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), flags=['draw_border']),
+        'PBP_TEXT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text']),
+        'WHITE_BACKGROUND': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15)),
+        'LIGHT_GREY_BACKGROUND': dict(fg=TEXT, bg=(0xF0, 0xF1, 0xF3), font=SANS, size=(13, 15)),
+    }
+
+
+for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
+                      list(live_game_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -390,7 +436,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 5), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 6), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -1,66 +1,14 @@
-// main.cpp - the program's entry: plugs in the application and each area's
-// hooks into the areas above it, then hands the command line to the
-// platform.
-#include "ai/front_office.h"
-#include "app/app_area_hooks.h"
+// main.cpp - the program's entry: plugs in the application and every
+// area's links, then hands the command line to the platform.
 #include "app/app_entry.h"
-#include "engine/commentary/game_sound.h"
-#include "engine/commentary/install_commentary.h"
-#include "engine/engine_link.h"
-#include "engine/texts/text_handlers.h"
-#include "model/world/database.h"
-#include "model/world/saved_games.h"
-#include "model/world/world.h"
-#include "news/news_links.h"
-#include "setup/new_game/headless_new_game.h"
-#include "setup/setup_area.h"
+#include "pages/program_links.h"
 #include "platform/backend.h"
 #include "platform/main_window.h"
-#include "reports/engine/template_cache.h"
-#include "reports/reports_links.h"
-#include "ui/game/ui_game_hooks.h"
-#include "utilities/text_engine.h"
-
-namespace {
-
-// The game UI's calls into the world.
-UI_GAME_HOOKS ui_game_hooks_of_program()
-{
-    UI_GAME_HOOKS hooks;
-    hooks.real_time_simulation_step = step_loaded_world_real_time;
-    return hooks;
-}
-
-// The application's calls into the areas above it; null until those
-// areas exist.
-APP_HOOKS app_hooks_of_program()
-{
-    APP_HOOKS hooks;
-    hooks.delete_database = delete_league_database;
-    hooks.create_saved_games_list = create_saved_games_list;
-    hooks.delete_saved_games_list = destroy_saved_games_list;
-    hooks.write_text_engine_statistics = write_text_engine_statistics;
-    hooks.create_game_sound = create_game_sound;
-    hooks.delete_game_sound = delete_game_sound;
-    hooks.clear_report_templates = clear_templates;
-    hooks.create_new_game = create_new_game;
-    return hooks;
-}
-
-}  // namespace
 
 int main(int argument_count, char **arguments)
 {
     install_app_hooks();
-    install_ui_game_hooks(ui_game_hooks_of_program());
-    install_app_area_hooks(app_hooks_of_program());
-    install_game_engine();
-    install_commentary();
-    install_front_office();
-    install_text_handlers();
-    install_news_links();
-    install_setup_area();
-    install_reports();
+    install_all_links();
     const int status = platform_main(argument_count, arguments);
     release_platform_backend();
     return status;

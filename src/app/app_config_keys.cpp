@@ -16,6 +16,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     // No sound for the run; the word nosound on the command line sets it too.
     {"disable_sound", "0", FLAG},
     {"add_debug_info_to_in_game_commentary", "0", FLAG},
+    // The live game screen reads its play-by-play aloud.
+    {"enable_text_to_speech", "0", FLAG},
     {"dat_file_mode", "2", NUMBER, 1, 2},
     {"handle_team_files_after_import", "0", NUMBER},
     {"use_player_involvement_caches", "1", NUMBER},

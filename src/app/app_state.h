@@ -51,6 +51,12 @@ struct APP_STATE {
     DATABASE *database = nullptr;
 
     LOCAL_USER local_user;                       // "user.dat" in "$MYPREFDATA"
+    // Shared by every live game page: the other game the out-of-town scores
+    // show and whether they stand still, and the game-mode view that
+    // "RETURN TO GAME" goes back to.
+    int32_t scores_game_index = 0;
+    uint8_t scores_paused = 0;
+    int32_t last_game_view = 0;
     bool is_local_user_loaded = false;           // only then does shutdown write it
     // The one news text-file cache, from the basic game data to shutdown;
     // null before, after, and when it could not be made.

@@ -16,6 +16,75 @@ void LOCAL_USER::set_defaults()
     nation_id = 0;
     birth_date = CALENDAR_DATE();
     birth_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1977), CALENDAR_DAY(15));
+    set_game_screen_defaults();
+}
+
+void LOCAL_USER::set_game_screen_defaults()
+{
+    default_human_offense = default_human_defense = default_human_baserunning = 1;
+    default_human_pitching = default_human_substitutions = 1;
+    pitcher_warmup_rule = show_player_photos = show_field_header = game_sound = 1;
+    ball_animation = 1;
+    big_pbp_box = short_pbp = hide_announcer_picture = 0;
+    simulate_world_in_background = auto_screen_layout = pause_after_each_play = 1;
+    confirm_substitutions = 1;
+    one_pitch_default = toolbar_collapsed = 0;
+    pbp_font_size = 0;
+    pbp_speed = 2;
+    pbp_delay_per_character = 1;
+    pbp_delay_ms = 30;
+    ratings_scout = -1;
+    field_alignment = 1;
+    reset_widget_layout(this);
+}
+
+// The order on disk; a new field of a later version goes after these.
+bool LOCAL_USER::read_game_screen_fields(DATA_DEVICE *device)
+{
+    uint8_t *bytes[] = {&default_human_offense, &default_human_defense,
+                        &default_human_baserunning, &default_human_pitching,
+                        &default_human_substitutions, &pitcher_warmup_rule, &show_player_photos,
+                        &show_field_header, &game_sound, &ball_animation, &big_pbp_box, &short_pbp,
+                        &hide_announcer_picture, &simulate_world_in_background,
+                        &auto_screen_layout, &pause_after_each_play, &confirm_substitutions,
+                        &one_pitch_default, &toolbar_collapsed};
+    int32_t *numbers[] = {&pbp_font_size, &pbp_speed, &pbp_delay_per_character, &pbp_delay_ms,
+                          &ratings_scout};
+    for (uint8_t *value : bytes)
+        if (!device->get_uint8(value))
+            return false;
+    for (int32_t *value : numbers)
+        if (!device->get_int32(value))
+            return false;
+    for (int16_t *table : {widget_x, widget_y, widget_size})
+        for (int i = 0; i < LOCAL_USER_WIDGET_SLOTS; ++i)
+            if (!device->get_int16(&table[i]))
+                return false;
+    return device->get_int16(&field_alignment);
+}
+
+bool LOCAL_USER::write_game_screen_fields(DATA_DEVICE *device) const
+{
+    const uint8_t bytes[] = {default_human_offense, default_human_defense,
+                             default_human_baserunning, default_human_pitching,
+                             default_human_substitutions, pitcher_warmup_rule, show_player_photos,
+                             show_field_header, game_sound, ball_animation, big_pbp_box, short_pbp,
+                             hide_announcer_picture, simulate_world_in_background,
+                             auto_screen_layout, pause_after_each_play, confirm_substitutions,
+                             one_pitch_default, toolbar_collapsed};
+    const int32_t numbers[] = {pbp_font_size, pbp_speed, pbp_delay_per_character, pbp_delay_ms,
+                               ratings_scout};
+    for (uint8_t value : bytes)
+        if (!device->put_uint8(value))
+            return false;
+    for (int32_t value : numbers)
+        if (!device->put_int32(value))
+            return false;
+    for (const int16_t *table : {widget_x, widget_y, widget_size})
+        for (int i = 0; i < LOCAL_USER_WIDGET_SLOTS; ++i)
+            if (!device->put_int16(table[i]))
+                return false;
+    return device->put_int16(field_alignment);
 }
 
 bool LOCAL_USER::read(DATA_DEVICE *device)
@@ -27,6 +96,7 @@ bool LOCAL_USER::read(DATA_DEVICE *device)
     ok = ok && device->get_int32(&version) && version >= 1;
     ok = ok && first_name.get_from_data_device(device) && last_name.get_from_data_device(device)
          && device->get_int32(&nation_id) && birth_date.get_from_data_device(device);
+    ok = ok && (version < LOCAL_USER_VERSION_GAME_SCREEN || read_game_screen_fields(device));
     if (!ok)
         set_defaults();
     return ok;
@@ -40,7 +110,7 @@ bool LOCAL_USER::write(DATA_DEVICE *device) const
     return device->put_uint8(0) && device->put_int32(LOCAL_USER_VERSION)
            && copy.first_name.put_to_data_device(device)
            && copy.last_name.put_to_data_device(device) && device->put_int32(nation_id)
-           && copy.birth_date.put_to_data_device(device);
+           && copy.birth_date.put_to_data_device(device) && write_game_screen_fields(device);
 }
 
 bool LOCAL_USER::load(const FOLDER &folder)
@@ -77,6 +147,36 @@ bool LOCAL_USER::load()
 bool LOCAL_USER::save() const
 {
     return save(app_settings_folder());
+}
+
+void reset_widget_layout(LOCAL_USER *user)
+{
+    for (int i = 1; i < LOCAL_USER_WIDGET_SLOTS; ++i) {
+        user->widget_x[i] = user->widget_y[i] = static_cast<int16_t>(36 * i);
+        user->widget_size[i] = -1;   // hidden
+    }
+    struct PLACE {
+        int widget, x, y, size;
+    };
+    constexpr PLACE shown[] = {{1, 382, 0, 1}, {2, 382, 505, 0}, {3, 0, 0, 0},
+                               {4, 0, 120, 0}, {6, 0, 355, 0},   {7, 0, 505, 0}};
+    for (const PLACE &place : shown) {
+        user->widget_x[place.widget] = static_cast<int16_t>(place.x);
+        user->widget_y[place.widget] = static_cast<int16_t>(place.y);
+        user->widget_size[place.widget] = static_cast<int16_t>(place.size);
+    }
+}
+
+void update_pbp_delay(LOCAL_USER *user)
+{
+    if (user->pbp_speed == 5)
+        return;
+    if (user->pbp_speed == 6)
+        user->pbp_delay_ms = 0;
+    else if (user->pbp_delay_per_character)
+        user->pbp_delay_ms = user->pbp_speed * 15 + 5;
+    else
+        user->pbp_delay_ms = user->pbp_speed * 400 + 200;
 }
 
 bool LOCAL_USER::same_as(const LOCAL_USER &other) const

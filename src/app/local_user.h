@@ -13,7 +13,9 @@ class FOLDER;
 
 constexpr const char *LOCAL_USER_FILE_NAME = "user.dat";
 constexpr const char *LOCAL_USER_BAD_FILE_NAME = "user.dat.bad";
-constexpr int32_t LOCAL_USER_VERSION = 1;
+constexpr int32_t LOCAL_USER_VERSION_GAME_SCREEN = 2;   // the game-screen preferences
+constexpr int32_t LOCAL_USER_VERSION = 2;
+constexpr int LOCAL_USER_WIDGET_SLOTS = 13;   // widgets 1..12 of the game screen; 0 unused
 
 // "user.dat", in the order written:
 //   uint8   byte order: 0 as written; any other value swaps every value
@@ -22,6 +24,9 @@ constexpr int32_t LOCAL_USER_VERSION = 1;
 //   text    last name
 //   int32   nation id; 0 for none, read as the world's USA nation
 //   7 bytes birth date (CALENDAR_DATE form)
+//   since 2, the game-screen preferences in the order of game_screen_fields:
+//   the bytes as uint8, the int32 values, then widget_x, widget_y and
+//   widget_size (13 int16 each) and field_alignment (int16)
 // Later versions append their fields after these; a file of an older
 // version leaves them at their defaults, and a newer file's extra fields
 // are passed over by an older reader.
@@ -29,7 +34,8 @@ class LOCAL_USER {
 public:
     LOCAL_USER() { set_defaults(); }
 
-    // "Jim" "Smith", no nation, born 15 March 1977.
+    // "Jim" "Smith", no nation, born 15 March 1977; the game-screen
+    // preferences at their defaults.
     void set_defaults();
 
     // Reads the record from its stream form (byte-order byte first); false
@@ -56,7 +62,50 @@ public:
     int32_t nation_id = 0;
     CALENDAR_DATE birth_date;
 
-    // Not stored yet: the "Game Sound" option, the one switch of the sound
-    // effects of a game.
-    bool game_sound = true;
+    // ---- the game-screen preferences (since version 2). game_sound is the
+    // one switch of a game's sound effects.
+    uint8_t default_human_offense = 1;
+    uint8_t default_human_defense = 1;
+    uint8_t default_human_baserunning = 1;
+    uint8_t default_human_pitching = 1;
+    uint8_t default_human_substitutions = 1;
+    uint8_t pitcher_warmup_rule = 1;
+    uint8_t show_player_photos = 1;
+    uint8_t show_field_header = 1;
+    uint8_t game_sound = 1;
+    uint8_t ball_animation = 1;
+    uint8_t big_pbp_box = 0;
+    uint8_t short_pbp = 0;
+    uint8_t hide_announcer_picture = 0;
+    uint8_t simulate_world_in_background = 1;
+    uint8_t auto_screen_layout = 1;
+    uint8_t pause_after_each_play = 1;
+    uint8_t confirm_substitutions = 1;
+    uint8_t one_pitch_default = 0;
+    uint8_t toolbar_collapsed = 0;
+    int32_t pbp_font_size = 0;              // -4, -2, 0, 2, 4 or 8
+    int32_t pbp_speed = 2;                  // 0 very fast .. 4 very slow, 5 custom, 6 instant
+    int32_t pbp_delay_per_character = 1;    // 1: the delay is per character, 0 per line
+    int32_t pbp_delay_ms = 30;
+    int32_t ratings_scout = -1;             // a coach id; -1 the scouting agency
+    int16_t widget_x[LOCAL_USER_WIDGET_SLOTS] = {};
+    int16_t widget_y[LOCAL_USER_WIDGET_SLOTS] = {};
+    int16_t widget_size[LOCAL_USER_WIDGET_SLOTS] = {};
+    int16_t field_alignment = 1;
+
+    bool show_announcer_picture() const { return hide_announcer_picture == 0; }
+
+private:
+    bool read_game_screen_fields(DATA_DEVICE *device);
+    bool write_game_screen_fields(DATA_DEVICE *device) const;
+    void set_game_screen_defaults();
 };
+
+// Widgets 1..12 hidden at (36 i, 36 i); then the field (1) at (382, 0) size
+// 1, the play-by-play (2) at (382, 505), 3 at (0, 0), 4 at (0, 120), 6 at
+// (0, 355) and 7 at (0, 505), each of these size 0.
+void reset_widget_layout(LOCAL_USER *user);
+// The play-by-play delay from its speed: 5 (custom) keeps pbp_delay_ms, 6
+// (instant) sets 0; otherwise speed x 15 + 5 per character, speed x 400 +
+// 200 per line.
+void update_pbp_delay(LOCAL_USER *user);

@@ -62,8 +62,9 @@ TEST_F(LocalUserTest, SaveAndLoadGiveTheSameRecordAndBytes)
     const LOCAL_USER user = sample_user();
     ASSERT_TRUE(user.save());
     const std::vector<uint8_t> first = file_bytes(user_path());
-    // Byte order, version, two texts, nation, the 7-byte date.
-    EXPECT_EQ(first.size(), 1u + 4 + (4 + 3) + (4 + 13) + 4 + 7);
+    // Byte order, version, two texts, nation, the 7-byte date; then the
+    // game-screen bytes, numbers, three widget tables and the alignment.
+    EXPECT_EQ(first.size(), 1u + 4 + (4 + 3) + (4 + 13) + 4 + 7 + 19 + 5 * 4 + 3 * 13 * 2 + 2);
     LOCAL_USER read;
     ASSERT_TRUE(read.load());
     EXPECT_TRUE(read.same_as(user));
@@ -84,6 +85,64 @@ TEST_F(LocalUserTest, ASwappedFileReadsTheSame)
     EXPECT_STREQ(user.last_name.c_str(), "B");
     EXPECT_EQ(user.nation_id, 7);
     EXPECT_EQ(user.birth_date.year, 1977);
+    // A first-version record leaves the game-screen preferences at their defaults.
+    EXPECT_EQ(user.pbp_speed, 2);
+    EXPECT_EQ(user.ratings_scout, -1);
+    EXPECT_EQ(user.pause_after_each_play, 1);
+    EXPECT_EQ(user.widget_size[1], 1);
+}
+
+TEST_F(LocalUserTest, TheGameScreenPreferencesSurviveASave)
+{
+    LOCAL_USER user = sample_user();
+    user.game_sound = 0;
+    user.hide_announcer_picture = 1;
+    user.toolbar_collapsed = 1;
+    user.pbp_font_size = -4;
+    user.ratings_scout = 812;
+    user.widget_x[12] = -7;
+    user.widget_size[5] = 2;
+    user.field_alignment = 3;
+    ASSERT_TRUE(user.save());
+    LOCAL_USER read;
+    ASSERT_TRUE(read.load());
+    EXPECT_EQ(read.game_sound, 0);
+    EXPECT_FALSE(read.show_announcer_picture());
+    EXPECT_EQ(read.toolbar_collapsed, 1);
+    EXPECT_EQ(read.pbp_font_size, -4);
+    EXPECT_EQ(read.ratings_scout, 812);
+    EXPECT_EQ(read.widget_x[12], -7);
+    EXPECT_EQ(read.widget_size[5], 2);
+    EXPECT_EQ(read.field_alignment, 3);
+    EXPECT_EQ(read.simulate_world_in_background, 1);
+}
+
+TEST_F(LocalUserTest, TheWidgetLayoutAndThePlayByPlayDelayFollowTheirRules)
+{
+    LOCAL_USER user;
+    user.widget_size[9] = 3;
+    reset_widget_layout(&user);
+    EXPECT_EQ(user.widget_x[9], 324);
+    EXPECT_EQ(user.widget_y[9], 324);
+    EXPECT_EQ(user.widget_size[9], -1) << "hidden";
+    EXPECT_EQ(user.widget_x[1], 382);
+    EXPECT_EQ(user.widget_size[1], 1);
+    EXPECT_EQ(user.widget_y[2], 505);
+    EXPECT_EQ(user.widget_y[6], 355);
+    EXPECT_EQ(user.widget_size[7], 0);
+
+    struct CASE {
+        int32_t speed, per_character, before, after;
+    };
+    const CASE cases[] = {{5, 1, 77, 77}, {6, 1, 77, 0}, {3, 1, 0, 50}, {3, 0, 0, 1400}, {0, 0, 9, 200}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " per character " << c.per_character);
+        user.pbp_speed = c.speed;
+        user.pbp_delay_per_character = c.per_character;
+        user.pbp_delay_ms = c.before;
+        update_pbp_delay(&user);
+        EXPECT_EQ(user.pbp_delay_ms, c.after);
+    }
 }
 
 TEST_F(LocalUserTest, EveryTruncationGivesTheDefaultsAndKeepsTheFileAside)
@@ -109,7 +168,7 @@ TEST_F(LocalUserTest, ANewerVersionKeepsTheFieldsThisOneKnows)
     const LOCAL_USER user = sample_user();
     ASSERT_TRUE(user.save());
     std::vector<uint8_t> bytes = file_bytes(user_path());
-    bytes[1] = 2;   // version 2, with fields of its own after ours
+    bytes[1] = 3;   // version 3, with fields of its own after ours
     bytes.insert(bytes.end(), {9, 9, 9, 9});
     write_file_bytes(user_path(), bytes);
     LOCAL_USER read;

@@ -532,6 +532,9 @@ public:
     uint8_t popularity_fixed = 0;       // set in the editor: popularity left as it is
     uint16_t prospect_rank = 0;
     int32_t last_season_level = 0;   // run time: the level of last season, for prospect scores
+    // Run time: the live game screen told the manager once that this
+    // position player pitches for his side.
+    uint8_t warned_pitching_out_of_position = 0;
     uint8_t discovered_days = 0;
     int32_t draft_bonus_demand = 0;
     uint8_t offered_arbitration = 0;

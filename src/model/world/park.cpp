@@ -456,6 +456,7 @@ int PARK::get_park_factor_rating() const
 
 bool PARK::load_picture(bool night_picture)
 {
+    shows_night = night_picture ? 1 : 0;
     const VOND_STRING &file = night_picture ? picture_night : picture;
     FOLDER folder;
     if (file.is_empty() || !find_installed_data_file(BALLPARK_PICTURES_FOLDER, file.c_str(), &folder))

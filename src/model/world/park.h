@@ -124,5 +124,6 @@ public:
     double latitude = 0;
     double longitude = 0;
     IMAGE image;            // not stored
+    uint8_t shows_night = 0;   // not stored: the night picture was asked for last
     uint8_t imported = 0;   // not stored: brought in by a world template
 };

@@ -70,7 +70,15 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
     build_tabs();
 
     int content_bottom = bottom - CONTENT_MARGIN;
-    if (options & PANEL_FRAME_HOLDER_ROW) {
+    if (!(options & PANEL_FRAME_HOLDER_ROW) && (options & PANEL_FRAME_HOLDER_IN_TITLE_ROW)) {
+        // A plain object draws nothing, so the title shows left of its objects.
+        holder = new WM_SCREEN_OBJECT(true);
+        holder->x = static_cast<int16_t>(left);
+        holder->y = static_cast<int16_t>(top);
+        holder->width = static_cast<int16_t>(frame_width);
+        holder->height = static_cast<int16_t>(title_height);
+        add_child(holder, false);
+    } else if (options & PANEL_FRAME_HOLDER_ROW) {
         const int holder_height = constant_or("PANEL_FRAME_HOLDER_HEIGHT", 30);
         holder = new WM_SCRIPT(style("PANEL_FRAME_HOLDER"), left, bottom - holder_height + 1,
                                right, bottom, "");
@@ -175,6 +183,16 @@ bool PANEL_FRAME::add_holder_object(WM_SCREEN_OBJECT *object)
     holder_objects.push_back(object);
     layout_holder_objects();
     return true;
+}
+
+int PANEL_FRAME::get_holder_width() const
+{
+    if (!holder)
+        return 0;
+    int used = HOLDER_GAP;
+    for (const WM_SCREEN_OBJECT *object : holder_objects)
+        used += object->width + HOLDER_GAP;
+    return std::max(0, holder->width - used);
 }
 
 void PANEL_FRAME::hide_holder_objects()

@@ -14,6 +14,9 @@ class WM_SCRIPT;
 class WM_STYLE_SET;
 
 constexpr uint32_t PANEL_FRAME_HOLDER_ROW = 0x1;   // option: the holder row exists
+// Option: without a holder row along the bottom, the holder objects stand at
+// the right end of the title line, so the content keeps the full height.
+constexpr uint32_t PANEL_FRAME_HOLDER_IN_TITLE_ROW = 0x2;
 
 struct PANEL_FRAME_TAB {
     char caption[256] = {};
@@ -60,6 +63,9 @@ public:
     void hide_holder_objects();
     void layout_holder_objects();
     WM_SCREEN_OBJECT *holder_row() const { return holder; }
+    // The width of the holder row's free space: the row less its objects
+    // and their gaps; 0 without a row.
+    int get_holder_width() const;
 
 private:
     static int tab_clicked(WM_SCREEN_OBJECT *source, intptr_t frame, intptr_t index);

@@ -85,6 +85,11 @@ void WM_PAGE_BASE::open_dialog(WM_SCREEN_OBJECT *object, bool relative)
     add_dialog_to_screen(object, area_root(), relative);
 }
 
+void WM_PAGE_BASE::mark_area_changed()
+{
+    manager->mark_area_changed(area_index >= 0 ? area_index : manager->current_area_index);
+}
+
 WM_PAGE_BASE *current_page(PAGE_MANAGER *manager)
 {
     if (!manager || !manager->current_area)

@@ -41,6 +41,8 @@ public:
     // the manager owns the page from here on.
     void install(uint8_t keep);
     void open_dialog(WM_SCREEN_OBJECT *object, bool relative);
+    // The page's area is rebuilt at the next frame.
+    void mark_area_changed();
     WM_MANAGER *area_root();
 
     int16_t area_index;

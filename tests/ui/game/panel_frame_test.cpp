@@ -103,6 +103,26 @@ TEST_F(PanelFrameTest, HolderObjectsStandFromTheRightEnd)
     EXPECT_EQ(report->y - row->y, (row->height - report->height) / 2);
 }
 
+TEST_F(PanelFrameTest, TheTitleLineCanHoldTheObjectsAndTheFreeWidthShrinks)
+{
+    auto bottom = make_frame(PANEL_FRAME_HOLDER_ROW);
+    auto in_title = make_frame(PANEL_FRAME_HOLDER_IN_TITLE_ROW);
+    const WM_SCREEN_OBJECT *row = in_title->holder_row();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->y, in_title->y) << "the row is the title line";
+    EXPECT_LE(row->y + row->height, tab_buttons(in_title.get())[0]->y);
+    EXPECT_GT(in_title->get_content_height(), bottom->get_content_height())
+        << "the content keeps the bottom";
+    EXPECT_EQ(make_frame(0)->get_holder_width(), 0);
+
+    const int empty = bottom->get_holder_width();
+    EXPECT_EQ(empty, bottom->holder_row()->width - 4);
+    ASSERT_TRUE(bottom->add_holder_object(new WM_BUTTON(0, nullptr, 0, 0, 49, 19, nullptr, "b")));
+    EXPECT_EQ(bottom->get_holder_width(), empty - 50 - 4);
+    ASSERT_TRUE(in_title->add_holder_object(new WM_BUTTON(0, nullptr, 0, 0, 49, 19, nullptr, "b")));
+    EXPECT_EQ(in_title->get_holder_width(), row->width - 4 - 50 - 4);
+}
+
 TEST(PageSelector, PagesStayWithinTheCount)
 {
     PAGE_SELECTOR selector(299, 4, 3, nullptr, 0);

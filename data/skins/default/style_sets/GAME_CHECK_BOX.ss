@@ -1,0 +1,21 @@
+# Style set "GAME_CHECK_BOX" of the default skin.
+name
+	GAME_CHECK_BOX
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_icon_left
+	1
+ssf_left_justify_text
+	1
+image_filename
+	check_box

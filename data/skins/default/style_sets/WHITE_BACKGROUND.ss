@@ -1,0 +1,13 @@
+# Style set "WHITE_BACKGROUND" of the default skin.
+name
+	WHITE_BACKGROUND
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15

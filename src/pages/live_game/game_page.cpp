@@ -1,0 +1,264 @@
+// game_page.cpp - the game page's life: construction, the hand-over of the
+// game on every rebuild, leaving the screen, and the commands and keys the
+// page answers itself.
+#include "pages/live_game/game_page.h"
+
+#include <utility>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "pages/live_game/player_views.h"
+#include "platform/input.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/text_edit.h"
+#include "ui/game/text_box_base.h"
+
+namespace {
+
+SPEECH_VOICE_MAKER voice_maker = nullptr;
+GAME_PAGE_HELP_OPENER help_opener = nullptr;
+
+constexpr int32_t GAME_TYPE_ALL_STAR = 4;
+
+void open_help(const char *help_page, int32_t topic)
+{
+    if (help_opener)
+        help_opener(help_page, topic);
+}
+
+}   // namespace
+
+void GAME_DELETER::operator()(GAME *game) const
+{
+    delete_game_and_options(game);
+}
+
+std::unique_ptr<SPEECH_VOICE> create_game_page_voice()
+{
+    auto voice = std::make_unique<SPEECH_VOICE>();
+    if (!create_speech_voice(&voice->holder))
+        return nullptr;   // no voice: the game goes on silently
+    return voice;
+}
+
+void set_speech_voice_maker(SPEECH_VOICE_MAKER maker)
+{
+    voice_maker = maker;
+}
+
+void set_game_page_help_opener(GAME_PAGE_HELP_OPENER opener)
+{
+    help_opener = opener;
+}
+
+GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)
+    : WM_PAGE_BASE(page_manager, AREA_LIVE_GAME, 0), player_id(player), view_id(view)
+{
+    pbp_style.copy_from(*get_style_set(nullptr, "PBP_TEXT"));
+    if (player_id != 0)
+        load_player_picture();
+    reset_player_view_filters();
+    if (app_state.config.is_on("enable_text_to_speech"))
+        speech = voice_maker ? voice_maker() : create_game_page_voice();
+}
+
+GAME_PAGE::~GAME_PAGE() = default;
+
+void GAME_PAGE::create(PAGE_MANAGER *)
+{
+    create_page();
+}
+
+void GAME_PAGE::forget_widgets()
+{
+    field_overlay = field_area = controls_panel = nullptr;
+    continue_button = mode_button = replay_button = nullptr;
+    for (WM_SCREEN_OBJECT *&cell : scoreboard_cells)
+        cell = nullptr;
+    for (WM_BUTTON *&button : command_buttons)
+        button = nullptr;
+    for (WM_BUTTON *&button : quick_play_buttons)
+        button = nullptr;
+    pbp_grid = nullptr;
+    pbp_panel = pitch_sequence_panel = nullptr;
+    ball_marker = nullptr;
+    for (int i = 0; i < MARKERS; ++i)
+        marker_pictures[i] = marker_texts[i] = nullptr;
+    for (WM_SCRIPT *&label : distance_labels)
+        label = nullptr;
+    infield_menu = outfield_menu = nullptr;
+    defense_label = nullptr;
+    for (int i = 0; i < LINEUP_ROWS; ++i) {
+        lineup_position_cells[i] = nullptr;
+        lineup_player_buttons[i] = nullptr;
+    }
+    scores_panel = nullptr;
+    scores_refresh_time = 0;
+    scores_refresh_requested = 0;
+    frame = nullptr;
+    message_list = message_panel = nullptr;
+    recap_headline_edit = recap_text_box = nullptr;
+}
+
+void GAME_PAGE::create_page()
+{
+    forget_widgets();
+    if (player_id != 0)
+        create_player_profile();
+    else
+        create_game_mode();
+}
+
+int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
+{
+    auto *next = new GAME_PAGE(manager, view, player);
+    next->game = std::move(game);
+    next->install(0);   // the manager owns it; this page goes at the install
+    return PMC_INSTALL_PAGES;
+}
+
+int GAME_PAGE::leave_screen()
+{
+    manager->areas[AREA_LIVE_GAME].root->hide(false, true);
+    for (int k : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
+        manager->areas[k].root->show(false);
+    return PMC_REBUILD_ALL_PAGES;
+}
+
+int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
+{
+    if (frame && source == frame && command == 0) {   // a tab click; the frame's own click carries 5
+        if (showing_play_lines)
+            return PMC_NOTHING;
+        return rebuild_with_view(frame->get_selected_item_id(), player_id);
+    }
+    DATABASE *database = app_state.database;
+    LOCAL_USER &user = app_state.local_user;
+    switch (command) {
+    case GAME_COMMAND_RETURN:
+        return rebuild_with_view(app_state.last_game_view, 0);
+    case GAME_COMMAND_OPEN_PLAYER:
+        if (showing_play_lines || extra == 0)
+            return PMC_NOTHING;
+        return rebuild_with_view(GAME_VIEW_WEBCAST, static_cast<int32_t>(extra));
+    case GAME_COMMAND_START:
+        if (!game || !game->pregame)
+            return PMC_NOTHING;
+        start_game(game.get());
+        if (user.simulate_world_in_background && game->scheduled_game
+            && game->scheduled_game->game_type != GAME_TYPE_ALL_STAR)
+            start_real_time_games(game.get());
+        return rebuild_with_view(GAME_VIEW_BROADCAST, 0);
+    case GAME_COMMAND_CANCEL:
+        if (game && game->pregame) {
+            game.reset();
+            return leave_screen();
+        }
+        return PMC_NOTHING;
+    case GAME_COMMAND_RECAP_EDIT:
+        recap_editing = !recap_editing;
+        return PMC_REBUILD_PAGE;
+    case GAME_COMMAND_RECAP_TEXT:
+        if (auto *box = dynamic_cast<TEXT_BOX_BASE *>(source); game && box)
+            game->recap_text.set(box->get_text());
+        return PMC_NOTHING;
+    case GAME_COMMAND_RECAP_HEADLINE:
+        if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(source); game && edit)
+            game->recap_title.set(edit->get_text());
+        return PMC_NOTHING;
+    case GAME_COMMAND_RECAP_AS_NEWS:
+        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(source))
+            recap_as_news = box->is_checked();
+        else
+            recap_as_news = !recap_as_news;
+        return PMC_NOTHING;
+    case GAME_COMMAND_PAUSE_AFTER_PLAY:
+        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(source))
+            user.pause_after_each_play = box->is_checked();
+        else
+            user.pause_after_each_play = !user.pause_after_each_play;
+        return PMC_NOTHING;
+    case GAME_COMMAND_SCOUT_AGENCY:
+        user.ratings_scout = -1;
+        return PMC_REBUILD_PAGE;
+    case GAME_COMMAND_SHORTLIST_ADD:
+    case GAME_COMMAND_SHORTLIST_REMOVE:
+        if (database && database->active_human_manager && player_id != 0) {
+            if (command == GAME_COMMAND_SHORTLIST_ADD)
+                database->active_human_manager->add_to_shortlist(player_id);
+            else
+                database->active_human_manager->remove_from_shortlist(player_id);
+        }
+        return PMC_REBUILD_PAGE;
+    default:
+        break;
+    }
+    if (command >= GAME_COMMAND_SCOUT_FIRST) {
+        user.ratings_scout = static_cast<int32_t>(command - GAME_COMMAND_SCOUT_FIRST);
+        return PMC_REBUILD_PAGE;
+    }
+    return handle_callback(source, extra);
+}
+
+int GAME_PAGE::take_keys()
+{
+    if (get_dialog_count() > 0)
+        return PMC_NOTHING;
+    if (last_key == VK_F1) {
+        last_key = -1;
+        if (game && game->game_over && recap_editing)
+            open_help("recaps", 0);
+        else
+            open_help("live_game", view_id);
+        return PMC_NOTHING;
+    }
+    if (player_id != 0 || (view_id != GAME_VIEW_BROADCAST && view_id != GAME_VIEW_WEBCAST) || !game
+        || game->game_over || showing_play_lines || waiting_to_continue)
+        return PMC_NOTHING;
+    if (last_key == VK_SPACE || last_key == VK_RETURN) {
+        last_key = -1;
+        return handle(quick_play_buttons[0], GAME_COMMAND_AT_BAT, 0);
+    }
+    if (key_buffer_last_index < 0)
+        return PMC_NOTHING;
+    // The first typed digit chooses; its copies waiting behind it are
+    // dropped, so a held key chooses once.
+    uint8_t chosen = 0;
+    for (uint8_t character = get_key_from_buffer(); character; character = get_key_from_buffer())
+        if (!chosen && character >= '0' && character <= '9')
+            chosen = character;
+    if (!chosen)
+        return PMC_NOTHING;
+    const int index = chosen == '0' ? 9 : chosen - '1';
+    WM_BUTTON *button = command_buttons[index];
+    if (!button || button->user_data == 0)
+        return PMC_NOTHING;
+    return handle(button, button->user_data, button->extra);
+}
+
+int GAME_PAGE::monitor()
+{
+    if (question_open)
+        return PMC_NOTHING;
+    const int code = take_keys();
+    if (code != PMC_NOTHING)
+        return code;
+    return run_live_loop();
+}
+
+GAME_PAGE *current_game_page(PAGE_MANAGER *manager)
+{
+    if (!manager || manager->area_count <= AREA_LIVE_GAME
+        || !manager->areas[AREA_LIVE_GAME].root->visible)
+        return nullptr;
+    return dynamic_cast<GAME_PAGE *>(area_page(manager, AREA_LIVE_GAME));
+}

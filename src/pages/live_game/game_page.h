@@ -1,0 +1,226 @@
+// game_page.h - GAME_PAGE, the full-screen page of one game played pitch by
+// pitch: the pre-game screen, the tabbed views of the running game, the
+// profiles of its players and, after the last out, the box score with the
+// recap editor. Every change of view makes a new page that takes the game
+// over; the page manager deletes the old one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/app_framework.h"
+#include "news/mail/mailbox_queries.h"
+#include "platform/image.h"
+#include "platform/ptr_array.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/style_set.h"
+#include "utilities/system_routines.h"
+
+class GAME;
+class PANEL_FRAME;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_SCRIPT;
+
+// The views of game mode (view_id while player_id is 0).
+enum GAME_VIEW : int32_t {
+    GAME_VIEW_BROADCAST = 0,
+    GAME_VIEW_WEBCAST = 1,
+    GAME_VIEW_BOX_SCORE = 2,
+    GAME_VIEW_GAME_LOG = 3,
+    GAME_VIEW_AWAY_LINEUP = 4,
+    GAME_VIEW_HOME_LINEUP = 5,
+    GAME_VIEW_OPTIONS = 7,
+    GAME_VIEW_TEAM_STATS = 8,
+    GAME_VIEW_NETWORK = 9,
+};
+
+// The page's command ids that this class acts on itself.
+enum GAME_PAGE_COMMAND : int32_t {
+    GAME_COMMAND_LEAVE = 2,
+    GAME_COMMAND_START = 3,
+    GAME_COMMAND_RETURN = 5,
+    GAME_COMMAND_CANCEL = 6,
+    GAME_COMMAND_AT_BAT = 72,
+    GAME_COMMAND_LEAVE_REAL_TIME = 75,
+    GAME_COMMAND_SHORTLIST_ADD = 201,
+    GAME_COMMAND_SHORTLIST_REMOVE = 202,
+    GAME_COMMAND_RECAP_EDIT = 217,
+    GAME_COMMAND_RECAP_TEXT = 218,
+    GAME_COMMAND_RECAP_HEADLINE = 219,
+    GAME_COMMAND_SCOUT_AGENCY = 220,
+    GAME_COMMAND_SAVE_REPLAY = 222,
+    GAME_COMMAND_RECAP_AS_NEWS = 250,
+    GAME_COMMAND_CONFIGURE_SCREEN = 254,
+    GAME_COMMAND_PAUSE_AFTER_PLAY = 301,
+    GAME_COMMAND_OPEN_PLAYER = -1005,
+    GAME_COMMAND_SCOUT_FIRST = 2000000,   // + the scout's coach id
+};
+
+constexpr int32_t PLAYER_VIEW_MESSAGES = 24;
+constexpr int32_t PLAYER_VIEW_REPORT_PAGE = 25;
+
+// The page's game goes with its options (delete_game_and_options); the
+// GAME destructor saves the replay.
+struct GAME_DELETER {
+    void operator()(GAME *game) const;
+};
+using OWNED_GAME = std::unique_ptr<GAME, GAME_DELETER>;
+
+// The play-by-play voice; released with the record.
+struct SPEECH_VOICE {
+    SPEECH_VOICE_HOLDER holder;
+    SPEECH_VOICE() = default;
+    ~SPEECH_VOICE() { release_speech_voice(&holder); }
+    SPEECH_VOICE(const SPEECH_VOICE &) = delete;
+    SPEECH_VOICE &operator=(const SPEECH_VOICE &) = delete;
+};
+
+// Makes the voice; null when the engine or the sound is missing. Tests put
+// in a maker of their own.
+using SPEECH_VOICE_MAKER = std::unique_ptr<SPEECH_VOICE> (*)();
+std::unique_ptr<SPEECH_VOICE> create_game_page_voice();
+void set_speech_voice_maker(SPEECH_VOICE_MAKER maker);   // null: the real one
+
+// The help the page's F1 opens: the page name ("recaps" or "live_game") and
+// the topic (the view). Installed by the help; without it F1 does nothing.
+using GAME_PAGE_HELP_OPENER = void (*)(const char *help_page, int32_t topic);
+void set_game_page_help_opener(GAME_PAGE_HELP_OPENER opener);
+
+class GAME_PAGE : public WM_PAGE_BASE, public APP_FRAMEWORK {
+public:
+    static constexpr int SCOREBOARD_CELLS = 33;
+    static constexpr int COMMAND_BUTTONS = 10;
+    static constexpr int QUICK_PLAY_BUTTONS = 16;
+    static constexpr int MARKERS = 15;
+    static constexpr int DISTANCE_LABELS = 7;
+    static constexpr int LINEUP_ROWS = 10;
+
+    // The page of area 3 for a view and a player (0: game mode). Builds no
+    // widget: the page manager calls create_page once the page is installed.
+    GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player);
+    ~GAME_PAGE() override;
+
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    int monitor() override;
+    void create(PAGE_MANAGER *page_manager) override;
+    using WM_PAGE_BASE::create_page;
+    // Builds the widgets of the current view (game_page_builder.cpp,
+    // game_page_profile.cpp).
+    void create_page();
+
+    // A new page of the view and player that takes the game over, asked for
+    // in this page's area; returns the code that installs it (10).
+    int rebuild_with_view(int32_t view, int32_t player);
+    // Hides area 3, shows areas 0, 2 and 1 again; returns 6.
+    int leave_screen();
+    // Hands the game over to the caller; the page then owns none.
+    OWNED_GAME take_game() { return std::move(game); }
+
+    // ---- members built with the live loop, the substitutions and the
+    // out-of-town scores (game_page_pending.cpp until then)
+    int handle_callback(WM_SCREEN_OBJECT *source, intptr_t extra);
+    int run_live_loop();
+    void load_player_picture();
+    void create_small_field_view();
+    void create_substitutions_view(int side);
+    void create_live_scores_view();
+    void create_field_view(bool refresh);
+    void create_options_view(int with_team_stats);
+    void create_quick_play_bar();
+    void create_game_controls();
+    void create_command_lists();
+    void refresh_scoreboard();
+    void show_message();
+
+    // ---- fields (zero, false or null at construction unless said)
+    int32_t scores_league_id = 0;
+    int32_t player_id = 0;             // 0: game mode
+    int32_t view_section = 0;
+    OWNED_GAME game;
+    int32_t phase = 0;
+    int32_t pbp_line_index = -1;
+    int32_t pbp_line_delay = 0;
+    int32_t substitution_side = 0;
+    int32_t ball_animation_steps = 0;
+    uint64_t pbp_line_time = 0;
+    uint64_t crowd_volume_time = 0;
+    int32_t ball_animation_value = 0;
+    uint64_t scores_refresh_time = 0;
+    int32_t field_width = 0, field_height = 0;
+    int32_t ball_animation_second_value = 0;
+    int32_t scores_refresh_requested = 0;
+    int16_t pitch_sequence_rect[4] = {};
+    double ball_position[3] = {};
+    double field_scale_x = 0, field_scale_y = 0;
+    uint8_t question_open = 0;
+    int16_t pending_position = 0;
+    PTRARRAY other_games;              // GAME references; owned by the world
+    uint8_t showing_play_lines = 0;
+    uint8_t replay_requested = 0;
+    uint8_t waiting_to_continue = 0;
+    uint8_t show_command_menus = 1;
+    uint8_t continue_requested = 0;
+    uint8_t recap_editing = 0;
+    uint8_t recap_as_news = 1;
+
+    // Widget references point into the tree, which owns the widgets; every
+    // build forgets them first.
+    WM_SCREEN_OBJECT *field_overlay = nullptr;
+    WM_SCREEN_OBJECT *field_area = nullptr;
+    WM_SCREEN_OBJECT *controls_panel = nullptr;
+    WM_BUTTON *continue_button = nullptr;
+    WM_SCREEN_OBJECT *scoreboard_cells[SCOREBOARD_CELLS] = {};
+    WM_BUTTON *command_buttons[COMMAND_BUTTONS] = {};
+    WM_BUTTON *quick_play_buttons[QUICK_PLAY_BUTTONS] = {};
+    WM_BUTTON *mode_button = nullptr;
+    WM_BUTTON *replay_button = nullptr;
+    WM_GRID *pbp_grid = nullptr;
+    WM_SCREEN_OBJECT *pbp_panel = nullptr;
+    WM_SCREEN_OBJECT *pitch_sequence_panel = nullptr;
+    WM_SCRIPT *ball_marker = nullptr;
+    WM_SCREEN_OBJECT *marker_pictures[MARKERS] = {};
+    WM_SCREEN_OBJECT *marker_texts[MARKERS] = {};
+    WM_SCRIPT *distance_labels[DISTANCE_LABELS] = {};
+    WM_LIST_BOX *infield_menu = nullptr;
+    WM_LIST_BOX *outfield_menu = nullptr;
+    WM_SCRIPT *defense_label = nullptr;
+    WM_SCREEN_OBJECT *lineup_position_cells[LINEUP_ROWS] = {};
+    WM_SCREEN_OBJECT *scores_panel = nullptr;
+    WM_BUTTON *lineup_player_buttons[LINEUP_ROWS] = {};
+    WM_STYLE_SET pbp_style;            // a copy of the skin's "PBP_TEXT"
+    int32_t ball_hit_zone = 0;
+    PANEL_FRAME *frame = nullptr;
+    int32_t view_id = 0;
+    IMAGE player_picture;
+    PTRARRAY player_messages;          // MAIL_MESSAGE references; the database owns them
+    int32_t selected_message = 0;      // 0: pick the newest; -1: none
+    int32_t message_filter = MESSAGE_FILTER_ALL;
+    WM_SCREEN_OBJECT *message_list = nullptr;
+    WM_SCREEN_OBJECT *message_panel = nullptr;
+    int16_t stretch_widgets[3] = {};
+    int32_t player_view_layout[4] = {};
+    std::unique_ptr<SPEECH_VOICE> speech;
+
+    // The recap editor's widgets while it is open.
+    WM_SCREEN_OBJECT *recap_headline_edit = nullptr;
+    WM_SCREEN_OBJECT *recap_text_box = nullptr;
+
+private:
+    void forget_widgets();
+    // game_page_builder.cpp
+    void create_game_mode();
+    bool check_lineups();
+    void add_scouting_menu(bool with_report_dates);
+    void create_box_score_view();
+    void create_recap_editor(int top, int content_height);
+    void create_game_log_view();
+    // game_page_profile.cpp
+    void create_player_profile();
+    void create_player_messages_view();
+    int take_keys();
+};
+
+// The game page shown in area 3, or null.
+GAME_PAGE *current_game_page(PAGE_MANAGER *manager);

@@ -1,0 +1,39 @@
+// live_game_links.cpp - the one filling of LIVE_GAME_LINK.
+#include "pages/live_game/live_game_links.h"
+
+#include "app/app_state.h"
+#include "engine/links/live_game.h"
+#include "pages/live_game/game_page.h"
+
+namespace {
+
+void *shown_game_page()
+{
+    return current_game_page(app_state.page_manager.get());
+}
+
+void set_question_flag(void *page, bool raised)
+{
+    if (page)
+        static_cast<GAME_PAGE *>(page)->question_open = raised ? 1 : 0;
+}
+
+void step_back_pbp_counter(void *page)
+{
+    if (!page)
+        return;
+    auto *game_page = static_cast<GAME_PAGE *>(page);
+    if (game_page->pbp_line_index > 0)
+        --game_page->pbp_line_index;
+}
+
+}   // namespace
+
+void install_live_game_links()
+{
+    LIVE_GAME_LINK link;
+    link.current_game_page = shown_game_page;
+    link.set_question_flag = set_question_flag;
+    link.step_back_pbp_counter = step_back_pbp_counter;
+    set_live_game_link(link);
+}

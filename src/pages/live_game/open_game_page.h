@@ -1,0 +1,12 @@
+// open_game_page.h - how every opener brings up the live game screen.
+#pragma once
+
+class PAGE_MANAGER;
+class SCHEDULED_GAME;
+
+// Makes the game, loads its park's picture (the night one from a start at
+// 1900), hides areas 0, 2 and 1 and asks for a game page in area 3: view 7
+// ("Options & Preview") for a new game, view 0 for one resumed in progress.
+// Returns the code that installs the page (10), or 0 when no game could be
+// made, and then nothing changes.
+int open_game_page(PAGE_MANAGER *manager, SCHEDULED_GAME *scheduled);

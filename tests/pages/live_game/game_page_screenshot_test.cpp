@@ -1,0 +1,303 @@
+// game_page_screenshot_test.cpp - under Xvfb, the real window at 1024 x 768
+// shows a running game's broadcast view: the frame with its eight tabs, the
+// title "<date>: <league> Regular Season Game", "Configure Screen", the
+// scouting menu and the bottom bar LOWER_AREA_HEIGHT above the window's
+// bottom; then the pre-game frame filling the whole window. Skipped where
+// Xvfb or the X tools are missing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "pages/live_game/game_page.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/engine_league.h"
+#include "support/source_data.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 game page test";
+constexpr uint32_t ACCENT = 0xFF2F6F9F;     // the frame's title line
+constexpr uint32_t GAME_BAR = 0xFF1E2A36;   // the bottom bar
+constexpr uint32_t PANEL = 0xFFF6F4EF;      // the frame's background
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    return text.str();
+}
+
+class GamePageWindow : public EngineLeagueFixture {
+protected:
+    void run();
+    void wait_for_parent(PAGE_MANAGER &manager, const char *line);
+    void show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view);
+};
+
+void GamePageWindow::wait_for_parent(PAGE_MANAGER &manager, const char *line)
+{
+    for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+        manager.frame();
+        pump_messages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void GamePageWindow::show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view)
+{
+    auto *page = new GAME_PAGE(&manager, view, 0);
+    page->game = std::move(made);
+    page->install(0);
+    for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
+        manager.areas[k].root->hide(false, true);
+    manager.areas[AREA_LIVE_GAME].root->show(false);
+    manager.install_area_page(AREA_LIVE_GAME);   // over the page shown before
+    for (int i = 0; i < 10; ++i) {
+        manager.frame();
+        pump_messages();
+    }
+}
+
+void GamePageWindow::run()
+{
+    PAGE_MANAGER manager;
+    OWNED_GAME running(create_interactive_game(game));
+    ASSERT_NE(running, nullptr);
+    start_game(running.get());
+    show(manager, std::move(running), GAME_VIEW_BROADCAST);
+    GAME_PAGE *page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    report("title " + std::string(page->frame->get_title() ? page->frame->get_title() : ""));
+    report("frame " + rect(page->frame));
+    int tabs = 0;
+    for (LLIST_NODE *node = page->frame->child_list().first; node; node = node->next)
+        if (auto *button = dynamic_cast<WM_BUTTON *>(
+                static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
+            ++tabs;
+            report("tab" + std::to_string(tabs) + " " + rect(button));
+        }
+    report("tabs " + std::to_string(tabs));
+    for (LLIST_NODE *node = page->frame->holder_row()->child_list().first; node; node = node->next)
+        if (auto *button = dynamic_cast<WM_BUTTON *>(
+                static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
+            const std::string caption = button->get_caption();
+            if (caption == "Configure Screen")
+                report("configure " + rect(button));
+            else if (caption.rfind("Scouted by: ", 0) == 0)
+                report("scouting " + rect(button));
+        }
+    report("lower " + std::to_string(static_cast<uint16_t>(get_style_constant("LOWER_AREA_HEIGHT"))));
+    report("ready");
+    wait_for_parent(manager, "first seen");
+
+    OWNED_GAME fresh(create_interactive_game(&add_game(GT_REGULAR, 6, 16)));
+    ASSERT_NE(fresh, nullptr);
+    show(manager, std::move(fresh), GAME_VIEW_OPTIONS);
+    page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    report("pregame " + rect(page->frame));
+    report("pregame ready");
+    wait_for_parent(manager, "second seen");
+    report("end");
+}
+
+TEST_F(GamePageWindow, ChildRunsTheGamePage)
+{
+    const char *path = std::getenv("KVRN_GAME_PAGE_TEST_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by GamePageScreenshot.AsTheUserSeesIt under Xvfb";
+    report_path = path;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run();
+    free_current_skin();
+}
+
+struct RECT {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+RECT rect_of(const std::string &lines, const std::string &name)
+{
+    RECT found;
+    std::istringstream in(lines);
+    std::string word;
+    while (in >> word)
+        if (word == name) {
+            in >> found.x >> found.y >> found.width >> found.height;
+            return found;
+        }
+    return found;
+}
+
+int number_of(const std::string &lines, const std::string &name)
+{
+    const RECT value = rect_of(lines, name);
+    return value.x;
+}
+
+TEST(GamePageScreenshot, AsTheUserSeesIt)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    char report_template[] = "/tmp/kvrn_game_page_test_XXXXXX";
+    const int report_fd = mkstemp(report_template);
+    ASSERT_GE(report_fd, 0);
+    close(report_fd);
+    const std::string report_file = report_template;
+    const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
+                                           {{"KVRN_GAME_PAGE_TEST_REPORT", report_file}});
+    ASSERT_GE(child, 0);
+    auto wait_for = [&](const std::string &line) {
+        for (int i = 0; i < 600; ++i) {
+            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    int left = -1, top = -1;
+    std::vector<uint32_t> in_game, pre_game;
+    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    if (is_ready) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        in_game = server.screenshot();
+    }
+    std::ofstream(report_file, std::ios::app) << "first seen\n";
+    if (is_ready && wait_for("pregame ready")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pre_game = server.screenshot();
+    }
+    std::ofstream(report_file, std::ios::app) << "second seen\n";
+    if (!wait_for("end"))
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string lines = read_text_file(report_file);
+    std::remove(report_file.c_str());
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_FALSE(in_game.empty());
+    ASSERT_FALSE(pre_game.empty());
+
+    // The window as PPM files for a person to look at.
+    if (const char *dump = std::getenv("KVRN_GAME_PAGE_SHOT_DUMP")) {
+        const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
+            {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game}};
+        for (const auto &[name, shot] : shots) {
+            std::ofstream out(name, std::ios::binary);
+            out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
+            for (int py = 0; py < WINDOW_HEIGHT; ++py)
+                for (int px = 0; px < WINDOW_WIDTH; ++px) {
+                    const uint32_t p = (*shot)[static_cast<size_t>(top + py) * server.width() + left + px];
+                    out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+                }
+        }
+    }
+    auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
+        return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;
+    };
+    auto pixels_unlike = [&](const std::vector<uint32_t> &shot, const RECT &r, uint32_t colour) {
+        int count = 0;
+        for (int py = r.y; py < r.y + r.height; ++py)
+            for (int px = r.x; px < r.x + r.width; ++px)
+                count += at(shot, px, py) != colour;
+        return count;
+    };
+
+    EXPECT_NE(lines.find("tabs 8\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(": ENGINE LEAGUE REGULAR SEASON GAME\n"), std::string::npos) << lines;
+    const int lower = number_of(lines, "lower");
+    ASSERT_GT(lower, 0);
+    const RECT frame = rect_of(lines, "frame");
+    EXPECT_EQ(frame.y + frame.height, WINDOW_HEIGHT - lower);
+    // The title line in the accent colour with its capitals on it.
+    EXPECT_EQ(at(in_game, 2, 2), ACCENT);
+    EXPECT_GT(pixels_unlike(in_game, RECT{0, 0, 400, 20}, ACCENT), 100);
+    // The bottom bar starts LOWER_AREA_HEIGHT above the bottom.
+    EXPECT_EQ(at(in_game, 600, WINDOW_HEIGHT - lower), GAME_BAR);
+    EXPECT_EQ(at(in_game, 600, WINDOW_HEIGHT - 1), GAME_BAR);
+    EXPECT_NE(at(in_game, 600, WINDOW_HEIGHT - lower - 1), GAME_BAR);
+    // Eight tabs side by side in the tab row, each with its caption.
+    for (int i = 1; i <= 8; ++i) {
+        const RECT tab = rect_of(lines, "tab" + std::to_string(i));
+        SCOPED_TRACE(i);
+        EXPECT_GT(tab.width, 0);
+        EXPECT_GT(pixels_unlike(in_game, tab, at(in_game, tab.x + 1, tab.y + 1)), 20);
+    }
+    // "Configure Screen" and the scouting menu at the title line's right end,
+    // above the tabs and right of the title's text, both lettered.
+    const RECT configure = rect_of(lines, "configure"), scouting = rect_of(lines, "scouting");
+    const RECT last_tab = rect_of(lines, "tab8");
+    ASSERT_GT(configure.width, 0);
+    ASSERT_GT(scouting.width, 0);
+    EXPECT_EQ(configure.x + configure.width, WINDOW_WIDTH - 4);
+    EXPECT_LT(scouting.x + scouting.width, configure.x);
+    EXPECT_LE(configure.y + configure.height, last_tab.y);
+    EXPECT_LE(scouting.y + scouting.height, last_tab.y);
+    EXPECT_GT(scouting.x, 520) << "clear of the title's text";
+    EXPECT_GT(pixels_unlike(in_game, configure, at(in_game, configure.x + 2, configure.y + 2)), 30);
+    EXPECT_GT(pixels_unlike(in_game, scouting, at(in_game, scouting.x + 2, scouting.y + 2)), 30);
+
+    // Before the start the frame fills the window: no bottom bar.
+    const RECT pregame = rect_of(lines, "pregame");
+    EXPECT_EQ(pregame.width, WINDOW_WIDTH);
+    EXPECT_EQ(pregame.height, WINDOW_HEIGHT);
+    EXPECT_NE(at(pre_game, 600, WINDOW_HEIGHT - 2), GAME_BAR);
+    EXPECT_EQ(at(pre_game, 2, 2), ACCENT);
+    (void)PANEL;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}   // namespace
