@@ -371,8 +371,12 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rectangle(4, row, &x1, &y1, &x2, &y2);
         const int cell_height = std::max(CONTROL_HEIGHT, y2 - y1 + 1);
+        // The pair fills its cell exactly: no scroll bar.
+        WM_STYLE_SET blank;
+        blank.copy_from(*style("BLANK"));
+        blank.extended_flags |= SSEF_GRID_NO_SCROLLBAR;
         auto *pair = new WM_GRID(0, 0, std::max(CONTROL_WIDTH, x2 - x1), cell_height - 1,
-                                 cell_height, 3, BETWEEN_WEIGHTS, style("BLANK"), style("BLANK"));
+                                 cell_height, 3, BETWEEN_WEIGHTS, &blank, &blank);
         auto *label = new WM_SCRIPT(style("DIALOG_LABEL_CENTRE_ALIGNED"), 0, 0, -1, -1, "and");
         label->draw_background = false;
         if (!pair->set_cell(0, 0, first) || !pair->set_cell(2, 0, second) ||
