@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/utility_settings.h"
+#include "model/world/database.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "platform/input.h"
 #include "support/table_menus_fixture.h"
 #include "tables/columns/player_columns.h"
@@ -357,13 +361,19 @@ TEST_F(PlayerFilterDialogTest, TemplatesAndImportReplaceTheRows)
     TABLE_FILTER saved;
     set_record_name(saved.name, "Sluggers");
     saved.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition_of(511, CONDITION_IS_AT_LEAST, 30)));
+    saved.icon.create(10, 10);
     table->add_filter(saved);
     TABLE_FILTER empty;
     set_record_name(empty.name, "Nothing");
     table->add_filter(empty);
     set_table_filter({condition_of(16, CONDITION_IS, 6), condition_of(7, CONDITION_IS_AT_LEAST, 20)});
+    table->current_filter.icon.create(4, 4);
     open();
     EXPECT_EQ(rows_of(dialog->import_menu), (std::vector<std::string>{"-", "Sluggers", "Nothing"}));
+    EXPECT_EQ(item_of(dialog->import_menu, "Sluggers")->icon.width, 10);
+    EXPECT_EQ(item_of(dialog->import_menu, "Nothing")->icon.width, 0);
+    // The dialog's copy carries no icon.
+    EXPECT_EQ(dialog->filter.icon.width, 0);
     pick(dialog->template_menu, "Reliever");
     ASSERT_EQ(filled_rows(), 1);
     EXPECT_STREQ(dialog->filter.name, "Reliever");
@@ -528,6 +538,42 @@ TEST_F(PlayerFilterDialogTest, AFilterOfMoreThanAHundredConditionsShowsTheFirstH
     click(0, 5);
     EXPECT_EQ(filled_rows(), 99);
     EXPECT_TRUE(dynamic_cast<WM_BUTTON *>(cell(0, 6))->is_enabled());
+}
+
+TEST_F(PlayerFilterDialogTest, NationalityListsTheWorldsDemonymsWithTheirFlags)
+{
+    DATABASE database("Nations.lg");
+    database.world = std::make_unique<WORLD>(&database);
+    const struct {
+        int32_t id;
+        const char *demonym;
+    } nations[] = {{5, "Dutch"}, {7, ""}, {1, "American"}};
+    for (const auto &n : nations) {
+        auto nation = std::make_unique<NATION>();
+        nation->id = n.id;
+        nation->demonym.set(n.demonym);
+        if (n.id == 5)
+            nation->flag_image.create(12, 8);
+        database.world->nations.add(std::move(nation));
+    }
+    DATABASE *saved = app_state.database;
+    app_state.database = &database;
+    set_table_filter({condition_of(9, CONDITION_IS, -1.0)});
+    open();
+    auto *nation_list = dynamic_cast<WM_LIST_BOX *>(value(0));
+    ASSERT_NE(nation_list, nullptr);
+    EXPECT_EQ(rows_of(nation_list), (std::vector<std::string>{"Dutch", "American"}));
+    EXPECT_EQ(nation_list->get_popup()->get_item(0)->icon.width, 12);
+    EXPECT_EQ(value_caption(0), "American");   // an unset value takes nation 1
+    EXPECT_EQ(stored(0).value, 1);
+    choose(nation_list, 5);
+    EXPECT_EQ(stored(0).value, 5);
+    // Any other type compares the text.
+    choose(list(0, 3), CONDITION_CONTAINS);
+    type_into(0, 0, "Dut");
+    EXPECT_STREQ(stored(0).text, "Dut");
+    remove_dialog_from_screen(table, dialog, true);
+    app_state.database = saved;
 }
 
 }  // namespace
