@@ -99,6 +99,24 @@ const char *readout_style(bool highlighted, bool with_icon)
     return highlighted ? "DIALOG_LIST_BOX_READOUT_HIGHLIGHTED" : "DIALOG_LIST_BOX_READOUT";
 }
 
+// A control made at the size of its cell shows its text uncut from the
+// first frame; the grid fits it to the cell anyway.
+struct CELL_SIZE {
+    int width = CONTROL_WIDTH, height = CONTROL_HEIGHT;
+};
+
+CELL_SIZE cell_size(WM_GRID *grid, int column, int row, int share = 1, int of = 1)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
+    CELL_SIZE size;
+    if (x2 > x1 && y2 > y1) {
+        size.width = (x2 - x1 + 1) * share / of;
+        size.height = y2 - y1 + 1;
+    }
+    return size;
+}
+
 [[noreturn]] void cannot_create(const char *what)
 {
     fatal_exit_with_message("PLAYER_FILTER_DIALOG::create_condition_controls - unable to create %s",
@@ -264,11 +282,12 @@ bool PLAYER_FILTER_DIALOG::build_row(int row)
             cannot_create(what);
         }
     };
-    auto list_box = [data](intptr_t extra, bool is_highlighted, bool with_icon) {
+    auto list_box = [this, data, row](intptr_t extra, bool is_highlighted, bool with_icon, int column) {
+        const CELL_SIZE size = cell_size(grid, column, row);
         return new WM_LIST_BOX(
             style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
             style("DIALOG_LIST_BOX_POPUP"), style(readout_style(is_highlighted, with_icon)), 0, 0,
-            CONTROL_WIDTH - 1, CONTROL_HEIGHT - 1, handle_callback, data, extra,
+            size.width - 1, size.height - 1, handle_callback, data, extra,
             style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
                             : "DIALOG_LIST_BOX_ITEM_ALTERNATE"),
             style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
@@ -280,14 +299,14 @@ bool PLAYER_FILTER_DIALOG::build_row(int row)
     place(0, enabled, "condition enabled check box");
 
     if (row >= 1) {
-        WM_LIST_BOX *join = list_box(PLAYER_FILTER_JOIN + row, condition.logical_or != 0, false);
+        WM_LIST_BOX *join = list_box(PLAYER_FILTER_JOIN + row, condition.logical_or != 0, false, 1);
         join->append_item("And", 0);
         join->append_item("Or", 1);
         join->select_index(condition.logical_or ? 1 : 0, true);
         place(1, join, "condition logical or list box");
     }
 
-    WM_LIST_BOX *attribute = list_box(PLAYER_FILTER_ATTRIBUTE + row, highlighted, false);
+    WM_LIST_BOX *attribute = list_box(PLAYER_FILTER_ATTRIBUTE + row, highlighted, false, 2);
     for (const FILTER_ATTRIBUTE &entry : player_filter_attributes)
         attribute->append_item(entry.name, entry.id);
     attribute->select_index(0, true);
@@ -299,7 +318,7 @@ bool PLAYER_FILTER_DIALOG::build_row(int row)
         if (std::none_of(types.begin(), types.end(),
                          [&](const FILTER_CHOICE &c) { return c.value == condition.type; }))
             condition.type = default_filter_condition_type(*found);
-        WM_LIST_BOX *type = list_box(PLAYER_FILTER_TYPE + row, highlighted, false);
+        WM_LIST_BOX *type = list_box(PLAYER_FILTER_TYPE + row, highlighted, false, 3);
         append_filter_choices(type, types);
         type->select_index(0, true);
         type->select_item_by_value(condition.type, true);
@@ -337,11 +356,14 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
     const bool nation_list = id == NATIONALITY_ID &&
                              (condition->type == CONDITION_IS || condition->type == CONDITION_IS_NOT);
 
-    auto list_box = [data, highlighted](intptr_t extra, bool with_icon) {
+    // One control fills the cell; a pair's two take 5 of its 12 shares each.
+    const CELL_SIZE single = cell_size(grid, 4, row);
+    const CELL_SIZE half = cell_size(grid, 4, row, 5, 12);
+    auto list_box = [data, highlighted](intptr_t extra, bool with_icon, CELL_SIZE size) {
         return new WM_LIST_BOX(
             style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
             style("DIALOG_LIST_BOX_POPUP"), style(readout_style(highlighted, with_icon)), 0, 0,
-            CONTROL_WIDTH - 1, CONTROL_HEIGHT - 1, handle_callback, data, extra,
+            size.width - 1, size.height - 1, handle_callback, data, extra,
             style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
                             : "DIALOG_LIST_BOX_ITEM_ALTERNATE"),
             style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
@@ -352,11 +374,12 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
         list->select_index(0, true);
         list->select_item_by_value(static_cast<intptr_t>(value), false);
     };
-    auto edit = [data, highlighted](intptr_t extra, int length, const std::string &text) {
+    auto edit = [data, highlighted](intptr_t extra, int length, const std::string &text,
+                                    CELL_SIZE size) {
         auto *field = new WM_TEXT_EDIT(data, handle_callback,
                                        style(highlighted ? "DIALOG_TEXT_EDIT_HIGHLIGHTED"
                                                          : "DIALOG_TEXT_EDIT"),
-                                       0, 0, CONTROL_WIDTH, length, text.c_str(), extra);
+                                       0, 0, size.width, length, text.c_str(), extra);
         field->notify_on_change = true;
         return field;
     };
@@ -390,13 +413,13 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
     if (nation_list) {
         if (condition->value == UNSET)
             condition->value = 1;
-        first_list = list_box(PLAYER_FILTER_CHOICE + row, true);
+        first_list = list_box(PLAYER_FILTER_CHOICE + row, true, single);
         populate_nationality_list_box(first_list);
     } else if (id == HEIGHT_ID || id == WEIGHT_ID) {
         const bool is_height = id == HEIGHT_ID;
         if (is_height && between && condition->value == UNSET)
             condition->value = FIRST_HEIGHT;
-        first_list = list_box(PLAYER_FILTER_CHOICE + row, false);
+        first_list = list_box(PLAYER_FILTER_CHOICE + row, false, between ? half : single);
         if (!(is_height ? populate_height_list_box(first_list) : populate_weight_list_box(first_list))) {
             delete first_list;
             error_msgbox(is_height
@@ -405,7 +428,7 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
             return false;
         }
         if (between) {
-            second_list = list_box(PLAYER_FILTER_SECOND_CHOICE + row, false);
+            second_list = list_box(PLAYER_FILTER_SECOND_CHOICE + row, false, half);
             if (is_height)
                 populate_height_list_box(second_list);
             else
@@ -415,7 +438,7 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
                id == LEAGUE_LEVEL_ID) {
         if (condition->value == UNSET)
             condition->value = id == ROLE_ID ? FILTER_ROLE_CHOICES[0].value : 1;
-        first_list = list_box(PLAYER_FILTER_CHOICE + row, false);
+        first_list = list_box(PLAYER_FILTER_CHOICE + row, false, single);
         if (id == BATS_ID)
             populate_bats_list_box(first_list);
         else if (id == THROWS_ID)
@@ -437,16 +460,16 @@ bool PLAYER_FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION 
         return true;
     }
     if (id == NATIONALITY_ID || (attribute && attribute->kind == FILTER_KIND_TEXT)) {
-        place(edit(PLAYER_FILTER_TEXT + row, TEXT_LENGTH, condition->text),
+        place(edit(PLAYER_FILTER_TEXT + row, TEXT_LENGTH, condition->text, single),
               "condition string text_edit");
         return true;
     }
     if (attribute && attribute->kind == FILTER_KIND_NUMBER) {
         WM_TEXT_EDIT *first = edit(PLAYER_FILTER_NUMBER + row, NUMBER_LENGTH,
-                                   number_text(id, condition->value));
+                                   number_text(id, condition->value), between ? half : single);
         if (between)
             place_pair(first, edit(PLAYER_FILTER_SECOND_NUMBER + row, NUMBER_LENGTH,
-                                   number_text(id, condition->secondary_value)));
+                                   number_text(id, condition->secondary_value), half));
         else
             place(first, "condition value text edit");
     }

@@ -99,13 +99,15 @@ protected:
 
     WM_SCREEN_OBJECT *cell(int row, int column) const { return dialog->grid->get_cell_object(row, column); }
     WM_LIST_BOX *list(int row, int column) const { return dynamic_cast<WM_LIST_BOX *>(cell(row, column)); }
-    // The entry a list shows (its readout is cut to the cell it is laid out in).
+    // The entry a list shows; its readout shows it whole from the start.
     static std::string shown_entry(const WM_LIST_BOX *box)
     {
         if (!box)
             return "<none>";
         const WM_BUTTON *item = box->get_popup()->get_item(box->get_selected_index());
-        return item ? item->get_caption() : "<nothing>";
+        const std::string entry = item ? item->get_caption() : "<nothing>";
+        EXPECT_EQ(entry, box->get_caption());
+        return entry;
     }
     std::string caption(int row, int column) const { return shown_entry(list(row, column)); }
     // The value cell's controls: one, or the two of a nested pair.
