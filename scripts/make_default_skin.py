@@ -62,6 +62,11 @@ CONSTANTS = {
     'TABLE_VIEW_COLUMNS_DIALOG_WIDTH_LARGE': 800, 'TABLE_VIEW_COLUMNS_DIALOG_HEIGHT_LARGE': 540,
     'TABLE_VIEWS_DIALOG_WIDTH': 360, 'TABLE_VIEWS_DIALOG_HEIGHT': 320,
     'TABLE_FILTERS_DIALOG_WIDTH': 360, 'TABLE_FILTERS_DIALOG_HEIGHT': 320,
+    # The player filter dialogs; src/ui/game/kvrn_style_sets.h holds the same
+    # values for a skin that lacks them.
+    'PLAYER_FILTER_DIALOG_WIDTH': 800, 'PLAYER_FILTER_DIALOG_HEIGHT': 500,
+    'PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS': 10,
+    'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 720, 'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 540,
 }
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
@@ -221,6 +226,45 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_BOX_ITEM_ALTERNATE': alternate,
         'DIALOG_LIST_BOX_SCROLL_UP': arrow,
         'DIALOG_LIST_BOX_SCROLL_DOWN': arrow,
+        # The filter dialogs: their menus, buttons, condition grid and the
+        # highlighted look of the rows of an "Or" group.
+        'DIALOG_MENU_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+                                   active_text=WHITE, disabled_text=BORDER, font=BOLD,
+                                   size=(13, 15), flags=['draw_border'], gaps=(10, 10, 3, 3)),
+        'DIALOG_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                  flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 3, 3)),
+        'DIALOG_MENU_ITEM': item,
+        'DIALOG_MENU_ITEM_ALTERNATE': alternate,
+        'DIALOG_MENU_ITEM_WITH_ICON': icon,
+        'DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON': alternate_icon,
+        'DIALOG_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+                              active_text=WHITE, disabled_text=BORDER, font=SANS, size=(14, 16),
+                              flags=['draw_border'], gaps=(12, 12, 4, 4)),
+        'DIALOG_BUTTON_NO_BORDER': dict(fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
+                                        active_text=WHITE, disabled_text=BORDER, font=BOLD,
+                                        size=(15, 17), gaps=(0, 0, 0, 0)),
+        'DIALOG_LIST_GRID_BIG_BORDER': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT,
+                                            highlight_text=TEXT, font=SANS, size=(13, 15),
+                                            flags=['draw_border'], ext=['grid_two_tone'],
+                                            cells=(2, 2, 3, 3), two_tone=8, grid_scrollbar=14),
+        'DIALOG_LABEL_CENTRE_ALIGNED': dict(fg=TEXT, font=SANS, size=(13, 15), gaps=(0, 0, 2, 2)),
+        'DIALOG_LIST_BOX_READOUT_HIGHLIGHTED': dict(fg=TEXT, bg=ACCENT_LIGHT, over=WHITE,
+                                                    font=BOLD, size=(13, 15),
+                                                    flags=['draw_border', 'left_justify_text'],
+                                                    gaps=(6, 6, 2, 2)),
+        'DIALOG_LIST_BOX_READOUT_WITH_ICON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS,
+                                                  size=(13, 15),
+                                                  flags=['draw_border', 'left_justify_text',
+                                                         'icon_left'], gaps=(6, 6, 2, 2)),
+        'DIALOG_LIST_BOX_READOUT_WITH_ICON_HIGHLIGHTED': dict(
+            fg=TEXT, bg=ACCENT_LIGHT, over=WHITE, font=BOLD, size=(13, 15),
+            flags=['draw_border', 'left_justify_text', 'icon_left'], gaps=(6, 6, 2, 2)),
+        'DIALOG_LIST_BOX_ITEM_WITH_ICON': icon,
+        'DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON': alternate_icon,
+        'DIALOG_TEXT_EDIT_HIGHLIGHTED': dict(fg=TEXT, bg=ACCENT_LIGHT, highlight=WHITE,
+                                             highlight_text=TEXT, font=BOLD, size=(14, 16),
+                                             flags=['draw_border', 'indent_border',
+                                                    'left_justify_text'], gaps=(4, 4, 3, 3)),
         # The panel frame inside dialogs (style prefix "DIALOG").
         'DIALOG_PANEL_FRAME_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15),
                                               flags=['draw_border']),
@@ -436,7 +480,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 6), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 7), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -9,6 +9,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/image.h"
+#include "ui/game/kvrn_style_sets.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin_file.h"
 #include "ui/toolkit/skin_settings_file.h"
@@ -144,6 +145,7 @@ bool load_or_build_skin(const char *skin_name, bool force_rebuild,
     // Buttons, labels and check boxes find their state images beside the
     // frame pieces of the skin they belong to.
     set_widget_image_folder(skin_symbolic_folder((source + "/images").c_str()).c_str());
+    load_kvrn_style_sets();
     skin_progress_callback = nullptr;
     return ready;
 }

@@ -36,3 +36,10 @@ void run_real_time_step_for_frame(uint64_t frame_stamp)
     state.stepped_frame = frame_stamp;
     state.hooks.real_time_simulation_step();
 }
+
+void open_help_page(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t sub_topic,
+                    int32_t number, const char *page_name, uint8_t external)
+{
+    if (const auto open = hook_state().hooks.open_help_page)
+        open(owner, mode, topic, sub_topic, number, page_name, external);
+}

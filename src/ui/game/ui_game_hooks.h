@@ -14,10 +14,18 @@
 
 #include <cstdint>
 
+class WM_SCREEN_OBJECT;
+
 struct UI_GAME_HOOKS {
     // Moves the day's real-time games on by one step of the game clock.
     // Called at most once per page-manager frame, from the content pages.
     void (*real_time_simulation_step)() = nullptr;
+    // Opens the in-game help: (owner, mode, topic, sub-topic, number, page
+    // name or null, external flag). Installed by the help system; the
+    // filter dialogs pass mode 1 and their dialog id as topic.
+    void (*open_help_page)(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic,
+                           int32_t sub_topic, int32_t number, const char *page_name,
+                           uint8_t external) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.
@@ -27,3 +35,7 @@ const UI_GAME_HOOKS &ui_game_hooks();
 // Runs the real-time step when frame_stamp names a frame it has not run in
 // yet; pages of several areas may ask in one frame.
 void run_real_time_step_for_frame(uint64_t frame_stamp);
+
+// Calls the help hook; nothing without one.
+void open_help_page(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t sub_topic = 0,
+                    int32_t number = 0, const char *page_name = nullptr, uint8_t external = 0);

@@ -1,0 +1,27 @@
+# Style set "DIALOG_BUTTON_NO_BORDER" of the default skin.
+name
+	DIALOG_BUTTON_NO_BORDER
+fg_colour
+	#FF22262B
+mouse_over_colour
+	#FFDCE8F2
+active_colour
+	#FF2F6F9F
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	0
+border_bottom_gap
+	0

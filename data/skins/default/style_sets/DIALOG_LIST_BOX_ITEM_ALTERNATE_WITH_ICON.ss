@@ -1,0 +1,31 @@
+# Style set "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON" of the default skin.
+name
+	DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON
+fg_colour
+	#FF22262B
+bg_colour
+	#FFF4F5F7
+mouse_over_colour
+	#FFDCE8F2
+mouse_over_text_colour
+	#FF22262B
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+ssf_icon_left
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	3
+border_bottom_gap
+	3

@@ -1,0 +1,27 @@
+# Style set "DIALOG_LIST_BOX_READOUT_HIGHLIGHTED" of the default skin.
+name
+	DIALOG_LIST_BOX_READOUT_HIGHLIGHTED
+fg_colour
+	#FF22262B
+bg_colour
+	#FFDCE8F2
+mouse_over_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_draw_border
+	1
+ssf_left_justify_text
+	1
+border_left_gap
+	6
+border_right_gap
+	6
+border_top_gap
+	2
+border_bottom_gap
+	2

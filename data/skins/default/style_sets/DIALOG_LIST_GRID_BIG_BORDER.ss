@@ -1,0 +1,33 @@
+# Style set "DIALOG_LIST_GRID_BIG_BORDER" of the default skin.
+name
+	DIALOG_LIST_GRID_BIG_BORDER
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FFDCE8F2
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_draw_border
+	1
+ssef_grid_two_tone
+	1
+cell_left_gap
+	2
+cell_right_gap
+	2
+cell_top_gap
+	3
+cell_bottom_gap
+	3
+grid_two_tone_value
+	8
+grid_scrollbar_width
+	14

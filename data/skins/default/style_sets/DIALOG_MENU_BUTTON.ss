@@ -1,0 +1,31 @@
+# Style set "DIALOG_MENU_BUTTON" of the default skin.
+name
+	DIALOG_MENU_BUTTON
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+active_colour
+	#FF2F6F9F
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_draw_border
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	3
+border_bottom_gap
+	3

@@ -1,0 +1,31 @@
+# Style set "DIALOG_MENU_POPUP" of the default skin.
+name
+	DIALOG_MENU_POPUP
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_draw_border
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	2
+border_bottom_gap
+	2
+cell_left_gap
+	0
+cell_right_gap
+	0
+cell_top_gap
+	3
+cell_bottom_gap
+	3

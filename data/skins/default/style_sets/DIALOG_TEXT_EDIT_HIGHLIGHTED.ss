@@ -1,0 +1,31 @@
+# Style set "DIALOG_TEXT_EDIT_HIGHLIGHTED" of the default skin.
+name
+	DIALOG_TEXT_EDIT_HIGHLIGHTED
+fg_colour
+	#FF22262B
+bg_colour
+	#FFDCE8F2
+highlight_colour
+	#FFFFFFFF
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+ssf_indent_border
+	1
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	3
+border_bottom_gap
+	3
