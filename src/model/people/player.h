@@ -1021,6 +1021,15 @@ public:
     int32_t selection_position = 0;
     // ---- end of the award scratch values
 
+    // ---- List sort values (run time, never stored): what a player list
+    // shows and sorts by, written for every listed player before the sort.
+    // The 20-80 overall and potential ratings, and the status code 0..7 (5
+    // injured, 6 day-to-day).
+    int32_t display_overall_rating = 0;
+    int32_t display_potential_rating = 0;
+    int16_t status_code = 0;
+    // ---- end of the list sort values
+
     // ---- Pruning and re-homing his lines (src/model/ratings/
     // statistics_pruning.cpp); league 0 means every league.
     void prune_game_statistics(int32_t pruned_league_id);
