@@ -25,7 +25,8 @@ set(KVRN_AREAS
     news:news
     setup:setup
     reports:reports
-    tables:tables)
+    tables:tables
+    panels:panels)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)
     string(REPLACE ":" ";" entry "${entry}")
