@@ -12,6 +12,7 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "panels/sorting/shortlist_pages.h"
 #include "setup/new_game/headless_new_game.h"
 #include "setup/setup_area.h"
 #include "platform/backend.h"
@@ -28,6 +29,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
 {
     UI_GAME_HOOKS hooks;
     hooks.real_time_simulation_step = step_loaded_world_real_time;
+    hooks.page_creating = keep_or_clear_shortlist;
     return hooks;
 }
 

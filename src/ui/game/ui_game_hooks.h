@@ -14,10 +14,15 @@
 
 #include <cstdint>
 
+class WM_PAGE_BASE;
+
 struct UI_GAME_HOOKS {
     // Moves the day's real-time games on by one step of the game clock.
     // Called at most once per page-manager frame, from the content pages.
     void (*real_time_simulation_step)() = nullptr;
+    // A content page of that id is about to be built, and has been built.
+    void (*page_creating)(int32_t page_id) = nullptr;
+    void (*page_created)(WM_PAGE_BASE *page) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.
