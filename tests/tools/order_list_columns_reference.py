@@ -3,8 +3,9 @@
 position, running, contract and name columns, for both direction bytes,
 with rules and keys of its own, for the list sort check.
 
-Input: id,first,last, then raw fields named as in FIELDS below. Names are
-Latin-1. Output: one line a column and byte: "column byte id id ...".
+Input: id,first,last, then raw fields named as in table() below (or, with
+--coaches, coach_table()). Names are Latin-1. Output: one line a column and
+byte: "column byte id id ...".
 
 The rules: the view's byte is the comparator's flag, negated for the name
 columns. With flag 0 the larger key comes first. Ratings shown on a display
@@ -85,7 +86,24 @@ def table():
     return columns
 
 
-def main(source, target):
+def coach_table():
+    columns = {1001: "position", 1002: "position", 1009: "age", 1010: "city", 1101: "experience"}
+    skills = {1201: "scout_major", 1202: "scout_minor", 1203: "scout_international", 1204: "scout_amateur",
+              1205: "scout_amateur_preference", 1301: "teach_hitting", 1302: "teach_pitching",
+              1303: "teach_fielding", 1304: "handle_veterans", 1305: "handle_rookies", 1306: "handle_players",
+              1401: "heal_legs", 1402: "heal_arms", 1403: "heal_back", 1404: "heal_other", 1405: "heal_rest"}
+    columns.update(skills)
+    table = {column: ("raw", field, "name") for column, field in columns.items()}
+    # Coach names: folded last then first (1003, 1004), or exact bytes, case
+    # counting (1006 last then first, 1007 first then last).
+    table[1003] = ("name", False, None)
+    table[1004] = ("name", False, None)
+    table[1006] = ("exact", ("last_bytes", "first_bytes"), None)
+    table[1007] = ("exact", ("first_bytes", "last_bytes"), None)
+    return table
+
+
+def main(source, target, coaches=False):
     with open(source, newline="", encoding="latin-1") as handle:
         rows = list(csv.reader(handle))
     header, rows = rows[0], rows[1:]
@@ -97,6 +115,8 @@ def main(source, target):
                 record[field] = int(record[field])
         record["names"] = (fold(record["last"]), fold(record["first"]))
         record["first_names"] = (fold(record["first"]), fold(record["last"]))
+        record["last_bytes"] = record["last"].encode("latin-1")
+        record["first_bytes"] = record["first"].encode("latin-1")
         players.append(record)
 
     def by_number(a, b, flag):
@@ -139,15 +159,22 @@ def main(source, target):
                     return by_number(a["fa_type"], b["fa_type"], flag) or by_name(a, b, flag)
                 return by_number(salary(a), salary(b), flag) or by_name(a, b, flag)
             return compare
+        if kind == "exact":
+            def exact(a, b):
+                order = sign((a[field[0]], a[field[1]]), (b[field[0]], b[field[1]]))
+                if order != 0:
+                    return order if flag == 0 else -order
+                return sign(b["id"], a["id"])
+            return exact
         return lambda a, b: by_name(a, b, flag, field)
 
     with open(target, "w") as out:
-        for column, rule in sorted(table().items()):
+        for column, rule in sorted((coach_table() if coaches else table()).items()):
             for byte in (0, 1):
-                flag = (1 - byte) if rule[0] == "name" else byte
+                flag = (1 - byte) if rule[0] in ("name", "exact") else byte
                 ordered = sorted(players, key=functools.cmp_to_key(compare_for(rule, flag)))
                 out.write("%d %d %s\n" % (column, byte, " ".join(str(p["id"]) for p in ordered)))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], "--coaches" in sys.argv[3:])

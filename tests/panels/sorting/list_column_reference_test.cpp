@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -20,6 +22,8 @@
 #include "support/rated_sorting_league.h"
 #include "support/run_program.h"
 #include "support/test_home.h"
+#include "model/people/coach.h"
+#include "model/people/person_name.h"
 #include "ui/toolkit/grid_settings.h"
 
 namespace {
@@ -34,8 +38,9 @@ std::vector<FIELD> dump_fields()
         {"vsl", &BATTING_RATINGS::vsl},
         {"vsr", &BATTING_RATINGS::vsr},
         {"talent", &BATTING_RATINGS::talent}};
-    for (const auto &[split, set] : batting) {
-        const std::string prefix = std::string("b_") + split + "_";
+    for (const auto &entry : batting) {
+        const auto set = entry.second;   // a copy the readers can hold
+        const std::string prefix = std::string("b_") + entry.first + "_";
         fields.push_back({prefix + "contact", [set](const PLAYER &p) { return (p.batting_ratings.*set).contact; }});
         fields.push_back({prefix + "gap", [set](const PLAYER &p) { return (p.batting_ratings.*set).gap; }});
         fields.push_back({prefix + "power", [set](const PLAYER &p) { return (p.batting_ratings.*set).power; }});
@@ -47,8 +52,9 @@ std::vector<FIELD> dump_fields()
         {"vsl", &PITCHING_RATINGS::vsl},
         {"vsr", &PITCHING_RATINGS::vsr},
         {"talent", &PITCHING_RATINGS::talent}};
-    for (const auto &[split, set] : pitching) {
-        const std::string prefix = std::string("p_") + split + "_";
+    for (const auto &entry : pitching) {
+        const auto set = entry.second;
+        const std::string prefix = std::string("p_") + entry.first + "_";
         fields.push_back({prefix + "stuff", [set](const PLAYER &p) { return (p.pitching_ratings.*set).stuff; }});
         fields.push_back({prefix + "movement", [set](const PLAYER &p) { return (p.pitching_ratings.*set).movement; }});
         fields.push_back({prefix + "control", [set](const PLAYER &p) { return (p.pitching_ratings.*set).control; }});
@@ -73,8 +79,10 @@ std::vector<FIELD> dump_fields()
         {"outfield_error", &FIELDING_RATING_SET::outfield_error},
         {"catcher_arm", &FIELDING_RATING_SET::catcher_arm},
         {"catcher_ability", &FIELDING_RATING_SET::catcher_ability}};
-    for (const auto &[field_name, member] : fielding)
-        fields.push_back({std::string("f_") + field_name, [member](const PLAYER &p) { return p.fielding_ratings.*member; }});
+    for (const auto &entry : fielding) {
+        const auto member = entry.second;
+        fields.push_back({std::string("f_") + entry.first, [member](const PLAYER &p) { return p.fielding_ratings.*member; }});
+    }
     for (int position = 1; position <= 9; ++position)
         fields.push_back({"at_" + std::to_string(position),
                           [position](const PLAYER &p) { return p.get_position_rating(position, true); }});
@@ -126,28 +134,17 @@ void write_dump(const SORTING_LEAGUE &league, const std::filesystem::path &path)
     }
 }
 
-TEST(ListColumnReference, EveryRatingContractAndNameColumnBothWaysMatchesTheScript)
+// Runs the script over the dump and sorts rows built afresh for every line
+// it gives; the number of lines checked.
+int check_against_script(const std::filesystem::path &folder, bool coaches, const std::function<void(PTRARRAY *)> &fill,
+                         const std::function<bool(PTRARRAY *, int, uint8_t)> &sort)
 {
-    if (!program_exists("python3"))
-        GTEST_SKIP() << "python3 runs the reference";
-    TEST_HOME home;
-    DATABASE database("Columns.lg");
-    database.world = std::make_unique<WORLD>(&database);
-    database.world->player_ratings_scale = static_cast<uint8_t>(RATING_SCALE::TWENTY_TO_EIGHTY);
-    database.world->potential_ratings_scale = static_cast<uint8_t>(RATING_SCALE::ONE_TO_TWENTY);
-    database.world->other_ratings_scale = static_cast<uint8_t>(RATING_SCALE::TWO_TO_EIGHT);
-    app_state.database = &database;
-
-    SORTING_LEAGUE league(1500);
-    fill_sort_ratings(&league);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kvrn_column_reference_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    write_dump(league, folder / "players.csv");
     const std::string script =
         (std::filesystem::path(KVRN_TEST_DATA_DIR) / "tools" / "order_list_columns_reference.py").string();
-    ASSERT_EQ(run_program({"python3", script, (folder / "players.csv").string(), (folder / "orders.txt").string()}), 0);
-
+    std::vector<std::string> command{"python3", script, (folder / "rows.csv").string(), (folder / "orders.txt").string()};
+    if (coaches)
+        command.push_back("--coaches");
+    EXPECT_EQ(run_program(command), 0);
     std::ifstream orders(folder / "orders.txt");
     std::string line;
     int checked = 0;
@@ -159,21 +156,117 @@ TEST(ListColumnReference, EveryRatingContractAndNameColumnBothWaysMatchesTheScri
         std::vector<int32_t> expected;
         for (int32_t id = 0; fields >> id;)
             expected.push_back(id);
-        // Each sort starts from the players' own order, as the script's.
+        // Each sort starts from the rows' own order, as the script's.
         PTRARRAY rows;
-        for (const auto &player : league.players)
-            rows.add(player.get());
-        ASSERT_TRUE(sort_player_list(&rows, static_cast<uint8_t>(direction), column - 1)) << column;
+        fill(&rows);
+        EXPECT_TRUE(sort(&rows, column, static_cast<uint8_t>(direction))) << column;
         std::vector<int32_t> ours;
         for (int32_t i = 0; i < rows.count(); ++i)
-            ours.push_back(rows.get_as<PLAYER>(i)->player_id);
+            ours.push_back(rows.get_as<PERSON>(i)->player_id);
         EXPECT_EQ(ours, expected) << "column " << column << " byte " << direction;
         ++checked;
     }
+    return checked;
+}
+
+class ListColumnReference : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        if (!program_exists("python3"))
+            GTEST_SKIP() << "python3 runs the reference";
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->player_ratings_scale = static_cast<uint8_t>(RATING_SCALE::TWENTY_TO_EIGHTY);
+        database.world->potential_ratings_scale = static_cast<uint8_t>(RATING_SCALE::ONE_TO_TWENTY);
+        database.world->other_ratings_scale = static_cast<uint8_t>(RATING_SCALE::TWO_TO_EIGHT);
+        app_state.database = &database;
+        folder = std::filesystem::temp_directory_path() / ("kvrn_column_reference_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        app_state.database = nullptr;
+        std::filesystem::remove_all(folder);
+    }
+
+    DATABASE database{"Columns.lg"};
+    std::filesystem::path folder;
+};
+
+TEST_F(ListColumnReference, EveryRatingContractAndNameColumnBothWaysMatchesTheScript)
+{
+    SORTING_LEAGUE league(1500);
+    fill_sort_ratings(&league);
+    write_dump(league, folder / "rows.csv");
+    const int checked = check_against_script(
+        folder, false,
+        [&league](PTRARRAY *rows) {
+            for (const auto &player : league.players)
+                rows->add(player.get());
+        },
+        [](PTRARRAY *rows, int column, uint8_t direction) { return sort_player_list(rows, direction, column - 1); });
     // 20 + 40 + 18 + 3 rating columns, 13 contract ones, 4 names, 3 others.
     EXPECT_EQ(checked, 2 * (20 + 40 + 18 + 3 + 13 + 4 + 3));
-    app_state.database = nullptr;
-    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ListColumnReference, EveryCoachNameAndNumberColumnBothWaysMatchesTheScript)
+{
+    static const char *const first_names[] = {"Al", "al", "\xC9mile", "Emile", "Zoe", "ian", "Ian"};
+    static const char *const last_names[] = {"Baker", "baker", "M\xFCller", "Muller", "Pena", "lee", "Lee", ""};
+    std::vector<std::unique_ptr<PERSON_NAME>> names;
+    auto name = [&names](const char *text) {
+        names.push_back(std::make_unique<PERSON_NAME>());
+        names.back()->text = text;
+        return names.back().get();
+    };
+    std::mt19937 random(1005);
+    auto few = [&random](uint32_t count) { return static_cast<int16_t>(random() % count); };
+    std::vector<std::unique_ptr<COACH>> coaches;
+    for (int i = 0; i < 800; ++i) {
+        auto coach = std::make_unique<COACH>();
+        coach->player_id = i + 1;
+        coach->set_first_name_entry(name(first_names[random() % std::size(first_names)]));
+        coach->set_last_name_entry(name(last_names[random() % std::size(last_names)]));
+        coach->position = static_cast<uint8_t>(1 + few(6));
+        coach->age = static_cast<int16_t>(30 + few(5));
+        coach->city_of_birth_id = few(4);
+        coach->experience = static_cast<uint8_t>(few(4));
+        for (int16_t *skill : {&coach->scout_major, &coach->scout_minor, &coach->scout_international,
+                               &coach->scout_amateur, &coach->scout_amateur_preference, &coach->teach_hitting,
+                               &coach->teach_pitching, &coach->teach_fielding, &coach->handle_veterans,
+                               &coach->handle_rookies, &coach->handle_players, &coach->heal_legs, &coach->heal_arms,
+                               &coach->heal_back, &coach->heal_other, &coach->heal_rest})
+            *skill = static_cast<int16_t>(few(5) * 5);
+        coaches.push_back(std::move(coach));
+    }
+    {
+        std::ofstream out(folder / "rows.csv", std::ios::binary);
+        out << "id,first,last,position,age,city,experience,scout_major,scout_minor,scout_international,"
+               "scout_amateur,scout_amateur_preference,teach_hitting,teach_pitching,teach_fielding,handle_veterans,"
+               "handle_rookies,handle_players,heal_legs,heal_arms,heal_back,heal_other,heal_rest\n";
+        for (const auto &coach : coaches) {
+            out << coach->player_id << ",\"" << coach->get_first_name() << "\",\"" << coach->get_last_name() << '"';
+            for (int value : {int(coach->position), int(coach->age), int(coach->city_of_birth_id),
+                              int(coach->experience), int(coach->scout_major), int(coach->scout_minor),
+                              int(coach->scout_international), int(coach->scout_amateur),
+                              int(coach->scout_amateur_preference), int(coach->teach_hitting),
+                              int(coach->teach_pitching), int(coach->teach_fielding), int(coach->handle_veterans),
+                              int(coach->handle_rookies), int(coach->handle_players), int(coach->heal_legs),
+                              int(coach->heal_arms), int(coach->heal_back), int(coach->heal_other),
+                              int(coach->heal_rest)})
+                out << ',' << value;
+            out << '\n';
+        }
+    }
+    const int checked = check_against_script(
+        folder, true,
+        [&coaches](PTRARRAY *rows) {
+            for (const auto &coach : coaches)
+                rows->add(coach.get());
+        },
+        [](PTRARRAY *rows, int column, uint8_t direction) { return sort_coach_list(rows, column, direction); });
+    // 21 number columns and 4 name columns.
+    EXPECT_EQ(checked, 2 * (21 + 4));
 }
 
 }   // namespace
