@@ -1028,6 +1028,15 @@ public:
     int32_t display_overall_rating = 0;
     int32_t display_potential_rating = 0;
     int16_t status_code = 0;
+    // The builders' work values: the leaders' value of a rating code, the
+    // slots the lineup, depth chart, staff and draft builders rank by, and
+    // the historical import's value.
+    static constexpr int WORK_SLOT_COUNT = 34;
+    int32_t work_value = 0;
+    int32_t second_work_value = 0;
+    int32_t third_work_value = 0;
+    int16_t work_slots[WORK_SLOT_COUNT] = {};
+    int16_t imported_value = 0;
     // ---- end of the list sort values
 
     // ---- Pruning and re-homing his lines (src/model/ratings/

@@ -157,7 +157,23 @@ int32_t get_player_extension_value(const PLAYER &player);
     X(compare_players_by_secondary_days, player.secondary_service_days, compare_players_by_name)                  \
     X(compare_players_by_pro_years, player.pro_service_years, compare_players_by_name)                            \
     X(compare_players_by_options_used, player.options_used, compare_players_by_name)                              \
-    X(compare_players_by_years_left, player.contract.years_left(), compare_players_by_contract_control)
+    X(compare_players_by_years_left, player.contract.years_left(), compare_players_by_contract_control)         \
+    X(compare_players_by_work_value, player.work_value, compare_players_by_second_work_value)                     \
+    X(compare_players_by_second_work_value, player.second_work_value, compare_players_by_talent_value)            \
+    X(compare_players_by_imported_value, player.imported_value, compare_players_by_talent_value)                  \
+    X(compare_players_by_work_slot_0, player.work_slots[0], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_2, player.work_slots[2], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_3, player.work_slots[3], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_4, player.work_slots[4], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_5, player.work_slots[5], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_6, player.work_slots[6], compare_players_by_id)                                \
+    X(compare_players_by_work_slot_18, player.work_slots[18], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_19, player.work_slots[19], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_20, player.work_slots[20], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_21, player.work_slots[21], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_22, player.work_slots[22], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_31, player.work_slots[31], compare_players_by_id)                              \
+    X(compare_players_by_work_slot_32, player.work_slots[32], compare_players_by_id)
 
 // Keys with no tie-break: equal keys compare equal. National and local
 // popularity 7 (not known) counts below every known value.
@@ -169,7 +185,8 @@ int32_t get_player_extension_value(const PLAYER &player);
     X(compare_players_by_local_popularity, popularity_key(player.local_pop))                                      \
     X(compare_players_by_status_information, player.status_code)                                                  \
     X(compare_players_by_prospect_value, player.prospect_rank)                                                    \
-    X(compare_players_by_award_score, player.award_score)
+    X(compare_players_by_award_score, player.award_score)                                                         \
+    X(compare_players_by_third_work_value, player.third_work_value)
 
 #define KVRN_DECLARE_PLAYER_KEY_COMPARATOR(name, ...) int16_t name(const void *a, const void *b, intptr_t flag);
 KVRN_SHOWN_RATING_COMPARATORS(KVRN_DECLARE_PLAYER_KEY_COMPARATOR)

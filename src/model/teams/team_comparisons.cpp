@@ -157,3 +157,45 @@ int16_t compare_teams_by_standings_rank(const void *a, const void *b, intptr_t a
         order = compare_values(as_team(a)->pct, as_team(b)->pct, false);
     return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_b(a, b, 0));
 }
+
+int16_t compare_teams_by_level_and_sort_value(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const TEAM &team_a = *as_team(a);
+    const TEAM &team_b = *as_team(b);
+    int order = compare_values(team_a.level, team_b.level, ascending != 0);
+    if (order == 0)
+        order = compare_values(team_a.sort_value, team_b.sort_value, ascending == 0);
+    if (order == 0)
+        order = compare_values(team_a.team_id, team_b.team_id, ascending == 0);
+    return static_cast<int16_t>(order);
+}
+
+int16_t compare_teams_by_level_and_name(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const TEAM &team_a = *as_team(a);
+    const TEAM &team_b = *as_team(b);
+    int order = compare_values(team_a.level, team_b.level, ascending != 0);
+    if (order == 0) {
+        const int bytes = team_a.name.compare(team_b.name);
+        order = bytes < 0 ? -1 : bytes > 0 ? 1 : compare_values(team_a.team_id, team_b.team_id, true);
+    }
+    return static_cast<int16_t>(order);
+}
+
+int16_t compare_team_money_entries(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return static_cast<int16_t>(compare_values(as_team(a)->seed_key, as_team(b)->seed_key, ascending != 0));
+}
+
+int16_t compare_team_finance_entries(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return static_cast<int16_t>(compare_values(as_team(a)->seed_key_2, as_team(b)->seed_key_2, ascending != 0));
+}

@@ -180,3 +180,15 @@ int16_t compare_teams_by_standings_rank(const void *a, const void *b, intptr_t a
 int16_t compare_teams_by_winning_percentage(const void *a, const void *b, intptr_t ascending);
 int16_t compare_teams_by_standings_slot_b(const void *a, const void *b, intptr_t ascending);   // wins
 int16_t compare_teams_by_standings_slot_a(const void *a, const void *b, intptr_t ascending);   // games
+
+// Level in the flag's direction; within a level the smaller sort value
+// first with a flag of 0 (the larger otherwise), then the team id the same
+// way.
+int16_t compare_teams_by_level_and_sort_value(const void *a, const void *b, intptr_t ascending);
+// Level in the flag's direction, then names A to Z and the smaller id
+// first whatever the flag (the job lists).
+int16_t compare_teams_by_level_and_name(const void *a, const void *b, intptr_t ascending);
+// The seeding and draft-order keys (seed_key, seed_key_2), larger first
+// with a flag of 0; equal keys compare equal.
+int16_t compare_team_money_entries(const void *a, const void *b, intptr_t ascending);
+int16_t compare_team_finance_entries(const void *a, const void *b, intptr_t ascending);

@@ -197,3 +197,25 @@ TEST_F(PlayerRatingComparisons, ContractControlIsOneConsistentOrder)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(PlayerRatingComparisons, WorkValuesFallToTheSecondValueThenTalent)
+{
+    PLAYER &one = player("Zorn");
+    PLAYER &two = player("Able");
+    PLAYER &three = player("Moss");
+    one.work_value = two.work_value = three.work_value = 7;
+    one.second_work_value = 2;
+    two.second_work_value = 2;
+    three.second_work_value = 1;
+    one.values.talent_value = 40;
+    two.values.talent_value = 55;
+    EXPECT_EQ(sorted(compare_players_by_work_value, 0), (IDS{two.player_id, one.player_id, three.player_id}));
+    EXPECT_EQ(sorted(compare_players_by_work_value, 1), (IDS{three.player_id, one.player_id, two.player_id}));
+    // Work slots tie by id in the flag's direction.
+    one.work_slots[18] = two.work_slots[18] = 3;
+    EXPECT_EQ(sorted(compare_players_by_work_slot_18, 0), (IDS{two.player_id, one.player_id, three.player_id}));
+}
+
+}   // namespace

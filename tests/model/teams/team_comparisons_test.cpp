@@ -157,3 +157,28 @@ TEST_F(TeamComparisons, NamedComparatorsAreTheCodesOrders)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TeamComparisons, LevelsThenSortValueOrName)
+{
+    TEAM &minor_low = add("Owls", 1);
+    TEAM &major = add("Bears", 2);
+    TEAM &minor_high = add("Ants", 3);
+    major.level = 1;
+    minor_low.level = minor_high.level = 4;
+    minor_low.sort_value = 0.2;
+    minor_high.sort_value = 0.9;
+    // Larger level first; in a level the smaller sort value first.
+    list.sort(compare_teams_by_level_and_sort_value, 0);
+    EXPECT_EQ(list.get_as<TEAM>(0), &minor_low);
+    EXPECT_EQ(list.get_as<TEAM>(2), &major);
+    // By level and name: A to Z within a level for either flag.
+    for (intptr_t flag : {0, 1}) {
+        list.sort(compare_teams_by_level_and_name, flag);
+        EXPECT_EQ(list.get_as<TEAM>(flag ? 1 : 0), &minor_high);
+        EXPECT_EQ(list.get_as<TEAM>(flag ? 2 : 1), &minor_low);
+    }
+}
+
+} // namespace
