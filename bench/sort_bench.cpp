@@ -1,7 +1,7 @@
 // sort_bench.cpp - sorting a generated league's 10,000 players by name, by
-// a double statistic (526) and by a count (511), and 5,000 coaches by name:
-// time per sort, comparator calls and allocations per comparison (none
-// expected).
+// a double statistic (526), by a count (511), by the Contact column on the
+// 20-80 scale and by the Salary column, and 5,000 coaches by name: time per
+// sort, comparator calls and allocations per comparison (none expected).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "app/app_state.h"
 #include "model/people/coach.h"
 #include "model/people/coach_comparisons.h"
 #include "model/people/person_name.h"
 #include "model/people/player_comparisons.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "panels/sorting/list_sort_dispatch.h"
+#include "rated_sorting_league.h"
 #include "sorting_league.h"
+#include "ui/toolkit/grid_settings.h"
 
 namespace {
 
@@ -79,6 +85,36 @@ void BM_SortPlayersByHomeRuns(benchmark::State &state)
     run_sort(state, league_players(), get_player_statistic_comparator(511), 0);
 }
 BENCHMARK(BM_SortPlayersByHomeRuns)->Unit(benchmark::kMillisecond);
+
+// The rated league in a loaded world whose current ratings show on 20-80,
+// so each comparison converts two ratings to their shown steps.
+std::vector<void *> rated_players()
+{
+    static DATABASE database("SortBench.lg");
+    static SORTING_LEAGUE league(10000);
+    if (!database.world) {
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->player_ratings_scale = static_cast<uint8_t>(RATING_SCALE::TWENTY_TO_EIGHTY);
+        fill_sort_ratings(&league);
+    }
+    app_state.database = &database;
+    std::vector<void *> records;
+    for (const auto &player : league.players)
+        records.push_back(player.get());
+    return records;
+}
+
+void BM_SortPlayersByContactColumn(benchmark::State &state)
+{
+    run_sort(state, rated_players(), get_player_sort_column(101 - 1).compare, 0);
+}
+BENCHMARK(BM_SortPlayersByContactColumn)->Unit(benchmark::kMillisecond);
+
+void BM_SortPlayersBySalaryColumn(benchmark::State &state)
+{
+    run_sort(state, rated_players(), get_player_sort_column(801 - 1).compare, 0);
+}
+BENCHMARK(BM_SortPlayersBySalaryColumn)->Unit(benchmark::kMillisecond);
 
 void BM_SortCoachesByName(benchmark::State &state)
 {

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "news/news_links.h"
 #include "pages/live_game/live_game_links.h"
+#include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
@@ -27,6 +28,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
 {
     UI_GAME_HOOKS hooks;
     hooks.real_time_simulation_step = step_loaded_world_real_time;
+    hooks.page_creating = keep_or_clear_shortlist;
     return hooks;
 }
 

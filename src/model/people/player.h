@@ -1024,6 +1024,24 @@ public:
     int32_t selection_position = 0;
     // ---- end of the award scratch values
 
+    // ---- List sort values (run time, never stored): what a player list
+    // shows and sorts by, written for every listed player before the sort.
+    // The 20-80 overall and potential ratings, and the status code 0..7 (5
+    // injured, 6 day-to-day).
+    int32_t display_overall_rating = 0;
+    int32_t display_potential_rating = 0;
+    int16_t status_code = 0;
+    // The builders' work values: the leaders' value of a rating code, the
+    // slots the lineup, depth chart, staff and draft builders rank by, and
+    // the historical import's value.
+    static constexpr int WORK_SLOT_COUNT = 34;
+    int32_t work_value = 0;
+    int32_t second_work_value = 0;
+    int32_t third_work_value = 0;
+    int16_t work_slots[WORK_SLOT_COUNT] = {};
+    int16_t imported_value = 0;
+    // ---- end of the list sort values
+
     // ---- Pruning and re-homing his lines (src/model/ratings/
     // statistics_pruning.cpp); league 0 means every league.
     void prune_game_statistics(int32_t pruned_league_id);

@@ -26,9 +26,23 @@ int compare_teams_by_name(const TEAM *a, const TEAM *b, bool ascending)
 {
     if (!a || !b)
         return 0;
-    int order = a->name.compare(b->name);
-    order = order < 0 ? -1 : order > 0 ? 1 : compare_values(a->team_id, b->team_id, false);
-    return ascending ? -order : order;
+    const int bytes = a->name.compare(b->name);
+    if (bytes == 0)
+        return compare_values(a->team_id, b->team_id, ascending);
+    const int later_first = bytes > 0 ? -1 : 1;
+    return ascending ? -later_first : later_first;
+}
+
+int16_t compare_teams_by_name(const void *a, const void *b, intptr_t ascending)
+{
+    return static_cast<int16_t>(compare_teams_by_name(as_team(a), as_team(b), ascending != 0));
+}
+
+int16_t compare_teams_by_id(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return static_cast<int16_t>(compare_values(as_team(a)->team_id, as_team(b)->team_id, ascending != 0));
 }
 
 int16_t compare_teams_by_sort_value(const void *a, const void *b, intptr_t ascending)
@@ -90,4 +104,98 @@ PTRARRAY::COMPARE get_team_statistic_comparator(int code)
     if (!has_team_comparator(code))
         return nullptr;
     return STATISTIC_CODE_COMPARATORS<TEAM, compare_teams_by_statistic>::get(code);
+}
+
+#define KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR(code, name)                                                         \
+    int16_t name(const void *a, const void *b, intptr_t ascending)                                                \
+    {                                                                                                             \
+        return static_cast<int16_t>(compare_teams_by_statistic(as_team(a), as_team(b), code, ascending != 0));    \
+    }
+KVRN_TEAM_STATISTIC_COMPARATORS(KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR)
+#undef KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR
+
+int16_t compare_teams_by_second_sort_value(const void *a, const void *b, intptr_t ascending)
+{
+    const TEAM *team_a = as_team(a);
+    const TEAM *team_b = as_team(b);
+    if (!team_a || !team_b)
+        return 0;
+    const int order = compare_values(team_a->sort_value_2, team_b->sort_value_2, ascending != 0);
+    return static_cast<int16_t>(order != 0 ? order : compare_values(team_a->team_id, team_b->team_id, ascending != 0));
+}
+
+int16_t compare_teams_by_standings_slot_a(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_values(as_team(a)->g, as_team(b)->g, ascending != 0);
+    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_name(as_team(a), as_team(b), ascending != 0));
+}
+
+int16_t compare_teams_by_standings_slot_b(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_values(as_team(a)->w, as_team(b)->w, ascending != 0);
+    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_a(a, b, ascending));
+}
+
+int16_t compare_teams_by_winning_percentage(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const int order = compare_values(as_team(a)->pct, as_team(b)->pct, ascending != 0);
+    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_b(a, b, ascending));
+}
+
+int16_t compare_teams_by_standings_rank(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    int order = compare_values(as_team(a)->gb, as_team(b)->gb, ascending != 0);
+    if (order == 0)
+        order = compare_values(as_team(a)->pct, as_team(b)->pct, false);
+    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_b(a, b, 0));
+}
+
+int16_t compare_teams_by_level_and_sort_value(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const TEAM &team_a = *as_team(a);
+    const TEAM &team_b = *as_team(b);
+    int order = compare_values(team_a.level, team_b.level, ascending != 0);
+    if (order == 0)
+        order = compare_values(team_a.sort_value, team_b.sort_value, ascending == 0);
+    if (order == 0)
+        order = compare_values(team_a.team_id, team_b.team_id, ascending == 0);
+    return static_cast<int16_t>(order);
+}
+
+int16_t compare_teams_by_level_and_name(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    const TEAM &team_a = *as_team(a);
+    const TEAM &team_b = *as_team(b);
+    int order = compare_values(team_a.level, team_b.level, ascending != 0);
+    if (order == 0) {
+        const int bytes = team_a.name.compare(team_b.name);
+        order = bytes < 0 ? -1 : bytes > 0 ? 1 : compare_values(team_a.team_id, team_b.team_id, true);
+    }
+    return static_cast<int16_t>(order);
+}
+
+int16_t compare_team_money_entries(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return static_cast<int16_t>(compare_values(as_team(a)->seed_key, as_team(b)->seed_key, ascending != 0));
+}
+
+int16_t compare_team_finance_entries(const void *a, const void *b, intptr_t ascending)
+{
+    if (!a || !b)
+        return 0;
+    return static_cast<int16_t>(compare_values(as_team(a)->seed_key_2, as_team(b)->seed_key_2, ascending != 0));
 }

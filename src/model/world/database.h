@@ -14,6 +14,7 @@
 #include "model/world/engine_counters.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 
 class ASSOCIATION;
@@ -458,6 +459,18 @@ public:
     };
     SEASON_LOG_COUNTERS season_log_counters;
     // ---- end of the season-end tallies
+    // ---- The player shortlist (database_shortlist.cpp): the players the
+    // user tagged in the player lists, in the order tagged, each once. It
+    // refers to players and never deletes them; not saved, and emptied by
+    // most page changes.
+    bool is_on_shortlist(const PLAYER *player) const;
+    void add_to_shortlist(PLAYER *player);
+    // Each player of the list in its order, unless already tagged.
+    void add_list_to_shortlist(const PTRARRAY &players);
+    void remove_from_shortlist(const PLAYER *player);
+    void clear_shortlist();
+    const PTRARRAY &get_shortlist() const { return shortlist; }
+    // ---- end of the player shortlist
     std::unique_ptr<STORYLINE_ENGINE_BASE> storyline_engine;
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;
@@ -638,6 +651,7 @@ public:
     OWNED_PTRARRAY<VOND_STRING> almanac_files;   // "almanac_..." folder names, small letters
 
 private:
+    PTRARRAY shortlist;   // PLAYER pointers, no element delete
     // The messages file's records after its count (database_exchange_files.cpp).
     bool read_messages(DATA_FILE *file, int32_t count);
     // No deleted message or entry lies below these slots, so a posting

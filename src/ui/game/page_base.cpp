@@ -6,6 +6,7 @@
 #include "utilities/program_log.h"
 
 QUIT_REQUEST quit_request = QUIT_REQUEST::NONE;
+bool page_history_navigation = false;
 
 PAGE_BASE::PAGE_BASE(PAGE_MANAGER *page_manager, int32_t id)
     : WM_PAGE_BASE(page_manager, AREA_CONTENT, id)
@@ -35,4 +36,24 @@ int PAGE_BASE::monitor()
     if (area_index == AREA_CONTENT)
         show_pending_notice(this);
     return PMC_NOTHING;
+}
+
+void PAGE_BASE::creating()
+{
+    if (ui_game_hooks().page_creating)
+        ui_game_hooks().page_creating(page_id);
+}
+
+void PAGE_BASE::created()
+{
+    if (ui_game_hooks().page_created)
+        ui_game_hooks().page_created(this);
+}
+
+bool step_page_history(PAGE_MANAGER *page_manager, int index)
+{
+    if (!page_manager->go_to_history_entry(index))
+        return false;
+    page_history_navigation = true;
+    return true;
 }

@@ -24,4 +24,19 @@ public:
     // with no dialog open, shows the pending notice. Derived pages call it
     // first and return its code when it is not PMC_NOTHING.
     int monitor() override;
+
+    // The game UI's hooks around the build: page_creating with the page id
+    // before it, page_created with the page after it.
+    void creating() override;
+    void created() override;
 };
+
+// Set by a step through the page history and by a followed browser link
+// just before the page they open is built; the build's page_creating hook
+// reads it and clears it, so the player shortlist survives that move.
+extern bool page_history_navigation;
+
+// A step of the content area's page history to the entry at index, with
+// page_history_navigation set; false, setting nothing, for an index
+// outside the history.
+bool step_page_history(PAGE_MANAGER *manager, int index);

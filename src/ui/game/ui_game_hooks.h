@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class WM_SCREEN_OBJECT;
+class WM_PAGE_BASE;
 
 struct UI_GAME_HOOKS {
     // Moves the day's real-time games on by one step of the game clock.
@@ -26,6 +27,9 @@ struct UI_GAME_HOOKS {
     void (*open_help_page)(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic,
                            int32_t sub_topic, int32_t number, const char *page_name,
                            uint8_t external) = nullptr;
+    // A content page of that id is about to be built, and has been built.
+    void (*page_creating)(int32_t page_id) = nullptr;
+    void (*page_created)(WM_PAGE_BASE *page) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -10,9 +10,12 @@ WM_PAGE_BASE *page_of(void *data)
 
 void create_slot(PAGE_MANAGER *manager)
 {
-    if (WM_PAGE_BASE *page = current_page(manager))
+    if (WM_PAGE_BASE *page = current_page(manager)) {
+        page->creating();
         if (!page->create_page(manager))
             page->create(manager);
+        page->created();
+    }
 }
 
 void release_slot(void **data)

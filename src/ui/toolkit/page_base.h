@@ -33,6 +33,10 @@ public:
     virtual bool equal_values(const WM_PAGE_BASE *other) { return other && other->page_id == page_id; }
     virtual void on_destroy() {}
     virtual void create(PAGE_MANAGER *manager) = 0;
+    // Around every build of the page, whichever of the two builds it:
+    // first creating, then create_page or create, then created.
+    virtual void creating() {}
+    virtual void created() {}
     // Rebuilds from the page's own record; false when the class has none,
     // and create runs instead.
     virtual bool create_page(PAGE_MANAGER * /*manager*/) { return false; }

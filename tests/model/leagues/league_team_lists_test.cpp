@@ -32,7 +32,7 @@ TEST_F(LeagueTeamLists, RanksShareEqualFigures)
     team(EAST_TEAM).season_stats.batting.hr = 150;
     team(EAST_RIVAL).season_stats.batting.hr = 140;
     team(WEST_TEAM).season_stats.batting.hr = 150;
-    EXPECT_EQ(sorted(511), (IDS{1, 3, 2}));   // "EAS" before "WES"
+    EXPECT_EQ(sorted(511), (IDS{3, 1, 2}));   // names as numbers: "WES" before "EAS"
     struct RANK_CASE {
         int32_t team_id;
         int rank;
@@ -78,6 +78,10 @@ TEST_F(LeagueTeamLists, EachCodeInItsDirection)
     team(EAST_RIVAL).sort_value = 3;
     team(WEST_TEAM).sort_value = 2;
     EXPECT_EQ(sorted(651), (IDS{2, 3, 1}));
+
+    // Zone rating without a player's fielding line: every team 0, so the
+    // team ids order.
+    EXPECT_EQ(sorted(720), (IDS{3, 2, 1}));
 }
 
 void score_by_overall_value(PTRARRAY *players, int32_t, int)
