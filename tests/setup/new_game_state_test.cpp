@@ -521,9 +521,18 @@ TEST_F(NewGameState, StartingTheGame)
     EXPECT_EQ("A game with the same name already exists!", backend->message_boxes()[0].text_utf8);
     EXPECT_EQ("help:30000023:0", backend->message_boxes()[0].identifier_utf8);
 
+    // A name that is no single folder is refused too.
+    for (const char *bad : {"../Korven", "A/B", ""}) {
+        name.text = bad;
+        new_game_callback(&state, NEW_GAME_GAME_NAME_ID, &name);
+        EXPECT_FALSE(command(NEW_GAME_START_GAME_COMMAND).open_add_manager_dialog) << bad;
+        EXPECT_EQ("The game name cannot be used as a folder name!", backend->message_boxes().back().text_utf8);
+    }
+
     name.text = "Korven 2";
     new_game_callback(&state, NEW_GAME_GAME_NAME_ID, &name);
     EXPECT_TRUE(command(NEW_GAME_START_GAME_COMMAND).open_add_manager_dialog);
+    EXPECT_EQ(4u, backend->message_boxes().size());
 
     // No league yet: the creation fails, clears the request, keeps the state.
     auto added = std::make_unique<HUMAN_MANAGER>();

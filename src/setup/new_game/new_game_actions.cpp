@@ -10,6 +10,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_folders.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "setup/links/historical_import.h"
@@ -33,9 +34,17 @@ NEW_GAME_ANSWER code_only(int code)
     return answer;
 }
 
-// A game whose folder exists is refused before the add-manager dialog.
+// A game whose folder exists is refused before the add-manager dialog, and
+// so is a name that cannot be one folder of the saved games: the creation
+// would give up the current game before it found out.
 NEW_GAME_ANSWER check_start_game(DATABASE *database)
 {
+    database->folder_name.set(database->saved_game_name.c_str());
+    database->folder_name.append(LEAGUE_FOLDER_ENDING);
+    if (!is_plain_league_folder_name(database->saved_game_name.c_str())) {
+        show_help_box(30000023, 0, "Error!", "The game name cannot be used as a folder name!");
+        return {};
+    }
     FOLDER folder;
     if (database->open_league_folder(&folder)) {
         show_help_box(30000023, 0, "Error!", "A game with the same name already exists!");

@@ -127,20 +127,16 @@ bool set_team_value(DATABASE *database, int32_t id, const NEW_GAME_VALUE &value)
     TEAM *team = database->get_team(id % TEAM_ID_RANGE);
     if (!team)
         return true;
-    switch (id / TEAM_ID_RANGE) {
-    case 1:
+    const int32_t base = id - id % TEAM_ID_RANGE;
+    if (base == TEAM_NAME_BASE) {
         team->name.set(value.text.c_str());
         team->city_id = database->world->get_city_id_by_name(value.text.c_str(), team->nation_id);
-        break;
-    case 2:
+    } else if (base == TEAM_NICKNAME_BASE) {
         team->nickname.set(value.text.c_str());
-        break;
-    case 3:
+    } else if (base == TEAM_ABBR_BASE) {
         team->abbr.set(value.text.c_str());
-        break;
-    default:
+    } else {
         set_team_affiliation(database, team, value.item);
-        break;
     }
     return true;
 }
