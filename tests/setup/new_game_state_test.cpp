@@ -398,6 +398,13 @@ TEST_F(NewGameState, AffiliationMovesATeamBetweenParents)
     EXPECT_NE(std::end(second->affiliate_team_ids), std::find(std::begin(second->affiliate_team_ids),
                                                               std::end(second->affiliate_team_ids), team->team_id));
 
+    // Itself as parent: it leaves the old one and joins none.
+    call(40000 + team->team_id, team->team_id);
+    EXPECT_EQ(0, team->parent_team_id);
+    EXPECT_EQ(std::end(team->affiliate_team_ids),
+              std::find(std::begin(team->affiliate_team_ids), std::end(team->affiliate_team_ids), team->team_id));
+
+    call(40000 + team->team_id, second->team_id);
     call(40000 + team->team_id, 9999);
     EXPECT_EQ(0, team->parent_team_id);
     EXPECT_EQ(std::end(second->affiliate_team_ids), std::find(std::begin(second->affiliate_team_ids),
