@@ -31,6 +31,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"compress_html", "1", FLAG},
     {"cache_templates", "1", FLAG},
     {"debug_templates", "0", FLAG},
+    // Built-in leagues keep their real team nicknames.
+    {"keep_it_real", "1", FLAG},
     {"my_browser_exe", "", TEXT},
     {"my_browser_cmd", "", TEXT},
     {"HEIGHT_UNIT", "0", NUMBER},

@@ -74,6 +74,13 @@ struct APP_STATE {
     // newest first, and the bookmarks in the order they were added.
     std::vector<PAGE_LINK> recent_page_links;
     std::vector<PAGE_LINK> bookmark_page_links;
+    // The new-game start request: raised by Start Game and the wizard's
+    // finish, cleared by the next frame before the game is created; never
+    // stored.
+    bool new_game_start_requested = false;
+    // The names last typed for a new game's human manager, offered next time.
+    std::string remembered_manager_first_name = "Jim";
+    std::string remembered_manager_last_name = "Smith";
 };
 extern APP_STATE app_state;
 

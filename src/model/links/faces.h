@@ -84,14 +84,18 @@ class FOLDER;
 struct FACES_PICTURE_LINK {
     // The file's name within the folder; empty when there is none.
     std::string (*find_person_picture_path)(const FOLDER &folder, const PERSON *person);
+    // Loads the person's picture once, making a face picture when pictures
+    // are on and he has none; the default loads nothing.
+    void (*load_person_picture)(PERSON *person);
 };
 
 inline std::string default_find_person_picture_path(const FOLDER &, const PERSON *)
 {
     return {};
 }
+inline void default_load_person_picture(PERSON *) {}
 
-inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path};
+inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path, default_load_person_picture};
 // ---- end of the picture lookup
 
 // ---- The hall-of-fame card of an inducted player. Until the card system

@@ -3,6 +3,7 @@
 #include "setup/new_game/headless_new_game.h"
 
 #include <memory>
+#include <string>
 
 #include "model/leagues/league.h"
 #include "model/links/setup.h"
@@ -11,6 +12,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "setup/new_game/create_game.h"
+#include "setup/new_game/new_game_state.h"
 #include "setup/presets/league_presets.h"
 #include "setup/setup_area.h"
 #include "setup/world/new_world_builders.h"
@@ -38,15 +40,19 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
     if (!database)
         return NEW_GAME_RESULT{false, "No new-game database could be made.", ""};
     WORLD &world = *database->world;
-    world.start_year = request.start_year;
-    world.current_date.year = static_cast<int16_t>(request.start_year);
+    // The page's own operations, in the order a user would take them; the
+    // start year first, since the presets date their seasons by it.
+    NEW_GAME_STATE state;
+    NEW_GAME_VALUE value;
+    value.text = std::to_string(request.start_year);
+    new_game_callback(&state, NEW_GAME_START_YEAR_ID, &value);
     if (!request.game_name.empty()) {
-        database->saved_game_name.set(request.game_name.c_str());
-        database->folder_name.set(request.game_name.c_str());
-        database->folder_name.append(LEAGUE_FOLDER_ENDING);
+        value.text = request.game_name;
+        new_game_callback(&state, NEW_GAME_GAME_NAME_ID, &value);
     }
     if (const STANDARD_SETUP *setup = find_standard_setup(request.setup_id)) {
-        setup->create(database);
+        value.checked = true;
+        new_game_callback(&state, setup->setup_id, &value);
     } else {
         LEAGUE_STRUCTURE_COUNTS counts;
         counts.sub_league_count = request.sub_leagues;
@@ -66,18 +72,23 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
         if (request.random_nicknames)
             setup_team_identity_link.get_random_team_nickname(database, league);
     }
-    auto manager = std::make_unique<HUMAN_MANAGER>();
-    manager->set_first_name(database, request.manager_first_name.c_str());
-    manager->set_last_name(database, request.manager_last_name.c_str());
-    manager->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1970), CALENDAR_DAY(15));
+    auto added = std::make_unique<HUMAN_MANAGER>();
+    added->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1970), CALENDAR_DAY(15));
     if (const TEAM *team = find_team(*database, request.team_abbr)) {
         // The team is handed over by the creation's own step.
-        manager->team_id = team->team_id;
-        manager->organization_id = team->team_id;
-        manager->league_id = team->league_id;
+        added->team_id = team->team_id;
+        added->organization_id = team->team_id;
+        added->league_id = team->league_id;
     }
-    database->add_human_manager(std::move(manager));
-    CREATE_GAME_RESULT created = create_game();
+    HUMAN_MANAGER *manager = added.get();
+    database->add_human_manager(std::move(added));
+    CREATE_GAME_RESULT created;
+    if (!new_game_command(&state, NEW_GAME_START_GAME_COMMAND, 0, value).open_add_manager_dialog) {
+        created.text = "A game with the same name already exists!";
+    } else {
+        new_game_start_game(&state, manager, request.manager_first_name.c_str(), request.manager_last_name.c_str());
+        new_game_creation_step(&state, nullptr, &created);
+    }
     NEW_GAME_RESULT result{created.created, created.text, database->folder_name.c_str()};
     if (!created.created)
         set_new_game_database(nullptr);

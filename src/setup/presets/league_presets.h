@@ -179,6 +179,8 @@ struct STANDARD_SETUP {
     const char *label;
     int32_t main_league_id;   // selected afterwards; the box shows checked while the world holds it
     void (*create)(DATABASE *database);
+    const int32_t *league_ids;   // every league the group creates, in id order
+    int league_id_count;
 };
 // In the order the new-game page lists them.
 const STANDARD_SETUP *get_standard_setups(int *count);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
 constexpr int32_t TEAM_PAGE_ID = 3;
 constexpr int32_t PLAYER_PAGE_ID = 4;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
