@@ -46,10 +46,13 @@ VOND_STRING team_name(const WORLD *world, int32_t team_id)
     return team ? team->get_name_copy(false) : VOND_STRING("");
 }
 
-// The Tuesday after the first Monday on or after the day.
+// The Tuesday after the first Monday on or after the day. An unset day
+// never reaches a Monday, so it stays unset rather than loop for ever.
 CALENDAR_DATE tuesday_after_monday_from(CALENDAR_DATE date)
 {
-    while (date.get_day_of_week() != MONDAY)
+    if (!date.is_set())
+        return date;
+    for (int step = 0; step < 7 && date.get_day_of_week() != MONDAY; ++step)
         date.add_days(1);
     date.add_days(1);
     return date;

@@ -240,6 +240,18 @@ TEST_F(ScheduleFile, AllStarDayAndBreak)
     EXPECT_EQ(live_games(), (GAMES{{4, 2, 2, 4, 0, 0}, {4, 24, 2, 4, 0, 0}}));
 }
 
+TEST_F(ScheduleFile, ALeagueWithoutAnyDateStillEndsItsImport)
+{
+    // Neither the league nor the world has a date: the all-star search
+    // for a Monday must end, leaving the date unset.
+    database.world->current_date = CALENDAR_DATE();
+    league->preferred_start_date = CALENDAR_DATE();
+    league->start_date = CALENDAR_DATE();
+    league->allstar_game = 1;
+    ASSERT_TRUE(import(file(head(), "<GAME day=\"1\" home=\"1\" away=\"2\"/>\n")));
+    EXPECT_FALSE(league->allstar_date.is_set());
+}
+
 } // namespace
 
 namespace {
