@@ -285,9 +285,14 @@ void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)
         fire_staff_member(team, team->general_manager, false);
     if (team->parent_team_id != 0 && team->manager)
         fire_staff_member(team, team->manager, false);
+    // The computer's cached lists (its scouting reports, and its parent's
+    // unless a human runs that) go with the computer's control.
+    team->clear_scouting_reports();
     team->human_team = 1;
     team->human_id = manager->player_id;
     manager->set_team(team->team_id, organization_of(*team), team->league_id);
+    manager->has_job = 1;
+    manager->active_manager = 1;
     LEAGUE *league = database->get_league(team->league_id);
     ai_news_link.send_inaugural_draft_skipper_message(team, manager, league,
                                                       league ? league->get_sub_league(team->sub_league_id) : nullptr);
@@ -298,6 +303,11 @@ void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)
             std::erase_if(coach->offers, [team](const std::unique_ptr<COACH_CONTRACT> &offer) {
                 return offer->offering_team_id == team->team_id || offer->job_team_id == team->team_id;
             });
+    // Taken over in the offseason, the team's arbitration offers are the
+    // human's to make.
+    if (league && league->rules_financials && league->rules_salary_arbitration_minimum_years != 0
+        && league->league_state == LEAGUE_STATE_OFFSEASON)
+        league->prepare_arbitration_offers(team->team_id);
     if (const WORLD *world = database->world.get())
         if (const CITY *city = world->get_city(team->city_id))
             manager->time_zone = city->get_time_zone();
