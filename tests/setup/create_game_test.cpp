@@ -250,6 +250,37 @@ TEST_F(CreateGame, EraDataReachesTheLeagues)
     EXPECT_EQ(child->strategy.strategy_stealing, 2);
 }
 
+// A league that replays the real moves and lineups gives up its own
+// trading, money, draft and roster limits; its players retire and miss
+// seasons as they really did, and the world's injuries and fatigue go off.
+TEST_F(CreateGame, RealMovesAndLineupsReplaceTheLeaguesOwnRules)
+{
+    LEAGUE *league = add_league(1, 2);
+    league->historical_league = 1;
+    league->historical_year = 1950;
+    league->start_fantasy_draft = 0;
+    league->use_historical_transactions = 1;
+    league->use_historical_lineups = 1;
+    league->rules_financials = 1;
+    league->rules_trading = 1;
+    league->postseason_roster_rules = 1;
+    add_manager();
+    db().world->start_year = 1950;
+    db().saved_game_name.set("Replay");
+    WORLD *world = db().world.get();
+    const CREATE_GAME_RESULT result = create_game();
+    ASSERT_TRUE(result.created) << result.text;
+    EXPECT_EQ(league->rules_trading, 0);
+    EXPECT_EQ(league->rules_financials, 0);
+    EXPECT_EQ(league->rules_amateur_draft, 0);
+    EXPECT_EQ(league->retire_per_history, 1);
+    EXPECT_EQ(league->miss_seasons_per_history, 1);
+    EXPECT_EQ(league->rules_active_roster_limit, 0);
+    EXPECT_EQ(league->postseason_roster_rules, 0);
+    EXPECT_EQ(world->injuries_enabled, 0);
+    EXPECT_EQ(world->position_player_fatigue, 0);
+}
+
 // A world of one historical league without spring training opens the day
 // before its opening day; any other world keeps its date.
 TEST_F(CreateGame, FirstDayOfAHistoricalLeague)

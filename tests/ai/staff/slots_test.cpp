@@ -318,4 +318,31 @@ TEST_F(StaffSlots, AHumanManagerTakesOverATopTeamOrAnAffiliate)
     EXPECT_FALSE(has_staff_slot(*farm, STAFF_MANAGER));
 }
 
+// Taken over in the offseason, the team's players in their last year get
+// its arbitration offers; in the season nothing is offered.
+TEST_F(StaffSlots, AnOffseasonTakeoverMakesTheTeamsArbitrationOffers)
+{
+    for (uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
+        SCOPED_TRACE(int(state));
+        TEAM *team = add_team(major, 0, 0, "Taken");
+        PLAYER *player = player_on(team, "Arbiter");
+        player->mlb_service_years = 4;
+        player->contract.is_major = 1;
+        player->contract.years = 1;
+        player->contract.current_year = 0;
+        player->contract.salary[0] = 1000000;
+        player->contract.season_year = major->season_year;
+        team->disabled_list[0] = player->player_id;   // counts as a season played
+        major->rules_financials = 1;
+        major->rules_minimum_salary = 500000;
+        major->league_state = state;
+        assign_human_manager(team, add_manager());
+        if (state == LEAGUE_STATE_OFFSEASON) {
+            EXPECT_GT(player->arbitration_offer, 0);
+        } else {
+            EXPECT_EQ(player->arbitration_offer, 0);
+        }
+    }
+}
+
 } // namespace
