@@ -3,6 +3,7 @@
 #include "ai/staff/hiring.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
@@ -17,6 +18,7 @@
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -296,7 +298,17 @@ void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)
     LEAGUE *league = database->get_league(team->league_id);
     ai_news_link.send_inaugural_draft_skipper_message(team, manager, league,
                                                       league ? league->get_sub_league(team->sub_league_id) : nullptr);
-    team->scout_all_players();
+    // His scouting director looks at every player; a progress dialog the
+    // caller holds open is left as it is.
+    const bool own_dialog = !is_progress_bar_dialog_open();
+    if (own_dialog) {
+        const std::string text = std::string(team->get_name(false).c_str()) + " is scouting players";
+        open_progress_bar_dialog("Please wait...", text.c_str(),
+                                 database->players_by_id.count() / TEAM::SCOUTING_PROGRESS_STEP);
+    }
+    team->scout_all_players(own_dialog);
+    if (own_dialog)
+        close_progress_bar_dialog();
     // The computer's offers on the team's behalf end with its takeover.
     for (int32_t i = 0; i < database->coaches.count(); ++i)
         if (COACH *coach = database->coaches.get(i))
