@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/league.h"
+#include "model/links/faces.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -173,8 +174,21 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     manager->date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(1980), CALENDAR_DAY(3));
     db().world->start_year = 1950;
     db().saved_game_name.set("Korven");
+    auto faceless = std::make_unique<PLAYER>();
+    faceless->facial_type = 0;
+    faceless->free_agent = 1;
+    PLAYER *added = faceless.get();
+    db().add_player(std::move(faceless));
+    static WORLD *pictured;
+    pictured = nullptr;
+    faces_fictional_pictures_link.generate_fictional_pictures = [](WORLD *world) { pictured = world; };
     CREATE_GAME_RESULT result = create_game();
+    faces_fictional_pictures_link = FACES_FICTIONAL_PICTURES_LINK{[](WORLD *) {}};
     ASSERT_TRUE(result.created) << result.text;
+    EXPECT_EQ(pictured, app_state.database->world.get());
+    // A player without a face group takes one of his nation's (4 without
+    // shares to draw on).
+    EXPECT_EQ(added->facial_type, 4);
     ASSERT_NE(nullptr, app_state.database);
     EXPECT_EQ(nullptr, get_new_game_database());
     EXPECT_EQ(40000000, league->rules_average_national_media_contract);
@@ -236,6 +250,37 @@ TEST_F(CreateGame, EraDataReachesTheLeagues)
     EXPECT_EQ(child->strategy.strategy_stealing, 2);
 }
 
+// A league that replays the real moves and lineups gives up its own
+// trading, money, draft and roster limits; its players retire and miss
+// seasons as they really did, and the world's injuries and fatigue go off.
+TEST_F(CreateGame, RealMovesAndLineupsReplaceTheLeaguesOwnRules)
+{
+    LEAGUE *league = add_league(1, 2);
+    league->historical_league = 1;
+    league->historical_year = 1950;
+    league->start_fantasy_draft = 0;
+    league->use_historical_transactions = 1;
+    league->use_historical_lineups = 1;
+    league->rules_financials = 1;
+    league->rules_trading = 1;
+    league->postseason_roster_rules = 1;
+    add_manager();
+    db().world->start_year = 1950;
+    db().saved_game_name.set("Replay");
+    WORLD *world = db().world.get();
+    const CREATE_GAME_RESULT result = create_game();
+    ASSERT_TRUE(result.created) << result.text;
+    EXPECT_EQ(league->rules_trading, 0);
+    EXPECT_EQ(league->rules_financials, 0);
+    EXPECT_EQ(league->rules_amateur_draft, 0);
+    EXPECT_EQ(league->retire_per_history, 1);
+    EXPECT_EQ(league->miss_seasons_per_history, 1);
+    EXPECT_EQ(league->rules_active_roster_limit, 0);
+    EXPECT_EQ(league->postseason_roster_rules, 0);
+    EXPECT_EQ(world->injuries_enabled, 0);
+    EXPECT_EQ(world->position_player_fatigue, 0);
+}
+
 // A world of one historical league without spring training opens the day
 // before its opening day; any other world keeps its date.
 TEST_F(CreateGame, FirstDayOfAHistoricalLeague)
@@ -278,6 +323,27 @@ TEST_F(CreateGame, FirstDayOfAHistoricalLeague)
         EXPECT_EQ(c.moved ? 11 : 1, today.day);
         EXPECT_EQ(c.moved ? 27 : 26, added->age);
     }
+}
+
+// The managers without a team hear from every team that needs a general
+// manager; one with a team hears nothing.
+TEST_F(CreateGame, FirstDayOffersJobsToManagersWithoutATeam)
+{
+    LEAGUE *league = add_league(1, 2);
+    league->next_draft_type = 0;
+    HUMAN_MANAGER *unemployed = add_manager();
+    HUMAN_MANAGER *hired = add_manager();
+    DATABASE *before = app_state.database;
+    app_state.database = &db();
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    ASSERT_EQ(teams.count(), 2);
+    hired->team_id = teams.get_as<TEAM>(0)->team_id;
+    prepare_first_game_day();
+    app_state.database = before;
+    ASSERT_EQ(unemployed->team_marks.size(), 2U);
+    EXPECT_EQ(unemployed->team_marks[1].team_id, teams.get_as<TEAM>(1)->team_id);
+    EXPECT_TRUE(hired->team_marks.empty());
 }
 
 }   // namespace

@@ -121,6 +121,38 @@ TEST_F(FictionalRosters, AffiliatesAreSignedWithoutExtras)
     EXPECT_EQ(2 * 21, unsigned_players);
 }
 
+// An organisation carried over from the older format keeps its own top
+// teams as they are; its affiliates are filled, and with an inaugural draft
+// what they got goes into the top league's pool.
+TEST_F(FictionalRosters, CarriedOverOrganizationsFillOnlyTheirAffiliates)
+{
+    for (uint8_t draft : {0, 1}) {
+        SCOPED_TRACE(int(draft));
+        loaded.world = std::make_unique<WORLD>(&loaded);
+        loaded.world->start_year = 2012;
+        loaded.world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2012), CALENDAR_DAY(1));
+        LEAGUE *top = build_league(2);
+        top->was_kvrn6 = 1;
+        top->start_fantasy_draft = draft;
+        top->player_creation_modifier_contact = 1.1;
+        top->player_creation_modifier_control = 0.7;
+        LEAGUE *minor = build_league(2, top->league_id, 2);
+        minor->rules_active_roster_limit = 25;
+        generate_fictional_teams(&loaded);
+        EXPECT_EQ(top->player_creation_modifier_contact, 1.1);
+        EXPECT_EQ(top->player_creation_modifier_control, 0.7);
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_EQ(0, roster_count(*team_of(*top, t)));
+            EXPECT_EQ(draft ? 0 : 25, roster_count(*team_of(*minor, t)));
+        }
+        int in_pool = 0;
+        for (const PLAYER *player : loaded.active_players)
+            if (player->draft_eligible && player->draft_league_id == top->league_id && player->team_id == 0)
+                ++in_pool;
+        EXPECT_EQ(draft ? 2 * 25 : 0, in_pool);
+    }
+}
+
 // A league joining a running world: a top team without affiliates gets its
 // core roster twice (no top-up is needed then), and every team adds 3
 // fielders, 2 pitchers and 2 x k players of any position to the market.

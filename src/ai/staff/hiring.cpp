@@ -3,6 +3,7 @@
 #include "ai/staff/hiring.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
@@ -17,6 +18,7 @@
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -285,19 +287,39 @@ void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)
         fire_staff_member(team, team->general_manager, false);
     if (team->parent_team_id != 0 && team->manager)
         fire_staff_member(team, team->manager, false);
+    // The computer's cached lists (its scouting reports, and its parent's
+    // unless a human runs that) go with the computer's control.
+    team->clear_scouting_reports();
     team->human_team = 1;
     team->human_id = manager->player_id;
     manager->set_team(team->team_id, organization_of(*team), team->league_id);
+    manager->has_job = 1;
+    manager->active_manager = 1;
     LEAGUE *league = database->get_league(team->league_id);
     ai_news_link.send_inaugural_draft_skipper_message(team, manager, league,
                                                       league ? league->get_sub_league(team->sub_league_id) : nullptr);
-    team->scout_all_players();
+    // His scouting director looks at every player; a progress dialog the
+    // caller holds open is left as it is.
+    const bool own_dialog = !is_progress_bar_dialog_open();
+    if (own_dialog) {
+        const std::string text = std::string(team->get_name(false).c_str()) + " is scouting players";
+        open_progress_bar_dialog("Please wait...", text.c_str(),
+                                 database->players_by_id.count() / TEAM::SCOUTING_PROGRESS_STEP);
+    }
+    team->scout_all_players(own_dialog);
+    if (own_dialog)
+        close_progress_bar_dialog();
     // The computer's offers on the team's behalf end with its takeover.
     for (int32_t i = 0; i < database->coaches.count(); ++i)
         if (COACH *coach = database->coaches.get(i))
             std::erase_if(coach->offers, [team](const std::unique_ptr<COACH_CONTRACT> &offer) {
                 return offer->offering_team_id == team->team_id || offer->job_team_id == team->team_id;
             });
+    // Taken over in the offseason, the team's arbitration offers are the
+    // human's to make.
+    if (league && league->rules_financials && league->rules_salary_arbitration_minimum_years != 0
+        && league->league_state == LEAGUE_STATE_OFFSEASON)
+        league->prepare_arbitration_offers(team->team_id);
     if (const WORLD *world = database->world.get())
         if (const CITY *city = world->get_city(team->city_id))
             manager->time_zone = city->get_time_zone();

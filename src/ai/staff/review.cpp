@@ -15,6 +15,7 @@
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
+#include "model/links/news.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -95,6 +96,18 @@ bool computer_handles_staff(const TEAM &team)
     return parent && computer_handles(*parent, static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_SIGNINGS), true);
 }
 
+// Whether the world or the manager's own settings keep him from being fired.
+bool humans_protected()
+{
+    const DATABASE *loaded = database();
+    return loaded && loaded->world && loaded->world->humans_cannot_be_fired;
+}
+
+bool manager_exempt(const HUMAN_MANAGER &human)
+{
+    return human.cannot_be_fired || human.firing_exemptions[0] || human.firing_exemptions[1];
+}
+
 double ratio(double value, double reference) { return reference > 0 ? value / reference : 1.0; }
 
 // ---- The season-end review of one team.
@@ -138,7 +151,7 @@ private:
     void review_human_general_manager()
     {
         HUMAN_MANAGER *human = human_of(*team);
-        if (!human)
+        if (!human || humans_protected())
             return;
         const int change = grade - expectation + (grade >= 4 ? 1 : 0);
         human->expectation_score = static_cast<int16_t>(std::clamp(human->expectation_score + change, -32768, 32767));
@@ -360,7 +373,7 @@ private:
 void consider_human_general_manager(TEAM *team, int score, int recent_wins, int games_per_team, int range)
 {
     HUMAN_MANAGER *human = human_of(*team);
-    if (!human || human->cannot_be_fired || team->g <= games_per_team / 4 || score >= 30 || in_playoffs(*team)
+    if (!human || humans_protected() || manager_exempt(*human) || team->g <= games_per_team / 4 || score >= 30 || in_playoffs(*team)
         || team->manager_fired || team->general_manager_fired || recent_wins >= 4 || team->streak >= -2)
         return;
     const int urge = 40 - 5 * human->expectation_score - 3 * human->calc_career_rating() - score;
@@ -471,6 +484,42 @@ bool would_offer_job(const HUMAN_MANAGER *manager, TEAM *team)
     const int64_t spread = year + manager->seed_2 + team->team_id;
     return career >= expected || (expected == career + 1 && spread % 20 < 3)
         || (expected == career + 2 && spread % 50 < 3);
+}
+
+int offer_jobs_to_unemployed_managers()
+{
+    DATABASE *loaded = database();
+    const WORLD *world = loaded ? loaded->world.get() : nullptr;
+    if (!world || world->online_league)
+        return 0;
+    int offers = 0;
+    for (int32_t i = 0; i < loaded->human_managers.count(); ++i) {
+        HUMAN_MANAGER *manager = loaded->human_managers.get(i);
+        if (!manager || manager->deleted || manager->retired || manager->is_commissioner()
+            || (manager->team_id > 0 && loaded->get_team(manager->team_id)))
+            continue;
+        const bool top_teams_only = manager->calc_career_rating() >= 7;
+        for (int32_t l = 0; l < world->leagues.count(); ++l) {
+            const LEAGUE *league = world->leagues.get(l);
+            if (!league || league->league_inactive || league->feeder_for_league_id != 0)
+                continue;
+            PTRARRAY teams;
+            league->get_teams(&teams, true);
+            for (int32_t t = 0; t < teams.count(); ++t) {
+                TEAM *team = teams.get_as<TEAM>(t);
+                if (!team || (top_teams_only && team->parent_team_id != 0))
+                    continue;
+                const bool offered_before = std::any_of(manager->team_marks.begin(), manager->team_marks.end(),
+                                                        [team](const TEAM_MARK &mark) { return mark.team_id == team->team_id; });
+                if (offered_before || !would_offer_job(manager, team))
+                    continue;
+                manager->mark_team(team->team_id);
+                news_day_link.send_job_offer_message(manager, team);
+                ++offers;
+            }
+        }
+    }
+    return offers;
 }
 
 TEAM *get_next_higher_team(const TEAM *team)

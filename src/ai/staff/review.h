@@ -17,6 +17,11 @@ bool review_staff_contracts(TEAM *team);
 // Whether the team offers its vacant job to the manager (null: the current
 // manager).
 bool would_offer_job(const HUMAN_MANAGER *manager, TEAM *team);
+// Every unemployed human manager who is no commissioner hears once from each
+// team of a league feeding no other that would hire him (a manager rated 7
+// or more only from top-level teams): the offer is marked with him and the
+// job-offer message sent. Nothing in an online league. The count of offers.
+int offer_jobs_to_unemployed_managers();
 // The organisation's team one level above this affiliate; null for a
 // top-level team.
 TEAM *get_next_higher_team(const TEAM *team);

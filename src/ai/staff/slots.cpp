@@ -12,6 +12,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/ratings/coach_creation.h"
+#include "model/ratings/scouting_report.h"
 #include "model/teams/team.h"
 #include "model/teams/team_strategy.h"
 #include "model/world/database.h"
@@ -148,6 +149,13 @@ void take_up_slot(TEAM *team, COACH *coach, int slot)
         break;
     case STAFF_HITTING_COACH:
         trigger(STORYLINE_TRIGGER_EVENT::COACH_HIRED, league, coach, TYPE::HITTING_COACH, team);
+        break;
+    case STAFF_SCOUTING_DIRECTOR:
+        // A new director knows the players half as well as the old one:
+        // each report's count of looks is halved, toward zero.
+        for (int32_t i = 0; i < team->scouting_reports.count(); ++i)
+            if (SCOUTING_REPORT *report = team->scouting_reports.get(i))
+                report->times_scouted /= 2;
         break;
     default: break;
     }

@@ -37,6 +37,7 @@ constexpr int MANAGER_VERSION_TIME_ZONE = 14;          // an int32
 constexpr int MANAGER_VERSION_FLOAT_TIME_ZONE = 15;
 constexpr int MANAGER_VERSION_MINOR_INJURIES = 16;
 constexpr int MANAGER_VERSION_ACT_AS_GM_ONLY = 17;
+constexpr int MANAGER_VERSION_JOB_FLAGS = 18;           // has-job, active-manager and the two exemptions
 
 constexpr int MANAGER_CONTROL_COUNT = 7;        // decision kinds of TEAM::computer_handles
 constexpr int MANAGER_NEWS_SUBSCRIPTIONS = 9;
@@ -190,6 +191,13 @@ public:
     uint8_t flag_f = 1;
     uint8_t news_subscriptions[MANAGER_NEWS_SUBSCRIPTIONS] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     uint8_t act_as_gm_only = 0;
+    // Set when he takes over a team. A manager stored without them has both
+    // when he was linked to a team.
+    uint8_t has_job = 0;
+    uint8_t active_manager = 0;
+    // Two more settings that keep him from being fired; both must be off
+    // for his owner to fire him.
+    uint8_t firing_exemptions[2] = {};
     int32_t seed_1 = 0;             // 1..60000, drawn by the constructor
     int32_t seed_2 = 0;
     int16_t expectation_score = 0;  // the staff review's running score
@@ -200,5 +208,6 @@ public:
 
 private:
     template <typename MOVE> bool move_manager_fields(MOVE &move, DATA_DEVICE *device, int version);
+    template <typename MOVE> bool move_job_flags(MOVE &move, int version);
     template <typename MOVE> bool move_team_file_fields(MOVE &move, DATA_DEVICE *device, DATABASE *mail);
 };

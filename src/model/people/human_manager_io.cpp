@@ -263,7 +263,19 @@ template <typename MOVE> bool HUMAN_MANAGER::move_manager_fields(MOVE &move, DAT
         && (version < MANAGER_VERSION_TRANSACTIONS || move_owned_list(move, device, transactions, make_transaction))
         && move_time_zone(move, device, time_zone, version)
         && (version < MANAGER_VERSION_MINOR_INJURIES || move(stop_on_minor_injuries))
-        && (version < MANAGER_VERSION_ACT_AS_GM_ONLY || move(act_as_gm_only));
+        && (version < MANAGER_VERSION_ACT_AS_GM_ONLY || move(act_as_gm_only))
+        && move_job_flags(move, version);
+}
+
+template <typename MOVE> bool HUMAN_MANAGER::move_job_flags(MOVE &move, int version)
+{
+    if (version >= MANAGER_VERSION_JOB_FLAGS)
+        return move(has_job) && move(active_manager) && move_bytes(move, firing_exemptions);
+    if constexpr (is_reading<MOVE>) {
+        has_job = active_manager = team_id > 0 ? 1 : 0;
+        firing_exemptions[0] = firing_exemptions[1] = 0;
+    }
+    return true;
 }
 
 bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE *device)

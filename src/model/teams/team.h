@@ -156,8 +156,11 @@ public:
     bool is_scouting_nation(int32_t nation_id) const;
     // The season's money left, negative when overspent (the AI answers).
     int32_t get_remaining_budget() const;
-    // The scouting director's report on every player that is not hidden.
-    void scout_all_players();
+    // The scouting director's report on every player that is not hidden;
+    // with step_progress the open progress dialog steps once per
+    // SCOUTING_PROGRESS_STEP players.
+    static constexpr int32_t SCOUTING_PROGRESS_STEP = 50;
+    void scout_all_players(bool step_progress = false);
     void sign_draft_pick();
     // True when a discovered amateur was signed today.
     bool sign_minor_league_discoveries();

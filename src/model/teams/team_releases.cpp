@@ -351,6 +351,7 @@ void TEAM::fire_general_manager()
         add_transaction_line(line.c_str(), true, true);
         news_roster_mail_link.send_gm_fired_message(this, human);
         human->make_free_agent();
+        human->has_job = 0;
         if (parent_team_id != 0) {
             manager_fired = 1;
             manager = 0;

@@ -20,6 +20,7 @@
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -225,7 +226,7 @@ void TEAM::set_scouting_budget()
     rebalance(*this);
 }
 
-void TEAM::scout_all_players()
+void TEAM::scout_all_players(bool step_progress)
 {
     DATABASE *database = app_state.database;
     if (!database || !database->world || !database->world->use_scouts || !human_team)
@@ -235,6 +236,8 @@ void TEAM::scout_all_players()
     if (!scout)
         return;
     for (int32_t i = 0; i < database->players_by_id.count(); ++i) {
+        if (step_progress && i % SCOUTING_PROGRESS_STEP == 0)
+            step_progress_bar_dialog();
         const PLAYER *player = database->players_by_id.get(i);
         if (!player || player->hidden || player->deleted)   // a deleted slot holds a blank player
             continue;

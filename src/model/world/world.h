@@ -347,6 +347,8 @@ public:
     uint8_t use_scouts = 1;
     int16_t scouting_accuracy = 0;
     uint8_t use_coaches = 1;
+    // No human manager is ever fired; older worlds read it off.
+    uint8_t humans_cannot_be_fired = 0;
     // Run time until stored: international scouting, and minor-league
     // signings spread over the organization's affiliates.
     uint8_t use_international_scouting = 1;

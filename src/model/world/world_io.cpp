@@ -240,7 +240,8 @@ template <typename MOVE> bool move_broadcast_settings(MOVE &move, WORLD &w, int 
         && (version < WORLD_VERSION_BROADCAST
             || (move(w.rts_broadcast) && move(w.broadcast_interval) && move(w.broadcast_box_scores)
                 && move(w.broadcast_game_logs)))
-        && (version < WORLD_VERSION_BROADCAST_PATH || move(w.broadcast_target_path));
+        && (version < WORLD_VERSION_BROADCAST_PATH || move(w.broadcast_target_path))
+        && (version < WORLD_VERSION_HUMANS_CANNOT_BE_FIRED || move(w.humans_cannot_be_fired));
 }
 
 // ---- What each direction does beside the fields.

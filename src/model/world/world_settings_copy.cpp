@@ -12,6 +12,7 @@ void WORLD::copy_settings_from(const WORLD &source)
     use_scouts = source.use_scouts;
     scouting_accuracy = source.scouting_accuracy;
     use_coaches = source.use_coaches;
+    humans_cannot_be_fired = source.humans_cannot_be_fired;
     batter_development_speed = source.batter_development_speed;
     batter_aging_speed = source.batter_aging_speed;
     pitcher_development_speed = source.pitcher_development_speed;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "ai/staff/hiring.h"
+#include "ai/staff/review.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/links/ai.h"
+#include "model/links/faces.h"
 #include "model/links/setup.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -127,12 +129,16 @@ void start_historical_replay(LEAGUE *league)
         league->rules_minor_league_fa_minimum_years = 0;
         league->rules_salary_arbitration_minimum_years = 0;
         league->rules_amateur_draft = 0;
+        // Players retire and sit out seasons as they really did.
+        league->retire_per_history = 1;
+        league->miss_seasons_per_history = 1;
         load_historical_transactions(league, true);
         world->delete_league_events(league->league_id, 2);   // First-Year Player Draft
         world->delete_league_events(league->league_id, 3);   // Draft Pool Is Published
     }
     if (league->use_historical_lineups) {
         league->rules_active_roster_limit = 0;
+        league->postseason_roster_rules = 0;
         league->rules_secondary_roster_limit = 0;
         league->rules_reserve_roster_limit = 0;
         league->rules_expanded_roster_limit = 0;
@@ -320,6 +326,11 @@ CREATE_GAME_RESULT create_game()
     database->init_database();
     database->link_person_names();
     create_team_logos(database, false);
+    // Players made without a face group take one of their nation's.
+    for (PLAYER *player : database->active_players)
+        if (player && player->facial_type == 0)
+            player->facial_type = pick_random_ethnicity(-1, player->nation_id);
+    faces_fictional_pictures_link.generate_fictional_pictures(&world);
     create_team_owners(database);
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);
@@ -422,4 +433,5 @@ void prepare_first_game_day()
         }
     }
     open_before_historical_opening_day(database);
+    offer_jobs_to_unemployed_managers();
 }

@@ -26,7 +26,9 @@ struct CREATE_GAME_RESULT {
 CREATE_GAME_RESULT create_game();
 
 // The first day of the new game: one day on when a human manager's league
-// opens with an inaugural draft.
+// opens with an inaugural draft (the day brings its own job offers);
+// otherwise a lone historical league opens the day before its opening day,
+// and the managers without a team get their first job offers.
 void prepare_first_game_day();
 
 class CALENDAR_DATE;

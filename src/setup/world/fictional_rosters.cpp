@@ -214,6 +214,18 @@ LEAGUE *top_of(WORLD &world, LEAGUE *league)
     return top ? top : league;
 }
 
+// Every player of the team's roster leaves it for the league's inaugural
+// draft pool.
+void release_roster_into_pool(DATABASE *database, TEAM *team, int32_t league_id)
+{
+    std::vector<int32_t> held(std::begin(team->roster), std::end(team->roster));
+    for (int32_t id : held)
+        if (PLAYER *player = id != 0 ? database->get_player(id) : nullptr) {
+            team->release_player(player, true, false);
+            make_draft_eligible(player, league_id);
+        }
+}
+
 // One team of the league: its level, its roster (signed or put into the
 // league's inaugural draft pool) and its staff. added_league: the league
 // joins a running world.
@@ -235,16 +247,57 @@ void fill_team(DATABASE *database, LEAGUE *league, const LEAGUE *top, TEAM *team
         else
             build_roster(database, league, team, sign, dh);
     }
-    if (!league->was_kvrn6 && league->parent_league_id == 0 && has_inaugural_draft(league)) {
-        std::vector<int32_t> held(std::begin(team->roster), std::end(team->roster));
-        for (int32_t id : held)
-            if (PLAYER *player = id != 0 ? database->get_player(id) : nullptr) {
-                team->release_player(player, true, false);
-                make_draft_eligible(player, league->league_id);
-            }
-    }
+    if (!league->was_kvrn6 && league->parent_league_id == 0 && has_inaugural_draft(league))
+        release_roster_into_pool(database, team, league->league_id);
     if (team->manager == 0)
         team->create_default_staff(true);
+}
+
+// The seven creation modifiers of the batting and pitching ratings.
+constexpr double LEAGUE::*CREATION_MODIFIERS[] = {
+    &LEAGUE::player_creation_modifier_contact,  &LEAGUE::player_creation_modifier_gap,
+    &LEAGUE::player_creation_modifier_power,    &LEAGUE::player_creation_modifier_eye,
+    &LEAGUE::player_creation_modifier_stuff,    &LEAGUE::player_creation_modifier_movement,
+    &LEAGUE::player_creation_modifier_control,
+};
+constexpr double CARRIED_OVER_FILL_SCALE = 0.3;
+
+// The minor leagues of an organisation carried over from the older league
+// format get the players they lack, made at 0.3 of the top league's
+// creation modifiers; with an inaugural draft they go into its pool. The
+// top league's own teams, when it has such a draft, give theirs up too.
+void fill_carried_over_leagues(DATABASE *database, WORLD &world)
+{
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        LEAGUE *league = world.leagues.get(i);
+        LEAGUE *top = league ? top_of(world, league) : nullptr;
+        if (!top || !top->was_kvrn6 || top == league)
+            continue;
+        // Kept aside and put back, so the modifiers come back exactly.
+        double kept[std::size(CREATION_MODIFIERS)];
+        for (size_t m = 0; m < std::size(CREATION_MODIFIERS); ++m) {
+            kept[m] = top->*CREATION_MODIFIERS[m];
+            top->*CREATION_MODIFIERS[m] *= CARRIED_OVER_FILL_SCALE;
+        }
+        for (TEAM *team : teams_of(*database, *league)) {
+            if (team->deleted)
+                continue;
+            if (!top->allow_ghost_players)
+                team->fill_roster();
+            if (has_inaugural_draft(top))
+                release_roster_into_pool(database, team, top->league_id);
+        }
+        for (size_t m = 0; m < std::size(CREATION_MODIFIERS); ++m)
+            top->*CREATION_MODIFIERS[m] = kept[m];
+    }
+    for (int32_t i = 0; i < world.leagues.count(); ++i) {
+        LEAGUE *league = world.leagues.get(i);
+        if (!league || !league->was_kvrn6 || top_of(world, league) != league || !has_inaugural_draft(league))
+            continue;
+        for (TEAM *team : teams_of(*database, *league))
+            if (!team->deleted)
+                release_roster_into_pool(database, team, league->league_id);
+    }
 }
 
 // A nation's pool size by its baseball quality.
@@ -289,6 +342,7 @@ void generate_fictional_teams(DATABASE *database)
     recalc_league_rating_scales(&world);
     world.manage_all_ai_rosters(0, 0);
     recalc_league_rating_scales(&world);
+    fill_carried_over_leagues(database, world);
     for (int32_t i = 0; i < world.leagues.count(); ++i)
         if (LEAGUE *league = world.leagues.get(i))
             league->compute_average_ratings();

@@ -8,9 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/staff/hiring.h"
 #include "ai/staff/slots.h"
+#include "model/links/news.h"
 #include "model/world/sim_interrupt.h"
 #include "staff_fixture.h"
 #include "utilities/game_random.h"
@@ -230,6 +233,84 @@ TEST_F(StaffReview, JobOffersFollowTheManagersRecordUnlessHeIsCommissioner)
     EXPECT_TRUE(would_offer_job(nullptr, rival));
     EXPECT_TRUE(would_offer_job(nullptr, top));
     EXPECT_TRUE(would_offer_job(nullptr, south));
+}
+
+TEST_F(StaffReview, NoHumanIsFiredWhileTheWorldOrHisOwnSettingsForbidIt)
+{
+    struct CASE {
+        const char *name;
+        uint8_t world_rule;
+        uint8_t exemption_a;
+        uint8_t exemption_b;
+    };
+    const CASE cases[] = {
+        {"the world's rule", 1, 0, 0},
+        {"his first exemption", 0, 1, 0},
+        {"his second exemption", 0, 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEAM *team = add_team(major, 0, 0, c.name);
+        lose_season(team, false);
+        HUMAN_MANAGER *human = add_manager();
+        human->team_id = team->team_id;
+        team->human_team = 1;
+        team->human_id = human->player_id;
+        loaded.world->humans_cannot_be_fired = c.world_rule;
+        human->firing_exemptions[0] = c.exemption_a;
+        human->firing_exemptions[1] = c.exemption_b;
+        for (int day = 0; day < 200; ++day)
+            consider_firing_staff(team);
+        EXPECT_TRUE(team->human_team);
+        // The world's rule also keeps his owner's confidence where it was.
+        human->expectation_score = 0;
+        review_staff_contracts(team);
+        if (c.world_rule) {
+            EXPECT_EQ(human->expectation_score, 0);
+        }
+        loaded.world->humans_cannot_be_fired = 0;
+    }
+    request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+}
+
+TEST_F(StaffReview, UnemployedManagersHearOnceFromEachTeamThatWouldHireThem)
+{
+    std::vector<std::pair<const HUMAN_MANAGER *, const TEAM *>> sent;
+    static std::vector<std::pair<const HUMAN_MANAGER *, const TEAM *>> *messages;
+    messages = &sent;
+    news_day_link.send_job_offer_message = [](HUMAN_MANAGER *manager, TEAM *team) {
+        messages->push_back({manager, team});
+    };
+    HUMAN_MANAGER *human = add_manager();
+    HUMAN_MANAGER *employed = add_manager();
+    employed->team_id = top->team_id;
+    farm->level = 5;
+    // A newcomer: the two top teams without affiliates or general manager,
+    // and the lowest affiliate.
+    EXPECT_EQ(offer_jobs_to_unemployed_managers(), 3);
+    const std::vector<std::pair<const HUMAN_MANAGER *, const TEAM *>> expected = {
+        {human, rival}, {human, south}, {human, farm}};
+    EXPECT_EQ(sent, expected);
+    ASSERT_EQ(human->team_marks.size(), 3U);
+    EXPECT_TRUE(human->team_marks[0].date.same_day(loaded.world->current_date));
+    EXPECT_TRUE(employed->team_marks.empty());
+    // Offered once only.
+    EXPECT_EQ(offer_jobs_to_unemployed_managers(), 0);
+
+    // A league feeding another is left out; an online world makes none.
+    HUMAN_MANAGER *later = add_manager();
+    minor->feeder_for_league_id = major->league_id;
+    EXPECT_EQ(offer_jobs_to_unemployed_managers(), 2);
+    EXPECT_EQ(later->team_marks.size(), 2U);
+    HUMAN_MANAGER *online = add_manager();
+    loaded.world->online_league = 1;
+    EXPECT_EQ(offer_jobs_to_unemployed_managers(), 0);
+    EXPECT_TRUE(online->team_marks.empty());
+    loaded.world->online_league = 0;
+    // Nor does a commissioner hear from anyone.
+    play_as_commissioner(online);
+    EXPECT_EQ(offer_jobs_to_unemployed_managers(), 0);
+    news_day_link = NEWS_DAY_LINK{};
 }
 
 TEST_F(StaffReview, TheNextHigherTeamIsOneLevelUpTheOrganization)

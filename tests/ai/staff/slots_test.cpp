@@ -11,6 +11,7 @@
 #include "ai/staff/hiring.h"
 #include "model/links/ai.h"
 #include "model/links/teams.h"
+#include "model/ratings/scouting_report.h"
 #include "staff_fixture.h"
 
 namespace {
@@ -98,6 +99,28 @@ TEST_F(StaffSlots, HiringTakesTheSlotAndWritesItsContractLine)
     COACH *coach = free_coach(COACH_PITCHING_COACH);
     ASSERT_TRUE(hire_staff_member(top, coach, STAFF_PITCHING_COACH, 0, 0));
     EXPECT_EQ(all_lines(top), "Signed pitching coach " + link(coach) + ".\n");
+}
+
+TEST_F(StaffSlots, ANewScoutingDirectorHalvesTheLooksOfTheTeamsReports)
+{
+    // Halved toward zero: 7 looks become 3, the -15 of an agency's report -7.
+    const int32_t looks[] = {7, 1, -15};
+    const int32_t halved[] = {3, 0, -7};
+    for (int32_t count : looks) {
+        auto report = std::make_unique<SCOUTING_REPORT>();
+        report->times_scouted = count;
+        top->scouting_reports.add(std::move(report));
+    }
+    auto other = std::make_unique<SCOUTING_REPORT>();
+    other->times_scouted = 8;
+    rival->scouting_reports.add(std::move(other));
+    ASSERT_TRUE(hire_staff_member(top, free_coach(COACH_SCOUTING_DIRECTOR), STAFF_SCOUTING_DIRECTOR, 0, 1));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(top->scouting_reports.get(i)->times_scouted, halved[i]) << i;
+    EXPECT_EQ(rival->scouting_reports.get(0)->times_scouted, 8);
+    // Other slots leave the reports alone.
+    ASSERT_TRUE(hire_staff_member(top, free_coach(COACH_SCOUT), 7, 0, 1));
+    EXPECT_EQ(top->scouting_reports.get(0)->times_scouted, 3);
 }
 
 TEST_F(StaffSlots, HiringIntoAFilledSlotChangesNothing)
@@ -261,8 +284,18 @@ TEST_F(StaffSlots, AHumanManagerTakesOverATopTeamOrAnAffiliate)
     offer->offering_team_id = top->team_id;
     offer->job_team_id = top->team_id;
     candidate->offers.push_back(std::move(offer));
+    // The computer's report on someone no longer in the league is not kept.
+    auto stale = std::make_unique<SCOUTING_REPORT>();
+    stale->player_id = 987654;
+    top->scouting_reports.add(std::move(stale));
     HUMAN_MANAGER *human = add_manager();
     assign_human_manager(top, human);
+    EXPECT_TRUE(human->has_job);
+    EXPECT_TRUE(human->active_manager);
+    for (int32_t i = 0; i < top->scouting_reports.count(); ++i)
+        if (const SCOUTING_REPORT *report = top->scouting_reports.get(i)) {
+            EXPECT_TRUE(report->deleted || report->player_id != 987654);
+        }
     EXPECT_EQ(top->general_manager, 0);
     EXPECT_TRUE(general->free_agent);
     EXPECT_EQ(all_lines(top), "");   // the general manager goes unannounced
@@ -283,6 +316,33 @@ TEST_F(StaffSlots, AHumanManagerTakesOverATopTeamOrAnAffiliate)
     EXPECT_EQ(second->team_id, farm->team_id);
     EXPECT_EQ(second->organization_id, top->team_id);
     EXPECT_FALSE(has_staff_slot(*farm, STAFF_MANAGER));
+}
+
+// Taken over in the offseason, the team's players in their last year get
+// its arbitration offers; in the season nothing is offered.
+TEST_F(StaffSlots, AnOffseasonTakeoverMakesTheTeamsArbitrationOffers)
+{
+    for (uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
+        SCOPED_TRACE(int(state));
+        TEAM *team = add_team(major, 0, 0, "Taken");
+        PLAYER *player = player_on(team, "Arbiter");
+        player->mlb_service_years = 4;
+        player->contract.is_major = 1;
+        player->contract.years = 1;
+        player->contract.current_year = 0;
+        player->contract.salary[0] = 1000000;
+        player->contract.season_year = major->season_year;
+        team->disabled_list[0] = player->player_id;   // counts as a season played
+        major->rules_financials = 1;
+        major->rules_minimum_salary = 500000;
+        major->league_state = state;
+        assign_human_manager(team, add_manager());
+        if (state == LEAGUE_STATE_OFFSEASON) {
+            EXPECT_GT(player->arbitration_offer, 0);
+        } else {
+            EXPECT_EQ(player->arbitration_offer, 0);
+        }
+    }
 }
 
 } // namespace

@@ -90,6 +90,9 @@ std::unique_ptr<HUMAN_MANAGER> sample_manager()
     for (int i = 0; i < MANAGER_NEWS_SUBSCRIPTIONS; ++i)
         manager->news_subscriptions[i] = static_cast<uint8_t>(i % 2);
     manager->act_as_gm_only = 1;
+    manager->has_job = 1;
+    manager->active_manager = 0;
+    manager->firing_exemptions[1] = 1;
     manager->seed_1 = 100;
     manager->seed_2 = 200;
     manager->expectation_score = -3;
@@ -122,6 +125,10 @@ void expect_same_manager(const HUMAN_MANAGER &read, const HUMAN_MANAGER &saved)
     EXPECT_EQ(read.rights_code, saved.rights_code);
     EXPECT_EQ(read.time_zone, saved.time_zone);
     EXPECT_EQ(read.act_as_gm_only, saved.act_as_gm_only);
+    EXPECT_EQ(read.has_job, saved.has_job);
+    EXPECT_EQ(read.active_manager, saved.active_manager);
+    EXPECT_EQ(read.firing_exemptions[0], saved.firing_exemptions[0]);
+    EXPECT_EQ(read.firing_exemptions[1], saved.firing_exemptions[1]);
     EXPECT_EQ(read.expectation_score, saved.expectation_score);
     EXPECT_EQ(read.player_shortlist, saved.player_shortlist);
     EXPECT_EQ(read.coach_shortlist, saved.coach_shortlist);
@@ -158,11 +165,13 @@ struct OLD_MANAGER {
     int32_t online_id;
     int32_t zone_int;
     float zone_float;
+    int32_t team_id = 0;   // of the person's part
 };
 
 std::vector<uint8_t> old_manager_bytes(const OLD_MANAGER &old)
 {
     HUMAN_MANAGER person_only;
+    person_only.team_id = old.team_id;
     std::vector<uint8_t> bytes = person_part_bytes(person_only);
     STORED_BYTES part;
     part.text(old.key);
@@ -209,6 +218,10 @@ std::vector<uint8_t> old_manager_bytes(const OLD_MANAGER &old)
     } else if (old.version >= 14) {
         part.i32(old.zone_int);
     }
+    if (old.version >= 16)
+        part.u8(0);
+    if (old.version >= 17)
+        part.u8(1);
     bytes.insert(bytes.end(), part.bytes().begin(), part.bytes().end());
     return bytes;
 }
@@ -296,6 +309,28 @@ TEST_F(HumanManagerIo, OlderVersionsFollowTheirRules)
     }
 }
 
+TEST_F(HumanManagerIo, AManagerStoredBeforeTheJobFlagsHasThemWhenLinkedToATeam)
+{
+    const std::string key_enciphered =
+        UTILITY_FUNCTIONS::get_encrypted_string(cipher_key_setting(MANAGER_DATA_KEY_SETTING), "OldKey").c_str();
+    for (int32_t team_id : {0, 12}) {
+        SCOPED_TRACE(team_id);
+        SCOPED_RECORD_VERSIONS versions(RECORD_KIND::HUMAN_MANAGER, MANAGER_VERSION_ACT_AS_GM_ONLY);
+        OLD_MANAGER stored{MANAGER_VERSION_ACT_AS_GM_ONLY, key_enciphered.c_str(), 4, "", "", 0, 0, -5.0f, team_id};
+        const std::vector<uint8_t> bytes = old_manager_bytes(stored);
+        HUMAN_MANAGER read;
+        read.firing_exemptions[0] = 1;
+        ASSERT_TRUE(load_from_bytes(read, bytes));
+        EXPECT_EQ(read.team_id, team_id);
+        EXPECT_EQ(read.act_as_gm_only, 1);
+        EXPECT_EQ(read.has_job, team_id != 0);
+        EXPECT_EQ(read.active_manager, team_id != 0);
+        EXPECT_EQ(read.firing_exemptions[0], 0);
+        EXPECT_EQ(read.firing_exemptions[1], 0);
+        EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<HUMAN_MANAGER>(); }), -1);
+    }
+}
+
 TEST_F(HumanManagerIo, TransactionsRoundTripAndUnresolvedIdsAreDropped)
 {
     std::unique_ptr<HUMAN_MANAGER> manager = sample_manager();
@@ -329,9 +364,9 @@ TEST_F(HumanManagerIo, TransactionsRoundTripAndUnresolvedIdsAreDropped)
     // A count of lines that are not there fails.
     manager->transactions.clear();
     std::vector<uint8_t> bytes = saved_bytes(*manager);
-    // The transaction count stands before the 4-byte time zone and the two
-    // last bytes.
-    const size_t count_at = bytes.size() - 2 - 4 - 4;
+    // The transaction count stands before the 4-byte time zone, the two
+    // bytes after it and the four job bytes that end the record.
+    const size_t count_at = bytes.size() - 4 - 2 - 4 - 4;
     ASSERT_EQ(bytes[count_at], 0);
     bytes[count_at] = 1;
     HUMAN_MANAGER read;

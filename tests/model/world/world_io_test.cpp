@@ -24,6 +24,7 @@
 #include "model/world/record_versions.h"
 #include "model/world/region.h"
 #include "model/world/state.h"
+#include "model/world/world_io.h"
 #include "platform/platform_random.h"
 #include "support/memory_device.h"
 #include "support/sample_world.h"
@@ -151,6 +152,24 @@ TEST_F(WorldIoTest, LaterVersionIsRefusedBeforeAnyList)
     WORLD copy(nullptr);
     EXPECT_FALSE(load(copy, bytes));
     EXPECT_EQ(copy.nations.count(), 0);
+}
+
+TEST_F(WorldIoTest, TheRuleThatNoHumanIsFiredIsKeptAndOffInOlderWorlds)
+{
+    world.humans_cannot_be_fired = 1;
+    std::vector<uint8_t> bytes = save(world);
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, bytes));
+    EXPECT_EQ(copy.humans_cannot_be_fired, 1);
+
+    // A world of the version before ends after the broadcast path.
+    const int32_t older = WORLD_VERSION_HUMANS_CANNOT_BE_FIRED - 1;
+    std::memcpy(&bytes[VERSION_OFFSET], &older, sizeof older);
+    bytes.pop_back();
+    WORLD old_copy(nullptr);
+    ASSERT_TRUE(load(old_copy, bytes));
+    EXPECT_EQ(old_copy.humans_cannot_be_fired, 0);
+    EXPECT_STREQ(old_copy.broadcast_target_path.c_str(), "/srv/broadcast");
 }
 
 TEST_F(WorldIoTest, StoriesNeedTheStorylineEngine)
