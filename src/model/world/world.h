@@ -525,6 +525,15 @@ private:
     void release_lists();
 };
 
+// The players a day develops, as indexes first..last of the active list
+// (none when last < first): a seventh each day, Saturday also the rest, so
+// a week covers everyone. weekday 1 is Sunday.
+struct DEVELOPMENT_SLICE {
+    int32_t first = 0;
+    int32_t last = -1;
+};
+DEVELOPMENT_SLICE development_slice(int32_t player_count, int weekday);
+
 // The per-frame real-time step of the loaded league's world, which the
 // program installs as the pages' world-step hook; nothing without one.
 void step_loaded_world_real_time();

@@ -112,6 +112,15 @@ bool takes_part_in_passes(const TEAM *team)
 
 } // namespace
 
+DEVELOPMENT_SLICE development_slice(int32_t player_count, int weekday)
+{
+    const int32_t share = player_count / 7;
+    DEVELOPMENT_SLICE slice;
+    slice.first = (weekday - 1) * share;
+    slice.last = weekday == 7 ? player_count - 1 : weekday * share - 1;
+    return slice;
+}
+
 void WORLD::update_teams_daily()
 {
     for (int32_t i = 0; i < leagues.count(); ++i)
@@ -138,12 +147,8 @@ void WORLD::develop_players()
         eval_ratings_weight = scaled_weight(eval_ratings_weight, sum);
     }
 
-    // A week develops everyone once: Saturday takes the remainder too.
     const int32_t n = static_cast<int32_t>(database->active_players.size());
-    const int weekday = current_date.get_day_of_week();
-    const int32_t share = n / 7;
-    const int32_t first = (weekday - 1) * share;
-    const int32_t last = weekday == 7 ? n - 1 : weekday * share - 1;
+    const DEVELOPMENT_SLICE slice = development_slice(n, current_date.get_day_of_week());
     // The list can change while players are updated: walk a copy.
     const std::vector<PLAYER *> players = database->active_players;
     for (int32_t i = 0; i < n; ++i) {
@@ -151,7 +156,7 @@ void WORLD::develop_players()
         if (!player || player->retired || player->deleted)
             continue;
         player->daily_update();
-        if (i >= first && i <= last && !disable_player_development)
+        if (i >= slice.first && i <= slice.last && !disable_player_development)
             develop(player);
         player->update_values();
     }
