@@ -20,7 +20,6 @@
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
-#include "model/world/league_rating_scales.h"
 #include "model/world/record_file_io.h"
 #include "model/world/world.h"
 #include "platform/image.h"
@@ -116,8 +115,6 @@ bool DATABASE::load_players()
         if (!player->retired && !player->deleted)
             active_players.push_back(player);
     }
-    // The scales before the values read them, and again from the values.
-    recalc_league_rating_scales(world.get());
     const bool league_loaded = app_state.database != nullptr;
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
@@ -129,7 +126,6 @@ bool DATABASE::load_players()
         if (player->facial_type == 0 && league_loaded)
             player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
-    recalc_league_rating_scales(world.get());
     return true;
 }
 
