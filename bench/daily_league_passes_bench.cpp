@@ -100,8 +100,10 @@ public:
 void BM_DailyLeaguePasses(benchmark::State &state)
 {
     PASSES_WORLD bench;
-    for (auto _ : state)
+    for (auto _ : state) {
         run_daily_league_passes(bench.database.world.get());
+        run_daily_league_trades(bench.database.world.get());
+    }
     state.SetItemsProcessed(state.iterations() * TOP_TEAMS * (MINOR_LEVELS + 1));
 }
 BENCHMARK(BM_DailyLeaguePasses)->Unit(benchmark::kMillisecond);

@@ -15,11 +15,13 @@
 #include "ai/organization/roster_flags.h"
 #include "ai/players/player_links.h"
 #include "ai/roster/ghost_players.h"
+#include "ai/roster/levels.h"
 #include "ai/roster/manage_roster.h"
 #include "ai/roster/playoff_roster.h"
 #include "ai/roster/projection.h"
 #include "ai/roster/protection.h"
 #include "ai/roster/strength.h"
+#include "ai/roster/trim.h"
 #include "ai/signings/signings.h"
 #include "ai/staff/staff_links.h"
 #include "ai/trades/checks.h"
@@ -115,6 +117,10 @@ void install_roster_work_links()
     moves.manage_roster = manage_roster_of;
     moves.clear_strategies = clear_player_strategies;
     install_ai_roster_moves_link(&moves);
+    AI_PASSES_LINK passes = ai_passes_link;
+    passes.trim_organization = trim_organization;
+    passes.recall_40_man_roster = recall_40_man_roster;
+    install_ai_passes_link(&passes);
     ENGINE_ROSTER_LINK roster = engine_roster_link();
     roster.manage_roster = manage_roster_before_game;
     set_engine_roster_link(roster);

@@ -65,6 +65,9 @@ TEST(FrontOffice, InstallsTheMoneyRulesFocusAndStandIns)
     EXPECT_NE(ai_passes_link.review_staff_dismissals, passes.review_staff_dismissals);
     EXPECT_NE(ai_passes_link.fill_staff_vacancies, passes.fill_staff_vacancies);
     EXPECT_NE(ai_passes_link.set_staff_pass_league, passes.set_staff_pass_league);
+    EXPECT_NE(ai_passes_link.trim_organization, passes.trim_organization);
+    EXPECT_NE(ai_passes_link.recall_40_man_roster, passes.recall_40_man_roster);
+    EXPECT_NE(ai_passes_link.would_offer_job, passes.would_offer_job);
     EXPECT_NE(ai_roster_moves_link.hire_staff_member, moves.hire_staff_member);
     EXPECT_NE(ai_staff_link.fire_staff_member, staff.fire_staff_member);
     EXPECT_NE(team_upkeep_link.replace_owner, upkeep.replace_owner);
@@ -88,6 +91,7 @@ TEST(FrontOffice, InstallsTheDraftsPoolOrderAndPicks)
     EXPECT_NE(ai_draft_link.picks_held_in_round, draft.picks_held_in_round);
     EXPECT_NE(ai_draft_link.draft_player, draft.draft_player);
     EXPECT_NE(ai_draft_link.make_pick, draft.make_pick);
+    EXPECT_NE(ai_draft_link.auto_complete_draft, draft.auto_complete_draft);
     EXPECT_NE(ai_roster_moves_link.team_has_pick_in_round, moves.team_has_pick_in_round);
     EXPECT_NE(ai_roster_moves_link.add_traded_pick, moves.add_traded_pick);
     for (auto member : {&AI_DRAFT_LINK::make_rule5_player_pool, &AI_DRAFT_LINK::make_rule5_draft_order,

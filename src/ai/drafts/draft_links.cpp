@@ -2,6 +2,7 @@
 #include "ai/drafts/draft_links.h"
 
 #include "ai/drafts/advance.h"
+#include "ai/drafts/computer_pick.h"
 #include "ai/drafts/order.h"
 #include "ai/drafts/picks.h"
 #include "ai/drafts/pool.h"
@@ -19,6 +20,7 @@ void install_draft_links()
     draft.draft_player = draft_player;
     draft.make_pick = make_pick;
     draft.advance_pick = advance_pick;
+    draft.auto_complete_draft = auto_complete;
     install_ai_draft_link(&draft);
 
     AI_ROSTER_MOVES_LINK moves = ai_roster_moves_link;

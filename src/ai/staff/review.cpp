@@ -486,40 +486,12 @@ bool would_offer_job(const HUMAN_MANAGER *manager, TEAM *team)
         || (expected == career + 2 && spread % 50 < 3);
 }
 
+// The world's daily job-offer pass is the one loop; the new game's first
+// day calls it here.
 int offer_jobs_to_unemployed_managers()
 {
     DATABASE *loaded = database();
-    const WORLD *world = loaded ? loaded->world.get() : nullptr;
-    if (!world || world->online_league)
-        return 0;
-    int offers = 0;
-    for (int32_t i = 0; i < loaded->human_managers.count(); ++i) {
-        HUMAN_MANAGER *manager = loaded->human_managers.get(i);
-        if (!manager || manager->deleted || manager->retired || manager->is_commissioner()
-            || (manager->team_id > 0 && loaded->get_team(manager->team_id)))
-            continue;
-        const bool top_teams_only = manager->calc_career_rating() >= 7;
-        for (int32_t l = 0; l < world->leagues.count(); ++l) {
-            const LEAGUE *league = world->leagues.get(l);
-            if (!league || league->league_inactive || league->feeder_for_league_id != 0)
-                continue;
-            PTRARRAY teams;
-            league->get_teams(&teams, true);
-            for (int32_t t = 0; t < teams.count(); ++t) {
-                TEAM *team = teams.get_as<TEAM>(t);
-                if (!team || (top_teams_only && team->parent_team_id != 0))
-                    continue;
-                const bool offered_before = std::any_of(manager->team_marks.begin(), manager->team_marks.end(),
-                                                        [team](const TEAM_MARK &mark) { return mark.team_id == team->team_id; });
-                if (offered_before || !would_offer_job(manager, team))
-                    continue;
-                manager->mark_team(team->team_id);
-                news_day_link.send_job_offer_message(manager, team);
-                ++offers;
-            }
-        }
-    }
-    return offers;
+    return loaded && loaded->world ? loaded->world->make_job_offers() : 0;
 }
 
 TEAM *get_next_higher_team(const TEAM *team)

@@ -916,6 +916,9 @@ private:
     bool rate_from_stats(PLAYER *player);   // run time
 };
 
+// The league's draft log file goes, when there is one (league_expansion.cpp).
+void delete_league_draft_log(int32_t league_id);
+
 // ---- The standings' record order (league_standings.cpp), for PTRARRAY::sort
 // of TEAMs: higher pct, more wins, more games, the greater name (a missing
 // one smallest), the higher id first.

@@ -407,6 +407,12 @@ void run_daily_league_passes(WORLD *world)
         league->sign_team_draft_picks();
         league->check_owner_successions();
     }
+}
+
+void run_daily_league_trades(WORLD *world)
+{
+    if (!world)
+        return;
     for (int32_t i = 0; i < world->leagues.count(); ++i)
         if (LEAGUE *league = world->leagues.get(i); takes_part_today(league))
             league->run_computer_trades();

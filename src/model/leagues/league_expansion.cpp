@@ -40,7 +40,9 @@ std::vector<int32_t> divisions_by_size(const SUB_LEAGUE &sub_league)
     return order;
 }
 
-void delete_draft_log(int32_t league_id)
+} // namespace
+
+void delete_league_draft_log(int32_t league_id)
 {
     char name[TXT_FILE_NAME_SIZE];
     TXT_FILE_FOLDER which{};
@@ -49,8 +51,6 @@ void delete_draft_log(int32_t league_id)
         folder.file_exists(name))
         folder.delete_file(name);
 }
-
-} // namespace
 
 void LEAGUE::get_expansion_team_places(int32_t *first, int32_t *second) const
 {
@@ -156,5 +156,5 @@ void LEAGUE::run_expansion_draft()
     inaugural_draft.started = 0;
     inaugural_draft.finished = 0;
     inaugural_draft.make_random_draft_order();
-    delete_draft_log(league_id);
+    delete_league_draft_log(league_id);
 }

@@ -24,6 +24,9 @@ struct AI_DRAFT_LINK {
     bool (*draft_player)(DRAFT *draft, int32_t player_id);
     void (*make_pick)(DRAFT *draft, PLAYER *player);
     void (*advance_pick)(DRAFT *draft);
+    // The computer makes every pick left of a first-year, inaugural or
+    // expansion draft. By default no pick is made.
+    void (*auto_complete_draft)(DRAFT *draft);
     // The day step, when the "Rule 5 Draft" event completes: the computer
     // makes every pick left.
     void (*auto_complete_rule5_draft)(RULE5_DRAFT *draft);

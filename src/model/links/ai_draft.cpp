@@ -13,7 +13,7 @@ void no_pick_made(DRAFT *, PLAYER *) {}
 constexpr AI_DRAFT_LINK DEFAULT_LINK = {no_draft_work,     no_draft_work,    no_draft_work,  no_rule5_work,
                                         no_rule5_work,     no_rule5_work,    no_draft_work,  no_trades_applied,
                                         no_pick_held,      nobody_drafted,   no_pick_made,   no_draft_work,
-                                        no_rule5_work};
+                                        no_draft_work,     no_rule5_work};
 
 template <typename FUNCTION>
 FUNCTION chosen(FUNCTION installed, FUNCTION fallback)
@@ -48,6 +48,7 @@ void install_ai_draft_link(const AI_DRAFT_LINK *link)
     ai_draft_link.draft_player = chosen(link->draft_player, DEFAULT_LINK.draft_player);
     ai_draft_link.make_pick = chosen(link->make_pick, DEFAULT_LINK.make_pick);
     ai_draft_link.advance_pick = chosen(link->advance_pick, DEFAULT_LINK.advance_pick);
+    ai_draft_link.auto_complete_draft = chosen(link->auto_complete_draft, DEFAULT_LINK.auto_complete_draft);
     ai_draft_link.auto_complete_rule5_draft =
         chosen(link->auto_complete_rule5_draft, DEFAULT_LINK.auto_complete_rule5_draft);
 }

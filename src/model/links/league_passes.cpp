@@ -37,6 +37,8 @@ bool never_blocked(const TRADE *) { return false; }
 bool frees_nobody(TEAM *) { return false; }
 void no_player_pass(TEAM *) {}
 void no_staff_market(LEAGUE *) {}
+void recalls_nobody(TEAM *) {}
+bool offers_no_job(const HUMAN_MANAGER *, TEAM *) { return false; }
 int32_t market_salary(PLAYER *player, int32_t team_id)
 {
     const DATABASE *database = app_state.database;
@@ -56,6 +58,7 @@ constexpr AI_PASSES_LINK DEFAULT_AI_PASSES = {
     no_withdrawal,
     no_player_pass,     frees_nobody,      no_player_pass,
     no_staff_market,
+    frees_nobody,       recalls_nobody,    offers_no_job,
 };
 
 void no_claim_mail(TEAM *, TEAM *, PLAYER *) {}
@@ -111,6 +114,9 @@ void install_ai_passes_link(const AI_PASSES_LINK *link)
     keep_or_default(&AI_PASSES_LINK::grant_clause_free_agency, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::update_daily_player_status, t, chosen, d);
     keep_or_default(&AI_PASSES_LINK::set_staff_pass_league, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::trim_organization, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::recall_40_man_roster, t, chosen, d);
+    keep_or_default(&AI_PASSES_LINK::would_offer_job, t, chosen, d);
 }
 
 void install_news_passes_link(const NEWS_PASSES_LINK *link)

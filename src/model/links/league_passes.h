@@ -9,6 +9,7 @@
 #include "platform/ptr_array.h"
 
 class COACH;
+class HUMAN_MANAGER;
 class CONTRACT_OFFER;
 class LEAGUE;
 class NATION;
@@ -75,6 +76,13 @@ struct AI_PASSES_LINK {
     // null, ends: the computer may prepare the day's coach market once for
     // all its teams. By default nothing is prepared.
     void (*set_staff_pass_league)(LEAGUE *league);
+    // The world's computer-manager pass: the organisation cut back to its
+    // limits (true when somebody went); the 40-man players called up to the
+    // top team for spring training; whether the team offers its vacant job
+    // to the human manager. By default nobody moves and no job is offered.
+    bool (*trim_organization)(TEAM *team);
+    void (*recall_40_man_roster)(TEAM *team);
+    bool (*would_offer_job)(const HUMAN_MANAGER *manager, TEAM *team);
 };
 
 extern AI_PASSES_LINK ai_passes_link;

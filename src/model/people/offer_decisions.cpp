@@ -556,6 +556,13 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
                  && days_since(offer->offer_date) > ANSWERED_OFFER_DAYS)
                 || !get_loaded_team(offer->contract_team_id)))
             withdraw(offer);
+    // Nothing to decide without a standing offer: most players have none,
+    // and the ability tier below is the dear part of their quiet day.
+    if (best_contract_offer_id == 0
+        && std::none_of(offers.begin(), offers.end(), [](const CONTRACT_OFFER *offer) {
+               return offer && !offer->withdrawn;
+           }))
+        return;
 
     const CONTRACT_OFFER *latest = nullptr;
     bool decide_now = false;

@@ -208,6 +208,40 @@ public:
     void manage_all_ai_rosters(int mode, int option);
     // ---- end of the roster upkeep
 
+    // ---- The day's world updates around the date change (world_day_events.cpp,
+    // world_season_states.cpp, world_daily_updates.cpp,
+    // world_periodic_updates.cpp). Each walks the active leagues or the
+    // database's tables and leaves deleted records alone.
+    // Before the date advances: the drafts, awards and signings of today.
+    void complete_due_events();
+    // After it advanced: the league events whose day is the new date.
+    void start_events_of_day();
+    void update_teams_daily();
+    // Season end, the playoffs and the offseason.
+    void update_season_states();
+    // A seventh of the active players develop each day; all get their
+    // daily update.
+    void develop_players();
+    // Unemployed human managers hear from each team that would hire them;
+    // the count of offers.
+    int32_t make_job_offers();
+    void run_computer_managers();
+    void update_staff();
+    void update_power_rankings();   // Mondays
+    void send_weekly_stats_news();  // Mondays
+    void run_monthly_scouting();    // the first of a month
+    // The league passes of the day, then apart the computer trades.
+    void process_waivers_and_ai();
+    void run_ai_trades();
+    // 1 January: the league-wide scouting, service time, experience and
+    // the year's retirements.
+    void run_ksa_scouting_update();
+    // Empties the list (it owns nothing) and adds the team's games of active
+    // leagues since its league's last offseason began (1 January without
+    // one).
+    void get_team_games_since_offseason(PTRARRAY *list, int32_t team_id) const;
+    // ---- end of the day's world updates
+
     // ---- Yearly retirements of players and staff (world_retirements.cpp,
     // world_staff_retirements.cpp). League 0 is the whole world: then only
     // free agents, hidden players and the career-ending injured may retire
@@ -494,6 +528,15 @@ private:
     void set_transfer_defaults(const char *saved_game_name);
     void release_lists();
 };
+
+// The players a day develops, as indexes first..last of the active list
+// (none when last < first): a seventh each day, Saturday also the rest, so
+// a week covers everyone. weekday 1 is Sunday.
+struct DEVELOPMENT_SLICE {
+    int32_t first = 0;
+    int32_t last = -1;
+};
+DEVELOPMENT_SLICE development_slice(int32_t player_count, int weekday);
 
 // The per-frame real-time step of the loaded league's world, which the
 // program installs as the pages' world-step hook; nothing without one.

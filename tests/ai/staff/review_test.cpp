@@ -13,6 +13,8 @@
 
 #include "ai/staff/hiring.h"
 #include "ai/staff/slots.h"
+#include "ai/staff/staff_links.h"
+#include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/world/sim_interrupt.h"
 #include "staff_fixture.h"
@@ -281,6 +283,8 @@ TEST_F(StaffReview, UnemployedManagersHearOnceFromEachTeamThatWouldHireThem)
     news_day_link.send_job_offer_message = [](HUMAN_MANAGER *manager, TEAM *team) {
         messages->push_back({manager, team});
     };
+    // The world's pass asks the staff rules through the passes link.
+    install_staff_links();
     HUMAN_MANAGER *human = add_manager();
     HUMAN_MANAGER *employed = add_manager();
     employed->team_id = top->team_id;
@@ -311,6 +315,7 @@ TEST_F(StaffReview, UnemployedManagersHearOnceFromEachTeamThatWouldHireThem)
     play_as_commissioner(online);
     EXPECT_EQ(offer_jobs_to_unemployed_managers(), 0);
     news_day_link = NEWS_DAY_LINK{};
+    install_ai_passes_link(nullptr);
 }
 
 TEST_F(StaffReview, TheNextHigherTeamIsOneLevelUpTheOrganization)

@@ -1,0 +1,247 @@
+// world_daily_updates.cpp - the daily upkeep of teams, players, staff and
+// computer managers, the job offers to managers without a team, and the
+// league passes of the day.
+#include "model/world/world.h"
+
+#include <cmath>
+
+#include "model/leagues/daily_league_passes.h"
+#include "model/leagues/league.h"
+#include "model/links/ai.h"
+#include "model/links/league_passes.h"
+#include "model/links/news.h"
+#include "model/links/setup.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/ratings/development_context.h"
+#include "model/ratings/development_step.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int TOP_TEAMS_ONLY_RATING = 7;   // a manager this good hears only from top teams
+
+STORYLINE_TRIGGER_EVENT clinch_event(uint8_t mark)
+{
+    switch (mark) {
+    case 1:
+        return STORYLINE_TRIGGER_EVENT::TEAM_CLINCHES_DIVISION_TITLE;
+    case 2:
+        return STORYLINE_TRIGGER_EVENT::TEAM_CLINCHES_POSTSEASON_BERTH;
+    case 3:
+        return STORYLINE_TRIGGER_EVENT::TEAM_ELIMINATED_FROM_POSTSEASON_CONTENTION;
+    default:
+        return STORYLINE_TRIGGER_EVENT::NOT_SET;
+    }
+}
+
+// A new clinch mark is told once: it stays the announced one.
+void announce_clinch(DATABASE *database, const LEAGUE &league, TEAM *team)
+{
+    if (team->announced_playoff_mark != 0 || team->playoff_mark == 0)
+        return;
+    const STORYLINE_TRIGGER_EVENT event = clinch_event(team->playoff_mark);
+    if (event != STORYLINE_TRIGGER_EVENT::NOT_SET)
+        storyline_trigger_link.trigger_storyline_event(event, database, &league,
+                                                       storyline_subject(team, STORYLINE_DATA_OBJECT_TYPE::TEAM), {},
+                                                       {});
+    team->announced_playoff_mark = team->playoff_mark;
+}
+
+void update_league_teams(DATABASE *database, LEAGUE *league)
+{
+    if (league->historical_league && league->use_historical_transactions)
+        setup_season_link.apply_historical_transactions(league);
+    league->update_standings(true, false);
+    const bool clinches_told =
+        league->league_state == LEAGUE_STATE_REGULAR_SEASON && !league->disable_playoffs;
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM *team = teams.get_as<TEAM>(i);
+        if (clinches_told)
+            announce_clinch(database, *league, team);
+        team->players_lost_text.set("");
+        team->players_received_text.set("");
+        ai_passes_link.update_daily_player_status(team);
+        ai_passes_link.update_player_morale(team);
+        team->team_file_imported = 0;
+        if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
+            ai_day_gates_link.resolve_expired_dfa_players(team);
+    }
+}
+
+// Half away from zero, as the weights are shown.
+uint8_t scaled_weight(int weight, int sum)
+{
+    return static_cast<uint8_t>(std::lround(weight * 100.0 / sum));
+}
+
+bool values_moved(const PLAYER &player, int16_t overall, int16_t talent)
+{
+    return player.values.overall_value != overall || player.values.talent_value != talent;
+}
+
+void develop(PLAYER *player)
+{
+    const int16_t overall = player->values.overall_value;
+    const int16_t talent = player->values.talent_value;
+    compute_coaching_influence(player);
+    player_development_step();
+    if (values_moved(*player, overall, talent))
+        player->changed = 1;
+}
+
+bool is_working(const PERSON &person) { return !person.deleted && !person.retired; }
+
+void empty_day_texts(TEAM *team)
+{
+    team->day_transactions_text.set("");
+    team->day_all_transactions_text.set("");
+    team->day_league_all_transactions_text.set("");
+    team->day_league_transactions_text.set("");
+}
+
+bool takes_part_in_passes(const TEAM *team)
+{
+    return team && !team->deleted && !team->allstar_team && !team->prevent_any_moves;
+}
+
+} // namespace
+
+DEVELOPMENT_SLICE development_slice(int32_t player_count, int weekday)
+{
+    const int32_t share = player_count / 7;
+    DEVELOPMENT_SLICE slice;
+    slice.first = (weekday - 1) * share;
+    slice.last = weekday == 7 ? player_count - 1 : weekday * share - 1;
+    return slice;
+}
+
+void WORLD::update_teams_daily()
+{
+    for (int32_t i = 0; i < leagues.count(); ++i)
+        if (LEAGUE *league = leagues.get(i); league && !league->league_inactive)
+            update_league_teams(database, league);
+}
+
+void WORLD::develop_players()
+{
+    if (!database)
+        return;
+    const int sum = eval_current_year_weight + eval_previous_year_weight + eval_two_years_ago_weight
+                    + eval_ratings_weight;
+    if (sum == 0) {
+        eval_current_year_weight = 50;
+        eval_previous_year_weight = 15;
+        eval_two_years_ago_weight = 5;
+        eval_ratings_weight = 30;
+    } else if (sum != 100) {
+        // Rounded each on its own, so 1, 1, 1, 0 stay at 99 in all.
+        eval_current_year_weight = scaled_weight(eval_current_year_weight, sum);
+        eval_previous_year_weight = scaled_weight(eval_previous_year_weight, sum);
+        eval_two_years_ago_weight = scaled_weight(eval_two_years_ago_weight, sum);
+        eval_ratings_weight = scaled_weight(eval_ratings_weight, sum);
+    }
+
+    const int32_t n = static_cast<int32_t>(database->active_players.size());
+    const DEVELOPMENT_SLICE slice = development_slice(n, current_date.get_day_of_week());
+    // The list can change while players are updated: walk a copy.
+    const std::vector<PLAYER *> players = database->active_players;
+    for (int32_t i = 0; i < n; ++i) {
+        PLAYER *player = players[static_cast<size_t>(i)];
+        if (!player || player->retired || player->deleted)
+            continue;
+        player->daily_update();
+        if (i >= slice.first && i <= slice.last && !disable_player_development)
+            develop(player);
+        player->update_values();
+    }
+}
+
+int32_t WORLD::make_job_offers()
+{
+    int32_t offers = 0;
+    if (online_league || !database)
+        return offers;
+    for (int32_t m = 0; m < database->human_managers.count(); ++m) {
+        HUMAN_MANAGER *manager = database->human_managers.get(m);
+        if (!manager || !is_working(*manager) || manager->team_id != 0 || manager->is_commissioner())
+            continue;
+        const bool top_teams_only = manager->calc_career_rating() >= TOP_TEAMS_ONLY_RATING;
+        for (int32_t i = 0; i < leagues.count(); ++i) {
+            const LEAGUE *league = leagues.get(i);
+            if (!league || league->league_inactive || league->feeder_for_league_id != 0)
+                continue;
+            PTRARRAY teams;
+            league->get_teams(&teams, true);
+            for (int32_t t = 0; t < teams.count(); ++t) {
+                TEAM *team = teams.get_as<TEAM>(t);
+                if (top_teams_only && team->parent_team_id != 0)
+                    continue;
+                if (manager->was_marked_within_90_days(team->team_id) || !ai_passes_link.would_offer_job(manager, team))
+                    continue;
+                manager->mark_team(team->team_id);
+                news_day_link.send_job_offer_message(manager, team);
+                ++offers;
+            }
+        }
+    }
+    return offers;
+}
+
+void WORLD::run_computer_managers()
+{
+    if (!database)
+        return;
+    PTRARRAY remembered;
+    const bool not_first_of_month = current_date.day != 1;
+    for (int32_t i = 0; i < database->teams.count(); ++i) {
+        TEAM *team = database->teams.get(i);
+        if (!takes_part_in_passes(team))
+            continue;
+        ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
+        remembered.add(team);
+    }
+    for (int32_t i = 0; i < database->teams.count(); ++i)
+        if (TEAM *team = database->teams.get(i))
+            empty_day_texts(team);
+    while (remembered.count() > 0) {
+        const int32_t count = remembered.count();
+        int32_t position = static_cast<int32_t>(game_rand() / 32767.0 * count) + 1;
+        if (position > count)
+            position = count;
+        TEAM *team = remembered.get_as<TEAM>(position - 1);
+        bool changed = ai_passes_link.trim_organization(team);
+        changed = ai_passes_link.make_waiver_claims(team) || changed;
+        changed = ai_passes_link.grant_clause_free_agency(team) || changed;
+        if (changed)
+            ai_roster_moves_link.manage_roster(team, true, 0, 0);
+        remembered.remove(position - 1);
+    }
+}
+
+void WORLD::update_staff()
+{
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->coaches.count(); ++i)
+        if (COACH *coach = database->coaches.get(i); coach && is_working(*coach))
+            coach->daily_update();
+    for (int32_t i = 0; i < database->human_managers.count(); ++i)
+        if (HUMAN_MANAGER *manager = database->human_managers.get(i); manager && !manager->deleted)
+            manager->daily_update();
+}
+
+void WORLD::process_waivers_and_ai()
+{
+    run_daily_league_passes(this);
+}
+
+void WORLD::run_ai_trades()
+{
+    run_daily_league_trades(this);
+}

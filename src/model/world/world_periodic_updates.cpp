@@ -1,0 +1,167 @@
+// world_periodic_updates.cpp - the weekly, monthly and yearly jobs of the
+// world, and the team's games since its league's offseason began.
+#include "model/world/world.h"
+#include "model/world/ksa_scouting_line.h"
+
+#include <string>
+#include <vector>
+
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/leagues/season_events.h"
+#include "model/links/news.h"
+#include "model/links/setup.h"
+#include "model/people/history_lines.h"
+#include "model/people/player.h"
+#include "model/ratings/scouting_report.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/league_event.h"
+#include "ui/game/progress_dialog.h"
+#include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/grid_values.h"
+
+namespace {
+
+constexpr int32_t KSA_PLAYERS_PER_STEP = 50;
+constexpr int32_t AGENCY_SCOUT = -1;
+
+bool is_active(const LEAGUE *league) { return league && !league->league_inactive; }
+
+void append_rating(std::string *text, const char *label, int32_t current, int32_t potential, bool last)
+{
+    text->append(label);
+    text->append(UTILITY_FUNCTIONS::get_rating_string(rating_scales.actual, current));
+    text->append(" (");
+    text->append(UTILITY_FUNCTIONS::get_rating_string(rating_scales.potential, potential));
+    text->append(last ? ")." : "); ");
+}
+
+}   // namespace
+
+// The history line of the agency's yearly look at a player: his three main
+// ratings now and, in brackets, as they may become.
+std::string ksa_scouting_line(const PLAYER &player, const SCOUTING_REPORT &report)
+{
+    std::string text = "KSA scouting updated ratings (potential): ";
+    if (player.position == POSITION_PITCHER) {
+        append_rating(&text, "Stuff: ", report.pitching_overall.stuff, report.pitching_talent.stuff, false);
+        append_rating(&text, "Movement: ", report.pitching_overall.movement, report.pitching_talent.movement,
+                      false);
+        append_rating(&text, "Control: ", report.pitching_overall.control, report.pitching_talent.control, true);
+    } else {
+        append_rating(&text, "Contact: ", report.batting_overall.contact, report.batting_talent.contact, false);
+        append_rating(&text, "Power: ", report.batting_overall.power, report.batting_talent.power, false);
+        append_rating(&text, "Eye: ", report.batting_overall.eye, report.batting_talent.eye, true);
+    }
+    return text;
+}
+
+void WORLD::update_power_rankings()
+{
+    for (int32_t i = 0; i < leagues.count(); ++i) {
+        LEAGUE *league = leagues.get(i);
+        if (!is_active(league)
+            || (league->league_state != LEAGUE_STATE_SPRING_TRAINING
+                && league->league_state != LEAGUE_STATE_REGULAR_SEASON))
+            continue;
+        league->compute_average_ratings();
+        news_day_link.send_power_rankings_message(league);
+    }
+}
+
+void WORLD::send_weekly_stats_news()
+{
+    for (int32_t i = 0; i < leagues.count(); ++i)
+        if (LEAGUE *league = leagues.get(i); is_active(league) && league->league_state != LEAGUE_STATE_PRESEASON)
+            news_day_link.send_ruv_stats_message(league);
+}
+
+void WORLD::run_monthly_scouting()
+{
+    if (current_date.month % 2 == 0)
+        for (int32_t i = 0; i < leagues.count(); ++i) {
+            const LEAGUE *league = leagues.get(i);
+            if (!is_active(league) || league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+                continue;
+            PTRARRAY teams;
+            league->get_teams(&teams, true);
+            for (int32_t t = 0; t < teams.count(); ++t)
+                if (TEAM *team = teams.get_as<TEAM>(t); team->human_team)
+                    team->scout_all_players();
+        }
+    if (!database)
+        return;
+    const std::vector<PLAYER *> players = database->active_players;
+    for (PLAYER *player : players)
+        if (player && !player->retired && !player->deleted)
+            player->compute_role_expectation();
+}
+
+void WORLD::run_ksa_scouting_update()
+{
+    if (!database)
+        return;
+    const std::vector<PLAYER *> players = database->active_players;
+    const auto count = static_cast<int32_t>(players.size());
+    open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / KSA_PLAYERS_PER_STEP);
+    for (int32_t i = 0; i < count; ++i) {
+        if (i % KSA_PLAYERS_PER_STEP == 0)
+            step_progress_bar_dialog();
+        PLAYER *player = players[static_cast<size_t>(i)];
+        if (!player || player->hidden)
+            continue;
+        database->scout_by_agency(player->player_id);
+        PLAYER::load_scouted_ratings(player->player_id, AGENCY_SCOUT);
+        if (const SCOUTING_REPORT *report = database->find_scouting_report(AGENCY_SCOUT, player->player_id))
+            player->add_history_entry(ksa_scouting_line(*player, *report).c_str(), HISTORY_SPARE);
+    }
+    // Service time and experience of everyone, the hidden players too.
+    for (PLAYER *player : players) {
+        if (!player)
+            continue;
+        if (player->pro_service_days_this_year > 0)
+            ++player->pro_service_years;
+        ++player->experience;
+        player->pro_service_days_this_year = 0;
+    }
+    close_progress_bar_dialog();
+    database->purge_old_messages();
+    retire_players(0);
+    retire_coaches(0);
+    for (int32_t i = 0; i < leagues.count(); ++i) {
+        LEAGUE *league = leagues.get(i);
+        if (!is_active(league) || !league->historical_league)
+            continue;
+        ++league->historical_year;
+        if (league->use_historical_transactions)
+            setup_season_link.load_historical_transactions(league, false);
+        if (league->use_historical_lineups)
+            setup_season_link.load_historical_lineups(league);
+        --league->historical_year;
+    }
+}
+
+void WORLD::get_team_games_since_offseason(PTRARRAY *list, int32_t team_id) const
+{
+    list->clear_elements();
+    CALENDAR_DATE since;
+    since.set_year(CALENDAR_YEAR(current_date.year));
+    since.month = 1;
+    since.day = 1;
+    if (const LEAGUE_EVENT *offseason = find_league_event(get_team_league_id(team_id), LE_OFFSEASON))
+        since = offseason->start_date;
+    since.hour = since.minute = since.second = 0;
+    for (int32_t i = 0; i < schedule.count(); ++i) {
+        SCHEDULED_GAME *game = schedule.get(i);
+        if (!game || game->deleted || (game->home_team != team_id && game->away_team != team_id))
+            continue;
+        const LEAGUE *league = nullptr;
+        for (int32_t l = 0; l < leagues.count() && !league; ++l)
+            if (leagues.get(l) && leagues.get(l)->league_id == game->league_id)
+                league = leagues.get(l);
+        if (!is_active(league) || game->get_date().is_before(since))
+            continue;
+        list->add(game);
+    }
+}

@@ -1,0 +1,234 @@
+// world_day_events_test.cpp - the league events that start and end on the
+// day: the season states they set, the drafts the computer completes, what
+// never runs, and the walk that survives slots reused under it.
+#include "model/world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "model/leagues/association.h"
+#include "model/leagues/season_events.h"
+#include "model/links/ai.h"
+#include "model/links/league_passes.h"
+#include "model/links/news.h"
+#include "model/world/league_event.h"
+#include "support/buffered_txt_lines.h"
+#include "support/loaded_league.h"
+
+namespace {
+
+struct EVENT_RECORD {
+    std::vector<const DRAFT *> drafts_completed;
+    int rule5_completions = 0;
+    std::map<int32_t, int> news_by_type;
+    std::vector<int32_t> news_order;
+    void (*on_news)(int32_t type, LEAGUE *league) = nullptr;
+};
+EVENT_RECORD record;
+
+class WorldDayEvents : public LoadedLeagueFixture {
+protected:
+    WorldDayEvents()
+    {
+        record = EVENT_RECORD{};
+        install_empty_txt_file_cache();
+        world = loaded.world.get();
+        world->current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2021), CALENDAR_DAY(1));
+        league = add_league();
+        league->abbr.set("ML");
+        league->season_year = 2020;
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        add_sub_league(league, "A", "A", {"East"});
+        home = add_team(league, 0, 0, "Home");
+        away = add_team(league, 0, 0, "Away");
+        AI_DRAFT_LINK draft = ai_draft_link;
+        draft.auto_complete_draft = [](DRAFT *completed) { record.drafts_completed.push_back(completed); };
+        draft.auto_complete_rule5_draft = [](RULE5_DRAFT *) { ++record.rule5_completions; };
+        install_ai_draft_link(&draft);
+        news_day_link.send_league_event_message = [](int32_t type, LEAGUE *to) {
+            ++record.news_by_type[type];
+            record.news_order.push_back(type);
+            if (record.on_news)
+                record.on_news(type, to);
+        };
+    }
+    ~WorldDayEvents() override
+    {
+        reset_ai_draft_link();
+        news_day_link = NEWS_DAY_LINK{};
+        app_state.txt_file_cache.reset();
+    }
+
+    LEAGUE_EVENT *add_event(int32_t type, int days_ahead = 0, LEAGUE *of = nullptr)
+    {
+        CALENDAR_DATE day = world->current_date;
+        day.add_days(days_ahead);
+        return world->add_league_event(day, type, (of ? of : league)->league_id, "Event");
+    }
+
+    WORLD *world = nullptr;
+    LEAGUE *league = nullptr;
+    TEAM *home = nullptr;
+    TEAM *away = nullptr;
+};
+
+TEST_F(WorldDayEvents, SeasonEventsMoveTheLeagueThroughItsStates)
+{
+    PLAYER *rusty = add_player("Rusty");
+    home->sign_free_agent(rusty, nullptr, 0, false, false, true, false);
+    struct CASE {
+        int32_t type;
+        uint8_t state;
+    };
+    for (const CASE &c : {CASE{LE_PRESEASON, LEAGUE_STATE_PRESEASON}, CASE{LE_SPRING_TRAINING, LEAGUE_STATE_SPRING_TRAINING},
+                          CASE{LE_OPENING_DAY, LEAGUE_STATE_REGULAR_SEASON}, CASE{LE_OFFSEASON, LEAGUE_STATE_OFFSEASON}}) {
+        SCOPED_TRACE(c.type);
+        league->season_year = 2020;
+        rusty->rust = 0;
+        add_event(c.type);
+        world->start_events_of_day();
+        EXPECT_EQ(league->league_state, c.state);
+        if (c.type != LE_OFFSEASON) {
+            EXPECT_EQ(league->season_year, 2021);
+        }
+        EXPECT_EQ(rusty->rust, c.type == LE_SPRING_TRAINING ? 25 : 0);
+        EXPECT_EQ(record.news_by_type[c.type], 1);
+        world->delete_league_events(league->league_id, c.type);
+    }
+}
+
+TEST_F(WorldDayEvents, TheOffseasonRetiresAndTheFilingRunsTheContracts)
+{
+    PLAYER *veteran = add_player("Veteran");
+    veteran->age = 49;
+    home->sign_free_agent(veteran, nullptr, 0, false, false, true, false);
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    add_event(LE_OFFSEASON);
+    world->start_events_of_day();
+    EXPECT_EQ(league->league_state, LEAGUE_STATE_OFFSEASON);
+    EXPECT_EQ(veteran->retired, 1);
+
+    league->rules_financials = 1;
+    league->rules_fa_minimum_years = 6;
+    league->season_end_contracts_done = 0;
+    add_event(LE_FREE_AGENCY_FILING);
+    world->start_events_of_day();
+    EXPECT_EQ(league->season_end_contracts_done, 1);
+}
+
+TEST_F(WorldDayEvents, TheDeadlineTakesSpentWaiversOffAndTheMeetingsComeAndGo)
+{
+    PLAYER *spent = add_player("Spent");
+    PLAYER *waiting = add_player("Waiting");
+    PLAYER *claimed = add_player("Claimed");
+    for (PLAYER *waived : {spent, waiting, claimed}) {
+        home->sign_free_agent(waived, nullptr, 0, false, false, true, false);
+        waived->is_on_waivers = 1;
+    }
+    waiting->days_on_waivers_left = 2;
+    claimed->claimed_team_id = away->team_id;
+    add_event(LE_TRADING_DEADLINE);
+    world->complete_due_events();
+    EXPECT_EQ(league->trading_deadline, 1);
+    EXPECT_EQ(spent->is_on_waivers, 0);
+    EXPECT_EQ(spent->waivers_cleared, 1);
+    EXPECT_EQ(waiting->is_on_waivers, 1);
+    EXPECT_EQ(claimed->is_on_waivers, 1);
+
+    add_event(LE_WINTER_MEETINGS_START);
+    world->start_events_of_day();
+    EXPECT_EQ(league->winter_meetings, 1);
+    add_event(LE_WINTER_MEETINGS_END);
+    world->complete_due_events();
+    EXPECT_EQ(league->winter_meetings, 0);
+
+    LEAGUE_EVENT *signing = add_event(LE_DRAFT_SIGNING_DEADLINE);
+    world->complete_due_events();
+    EXPECT_EQ(signing->event_over, 1);
+}
+
+TEST_F(WorldDayEvents, TheComputerCompletesDraftsOnlyWithoutHumansOrAJointDraft)
+{
+    // A second league whose drafts its association's first league runs.
+    LEAGUE *member = add_league();
+    add_sub_league(member, "B", "B", {"West"});
+    add_team(member, 0, 0, "Member");
+    auto association = std::make_unique<ASSOCIATION>();
+    association->association_id = 1;
+    association->rules_amateur_draft = 1;
+    association->rules_rule_5 = 1;
+    association->member_leagues = {league->league_id, member->league_id};
+    association->world = world;
+    world->associations.add(std::move(association));
+    for (LEAGUE *drafting : {league, member}) {
+        drafting->association_id = 1;
+        drafting->inaugural_draft.association_id = 1;
+        drafting->first_year_player_draft.association_id = 1;
+        drafting->rule_5_draft.association_id = 1;
+    }
+
+    for (int32_t type : {LE_INAUGURAL_DRAFT, LE_FIRST_YEAR_DRAFT, LE_RULE5_DRAFT, LE_EXPANSION_DRAFT}) {
+        add_event(type);
+        add_event(type, 0, member);
+    }
+    world->complete_due_events();
+    EXPECT_EQ(record.drafts_completed,
+              (std::vector<const DRAFT *>{&league->inaugural_draft, &league->first_year_player_draft,
+                                          &league->inaugural_draft, &member->inaugural_draft}));
+    EXPECT_EQ(record.rule5_completions, 1);
+
+    record = EVENT_RECORD{};
+    home->human_team = 1;
+    world->complete_due_events();
+    EXPECT_EQ(record.drafts_completed, std::vector<const DRAFT *>{&member->inaugural_draft});
+    EXPECT_EQ(record.rule5_completions, 0);
+}
+
+TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)
+{
+    LEAGUE_EVENT *deleted = add_event(LE_WINTER_MEETINGS_START);
+    deleted->deleted = 1;
+    LEAGUE_EVENT *over = add_event(LE_WINTER_MEETINGS_START);
+    over->event_over = 1;
+    add_event(LE_WINTER_MEETINGS_START, 1);
+    world->start_events_of_day();
+    EXPECT_EQ(league->winter_meetings, 0);
+
+    add_event(LE_WINTER_MEETINGS_START);
+    add_event(LE_INAUGURAL_DRAFT);
+    league->league_inactive = 1;
+    world->start_events_of_day();
+    world->complete_due_events();
+    EXPECT_EQ(league->winter_meetings, 0);
+    EXPECT_TRUE(record.drafts_completed.empty());
+    EXPECT_TRUE(record.news_by_type.empty());
+}
+
+TEST_F(WorldDayEvents, AWalkWhoseCalendarIsRebuiltUnderItHandlesEachEventOnce)
+{
+    // Two freed slots ahead of the walked ones: the rebuild below reuses
+    // them, and the one it appends starts today too.
+    add_event(LE_SEASON_ENDS)->deleted = 1;
+    add_event(LE_SEASON_ENDS)->deleted = 1;
+    add_event(LE_WINTER_MEETINGS_START);
+    add_event(LE_ROSTER_EXPANSION);
+    record.on_news = [](int32_t type, LEAGUE *of) {
+        if (type != LE_WINTER_MEETINGS_START)
+            return;
+        WORLD *in = of->world;
+        // The walked event itself goes and a new one takes its slot.
+        in->delete_league_events(of->league_id, LE_WINTER_MEETINGS_START);
+        in->add_league_event(in->current_date, LE_SEASON_ENDS, of->league_id, "Rebuilt");
+        in->add_league_event(in->current_date, LE_SEASON_ENDS, of->league_id, "Rebuilt");
+        in->add_league_event(in->current_date, LE_SEASON_ENDS, of->league_id, "Rebuilt");
+        in->add_league_event(in->current_date, LE_WINTER_MEETINGS_END, of->league_id, "Appended");
+    };
+    world->start_events_of_day();
+    EXPECT_EQ(record.news_order,
+              (std::vector<int32_t>{LE_WINTER_MEETINGS_START, LE_ROSTER_EXPANSION, LE_WINTER_MEETINGS_END}));
+    EXPECT_EQ(league->rosters_expanded, 1);
+}
+
+} // namespace
