@@ -69,6 +69,16 @@ CONSTANTS = {
     'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 720, 'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 540,
 }
 
+
+def coach_filter_constants():
+    # The coach attribute dialog's grid: its 14 boxes in two columns. It
+    # takes its size from the ATTRIBUTE_PLAYER_FILTER_DIALOG constants.
+    return {'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS': 2,
+            'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS': 7}
+
+
+CONSTANTS.update(coach_filter_constants())
+
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
 
 # name: settings. Colours by role; every style gets the skin's font.
@@ -480,7 +490,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 7), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 8), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
