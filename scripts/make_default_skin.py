@@ -66,14 +66,16 @@ CONSTANTS = {
     # values for a skin that lacks them.
     'PLAYER_FILTER_DIALOG_WIDTH': 800, 'PLAYER_FILTER_DIALOG_HEIGHT': 500,
     'PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS': 10,
-    'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 720, 'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 540,
 }
 
 
 def coach_filter_constants():
-    # The coach attribute dialog's grid: its 14 boxes in two columns. It
-    # takes its size from the ATTRIBUTE_PLAYER_FILTER_DIALOG constants.
-    return {'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS': 2,
+    # The coach attribute dialog: its 14 boxes in two columns of 7, at a
+    # size that gives each a row of text. Only it reads the
+    # ATTRIBUTE_PLAYER_FILTER_DIALOG sizes; the player one is 800 x 500.
+    return {'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 640,
+            'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 340,
+            'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS': 2,
             'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS': 7}
 
 

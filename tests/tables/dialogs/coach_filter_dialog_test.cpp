@@ -314,8 +314,9 @@ TEST_F(CoachFilterDialogTest, TemplatesAskForExperienceAndTheCoachScalesGoodRati
             SCOPED_TRACE(row);
             EXPECT_EQ(shown(list(row, 2)), c.rows[static_cast<size_t>(row)]);
             EXPECT_EQ(shown(list(row, 3)), "Is At Least");
-            if (row > 0)
+            if (row > 0) {
                 EXPECT_EQ(shown(list(row, 1)), "And");
+            }
             EXPECT_EQ(edit_text(row), row == 0 ? "11" : "6");
             EXPECT_EQ(stored(row).secondary_value, -1.0);
             EXPECT_TRUE(stored(row).enabled);
@@ -360,7 +361,7 @@ TEST_F(CoachFilterDialogTest, ACoachAttributeDialogWithoutSkinConstantsHasThePla
     const struct {
         bool strip;
         int width, height, columns, rows;
-    } cases[] = {{false, 720, 540, 2, 7}, {true, 800, 500, 4, 15}};
+    } cases[] = {{false, 640, 340, 2, 7}, {true, 800, 500, 4, 15}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.strip);
         if (c.strip) {
@@ -388,7 +389,8 @@ TEST_F(CoachFilterDialogTest, ACoachAttributeDialogWithoutSkinConstantsHasThePla
             for (int row = 0; row < c.rows; ++row)
                 boxes += dynamic_cast<WM_CHECK_BOX *>(attributes->attribute_grid->get_cell_object(row, column)) != nullptr;
         EXPECT_EQ(boxes, 14);
-        EXPECT_NE(dynamic_cast<WM_CHECK_BOX *>(attributes->attribute_grid->get_cell_object(c.rows - 1, 0)), nullptr);
+        // Down each column first: the 14th box ends the last column used.
+        EXPECT_NE(dynamic_cast<WM_CHECK_BOX *>(attributes->attribute_grid->get_cell_object(13 % c.rows, 13 / c.rows)), nullptr);
         delete attributes;
     }
     EXPECT_TRUE(error_boxes.empty());
