@@ -66,8 +66,20 @@ CONSTANTS = {
     # values for a skin that lacks them.
     'PLAYER_FILTER_DIALOG_WIDTH': 800, 'PLAYER_FILTER_DIALOG_HEIGHT': 500,
     'PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS': 10,
-    'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 720, 'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 540,
 }
+
+
+def coach_filter_constants():
+    # The coach attribute dialog: its 14 boxes in two columns of 7, at a
+    # size that gives each a row of text. Only it reads the
+    # ATTRIBUTE_PLAYER_FILTER_DIALOG sizes; the player one is 800 x 500.
+    return {'ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH': 640,
+            'ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT': 340,
+            'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS': 2,
+            'ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS': 7}
+
+
+CONSTANTS.update(coach_filter_constants())
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
 
@@ -480,7 +492,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 7), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 8), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -37,6 +37,12 @@ void load_kvrn_style_sets()
         "ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH", fallback.attribute_player_filter_dialog_width);
     loaded.attribute_player_filter_dialog_height = constant_or(
         "ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT", fallback.attribute_player_filter_dialog_height);
+    loaded.attribute_coach_filter_dialog_number_of_columns =
+        constant_or("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS",
+                    fallback.attribute_coach_filter_dialog_number_of_columns);
+    loaded.attribute_coach_filter_dialog_number_of_rows =
+        constant_or("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS",
+                    fallback.attribute_coach_filter_dialog_number_of_rows);
 }
 
 const KVRN_STYLE_CONSTANTS &kvrn_style_constants()

@@ -37,7 +37,7 @@ void record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const cha
 int owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
 {
     auto **dialog = reinterpret_cast<PLAYER_FILTER_DIALOG **>(owner);
-    if (value == PLAYER_FILTER_OK)
+    if (value == FILTER_DIALOG_OK)
         return (*dialog)->action_changes() ? 4 : 0;
     return 4;
 }
@@ -213,7 +213,7 @@ TEST_F(PlayerFilterDialogTest, AnEmptyFilterOpensWithOneBlankRow)
 
 TEST_F(PlayerFilterDialogTest, ChoosingAnAttributeGivesItsTypeAndValueControls)
 {
-    open(PLAYER_FILTER_WITH_ATTRIBUTES);
+    open(FILTER_DIALOG_WITH_ATTRIBUTES);
     EXPECT_NE(dialog->attributes_button, nullptr);
     // Age: "Is Between" with two empty edits.
     choose(list(0, 2), 7);

@@ -154,7 +154,7 @@ void run_players_page()
         filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
     table->set_filter(filter);
     frames(5);
-    auto *dialog = new PLAYER_FILTER_DIALOG(table, PLAYER_FILTER_WITH_ATTRIBUTES, 0, 0, close_owner);
+    auto *dialog = new PLAYER_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, close_owner);
     add_dialog_to_screen(dialog, table, false);
     dialog->show(true);
     frames(15);
