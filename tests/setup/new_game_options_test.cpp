@@ -40,9 +40,9 @@ double read_field(const NEW_GAME_OPTION_FIELD &field)
     return std::visit(
         [](auto target) -> double {
             using P = decltype(target);
-            if constexpr (std::is_same_v<P, std::monostate>)
+            if (!target)
                 return NAN;
-            else if constexpr (std::is_same_v<P, VOND_STRING *>)
+            if constexpr (std::is_same_v<P, VOND_STRING *>)
                 return static_cast<double>(std::string(target->c_str()).size());
             else
                 return static_cast<double>(*target);
@@ -142,7 +142,7 @@ TEST_F(NewGameOptions, EveryIdReachesItsFieldAndOthersChangeNothing)
         previous_last = row.last_id;
         for (int32_t id = row.first_id; id <= row.last_id; ++id) {
             SCOPED_TRACE(std::to_string(id) + " " + row.field_name);
-            ASSERT_FALSE(std::holds_alternative<std::monostate>(row.field(&league(), &world(), id - row.first_id)));
+            ASSERT_FALSE(is_missing_option_field(row.field(&league(), &world(), id - row.first_id)));
             double expected = 0;
             NEW_GAME_ANSWER answer;
             switch (row.read) {
@@ -156,6 +156,10 @@ TEST_F(NewGameOptions, EveryIdReachesItsFieldAndOthersChangeNothing)
             case NEW_GAME_OPTION_READ::MENU_IS_ONE:
                 menu(id, 1);
                 answer = menu(id, 3), expected = 0;
+                break;
+            case NEW_GAME_OPTION_READ::MENU_IS_NOT_ONE:
+                menu(id, 0);
+                answer = menu(id, 1), expected = 0;
                 break;
             case NEW_GAME_OPTION_READ::INTEGER:
             case NEW_GAME_OPTION_READ::INTEGER_WHEN_TEXT:
@@ -175,8 +179,9 @@ TEST_F(NewGameOptions, EveryIdReachesItsFieldAndOthersChangeNothing)
                 break;
             }
             // The playoff rounds are worked out again from the structure.
-            if (id != 2007 && id != 2014)
+            if (id != 2007 && id != 2014) {
                 EXPECT_DOUBLE_EQ(expected, field_of(id));
+            }
             EXPECT_EQ(id == 2009 ? 5 : 0, answer.code);
             EXPECT_EQ(row.rebuild, answer.rebuild);
         }
@@ -213,6 +218,8 @@ TEST_F(NewGameOptions, ValuesAreCutToTheFieldsWidth)
         {3023, 0, "x", 0.0},           // no number
         {3023, 0, "inf", 0.0},
         {4072, 0, "-3.7", 253},        // truncated toward zero, then cut
+        {4063, 0, "", 1},              // "YES": ratings show above the maximum
+        {4063, 1, "", 0},              // "No, cut off"
     };
     for (const CASE &c : cases) {
         call(c.id, c.item, c.text, false);
@@ -544,6 +551,17 @@ TEST_F(NewGameOptions, HistoricalImports)
     EXPECT_DOUBLE_EQ(1.0, league().player_creation_modifier_contact);
     check(3057, true);
     EXPECT_DOUBLE_EQ(1.2, league().player_creation_modifier_contact);
+
+    // The league totals modifiers follow the season just played when switched on.
+    write_file_text(folder.native_path("era_stats.txt"), "1950,5000,1300,200,50,100,500,50,600\n");
+    write_file_text(folder.native_path("era_fielding.txt"), "1950,0.98\n");
+    BATTING_STATS &season = league().league_batting_stats[0];
+    season.ab = 5000, season.h = 1200, season.d = 240, season.t = 40, season.hr = 120, season.bb = 400;
+    season.hp = 40, season.k = 800, season.pa = 5440;
+    check(3059, false);
+    EXPECT_DOUBLE_EQ(1.0, league().league_totals_mod_h);
+    check(3059, true);
+    EXPECT_NE(1.0, league().league_totals_mod_h);
 }
 
 }   // namespace

@@ -61,9 +61,9 @@ void store_integer(const FIELD &field, int64_t value)
     std::visit(
         [value](auto target) {
             using P = decltype(target);
-            if constexpr (std::is_same_v<P, std::monostate>)
+            if (!target)
                 return;
-            else if constexpr (std::is_same_v<P, VOND_STRING *>)
+            if constexpr (std::is_same_v<P, VOND_STRING *>)
                 target->set(std::to_string(value).c_str());
             else
                 *target = static_cast<std::remove_pointer_t<P>>(value);
@@ -246,7 +246,7 @@ void after_financial_coefficient(const CONTEXT &c)
 
 FIELD no_field()
 {
-    return FIELD{};
+    return FIELD{static_cast<uint8_t *>(nullptr)};
 }
 
 FIELD designated_hitter(LEAGUE *league, int index)
@@ -466,7 +466,8 @@ const NEW_GAME_OPTION_ROW OPTION_ROWS[] = {
     WROW(4060, MENU, overall_rating_display, nullptr, false),
     WROW(4061, MENU, other_ratings_scale, nullptr, false),
     WROW(4062, MENU, coach_ratings_scale, nullptr, false),
-    WROW(4063, MENU_IS_ONE, show_ratings_above_max, nullptr, false),
+    // The menu's 1 cuts ratings off at the maximum; the field says whether they show above it.
+    WROW(4063, MENU_IS_NOT_ONE, show_ratings_above_max, nullptr, false),
     WROW(4064, MENU, save_box_scores_from, nullptr, false),
     WROW(4065, MENU, save_game_logs_from, nullptr, false),
     WROW(4066, MENU, save_replays_from, nullptr, false),
@@ -556,6 +557,11 @@ NEW_GAME_ANSWER ask_settings_year(NEW_GAME_STATE *state, LEAGUE *league, int32_t
 
 }   // namespace
 
+bool is_missing_option_field(const NEW_GAME_OPTION_FIELD &field)
+{
+    return std::visit([](auto target) { return target == nullptr; }, field);
+}
+
 std::span<const NEW_GAME_OPTION_ROW> new_game_option_rows()
 {
     return OPTION_ROWS;
@@ -577,7 +583,7 @@ NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id
         return {};
     const int32_t offset = id - row.first_id;
     const FIELD field = row.field(row.world_row ? nullptr : league, world, offset);
-    if (std::holds_alternative<std::monostate>(field))
+    if (is_missing_option_field(field))
         return {};
     switch (row.read) {
     case READ::CHECK_BOX:
@@ -588,6 +594,9 @@ NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id
         break;
     case READ::MENU_IS_ONE:
         store_integer(field, value.item == 1 ? 1 : 0);
+        break;
+    case READ::MENU_IS_NOT_ONE:
+        store_integer(field, value.item == 1 ? 0 : 1);
         break;
     case READ::INTEGER_WHEN_TEXT:
         if (value.text.empty())

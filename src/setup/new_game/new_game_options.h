@@ -23,6 +23,7 @@ enum class NEW_GAME_OPTION_READ : uint8_t {
     CHECK_BOX,            // 1 checked, 0 not
     MENU,                 // the item's value, cut to the width
     MENU_IS_ONE,          // 1 when the item's value is 1, else 0
+    MENU_IS_NOT_ONE,      // 0 when the item's value is 1, else 1 (a field of the opposite sense)
     INTEGER,              // leading digits of the text (0 when none), cut
     INTEGER_WHEN_TEXT,    // as INTEGER; an empty text keeps the field
     DECIMAL,              // the text as a number, 0.0 when none
@@ -33,9 +34,10 @@ enum class NEW_GAME_OPTION_READ : uint8_t {
     TEXT,                 // the text itself
 };
 
-// The field a row writes; its type is the field's width.
-using NEW_GAME_OPTION_FIELD =
-    std::variant<std::monostate, uint8_t *, int16_t *, uint16_t *, int32_t *, double *, VOND_STRING *>;
+// The field a row writes; its type is the field's width. A null pointer:
+// the league has no such field (a sub-league it lacks).
+using NEW_GAME_OPTION_FIELD = std::variant<uint8_t *, int16_t *, uint16_t *, int32_t *, double *, VOND_STRING *>;
+bool is_missing_option_field(const NEW_GAME_OPTION_FIELD &field);
 
 struct NEW_GAME_OPTION_CONTEXT {
     DATABASE *database = nullptr;
