@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -110,6 +111,36 @@ TEST_F(HeadlessNewGame, FictionalGameRoundTrips)
 }   // namespace
 
 namespace {
+
+TEST_F(HeadlessNewGame, OptionsOfTheRequestAreSaved)
+{
+    NEW_GAME_REQUEST request;
+    request.game_name = "Options";
+    request.setup_id = NEW_GAME_FICTIONAL_SETUP;
+    request.sub_leagues = 2;
+    request.inaugural_draft = true;
+    // Roster 26, 150 games, no designated hitter in either sub-league, no injuries.
+    request.options = {{1000, 26, false, ""}, {2003, 0, false, "150"}, {1043, 0, false, ""},
+                       {1044, 0, false, ""}, {4012, 0, false, ""}};
+    NEW_GAME_RESULT result = create_new_game(request);
+    ASSERT_TRUE(result.created) << result.error;
+    drop_current();
+
+    auto loaded = std::make_unique<DATABASE>(result.folder_name.c_str());
+    app_state.database = loaded.get();
+    ASSERT_TRUE(loaded->load_database(true));
+    const LEAGUE *league = loaded->world->leagues.get(0);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(26, league->rules_active_roster_limit);
+    EXPECT_EQ(150, league->rules_schedule_games_per_team);
+    ASSERT_EQ(2, league->sub_league_count());
+    EXPECT_EQ(0, league->get_sub_league(0)->designated_hitter);
+    EXPECT_EQ(0, league->get_sub_league(1)->designated_hitter);
+    EXPECT_EQ(1, league->start_fantasy_draft);
+    EXPECT_EQ(0, loaded->world->injuries_enabled);
+    app_state.database = nullptr;
+    loaded->clear_database();
+}
 
 TEST_F(HeadlessNewGame, StandardGameFromThePreset)
 {

@@ -12,6 +12,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "setup/new_game/create_game.h"
+#include "setup/new_game/new_game_options.h"
 #include "setup/new_game/new_game_state.h"
 #include "setup/presets/league_presets.h"
 #include "setup/setup_area.h"
@@ -67,8 +68,18 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
         LEAGUE *league = world.leagues.get(i);
         if (!league)
             continue;
-        if (league->parent_league_id == 0)
-            league->start_fantasy_draft = request.inaugural_draft ? 1 : 0;
+        if (league->parent_league_id == 0) {
+            state.selected_league_id = league->league_id;
+            NEW_GAME_VALUE option;
+            option.checked = request.inaugural_draft;
+            new_game_callback(&state, NEW_GAME_INAUGURAL_DRAFT_ID, &option);
+            for (const NEW_GAME_OPTION_SETTING &setting : request.options) {
+                option.item = setting.item;
+                option.checked = setting.checked;
+                option.text = setting.text;
+                new_game_callback(&state, setting.id, &option);
+            }
+        }
         if (request.random_nicknames)
             setup_team_identity_link.get_random_team_nickname(database, league);
     }

@@ -16,6 +16,7 @@
 #include "setup/links/historical_import.h"
 #include "setup/new_game/create_game.h"
 #include "setup/new_game/new_game_leagues.h"
+#include "setup/new_game/new_game_options.h"
 #include "setup/setup_area.h"
 #include "setup/world/team_names.h"
 #include "ui/game/help_box.h"
@@ -82,6 +83,8 @@ NEW_GAME_ANSWER new_game_command(NEW_GAME_STATE *state, int32_t command, int32_t
     if (!state || !database || !database->world)
         return {};
     LEAGUE *league = get_selected_new_game_league(*state);
+    if (is_new_game_option_command(command))
+        return new_game_option_command(state, database, league, command, extra, value);
     switch (command) {
     case NEW_GAME_START_GAME_COMMAND:
         return check_start_game(database);

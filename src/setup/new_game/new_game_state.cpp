@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "platform/ptr_array.h"
 #include "setup/new_game/new_game_leagues.h"
+#include "setup/new_game/new_game_options.h"
 #include "setup/presets/league_presets.h"
 #include "setup/setup_area.h"
 #include "setup/world/team_names.h"
@@ -284,6 +285,8 @@ NEW_GAME_ANSWER new_game_callback(NEW_GAME_STATE *state, int32_t id, const NEW_G
         load_structure(state);
         return rebuilt();
     }
+    if (const NEW_GAME_OPTION_ROW *row = find_new_game_option_row(id))
+        return apply_new_game_option(*row, id, database, get_selected_new_game_league(*state), *value);
     if (set_team_value(database, id, *value))
         return {};
     // Edits that name no league are ignored.

@@ -23,6 +23,7 @@ struct NEW_GAME_STATE {
     int32_t league_tab = 1;           // 1 structure, 2 names, 3 rules, ...
     int32_t left_tab = 8;             // 8 create game, 7 game options
     int32_t grid_scroll = -1;         // -1: none remembered
+    int32_t settings_import_year = 0; // the era settings year asked about
     LEAGUE_STRUCTURE_COUNTS structure;
 };
 
