@@ -193,8 +193,10 @@ def menu_and_dialog_styles():
     frame_title = dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
                        gaps=(8, 8, 4, 4))
     return {
+        # The live game's title line holds these beside its panel buttons:
+        # the buttons' font, so both fit above the tab row.
         'PANEL_BUTTON_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
-                                  active_text=WHITE, font=BOLD, size=(13, 15),
+                                  active_text=WHITE, font=BOLD, size=(12, 14),
                                   flags=['draw_border', 'left_justify_text'], gaps=(10, 10, 3, 3)),
         'FLOATING_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
                                     flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 3, 3)),
@@ -492,7 +494,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 8), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 9), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

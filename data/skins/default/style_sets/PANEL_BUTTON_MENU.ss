@@ -14,9 +14,9 @@ active_text_colour
 font_name
 	DejaVuSans-Bold
 font_x_sz
-	13
+	12
 font_y_sz
-	15
+	14
 ssf_draw_border
 	1
 ssf_left_justify_text
