@@ -72,6 +72,26 @@ WM_STYLE_SET *get_20_80_cell_style(int32_t value, bool highlighted)
     return grade_style(grade, highlighted);
 }
 
+WM_STYLE_SET *get_player_name_style(const PLAYER &player, bool highlighted)
+{
+    const char *colour = nullptr;
+    if (player.game_used)
+        colour = "RED";
+    else if (player.is_suspended)
+        return grade_style(5, highlighted);
+    else if (player.status_code == 6)
+        colour = "ORANGE";
+    else if (player.status_code == 5)
+        colour = "RED";
+    else if (player.in_lineup)
+        colour = "GREEN";
+    else if (player.status_code == 3 || player.status_code == 4)
+        colour = "YELLOW";
+    if (!colour)
+        return style(highlighted ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
+    return style((std::string(highlighted ? "TABLE_CELL_HIGHLIGHTED_" : "TABLE_CELL_") + colour).c_str());
+}
+
 std::string PLAYER_LIST_PANEL::build_title_parts()
 {
     const PLAYER_LIST_SETTINGS &s = player_list_settings;
@@ -161,26 +181,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE *list_table, int32_t first, int
             const TABLE_VIEW_COLUMN *column = view.get_shown_column(position);
             const int id = column ? column->id : -1;
             const bool lit = id == sort_id;
-            const WM_STYLE_SET *name_style = nullptr;
-            if (id >= 1 && id <= 5) {
-                const char *colour = nullptr;
-                if (player->game_used)
-                    colour = "RED";
-                else if (player->is_suspended)
-                    name_style = grade_style(5, lit);
-                else if (player->status_code == 6)
-                    colour = "ORANGE";
-                else if (player->status_code == 5)
-                    colour = "RED";
-                else if (player->in_lineup)
-                    colour = "GREEN";
-                else if (player->status_code == 3 || player->status_code == 4)
-                    colour = "YELLOW";
-                if (colour)
-                    name_style = style((std::string(lit ? "TABLE_CELL_HIGHLIGHTED_" : "TABLE_CELL_") + colour).c_str());
-                else if (!name_style)
-                    name_style = style(lit ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
-            }
+            const WM_STYLE_SET *name_style =
+                id >= 1 && id <= 5 ? get_player_name_style(*player, lit) : nullptr;
             bool no_cell = false;
             WM_SCREEN_OBJECT *cell = create_cell(*player, id, lit, name_style, &no_cell);
             if (no_cell) {

@@ -128,6 +128,10 @@ private:
 WM_STYLE_SET *get_potential_rating_cell_style(int32_t value, bool highlighted);
 WM_STYLE_SET *get_other_rating_cell_style(int32_t value, bool highlighted);
 WM_STYLE_SET *get_graded_cell_style(int32_t grade, bool highlighted);
+// The style of a name cell: game used red, suspended very high, day to day
+// orange, injured red, in the lineup green, tired or exhausted yellow, else
+// the button style.
+WM_STYLE_SET *get_player_name_style(const PLAYER &player, bool highlighted);
 // Up to 30 very low, 45 low, 60 medium, 75 high, above very high.
 WM_STYLE_SET *get_20_80_cell_style(int32_t value, bool highlighted);
 
