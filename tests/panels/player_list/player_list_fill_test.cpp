@@ -34,6 +34,18 @@ int16_t position_of(const TABLE *table, int id)
     return -1;
 }
 
+// Shows or hides columns as Customize View does; the table rebuilds its
+// grid and fills again on its next pass.
+void show_columns(TABLE *table, std::initializer_list<int16_t> ids, bool shown = true)
+{
+    TABLE_VIEW view;
+    view.copy_from(table->current_view);
+    for (int16_t id : ids)
+        view.set_column_shown(id, shown);
+    table->set_view(view);
+    table->monitor();
+}
+
 }   // namespace
 
 TEST_F(PlayerListTest, TheTitleLineCountsTheListedPlayers)
@@ -48,7 +60,7 @@ TEST_F(PlayerListTest, TheTitleLineCountsTheListedPlayers)
         PLAYER_LIST_PANEL *made = panel(PLAYER_LIST_TEAM_PLAYERS);
         made->create_player_list(made->table, 0, 9);
         EXPECT_EQ(made->get_title_line(),
-                  std::string("Default View - No Filter - Position: All Players - ") + c.count);
+                  std::string("Default View - No Filter - Position: All Players - Scouting by: KSA - ") + c.count);
         close(made);
     }
 }
@@ -120,8 +132,7 @@ TEST_F(PlayerListTest, TheMassSelectBoxFollowsTheTagColumn)
     ASSERT_NE(made->tag_all_check_box, nullptr);
     EXPECT_NE(dynamic_cast<WM_CHECK_BOX *>(made->table->get_cell(0, position_of(made->table, 39))), nullptr);
 
-    made->table->current_view.set_column_shown(39, false);
-    made->create_player_list(made->table, 0, 2);
+    show_columns(made->table, {39}, false);
     EXPECT_EQ(made->tag_all_check_box, nullptr);
 }
 
@@ -129,10 +140,21 @@ TEST_F(PlayerListTest, ColumnsWithoutALineFillEmptyCellsWithoutABox)
 {
     add_players(3);
     PLAYER_LIST_PANEL *made = panel(PLAYER_LIST_TEAM_PLAYERS);
-    made->table->current_view.set_column_shown(523, true);
-    made->table->current_view.set_column_shown(621, true);
-    made->needs_stats = 1;
-    made->create_player_list(made->table, 0, 2);
+    // The catalogue leaves them out, so set_view would drop them; a view of
+    // another catalogue may still hold them.
+    TABLE_VIEW view;
+    view.copy_from(made->table->current_view);
+    const int16_t shown = static_cast<int16_t>(view.shown_count());
+    for (int16_t id : {523, 621}) {
+        auto column = std::make_unique<TABLE_VIEW_COLUMN>();
+        column->init(id == 523 ? "GW" : "RBI", "", id == 523 ? "GW" : "RBI", id, 4, 3, 0, 1,
+                     static_cast<int16_t>(shown + (id == 621)), -1, 0);
+        view.columns.add(std::move(column));
+    }
+    view.build_display_order();
+    made->table->current_view.copy_from(view);
+    made->table->dirty |= TABLE_DIRTY_GRID | TABLE_DIRTY_ROWS;
+    made->table->monitor();
     EXPECT_EQ(error_boxes().size(), 0u);
     const int16_t last = static_cast<int16_t>(made->table->current_view.shown_count() - 1);
     for (int32_t row = 0; row < 3; ++row) {
@@ -147,10 +169,7 @@ TEST_F(PlayerListTest, CellTexts)
     free.free_agent = 1;
     free.free_agent_type = 3;
     PLAYER_LIST_PANEL *made = panel(PLAYER_LIST_FREE_AGENTS);
-    made->table->current_view.set_column_shown(19, true);
-    made->table->current_view.set_column_shown(24, true);
-    made->table->current_view.set_column_shown(801, true);
-    made->create_player_list(made->table, 0, 0);
+    show_columns(made->table, {19, 24, 801});
     EXPECT_EQ(cell_text(made->table->get_cell(0, position_of(made->table, 19))), "-");
     EXPECT_EQ(cell_text(made->table->get_cell(0, position_of(made->table, 24))), "-");
     EXPECT_EQ(cell_text(made->table->get_cell(0, position_of(made->table, 801))), "Free agent (Type A)");

@@ -95,10 +95,19 @@ TEST_F(PlayerListTest, OnlyListsAboveFiveThousandRefreshUnderTheProgressDialog)
     add_players(1);
     PLAYER_LIST_PANEL *large = panel(PLAYER_LIST_ALL_PLAYERS);
     EXPECT_EQ(large->progress_steps, 50);
-    players.clear_elements();
-    add_players(2001);
     large->refresh_scouted_ratings();
-    EXPECT_EQ(large->progress_steps, 0) << "the list still holds the 5,001 players it was given";
+    EXPECT_EQ(large->progress_steps, 50);
+    close(large);
+    players.clear_elements();
+    add_players(2000);
+    PLAYER_LIST_PANEL *scouted = panel(PLAYER_LIST_ALL_PLAYERS);
+    scouted->refresh_scouted_ratings();
+    EXPECT_EQ(scouted->progress_steps, 0);
+    close(scouted);
+    add_players(1);
+    scouted = panel(PLAYER_LIST_ALL_PLAYERS);
+    scouted->refresh_scouted_ratings();
+    EXPECT_EQ(scouted->progress_steps, 20);
 }
 
 TEST_F(PlayerListTest, StatSetSlotsOpenAndRememberTheirViews)
@@ -170,15 +179,16 @@ TEST_F(PlayerListTest, PositionFiltersFollowPositionsAndRoles)
 TEST_F(PlayerListTest, TableFilterConditions)
 {
     PLAYER &both = player("A", "Winters");
+    PLAYER &neither = player("B", "Banana");
+    // Ratings after the panel's refresh of the scouted ratings.
+    PLAYER_LIST_PANEL *made = panel(PLAYER_LIST_ALL_PLAYERS);
     both.batting_ratings.overall.contact = 140;
     both.batting_ratings.overall.power = 100;
-    PLAYER &neither = player("B", "Banana");
     neither.batting_ratings.overall.contact = 40;
     neither.batting_ratings.overall.power = 40;
     rating_scales.actual = RATING_SCALE::ONE_TO_HUNDRED;
     const int32_t high = UTILITY_FUNCTIONS::get_rating_value(RATING_SCALE::ONE_TO_HUNDRED, 140);
     const int32_t low = UTILITY_FUNCTIONS::get_rating_value(RATING_SCALE::ONE_TO_HUNDRED, 100);
-    PLAYER_LIST_PANEL *made = panel(PLAYER_LIST_ALL_PLAYERS);
     struct CASE {
         const char *what;
         std::vector<TABLE_FILTER_CONDITION> conditions;

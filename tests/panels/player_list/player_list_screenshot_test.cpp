@@ -209,12 +209,16 @@ void run_list_pages()
     report("sorted");
     wait_for_parent("second seen");
 
-    auto *all = new LIST_PAGE(&manager, &league.all_players, PLAYER_LIST_ALL_PLAYERS, "All Players");
-    all->install(1);
+    // The same frame with a list of every player.
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    content->remove_child(panel, true, true);
+    auto *all = new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1, PLAYER_LIST_ALL_PLAYERS,
+                                      league.all_players, 0, page->frame, false, 0);
+    content->add_child(all, true);
+    page->frame->set_title("All Players");
     frames(15);
-    ASSERT_NE(all->panel, nullptr);
-    report("title " + all->panel->get_title_line());
-    report(std::string("paged ") + ((all->panel->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
+    report("title " + all->get_title_line());
+    report(std::string("paged ") + ((all->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
     report("all");
     wait_for_parent("third seen");
     report("end");
@@ -261,7 +265,7 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     std::remove(report_file.c_str());
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 3u) << lines;
-    EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - 45 Players found\n"),
+    EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - Scouting by: KSA - 45 Players found\n"),
               std::string::npos) << lines;
     EXPECT_NE(lines.find("title Batting Stats 1 View - No Filter - Position: All Players - "
                          "Stats Scope: All Levels - 45 Players found\n"),
