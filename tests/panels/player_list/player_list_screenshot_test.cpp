@@ -67,6 +67,7 @@ struct SHOT_LEAGUE {
     SHOT_LEAGUE() : database("Shots.lg")
     {
         database.world = std::make_unique<WORLD>(&database);
+        database.world->use_scouts = 0;   // the true ratings, shown as stars
         database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
         auto league = std::make_unique<LEAGUE>();
         league->league_id = 1;
