@@ -208,6 +208,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE *list_table, int32_t first, int
     title_line = parts + found;
     table->set_lower_title(title_line.c_str());
     table->set_upper_title(parts.c_str());
+    // A list opens at its top; a kept position stays while it is valid.
+    table->reset_scroll_if_invalid();
 
     tag_all_check_box = nullptr;
     if (tag_column_is_displayed() && table->grid && table->grid->get_column_count() > 0) {
