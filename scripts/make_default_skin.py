@@ -5,6 +5,7 @@ pieces, arrows, check marks) with Pillow. Run it again after a change; the
 output is deterministic.
 
 The look: dark text on light, warm-grey panels, one blue accent."""
+import math
 import os
 import sys
 
@@ -335,8 +336,36 @@ def live_game_styles():
     }
 
 
+# The player lists: plain and highlighted cells, the name colours, the
+# mass-select box, the panel's background and the star panels' entry.
+NAME_COLOURS = {'RED': (0xB0, 0x30, 0x2A), 'ORANGE': (0xD0, 0x70, 0x10),
+                'GREEN': (0x2E, 0x7D, 0x3A), 'YELLOW': (0xA8, 0x8A, 0x00)}
+
+
+def player_list_styles():
+    cell = dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'], gaps=(4, 4, 2, 2))
+    lit = dict(cell, bg=ACCENT_LIGHT, font=BOLD)
+    button = dict(cell, fg=ACCENT, over_text=ACCENT_DARK)
+    lit_button = dict(button, bg=ACCENT_LIGHT, font=BOLD)
+    styles = {
+        'TABLE_CELL': cell, 'TABLE_CELL_HIGHLIGHTED': lit,
+        'TABLE_CELL_BUTTON': button, 'TABLE_CELL_HIGHLIGHTED_BUTTON': lit_button,
+        'TABLE_CELL_WITH_ICON': dict(cell, flags=['icon_left']),
+        'TABLE_CELL_WITH_ICON_HIGHLIGHTED': dict(lit, flags=['icon_left']),
+        'MASS_SELECT_CHECK_BOX': dict(fg=TEXT, font=SANS, size=(13, 15), image='check_box',
+                                      flags=['icon_left', 'left_justify_text']),
+        'BLUE_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15)),
+        'GRID_ENTRY': dict(fg=TEXT, font=SANS, size=(13, 15)),
+    }
+    for name, colour in NAME_COLOURS.items():
+        styles['TABLE_CELL_' + name] = dict(button, fg=colour, over_text=colour)
+        styles['TABLE_CELL_HIGHLIGHTED_' + name] = dict(lit_button, fg=colour, over_text=colour)
+    return styles
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
-                      list(live_game_styles().items())):
+                      list(live_game_styles().items()) +
+                      list(player_list_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -350,6 +379,8 @@ IMAGES = {
     'MENU_ARROW_RIGHT': 'arrow_right.png', 'MENU_ARROW_LEFT': 'arrow_left.png',
     'MENU_ARROW_UP': 'arrow_up.png', 'MENU_ARROW_DOWN': 'arrow_down.png',
     'CHECK_MARK': 'check_box_active_up.png', 'BACKGROUND': 'background.png',
+    'STAR_GOLD': 'star_gold.png', 'STAR_HALF_GOLD': 'star_half_gold.png',
+    'STAR_SILVER': 'star_silver.png', 'STAR_HALF_SILVER': 'star_half_silver.png',
 }
 
 
@@ -439,6 +470,22 @@ def check_box(checked, over=False):
     return image
 
 
+def star(colour, half):
+    # Drawn four times larger and scaled down for smooth edges.
+    size = 64
+    image = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    points = []
+    for i in range(10):
+        radius = 30 if i % 2 == 0 else 12
+        angle = math.pi / 2 + i * math.pi / 5
+        points.append((32 + radius * math.cos(angle), 33 - radius * math.sin(angle)))
+    draw = ImageDraw.Draw(image)
+    draw.polygon(points, fill=colour + (255,), outline=(0x60, 0x50, 0x20, 255))
+    if half:
+        draw.rectangle((32, 0, size - 1, size - 1), fill=(0, 0, 0, 0))
+    return image.resize((16, 16), Image.LANCZOS)
+
+
 def draw_images(folder):
     os.makedirs(folder, exist_ok=True)
     # Buttons: a rounded white box with a grey border; states shift the fill.
@@ -489,12 +536,15 @@ def draw_images(folder):
     check_box(True).save(os.path.join(folder, 'check_box_active_up.png'))
     check_box(True).save(os.path.join(folder, 'check_box_active_over.png'))
     Image.new('RGBA', (8, 8), BACKGROUND + (255,)).save(os.path.join(folder, 'background.png'))
+    for name, colour in (('gold', (0xE8, 0xB8, 0x20)), ('silver', (0xB8, 0xBC, 0xC4))):
+        star(colour, False).save(os.path.join(folder, 'star_%s.png' % name))
+        star(colour, True).save(os.path.join(folder, 'star_half_%s.png' % name))
 
 
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 9), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 10), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -92,6 +92,10 @@ public:
     int16_t widget_y[LOCAL_USER_WIDGET_SLOTS] = {};
     int16_t widget_size[LOCAL_USER_WIDGET_SLOTS] = {};
     int16_t field_alignment = 1;
+    // ---- run time until the record stores them: "Player / Coaches Lists"
+    // (0 scroll bars, 1 page selectors) and "Player Rating Bars".
+    uint8_t use_page_selectors = 0;
+    uint8_t show_rating_bars = 1;
 
     bool show_announcer_picture() const { return hide_announcer_picture == 0; }
 

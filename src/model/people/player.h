@@ -1031,6 +1031,10 @@ public:
     int32_t display_overall_rating = 0;
     int32_t display_potential_rating = 0;
     int16_t status_code = 0;
+    // Set by the game for the players it put into a lineup of the current
+    // game, and by the substitutions view for those of its lineup.
+    uint8_t game_used = 0;
+    uint8_t in_lineup = 0;
     // The builders' work values: the leaders' value of a rating code, the
     // slots the lineup, depth chart, staff and draft builders rank by, and
     // the historical import's value.

@@ -7,6 +7,7 @@
 
 QUIT_REQUEST quit_request = QUIT_REQUEST::NONE;
 bool page_history_navigation = false;
+bool keep_list_view = false;
 
 PAGE_BASE::PAGE_BASE(PAGE_MANAGER *page_manager, int32_t id)
     : WM_PAGE_BASE(page_manager, AREA_CONTENT, id)
@@ -55,5 +56,6 @@ bool step_page_history(PAGE_MANAGER *page_manager, int index)
     if (!page_manager->go_to_history_entry(index))
         return false;
     page_history_navigation = true;
+    keep_list_view = true;
     return true;
 }

@@ -36,6 +36,11 @@ public:
 // reads it and clears it, so the player shortlist survives that move.
 extern bool page_history_navigation;
 
+// Set by the actions that rebuild the current page in place (a step through
+// the page history among them), so the player lists it builds keep their
+// quick filters and views; every player list panel clears it.
+extern bool keep_list_view;
+
 // A step of the content area's page history to the entry at index, with
 // page_history_navigation set; false, setting nothing, for an index
 // outside the history.

@@ -1,0 +1,11 @@
+# Style set "GRID_ENTRY" of the default skin.
+name
+	GRID_ENTRY
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15

@@ -1,0 +1,25 @@
+# Style set "TABLE_CELL_HIGHLIGHTED_YELLOW" of the default skin.
+name
+	TABLE_CELL_HIGHLIGHTED_YELLOW
+fg_colour
+	#FFA88A00
+bg_colour
+	#FFDCE8F2
+mouse_over_text_colour
+	#FFA88A00
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

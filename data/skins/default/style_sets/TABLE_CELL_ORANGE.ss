@@ -1,0 +1,23 @@
+# Style set "TABLE_CELL_ORANGE" of the default skin.
+name
+	TABLE_CELL_ORANGE
+fg_colour
+	#FFD07010
+mouse_over_text_colour
+	#FFD07010
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2

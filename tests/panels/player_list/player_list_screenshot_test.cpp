@@ -1,0 +1,301 @@
+// player_list_screenshot_test.cpp - under Xvfb, the real window at 1024 x
+// 768 shows a team's roster in a player list on its "Default" view sorted
+// by Position, then on "Batting Stats 1" sorted by "AVG", then a list of
+// 1,200 players with a page selector. Skipped where Xvfb or the X tools
+// are missing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "platform/main_window.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/person_name.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "panels/player_list/player_list_panel.h"
+#include "tables/records/table_view.h"
+#include "tables/table/table.h"
+#include "ui/game/page_selector.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 player list test";
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+// A league of one team: 45 players of every position with ratings and a
+// season's batting line, and 1,200 more on no team.
+struct SHOT_LEAGUE {
+    SHOT_LEAGUE() : database("Shots.lg")
+    {
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->use_scouts = 0;   // the true ratings, shown as stars
+        database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = 1;
+        league->league_level = LEAGUE_LEVEL_MAJOR;
+        league->name = "Major League";
+        league->abbr = "ML";
+        league->world = database.world.get();
+        database.world->leagues.add(std::move(league));
+        auto team = std::make_unique<TEAM>("Hawks", "HAW", "Club");
+        team->league_id = 1;
+        database.add_team(std::move(team));
+        app_state.database = &database;
+        static const char *const FIRST[] = {"Alan", "Bert", "Carl", "Dave", "Eddie", "Frank", "Gus", "Hank", "Ivan"};
+        static const char *const LAST[] = {"Abbott", "Baker", "Castro", "Dixon", "Ellis", "Flores", "Garcia",
+                                           "Hughes", "Irwin", "Jones", "Kelly", "Lopez", "Moore", "Nash", "Ortiz"};
+        for (int i = 0; i < 1245; ++i) {
+            auto player = std::make_unique<PLAYER>();
+            names.push_back(std::make_unique<PERSON_NAME>());
+            names.back()->text = FIRST[i % 9];
+            player->set_first_name_entry(names.back().get());
+            names.push_back(std::make_unique<PERSON_NAME>());
+            names.back()->text = LAST[(i * 7) % 15];
+            player->set_last_name_entry(names.back().get());
+            player->team_id = i < 45 ? 1 : 0;
+            player->league_id = i < 45 ? 1 : 0;
+            player->position = static_cast<uint8_t>(1 + i % 10);
+            player->role = static_cast<uint8_t>(11 + i % 3);
+            player->uniform_number = static_cast<uint8_t>(1 + i % 60);
+            player->bats = static_cast<uint8_t>(1 + i % 3);
+            player->throws = static_cast<uint8_t>(1 + i % 2);
+            player->height = static_cast<int16_t>(175 + i % 20);
+            player->weight = static_cast<int16_t>(170 + i % 50);
+            player->date_of_birth.set_date(CALENDAR_MONTH(1 + i % 12), CALENDAR_YEAR(1990 + i % 15),
+                                           CALENDAR_DAY(1 + i % 28));
+            player->age = static_cast<int16_t>(21 + i % 15);
+            player->batting_totals.avg = 0.200 + (i % 17) * 0.007;
+            player->batting_totals.ab = 300 + i % 200;
+            player->batting_totals.h = static_cast<int32_t>(player->batting_totals.ab * player->batting_totals.avg);
+            player->batting_totals.hr = i % 30;
+            PLAYER *held = player.get();
+            database.add_player(std::move(player));
+            (i < 45 ? team_players : all_players).add(held);
+        }
+    }
+    ~SHOT_LEAGUE() { app_state.database = nullptr; }
+    DATABASE database;
+    std::vector<std::unique_ptr<PERSON_NAME>> names;
+    PTRARRAY team_players, all_players;
+};
+
+class LIST_PAGE : public WM_PAGE_BASE {
+public:
+    LIST_PAGE(PAGE_MANAGER *m, const PTRARRAY *list, uint8_t kind, const char *title)
+        : WM_PAGE_BASE(m, AREA_CONTENT, 1), players(list), list_kind(kind), frame_title(title) {}
+    void create(PAGE_MANAGER *) override
+    {
+        frame = new PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), frame_title, nullptr, 0, 0,
+                                PANEL_FRAME_HOLDER_ROW, nullptr, nullptr, 0);
+        add_child(frame, true);
+        WM_SCREEN_OBJECT *content = frame->content();
+        panel = new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1, list_kind, *players, 0,
+                                      frame, false, 0);
+        content->add_child(panel, true);
+    }
+    const PTRARRAY *players;
+    uint8_t list_kind;
+    const char *frame_title;
+    PANEL_FRAME *frame = nullptr;
+    PLAYER_LIST_PANEL *panel = nullptr;
+};
+
+void run_list_pages();
+
+TEST(PlayerListScreenshot, ChildShowsTheLists)
+{
+    const char *path = std::getenv("KVRN_PLAYER_LIST_TEST_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by PlayerListScreenshot.ListsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_list_pages();
+    free_current_skin();
+}
+
+void run_list_pages()
+{
+    SHOT_LEAGUE league;
+    reset_player_list_settings();
+    PAGE_MANAGER manager;
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    auto wait_for_parent = [&](const char *line) {
+        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    };
+    auto *page = new LIST_PAGE(&manager, &league.team_players, PLAYER_LIST_TEAM_PLAYERS, "Roster");
+    page->install(1);
+    frames(10);
+    PLAYER_LIST_PANEL *panel = page->panel;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->table, nullptr);
+    report("title " + panel->get_title_line());
+    report("ready");
+    wait_for_parent("first seen");
+
+    panel->table->set_view_by_name("Batting Stats 1");
+    frames(5);
+    TABLE_VIEW &view = panel->table->current_view;
+    for (int32_t i = 0; i < view.shown_count(); ++i)
+        if (view.get_shown_column(i)->id == 526)
+            view.toggle_sort(i, false);
+    panel->table->request_rebuild();
+    frames(10);
+    report("title " + panel->get_title_line());
+    report("sorted");
+    wait_for_parent("second seen");
+
+    // The same frame with a list of every player.
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    content->remove_child(panel, true, true);
+    auto *all = new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1, PLAYER_LIST_ALL_PLAYERS,
+                                      league.all_players, 0, page->frame, false, 0);
+    content->add_child(all, true);
+    page->frame->set_title("All Players");
+    frames(15);
+    report("title " + all->get_title_line());
+    report(std::string("paged ") + ((all->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
+    report("all");
+    wait_for_parent("third seen");
+    report("end");
+}
+
+TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    char report_template[] = "/tmp/kvrn_player_list_test_XXXXXX";
+    const int report_fd = mkstemp(report_template);
+    ASSERT_GE(report_fd, 0);
+    close(report_fd);
+    const std::string report_file = report_template;
+    const pid_t child = start_window_child(server.name(), "PlayerListScreenshot.ChildShowsTheLists",
+                                           {{"KVRN_PLAYER_LIST_TEST_REPORT", report_file}});
+    ASSERT_GE(child, 0);
+    auto wait_for = [&](const std::string &line) {
+        for (int i = 0; i < 600; ++i) {
+            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    int left = -1, top = -1;
+    std::vector<std::vector<uint32_t>> shots;
+    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const char *const stages[][2] = {{"ready", "first seen"}, {"sorted", "second seen"}, {"all", "third seen"}};
+    for (const auto &stage : stages) {
+        if (is_ready && wait_for(stage[0])) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            shots.push_back(server.screenshot());
+        }
+        std::ofstream(report_file, std::ios::app) << stage[1] << "\n";
+    }
+    const bool has_ended = wait_for("end");
+    if (!has_ended)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string lines = read_text_file(report_file);
+    std::remove(report_file.c_str());
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_EQ(shots.size(), 3u) << lines;
+    EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - Scouting by: KSA - 45 Players found\n"),
+              std::string::npos) << lines;
+    EXPECT_NE(lines.find("title Batting Stats 1 View - No Filter - Position: All Players - "
+                         "Stats Scope: All Levels - 45 Players found\n"),
+              std::string::npos) << lines;
+    EXPECT_NE(lines.find("1200 Players found\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("paged 1\n"), std::string::npos) << lines;
+
+    // The window as PPM files for a person to look at.
+    if (const char *dump = std::getenv("KVRN_PLAYER_LIST_SHOT_DUMP")) {
+        for (size_t n = 0; n < shots.size(); ++n) {
+            std::ofstream out(std::string(dump) + "." + std::to_string(n + 1) + ".ppm", std::ios::binary);
+            out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
+            for (int py = 0; py < WINDOW_HEIGHT; ++py)
+                for (int px = 0; px < WINDOW_WIDTH; ++px) {
+                    const uint32_t p = shots[n][static_cast<size_t>(top + py) * server.width() + left + px];
+                    out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+                }
+        }
+    }
+    // The lists differ: the sort and the view change what the rows show.
+    for (size_t n = 1; n < shots.size(); ++n) {
+        int changed = 0;
+        for (int py = 100; py < 600; ++py)
+            for (int px = 0; px < WINDOW_WIDTH; ++px)
+                changed += shots[n][static_cast<size_t>(top + py) * server.width() + left + px] !=
+                           shots[n - 1][static_cast<size_t>(top + py) * server.width() + left + px];
+        EXPECT_GT(changed, 1000) << "shot " << n + 1;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}   // namespace
