@@ -48,7 +48,7 @@ void set_ordinary_day(WORLD *world)
         world->current_date.add_days(1);
 }
 
-template <void (WORLD::*OPERATION)()> void BM_WorldOperation(benchmark::State &state)
+template <auto OPERATION> void BM_WorldOperation(benchmark::State &state)
 {
     WORLD *world = standard_world();
     if (!world) {
