@@ -26,6 +26,7 @@ set(KVRN_AREAS
     setup:setup
     reports:reports
     tables:tables
+    dialogs:dialogs
     pages:pages)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)

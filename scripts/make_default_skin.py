@@ -321,8 +321,25 @@ def live_game_styles():
     }
 
 
+# The game dialogs: the title-bar icons, the rows of the multi-field
+# dialog, its paragraphs, and the bookmarks grid.
+def game_dialog_styles():
+    icon = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
+                font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))
+    return {
+        'DIALOG_BUTTON_ICON_HELP': icon,
+        'DIALOG_BUTTON_ICON_CLOSE': icon,
+        'GRID': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
+                     gaps=(4, 4, 2, 2)),
+        'GRID_DEFAULT_ONLY_USED': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                       cells=(4, 4, 2, 2)),
+        'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
+                                gaps=(4, 4, 2, 2)),
+    }
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
-                      list(live_game_styles().items())):
+                      list(live_game_styles().items()) + list(game_dialog_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -480,7 +497,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 7), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 8), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
