@@ -163,13 +163,13 @@ TEST_F(DialogFrameTest, EscapeAndTheCloseIconFollowTheButtonsGiven)
         ASSERT_NE(dialog->help_icon(), nullptr);
         EXPECT_EQ(dialog->close_icon() != nullptr, c.has_close_icon);
         if (!c.row.empty()) {
-            // The right group ends at the right edge, below the content.
+            // The right group ends at the right edge, on the bottom line.
             WM_BUTTON *last = nullptr;
             for (int slot = 0; slot < DIALOG_BUTTON_SLOTS; ++slot)
                 if (WM_BUTTON *b = dialog->button_in_slot(slot); b && (!last || b->x > last->x))
                     last = b;
             EXPECT_GT(last->x + last->width, dialog->x + dialog->width - 30);
-            EXPECT_GE(last->y, dialog->content()->y + dialog->content()->height);
+            EXPECT_EQ(last->y, dialog->row_top());
         }
         // The title ends before the icons, so pressing one drags nothing.
         EXPECT_LE(dialog->title_label()->x + dialog->title_label()->width, dialog->help_icon()->x);
