@@ -334,9 +334,11 @@ def game_dialog_styles():
         'GRID': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
                      gaps=(4, 4, 2, 2)),
         'GRID_DEFAULT_ONLY_USED': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
-                                       cells=(4, 4, 2, 2)),
+                                       cells=(4, 4, 1, 1)),
+        # The getting-started dialog's paragraphs fit their fixed rows.
+        'START_DIALOG_TEXT': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
-                                gaps=(4, 4, 2, 2)),
+                                gaps=(2, 2, 0, 0)),
     }
 
 

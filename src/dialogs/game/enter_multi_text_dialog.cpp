@@ -130,7 +130,11 @@ bool ENTER_MULTI_TEXT_DIALOG::setup()
             int paragraph_height = paragraph->content_height();
             if (paragraph_height <= 0)
                 paragraph_height = WM_STYLE_SET_METRICS::get_row_height(grid->get_cell_style());
-            grid->set_row_height(paragraph_height);   // less the spacing, at least 1
+            // The row holds the whole paragraph inside the cell's gaps.
+            const WM_STYLE_SET &cells = grid->get_cell_style();
+            grid->set_row_height(paragraph_height + std::max<int>(0, cells.cell_top_gap)
+                                 + std::max<int>(0, cells.cell_bottom_gap)
+                                 + std::max<int>(0, cells.y_spacing));
             if (!grid->set_cell(0, row, paragraph))
                 delete paragraph;
             grid->set_row_height(ROW_HEIGHT);

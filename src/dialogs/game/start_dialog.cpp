@@ -101,7 +101,7 @@ bool START_DIALOG::setup()
     const WM_STYLE_SET *button_style = get_style_set(nullptr, "DIALOG_BUTTON");
     int link = 0, index = 0;
     for (const PARAGRAPH &paragraph : PARAGRAPHS) {
-        auto *text = new HYPER_TEXT("DIALOG_MESSAGE", w - 5 - 4 + 1,
+        auto *text = new HYPER_TEXT("START_DIALOG_TEXT", w - 5 - 4 + 1,
                                     paragraph.bottom - paragraph.top + 1);
         text->text_colour = 0xFF000000;
         text->set_text(paragraph.text ? paragraph.text : welcome_text().c_str());

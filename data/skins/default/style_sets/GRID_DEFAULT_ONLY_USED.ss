@@ -16,6 +16,6 @@ cell_left_gap
 cell_right_gap
 	4
 cell_top_gap
-	2
+	1
 cell_bottom_gap
-	2
+	1

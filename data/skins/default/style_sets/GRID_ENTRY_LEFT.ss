@@ -12,10 +12,10 @@ font_y_sz
 ssf_left_justify_text
 	1
 border_left_gap
-	4
+	2
 border_right_gap
-	4
+	2
 border_top_gap
-	2
+	0
 border_bottom_gap
-	2
+	0
