@@ -27,6 +27,7 @@ set(KVRN_AREAS
     reports:reports
     tables:tables
     panels:panels
+    dialogs:dialogs
     pages:pages)
 set(KVRN_AREA_LIBRARIES "")
 foreach(entry IN LISTS KVRN_AREAS)

@@ -67,6 +67,8 @@ CONSTANTS = {
     # values for a skin that lacks them.
     'PLAYER_FILTER_DIALOG_WIDTH': 800, 'PLAYER_FILTER_DIALOG_HEIGHT': 500,
     'PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS': 10,
+    'BOOKMARKS_DIALOG_WIDTH': 400, 'BOOKMARKS_DIALOG_HEIGHT': 400,
+    'BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS': 2, 'BOOKMARKS_DIALOG_NUMBER_OF_ROWS': 10,
 }
 
 
@@ -363,9 +365,28 @@ def player_list_styles():
     return styles
 
 
+# The game dialogs: the title-bar icons, the rows of the multi-field
+# dialog, its paragraphs, and the bookmarks grid.
+def game_dialog_styles():
+    icon = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
+                font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))
+    return {
+        'DIALOG_BUTTON_ICON_HELP': icon,
+        'DIALOG_BUTTON_ICON_CLOSE': icon,
+        'GRID': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
+                     gaps=(4, 4, 2, 2)),
+        'GRID_DEFAULT_ONLY_USED': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
+                                       cells=(4, 4, 1, 1)),
+        # The getting-started dialog's paragraphs fit their fixed rows.
+        'START_DIALOG_TEXT': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
+                                gaps=(2, 2, 0, 0)),
+    }
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
-                      list(live_game_styles().items()) +
-                      list(player_list_styles().items())):
+                      list(live_game_styles().items()) + list(player_list_styles().items()) +
+                      list(game_dialog_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -544,7 +565,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 10), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 11), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -6,6 +6,7 @@
 #include "app/new_game_request.h"
 
 class DATABASE;
+class PAGE_BASE;
 class TEXT_ENGINE;
 
 struct APP_HOOKS {
@@ -30,6 +31,9 @@ struct APP_HOOKS {
     // Builds and saves a new game without the new-game page, leaving it the
     // current game; installed with the new league generation.
     NEW_GAME_RESULT (*create_new_game)(const NEW_GAME_REQUEST &request) = nullptr;
+    // Opens the getting-started dialog over the start page when the local
+    // user wants it; the dialogs area installs it.
+    void (*open_start_dialog)(PAGE_BASE *start_page) = nullptr;
 };
 
 // Replaces the whole table.

@@ -34,6 +34,10 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     // Built-in leagues keep their real team nicknames.
     {"keep_it_real", "1", FLAG},
     {"my_browser_exe", "", TEXT},
+    // The getting-started dialog's links; an empty address disables its button.
+    {"manual_url", "", TEXT},
+    {"tutorials_url", "", TEXT},
+    {"forum_url", "", TEXT},
     {"my_browser_cmd", "", TEXT},
     {"HEIGHT_UNIT", "0", NUMBER},
     {"WEIGHT_UNIT", "2", NUMBER},

@@ -36,6 +36,29 @@ void LOCAL_USER::set_game_screen_defaults()
     ratings_scout = -1;
     field_alignment = 1;
     reset_widget_layout(this);
+    auto_play_shows_standings = show_rating_bars = 1;
+    use_page_selectors = 0;
+    icon_bar_position = 0;
+    show_start_dialog = 1;
+    historical_season = 1977;
+    always_open_wizard = 1;
+    single_season_replay = 0;
+}
+
+bool LOCAL_USER::read_display_fields(DATA_DEVICE *device)
+{
+    return device->get_uint8(&auto_play_shows_standings) && device->get_uint8(&show_rating_bars)
+           && device->get_uint8(&use_page_selectors) && device->get_int16(&icon_bar_position)
+           && device->get_uint8(&show_start_dialog) && device->get_int32(&historical_season)
+           && device->get_uint8(&always_open_wizard) && device->get_uint8(&single_season_replay);
+}
+
+bool LOCAL_USER::write_display_fields(DATA_DEVICE *device) const
+{
+    return device->put_uint8(auto_play_shows_standings) && device->put_uint8(show_rating_bars)
+           && device->put_uint8(use_page_selectors) && device->put_int16(icon_bar_position)
+           && device->put_uint8(show_start_dialog) && device->put_int32(historical_season)
+           && device->put_uint8(always_open_wizard) && device->put_uint8(single_season_replay);
 }
 
 // The order on disk; a new field of a later version goes after these.
@@ -97,6 +120,7 @@ bool LOCAL_USER::read(DATA_DEVICE *device)
     ok = ok && first_name.get_from_data_device(device) && last_name.get_from_data_device(device)
          && device->get_int32(&nation_id) && birth_date.get_from_data_device(device);
     ok = ok && (version < LOCAL_USER_VERSION_GAME_SCREEN || read_game_screen_fields(device));
+    ok = ok && (version < LOCAL_USER_VERSION_DISPLAY || read_display_fields(device));
     if (!ok)
         set_defaults();
     return ok;
@@ -110,7 +134,8 @@ bool LOCAL_USER::write(DATA_DEVICE *device) const
     return device->put_uint8(0) && device->put_int32(LOCAL_USER_VERSION)
            && copy.first_name.put_to_data_device(device)
            && copy.last_name.put_to_data_device(device) && device->put_int32(nation_id)
-           && copy.birth_date.put_to_data_device(device) && write_game_screen_fields(device);
+           && copy.birth_date.put_to_data_device(device) && write_game_screen_fields(device)
+           && write_display_fields(device);
 }
 
 bool LOCAL_USER::load(const FOLDER &folder)

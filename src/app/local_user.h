@@ -14,7 +14,8 @@ class FOLDER;
 constexpr const char *LOCAL_USER_FILE_NAME = "user.dat";
 constexpr const char *LOCAL_USER_BAD_FILE_NAME = "user.dat.bad";
 constexpr int32_t LOCAL_USER_VERSION_GAME_SCREEN = 2;   // the game-screen preferences
-constexpr int32_t LOCAL_USER_VERSION = 2;
+constexpr int32_t LOCAL_USER_VERSION_DISPLAY = 3;       // display, start and new-game settings
+constexpr int32_t LOCAL_USER_VERSION = 3;
 constexpr int LOCAL_USER_WIDGET_SLOTS = 13;   // widgets 1..12 of the game screen; 0 unused
 
 // "user.dat", in the order written:
@@ -27,6 +28,10 @@ constexpr int LOCAL_USER_WIDGET_SLOTS = 13;   // widgets 1..12 of the game scree
 //   since 2, the game-screen preferences in the order of game_screen_fields:
 //   the bytes as uint8, the int32 values, then widget_x, widget_y and
 //   widget_size (13 int16 each) and field_alignment (int16)
+//   since 3: auto_play_shows_standings, show_rating_bars, use_page_selectors
+//   (uint8 each), icon_bar_position (int16), show_start_dialog (uint8),
+//   historical_season (int32), always_open_wizard, single_season_replay
+//   (uint8 each)
 // Later versions append their fields after these; a file of an older
 // version leaves them at their defaults, and a newer file's extra fields
 // are passed over by an older reader.
@@ -99,7 +104,20 @@ public:
 
     bool show_announcer_picture() const { return hide_announcer_picture == 0; }
 
+    // ---- since version 3. The in-game sound is game_sound above; the
+    // new-game start request lives only in the running program.
+    uint8_t auto_play_shows_standings = 1;   // auto-play shows standings and leaderboards
+    uint8_t show_rating_bars = 1;
+    uint8_t use_page_selectors = 0;
+    int16_t icon_bar_position = 0;   // 0 right, 1 left, 2 bottom
+    uint8_t show_start_dialog = 1;   // the getting-started dialog at start
+    int32_t historical_season = 1977;
+    uint8_t always_open_wizard = 1;
+    uint8_t single_season_replay = 0;
+
 private:
+    bool read_display_fields(DATA_DEVICE *device);
+    bool write_display_fields(DATA_DEVICE *device) const;
     bool read_game_screen_fields(DATA_DEVICE *device);
     bool write_game_screen_fields(DATA_DEVICE *device) const;
     void set_game_screen_defaults();

@@ -1,6 +1,7 @@
 // start_page.cpp - the start page: the skin's background, title and version.
 #include "app/start_page.h"
 
+#include "app/app_area_hooks.h"
 #include "app/app_state.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
@@ -84,6 +85,11 @@ void START_PAGE::create(PAGE_MANAGER *)
 
 int START_PAGE::monitor()
 {
+    if (!start_dialog_offered) {
+        start_dialog_offered = true;
+        if (app_area_hooks().open_start_dialog != nullptr)
+            app_area_hooks().open_start_dialog(this);
+    }
     if (quit_request == QUIT_REQUEST::NONE)
         return PMC_NOTHING;
     quit_request = QUIT_REQUEST::NONE;

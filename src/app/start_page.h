@@ -16,7 +16,11 @@ public:
 
     void create(PAGE_MANAGER *manager) override;
     // No quit confirmation exists yet: any quit request ends the program.
+    // The first frame offers the getting-started dialog (APP_HOOKS).
     int monitor() override;
+
+private:
+    bool start_dialog_offered = false;
 };
 
 // The version text shown under the title ("version 0.1.0").

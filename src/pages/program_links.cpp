@@ -3,6 +3,7 @@
 #include "pages/program_links.h"
 
 #include "ai/front_office.h"
+#include "dialogs/dialogs_links.h"
 #include "app/app_area_hooks.h"
 #include "engine/commentary/game_sound.h"
 #include "engine/commentary/install_commentary.h"
@@ -54,6 +55,7 @@ void install_all_links()
 {
     install_ui_game_hooks(ui_game_hooks_of_program());
     install_app_area_hooks(app_hooks_of_program());
+    install_dialogs();
     install_game_engine();
     install_commentary();
     install_front_office();

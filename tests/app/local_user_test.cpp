@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr size_t DISPLAY_BYTES = 3 + 2 + 1 + 4 + 2;
+
 class LocalUserTest : public TestHomeFixture {
 protected:
     void TearDown() override { reset_app_state(); }
@@ -63,8 +65,10 @@ TEST_F(LocalUserTest, SaveAndLoadGiveTheSameRecordAndBytes)
     ASSERT_TRUE(user.save());
     const std::vector<uint8_t> first = file_bytes(user_path());
     // Byte order, version, two texts, nation, the 7-byte date; then the
-    // game-screen bytes, numbers, three widget tables and the alignment.
-    EXPECT_EQ(first.size(), 1u + 4 + (4 + 3) + (4 + 13) + 4 + 7 + 19 + 5 * 4 + 3 * 13 * 2 + 2);
+    // game-screen bytes, numbers, three widget tables and the alignment;
+    // then the display, start and new-game settings.
+    EXPECT_EQ(first.size(),
+              1u + 4 + (4 + 3) + (4 + 13) + 4 + 7 + 19 + 5 * 4 + 3 * 13 * 2 + 2 + DISPLAY_BYTES);
     LOCAL_USER read;
     ASSERT_TRUE(read.load());
     EXPECT_TRUE(read.same_as(user));
@@ -90,6 +94,8 @@ TEST_F(LocalUserTest, ASwappedFileReadsTheSame)
     EXPECT_EQ(user.ratings_scout, -1);
     EXPECT_EQ(user.pause_after_each_play, 1);
     EXPECT_EQ(user.widget_size[1], 1);
+    EXPECT_EQ(user.show_start_dialog, 1);
+    EXPECT_EQ(user.historical_season, 1977);
 }
 
 TEST_F(LocalUserTest, TheGameScreenPreferencesSurviveASave)
@@ -115,6 +121,49 @@ TEST_F(LocalUserTest, TheGameScreenPreferencesSurviveASave)
     EXPECT_EQ(read.widget_size[5], 2);
     EXPECT_EQ(read.field_alignment, 3);
     EXPECT_EQ(read.simulate_world_in_background, 1);
+}
+
+TEST_F(LocalUserTest, TheDisplayAndStartSettingsSurviveASaveAndOlderFilesGetTheirDefaults)
+{
+    LOCAL_USER user = sample_user();
+    user.auto_play_shows_standings = 0;
+    user.show_rating_bars = 0;
+    user.use_page_selectors = 1;
+    user.icon_bar_position = 2;
+    user.show_start_dialog = 0;
+    user.historical_season = 1931;
+    user.always_open_wizard = 0;
+    user.single_season_replay = 1;
+    user.pbp_speed = 4;
+    ASSERT_TRUE(user.save());
+    LOCAL_USER read;
+    ASSERT_TRUE(read.load());
+    EXPECT_EQ(read.auto_play_shows_standings, 0);
+    EXPECT_EQ(read.show_rating_bars, 0);
+    EXPECT_EQ(read.use_page_selectors, 1);
+    EXPECT_EQ(read.icon_bar_position, 2);
+    EXPECT_EQ(read.show_start_dialog, 0);
+    EXPECT_EQ(read.historical_season, 1931);
+    EXPECT_EQ(read.always_open_wizard, 0);
+    EXPECT_EQ(read.single_season_replay, 1);
+
+    // The same record as version 2 wrote it: without the last fields.
+    std::vector<uint8_t> bytes = file_bytes(user_path());
+    bytes[1] = 2;
+    bytes.resize(bytes.size() - DISPLAY_BYTES);
+    write_file_bytes(user_path(), bytes);
+    LOCAL_USER older;
+    ASSERT_TRUE(older.load());
+    EXPECT_TRUE(older.same_as(user));
+    EXPECT_EQ(older.pbp_speed, 4);
+    EXPECT_EQ(older.auto_play_shows_standings, 1);
+    EXPECT_EQ(older.show_rating_bars, 1);
+    EXPECT_EQ(older.use_page_selectors, 0);
+    EXPECT_EQ(older.icon_bar_position, 0);
+    EXPECT_EQ(older.show_start_dialog, 1);
+    EXPECT_EQ(older.historical_season, 1977);
+    EXPECT_EQ(older.always_open_wizard, 1);
+    EXPECT_EQ(older.single_season_replay, 0);
 }
 
 TEST_F(LocalUserTest, TheWidgetLayoutAndThePlayByPlayDelayFollowTheirRules)
@@ -168,12 +217,13 @@ TEST_F(LocalUserTest, ANewerVersionKeepsTheFieldsThisOneKnows)
     const LOCAL_USER user = sample_user();
     ASSERT_TRUE(user.save());
     std::vector<uint8_t> bytes = file_bytes(user_path());
-    bytes[1] = 3;   // version 3, with fields of its own after ours
+    bytes[1] = 4;   // version 4, with fields of its own after ours
     bytes.insert(bytes.end(), {9, 9, 9, 9});
     write_file_bytes(user_path(), bytes);
     LOCAL_USER read;
     EXPECT_TRUE(read.load());
     EXPECT_TRUE(read.same_as(user));
+    EXPECT_EQ(read.historical_season, user.historical_season);
 }
 
 TEST_F(LocalUserTest, AFailedSaveKeepsTheOldFile)

@@ -107,6 +107,7 @@ public:
     void resize(int new_width, int new_height, bool children_too) override;
 
     int get_selected_index() const { return selected_index; }
+    int item_count() const { return rows_used; }
     intptr_t get_selected_value() const { return selected_value; }
 
     uint8_t show_item_icon = 1;

@@ -110,6 +110,14 @@ WM_PAGE_BASE *area_page(PAGE_MANAGER *manager, int k)
 
 int page_owner_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra)
 {
-    WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager);
+    // While a dialog shows, its presses belong to the page of the area that
+    // opened it (the area the dialog's input level names), which need not be
+    // the current one.
+    WM_PAGE_BASE *page = nullptr;
+    const int16_t level = get_top_dialog_input_level();
+    if (level <= -2)
+        page = area_page(wm_toolkit.page_manager, -2 - level);
+    if (page == nullptr)
+        page = current_page(wm_toolkit.page_manager);
     return page ? page->handle(source, user_data, extra) : PMC_NOTHING;
 }

@@ -54,9 +54,12 @@ public:
     int32_t page_id;
 };
 
-// The shared owner callback of page widgets: forwards to the handle of the
-// current area's current page.
+// The shared owner callback of page widgets and page-handled dialogs:
+// forwards to the handle of the page whose area owns the top shown dialog,
+// or with no dialog showing, of the current area's current page.
 int page_owner_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra);
+// The name the dialogs use for it: the callback of page-handled buttons.
+constexpr auto forward_to_page_handle = page_owner_callback;
 // The page shown in the manager's current area, or null.
 WM_PAGE_BASE *current_page(PAGE_MANAGER *manager);
 // The page shown in area k when a WM_PAGE_BASE installed it; null for an

@@ -69,9 +69,13 @@ TEST_F(TableDialogsTest, TheLargestCategoryGivesTheDialogItsSize)
         EXPECT_EQ(dialog->x, (1024 - c.width) / 2);
         EXPECT_EQ(dialog->y, (768 - c.height) / 2);
         EXPECT_EQ(dialog->dialog_id, 4);
-        // The title line follows the dialog's new width.
+        // The title line follows the dialog's new width, up to the icons.
         const WM_SCRIPT *title = dialog->title_label();
-        EXPECT_EQ(title->x + title->width, dialog->x + dialog->width - (title->x - dialog->x));
+        EXPECT_LE(title->x + title->width, dialog->help_icon()->x);
+        EXPECT_GE(title->x + title->width, dialog->help_icon()->x - 4);
+        EXPECT_GT(dialog->close_icon()->x, dialog->help_icon()->x);
+        EXPECT_GT(dialog->close_icon()->x + dialog->close_icon()->width,
+                  dialog->x + dialog->width - 8);
         press("Cancel", table);
     }
 }

@@ -1,0 +1,27 @@
+# Style set "DIALOG_BUTTON_ICON_HELP" of the default skin.
+name
+	DIALOG_BUTTON_ICON_HELP
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	0
+border_bottom_gap
+	0

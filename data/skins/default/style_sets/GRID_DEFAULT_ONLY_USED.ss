@@ -1,0 +1,21 @@
+# Style set "GRID_DEFAULT_ONLY_USED" of the default skin.
+name
+	GRID_DEFAULT_ONLY_USED
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+cell_left_gap
+	4
+cell_right_gap
+	4
+cell_top_gap
+	1
+cell_bottom_gap
+	1

@@ -1,0 +1,12 @@
+// dialogs_links.cpp - the dialogs area's installer.
+#include "dialogs/dialogs_links.h"
+
+#include "app/app_area_hooks.h"
+#include "dialogs/game/start_dialog.h"
+
+void install_dialogs()
+{
+    APP_HOOKS hooks = app_area_hooks();
+    hooks.open_start_dialog = open_start_dialog_if_wanted;
+    install_app_area_hooks(hooks);
+}

@@ -1,0 +1,7 @@
+// dialogs_links.h - what the dialogs area puts into the hook tables of the
+// areas below it.
+#pragma once
+
+// The start page's getting-started dialog (APP_HOOKS::open_start_dialog);
+// the other members of the table are kept.
+void install_dialogs();

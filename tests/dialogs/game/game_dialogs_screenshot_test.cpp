@@ -1,0 +1,317 @@
+// game_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024 x
+// 768 shows the start page with each game dialog over it in turn: the
+// frame with Help, OK and Cancel, the multi-field dialog, the date dialog,
+// the getting-started dialog and the bookmarks dialog. Each picture is
+// written beside the test program (game_dialog_<name>.png) and checked at
+// the rectangles the child reports. Skipped where Xvfb or the X tools are
+// missing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/game/bookmarks_dialog.h"
+#include "dialogs/game/enter_multi_text_dialog.h"
+#include "dialogs/game/select_date_dialog.h"
+#include "dialogs/game/start_dialog.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/main_window.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/date_selector.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 game dialogs test";
+const char *const NAMES[] = {"frame", "multi_text", "date", "start", "bookmarks"};
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    return text.str();
+}
+
+int ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+{
+    return 0;
+}
+
+PAGE_LINK bookmark(int32_t page_id, const char *title)
+{
+    PAGE_LINK link;
+    link.page_id = page_id;
+    link.title = title;
+    link.put_int32(page_id);
+    link.rewind();
+    return link;
+}
+
+// The dialog of one picture.
+DIALOG_BASE *make_dialog(int index)
+{
+    switch (index) {
+    case 0:
+        return new DIALOG_BASE(480, 220, "Dialog Frame", {"Help", 0, 1, DIALOG_BUTTON_HELP},
+                               {"OK", 0, 2, DIALOG_BUTTON_POSITIVE},
+                               {"Cancel", 0, 3, DIALOG_BUTTON_NEGATIVE}, ignore_press);
+    case 1: {
+        auto *multi = new ENTER_MULTI_TEXT_DIALOG(0, "Create Online League Account", 0, 0, 1, 0, 2,
+                                                  0, 3, ignore_press);
+        ENTER_MULTI_TEXT_DIALOG::add_text_entry(
+            "Choose the name and password of your account. The name is shown to the other "
+            "managers of the league.",
+            "User name", multi, "jsmith", 0);
+        ENTER_MULTI_TEXT_DIALOG::add_text_entry(nullptr, "Password", multi, "secret", 2);
+        ENTER_MULTI_TEXT_DIALOG::add_text_entry(nullptr, "E-mail", multi, "jim@example.org", 0);
+        multi->add_entry("Observes DST", "1", MULTI_TEXT_CHECK_BOX);
+        multi->setup();
+        return multi;
+    }
+    case 2: {
+        CALENDAR_DATE date;
+        date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(12));
+        return new SELECT_DATE_DIALOG({"OK", 0, 1, 0}, {"Cancel", 0, 2, 0}, ignore_press, date);
+    }
+    case 3: return new START_DIALOG;
+    default:
+        for (int i = 0; i < 13; ++i)
+            APP_FRAMEWORK::add_bookmark_page_link(
+                bookmark(100 + i, ("Bookmarked page " + std::to_string(i + 1)).c_str()));
+        return new BOOKMARKS_DIALOG;
+    }
+}
+
+// The rectangles the parent checks, once the dialog is laid out on screen.
+void report_rectangles(int index, DIALOG_BASE *dialog)
+{
+    report("dialog " + rect(dialog));
+    if (index == 0) {
+        report("ok " + rect(dialog->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        report("cancel " + rect(dialog->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
+        report("help_icon " + rect(dialog->help_icon()));
+        report("close_icon " + rect(dialog->close_icon()));
+    } else if (auto *multi = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(dialog)) {
+        report("name " + rect(multi->entry(0).edit));
+        report("password " + rect(multi->entry(1).edit));
+        report("box " + rect(multi->entry(3).check_box));
+    } else if (auto *dated = dynamic_cast<SELECT_DATE_DIALOG *>(dialog)) {
+        report("days " + rect(dated->date_selector()->day_list()));
+        report("months " + rect(dated->date_selector()->month_list()));
+        report("years " + rect(dated->date_selector()->year_list()));
+    } else if (auto *start = dynamic_cast<START_DIALOG *>(dialog)) {
+        for (int i = 0; i < 4; ++i)
+            report("paragraph" + std::to_string(i) + " " + rect(start->paragraph(i)));
+        for (int i = 0; i < 3; ++i)
+            report("link" + std::to_string(i) + " " + rect(start->link_button(i)));
+        report("continue " + rect(start->continue_button()));
+    } else if (auto *marks = dynamic_cast<BOOKMARKS_DIALOG *>(dialog)) {
+        report("grid " + rect(marks->bookmark_grid()));
+        report("delete " + rect(marks->delete_control()));
+    }
+}
+
+void run_dialogs()
+{
+    PAGE_MANAGER manager;
+    auto *page = new START_PAGE(&manager);
+    page->install_content_page();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    frames(10);
+    for (int index = 0; index < 5; ++index) {
+        DIALOG_BASE *dialog = make_dialog(index);
+        page->open_dialog(dialog, false);
+        dialog->show(true);
+        frames(15);
+        report_rectangles(index, dialog);
+        const std::string name = NAMES[index];
+        report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos;
+             ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        remove_dialog_from_screen(page->area_root(), dialog, true);
+        frames(3);
+    }
+    report("end");
+}
+
+TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_GAME_DIALOGS_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by GameDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    app_state.config.set_text_for_run("manual_url", "https://example.org/manual");
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_dialogs();
+    APP_FRAMEWORK::clear_bookmark_page_links();
+    free_current_skin();
+}
+
+struct RECT {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The last rectangle reported under the name.
+RECT rect_of(const std::string &lines, const std::string &name)
+{
+    RECT found;
+    std::istringstream in(lines);
+    std::string word;
+    while (in >> word)
+        if (word == name)
+            in >> found.x >> found.y >> found.width >> found.height;
+    return found;
+}
+
+TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    char report_template[] = "/tmp/kvrn_game_dialogs_test_XXXXXX";
+    const int report_fd = mkstemp(report_template);
+    ASSERT_GE(report_fd, 0);
+    close(report_fd);
+    const std::string report_file = report_template;
+    const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_GAME_DIALOGS_REPORT", report_file}});
+    ASSERT_GE(child, 0);
+    auto wait_for = [&](const std::string &line) {
+        for (int i = 0; i < 600; ++i) {
+            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    std::vector<IMAGE> pictures(5);
+    bool all_shown = true;
+    for (int index = 0; index < 5; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        std::vector<uint32_t> shot;
+        if (shown) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            shot = server.screenshot();
+        }
+        std::ofstream(report_file, std::ios::app) << "seen " << name << "\n";
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        pictures[index].create(WINDOW_WIDTH, WINDOW_HEIGHT);
+        for (int py = 0; py < WINDOW_HEIGHT; ++py)
+            for (int px = 0; px < WINDOW_WIDTH; ++px)
+                *pictures[index].pixel_address(px, py) =
+                    shot[static_cast<size_t>(top + py) * static_cast<size_t>(server.width()) + left + px];
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
+                                                  ("game_dialog_" + name + ".png").c_str()));
+    }
+    if (!wait_for("end"))
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string lines = read_text_file(report_file);
+    std::remove(report_file.c_str());
+    ASSERT_TRUE(all_shown) << lines;
+
+    auto dark_in = [](IMAGE &picture, const RECT &r) {
+        int found = 0;
+        for (int py = r.y; py < r.y + r.height; ++py)
+            for (int px = r.x; px < r.x + r.width; ++px) {
+                const uint32_t p = *picture.pixel_address(px, py);
+                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
+            }
+        return found;
+    };
+    // The frame: OK left of Cancel at the right edge, both icons in the title.
+    const RECT ok = rect_of(lines, "ok"), cancel = rect_of(lines, "cancel");
+    EXPECT_LT(ok.x + ok.width, cancel.x) << lines;
+    EXPECT_GT(dark_in(pictures[0], ok), 10) << lines;
+    EXPECT_GT(dark_in(pictures[0], cancel), 10) << lines;
+    EXPECT_LT(rect_of(lines, "help_icon").x, rect_of(lines, "close_icon").x) << lines;
+    // The multi-field dialog: text in the fields, the password as stars.
+    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "password")), 10) << lines;
+    // The three date lists, each showing its part of the date.
+    for (const char *list : {"days", "months", "years"})
+        EXPECT_GT(dark_in(pictures[2], rect_of(lines, list)), 10) << list << lines;
+    // The start dialog's paragraphs and buttons.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(dark_in(pictures[3], rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
+    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "link0")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "continue")), 10) << lines;
+    // The bookmarks grid holds its buttons' titles.
+    EXPECT_GT(dark_in(pictures[4], rect_of(lines, "grid")), 200) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
