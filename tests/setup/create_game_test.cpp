@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "ai/staff/staff_links.h"
 #include "app/app_state.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
+#include "model/links/league_passes.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -339,7 +341,10 @@ TEST_F(CreateGame, FirstDayOffersJobsToManagersWithoutATeam)
     league->get_teams(&teams, true);
     ASSERT_EQ(teams.count(), 2);
     hired->team_id = teams.get_as<TEAM>(0)->team_id;
+    // The world's job-offer pass asks the staff rules through its link.
+    install_staff_links();
     prepare_first_game_day();
+    install_ai_passes_link(nullptr);
     app_state.database = before;
     ASSERT_EQ(unemployed->team_marks.size(), 2U);
     EXPECT_EQ(unemployed->team_marks[1].team_id, teams.get_as<TEAM>(1)->team_id);
