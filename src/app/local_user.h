@@ -97,18 +97,13 @@ public:
     int16_t widget_y[LOCAL_USER_WIDGET_SLOTS] = {};
     int16_t widget_size[LOCAL_USER_WIDGET_SLOTS] = {};
     int16_t field_alignment = 1;
-    // ---- run time until the record stores them: "Player / Coaches Lists"
-    // (0 scroll bars, 1 page selectors) and "Player Rating Bars".
-    uint8_t use_page_selectors = 0;
-    uint8_t show_rating_bars = 1;
-
     bool show_announcer_picture() const { return hide_announcer_picture == 0; }
 
     // ---- since version 3. The in-game sound is game_sound above; the
     // new-game start request lives only in the running program.
     uint8_t auto_play_shows_standings = 1;   // auto-play shows standings and leaderboards
-    uint8_t show_rating_bars = 1;
-    uint8_t use_page_selectors = 0;
+    uint8_t show_rating_bars = 1;     // "Player Rating Bars"
+    uint8_t use_page_selectors = 0;   // "Player / Coaches Lists": 0 scroll bars, 1 page selectors
     int16_t icon_bar_position = 0;   // 0 right, 1 left, 2 bottom
     uint8_t show_start_dialog = 1;   // the getting-started dialog at start
     int32_t historical_season = 1977;
