@@ -204,11 +204,14 @@ TEST(FieldPicture, AFullAreaFieldKeepsFourToThree)
     }
 }
 
-TEST(FieldPicture, TheTitleTellsTheParkAttendanceAndWeather)
+TEST_F(FieldViewTest, TheTitleTellsTheParkAttendanceAndWeather)
 {
+    GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(played, nullptr);
+    GAME &game = *played;
+    PARK *own_park = game.park;
     PARK park;
     park.name = "Harbor Field";
-    GAME game;
     game.park = &park;
     game.attendance = 31250;
     struct CASE {
@@ -241,7 +244,7 @@ TEST(FieldPicture, TheTitleTellsTheParkAttendanceAndWeather)
     EXPECT_NE(windy.find("partly cloudy"), std::string::npos);
     EXPECT_NE(windy.find("wind blowing "), std::string::npos);
     EXPECT_EQ(windy.substr(windy.size() - 10), " at 12 mph");
-    game.park = nullptr;
+    game.park = own_park;
 }
 
 TEST_F(FieldViewTest, TheFieldShowsEveryFielderAndTheBatterByHisBox)
