@@ -102,8 +102,15 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
         OWNED_GAME running(create_interactive_game(game));
         ASSERT_NE(running, nullptr);
         start_game(running.get());
-        if (running->park)
+        if (running->park) {
+            if (running->park->picture.is_empty())
+                running->park->picture = DEFAULT_GRASS_PICTURE;
             running->park->load_picture(false);
+            // The fixture's park has no picture spots; a shipped park has
+            // those of its surface.
+            if (running->park->day.positions_x[1] == 0)
+                running->park->reset_coordinates(false);
+        }
         auto *page = new GAME_PAGE(&manager, GAME_VIEW_BROADCAST, 0);
         page->game = std::move(running);
         page->install(0);
@@ -256,10 +263,11 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
     }
     const RECT content = rect_of(lines, "content");
     const RECT field = rect_of(lines, "field");
+    // The framed field fills the width right of the left column, at x 382.
     if (window_width == 1024) {
-        EXPECT_EQ(field.width, 639);   // the framed widget 642 wide at x 382
-        EXPECT_EQ(field.x, content.x + 382 + 1);
+        EXPECT_EQ(field.width, content.width - 382 - 3);
     }
+    EXPECT_EQ(field.x, content.x + 382 + 1);
     // The picture is drawn (many colours), and the header band darkens it.
     EXPECT_GT(distinct_colours(RECT{field.x, field.y + 80, field.width, field.height - 80}), 20u);
     const uint32_t band = at(field.x + 300, field.y + 5);

@@ -81,7 +81,8 @@ TEST_F(FieldViewTest, TheAutomaticLayoutPlacesEachWidgetWithoutHandlesOrButtons)
     EXPECT_EQ(children_of(content).back(), shown->field_overlay);
     EXPECT_EQ(shown->field_overlay->width, content->width);
     EXPECT_EQ(shown->field_overlay->height, content->height);
-    EXPECT_EQ(shown->field_width, 639);
+    // The framed field fills the width right of the left column.
+    EXPECT_EQ(shown->field_width, content->width - 382 - 3);
 }
 
 TEST_F(FieldViewTest, AManualWidgetBeyondTheAreaComesBackNearItsEdge)
@@ -117,6 +118,7 @@ TEST_F(FieldViewTest, MaximiseExpandsThePitcherInformationOnceThenDisables)
     EXPECT_EQ(user.widget_size[WIDGET_PITCHER_INFO], 1);
     page()->handle(nullptr, GAME_COMMAND_WIDGET_MAXIMISE, WIDGET_PITCHER_INFO);
     EXPECT_EQ(user.widget_size[WIDGET_PITCHER_INFO], 1);
+    page()->mark_area_changed();
     frames();
     WM_SCREEN_OBJECT *panel =
         panel_at(page(), user.widget_x[WIDGET_PITCHER_INFO], user.widget_y[WIDGET_PITCHER_INFO]);
@@ -125,13 +127,16 @@ TEST_F(FieldViewTest, MaximiseExpandsThePitcherInformationOnceThenDisables)
     std::vector<WM_BUTTON *> buttons;
     collect_buttons(panel, &buttons);
     for (WM_BUTTON *button : buttons) {
-        if (button->user_data == GAME_COMMAND_WIDGET_MAXIMISE)
+        if (button->user_data == GAME_COMMAND_WIDGET_MAXIMISE) {
             EXPECT_FALSE(button->is_enabled());
-        if (button->user_data == GAME_COMMAND_WIDGET_MINIMISE)
+        }
+        if (button->user_data == GAME_COMMAND_WIDGET_MINIMISE) {
             EXPECT_TRUE(button->is_enabled());
+        }
     }
     page()->handle(nullptr, GAME_COMMAND_WIDGET_CLOSE, WIDGET_PITCHER_INFO);
     EXPECT_EQ(user.widget_size[WIDGET_PITCHER_INFO], -1);
+    page()->mark_area_changed();
     frames();
     EXPECT_EQ(panel_at(page(), user.widget_x[WIDGET_PITCHER_INFO],
                        user.widget_y[WIDGET_PITCHER_INFO]),
@@ -238,6 +243,7 @@ TEST_F(FieldViewTest, TheTitleTellsTheParkAttendanceAndWeather)
         EXPECT_EQ(field_title_text(game), c.title);
     }
     game.weather = 2;
+    game.roof_closed = 0;
     game.wind_speed = 12;
     game.wind_direction = 1;
     const std::string windy = field_title_text(game);
@@ -299,10 +305,12 @@ TEST_F(FieldViewTest, CardsScaleWithTheFieldAndOpenThePlayer)
         EXPECT_EQ(buttons[0]->user_data, GAME_COMMAND_OPEN_PLAYER);
         EXPECT_EQ(buttons[0]->extra, pitcher->player_id);
         EXPECT_EQ(buttons[0]->drag_value, 1);
-        const std::string caption = buttons[0]->get_caption();
-        EXPECT_EQ(caption[0] == '#', c.numbered) << caption;
-        EXPECT_EQ(caption.find(pitcher->get_full_name().c_str()) != std::string::npos, c.numbered)
-            << caption;
+        const std::string hand = pitcher->throws == 2 ? "LHP " : "RHP ";
+        const std::string expected =
+            c.numbered ? "#" + std::to_string(pitcher->roster_uniform_number) + " " + hand
+                             + pitcher->get_full_name().c_str()
+                       : hand + pitcher->get_initial_and_last_name().c_str();
+        EXPECT_EQ(buttons[0]->get_caption(), expected);
     }
     EXPECT_EQ(shown->create_attacking_player_marker(0, 0, 1, false), nullptr);   // empty base
 }

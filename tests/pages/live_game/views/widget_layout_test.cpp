@@ -38,7 +38,7 @@ TEST(WidgetLayout, ViewSizesGiveTheFieldSizeWidthAndColumns)
         {1024, 768, 1, 642, -1},
         {1568, 1000, 1, 804, WIDGET_LINEUP_DEFENSE},
         {1569, 1000, 2, 803, WIDGET_LINEUP_DEFENSE},
-        {1920, 1080, 3, 1156, WIDGET_LINEUP_DEFENSE},
+        {1920, 1080, 3, 1156, WIDGET_OUT_OF_TOWN_SCORES},
         {1920, 700, 3, 707, 0},   // short: the field narrows so 170 pixels stay below it
     };
     for (const CASE &c : cases) {
@@ -51,13 +51,16 @@ TEST(WidgetLayout, ViewSizesGiveTheFieldSizeWidthAndColumns)
         const int field_picture_height = laid.height(WIDGET_FIELD) - 24;
         EXPECT_GE(c.height - field_picture_height, 170);
         EXPECT_EQ(laid.user.widget_y[WIDGET_CONTROLS], laid.height(WIDGET_FIELD) + 2);
-        if (c.right_column_last != 0)
+        if (c.right_column_last != 0) {
             EXPECT_EQ(laid.stretch[2], c.right_column_last);
+        }
         // Every stretched widget ends 3 pixels above the bottom.
-        for (int16_t widget : laid.stretch)
-            if (widget > 0)
+        for (int16_t widget : laid.stretch) {
+            if (widget > 0) {
                 EXPECT_EQ(laid.user.widget_y[widget] + laid.height(widget), c.height - 3)
                     << "widget " << widget;
+            }
+        }
     }
 }
 
@@ -90,17 +93,30 @@ TEST(WidgetLayout, AShortViewMovesTeamInfoExpandedToTheRightColumnsTop)
     EXPECT_EQ(laid.user.widget_y[WIDGET_PITCH_LOCATIONS], 272);
 }
 
-TEST(WidgetLayout, ATallViewFillsBothColumns)
+TEST(WidgetLayout, ATallViewExpandsThePlayersAndFillsTheRightColumn)
 {
-    LAID_OUT laid(1920, 1080);
+    LAID_OUT laid(1920, 1080);   // 720 below the offence: room for both expanded
+    EXPECT_EQ(laid.user.widget_size[WIDGET_PITCHER_INFO], 1);
+    EXPECT_EQ(laid.user.widget_size[WIDGET_BATTER_INFO], 1);
+    EXPECT_EQ(laid.user.widget_y[WIDGET_BATTER_INFO], 692);
+    EXPECT_EQ(laid.stretch[0], WIDGET_BATTER_INFO);
+    EXPECT_EQ(laid.user.widget_x[WIDGET_TEAM_INFO], 1540);
+    EXPECT_EQ(laid.user.widget_size[WIDGET_TEAM_INFO], 1);
+    EXPECT_EQ(laid.user.widget_y[WIDGET_PITCH_LOCATIONS], 272);
+    EXPECT_EQ(laid.user.widget_y[WIDGET_QUICKBOX_HOME], 514);
+    EXPECT_EQ(laid.user.widget_y[WIDGET_QUICKBOX_VISITOR], 676);
+    EXPECT_EQ(laid.user.widget_y[WIDGET_OUT_OF_TOWN_SCORES], 838);
+    EXPECT_LT(laid.user.widget_size[WIDGET_LINEUP_DEFENSE], 0);   // 50 pixels left
+}
+
+TEST(WidgetLayout, ALeftColumnWithRoomTakesTeamInfoAndTheScores)
+{
+    LAID_OUT laid(1024, 1020);   // 356 below the batter
     EXPECT_EQ(laid.user.widget_x[WIDGET_TEAM_INFO], 0);
     EXPECT_EQ(laid.user.widget_size[WIDGET_TEAM_INFO], 0);
     EXPECT_EQ(laid.user.widget_y[WIDGET_OUT_OF_TOWN_SCORES], 826);
     EXPECT_EQ(laid.stretch[0], WIDGET_OUT_OF_TOWN_SCORES);
-    EXPECT_EQ(laid.user.widget_x[WIDGET_PITCH_LOCATIONS], 1540);
-    EXPECT_EQ(laid.user.widget_y[WIDGET_QUICKBOX_HOME], 242);
-    EXPECT_EQ(laid.user.widget_y[WIDGET_QUICKBOX_VISITOR], 404);
-    EXPECT_EQ(laid.user.widget_y[WIDGET_LINEUP_DEFENSE], 566);
+    EXPECT_EQ(laid.height(WIDGET_OUT_OF_TOWN_SCORES), 1020 - 826 - 3);
 }
 
 TEST(WidgetLayout, FixedSizesWithoutStretching)
@@ -113,7 +129,7 @@ TEST(WidgetLayout, FixedSizesWithoutStretching)
     };
     const CASE cases[] = {
         {WIDGET_FIELD, 1, 643, 504},  {WIDGET_FIELD, 4, 1283, 984}, {WIDGET_FIELD, 0, 1283, 984},
-        {WIDGET_CONTROLS, 2, 1283, 224}, {WIDGET_PITCHER_INFO, 1, 380, 330},
+        {WIDGET_CONTROLS, 2, 803, 224}, {WIDGET_PITCHER_INFO, 1, 380, 330},
         {WIDGET_TEAM_INFO, 1, 380, 270}, {WIDGET_OUT_OF_TOWN_SCORES, 1, 500, 500},
         {13, 0, 380, 0},
     };
