@@ -127,7 +127,7 @@ void add_distance_labels(GAME_PAGE &page, WM_SCREEN_OBJECT *area, const PARK &pa
         const int x = round_to_int(spot_x * page.field_width / static_cast<double>(PICTURE_WIDTH));
         const int y = round_to_int(spots.ball_y[FENCE_LABEL_FIRST_LOCATION + i] * page.field_height
                                    / static_cast<double>(PICTURE_HEIGHT));
-        auto *label = new WM_SCRIPT(get_style_set(nullptr, "VERDANA_WHITE_BP"), x, y, x, y,
+        auto *label = new WM_SCRIPT(get_style_set(nullptr, "VERDANA_WHITE_BP"), x, y, x - 1, y - 1,
                                     std::to_string(park.distances[i]).c_str());
         area->add_child(label, true);
         label->hide(false, true);

@@ -92,8 +92,8 @@ WM_SCREEN_OBJECT *make_marker(GAME_PAGE &page, const PLAYER &player, int x, int 
 {
     const int px = round_to_int(x * page.field_width / 640.0);
     const int py = round_to_int(y * page.field_height / 480.0);
-    if (text_only)
-        return new WM_SCRIPT(get_style_set(nullptr, "VERDANA_WHITE_BP"), px, py, px, py,
+    if (text_only)   // corners crossed: the label sizes itself to the name
+        return new WM_SCRIPT(get_style_set(nullptr, "VERDANA_WHITE_BP"), px, py, px - 1, py - 1,
                              player.get_initial_and_last_name().c_str());
     const double scale = card_scale(page);
     const int width = scaled(CARD_WIDTH, scale), height = scaled(CARD_HEIGHT, scale);
