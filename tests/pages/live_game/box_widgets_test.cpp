@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../game_page_fixture.h"
+#include "game_page_fixture.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/live_game/views/field_view_widgets.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../game_page_fixture.h"
+#include "game_page_fixture.h"
 #include "model/people/player.h"
 #include "model/world/park.h"
 #include "pages/live_game/views/field_view_widgets.h"
