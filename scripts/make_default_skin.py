@@ -26,6 +26,8 @@ TOOLTIP = (0xFF, 0xF8, 0xDC)
 
 
 def hexc(rgb, alpha=255):
+    if len(rgb) == 4:   # a colour with its own alpha
+        alpha = rgb[3]
     return '#%02X%02X%02X%02X' % (alpha, rgb[0], rgb[1], rgb[2])
 
 
@@ -384,9 +386,108 @@ def game_dialog_styles():
     }
 
 
+BROADCAST_PANEL = (0x16, 0x22, 0x30)
+BROADCAST_TITLE = (0x24, 0x57, 0x7E)
+BROADCAST_GOLD = (0xF2, 0xC9, 0x4C)
+
+
+def field_view_styles():
+    """The broadcast view: dark widgets over the ballpark, white text."""
+    small = dict(font=SANS, size=(11, 13))
+    size_button = dict(fg=WHITE, disabled_text=MUTED, font=BOLD, size=(11, 13))
+    return {
+        'WIDGET_BACKGROUND': dict(fg=WHITE, bg=BROADCAST_PANEL, font=SANS, size=(12, 14),
+                                  flags=['draw_border']),
+        'WIDGET_TITLE': dict(fg=WHITE, font=BOLD, size=(12, 14), flags=['left_justify_text'],
+                             gaps=(2, 2, 1, 1)),
+        'WIDGET_BUTTON_MINIMIZE': dict(size_button, image='widget_minimize'),
+        'WIDGET_BUTTON_MAXIMIZE': dict(size_button, image='widget_maximize'),
+        'WIDGET_BUTTON_CLOSE': dict(size_button, image='widget_close'),
+        'GREY_BACKGROUND': dict(fg=WHITE, bg=(0x5B, 0x64, 0x70), font=SANS, size=(12, 14)),
+        'BLACK_TRANSPARENT_BACKGROUND': dict(fg=WHITE, bg=(0, 0, 0, 150), font=SANS,
+                                             size=(12, 14)),
+        'VERDANA_WHITE': dict(fg=WHITE, font=SANS, size=(11, 13), flags=['left_justify_text']),
+        'VERDANA_WHITE_BP': dict(fg=WHITE, font=BOLD, size=(11, 13)),
+        'VERDANA_WHITE_BOLD_SMALL': dict(fg=WHITE, font=BOLD, size=(11, 13)),
+        'VERDANA_YELLOW': dict(fg=BROADCAST_GOLD, font=BOLD, size=(12, 14)),
+        'GAME_TITLE_BAR_MAIN': dict(fg=WHITE, font=BOLD, size=(15, 18)),
+        'PLAYER_CELL': dict(fg=WHITE, over_text=BROADCAST_GOLD, **small),
+        'GRID_BLANK': dict(fg=WHITE, **small),
+        'STAT_GRID': dict(fg=WHITE, **small),
+        'STAT_GRID_NR': dict(fg=WHITE, **small),
+        'STAT_HEADER': dict(fg=BROADCAST_GOLD, font=BOLD, size=(11, 13),
+                            flags=['left_justify_text']),
+        'STAT_LINE': dict(fg=WHITE, over_text=BROADCAST_GOLD, **small),
+    }
+
+
+def draw_field_view_images(folder):
+    """The network's logo, the ball and the player cards, drawn at 171 x 53
+    and scaled by the field to its card size."""
+    logo = rounded_box((61, 21), (0xB0, 0x24, 0x2E), WHITE, 4)
+    draw = ImageDraw.Draw(logo)
+    # R, U and V as strokes, so the logo needs no font file.
+    white = WHITE + (255,)
+    draw.line([(14, 5), (14, 15)], fill=white, width=2)
+    draw.arc((11, 4, 21, 11), 270, 90, fill=white, width=2)
+    draw.line([(16, 11), (21, 15)], fill=white, width=2)
+    draw.line([(27, 5), (27, 13)], fill=white, width=2)
+    draw.arc((27, 8, 35, 16), 0, 180, fill=white, width=2)
+    draw.line([(35, 5), (35, 13)], fill=white, width=2)
+    draw.line([(40, 5), (44, 15), (48, 5)], fill=white, width=2)
+    logo.save(os.path.join(folder, 'ruv_logo.png'))
+    ball = Image.new('RGBA', (12, 12), (0, 0, 0, 0))
+    bdraw = ImageDraw.Draw(ball)
+    bdraw.ellipse((0, 0, 11, 11), fill=WHITE + (255,), outline=(0x90, 0x90, 0x90, 255))
+    bdraw.arc((-5, 2, 4, 10), 300, 60, fill=(0xC0, 0x20, 0x20, 255))
+    bdraw.arc((7, 2, 16, 10), 120, 240, fill=(0xC0, 0x20, 0x20, 255))
+    ball.save(os.path.join(folder, 'baseball.png'))
+    for side, colour in (('attacking', (0xB0, 0x24, 0x2E)), ('defending', ACCENT)):
+        for with_picture in (True, False):
+            card = rounded_box((171, 53), BROADCAST_PANEL, colour, 4)
+            cdraw = ImageDraw.Draw(card)
+            if with_picture:
+                cdraw.rectangle((3, 3, 35, 49), fill=(0x2A, 0x38, 0x48, 255))
+            else:
+                cdraw.ellipse((8, 10, 30, 42), fill=colour + (255,))
+            suffix = '' if with_picture else '_no_picture'
+            card.save(os.path.join(folder, 'player_%s%s.png' % (side, suffix)))
+            text = Image.new('RGBA', (171, 53), (0, 0, 0, 0))
+            ImageDraw.Draw(text).rectangle((37, 12, 168, 40), fill=(255, 255, 255, 60))
+            text.save(os.path.join(folder, 'player_%s_text%s.png' % (side, suffix)))
+    for name in ('minimize', 'maximize', 'close'):
+        for state, fill in (('', BROADCAST_TITLE), ('_up', BROADCAST_TITLE),
+                            ('_over', ACCENT), ('_down', ACCENT_DARK),
+                            ('_disabled', (0x3A, 0x44, 0x50))):
+            button = rounded_box((18, 18), fill, WHITE if state != '_disabled' else MUTED, 3)
+            bdraw = ImageDraw.Draw(button)
+            mark = (WHITE if state != '_disabled' else MUTED) + (255,)
+            if name == 'minimize':
+                bdraw.line([(5, 12), (12, 12)], fill=mark, width=2)
+            elif name == 'maximize':
+                bdraw.rectangle((5, 5, 12, 12), outline=mark)
+                bdraw.line([(5, 6), (12, 6)], fill=mark)
+            else:
+                bdraw.line([(5, 5), (12, 12)], fill=mark, width=2)
+                bdraw.line([(12, 5), (5, 12)], fill=mark, width=2)
+            button.save(os.path.join(folder, 'widget_%s%s.png' % (name, state)))
+
+
+FIELD_VIEW_IMAGES = {
+    'RUV': 'ruv_logo.png', 'BASEBALL': 'baseball.png',
+    'PLAYER_ATTACKING': 'player_attacking.png', 'PLAYER_DEFENDING': 'player_defending.png',
+    'PLAYER_ATTACKING_TEXT': 'player_attacking_text.png',
+    'PLAYER_DEFENDING_TEXT': 'player_defending_text.png',
+    'PLAYER_ATTACKING_NO_PICTURE': 'player_attacking_no_picture.png',
+    'PLAYER_DEFENDING_NO_PICTURE': 'player_defending_no_picture.png',
+    'PLAYER_ATTACKING_TEXT_NO_PICTURE': 'player_attacking_text_no_picture.png',
+    'PLAYER_DEFENDING_TEXT_NO_PICTURE': 'player_defending_text_no_picture.png',
+}
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
-                      list(game_dialog_styles().items())):
+                      list(game_dialog_styles().items()) + list(field_view_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -403,6 +504,9 @@ IMAGES = {
     'STAR_GOLD': 'star_gold.png', 'STAR_HALF_GOLD': 'star_half_gold.png',
     'STAR_SILVER': 'star_silver.png', 'STAR_HALF_SILVER': 'star_half_silver.png',
 }
+for _name, _file in FIELD_VIEW_IMAGES.items():
+    assert _name not in IMAGES, 'image %s defined twice' % _name
+    IMAGES[_name] = _file
 
 
 def write_settings(path, entries, comment):
@@ -565,7 +669,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 11), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 12), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -577,6 +681,7 @@ def main():
                    [(k, hexc(v)) for k, v in COLOURS.items()], 'The palette: one accent.')
     images = os.path.join(root, 'images')
     draw_images(images)
+    draw_field_view_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

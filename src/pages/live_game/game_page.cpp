@@ -187,6 +187,10 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
         else
             user.pause_after_each_play = !user.pause_after_each_play;
         return PMC_NOTHING;
+    case GAME_COMMAND_WIDGET_MINIMISE:
+    case GAME_COMMAND_WIDGET_MAXIMISE:
+    case GAME_COMMAND_WIDGET_CLOSE:
+        return handle_widget_command(command, extra);
     case GAME_COMMAND_SCOUT_AGENCY:
         user.ratings_scout = -1;
         return PMC_REBUILD_PAGE;

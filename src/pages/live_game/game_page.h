@@ -10,6 +10,7 @@
 
 #include "app/app_framework.h"
 #include "news/mail/mailbox_queries.h"
+#include "pages/player_drop.h"
 #include "platform/image.h"
 #include "platform/ptr_array.h"
 #include "ui/toolkit/page_base.h"
@@ -52,6 +53,9 @@ enum GAME_PAGE_COMMAND : int32_t {
     GAME_COMMAND_SCOUT_AGENCY = 220,
     GAME_COMMAND_SAVE_REPLAY = 222,
     GAME_COMMAND_RECAP_AS_NEWS = 250,
+    GAME_COMMAND_WIDGET_MINIMISE = 251,   // extra: the widget number
+    GAME_COMMAND_WIDGET_MAXIMISE = 252,
+    GAME_COMMAND_WIDGET_CLOSE = 253,
     GAME_COMMAND_CONFIGURE_SCREEN = 254,
     GAME_COMMAND_PAUSE_AFTER_PLAY = 301,
     GAME_COMMAND_OPEN_PLAYER = -1005,
@@ -88,7 +92,7 @@ void set_speech_voice_maker(SPEECH_VOICE_MAKER maker);   // null: the real one
 using GAME_PAGE_HELP_OPENER = void (*)(const char *help_page, int32_t topic);
 void set_game_page_help_opener(GAME_PAGE_HELP_OPENER opener);
 
-class GAME_PAGE : public WM_PAGE_BASE, public APP_FRAMEWORK {
+class GAME_PAGE : public WM_PAGE_BASE, public APP_FRAMEWORK, public PLAYER_DROP_TARGET {
 public:
     static constexpr int SCOREBOARD_CELLS = 33;
     static constexpr int COMMAND_BUTTONS = 10;
@@ -133,6 +137,21 @@ public:
     void create_command_lists();
     void refresh_scoreboard();
     void show_message();
+
+    // ---- the broadcast view (views/)
+    // Rewrites the layout's positions, sizes and stretched widgets for the
+    // size of the frame's content.
+    void auto_layout_widgets();
+    // A marker for the batter (slot -2 left-hander's box, -1 the other) or
+    // a runner (0..2) at a spot of the 640 x 480 picture; null when nobody
+    // is there. Not added anywhere.
+    WM_SCREEN_OBJECT *create_attacking_player_marker(int x, int y, int marker_index, bool text_only);
+    // A marker for the fielder at position 1..9; null when there is none.
+    WM_SCREEN_OBJECT *create_defending_player_marker(int x, int y, int position, bool text_only);
+    // Sizes and drops of the broadcast view's widgets and markers.
+    int handle_widget_command(intptr_t command, intptr_t widget);
+    int handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id,
+                           intptr_t value, intptr_t data, int dx, int dy) override;
 
     // ---- fields (zero, false or null at construction unless said)
     int32_t scores_league_id = 0;

@@ -120,6 +120,9 @@ public:
     bool is_hovered() const { return hover; }
     bool is_active() const { return active; }
     bool is_dragging() const { return dragging; }
+    // Where the pointer was pressed for the current or last drag.
+    int drag_start_x() const { return drag_home_x + drag_offset_x; }
+    int drag_start_y() const { return drag_home_y + drag_offset_y; }
 
     bool indent_when_active = false;
     uint16_t shading_flags = 15;

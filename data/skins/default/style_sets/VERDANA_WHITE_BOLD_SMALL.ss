@@ -1,0 +1,11 @@
+# Style set "VERDANA_WHITE_BOLD_SMALL" of the default skin.
+name
+	VERDANA_WHITE_BOLD_SMALL
+fg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13

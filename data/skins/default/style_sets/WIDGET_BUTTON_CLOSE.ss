@@ -1,0 +1,15 @@
+# Style set "WIDGET_BUTTON_CLOSE" of the default skin.
+name
+	WIDGET_BUTTON_CLOSE
+fg_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FF5B6470
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13
+image_filename
+	widget_close

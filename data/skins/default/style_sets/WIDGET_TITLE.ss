@@ -1,0 +1,21 @@
+# Style set "WIDGET_TITLE" of the default skin.
+name
+	WIDGET_TITLE
+fg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,68 @@
+// widget_frames.cpp - the broadcast view's widgets whose content the
+// controls, scoreboard, lineups, player information, pitch sequence and
+// out-of-town scores fill in: each is built here as its frame and title.
+#include <string>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "model/people/player.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/views/field_view_widgets.h"
+#include "pages/live_game/views/widget_layout.h"
+#include "utilities/text_routines.h"
+
+namespace {
+
+std::string upper_cased(const char *text)
+{
+    std::string result(text);
+    for (char &character : result)
+        character = to_upper_latin1(character);
+    return result;
+}
+
+} // namespace
+
+void build_controls_widget(GAME_PAGE &page, int x, int y)
+{
+    const WIDGET_BOX box = create_widget_frame(page, WIDGET_CONTROLS, x, y, "CONTROLS",
+                                               WIDGET_MINIMISE | WIDGET_MAXIMISE
+                                                   | WIDGET_CLOSE_DISABLED,
+                                               page.controls_panel);
+    page.controls_panel = box.panel;
+}
+
+void build_scoreboard_widget(GAME_PAGE &page, int x, int y)
+{
+    create_widget_frame(page, WIDGET_SCOREBOARD, x, y, "SCOREBOARD", 0);
+}
+
+void build_lineup_widget(GAME_PAGE &page, int widget, int x, int y)
+{
+    create_widget_frame(page, widget, x, y,
+                        widget == WIDGET_LINEUP_OFFENSE ? "OFFENSIVE TEAM" : "DEFENSIVE TEAM",
+                        WIDGET_CLOSE);
+}
+
+void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
+{
+    const PLAYER *player = nullptr;
+    if (page.game)
+        player = widget == WIDGET_PITCHER_INFO ? page.game->get_fielder_at(1) : page.game->batter;
+    const char *title = player ? player->get_full_name().c_str() : "";
+    create_widget_frame(page, widget, x, y, title, WIDGET_MINIMISE | WIDGET_MAXIMISE | WIDGET_CLOSE);
+}
+
+void build_pitch_sequence_widget(GAME_PAGE &page, int x, int y)
+{
+    const WIDGET_BOX box = create_widget_frame(page, WIDGET_PITCH_LOCATIONS, x, y,
+                                               "PITCH SEQUENCE", WIDGET_CLOSE,
+                                               page.pitch_sequence_panel);
+    page.pitch_sequence_panel = box.panel;
+}
+
+void build_scores_widget(GAME_PAGE &page, int x, int y)
+{
+    create_widget_frame(page, WIDGET_OUT_OF_TOWN_SCORES, x, y,
+                        upper_cased("Out of Town Scores").c_str(), WIDGET_CLOSE);
+}

@@ -1,0 +1,300 @@
+// field_view_screenshot_test.cpp - under Xvfb, the real window shows the
+// broadcast view of a running game with the automatic layout, at 1024 x 768
+// and at 1920 x 1080: every widget where the layout puts it for the frame's
+// content size, the field picture with its header band, the network's logo
+// and "RUV Live", and the fielders' cards on the picture. Skipped where
+// Xvfb or the X tools are missing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/local_user.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "model/world/park.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/views/widget_layout.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/engine_league.h"
+#include "support/source_data.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const WINDOW_TITLE = "KVRN 13 broadcast view test";
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect_text(int x, int y, int width, int height)
+{
+    std::ostringstream text;
+    text << x << " " << y << " " << width << " " << height;
+    return text.str();
+}
+
+WM_SCREEN_OBJECT *object_of(LLIST_NODE *node)
+{
+    return static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+}
+
+class FieldViewWindow : public EngineLeagueFixture {};
+
+} // namespace
+
+TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
+{
+    const char *path = std::getenv("KVRN_FIELD_VIEW_TEST_REPORT");
+    const char *size = std::getenv("KVRN_FIELD_VIEW_TEST_SIZE");
+    if (!path || !size)
+        GTEST_SKIP() << "run by FieldViewScreenshot.AsTheUserSeesIt under Xvfb";
+    report_path = path;
+    int window_width = 0, window_height = 0;
+    std::istringstream(size) >> window_width >> window_height;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = window_width;
+    mode.height = window_height;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    app_state.local_user = LOCAL_USER();
+    {
+        PAGE_MANAGER manager;
+        OWNED_GAME running(create_interactive_game(game));
+        ASSERT_NE(running, nullptr);
+        start_game(running.get());
+        if (running->park) {
+            if (running->park->picture.is_empty())
+                running->park->picture = DEFAULT_GRASS_PICTURE;
+            running->park->load_picture(false);
+            // The fixture's park has no picture spots; a shipped park has
+            // those of its surface.
+            if (running->park->day.positions_x[1] == 0)
+                running->park->reset_coordinates(false);
+        }
+        auto *page = new GAME_PAGE(&manager, GAME_VIEW_BROADCAST, 0);
+        page->game = std::move(running);
+        page->install(0);
+        for (int k : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
+            manager.areas[k].root->hide(false, true);
+        manager.areas[AREA_LIVE_GAME].root->show(false);
+        manager.install_area_page(AREA_LIVE_GAME);
+        for (int i = 0; i < 10; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+        page = current_game_page(&manager);
+        ASSERT_NE(page, nullptr);
+        WM_SCREEN_OBJECT *content = page->frame->content();
+        report("content " + rect_text(content->x, content->y, content->width, content->height));
+        // What the layout gives for this content size, worked out apart.
+        LOCAL_USER expected;
+        int16_t stretch[3] = {-1, -1, -1};
+        WIDGET_LAYOUT layout{content->width, content->height, &expected, stretch};
+        auto_layout(layout);
+        for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n)
+            if (expected.widget_size[n] >= 0)
+                report("expected" + std::to_string(n) + " "
+                       + rect_text(content->x + expected.widget_x[n],
+                                   content->y + expected.widget_y[n],
+                                   widget_layout_width(layout, expected.widget_size[n], n),
+                                   widget_layout_height(layout, expected.widget_size[n], n)));
+        int panels = 0;
+        for (LLIST_NODE *node = content->child_list().first; node; node = node->next) {
+            WM_SCREEN_OBJECT *child = object_of(node);
+            if (child != page->field_overlay)
+                report("panel " + rect_text(child->x, child->y, child->width, child->height));
+            ++panels;
+        }
+        report("field " + rect_text(page->field_area->x, page->field_area->y, page->field_width,
+                                    page->field_height));
+        for (int entry = 6; entry <= 14; ++entry)
+            if (WM_SCREEN_OBJECT *card = page->marker_pictures[entry])
+                report("card" + std::to_string(entry) + " "
+                       + rect_text(card->x, card->y, card->width, card->height));
+        report("ready");
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen") == std::string::npos;
+             ++i) {
+            manager.frame();
+            pump_messages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    report("end");
+    free_current_skin();
+}
+
+namespace {
+
+struct RECT {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+RECT rect_of(const std::string &lines, const std::string &name)
+{
+    RECT found;
+    std::istringstream in(lines);
+    std::string word;
+    while (in >> word)
+        if (word == name) {
+            in >> found.x >> found.y >> found.width >> found.height;
+            return found;
+        }
+    return found;
+}
+
+bool has_panel(const std::string &lines, const RECT &r)
+{
+    return lines.find("panel " + rect_text(r.x, r.y, r.width, r.height) + "\n")
+           != std::string::npos;
+}
+
+void check_window(int window_width, int window_height, const char *dump_suffix)
+{
+    SCOPED_TRACE(testing::Message() << window_width << " x " << window_height);
+    XVFB_DISPLAY server;
+    if (!server.start(window_width + 64, window_height + 64))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    char report_template[] = "/tmp/kvrn_field_view_test_XXXXXX";
+    const int report_fd = mkstemp(report_template);
+    ASSERT_GE(report_fd, 0);
+    close(report_fd);
+    const std::string report_file = report_template;
+    const pid_t child = start_window_child(
+        server.name(), "FieldViewWindow.ChildShowsTheBroadcastView",
+        {{"KVRN_FIELD_VIEW_TEST_REPORT", report_file},
+         {"KVRN_FIELD_VIEW_TEST_SIZE",
+          std::to_string(window_width) + " " + std::to_string(window_height)}});
+    ASSERT_GE(child, 0);
+    auto wait_for = [&](const std::string &line) {
+        for (int i = 0; i < 600; ++i) {
+            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    int left = -1, top = -1;
+    std::vector<uint32_t> shot;
+    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    if (is_ready) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        shot = server.screenshot();
+    }
+    std::ofstream(report_file, std::ios::app) << "seen\n";
+    if (!wait_for("end"))
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string lines = read_text_file(report_file);
+    std::remove(report_file.c_str());
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_FALSE(shot.empty());
+    if (const char *dump = std::getenv("KVRN_FIELD_VIEW_SHOT_DUMP")) {
+        std::ofstream out(std::string(dump) + dump_suffix, std::ios::binary);
+        out << "P6\n" << window_width << " " << window_height << "\n255\n";
+        for (int py = 0; py < window_height; ++py)
+            for (int px = 0; px < window_width; ++px) {
+                const uint32_t p = shot[static_cast<size_t>(top + py) * server.width() + left + px];
+                out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+            }
+    }
+    auto at = [&](int px, int py) {
+        return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;
+    };
+    auto distinct_colours = [&](const RECT &r) {
+        std::vector<uint32_t> seen;
+        for (int py = r.y; py < r.y + r.height; py += 2)
+            for (int px = r.x; px < r.x + r.width; px += 2) {
+                const uint32_t colour = at(px, py);
+                if (std::find(seen.begin(), seen.end(), colour) == seen.end())
+                    seen.push_back(colour);
+                if (seen.size() > 40)
+                    return seen.size();
+            }
+        return seen.size();
+    };
+
+    // Each widget where the layout puts it, at its size.
+    for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n) {
+        const RECT expected = rect_of(lines, "expected" + std::to_string(n));
+        if (expected.width == 0)
+            continue;
+        EXPECT_TRUE(has_panel(lines, expected)) << "widget " << n << "\n" << lines;
+    }
+    const RECT content = rect_of(lines, "content");
+    const RECT field = rect_of(lines, "field");
+    // The framed field fills the width right of the left column, at x 382.
+    if (window_width == 1024) {
+        EXPECT_EQ(field.width, content.width - 382 - 3);
+    }
+    EXPECT_EQ(field.x, content.x + 382 + 1);
+    // The picture is drawn (many colours), and the header band darkens it.
+    EXPECT_GT(distinct_colours(RECT{field.x, field.y + 80, field.width, field.height - 80}), 20u);
+    const uint32_t band = at(field.x + 300, field.y + 5);
+    EXPECT_LT(((band >> 16) & 0xFF) + ((band >> 8) & 0xFF) + (band & 0xFF), 3u * 120) << std::hex
+                                                                                       << band;
+    // The network's red logo in the band's middle, "RUV Live" below it.
+    const uint32_t logo = at(field.x + field.width / 2, field.y + 14 + 2);
+    EXPECT_GT((logo >> 16) & 0xFF, 0x90u) << std::hex << logo;
+    EXPECT_GT(distinct_colours(RECT{field.x + field.width / 2 - 40, field.y + 46, 80, 20}), 3u);
+    // The nine fielders' cards lie on the picture.
+    int cards = 0;
+    for (int entry = 6; entry <= 14; ++entry) {
+        const RECT card = rect_of(lines, "card" + std::to_string(entry));
+        if (card.width == 0)
+            continue;
+        ++cards;
+        EXPECT_GE(card.x, field.x - 1) << entry;
+        EXPECT_LT(card.x, field.x + field.width) << entry;
+    }
+    EXPECT_EQ(cards, 9);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+} // namespace
+
+TEST(FieldViewScreenshot, AsTheUserSeesIt)
+{
+    check_window(1024, 768, ".1024.ppm");
+    check_window(1920, 1080, ".1920.ppm");
+}
