@@ -202,7 +202,7 @@ def menu_and_dialog_styles():
         # the buttons' font, so both fit above the tab row.
         'PANEL_BUTTON_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
                                   active_text=WHITE, font=BOLD, size=(12, 14),
-                                  flags=['draw_border', 'left_justify_text'], gaps=(10, 10, 3, 3)),
+                                  flags=['draw_border', 'left_justify_text'], gaps=(6, 6, 2, 2)),
         'FLOATING_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
                                     flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 3, 3)),
         'FLOATING_MENU_ITEM': item,
@@ -669,7 +669,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 12), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 13), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -22,10 +22,10 @@ ssf_draw_border
 ssf_left_justify_text
 	1
 border_left_gap
-	10
+	6
 border_right_gap
-	10
+	6
 border_top_gap
-	3
+	2
 border_bottom_gap
-	3
+	2
