@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
+#include "model/world/sim_interrupt.h"
 #include "support/headless_platform.h"
 #include "support/loaded_league.h"
 #include "support/memory_device.h"
@@ -286,4 +287,36 @@ TEST_F(WorldRealTimeTest, GamesInProgressFileRoundTripsAndAMissingOneLoadsNothin
     EXPECT_EQ(world->real_time_clock, 70000);
     ASSERT_EQ(world->games_in_progress.count(), 1);
     EXPECT_EQ(world->games_in_progress.get(0)->game->scheduled_game, game);
+}
+
+// With the target two days ahead the driver runs the day step at the end of
+// today's games and starts tomorrow's; a refused day stops the run.
+TEST_F(WorldRealTimeTest, TheDayEndRunsTheDayStepUntilTheTargetDate)
+{
+    CALENDAR_DATE tomorrow = world->current_date;
+    tomorrow.add_days(1);
+    CALENDAR_DATE after = world->current_date;
+    after.add_days(2);
+    scripted_engine::steps_per_game = 1;
+    world->auto_save = 0;
+    add_game(0, 1, 1905);
+    SCHEDULED_GAME *next = add_game(2, 3, 1905, &tomorrow);
+    world->real_time_speed = 3600;
+    world->real_time_until_date = after;
+    ASSERT_TRUE(world->start_real_time_simulation(nullptr));
+    headless->advance_clock(2000);
+    world->real_time_simulation_step();
+    EXPECT_TRUE(world->current_date.same_day(tomorrow));
+    ASSERT_EQ(world->games_in_progress.count(), 1);
+    EXPECT_EQ(game_engine_link.get_scheduled_game(world->games_in_progress.get(0)->game), next);
+    EXPECT_EQ(world->real_time_running, 1);
+
+    // Tomorrow's day is refused: the run ends and the date stays.
+    request_sim_interrupt(true, VOND_STRING("Decide"), SIM_INTERRUPT_NO_PAGE, 0);
+    headless->advance_clock(2000);
+    world->real_time_simulation_step();
+    request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
+    EXPECT_TRUE(world->current_date.same_day(tomorrow));
+    EXPECT_EQ(world->real_time_running, 0);
+    EXPECT_TRUE(next->played);
 }
