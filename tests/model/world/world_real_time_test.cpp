@@ -12,7 +12,10 @@
 #include "app/app_state.h"
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
+#include "model/world/day_step.h"
 #include "model/world/sim_interrupt.h"
+#include "platform/platform_clock.h"
+#include "utilities/system_routines.h"
 #include "support/headless_platform.h"
 #include "support/loaded_league.h"
 #include "support/memory_device.h"
@@ -319,4 +322,20 @@ TEST_F(WorldRealTimeTest, TheDayEndRunsTheDayStepUntilTheTargetDate)
     EXPECT_TRUE(world->current_date.same_day(tomorrow));
     EXPECT_EQ(world->real_time_running, 0);
     EXPECT_TRUE(next->played);
+}
+
+// The day step pumps the window once more than 300 ms have passed since
+// the last pump, and takes the time again.
+TEST_F(WorldRealTimeTest, TheDayStepPumpsOnlyAfterMoreThan300Ms)
+{
+    world->auto_save = 0;
+    last_pump_time = get_tick_count_ms();
+    const uint64_t start = last_pump_time;
+    headless->advance_clock(300);
+    ASSERT_TRUE(advance_world(world, false));
+    EXPECT_EQ(last_pump_time, start);
+    headless->advance_clock(1);
+    ASSERT_TRUE(advance_world(world, false));
+    EXPECT_EQ(last_pump_time, get_tick_count_ms());
+    EXPECT_EQ(last_pump_time, start + 301);
 }
