@@ -113,6 +113,9 @@ protected:
         request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
         clear_pending_notice();
         league.storylines_enabled = 0;
+        // The fixture manager's reminder would stop every second day.
+        if (league.active_human_manager)
+            league.active_human_manager->clear_notes();
     }
     ~DayStepTest() override
     {
@@ -186,7 +189,7 @@ TEST_F(DayStepTest, CalendarDaysRunTheirWorkAndSavesInOrder)
         world->archive_html_reports = c.archive;
         world->leagues.get(0)->league_state = c.state;
         steps.clear();
-        ASSERT_TRUE(advance_world(world, false));
+        ASSERT_TRUE(advance_world(world, false)) << get_sim_interrupt().message.c_str();
         EXPECT_EQ(steps, c.expected);
         CALENDAR_DATE next;
         next.set_date(CALENDAR_MONTH(c.month), CALENDAR_YEAR(c.year), CALENDAR_DAY(c.day));
