@@ -10,9 +10,14 @@ bool no_styles_installed(DATABASE *)
 
 constexpr EXPORT_STYLES_LINK DEFAULT_EXPORT_STYLES_LINK = {no_styles_installed};
 
+void no_dumps(int32_t, int32_t, int32_t) {}
+
+constexpr EXPORT_DUMPS_LINK DEFAULT_EXPORT_DUMPS_LINK = {no_dumps};
+
 } // namespace
 
 EXPORT_STYLES_LINK export_styles_link = DEFAULT_EXPORT_STYLES_LINK;
+EXPORT_DUMPS_LINK export_dumps_link = DEFAULT_EXPORT_DUMPS_LINK;
 
 void install_export_styles_link(const EXPORT_STYLES_LINK *link)
 {
@@ -28,4 +33,11 @@ void install_export_styles_link(const EXPORT_STYLES_LINK *link)
 void reset_export_styles_link()
 {
     export_styles_link = DEFAULT_EXPORT_STYLES_LINK;
+}
+
+void install_export_dumps_link(const EXPORT_DUMPS_LINK *link)
+{
+    export_dumps_link.run_automatic_dumps = link && link->run_automatic_dumps
+        ? link->run_automatic_dumps
+        : DEFAULT_EXPORT_DUMPS_LINK.run_automatic_dumps;
 }

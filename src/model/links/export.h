@@ -3,6 +3,8 @@
 // and report success.
 #pragma once
 
+#include <cstdint>
+
 class DATABASE;
 
 // --- Report style sheets ---
@@ -19,3 +21,15 @@ extern EXPORT_STYLES_LINK export_styles_link;
 // default back.
 void install_export_styles_link(const EXPORT_STYLES_LINK *link);
 void reset_export_styles_link();
+
+// --- The automatic dumps of the day step ---
+// kind 1: the yearly dumps, 0: the monthly ones, of the month and year
+// given (the month and year that just ended). Default: nothing dumped.
+struct EXPORT_DUMPS_LINK {
+    void (*run_automatic_dumps)(int32_t kind, int32_t month, int32_t year);
+};
+
+extern EXPORT_DUMPS_LINK export_dumps_link;
+
+// A null member keeps its default; null puts every default back.
+void install_export_dumps_link(const EXPORT_DUMPS_LINK *link);

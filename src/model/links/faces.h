@@ -98,17 +98,20 @@ inline void default_load_person_picture(PERSON *) {}
 inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path, default_load_person_picture};
 // ---- end of the picture lookup
 
-// ---- The hall-of-fame card of an inducted player. Until the card system
-// installs its maker, an induction makes no card.
+// ---- The hall-of-fame card of an inducted player, and the year-end scan of
+// the card files. Until the card system installs its functions, an
+// induction makes no card and the scan finds nothing.
 class PLAYER;
 
 struct FACES_CARD_LINK {
     void (*create_hall_of_fame_card)(PLAYER *player);
+    void (*scan_bb_card_files)(int32_t year);
 };
 
 inline void default_create_hall_of_fame_card(PLAYER *) {}
+inline void default_scan_bb_card_files(int32_t) {}
 
-inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card};
+inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card, default_scan_bb_card_files};
 // ---- end of the hall-of-fame card block
 
 // ---- A former player's picture for his coach record

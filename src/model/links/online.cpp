@@ -6,9 +6,10 @@ namespace {
 bool no_engine() { return false; }
 void no_settings(const FTP_SETTINGS &, const char *) {}
 void no_file(const FOLDER &, const char *, const char *) {}
+void no_reset() {}
 
 constexpr ONLINE_UPLOAD_LINK DEFAULT_UPLOAD_LINK = {no_engine, no_engine, no_settings, no_file,
-                                                    no_engine};
+                                                    no_engine, no_reset};
 
 } // namespace
 
@@ -26,4 +27,5 @@ void install_online_upload_link(const ONLINE_UPLOAD_LINK *link)
         given.load_upload_settings ? given.load_upload_settings : d.load_upload_settings;
     to.add_upload_file = given.add_upload_file ? given.add_upload_file : d.add_upload_file;
     to.run_uploads = given.run_uploads ? given.run_uploads : d.run_uploads;
+    to.reset_upload_engine = given.reset_upload_engine ? given.reset_upload_engine : d.reset_upload_engine;
 }

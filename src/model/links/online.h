@@ -17,6 +17,9 @@ struct ONLINE_UPLOAD_LINK {
     // Queues folder/file_name for the remote folder under the base path.
     void (*add_upload_file)(const FOLDER &folder, const char *file_name, const char *remote_folder);
     bool (*run_uploads)();
+    // Drops what the engine queued; the day step calls it once the
+    // real-time target date has passed.
+    void (*reset_upload_engine)();
 };
 
 extern ONLINE_UPLOAD_LINK online_upload_link;

@@ -177,11 +177,16 @@ void HUMAN_MANAGER::daily_update()
     daily_flag = 0;
 }
 
-void HUMAN_MANAGER::send_reminders()
+VOND_STRING HUMAN_MANAGER::send_reminders()
 {
+    VOND_STRING fired;
     for (std::unique_ptr<MANAGER_NOTE> &note : notes)
-        if (note->count_down_reminder() && !is_notice_pending())
-            set_pending_notice(note->reminder_text().c_str());
+        if (note->count_down_reminder() && fired.is_empty()) {
+            fired = note->reminder_text();
+            if (!is_notice_pending())
+                set_pending_notice(fired.c_str());
+        }
+    return fired;
 }
 
 void HUMAN_MANAGER::clear_notes()

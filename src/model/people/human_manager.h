@@ -138,8 +138,9 @@ public:
 
     void daily_update();
     // One day of every reminder; the first that fires becomes the pending
-    // notice when none is pending.
-    void send_reminders();
+    // notice when none is pending. The text of that first one ("Reminder: "
+    // and its title), empty when none fired.
+    VOND_STRING send_reminders();
     void clear_notes();
 
     TEAM_HISTORY *get_history_entry(int32_t team_id, int32_t year, bool create);

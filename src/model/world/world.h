@@ -314,6 +314,10 @@ public:
     SCHEDULED_GAME *watched_game = nullptr;   // the live game screen's; never played here
     CALENDAR_DATE real_time_until_date;   // days go on while it lies ahead
     uint8_t real_time_clock_jumped = 0;   // the clock was moved to a start time today
+    // Run time, cleared by the day step: the real-time day has ended (cleared
+    // once the day's gates pass) and a game was started today.
+    uint8_t real_time_day_over = 0;
+    uint8_t game_started = 0;
     // ---- end of the real-time block
 
     // ---- Day gates (world_day_gates.cpp).

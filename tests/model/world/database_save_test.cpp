@@ -246,7 +246,8 @@ TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUnt
     team->roster[150] = 9999;   // names no player: the pass would take it off
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(team->roster[150], 9999);
-    EXPECT_FALSE(advance_world(league.world.get(), false));
+    league.world->auto_save = 0;
+    EXPECT_TRUE(advance_world(league.world.get(), false));
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(team->roster[150], 0);
 }

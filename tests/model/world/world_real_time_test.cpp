@@ -12,6 +12,10 @@
 #include "app/app_state.h"
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
+#include "model/world/day_step.h"
+#include "model/world/sim_interrupt.h"
+#include "platform/platform_clock.h"
+#include "utilities/system_routines.h"
 #include "support/headless_platform.h"
 #include "support/loaded_league.h"
 #include "support/memory_device.h"
@@ -286,4 +290,55 @@ TEST_F(WorldRealTimeTest, GamesInProgressFileRoundTripsAndAMissingOneLoadsNothin
     EXPECT_EQ(world->real_time_clock, 70000);
     ASSERT_EQ(world->games_in_progress.count(), 1);
     EXPECT_EQ(world->games_in_progress.get(0)->game->scheduled_game, game);
+}
+
+// With the target two days ahead the driver runs the day step at the end of
+// today's games and starts tomorrow's; a refused day stops the run.
+TEST_F(WorldRealTimeTest, TheDayEndRunsTheDayStepUntilTheTargetDate)
+{
+    CALENDAR_DATE tomorrow = world->current_date;
+    tomorrow.add_days(1);
+    CALENDAR_DATE after = world->current_date;
+    after.add_days(2);
+    scripted_engine::steps_per_game = 1;
+    world->auto_save = 0;
+    add_game(0, 1, 1905);
+    SCHEDULED_GAME *next = add_game(2, 3, 1905, &tomorrow);
+    world->real_time_speed = 3600;
+    world->real_time_until_date = after;
+    ASSERT_TRUE(world->start_real_time_simulation(nullptr));
+    headless->advance_clock(2000);
+    world->real_time_simulation_step();
+    EXPECT_TRUE(world->current_date.same_day(tomorrow));
+    bool next_started = false;
+    for (int32_t i = 0; i < world->games_in_progress.count(); ++i)
+        next_started = next_started || game_engine_link.get_scheduled_game(world->games_in_progress.get(i)->game) == next;
+    EXPECT_TRUE(next_started);
+    EXPECT_EQ(world->real_time_running, 1);
+
+    // Tomorrow's day is refused: the run ends and the date stays.
+    request_sim_interrupt(true, VOND_STRING("Decide"), SIM_INTERRUPT_NO_PAGE, 0);
+    headless->advance_clock(2000);
+    world->real_time_simulation_step();
+    request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
+    EXPECT_TRUE(world->current_date.same_day(tomorrow));
+    EXPECT_EQ(world->real_time_running, 0);
+    EXPECT_TRUE(next->played);
+}
+
+// The day step pumps the window once more than 300 ms have passed since
+// the last pump, and takes the time again.
+TEST_F(WorldRealTimeTest, TheDayStepPumpsOnlyAfterMoreThan300Ms)
+{
+    world->auto_save = 0;
+    last_pump_time = get_tick_count_ms();
+    const uint64_t start = last_pump_time;
+    headless->advance_clock(300);
+    ASSERT_TRUE(advance_world(world, false));
+    EXPECT_EQ(last_pump_time, start);
+    headless->advance_clock(1);
+    ASSERT_TRUE(advance_world(world, false));
+    // Taken after the pump, whose wait moves the headless clock on.
+    EXPECT_EQ(last_pump_time, get_tick_count_ms());
+    EXPECT_GE(last_pump_time, start + 301);
 }
