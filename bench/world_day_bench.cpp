@@ -64,19 +64,7 @@ BENCHMARK(BM_WorldOperation<&WORLD::start_events_of_day>)->Unit(benchmark::kMill
 BENCHMARK(BM_WorldOperation<&WORLD::update_teams_daily>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldOperation<&WORLD::update_season_states>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldOperation<&WORLD::develop_players>)->Unit(benchmark::kMillisecond);
-// It gives the number of offers made, which the bench leaves aside.
-void BM_MakeJobOffers(benchmark::State &state)
-{
-    WORLD *world = standard_world();
-    if (!world) {
-        state.SkipWithError("no standard league");
-        return;
-    }
-    set_ordinary_day(world);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(world->make_job_offers());
-}
-BENCHMARK(BM_MakeJobOffers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldOperation<&WORLD::make_job_offers>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldOperation<&WORLD::run_computer_managers>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldOperation<&WORLD::update_staff>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldOperation<&WORLD::update_power_rankings>)->Unit(benchmark::kMillisecond);
