@@ -5,9 +5,7 @@
 // written beside the test program (game_dialog_<name>.png) and checked at
 // the rectangles the child reports. Skipped where Xvfb or the X tools are
 // missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +29,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -236,51 +235,28 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_game_dialogs_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_game_dialogs_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_GAME_DIALOGS_REPORT", report_file}});
+                                           {{"KVRN_GAME_DIALOGS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     std::vector<IMAGE> pictures(5);
     bool all_shown = true;
     for (int index = 0; index < 5; ++index) {
         const std::string name = NAMES[index];
         int left = -1, top = -1;
-        const bool shown = wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        std::vector<uint32_t> shot;
-        if (shown) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            shot = server.screenshot();
-        }
-        std::ofstream(report_file, std::ios::app) << "seen " << name << "\n";
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        pictures[index].create(WINDOW_WIDTH, WINDOW_HEIGHT);
-        for (int py = 0; py < WINDOW_HEIGHT; ++py)
-            for (int px = 0; px < WINDOW_WIDTH; ++px)
-                *pictures[index].pixel_address(px, py) =
-                    shot[static_cast<size_t>(top + py) * static_cast<size_t>(server.width()) + left + px];
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("game_dialog_" + name + ".png").c_str()));
     }
-    if (!wait_for("end"))
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto dark_in = [](IMAGE &picture, const RECT &r) {
