@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,6 +21,27 @@
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "support/xvfb_display.h"
+
+// A rectangle the child reported as "<name> x y width height".
+struct RECT {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The rectangle reported under the name, the first one unless occurrence
+// says a later one; all zero when there is none.
+inline RECT rect_of(const std::string &lines, const std::string &name, int occurrence = 0)
+{
+    RECT found;
+    std::istringstream in(lines);
+    std::string word;
+    while (in >> word) {
+        if (word == name && occurrence-- == 0) {
+            in >> found.x >> found.y >> found.width >> found.height;
+            return found;
+        }
+    }
+    return found;
+}
 
 class SCREENSHOT_REPORT {
 public:

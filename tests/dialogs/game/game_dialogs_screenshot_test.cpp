@@ -214,12 +214,8 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
     free_current_skin();
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 // The last rectangle reported under the name.
-RECT rect_of(const std::string &lines, const std::string &name)
+RECT last_rect_of(const std::string &lines, const std::string &name)
 {
     RECT found;
     std::istringstream in(lines);
@@ -269,24 +265,24 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
         return found;
     };
     // The frame: OK left of Cancel at the right edge, both icons in the title.
-    const RECT ok = rect_of(lines, "ok"), cancel = rect_of(lines, "cancel");
+    const RECT ok = last_rect_of(lines, "ok"), cancel = last_rect_of(lines, "cancel");
     EXPECT_LT(ok.x + ok.width, cancel.x) << lines;
     EXPECT_GT(dark_in(pictures[0], ok), 10) << lines;
     EXPECT_GT(dark_in(pictures[0], cancel), 10) << lines;
-    EXPECT_LT(rect_of(lines, "help_icon").x, rect_of(lines, "close_icon").x) << lines;
+    EXPECT_LT(last_rect_of(lines, "help_icon").x, last_rect_of(lines, "close_icon").x) << lines;
     // The multi-field dialog: text in the fields, the password as stars.
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "name")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "password")), 10) << lines;
     // The three date lists, each showing its part of the date.
     for (const char *list : {"days", "months", "years"})
-        EXPECT_GT(dark_in(pictures[2], rect_of(lines, list)), 10) << list << lines;
+        EXPECT_GT(dark_in(pictures[2], last_rect_of(lines, list)), 10) << list << lines;
     // The start dialog's paragraphs and buttons.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(dark_in(pictures[3], rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
-    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "link0")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "continue")), 10) << lines;
+        EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
+    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "link0")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "continue")), 10) << lines;
     // The bookmarks grid holds its buttons' titles.
-    EXPECT_GT(dark_in(pictures[4], rect_of(lines, "grid")), 200) << lines;
+    EXPECT_GT(dark_in(pictures[4], last_rect_of(lines, "grid")), 200) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -166,23 +166,6 @@ TEST_F(GamePageWindow, ChildRunsTheGamePage)
     free_current_skin();
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word)
-        if (word == name) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    return found;
-}
-
 int number_of(const std::string &lines, const std::string &name)
 {
     const RECT value = rect_of(lines, name);

@@ -221,24 +221,6 @@ TEST(CoachFilterScreenshot, ChildShowsTheDialogs)
     free_current_skin();
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name, int occurrence = 0)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word) {
-        if (word == name && occurrence-- == 0) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    }
-    return found;
-}
-
 struct BOX_LINE {
     RECT mark;
     bool ticked = false;

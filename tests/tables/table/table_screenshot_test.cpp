@@ -194,24 +194,6 @@ void run_table_page()
     report("end");
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word) {
-        if (word == name) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    }
-    return found;
-}
-
 TEST(TableScreenshot, PagesAsTheUserSeesThem)
 {
     XVFB_DISPLAY server;
