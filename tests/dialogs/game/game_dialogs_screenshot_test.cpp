@@ -5,9 +5,7 @@
 // written beside the test program (game_dialog_<name>.png) and checked at
 // the rectangles the child reports. Skipped where Xvfb or the X tools are
 // missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +29,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/main_window.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -215,12 +214,8 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
     free_current_skin();
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 // The last rectangle reported under the name.
-RECT rect_of(const std::string &lines, const std::string &name)
+RECT last_rect_of(const std::string &lines, const std::string &name)
 {
     RECT found;
     std::istringstream in(lines);
@@ -236,51 +231,28 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_game_dialogs_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_game_dialogs_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_GAME_DIALOGS_REPORT", report_file}});
+                                           {{"KVRN_GAME_DIALOGS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     std::vector<IMAGE> pictures(5);
     bool all_shown = true;
     for (int index = 0; index < 5; ++index) {
         const std::string name = NAMES[index];
         int left = -1, top = -1;
-        const bool shown = wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        std::vector<uint32_t> shot;
-        if (shown) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            shot = server.screenshot();
-        }
-        std::ofstream(report_file, std::ios::app) << "seen " << name << "\n";
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        pictures[index].create(WINDOW_WIDTH, WINDOW_HEIGHT);
-        for (int py = 0; py < WINDOW_HEIGHT; ++py)
-            for (int px = 0; px < WINDOW_WIDTH; ++px)
-                *pictures[index].pixel_address(px, py) =
-                    shot[static_cast<size_t>(top + py) * static_cast<size_t>(server.width()) + left + px];
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("game_dialog_" + name + ".png").c_str()));
     }
-    if (!wait_for("end"))
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto dark_in = [](IMAGE &picture, const RECT &r) {
@@ -293,24 +265,24 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
         return found;
     };
     // The frame: OK left of Cancel at the right edge, both icons in the title.
-    const RECT ok = rect_of(lines, "ok"), cancel = rect_of(lines, "cancel");
+    const RECT ok = last_rect_of(lines, "ok"), cancel = last_rect_of(lines, "cancel");
     EXPECT_LT(ok.x + ok.width, cancel.x) << lines;
     EXPECT_GT(dark_in(pictures[0], ok), 10) << lines;
     EXPECT_GT(dark_in(pictures[0], cancel), 10) << lines;
-    EXPECT_LT(rect_of(lines, "help_icon").x, rect_of(lines, "close_icon").x) << lines;
+    EXPECT_LT(last_rect_of(lines, "help_icon").x, last_rect_of(lines, "close_icon").x) << lines;
     // The multi-field dialog: text in the fields, the password as stars.
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "name")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "password")), 10) << lines;
     // The three date lists, each showing its part of the date.
     for (const char *list : {"days", "months", "years"})
-        EXPECT_GT(dark_in(pictures[2], rect_of(lines, list)), 10) << list << lines;
+        EXPECT_GT(dark_in(pictures[2], last_rect_of(lines, list)), 10) << list << lines;
     // The start dialog's paragraphs and buttons.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(dark_in(pictures[3], rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
-    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "link0")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[3], rect_of(lines, "continue")), 10) << lines;
+        EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
+    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "link0")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "continue")), 10) << lines;
     // The bookmarks grid holds its buttons' titles.
-    EXPECT_GT(dark_in(pictures[4], rect_of(lines, "grid")), 200) << lines;
+    EXPECT_GT(dark_in(pictures[4], last_rect_of(lines, "grid")), 200) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -3,9 +3,7 @@
 // by Position, then on "Batting Stats 1" sorted by "AVG", then a list of
 // 1,200 players with a page selector. Skipped where Xvfb or the X tools
 // are missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -230,40 +229,22 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_player_list_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_player_list_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "PlayerListScreenshot.ChildShowsTheLists",
-                                           {{"KVRN_PLAYER_LIST_TEST_REPORT", report_file}});
+                                           {{"KVRN_PLAYER_LIST_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
     const char *const stages[][2] = {{"ready", "first seen"}, {"sorted", "second seen"}, {"all", "third seen"}};
     for (const auto &stage : stages) {
-        if (is_ready && wait_for(stage[0])) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            shots.push_back(server.screenshot());
-        }
-        std::ofstream(report_file, std::ios::app) << stage[1] << "\n";
+        if (is_ready && report.wait_for(stage[0]))
+            shots.push_back(report.shot_when(true, server));
+        report.tell(stage[1]);
     }
-    const bool has_ended = wait_for("end");
-    if (!has_ended)
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 3u) << lines;
     EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - Scouting by: KSA - 45 Players found\n"),
@@ -276,15 +257,9 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
 
     // The window as PPM files for a person to look at.
     if (const char *dump = std::getenv("KVRN_PLAYER_LIST_SHOT_DUMP")) {
-        for (size_t n = 0; n < shots.size(); ++n) {
-            std::ofstream out(std::string(dump) + "." + std::to_string(n + 1) + ".ppm", std::ios::binary);
-            out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
-            for (int py = 0; py < WINDOW_HEIGHT; ++py)
-                for (int px = 0; px < WINDOW_WIDTH; ++px) {
-                    const uint32_t p = shots[n][static_cast<size_t>(top + py) * server.width() + left + px];
-                    out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
-                }
-        }
+        for (size_t n = 0; n < shots.size(); ++n)
+            save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                            std::string(dump) + "." + std::to_string(n + 1) + ".ppm");
     }
     // The lists differ: the sort and the view change what the rows show.
     for (size_t n = 1; n < shots.size(); ++n) {

@@ -4,9 +4,7 @@
 // 25", "Or" "Age Is Between 30 and 32". The picture is written beside the
 // test program as player_filter_dialog.png. Skipped where Xvfb or the X
 // tools are missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +22,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "support/league_fixture.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -213,68 +212,27 @@ TEST(PlayerFilterScreenshot, ChildShowsTheDialog)
     free_current_skin();
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word) {
-        if (word == name) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    }
-    return found;
-}
-
 TEST(PlayerFilterScreenshot, DialogAsTheUserSeesIt)
 {
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_player_filter_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_player_filter_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "PlayerFilterScreenshot.ChildShowsTheDialog",
-                                           {{"KVRN_PLAYER_FILTER_REPORT", report_file}});
+                                           {{"KVRN_PLAYER_FILTER_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     int left = -1, top = -1;
-    std::vector<uint32_t> shot;
-    const bool is_ready = wait_for("dialog ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    if (is_ready) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        shot = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "dialog seen\n";
-    if (!wait_for("end"))
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const bool is_ready = report.wait_for("dialog ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> shot = report.shot_when(is_ready, server);
+    report.tell("dialog seen");
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;
 
     IMAGE picture;
-    picture.create(WINDOW_WIDTH, WINDOW_HEIGHT);
-    for (int py = 0; py < WINDOW_HEIGHT; ++py)
-        for (int px = 0; px < WINDOW_WIDTH; ++px)
-            *picture.pixel_address(px, py) =
-                shot[static_cast<size_t>(top + py) * static_cast<size_t>(server.width()) + left + px];
+    crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &picture);
     EXPECT_TRUE(picture.save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), "player_filter_dialog.png"));
 
     auto at = [&](int px, int py) { return *picture.pixel_address(px, py); };

@@ -3,9 +3,7 @@
 // view, then the Customize View dialog on a category of 22 columns (the
 // large size, four columns of check boxes). Both pictures are written beside
 // the test program. Skipped where Xvfb or the X tools are missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +21,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -254,96 +253,44 @@ void run_menu_page()
     report("end");
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word) {
-        if (word == name) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    }
-    return found;
-}
-
-void save_picture(const std::vector<uint32_t> &shot, int screen_width, int left, int top,
-                  const char *name)
-{
-    IMAGE picture;
-    picture.create(WINDOW_WIDTH, WINDOW_HEIGHT);
-    for (int py = 0; py < WINDOW_HEIGHT; ++py)
-        for (int px = 0; px < WINDOW_WIDTH; ++px)
-            *picture.pixel_address(px, py) =
-                shot[static_cast<size_t>(top + py) * static_cast<size_t>(screen_width) + left + px];
-    EXPECT_TRUE(picture.save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), name));
-}
-
 TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
 {
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_table_menus_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_table_menus_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "TableMenusScreenshot.ChildShowsTheMenus",
-                                           {{"KVRN_TABLE_MENUS_REPORT", report_file}});
+                                           {{"KVRN_TABLE_MENUS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     int left = -1, top = -1;
-    std::vector<uint32_t> menu_shot, dialog_shot;
-    const bool is_ready = wait_for("menu ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    if (is_ready) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        menu_shot = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "menu seen\n";
-    if (is_ready && wait_for("dialog ready")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        dialog_shot = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "dialog seen\n";
-    std::vector<uint32_t> prompt_shot, edit_shot;
-    if (is_ready && wait_for("prompt ready")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        prompt_shot = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "prompt seen\n";
-    if (is_ready && wait_for("edit ready")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        edit_shot = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "edit seen\n";
-    if (!wait_for("end"))
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const bool is_ready = report.wait_for("menu ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> menu_shot = report.shot_when(is_ready, server);
+    report.tell("menu seen");
+    const std::vector<uint32_t> dialog_shot =
+        report.shot_when(is_ready && report.wait_for("dialog ready"), server);
+    report.tell("dialog seen");
+    const std::vector<uint32_t> prompt_shot =
+        report.shot_when(is_ready && report.wait_for("prompt ready"), server);
+    report.tell("prompt seen");
+    const std::vector<uint32_t> edit_shot =
+        report.shot_when(is_ready && report.wait_for("edit ready"), server);
+    report.tell("edit seen");
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(menu_shot.empty());
     ASSERT_FALSE(dialog_shot.empty()) << lines;
-    save_picture(menu_shot, server.width(), left, top, "table_view_menu.png");
-    save_picture(dialog_shot, server.width(), left, top, "table_customize_view.png");
+    EXPECT_TRUE(save_window_png(menu_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                                "table_view_menu.png"));
+    EXPECT_TRUE(save_window_png(dialog_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                                "table_customize_view.png"));
     ASSERT_FALSE(prompt_shot.empty()) << lines;
     ASSERT_FALSE(edit_shot.empty()) << lines;
-    save_picture(prompt_shot, server.width(), left, top, "table_save_view.png");
-    save_picture(edit_shot, server.width(), left, top, "table_edit_views.png");
+    EXPECT_TRUE(save_window_png(prompt_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                                "table_save_view.png"));
+    EXPECT_TRUE(save_window_png(edit_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+                                "table_edit_views.png"));
 
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];

@@ -3,9 +3,7 @@
 // selector on page 1 of 5, both title lines, the headings with the sort key
 // in its sorting style; two wheel notches towards the user show page 3.
 // Skipped where Xvfb or the X tools are missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -195,65 +194,25 @@ void run_table_page()
     report("end");
 }
 
-struct RECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-RECT rect_of(const std::string &lines, const std::string &name)
-{
-    RECT found;
-    std::istringstream in(lines);
-    std::string word;
-    while (in >> word) {
-        if (word == name) {
-            in >> found.x >> found.y >> found.width >> found.height;
-            return found;
-        }
-    }
-    return found;
-}
-
 TEST(TableScreenshot, PagesAsTheUserSeesThem)
 {
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_table_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_table_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "TableScreenshot.ChildShowsTheTable",
-                                           {{"KVRN_TABLE_TEST_REPORT", report_file}});
+                                           {{"KVRN_TABLE_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     int left = -1, top = -1;
-    std::vector<uint32_t> first_page, third_page;
-    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    if (is_ready) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        first_page = server.screenshot();
-        std::ofstream(report_file, std::ios::app) << "first seen\n";
-    }
-    if (is_ready && wait_for("turned")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        third_page = server.screenshot();
-    }
-    std::ofstream(report_file, std::ios::app) << "third seen\n";
-    const bool has_ended = wait_for("end");
-    if (!has_ended)
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> first_page = report.shot_when(is_ready, server);
+    if (is_ready)
+        report.tell("first seen");
+    const std::vector<uint32_t> third_page = report.shot_when(is_ready && report.wait_for("turned"), server);
+    report.tell("third seen");
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(first_page.empty());
     ASSERT_FALSE(third_page.empty());
@@ -264,15 +223,8 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     if (const char *dump = std::getenv("KVRN_TABLE_SHOT_DUMP")) {
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
             {dump, &first_page}, {std::string(dump) + ".page3.ppm", &third_page}};
-        for (const auto &[name, shot] : shots) {
-            std::ofstream out(name, std::ios::binary);
-            out << "P6\n" << WINDOW_WIDTH << " " << WINDOW_HEIGHT << "\n255\n";
-            for (int py = 0; py < WINDOW_HEIGHT; ++py)
-                for (int px = 0; px < WINDOW_WIDTH; ++px) {
-                    const uint32_t p = (*shot)[static_cast<size_t>(top + py) * server.width() + left + px];
-                    out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
-                }
-        }
+        for (const auto &[name, shot] : shots)
+            save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
     }
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];
