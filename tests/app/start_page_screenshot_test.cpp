@@ -62,8 +62,9 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     int left = 0, top = 0;
     bool is_shown = false;
     std::vector<uint32_t> pixels;
-    // The window appears, then the first frame draws the page.
-    for (int i = 0; i < 100 && !is_shown; ++i) {
+    // The window appears, then the first frame draws the page; the first
+    // start copies the game data before it, slow in the sanitizer build.
+    for (int i = 0; i < 300 && !is_shown; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!display.window_origin(WINDOW_TITLE, &left, &top))
             continue;
