@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/people/person_comparisons.h"
 #include "app/app_state.h"
 #include "model/people/coach.h"
 #include "model/people/statistic_code_comparators.h"
@@ -37,45 +38,16 @@ int16_t compare_exact_names(const void *a, const void *b, bool first_name_first,
     return static_cast<int16_t>(fold(order, descending != 0));
 }
 
-enum class COACH_TEXT { NATION_NAME, TEAM_NAME, TEAM_ABBREVIATION, LEAGUE_NAME, LEAGUE_ABBREVIATION };
-
-// The text into a reused buffer; the database's fillers for a missing team
-// or league (" ", "-") read as empty.
-void coach_text(const COACH &coach, COACH_TEXT kind, std::string *text)
-{
-    text->clear();
-    const DATABASE *database = app_state.database;
-    if (!database)
-        return;
-    const char *value = "";
-    switch (kind) {
-    case COACH_TEXT::NATION_NAME:
-        if (database->world)
-            value = database->world->get_nation_name(coach.nation_id);
-        break;
-    case COACH_TEXT::TEAM_NAME:
-        value = coach.team_id > 0 ? database->get_team_name(coach.team_id, false).c_str() : "";
-        break;
-    case COACH_TEXT::TEAM_ABBREVIATION:
-        value = coach.team_id > 0 ? database->get_team_abbr(coach.team_id).c_str() : "";
-        break;
-    case COACH_TEXT::LEAGUE_NAME: value = database->get_league_name(coach.league_id).c_str(); break;
-    case COACH_TEXT::LEAGUE_ABBREVIATION: value = database->get_league_abbr(coach.league_id).c_str(); break;
-    }
-    if (value && std::strcmp(value, " ") != 0 && std::strcmp(value, "-") != 0)
-        text->assign(value);
-}
-
 // Thread-local buffers: another thread's sort, or a nested frame's, never
 // shares them mid-comparison.
-template <COACH_TEXT KIND, bool TIES_BY_NAME> int16_t compare_by_text(const void *a, const void *b, intptr_t descending)
+template <PERSON_TEXT KIND, bool TIES_BY_NAME> int16_t compare_by_text(const void *a, const void *b, intptr_t descending)
 {
     if (!a || !b)
         return 0;
     thread_local std::string text_a;
     thread_local std::string text_b;
-    coach_text(*as_coach(a), KIND, &text_a);
-    coach_text(*as_coach(b), KIND, &text_b);
+    get_person_sort_text(*as_coach(a), KIND, &text_a);
+    get_person_sort_text(*as_coach(b), KIND, &text_b);
     int order = sign(text_a.compare(text_b));
     if (order == 0 && TIES_BY_NAME)
         order = compare_coaches_by_name(as_coach(a), as_coach(b), descending != 0);
@@ -130,27 +102,27 @@ int16_t compare_coaches_by_nickname(const void *a, const void *b, intptr_t desce
 
 int16_t compare_coaches_by_nationality(const void *a, const void *b, intptr_t descending)
 {
-    return compare_by_text<COACH_TEXT::NATION_NAME, false>(a, b, descending);
+    return compare_by_text<PERSON_TEXT::NATION_NAME, false>(a, b, descending);
 }
 
 int16_t compare_coaches_by_team_name(const void *a, const void *b, intptr_t descending)
 {
-    return compare_by_text<COACH_TEXT::TEAM_NAME, true>(a, b, descending);
+    return compare_by_text<PERSON_TEXT::TEAM_NAME, true>(a, b, descending);
 }
 
 int16_t compare_coaches_by_team_abbreviation(const void *a, const void *b, intptr_t descending)
 {
-    return compare_by_text<COACH_TEXT::TEAM_ABBREVIATION, true>(a, b, descending);
+    return compare_by_text<PERSON_TEXT::TEAM_ABBREVIATION, true>(a, b, descending);
 }
 
 int16_t compare_coaches_by_league_name(const void *a, const void *b, intptr_t descending)
 {
-    return compare_by_text<COACH_TEXT::LEAGUE_NAME, true>(a, b, descending);
+    return compare_by_text<PERSON_TEXT::LEAGUE_NAME, true>(a, b, descending);
 }
 
 int16_t compare_coaches_by_league_abbreviation(const void *a, const void *b, intptr_t descending)
 {
-    return compare_by_text<COACH_TEXT::LEAGUE_ABBREVIATION, true>(a, b, descending);
+    return compare_by_text<PERSON_TEXT::LEAGUE_ABBREVIATION, true>(a, b, descending);
 }
 
 #define KVRN_DEFINE_COACH_COMPARATOR(name, field)                                                                 \

@@ -9,6 +9,7 @@
 #include "model/people/statistic_code_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "platform/text_services.h"
 
 namespace {
@@ -85,3 +86,28 @@ int16_t compare_persons_by_league_level(const void *a, const void *b, intptr_t a
     }
 KVRN_PERSON_DATA_COMPARATORS(KVRN_DEFINE_PERSON_COMPARATOR)
 #undef KVRN_DEFINE_PERSON_COMPARATOR
+
+void get_person_sort_text(const PERSON &person, PERSON_TEXT kind, std::string *text)
+{
+    text->clear();
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    const char *value = "";
+    switch (kind) {
+    case PERSON_TEXT::NATION_NAME:
+        if (database->world)
+            value = database->world->get_nation_name(person.nation_id);
+        break;
+    case PERSON_TEXT::TEAM_NAME:
+        value = person.team_id > 0 ? database->get_team_name(person.team_id, false).c_str() : "";
+        break;
+    case PERSON_TEXT::TEAM_ABBREVIATION:
+        value = person.team_id > 0 ? database->get_team_abbr(person.team_id).c_str() : "";
+        break;
+    case PERSON_TEXT::LEAGUE_NAME: value = database->get_league_name(person.league_id).c_str(); break;
+    case PERSON_TEXT::LEAGUE_ABBREVIATION: value = database->get_league_abbr(person.league_id).c_str(); break;
+    }
+    if (value && std::strcmp(value, " ") != 0 && std::strcmp(value, "-") != 0)
+        text->assign(value);
+}

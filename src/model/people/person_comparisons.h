@@ -4,10 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ptr_array.h"
 
 class PERSON;
+
+// A person's texts the list comparators sort by, into a reused buffer; the
+// database's fillers for a missing record (" ", "-") and a missing name
+// read as empty.
+enum class PERSON_TEXT { NATION_NAME, TEAM_NAME, TEAM_ABBREVIATION, LEAGUE_NAME, LEAGUE_ABBREVIATION };
+void get_person_sort_text(const PERSON &person, PERSON_TEXT kind, std::string *text);
 
 // Names: last name, then first name (accent-folded, case ignored), A to Z
 // with a flag of 0 and Z to A otherwise; equal names put the larger id

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/people/person_comparisons.h"
 #include "app/app_state.h"
 #include "model/leagues/player_league_leader.h"
 #include "model/people/player.h"
@@ -78,35 +79,10 @@ int compare_names(const PLAYER *a, const PLAYER *b, bool first_name_first, bool 
     return compare_values(a->player_id, b->player_id, false);
 }
 
-enum class PLAYER_TEXT { TEAM_NAME, TEAM_ABBREVIATION, LEAGUE_NAME, LEAGUE_ABBREVIATION };
-
-// The text of a player's team or league into a reused buffer; the
-// database's fillers for a missing record (" ", "-") read as empty.
-void player_text(const PLAYER &player, PLAYER_TEXT kind, std::string *text)
-{
-    text->clear();
-    const DATABASE *database = app_state.database;
-    if (!database)
-        return;
-    const char *value = "";
-    switch (kind) {
-    case PLAYER_TEXT::TEAM_NAME:
-        value = player.team_id > 0 ? database->get_team_name(player.team_id, false).c_str() : "";
-        break;
-    case PLAYER_TEXT::TEAM_ABBREVIATION:
-        value = player.team_id > 0 ? database->get_team_abbr(player.team_id).c_str() : "";
-        break;
-    case PLAYER_TEXT::LEAGUE_NAME: value = database->get_league_name(player.league_id).c_str(); break;
-    case PLAYER_TEXT::LEAGUE_ABBREVIATION: value = database->get_league_abbr(player.league_id).c_str(); break;
-    }
-    if (std::strcmp(value, " ") != 0 && std::strcmp(value, "-") != 0)
-        text->assign(value);
-}
-
 // Later text first with a flag of 0; equal texts by name, A to Z in both
 // directions. Thread-local buffers: a sort on another thread or a nested
 // frame's sort never shares them mid-comparison.
-template <PLAYER_TEXT KIND> int16_t compare_by_text(const void *a, const void *b, intptr_t flag)
+template <PERSON_TEXT KIND> int16_t compare_by_text(const void *a, const void *b, intptr_t flag)
 {
     const PLAYER *player_a = as_player(a);
     const PLAYER *player_b = as_player(b);
@@ -114,8 +90,8 @@ template <PLAYER_TEXT KIND> int16_t compare_by_text(const void *a, const void *b
         return 0;
     thread_local std::string text_a;
     thread_local std::string text_b;
-    player_text(*player_a, KIND, &text_a);
-    player_text(*player_b, KIND, &text_b);
+    get_person_sort_text(*player_a, KIND, &text_a);
+    get_person_sort_text(*player_b, KIND, &text_b);
     const int bytes = text_a.compare(text_b);
     int order = bytes < 0 ? 1 : bytes > 0 ? -1 : 0;
     if (order == 0)
@@ -203,22 +179,22 @@ int16_t compare_players_by_last_organization_id(const void *a, const void *b, in
 
 int16_t compare_players_by_team_name(const void *a, const void *b, intptr_t ascending)
 {
-    return compare_by_text<PLAYER_TEXT::TEAM_NAME>(a, b, ascending);
+    return compare_by_text<PERSON_TEXT::TEAM_NAME>(a, b, ascending);
 }
 
 int16_t compare_players_by_team_abbreviation(const void *a, const void *b, intptr_t ascending)
 {
-    return compare_by_text<PLAYER_TEXT::TEAM_ABBREVIATION>(a, b, ascending);
+    return compare_by_text<PERSON_TEXT::TEAM_ABBREVIATION>(a, b, ascending);
 }
 
 int16_t compare_players_by_league_name(const void *a, const void *b, intptr_t ascending)
 {
-    return compare_by_text<PLAYER_TEXT::LEAGUE_NAME>(a, b, ascending);
+    return compare_by_text<PERSON_TEXT::LEAGUE_NAME>(a, b, ascending);
 }
 
 int16_t compare_players_by_league_abbreviation(const void *a, const void *b, intptr_t ascending)
 {
-    return compare_by_text<PLAYER_TEXT::LEAGUE_ABBREVIATION>(a, b, ascending);
+    return compare_by_text<PERSON_TEXT::LEAGUE_ABBREVIATION>(a, b, ascending);
 }
 
 int16_t compare_players_by_overall_value(const void *a, const void *b, intptr_t ascending)
