@@ -264,7 +264,7 @@ def menu_and_dialog_styles():
         # the title rows of the template and load lists.
         'DIALOG_BUTTON_NORMAL_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
                                           active_text=WHITE, disabled_text=BORDER, font=SANS,
-                                          size=(14, 16), flags=['draw_border'],
+                                          size=(14, 16), flags=['draw_border', 'icon_right'],
                                           gaps=(12, 12, 4, 4)),
         'DIALOG_MENU_SEPARATOR': dict(fg=BORDER, bg=(0xDD, 0xE0, 0xE4), font=SANS, size=(3, 3)),
         'DIALOG_MENU_SCROLL_UP': arrow,

@@ -251,14 +251,14 @@ void SELECT_FILE_DIALOG::create_toolbar(int control_height)
     const WM_STYLE_SET *menu_style = style("DIALOG_BUTTON_NORMAL_MENU");
     int left = 0;
     auto add_button = [&](int index, const char *caption) {
-        const int width = text_width(button_style, caption) + 24;
+        const int width = text_width(button_style, caption) + 4;
         toolbar[index] = new WM_BUTTON(self, handle_callback, left, 0, left + width - 1,
                                        control_height - 1, button_style, caption);
         holder->add_child(toolbar[index], true);
         left += width + gap;
     };
     auto add_menu = [&](const char *caption) {
-        const int width = text_width(menu_style, caption) + 40;
+        const int width = text_width(menu_style, caption) + 22;   // room for the arrow
         auto *menu = new WM_MENU(left, 0, left + width - 1, control_height - 1, menu_style, caption,
                                  MENU_BELOW, style("DIALOG_MENU_POPUP"), style("DIALOG_MENU_ITEM"),
                                  style("DIALOG_MENU_ITEM_ALTERNATE"), style("DIALOG_MENU_SEPARATOR"),
@@ -620,17 +620,17 @@ int SELECT_FILE_DIALOG::create_folder()
     if (probe.enter_subfolder(name.c_str(), false)) {
         std::snprintf(text, sizeof text, "The folder '%s' already exists in this location.",
                       name.c_str());
-        add_dialog_to_screen(new MESSAGE_BOX("Folder Already Exists", text, nullptr, &ok, 1,
-                                             handle_callback),
-                             this, false);
+        auto *box = new MESSAGE_BOX("Folder Already Exists", text, nullptr, &ok, 1, handle_callback);
+        add_dialog_to_screen(box, this, false);
+        box->show(true);
         return PMC_NOTHING;
     }
     if (!probe.enter_subfolder(name.c_str(), true)) {
         std::snprintf(text, sizeof text, "The folder '%s' could not be created in this location.",
                       name.c_str());
-        add_dialog_to_screen(new MESSAGE_BOX("Unable To Create Folder", text, nullptr, &ok, 1,
-                                             handle_callback),
-                             this, false);
+        auto *box = new MESSAGE_BOX("Unable To Create Folder", text, nullptr, &ok, 1, handle_callback);
+        add_dialog_to_screen(box, this, false);
+        box->show(true);
         return PMC_NOTHING;
     }
     current_folder.assign(probe);

@@ -21,6 +21,8 @@ font_y_sz
 	16
 ssf_draw_border
 	1
+ssf_icon_right
+	1
 border_left_gap
 	12
 border_right_gap
