@@ -421,6 +421,21 @@ def grid_builder_styles():
     return styles
 
 
+def graph_styles():
+    """The bar charts: title, labels, the plot and its lines, the bars."""
+    black = (0x10, 0x10, 0x10)
+    bar = dict(fg=WHITE, font=SANS, size=(11, 13), flags=['draw_border'])
+    return {
+        'VERDANA_BLACK_BIG_BOLD': dict(fg=black, font=BOLD, size=(15, 17), flags=['left_justify_text']),
+        'VERDANA_BLACK_SMALL': dict(fg=black, font=SANS, size=(11, 13), flags=['left_justify_text']),
+        'WHITE_TRANSPARENT_BACKGROUND': dict(fg=TEXT, bg=(0xFF, 0xFF, 0xFF, 200), font=SANS, size=(12, 14)),
+        'BLACK_BACKGROUND': dict(fg=WHITE, bg=black, font=SANS, size=(12, 14)),
+        'BAR_BUTTON': dict(bar, bg=(0x44, 0x55, 0x77), over=(0x77, 0x88, 0xAA)),
+        'BAR_BUTTON_GREEN': dict(bar, bg=(0x00, 0x88, 0x00), over=(0x44, 0x99, 0x44)),
+        'BAR_BUTTON_RED': dict(bar, bg=(0x88, 0x00, 0x00), over=(0x99, 0x44, 0x44)),
+    }
+
+
 def draw_message_status_images(folder):
     """The mail list's marks: a closed envelope, red for a message that
     wants the manager's attention."""
@@ -538,7 +553,7 @@ FIELD_VIEW_IMAGES = {
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
-                      list(grid_builder_styles().items())):
+                      list(grid_builder_styles().items()) + list(graph_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 

@@ -13,6 +13,7 @@
 #include "tables/records/table_view.h"
 #include "tables/table/table.h"
 #include "ui/game/fatal_exit.h"
+#include "ui/game/help_box.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
@@ -26,6 +27,9 @@
 int32_t preferred_coach_occupation = 0;
 
 namespace {
+
+// The help topic of the report boxes.
+constexpr int COACH_LIST_REPORT_HELP_TOPIC = 30000009;
 
 WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
 
@@ -248,5 +252,14 @@ int COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT *, intptr_t data, intptr_
     }
     if (is_help_topic_code(command))
         show_help_page(static_cast<int32_t>(command));
+    return PMC_NOTHING;
+}
+
+int COACH_LIST_PANEL::write_report(bool)
+{
+    if (!table || table->count_shown_rows() <= 0) {
+        show_help_box(COACH_LIST_REPORT_HELP_TOPIC, -1, "Information", "No data available!");
+        return PMC_NOTHING;
+    }
     return PMC_NOTHING;
 }

@@ -191,8 +191,8 @@ TEST_F(CoachListTest, AnAllBlankFilterIsClearedAndFaultyConditionsShowOncePerFil
 
 TEST_F(CoachListTest, CellsShowTheCatalogueAndDashesWithoutATeam)
 {
-    COACH &free = coach("Al", "Free", COACH_SCOUT, 0);
-    free.experience = 12;
+    COACH &loose = coach("Al", "Free", COACH_SCOUT, 0);
+    loose.experience = 12;
     COACH_LIST_PANEL *made = panel(COACH_LIST_ALL_COACHES);
     fill(made);
     EXPECT_EQ(cell_text(made, 0, 1002), "SC") << "short type";
@@ -206,15 +206,15 @@ TEST_F(CoachListTest, CellsShowTheCatalogueAndDashesWithoutATeam)
     const auto *name = dynamic_cast<const WM_BUTTON *>(made->table->get_cell(0, position_of(made, 1004)));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->user_data, -1010);
-    EXPECT_EQ(name->extra, free.player_id);
+    EXPECT_EQ(name->extra, loose.player_id);
     EXPECT_EQ(name->link_word_1, -1011);
 
-    database->active_human_manager->add_to_coach_shortlist(free.player_id);
+    database->active_human_manager->add_to_coach_shortlist(loose.player_id);
     made->table->set_view_by_name("Scout Ratings");
-    free.scout_major = shown_as(80);
+    loose.scout_major = shown_as(80);
     fill(made);
     EXPECT_EQ(cell_text(made, 0, 1004), "AL FREE") << "shortlisted";
-    EXPECT_EQ(cell_text(made, 0, 1201), get_experience_level_text(free.scout_major).c_str());
+    EXPECT_EQ(cell_text(made, 0, 1201), get_experience_level_text(loose.scout_major).c_str());
 }
 
 TEST_F(CoachListTest, ALastRowBeyondTheListIsCut)

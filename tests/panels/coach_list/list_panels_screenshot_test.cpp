@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,7 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 
 namespace fs = std::filesystem;
