@@ -85,6 +85,8 @@ def coach_filter_constants():
 
 
 CONSTANTS.update(coach_filter_constants())
+# The margin round a profile box's picture.
+CONSTANTS['PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE'] = 4
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
 
@@ -436,6 +438,29 @@ def graph_styles():
     }
 
 
+def profile_styles():
+    """The profile boxes: title, the graded values, the greyed label and
+    the small button."""
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text'], gaps=(4, 4, 1, 1))
+    styles = {
+        'PANEL_PROFILE_GRID': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), cells=(2, 2, 0, 0)),
+        'PANEL_PROFILE_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
+                                    gaps=(4, 4, 1, 1)),
+        'PANEL_PROFILE_ENTRY': dict(entry, over_text=ACCENT_DARK),
+        'PANEL_PROFILE_ENTRY_LONG_TEXT': dict(entry, size=(11, 13)),
+        'PANEL_PROFILE_ENTRY_POSITIVE_CASH': dict(entry, fg=(0x2E, 0x7D, 0x3A)),
+        'PANEL_PROFILE_ENTRY_NEGATIVE_CASH': dict(entry, fg=(0xB0, 0x30, 0x2A)),
+        'PANEL_PROFILE_LABEL_GREYED_OUT': dict(fg=BORDER, font=BOLD, size=(12, 14),
+                                               flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'PANEL_BUTTON_SMALL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                                   font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
+    }
+    for grade, colour in GRADE_COLOURS.items():
+        if grade != 'NO':
+            styles['PANEL_PROFILE_ENTRY_%s_VALUE' % grade] = dict(entry, fg=colour, font=BOLD)
+    return styles
+
+
 def draw_message_status_images(folder):
     """The mail list's marks: a closed envelope, red for a message that
     wants the manager's attention."""
@@ -553,7 +578,8 @@ FIELD_VIEW_IMAGES = {
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
-                      list(grid_builder_styles().items()) + list(graph_styles().items())):
+                      list(grid_builder_styles().items()) + list(graph_styles().items()) +
+                      list(profile_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
