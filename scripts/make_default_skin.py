@@ -452,6 +452,8 @@ def profile_styles():
         'PANEL_PROFILE_ENTRY_NEGATIVE_CASH': dict(entry, fg=(0xB0, 0x30, 0x2A)),
         'PANEL_PROFILE_LABEL_GREYED_OUT': dict(fg=BORDER, font=BOLD, size=(12, 14),
                                                flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'PANEL_SLIDER': dict(fg=ACCENT, bg=BACKGROUND, active=ACCENT_DARK, font=SANS, size=(12, 14),
+                             slider=16),
         'PANEL_BUTTON_SMALL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
                                    font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
     }
