@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/parameter.h"
 #include "support/widget_fixture.h"
 #include "ui/toolkit/scrollbar.h"
