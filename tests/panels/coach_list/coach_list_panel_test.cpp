@@ -200,7 +200,7 @@ TEST_F(CoachListTest, CellsShowTheCatalogueAndDashesWithoutATeam)
     for (int id : {1013, 1015, 1017})
         EXPECT_EQ(cell_text(made, 0, id), "-") << id;
     EXPECT_EQ(cell_text(made, 0, 1011), "") << "no nation";
-    EXPECT_EQ(cell_text(made, 0, 1008), "3/2/1970");
+    EXPECT_EQ(cell_text(made, 0, 1008), "03/02/1970");
     EXPECT_EQ(cell_text(made, 0, 1009), "56");
     EXPECT_EQ(cell_text(made, 0, 1101), "12 Yrs.");
     const auto *name = dynamic_cast<const WM_BUTTON *>(made->table->get_cell(0, position_of(made, 1004)));
@@ -211,6 +211,7 @@ TEST_F(CoachListTest, CellsShowTheCatalogueAndDashesWithoutATeam)
 
     database->active_human_manager->add_to_coach_shortlist(loose.player_id);
     made->table->set_view_by_name("Scout Ratings");
+    made->table->monitor();   // the view's grid
     loose.scout_major = shown_as(80);
     fill(made);
     EXPECT_EQ(cell_text(made, 0, 1004), "AL FREE") << "shortlisted";

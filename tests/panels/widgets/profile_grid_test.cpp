@@ -78,7 +78,7 @@ TEST_F(ProfileGridTest, RowsShareTheHeightUnderTheTitle)
     EXPECT_GT(first_height, 10);
     for (int row = 1; row < 8; ++row) {
         box->grid->get_cell_rectangle(0, row, &unused, &top, &unused, &bottom);
-        EXPECT_EQ(bottom - top + 1, first_height) << row;
+        EXPECT_NEAR(bottom - top + 1, first_height, 1) << row;   // the grid spreads the remainder
     }
     const auto *title = dynamic_cast<const WM_SCRIPT *>(cell(0));
     ASSERT_NE(title, nullptr);

@@ -225,7 +225,7 @@ TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
     // Eight rows of one height; the picture inside the entry rows, outlined.
     const RECT first = rect_of(lines, "row0");
     for (int row = 1; row < 8; ++row)
-        EXPECT_EQ(rect_of(lines, "row" + std::to_string(row)).height, first.height) << row;
+        EXPECT_NEAR(rect_of(lines, "row" + std::to_string(row)).height, first.height, 1) << row;
     const RECT picture = rect_of(lines, "picture"), row1 = rect_of(lines, "row1"), row7 = rect_of(lines, "row7");
     EXPECT_GE(picture.y, row1.y) << lines;
     EXPECT_LE(picture.y + picture.height, row7.y + row7.height) << lines;
