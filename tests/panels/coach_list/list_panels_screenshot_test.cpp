@@ -254,11 +254,15 @@ void run_list_pages()
     report("coaches ready");
     wait_for_parent("coaches seen");
 
-    auto *mail_page = new LIST_PAGE(&manager, &league, true);
-    mail_page->install(1);
-    frames(10);
-    MESSAGE_LIST_PANEL *mail = mail_page->messages;
-    ASSERT_NE(mail, nullptr);
+    // The same frame with the manager's mail.
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    content->remove_child(coaches, true, true);
+    const int32_t current = league.messages.get_as<MAIL_MESSAGE>(4)->id;
+    auto *mail = new MESSAGE_LIST_PANEL(league.messages, content->width - 1, content->height - 1, MESSAGE_LIST_MAIL,
+                                        0, page->frame, current);
+    content->add_child(mail, true);
+    page->frame->set_title("Mail");
+    frames(15);
     ASSERT_NE(mail->table, nullptr);
     report("mail " + mail->get_lower_title());
     for (int32_t row : {0, 3, 4, 12}) {
