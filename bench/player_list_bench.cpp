@@ -32,6 +32,8 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/skin_records.h"
+#include "platform/parameter.h"
 
 namespace {
 
@@ -208,6 +210,11 @@ void BM_HeadingClickMailList(benchmark::State &state)
 {
     BENCH_LISTS lists(0);
     lists.add_messages(1000);
+    // The mail table takes its row height from the skin.
+    WM_DLX_CONSTANT_INFO *row_height = current_skin->add_constant();
+    row_height->name = "TABLE_DEFAULT_ROW_HEIGHT";
+    row_height->value = PARAMETER("20");
+    current_skin->sort_lists();
     auto panel = std::make_unique<MESSAGE_LIST_PANEL>(lists.messages, 1019, 719, MESSAGE_LIST_MAIL, 0,
                                                       lists.frame.get(), 0);
     panel->table->monitor();
