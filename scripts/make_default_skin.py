@@ -86,6 +86,8 @@ def coach_filter_constants():
 
 
 CONSTANTS.update(coach_filter_constants())
+# The margin round a profile box's picture.
+CONSTANTS['PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE'] = 4
 
 SANS, BOLD = 'DejaVuSans', 'DejaVuSans-Bold'
 
@@ -272,8 +274,6 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_ITEM_GREYED_OUT': dict(list_item, fg=BORDER),
         'DIALOG_LABEL_LEFT_ALIGNED': dict(fg=TEXT, font=SANS, size=(13, 15),
                                           flags=['left_justify_text'], gaps=(0, 0, 2, 2)),
-        'PANEL_PROFILE_TITLE': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(13, 15),
-                                    flags=['left_justify_text'], gaps=(6, 6, 2, 2)),
         'DIALOG_BUTTON_NO_BORDER': dict(fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                                         active_text=WHITE, disabled_text=BORDER, font=BOLD,
                                         size=(15, 17), gaps=(0, 0, 0, 0)),
@@ -401,6 +401,96 @@ def game_dialog_styles():
     }
 
 
+# The framed grids of the pages: the two frames, the grid styles callers
+# pass, the value styles of rating cells, the staff list's "Report" button
+# and the mail list's status marks.
+BEIGE = (0xF3, 0xEC, 0xDC)
+BEIGE_DARK = (0xE6, 0xDA, 0xBF)
+
+
+def grid_builder_styles():
+    grid = dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT, font=SANS,
+                size=(13, 15), cells=(4, 4, 2, 2), grid_scrollbar=14)
+    beige = dict(grid, bg=BEIGE, highlight=BEIGE_DARK)
+    styles = {
+        'GRID_BACKGROUND': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), flags=['draw_border']),
+        'GRID_BEIGE_BACKGROUND': dict(fg=TEXT, bg=BEIGE, font=SANS, size=(13, 15),
+                                      flags=['draw_border']),
+        'BEIGE_BACKGROUND': dict(fg=TEXT, bg=BEIGE, font=SANS, size=(13, 15)),
+        'GRID_DEFAULT_ROW_HIGHLIGHT': dict(grid, ext=['grid_fix_top_row', 'grid_two_tone',
+                                                      'grid_type_lines'], two_tone=8),
+        'GRID_DEFAULT_NO_LINES': dict(grid, ext=['grid_fix_top_row']),
+        'GRID_LINEUP': dict(grid, ext=['grid_fix_top_row', 'grid_type_lines']),
+        'GRID_WHITE': dict(grid, ext=['grid_only_draw_used_lines']),
+        'GRID_BEIGE_FIXED_TOP': dict(beige, ext=['grid_fix_top_row']),
+        'GRID_BEIGE_ROW_HIGHLIGHT': dict(beige, ext=['grid_fix_top_row', 'grid_two_tone',
+                                                     'grid_type_lines'], two_tone=8),
+        'GRID_BEIGE_ONLY_USED': dict(beige, ext=['grid_only_draw_used_lines']),
+        'PANEL_ACTION_BUTTON': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
+                                    active_text=WHITE, font=BOLD, size=(12, 14),
+                                    flags=['draw_border'], gaps=(8, 8, 2, 2)),
+    }
+    for grade, colour in GRADE_COLOURS.items():
+        if grade != 'NO':
+            styles['GRID_ENTRY_%s_VALUE' % grade] = dict(fg=colour, font=BOLD, size=(13, 15))
+    return styles
+
+
+def graph_styles():
+    """The bar charts: title, labels, the plot and its lines, the bars."""
+    black = (0x10, 0x10, 0x10)
+    bar = dict(fg=WHITE, font=SANS, size=(11, 13), flags=['draw_border'])
+    return {
+        'VERDANA_BLACK_BIG_BOLD': dict(fg=black, font=BOLD, size=(15, 17), flags=['left_justify_text']),
+        'VERDANA_BLACK_SMALL': dict(fg=black, font=SANS, size=(11, 13), flags=['left_justify_text']),
+        'WHITE_TRANSPARENT_BACKGROUND': dict(fg=TEXT, bg=(0xFF, 0xFF, 0xFF, 200), font=SANS, size=(12, 14)),
+        'BLACK_BACKGROUND': dict(fg=WHITE, bg=black, font=SANS, size=(12, 14)),
+        'BAR_BUTTON': dict(bar, bg=(0x44, 0x55, 0x77), over=(0x77, 0x88, 0xAA)),
+        'BAR_BUTTON_GREEN': dict(bar, bg=(0x00, 0x88, 0x00), over=(0x44, 0x99, 0x44)),
+        'BAR_BUTTON_RED': dict(bar, bg=(0x88, 0x00, 0x00), over=(0x99, 0x44, 0x44)),
+    }
+
+
+def profile_styles():
+    """The profile boxes: title, the graded values, the greyed label and
+    the small button."""
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text'], gaps=(4, 4, 1, 1))
+    styles = {
+        'PANEL_PROFILE_GRID': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), cells=(2, 2, 0, 0)),
+        'PANEL_PROFILE_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
+                                    gaps=(4, 4, 1, 1)),
+        'PANEL_PROFILE_ENTRY': dict(entry, over_text=ACCENT_DARK),
+        'PANEL_PROFILE_ENTRY_LONG_TEXT': dict(entry, size=(11, 13)),
+        'PANEL_PROFILE_ENTRY_POSITIVE_CASH': dict(entry, fg=(0x2E, 0x7D, 0x3A)),
+        'PANEL_PROFILE_ENTRY_NEGATIVE_CASH': dict(entry, fg=(0xB0, 0x30, 0x2A)),
+        'PANEL_PROFILE_LABEL_GREYED_OUT': dict(fg=BORDER, font=BOLD, size=(12, 14),
+                                               flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'PANEL_SLIDER': dict(fg=ACCENT, bg=BACKGROUND, active=ACCENT_DARK, font=SANS, size=(12, 14),
+                             slider=16),
+        'PANEL_BUTTON_SMALL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                                   font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
+    }
+    for grade, colour in GRADE_COLOURS.items():
+        if grade != 'NO':
+            styles['PANEL_PROFILE_ENTRY_%s_VALUE' % grade] = dict(entry, fg=colour, font=BOLD)
+    return styles
+
+
+def draw_message_status_images(folder):
+    """The mail list's marks: a closed envelope, red for a message that
+    wants the manager's attention."""
+    for name, colour in (('nis_unread', ACCENT), ('nis_unread_high_priority', (0xC0, 0x30, 0x2A))):
+        image = Image.new('RGBA', (16, 12), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(image)
+        draw.rectangle((0, 0, 15, 11), fill=WHITE + (255,), outline=colour + (255,))
+        draw.line([(0, 0), (8, 7), (15, 0)], fill=colour + (255,), width=1)
+        image.save(os.path.join(folder, name + '.png'))
+
+
+MESSAGE_STATUS_IMAGES = {'NIS_UNREAD': 'nis_unread.png',
+                         'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png'}
+
+
 BROADCAST_PANEL = (0x16, 0x22, 0x30)
 BROADCAST_TITLE = (0x24, 0x57, 0x7E)
 BROADCAST_GOLD = (0xF2, 0xC9, 0x4C)
@@ -502,7 +592,9 @@ FIELD_VIEW_IMAGES = {
 
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
-                      list(game_dialog_styles().items()) + list(field_view_styles().items())):
+                      list(game_dialog_styles().items()) + list(field_view_styles().items()) +
+                      list(grid_builder_styles().items()) + list(graph_styles().items()) +
+                      list(profile_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -519,7 +611,7 @@ IMAGES = {
     'STAR_GOLD': 'star_gold.png', 'STAR_HALF_GOLD': 'star_half_gold.png',
     'STAR_SILVER': 'star_silver.png', 'STAR_HALF_SILVER': 'star_half_silver.png',
 }
-for _name, _file in FIELD_VIEW_IMAGES.items():
+for _name, _file in list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()):
     assert _name not in IMAGES, 'image %s defined twice' % _name
     IMAGES[_name] = _file
 
@@ -684,7 +776,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 14), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 15), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -697,6 +789,7 @@ def main():
     images = os.path.join(root, 'images')
     draw_images(images)
     draw_field_view_images(images)
+    draw_message_status_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

@@ -228,7 +228,8 @@ const char *DATE_TEXT_RING::get_date_string(const CALENDAR_DATE &date, int style
 
 const char *format_date(const CALENDAR_DATE &date, int style, DATE_TEXT_RING *ring)
 {
-    return ring->get_date_string(date, style);
+    // Without a ring of the caller's the texts come from the pages' ring.
+    return (ring ? ring : &page_date_text_ring)->get_date_string(date, style);
 }
 
 VOND_STRING get_date_text(int style, CALENDAR_DATE date)

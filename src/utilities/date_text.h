@@ -33,6 +33,7 @@ private:
 extern DATE_TEXT_RING stamp_date_text_ring;   // log lines and file stamps
 extern DATE_TEXT_RING page_date_text_ring;    // pages that print dates directly
 
+// A null ring takes page_date_text_ring.
 const char *format_date(const CALENDAR_DATE &date, int style, DATE_TEXT_RING *ring);
 
 VOND_STRING get_date_text(int style, CALENDAR_DATE date);   // empty when unset

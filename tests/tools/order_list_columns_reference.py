@@ -5,7 +5,9 @@ with rules and keys of its own, for the list sort check.
 
 Input: id,first,last, then raw fields named as in table() below (or, with
 --coaches, coach_table()). Names are Latin-1. Output: one line a column and
-byte: "column byte id id ...".
+byte: "column byte id id ...". With --position N only rows of that position
+are ordered, and with --keep FIELD:LOW:HIGH only those whose field shows
+LOW to HIGH on the 1 to 20 scale (the coach lists' filter).
 
 The rules: the view's byte is the comparator's flag, negated for the name
 columns. With flag 0 the larger key comes first. Ratings shown on a display
@@ -103,7 +105,7 @@ def coach_table():
     return table
 
 
-def main(source, target, coaches=False):
+def main(source, target, coaches=False, position=None, keep=None):
     with open(source, newline="", encoding="latin-1") as handle:
         rows = list(csv.reader(handle))
     header, rows = rows[0], rows[1:]
@@ -117,6 +119,10 @@ def main(source, target, coaches=False):
         record["first_names"] = (fold(record["first"]), fold(record["last"]))
         record["last_bytes"] = record["last"].encode("latin-1")
         record["first_bytes"] = record["first"].encode("latin-1")
+        if position is not None and record["position"] != position:
+            continue
+        if keep is not None and not keep[1] <= shown(record[keep[0]], "1-20") <= keep[2]:
+            continue
         players.append(record)
 
     def by_number(a, b, flag):
@@ -176,5 +182,16 @@ def main(source, target, coaches=False):
                 out.write("%d %d %s\n" % (column, byte, " ".join(str(p["id"]) for p in ordered)))
 
 
+def option(name):
+    arguments = sys.argv[3:]
+    return arguments[arguments.index(name) + 1] if name in arguments[:-1] else None
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], "--coaches" in sys.argv[3:])
+    wanted_position = option("--position")
+    kept = option("--keep")
+    if kept is not None:
+        field, low, high = kept.split(":")
+        kept = (field, min(int(low), int(high)), max(int(low), int(high)))
+    main(sys.argv[1], sys.argv[2], "--coaches" in sys.argv[3:],
+         int(wanted_position) if wanted_position is not None else None, kept)

@@ -1,4 +1,4 @@
-// backgrounds.cpp - the white and light grey panels.
+// backgrounds.cpp - the white, light grey and black panels.
 #include "ui/game/backgrounds.h"
 
 #include "ui/game/skin_loader.h"
@@ -13,4 +13,9 @@ WM_SCRIPT *create_light_grey_background(int left, int top, int right, int bottom
 {
     return new WM_SCRIPT(get_style_set(nullptr, "LIGHT_GREY_BACKGROUND"), left, top, right, bottom,
                          "");
+}
+
+WM_SCRIPT *create_black_background(int left, int top, int right, int bottom)
+{
+    return new WM_SCRIPT(get_style_set(nullptr, "BLACK_BACKGROUND"), left, top, right, bottom, "");
 }

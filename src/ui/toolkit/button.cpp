@@ -283,6 +283,13 @@ void WM_BUTTON::set_enabled(bool is_enabled)
         redraw();
 }
 
+void WM_BUTTON::set_caption_indent(int16_t indent)
+{
+    left_gap = indent;
+    if (visible)
+        redraw();
+}
+
 void WM_BUTTON::set_draw_flags(uint32_t new_flags)
 {
     if (button_flags == new_flags)

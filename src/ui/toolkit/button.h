@@ -102,6 +102,8 @@ public:
     void set_enabled(bool enabled);
     bool is_enabled() const { return enabled; }
     void set_draw_flags(uint32_t new_flags);
+    // The caption starts this many pixels in from the left edge.
+    void set_caption_indent(int16_t indent);
     void set_image(const IMAGE *image);
     void set_flashing_caption(const char *text);
     bool load_state_images(const WM_STYLE_SET *style, const char *image_name,

@@ -30,8 +30,8 @@ WM_SCROLLBAR::~WM_SCROLLBAR()
 
 void WM_SCROLLBAR::recompute()
 {
-    if (slider_length > height)
-        slider_length = height;
+    if (slider_length > get_track_length())
+        slider_length = static_cast<int16_t>(get_track_length());
     if (slider_length < 1)
         slider_length = 1;
     if (visible)
@@ -40,12 +40,14 @@ void WM_SCROLLBAR::recompute()
 
 int WM_SCROLLBAR::slider_top() const
 {
-    const int32_t maximum = value ? value->get_integer(PARAMETER_SLOT::MAXIMUM) : 0;
-    const int32_t current = value ? value->get_integer(PARAMETER_SLOT::VALUE) : 0;
-    const int travel = std::max(0, height - slider_length);
-    if (maximum <= 0)
+    const int64_t minimum = value ? value->get_integer(PARAMETER_SLOT::MINIMUM) : 0;
+    const int64_t maximum = value ? value->get_integer(PARAMETER_SLOT::MAXIMUM) : 0;
+    const int64_t current = value ? value->get_integer(PARAMETER_SLOT::VALUE) : 0;
+    const int travel = std::max(0, get_track_length() - slider_length);
+    if (maximum <= minimum)
         return 0;
-    return static_cast<int>(static_cast<int64_t>(maximum - current) * travel / maximum);
+    const int64_t from_start = is_horizontal() ? current - minimum : maximum - current;
+    return static_cast<int>(from_start * travel / (maximum - minimum));
 }
 
 void WM_SCROLLBAR::set_value(int64_t new_value)
@@ -60,6 +62,8 @@ void WM_SCROLLBAR::set_value(int64_t new_value)
     value->set_integer(PARAMETER_SLOT::VALUE, clamped);
     if (visible)
         invalidate(this);
+    if (change_callback)
+        change_callback(this, change_data, 0);
 }
 
 void WM_SCROLLBAR::apply_step(int step_type)
@@ -77,7 +81,7 @@ void WM_SCROLLBAR::apply_step(int step_type)
 
 int WM_SCROLLBAR::monitor()
 {
-    if (!visible || !value)
+    if (!visible || !value || !enabled)
         return 0;
     if (wheel_target == this) {
         const int32_t movement = get_wheel_movement();
@@ -88,21 +92,27 @@ int WM_SCROLLBAR::monitor()
         }
     }
     const bool down = (mouse_buttons & MOUSE_LEFT) != 0;
-    const int32_t maximum = value->get_integer(PARAMETER_SLOT::MAXIMUM);
-    const int travel = std::max(1, height - slider_length);
+    const int64_t minimum = value->get_integer(PARAMETER_SLOT::MINIMUM);
+    const int64_t maximum = value->get_integer(PARAMETER_SLOT::MAXIMUM);
+    const bool across = is_horizontal();
+    const int travel = std::max(1, get_track_length() - slider_length);
+    // The pointer along the track: down the bar, or to the right.
+    const int along = across ? mouse_x - x : mouse_y - y;
     if (down && !was_down && point_in_rect(mouse_x, mouse_y)) {
-        const int top = y + slider_top();
-        if (mouse_y < top)
-            apply_step(SCROLL_PAGE_UP);
-        else if (mouse_y >= top + slider_length)
-            apply_step(SCROLL_PAGE_DOWN);
+        const int start = slider_top();
+        // Before the slider is towards the top (larger) or the left (smaller).
+        if (along < start)
+            apply_step(across ? SCROLL_PAGE_DOWN : SCROLL_PAGE_UP);
+        else if (along >= start + slider_length)
+            apply_step(across ? SCROLL_PAGE_UP : SCROLL_PAGE_DOWN);
         else {
             dragging = true;
-            drag_offset = mouse_y - top;
+            drag_offset = along - start;
         }
     } else if (down && dragging) {
-        const int position = std::clamp(mouse_y - drag_offset - y, 0, travel);
-        set_value(maximum - static_cast<int64_t>(position) * maximum / travel);
+        const int position = std::clamp(along - drag_offset, 0, travel);
+        const int64_t offset = static_cast<int64_t>(position) * (maximum - minimum) / travel;
+        set_value(across ? minimum + offset : maximum - offset);
     }
     if (!down)
         dragging = false;
@@ -123,8 +133,13 @@ void WM_SCROLLBAR::draw()
         slider = 0xFFB0B0B0;
     image->fill_rect(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1),
                      track, true);
-    const int top = y + slider_top();
-    image->fill_rect(static_cast<int16_t>(x + 1), static_cast<int16_t>(top),
-                     static_cast<int16_t>(x + width - 2), static_cast<int16_t>(top + slider_length - 1),
-                     slider, true);
+    const int start = slider_top();
+    if (is_horizontal())
+        image->fill_rect(static_cast<int16_t>(x + start), static_cast<int16_t>(y + 1),
+                         static_cast<int16_t>(x + start + slider_length - 1),
+                         static_cast<int16_t>(y + height - 2), slider, true);
+    else
+        image->fill_rect(static_cast<int16_t>(x + 1), static_cast<int16_t>(y + start),
+                         static_cast<int16_t>(x + width - 2),
+                         static_cast<int16_t>(y + start + slider_length - 1), slider, true);
 }

@@ -1,7 +1,8 @@
-// scrollbar.h - WM_SCROLLBAR, a vertical scroll bar over a PARAMETER that
-// another object owns: a larger value sits towards the top. It steps by the
+// scrollbar.h - WM_SCROLLBAR, a scroll bar over a PARAMETER that another
+// object owns: vertical, a larger value towards the top, or horizontal when
+// wider than high, a larger value to the right (a slider). It steps by the
 // wheel (while it is the wheel target), jumps a page on a click in the
-// track and follows a dragged slider.
+// track and follows a dragged slider; a disabled bar only shows its value.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,10 @@ public:
 
     // After the slider length or the value's range changed.
     void recompute();
-    int get_track_length() const { return height; }
-    // Slider top, row-relative to the bar, as drawn.
+    bool is_horizontal() const { return width > height; }
+    int get_track_length() const { return is_horizontal() ? width : height; }
+    // The slider's start along the track (its top, or its left edge when
+    // horizontal), relative to the bar, as drawn.
     int slider_top() const;
     // Moves the value by a step of the given type (the callback's, else
     // the fixed step; a page is the track length).
@@ -40,6 +43,11 @@ public:
     int16_t slider_length = 16;
     WM_SCROLL_STEP_CALLBACK step_callback = nullptr;
     PARAMETER *value = nullptr;
+    // Called (bar, change_data, 0) once for each change the user makes;
+    // never for a value code sets in the parameter.
+    WM_CALLBACK change_callback = nullptr;
+    intptr_t change_data = 0;
+    bool enabled = true;
 
 private:
     void set_value(int64_t new_value);

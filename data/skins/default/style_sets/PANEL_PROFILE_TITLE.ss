@@ -2,9 +2,7 @@
 name
 	PANEL_PROFILE_TITLE
 fg_colour
-	#FFFFFFFF
-bg_colour
-	#FF2F6F9F
+	#FF22262B
 font_name
 	DejaVuSans-Bold
 font_x_sz
@@ -14,10 +12,10 @@ font_y_sz
 ssf_left_justify_text
 	1
 border_left_gap
-	6
+	4
 border_right_gap
-	6
+	4
 border_top_gap
-	2
+	1
 border_bottom_gap
-	2
+	1

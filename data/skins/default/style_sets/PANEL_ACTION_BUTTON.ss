@@ -1,0 +1,29 @@
+# Style set "PANEL_ACTION_BUTTON" of the default skin.
+name
+	PANEL_ACTION_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	2
+border_bottom_gap
+	2

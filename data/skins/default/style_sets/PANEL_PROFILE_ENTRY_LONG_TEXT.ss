@@ -1,0 +1,21 @@
+# Style set "PANEL_PROFILE_ENTRY_LONG_TEXT" of the default skin.
+name
+	PANEL_PROFILE_ENTRY_LONG_TEXT
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	11
+font_y_sz
+	13
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,21 @@
+# Style set "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE" of the default skin.
+name
+	PANEL_PROFILE_ENTRY_VERY_LOW_VALUE
+fg_colour
+	#FFB0302A
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,21 @@
+# Style set "PANEL_PROFILE_GRID" of the default skin.
+name
+	PANEL_PROFILE_GRID
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+cell_left_gap
+	2
+cell_right_gap
+	2
+cell_top_gap
+	0
+cell_bottom_gap
+	0

@@ -1,0 +1,21 @@
+# Style set "PANEL_PROFILE_LABEL_GREYED_OUT" of the default skin.
+name
+	PANEL_PROFILE_LABEL_GREYED_OUT
+fg_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2
