@@ -20,7 +20,6 @@
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
-#include "model/world/league_rating_scales.h"
 #include "model/world/record_file_io.h"
 #include "model/world/world.h"
 #include "platform/image.h"
@@ -116,7 +115,6 @@ bool DATABASE::load_players()
         if (!player->retired && !player->deleted)
             active_players.push_back(player);
     }
-    recalc_league_rating_scales(world.get());
     const bool league_loaded = app_state.database != nullptr;
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
@@ -128,7 +126,6 @@ bool DATABASE::load_players()
         if (player->facial_type == 0 && league_loaded)
             player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
-    recalc_league_rating_scales(world.get());
     return true;
 }
 
@@ -162,36 +159,24 @@ void DATABASE::fill_player_id_gaps()
 // The values a load works out afresh are worked out first, as load_players
 // works them out: from the season lists in the order a read leaves them,
 // the caches a read starts without (the stats parts of the blend, the best
-// position) dropped, the values of the players' file computed, the league
-// scales worked out from them, then the values of every player and the
-// scales again. A load starts from the scales the file holds, and the stats
-// parts are worked out from them, so the file must hold scales that this
-// pass gives back unchanged: the pass is repeated until it does (the stats
-// part shrinks a change of the scales, so that takes a few rounds). The
-// file then holds what a load of it gives: a league saved, loaded and saved
-// again writes the same bytes, and a league played on after a save plays
-// as the loaded one would.
+// position) dropped, the values of the players' file computed, then those
+// of every player. The file then
+// holds what a load of it gives: a league saved, loaded and saved again
+// writes the same bytes, and a league played on after a save plays as the
+// loaded one would.
 void DATABASE::compute_player_values_as_loaded()
 {
-    constexpr int MOST_ROUNDS = 12;
-    std::vector<LEAGUE_RATING_SCALES> before;
-    for (int round = 0; round < MOST_ROUNDS; ++round) {
-        before = take_league_rating_scales(world.get());
-        for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
-            PLAYER *player = players_by_id.get(slot);
-            if (!player || player->deleted)
-                continue;
-            player->sort_season_lines();
-            player->stats_value_valid = 0;
-            player->pitching_stats_value_valid = 0;
-            player->best_position_cache = 0;
-        }
-        for (PLAYER *player : players_save_list)
-            player->compute_values();
-        recalc_league_rating_scales(world.get());
-        if (take_league_rating_scales(world.get()) == before)
-            break;
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (!player || player->deleted)
+            continue;
+        player->sort_season_lines();
+        player->stats_value_valid = 0;
+        player->pitching_stats_value_valid = 0;
+        player->best_position_cache = 0;
     }
+    for (PLAYER *player : players_save_list)
+        player->compute_values();
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
         if (!player || player->deleted)
@@ -200,7 +185,6 @@ void DATABASE::compute_player_values_as_loaded()
         if (player->expectation == 0)
             player->compute_role_expectation();
     }
-    recalc_league_rating_scales(world.get());
 }
 
 bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)
