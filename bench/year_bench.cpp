@@ -53,10 +53,10 @@ struct STAMP_SUMS {
     void add_day()
     {
         const PERFORMANCE_DATASET *dataset = nullptr;
-        for (const auto &held : performance_profiler ? performance_profiler->datasets
-                                                     : std::vector<std::unique_ptr<PERFORMANCE_DATASET>>{})
-            if (held && held->name.equals_text("advance_world"))
-                dataset = held.get();
+        if (performance_profiler)
+            for (const auto &held : performance_profiler->datasets)
+                if (held && held->name.equals_text("advance_world"))
+                    dataset = held.get();
         if (!dataset || dataset->stamps.size() < 2)
             return;
         if (intervals.size() < dataset->stamps.size() - 1)

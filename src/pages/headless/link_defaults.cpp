@@ -101,7 +101,7 @@ const std::vector<LINK_TABLE> &tables()
     entry<NEWS_OWNER_LINK>("NEWS_OWNER_LINK", 14, news_owner_link),
     entry<NEWS_WAIVERS_LINK>("NEWS_WAIVERS_LINK", 14, news_waivers_link),
     entry<ONLINE_UPLOAD_LINK>("ONLINE_UPLOAD_LINK", 36, online_upload_link),
-    entry<PLAYER_SCORES_LINK>("PLAYER_SCORES_LINK", 31, player_scores_link),
+    entry<PLAYER_SCORES_LINK>("PLAYER_SCORES_LINK", 32, player_scores_link),
     entry<REAL_TIME_REPORTS_LINK>("REAL_TIME_REPORTS_LINK", 31, real_time_reports_link),
     entry<REPORTS_YEAR_LINK>("REPORTS_YEAR_LINK", 31, reports_year_link),
     entry<REPORT_FILES_LINK>("REPORT_FILES_LINK", 31, report_files_link),
@@ -121,7 +121,7 @@ const std::vector<LINK_TABLE> &tables()
     entry<TEAM_UPKEEP_LINK>("TEAM_UPKEEP_LINK", 9, team_upkeep_link),
     entry<GAME_ENGINE_LINK>("GAME_ENGINE_LINK", 12, game_engine_link),
     entry<MAIL_SENDER_LINK>("MAIL_SENDER_LINK", 36, mail_sender_link),
-    entry<SETUP_HISTORICAL_IMPORT_LINK>("SETUP_HISTORICAL_IMPORT_LINK", 28, setup_historical_import_link),
+    entry<SETUP_HISTORICAL_IMPORT_LINK>("SETUP_HISTORICAL_IMPORT_LINK", 38, setup_historical_import_link),
     entry<SETUP_TEST_SEASON_LINK>("SETUP_TEST_SEASON_LINK", 29, setup_test_season_link),
     entry<GAME_UI_LINK>("GAME_UI_LINK", 4, game_ui_link),
     };

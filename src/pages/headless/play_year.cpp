@@ -80,7 +80,7 @@ bool is_safe_league_name(const std::string &name)
 
 std::string date_text(const CALENDAR_DATE &date)
 {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
                   static_cast<int>(date.day));
     return text;

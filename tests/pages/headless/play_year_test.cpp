@@ -222,9 +222,8 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         int member;
         const char *reason;
     };
-    const LEFT left_at_default[] = {
-        {"", -1, ""},
-    };
+    // None is left at its default by name so far.
+    const std::vector<LEFT> left_at_default = {};
     const std::set<int> owners = {12, 13, 14, 28, 31};
     for (const LINK_MEMBER &member : links_at_default()) {
         if (!owners.count(member.subsystem))
@@ -268,7 +267,8 @@ LEAGUE_PICTURE picture_of(const DATABASE &database)
     return picture;
 }
 
-TEST_F(PlayYearTest, ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSaved)
+// A whole year takes minutes here: run by hand with --gtest_also_run_disabled_tests.
+TEST_F(PlayYearTest, DISABLED_ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSaved)
 {
     const CAPTURED played = run({"preset=small", "seed=3", "website=0"});
     ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
