@@ -34,6 +34,10 @@ struct APP_HOOKS {
     // Opens the getting-started dialog over the start page when the local
     // user wants it; the dialogs area installs it.
     void (*open_start_dialog)(PAGE_BASE *start_page) = nullptr;
+    // Runs the headless job the arguments name, once the basic game data is
+    // read, in place of the start page: -1 when they name none, else the
+    // program's exit code. The top area installs it.
+    int (*run_headless_job)(int argument_count, char **arguments) = nullptr;
 };
 
 // Replaces the whole table.

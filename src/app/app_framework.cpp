@@ -103,6 +103,11 @@ void apply_command_line_word(int argument_count, char **arguments, const char *w
         }
 }
 
+// The command line startup was given, for a headless job.
+int startup_argument_count = 0;
+char **startup_arguments = nullptr;
+bool headless_job_ran = false;
+
 } // namespace
 
 FOLDER user_preferences_folder()
@@ -162,6 +167,8 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
                                config.get_int("performance_profiler"));
     ::menu_mode = config.get_int(MENU_MODE_SETTING);
 
+    startup_argument_count = argument_count;
+    startup_arguments = arguments;
     if (!open_main_window())
         return false;
     app_state.page_manager = std::make_unique<PAGE_MANAGER>();
@@ -169,6 +176,8 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     if (!load_or_build_skin(DEFAULT_SKIN, false, nullptr, 0))
         add_to_log_file("startup", "The skin could not be loaded; plain colours are shown.", true);
     logo_displaying();
+    if (headless_job_ran)
+        return true;
 
     start_seconds = get_time_seconds();
     app_state.last_turn_seconds = start_seconds;
@@ -199,6 +208,17 @@ void APP_FRAMEWORK::logo_displaying()
     if (app_area_hooks().create_game_sound)
         app_area_hooks().create_game_sound();
     load_basic_game_data();
+    // A job named on the command line runs instead of the start page and
+    // ends the program with its own code.
+    if (app_area_hooks().run_headless_job) {
+        const int status = app_area_hooks().run_headless_job(startup_argument_count, startup_arguments);
+        if (status >= 0) {
+            headless_job_ran = true;
+            platform_exit_status = status;
+            platform_quit = true;
+            return;
+        }
+    }
     (new START_PAGE(app_state.page_manager.get()))->install_content_page();
 }
 

@@ -30,6 +30,8 @@ struct NEW_GAME_REQUEST {
     int32_t divisions = 1;
     int32_t teams_per_division = 4;
     bool random_nicknames = false;
+    // The setup's leagues below its top leagues are taken out again.
+    bool without_minor_leagues = false;
     bool inaugural_draft = false;
     // Set in order on every top league (and the world, for its options).
     std::vector<NEW_GAME_OPTION_SETTING> options;

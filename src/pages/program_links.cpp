@@ -13,6 +13,7 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
 #include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
@@ -46,6 +47,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
     hooks.create_new_game = create_new_game;
+    hooks.run_headless_job = run_headless_job;
     return hooks;
 }
 

@@ -24,6 +24,7 @@ struct MAIN_WINDOW {
 
 MAIN_WINDOW *main_window = nullptr;
 bool platform_quit = false;
+int platform_exit_status = 0;
 bool skip_next_wait = false;
 int32_t message_wait_ms = 50;
 bool page_server_on = false;

@@ -30,6 +30,7 @@ struct MAIN_WINDOW;   // opaque: non-null while the window exists
 // Platform state.
 extern MAIN_WINDOW *main_window;
 extern bool platform_quit;            // the main loop stops when set
+extern int platform_exit_status;      // what platform_main returns after a normal end
 extern bool skip_next_wait;           // something was presented: the next pump does not wait
 extern int32_t message_wait_ms;       // longest wait for input per pump; 0 never waits
 extern bool page_server_on;           // each loop turn serves the page server

@@ -121,7 +121,7 @@ int platform_main(int argument_count, char **arguments)
     if (!platform_quit)
         run_main_loop(starts_with_pump);
     shut_down();
-    return 0;
+    return platform_exit_status;
 }
 
 std::unique_ptr<char *[]> split_command_line(char *text, int *count_out)

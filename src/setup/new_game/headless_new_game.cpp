@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/links/setup.h"
@@ -63,6 +64,17 @@ NEW_GAME_RESULT create_new_game(const NEW_GAME_REQUEST &request)
                 counts.team_count[s][d] = request.teams_per_division;
         }
         create_fictional_league(database, counts, 0, 1, 0, nullptr);
+    }
+    if (request.without_minor_leagues) {
+        std::vector<int32_t> minor_leagues;
+        for (int32_t i = 0; i < world.leagues.count(); ++i)
+            if (const LEAGUE *league = world.leagues.get(i); league && league->parent_league_id != 0)
+                minor_leagues.push_back(league->league_id);
+        for (const int32_t league_id : minor_leagues) {
+            state.selected_league_id = league_id;
+            new_game_command(&state, NEW_GAME_DELETE_LEAGUE_COMMAND, 0, value);
+        }
+        state.selected_league_id = 0;
     }
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         LEAGUE *league = world.leagues.get(i);

@@ -1,0 +1,28 @@
+// link_defaults.h - which members of the program's link tables still hold
+// their defaults: what the areas above have not installed yet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LINK_TABLE {
+    const char *name = "";
+    int subsystem = 0;   // the subsystem that installs the table's members
+    const void *installed = nullptr;
+    int member_count = 0;
+    std::vector<char> defaults;   // the bytes before any install
+    bool is_at_default(int member) const;
+};
+
+struct LINK_MEMBER {
+    const char *table;
+    int member;   // its place in the table, from 0
+    int subsystem;
+};
+
+// Every link table of the program, in the order of their headers.
+const std::vector<LINK_TABLE> &link_tables();
+// The members that still hold their defaults.
+std::vector<LINK_MEMBER> links_at_default();
+// The same as one line: "TABLE (subsystem): 0 3; ...".
+std::string links_at_default_text();

@@ -1,0 +1,794 @@
+// play_year.cpp - the headless year job: arguments, the league made through
+// the new-game sequence (or loaded), the day loop, the save and the load
+// of the year-end league, its website and the printed summary.
+#include "pages/headless/play_year.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <chrono>
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/new_game_request.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_default_totals.h"
+#include "model/leagues/league_history.h"
+#include "model/leagues/league_structure.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/day_step.h"
+#include "model/world/league_event.h"
+#include "model/world/sim_interrupt.h"
+#include "model/world/world.h"
+#include "pages/headless/link_defaults.h"
+#include "platform/folder.h"
+#include "platform/process_end.h"
+#include "reports/engine/reports_set.h"
+#include "setup/new_game/headless_new_game.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+constexpr const char *USAGE =
+    "usage: kvrn13 play_year [preset=standard|major|small] [seed=N] [league=NAME] [load=NAME]\n"
+    "                        [days=1..3660] [games=N] [website=0|1] [summary=FILE]\n";
+constexpr int LEAST_GAMES = 2;
+constexpr int MOST_GAMES = 200;
+constexpr int REFUSALS_THAT_END_THE_RUN = 3;
+constexpr const char *WEBSITE_SET = "play_year";
+
+double seconds_since(CLOCK::time_point start)
+{
+    return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+bool whole_number(const std::string &text, long long least, long long most, long long *out)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value < least || value > most)
+        return false;
+    *out = value;
+    return true;
+}
+
+// A league name becomes a folder name: no separators, no climbing out.
+bool is_safe_league_name(const std::string &name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos
+           && name.find("..") == std::string::npos;
+}
+
+std::string date_text(const CALENDAR_DATE &date)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                  static_cast<int>(date.day));
+    return text;
+}
+
+const char *state_name(uint8_t state)
+{
+    switch (state) {
+    case LEAGUE_STATE_PRESEASON:
+        return "preseason";
+    case LEAGUE_STATE_SPRING_TRAINING:
+        return "spring training";
+    case LEAGUE_STATE_REGULAR_SEASON:
+        return "regular season";
+    case LEAGUE_STATE_PLAYOFFS:
+        return "playoffs";
+    default:
+        return "offseason";
+    }
+}
+
+std::string league_folder_name(const std::string &league) { return league + ".lg"; }
+
+// The saved-games folder's path of the league; empty when the root is unknown.
+std::string saved_league_path(const std::string &league)
+{
+    FOLDER saved;
+    if (!saved.set_path("$SAVEDGAMES", FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::CREATE_ROOT))
+        return std::string();
+    return saved.native_path(league_folder_name(league).c_str());
+}
+
+// The main league: the first top league of the world.
+LEAGUE *main_league(const DATABASE &database)
+{
+    for (int32_t i = 0; database.world && i < database.world->leagues.count(); ++i)
+        if (LEAGUE *league = database.world->leagues.get(i); league && league->parent_league_id == 0)
+            return league;
+    return nullptr;
+}
+
+std::string team_label(const DATABASE &database, int32_t team_id)
+{
+    const TEAM *team = database.get_team(team_id);
+    if (!team)
+        return "-";
+    std::string label = team->name.c_str();
+    if (!team->nickname.is_empty())
+        label += std::string(" ") + team->nickname.c_str();
+    return label;
+}
+
+std::string player_label(const DATABASE &database, int32_t player_id)
+{
+    const PLAYER *player = database.get_player(player_id);
+    if (!player)
+        return "-";
+    std::string label = player->get_full_name().c_str();
+    if (const TEAM *team = database.get_team(player->team_id))
+        label += std::string(" (") + team->abbr.c_str() + ")";
+    return label;
+}
+
+// What changed hands over the year, from a look at every player each day.
+struct YEAR_TALLY {
+    std::vector<int32_t> organization;   // by player id - 1
+    std::vector<uint8_t> retired;
+    std::vector<uint8_t> inducted;
+    int64_t trades = 0;
+    int64_t claims = 0;
+    int64_t signings = 0;
+    int64_t retirements = 0;
+    int64_t hall_of_fame = 0;
+
+    static int32_t organization_of(const PLAYER &player)
+    {
+        if (player.organization_id != 0)
+            return player.organization_id;
+        return player.team_id;
+    }
+
+    void look(const DATABASE &database, bool counting)
+    {
+        const int32_t count = database.players_by_id.count();
+        organization.resize(static_cast<size_t>(count), 0);
+        retired.resize(static_cast<size_t>(count), 0);
+        inducted.resize(static_cast<size_t>(count), 0);
+        std::map<std::pair<int32_t, int32_t>, int> moves;
+        for (int32_t slot = 0; slot < count; ++slot) {
+            const PLAYER *player = database.players_by_id.get(slot);
+            if (!player || player->deleted)
+                continue;
+            const size_t at = static_cast<size_t>(slot);
+            const int32_t now = player->retired ? 0 : organization_of(*player);
+            if (counting) {
+                if (player->retired && !retired[at])
+                    ++retirements;
+                if (player->hall_of_fame && !inducted[at])
+                    ++hall_of_fame;
+                if (!player->retired && organization[at] == 0 && now != 0)
+                    ++signings;
+                else if (!player->retired && organization[at] != 0 && now != 0 && now != organization[at])
+                    ++moves[{organization[at], now}];
+            }
+            organization[at] = now;
+            retired[at] = player->retired;
+            inducted[at] = player->hall_of_fame;
+        }
+        // Players going both ways between two organizations on one day are
+        // one trade; the rest went alone (claims and the like).
+        for (const auto &[pair, players] : moves) {
+            const auto back = moves.find({pair.second, pair.first});
+            const bool two_way = back != moves.end();
+            if (two_way && pair.first < pair.second)
+                ++trades;
+            else if (!two_way)
+                claims += players;
+        }
+    }
+};
+
+// One team's line of the finished regular season.
+struct STANDING_LINE {
+    std::string abbr;
+    int wins = 0;
+    int losses = 0;
+    double pct = 0;
+    double games_behind = 0;
+};
+
+struct STANDING_GROUP {
+    std::string name;
+    std::vector<STANDING_LINE> lines;
+};
+
+struct SEASON_RESULT {
+    bool captured = false;
+    int32_t year = 0;
+    std::vector<STANDING_GROUP> groups;
+    BATTING_STATS totals;
+    int64_t games = 0;
+    int64_t runs = 0;
+};
+
+void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *result)
+{
+    league.compute_standings();
+    result->captured = true;
+    result->year = league.season_year;
+    result->groups.clear();
+    for (int32_t s = 0; s < league.sub_league_count(); ++s) {
+        const SUB_LEAGUE *sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; sub_league && d < sub_league->division_count(); ++d) {
+            const DIVISION *division = sub_league->get_division(d);
+            STANDING_GROUP group;
+            group.name = std::string(sub_league->name.c_str()) + " " + division->name.c_str();
+            for (int32_t t = 0; t < division->team_count(); ++t)
+                if (const TEAM *team = database.get_team(division->get_team_id(t)))
+                    group.lines.push_back({team->abbr.c_str(), team->w, team->l, team->pct, team->gb});
+            std::stable_sort(group.lines.begin(), group.lines.end(),
+                             [](const STANDING_LINE &a, const STANDING_LINE &b) { return a.pct > b.pct; });
+            result->groups.push_back(std::move(group));
+        }
+    }
+    result->totals = league.league_batting_stats[0];
+    result->games = 0;
+    result->runs = 0;
+    for (int32_t i = 0; database.world && i < database.world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = database.world->schedule.get(i);
+        if (!game || game->deleted || !game->played || game->game_type != GT_REGULAR)
+            continue;
+        if (game->league_id != league.league_id)
+            continue;
+        ++result->games;
+        result->runs += game->runs0 + game->runs1;
+    }
+}
+
+// The division leaders, for the monthly line.
+std::string leaders(const DATABASE &database, LEAGUE &league)
+{
+    league.compute_standings();
+    std::string text;
+    for (int32_t s = 0; s < league.sub_league_count(); ++s) {
+        const SUB_LEAGUE *sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; sub_league && d < sub_league->division_count(); ++d) {
+            const TEAM *leader = league.get_team_at_division_position(s, d, 1);
+            if (!leader)
+                continue;
+            char entry[64];
+            std::snprintf(entry, sizeof entry, "%s%s %d-%d", text.empty() ? "" : ", ", leader->abbr.c_str(), leader->w,
+                          leader->l);
+            text += entry;
+        }
+    }
+    (void)database;
+    return text.empty() ? "-" : text;
+}
+
+int64_t played_games(const WORLD &world)
+{
+    int64_t games = 0;
+    for (int32_t i = 0; i < world.schedule.count(); ++i)
+        if (const SCHEDULED_GAME *game = world.schedule.get(i); game && !game->deleted && game->played)
+            ++games;
+    return games;
+}
+
+int64_t regular_season_games(const WORLD &world, int32_t league_id)
+{
+    int64_t games = 0;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        if (game && !game->deleted && game->game_type == GT_REGULAR && game->league_id == league_id)
+            ++games;
+    }
+    return games;
+}
+
+// The league's events that have been handled, by name, in type order.
+void note_events_over(const WORLD &world, int32_t league_id, std::map<int32_t, std::string> *over)
+{
+    for (int32_t i = 0; i < world.league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world.league_events.get(i);
+        if (!event || event->deleted || event->league_id != league_id)
+            continue;
+        if (event->event_over || event->start_date.is_before(world.current_date))
+            over->emplace(event->type, event->name.c_str());
+    }
+}
+
+// The names of the league folder's incident folders.
+std::set<std::string> incident_folders(const std::string &league_path)
+{
+    std::set<std::string> names;
+    std::error_code error;
+    for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(league_path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(error) && name.rfind("incident", 0) == 0)
+            names.insert(name);
+    }
+    return names;
+}
+
+// Database ownership of the job: never saved by its destructor.
+void drop_database(DATABASE *database)
+{
+    if (!database)
+        return;
+    if (app_state.database == database)
+        app_state.database = nullptr;
+    database->initialized = 0;
+    delete database;
+}
+
+// The league's website: one report run of the default set over every day.
+bool write_website(DATABASE &database, int32_t *listed, std::string *index)
+{
+    REPORTS_SET set;
+    if (!set.load(WEBSITE_SET))
+        return false;
+    set.set_date(0);
+    const bool written = set.create_reports(nullptr, VOND_STRING(""));
+    *listed = set.listed_count;
+    if (database.html_folder) {
+        const LEAGUE *league = main_league(database);
+        const std::string home =
+            "leagues/league_" + std::to_string(league ? league->league_id : 1) + "_home.html";
+        std::error_code error;
+        const std::string path = database.html_folder->native_path(home.c_str());
+        *index = std::filesystem::exists(path, error) ? path : database.html_folder->native_path();
+    }
+    return written;
+}
+
+struct REPORT {
+    FILE *out;
+    FILE *copy;
+    void line(const char *format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        char text[1024];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text, sizeof text, format, arguments);
+        va_end(arguments);
+        std::fputs(text, out);
+        std::fflush(out);
+        if (copy)
+            std::fputs(text, copy);
+    }
+};
+
+void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, const SEASON_RESULT &season,
+                   const YEAR_TALLY &tally, const std::map<int32_t, std::string> &events_over)
+{
+    if (!league)
+        return;
+    report.line("\n%s, season %d\n", league->name.c_str(), static_cast<int>(season.year));
+    if (!season.captured)
+        report.line("The regular season did not end within the run.\n");
+    for (const STANDING_GROUP &group : season.groups) {
+        report.line("%s\n", group.name.c_str());
+        for (const STANDING_LINE &line : group.lines)
+            report.line("  %-4s %3d-%-3d %.3f %5.1f\n", line.abbr.c_str(), line.wins, line.losses, line.pct,
+                        line.games_behind);
+    }
+    const int32_t champion = season.captured ? league->get_champion(season.year) : 0;
+    report.line("Champion: %s\n", champion ? team_label(database, champion).c_str() : "none yet");
+    if (const LEAGUE_HISTORY *history = season.captured ? league->find_league_history(season.year) : nullptr) {
+        for (int32_t s = 0; s < league->sub_league_count() && s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+            const SUB_LEAGUE *sub_league = league->get_sub_league(s);
+            const std::pair<const VOND_STRING *, int32_t> awards[] = {
+                {&league->hitter_award_name, history->best_hitter_id[s]},
+                {&league->pitcher_award_name, history->best_pitcher_id[s]},
+                {&league->rookie_award_name, history->best_rookie_id[s]},
+            };
+            for (const auto &[name, winner] : awards)
+                report.line("%s, %s: %s\n", name->c_str(), sub_league ? sub_league->name.c_str() : "",
+                            player_label(database, winner).c_str());
+        }
+    } else {
+        report.line("Awards: none yet\n");
+    }
+    int32_t first_pick = 0;
+    for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
+        const PLAYER *player = database.players_by_id.get(slot);
+        if (player && !player->deleted && player->draft_overall_pick == 1 && player->draft_league_id == league->league_id
+            && player->draft_year == season.year)
+            first_pick = player->player_id;
+    }
+    report.line("First pick of the draft: %s\n", first_pick ? player_label(database, first_pick).c_str() : "none");
+    report.line("Trades %" PRId64 ", other moves between organizations %" PRId64 ", signings %" PRId64
+                ", retirements %" PRId64 ", Hall of Fame %" PRId64 "\n",
+                tally.trades, tally.claims, tally.signings, tally.retirements, tally.hall_of_fame);
+    std::string passed;
+    for (const auto &[type, name] : events_over)
+        passed += (passed.empty() ? "" : ", ") + name;
+    report.line("Events passed: %s\n", passed.empty() ? "none" : passed.c_str());
+
+    // The season's totals beside the level's defaults.
+    const BATTING_STATS &line = season.totals;
+    const LEAGUE_DEFAULT_TOTALS &target = default_league_totals(league->league_level);
+    const double ab = line.ab, h = line.h, bb = line.bb, hp = line.hp, k = line.k, hr = line.hr;
+    const double pa = std::max(1.0, static_cast<double>(line.pa));
+    const double t_ab = target.at_bats, t_h = target.hits, t_hr = target.home_runs;
+    const double t_pa = target.plate_appearances();
+    struct FIGURE {
+        const char *name;
+        double value;
+        double target;
+    };
+    const FIGURE figures[] = {
+        {"AVG", ab > 0 ? h / ab : 0, t_h / t_ab},
+        {"OBP", (h + bb + hp) / std::max(1.0, ab + bb + hp + line.sf), (t_h + target.walks + target.hit_by_pitch) / t_pa},
+        {"SLG", ab > 0 ? (h + line.d + 2.0 * line.t + 3.0 * hr) / ab : 0,
+         (t_h + target.doubles + 2.0 * target.triples + 3.0 * t_hr) / t_ab},
+        {"BABIP", (h - hr) / std::max(1.0, ab - hr - k + line.sf), target.babip()},
+        {"K/PA", k / pa, target.strikeouts / t_pa},
+        {"BB/PA", bb / pa, target.walks / t_pa},
+        {"HR/AB", ab > 0 ? hr / ab : 0, t_hr / t_ab},
+    };
+    report.line("League totals      season   target\n");
+    for (const FIGURE &figure : figures)
+        report.line("  %-14s %8.4f %8.4f\n", figure.name, figure.value, figure.target);
+    if (season.games > 0)
+        report.line("  %-14s %8.2f %8s\n", "runs/team-game", season.runs / (2.0 * season.games), "-");
+}
+
+}   // namespace
+
+bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_OPTIONS *options,
+                               std::string *error)
+{
+    std::string load_name;
+    for (const std::string &word : words) {
+        if (word == PLAY_YEAR_JOB)
+            continue;
+        const size_t equals = word.find('=');
+        const std::string key = equals == std::string::npos ? word : word.substr(0, equals);
+        const std::string value = equals == std::string::npos ? std::string() : word.substr(equals + 1);
+        long long number = 0;
+        if (equals == std::string::npos) {
+            *error = "play_year: \"" + word + "\" is not a key=value argument";
+            return false;
+        }
+        if (key == "preset") {
+            if (value != "standard" && value != "major" && value != "small") {
+                *error = "play_year: unknown preset \"" + value + "\"";
+                return false;
+            }
+            options->preset = value;
+        } else if (key == "seed") {
+            if (!whole_number(value, 0, UINT32_MAX, &number)) {
+                *error = "play_year: the seed must be a whole number from 0 to 4294967295";
+                return false;
+            }
+            options->seed = static_cast<uint32_t>(number);
+        } else if (key == "league" || key == "load") {
+            if (!is_safe_league_name(value)) {
+                *error = "play_year: the league name must not be empty nor hold \"/\", \"\\\" or \"..\"";
+                return false;
+            }
+            if (key == "load") {
+                options->load = true;
+                load_name = value;
+            } else {
+                options->league = value;
+            }
+        } else if (key == "days") {
+            if (!whole_number(value, 1, PLAY_YEAR_MOST_DAYS, &number)) {
+                *error = "play_year: days must be a whole number from 1 to 3660";
+                return false;
+            }
+            options->days = static_cast<int>(number);
+        } else if (key == "games") {
+            if (!whole_number(value, LEAST_GAMES, MOST_GAMES, &number)) {
+                *error = "play_year: the schedule generator makes seasons of 2 to 200 games a team";
+                return false;
+            }
+            options->games = static_cast<int>(number);
+        } else if (key == "website") {
+            if (value != "0" && value != "1") {
+                *error = "play_year: website must be 0 or 1";
+                return false;
+            }
+            options->website = value == "1";
+        } else if (key == "summary") {
+            if (value.empty()) {
+                *error = "play_year: summary needs a file name";
+                return false;
+            }
+            options->summary_path = value;
+        } else {
+            *error = "play_year: unknown key \"" + key + "\"";
+            return false;
+        }
+    }
+    if (options->load) {
+        if (!options->league.empty() && options->league != load_name) {
+            *error = "play_year: league= and load= name different leagues";
+            return false;
+        }
+        options->league = load_name;
+    }
+    return true;
+}
+
+int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RESULT *result)
+{
+    PLAY_YEAR_RESULT measured;
+    PLAY_YEAR_OPTIONS options = given;
+    if (options.league.empty()) {
+        // The name the job gives never takes an existing league's place.
+        const std::string base = "Year " + std::to_string(options.seed);
+        options.league = base;
+        std::error_code error;
+        for (int n = 2; std::filesystem::exists(saved_league_path(options.league), error); ++n)
+            options.league = base + " (" + std::to_string(n) + ")";
+    }
+    if (!is_safe_league_name(options.league)) {
+        std::fprintf(err, "play_year: the league name must not be empty nor hold \"/\", \"\\\" or \"..\"\n");
+        return PLAY_YEAR_BAD_INPUT;
+    }
+    const std::string folder_path = saved_league_path(options.league);
+    std::error_code error;
+    const bool exists = !folder_path.empty() && std::filesystem::exists(folder_path, error);
+    if (!options.load && exists) {
+        std::fprintf(err, "play_year: the league \"%s\" exists already; play it on with load=%s\n",
+                     options.league.c_str(), options.league.c_str());
+        return PLAY_YEAR_BAD_INPUT;
+    }
+    if (options.load && !exists) {
+        std::fprintf(err, "play_year: there is no league \"%s\" to load\n", options.league.c_str());
+        return PLAY_YEAR_FAILED;
+    }
+    std::unique_ptr<FILE, int (*)(FILE *)> summary_file(nullptr, std::fclose);
+    if (!options.summary_path.empty()) {
+        summary_file.reset(std::fopen(options.summary_path.c_str(), "w"));
+        if (!summary_file) {
+            std::fprintf(err, "play_year: the summary file \"%s\" cannot be written\n", options.summary_path.c_str());
+            return PLAY_YEAR_BAD_INPUT;
+        }
+    }
+    REPORT report{out, summary_file.get()};
+    const std::function<bool()> stop_requested =
+        options.stop_requested ? options.stop_requested : [] { return termination_signal() != 0; };
+
+    set_game_random_seed(options.seed);
+    const auto creation_start = CLOCK::now();
+    if (options.load) {
+        report.line("play_year: league \"%s\" loaded, seed %u\n", options.league.c_str(), options.seed);
+        const std::set<std::string> incidents_before = incident_folders(folder_path);
+        auto loaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
+        app_state.database = loaded.get();
+        const bool read = loaded->load_database(true);
+        for (const std::string &incident : incident_folders(folder_path))
+            if (!incidents_before.count(incident))
+                report.line("The league's files were damaged: the damaged files are kept in %s/%s; %s\n",
+                            folder_path.c_str(), incident.c_str(),
+                            read ? "the league was restored from its last save." : "no save could be restored.");
+        if (!read) {
+            app_state.database = nullptr;
+            loaded->initialized = 0;
+            loaded.reset();
+            std::fprintf(err, "play_year: the league \"%s\" could not be loaded\n", options.league.c_str());
+            return PLAY_YEAR_FAILED;
+        }
+        loaded.release();
+    } else {
+        report.line("play_year: preset %s, seed %u\n", options.preset.c_str(), options.seed);
+        NEW_GAME_REQUEST request;
+        request.game_name = options.league;
+        if (options.preset == "small") {
+            request.setup_id = NEW_GAME_FICTIONAL_SETUP;
+            request.sub_leagues = 2;
+            request.divisions = 2;
+            request.teams_per_division = 4;
+        } else {
+            request.setup_id = NEW_GAME_STANDARD_SETUP;
+            request.random_nicknames = options.preset == "standard";
+            request.without_minor_leagues = options.preset == "major";
+        }
+        if (options.games > 0)
+            request.options.push_back({2003, 0, false, std::to_string(options.games)});
+        const NEW_GAME_RESULT created = create_new_game(request);
+        if (!created.created || !app_state.database) {
+            std::fprintf(err, "play_year: the league could not be made: %s\n", created.error.c_str());
+            return PLAY_YEAR_FAILED;
+        }
+        const LEAGUE *league = main_league(*app_state.database);
+        if (options.games > 0
+            && (!league || regular_season_games(*app_state.database->world, league->league_id) == 0)) {
+            drop_database(app_state.database);
+            std::filesystem::remove_all(folder_path, error);
+            std::fprintf(err, "play_year: the schedule generator makes no season of %d games a team\n%s",
+                         options.games, USAGE);
+            return PLAY_YEAR_BAD_INPUT;
+        }
+    }
+    DATABASE *database = app_state.database;
+    WORLD &world = *database->world;
+    const double create_s = seconds_since(creation_start);
+    report.line("%s in %.2f s: %d leagues, %d teams, %zu players, on %s\n", options.load ? "Loaded" : "Created",
+                create_s, static_cast<int>(world.leagues.count()),
+                static_cast<int>(database->teams.count()), database->active_players.size(),
+                date_text(world.current_date).c_str());
+
+    LEAGUE *league = main_league(*database);
+    YEAR_TALLY tally;
+    tally.look(*database, false);
+    SEASON_RESULT season;
+    std::map<int32_t, std::string> events_over;
+    bool seen_offseason = false;
+    bool seen_new_year = false;
+    uint8_t last_state = league ? league->league_state : LEAGUE_STATE_PRESEASON;
+    int exit_code = PLAY_YEAR_DONE;
+    const auto year_start = CLOCK::now();
+    auto month_start = CLOCK::now();
+    const int64_t games_at_start = played_games(world);
+    int64_t games_at_month = games_at_start;
+    int day = 0;
+    const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
+    while (day < day_limit) {
+        int refusals = 0;
+        while (!advance_world(&world, false)) {
+            const SIM_INTERRUPT &interrupt = get_sim_interrupt();
+            const std::string message = interrupt.raised && !interrupt.message.is_empty()
+                                            ? interrupt.message.c_str()
+                                            : "the day was refused";
+            report.line("%s: %s\n", date_text(world.current_date).c_str(), message.c_str());
+            if (interrupt.raised)
+                request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+            if (++refusals == REFUSALS_THAT_END_THE_RUN) {
+                std::fprintf(err, "play_year: %s was refused %d times: %s\n", date_text(world.current_date).c_str(),
+                             refusals, message.c_str());
+                exit_code = PLAY_YEAR_FAILED;
+                break;
+            }
+        }
+        if (exit_code != PLAY_YEAR_DONE)
+            break;
+        ++day;
+        // A reminder fired by the day is told, then lowered.
+        if (is_sim_interrupt_raised()) {
+            report.line("%s: %s\n", date_text(world.current_date).c_str(), get_sim_interrupt().message.c_str());
+            request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
+        }
+        tally.look(*database, true);
+        if (options.after_day)
+            options.after_day();
+        if (league) {
+            note_events_over(world, league->league_id, &events_over);
+            const uint8_t state = league->league_state;
+            if (last_state == LEAGUE_STATE_REGULAR_SEASON && state != LEAGUE_STATE_REGULAR_SEASON)
+                capture_season(*database, *league, &season);
+            if (state == LEAGUE_STATE_OFFSEASON)
+                seen_offseason = true;
+            last_state = state;
+        }
+        if (world.current_date.month == 1 && world.current_date.day == 1)
+            seen_new_year = true;
+        if (world.current_date.day == 1) {
+            const int64_t games = played_games(world);
+            report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world.current_date).c_str(),
+                        games - games_at_month, league ? state_name(league->league_state) : "-",
+                        league ? leaders(*database, *league).c_str() : "-", seconds_since(month_start));
+            games_at_month = games;
+            month_start = CLOCK::now();
+        }
+        if (options.days == 0 && league && seen_offseason && seen_new_year
+            && league->league_state == LEAGUE_STATE_PRESEASON)
+            break;
+        if (stop_requested()) {
+            // The program ends by itself once the year is saved: no deadline.
+            alarm(0);
+            report.line("%s: asked to stop; the year ends here.\n", date_text(world.current_date).c_str());
+            exit_code = PLAY_YEAR_INTERRUPTED;
+            break;
+        }
+    }
+    const double year_s = seconds_since(year_start);
+    const int64_t games_played = played_games(world) - games_at_start;
+    if (league && !season.captured && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+        capture_season(*database, *league, &season);
+
+    print_summary(report, *database, league, season, tally, events_over);
+
+    const auto save_start = CLOCK::now();
+    database->initialized = 1;
+    const bool saved = database->save_database(false);
+    const double save_s = seconds_since(save_start);
+    if (!saved) {
+        std::fprintf(err, "play_year: the league could not be saved\n");
+        exit_code = PLAY_YEAR_FAILED;
+    }
+    const std::string league_path = database->league_folder ? database->league_folder->native_path() : folder_path;
+    drop_database(database);
+    database = nullptr;
+
+    // The saved league loaded into a fresh database, as a user opens it.
+    double load_s = 0;
+    double website_s = 0;
+    int32_t listed = 0;
+    std::string index;
+    if (saved) {
+        const auto load_start = CLOCK::now();
+        auto loaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
+        app_state.database = loaded.get();
+        const bool read = loaded->load_database(true);
+        load_s = seconds_since(load_start);
+        if (!read) {
+            std::fprintf(err, "play_year: the saved league could not be loaded\n");
+            exit_code = PLAY_YEAR_FAILED;
+        } else if (options.website) {
+            const auto website_start = CLOCK::now();
+            if (!write_website(*loaded, &listed, &index)) {
+                std::fprintf(err, "play_year: the website could not be written\n");
+                if (exit_code == PLAY_YEAR_DONE)
+                    exit_code = PLAY_YEAR_FAILED;
+            }
+            website_s = seconds_since(website_start);
+        }
+        drop_database(loaded.release());
+    }
+    measured.create_s = create_s;
+    measured.year_s = year_s;
+    measured.save_s = save_s;
+    measured.load_s = load_s;
+    measured.website_s = website_s;
+    measured.days = day;
+    measured.games = games_played;
+    measured.trades = tally.trades;
+    measured.retirements = tally.retirements;
+    measured.league_path = league_path;
+    measured.season_totals = season.totals;
+    measured.season_games = season.games;
+    measured.season_runs = season.runs;
+    if (result)
+        *result = measured;
+    report.line("\nTimes: year %.2f s (%d days), save %.2f s, load %.2f s, website %.2f s\n", year_s, day, save_s,
+                load_s, website_s);
+    report.line("League folder: %s\n", league_path.c_str());
+    if (options.website && !index.empty())
+        report.line("Website: %s (%d files)\n", index.c_str(), static_cast<int>(listed));
+    const std::string defaults = links_at_default_text();
+    report.line("Links at their defaults: %s\n", defaults.empty() ? "none" : defaults.c_str());
+    return exit_code;
+}
+
+int run_headless_job(int argument_count, char **arguments)
+{
+    std::vector<std::string> words;
+    bool named = false;
+    for (int i = 1; i < argument_count; ++i) {
+        if (!arguments[i])
+            continue;
+        if (std::strcmp(arguments[i], PLAY_YEAR_JOB) == 0)
+            named = true;
+        else if (named)
+            words.push_back(arguments[i]);
+    }
+    if (!named)
+        return -1;
+    PLAY_YEAR_OPTIONS options;
+    std::string error;
+    if (!parse_play_year_arguments(words, &options, &error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), USAGE);
+        return PLAY_YEAR_BAD_INPUT;
+    }
+    return play_year(options, stdout, stderr);
+}

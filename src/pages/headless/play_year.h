@@ -1,0 +1,69 @@
+// play_year.h - the program's headless year: a league made from a built-in
+// preset (or an existing one loaded), a whole year played day by day with
+// every team left to the computer, then saved, loaded again, written out as
+// its website and summed up on standard output.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/people/batting_lines.h"
+
+// The word that names the job among the program's arguments.
+constexpr const char *PLAY_YEAR_JOB = "play_year";
+
+// Exit codes of the job.
+constexpr int PLAY_YEAR_DONE = 0;
+constexpr int PLAY_YEAR_FAILED = 1;
+constexpr int PLAY_YEAR_BAD_INPUT = 2;
+constexpr int PLAY_YEAR_INTERRUPTED = 130;
+
+constexpr int PLAY_YEAR_MOST_DAYS = 3660;
+
+struct PLAY_YEAR_OPTIONS {
+    std::string preset = "standard";   // standard, major or small
+    uint32_t seed = 1901;
+    std::string league;   // empty: "Year <seed>"
+    bool load = false;    // the league exists and is played on
+    int days = 0;         // 0: until the main league's next preseason
+    int games = 0;        // 0: the preset's schedule
+    bool website = true;
+    std::string summary_path;   // empty: standard output only
+    // Asked after each day; true ends the year there (the program's
+    // termination signal by default).
+    std::function<bool()> stop_requested;
+    // Called after each day played (benches read the day's profile).
+    std::function<void()> after_day;
+};
+
+// What a run measured, for the benches.
+struct PLAY_YEAR_RESULT {
+    double create_s = 0;
+    double year_s = 0;
+    double save_s = 0;
+    double load_s = 0;
+    double website_s = 0;
+    int days = 0;
+    int64_t games = 0;
+    int64_t trades = 0;
+    int64_t retirements = 0;
+    std::string league_path;
+    // The main league's regular season: its batting totals, games, runs.
+    BATTING_STATS season_totals;
+    int64_t season_games = 0;
+    int64_t season_runs = 0;
+};
+
+// The options the words give; false with a line for the user in *error.
+bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_OPTIONS *options,
+                               std::string *error);
+
+// The whole job: its report on out, problems on err; one of the exit codes.
+int play_year(const PLAY_YEAR_OPTIONS &options, FILE *out, FILE *err, PLAY_YEAR_RESULT *result = nullptr);
+
+// The program's headless jobs: -1 when no argument names one, else the
+// job's exit code. Arguments after the job word are its own.
+int run_headless_job(int argument_count, char **arguments);

@@ -1,0 +1,307 @@
+// play_year_test.cpp - the headless year job: its refusals of bad input
+// with nothing made, a short run saved and loaded, a run stopped in mid-year
+// and a damaged league restored before it is played on.
+#include "pages/headless/play_year.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
+#include "pages/headless/link_defaults.h"
+#include "pages/program_links.h"
+#include "platform/folder.h"
+#include "platform/folder_roots.h"
+#include "support/saved_league.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run wrote on each stream.
+struct CAPTURED {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_stream(FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, read);
+    std::fclose(file);
+    return text;
+}
+
+class PlayYearTest : public TestHomeFixture {
+protected:
+    PlayYearTest()
+    {
+        FOLDER installed;
+        EXPECT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
+        set_custom_folder_root("$MYAPPDATA", installed);
+        install_all_links();
+    }
+    ~PlayYearTest() override
+    {
+        if (app_state.database) {
+            app_state.database->initialized = 0;
+            delete app_state.database;
+            app_state.database = nullptr;
+        }
+    }
+
+    CAPTURED run(const std::vector<std::string> &words, const std::function<bool()> &stop = nullptr)
+    {
+        CAPTURED captured;
+        FILE *out = std::tmpfile();
+        FILE *err = std::tmpfile();
+        PLAY_YEAR_OPTIONS options;
+        std::string error;
+        if (!parse_play_year_arguments(words, &options, &error)) {
+            std::fputs(error.c_str(), err);
+            captured.code = PLAY_YEAR_BAD_INPUT;
+        } else {
+            options.stop_requested = stop;
+            captured.code = play_year(options, out, err);
+        }
+        captured.out = read_stream(out);
+        captured.err = read_stream(err);
+        return captured;
+    }
+
+    std::string saved_games() const
+    {
+        FOLDER saved;
+        EXPECT_TRUE(saved.set_path("$SAVEDGAMES", true));
+        return saved.native_path();
+    }
+    std::vector<std::string> leagues_saved() const
+    {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const fs::directory_entry &entry : fs::directory_iterator(saved_games(), error))
+            if (entry.path().extension() == ".lg")
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(PlayYearTest, BadInputGivesItsLineAndCodeAndMakesNothing)
+{
+    struct CASE {
+        std::vector<std::string> words;
+        int code;
+        const char *message;
+    } cases[] = {
+        {{"colour=red"}, PLAY_YEAR_BAD_INPUT, "unknown key \"colour\""},
+        {{"presets=small"}, PLAY_YEAR_BAD_INPUT, "unknown key \"presets\""},
+        {{"preset=tiny"}, PLAY_YEAR_BAD_INPUT, "unknown preset"},
+        {{"seed=19o1"}, PLAY_YEAR_BAD_INPUT, "seed must be a whole number"},
+        {{"seed=-4"}, PLAY_YEAR_BAD_INPUT, "seed must be a whole number"},
+        {{"days=0"}, PLAY_YEAR_BAD_INPUT, "days must be a whole number from 1 to 3660"},
+        {{"days=3661"}, PLAY_YEAR_BAD_INPUT, "days must be a whole number from 1 to 3660"},
+        {{"games=1"}, PLAY_YEAR_BAD_INPUT, "2 to 200 games"},
+        {{"games=many"}, PLAY_YEAR_BAD_INPUT, "2 to 200 games"},
+        {{"website=yes"}, PLAY_YEAR_BAD_INPUT, "website must be 0 or 1"},
+        {{"small"}, PLAY_YEAR_BAD_INPUT, "not a key=value argument"},
+        {{"league=a/b"}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},
+        {{"league=a\\b"}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},
+        {{"league=..x"}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},
+        {{"league="}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},
+        {{"load=Nowhere"}, PLAY_YEAR_FAILED, "there is no league \"Nowhere\" to load"},
+    };
+    for (const CASE &c : cases) {
+        const CAPTURED run_of = run(c.words);
+        EXPECT_EQ(c.code, run_of.code) << c.words[0];
+        EXPECT_NE(std::string::npos, run_of.err.find(c.message)) << c.words[0] << ": " << run_of.err;
+    }
+    EXPECT_TRUE(leagues_saved().empty());
+
+    // A league of that name is there: only load= plays it on.
+    fs::create_directories(saved_games() + "/Kept.lg");
+    const CAPTURED again = run({"league=Kept"});
+    EXPECT_EQ(PLAY_YEAR_BAD_INPUT, again.code);
+    EXPECT_NE(std::string::npos, again.err.find("exists already")) << again.err;
+    EXPECT_EQ(std::vector<std::string>{"Kept.lg"}, leagues_saved());
+}
+
+TEST_F(PlayYearTest, TheJobWordIsMatchedWhole)
+{
+    char program[] = "kvrn13";
+    char near[] = "play_years";
+    char *none[] = {program, near, nullptr};
+    EXPECT_EQ(-1, run_headless_job(2, none));
+    char job[] = "play_year";
+    char bad[] = "days=x";
+    char *refused[] = {program, job, bad, nullptr};
+    EXPECT_EQ(PLAY_YEAR_BAD_INPUT, run_headless_job(3, refused));
+    EXPECT_TRUE(leagues_saved().empty());
+}
+
+// The league as a user opens it: its date, or an unset one when it does not load.
+CALENDAR_DATE opened_date(const std::string &league)
+{
+    auto loaded = std::make_unique<DATABASE>((league + ".lg").c_str());
+    app_state.database = loaded.get();
+    CALENDAR_DATE date;
+    if (loaded->load_database(true))
+        date = loaded->world->current_date;
+    app_state.database = nullptr;
+    loaded->initialized = 0;
+    return date;
+}
+
+TEST_F(PlayYearTest, AShortRunIsSavedAndOpensOnTheDayReached)
+{
+    const CAPTURED played = run({"preset=small", "seed=7", "days=12", "website=0"});
+    ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
+    for (const char *shown : {"play_year: preset small, seed 7", "Created in", "Champion:", "League totals",
+                              "Times: year", "League folder:", "Links at their defaults:"})
+        EXPECT_NE(std::string::npos, played.out.find(shown)) << shown << "\n" << played.out;
+    EXPECT_EQ(std::vector<std::string>{"Year 7.lg"}, leagues_saved());
+    const CALENDAR_DATE reached = opened_date("Year 7");
+    ASSERT_TRUE(reached.is_set());
+
+    // Stopped after two more days: the day reached is saved, with code 130.
+    int days = 0;
+    const CAPTURED stopped = run({"load=Year 7", "days=30", "website=0"}, [&] { return ++days == 2; });
+    EXPECT_EQ(PLAY_YEAR_INTERRUPTED, stopped.code) << stopped.err;
+    EXPECT_NE(std::string::npos, stopped.out.find("asked to stop")) << stopped.out;
+    CALENDAR_DATE expected = reached;
+    expected.add_days(2);
+    EXPECT_TRUE(opened_date("Year 7").same_day(expected));
+}
+
+TEST_F(PlayYearTest, ACutPlayersFileIsRestoredAndTheYearPlayedOnFromTheSave)
+{
+    ASSERT_EQ(PLAY_YEAR_DONE, run({"preset=small", "league=Cut", "days=2", "website=0"}).code);
+    // A second save, so that the last good one is in the auto-save folder.
+    ASSERT_EQ(PLAY_YEAR_DONE, run({"load=Cut", "days=1", "website=0"}).code);
+    const std::string folder = saved_games() + "/Cut.lg";
+    const CALENDAR_DATE saved = opened_date("Cut");
+    fs::resize_file(folder + "/players.dat", fs::file_size(folder + "/players.dat") / 2);
+
+    const CAPTURED restored = run({"load=Cut", "days=1", "website=0"});
+    ASSERT_EQ(PLAY_YEAR_DONE, restored.code) << restored.err << restored.out;
+    EXPECT_NE(std::string::npos, restored.out.find("damaged files are kept in")) << restored.out;
+    bool incident = false;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        incident = incident || entry.path().filename().string().rfind("incident", 0) == 0;
+    EXPECT_TRUE(incident);
+    // The save before the last (a day earlier) came back, and one day was
+    // played on from it.
+    EXPECT_TRUE(opened_date("Cut").same_day(saved));
+}
+
+// Every member of the tables that the AI, the news, the new league
+// generation, the report engine and the game engine install is installed,
+// but those left at their default by name, each with its reason.
+TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
+{
+    struct LEFT {
+        const char *table;
+        int member;
+        const char *reason;
+    };
+    // None is left at its default by name so far.
+    const std::vector<LEFT> left_at_default = {};
+    const std::set<int> owners = {12, 13, 14, 28, 31};
+    for (const LINK_MEMBER &member : links_at_default()) {
+        if (!owners.count(member.subsystem))
+            continue;
+        bool named = false;
+        for (const LEFT &left : left_at_default)
+            named = named || (member.table == std::string(left.table) && member.member == left.member);
+        EXPECT_TRUE(named) << member.table << " member " << member.member << " (subsystem " << member.subsystem
+                           << ") keeps its default";
+    }
+}
+
+// What a league opened from its folder holds, in a form two opens compare.
+struct LEAGUE_PICTURE {
+    std::vector<std::vector<int32_t>> teams;   // id, wins, losses, then the roster
+    size_t players = 0;
+    int32_t history_rows = 0;
+    std::vector<std::vector<int32_t>> events;   // league, type, date, over
+
+    bool operator==(const LEAGUE_PICTURE &) const = default;
+};
+
+LEAGUE_PICTURE picture_of(const DATABASE &database)
+{
+    LEAGUE_PICTURE picture;
+    for (int32_t i = 0; i < database.teams.count(); ++i) {
+        const TEAM *team = database.teams.get(i);
+        std::vector<int32_t> row = {team->team_id, team->w, team->l};
+        row.insert(row.end(), std::begin(team->roster), std::end(team->roster));
+        picture.teams.push_back(row);
+        picture.history_rows += team->history.count();
+    }
+    for (int32_t i = 0; i < database.world->leagues.count(); ++i)
+        picture.history_rows += database.world->leagues.get(i)->histories.count();
+    picture.players = database.active_players.size();
+    for (int32_t i = 0; i < database.world->league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = database.world->league_events.get(i);
+        picture.events.push_back({event->league_id, event->type, event->start_date.year * 10000
+                                  + event->start_date.month * 100 + event->start_date.day, event->event_over});
+    }
+    return picture;
+}
+
+// A whole year takes minutes here: run by hand with --gtest_also_run_disabled_tests.
+TEST_F(PlayYearTest, DISABLED_ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSaved)
+{
+    const CAPTURED played = run({"preset=small", "seed=3", "website=0"});
+    ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
+    for (const char *shown : {"spring training", "regular season", "playoffs", "offseason"})
+        EXPECT_NE(std::string::npos, played.out.find(shown)) << shown << "\n" << played.out;
+    EXPECT_EQ(std::string::npos, played.out.find("Champion: none yet")) << played.out;
+    EXPECT_EQ(std::string::npos, played.out.find("First pick of the draft: none")) << played.out;
+    EXPECT_EQ(std::string::npos, played.out.find("The regular season did not end")) << played.out;
+
+    const std::string folder = saved_games() + "/Year 3.lg";
+    LEAGUE_PICTURE first;
+    {
+        DATABASE opened("Year 3.lg");
+        app_state.database = &opened;
+        ASSERT_TRUE(opened.load_database(true));
+        first = picture_of(opened);
+        EXPECT_GT(first.history_rows, 0);
+        ASSERT_TRUE(opened.save_database(false));
+        opened.initialized = 0;
+        app_state.database = nullptr;
+    }
+    const FOLDER_SNAPSHOT saved = saved_league::dat_files_without_time(folder);
+    {
+        DATABASE opened("Year 3.lg");
+        app_state.database = &opened;
+        ASSERT_TRUE(opened.load_database(true));
+        EXPECT_TRUE(picture_of(opened) == first);
+        ASSERT_TRUE(opened.save_database(false));
+        opened.initialized = 0;
+        app_state.database = nullptr;
+    }
+    EXPECT_EQ(std::vector<std::string>{},
+              saved_league::names_differing(saved, saved_league::dat_files_without_time(folder)));
+}
+
+}   // namespace
