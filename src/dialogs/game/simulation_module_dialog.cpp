@@ -40,7 +40,7 @@ const WM_STYLE_SET *style(const char *name)
     return get_style_set(nullptr, name);
 }
 
-SIMULATION_MODULE_SETTINGS *settings()
+SIMULATION_MODULE_SETTINGS *module_settings()
 {
     DATABASE *database = get_loaded_database();
     return database ? &database->simulation_module : nullptr;
@@ -68,7 +68,7 @@ bool open_simulation_report_page(const char *)
 SIMULATION_MODULE_DIALOG::SIMULATION_MODULE_DIALOG()
     : DIALOG_BASE(WIDTH, HEIGHT, "Simulation Module"), run_record(std::make_unique<SIMULATION_RUN>())
 {
-    if (SIMULATION_MODULE_SETTINGS *chosen = settings(); chosen && chosen->first_league == 0) {
+    if (SIMULATION_MODULE_SETTINGS *chosen = module_settings(); chosen && chosen->first_league == 0) {
         const int32_t current = app_state.current_league_id != 0 ? app_state.current_league_id : 1;
         chosen->first_league = chosen->second_league = current;
     }
@@ -140,7 +140,7 @@ bool SIMULATION_MODULE_DIALOG::setup()
 {
     set_usage_id(SIMULATION_MODULE_DIALOG_ID);
     SIMULATION_MODULE_SETTINGS fallback;
-    const SIMULATION_MODULE_SETTINGS &chosen = settings() ? *settings() : fallback;
+    const SIMULATION_MODULE_SETTINGS &chosen = module_settings() ? *module_settings() : fallback;
     const bool both_chosen =
         chosen.first_league && chosen.second_league && chosen.first_team && chosen.second_team;
     set_button_enabled(both_chosen, DIALOG_BUTTON_POSITIVE);
@@ -246,7 +246,7 @@ int SIMULATION_MODULE_DIALOG::monitor()
 
 int SIMULATION_MODULE_DIALOG::start_simulation()
 {
-    const SIMULATION_MODULE_SETTINGS *chosen = settings();
+    const SIMULATION_MODULE_SETTINGS *chosen = module_settings();
     // A team left in a setting after its league list moved may be gone, or
     // be the first team again.
     if (!chosen || !get_loaded_team(chosen->first_team) || !get_loaded_team(chosen->second_team)
@@ -267,7 +267,7 @@ int SIMULATION_MODULE_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t
     if (!check_callback_arguments("SIMULATION_MODULE_DIALOG", source, reinterpret_cast<const void *>(dialog)))
         return PMC_NOTHING;
     auto *self = reinterpret_cast<SIMULATION_MODULE_DIALOG *>(dialog);
-    SIMULATION_MODULE_SETTINGS *chosen = settings();
+    SIMULATION_MODULE_SETTINGS *chosen = module_settings();
     if (!chosen)
         return action == SIM_ACTION_CANCEL ? PMC_REMOVE_FROM_DIALOG_STACK : PMC_NOTHING;
     auto chosen_value = [source]() {

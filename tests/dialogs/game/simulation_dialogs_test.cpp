@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "dialogs/game/sim_dialog.h"
 #include "dialogs/game/simulation_module_dialog.h"

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int32_t LEAGUE = SEASON_LEAGUE::LEAGUE_ID;
+constexpr int32_t RUN_LEAGUE = SEASON_LEAGUE::LEAGUE_ID;
 
 SEASON_LEAGUE_SHAPE four_teams()
 {
@@ -66,7 +67,7 @@ protected:
     void choose(int32_t mode, int32_t games, int32_t ballpark, int32_t off_days)
     {
         SIMULATION_MODULE_SETTINGS &chosen = league.database.simulation_module;
-        chosen.first_league = chosen.second_league = LEAGUE;
+        chosen.first_league = chosen.second_league = RUN_LEAGUE;
         chosen.first_team = team(0).team_id;
         chosen.second_team = team(1).team_id;
         chosen.mode = mode;
@@ -110,6 +111,19 @@ protected:
         return state;
     }
 
+    // At bats and batters faced in every season line of the league's players.
+    std::pair<int64_t, int64_t> season_line_totals()
+    {
+        std::pair<int64_t, int64_t> totals;
+        for (PLAYER *player : league.database.active_players) {
+            for (int32_t i = 0; i < player->batting_lines.count(); ++i)
+                totals.first += player->batting_lines.get(i)->ab;
+            for (int32_t i = 0; i < player->pitching_lines.count(); ++i)
+                totals.second += player->pitching_lines.get(i)->bf;
+        }
+        return totals;
+    }
+
     std::vector<EXHIBITION_TOTALS> exhibition_totals()
     {
         std::vector<EXHIBITION_TOTALS> totals;
@@ -131,7 +145,7 @@ protected:
     SCHEDULED_GAME *play_real_exhibition_game()
     {
         auto game = std::make_unique<SCHEDULED_GAME>();
-        game->league_id = LEAGUE;
+        game->league_id = RUN_LEAGUE;
         game->home_team = team(2).team_id;
         game->away_team = team(0).team_id;
         game->day = static_cast<uint8_t>(league.world().current_date.day);
@@ -199,6 +213,7 @@ TEST_F(SimulationRunTest, ModuleRunsFollowTheirModeAndGiveBackRotationAndRest)
         {"seven games at the first park", SIM_MODE_GAMES, 7, SIM_BALLPARK_FIRST, SIM_OFF_DAYS_AFTER_2},
     };
     tire_the_teams();
+    const auto season_lines = season_line_totals();
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         choose(c.mode, c.games, c.ballpark, c.off_days);
@@ -222,8 +237,9 @@ TEST_F(SimulationRunTest, ModuleRunsFollowTheirModeAndGiveBackRotationAndRest)
         for (const SCHEDULED_GAME *game : played) {
             EXPECT_TRUE(game->deleted) << "the run's slots are free again";
             EXPECT_EQ(game->game_type, GT_EXHIBITION);
-            if (c.ballpark == SIM_BALLPARK_FIRST)
+            if (c.ballpark == SIM_BALLPARK_FIRST) {
                 EXPECT_EQ(game->home_team, team(0).team_id);
+            }
             EXPECT_EQ(lines_of_game(game->game_id), 0) << "game " << game->game_id;
         }
         EXPECT_TRUE(run.games.empty());
@@ -233,7 +249,8 @@ TEST_F(SimulationRunTest, ModuleRunsFollowTheirModeAndGiveBackRotationAndRest)
         EXPECT_EQ(count_of(page, "id=\"away_"), static_cast<size_t>(games));
         EXPECT_NE(page.find("Simulated games"), std::string::npos);
     }
-    // A run's rest days keep the real standings and season apart.
+    // The real standings and season lines stay apart from the runs.
+    EXPECT_EQ(season_line_totals(), season_lines);
     EXPECT_EQ(team(0).g, 0);
     EXPECT_EQ(team(1).g, 0);
 }
@@ -253,9 +270,9 @@ TEST_F(SimulationRunTest, ARealExhibitionGameKeepsItsLinesAndTotalsThroughBothKi
     EXPECT_EQ(exhibition_totals(), totals);
 
     league.world().current_date = league.last_game_date();
-    ASSERT_TRUE(simulate_league_season_test(LEAGUE));
+    ASSERT_TRUE(simulate_league_season_test(RUN_LEAGUE));
     EXPECT_NE(exhibition_totals(), totals) << "the caller reads the test season's totals";
-    restore_exhibition_state(LEAGUE);
+    restore_exhibition_state(RUN_LEAGUE);
     EXPECT_EQ(lines_of_game(real->game_id), real_lines);
     EXPECT_EQ(exhibition_totals(), totals);
 }
@@ -288,45 +305,47 @@ TEST_F(SimulationRunTest, ATestSeasonLeavesTheScheduleAndFreesItsWorkGame)
         }
         const BORROWED before = borrowed();
 
-        ASSERT_TRUE(simulate_league_season_test(LEAGUE));
+        ASSERT_TRUE(simulate_league_season_test(RUN_LEAGUE));
         int32_t exhibition_games = 0;
         for (int index = 0; index < 4; ++index)
             exhibition_games += team(index).exhibition_record.g;
         EXPECT_EQ(exhibition_games, 2 * (c.days_after_last_game == 0 ? unplayed_that_day : 0));
-        if (c.days_after_last_game == 0)
+        if (c.days_after_last_game == 0) {
             EXPECT_GT(unplayed_that_day, 0);
+        }
 
         ASSERT_GE(league.world().schedule.count(), static_cast<int32_t>(played_before.size()));
         for (int32_t i = 0; i < static_cast<int32_t>(played_before.size()); ++i)
-            if (i != work_slot)
+            if (i != work_slot) {
                 EXPECT_EQ(league.world().schedule.get(i)->played, played_before[static_cast<size_t>(i)]) << i;
+            }
         EXPECT_TRUE(league.world().schedule.get(work_slot)->deleted);
         EXPECT_EQ(borrowed(), before);
-        restore_exhibition_state(LEAGUE);
+        restore_exhibition_state(RUN_LEAGUE);
         EXPECT_EQ(std::get<0>(exhibition_totals()[0]), 0);
 
         SCHEDULED_GAME *next = league.world().add_scheduled_game(std::make_unique<SCHEDULED_GAME>());
         EXPECT_EQ(next->game_id, work_slot + 1) << "the next game takes the work game's slot";
         next->deleted = 1;
     }
-    EXPECT_EQ(league.database.simulation_module.first_league, LEAGUE);
+    EXPECT_EQ(league.database.simulation_module.first_league, RUN_LEAGUE);
 }
 
 TEST_F(SimulationRunTest, ThePredictionSequenceAddsItsRunsAndRestoresOnce)
 {
     league.world().current_date = league.last_game_date();
     const BORROWED before = borrowed();
-    prepare_league_teams_for_test(LEAGUE, false, false);
-    ASSERT_TRUE(simulate_league_rest_of_season(LEAGUE));
+    prepare_league_teams_for_test(RUN_LEAGUE, false, false);
+    ASSERT_TRUE(simulate_league_rest_of_season(RUN_LEAGUE));
     const int first_games = team(0).exhibition_record.g + team(1).exhibition_record.g + team(2).exhibition_record.g
                             + team(3).exhibition_record.g;
     ASSERT_GT(first_games, 0);
-    prepare_league_teams_for_test(LEAGUE, false, true);
-    ASSERT_TRUE(simulate_league_rest_of_season(LEAGUE));
+    prepare_league_teams_for_test(RUN_LEAGUE, false, true);
+    ASSERT_TRUE(simulate_league_rest_of_season(RUN_LEAGUE));
     const int both_games = team(0).exhibition_record.g + team(1).exhibition_record.g + team(2).exhibition_record.g
                            + team(3).exhibition_record.g;
     EXPECT_EQ(both_games, 2 * first_games);
-    prepare_league_teams_for_test(LEAGUE, true, false);
+    prepare_league_teams_for_test(RUN_LEAGUE, true, false);
     EXPECT_EQ(borrowed(), before);
     // No line is left naming the work game's freed slot.
     const OWNED_PTRARRAY<SCHEDULED_GAME> &schedule = league.world().schedule;
@@ -357,8 +376,7 @@ TEST(SimulationModuleRules, HomeTeamsAndOffDaysByGame)
         for (int index = 0; index < games; ++index) {
             const int number = index + 1;
             const auto &home = second_at_home[static_cast<size_t>(mode)];
-            const bool expected = std::find(home.begin(), home.end(), number) != home.end()
-                                  || (mode == SIM_MODE_GAMES && number >= 10);
+            const bool expected = std::find(home.begin(), home.end(), number) != home.end();
             EXPECT_EQ(simulation_second_team_at_home(mode, SIM_BALLPARK_AUTOMATIC, index), expected) << number;
             EXPECT_FALSE(simulation_second_team_at_home(mode, SIM_BALLPARK_FIRST, index));
             EXPECT_TRUE(simulation_second_team_at_home(mode, SIM_BALLPARK_SECOND, index));
@@ -382,7 +400,7 @@ protected:
     SCHEDULED_GAME *add_run_game(SIMULATION_RUN *run, int runs_away, int runs_home)
     {
         auto game = std::make_unique<SCHEDULED_GAME>();
-        game->league_id = LEAGUE;
+        game->league_id = RUN_LEAGUE;
         game->away_team = team(0).team_id;
         game->home_team = team(1).team_id;
         game->day = 2;
