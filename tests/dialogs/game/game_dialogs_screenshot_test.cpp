@@ -174,7 +174,7 @@ void report_rectangles(int index, DIALOG_BASE *dialog)
         report("module_cancel " + rect(module->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
     } else if (auto *play = dynamic_cast<SIM_DIALOG *>(dialog)) {
         report("play_years " + rect(play->date_selector()->year_list()));
-        report("auto_play " + rect(play->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        report("play_button " + rect(play->button_of_kind(DIALOG_BUTTON_POSITIVE)));
         report("play_cancel " + rect(play->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
     }
 }
@@ -323,7 +323,7 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_GT(dark_in(pictures[5], start_simulation), 10) << lines;
     // The auto-play dialog's year list and its two buttons.
     EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_years")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "auto_play")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_button")), 10) << lines;
     EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_cancel")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
