@@ -55,7 +55,7 @@ void BM_ModuleRunOf162Games(benchmark::State &state)
     std::unique_ptr<SEASON_LEAGUE> league = bench_league(state);
     if (!league)
         return;
-    SIMULATION_MODULE_SETTINGS &chosen = league->database.simulation_module;
+    SIMULATION_MODULE_SETTINGS &chosen = *simulation_module_settings();
     chosen.first_league = chosen.second_league = SEASON_LEAGUE::LEAGUE_ID;
     chosen.first_team = league->team_ids[0];
     chosen.second_team = league->team_ids[1];

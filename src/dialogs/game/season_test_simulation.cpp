@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialogs/game/exhibition_state.h"
+#include "dialogs/game/simulation_module_run.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "model/leagues/league.h"
@@ -38,9 +39,9 @@ CALENDAR_DATE day_of(const CALENDAR_DATE &date)
 
 void name_league_in_module(int32_t league_id)
 {
-    if (DATABASE *database = get_loaded_database()) {
-        database->simulation_module.first_league = league_id;
-        database->simulation_module.second_league = league_id;
+    if (SIMULATION_MODULE_SETTINGS *chosen = simulation_module_settings()) {
+        chosen->first_league = league_id;
+        chosen->second_league = league_id;
     }
 }
 

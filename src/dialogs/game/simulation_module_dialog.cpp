@@ -42,8 +42,7 @@ const WM_STYLE_SET *style(const char *name)
 
 SIMULATION_MODULE_SETTINGS *module_settings()
 {
-    DATABASE *database = get_loaded_database();
-    return database ? &database->simulation_module : nullptr;
+    return simulation_module_settings();
 }
 
 void set_columns(WM_GRID *grid, std::initializer_list<int16_t> weights)

@@ -36,8 +36,7 @@ int starter_pressure(int32_t mode)
 
 const SIMULATION_MODULE_SETTINGS *settings()
 {
-    const DATABASE *database = get_loaded_database();
-    return database ? &database->simulation_module : nullptr;
+    return simulation_module_settings();
 }
 
 bool sub_league_uses_dh(const TEAM &home)
@@ -87,6 +86,20 @@ bool play_run_game(SCHEDULED_GAME *scheduled)
 }
 
 }  // namespace
+
+SIMULATION_MODULE_SETTINGS *simulation_module_settings()
+{
+    static const DATABASE *owner = nullptr;
+    static SIMULATION_MODULE_SETTINGS settings;
+    const DATABASE *database = get_loaded_database();
+    if (!database)
+        return nullptr;
+    if (database != owner) {
+        owner = database;
+        settings = SIMULATION_MODULE_SETTINGS();
+    }
+    return &settings;
+}
 
 int32_t simulation_game_count(int32_t mode, int32_t number_of_games)
 {

@@ -19,6 +19,23 @@ constexpr int32_t SIM_BALLPARK_AUTOMATIC = 0, SIM_BALLPARK_FIRST = 1, SIM_BALLPA
 constexpr int32_t SIM_OFF_DAYS_NONE = 0, SIM_OFF_DAYS_AUTOMATIC = 1, SIM_OFF_DAYS_AFTER_2 = 2,
                   SIM_OFF_DAYS_AFTER_5 = 3, SIM_OFF_DAYS_AFTER_7 = 4;
 
+// The module's choices for the loaded league, kept while it stays loaded and
+// never saved with it.
+struct SIMULATION_MODULE_SETTINGS {
+    int32_t first_league = 0;
+    int32_t second_league = 0;
+    int32_t first_team = 0;
+    int32_t second_team = 0;
+    int32_t mode = 0;              // 0 a number of games, 1..4 best of 3, 5, 7, 9
+    int32_t number_of_games = 162;
+    int32_t ballpark = 0;          // 0 automatic, 1 the first team's park, 2 the second's
+    int32_t off_days = 1;          // 0 none, 1 automatic, 2..4 after 2, 5 or 7 games
+};
+
+// The loaded league's settings; another league starts from the defaults.
+// Null without a loaded league.
+SIMULATION_MODULE_SETTINGS *simulation_module_settings();
+
 struct SIMULATION_RUN {
     TEAM *first_team = nullptr;
     TEAM *second_team = nullptr;

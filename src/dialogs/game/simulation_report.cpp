@@ -494,7 +494,7 @@ bool write_simulation_report(SIMULATION_RUN *run, VOND_STRING *out_file_name)
     if (!run || !database || !database->html_folder)
         return false;
     REPORT_WRITER writer(*run);
-    const SIMULATION_MODULE_SETTINGS &chosen = database->simulation_module;
+    const SIMULATION_MODULE_SETTINGS &chosen = *simulation_module_settings();
     if (!writer.gather(0, get_loaded_team(chosen.first_team)) || !writer.gather(1, get_loaded_team(chosen.second_team)))
         return false;
     std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(SIMULATION_REPORT_FILE, *database->html_folder);

@@ -51,19 +51,6 @@ constexpr const char *WORLD_FILE_NAME = "world.dat";
 
 // Never stored itself: its contents go to the league's record files, so both
 // stream slots fail.
-// The simulation module's choices, kept while the league is loaded and never
-// saved with it.
-struct SIMULATION_MODULE_SETTINGS {
-    int32_t first_league = 0;
-    int32_t second_league = 0;
-    int32_t first_team = 0;
-    int32_t second_team = 0;
-    int32_t mode = 0;              // 0 a number of games, 1..4 best of 3, 5, 7, 9
-    int32_t number_of_games = 162;
-    int32_t ballpark = 0;          // 0 automatic, 1 the first team's park, 2 the second's
-    int32_t off_days = 1;          // 0 none, 1 automatic, 2..4 after 2, 5 or 7 games
-};
-
 class DATABASE : public DATA_DEVICE_CLIENT {
 public:
     // folder: the league folder's name, the league's name with ".lg". A
@@ -488,7 +475,6 @@ public:
     uint8_t logo_flag = 1;
     uint8_t bb_cards_enabled = 1;
     uint8_t storylines_enabled = 1;
-    SIMULATION_MODULE_SETTINGS simulation_module;   // not saved
     // Set by the storylines list around a start it forces: every condition
     // on a storyline's subjects passes. Not saved.
     uint8_t ignore_storyline_conditions = 0;

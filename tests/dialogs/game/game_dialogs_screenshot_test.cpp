@@ -125,7 +125,7 @@ DIALOG_BASE *make_dialog(int index)
         league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{
             .sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4, .games_per_team = 162,
             .seed = 1822});
-        SIMULATION_MODULE_SETTINGS &chosen = league->database.simulation_module;
+        SIMULATION_MODULE_SETTINGS &chosen = *simulation_module_settings();
         chosen.first_league = chosen.second_league = SEASON_LEAGUE::LEAGUE_ID;
         chosen.first_team = league->team_ids[0];
         chosen.second_team = league->team_ids[1];

@@ -50,6 +50,7 @@ protected:
         league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{
             .sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4, .games_per_team = 162,
             .seed = 1821});
+        *simulation_module_settings() = SIMULATION_MODULE_SETTINGS();
         page = new EMPTY_PAGE(manager, 42);
         page->install_content_page();
         manager->frame();
@@ -76,7 +77,7 @@ protected:
         return dialog;
     }
     int32_t team_id(int index) const { return league->team_ids[static_cast<size_t>(index)]; }
-    SIMULATION_MODULE_SETTINGS &settings() { return league->database.simulation_module; }
+    SIMULATION_MODULE_SETTINGS &settings() { return *simulation_module_settings(); }
 
     // A list's choice as the user makes it: the value selected, the owner told.
     static int choose(SIMULATION_MODULE_DIALOG *dialog, intptr_t action, intptr_t value)

@@ -59,6 +59,7 @@ protected:
         app_state.config.load(app_settings_folder());
         EXPECT_TRUE(league.make_folder());
         report_templates::install_shipped_templates();
+        *simulation_module_settings() = SIMULATION_MODULE_SETTINGS();
     }
     ~SimulationRunTest() override { install_game_engine_link(nullptr); }
 
@@ -66,7 +67,7 @@ protected:
 
     void choose(int32_t mode, int32_t games, int32_t ballpark, int32_t off_days)
     {
-        SIMULATION_MODULE_SETTINGS &chosen = league.database.simulation_module;
+        SIMULATION_MODULE_SETTINGS &chosen = *simulation_module_settings();
         chosen.first_league = chosen.second_league = RUN_LEAGUE;
         chosen.first_team = team(0).team_id;
         chosen.second_team = team(1).team_id;
@@ -328,7 +329,7 @@ TEST_F(SimulationRunTest, ATestSeasonLeavesTheScheduleAndFreesItsWorkGame)
         EXPECT_EQ(next->game_id, work_slot + 1) << "the next game takes the work game's slot";
         next->deleted = 1;
     }
-    EXPECT_EQ(league.database.simulation_module.first_league, RUN_LEAGUE);
+    EXPECT_EQ(simulation_module_settings()->first_league, RUN_LEAGUE);
 }
 
 TEST_F(SimulationRunTest, ThePredictionSequenceAddsItsRunsAndRestoresOnce)
