@@ -2,6 +2,7 @@
 #include "dialogs/dialogs_links.h"
 
 #include "app/app_area_hooks.h"
+#include "dialogs/game/season_test_simulation.h"
 #include "dialogs/game/start_dialog.h"
 
 void install_dialogs()
@@ -9,4 +10,5 @@ void install_dialogs()
     APP_HOOKS hooks = app_area_hooks();
     hooks.open_start_dialog = open_start_dialog_if_wanted;
     install_app_area_hooks(hooks);
+    install_season_test_link();
 }

@@ -1,7 +1,8 @@
 // game_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024 x
 // 768 shows the start page with each game dialog over it in turn: the
 // frame with Help, OK and Cancel, the multi-field dialog, the date dialog,
-// the getting-started dialog and the bookmarks dialog. Each picture is
+// the getting-started dialog, the bookmarks dialog, and over a small league
+// the simulation module and the auto-play dialog. Each picture is
 // written beside the test program (game_dialog_<name>.png) and checked at
 // the rectangles the child reports. Skipped where Xvfb or the X tools are
 // missing.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +25,8 @@
 #include "dialogs/game/bookmarks_dialog.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "dialogs/game/select_date_dialog.h"
+#include "dialogs/game/sim_dialog.h"
+#include "dialogs/game/simulation_module_dialog.h"
 #include "dialogs/game/start_dialog.h"
 #include "platform/backend.h"
 #include "platform/folder.h"
@@ -30,6 +34,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/season_league.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -54,7 +59,11 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 const char *const WINDOW_TITLE = "KVRN 13 game dialogs test";
-const char *const NAMES[] = {"frame", "multi_text", "date", "start", "bookmarks"};
+const char *const NAMES[] = {"frame", "multi_text", "date", "start", "bookmarks", "simulation_module", "auto_play"};
+constexpr int DIALOG_COUNT = 7;
+
+// The simulation dialogs' league, made when their pictures come.
+std::unique_ptr<SEASON_LEAGUE> league;
 
 std::string report_path;
 
@@ -112,6 +121,17 @@ DIALOG_BASE *make_dialog(int index)
         return new SELECT_DATE_DIALOG({"OK", 0, 1, 0}, {"Cancel", 0, 2, 0}, ignore_press, date);
     }
     case 3: return new START_DIALOG;
+    case 5: {
+        league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{
+            .sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4, .games_per_team = 162,
+            .seed = 1822});
+        SIMULATION_MODULE_SETTINGS &chosen = *simulation_module_settings();
+        chosen.first_league = chosen.second_league = SEASON_LEAGUE::LEAGUE_ID;
+        chosen.first_team = league->team_ids[0];
+        chosen.second_team = league->team_ids[1];
+        return new SIMULATION_MODULE_DIALOG;
+    }
+    case 6: return new SIM_DIALOG;
     default:
         for (int i = 0; i < 13; ++i)
             APP_FRAMEWORK::add_bookmark_page_link(
@@ -146,6 +166,16 @@ void report_rectangles(int index, DIALOG_BASE *dialog)
     } else if (auto *marks = dynamic_cast<BOOKMARKS_DIALOG *>(dialog)) {
         report("grid " + rect(marks->bookmark_grid()));
         report("delete " + rect(marks->delete_control()));
+    } else if (auto *module = dynamic_cast<SIMULATION_MODULE_DIALOG *>(dialog)) {
+        report("module_grid " + rect(module->content_grid()));
+        report("first_team " + rect(module->control(SIM_ACTION_FIRST_TEAM)));
+        report("games " + rect(module->control(SIM_ACTION_GAMES)));
+        report("start_simulation " + rect(module->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        report("module_cancel " + rect(module->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
+    } else if (auto *play = dynamic_cast<SIM_DIALOG *>(dialog)) {
+        report("play_years " + rect(play->date_selector()->year_list()));
+        report("play_button " + rect(play->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        report("play_cancel " + rect(play->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
     }
 }
 
@@ -161,7 +191,7 @@ void run_dialogs()
         }
     };
     frames(10);
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < DIALOG_COUNT; ++index) {
         DIALOG_BASE *dialog = make_dialog(index);
         page->open_dialog(dialog, false);
         dialog->show(true);
@@ -211,6 +241,7 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
     message_wait_ms = 10;
     run_dialogs();
     APP_FRAMEWORK::clear_bookmark_page_links();
+    league.reset();
     free_current_skin();
 }
 
@@ -236,9 +267,9 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_GAME_DIALOGS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    std::vector<IMAGE> pictures(5);
+    std::vector<IMAGE> pictures(DIALOG_COUNT);
     bool all_shown = true;
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < DIALOG_COUNT; ++index) {
         const std::string name = NAMES[index];
         int left = -1, top = -1;
         const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
@@ -283,6 +314,17 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "continue")), 10) << lines;
     // The bookmarks grid holds its buttons' titles.
     EXPECT_GT(dark_in(pictures[4], last_rect_of(lines, "grid")), 200) << lines;
+    // The module's rows with the chosen first team, its games field and both buttons.
+    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "module_grid")), 400) << lines;
+    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "first_team")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "games")), 5) << lines;
+    const RECT start_simulation = last_rect_of(lines, "start_simulation");
+    EXPECT_LT(start_simulation.x + start_simulation.width, last_rect_of(lines, "module_cancel").x) << lines;
+    EXPECT_GT(dark_in(pictures[5], start_simulation), 10) << lines;
+    // The auto-play dialog's year list and its two buttons.
+    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_years")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_button")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_cancel")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]" id="game_[%GAME_ID]"><td>[%NUMBER]</td><td id="away_[%AWAY_ID]">[%AWAY_NAME]</td><td class="winner" id="home_[%HOME_ID]">[%HOME_NAME]</td><td>[%SCORE]</td><td id="wp_[%WINNING_PITCHER_ID]">[%WINNING_PITCHER_NAME]</td><td id="lp_[%LOSING_PITCHER_ID]">[%LOSING_PITCHER_NAME]</td><td id="sv_[%SAVE_PITCHER_ID]">[%SAVE_PITCHER_NAME]</td></tr>

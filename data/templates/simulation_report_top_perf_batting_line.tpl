@@ -1,0 +1,1 @@
+<tr class="[%CLASS]" id="game_[%Game_ID]"><td>[%Rank]</td><td><a href="players/player_[%Player_ID].html">[%Player_Name]</a></td><td id="team_[%Team_ID]">[%Team_Name]</td><td id="opponent_[%Opponent_ID]">[%Opponent_Name]</td><td>[%Date]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%RBI]</td><td>[%HR]</td><td>[%BB]</td><td>[%Score]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]" id="game_[%Game_ID]"><td>[%Rank]</td><td><a href="players/player_[%Player_ID].html">[%Player_Name]</a></td><td id="team_[%Team_ID]">[%Team_Name]</td><td id="opponent_[%Opponent_ID]">[%Opponent_Name]</td><td>[%Date]</td><td>[%IP]</td><td>[%HA]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%Score]</td></tr>
