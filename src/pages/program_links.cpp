@@ -14,6 +14,7 @@
 #include "model/world/world.h"
 #include "news/news_links.h"
 #include "pages/live_game/live_game_links.h"
+#include "panels/player_list/player_list_settings.h"
 #include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
@@ -46,6 +47,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
     hooks.create_new_game = create_new_game;
+    hooks.league_changed = reset_player_list_settings;
     return hooks;
 }
 
