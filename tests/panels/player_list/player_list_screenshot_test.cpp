@@ -277,7 +277,7 @@ void run_list_pages()
         open_in_turn(all->scope_menu, "scope", "scope seen");
         open_in_turn(all->split_menu, "split", "split seen");
     }
-    all->table->set_view_by_name("Default");
+    all->table->set_view_by_name("Pitching Ratings");
     frames(10);
     if (all->scouting_menu)
         open_in_turn(all->scouting_menu, "scouting", "scouting seen");
