@@ -604,6 +604,20 @@ COLOUR_KEYS = {'fg': 'fg_colour', 'bg': 'bg_colour', 'over': 'mouse_over_colour'
                'highlight_text': 'highlight_text_colour', 'disabled_text': 'disabled_text_colour',
                'underline': 'underline_colour'}
 
+STATUS_IMAGES = {
+    'PLAYER_STATUS_SUSPENDED': 'status_suspended.png', 'PLAYER_STATUS_INJURED': 'status_injured.png',
+    'PLAYER_STATUS_LIGHTLY_INJURED': 'status_lightly_injured.png',
+    'PLAYER_STATUS_EXHAUSTED': 'status_exhausted.png', 'PLAYER_STATUS_TIRED': 'status_tired.png',
+    'PLAYER_STATUS_HOT': 'status_hot.png', 'PLAYER_STATUS_COLD': 'status_cold.png',
+}
+# Happiest first: face colour and mouth (a smile's depth; negative frowns).
+MOODS = [('GREAT', (0x2E, 0x9D, 0x4F), 14), ('VERY_GOOD', (0x5C, 0xAE, 0x3C), 10),
+         ('GOOD', (0x9C, 0xBE, 0x2C), 6), ('UNDECIDED', (0xD8, 0xB8, 0x20), 0),
+         ('UNHAPPY', (0xE0, 0x8A, 0x20), -6), ('VERY_UNHAPPY', (0xD0, 0x5A, 0x24), -10),
+         ('ANGRY', (0xB8, 0x2A, 0x24), -14)]
+MOOD_IMAGES = {'PLAYER_MOOD_' + name: 'mood_%s.png' % name.lower() for name, _, _ in MOODS}
+
+
 IMAGES = {
     'MENU_ARROW_RIGHT': 'arrow_right.png', 'MENU_ARROW_LEFT': 'arrow_left.png',
     'MENU_ARROW_UP': 'arrow_up.png', 'MENU_ARROW_DOWN': 'arrow_down.png',
@@ -611,7 +625,8 @@ IMAGES = {
     'STAR_GOLD': 'star_gold.png', 'STAR_HALF_GOLD': 'star_half_gold.png',
     'STAR_SILVER': 'star_silver.png', 'STAR_HALF_SILVER': 'star_half_silver.png',
 }
-for _name, _file in list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()):
+for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
+                     list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items())):
     assert _name not in IMAGES, 'image %s defined twice' % _name
     IMAGES[_name] = _file
 
@@ -718,6 +733,67 @@ def star(colour, half):
     return image.resize((16, 16), Image.LANCZOS)
 
 
+def smooth(draw_at_64):
+    """A 16-pixel icon drawn at 64 pixels and scaled down for smooth edges."""
+    image = Image.new('RGBA', (64, 64), (0, 0, 0, 0))
+    draw_at_64(ImageDraw.Draw(image))
+    return image.resize((16, 16), Image.LANCZOS)
+
+
+def draw_status_images(folder):
+    red, orange, yellow = (0xC0, 0x28, 0x24, 255), (0xE0, 0x80, 0x20, 255), (0xD8, 0xB0, 0x18, 255)
+    white, blue = (255, 255, 255, 255), (0x2F, 0x6F, 0xC0, 255)
+
+    def no_entry(d):
+        d.ellipse((4, 4, 59, 59), fill=red)
+        d.rectangle((14, 26, 49, 37), fill=white)
+
+    def cross(colour):
+        def draw(d):
+            d.ellipse((4, 4, 59, 59), fill=white, outline=colour, width=4)
+            d.rectangle((26, 12, 37, 51), fill=colour)
+            d.rectangle((12, 26, 51, 37), fill=colour)
+        return draw
+
+    def battery(colour, bars):
+        def draw(d):
+            d.rectangle((6, 18, 51, 45), outline=TEXT + (255,), width=4)
+            d.rectangle((52, 26, 57, 37), fill=TEXT + (255,))
+            for bar in range(bars):
+                d.rectangle((12 + bar * 13, 24, 20 + bar * 13, 39), fill=colour)
+        return draw
+
+    def arrow_of(colour, up):
+        def draw(d):
+            if up:
+                d.polygon([(32, 4), (58, 34), (42, 34), (42, 60), (22, 60), (22, 34), (6, 34)], fill=colour)
+            else:
+                d.polygon([(32, 60), (58, 30), (42, 30), (42, 4), (22, 4), (22, 30), (6, 30)], fill=colour)
+        return draw
+
+    drawings = {'status_suspended.png': no_entry, 'status_injured.png': cross(red),
+                'status_lightly_injured.png': cross(orange), 'status_exhausted.png': battery(red, 1),
+                'status_tired.png': battery(yellow, 2), 'status_hot.png': arrow_of(red, True),
+                'status_cold.png': arrow_of(blue, False)}
+    for file_name, drawing in drawings.items():
+        smooth(drawing).save(os.path.join(folder, file_name))
+    for name, colour, smile in MOODS:
+        def face(d, colour=colour, smile=smile, angry=name == 'ANGRY'):
+            d.ellipse((3, 3, 60, 60), fill=colour + (255,), outline=TEXT + (255,), width=3)
+            d.ellipse((19, 20, 27, 30), fill=TEXT + (255,))
+            d.ellipse((37, 20, 45, 30), fill=TEXT + (255,))
+            if angry:
+                d.line([(15, 14), (28, 20)], fill=TEXT + (255,), width=4)
+                d.line([(49, 14), (36, 20)], fill=TEXT + (255,), width=4)
+            if smile == 0:
+                d.line([(20, 44), (44, 44)], fill=TEXT + (255,), width=4)
+            elif smile > 0:
+                d.arc((18, 44 - smile, 46, 44 + smile), 0, 180, fill=TEXT + (255,), width=4)
+            else:
+                d.arc((18, 46 + smile // 2, 46, 46 - smile * 3 // 2), 180, 360, fill=TEXT + (255,), width=4)
+        smooth(face).save(os.path.join(folder, 'mood_%s.png' % name.lower()))
+
+
 def draw_images(folder):
     os.makedirs(folder, exist_ok=True)
     # Buttons: a rounded white box with a grey border; states shift the fill.
@@ -776,7 +852,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 15), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 16), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -790,6 +866,7 @@ def main():
     draw_images(images)
     draw_field_view_images(images)
     draw_message_status_images(images)
+    draw_status_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

@@ -31,6 +31,10 @@ struct APP_HOOKS {
     // Builds and saves a new game without the new-game page, leaving it the
     // current game; installed with the new league generation.
     NEW_GAME_RESULT (*create_new_game)(const NEW_GAME_REQUEST &request) = nullptr;
+    // After the program's league was set, replaced or deleted: what the
+    // pages keep of a league (the player lists' settings and their player
+    // pointers) goes back to its start values; the panels area installs it.
+    void (*league_changed)() = nullptr;
     // Opens the getting-started dialog over the start page when the local
     // user wants it; the dialogs area installs it.
     void (*open_start_dialog)(PAGE_BASE *start_page) = nullptr;

@@ -11,6 +11,7 @@ class CONFIG_FILE;
 class DATABASE;
 class FOLDER;
 class PAGE_LINK;
+class WM_SCREEN_OBJECT;
 
 // Frames the headless run without a server mode shows before it ends on its
 // own: there is nobody to close it.
@@ -83,6 +84,13 @@ public:
     static bool load_bookmark_page_links();
     static bool save_recent_page_links();
     static bool save_bookmark_page_links();
+
+    // The owner callback of link buttons and hypertext links: runs the
+    // GLOBAL_COMMAND_LINK member of the command (app/links/global_commands.h)
+    // with the extra word and answers its page-manager code; 0 for a null
+    // member, an unknown command, and any command while the current area
+    // shows the simulation page.
+    static int global_handle_callback(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra);
 
     // Only the world area sets or replaces the league: the old one is
     // deleted first, through the world's hook (app_area_hooks.h).

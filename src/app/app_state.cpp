@@ -91,6 +91,8 @@ void APP_FRAMEWORK::set_database(DATABASE *database)
         return;
     delete_database();
     app_state.database = database;
+    if (app_area_hooks().league_changed)
+        app_area_hooks().league_changed();
 }
 
 void APP_FRAMEWORK::delete_database()
@@ -99,4 +101,6 @@ void APP_FRAMEWORK::delete_database()
     app_state.database = nullptr;
     if (database && app_area_hooks().delete_database)
         app_area_hooks().delete_database(database);
+    if (database && app_area_hooks().league_changed)
+        app_area_hooks().league_changed();
 }

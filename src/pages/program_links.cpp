@@ -15,6 +15,7 @@
 #include "news/news_links.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
+#include "panels/player_list/player_list_settings.h"
 #include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
@@ -48,6 +49,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.clear_report_templates = clear_templates;
     hooks.create_new_game = create_new_game;
     hooks.run_headless_job = run_headless_job;
+    hooks.league_changed = reset_player_list_settings;
     return hooks;
 }
 

@@ -2,6 +2,7 @@
 // address in the browser, and the sorting helpers.
 #include "utilities/file_utilities.h"
 
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,21 @@ void start_detached(const std::vector<std::string> &arguments)
     }
     if (child > 0)
         waitpid(child, nullptr, 0);
+}
+
+// Only web pages go to the browser: another scheme ("file:", "javascript:")
+// could run or show anything a page's author chose, and a leading "-" would
+// read as a browser option.
+bool is_web_address(const char *address)
+{
+    if (strncasecmp(address, "http://", 7) != 0 && strncasecmp(address, "https://", 8) != 0)
+        return false;
+    for (const char *p = address; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    }
+    return true;
 }
 
 }   // namespace
@@ -168,6 +184,10 @@ void open_url_in_web_browser(const char *address)
 {
     if (!address)
         return;
+    if (!is_web_address(address)) {
+        silent_error_msg("Only web addresses open in the browser; this one was dropped.", address);
+        return;
+    }
     write_console_and_log((std::string(address) + "\n").c_str());
     std::string target = address;
     for (char &c : target) {

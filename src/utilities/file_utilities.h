@@ -82,10 +82,12 @@ void set_web_browser_settings(const char *browser_exe, const char *browser_cmd);
 // "my_browser_cmd" as arguments: split at blanks and tabs; a double-quoted
 // stretch is part of one argument (quotes removed); nothing else is special.
 std::vector<std::string> split_browser_arguments(const char *command);
-// Logs the address, turns "\" into "/" and starts the browser program with
-// its arguments and the address (a double quote in it as %22), without a
-// shell and without waiting; with no browser set, the desktop's handler
-// opens it once the main window exists.
+// Only "http://" and "https://" addresses (any case) without control
+// characters open; any other is logged and dropped. Logs the address, turns
+// "\" into "/" and starts the browser program with its arguments and the
+// address (a double quote in it as %22), without a shell and without
+// waiting; with no browser set, the desktop's handler opens it once the
+// main window exists.
 void open_url_in_web_browser(const char *address);
 
 // Sorting.

@@ -228,13 +228,22 @@ TEST_F(AppSettingsTest, StateResetsAndTheLeagueGoesThroughTheWorldsHook)
     EXPECT_EQ(app_state.database, nullptr);
 
     deleted_leagues.clear();
+    static int league_changes;
+    league_changes = 0;
     APP_HOOKS hooks;
     hooks.delete_database = record_deleted;
+    // What the pages keep of a league goes with each change of league.
+    hooks.league_changed = [] { ++league_changes; };
     install_app_area_hooks(hooks);
     APP_FRAMEWORK::set_database(FIRST_LEAGUE);
+    EXPECT_EQ(league_changes, 1);
     APP_FRAMEWORK::set_database(FIRST_LEAGUE);
+    EXPECT_EQ(league_changes, 1);
     APP_FRAMEWORK::set_database(SECOND_LEAGUE);
+    EXPECT_GE(league_changes, 2);
+    const int before_shutdown = league_changes;
     APP_FRAMEWORK::shutdown();
+    EXPECT_EQ(league_changes, before_shutdown + 1);
     EXPECT_EQ(deleted_leagues, (std::vector<DATABASE *>{FIRST_LEAGUE, SECOND_LEAGUE}));
     EXPECT_EQ(app_state.database, nullptr);
 }

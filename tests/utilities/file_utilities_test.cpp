@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -200,23 +201,26 @@ TEST(FileUtilities, BrowserArgumentsAreSplitWithoutAShell)
     EXPECT_EQ(split_browser_arguments(nullptr), ARGS{});
 }
 
-TEST_F(FileUtilitiesTest, BrowserGetsTheAddressAsOneArgument)
+TEST_F(FileUtilitiesTest, BrowserGetsOnlyWebAddressesEachAsOneArgument)
 {
-    // "touch" as the browser: the address becomes one file name, quote included.
-    const std::string address = folder.native_path("") + "/a b\"c;$(x)";
-    set_web_browser_settings("touch", "-c -m");
-    open_url_in_web_browser(folder.native_path("x").c_str());   // -c: creates nothing
-    set_web_browser_settings("touch", "");
-    open_url_in_web_browser(address.c_str());
-    set_web_browser_settings("", "");
-    bool created = false;
-    for (int i = 0; i < 200 && !created; ++i) {
-        created = exists(folder, "a b%22c;$(x)");
-        if (!created)
-            usleep(10000);
+    // The browser is a script that appends its arguments, one a line.
+    const std::string script = folder.native_path("browser");
+    touch(folder, "browser", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/arguments\"\n");
+    ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+    set_web_browser_settings(script.c_str(), "--new-window -P \"my profile\"");
+    for (const char *dropped : {"javascript:x", "file:///etc/passwd", "-x", "ftp://example.org/",
+                                "https://example.org/\n-x", "http:/example.org"}) {
+        open_url_in_web_browser(dropped);
     }
-    EXPECT_TRUE(created);
-    EXPECT_FALSE(exists(folder, "x"));
+    open_url_in_web_browser("HTTPS://example.org/a b\"c;$(x)");
+    set_web_browser_settings("", "");
+    std::string arguments;
+    for (int i = 0; i < 200 && arguments.find("$(x)\n") == std::string::npos; ++i) {
+        usleep(10000);
+        std::ifstream in(folder.native_path("arguments"));
+        arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(arguments, "--new-window\n-P\nmy profile\nHTTPS://example.org/a b%22c;$(x)\n");
 }
 
 TEST(FileUtilities, SortHelpersAndShuffle)

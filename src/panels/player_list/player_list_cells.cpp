@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
+#include "app/links/global_commands.h"
 #include "app/utility_functions.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -22,6 +24,7 @@
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/date_text.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
@@ -31,11 +34,6 @@ namespace {
 
 WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
 
-// Links of the global handler: team page and nation page.
-constexpr intptr_t OPEN_TEAM_PAGE = -1004;
-constexpr intptr_t OPEN_NATION_PAGE = -1012;
-constexpr intptr_t OPEN_PLAYER = 1000000;
-constexpr intptr_t TAG_PLAYER = 5000000;
 
 struct STATUS_IMAGE {
     const char *image;
@@ -141,14 +139,20 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     auto text_cell = [&](const std::string &text, const WM_STYLE_SET *with = nullptr) -> WM_SCREEN_OBJECT * {
         return new WM_SCRIPT(with ? with : text_style, 0, 0, 0, 0, text.c_str());
     };
+    // Numbers line up on the right.
+    auto number_cell = [&](const std::string &text, const WM_STYLE_SET *with = nullptr) -> WM_SCREEN_OBJECT * {
+        auto *script = new WM_SCRIPT(with ? with : text_style, 0, 0, 0, 0, text.c_str());
+        script->label_flags = (script->label_flags & ~LABEL_LEFT) | LABEL_RIGHT;
+        return script;
+    };
     auto player_link = [&](std::string text) -> WM_SCREEN_OBJECT * {
         if (base && base->is_on_shortlist(&player))
             for (char &c : text)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto *button = new WM_BUTTON(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0, 0, 0,
                                      name_style ? name_style : button_style, text.c_str(), nullptr,
-                                     OPEN_PLAYER + player.player_id, BUTTON_ON_RELEASE);
-        button->link_word_1 = -1006;
+                                     PLAYER_LIST_CMD_OPEN_PLAYER + player.player_id, BUTTON_ON_RELEASE);
+        button->link_word_1 = COMMAND_OPEN_PLAYER_ACTION_MENU;
         button->link_word_2 = player.player_id;
         return button;
     };
@@ -169,13 +173,13 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     case 4: return player_link(player.get_full_name().c_str());
     case 5: return player_link(player.get_initial_and_last_name().c_str());
     case 6: return text_cell(format_date(player.date_of_birth, 2, nullptr));
-    case 7: return text_cell(std::to_string(player.age));
+    case 7: return number_cell(std::to_string(player.age));
     case 8: return text_cell(player.get_birth_city_name(true).c_str());
     case 9: {
         const NATION *nation = w ? w->get_nation(player.nation_id) : nullptr;
         if (!nation)
             return text_cell("");
-        auto *button = new WM_BUTTON(OPEN_NATION_PAGE, nullptr, 0, 0, 0, 0, icon_style,
+        auto *button = new WM_BUTTON(COMMAND_OPEN_NATION_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, icon_style,
                                      nation->abbreviation.c_str(), nullptr, player.nation_id);
         if (const IMAGE *flag = w->get_nation_flag_image(player.nation_id))
             button->icon.copy(flag);
@@ -194,7 +198,7 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     case 20:
         if (!team)
             return text_cell("-");
-        return new WM_BUTTON(OPEN_TEAM_PAGE, nullptr, 0, 0, 0, 0, button_style,
+        return new WM_BUTTON(COMMAND_OPEN_TEAM_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, button_style,
                              (id == 19 ? team->name : team->abbr).c_str(), nullptr, player.team_id);
     case 21: return text_cell(team && league ? league->name.c_str() : "-");
     case 22: return text_cell(team && league ? league->abbr.c_str() : "-");
@@ -243,7 +247,7 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     }
     case 39: {
         auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                     style("MASS_SELECT_CHECK_BOX"), "", TAG_PLAYER + player.player_id);
+                                     style("MASS_SELECT_CHECK_BOX"), "", PLAYER_LIST_CMD_TAG_PLAYER + player.player_id);
         box->set_checked(base && base->is_on_shortlist(&player));
         return box;
     }
@@ -255,7 +259,7 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
         return text_cell(text.c_str());
     }
     case 213: return text_cell(get_velocity_text(player.pitching_ratings.misc.velocity).c_str());
-    case 216: return text_cell(std::to_string(player.pitching_ratings.misc.ground_fly) + " %");
+    case 216: return number_cell(std::to_string(player.pitching_ratings.misc.ground_fly) + " %");
     case 523:
     case 621:
         // In the catalogue, but no line holds them.
@@ -283,27 +287,27 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
             *no_cell = true;
             return nullptr;
         }
-        return text_cell(text);
+        return number_cell(text);
     }
     const int32_t money_missing = 0;
     switch (id) {
     case 801: {
         const int32_t salary = player.contract.current_salary();
         if (salary != money_missing)
-            return text_cell(base->format_money(salary).c_str());
+            return number_cell(base->format_money(salary).c_str());
         if (!player.free_agent)
-            return text_cell("-");
+            return number_cell("-");
         std::string text = "Free agent";
         if (player.free_agent_type == 3)
             text += " (Type A)";
         else if (player.free_agent_type == 2)
             text += " (Type B)";
-        return text_cell(text);
+        return number_cell(text);
     }
     case 802: {
         const int left = player.contract.years_left();
         if (left < 0)
-            return text_cell("-");
+            return number_cell("-");
         std::string text = std::to_string(left);
         if (left == 1 && league) {
             const LEAGUE *top = league->parent_league_id ? base->get_league(league->parent_league_id) : league;
@@ -314,31 +318,31 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
             else if (top->is_arbitration_eligible(player.player_id))
                 text += " (arbitr.)";
         }
-        return text_cell(text);
+        return number_cell(text);
     }
     case 803:
     case 805: {
         const int32_t total = id == 803 ? player.contract.get_total_value() : player.contract_extension.get_total_value();
-        return text_cell(total == 0 ? std::string("-") : std::string(base->format_money(total).c_str()));
+        return number_cell(total == 0 ? std::string("-") : std::string(base->format_money(total).c_str()));
     }
-    case 804: return text_cell(std::to_string(player.contract.years));
-    case 806: return text_cell(std::to_string(player.contract_extension.years));
-    case 807: return text_cell(std::to_string(player.mlb_service_years));
-    case 808: return text_cell(std::to_string(player.mlb_service_days));
-    case 809: return text_cell(std::to_string(player.secondary_service_days));
-    case 810: return text_cell(std::to_string(player.secondary_service_years));
-    case 811: return text_cell(std::to_string(player.pro_service_years));
-    case 812: return text_cell(std::to_string(player.options_used));
+    case 804: return number_cell(std::to_string(player.contract.years));
+    case 806: return number_cell(std::to_string(player.contract_extension.years));
+    case 807: return number_cell(std::to_string(player.mlb_service_years));
+    case 808: return number_cell(std::to_string(player.mlb_service_days));
+    case 809: return number_cell(std::to_string(player.secondary_service_days));
+    case 810: return number_cell(std::to_string(player.secondary_service_years));
+    case 811: return number_cell(std::to_string(player.pro_service_years));
+    case 812: return number_cell(std::to_string(player.options_used));
     case 813:
-        return text_cell(player.draft_bonus_demand == 0 ? std::string("-")
+        return number_cell(player.draft_bonus_demand == 0 ? std::string("-")
                                                         : std::string(base->format_money(player.draft_bonus_demand).c_str()));
     case 814:
         switch (player.free_agent_type) {
-        case 3: return text_cell("A");
-        case 2: return text_cell("B");
-        case 4: return text_cell("Comp");
-        case 0: return text_cell("-");
-        default: return text_cell("");
+        case 3: return number_cell("A");
+        case 2: return number_cell("B");
+        case 4: return number_cell("Comp");
+        case 0: return number_cell("-");
+        default: return number_cell("");
         }
     default:
         *no_cell = true;

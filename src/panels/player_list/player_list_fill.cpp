@@ -13,12 +13,15 @@
 #include "tables/records/table_view.h"
 #include "tables/table/table.h"
 #include "ui/game/skin_loader.h"
+#include "tables/records/table_view_column.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/game_value_text.h"
 #include "utilities/program_log.h"
 
@@ -47,6 +50,37 @@ const char *scope_text(int32_t level)
         "Rookie League",           "Stats Scope: International", "Stats Scope: Winter Leagues",
         "Stats Scope: College Leagues", "Stats Scope: High School Leagues"};
     return level >= 0 && level <= 10 ? TEXTS[level] : "No Stats Scope";
+}
+
+// How a cell's text lines up: 1 right, 0 centred, -1 left (and any cell
+// that is not text).
+int cell_alignment(const WM_SCREEN_OBJECT *cell)
+{
+    if (const auto *script = dynamic_cast<const WM_SCRIPT *>(cell)) {
+        if (script->label_flags & LABEL_RIGHT)
+            return 1;
+        return (script->label_flags & LABEL_LEFT) ? -1 : 0;
+    }
+    if (const auto *button = dynamic_cast<const WM_BUTTON *>(cell)) {
+        if (button->button_flags & BUTTON_CAPTION_RIGHT)
+            return 1;
+        return (button->button_flags & BUTTON_CAPTION_LEFT) ? -1 : 0;
+    }
+    return -1;
+}
+
+// A heading lines up with its column's numbers or texts; a centred cell
+// leaves it as it is.
+void align_heading(const TABLE_VIEW_COLUMN *column, int alignment)
+{
+    if (!column || alignment == 0)
+        return;
+    if (WM_BUTTON *button = column->heading_button)
+        button->button_flags = (button->button_flags & ~(BUTTON_CAPTION_LEFT | BUTTON_CAPTION_RIGHT)) |
+                               (alignment > 0 ? BUTTON_CAPTION_RIGHT : BUTTON_CAPTION_LEFT);
+    if (WM_SCRIPT *label = column->heading_label)
+        label->label_flags = (label->label_flags & ~(LABEL_LEFT | LABEL_RIGHT)) |
+                             (alignment > 0 ? LABEL_RIGHT : LABEL_LEFT);
 }
 
 }   // namespace
@@ -190,6 +224,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE *list_table, int32_t first, int
                 stopped = true;
                 break;
             }
+            if (cell && row == first)
+                align_heading(table->current_view.get_shown_column(position), cell_alignment(cell));
             if (cell && !table->set_cell(row, position, cell))
                 delete cell;
         }

@@ -226,6 +226,8 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int left, int top, int right, int bottom, u
     }
     if (table->grid)
         table->grid->maximum_row_count = -1;
+    create_filter_menus();
+    create_additional_holder_area_menus();
 }
 
 PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL()
@@ -282,20 +284,6 @@ void PLAYER_LIST_PANEL::refresh_scouted_ratings()
     }
     if (progress_steps > 0)
         close_progress_bar_dialog();
-}
-
-int PLAYER_LIST_PANEL::table_callback(TABLE *list_table, int32_t event, int32_t first, int32_t last,
-                                      void *data, DATA_DEVICE *, WM_MENU *)
-{
-    auto *panel = static_cast<PLAYER_LIST_PANEL *>(data);
-    if (panel && event == TABLE_EVENT_FILL_ROWS)
-        panel->create_player_list(list_table, first, last);
-    return 0;
-}
-
-int PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
-{
-    return 0;
 }
 
 // ---- the display tests

@@ -81,10 +81,23 @@ public:
     // The lower title of the last fill.
     const std::string &get_title_line() const { return title_line; }
 
+    // The "Report" menu in the frame's holder row; none inside the live game
+    // screen.
+    void create_additional_holder_area_menus();
+    // The quick filters in the table's title bar, rebuilt after every fill:
+    // Show (draft pool), Position, and by the view Scope, Split, Double
+    // Split and Scouting.
+    void create_filter_menus();
+    void update_menu_captions();
+
+    // The table's events: 1 fills the rows and rebuilds the quick filters,
+    // 2 opens the filter dialog, 3 rebuilds.
     static int table_callback(TABLE *table, int32_t event, int32_t first, int32_t last,
                               void *panel, DATA_DEVICE *file, WM_MENU *menu);
-    // The panel's clicks (player links, tag boxes, the menus).
+    // The panel's clicks (player links, tag boxes, the menus, the filter
+    // dialog's buttons); a page-manager code.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t panel, intptr_t extra);
+    void customize_filter();
 
     TABLE *table = nullptr;
     uint8_t list_kind = 0;
@@ -111,6 +124,12 @@ public:
 
 private:
     void refresh_players();
+    int handle_command(WM_SCREEN_OBJECT *source, intptr_t command);
+    void quick_filter_changed();
+    void switch_view_for_position(int32_t old_filter, int32_t new_filter);
+    int open_player(WM_SCREEN_OBJECT *source, int32_t player_id);
+    int run_report(bool open_in_browser);
+    int place_menu(WM_MENU *menu, int left, int top);
     bool condition_met(const PLAYER &player, const TABLE_FILTER_CONDITION &condition,
                        int32_t index);
     void report_once(int32_t condition_index, const char *message);
@@ -146,3 +165,28 @@ bool get_player_rating_column(const PLAYER &player, int id, int32_t *rating);
 int16_t player_age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &today);
 // The position filter's caption in the Position menu.
 const char *get_position_filter_caption(int32_t position_filter);
+// The Show menu's text of a show filter: "All Players", "College Players",
+// "High-School Players", else empty.
+const char *get_show_filter_caption(int32_t show_filter);
+
+// Player list commands (the menus' and cells' extra words).
+constexpr intptr_t PLAYER_LIST_CMD_CANCEL_FILTER = 1, PLAYER_LIST_CMD_APPLY_FILTER = 2;
+constexpr intptr_t PLAYER_LIST_CMD_WRITE_REPORT = 20, PLAYER_LIST_CMD_OPEN_REPORT = 21;
+constexpr intptr_t PLAYER_LIST_CMD_AGENCY_SCOUTING = 22;
+constexpr intptr_t PLAYER_LIST_CMD_TAG_ALL = 52;
+constexpr intptr_t PLAYER_LIST_CMD_SCOPE_LEVEL = 400, PLAYER_LIST_CMD_SPLIT = 600;
+constexpr intptr_t PLAYER_LIST_CMD_DOUBLE_SPLIT = 700, PLAYER_LIST_CMD_POSITION = 800;
+constexpr intptr_t PLAYER_LIST_CMD_SHOW = 900, PLAYER_LIST_CMD_SCOPE_LEAGUE = 1000;
+constexpr intptr_t PLAYER_LIST_CMD_SCOUT = 200000, PLAYER_LIST_CMD_OPEN_PLAYER = 1000000;
+constexpr intptr_t PLAYER_LIST_CMD_TAG_PLAYER = 5000000;
+
+class FOLDER;
+class VOND_STRING;
+// Writes the table's page as an HTML report; false when it could not be
+// written. The default copies the table and hands it to the report engine;
+// tests replace it.
+using PLAYER_LIST_REPORT_WRITER = bool (*)(FOLDER *folder, VOND_STRING *file_name, const char *title,
+                                           const char *filter_line, TABLE *table);
+extern PLAYER_LIST_REPORT_WRITER player_list_report_writer;
+bool write_player_list_report(FOLDER *folder, VOND_STRING *file_name, const char *title,
+                              const char *filter_line, TABLE *table);

@@ -8,6 +8,7 @@
 
 #include "ai/staff/hiring.h"
 #include "ai/staff/review.h"
+#include "app/app_area_hooks.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
@@ -263,6 +264,8 @@ CREATE_GAME_RESULT create_game()
     }
     std::unique_ptr<DATABASE> owned = release_new_game_database();
     app_state.database = owned.release();
+    if (app_area_hooks().league_changed)
+        app_area_hooks().league_changed();
     move_to_start_year(&world.current_date, world.start_year);
     world.reference_date = world.current_date;
     database->is_new_game_database = 0;

@@ -10,6 +10,7 @@ constexpr int32_t PLAYER_PAGE_ID = 4;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t DRAFT_PAGE_ID = 28;
 constexpr int32_t RULE_5_DRAFT_PAGE_ID = 35;
+constexpr int32_t SIMULATION_PAGE_ID = 33;
 constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,9 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_base.h"
@@ -106,6 +111,9 @@ struct SHOT_LEAGUE {
             player->batting_totals.ab = 300 + i % 200;
             player->batting_totals.h = static_cast<int32_t>(player->batting_totals.ab * player->batting_totals.avg);
             player->batting_totals.hr = i % 30;
+            // Some of every status the status column pictures.
+            player->injury_is_injured = i % 9 == 4 ? 1 : 0;
+            player->is_suspended = i % 13 == 6 ? 1 : 0;
             PLAYER *held = player.get();
             database.add_player(std::move(player));
             (i < 45 ? team_players : all_players).add(held);
@@ -139,6 +147,23 @@ public:
 };
 
 void run_list_pages();
+
+// The cells of the column on the page that show a skin picture.
+int pictured_cells(PLAYER_LIST_PANEL *panel, int16_t column_id)
+{
+    const TABLE_VIEW &view = panel->table->current_view;
+    int16_t position = -1;
+    for (int32_t i = 0; i < view.shown_count(); ++i)
+        if (view.get_shown_column(i)->id == column_id)
+            position = static_cast<int16_t>(i);
+    int32_t first = 0, last = -1;
+    panel->table->get_shown_rows(&first, &last);
+    int count = 0;
+    for (int32_t row = first; position >= 0 && row <= last; ++row)
+        if (const auto *cell = dynamic_cast<const WM_BUTTON *>(panel->table->get_cell(row, position)))
+            count += cell->icon.width > 0 ? 1 : 0;
+    return count;
+}
 
 TEST(PlayerListScreenshot, ChildShowsTheLists)
 {
@@ -194,6 +219,8 @@ void run_list_pages()
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->table, nullptr);
     report("title " + panel->get_title_line());
+    report("status pictures " + std::to_string(pictured_cells(panel, 25)));
+    report("mood pictures " + std::to_string(pictured_cells(panel, 26)));
     report("ready");
     wait_for_parent("first seen");
 
@@ -221,6 +248,52 @@ void run_list_pages()
     report(std::string("paged ") + ((all->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
     report("all");
     wait_for_parent("third seen");
+
+    // The quick filters: "All Pitchers", then a statistics view's Scope and
+    // Split menus and a ratings view's Scouting menu, opened in turn.
+    auto command = [](PLAYER_LIST_PANEL *list, intptr_t code) {
+        PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(list), code);
+    };
+    command(all, PLAYER_LIST_CMD_POSITION + 1);
+    all->table->set_view_by_name("Pitching Stats 1");
+    frames(10);
+    int16_t bar_left = 0, bar_top = 0, bar_right = 0, bar_bottom = 0;
+    all->table->get_bar_space(&bar_left, &bar_top, &bar_right, &bar_bottom);
+    report(std::string("caption ") + all->position_menu->get_caption());
+    report("bar left " + std::to_string(bar_left) + " menu left " +
+           std::to_string(all->position_menu->x - all->table->x));
+    auto open_in_turn = [&](WM_MENU *menu, const char *stage, const char *seen) {
+        WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
+        frames(15);
+        const WM_FLOATING_MENU *popup = menu->get_popup();
+        report(std::string("popup ") + stage + " " + std::to_string(popup->x) + " " + std::to_string(popup->y) +
+               " " + std::to_string(popup->width) + " " + std::to_string(popup->height));
+        report(stage);
+        wait_for_parent(seen);
+        WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
+        frames(15);
+    };
+    if (all->scope_menu && all->split_menu) {
+        open_in_turn(all->scope_menu, "scope", "scope seen");
+        open_in_turn(all->split_menu, "split", "split seen");
+    }
+    all->table->set_view_by_name("Pitching Ratings");
+    frames(10);
+    if (all->scouting_menu)
+        open_in_turn(all->scouting_menu, "scouting", "scouting seen");
+
+    // The draft pool with its Show menu on the college players.
+    content->remove_child(all, true, true);
+    auto *pool = new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1, PLAYER_LIST_DRAFT_POOL,
+                                       league.all_players, 0, page->frame, false, 0);
+    content->add_child(pool, true);
+    page->frame->set_title("Draft Pool");
+    frames(10);
+    command(pool, PLAYER_LIST_CMD_SHOW + 16);
+    frames(10);
+    report(std::string("caption ") + pool->show_menu->get_caption());
+    report("pool");
+    wait_for_parent("pool seen");
     report("end");
 }
 
@@ -237,7 +310,9 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    const char *const stages[][2] = {{"ready", "first seen"}, {"sorted", "second seen"}, {"all", "third seen"}};
+    const char *const stages[][2] = {{"ready", "first seen"}, {"sorted", "second seen"}, {"all", "third seen"},
+                                     {"scope", "scope seen"},  {"split", "split seen"},   {"scouting", "scouting seen"},
+                                     {"pool", "pool seen"}};
     for (const auto &stage : stages) {
         if (is_ready && report.wait_for(stage[0]))
             shots.push_back(report.shot_when(true, server));
@@ -246,13 +321,17 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     const int status = report.end_child(child);
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), 3u) << lines;
+    ASSERT_EQ(shots.size(), 7u) << lines;
     EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - Scouting by: KSA - 45 Players found\n"),
               std::string::npos) << lines;
     EXPECT_NE(lines.find("title Batting Stats 1 View - No Filter - Position: All Players - "
                          "Stats Scope: All Levels - 45 Players found\n"),
               std::string::npos) << lines;
     EXPECT_NE(lines.find("1200 Players found\n"), std::string::npos) << lines;
+    // Injured and suspended players among the page's rows, and every mood.
+    EXPECT_EQ(lines.find("status pictures 0\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("status pictures "), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("mood pictures 0\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("paged 1\n"), std::string::npos) << lines;
 
     // The window as PPM files for a person to look at.
@@ -261,8 +340,32 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
             save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
                             std::string(dump) + "." + std::to_string(n + 1) + ".ppm");
     }
+    EXPECT_NE(lines.find("caption Position: All Pitchers\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("caption Show: College Players\n"), std::string::npos) << lines;
+    int bar_left = 0, menu_left = 0;
+    const size_t bar_at = lines.find("bar left ");
+    ASSERT_NE(bar_at, std::string::npos) << lines;
+    ASSERT_EQ(std::sscanf(lines.c_str() + bar_at, "bar left %d menu left %d", &bar_left, &menu_left), 2);
+    EXPECT_EQ(menu_left, bar_left < 300 || bar_left > 800 ? 320 : bar_left);
+    // Each opened menu's popup shows where the shot before had the list.
+    const char *const popups[] = {"scope", "split", "scouting"};
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t at = lines.find(std::string("popup ") + popups[k] + " ");
+        ASSERT_NE(at, std::string::npos) << popups[k] << "\n" << lines;
+        int px = 0, py = 0, pw = 0, ph = 0;
+        ASSERT_EQ(std::sscanf(lines.c_str() + at + 7 + std::strlen(popups[k]), "%d %d %d %d", &px, &py, &pw, &ph), 4);
+        EXPECT_GT(pw * ph, 0) << popups[k];
+        const std::vector<uint32_t> &shot = shots[3 + k];
+        const std::vector<uint32_t> &before = shots[2 + k];
+        int changed = 0;
+        for (int y = py; y < py + ph && y < WINDOW_HEIGHT; ++y)
+            for (int x = px; x < px + pw && x < WINDOW_WIDTH; ++x)
+                changed += shot[static_cast<size_t>(top + y) * server.width() + left + x] !=
+                           before[static_cast<size_t>(top + y) * server.width() + left + x];
+        EXPECT_GT(changed, pw * ph / 10) << popups[k];
+    }
     // The lists differ: the sort and the view change what the rows show.
-    for (size_t n = 1; n < shots.size(); ++n) {
+    for (size_t n = 1; n < 3; ++n) {
         int changed = 0;
         for (int py = 100; py < 600; ++py)
             for (int px = 0; px < WINDOW_WIDTH; ++px)

@@ -1,0 +1,76 @@
+// global_commands.h - what the link buttons and hypertext links of every page
+// open: the pages, panels and the browser install one member per command,
+// and APP_FRAMEWORK::global_handle_callback looks the command up here. A
+// null member answers 0 and opens nothing.
+#pragma once
+
+#include <cstdint>
+
+class FOLDER;
+class WM_SCREEN_OBJECT;
+
+// The commands, carried as a widget's user data with the record id (or a
+// pointer to the text) as its extra word. Skins and page texts store them,
+// so they never change.
+constexpr intptr_t COMMAND_OPEN_TEAM_PAGE = -1004;             // team id
+constexpr intptr_t COMMAND_OPEN_PLAYER_PAGE = -1005;           // player id
+constexpr intptr_t COMMAND_OPEN_PLAYER_ACTION_MENU = -1006;    // player id
+constexpr intptr_t COMMAND_OPEN_DEFINED_PAGE = -1007;          // the page-definition text
+constexpr intptr_t COMMAND_PASS_TO_PAGE = -1009;               // message id
+constexpr intptr_t COMMAND_OPEN_COACH_PAGE = -1010;            // coach id
+constexpr intptr_t COMMAND_OPEN_COACH_ACTION_MENU = -1011;     // coach id
+constexpr intptr_t COMMAND_OPEN_NATION_PAGE = -1012;           // nation id
+constexpr intptr_t COMMAND_OPEN_OWN_MANAGER_PAGE = -1015;
+constexpr intptr_t COMMAND_OPEN_MANAGER_PAGE = -1016;          // manager id
+constexpr intptr_t COMMAND_OPEN_REPORT_IN_WEB_BROWSER = -1023;
+constexpr intptr_t COMMAND_OPEN_HELP_TOPIC = -1026;            // the topic text
+constexpr intptr_t COMMAND_GO_BACK = -1027;
+constexpr intptr_t COMMAND_OPEN_PAGE_BY_NUMBER = -1028;        // page number
+constexpr intptr_t COMMAND_OPEN_WEB_ADDRESS = -1029;           // the address text
+constexpr intptr_t COMMAND_POST_TO_FIRST_NETWORK = -1030;      // message id
+constexpr intptr_t COMMAND_POST_TO_SECOND_NETWORK = -1031;     // message id
+constexpr intptr_t COMMAND_OPEN_CONTRACT_PAGE = -1034;         // player id
+constexpr intptr_t COMMAND_OPEN_LEAGUE_HOME_PAGE = -1035;      // league id
+constexpr intptr_t COMMAND_SIMULATE_TO_GAME = -1036;           // the game's date
+
+// (source, extra) -> the page-manager code of what it did.
+using GLOBAL_COMMAND = int (*)(WM_SCREEN_OBJECT *source, intptr_t extra);
+
+struct GLOBAL_COMMAND_LINK {
+    GLOBAL_COMMAND open_team_page = nullptr;
+    GLOBAL_COMMAND open_player_page = nullptr;
+    GLOBAL_COMMAND open_player_action_menu = nullptr;
+    GLOBAL_COMMAND open_defined_page = nullptr;
+    // Default: hands (source, -1009, extra) to the current page's handle.
+    GLOBAL_COMMAND pass_to_page = nullptr;
+    GLOBAL_COMMAND open_coach_page = nullptr;
+    GLOBAL_COMMAND open_coach_action_menu = nullptr;
+    GLOBAL_COMMAND open_nation_page = nullptr;
+    GLOBAL_COMMAND open_own_manager_page = nullptr;
+    GLOBAL_COMMAND open_manager_page = nullptr;
+    GLOBAL_COMMAND open_report_in_web_browser = nullptr;
+    GLOBAL_COMMAND open_help_topic = nullptr;
+    GLOBAL_COMMAND go_back = nullptr;
+    GLOBAL_COMMAND open_page_by_number = nullptr;
+    // Default: the shell's own, open_url_in_web_browser.
+    GLOBAL_COMMAND open_web_address = nullptr;
+    GLOBAL_COMMAND post_to_first_network = nullptr;
+    GLOBAL_COMMAND post_to_second_network = nullptr;
+    GLOBAL_COMMAND open_contract_page = nullptr;
+    GLOBAL_COMMAND open_league_home_page = nullptr;
+    GLOBAL_COMMAND simulate_to_game = nullptr;
+
+    // Not a command: shows a written page (file_name inside folder) in the
+    // in-game browser, installed by the browser page; 10 when the page was
+    // made, 0 while none is installed.
+    int (*open_browser_page)(const FOLDER &folder, const char *file_name) = nullptr;
+};
+
+// Installers assign their members; reset_global_command_link puts the
+// defaults back (tests).
+extern GLOBAL_COMMAND_LINK global_command_link;
+void reset_global_command_link();
+
+// The member that answers a command, or null for a command outside the
+// table.
+GLOBAL_COMMAND *global_command_member(intptr_t command);
