@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/links/global_commands.h"
 #include "dialogs/game/simulation_report.h"
 #include "model/leagues/league.h"
 #include "model/ratings/loaded_league.h"
@@ -59,9 +60,14 @@ const char *park_name(const TEAM *team)
 
 }  // namespace
 
-bool open_simulation_report_page(const char *)
+bool open_simulation_report_page(const char *file_name)
 {
-    return false;
+    // The in-game browser shows the report once its page installs the
+    // member; until then the report stays on disk.
+    const DATABASE *database = app_state.database;
+    if (!global_command_link.open_browser_page || !database || !database->html_folder)
+        return false;
+    return global_command_link.open_browser_page(*database->html_folder, file_name) != 0;
 }
 
 SIMULATION_MODULE_DIALOG::SIMULATION_MODULE_DIALOG()

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
@@ -15,7 +16,6 @@
 #include "model/world/world.h"
 #include "panels/coach_list/coach_list_panel.h"
 #include "panels/player_list/player_list_panel.h"
-#include "panels/widgets/global_link.h"
 #include "tables/records/table_filter.h"
 #include "tables/records/table_filter_condition.h"
 #include "tables/records/table_view.h"
@@ -238,10 +238,10 @@ WM_SCREEN_OBJECT *COACH_LIST_PANEL::create_cell(const COACH &coach, int id, bool
     auto coach_link = [&](const std::string &text, bool shortlisted_upper) -> WM_SCREEN_OBJECT * {
         const HUMAN_MANAGER *manager = base ? base->active_human_manager : nullptr;
         const bool upper = shortlisted_upper && manager && manager->is_on_coach_shortlist(coach.player_id);
-        auto *button = new WM_BUTTON(OPEN_COACH_PAGE, list_link_callback, 0, 0, 0, 0, text_style,
+        auto *button = new WM_BUTTON(OPEN_COACH_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, text_style,
                                      (upper ? upper_cased(text) : text).c_str(), nullptr, coach.player_id,
                                      BUTTON_ON_RELEASE);
-        button->link_callback = list_link_callback;
+        button->link_callback = APP_FRAMEWORK::global_handle_callback;
         button->link_word_1 = OPEN_COACH_MENU;
         button->link_word_2 = coach.player_id;
         return button;
@@ -264,7 +264,7 @@ WM_SCREEN_OBJECT *COACH_LIST_PANEL::create_cell(const COACH &coach, int id, bool
         const NATION *nation = w ? w->get_nation(coach.nation_id) : nullptr;
         if (!nation)
             return text_cell("", icon_style);
-        auto *button = new WM_BUTTON(OPEN_NATION_PAGE, list_link_callback, 0, 0, 0, 0, icon_style,
+        auto *button = new WM_BUTTON(OPEN_NATION_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, icon_style,
                                      nation->abbreviation.c_str(), nullptr, coach.nation_id);
         if (const IMAGE *flag = w->get_nation_flag_image(coach.nation_id))
             button->icon.copy(flag);
@@ -274,7 +274,7 @@ WM_SCREEN_OBJECT *COACH_LIST_PANEL::create_cell(const COACH &coach, int id, bool
     case 1013:
         if (!team)
             return text_cell("-");
-        return new WM_BUTTON(OPEN_TEAM_PAGE, list_link_callback, 0, 0, 0, 0, text_style,
+        return new WM_BUTTON(OPEN_TEAM_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, text_style,
                              (id == 1012 ? team->name : team->abbr).c_str(), nullptr, coach.team_id);
     case 1014: return text_cell(team && league ? league->name.c_str() : "-");
     case 1015: return text_cell(team && league ? league->abbr.c_str() : "-");

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
-#include "panels/widgets/global_link.h"
 #include "tables/columns/message_columns.h"
 #include "tables/records/table_view.h"
 #include "tables/table/table.h"
@@ -214,9 +214,9 @@ void MESSAGE_LIST_PANEL::create_message_list(int32_t first, TABLE *list_table, i
                     message->load_text();
                     VOND_STRING subject;
                     message->get_subject(&subject);
-                    auto *link = new WM_BUTTON(OPEN_MESSAGE, list_link_callback, 0, 0, 0, 0, text_style,
+                    auto *link = new WM_BUTTON(OPEN_MESSAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, text_style,
                                                subject.c_str(), nullptr, message->id, BUTTON_ON_RELEASE);
-                    link->link_callback = list_link_callback;
+                    link->link_callback = APP_FRAMEWORK::global_handle_callback;
                     cell = link;
                     break;
                 }

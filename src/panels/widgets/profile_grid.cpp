@@ -1,7 +1,7 @@
 // profile_grid.cpp - the rows, links, buttons and picture of a profile box.
 #include "panels/widgets/profile_grid.h"
 
-#include "panels/widgets/global_link.h"
+#include "app/app_framework.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
@@ -86,7 +86,7 @@ WM_BUTTON *KVRN_PROFILE_PANEL_GRID::add_link_entry(int row, const char *label, c
 {
     if (row < 1)
         return nullptr;
-    auto *link = new WM_BUTTON(callback_id, list_link_callback, 0, 0, 0, 0, style("PANEL_PROFILE_ENTRY"),
+    auto *link = new WM_BUTTON(callback_id, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, style("PANEL_PROFILE_ENTRY"),
                                value ? value : "", nullptr, link_extra, BUTTON_ON_RELEASE);
     link->set_caption_indent(label_width);
     link->set_draw_flags(LINK_BUTTON_FLAGS);
