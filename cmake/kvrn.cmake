@@ -57,12 +57,15 @@ target_compile_definitions(kvrn_options INTERFACE
     KVRN_VERSION_TEXT="${PROJECT_VERSION}")
 
 # What keeps the build quick (measured on two cores with scripts/ci-time):
-# - With clang, the standard headers every area uses, and GoogleTest in the
-#   test programs, are precompiled once per library or program (KVRN_PCH).
-#   Every file of such a target sees them as if included first; the gcc
-#   tree, built without, still shows a missing standard include. (gcc 12
-#   reports its own false -Warray-bounds in std::string through a
-#   precompiled header, so it is off there.)
+# - With clang, the standard headers every area uses are precompiled once
+#   per library (KVRN_PCH). Every file of such a target sees them as if
+#   included first; the gcc tree, built without, still shows a missing
+#   standard include. (gcc 12 reports its own false -Warray-bounds in
+#   std::string through a precompiled header at -O2, so it is off there.)
+# - GoogleTest and the standard headers are precompiled once per test
+#   program (KVRN_TEST_PCH): parsing GoogleTest alone took a third of a test
+#   file's time. gcc's false warning needs its optimiser, so with gcc this
+#   is on only where test code is built at -O0.
 # - Only our libraries and the fuzz mains carry the fuzzer's coverage
 #   instrumentation; the tests drive the code and need none of their own.
 #   tests/fuzz/coverage_ignore.txt leaves out code that follows the clock.
@@ -77,9 +80,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 else()
     set(pch_default OFF)
 endif()
-option(KVRN_PCH "Precompile the standard headers (and GoogleTest for the tests)" ${pch_default})
+option(KVRN_PCH "Precompile the standard headers of the libraries" ${pch_default})
 set(KVRN_TEST_OPTIMIZATION "" CACHE STRING
     "Optimisation option for test code only, such as -O1; empty keeps the build type's")
+if(pch_default OR KVRN_TEST_OPTIMIZATION STREQUAL "-O0")
+    set(test_pch_default ON)
+else()
+    set(test_pch_default OFF)
+endif()
+option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the test programs"
+    ${test_pch_default})
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)
@@ -111,7 +121,7 @@ function(kvrn_test_code target)
     if(KVRN_TEST_OPTIMIZATION)
         target_compile_options(${target} PRIVATE ${KVRN_TEST_OPTIMIZATION})
     endif()
-    if(KVRN_PCH AND TEST_CODE_PCH)
+    if(KVRN_TEST_PCH AND TEST_CODE_PCH)
         target_precompile_headers(${target} PRIVATE ${TEST_CODE_PCH} ${KVRN_PCH_HEADERS})
     endif()
 endfunction()
