@@ -63,3 +63,9 @@ struct TEAM_INFO_COUNTS {
     int pinch_hitters = 0, relievers = 0, rested_relievers = 0;
 };
 TEAM_INFO_COUNTS count_team_bench(const std::vector<const PLAYER *> &roster, const TEAM &team);
+// The season line the league's state shows (the playoffs', spring
+// training's or the current season's), left in the player's cached
+// batting or pitching totals.
+class LEAGUE;
+void load_shown_season_batting(PLAYER &player, const LEAGUE *league);
+void load_shown_season_pitching(PLAYER &player, const LEAGUE *league);
