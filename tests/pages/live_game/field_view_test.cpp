@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game_page_fixture.h"
 #include "model/teams/team.h"
+#include "platform/folder.h"
+#include "support/source_data.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
 #include "ui/toolkit/grid_values.h"
+#include "ui/toolkit/skin.h"
 #include "ui/toolkit/image_widget.h"
 #include "model/people/player.h"
 #include "model/world/park.h"
@@ -331,7 +337,19 @@ TEST_F(FieldViewTest, CardsRateOnTheDisplayScaleInTheTeamsColours)
     rating_scales.actual = RATING_SCALE::TWENTY_TO_EIGHTY;
     TEAM *fielding = played->teams[played->fielding_side];
     fielding->background_color_id = 0xFFFF0000u;   // pure red: tinted pixels have green == blue
+    // The card's images come from the shipped skin.
+    const std::string installed = home.path() + "/installed";
+    std::filesystem::create_directories(installed + "/skins");
+    std::filesystem::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(source_data_folder() + "/fonts",
+                                              installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     std::unique_ptr<WM_SCREEN_OBJECT> card(shown->create_defending_player_marker(100, 100, 2, false));
+    free_current_skin();
     rating_scales = saved;
     ASSERT_NE(card, nullptr);
     const PLAYER *catcher = played->get_fielder_at(2);

@@ -3,12 +3,14 @@
 // the 640 x 480 picture scaled to the field's size.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "model/people/player.h"
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
+#include "platform/folder.h"
 #include "model/people/pitching_lines.h"
 #include "model/teams/team.h"
 #include "pages/live_game/game_page.h"
@@ -69,9 +71,9 @@ std::vector<RATING_ROW> rating_rows(const GAME &game, const PLAYER &player, int 
     if (slot == 1) {
         const BASIC_PITCHING_STATS *line = player.cur_game_pitching_line;
         const int ip = line ? line->ip : 0, outs = line ? line->ipf : 0;
-        return {{"IP", std::to_string(ip) + "." + std::to_string(outs)},
-                {"BB", std::to_string(line ? line->bb : 0)},
-                {"K", std::to_string(line ? line->k : 0)}};
+        return {{"IP", " " + std::to_string(ip) + "." + std::to_string(outs), -1},
+                {"BB", " " + std::to_string(line ? line->bb : 0), -1},
+                {"K", " " + std::to_string(line ? line->k : 0), -1}};
     }
     if (slot == 2)
         return {rated(get_position_name(2, false, false).c_str(), " ",

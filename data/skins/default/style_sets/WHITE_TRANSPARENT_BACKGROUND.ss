@@ -1,0 +1,13 @@
+# Style set "WHITE_TRANSPARENT_BACKGROUND" of the default skin.
+name
+	WHITE_TRANSPARENT_BACKGROUND
+fg_colour
+	#FF22262B
+bg_colour
+	#C8FFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
