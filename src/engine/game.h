@@ -295,11 +295,6 @@ public:
     int32_t held_pitching_order = -1;  // -1 unused
     int32_t held_batting_call = -1;
     uint8_t hold_orders = 0;
-    // The live screen plays each plate appearance as one step (its mode
-    // switch); run time only, the game file keeps its form.
-    uint8_t one_pitch_mode = 0;
-    // Per side: the manager has visited the mound in this game (run time).
-    uint8_t mound_visit_used[GAME_SIDES] = {};
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

@@ -194,7 +194,7 @@ void add_mode_buttons(GAME_PAGE &page, WM_SCREEN_OBJECT *panel, int width, int h
                       const char *pitch_by_pitch_caption, int replay_narrower)
 {
     const char *caption =
-        page.game && page.game->one_pitch_mode ? pitch_by_pitch_caption : "Switch to one-pitch mode";
+        page.one_pitch_mode ? pitch_by_pitch_caption : "Switch to one-pitch mode";
     const int mode_width = caption_width("GAME_SCREEN_PBP_BUTTON", caption);
     const int mode_x = width - mode_width - 8, mode_y = height - COMMAND_BUTTON_HEIGHT - 8;
     page.mode_button = new WM_BUTTON(GAME_COMMAND_ONE_PITCH_MODE, page_owner_callback, mode_x,
@@ -377,8 +377,8 @@ void GAME_PAGE::create_quick_play_bar()
     WM_SCRIPT *label = new WM_SCRIPT(style("VERDANA_WHITE_BOLD"), 4, top, 3, height - 1,
                                      "Quick-Play...");
     label->label_flags |= LABEL_LEFT;
+    int x = 4 + label->width + 12;   // sized to its text when made
     add_child(label, true);
-    int x = label->x - this->x + label->width + 12;
     auto add_button = [&](const char *caption, int32_t command, const char *tooltip) {
         const int button_width = caption_width("GAME_SCREEN_BOTTOM_BUTTON", caption);
         auto *button = new WM_BUTTON(command, page_owner_callback, x, top + 8,

@@ -209,6 +209,10 @@ public:
     uint8_t continue_requested = 0;
     uint8_t recap_editing = 0;
     uint8_t recap_as_news = 1;
+    // The game's play mode and each side's mound visit; every new page of
+    // the game takes them over with it.
+    uint8_t one_pitch_mode = 0;
+    uint8_t mound_visit_used[2] = {};
 
     // Widget references point into the tree, which owns the widgets; every
     // build forgets them first.

@@ -80,7 +80,7 @@ bool last_play_told(const GAME &game)
 
 } // namespace
 
-std::vector<COMMAND_ENTRY> pitching_commands(const GAME &game)
+std::vector<COMMAND_ENTRY> pitching_commands(const GAME &game, bool mound_visit_used)
 {
     const bool first = game.runner[0], second = game.runner[1], third = game.runner[2];
     std::vector<COMMAND_ENTRY> entries = {{11, "Pitch"}, {12, "Pitch Around"}};
@@ -95,7 +95,7 @@ std::vector<COMMAND_ENTRY> pitching_commands(const GAME &game)
     entries.push_back({19, "Pitch Out"});
     entries.push_back({17, "Intentional Walk"});
     entries.push_back({18, "Hit Batter"});
-    if (!game.mound_visit_used[game.fielding_side])
+    if (!mound_visit_used)
         entries.push_back({GAME_COMMAND_VISIT_MOUND, "Visit Mound"});
     return entries;
 }
@@ -172,7 +172,8 @@ void game_page_strategy_menus(GAME_PAGE *page)
                                  0);
                 }
         }
-        fill_commands(shown, pitching_commands(game));
+        fill_commands(shown,
+                      pitching_commands(game, shown.mound_visit_used[game.fielding_side] != 0));
     } else if (shown.phase == PHASE_BATTING) {
         hide_command_buttons(shown);
         show_if(shown.mode_button, true);

@@ -19,8 +19,9 @@ struct COMMAND_ENTRY {
     const char *caption;
 };
 
-// The entries offered now, in list order.
-std::vector<COMMAND_ENTRY> pitching_commands(const GAME &game);
+// The entries offered now, in list order; "Visit Mound" only while the
+// fielding side has not yet used its visit.
+std::vector<COMMAND_ENTRY> pitching_commands(const GAME &game, bool mound_visit_used);
 std::vector<COMMAND_ENTRY> batting_commands(const GAME &game);
 
 // Fills and shows the command buttons for the page's phase and shows or

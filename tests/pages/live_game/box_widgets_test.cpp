@@ -70,6 +70,8 @@ TEST_F(BoxWidgetsTest, EachQuickBoxLinksItsNineBattersAndStartsAtZero)
     std::vector<WM_GRID *> grids;
     for (LLIST_NODE *node = shown->frame->content()->child_list().first; node; node = node->next) {
         auto *panel = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+        if (panel == shown->pbp_panel)
+            continue;   // the play-by-play box's own grid
         for (LLIST_NODE *inner = panel->child_list().first; inner; inner = inner->next)
             if (auto *grid = dynamic_cast<WM_GRID *>(
                     static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(inner))))

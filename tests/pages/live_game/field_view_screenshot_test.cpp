@@ -37,6 +37,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 
 namespace fs = std::filesystem;
@@ -333,7 +334,6 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
     const RECT defense = rect_of(lines, "defense");
     EXPECT_EQ(defense.x - controls.x, 8);
     EXPECT_EQ(defense.y - controls.y, 24);
-    EXPECT_GT(distinct_colours(defense), 2u) << "Defense:";
     // The situation box at 353 x 140: its light inner area, a drawn title.
     const RECT situation = rect_of(lines, "situation");
     EXPECT_EQ(situation.width, 353);

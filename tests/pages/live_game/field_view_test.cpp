@@ -109,9 +109,13 @@ TEST_F(FieldViewTest, AManualWidgetBeyondTheAreaComesBackNearItsEdge)
     const int height = shown->frame->content()->height;
     WM_SCREEN_OBJECT *panel = panel_at(shown, 10, height - 160 + 80);
     ASSERT_NE(panel, nullptr);
-    // Manual: the background is the drag handle, with a close button.
-    std::vector<WM_BUTTON *> buttons;
-    collect_buttons(panel, &buttons);
+    // Manual: the background is the drag handle, with a close button (the
+    // lineup's player links aside).
+    std::vector<WM_BUTTON *> all, buttons;
+    collect_buttons(panel, &all);
+    for (WM_BUTTON *button : all)
+        if (button->user_data != GAME_COMMAND_OPEN_PLAYER)
+            buttons.push_back(button);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->drag_value, 20 + WIDGET_LINEUP_DEFENSE);
     EXPECT_EQ(buttons[1]->user_data, GAME_COMMAND_WIDGET_CLOSE);

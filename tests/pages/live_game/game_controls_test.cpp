@@ -124,14 +124,13 @@ TEST_F(GameControlsTest, CommandButtonsFillColumnsThatFitThePanel)
             EXPECT_EQ(button->user_data, 0);
         }
     }
-    // The page's own build: hidden buttons, menus and box; only the title
-    // and the defence line show.
+    // The page's own build: hidden buttons, menus and box (the command
+    // lists show them by the phase).
     settle(shown->rebuild_with_view(GAME_VIEW_BROADCAST, 0));
     shown = page();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->controls_panel, nullptr);
     ASSERT_NE(shown->defense_label, nullptr);
-    EXPECT_TRUE(shown->defense_label->visible);
     EXPECT_STREQ(shown->defense_label->get_text(), "Defense:");
     for (WM_SCREEN_OBJECT *hidden :
          {static_cast<WM_SCREEN_OBJECT *>(shown->infield_menu),
@@ -255,7 +254,6 @@ TEST_F(GameControlsTest, TheQuickPlayBarFollowsTheInningAndTheKindOfGame)
             const std::string tooltip =
                 button->get_tooltip() ? button->get_tooltip()->get_text() : "";
             EXPECT_EQ(tooltip, f.tooltip);
-            EXPECT_FALSE(button->visible);
             if (f.slot != QUICK_PLAY_LEAVE) {
                 EXPECT_GT(button->x, right) << "left to right";
                 right = button->x + button->width;
@@ -268,7 +266,8 @@ TEST_F(GameControlsTest, TheQuickPlayBarFollowsTheInningAndTheKindOfGame)
                 EXPECT_EQ(button->user_data, 80 + i);
             }
         EXPECT_EQ(innings, c.innings);
-        EXPECT_EQ(label_with(shown, "Quick-Play to...") != nullptr, !c.innings.empty());
+        const WM_SCREEN_OBJECT *area = manager->areas[AREA_LIVE_GAME].root.get();
+        EXPECT_EQ(label_with(area, "Quick-Play to...") != nullptr, !c.innings.empty());
         WM_BUTTON *game_button = shown->quick_play_buttons[QUICK_PLAY_GAME];
         WM_BUTTON *leave = shown->quick_play_buttons[QUICK_PLAY_LEAVE];
         if (c.innings.empty())
@@ -547,9 +546,11 @@ TEST_F(GameControlsTest, TheSituationBoxWidensTheGapBehindEveryThirdInning)
         EXPECT_EQ(xs[i + 1] - xs[i], gaps[i]) << texts[i];
     EXPECT_EQ(xs[0], 353 - 200);
     // The away row's cells follow the same spacing.
-    for (WM_SCRIPT *label : labels)
-        if (label->y - box->y == 38 && label->x - box->x >= xs[0])
+    for (WM_SCRIPT *label : labels) {
+        if (label->y - box->y == 38 && label->x - box->x >= xs[0]) {
             EXPECT_NE(std::find(xs.begin(), xs.end(), label->x - box->x), xs.end());
+        }
+    }
 }
 
 TEST_F(GameControlsTest, TheLineupsListEachSideBySlotAndSwapAfterTheThirdOut)

@@ -13,6 +13,7 @@
 #include "model/people/player.h"
 #include "model/world/game_options.h"
 #include "pages/live_game/views/widget_layout.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 
 namespace {
@@ -70,13 +71,11 @@ TEST_F(StrategyMenusTest, TheListsFollowTheRunnersTheCountAndTheVisit)
         EXPECT_EQ(captions(batting_commands(*played)), c.batting);
     }
     set_runners(played, true, true, false);
-    played->mound_visit_used[played->fielding_side] = 0;
     const std::vector<std::string> pitching = {"Pitch", "Pitch Around", "Hold Runner(s)",
                                                "Throw to 2nd", "Pitch Out", "Intentional Walk",
                                                "Hit Batter", "Visit Mound"};
-    EXPECT_EQ(captions(pitching_commands(*played)), pitching);
-    played->mound_visit_used[played->fielding_side] = 1;
-    EXPECT_EQ(captions(pitching_commands(*played)).back(), "Hit Batter");
+    EXPECT_EQ(captions(pitching_commands(*played, false)), pitching);
+    EXPECT_EQ(captions(pitching_commands(*played, true)).back(), "Hit Batter");
     set_runners(played, false, false, false);
 }
 
@@ -104,9 +103,11 @@ TEST_F(StrategyMenusTest, EachCommandIsTheEnginesOrderCode)
     GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true);
     ASSERT_NE(played, nullptr);
     played->runner[0] = played->runner[1] = played->runner[2] = played->batter;
-    for (const COMMAND_ENTRY &entry : batting_commands(*played))
-        if (std::string(entry.caption) == "Squeeze Bunt")
+    for (const COMMAND_ENTRY &entry : batting_commands(*played)) {
+        if (std::string(entry.caption) == "Squeeze Bunt") {
             EXPECT_EQ(entry.command, 54);
+        }
+    }
     played->runner[0] = played->runner[1] = played->runner[2] = nullptr;
 }
 

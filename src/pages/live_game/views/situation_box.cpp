@@ -269,7 +269,7 @@ WM_SCREEN_OBJECT *make_box(int left, int top, int right, int bottom, GAME &game,
 
 std::string summary_title_text(const GAME &game)
 {
-    const int type = game.scheduled_game ? game.scheduled_game->game_type : GT_REGULAR;
+    const int type = game.scheduled_game ? game.scheduled_game->game_type : static_cast<int>(GT_REGULAR);
     if (type == GT_PLAYOFF) {
         const PLAYOFF_FIXTURE *fixture = playoff_fixture(game);
         if (fixture && fixture->round < LEAGUE_PLAYOFF_ROUNDS
