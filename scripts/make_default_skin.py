@@ -578,6 +578,76 @@ def draw_field_view_images(folder):
             button.save(os.path.join(folder, 'widget_%s%s.png' % (name, state)))
 
 
+def game_controls_styles():
+    """The manager's controls, the play-by-play box and the scoreboards: a
+    dark display with gold digits, and the situation box's small dark text."""
+    digits = dict(font=BOLD, size=(14, 16))
+    return {
+        'GAME_SCREEN_PBP_BUTTON': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
+                                       active_text=WHITE, disabled_text=BORDER, font=BOLD,
+                                       size=(11, 13), flags=['draw_border'], gaps=(6, 6, 1, 1)),
+        'PBP_BACKGROUND': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), image='pbp_announcer'),
+        'PBP_BACKGROUND_OVERLAY': dict(fg=TEXT, bg=(0xFF, 0xFF, 0xFF, 150), font=SANS,
+                                       size=(13, 15)),
+        'HTML_SCROLLBAR': dict(fg=BORDER, bg=BACKGROUND, active=ACCENT, ext=['sb_with_buttons'],
+                               font=SANS, size=(12, 14), slider=12),
+        'LIVE_SCRIPT_BACKGROUND': dict(fg=WHITE, bg=(0x0C, 0x14, 0x1E), font=SANS, size=(12, 14)),
+        'DISPLAY_CELL': dict(fg=BROADCAST_GOLD, bg=(0x00, 0x00, 0x00), font=BOLD, size=(14, 16),
+                             flags=['draw_border']),
+        'YELLOW_DIGIT_BIG': dict(digits, fg=(0xD8, 0xA8, 0x2C)),
+        'BRIGHT_YELLOW_DIGIT_BIG': dict(digits, fg=(0xFF, 0xF2, 0x6A)),
+        'VERDANA_WHITE_BIG': dict(fg=WHITE, font=SANS, size=(13, 15), flags=['left_justify_text']),
+        'VERDANA_WHITE_BOLD': dict(fg=WHITE, font=BOLD, size=(12, 14),
+                                   flags=['left_justify_text']),
+        'VERDANA_BLACK_BOLD_SMALL': dict(fg=TEXT, font=BOLD, size=(10, 12)),
+        'VERDANA_YELLOW_BIG_BOLD': dict(fg=BROADCAST_GOLD, font=BOLD, size=(15, 18),
+                                        flags=['left_justify_text']),
+        'STAT_LABEL': dict(fg=(0xB8, 0xC4, 0xD2), font=BOLD, size=(11, 13)),
+        'BRIGHT_YELLOW_DIGIT': dict(fg=(0xFF, 0xF2, 0x6A), font=BOLD, size=(12, 14)),
+    }
+
+
+def draw_game_controls_images(folder):
+    """The play-by-play box's announcer: a figure at a desk with a
+    microphone, in soft colours behind the text."""
+    picture = Image.new('RGBA', (240, 160), (0xEE, 0xF2, 0xF6, 255))
+    draw = ImageDraw.Draw(picture)
+    for y in range(160):   # a light sky-to-floor wash
+        shade = 0xEE - y // 8
+        draw.line([(0, y), (239, y)], fill=(shade, shade + 2, shade + 6, 255))
+    skin, suit, desk = (0xE8, 0xC8, 0xA8, 255), (0x3A, 0x4C, 0x66, 255), (0x8A, 0x6A, 0x4A, 255)
+    draw.ellipse((160, 30, 196, 70), fill=skin)                 # head
+    draw.pieslice((140, 66, 216, 150), 180, 360, fill=suit)     # shoulders
+    draw.rectangle((140, 108, 216, 130), fill=suit)
+    draw.rectangle((150, 44, 156, 58), fill=(0x30, 0x30, 0x30, 255))   # headset
+    draw.arc((154, 24, 202, 60), 180, 360, fill=(0x30, 0x30, 0x30, 255), width=3)
+    draw.line([(168, 100), (150, 84)], fill=(0x50, 0x50, 0x50, 255), width=3)   # microphone
+    draw.ellipse((144, 78, 156, 90), fill=(0x20, 0x20, 0x20, 255))
+    draw.rectangle((110, 128, 239, 159), fill=desk)             # desk
+    draw.line([(110, 128), (239, 128)], fill=(0x6A, 0x4E, 0x34, 255), width=2)
+    picture.save(os.path.join(folder, 'pbp_announcer.png'))
+    # The pitch sequence: a batter's silhouette on each side of the plate
+    # and a ball per pitch result.
+    for side in ('left', 'right'):
+        batter = Image.new('RGBA', (67, 200), (0, 0, 0, 0))
+        bdraw = ImageDraw.Draw(batter)
+        body = (0x2A, 0x38, 0x48, 230)
+        bdraw.ellipse((22, 4, 44, 28), fill=body)                   # helmet and head
+        bdraw.rounded_rectangle((18, 28, 48, 110), radius=8, fill=body)   # torso
+        bdraw.polygon([(20, 108), (46, 108), (54, 196), (40, 196), (33, 130), (26, 196),
+                       (12, 196)], fill=body)                      # legs
+        bdraw.line([(44, 40), (62, 4)], fill=(0xC8, 0x9C, 0x64, 255), width=4)   # bat
+        if side == 'right':
+            batter = batter.transpose(Image.FLIP_LEFT_RIGHT)
+        batter.save(os.path.join(folder, 'batter_%s.png' % side))
+    for name, colour in (('green', (0x3C, 0xB0, 0x4C)), ('red', (0xD0, 0x30, 0x30)),
+                         ('orange', (0xF0, 0x90, 0x20)), ('blue', (0x30, 0x70, 0xD0))):
+        ball = Image.new('RGBA', (16, 16), (0, 0, 0, 0))
+        ImageDraw.Draw(ball).ellipse((0, 0, 15, 15), fill=colour + (255,),
+                                     outline=(0xFF, 0xFF, 0xFF, 255))
+        ball.save(os.path.join(folder, 'ball_%s.png' % name))
+
+
 FIELD_VIEW_IMAGES = {
     'RUV': 'ruv_logo.png', 'BASEBALL': 'baseball.png',
     'PLAYER_ATTACKING': 'player_attacking.png', 'PLAYER_DEFENDING': 'player_defending.png',
@@ -594,7 +664,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
-                      list(profile_styles().items())):
+                      list(profile_styles().items()) +
+                      list(game_controls_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -625,8 +696,14 @@ IMAGES = {
     'STAR_GOLD': 'star_gold.png', 'STAR_HALF_GOLD': 'star_half_gold.png',
     'STAR_SILVER': 'star_silver.png', 'STAR_HALF_SILVER': 'star_half_silver.png',
 }
+GAME_CONTROLS_IMAGES = {
+    'BATTER_LEFT': 'batter_left.png', 'BATTER_RIGHT': 'batter_right.png',
+    'BALL_GREEN': 'ball_green.png', 'BALL_RED': 'ball_red.png', 'BALL_ORANGE': 'ball_orange.png',
+    'BALL_BLUE': 'ball_blue.png',
+}
 for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
-                     list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items())):
+                     list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items()) +
+                     list(GAME_CONTROLS_IMAGES.items())):
     assert _name not in IMAGES, 'image %s defined twice' % _name
     IMAGES[_name] = _file
 
@@ -852,7 +929,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 16), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 17), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -867,6 +944,7 @@ def main():
     draw_field_view_images(images)
     draw_message_status_images(images)
     draw_status_images(images)
+    draw_game_controls_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

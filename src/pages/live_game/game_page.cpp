@@ -122,6 +122,9 @@ int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
 {
     auto *next = new GAME_PAGE(manager, view, player);
     next->game = std::move(game);
+    next->one_pitch_mode = one_pitch_mode;
+    next->mound_visit_used[0] = mound_visit_used[0];
+    next->mound_visit_used[1] = mound_visit_used[1];
     next->install(0);   // the manager owns it; this page goes at the install
     return PMC_INSTALL_PAGES;
 }

@@ -43,8 +43,14 @@ enum GAME_PAGE_COMMAND : int32_t {
     GAME_COMMAND_START = 3,
     GAME_COMMAND_RETURN = 5,
     GAME_COMMAND_CANCEL = 6,
+    GAME_COMMAND_QUICK_INNING = 70,
+    GAME_COMMAND_QUICK_HALF_INNING = 71,
     GAME_COMMAND_AT_BAT = 72,
+    GAME_COMMAND_QUICK_GAME = 73,
+    GAME_COMMAND_SAVE_AND_LEAVE = 74,
     GAME_COMMAND_LEAVE_REAL_TIME = 75,
+    GAME_COMMAND_QUICK_UNTIL_RISP = 76,
+    GAME_COMMAND_QUICK_TO_INNING = 80,    // + the inning, 2..9
     GAME_COMMAND_SHORTLIST_ADD = 201,
     GAME_COMMAND_SHORTLIST_REMOVE = 202,
     GAME_COMMAND_RECAP_EDIT = 217,
@@ -60,6 +66,17 @@ enum GAME_PAGE_COMMAND : int32_t {
     GAME_COMMAND_PAUSE_AFTER_PLAY = 301,
     GAME_COMMAND_OPEN_PLAYER = -1005,
     GAME_COMMAND_SCOUT_FIRST = 2000000,   // + the scout's coach id
+};
+
+// Slots of GAME_PAGE::quick_play_buttons: the "Quick-Play to..." buttons
+// sit at their inning (2..9), the others around them.
+enum QUICK_PLAY_SLOT : int {
+    QUICK_PLAY_INNING = 0,
+    QUICK_PLAY_UNTIL_RISP = 10,
+    QUICK_PLAY_HALF_INNING = 11,
+    QUICK_PLAY_AT_BAT = 12,
+    QUICK_PLAY_GAME = 13,
+    QUICK_PLAY_LEAVE = 14,
 };
 
 constexpr int32_t PLAYER_VIEW_MESSAGES = 24;
@@ -138,6 +155,15 @@ public:
     void refresh_scoreboard();
     void show_message();
 
+    // ---- the controls (game_controls.cpp, views/situation_box.cpp)
+    // The list of position codes for a lineup slot (0..8) of a side, its
+    // code selected; not added anywhere. A choice reaches handle with the
+    // page as user data and 100 + slot as the extra word.
+    WM_LIST_BOX *create_position_menu(int slot, int code, int side);
+    // The page's own game as the 353 x 140 situation box at (0, 0), its
+    // cells kept for the scoreboard refresh; not added anywhere.
+    WM_SCREEN_OBJECT *create_situation_box();
+
     // ---- the broadcast view (views/)
     // Rewrites the layout's positions, sizes and stretched widgets for the
     // size of the frame's content.
@@ -183,6 +209,10 @@ public:
     uint8_t continue_requested = 0;
     uint8_t recap_editing = 0;
     uint8_t recap_as_news = 1;
+    // The game's play mode and each side's mound visit; every new page of
+    // the game takes them over with it.
+    uint8_t one_pitch_mode = 0;
+    uint8_t mound_visit_used[2] = {};
 
     // Widget references point into the tree, which owns the widgets; every
     // build forgets them first.

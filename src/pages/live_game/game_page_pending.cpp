@@ -29,14 +29,6 @@ void GAME_PAGE::create_live_scores_view() {}
 
 void GAME_PAGE::create_options_view(int) {}
 
-void GAME_PAGE::create_quick_play_bar() {}
-
-void GAME_PAGE::create_game_controls() {}
-
-void GAME_PAGE::create_command_lists() {}
-
-void GAME_PAGE::refresh_scoreboard() {}
-
 void GAME_PAGE::show_message()
 {
     if (game_page_player_views().show_message)

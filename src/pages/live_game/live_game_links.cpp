@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "engine/links/live_game.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/strategy_menus.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ void set_question_flag(void *page, bool raised)
 {
     if (page)
         static_cast<GAME_PAGE *>(page)->question_open = raised ? 1 : 0;
+}
+
+void rebuild_strategy_menus(void *page)
+{
+    game_page_strategy_menus(static_cast<GAME_PAGE *>(page));
 }
 
 void step_back_pbp_counter(void *page)
@@ -35,5 +41,6 @@ void install_live_game_links()
     link.current_game_page = shown_game_page;
     link.set_question_flag = set_question_flag;
     link.step_back_pbp_counter = step_back_pbp_counter;
+    link.rebuild_strategy_menus = rebuild_strategy_menus;
     set_live_game_link(link);
 }

@@ -10,6 +10,7 @@
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/script.h"
 
 class BoxWidgetsTest : public GamePageTest {
@@ -69,6 +70,8 @@ TEST_F(BoxWidgetsTest, EachQuickBoxLinksItsNineBattersAndStartsAtZero)
     std::vector<WM_GRID *> grids;
     for (LLIST_NODE *node = shown->frame->content()->child_list().first; node; node = node->next) {
         auto *panel = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+        if (panel == shown->pbp_panel)
+            continue;   // the play-by-play box's own grid
         for (LLIST_NODE *inner = panel->child_list().first; inner; inner = inner->next)
             if (auto *grid = dynamic_cast<WM_GRID *>(
                     static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(inner))))
@@ -90,5 +93,37 @@ TEST_F(BoxWidgetsTest, EachQuickBoxLinksItsNineBattersAndStartsAtZero)
             ASSERT_NE(at_bats, nullptr);
             EXPECT_STREQ(at_bats->get_text(), "0");
         }
+    }
+}
+
+TEST_F(BoxWidgetsTest, ExpandedTeamInfoListsEachSideBelowAThinSeparator)
+{
+    LOCAL_USER &user = app_state.local_user;
+    user.auto_screen_layout = 0;
+    for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n)
+        user.widget_size[n] = -1;
+    user.widget_size[WIDGET_TEAM_INFO] = 1;
+    user.widget_x[WIDGET_TEAM_INFO] = 0;
+    user.widget_y[WIDGET_TEAM_INFO] = 0;
+    ASSERT_NE(show_page(GAME_VIEW_BROADCAST, 0, true), nullptr);
+    GAME_PAGE *shown = page();
+    ASSERT_NE(shown, nullptr);
+    WM_GRID *grid = nullptr;
+    for (LLIST_NODE *node = shown->frame->content()->child_list().first; node; node = node->next) {
+        auto *panel = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+        for (LLIST_NODE *inner = panel->child_list().first; inner; inner = inner->next)
+            if (auto *found = dynamic_cast<WM_GRID *>(
+                    static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(inner))))
+                grid = found;
+    }
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->get_row(7), nullptr);
+    ASSERT_NE(grid->get_row(8), nullptr);
+    EXPECT_LT(grid->get_row(7)->height, grid->get_row(6)->height);
+    EXPECT_EQ(grid->get_row(8)->height, grid->get_row(6)->height);
+    for (int column = 0; column < 2; ++column) {
+        auto *heading = dynamic_cast<WM_SCRIPT *>(grid->get_cell_object(8, column));
+        ASSERT_NE(heading, nullptr) << column;
+        EXPECT_STREQ(heading->get_text(), "Pinch Hitters:");
     }
 }

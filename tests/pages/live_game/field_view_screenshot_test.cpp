@@ -37,6 +37,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +152,28 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
             if (WM_SCREEN_OBJECT *card = page->marker_pictures[entry])
                 report("card" + std::to_string(entry) + " "
                        + rect_text(card->x, card->y, card->width, card->height));
+        // The scoreboard's cells, the controls' defence line, and the
+        // situation box drawn on its own over the bottom of the left column.
+        for (int entry : {0, 8, 20, 26, 28, 30})
+            if (WM_SCREEN_OBJECT *cell = page->scoreboard_cells[entry])
+                report("cell" + std::to_string(entry) + " "
+                       + rect_text(cell->x, cell->y, cell->width, cell->height));
+        if (page->defense_label)
+            report("defense " + rect_text(page->defense_label->x, page->defense_label->y,
+                                          page->defense_label->width,
+                                          page->defense_label->height));
+        WM_SCREEN_OBJECT **kept = page->scoreboard_cells;
+        WM_SCREEN_OBJECT *saved[GAME_PAGE::SCOREBOARD_CELLS];
+        std::copy(kept, kept + GAME_PAGE::SCOREBOARD_CELLS, saved);
+        WM_SCREEN_OBJECT *box = page->create_situation_box();
+        std::copy(saved, saved + GAME_PAGE::SCOREBOARD_CELLS, kept);   // the board's stay
+        box->move_to(content->x + 8, content->y + content->height - 150);
+        page->add_child(box, false);
+        report("situation " + rect_text(box->x, box->y, box->width, box->height));
+        for (int i = 0; i < 4; ++i) {
+            manager.frame();
+            pump_messages();
+        }
         report("ready");
         for (int i = 0; i < 200 && read_text_file(report_path).find("seen") == std::string::npos;
              ++i) {
@@ -288,6 +311,37 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
         EXPECT_LT(card.x, field.x + field.width) << entry;
     }
     EXPECT_EQ(cards, 9);
+
+    // The scoreboard's cells where its layout puts them inside widget 3,
+    // the line score's display cells dark, the texts drawn.
+    const RECT board = rect_of(lines, "expected3");
+    struct CELL {
+        const char *name;
+        int x, y;
+    };
+    for (const CELL &cell : {CELL{"cell0", 114, 44}, CELL{"cell8", 274, 44}, CELL{"cell20", 298, 44},
+                             CELL{"cell26", 10, 43}, CELL{"cell28", 8, 23}, CELL{"cell30", 323, 92}}) {
+        const RECT found = rect_of(lines, cell.name);
+        EXPECT_EQ(found.x - board.x, cell.x) << cell.name;
+        EXPECT_EQ(found.y - board.y, cell.y) << cell.name;
+    }
+    const uint32_t display = at(board.x + 116, board.y + 43);
+    EXPECT_LT(((display >> 16) & 0xFF) + ((display >> 8) & 0xFF) + (display & 0xFF), 60u)
+        << std::hex << display;
+    EXPECT_GT(distinct_colours(RECT{board.x + 8, board.y + 23, 60, 20}), 2u) << "Top 1st";
+    EXPECT_GT(distinct_colours(RECT{board.x + 10, board.y + 43, 96, 16}), 2u) << "the away team";
+    const RECT controls = rect_of(lines, "expected2");
+    const RECT defense = rect_of(lines, "defense");
+    EXPECT_EQ(defense.x - controls.x, 8);
+    EXPECT_EQ(defense.y - controls.y, 24);
+    // The situation box at 353 x 140: its light inner area, a drawn title.
+    const RECT situation = rect_of(lines, "situation");
+    EXPECT_EQ(situation.width, 353);
+    EXPECT_EQ(situation.height, 140);
+    const uint32_t inner = at(situation.x + 5, situation.y + 128);
+    EXPECT_GT(std::min({(inner >> 16) & 0xFF, (inner >> 8) & 0xFF, inner & 0xFF}), 0xC0u)
+        << std::hex << inner;
+    EXPECT_GT(distinct_colours(RECT{situation.x + 4, situation.y + 1, 200, 18}), 2u);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

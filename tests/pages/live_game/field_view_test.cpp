@@ -3,10 +3,21 @@
 // the field picture, its markers and the drops on the drop layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game_page_fixture.h"
+#include "model/teams/team.h"
+#include "platform/folder.h"
+#include "support/source_data.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/grid_values.h"
+#include "ui/toolkit/skin.h"
+#include "ui/toolkit/image_widget.h"
 #include "model/people/player.h"
 #include "model/world/park.h"
 #include "pages/live_game/views/field_view_widgets.h"
@@ -98,9 +109,13 @@ TEST_F(FieldViewTest, AManualWidgetBeyondTheAreaComesBackNearItsEdge)
     const int height = shown->frame->content()->height;
     WM_SCREEN_OBJECT *panel = panel_at(shown, 10, height - 160 + 80);
     ASSERT_NE(panel, nullptr);
-    // Manual: the background is the drag handle, with a close button.
-    std::vector<WM_BUTTON *> buttons;
-    collect_buttons(panel, &buttons);
+    // Manual: the background is the drag handle, with a close button (the
+    // lineup's player links aside).
+    std::vector<WM_BUTTON *> all, buttons;
+    collect_buttons(panel, &all);
+    for (WM_BUTTON *button : all)
+        if (button->user_data != GAME_COMMAND_OPEN_PLAYER)
+            buttons.push_back(button);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->drag_value, 20 + WIDGET_LINEUP_DEFENSE);
     EXPECT_EQ(buttons[1]->user_data, GAME_COMMAND_WIDGET_CLOSE);
@@ -313,4 +328,60 @@ TEST_F(FieldViewTest, CardsScaleWithTheFieldAndOpenThePlayer)
         EXPECT_EQ(buttons[0]->get_caption(), expected);
     }
     EXPECT_EQ(shown->create_attacking_player_marker(0, 0, 1, false), nullptr);   // empty base
+}
+
+TEST_F(FieldViewTest, CardsRateOnTheDisplayScaleInTheTeamsColours)
+{
+    GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true);
+    GAME_PAGE *shown = page();
+    ASSERT_NE(shown, nullptr);
+    shown->field_width = 640;
+    shown->field_height = 480;
+    const RATING_SCALES saved = rating_scales;
+    rating_scales.actual = RATING_SCALE::TWENTY_TO_EIGHTY;
+    TEAM *fielding = played->teams[played->fielding_side];
+    fielding->background_color_id = 0xFFFF0000u;   // pure red: tinted pixels have green == blue
+    // The card's images come from the shipped skin.
+    const std::string installed = home.path() + "/installed";
+    std::filesystem::create_directories(installed + "/skins");
+    std::filesystem::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(source_data_folder() + "/fonts",
+                                              installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    std::unique_ptr<WM_SCREEN_OBJECT> card(shown->create_defending_player_marker(100, 100, 2, false));
+    free_current_skin();
+    rating_scales = saved;
+    ASSERT_NE(card, nullptr);
+    const PLAYER *catcher = played->get_fielder_at(2);
+    std::vector<std::string> texts;
+    std::vector<WM_IMAGE *> images;
+    for (WM_SCREEN_OBJECT *child : children_of(card.get())) {
+        if (auto *label = dynamic_cast<WM_SCRIPT *>(child))
+            texts.push_back(label->get_text());
+        if (auto *image = dynamic_cast<WM_IMAGE *>(child))
+            images.push_back(image);
+    }
+    const std::string arm = UTILITY_FUNCTIONS::get_rating_string(
+        RATING_SCALE::TWENTY_TO_EIGHTY, catcher->fielding_ratings.catcher_arm);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Catcher Arm: "), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), arm), texts.end()) << "20-80 text " << arm;
+
+    // No picture file: the picture-less card, its text band in the team's colour.
+    ASSERT_EQ(images.size(), 2u);
+    const IMAGE &band = images[1]->image;
+    ASSERT_TRUE(band.has_pixels());
+    int tinted = 0;
+    for (int16_t py = 0; py < band.height; py += 3)
+        for (int16_t px = 0; px < band.width; px += 3) {
+            const uint32_t pixel = band.get_pixel(px, py);
+            if ((pixel >> 24) == 0)
+                continue;
+            ++tinted;
+            EXPECT_EQ((pixel >> 8) & 0xFF, pixel & 0xFF) << px << "," << py;
+        }
+    EXPECT_GT(tinted, 0);
 }

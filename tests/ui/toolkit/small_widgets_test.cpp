@@ -48,6 +48,22 @@ TEST_F(SmallWidgetsTest, ImageWidgetScalesItsPictureOnlyWhenTheSizeChanges)
     EXPECT_EQ(widget.image.get_pixel(0, 0), 0xFF00FF00u);
 }
 
+TEST_F(SmallWidgetsTest, FittedImageKeepsItsProportionThroughResizes)
+{
+    IMAGE picture(40, 30);
+    picture.fill(0xFF0000FF, true);
+    WM_IMAGE fitted(0, nullptr, 0, 0, &picture, 100, 50, 0, IMAGE_MODE_FIT_CENTRED);
+    EXPECT_EQ(fitted.width, 100);   // the widget keeps its size
+    EXPECT_EQ(fitted.image.width, 67);
+    EXPECT_EQ(fitted.image.height, 50);
+    fitted.resize(80, 200, false);   // now the width limits it
+    EXPECT_EQ(fitted.image.width, 80);
+    EXPECT_EQ(fitted.image.height, 60);
+    WM_IMAGE stretched(0, nullptr, 0, 0, &picture, 100, 50);
+    EXPECT_EQ(stretched.image.width, 100);
+    EXPECT_EQ(stretched.image.height, 50);
+}
+
 TEST_F(SmallWidgetsTest, LinkMarkupSplitsIntoRuns)
 {
     struct CASE {

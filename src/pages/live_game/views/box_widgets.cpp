@@ -9,7 +9,10 @@
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "model/people/batting_lines.h"
+#include "model/leagues/league.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
 #include "ui/game/skin_loader.h"
@@ -23,6 +26,8 @@
 
 namespace {
 
+constexpr int TEAM_INFO_ROW_HEIGHT = 13, SEPARATOR_ROW_HEIGHT = 4;
+
 const char *bats_text(const PLAYER &player)
 {
     switch (player.bats) {
@@ -32,23 +37,27 @@ const char *bats_text(const PLAYER &player)
     }
 }
 
-// The season's average and OPS from his current season line.
-void season_rates(const PLAYER &player, double *average, double *ops)
+// The season's average and OPS of a batting line.
+template <typename LINE> void line_rates(const LINE &line, double *average, double *ops)
 {
     *average = *ops = 0;
-    const BASIC_BATTING_STATS *line = player.cur_season_batting_line;
-    if (!line)
-        return;
-    const double on_base_chances = line->ab + line->bb + line->hp + line->sf;
-    if (line->ab > 0) {
-        *average = static_cast<double>(line->h) / line->ab;
-        *ops = (line->h + line->d + 2.0 * line->t + 3.0 * line->hr) / line->ab;
+    const double on_base_chances = line.ab + line.bb + line.hp + line.sf;
+    if (line.ab > 0) {
+        *average = static_cast<double>(line.h) / line.ab;
+        *ops = (line.h + line.d + 2.0 * line.t + 3.0 * line.hr) / line.ab;
     }
     if (on_base_chances > 0)
-        *ops += (line->h + line->bb + line->hp) / on_base_chances;
+        *ops += (line.h + line.bb + line.hp) / on_base_chances;
 }
 
-void fill_box_row(WM_GRID *grid, int row, const PLAYER &player, bool due_up)
+// The season's average and OPS by the league's state.
+void season_rates(PLAYER &player, const LEAGUE *league, double *average, double *ops)
+{
+    load_shown_season_batting(player, league);
+    line_rates(player.batting_totals, average, ops);
+}
+
+void fill_box_row(WM_GRID *grid, int row, PLAYER &player, const LEAGUE *league, bool due_up)
 {
     const WM_STYLE_SET *line_style = get_style_set(nullptr, "STAT_LINE");
     const WM_STYLE_SET *header_style = get_style_set(nullptr, "STAT_HEADER");
@@ -69,7 +78,7 @@ void fill_box_row(WM_GRID *grid, int row, const PLAYER &player, bool due_up)
     for (int i = 0; i < 7; ++i)
         grid->set_cell_text(2 + i, row, std::to_string(counts[i]).c_str(), line_style);
     double average = 0, ops = 0;
-    season_rates(player, &average, &ops);
+    season_rates(player, league, &average, &ops);
     grid->set_cell_text(9, row, rate_to_text_3(average), line_style);
     grid->set_cell_text(10, row, rate_to_text_3(ops), line_style);
 }
@@ -82,6 +91,30 @@ std::string upper_cased(std::string text)
 }
 
 } // namespace
+
+void load_shown_season_batting(PLAYER &player, const LEAGUE *league)
+{
+    const int32_t league_id = league ? league->league_id : 0;
+    const uint8_t state = league ? league->league_state : LEAGUE_STATE_REGULAR_SEASON;
+    if (state == LEAGUE_STATE_PLAYOFFS)
+        player.get_batting_stats_by_type(SPLIT_PLAYOFFS, league_id, 0, 0, 0);
+    else if (state == LEAGUE_STATE_SPRING_TRAINING)
+        player.get_batting_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+    else
+        player.calc_season_batting_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
+}
+
+void load_shown_season_pitching(PLAYER &player, const LEAGUE *league)
+{
+    const int32_t league_id = league ? league->league_id : 0;
+    const uint8_t state = league ? league->league_state : LEAGUE_STATE_REGULAR_SEASON;
+    if (state == LEAGUE_STATE_PLAYOFFS)
+        player.get_pitching_stats_by_type(SPLIT_PLAYOFFS, league_id, 0, 0, 0);
+    else if (state == LEAGUE_STATE_SPRING_TRAINING)
+        player.get_pitching_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+    else
+        player.calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
+}
 
 void build_quick_box_widget(GAME_PAGE &page, int widget, int x, int y)
 {
@@ -108,9 +141,10 @@ void build_quick_box_widget(GAME_PAGE &page, int widget, int x, int y)
     if (!team || !database)
         return;
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        const PLAYER *player = database->get_player(team->batting_order[slot].player_id);
+        PLAYER *player = database->get_player(team->batting_order[slot].player_id);
         if (player)
-            fill_box_row(grid, slot + 1, *player, game.batting_order_pos[side] == slot);
+            fill_box_row(grid, slot + 1, *player, game.league,
+                         game.batting_order_pos[side] == slot);
     }
 }
 
@@ -135,12 +169,12 @@ TEAM_INFO_COUNTS count_team_bench(const std::vector<const PLAYER *> &roster, con
 
 namespace {
 
-std::vector<const PLAYER *> active_roster(TEAM *team)
+std::vector<PLAYER *> active_roster(TEAM *team)
 {
-    std::vector<const PLAYER *> roster;
+    std::vector<PLAYER *> roster;
     team->get_active_roster(false);
     for (int32_t i = 0; i < team->players.count(); ++i)
-        if (const auto *player = static_cast<const PLAYER *>(team->players.get(i)))
+        if (auto *player = static_cast<PLAYER *>(team->players.get(i)))
             roster.push_back(player);
     return roster;
 }
@@ -164,16 +198,16 @@ void add_link(WM_GRID *grid, int column, int row, const std::string &caption, in
 // The expanded lists of one side: its pinch hitters, then its rested
 // relievers, down its own column.
 void add_bench_lists(WM_GRID *grid, int column, int first_row,
-                     const std::vector<const PLAYER *> &roster, const TEAM &team)
+                     const std::vector<PLAYER *> &roster, const TEAM &team, const LEAGUE *league)
 {
     const WM_STYLE_SET *header_style = get_style_set(nullptr, "STAT_HEADER");
     int row = first_row;
     grid->set_cell_text(column, row++, "Pinch Hitters:", header_style);
-    for (const PLAYER *player : roster) {
+    for (PLAYER *player : roster) {
         if (player->position == 1 || !player->is_available_to_play(false))
             continue;
         double average = 0, ops = 0;
-        season_rates(*player, &average, &ops);
+        season_rates(*player, league, &average, &ops);
         add_link(grid, column, row++,
                  std::string(bats_text(*player)) + " " + player->get_last_name() + ", "
                      + get_position_name(player->position, false, false).c_str() + ", "
@@ -182,13 +216,14 @@ void add_bench_lists(WM_GRID *grid, int column, int first_row,
     }
     ++row;
     grid->set_cell_text(column, row++, "Rested Relievers:", header_style);
-    for (const PLAYER *player : roster) {
+    for (PLAYER *player : roster) {
         if (player->position != 1 || team.get_pitching_staff_role(player->player_id) == 1
             || !player->is_available_to_play(true))
             continue;
-        const BASIC_PITCHING_STATS *line = player->cur_season_pitching_line;
-        const double innings = line ? line->ip + line->ipf / 3.0 : 0;
-        const double era = innings > 0 ? line->er * 9.0 / innings : 0;
+        load_shown_season_pitching(*player, league);
+        const PITCHING_STATS &line = player->pitching_totals;
+        const double innings = line.ip + line.ipf / 3.0;
+        const double era = innings > 0 ? line.er * 9.0 / innings : 0;
         add_link(grid, column, row++,
                  std::string(player->throws == 2 ? "L" : "R") + "HP " + player->get_last_name()
                      + ", " + double_to_text_2(era) + " ERA",
@@ -209,7 +244,7 @@ void build_team_info_widget(GAME_PAGE &page, int x, int y)
     const bool expanded = app_state.local_user.widget_size[WIDGET_TEAM_INFO] > 0;
     static const int16_t halves[] = {1, 1};
     static const int16_t pairs[] = {2, 1, 2, 1};
-    auto *grid = new WM_GRID(8, 22, box.width - 2, box.height - 2, 13, 2, halves,
+    auto *grid = new WM_GRID(8, 22, box.width - 2, box.height - 2, TEAM_INFO_ROW_HEIGHT, 2, halves,
                              get_style_set(nullptr, "STAT_GRID_NR"), nullptr);
     box.panel->add_child(grid, true);
     const WM_STYLE_SET *yellow = get_style_set(nullptr, "VERDANA_YELLOW");
@@ -218,7 +253,7 @@ void build_team_info_widget(GAME_PAGE &page, int x, int y)
     for (int side = 0; side < 2; ++side)
         grid->set_cell_text(side, 0, record_text(*teams[side]).c_str(), yellow);
     grid->set_column_widths(4, pairs);
-    std::vector<const PLAYER *> rosters[2] = {active_roster(teams[0]), active_roster(teams[1])};
+    std::vector<PLAYER *> rosters[2] = {active_roster(teams[0]), active_roster(teams[1])};
     int row = 1;
     auto add_pair_row = [&](const char *label, const std::string values[2]) {
         for (int side = 0; side < 2; ++side) {
@@ -228,8 +263,9 @@ void build_team_info_widget(GAME_PAGE &page, int x, int y)
         ++row;
     };
     if (!expanded) {
-        const TEAM_INFO_COUNTS counts[2] = {count_team_bench(rosters[0], *teams[0]),
-                                            count_team_bench(rosters[1], *teams[1])};
+        const TEAM_INFO_COUNTS counts[2] = {
+            count_team_bench({rosters[0].begin(), rosters[0].end()}, *teams[0]),
+            count_team_bench({rosters[1].begin(), rosters[1].end()}, *teams[1])};
         std::string values[2];
         for (int side = 0; side < 2; ++side)
             values[side] = std::to_string(counts[side].pinch_hitters);
@@ -258,11 +294,15 @@ void build_team_info_widget(GAME_PAGE &page, int x, int y)
         const std::string values[2] = {figure.text(*teams[0]), figure.text(*teams[1])};
         add_pair_row(figure.label, values);
     }
-    if (!expanded)
-        return;
+    // A thin separator row, then the rows return to their height and the
+    // grid to its two halves.
+    grid->set_row_height(SEPARATOR_ROW_HEIGHT);
     grid->set_cell_text(0, row, " ", get_style_set(nullptr, "BLANK"));
+    grid->set_row_height(TEAM_INFO_ROW_HEIGHT);
     ++row;
     grid->set_column_widths(2, halves);
+    if (!expanded)
+        return;
     for (int side = 0; side < 2; ++side)
-        add_bench_lists(grid, side, row, rosters[side], *teams[side]);
+        add_bench_lists(grid, side, row, rosters[side], *teams[side], page.game->league);
 }

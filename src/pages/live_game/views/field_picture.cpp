@@ -139,7 +139,8 @@ void fill_field_area(GAME_PAGE &page, WM_SCREEN_OBJECT *area)
 {
     const int width = page.field_width, height = page.field_height;
     PARK *park = page.game->park;
-    auto *picture = new WM_IMAGE(0, nullptr, 0, 0, park ? &park->image : nullptr, width, height);
+    auto *picture = new WM_IMAGE(0, nullptr, 0, 0, park ? &park->image : nullptr, width, height, 0,
+                                 IMAGE_MODE_FIT_CENTRED);
     area->add_child(picture, true);
     if (app_state.local_user.show_field_header)
         add_header_band(page, area, width);

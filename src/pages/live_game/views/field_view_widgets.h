@@ -46,6 +46,10 @@ void build_team_info_widget(GAME_PAGE &page, int x, int y);
 void build_pitch_sequence_widget(GAME_PAGE &page, int x, int y);
 void build_scores_widget(GAME_PAGE &page, int x, int y);
 
+// The count before each pitch of the plate appearance ("1-2"): a ball adds
+// a ball, anything else a strike while there are fewer than two.
+std::vector<std::string> pitch_counts_before(const GAME &game);
+
 // The framed field's title: park, attendance and, outdoors, the weather.
 std::string field_title_text(const GAME &game);
 // Where a full-area field lies: the area's largest 4:3 part, placed by the
@@ -63,3 +67,9 @@ struct TEAM_INFO_COUNTS {
     int pinch_hitters = 0, relievers = 0, rested_relievers = 0;
 };
 TEAM_INFO_COUNTS count_team_bench(const std::vector<const PLAYER *> &roster, const TEAM &team);
+// The season line the league's state shows (the playoffs', spring
+// training's or the current season's), left in the player's cached
+// batting or pitching totals.
+class LEAGUE;
+void load_shown_season_batting(PLAYER &player, const LEAGUE *league);
+void load_shown_season_pitching(PLAYER &player, const LEAGUE *league);

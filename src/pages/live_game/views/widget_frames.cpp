@@ -1,6 +1,6 @@
 // widget_frames.cpp - the broadcast view's widgets whose content the
-// controls, scoreboard, lineups, player information, pitch sequence and
-// out-of-town scores fill in: each is built here as its frame and title.
+// player information and out-of-town scores fill in: each is built here as
+// its frame and title.
 #include <string>
 
 #include "app/app_state.h"
@@ -23,27 +23,6 @@ std::string upper_cased(const char *text)
 
 } // namespace
 
-void build_controls_widget(GAME_PAGE &page, int x, int y)
-{
-    const WIDGET_BOX box = create_widget_frame(page, WIDGET_CONTROLS, x, y, "CONTROLS",
-                                               WIDGET_MINIMISE | WIDGET_MAXIMISE
-                                                   | WIDGET_CLOSE_DISABLED,
-                                               page.controls_panel);
-    page.controls_panel = box.panel;
-}
-
-void build_scoreboard_widget(GAME_PAGE &page, int x, int y)
-{
-    create_widget_frame(page, WIDGET_SCOREBOARD, x, y, "SCOREBOARD", 0);
-}
-
-void build_lineup_widget(GAME_PAGE &page, int widget, int x, int y)
-{
-    create_widget_frame(page, widget, x, y,
-                        widget == WIDGET_LINEUP_OFFENSE ? "OFFENSIVE TEAM" : "DEFENSIVE TEAM",
-                        WIDGET_CLOSE);
-}
-
 void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
 {
     const PLAYER *player = nullptr;
@@ -51,14 +30,6 @@ void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
         player = widget == WIDGET_PITCHER_INFO ? page.game->get_fielder_at(1) : page.game->batter;
     const char *title = player ? player->get_full_name().c_str() : "";
     create_widget_frame(page, widget, x, y, title, WIDGET_MINIMISE | WIDGET_MAXIMISE | WIDGET_CLOSE);
-}
-
-void build_pitch_sequence_widget(GAME_PAGE &page, int x, int y)
-{
-    const WIDGET_BOX box = create_widget_frame(page, WIDGET_PITCH_LOCATIONS, x, y,
-                                               "PITCH SEQUENCE", WIDGET_CLOSE,
-                                               page.pitch_sequence_panel);
-    page.pitch_sequence_panel = box.panel;
 }
 
 void build_scores_widget(GAME_PAGE &page, int x, int y)

@@ -1,0 +1,11 @@
+# Style set "BRIGHT_YELLOW_DIGIT" of the default skin.
+name
+	BRIGHT_YELLOW_DIGIT
+fg_colour
+	#FFFFF26A
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14

@@ -1,0 +1,31 @@
+# Style set "GAME_SCREEN_PBP_BUTTON" of the default skin.
+name
+	GAME_SCREEN_PBP_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13
+ssf_draw_border
+	1
+border_left_gap
+	6
+border_right_gap
+	6
+border_top_gap
+	1
+border_bottom_gap
+	1

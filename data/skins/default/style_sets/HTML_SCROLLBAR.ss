@@ -1,0 +1,19 @@
+# Style set "HTML_SCROLLBAR" of the default skin.
+name
+	HTML_SCROLLBAR
+fg_colour
+	#FFB4BAC2
+bg_colour
+	#FFE4E6E9
+active_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssef_sb_with_buttons
+	1
+scrollbar_slider_width
+	12

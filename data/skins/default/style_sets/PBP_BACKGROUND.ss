@@ -1,0 +1,15 @@
+# Style set "PBP_BACKGROUND" of the default skin.
+name
+	PBP_BACKGROUND
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+image_filename
+	pbp_announcer
