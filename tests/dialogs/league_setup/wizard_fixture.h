@@ -60,7 +60,10 @@ protected:
     {
         remove_all_children(root, true, false);
         set_new_game_database(nullptr);
+        if (running)
+            running->clear_database();
         running.reset();
+        app_state.new_game_start_requested = false;
         app_state.database = nullptr;
         reset_app_state();
         GAME_DIALOG_TEST::TearDown();

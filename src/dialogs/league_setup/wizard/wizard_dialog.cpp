@@ -193,6 +193,8 @@ bool WIZARD_DIALOG::setup()
     controls.clear();
     current_grid = nullptr;
     date_selector_1 = date_selector_2 = date_selector_3 = nullptr;
+    row_left = 0;
+    row_label_width = row_control_width = 320;
 
     if (kind == WIZARD_FIRST_PAGE) {
         set_title("LEAGUE CREATION WIZARD");
@@ -225,19 +227,14 @@ bool WIZARD_DIALOG::setup()
         if (!current_league())
             return false;
         if (is_new_game_mode())
-            build_placeholder_page("Manager Profile");
-        else
-            build_ready_page();
+            return build_manager_page();
+        build_ready_page();
         return true;
-    case WIZARD_PAGE::RULES: build_placeholder_page("League Rules"); return current_league();
-    case WIZARD_PAGE::SCHEDULE:
-        build_placeholder_page("League Schedule");
-        return current_league();
-    case WIZARD_PAGE::PICTURES: build_placeholder_page("Pictures"); return current_league();
-    case WIZARD_PAGE::HISTORICAL_SEASON: build_placeholder_page("Historical Season"); return true;
-    case WIZARD_PAGE::HISTORICAL_OPTIONS:
-        build_placeholder_page("Historical Options");
-        return current_league();
+    case WIZARD_PAGE::RULES: return build_rules_page();
+    case WIZARD_PAGE::SCHEDULE: return build_schedule_page();
+    case WIZARD_PAGE::PICTURES: return build_pictures_page();
+    case WIZARD_PAGE::HISTORICAL_SEASON: return build_historical_season_page();
+    case WIZARD_PAGE::HISTORICAL_OPTIONS: return build_historical_options_page();
     case WIZARD_PAGE::FIRST: break;
     }
     return true;
@@ -358,5 +355,63 @@ int WIZARD_DIALOG::handle_page_control(WM_SCREEN_OBJECT *source, intptr_t value)
         || value == WIZARD_REAL_TRANSACTIONS || value == WIZARD_REAL_LINEUPS
         || value == WIZARD_FULL_MINOR_ROSTERS || value == WIZARD_BLOCK_FICTIONAL)
         return handle_minor_league_control(source, value);
-    return handle_names_control(source, value);
+    switch (value) {
+    case WIZARD_STANDARD_SEASON:
+    case WIZARD_INAUGURAL_DRAFT:
+    case WIZARD_IMPORT_ROOKIES:
+    case WIZARD_AMATEUR_DRAFT:
+    case WIZARD_DRAFT_DATE:
+    case WIZARD_DRAFT_ROUNDS:
+    case WIZARD_FOREIGNER_PERCENTAGE: return handle_rules_control(source, value);
+    case WIZARD_PLAYER_PICTURES:
+    case WIZARD_CREATE_PICTURES:
+    case WIZARD_UPDATE_PICTURES:
+    case WIZARD_COACH_PICTURES:
+    case WIZARD_PICTURE_COLOUR: return handle_pictures_control(source, value);
+    case WIZARD_SEASON_START:
+    case WIZARD_GAMES_PER_TEAM:
+    case WIZARD_BALANCED_SCHEDULE:
+    case WIZARD_SERIES_LENGTH:
+    case WIZARD_INTERLEAGUE:
+    case WIZARD_SPLIT_SEASON:
+    case WIZARD_ALLSTAR_GAME:
+    case WIZARD_AUTO_ALLSTAR:
+    case WIZARD_ALLSTAR_DATE:
+    case WIZARD_PLAYOFF_MODE:
+    case WIZARD_DISABLE_PLAYOFFS: return handle_schedule_control(source, value);
+    case WIZARD_FIRST_NAME:
+    case WIZARD_LAST_NAME:
+    case WIZARD_NATIONALITY:
+    case WIZARD_BIRTH_DATE:
+    case WIZARD_UNEMPLOYED:
+    case WIZARD_COMMISSIONER:
+    case WIZARD_GAME_NAME:
+    case WIZARD_START_YEAR: return handle_manager_control(source, value);
+    case WIZARD_ERA:
+    case WIZARD_SEASON:
+    case WIZARD_COMPLETE_HISTORY:
+    case WIZARD_ERA_OPTION:
+    case WIZARD_TOGGLE_ADVANCED:
+    case WIZARD_OPTIMIZE_RATINGS:
+    case WIZARD_CURRENT_BASIS:
+    case WIZARD_POTENTIAL_BASIS:
+    case WIZARD_FIELDING_BASIS:
+    case WIZARD_STAMINA_BASIS:
+    case WIZARD_RANDOM_SPLITS:
+    case WIZARD_ADJUST_HITTERS:
+    case WIZARD_WEAKEN_HITTERS:
+    case WIZARD_ADJUST_PITCHERS:
+    case WIZARD_WEAKEN_PITCHERS: return handle_historical_season_control(source, value);
+    case WIZARD_DEVELOPMENT:
+    case WIZARD_AUTO_EXPAND:
+    case WIZARD_EXPANSION_DRAFT:
+    case WIZARD_FINANCIAL_IMPORT: return handle_historical_options_control(source, value);
+    default:
+        if (value > WIZARD_MANAGER_TEAM && value < WIZARD_MANAGER_TEAM + 10000)
+            return handle_manager_control(source, value);
+        if ((value > WIZARD_ROUND_BEST_OF && value <= WIZARD_ROUND_BEST_OF + 50)
+            || (value > WIZARD_ROUND_NAME && value <= WIZARD_ROUND_NAME + 50))
+            return handle_schedule_control(source, value);
+        return handle_names_control(source, value);
+    }
 }

@@ -122,8 +122,9 @@ LIST_ITEMS number_items(int first, int last)
     return items;
 }
 
-// Every nation of the world by name.
-std::vector<const NATION *> nations_by_name(const WORLD &world)
+}  // namespace
+
+std::vector<std::pair<std::string, intptr_t>> get_wizard_nation_items(const WORLD &world)
 {
     std::vector<const NATION *> nations;
     for (int32_t i = 0; i < world.nations.count(); ++i)
@@ -132,10 +133,11 @@ std::vector<const NATION *> nations_by_name(const WORLD &world)
     std::stable_sort(nations.begin(), nations.end(), [](const NATION *a, const NATION *b) {
         return std::strcmp(a->name.c_str(), b->name.c_str()) < 0;
     });
-    return nations;
+    std::vector<std::pair<std::string, intptr_t>> items;
+    for (const NATION *nation : nations)
+        items.emplace_back(nation->name.c_str(), nation->id);
+    return items;
 }
-
-}  // namespace
 
 const char *get_predefined_structure_caption(int32_t choice)
 {
@@ -210,14 +212,6 @@ void WIZARD_DIALOG::add_edit(WM_GRID *grid, int column, int row, intptr_t value,
         return;
     }
     remember(value, field);
-}
-
-void WIZARD_DIALOG::build_placeholder_page(const char *title)
-{
-    auto *heading = new WM_SCRIPT(style("WIZARD_HEADING"), content_script->x + TEXT_INSET,
-                                  content_script->y + TEXT_INSET, -1, -1, title);
-    heading->move_to(content_script->x + TEXT_INSET, content_script->y + TEXT_INSET);
-    content_script->add_child(heading, false);
 }
 
 // ---- The first page
@@ -400,9 +394,7 @@ bool WIZARD_DIALOG::build_names_page()
     WM_GRID *grid = make_option_grid(TEXT_INSET, top, content_script->width - 1 - TEXT_INSET,
                                      buttons_top - SECTION_GAP, 4, WEIGHTS);
 
-    LIST_ITEMS nations;
-    for (const NATION *nation : nations_by_name(*database->world))
-        nations.emplace_back(nation->name.c_str(), nation->id);
+    const LIST_ITEMS nations = get_wizard_nation_items(*database->world);
     LIST_ITEMS regions = {{"No Region specified", 0}};
     std::vector<const REGION *> by_id;
     for (int32_t i = 0; i < database->world->regions.count(); ++i)
