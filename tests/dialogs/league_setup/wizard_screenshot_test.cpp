@@ -1,6 +1,7 @@
 // wizard_screenshot_test.cpp - under Xvfb, the real window at 1024 x 768
-// shows the league creation wizard's first page, the standard league list,
-// the structure page and the minor leagues page in turn. Each picture is
+// shows the league creation wizard's pages in turn: the first page, the
+// standard league list, the structure, minor leagues, rules, schedule,
+// pictures and manager pages, and the historical season and options pages. Each picture is
 // written beside the test program (wizard_<name>.png) and checked at the
 // rectangles the child reports: titles, captions and the buttons' states.
 // Skipped where Xvfb or the X tools are missing.
@@ -46,8 +47,9 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 const char *const WINDOW_TITLE = "KVRN 13 wizard test";
-const char *const NAMES[] = {"first", "standard", "structure", "minor"};
-constexpr int PAGE_COUNT = 4;
+const char *const NAMES[] = {"first",    "standard", "structure", "minor",      "rules",
+                             "schedule", "pictures", "manager",   "historical", "historical_options"};
+constexpr int PAGE_COUNT = 10;
 
 std::string report_path;
 
@@ -73,7 +75,17 @@ void show_page(WIZARD_DIALOG *wizard, int index)
     case 2:
         WIZARD_DIALOG::handle_callback(wizard, reinterpret_cast<intptr_t>(wizard), WIZARD_CHOOSE_FICTIONAL);
         break;
-    case 3: wizard->step = 3; break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: wizard->step = index; break;
+    case 8:
+        wizard->kind = WIZARD_HISTORICAL;
+        wizard->step = 1;
+        wizard->database->historical_season = 1901;
+        break;
+    case 9: wizard->step = 4; break;
     default: break;
     }
     wizard->setup();
@@ -89,7 +101,13 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
         {WIZARD_CHOOSE_STANDARD, WIZARD_CHOOSE_FICTIONAL, WIZARD_CHOOSE_HISTORICAL},
         {6020, 6021, 6028},
         {WIZARD_STRUCTURE_LIST, WIZARD_SUB_LEAGUE_COUNT, WIZARD_TEAMS_2 + 1},
-        {WIZARD_MINOR_LEVEL + 2, WIZARD_MINOR_LEVEL + 4, WIZARD_MINOR_LEVEL + 6}};
+        {WIZARD_MINOR_LEVEL + 2, WIZARD_MINOR_LEVEL + 4, WIZARD_MINOR_LEVEL + 6},
+        {WIZARD_STANDARD_SEASON, WIZARD_INAUGURAL_DRAFT, WIZARD_AMATEUR_DRAFT},
+        {WIZARD_GAMES_PER_TEAM, WIZARD_DISABLE_PLAYOFFS, WIZARD_ROUND_NAME + 1},
+        {WIZARD_PLAYER_PICTURES, WIZARD_CREATE_PICTURES, WIZARD_PICTURE_COLOUR},
+        {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
+        {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
+        {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
     for (int i = 0; i < 3; ++i)
         if (WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]))
             report("control" + std::to_string(i) + " " + rect(control));
@@ -145,6 +163,11 @@ TEST(WizardScreenshot, ChildShowsThePages)
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
     set_custom_folder_root("$MYAPPDATA", installed_folder);
+    // The season recaps where the program reads them.
+    FOLDER misc;
+    ASSERT_TRUE(misc.set_path("$MYCUSTDATA/misc", true));
+    fs::copy_file(source_data_folder() + "/misc/historical_recaps.txt",
+                  std::string(misc.path()) + "/historical_recaps.txt");
     set_game_random_seed(5);
     install_setup_area();
     create_new_saved_game();

@@ -178,13 +178,6 @@ WM_SCREEN_OBJECT *WIZARD_DIALOG::find_control(intptr_t value) const
     return nullptr;
 }
 
-void WIZARD_DIALOG::set_navigation(bool cancel_on, bool previous_on, bool next_on)
-{
-    cancel->set_enabled(cancel_on);
-    previous->set_enabled(previous_on);
-    next->set_enabled(next_on);
-}
-
 bool WIZARD_DIALOG::setup()
 {
     set_usage_id(WIZARD_DIALOG_ID);

@@ -149,7 +149,6 @@ private:
     int handle_structure_control(WM_SCREEN_OBJECT *source, intptr_t value);
     int handle_names_control(WM_SCREEN_OBJECT *source, intptr_t value);
     int handle_minor_league_control(WM_SCREEN_OBJECT *source, intptr_t value);
-    void set_navigation(bool cancel_on, bool previous_on, bool next_on);
     bool is_last_step() const;
     void remember(intptr_t value, WM_SCREEN_OBJECT *control);
 

@@ -3,6 +3,7 @@
 // page (how the league carries on over further seasons).
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -87,7 +88,7 @@ void WIZARD_DIALOG::get_season_recap(int32_t year, VOND_STRING *recap)
     if (!file)
         return;
     char line[RECAP_LINE_LIMIT];
-    bool line_start = true;   // a piece of a longer line is never matched
+    bool line_start = true;   // the rest of a longer line is never matched
     while (std::fgets(line, sizeof line, file)) {
         const size_t length = std::strlen(line);
         const bool starts_line = line_start;
