@@ -248,7 +248,8 @@ TEST_F(WizardTest, NamesPageEditsAndRegions)
     EXPECT_EQ(PMC_NOTHING, WIZARD_DIALOG::handle_callback(wizard, reinterpret_cast<intptr_t>(wizard),
                                                           WIZARD_TEAM_NAME + 9999));
 
-    // A region lets no foreigners in; "No Region specified" lets 30 %.
+    // A region lets no foreigners in; "No Region specified" lets 30 %, and
+    // the teams go back to the league's one nation.
     ASSERT_GT(new_game()->world->regions.count(), 0);
     auto *regions = dynamic_cast<WM_LIST_BOX *>(wizard->find_control(WIZARD_LEAGUE_REGION));
     ASSERT_NE(regions, nullptr);
@@ -257,12 +258,12 @@ TEST_F(WizardTest, NamesPageEditsAndRegions)
     fire(wizard, WIZARD_LEAGUE_REGION);
     EXPECT_EQ(0, league->foreigner_percentage);
     EXPECT_NE(0, league->region_id);
-    for (const TEAM *team : teams)
-        EXPECT_EQ(league->nation_id, team->nation_id);
     regions = dynamic_cast<WM_LIST_BOX *>(wizard->find_control(WIZARD_LEAGUE_REGION));
     regions->select_item_by_value(0, true);
     fire(wizard, WIZARD_LEAGUE_REGION);
     EXPECT_EQ(30, league->foreigner_percentage);
+    for (const TEAM *team : teams)
+        EXPECT_EQ(league->nation_id, team->nation_id);
 }
 
 // ---- Building, in a running game
@@ -393,6 +394,11 @@ TEST_F(WizardTest, AddingFinishesWithPlayersSchedulesAndOwnersAndCancelMarksTheL
     for (int level = 3; level <= 6; ++level)
         wizard->minor_levels[level - 2] = 0;
     fire(wizard, WIZARD_NEXT);   // a Triple A league
+    // Players signed by their teams, not pooled for an inaugural draft.
+    auto *inaugural = dynamic_cast<WM_CHECK_BOX *>(wizard->find_control(WIZARD_INAUGURAL_DRAFT));
+    ASSERT_NE(inaugural, nullptr);
+    inaugural->set_checked(false);
+    fire(wizard, WIZARD_INAUGURAL_DRAFT);
     wizard->step = 7;
     wizard->setup();
     EXPECT_EQ(PMC_REMOVE_FROM_DIALOG_STACK, fire(wizard, WIZARD_NEXT));
@@ -429,9 +435,12 @@ TEST_F(WizardTest, AddingFinishesWithPlayersSchedulesAndOwnersAndCancelMarksTheL
     const LEAGUE *league = database->world->get_league(league_id);
     ASSERT_NE(league, nullptr);
     EXPECT_EQ(1, league->league_inactive);
-    for (int32_t i = 0; i < database->world->leagues.count(); ++i)
-        if (const LEAGUE *minor = database->world->leagues.get(i); minor->league_level == 2 && minor->league_id > league_id)
+    for (int32_t i = 0; i < database->world->leagues.count(); ++i) {
+        const LEAGUE *minor = database->world->leagues.get(i);
+        if (minor->league_level == 2 && minor->league_id > league_id) {
             EXPECT_EQ(1, minor->league_inactive);
+        }
+    }
     EXPECT_EQ(players, count_deleted() - deleted_before);
 }
 

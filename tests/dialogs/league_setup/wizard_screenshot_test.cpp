@@ -25,6 +25,7 @@
 #include "platform/folder_roots.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "model/world/database.h"
 #include "platform/main_window.h"
 #include "setup/setup_area.h"
 #include "setup/world/world_completion.h"
@@ -73,6 +74,8 @@ void show_page(WIZARD_DIALOG *wizard, int index)
         wizard->step = 1;
         break;
     case 2:
+        wizard->kind = WIZARD_FIRST_PAGE;
+        wizard->step = 0;
         WIZARD_DIALOG::handle_callback(wizard, reinterpret_cast<intptr_t>(wizard), WIZARD_CHOOSE_FICTIONAL);
         break;
     case 3:
@@ -108,9 +111,11 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
         {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
         {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
         {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
-    for (int i = 0; i < 3; ++i)
-        if (WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]))
-            report("control" + std::to_string(i) + " " + rect(control));
+    // Every page reports each control, so that the n-th report is page n's.
+    for (int i = 0; i < 3; ++i) {
+        const WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]);
+        report("control" + std::to_string(i) + " " + (control ? rect(control) : std::string("0 0 0 0")));
+    }
 }
 
 void run_wizard()

@@ -47,7 +47,7 @@ const WM_STYLE_SET *style(const char *name)
     return get_style_set(nullptr, name);
 }
 
-int row_height()
+int control_row_height()
 {
     const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
     return height > 0 ? height : 24;
@@ -138,16 +138,16 @@ bool WIZARD_DIALOG::build_historical_season_page()
     const int left = place_row_label("Select Season", top);
     const int half = row_control_width / 2;
     auto *era_list = add_list(nullptr, left, content_script->y + top, WIZARD_ERA, eras, era);
-    era_list->resize(half + 60, row_height(), false);
+    era_list->resize(half + 60, control_row_height(), false);
     auto *season_list = add_list(nullptr, left + half + 66, content_script->y + top, WIZARD_SEASON, seasons, season);
-    season_list->resize(half - 20, row_height(), false);
-    top += row_height() + 6;
+    season_list->resize(half - 20, control_row_height(), false);
+    top += control_row_height() + 6;
     if (season < 1901) {
         auto *note = new WM_SCRIPT(style("DIALOG_LABEL"), content_script->x + 8, content_script->y + top, -1, -1,
                                    "NOTE: Pre-1901 leagues start with an inaugural draft.");
         note->move_to(content_script->x + 8, content_script->y + top);
         content_script->add_child(note, false);
-        top += row_height() + 6;
+        top += control_row_height() + 6;
     }
     add_row_check(nullptr, ("Import complete history up to " + std::to_string(season)).c_str(), &top,
                   WIZARD_COMPLETE_HISTORY, database->historical_complete_history != 0);
@@ -156,7 +156,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
 
     auto button = [&](const char *caption, intptr_t value, int x) {
         auto *made = new WM_BUTTON(self, handle_callback, x, content_script->y + top, x + 239,
-                                   content_script->y + top + row_height() - 1, style("DIALOG_BUTTON"), caption,
+                                   content_script->y + top + control_row_height() - 1, style("DIALOG_BUTTON"), caption,
                                    nullptr, value);
         content_script->add_child(made, false);
         remember(value, made);
@@ -164,7 +164,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
     };
     if (!show_advanced) {
         button("Show Advanced Options", WIZARD_TOGGLE_ADVANCED, content_script->x + 8);
-        top += row_height() + 6;
+        top += control_row_height() + 6;
         add_row_list("Optimize Player Ratings for...", &top, WIZARD_OPTIMIZE_RATINGS,
                      {{"Single-Season Replay", 1}, {"Career Play", 0}},
                      app_state.local_user.single_season_replay ? 1 : 0);
@@ -175,7 +175,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
         return true;
     }
     button("Show Summary", WIZARD_TOGGLE_ADVANCED, content_script->x + 8);
-    top += row_height() + 6;
+    top += control_row_height() + 6;
     std::string explanation =
         "Now please select a database, which players you want (actual or random) and the way KVRN generates "
         "player current & potential ratings for the imported players. 'Neutralized Stats' uses "
@@ -194,7 +194,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
                                shown.c_str());
     path->move_to(content_script->x + 260, content_script->y + top);
     content_script->add_child(path, false);
-    top += row_height() + 6;
+    top += control_row_height() + 6;
     add_row_list("Base Current Ratings on...", &top, WIZARD_CURRENT_BASIS, {{"Real Stats", 0}, {"Neutralized Stats", 1}},
                  database->historical_neutralized_stats ? 1 : 0);
     add_row_list("Base Potential Ratings on...", &top, WIZARD_POTENTIAL_BASIS,

@@ -21,6 +21,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"

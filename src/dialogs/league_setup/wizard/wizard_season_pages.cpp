@@ -31,7 +31,7 @@ const WM_STYLE_SET *style(const char *name)
     return get_style_set(nullptr, name);
 }
 
-int row_height()
+int control_row_height()
 {
     const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
     return height > 0 ? height : 24;
@@ -59,7 +59,7 @@ int WIZARD_DIALOG::place_row_label(const char *caption, int top)
 {
     const int left = content_script->x + ROW_INSET + row_left;
     auto *label = new WM_SCRIPT(style("DIALOG_LABEL"), left, content_script->y + top,
-                                left + row_label_width - 1, content_script->y + top + row_height() - 1,
+                                left + row_label_width - 1, content_script->y + top + control_row_height() - 1,
                                 caption);
     content_script->add_child(label, false);
     return left + row_label_width;
@@ -71,8 +71,8 @@ WM_LIST_BOX *WIZARD_DIALOG::add_row_list(const char *caption, int *top, intptr_t
 {
     const int left = place_row_label(caption, *top);
     auto *list = static_cast<WM_LIST_BOX *>(add_list(nullptr, left, content_script->y + *top, value, items, selected));
-    list->resize(row_control_width, row_height(), false);
-    *top += row_height() + ROW_GAP;
+    list->resize(row_control_width, control_row_height(), false);
+    *top += control_row_height() + ROW_GAP;
     return list;
 }
 
@@ -117,7 +117,7 @@ bool WIZARD_DIALOG::build_rules_page()
         box->set_checked(checked);
         content_script->add_child(box, false);
         remember(value, box);
-        top += std::max<int>(box->height, row_height()) + ROW_GAP;
+        top += std::max<int>(box->height, control_row_height()) + ROW_GAP;
     };
     check_box(WIZARD_INAUGURAL_DRAFT, "Hold Inaugural Draft", league->start_fantasy_draft != 0);
     top += ROW_GAP;
@@ -141,13 +141,13 @@ bool WIZARD_DIALOG::build_rules_page()
     check_box(WIZARD_AMATEUR_DRAFT, "Hold Amateur Draft", league->rules_amateur_draft != 0);
     if (league->rules_amateur_draft) {
         const int left = place_row_label("Amateur Draft Date", top);
-        date_selector_1 = new DATE_SELECTOR(handle_callback, self, row_control_width, row_height(),
+        date_selector_1 = new DATE_SELECTOR(handle_callback, self, row_control_width, control_row_height(),
                                             league->draft_date, start_year, start_year + 1, "DIALOG",
                                             WIZARD_DRAFT_DATE);
         date_selector_1->move_to(left, content_script->y + top);
         content_script->add_child(date_selector_1, false);
         remember(WIZARD_DRAFT_DATE, date_selector_1);
-        top += row_height() + ROW_GAP;
+        top += control_row_height() + ROW_GAP;
         std::vector<std::pair<std::string, intptr_t>> rounds;
         for (int n = 1; n <= 50; ++n)
             rounds.emplace_back(std::to_string(n), n);
@@ -322,7 +322,7 @@ void WIZARD_DIALOG::add_row_heading(const char *text, int *top)
                                   content_script->y + *top, -1, -1, text);
     heading->move_to(content_script->x + ROW_INSET + row_left, content_script->y + *top);
     content_script->add_child(heading, false);
-    *top += row_height() + ROW_GAP;
+    *top += control_row_height() + ROW_GAP;
 }
 
 void WIZARD_DIALOG::add_row_check(const char *caption, const char *box_caption, int *top, intptr_t value,
@@ -334,7 +334,7 @@ void WIZARD_DIALOG::add_row_check(const char *caption, const char *box_caption, 
     box->set_checked(checked);
     content_script->add_child(box, false);
     remember(value, box);
-    *top += std::max<int>(box->height, row_height()) + ROW_GAP;
+    *top += std::max<int>(box->height, control_row_height()) + ROW_GAP;
 }
 
 void WIZARD_DIALOG::add_row_edit(const char *caption, int *top, intptr_t value, const char *text,
@@ -347,7 +347,7 @@ void WIZARD_DIALOG::add_row_edit(const char *caption, int *top, intptr_t value, 
     field->notify_on_change = true;
     content_script->add_child(field, false);
     remember(value, field);
-    *top += row_height() + ROW_GAP;
+    *top += control_row_height() + ROW_GAP;
 }
 
 DATE_SELECTOR *WIZARD_DIALOG::add_row_date(const char *caption, int *top, intptr_t value,
@@ -355,11 +355,11 @@ DATE_SELECTOR *WIZARD_DIALOG::add_row_date(const char *caption, int *top, intptr
 {
     const int left = place_row_label(caption, *top);
     auto *selector = new DATE_SELECTOR(handle_callback, reinterpret_cast<intptr_t>(this), row_control_width,
-                                       row_height(), date, first_year, last_year, "DIALOG", value);
+                                       control_row_height(), date, first_year, last_year, "DIALOG", value);
     selector->move_to(left, content_script->y + *top);
     content_script->add_child(selector, false);
     remember(value, selector);
-    *top += row_height() + ROW_GAP;
+    *top += control_row_height() + ROW_GAP;
     return selector;
 }
 
@@ -423,14 +423,14 @@ bool WIZARD_DIALOG::build_schedule_page()
                                     std::to_string(league->num_wild_cards).c_str());
         count->move_to(left, content_script->y + top);
         content_script->add_child(count, false);
-        top += row_height() + ROW_GAP;
+        top += control_row_height() + ROW_GAP;
     }
     const int left = place_row_label("Number of Playoff Rounds", top);
     auto *rounds = new WM_SCRIPT(style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
                                  std::to_string(league->max_round).c_str());
     rounds->move_to(left, content_script->y + top);
     content_script->add_child(rounds, false);
-    top += row_height() + ROW_GAP;
+    top += control_row_height() + ROW_GAP;
     const int shown_rounds = std::min<int>(league->max_round, LEAGUE_PLAYOFF_ROUNDS);
     for (int r = 1; r <= shown_rounds; ++r) {
         const std::string number = std::to_string(r);
