@@ -371,7 +371,7 @@ def player_list_styles():
 # dialog, its paragraphs, and the bookmarks grid.
 def game_dialog_styles():
     choice = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
-                  disabled_text=BORDER, font=BOLD, size=(18, 21), flags=['draw_border'],
+                  disabled_text=BORDER, font=BOLD, size=(14, 16), flags=['draw_border'],
                   gaps=(8, 8, 8, 8))
     icon = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
                 font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))

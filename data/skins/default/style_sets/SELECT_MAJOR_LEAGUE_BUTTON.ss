@@ -16,9 +16,9 @@ disabled_text_colour
 font_name
 	DejaVuSans-Bold
 font_x_sz
-	18
+	14
 font_y_sz
-	21
+	16
 ssf_draw_border
 	1
 border_left_gap

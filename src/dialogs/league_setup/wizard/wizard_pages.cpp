@@ -312,7 +312,7 @@ bool WIZARD_DIALOG::build_structure_page()
              content_script->y + top, WIZARD_STRUCTURE_LIST, structures, structure_choice);
     top += control_height() + SECTION_GAP;
     static constexpr int16_t ONE_WEIGHTS[] = {3, 2};
-    static constexpr int16_t TWO_WEIGHTS[] = {3, 2, 3, 2};
+    static constexpr int16_t TWO_WEIGHTS[] = {5, 2, 5, 2};
     WM_GRID *grid = make_option_grid(TEXT_INSET, top, half - SECTION_GAP,
                                      content_script->height - 1, two ? 4 : 2,
                                      two ? TWO_WEIGHTS : ONE_WEIGHTS);
@@ -344,7 +344,7 @@ bool WIZARD_DIALOG::build_structure_page()
     static constexpr int16_t PREVIEW_WEIGHTS[] = {1, 1};
     auto *preview = new WM_GRID(content_script->x + half, content_script->y + top,
                                 content_script->x + content_script->width - 1 - TEXT_INSET,
-                                content_script->y + content_script->height - 1, 16,
+                                content_script->y + content_script->height - 1, 20,
                                 std::min(columns, 2), PREVIEW_WEIGHTS, style("DIALOG_LAYOUT_GRID"),
                                 style("DIALOG_LIST_SCROLLBAR"));
     preview->maximum_row_count = -1;
