@@ -385,6 +385,9 @@ def player_list_styles():
 # The game dialogs: the title-bar icons, the rows of the multi-field
 # dialog, its paragraphs, and the bookmarks grid.
 def game_dialog_styles():
+    choice = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
+                  disabled_text=BORDER, font=BOLD, size=(14, 16), flags=['draw_border'],
+                  gaps=(8, 8, 8, 8))
     icon = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
                 font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))
     return {
@@ -398,6 +401,21 @@ def game_dialog_styles():
         'START_DIALOG_TEXT': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(2, 2, 0, 0)),
+        # The screen-filling dialogs (the league creation wizard) and the
+        # wizard's texts, its three big choice buttons and its league preview.
+        'FULLSCREEN_DIALOG_TITLE': dict(fg=WHITE, bg=ACCENT_DARK, font=BOLD, size=(16, 18),
+                                        flags=['left_justify_text'], gaps=(12, 12, 6, 6)),
+        'FULLSCREEN_DIALOG_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(14, 16),
+                                             spacing=(8, 10)),
+        'WIZARD': dict(fg=TEXT, font=SANS, size=(14, 16), flags=['left_justify_text']),
+        'BLACK': dict(fg=(0, 0, 0), font=SANS, size=(14, 16), flags=['left_justify_text']),
+        'WIZARD_HEADING': dict(fg=ACCENT_DARK, font=BOLD, size=(14, 16),
+                               flags=['left_justify_text'], gaps=(2, 2, 2, 2)),
+        'WIZARD_SMALL': dict(fg=TEXT, font=SANS, size=(11, 13), flags=['left_justify_text'],
+                             gaps=(2, 2, 0, 0)),
+        'SELECT_MAJOR_LEAGUE_BUTTON': choice,
+        'SELECT_FICTIONAL_LEAGUE_BUTTON': dict(choice, bg=(0x2E, 0x7D, 0x4F)),
+        'SELECT_HISTORICAL_LEAGUE_BUTTON': dict(choice, bg=(0x8A, 0x5A, 0x2B)),
     }
 
 
@@ -929,7 +947,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 17), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 18), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

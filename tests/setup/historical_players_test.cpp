@@ -110,8 +110,8 @@ TEST_F(HistoricalPlayers, AFailedImportBringsBackRetiredPlayersOfTheComingYear)
     EXPECT_EQ(historical_import_settings.target_league_id, league->league_id);
 
     // A successful import leaves them all alone.
-    static constexpr SETUP_HISTORICAL_IMPORT_LINK succeeding = {
-        [](DATABASE *, const char *, bool) { return true; }, nullptr, nullptr};
+    SETUP_HISTORICAL_IMPORT_LINK succeeding = DEFAULT_SETUP_HISTORICAL_IMPORT_LINK;
+    succeeding.import_players_only = [](DATABASE *, const char *, bool) { return true; };
     install_setup_historical_import_link(&succeeding);
     PLAYER *other = add_player("Other");
     other->retired = 1;

@@ -37,11 +37,17 @@ inline BEARD_STYLE_LISTS &beard_style_lists()
 struct FACES_LINK {
     // Gives every beard style the share percent / number of styles.
     void (*set_beard_style_shares)(int32_t percent);
+    // The face-picture system runs, so picture options can be changed.
+    bool (*can_use_face_pictures)();
 };
 
 inline void default_set_beard_style_shares(int32_t) {}
+inline bool default_can_use_face_pictures()
+{
+    return false;
+}
 
-inline FACES_LINK faces_link = {default_set_beard_style_shares};
+inline FACES_LINK faces_link = {default_set_beard_style_shares, default_can_use_face_pictures};
 
 // Hair styles and the person picture lookup. Beard draws read the first of
 // the beard-style lists: every list holds the same styles and shares, one

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "app/app_state.h"
 #include "model/links/news.h"
 #include "model/links/trade.h"
 #include "model/people/injury.h"
@@ -45,8 +46,20 @@ DATABASE::DATABASE(const char *folder)
         saved_game_name = folder_name.substring(0, static_cast<int32_t>(length - ending_length) - 1);
     else
         saved_game_name.set(name);
+    historical_season = app_state.local_user.historical_season;
+    if (app_state.local_user.single_season_replay) {
+        historical_fielding_basis = 0;
+        historical_stamina_basis = 0;
+    }
     rates_player = std::make_unique<PLAYER>();
     storyline_engine = storyline_engine_link.create_storyline_engine(this);
+}
+
+void DATABASE::set_game_name(const char *name)
+{
+    saved_game_name.set(name ? name : "");
+    folder_name.set(saved_game_name.c_str());
+    folder_name.append(LEAGUE_FOLDER_ENDING);
 }
 
 DATABASE::~DATABASE()

@@ -83,6 +83,34 @@ public:
 
     VOND_STRING saved_game_name;   // the league's name
     VOND_STRING folder_name;       // the league folder's name, with ".lg"
+    // The game's name, and the league folder's as that name with ".lg".
+    void set_game_name(const char *name);
+
+    // ---- The historical import settings: what the league creation wizard,
+    // the historical import dialog and the importers share. Held in memory
+    // only; a new database starts from these values (the season from the
+    // local user's remembered one, the fielding and stamina bases from his
+    // single-season-replay setting).
+    int32_t historical_season = 1977;
+    VOND_STRING historical_player_id;
+    uint8_t historical_complete_history = 0;
+    uint8_t historical_era_option = 0;
+    uint8_t historical_neutralized_stats = 0;   // 0 real, 1 neutralized statistics
+    int32_t historical_potential_basis = 1;     // 0 career .. 3 remaining peak seasons
+    uint8_t historical_fielding_basis = 1;      // 0 imported season, 1 three years, 2 career
+    uint8_t historical_stamina_basis = 1;
+    uint8_t historical_random_splits = 1;
+    int32_t historical_adjust_hitters_ab = 300;
+    int32_t historical_weaken_hitters_ab = 50;
+    int32_t historical_adjust_pitchers_ip = 40;
+    int32_t historical_weaken_pitchers_ip = 10;
+    uint8_t historical_keep_season_stats = 0;
+    uint8_t historical_import_players = 1;
+    uint8_t historical_into_draft_pool = 0;
+    // Symbolic or absolute; "$MYCUSTDATA/stats" until chosen, which falls
+    // back on "$MYAPPDATA/stats" where it does not exist.
+    std::string historical_folder = "$MYCUSTDATA/stats";
+    // ---- end of the historical import settings
 
     // The folders of the league, null until set_up_league_folders.
     std::unique_ptr<FOLDER> league_folder;

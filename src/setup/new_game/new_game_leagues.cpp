@@ -8,6 +8,7 @@
 #include "ai/organization/affiliates.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
@@ -111,8 +112,11 @@ void set_league_region(DATABASE *database, LEAGUE *league, int32_t region_id)
     } else {
         league->foreigner_percentage = 30;
     }
+    // Through the database given: the wizard sets regions in a running
+    // game as well as in the new one.
     PTRARRAY teams;
-    league->get_teams_in_new_game(&teams);
+    for (int32_t s = 0; s < league->sub_league_count(); ++s)
+        list_sub_league_teams(*league->get_sub_league(s), database, &teams);
     for (int32_t i = 0; i < teams.count(); ++i)
         if (TEAM *team = teams.get_as<TEAM>(i))
             team->nation_id = league->nation_id;

@@ -28,8 +28,8 @@ void set_built_in_league_box(NEW_GAME_STATE *state, const STANDARD_SETUP &setup,
 void rebuild_selected_league(NEW_GAME_STATE *state);
 
 // Region 0 lets 30 % of the players be foreigners; a region lets none and
-// gives the league the nation of a random member. Every team then takes
-// the league's nation and a new city.
+// gives the league the nation of a random member. Every team of the league
+// in that database then takes the league's nation and a new city.
 void set_league_region(DATABASE *database, LEAGUE *league, int32_t region_id);
 
 // The team leaves its parent's every slot, then joins the team of that id

@@ -259,9 +259,7 @@ NEW_GAME_ANSWER new_game_callback(NEW_GAME_STATE *state, int32_t id, const NEW_G
         return rebuilt();
     case NEW_GAME_GAME_NAME_ID: {
         const std::string name = value->text.substr(0, GAME_NAME_LIMIT);
-        database->saved_game_name.set(name.c_str());
-        database->folder_name.set(name.c_str());
-        database->folder_name.append(LEAGUE_FOLDER_ENDING);
+        database->set_game_name(name.c_str());
         return {};
     }
     case NEW_GAME_START_YEAR_ID:

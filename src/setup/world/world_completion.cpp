@@ -91,9 +91,7 @@ void make_free_new_game_name(DATABASE *database)
         name.set("New Game ");
         name.append_int(n);
     }
-    database->saved_game_name.set(name.c_str());
-    database->folder_name.set(name.c_str());
-    database->folder_name.append(LEAGUE_FOLDER_ENDING);
+    database->set_game_name(name.c_str());
 }
 
 void create_new_saved_game()

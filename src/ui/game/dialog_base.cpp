@@ -102,6 +102,19 @@ DIALOG_BASE::DIALOG_BASE(int dialog_width, int dialog_height, const char *title_
 }
 
 DIALOG_BASE::DIALOG_BASE(int left, int top, int dialog_width, int dialog_height,
+                         const char *title_text, const char *title_style_name,
+                         const char *background_style_name)
+    : WM_TITLED_DIALOG(get_style_set(nullptr, background_style_name),
+                       centred(left, resolved_width(dialog_width), true),
+                       centred(top, resolved_height(dialog_height), false),
+                       resolved_width(dialog_width), resolved_height(dialog_height),
+                       title_text ? title_text : "", get_style_set(nullptr, title_style_name),
+                       get_style_set(nullptr, background_style_name), dialog_settings())
+{
+    create_help_icon();
+}
+
+DIALOG_BASE::DIALOG_BASE(int left, int top, int dialog_width, int dialog_height,
                          const char *title_text, const DIALOG_BUTTON_SPEC &spec,
                          WM_CALLBACK callback)
     : DIALOG_BASE(left, top, dialog_width, dialog_height, title_text)

@@ -102,8 +102,14 @@ public:
     static bool check_callback_arguments(const char *class_name, const WM_SCREEN_OBJECT *source,
                                          const void *dialog);
 
+protected:
+    // A dialog of its own look: its title and background style sets by name.
+    DIALOG_BASE(int x, int y, int width, int height, const char *title,
+                const char *title_style_name, const char *background_style_name);
+    // The row button Escape presses; null: Escape does nothing.
+    virtual WM_BUTTON *escape_button() const;
+
 private:
-    WM_BUTTON *escape_button() const;
     int press(WM_BUTTON *button);
     void add_buttons(const DIALOG_BUTTON_SPEC *specs, const WM_CALLBACK *callbacks, int count);
     void create_help_icon();

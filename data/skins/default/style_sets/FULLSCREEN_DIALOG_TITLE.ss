@@ -1,0 +1,23 @@
+# Style set "FULLSCREEN_DIALOG_TITLE" of the default skin.
+name
+	FULLSCREEN_DIALOG_TITLE
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	16
+font_y_sz
+	18
+ssf_left_justify_text
+	1
+border_left_gap
+	12
+border_right_gap
+	12
+border_top_gap
+	6
+border_bottom_gap
+	6

@@ -1,0 +1,31 @@
+# Style set "SELECT_HISTORICAL_LEAGUE_BUTTON" of the default skin.
+name
+	SELECT_HISTORICAL_LEAGUE_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF8A5A2B
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	8
+border_bottom_gap
+	8

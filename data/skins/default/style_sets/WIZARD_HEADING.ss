@@ -1,0 +1,21 @@
+# Style set "WIZARD_HEADING" of the default skin.
+name
+	WIZARD_HEADING
+fg_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	2
+border_bottom_gap
+	2

@@ -1,0 +1,251 @@
+// wizard_screenshot_test.cpp - under Xvfb, the real window at 1024 x 768
+// shows the league creation wizard's pages in turn: the first page, the
+// standard league list, the structure, minor leagues, rules, schedule,
+// pictures and manager pages, and the historical season and options pages. Each picture is
+// written beside the test program (wizard_<name>.png) and checked at the
+// rectangles the child reports: titles, captions and the buttons' states.
+// Skipped where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/league_setup/wizard/wizard_dialog.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/folder_roots.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "model/world/database.h"
+#include "platform/main_window.h"
+#include "setup/setup_area.h"
+#include "setup/world/world_completion.h"
+#include "support/screenshot_report.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "utilities/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 wizard test";
+const char *const NAMES[] = {"first",    "standard", "structure", "minor",      "rules",
+                             "schedule", "pictures", "manager",   "historical", "historical_options"};
+constexpr int PAGE_COUNT = 10;
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    return text.str();
+}
+
+void show_page(WIZARD_DIALOG *wizard, int index)
+{
+    switch (index) {
+    case 1:
+        wizard->kind = WIZARD_STANDARD;
+        wizard->step = 1;
+        break;
+    case 2:
+        wizard->kind = WIZARD_FIRST_PAGE;
+        wizard->step = 0;
+        WIZARD_DIALOG::handle_callback(wizard, reinterpret_cast<intptr_t>(wizard), WIZARD_CHOOSE_FICTIONAL);
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: wizard->step = index; break;
+    case 8:
+        wizard->kind = WIZARD_HISTORICAL;
+        wizard->step = 1;
+        wizard->database->historical_season = 1901;
+        break;
+    case 9: wizard->step = 4; break;
+    default: break;
+    }
+    wizard->setup();
+}
+
+void report_rectangles(int index, WIZARD_DIALOG *wizard)
+{
+    report("title " + rect(wizard->title_label()));
+    report("cancel " + rect(wizard->cancel_button()));
+    report("next " + rect(wizard->next_button()));
+    report(std::string("next_enabled ") + (wizard->next_button()->is_enabled() ? "1" : "0") + " 0 0 0");
+    const intptr_t values[PAGE_COUNT][3] = {
+        {WIZARD_CHOOSE_STANDARD, WIZARD_CHOOSE_FICTIONAL, WIZARD_CHOOSE_HISTORICAL},
+        {6020, 6021, 6028},
+        {WIZARD_STRUCTURE_LIST, WIZARD_SUB_LEAGUE_COUNT, WIZARD_TEAMS_2 + 1},
+        {WIZARD_MINOR_LEVEL + 2, WIZARD_MINOR_LEVEL + 4, WIZARD_MINOR_LEVEL + 6},
+        {WIZARD_STANDARD_SEASON, WIZARD_INAUGURAL_DRAFT, WIZARD_AMATEUR_DRAFT},
+        {WIZARD_GAMES_PER_TEAM, WIZARD_DISABLE_PLAYOFFS, WIZARD_ROUND_NAME + 1},
+        {WIZARD_PLAYER_PICTURES, WIZARD_CREATE_PICTURES, WIZARD_PICTURE_COLOUR},
+        {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
+        {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
+        {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
+    // Every page reports each control, so that the n-th report is page n's.
+    for (int i = 0; i < 3; ++i) {
+        const WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]);
+        report("control" + std::to_string(i) + " " + (control ? rect(control) : std::string("0 0 0 0")));
+    }
+}
+
+void run_wizard()
+{
+    PAGE_MANAGER manager;
+    auto *page = new START_PAGE(&manager);
+    page->install_content_page();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    frames(10);
+    auto *wizard = new WIZARD_DIALOG(get_new_game_database(), false);
+    page->open_dialog(wizard, false);
+    wizard->show(true);
+    for (int index = 0; index < PAGE_COUNT; ++index) {
+        show_page(wizard, index);
+        frames(15);
+        report_rectangles(index, wizard);
+        const std::string name = NAMES[index];
+        report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    remove_dialog_from_screen(page->area_root(), wizard, true);
+    frames(3);
+    report("end");
+}
+
+TEST(WizardScreenshot, ChildShowsThePages)
+{
+    const char *path = std::getenv("KVRN_WIZARD_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by WizardScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    for (const auto &entry : fs::directory_iterator(source_data_folder()))
+        if (entry.path().filename() != "skins")
+            fs::create_directory_symlink(entry.path(), installed + "/" + entry.path().filename().string());
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    // The season recaps where the program reads them.
+    FOLDER misc;
+    ASSERT_TRUE(misc.set_path("$MYCUSTDATA/misc", true));
+    fs::copy_file(source_data_folder() + "/misc/historical_recaps.txt",
+                  std::string(misc.path()) + "/historical_recaps.txt");
+    set_game_random_seed(5);
+    install_setup_area();
+    create_new_saved_game();
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_wizard();
+    set_new_game_database(nullptr);
+    free_current_skin();
+}
+
+TEST(WizardScreenshot, PagesAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_wizard_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "WizardScreenshot.ChildShowsThePages",
+                                           {{"KVRN_WIZARD_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    std::vector<IMAGE> pictures(PAGE_COUNT);
+    bool all_shown = true;
+    for (int index = 0; index < PAGE_COUNT; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("wizard_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+
+    // Pixels of another colour than the rectangle's first: its caption or
+    // drawing.
+    auto ink_in = [](IMAGE &picture, const RECT &r) {
+        if (r.width <= 0 || r.height <= 0)
+            return 0;
+        const uint32_t ground = *picture.pixel_address(r.x + 1, r.y + 1) & 0xFFFFFF;
+        int found = 0;
+        for (int py = r.y; py < r.y + r.height; ++py)
+            for (int px = r.x; px < r.x + r.width; ++px)
+                found += (*picture.pixel_address(px, py) & 0xFFFFFF) != ground;
+        return found;
+    };
+    for (int index = 0; index < PAGE_COUNT; ++index) {
+        SCOPED_TRACE(NAMES[index]);
+        IMAGE &picture = pictures[index];
+        EXPECT_GT(ink_in(picture, rect_of(lines, "title", index)), 100) << lines;
+        EXPECT_GT(ink_in(picture, rect_of(lines, "cancel", index)), 30) << lines;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GT(ink_in(picture, rect_of(lines, "control" + std::to_string(i), index)), 20) << i << lines;
+        // "Next Step" is off on the first page and the standard list only.
+        EXPECT_EQ(index >= 2 ? 1 : 0, rect_of(lines, "next_enabled", index).x) << lines;
+    }
+    // The three choices stand side by side, the setups one under another.
+    EXPECT_LT(rect_of(lines, "control0", 0).x, rect_of(lines, "control1", 0).x);
+    EXPECT_LT(rect_of(lines, "control0", 1).y, rect_of(lines, "control1", 1).y);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
