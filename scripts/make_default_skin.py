@@ -383,6 +383,10 @@ def game_dialog_styles():
         'START_DIALOG_TEXT': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(2, 2, 0, 0)),
+        # The headings over the rows of the coach, exhibition and
+        # create-player dialogs.
+        'PANEL_PROFILE_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15),
+                                    flags=['left_justify_text'], gaps=(2, 2, 0, 0)),
     }
 
 
@@ -669,7 +673,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 13), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 14), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "engine/links/live_game.h"
+#include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
 
 namespace {
@@ -36,4 +37,5 @@ void install_live_game_links()
     link.set_question_flag = set_question_flag;
     link.step_back_pbp_counter = step_back_pbp_counter;
     set_live_game_link(link);
+    install_dialogs_live_game_link();
 }

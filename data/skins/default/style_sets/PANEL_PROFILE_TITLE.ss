@@ -1,0 +1,21 @@
+# Style set "PANEL_PROFILE_TITLE" of the default skin.
+name
+	PANEL_PROFILE_TITLE
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0
