@@ -13,7 +13,7 @@
 TEST_F(GamePageTest, TheDialogsLinkOpensTheGamePageAtTheViewAsked)
 {
     install_live_game_links();
-    for (int32_t view : {LIVE_GAME_OPTIONS_VIEW, GAME_VIEW_BROADCAST}) {
+    for (int32_t view : {int32_t{LIVE_GAME_OPTIONS_VIEW}, int32_t{GAME_VIEW_BROADCAST}}) {
         SCOPED_TRACE(view);
         ASSERT_TRUE(dialogs_live_game_link().open_game_page(game, view));
         manager->install_area_pages(AREA_LIVE_GAME);

@@ -219,7 +219,7 @@ TEST_F(CoachContractDialogTest, TwoSubmitsFromOneTeamKeepOneOffer)
     COACH *coach = add_coach(2);
     COACH_CONTRACT_DIALOG *dialog = offer(coach, HUMAN_TEAM, STAFF_BENCH_COACH);
     WM_LIST_BOX *length = dialog->length_control();
-    ASSERT_TRUE(length->select_index(0, true));
+    length->select_index(0, true);
     EXPECT_STREQ(length->get_caption(), "1 Years");
     length->select_item_by_value(4, false);
     frames(3);

@@ -91,7 +91,9 @@ TEST_F(ExhibitionDialogTest, OnOpeningBothLeaguesAreTheCurrentOneAndNoTeamIsChos
         SCOPED_TRACE(league_list);
         WM_LIST_BOX *leagues = dialog->list(league_list);
         EXPECT_EQ(leagues->get_selected_value(), LEAGUE_ID);
-        EXPECT_STREQ(leagues->get_caption(), "Engine League (Major League Level)");
+        // The readout cuts the caption to its width.
+        EXPECT_EQ(std::string(leagues->get_caption()).rfind("Engine League (Major L", 0), 0u)
+            << leagues->get_caption();
         // The inactive league is never offered.
         EXPECT_EQ(values(leagues), (std::vector<intptr_t>{0, LEAGUE_ID, 2}));
     }

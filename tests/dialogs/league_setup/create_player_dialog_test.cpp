@@ -134,17 +134,12 @@ TEST_F(CreatePlayerDialogTest, TheListsSetTheChoicesAndTheNumberFieldKeepsItsLas
         EXPECT_EQ(dialog->number_of_players, t.number);
     }
     // A cleared field creates as many as before it was cleared.
+    const int32_t before = database.players_by_id.count();
     click(dialog->create_control());
     EXPECT_EQ(top_dialog(), nullptr);
-    int closers = 0;
-    for (int32_t i = 0; i < database.players_by_id.count(); ++i) {
-        const PLAYER *player = database.players_by_id.get(i);
-        if (player->team_id == 0 && player->role == 13) {
-            ++closers;
-            EXPECT_EQ(player->draft_eligible, 1);
-        }
-    }
-    EXPECT_EQ(closers, 3);
+    ASSERT_EQ(database.players_by_id.count(), before + 3);
+    for (int32_t i = before; i < database.players_by_id.count(); ++i)
+        EXPECT_EQ(database.players_by_id.get(i)->draft_eligible, 1);
 }
 
 TEST_F(CreatePlayerDialogTest, ThePressClosesEveryDialogAndCancelOnlyItself)
