@@ -1,6 +1,7 @@
 // files_bench.cpp - the small typed transfers of a league save through
 // DATA_FILE, settings lookups with and without the cache, and new files
-// written into a folder that already holds many.
+// written into a folder that already holds many, and the file chooser's
+// listing of a folder of 20,000 files.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -107,3 +108,31 @@ void BM_NewFileInAFullFolder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NewFileInAFullFolder)->Arg(100)->Arg(5000);
+
+// The file chooser's listing of a folder of range(0) files: both passes
+// (folders, then files), the files stopping at the chooser's 1,000 rows.
+void BM_ChooserListingOfAFullFolder(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    const int64_t files = state.range(0);
+    if (!folder.enter_subfolder(("listed_" + std::to_string(files)).c_str(), true))
+        std::abort();
+    for (int64_t i = 0; i < files; ++i) {
+        std::unique_ptr<DATA_FILE> file =
+            open_data_file(folder, ("file_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
+        close_data_file(file);
+    }
+    for (auto _ : state) {
+        int64_t rows = 0;
+        for (int pass = 0; pass < 2 && rows < 1000; ++pass) {
+            FOLDER_LISTING_PTR listing = open_folder_listing(folder, nullptr, false, MATCH_CONTAINS_IGNORE_CASE, false);
+            FOLDER_ENTRY entry;
+            while (rows < 1000 && listing && next_folder_entry(listing.get(), &entry)) {
+                if (entry.is_folder == (pass == 0))
+                    ++rows;
+            }
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_ChooserListingOfAFullFolder)->Arg(20000);

@@ -71,6 +71,7 @@ CONSTANTS = {
     'PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS': 10,
     'BOOKMARKS_DIALOG_WIDTH': 400, 'BOOKMARKS_DIALOG_HEIGHT': 400,
     'BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS': 2, 'BOOKMARKS_DIALOG_NUMBER_OF_ROWS': 10,
+    'SELECT_FILE_DIALOG_WIDTH': 720,
 }
 
 
@@ -259,6 +260,20 @@ def menu_and_dialog_styles():
         'DIALOG_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
                               active_text=WHITE, disabled_text=BORDER, font=SANS, size=(14, 16),
                               flags=['draw_border'], gaps=(12, 12, 4, 4)),
+        # The file chooser: its toolbar menus, greyed rows, path line, and
+        # the title rows of the template and load lists.
+        'DIALOG_BUTTON_NORMAL_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+                                          active_text=WHITE, disabled_text=BORDER, font=SANS,
+                                          size=(14, 16), flags=['draw_border', 'icon_right'],
+                                          gaps=(12, 12, 4, 4)),
+        'DIALOG_MENU_SEPARATOR': dict(fg=BORDER, bg=(0xDD, 0xE0, 0xE4), font=SANS, size=(3, 3)),
+        'DIALOG_MENU_SCROLL_UP': arrow,
+        'DIALOG_MENU_SCROLL_DOWN': arrow,
+        'DIALOG_LIST_ITEM_GREYED_OUT': dict(list_item, fg=BORDER),
+        'DIALOG_LABEL_LEFT_ALIGNED': dict(fg=TEXT, font=SANS, size=(13, 15),
+                                          flags=['left_justify_text'], gaps=(0, 0, 2, 2)),
+        'PANEL_PROFILE_TITLE': dict(fg=WHITE, bg=ACCENT, font=BOLD, size=(13, 15),
+                                    flags=['left_justify_text'], gaps=(6, 6, 2, 2)),
         'DIALOG_BUTTON_NO_BORDER': dict(fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                                         active_text=WHITE, disabled_text=BORDER, font=BOLD,
                                         size=(15, 17), gaps=(0, 0, 0, 0)),
@@ -383,10 +398,6 @@ def game_dialog_styles():
         'START_DIALOG_TEXT': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'GRID_ENTRY_LEFT': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(2, 2, 0, 0)),
-        # The headings over the rows of the coach, exhibition and
-        # create-player dialogs.
-        'PANEL_PROFILE_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15),
-                                    flags=['left_justify_text'], gaps=(2, 2, 0, 0)),
     }
 
 

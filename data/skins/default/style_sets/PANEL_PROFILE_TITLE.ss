@@ -2,7 +2,9 @@
 name
 	PANEL_PROFILE_TITLE
 fg_colour
-	#FF22262B
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
 font_name
 	DejaVuSans-Bold
 font_x_sz
@@ -12,10 +14,10 @@ font_y_sz
 ssf_left_justify_text
 	1
 border_left_gap
-	2
+	6
 border_right_gap
-	2
+	6
 border_top_gap
-	0
+	2
 border_bottom_gap
-	0
+	2

@@ -1,0 +1,33 @@
+# Style set "DIALOG_BUTTON_NORMAL_MENU" of the default skin.
+name
+	DIALOG_BUTTON_NORMAL_MENU
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+active_colour
+	#FF2F6F9F
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+ssf_icon_right
+	1
+border_left_gap
+	12
+border_right_gap
+	12
+border_top_gap
+	4
+border_bottom_gap
+	4

@@ -1,0 +1,21 @@
+# Style set "DIALOG_LABEL_LEFT_ALIGNED" of the default skin.
+name
+	DIALOG_LABEL_LEFT_ALIGNED
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	2
+border_bottom_gap
+	2

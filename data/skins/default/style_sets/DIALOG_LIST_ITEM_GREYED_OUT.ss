@@ -1,0 +1,25 @@
+# Style set "DIALOG_LIST_ITEM_GREYED_OUT" of the default skin.
+name
+	DIALOG_LIST_ITEM_GREYED_OUT
+fg_colour
+	#FFB4BAC2
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	6
+border_right_gap
+	6
+border_top_gap
+	2
+border_bottom_gap
+	2

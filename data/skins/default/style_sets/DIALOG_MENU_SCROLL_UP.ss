@@ -1,0 +1,15 @@
+# Style set "DIALOG_MENU_SCROLL_UP" of the default skin.
+name
+	DIALOG_MENU_SCROLL_UP
+fg_colour
+	#FF22262B
+bg_colour
+	#FFE4E6E9
+mouse_over_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14

@@ -1,0 +1,119 @@
+// file_dialog_fixture.h - the default skin on a 1024 x 768 headless screen
+// with a page that records its commands, the game's message boxes recorded
+// by the back end, and helpers to make folders and files in the test home.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "platform/folder.h"
+#include "platform/input.h"
+#include "support/game_dialog_fixture.h"
+#include "ui/game/dialog_base.h"
+#include "ui/game/game_message_boxes.h"
+#include "ui/game/page_base.h"
+#include "ui/toolkit/image_cache.h"
+#include "ui/toolkit/page_base.h"
+#include "utilities/program_log.h"
+#include "utilities/system_routines.h"
+
+using FILE_DIALOG_COMMAND = std::pair<intptr_t, intptr_t>;
+
+class FILE_DIALOG_PAGE : public PAGE_BASE {
+public:
+    using PAGE_BASE::PAGE_BASE;
+    void create(PAGE_MANAGER *) override {}
+    int handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra) override
+    {
+        commands.push_back({command, extra});
+        return answer;
+    }
+    std::vector<FILE_DIALOG_COMMAND> commands;
+    int answer = PMC_NOTHING;
+};
+
+class FILE_DIALOG_TEST : public GAME_DIALOG_TEST {
+protected:
+    void SetUp() override
+    {
+        GAME_DIALOG_TEST::SetUp();
+        show_default_skin_on_screen(1024, 768);
+        install_game_message_boxes();
+        page = new FILE_DIALOG_PAGE(manager, 42);
+        page->install_content_page();
+        manager->frame();
+    }
+    void TearDown() override
+    {
+        remove_all_children(root, true, false);
+        set_message_box_presenter(nullptr);
+        set_msgbox_presenter(nullptr);
+        clear_standard_folders_list();
+        reset_app_state();
+        GAME_DIALOG_TEST::TearDown();
+        free_current_skin();
+        get_image_cache()->clear();
+    }
+    template <typename DIALOG> DIALOG *open(DIALOG *dialog)
+    {
+        page->open_dialog(dialog, false);
+        dialog->show(true);
+        manager->frame();
+        return dialog;
+    }
+    void click(WM_SCREEN_OBJECT *control)
+    {
+        ASSERT_NE(control, nullptr);
+        press_at(control->x + 4, control->y + 4);
+        manager->frame();
+        release_left();
+        manager->frame();
+    }
+    void press_key(int key_code)
+    {
+        key(key_code);
+        manager->frame();
+    }
+    static DIALOG_BASE *top_dialog()
+    {
+        return wm_toolkit.dialog_stack.empty()
+                   ? nullptr
+                   : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+    }
+    // The titles of the boxes the back end recorded, oldest first.
+    std::vector<std::string> box_texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &box : headless->message_boxes())
+            texts.push_back(box.text_utf8);
+        return texts;
+    }
+
+    // Folders and files below the test home ("a/b" makes both levels).
+    std::string make_folder(const std::string &relative)
+    {
+        const std::string path = home.path() + "/" + relative;
+        std::filesystem::create_directories(path);
+        return path;
+    }
+    void make_file(const std::string &relative, const std::string &text = "x")
+    {
+        std::filesystem::create_directories(
+            std::filesystem::path(home.path() + "/" + relative).parent_path());
+        std::ofstream(home.path() + "/" + relative) << text;
+    }
+    static FOLDER folder_at(const std::string &path)
+    {
+        FOLDER folder;
+        EXPECT_TRUE(folder.set_from_existing_path(path.c_str())) << path;
+        return folder;
+    }
+
+    FILE_DIALOG_PAGE *page = nullptr;
+};
