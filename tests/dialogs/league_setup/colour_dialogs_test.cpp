@@ -1,6 +1,7 @@
 // colour_dialogs_test.cpp - the colour fields' cleaning rules, and the
-// league colour dialog on the engine's fixture league: typed colours,
-// the picker, the help, and a logo loaded with the colours of its name.
+// team and league colour dialogs on the engine's fixture league: typed
+// colours, the picker, the help, the rows and buttons that need the
+// face-picture system, and logos loaded with the colours of their names.
 #include "dialogs/league_setup/league_color_dialog.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,10 @@
 #include <string>
 
 #include "dialogs/league_setup/colour_fields.h"
+#include "dialogs/league_setup/team_color_dialog.h"
+#include "model/teams/team.h"
+#include "ui/game/message_box.h"
+#include "ui/toolkit/script.h"
 #include "model/leagues/league.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -167,6 +172,124 @@ TEST_F(LeagueColorDialogTest, ALoadedLogoSetsBothColoursFromItsName)
     EXPECT_TRUE(dialog->logo_control()->visible);
     EXPECT_EQ(dialog->logo_control()->width, 150);
     EXPECT_EQ(dialog->logo_control()->image.get_pixel(70, 70) | 0xFF000000u, 0xFF3366CCu);
+}
+
+class TeamColorDialogTest : public DialogLeagueTest {
+protected:
+    void SetUp() override
+    {
+        DialogLeagueTest::SetUp();
+        logos.enter_subfolder("team_logos", true);
+        database.team_logos_folder = std::make_unique<FOLDER>(logos);
+        TEAM &edited = team(AWAY_TEAM);
+        edited.background_color_id = 0xFF101010;
+        edited.text_color_id = 0xFFF0F0F0;
+        edited.third_color_id = 0xFF777777;
+    }
+    TEAM_COLOR_DIALOG *open_dialog()
+    {
+        return open(new TEAM_COLOR_DIALOG(AWAY_TEAM, "Team Colors, Logos and Uniforms - Away", 0, 1, 0, 2,
+                                          record_opener));
+    }
+    static int press(TEAM_COLOR_DIALOG *dialog, intptr_t value)
+    {
+        return TEAM_COLOR_DIALOG::handle_callback(dialog, reinterpret_cast<intptr_t>(dialog), value);
+    }
+    static int type(TEAM_COLOR_DIALOG *dialog, WM_TEXT_EDIT *field, const char *text)
+    {
+        field->set_text(text);
+        return TEAM_COLOR_DIALOG::handle_callback(field, reinterpret_cast<intptr_t>(dialog), field->extra);
+    }
+
+    FOLDER logos{home.folder()};
+};
+
+TEST_F(TeamColorDialogTest, WithoutFacesOnlyTheTeamsOwnColoursAreTyped)
+{
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    EXPECT_FALSE(dialog->can_use_faces);
+    const COLOUR_ROW_CONTROLS &row = dialog->row_controls(0);
+    EXPECT_EQ(type(dialog, row.hex, "ff0000"), PMC_REBUILD_PAGE);
+    EXPECT_STREQ(row.hex->get_text(), "FF0000");
+    EXPECT_STREQ(row.red->get_text(), "255");
+    EXPECT_EQ(team(AWAY_TEAM).get_background_color(), 0xFFFF0000u);
+    EXPECT_EQ(row.swatch->image.get_pixel(1, 1) | 0xFF000000u, 0xFFFF0000u);
+    EXPECT_TRUE(dialog->pictures_changed);
+    EXPECT_EQ(type(dialog, dialog->row_controls(1).green, "-4"), PMC_REBUILD_PAGE);
+    EXPECT_STREQ(dialog->row_controls(1).green->get_text(), "0");
+    EXPECT_EQ(team(AWAY_TEAM).get_text_color(), 0xFFF000F0u);
+
+    const uint32_t visor = team(AWAY_TEAM).get_ballcaps_visor_color();
+    for (int r = 2; r < TEAM_COLOR_ROWS; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(dialog->row_controls(r).hex->is_enabled());
+        EXPECT_FALSE(dialog->row_controls(r).blue->is_enabled());
+    }
+    EXPECT_EQ(type(dialog, dialog->row_controls(3).hex, "00ff00"), PMC_NOTHING);
+    EXPECT_EQ(team(AWAY_TEAM).get_ballcaps_visor_color(), visor);
+
+    // Every button of the uniform rows and pictures answers with the box.
+    const intptr_t needing_faces[] = {602, 606, 104, 107, 108, 110, 113, 114, 123, 126, 127};
+    for (intptr_t value : needing_faces) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(press(dialog, value), PMC_NOTHING);
+        auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->message_label()->get_text(), TEAM_COLOR_NOT_AVAILABLE);
+        EXPECT_EQ(TEAM_COLOR_DIALOG::handle_callback(box, reinterpret_cast<intptr_t>(dialog), TEAM_COLOR_BOX_OK),
+                  PMC_REMOVE_FROM_DIALOG_STACK);
+        remove_dialog_from_screen(dialog, box, true);
+    }
+    // The team's own colours open the picker.
+    EXPECT_EQ(press(dialog, 601), PMC_NOTHING);
+    ASSERT_NE(dialog->open_picker(), nullptr);
+    EXPECT_EQ(SELECT_COLOUR::get_colour(dialog->open_picker()), 0xFFF000F0u);
+}
+
+TEST_F(TeamColorDialogTest, ALogoNamedWithEightColoursSetsSevenOfThem)
+{
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    FOLDER incoming(home.folder());
+    incoming.enter_subfolder("incoming", true);
+    IMAGE picture(150, 150);
+    picture.fill(0xFF3366CC, true);
+    const char *name = "hawks_ff0000_00ff00_0000ff_111111_222222_333333_444444_555555.png";
+    ASSERT_TRUE(picture.save_png_file(incoming, name));
+    ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, name));
+    TEAM &loaded = team(AWAY_TEAM);
+    EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
+    EXPECT_EQ(loaded.get_text_color(), 0xFF00FF00u);
+    EXPECT_EQ(loaded.get_third_color(), 0xFF777777u);   // read and dropped
+    EXPECT_EQ(loaded.get_ballcaps_main_color(), 0xFF111111u);
+    EXPECT_EQ(loaded.get_ballcaps_visor_color(), 0xFF222222u);
+    EXPECT_EQ(loaded.get_jersey_main_color(), 0xFF333333u);
+    EXPECT_EQ(loaded.get_jersey_secondary_color(), 0xFF444444u);
+    EXPECT_EQ(loaded.get_jersey_pin_stripes_color(), 0xFF555555u);
+    EXPECT_STREQ(dialog->row_controls(6).hex->get_text(), "555555");
+    ASSERT_NE(dialog->picture_control(0), nullptr);
+    EXPECT_TRUE(dialog->picture_control(0)->visible);
+    EXPECT_EQ(dialog->picture_control(0)->image.get_pixel(70, 70) | 0xFF000000u, 0xFF3366CCu);
+
+    // A file of another kind is refused and changes nothing.
+    ASSERT_TRUE(picture.save_png_file(incoming, "hawks_abcdef.bmp"));
+    EXPECT_FALSE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, "hawks_abcdef.bmp"));
+    EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
+}
+
+TEST_F(TeamColorDialogTest, RegenerateAsksThenMakesANewLogo)
+{
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    EXPECT_EQ(press(dialog, TEAM_COLOR_REGENERATE_LOGO), PMC_NOTHING);
+    auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->message_label()->get_text(),
+                 "Do you really want to delete the current team logo and regenerate it using the current colors?");
+    EXPECT_EQ(press(dialog, TEAM_COLOR_YES), PMC_REMOVE_FROM_DIALOG_STACK);
+    VOND_STRING name;
+    team(AWAY_TEAM).make_logo_file_name(&name, true);
+    EXPECT_TRUE(logos.file_exists(name.c_str()));
+    EXPECT_TRUE(dialog->picture_control(0)->visible);
+    EXPECT_TRUE(dialog->pictures_changed);
 }
 
 }  // namespace
