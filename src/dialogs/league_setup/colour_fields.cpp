@@ -12,6 +12,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/text_routines.h"
 
@@ -174,9 +175,25 @@ bool apply_colour_field(COLOUR_ROW_CONTROLS &row, uint32_t *colour, int changed)
     return true;
 }
 
-void show_fitted_picture(WM_GRID *grid, int column, int row, WM_IMAGE *widget, const IMAGE *picture)
+WM_SCRIPT *add_picture_cell(WM_GRID *grid, int column, int row, intptr_t user_data, WM_IMAGE **widget)
 {
-    if (!widget)
+    *widget = nullptr;
+    auto *panel = new WM_SCRIPT(style("GRID_ENTRY_LEFT"), 0, 0, 1, 1, "");
+    if (!grid->set_cell(column, row, panel)) {
+        delete panel;
+        return nullptr;
+    }
+    IMAGE blank;
+    blank.create(1, 1);
+    *widget = new WM_IMAGE(user_data, nullptr, panel->x, panel->y, &blank);
+    panel->add_child(*widget, false);
+    (*widget)->hide(false, true);
+    return panel;
+}
+
+void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *picture)
+{
+    if (!panel || !widget)
         return;
     if (!picture || picture->width <= 0 || picture->height <= 0) {
         widget->hide(false, true);
@@ -196,11 +213,8 @@ void show_fitted_picture(WM_GRID *grid, int column, int row, WM_IMAGE *widget, c
     fitted.copy(picture);
     if (w != picture->width || h != picture->height)
         fitted.scale(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
     widget->resize(w, h, false);
     widget->set_image(&fitted);
-    // The grid placed the widget at the cell's corner in these terms.
-    widget->move_to(x1 + std::max(0, x2 - x1 + 1 - w) / 2, y1 + std::max(0, y2 - y1 + 1 - h) / 2);
+    widget->move_to(panel->x + std::max(0, panel->width - w) / 2, panel->y + std::max(0, panel->height - h) / 2);
     widget->show(true);
 }

@@ -52,7 +52,12 @@ void add_colour_block(WM_GRID *grid, int header_row, const char *const *labels, 
 bool apply_colour_field(COLOUR_ROW_CONTROLS &row, uint32_t *colour, int changed);
 
 class IMAGE;
-// Shows the picture in the widget, a cell of the grid: scaled down to at
-// most 150 pixels each way keeping its shape, never enlarged, centred in
-// the cell. No picture hides the widget.
-void show_fitted_picture(WM_GRID *grid, int column, int row, WM_IMAGE *widget, const IMAGE *picture);
+class WM_SCRIPT;
+// A picture cell: a panel the grid sizes, holding the picture widget the
+// panel centres. The panel is the cell's object; null when the grid
+// refuses the cell.
+WM_SCRIPT *add_picture_cell(WM_GRID *grid, int column, int row, intptr_t user_data, WM_IMAGE **widget);
+// Shows the picture in the panel's widget: scaled down to at most 150
+// pixels each way keeping its shape, never enlarged, centred in the panel.
+// No picture hides the widget.
+void show_fitted_picture(WM_SCRIPT *panel, WM_IMAGE *widget, const IMAGE *picture);

@@ -125,12 +125,7 @@ bool LEAGUE_COLOR_DIALOG::setup()
     grid->set_row_height(PICTURE_ROW_HEIGHT);
     logo_row = buttons_row + 1;
     grid->set_cell_text(0, logo_row, "", style("GRID_ENTRY_LEFT"));
-    IMAGE blank;
-    blank.create(1, 1);
-    auto *picture = new WM_IMAGE(self, nullptr, 0, 0, &blank);
-    logo = grid->set_cell(1, logo_row, picture) ? picture : nullptr;
-    if (!logo)
-        delete picture;
+    logo_panel = add_picture_cell(grid, 1, logo_row, self, &logo);
     grid->set_row_height(ROW_HEIGHT);
     holder->add_child(grid, true);
     for (int r = 0; r < LEAGUE_COLOR_ROWS; ++r)
@@ -159,7 +154,7 @@ void LEAGUE_COLOR_DIALOG::update_logo_picture(bool find)
         for (int r = 0; r < LEAGUE_COLOR_ROWS; ++r)
             apply_color_row(r, COLOUR_REFRESH);
     }
-    show_fitted_picture(grid, 1, logo_row, logo, league->get_logo_image(LOGO_SIZE, LOGO_SIZE));
+    show_fitted_picture(logo_panel, logo, league->get_logo_image(LOGO_SIZE, LOGO_SIZE));
 }
 
 bool LEAGUE_COLOR_DIALOG::apply_color_row(int row, int changed)

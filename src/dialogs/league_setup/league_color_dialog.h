@@ -15,6 +15,7 @@ class SELECT_COLOUR;
 class SELECT_FILE_DIALOG;
 class WM_GRID;
 class WM_IMAGE;
+class WM_SCRIPT;
 
 constexpr int32_t LEAGUE_COLOR_DIALOG_ID = 1032;
 constexpr int LEAGUE_COLOR_ROWS = 2;
@@ -60,7 +61,8 @@ private:
 
     COLOUR_ROW_CONTROLS rows[LEAGUE_COLOR_ROWS];
     WM_GRID *grid = nullptr;   // a child of the content area
-    WM_IMAGE *logo = nullptr;  // a cell of the grid
+    WM_SCRIPT *logo_panel = nullptr;   // a cell of the grid
+    WM_IMAGE *logo = nullptr;          // a child of the panel
     int logo_row = 0;
     int picking_row = -1;
     DIALOG_BASE *picker = nullptr;    // on the dialog stack while open

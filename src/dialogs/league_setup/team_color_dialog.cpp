@@ -150,16 +150,8 @@ bool TEAM_COLOR_DIALOG::setup()
         grid->set_column_widths(3, nullptr);
         grid->set_row_height(PICTURE_ROW_HEIGHT);
         picture_rows[slot] = row;
-        for (int i = 0; i < 3; ++i) {
-            IMAGE blank;
-            blank.create(1, 1);
-            auto *picture = new WM_IMAGE(self, nullptr, 0, 0, &blank);
-            pictures[first + i] = grid->set_cell(i, row, picture) ? static_cast<WM_IMAGE *>(picture) : nullptr;
-            if (!pictures[first + i])
-                delete picture;
-            else
-                picture->hide(false, true);
-        }
+        for (int i = 0; i < 3; ++i)
+            panels[first + i] = add_picture_cell(grid, i, row, self, &pictures[first + i]);
         grid->set_row_height(ROW_HEIGHT);
         ++row;
     };
@@ -217,7 +209,7 @@ void TEAM_COLOR_DIALOG::update_picture(int index, bool find, bool, bool regenera
         }
         read_team_colours(0, 1);
     }
-    show_fitted_picture(grid, 0, picture_rows[0], pictures[0], team->get_logo_image(LOGO_SIZE, LOGO_SIZE));
+    show_fitted_picture(panels[0], pictures[0], team->get_logo_image(LOGO_SIZE, LOGO_SIZE));
 }
 
 bool TEAM_COLOR_DIALOG::apply_color_row(int row, int changed)

@@ -19,6 +19,7 @@ class SELECT_FILE_DIALOG;
 class TEAM;
 class WM_GRID;
 class WM_IMAGE;
+class WM_SCRIPT;
 
 constexpr int32_t TEAM_COLOR_DIALOG_ID = 1011;
 constexpr int TEAM_COLOR_ROWS = 7, TEAM_PICTURES = 6;
@@ -77,7 +78,8 @@ private:
 
     COLOUR_ROW_CONTROLS rows[TEAM_COLOR_ROWS];
     WM_GRID *grid = nullptr;                      // a child of the content area
-    WM_IMAGE *pictures[TEAM_PICTURES] = {};       // cells of the grid
+    WM_SCRIPT *panels[TEAM_PICTURES] = {};        // cells of the grid
+    WM_IMAGE *pictures[TEAM_PICTURES] = {};       // children of the panels
     int picture_rows[2] = {};
     int picking_row = -1;
     intptr_t load_button = 0, regenerate_button = 0;
