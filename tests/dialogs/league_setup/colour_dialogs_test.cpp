@@ -174,6 +174,32 @@ TEST_F(LeagueColorDialogTest, ALoadedLogoSetsBothColoursFromItsName)
     EXPECT_EQ(dialog->logo_control()->image.get_pixel(70, 70) | 0xFF000000u, 0xFF3366CCu);
 }
 
+TEST_F(LeagueColorDialogTest, RegenerateBringsBackTheLogoOfTheLeaguesNameFromTheGlobalFolder)
+{
+    LEAGUE_COLOR_DIALOG *dialog = open_dialog();
+    FOLDER incoming(home.folder());
+    incoming.enter_subfolder("incoming", true);
+    IMAGE picture(150, 150);
+    picture.fill(0xFF3366CC, true);
+    ASSERT_TRUE(picture.save_png_file(incoming, "stars.png"));
+    dialog->load_logo_file(incoming, "stars.png");
+    VOND_STRING name;
+    league().make_logo_file_name(&name, true);
+    FOLDER global("$MYCUSTDATA/logos", true);
+    picture.fill(0xFF22AA44, true);
+    ASSERT_TRUE(picture.save_png_file(global, name.c_str()));
+
+    const intptr_t self = reinterpret_cast<intptr_t>(dialog);
+    EXPECT_EQ(LEAGUE_COLOR_DIALOG::handle_callback(dialog, self, LEAGUE_COLOR_REGENERATE), PMC_NOTHING);
+    auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->message_label()->get_text(),
+                 "Do you really want to delete the current league logo and regenerate it using the current colors?");
+    EXPECT_EQ(LEAGUE_COLOR_DIALOG::handle_callback(box, self, LEAGUE_COLOR_YES), PMC_REMOVE_FROM_DIALOG_STACK);
+    ASSERT_TRUE(dialog->logo_control()->visible);
+    EXPECT_EQ(dialog->logo_control()->image.get_pixel(70, 70) | 0xFF000000u, 0xFF22AA44u);
+}
+
 class TeamColorDialogTest : public DialogLeagueTest {
 protected:
     void SetUp() override
