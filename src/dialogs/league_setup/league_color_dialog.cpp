@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 410, ROW_HEIGHT = 20, PICTURE_ROW_HEIGHT = 160;
+constexpr int WIDTH = 640, HEIGHT = 410, ROW_HEIGHT = 24, PICTURE_ROW_HEIGHT = 160;
 constexpr int32_t PICKER_HELP_ID = 1012, CHOOSER_HELP_ID = 1026, DELETE_LOGO_HELP = 24000000;
 constexpr const char *LABELS[LEAGUE_COLOR_ROWS] = {"League color", "League text color"};
 constexpr const char *FIND_TIP =

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int WIDTH = 1000, HEIGHT = 710, ROW_HEIGHT = 20, PICTURE_ROW_HEIGHT = 160;
+constexpr int WIDTH = 1000, HEIGHT = 710, ROW_HEIGHT = 24, PICTURE_ROW_HEIGHT = 160;
 constexpr int32_t PICKER_HELP_ID = 1012, CHOOSER_HELP_ID = 1026, DELETE_LOGO_HELP = 24000000;
 constexpr const char *LABELS[TEAM_COLOR_ROWS] = {"Team color",          "Team text color",
                                                  "Ballcap main color",  "Ballcap visor color",
