@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "engine/links/live_game.h"
+#include "pages/dialogs_live_game_link.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/strategy_menus.h"
 
@@ -43,4 +44,5 @@ void install_live_game_links()
     link.step_back_pbp_counter = step_back_pbp_counter;
     link.rebuild_strategy_menus = rebuild_strategy_menus;
     set_live_game_link(link);
+    install_dialogs_live_game_link();
 }

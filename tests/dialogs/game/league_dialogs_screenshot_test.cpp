@@ -1,0 +1,258 @@
+// league_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024 x
+// 768 shows the start page with each dialog of a loaded league over it in
+// turn: the coach dialog with the coach's answer to an offer, the exhibition
+// dialog with both teams chosen, and the create-player dialog set for three
+// catchers. Each picture is written beside the test program
+// (league_dialog_<name>.png) and checked at the rectangles the child
+// reports. Skipped where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/game/coach_contract_dialog.h"
+#include "dialogs/game/exhibition_dialog.h"
+#include "dialogs/league_setup/create_player_dialog.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/main_window.h"
+#include "support/engine_league.h"
+#include "support/screenshot_report.h"
+#include "support/source_data.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 league dialogs test";
+const char *const NAMES[] = {"coach", "exhibition", "create_player"};
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    if (!object)
+        return "0 0 0 0";
+    return std::to_string(object->x) + " " + std::to_string(object->y) + " " + std::to_string(object->width)
+           + " " + std::to_string(object->height);
+}
+
+class LeagueDialogsScreenshot : public EngineLeagueFixture {
+protected:
+    LeagueDialogsScreenshot() : EngineLeagueFixture(3) {}
+
+    // Team 2 is the human manager's; a young coach is offered its bench.
+    COACH *prepare_league()
+    {
+        app_state.current_league_id = LEAGUE_ID;
+        team(1).name.set("Springfield");
+        team(2).name.set("Shelbyville");
+        team(3).name.set("Capital City");
+        auto manager = std::make_unique<HUMAN_MANAGER>();
+        manager->team_id = 2;
+        manager->league_id = LEAGUE_ID;
+        HUMAN_MANAGER *kept = manager.get();
+        database.add_human_manager(std::move(manager));
+        database.active_human_manager = kept;
+        team(2).level = 1;
+        auto coach = std::make_unique<COACH>();
+        coach->experience = 2;
+        coach->position = COACH_BENCH_COACH;
+        coach->manager_value = 140;
+        COACH *offered = coach.get();
+        database.add_coach(std::move(coach));
+        return offered;
+    }
+
+    DIALOG_BASE *make_dialog(int index, COACH *coach)
+    {
+        switch (index) {
+        case 0: {
+            auto *dialog = new COACH_CONTRACT_DIALOG(coach, false);
+            dialog->job = 3;   // the bench
+            dialog->setup();
+            return dialog;
+        }
+        case 1: {
+            auto *dialog = new EXHIBITION_DIALOG;
+            dialog->away_team_id = 1;
+            dialog->home_team_id = 3;
+            dialog->setup();
+            return dialog;
+        }
+        default: {
+            auto *dialog = new CREATE_PLAYER_DIALOG;
+            dialog->position = 2;
+            dialog->number_of_players = 3;
+            dialog->setup();
+            return dialog;
+        }
+        }
+    }
+
+    void report_rectangles(DIALOG_BASE *dialog)
+    {
+        report("dialog " + rect(dialog));
+        if (auto *coach = dynamic_cast<COACH_CONTRACT_DIALOG *>(dialog)) {
+            report("comment " + rect(coach->comment_text()));
+            report("team " + rect(coach->team_control()));
+            report("job " + rect(coach->job_control()));
+            report("salary " + rect(coach->salary_control()));
+            report("positive " + rect(coach->positive_control()));
+        } else if (auto *exhibition = dynamic_cast<EXHIBITION_DIALOG *>(dialog)) {
+            for (int i = 0; i < 4; ++i)
+                report("list" + std::to_string(i) + " " + rect(exhibition->list(i)));
+            report("play " + rect(exhibition->play_control()));
+        } else if (auto *create = dynamic_cast<CREATE_PLAYER_DIALOG *>(dialog)) {
+            report("position " + rect(create->list(CREATE_PLAYER_POSITION)));
+            report("number " + rect(create->number_control()));
+            report("create " + rect(create->create_control()));
+        }
+    }
+
+    void run_dialogs(COACH *coach)
+    {
+        PAGE_MANAGER manager;
+        auto *start = new START_PAGE(&manager);
+        start->install_content_page();
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        frames(10);
+        for (int index = 0; index < 3; ++index) {
+            DIALOG_BASE *dialog = make_dialog(index, coach);
+            start->open_dialog(dialog, false);
+            dialog->show(true);
+            frames(15);
+            report_rectangles(dialog);
+            const std::string name = NAMES[index];
+            report("shown " + name);
+            for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+                frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            remove_dialog_from_screen(start->area_root(), dialog, true);
+            frames(3);
+        }
+        report("end");
+    }
+};
+
+TEST_F(LeagueDialogsScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_LEAGUE_DIALOGS_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by LeagueDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_dialogs(prepare_league());
+    free_current_skin();
+    app_state.current_league_id = 0;
+}
+
+TEST(LeagueDialogsScreenshotParent, DialogsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_league_dialogs_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "LeagueDialogsScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_LEAGUE_DIALOGS_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    std::vector<IMAGE> pictures(3);
+    bool all_shown = true;
+    for (int index = 0; index < 3; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
+                                                  ("league_dialog_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+
+    auto dark_in = [](IMAGE &picture, const RECT &r) {
+        int found = 0;
+        for (int py = r.y; py < r.y + r.height; ++py)
+            for (int px = r.x; px < r.x + r.width; ++px) {
+                const uint32_t p = *picture.pixel_address(px, py);
+                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
+            }
+        return found;
+    };
+    // The coach's answer, the chosen team and job, his asked salary and the
+    // enabled button, each with its text.
+    for (const char *part : {"comment", "team", "job", "salary", "positive"})
+        EXPECT_GT(dark_in(pictures[0], rect_of(lines, part)), 10) << part << lines;
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "comment")), 60) << lines;
+    // Both leagues and both teams shown, left to right and top to bottom.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(dark_in(pictures[1], rect_of(lines, "list" + std::to_string(i))), 10) << i << lines;
+    EXPECT_LT(rect_of(lines, "list0").x + rect_of(lines, "list0").width, rect_of(lines, "list2").x) << lines;
+    EXPECT_LT(rect_of(lines, "list0").y, rect_of(lines, "list1").y) << lines;
+    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "play")), 10) << lines;
+    // The position list reads "Catcher" and the field its number.
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "position")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "number")), 3) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "create")), 10) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// colour_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024 x
+// 768 shows the start page with the team colour dialog (without the
+// face-picture system), the league colour dialog and the colour picker
+// over it in turn, each with a loaded logo. Each picture is written beside
+// the test program (colour_dialog_<name>.png) and the swatches and logos
+// are read back at the rectangles the child reports. Skipped where Xvfb or
+// the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/league_setup/league_color_dialog.h"
+#include "dialogs/league_setup/team_color_dialog.h"
+#include "model/leagues/league.h"
+#include "model/teams/team.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/main_window.h"
+#include "support/engine_league.h"
+#include "support/screenshot_report.h"
+#include "support/source_data.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/select_colour.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/page_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 colour dialogs test";
+const char *const NAMES[] = {"team", "league", "picker"};
+constexpr uint32_t TEAM_COLOUR = 0xFFB22222, TEAM_TEXT = 0xFFFFD700, LEAGUE_COLOUR = 0xFF1E90FF,
+                   LEAGUE_TEXT = 0xFF228B22, LOGO_COLOUR = 0xFF8A2BE2, PICKED = 0xFFFF8C00;
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    if (!object)
+        return "0 0 0 0";
+    return std::to_string(object->x) + " " + std::to_string(object->y) + " " + std::to_string(object->width)
+           + " " + std::to_string(object->height);
+}
+
+int no_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+{
+    return PMC_NOTHING;
+}
+
+class ColourDialogsScreenshot : public EngineLeagueFixture {
+protected:
+    ColourDialogsScreenshot() : EngineLeagueFixture(2) {}
+
+    void prepare_league()
+    {
+        app_state.current_league_id = LEAGUE_ID;
+        team(1).name.set("Springfield");
+        team(1).background_color_id = TEAM_COLOUR;
+        team(1).text_color_id = TEAM_TEXT;
+        LEAGUE &league = *database.world->get_league(LEAGUE_ID);
+        league.league_value_v16_a = LEAGUE_COLOUR;
+        league.league_value_v16_b = LEAGUE_TEXT;
+        FOLDER team_logos(home.folder()), league_logos(home.folder());
+        team_logos.enter_subfolder("team_logos", true);
+        league_logos.enter_subfolder("league_logos", true);
+        database.team_logos_folder = std::make_unique<FOLDER>(team_logos);
+        database.league_logos_folder = std::make_unique<FOLDER>(league_logos);
+        incoming.enter_subfolder("incoming", true);
+        IMAGE logo(150, 150);
+        logo.fill(LOGO_COLOUR, true);
+        ASSERT_TRUE(logo.save_png_file(incoming, "logo.png"));
+    }
+
+    DIALOG_BASE *make_dialog(int index)
+    {
+        switch (index) {
+        case 0: {
+            auto *dialog = new TEAM_COLOR_DIALOG(1, "Team Colors, Logos and Uniforms - Springfield", 0, 1, 0, 2,
+                                                 no_opener);
+            dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, "logo.png");
+            return dialog;
+        }
+        case 1: {
+            auto *dialog = new LEAGUE_COLOR_DIALOG(LEAGUE_ID, 0, 0, no_opener);
+            dialog->load_logo_file(incoming, "logo.png");
+            return dialog;
+        }
+        default: {
+            auto *picker = new SELECT_COLOUR(0, 1, 0, 2, 0, 3, no_opener);
+            SELECT_COLOUR::set_colour(picker, PICKED);
+            if (const IMAGE *logo = team(1).get_logo_image(150, 150))
+                SELECT_COLOUR::set_preview_image(picker, *logo);
+            return picker;
+        }
+        }
+    }
+
+    void report_rectangles(DIALOG_BASE *dialog)
+    {
+        const std::string name = NAMES[index_shown];
+        report(name + "_dialog " + rect(dialog));
+        if (auto *team_dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(dialog)) {
+            report(name + "_swatch0 " + rect(team_dialog->row_controls(0).swatch));
+            report(name + "_swatch1 " + rect(team_dialog->row_controls(1).swatch));
+            report(name + "_logo " + rect(team_dialog->picture_control(0)));
+        } else if (auto *league_dialog = dynamic_cast<LEAGUE_COLOR_DIALOG *>(dialog)) {
+            report(name + "_swatch0 " + rect(league_dialog->row_controls(0).swatch));
+            report(name + "_swatch1 " + rect(league_dialog->row_controls(1).swatch));
+            report(name + "_logo " + rect(league_dialog->logo_control()));
+        } else if (auto *picker = dynamic_cast<SELECT_COLOUR *>(dialog)) {
+            report(name + "_swatch0 " + rect(picker->swatch_control()));
+            report(name + "_logo " + rect(picker->preview_control()));
+        }
+    }
+
+    void run_dialogs()
+    {
+        PAGE_MANAGER manager;
+        auto *start = new START_PAGE(&manager);
+        start->install_content_page();
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        frames(10);
+        for (int index = 0; index < 3; ++index) {
+            DIALOG_BASE *dialog = make_dialog(index);
+            start->open_dialog(dialog, false);
+            dialog->show(true);
+            frames(15);
+            index_shown = index;
+            report_rectangles(dialog);
+            const std::string name = NAMES[index];
+            report("shown " + name);
+            for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+                frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            remove_dialog_from_screen(start->area_root(), dialog, true);
+            frames(3);
+        }
+        report("end");
+    }
+
+    FOLDER incoming{home.folder()};
+    int index_shown = 0;
+};
+
+TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_COLOUR_DIALOGS_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by ColourDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    prepare_league();
+    run_dialogs();
+    free_current_skin();
+    app_state.current_league_id = 0;
+}
+
+TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_colour_dialogs_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "ColourDialogsScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_COLOUR_DIALOGS_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    std::vector<IMAGE> pictures(3);
+    bool all_shown = true;
+    for (int index = 0; index < 3; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
+                                                  ("colour_dialog_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+
+    // The middle pixel of a rectangle, as the screen shows it.
+    auto centre = [&lines](IMAGE &picture, const std::string &part) {
+        const RECT r = rect_of(lines, part);
+        EXPECT_GT(r.width, 0) << part;
+        return *picture.pixel_address(r.x + r.width / 2, r.y + r.height / 2) & 0xFFFFFFu;
+    };
+    const uint32_t expected[3][3] = {{TEAM_COLOUR, TEAM_TEXT, LOGO_COLOUR},
+                                     {LEAGUE_COLOUR, LEAGUE_TEXT, LOGO_COLOUR},
+                                     {PICKED, 0, LOGO_COLOUR}};
+    const char *parts[] = {"swatch0", "swatch1", "logo"};
+    for (int index = 0; index < 3; ++index)
+        for (int part = 0; part < 3; ++part) {
+            if (!expected[index][part])
+                continue;
+            const std::string part_name = std::string(NAMES[index]) + "_" + parts[part];
+            EXPECT_EQ(centre(pictures[index], part_name.c_str()), expected[index][part] & 0xFFFFFFu)
+                << NAMES[index] << " " << parts[part] << "\n" << lines;
+        }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
