@@ -8,7 +8,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
-#include "dialogs/links/faces.h"
+#include "model/links/faces.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
@@ -79,7 +79,7 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_
     : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, title, button("Help", help_data, help_value, DIALOG_BUTTON_HELP),
                   button("OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE), opener_callback)
 {
-    can_use_faces = dialogs_faces_link().can_use_face_pictures();
+    can_use_faces = faces_link.can_use_face_pictures();
     DATABASE *database = app_state.database;
     if (!database) {
         error_msgbox("TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG - invalid db object");
