@@ -32,6 +32,11 @@ const WM_STYLE_SET *style(const char *name)
 
 }  // namespace
 
+BACKUP_DIALOG::~BACKUP_DIALOG()
+{
+    forget_holder(chooser);
+}
+
 BACKUP_DIALOG::BACKUP_DIALOG(intptr_t help_value, intptr_t close_value, const char *folder_name)
     : DIALOG_BASE(-1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Database Backup",
                   {"Help", help_value, 0, DIALOG_BUTTON_HELP},

@@ -24,6 +24,7 @@ constexpr const char *BACKUP_HELP_PAGE = "backup_options";
 class BACKUP_DIALOG : public DIALOG_BASE {
 public:
     BACKUP_DIALOG(intptr_t help_value, intptr_t close_value, const char *league_folder_name);
+    ~BACKUP_DIALOG() override;
 
     int monitor() override;
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t value);

@@ -122,6 +122,7 @@ std::unique_ptr<LOAD_GAME_DIALOG> LOAD_GAME_DIALOG::LOAD_GAME_DIALOG_for_name(co
 
 LOAD_GAME_DIALOG::~LOAD_GAME_DIALOG()
 {
+    forget_holder(prompt);
     // A list that could not be read is not written over the file.
     SAVED_GAMES_LIST *list = get_saved_games_list();
     if (list && list_was_read)

@@ -44,6 +44,11 @@ bool ends_with_league_ending(const std::string &name)
 
 }  // namespace
 
+RESTORE_DIALOG::~RESTORE_DIALOG()
+{
+    forget_holder(chooser);
+}
+
 RESTORE_DIALOG::RESTORE_DIALOG(intptr_t help_value, intptr_t close_value)
     : DIALOG_BASE(-1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Restore Game from Backup",
                   {"Help", help_value, 0, DIALOG_BUTTON_HELP},

@@ -30,6 +30,7 @@ constexpr const char *RESTORE_LOADED_LEAGUE_MESSAGE =
 class RESTORE_DIALOG : public DIALOG_BASE {
 public:
     RESTORE_DIALOG(intptr_t help_value, intptr_t close_value);
+    ~RESTORE_DIALOG() override;
 
     // Checks the choice and the target name, then restores; every refusal
     // is shown in a box and restores nothing. True when restored.

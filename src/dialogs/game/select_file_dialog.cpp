@@ -204,7 +204,10 @@ std::unique_ptr<SELECT_FILE_DIALOG> SELECT_FILE_DIALOG::SELECT_FILE_DIALOG_no_he
         {"Cancel", cancel_data, cancel_id, DIALOG_BUTTON_NEGATIVE}, callback));
 }
 
-SELECT_FILE_DIALOG::~SELECT_FILE_DIALOG() = default;
+SELECT_FILE_DIALOG::~SELECT_FILE_DIALOG()
+{
+    forget_holder(prompt);
+}
 
 void SELECT_FILE_DIALOG::setup(const char *default_file_name)
 {

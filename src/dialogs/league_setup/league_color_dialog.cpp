@@ -86,7 +86,11 @@ LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, 
         error_msgbox("LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG - unable to setup");
 }
 
-LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG() = default;
+LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG()
+{
+    forget_holder(picker);
+    forget_holder(chooser);
+}
 
 SELECT_COLOUR *LEAGUE_COLOR_DIALOG::open_picker() const
 {

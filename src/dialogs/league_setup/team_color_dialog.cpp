@@ -101,7 +101,11 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_
         error_msgbox("TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG - unable to setup");
 }
 
-TEAM_COLOR_DIALOG::~TEAM_COLOR_DIALOG() = default;
+TEAM_COLOR_DIALOG::~TEAM_COLOR_DIALOG()
+{
+    forget_holder(picker);
+    forget_holder(chooser);
+}
 
 SELECT_COLOUR *TEAM_COLOR_DIALOG::open_picker() const
 {

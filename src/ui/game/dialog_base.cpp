@@ -254,6 +254,12 @@ DIALOG_BASE::~DIALOG_BASE()
         *remembered_in = nullptr;
 }
 
+void DIALOG_BASE::forget_holder(DIALOG_BASE *held)
+{
+    if (held != nullptr)
+        held->remembered_in = nullptr;
+}
+
 void DIALOG_BASE::remember_in(DIALOG_BASE **reference)
 {
     remembered_in = reference;

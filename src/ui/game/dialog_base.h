@@ -81,6 +81,10 @@ public:
     // Points the reference at this dialog until the dialog is deleted, when
     // the reference becomes null again (unless another dialog took it).
     void remember_in(DIALOG_BASE **reference);
+    // For a holder deleted before the dialog it remembers (a whole dialog
+    // layer is torn down oldest first): the dialog then leaves the freed
+    // holder's reference alone.
+    static void forget_holder(DIALOG_BASE *held);
 
     int32_t dialog_id = 0;   // passed on by the help
 
