@@ -323,6 +323,9 @@ bool start_event(WORLD &world, LEAGUE *league, int32_t type)
         make_protection_lists(world, *league);
         break;
     case LE_ROSTER_EXPANSION:
+        // Who is on a roster today may play in the post-season: without the
+        // mark a computer team's playoff roster stays empty.
+        league->mark_playoff_eligible_players();
         league->rosters_expanded = 1;
         world.manage_all_ai_rosters(1, 1);
         break;

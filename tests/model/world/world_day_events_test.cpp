@@ -149,6 +149,22 @@ TEST_F(WorldDayEvents, TheDeadlineTakesSpentWaiversOffAndTheMeetingsComeAndGo)
     EXPECT_EQ(signing->event_over, 1);
 }
 
+TEST_F(WorldDayEvents, TheRosterExpansionMarksWhoMayPlayInThePostSeason)
+{
+    // A year played headless stopped at the playoffs: no computer team had
+    // an eligible player, so its playoff roster stayed empty.
+    league->postseason_roster_rules = 1;
+    PLAYER *rostered = add_player("Rostered");
+    home->sign_free_agent(rostered, nullptr, 0, false, false, true, false);
+    PLAYER *unsigned_player = add_player("Unsigned");
+    add_event(LE_ROSTER_EXPANSION);
+    world->start_events_of_day();
+    world->complete_due_events();
+    EXPECT_EQ(league->rosters_expanded, 1);
+    EXPECT_EQ(rostered->playoff_eligible, 1);
+    EXPECT_EQ(unsigned_player->playoff_eligible, 0);
+}
+
 TEST_F(WorldDayEvents, TheComputerCompletesDraftsOnlyWithoutHumansOrAJointDraft)
 {
     // A second league whose drafts its association's first league runs.
