@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/dialog_help.h"
+#include "panels/player_list/player_list_panel.h"
 #include "panels/sorting/list_sort_dispatch.h"
 #include "tables/columns/coach_columns.h"
 #include "tables/dialogs/coach_filter_dialog.h"
@@ -27,9 +28,6 @@
 int32_t preferred_coach_occupation = 0;
 
 namespace {
-
-// The help topic of the report boxes.
-constexpr int COACH_LIST_REPORT_HELP_TOPIC = 30000009;
 
 WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
 
@@ -255,11 +253,8 @@ int COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT *, intptr_t data, intptr_
     return PMC_NOTHING;
 }
 
-int COACH_LIST_PANEL::write_report(bool)
+int COACH_LIST_PANEL::write_report(bool open_in_browser)
 {
-    if (!table || table->count_shown_rows() <= 0) {
-        show_help_box(COACH_LIST_REPORT_HELP_TOPIC, -1, "Information", "No data available!");
-        return PMC_NOTHING;
-    }
-    return PMC_NOTHING;
+    return run_list_report(table, open_in_browser ? "Coaches List" : "Coach List",
+                           panel_frame ? panel_frame->get_title() : "", open_in_browser);
 }

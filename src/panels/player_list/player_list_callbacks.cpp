@@ -245,14 +245,18 @@ int PLAYER_LIST_PANEL::open_player(WM_SCREEN_OBJECT *source, int32_t player_id)
 
 int PLAYER_LIST_PANEL::run_report(bool open_in_browser)
 {
+    return run_list_report(table, "Player List", panel_frame ? panel_frame->get_title() : "", open_in_browser);
+}
+
+int run_list_report(TABLE *table, const char *title, const char *filter_line, bool open_in_browser)
+{
     if (!table || table->count_shown_rows() <= 0) {
         show_help_box(REPORT_HELP_TOPIC, -1, "Information", "No data available!");
         return PMC_NOTHING;
     }
     FOLDER folder;
     VOND_STRING file_name;
-    const char *filter_line = panel_frame ? panel_frame->get_title() : "";
-    if (!player_list_report_writer(&folder, &file_name, "Player List", filter_line, table)) {
+    if (!player_list_report_writer(&folder, &file_name, title, filter_line ? filter_line : "", table)) {
         show_help_box(REPORT_HELP_TOPIC, -1, "Error", "Error generating report.");
         return PMC_NOTHING;
     }

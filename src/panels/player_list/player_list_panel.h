@@ -190,3 +190,7 @@ using PLAYER_LIST_REPORT_WRITER = bool (*)(FOLDER *folder, VOND_STRING *file_nam
 extern PLAYER_LIST_REPORT_WRITER player_list_report_writer;
 bool write_player_list_report(FOLDER *folder, VOND_STRING *file_name, const char *title,
                               const char *filter_line, TABLE *table);
+// A list's "Write report to disk" (the file opens with the shell) and "Open
+// report" (the in-game browser shows it): "No data available!" for an empty
+// page, "Error generating report." when it could not be written, and then 0.
+int run_list_report(TABLE *table, const char *title, const char *filter_line, bool open_in_browser);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "panels/player_list/player_list_panel.h"
 #include "tables/table/table.h"
 #include "ui/toolkit/floating_menu.h"
 #include "utilities/game_value_text.h"
@@ -230,4 +231,31 @@ TEST_F(CoachListTest, ALastRowBeyondTheListIsCut)
     coach("A", "Only");
     COACH_LIST_PANEL *one = panel(COACH_LIST_SEARCH);
     EXPECT_EQ(one->get_lower_title(), "1 Person found");
+}
+
+TEST_F(CoachListTest, ReportsGoThroughTheListWriterUnderTheirTitles)
+{
+    static std::vector<std::string> titles;
+    static bool writes = true;
+    titles.clear();
+    writes = true;
+    const PLAYER_LIST_REPORT_WRITER landed = player_list_report_writer;
+    player_list_report_writer = [](FOLDER *, VOND_STRING *file_name, const char *title, const char *, TABLE *) {
+        titles.emplace_back(title);
+        file_name->set("coaches.html");
+        return writes;
+    };
+    add_coaches(3);
+    COACH_LIST_PANEL *made = panel(COACH_LIST_ALL_COACHES);
+    made->create_coach_list(made->table, 0, 50);
+    ASSERT_GT(made->table->count_shown_rows(), 0);
+    const intptr_t self = reinterpret_cast<intptr_t>(made);
+    EXPECT_EQ(COACH_LIST_PANEL::handle_callback(nullptr, self, COACH_LIST_WRITE_REPORT), PMC_NOTHING);
+    COACH_LIST_PANEL::handle_callback(nullptr, self, COACH_LIST_OPEN_REPORT);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Coach List", "Coaches List"}));
+    // A report that could not be written opens nothing and answers 0.
+    writes = false;
+    EXPECT_EQ(COACH_LIST_PANEL::handle_callback(nullptr, self, COACH_LIST_OPEN_REPORT), PMC_NOTHING);
+    EXPECT_EQ(titles.size(), 3u);
+    player_list_report_writer = landed;
 }
