@@ -501,6 +501,29 @@ TEST_F(Posting, TheSeriesKnowsWhetherTheLoserHasWonAGame)
     }
 }
 
+TEST_F(Posting, AWonSeriesIsFinishedAndItsLeftOverGamesGo)
+{
+    // Without this the playoffs waited for ever on a series already won.
+    league->postseason_roster_rules = 0;   // the active rosters play
+    league->playoff_fixtures.clear_elements();
+    auto series = std::make_unique<PLAYOFF_FIXTURE>();
+    series->team_id0 = AWAY_TEAM;
+    series->team_id1 = HOME_TEAM;
+    series->best_of = 7;
+    series->played = 3;
+    series->result0 = 3;
+    PLAYOFF_FIXTURE *kept = series.get();
+    league->playoff_fixtures.add(std::move(series));
+    SCHEDULED_GAME &deciding = add_game(GT_PLAYOFF, 10, 3);
+    SCHEDULED_GAME &left_over = add_game(GT_PLAYOFF, 10, 4);
+    post_game_result(&started(3, 1, &deciding));
+    EXPECT_EQ(kept->finished, 1);
+    EXPECT_EQ(kept->winner, AWAY_TEAM);
+    EXPECT_EQ(deciding.played, 1);
+    EXPECT_EQ(deciding.deleted, 0);
+    EXPECT_EQ(left_over.deleted, 1);
+}
+
 // Which champion is announced: the series that was played decides, the
 // league's own or its association's, each judged by its own round count.
 TEST_F(Posting, TheChampionMessageFollowsTheSeriesThatWasPlayed)

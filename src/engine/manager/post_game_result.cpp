@@ -139,6 +139,13 @@ void post_series(GAME *game, TEAM *winner, TEAM *loser)
     const uint8_t loser_wins = first_won ? series->result1 : series->result0;
     game->series_loser_winless = loser_wins == 0 ? 1 : 0;
     game->scheduled_game->played = 1;
+    // A won series is finished here, with its games left over deleted, so
+    // the playoffs move on to their next round; this game is marked played
+    // first, so that it is not among them.
+    if (played.association)
+        series->check_decided();
+    else
+        game->league->check_series_decided(series);
     if (series->get_decided_winner() != 0 && is_last_playoff_round(played, *game->league))
         announce_champion(game, played, winner);
 }
