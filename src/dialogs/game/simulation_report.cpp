@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,8 @@ private:
     void set_team_identity(TEMPLATES_ENGINE *piece, const TEAM &team, const std::string &prefix);
     void set_best_game_tokens(TEMPLATES_ENGINE *line, int rank, const BEST_GAME &best, const PLAYER &player,
                               int32_t team_id);
+    template <typename LINE, typename LINES_OF, typename SCORE_OF, typename FILL>
+    void write_best_games(const char *kind, LINES_OF lines_of, SCORE_OF score_of, FILL fill);
 
     SIMULATION_RUN &run;
     DATA_FILE *file = nullptr;
@@ -336,77 +339,76 @@ void REPORT_WRITER::set_best_game_tokens(TEMPLATES_ENGINE *line, int rank, const
     line->set_token("CLASS", next_class());
 }
 
+// The best single games of the run's players, best first (ties keep the
+// players' order): a line score_of gives no score for does not count. Each
+// keeps its own line, so nothing is looked up again to write it.
+template <typename LINE, typename LINES_OF, typename SCORE_OF, typename FILL>
+void REPORT_WRITER::write_best_games(const char *kind, LINES_OF lines_of, SCORE_OF score_of, FILL fill)
+{
+    struct RANKED {
+        BEST_GAME best;
+        const PLAYER *player;
+        const LINE *line;
+    };
+    std::vector<RANKED> bests;
+    for (const RUN_TEAM &side : sides)
+        for (const RUN_PLAYER &entry : side.players) {
+            const auto &lines = lines_of(*entry.player);
+            for (int32_t l = 0; l < lines.count(); ++l) {
+                const LINE *line = lines.get(l);
+                const std::optional<int16_t> score =
+                    line && is_run_game(line->game_id) ? score_of(*line) : std::nullopt;
+                if (score)
+                    bests.push_back({{entry.player->player_id, line->game_id, *score}, entry.player, line});
+            }
+        }
+    std::stable_sort(bests.begin(), bests.end(),
+                     [](const RANKED &a, const RANKED &b) { return a.best.score > b.best.score; });
+    const std::string prefix = std::string("simulation_report_top_perf_") + kind;
+    write_cleared((prefix + "_header.tpl").c_str());
+    TEMPLATES_ENGINE *piece = get_template((prefix + "_line.tpl").c_str());
+    for (size_t i = 0; i < bests.size() && i < static_cast<size_t>(SIMULATION_REPORT_BEST_GAMES); ++i) {
+        piece->clear_token_values();
+        set_best_game_tokens(piece, static_cast<int>(i) + 1, bests[i].best, *bests[i].player, bests[i].line->team_id);
+        fill(piece, *bests[i].line);
+        write(piece);
+    }
+    write_cleared((prefix + "_footer.tpl").c_str());
+}
+
 void REPORT_WRITER::write_best_batting_games()
 {
-    std::vector<BEST_GAME> bests;
-    for (const RUN_TEAM &side : sides)
-        for (const RUN_PLAYER &entry : side.players)
-            for (int32_t l = 0; l < entry.player->game_batting_lines.count(); ++l) {
-                const BASIC_BATTING_STATS *b = entry.player->game_batting_lines.get(l);
-                if (b && is_run_game(b->game_id) && b->h >= 2)
-                    bests.push_back({entry.player->player_id, b->game_id,
-                                     static_cast<int16_t>(best_batting_game_score(b->r, b->h, b->hr, b->rbi,
-                                                                                  b->bb, b->ab))});
-            }
-    std::stable_sort(bests.begin(), bests.end(),
-                     [](const BEST_GAME &a, const BEST_GAME &b) { return a.score > b.score; });
-    write_cleared("simulation_report_top_perf_batting_header.tpl");
-    TEMPLATES_ENGINE *line = get_template("simulation_report_top_perf_batting_line.tpl");
-    DATABASE *database = get_loaded_database();
-    for (size_t i = 0; i < bests.size() && i < static_cast<size_t>(SIMULATION_REPORT_BEST_GAMES); ++i) {
-        const PLAYER *player = database->get_player(bests[i].player_id);
-        const BASIC_BATTING_STATS *found = nullptr;
-        for (int32_t l = player ? player->game_batting_lines.count() - 1 : -1; l >= 0 && !found; --l)
-            if (const BASIC_BATTING_STATS *b = player->game_batting_lines.get(l); b && b->game_id == bests[i].game_id)
-                found = b;
-        if (!found)
-            continue;
-        line->clear_token_values();
-        set_best_game_tokens(line, static_cast<int>(i) + 1, bests[i], *player, found->team_id);
-        const std::pair<const char *, long> counts[] = {{"AB", found->ab},   {"R", found->r},   {"H", found->h},
-                                                        {"RBI", found->rbi}, {"HR", found->hr}, {"BB", found->bb}};
-        for (const auto &[name, value] : counts)
-            set_number(line, name, value);
-        write(line);
-    }
-    write_cleared("simulation_report_top_perf_batting_footer.tpl");
+    write_best_games<BASIC_BATTING_STATS>(
+        "batting", [](const PLAYER &player) -> const auto & { return player.game_batting_lines; },
+        [](const BASIC_BATTING_STATS &b) -> std::optional<int16_t> {
+            if (b.h < 2)
+                return std::nullopt;
+            return static_cast<int16_t>(best_batting_game_score(b.r, b.h, b.hr, b.rbi, b.bb, b.ab));
+        },
+        [](TEMPLATES_ENGINE *piece, const BASIC_BATTING_STATS &b) {
+            const std::pair<const char *, long> counts[] = {{"AB", b.ab},   {"R", b.r},   {"H", b.h},
+                                                            {"RBI", b.rbi}, {"HR", b.hr}, {"BB", b.bb}};
+            for (const auto &[name, value] : counts)
+                set_number(piece, name, value);
+        });
 }
 
 void REPORT_WRITER::write_best_pitching_games()
 {
-    std::vector<BEST_GAME> bests;
-    for (const RUN_TEAM &side : sides)
-        for (const RUN_PLAYER &entry : side.players)
-            for (int32_t l = 0; l < entry.player->game_pitching_lines.count(); ++l) {
-                const BASIC_PITCHING_STATS *p = entry.player->game_pitching_lines.get(l);
-                if (p && is_run_game(p->game_id) && p->ip >= 5)
-                    bests.push_back({entry.player->player_id, p->game_id,
-                                     static_cast<int16_t>(best_pitching_game_score(p->ip, p->ipf, p->k, p->ha,
-                                                                                   p->r, p->er, p->bb))});
-            }
-    std::stable_sort(bests.begin(), bests.end(),
-                     [](const BEST_GAME &a, const BEST_GAME &b) { return a.score > b.score; });
-    write_cleared("simulation_report_top_perf_pitching_header.tpl");
-    TEMPLATES_ENGINE *line = get_template("simulation_report_top_perf_pitching_line.tpl");
-    DATABASE *database = get_loaded_database();
-    for (size_t i = 0; i < bests.size() && i < static_cast<size_t>(SIMULATION_REPORT_BEST_GAMES); ++i) {
-        const PLAYER *player = database->get_player(bests[i].player_id);
-        const BASIC_PITCHING_STATS *found = nullptr;
-        for (int32_t l = player ? player->game_pitching_lines.count() - 1 : -1; l >= 0 && !found; --l)
-            if (const BASIC_PITCHING_STATS *p = player->game_pitching_lines.get(l); p && p->game_id == bests[i].game_id)
-                found = p;
-        if (!found)
-            continue;
-        line->clear_token_values();
-        set_best_game_tokens(line, static_cast<int>(i) + 1, bests[i], *player, found->team_id);
-        line->set_token("IP", innings(found->ip, found->ipf).c_str());
-        const std::pair<const char *, long> counts[] = {{"HA", found->ha}, {"R", found->r},   {"ER", found->er},
-                                                        {"BB", found->bb}, {"K", found->k}};
-        for (const auto &[name, value] : counts)
-            set_number(line, name, value);
-        write(line);
-    }
-    write_cleared("simulation_report_top_perf_pitching_footer.tpl");
+    write_best_games<BASIC_PITCHING_STATS>(
+        "pitching", [](const PLAYER &player) -> const auto & { return player.game_pitching_lines; },
+        [](const BASIC_PITCHING_STATS &p) -> std::optional<int16_t> {
+            if (p.ip < 5)
+                return std::nullopt;
+            return static_cast<int16_t>(best_pitching_game_score(p.ip, p.ipf, p.k, p.ha, p.r, p.er, p.bb));
+        },
+        [](TEMPLATES_ENGINE *piece, const BASIC_PITCHING_STATS &p) {
+            piece->set_token("IP", innings(p.ip, p.ipf).c_str());
+            const std::pair<const char *, long> counts[] = {{"HA", p.ha}, {"R", p.r},   {"ER", p.er},
+                                                            {"BB", p.bb}, {"K", p.k}};
+            for (const auto &[name, value] : counts)
+                set_number(piece, name, value);
+        });
 }
 
 void set_pitcher(TEMPLATES_ENGINE *line, const char *prefix, int32_t player_id)
