@@ -72,6 +72,7 @@ CONSTANTS = {
     'BOOKMARKS_DIALOG_WIDTH': 400, 'BOOKMARKS_DIALOG_HEIGHT': 400,
     'BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS': 2, 'BOOKMARKS_DIALOG_NUMBER_OF_ROWS': 10,
     'SELECT_FILE_DIALOG_WIDTH': 720,
+    'PREFERENCES_DIALOG_WIDTH': 760, 'PREFERENCES_DIALOG_HEIGHT': 720,
 }
 
 
@@ -346,6 +347,7 @@ def live_game_styles():
                                        ext=['grid_fix_top_row'], cells=(4, 4, 2, 2)),
         'GRID_TITLE_LEFT': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(4, 4, 2, 2)),
+        'GRID_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2)),
         'PANEL_PROFILE_LABEL': dict(fg=MUTED, font=BOLD, size=(12, 14),
                                     flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
         'HTML_INPUT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), flags=['draw_border']),
