@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
@@ -93,10 +94,17 @@ void ASSOCIATION_PLAYOFF_DIALOG::remove_association_slot(int32_t league_id, int 
             return slot.wild_card == wild_card;
         return slot.wild_card == 0 && slot.division == division && slot.position == place;
     });
-    int16_t seed = 0;
+    // The seeds close up in the order the slots were added, which the
+    // seeds themselves keep while the list is sorted for the bracket.
+    std::vector<PLAYOFF_SLOT *> qualifiers;
     for (PLAYOFF_SLOT &slot : slots)
         if (!slot.bye)
-            slot.seed = ++seed;
+            qualifiers.push_back(&slot);
+    std::stable_sort(qualifiers.begin(), qualifiers.end(),
+                     [](const PLAYOFF_SLOT *a, const PLAYOFF_SLOT *b) { return a->seed < b->seed; });
+    int16_t seed = 0;
+    for (PLAYOFF_SLOT *slot : qualifiers)
+        slot->seed = ++seed;
 }
 
 int ASSOCIATION_PLAYOFF_DIALOG::format_area_top()
