@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int QUALIFIER_COLUMNS = 6, MODE_ROWS = 2, ROW_HEIGHT = 20;
+constexpr int QUALIFIER_COLUMNS = 6, MODE_ROWS = 1, ROW_HEIGHT = 20;
 constexpr PLAYOFF_FORMAT_IDS ASSOCIATION_IDS{ASSOCIATION_FIRST_ROUND_MODE, ASSOCIATION_LATER_ROUNDS,
                                              ASSOCIATION_WILD_CARDS_LOWEST, ASSOCIATION_ROUND_NAME,
                                              ASSOCIATION_SERIES, ASSOCIATION_PATTERN, ASSOCIATION_POSITION};
@@ -136,27 +136,20 @@ bool ASSOCIATION_PLAYOFF_DIALOG::setup_qualifiers()
         }
     }
     remove_grid(&qualifier_grid);
-    qualifier_grid = make_grid(0, format_area_top() - 4, QUALIFIER_COLUMNS);
-    const WM_STYLE_SET *label = dialog_style("DIALOG_LABEL");
-    qualifier_grid->set_cell_text(0, 0, "Please select the qualifying mode:", label);
-    auto *modes = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                  dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, 9, 9, handle_callback,
-                                  reinterpret_cast<intptr_t>(this), ASSOCIATION_QUALIFYING_MODE,
-                                  dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                  dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                  dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    modes->append_item("Champions of each league qualify", ASSOCIATION_QUALIFY_CHAMPIONS);
-    modes->append_item("The two playoff finalists of each league qualify", ASSOCIATION_QUALIFY_FINALISTS);
-    modes->append_item("Select qualifying teams individually by position", ASSOCIATION_QUALIFY_BY_POSITION);
-    modes->select_item_by_value(association->qualifying_mode, true);
-    // The list takes three of the six columns.
-    qualifier_grid->set_cell_text(1, 0, "", label);
-    if (!qualifier_grid->set_cell(2, 0, modes))
-        delete modes;
+    clear_free(&qualifier_free);
+    constexpr int MODE_LABEL_WIDTH = 250, MODE_LIST_WIDTH = 380;
+    add_free_label(&qualifier_free, 0, 0, MODE_LABEL_WIDTH, "Please select the qualifying mode:");
+    add_free_list(&qualifier_free, MODE_LABEL_WIDTH, 0, MODE_LIST_WIDTH, ASSOCIATION_QUALIFYING_MODE,
+                  {{"Champions of each league qualify", ASSOCIATION_QUALIFY_CHAMPIONS},
+                   {"The two playoff finalists of each league qualify", ASSOCIATION_QUALIFY_FINALISTS},
+                   {"Select qualifying teams individually by position", ASSOCIATION_QUALIFY_BY_POSITION}},
+                  association->qualifying_mode);
     if (association->qualifying_mode != ASSOCIATION_QUALIFY_BY_POSITION)
         return true;
-    qualifier_grid->set_cell_text(0, 1, "Please select the teams which qualify for the playoffs:", label);
-    int row = 2;
+    add_free_label(&qualifier_free, 0, ROW_HEIGHT, content()->width - 2,
+                   "Please select the teams which qualify for the playoffs:");
+    qualifier_grid = make_grid(2 * ROW_HEIGHT, format_area_top() - 4, QUALIFIER_COLUMNS);
+    int row = 0;
     const std::vector<LEAGUE *> leagues = leagues_by_id();
     for (size_t index = 0; index < leagues.size(); ++index) {
         const LEAGUE *member = leagues[index];

@@ -1,4 +1,4 @@
-// import_historical_dialog.cpp - the options grid of a historical import,
+// import_historical_dialog.cpp - the option rows of a historical import,
 // the teams of "Teams.csv" and the text file of player entries.
 #include "dialogs/league_setup/import_historical_dialog.h"
 
@@ -14,9 +14,9 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
-#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
 #include "utilities/system_routines.h"
@@ -28,7 +28,7 @@ namespace {
 
 constexpr int WIDTH = 640, HEIGHT = 580, FIELD_LENGTH = 10, LINE_LIMIT = 1024;
 constexpr int TEAM_NAME_FIELD = 40, TEAM_ID_FIELD = 2;
-constexpr int16_t LABEL_AND_CONTROL[] = {1, 1};
+constexpr int INSET = 4, ROW_GAP = 3;
 
 using ITEMS = std::vector<std::pair<std::string, intptr_t>>;
 
@@ -106,87 +106,100 @@ void IMPORT_HISTORICAL_DIALOG::refresh_team_list()
 bool IMPORT_HISTORICAL_DIALOG::setup()
 {
     WM_MANAGER *holder = content();
-    if (grid) {
-        holder->remove_child(grid, true, false);
-        grid = nullptr;
-    }
+    for (WM_SCREEN_OBJECT *object : rows)
+        holder->remove_child(object, true, false);
+    rows.clear();
     if (!database)
         return false;
-    const int bottom = std::max(40, holder->height - 4);
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), bottom, control_row_height(), 2, nullptr,
-                       dialog_style("DIALOG_LAYOUT_GRID"), dialog_style("DIALOG_LIST_SCROLLBAR"));
-    grid->maximum_row_count = -1;
-    grid->set_column_widths(2, LABEL_AND_CONTROL);
+    // Label and control side by side, one row each; long captions take the
+    // whole row.
+    const int height = control_row_height();
+    const int full_width = holder->width - 2 * INSET;
+    const int control_left = INSET + full_width / 2;
+    const int control_width = full_width - full_width / 2;
     const WM_STYLE_SET *label = dialog_style("DIALOG_LABEL");
     const WM_STYLE_SET *heading = dialog_style("WIZARD_HEADING");
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int row = 0;
+    auto top_of = [&](int at) { return INSET + at * (height + ROW_GAP); };
+    auto place = [&](WM_SCREEN_OBJECT *object) {
+        holder->add_child(object, true);
+        rows.push_back(object);
+    };
+    auto add_text = [&](int left, int width, const char *text, const WM_STYLE_SET *style_set) {
+        place(new WM_SCRIPT(style_set, left, top_of(row), left + width - 1, top_of(row) + height - 1, text));
+    };
     auto add_field = [&](const char *caption, intptr_t id, const std::string &text) {
-        grid->set_cell_text(0, row, caption, label);
-        auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 10, FIELD_LENGTH,
-                                       text.c_str(), id);
+        add_text(INSET, control_left - INSET, caption, label);
+        auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), control_left, top_of(row),
+                                       control_width, FIELD_LENGTH, text.c_str(), id);
         field->notify_on_change = true;
-        if (!grid->set_cell(1, row, field))
-            delete field;
+        place(field);
         ++row;
     };
-    auto add_box = [&](int column, const char *caption, intptr_t id, bool checked) {
-        auto *box = new WM_CHECK_BOX(self, handle_callback, 0, 0, dialog_style("DIALOG_CHECK_BOX"), caption, id);
+    auto add_box = [&](int left, const char *caption, intptr_t id, bool checked) {
+        auto *box = new WM_CHECK_BOX(self, handle_callback, left, top_of(row), dialog_style("DIALOG_CHECK_BOX"), caption,
+                                     id);
         box->set_checked(checked);
-        if (!grid->set_cell(column, row, box))
-            delete box;
+        place(box);
         ++row;
+    };
+    auto add_button = [&](int left, int width, const char *caption, intptr_t id) {
+        place(new WM_BUTTON(self, handle_callback, left, top_of(row), left + width - 1, top_of(row) + height - 1,
+                            dialog_style("DIALOG_BUTTON"), caption, nullptr, id));
     };
     auto add_list = [&](const char *caption, intptr_t id, const ITEMS &items, intptr_t selected) {
         if (caption)
-            grid->set_cell_text(0, row, caption, label);
+            add_text(INSET, control_left - INSET, caption, label);
         auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                     dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, 9, 9, handle_callback, self, id,
-                                     dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                     dialog_style("DIALOG_LIST_BOX_READOUT"), control_left, top_of(row),
+                                     control_left + control_width - 1, top_of(row) + height - 1, handle_callback, self,
+                                     id, dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                      dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
                                      dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
         for (const auto &[text, value] : items)
             list->append_item(text.c_str(), value);
         if (!list->select_item_by_value(selected, true))
             list->select_index(0, true);
-        if (!grid->set_cell(1, row, list))
-            delete list;
+        place(list);
         ++row;
     };
 
-    grid->set_cell_text(0, row++, KIND_TITLES[kind], dialog_style("PANEL_PROFILE_TITLE"));
+    add_text(INSET, full_width, KIND_TITLES[kind], dialog_style("PANEL_PROFILE_TITLE"));
+    ++row;
     const bool has_file = !file_name.empty();
     if (kind == IMPORT_KIND_PLAYERS && !has_file)
         add_field("Enter Historical Player ID (i.e. ruthba01):", IMPORT_PLAYER_ID, database->historical_player_id.c_str());
     if (!has_file)
         add_field("Enter Season Year", IMPORT_SEASON, std::to_string(database->historical_season));
     if (kind == IMPORT_KIND_PLAYERS) {
-        grid->set_cell_text(0, row, "OR select text file containing numerous entries (i.e. 'ruthba01,1927')", label);
-        grid->set_cell_button(1, row++, has_file ? file_name.c_str() : "Click here to select file.",
-                              dialog_style("DIALOG_BUTTON"), handle_callback, self, IMPORT_SELECT_FILE,
-                              BUTTON_ON_RELEASE);
+        add_text(INSET, full_width, "OR select text file containing numerous entries (i.e. 'ruthba01,1927')", label);
+        ++row;
+        add_button(control_left, control_width, has_file ? file_name.c_str() : "Click here to select file.",
+                   IMPORT_SELECT_FILE);
+        ++row;
     }
     if (kind == IMPORT_KIND_TEAM) {
-        grid->set_cell_button(0, row, "Refresh Teams List", dialog_style("DIALOG_BUTTON"), handle_callback, self,
-                              IMPORT_REFRESH_TEAMS, BUTTON_ON_RELEASE);
+        add_button(INSET, control_left - 2 * INSET, "Refresh Teams List", IMPORT_REFRESH_TEAMS);
         ITEMS items = {{"Please select team", -1}};
         for (size_t i = 0; i < teams.size(); ++i)
             items.emplace_back(teams[i].caption, static_cast<intptr_t>(i));
         add_list(nullptr, IMPORT_TEAM_LIST, items, chosen_team);
     }
     if (kind == IMPORT_KIND_LEAGUE) {
-        grid->set_cell_text(0, row++, "NOTE: Pre-1901 leagues start with an inaugural draft.", label);
-        add_box(0, "Use random players from all eras instead of actual rosters", IMPORT_ERA_OPTION,
+        add_text(INSET, full_width, "NOTE: Pre-1901 leagues start with an inaugural draft.", label);
+        ++row;
+        add_box(INSET, "Use random players from all eras instead of actual rosters", IMPORT_ERA_OPTION,
                 database->historical_era_option != 0);
     }
-    add_box(0, "Keep selected season's statistics in player career stats", IMPORT_KEEP_SEASON_STATS,
+    add_box(INSET, "Keep selected season's statistics in player career stats", IMPORT_KEEP_SEASON_STATS,
             database->historical_keep_season_stats != 0);
     if (kind == IMPORT_KIND_PLAYERS)
-        add_box(0, "Import player(s) into draft pool", IMPORT_INTO_DRAFT_POOL, database->historical_into_draft_pool != 0);
+        add_box(INSET, "Import player(s) into draft pool", IMPORT_INTO_DRAFT_POOL, database->historical_into_draft_pool != 0);
     if (kind == IMPORT_KIND_LEAGUE)
-        add_box(0, "Import complete history", IMPORT_COMPLETE_HISTORY, database->historical_complete_history != 0);
+        add_box(INSET, "Import complete history", IMPORT_COMPLETE_HISTORY, database->historical_complete_history != 0);
     if (kind == IMPORT_KIND_TEAM)
-        add_box(0, "Normalize ratings against neutral era", IMPORT_ERA_OPTION, database->historical_era_option != 0);
+        add_box(INSET, "Normalize ratings against neutral era", IMPORT_ERA_OPTION, database->historical_era_option != 0);
     add_list("Base Current Ratings on...", IMPORT_CURRENT_BASIS, {{"Real Stats", 0}, {"Neutralized Stats", 1}},
              database->historical_neutralized_stats);
     add_list("Base Potential Ratings on...", IMPORT_POTENTIAL_BASIS,
@@ -196,34 +209,32 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     const ITEMS bases = {{"Imported Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}};
     add_list("Base Fielding Ratings on...", IMPORT_FIELDING_BASIS, bases, database->historical_fielding_basis);
     add_list("Base Pitcher Stamina on...", IMPORT_STAMINA_BASIS, bases, database->historical_stamina_basis);
-    grid->set_cell_text(0, row, "Left/Right Split Ratings", label);
-    add_box(1, "Generate random L/R Splits", IMPORT_RANDOM_SPLITS, database->historical_random_splits != 0);
-    grid->set_cell_text(0, row++, "Adjust Hitters Options", heading);
+    add_text(INSET, control_left - INSET, "Left/Right Split Ratings", label);
+    add_box(control_left, "Generate random L/R Splits", IMPORT_RANDOM_SPLITS, database->historical_random_splits != 0);
+    add_text(INSET, full_width, "Adjust Hitters Options", heading);
+    ++row;
     add_field("Adjust Hitters with fewer than X At-Bat", IMPORT_ADJUST_HITTERS,
               std::to_string(database->historical_adjust_hitters_ab));
     add_field("Weaken Hitters with fewer than X At-Bat", IMPORT_WEAKEN_HITTERS,
               std::to_string(database->historical_weaken_hitters_ab));
-    grid->set_cell_text(0, row++, "Adjust Pitchers Options (Starting Pitchers get the quadruple number of IP applied)",
-                        heading);
+    add_text(INSET, full_width, "Adjust Pitchers Options (Starting Pitchers get the quadruple number of IP applied)",
+             heading);
+    ++row;
     add_field("Adjust Pitchers with fewer than X Innings", IMPORT_ADJUST_PITCHERS,
               std::to_string(database->historical_adjust_pitchers_ip));
     add_field("Weaken Pitchers with fewer than X Innings", IMPORT_WEAKEN_PITCHERS,
               std::to_string(database->historical_weaken_pitchers_ip));
-    holder->add_child(grid, true);
     return true;
 }
 
 WM_SCREEN_OBJECT *IMPORT_HISTORICAL_DIALOG::find_control(intptr_t id) const
 {
-    for (int row = 0; grid && row < grid->get_row_count(); ++row) {
-        for (int column = 0; column < grid->get_column_count(); ++column) {
-            WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
-            if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(cell)) {
-                if (list->list_extra == id)
-                    return cell;
-            } else if (cell && cell->extra == id) {
-                return cell;
-            }
+    for (WM_SCREEN_OBJECT *object : rows) {
+        if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(object)) {
+            if (list->list_extra == id)
+                return object;
+        } else if (!dynamic_cast<const WM_SCRIPT *>(object) && object->extra == id) {
+            return object;
         }
     }
     return nullptr;

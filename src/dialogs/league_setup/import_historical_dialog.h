@@ -13,7 +13,6 @@
 #include "ui/game/dialog_base.h"
 
 class DATABASE;
-class WM_GRID;
 
 constexpr int32_t IMPORT_HISTORICAL_DIALOG_ID = 1013;
 constexpr int32_t IMPORT_KIND_LEAGUE = 0, IMPORT_KIND_PLAYERS = 1, IMPORT_KIND_TEAM = 2;
@@ -60,7 +59,6 @@ public:
     int32_t chosen_team = -1;
     bool refresh = false;
 
-    WM_GRID *options_grid() const { return grid; }
     // The control that calls with this id; null when none.
     WM_SCREEN_OBJECT *find_control(intptr_t id) const;
     DIALOG_BASE *open_chooser() const { return chooser; }
@@ -71,6 +69,6 @@ private:
 
     FOLDER file_folder;
     std::string file_name;
-    WM_GRID *grid = nullptr;          // a child of the content area
+    std::vector<WM_SCREEN_OBJECT *> rows;   // the options' controls, children of the content area
     DIALOG_BASE *chooser = nullptr;   // the open text-file chooser
 };

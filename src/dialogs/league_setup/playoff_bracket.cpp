@@ -15,6 +15,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/number_text.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int ROW_HEIGHT = 20, BUTTON_HEIGHT = 24, BUTTON_GAP = 8, ROUND_NAME_LENGTH = 50;
 constexpr int FORMAT_COLUMNS = 4, BLOCKS_PER_BAND = 3;
+constexpr int MATCHUP_LABEL_WIDTH = 250, MATCHUP_LIST_WIDTH = 190, LATER_LABEL_WIDTH = 160;
 // Rows of one first-round pairing: its two entries with the "@" between
 // them and a free row after them.
 constexpr int PAIR_ROWS = 4;
@@ -199,6 +201,44 @@ void PLAYOFF_BRACKET_DIALOG::remove_grid(WM_GRID **grid)
     }
 }
 
+WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_free(std::vector<WM_SCREEN_OBJECT *> *area, WM_SCREEN_OBJECT *object)
+{
+    content()->add_child(object, true);
+    area->push_back(object);
+    return object;
+}
+
+void PLAYOFF_BRACKET_DIALOG::clear_free(std::vector<WM_SCREEN_OBJECT *> *area)
+{
+    for (WM_SCREEN_OBJECT *object : *area)
+        content()->remove_child(object, true, false);
+    area->clear();
+}
+
+void PLAYOFF_BRACKET_DIALOG::add_free_label(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y, int width,
+                                            const char *text)
+{
+    add_free(area, new WM_SCRIPT(dialog_style("DIALOG_LABEL"), x, y, x + width - 1, y + ROW_HEIGHT - 1, text));
+}
+
+WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_free_list(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y,
+                                                        int width, intptr_t id,
+                                                        const std::vector<std::pair<std::string, intptr_t>> &items,
+                                                        intptr_t selected)
+{
+    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                 dialog_style("DIALOG_LIST_BOX_READOUT"), x, y, x + width - 1, y + ROW_HEIGHT - 2,
+                                 handler, reinterpret_cast<intptr_t>(this), id,
+                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    for (const auto &[caption, value] : items)
+        list->append_item(caption.c_str(), value);
+    if (!list->select_item_by_value(selected, true))
+        list->set_caption("");
+    return add_free(area, list);
+}
+
 WM_GRID *PLAYOFF_BRACKET_DIALOG::make_grid(int top, int bottom, int columns)
 {
     auto *grid = new WM_GRID(0, top, std::max(1, content()->width - 2), std::max(top + ROW_HEIGHT, bottom),
@@ -233,14 +273,15 @@ WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_list(int column, int row, intptr_t
 bool PLAYOFF_BRACKET_DIALOG::setup_playoff_format()
 {
     remove_grid(&format_grid);
+    clear_free(&format_free);
     const int32_t qualifiers = count_qualifiers();
     const int32_t bracket_size = std::min(qualifiers + count_playoff_byes(qualifiers), PLAYOFF_MAX_POSITIONS);
     const int32_t rounds = std::min<int32_t>(format->max_round, LEAGUE_PLAYOFF_ROUNDS);
-    format_grid = make_grid(format_area_top(), content_bottom(), std::max<int32_t>(FORMAT_COLUMNS, rounds));
-    const WM_STYLE_SET *label = dialog_style("DIALOG_LABEL");
-    format_grid->set_cell_text(0, 0, (std::to_string(qualifiers) + " Teams qualify for the playoffs.").c_str(), label);
+    const int top = format_area_top();
+    const int width = content()->width - 2;
+    add_free_label(&format_free, 0, top, width, (std::to_string(qualifiers) + " Teams qualify for the playoffs.").c_str());
     if (qualifiers < 2) {
-        format_grid->set_cell_text(0, 1, "SELECT AT LEAST 2 TEAMS, PLEASE.", label);
+        add_free_label(&format_free, 0, top + ROW_HEIGHT, width, "SELECT AT LEAST 2 TEAMS, PLEASE.");
         confirm_button->set_enabled(false);
         return false;
     }
@@ -249,22 +290,25 @@ bool PLAYOFF_BRACKET_DIALOG::setup_playoff_format()
         fill_empty_slot_list(bracket_size);
 
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    format_grid->set_cell_text(0, 1, "First round matchups determined by:", label);
-    add_list(1, 1, control_ids.first_round_mode, {"Position", "Seeding (by Winning %)"},
-             seeding_mode() ? 1 : 0, true);
-    int row = 2;
+    int row_top = top + ROW_HEIGHT;
+    add_free_label(&format_free, 0, row_top, MATCHUP_LABEL_WIDTH, "First round matchups determined by:");
+    add_free_list(&format_free, MATCHUP_LABEL_WIDTH, row_top, MATCHUP_LIST_WIDTH, control_ids.first_round_mode,
+                  {{"Position", 0}, {"Seeding (by Winning %)", 1}}, seeding_mode() ? 1 : 0);
     if (seeding_mode()) {
-        format_grid->set_cell_text(2, 1, "Later rounds matchups:", label);
-        add_list(3, 1, control_ids.later_rounds, {"Fixed", "Re-order by seed prior to each round"},
-                 format->playoff_reseed, true);
-        auto *box = new WM_CHECK_BOX(self, handler, 0, 0, dialog_style("DIALOG_CHECK_BOX"),
+        const int later = MATCHUP_LABEL_WIDTH + MATCHUP_LIST_WIDTH + BUTTON_GAP;
+        add_free_label(&format_free, later, row_top, LATER_LABEL_WIDTH, "Later rounds matchups:");
+        add_free_list(&format_free, later + LATER_LABEL_WIDTH, row_top, width - later - LATER_LABEL_WIDTH,
+                      control_ids.later_rounds, {{"Fixed", 0}, {"Re-order by seed prior to each round", 1}},
+                      format->playoff_reseed);
+        row_top += ROW_HEIGHT;
+        auto *box = new WM_CHECK_BOX(self, handler, 0, row_top, dialog_style("DIALOG_CHECK_BOX"),
                                      "Wild Cards seeded lowest", control_ids.wild_cards_lowest);
         box->set_checked(format->playoff_wildcards_seeded_lowest != 0);
-        if (!format_grid->set_cell(0, row++, box))
-            delete box;
+        add_free(&format_free, box);
     }
+    format_grid = make_grid(row_top + ROW_HEIGHT + 4, content_bottom(), std::max<int32_t>(FORMAT_COLUMNS, rounds));
     for (int32_t round = 0; round < rounds; ++round)
-        add_round_column(round, row, bracket_size);
+        add_round_column(round, 0, bracket_size);
     if (format_scroll >= 0)
         format_grid->set_parameter(format_scroll);
     return true;
@@ -374,6 +418,16 @@ int PLAYOFF_BRACKET_DIALOG::monitor()
 
 WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::find_control(intptr_t id) const
 {
+    for (const auto *area : {&qualifier_free, &format_free}) {
+        for (WM_SCREEN_OBJECT *object : *area) {
+            if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(object)) {
+                if (list->list_extra == id)
+                    return object;
+            } else if (dynamic_cast<WM_CHECK_BOX *>(object) && object->extra == id) {
+                return object;
+            }
+        }
+    }
     for (const WM_GRID *grid : {qualifier_grid, format_grid}) {
         for (int row = 0; grid && row < grid->get_row_count(); ++row) {
             for (int column = 0; column < grid->get_column_count(); ++column) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/game/dialog_base.h"
@@ -89,6 +90,13 @@ protected:
     // The id belongs to the format area: its effect is done.
     bool handle_format_control(WM_SCREEN_OBJECT *source, intptr_t id);
     void remove_grid(WM_GRID **grid);
+    // Controls of an area outside its grid (texts wider than a column),
+    // placed in the content area and removed with the area.
+    WM_SCREEN_OBJECT *add_free(std::vector<WM_SCREEN_OBJECT *> *area, WM_SCREEN_OBJECT *object);
+    void clear_free(std::vector<WM_SCREEN_OBJECT *> *area);
+    void add_free_label(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y, int width, const char *text);
+    WM_SCREEN_OBJECT *add_free_list(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y, int width, intptr_t id,
+                                    const std::vector<std::pair<std::string, intptr_t>> &items, intptr_t selected);
     WM_GRID *make_grid(int top, int bottom, int columns);
     void reset_order();
     // A league's place boxes into the qualifier grid from the row given: its
@@ -104,6 +112,7 @@ protected:
     PLAYOFF_FORMAT *format;
     WM_GRID *qualifier_grid = nullptr;   // children of the content area
     WM_GRID *format_grid = nullptr;
+    std::vector<WM_SCREEN_OBJECT *> qualifier_free, format_free;
     WM_CALLBACK handler;
 
 private:

@@ -84,10 +84,10 @@ int32_t PLAYOFF_DIALOG::count_qualifiers() const
 bool PLAYOFF_DIALOG::setup_team_selection()
 {
     remove_grid(&qualifier_grid);
-    qualifier_grid = make_grid(0, format_area_top() - 4, QUALIFIER_COLUMNS);
-    const WM_STYLE_SET *label = dialog_style("DIALOG_LABEL");
-    qualifier_grid->set_cell_text(0, 0, "Please select the teams which qualify for the playoffs:", label);
-    add_place_boxes(*league, 1, PLAYOFF_PLACE_BOX, [this](int s, int row, int place) {
+    clear_free(&qualifier_free);
+    add_free_label(&qualifier_free, 0, 0, content()->width - 2, "Please select the teams which qualify for the playoffs:");
+    qualifier_grid = make_grid(control_row_height(), format_area_top() - 4, QUALIFIER_COLUMNS);
+    add_place_boxes(*league, 0, PLAYOFF_PLACE_BOX, [this](int s, int row, int place) {
         return league->playoff_qualifiers[s][row][place] != 0;
     });
     return true;
