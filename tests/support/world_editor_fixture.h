@@ -20,6 +20,7 @@
 #include "model/world/nation.h"
 #include "model/world/state.h"
 #include "model/world/world.h"
+#include "platform/config_file.h"
 #include "platform/main_window.h"
 #include "support/game_dialog_fixture.h"
 #include "ui/game/dialog_base.h"
@@ -117,6 +118,9 @@ protected:
     }
     HUMAN_MANAGER *add_manager(bool commissioner)
     {
+        // The rights code needs the league's settings file, which holds its key.
+        if (!database->settings_file)
+            database->settings_file = std::make_unique<CONFIG_FILE>(home.folder(), "db.cfg");
         auto made = std::make_unique<HUMAN_MANAGER>();
         HUMAN_MANAGER *kept = made.get();
         database->add_human_manager(std::move(made));
