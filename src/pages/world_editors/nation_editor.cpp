@@ -155,7 +155,7 @@ void NATION_PAGE::create_editor_view()
     }
     content->add_child(grid, true);
     for (const auto &[caption, command] : {std::pair{"Add a language", NP_ADD_LANGUAGE}, std::pair{"Add a new nation", NP_ADD_NATION}})
-        if (auto *button = new WM_BUTTON(command, page_owner_callback, 0, 0, 0, 0, style("PANEL_BUTTON"), caption);
+        if (auto *button = new WM_BUTTON(command, page_owner_callback, 0, 0, 99, EDITOR_ROW_HEIGHT - 1, style("PANEL_BUTTON"), caption);
             frame->add_holder_button(button))
             holder_buttons.push_back(button);
 }

@@ -31,6 +31,7 @@
 
 namespace {
 
+constexpr int HOLDER_BUTTON_HEIGHT = 20;
 constexpr int PROFILE_WIDTH = 360, PROFILE_LABEL_WIDTH = 180, TABLE_ROW_HEIGHT = 20, CITY_TABLE_TOP = 362;
 
 WM_STYLE_SET *style(const char *name)
@@ -106,7 +107,6 @@ void NATION_PAGE::create_profile_view()
     profile->add_button_entry(row++, "View Players in Google Earth", nation_id);
     if (developer)
         profile->add_entry(row++, "Hidden players", std::to_string(nation->amateur_pool.size()).c_str(), 0);
-    profile->set_picture(&flag);
     create_state_table(0, profile_bottom);
     create_city_table(CITY_TABLE_TOP);
     add_holder_buttons();
@@ -207,7 +207,8 @@ void NATION_PAGE::create_city_table(int top)
 void NATION_PAGE::add_holder_buttons()
 {
     auto add = [&](const char *caption, intptr_t command, intptr_t extra, bool enabled, WM_CALLBACK callback) {
-        auto *button = new WM_BUTTON(command, callback, 0, 0, 0, 0, style("PANEL_BUTTON"), caption, nullptr, extra);
+        auto *button = new WM_BUTTON(command, callback, 0, 0, 99, HOLDER_BUTTON_HEIGHT - 1, style("PANEL_BUTTON"), caption,
+                                     nullptr, extra);
         button->set_enabled(enabled);
         if (frame->add_holder_button(button))
             holder_buttons.push_back(button);
