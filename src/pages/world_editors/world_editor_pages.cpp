@@ -12,6 +12,7 @@
 #include "pages/page_factory.h"
 #include "pages/world_editors/league_configuration_page.h"
 #include "pages/world_editors/nation_page.h"
+#include "pages/world_editors/park_page.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_link.h"
 #include "utilities/file_utilities.h"
@@ -65,6 +66,7 @@ void register_world_editor_pages()
 {
     register_page_constructor(NATION_PAGE_ID, make_nation_page);
     register_page_constructor(LEAGUE_CONFIGURATION_PAGE_ID, make_league_configuration_page);
+    register_page_constructor(PARK_PAGE_ID, make_park_page);
 }
 
 void install_world_editor_commands()
