@@ -29,6 +29,9 @@
 #include "model/world/world.h"
 #include "pages/world_editors/league_configuration_page.h"
 #include "pages/world_editors/nation_page.h"
+#include "pages/world_editors/park_page.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
 #include "platform/backend.h"
 #include "platform/config_file.h"
 #include "platform/font.h"
@@ -155,6 +158,40 @@ struct SHOT_WORLD {
             database.world->add_city(std::move(city), nation, states[place.state]);
         }
         nation->capital = 0;
+        for (const char *name : {"Harbor Field", "Lakeside Park"}) {
+            auto park = std::make_unique<PARK>();
+            park->name.set(name);
+            park->type = PARK_TYPE_RETRACTABLE;
+            park->capacity = 41250;
+            park->latitude = 40.7128;
+            park->longitude = -74.006;
+            park->avg_l = 0.95;
+            park->avg_r = 1.02;
+            park->avg = 0.65 * park->avg_r + 0.35 * park->avg_l;
+            park->d = park->t = 1.0;
+            park->hr_l = 1.1;
+            park->hr_r = 0.9;
+            park->hr = 0.65 * park->hr_r + 0.35 * park->hr_l;
+            static const int16_t DISTANCES[] = {330, 375, 390, 405, 385, 370, 325};
+            for (int d = 0; d < PARK_DIRECTIONS; ++d) {
+                park->distances[d] = DISTANCES[d];
+                park->wall_heights[d] = static_cast<int16_t>(8 + d);
+            }
+            for (int m = 0; m < PARK_MONTHS; ++m) {
+                park->temperature[m] = static_cast<int16_t>(40 + 5 * (m < 7 ? m : 12 - m));
+                park->rain[m] = static_cast<int16_t>(10 + m);
+            }
+            park->wind = 9;
+            park->wind_direction = 1;
+            database.add_park(std::move(park));
+        }
+        for (const char *city : {"New York", "Buffalo", ""}) {
+            auto record = std::make_unique<WEATHER>();
+            record->nation_id = 1;
+            record->city_name.set(city);
+            record->state_name.set(*city ? "NY" : "");
+            database.add_weather(std::move(record));
+        }
     }
     ~SHOT_WORLD() { app_state.database = nullptr; }
     DATABASE database;
@@ -275,6 +312,27 @@ void run_pages(const std::string &home_path)
     report("holder buttons " + std::to_string(editor_tab->holder_buttons.size()));
     report("editor");
     wait_for_parent("editor seen");
+
+    // The ballpark page: its profile, then its weather.
+    auto *park_profile = new PARK_PAGE(&manager, 0, PARK_TAB_PROFILE, 0);
+    park_profile->install_content_page(1);
+    manager.install_area_pages(AREA_CONTENT);
+    frames(15);
+    report_rect("park_grid", park_profile->left_grid);
+    report("park rows " + std::to_string(park_profile->left_grid->get_row_count()));
+    report("park");
+    wait_for_parent("park seen");
+    auto *park_weather = new PARK_PAGE(&manager, 1, PARK_TAB_WEATHER, 0);
+    park_weather->weather_nation_id = 1;   // no team plays there to name it
+    park_weather->install_content_page(1);
+    manager.install_area_pages(AREA_CONTENT);
+    frames(15);
+    report_rect("weather_left", park_weather->left_grid);
+    report_rect("weather_right", park_weather->right_grid);
+    report("weather rows " + std::to_string(park_weather->left_grid->get_row_count()) + " " +
+           std::to_string(park_weather->right_grid->get_row_count()));
+    report("weather");
+    wait_for_parent("weather seen");
     report("end");
 }
 
@@ -315,7 +373,8 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     const bool is_ready = report.wait_for("structure") && server.window_origin(WINDOW_TITLE, &left, &top);
     const char *const stages[][2] = {{"structure", "structure seen"}, {"menu", "menu seen"},
                                      {"season", "season seen"},       {"nation", "nation seen"},
-                                     {"editor", "editor seen"}};
+                                     {"editor", "editor seen"},       {"park", "park seen"},
+                                     {"weather", "weather seen"}};
     for (const auto &stage : stages) {
         if (is_ready && report.wait_for(stage[0]))
             shots.push_back(report.shot_when(true, server));
@@ -324,7 +383,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     const int status = report.end_child(child);
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), 5u) << lines;
+    ASSERT_EQ(shots.size(), 7u) << lines;
     if (const char *dump = std::getenv("KVRN_WORLD_EDITORS_SHOT_DUMP"))
         for (size_t n = 0; n < shots.size(); ++n)
             save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
@@ -364,6 +423,20 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     // The editor tab differs from the profile and carries its two buttons.
     EXPECT_NE(lines.find("holder buttons 2\n"), std::string::npos) << lines;
     EXPECT_GT(changed_in(shots[3], shots[4], sw, left, top, profile), profile.width * profile.height / 10);
+
+    // The ballpark profile: selector, basic information, factors and the
+    // seven directions in one grid left of the picture area; the weather:
+    // 12 months, wind and direction at the left, the nation's three records
+    // at the right.
+    EXPECT_NE(lines.find("park rows 26\n"), std::string::npos) << lines;
+    const RECT park_grid = rect_of(lines, "park_grid");
+    EXPECT_LE(park_grid.x + park_grid.width, WINDOW_WIDTH - 640);
+    EXPECT_GT(colours_in(shots[5], sw, left, top, park_grid), 4);
+    EXPECT_NE(lines.find("weather rows 17 5\n"), std::string::npos) << lines;
+    const RECT weather_left = rect_of(lines, "weather_left"), weather_right = rect_of(lines, "weather_right");
+    EXPECT_GE(weather_right.x, weather_left.x + weather_left.width + 2);
+    EXPECT_GT(colours_in(shots[6], sw, left, top, weather_left), 4);
+    EXPECT_GT(colours_in(shots[6], sw, left, top, weather_right), 4);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
