@@ -39,6 +39,9 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"tutorials_url", "", TEXT},
     {"forum_url", "", TEXT},
     {"my_browser_cmd", "", TEXT},
+    // The web map of a city: %lat and %lon stand for its latitude and
+    // longitude in degrees.
+    {"web_map_address", "https://www.openstreetmap.org/?mlat=%lat&mlon=%lon#map=12/%lat/%lon", TEXT},
     {"HEIGHT_UNIT", "0", NUMBER},
     {"WEIGHT_UNIT", "2", NUMBER},
     // Cipher keys: empty means the program's built-in key (utility_settings.cpp),
