@@ -632,7 +632,6 @@ def game_options_styles():
     and the network view on the dark live-script face."""
     line_light, line_dark = (0x4A, 0x56, 0x66), (0x02, 0x06, 0x0A)
     return {
-        'GRID_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2)),
         'GRID_TITLE_BEIGE': dict(fg=TEXT, font=BOLD, size=(11, 13), flags=['left_justify_text'],
                                  gaps=(2, 2, 1, 1)),
         'GRID_TITLE_BEIGE_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13),
@@ -1001,7 +1000,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 20), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 21), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
