@@ -637,6 +637,8 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     bool seen_new_year = false;
     uint8_t last_state = league ? league->league_state : LEAGUE_STATE_PRESEASON;
     int exit_code = PLAY_YEAR_DONE;
+    if (options.year_started)
+        options.year_started();
     const auto year_start = CLOCK::now();
     auto month_start = CLOCK::now();
     const int64_t games_at_start = played_games(world);
