@@ -181,11 +181,13 @@ protected:
             summary += "Problems:\n" + problems;
         summary += "Games " + std::to_string(result.games) + ", days " + std::to_string(result.days) + "\n";
         summary += saved_people(league);
-        // One hash a saved record file, its time of writing left out. The
-        // managers' file holds each manager's key enciphered under a fresh
-        // nonce, so its bytes differ from save to save by design.
+        // One hash a saved record file, its time of writing left out. Two
+        // files differ from save to save by design: the managers' file
+        // holds each manager's key enciphered under a fresh nonce, and the
+        // world's file the wall clock's time and date of the last backup
+        // and the play time.
         for (const auto &[name, bytes] : saved_league::dat_files_without_time(result.league_path))
-            if (name != "human_managers.dat")
+            if (name != "human_managers.dat" && name != "world.dat")
                 summary += "File " + name + " " + hash_text(bytes) + "\n";
         std::error_code error;
         std::filesystem::remove_all(result.league_path, error);
@@ -233,10 +235,7 @@ bool sanitized_build()
 
 }   // namespace
 
-// Both are off until the short year plays the same in every run: two runs
-// of one seed in fresh homes part at the end of the regular season (in one
-// of them teams end with 21 and 22 games of a 20-game schedule).
-TEST_F(YearTest, DISABLED_TheShortYearIsItsStoredSummary)
+TEST_F(YearTest, TheShortYearIsItsStoredSummary)
 {
     const std::string summary = short_year(SHORT_YEAR_SEED);
     // KVRN_WRITE_EXPECTED=1 stores a new summary after a deliberate change.
@@ -247,7 +246,9 @@ TEST_F(YearTest, DISABLED_TheShortYearIsItsStoredSummary)
 }
 
 // The sanitizer builds play the stored year once, above; the repeats are
-// the optimised build's.
+// the optimised build's. Off until a second year in the same process
+// plays as the first: it parts from it at the end of the regular season,
+// with teams at 21 and 22 games of a 20-game schedule.
 TEST_F(YearTest, DISABLED_TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 {
     if (sanitized_build())
