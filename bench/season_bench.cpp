@@ -48,6 +48,7 @@
 #include "utilities/txt_file_cache.h"
 #include "season_calibration.h"
 #include "season_league.h"
+#include "seed_table.h"
 #include "site_report_run.h"
 
 namespace {
@@ -73,16 +74,6 @@ struct RUN {
     std::string standings;
     std::string summary;
 };
-
-int64_t folder_bytes(const std::string &path)
-{
-    int64_t bytes = 0;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(path, error))
-        if (entry.is_regular_file(error))
-            bytes += static_cast<int64_t>(entry.file_size(error));
-    return bytes;
-}
 
 // The world's default record keeping unless told otherwise: the game
 // logs and replays of the chosen leagues (0 "All Leagues", 5 none).
@@ -262,20 +253,6 @@ CALIBRATED_RUN run_calibrated_season(uint32_t seed)
     return run;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-void print_seed_heading(const char *title, const std::vector<uint32_t> &seeds, const char *last)
-{
-    std::printf("\n%-34s", title);
-    for (uint32_t seed : seeds)
-        std::printf("%10u", seed);
-    std::printf("%10s\n", last);
-}
-
 // The seasons' league totals beside the major level's targets.
 void print_totals(const char *title, const std::vector<uint32_t> &seeds,
                   const std::vector<SEASON_LEAGUE::TOTALS> &seasons)
@@ -299,7 +276,7 @@ void print_totals(const char *title, const std::vector<uint32_t> &seeds,
     };
     print_seed_heading(title, seeds, "target");
     for (const TOTAL &total : totals) {
-        std::printf("%-34s", total.name);
+        std::printf("%-36s", total.name);
         for (const SEASON_LEAGUE::TOTALS &season : seasons)
             std::printf("%10.3f", season.*total.field);
         if (total.has_target)
@@ -320,7 +297,7 @@ void print_calibrated_totals(const std::vector<uint32_t> &seeds)
         seasons.push_back(runs.back().totals);
     }
     print_totals("league totals after calibration", seeds, seasons);
-    std::printf("%-34s", "calibration, 3 test seasons (s)");
+    std::printf("%-36s", "calibration, 3 test seasons (s)");
     for (const CALIBRATED_RUN &run : runs)
         std::printf("%10.3f", run.calibration.seconds);
     std::printf("%10s\n", "-");
@@ -340,7 +317,7 @@ void print_calibrated_totals(const std::vector<uint32_t> &seeds)
     };
     print_seed_heading("calibrated modifiers", seeds, "");
     for (const MODIFIER &modifier : modifiers) {
-        std::printf("%-34s", modifier.name);
+        std::printf("%-36s", modifier.name);
         for (const CALIBRATED_RUN &run : runs)
             std::printf("%10.3f", run.calibration.modifiers.*modifier.field);
         std::printf("\n");
@@ -412,32 +389,28 @@ int main(int argc, char **argv)
     };
     print_seed_heading("figure", seeds, "median");
     for (const FIGURE &figure : figures) {
-        std::printf("%-34s", figure.name);
         std::vector<double> values;
-        for (const RUN &run : runs) {
-            std::printf(figure.format, run.*figure.field);
+        for (const RUN &run : runs)
             values.push_back(run.*figure.field);
-        }
-        std::printf(figure.format, median(values));
-        std::printf("\n");
+        print_seed_row(figure.name, values, figure.format);
     }
     if (season_only)
         return 0;
     // The same season with the world's default record keeping (the game
     // logs of major-league games, the replays of human teams') and with
     // every game's log and replay written ("All Leagues").
-    std::printf("\n%-34s%10s%10s%10s\n", "game logs and replays (first seed)", "none", "default", "all");
+    std::printf("\n%-36s%10s%10s%10s\n", "game logs and replays (first seed)", "none", "default", "all");
     const RUN standard = run_season(seeds[0], DEFAULT_SCOPE);
     const RUN all = run_season(seeds[0], SAVE_ALL_LEAGUES);
-    std::printf("%-34s%10.3f%10.3f%10.3f\n", "regular season wall time (s)", runs[0].season_s, standard.season_s,
+    std::printf("%-36s%10.3f%10.3f%10.3f\n", "regular season wall time (s)", runs[0].season_s, standard.season_s,
                 all.season_s);
-    std::printf("%-34s%10.0f%10.0f%10.0f\n", "games per second", runs[0].games_per_s, standard.games_per_s,
+    std::printf("%-36s%10.0f%10.0f%10.0f\n", "games per second", runs[0].games_per_s, standard.games_per_s,
                 all.games_per_s);
-    std::printf("%-34s%10.2f%10.2f%10.2f\n", "league folder (MB)", runs[0].folder_mb, standard.folder_mb,
+    std::printf("%-36s%10.2f%10.2f%10.2f\n", "league folder (MB)", runs[0].folder_mb, standard.folder_mb,
                 all.folder_mb);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-34s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
+    std::printf("%-36s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
 
     std::vector<SEASON_LEAGUE::TOTALS> built;
     for (const RUN &run : runs)

@@ -2,19 +2,25 @@
 // goes: the standard preset (the major league and its minor leagues)
 // through a whole year, the major league alone through its regular season,
 // and the save and the load of each at the end of its run, for each seed
-// and as the median, beside the targets. Then the time of the day step's
-// stamps over the year, the peak memory, the folders' sizes and the major
-// league's totals beside the level's defaults.
+// and as the median, beside the targets. Then where the year's time went,
+// by the day step's stamps and by part of the program (engine, daily
+// passes, AI, news, reports, statistics, saves), the peak memory, the
+// folders' sizes and the major league's totals beside the level's
+// defaults. Each run starts in a fresh scratch home with the game data
+// installed as the program installs it.
 //
 // year_bench [--compare FILE --compare-year Y] [seeds...]: the seeds, 1901
 // 1902 1903 by default. FILE is a CSV season table, one row a team, with the
 // columns year, league, games, ab, h, 2b, 3b, hr, bb, k, hbp, sf, r (by
 // these names in its first row); the rows of year Y are summed into a third
-// column of the totals. A report, not a gate: it exits 0 once it has run.
+// column of the totals. year_bench --check reads a hand-made two-team file
+// and two bad ones and prints what it made of them. A report, not a gate:
+// it exits 0 once it has run.
 #include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,11 +30,30 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ai/links/news.h"
 #include "allocation_counter.h"
+#include "app/app_framework.h"
 #include "app/app_state.h"
+#include "app/game_data_install.h"
+#include "engine/links/ai.h"
+#include "engine/links/news.h"
+#include "engine/links/post_game_news.h"
+#include "engine/links/reports.h"
+#include "link_members.h"
 #include "model/leagues/league.h"
+#include "model/links/ai.h"
+#include "model/links/ai_finances.h"
+#include "model/links/ai_roster_upkeep.h"
+#include "model/links/league_passes.h"
+#include "model/links/news.h"
+#include "model/links/news_awards.h"
+#include "model/links/news_leaders.h"
+#include "model/links/news_owner.h"
+#include "model/links/news_waivers.h"
+#include "model/links/reports.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/headless/play_year.h"
@@ -36,6 +61,7 @@
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "scratch_home.h"
+#include "seed_table.h"
 #include "utilities/performance_profiler.h"
 
 namespace {
@@ -45,13 +71,211 @@ constexpr double REGULAR_SEASON_TARGET_S = 2;
 constexpr double SAVE_LOAD_TARGET_S = 1;
 constexpr double BREAKDOWN_TOLERANCE = 0.02;
 
-// The day step's stamps summed over the days played, in microseconds.
-struct STAMP_SUMS {
-    std::vector<double> intervals;
-    double total = 0;
+double seconds_of(int64_t nanoseconds)
+{
+    return static_cast<double>(nanoseconds) / 1e9;
+}
 
+// ---- Where the time goes, by part of the program. The parts nest (the AI
+// sends news, a game's end computes standings): each nanosecond is charged
+// to the innermost part running, and what no part claims is charged to
+// PART_REST, which holds the daily passes and the job's own work.
+enum PART { PART_REST, PART_ENGINE, PART_AI, PART_NEWS, PART_REPORTS, PART_STATISTICS, PART_SAVE, PART_COUNT };
+
+struct PART_CLOCK {
+    int64_t since = 0;
+    std::vector<PART> running;
+    std::array<int64_t, PART_COUNT> spent{};
+
+    void charge()
+    {
+        const int64_t now = performance_counter();
+        spent[running.empty() ? PART_REST : running.back()] += now - since;
+        since = now;
+    }
+    void enter(PART part)
+    {
+        charge();
+        running.push_back(part);
+    }
+    void leave(PART part)
+    {
+        if (running.empty() || running.back() != part)
+            return;   // a stop of a timer never started
+        charge();
+        running.pop_back();
+    }
+    void restart()
+    {
+        running.clear();
+        spent = {};
+        since = performance_counter();
+    }
+};
+
+PART_CLOCK part_clock;
+
+// The named profiler timers around the engine's games, the statistics and
+// the saves.
+void observe_timer(const PERFORMANCE_TIMER &timer, bool started)
+{
+    static const std::pair<const char *, PART> TIMED[] = {
+        {"sim_a_game", PART_ENGINE},
+        {"compute_standings", PART_STATISTICS},
+        {"build_leader_list", PART_STATISTICS},
+        {"compute_average_ratings", PART_STATISTICS},
+        {"record_season_leaders", PART_STATISTICS},
+        {"save_database", PART_SAVE},
+    };
+    for (const auto &[name, part] : TIMED)
+        if (timer.name.equals_text(name)) {
+            if (started)
+                part_clock.enter(part);
+            else
+                part_clock.leave(part);
+            return;
+        }
+}
+
+// A timing wrapper in place of one installed link member: it charges its
+// calls to the part, then calls the member it replaced.
+template <typename LINK, size_t INDEX, typename FUNCTION> struct TIMED_MEMBER;
+
+template <typename LINK, size_t INDEX, typename RESULT, typename... ARGUMENTS>
+struct TIMED_MEMBER<LINK, INDEX, RESULT (*)(ARGUMENTS...)> {
+    inline static RESULT (*original)(ARGUMENTS...) = nullptr;
+    inline static PART part = PART_REST;
+
+    static RESULT call(ARGUMENTS... arguments)
+    {
+        part_clock.enter(part);
+        struct LEAVE {
+            ~LEAVE() { part_clock.leave(part); }
+        } leave;
+        return original(std::forward<ARGUMENTS>(arguments)...);
+    }
+};
+
+template <typename LINK, size_t INDEX, typename FUNCTION> void wrap_member(FUNCTION &member, PART part)
+{
+    using TIMED = TIMED_MEMBER<LINK, INDEX, FUNCTION>;
+    if (!member || member == &TIMED::call)
+        return;
+    TIMED::original = member;
+    TIMED::part = part;
+    member = &TIMED::call;
+}
+
+template <typename LINK, size_t... INDEX> void wrap_members(LINK &table, PART part, std::index_sequence<INDEX...>)
+{
+    auto members = link_members(table);
+    (wrap_member<LINK, INDEX>(std::get<INDEX>(members), part), ...);
+}
+
+template <typename LINK> void wrap_table(LINK &table, PART part)
+{
+    wrap_members(table, part, std::make_index_sequence<link_member_count<LINK>()>());
+}
+
+// The engine's links are held behind a getter and a setter.
+template <typename LINK> void wrap_held_table(const LINK &(*get)(), void (*set)(const LINK &), PART part)
+{
+    LINK table = get();
+    wrap_table(table, part);
+    set(table);
+}
+
+// After install_all_links: every installed member of the AI's, the news'
+// and the reports' links is timed.
+void wrap_link_tables()
+{
+    wrap_table(ai_control_link, PART_AI);
+    wrap_table(ai_day_gates_link, PART_AI);
+    wrap_table(ai_draft_link, PART_AI);
+    wrap_table(ai_playoff_link, PART_AI);
+    wrap_table(ai_roster_moves_link, PART_AI);
+    wrap_table(ai_season_end_link, PART_AI);
+    wrap_table(ai_staff_link, PART_AI);
+    wrap_table(ai_team_link, PART_AI);
+    wrap_table(ai_finance_link, PART_AI);
+    wrap_table(ai_roster_upkeep_link, PART_AI);
+    wrap_table(ai_passes_link, PART_AI);
+    wrap_held_table(&engine_ai_link, &set_engine_ai_link, PART_AI);
+
+    wrap_table(ai_news_link, PART_NEWS);
+    wrap_table(news_passes_link, PART_NEWS);
+    wrap_table(news_contract_link, PART_NEWS);
+    wrap_table(news_day_link, PART_NEWS);
+    wrap_table(news_injury_link, PART_NEWS);
+    wrap_table(news_league_link, PART_NEWS);
+    wrap_table(news_playoff_link, PART_NEWS);
+    wrap_table(news_prospects_link, PART_NEWS);
+    wrap_table(news_retirement_link, PART_NEWS);
+    wrap_table(news_roster_mail_link, PART_NEWS);
+    wrap_table(news_staff_link, PART_NEWS);
+    wrap_table(news_trade_request_link, PART_NEWS);
+    wrap_table(storyline_engine_link, PART_NEWS);
+    wrap_table(storyline_files_link, PART_NEWS);
+    wrap_table(storyline_trigger_link, PART_NEWS);
+    wrap_table(news_awards_link, PART_NEWS);
+    wrap_table(news_leaders_link, PART_NEWS);
+    wrap_table(news_owner_link, PART_NEWS);
+    wrap_table(news_waivers_link, PART_NEWS);
+    wrap_held_table(&engine_news_link, &set_engine_news_link, PART_NEWS);
+    wrap_held_table(&post_game_news_link, &set_post_game_news_link, PART_NEWS);
+
+    wrap_table(player_scores_link, PART_REPORTS);
+    wrap_table(real_time_reports_link, PART_REPORTS);
+    wrap_table(reports_year_link, PART_REPORTS);
+    wrap_table(report_files_link, PART_REPORTS);
+    wrap_table(report_templates_link, PART_REPORTS);
+    wrap_table(sim_email_link, PART_REPORTS);
+    wrap_held_table(&engine_reports_link, &set_engine_reports_link, PART_REPORTS);
+}
+
+// ---- Where the time goes, by the day step's stamps: the intervals summed
+// over the days played, and the time between days outside the day step.
+// The names follow the day step's order.
+constexpr const char *STAMP_NAMES[] = {
+    "the day's games",
+    "decisions, score updates",
+    "storylines",
+    "events due",
+    "last date written",
+    "year end, next date",
+    "daily auto-save",
+    "yearly dumps, scouting",
+    "monthly dumps",
+    "events of the day start",
+    "teams' daily update",
+    "season states",
+    "player development",
+    "job offers",
+    "computer managers",
+    "staff, weekly, monthly, reminders",
+    "waivers and AI",
+    "AI trades",
+    "yearly auto-save",
+};
+
+struct STAMP_SUMS {
+    std::vector<int64_t> intervals;
+    int64_t total = 0;
+    int64_t days_wall = 0;   // from the year's start to the last day's end
+    int64_t last_mark = 0;
+
+    void start()
+    {
+        intervals.clear();
+        total = 0;
+        days_wall = 0;
+        last_mark = performance_counter();
+    }
     void add_day()
     {
+        const int64_t now = performance_counter();
+        days_wall += now - last_mark;
+        last_mark = now;
         const PERFORMANCE_DATASET *dataset = nullptr;
         if (performance_profiler)
             for (const auto &held : performance_profiler->datasets)
@@ -60,11 +284,11 @@ struct STAMP_SUMS {
         if (!dataset || dataset->stamps.size() < 2)
             return;
         if (intervals.size() < dataset->stamps.size() - 1)
-            intervals.resize(dataset->stamps.size() - 1, 0);
+            intervals.resize(dataset->stamps.size() - 1);
         for (size_t i = 1; i < dataset->stamps.size(); ++i) {
-            const double usec = static_cast<double>(dataset->stamps[i] - dataset->stamps[i - 1]) / 1000.0;
-            intervals[i - 1] += usec;
-            total += usec;
+            const int64_t interval = dataset->stamps[i] - dataset->stamps[i - 1];
+            intervals[i - 1] += interval;
+            total += interval;
         }
     }
 };
@@ -79,23 +303,15 @@ struct RUN {
     double year_folder_mb = 0;
     double season_folder_mb = 0;
     double allocations_per_day = 0;
+    double allocations_per_game = 0;
     double games_per_s = 0;
     int64_t games = 0;
     int64_t trades = 0;
     int64_t retirements = 0;
     STAMP_SUMS stamps;
+    std::array<int64_t, PART_COUNT> parts{};
     PLAY_YEAR_RESULT major;
 };
-
-double folder_mb(const std::string &path)
-{
-    int64_t bytes = 0;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(path, error))
-        if (entry.is_regular_file(error))
-            bytes += static_cast<int64_t>(entry.file_size(error));
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
 
 const LEAGUE *current_main_league()
 {
@@ -112,20 +328,44 @@ FILE *null_output()
     return file ? file : stdout;
 }
 
+// A fresh scratch home with the game data installed in it as the program
+// installs it at start-up, and the program's basic game data loaded.
+void start_in_fresh_home()
+{
+    use_fresh_scratch_home();
+    FOLDER installed;
+    if (installed.set("$APPDATA"))
+        set_custom_folder_root("$MYAPPDATA", installed);
+    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
+    install_game_files();
+    APP_FRAMEWORK::load_basic_game_data();
+}
+
 RUN run_seed(uint32_t seed)
 {
     RUN run;
-    // 1. The standard preset's whole year, the day step's stamps summed.
+    // 1. The standard preset's whole year, its time split by stamp and part.
+    start_in_fresh_home();
     PLAY_YEAR_OPTIONS year;
     year.preset = "standard";
     year.seed = seed;
     year.league = "Year " + std::to_string(seed);
     year.website = false;
-    year.after_day = [&run] { run.stamps.add_day(); };
+    int64_t allocations_before = 0;
+    year.year_started = [&] {
+        allocations_before = allocations_so_far();
+        run.stamps.start();
+        part_clock.restart();
+    };
+    year.after_day = [&run] {
+        run.stamps.add_day();
+        part_clock.charge();
+        run.parts = part_clock.spent;
+    };
     PLAY_YEAR_RESULT result;
-    const int64_t allocations_before = allocations_so_far();
     if (play_year(year, null_output(), stderr, &result) != PLAY_YEAR_DONE)
         std::fprintf(stderr, "seed %u: the year did not end normally\n", seed);
+    const int64_t allocations = allocations_so_far() - allocations_before;
     run.year_s = result.year_s;
     run.year_save_s = result.save_s;
     run.year_load_s = result.load_s;
@@ -134,11 +374,12 @@ RUN run_seed(uint32_t seed)
     run.trades = result.trades;
     run.retirements = result.retirements;
     run.games_per_s = result.year_s > 0 ? static_cast<double>(result.games) / result.year_s : 0;
-    run.allocations_per_day =
-        result.days > 0 ? static_cast<double>(allocations_so_far() - allocations_before) / result.days : 0;
+    run.allocations_per_day = result.days > 0 ? static_cast<double>(allocations) / result.days : 0;
+    run.allocations_per_game = result.games > 0 ? static_cast<double>(allocations) / result.games : 0;
 
-    // 2. The major league alone: up to opening day (not measured), then
-    // its regular season with every daily pass on.
+    // 2. The major league alone, in a home of its own: up to opening day
+    // (not measured), then its regular season with every daily pass on.
+    start_in_fresh_home();
     PLAY_YEAR_OPTIONS before;
     before.preset = "major";
     before.seed = seed;
@@ -163,30 +404,90 @@ RUN run_seed(uint32_t seed)
     return run;
 }
 
-double median(std::vector<double> values)
+// A table of where the year's time went, one column a seed: the rows, an
+// "other" row, their sum against each run's measured time and the slowest
+// row of the first seed.
+struct TIME_ROW {
+    std::string name;
+    std::vector<double> seconds;
+};
+
+void print_time_table(const char *title, const std::vector<uint32_t> &seeds, const std::vector<RUN> &runs,
+                      std::vector<TIME_ROW> rows)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    print_seed_heading(title, seeds, "median");
+    std::vector<double> sums(runs.size());
+    for (const TIME_ROW &row : rows) {
+        print_seed_row(row.name.c_str(), row.seconds, "%10.3f");
+        for (size_t i = 0; i < runs.size(); ++i)
+            sums[i] += row.seconds[i];
+    }
+    std::vector<double> measured;
+    for (const RUN &run : runs)
+        measured.push_back(run.year_s);
+    print_seed_row("sum", sums, "%10.3f");
+    print_seed_row("the year's measured time", measured, "%10.3f");
+    bool within = true;
+    for (size_t i = 0; i < runs.size(); ++i)
+        within = within && std::fabs(sums[i] - measured[i]) <= BREAKDOWN_TOLERANCE * measured[i];
+    std::printf("the sums are %s of the measured times\n", within ? "within 2 %" : "NOT within 2 %");
+    const auto slowest = std::max_element(rows.begin(), rows.end(), [](const TIME_ROW &a, const TIME_ROW &b) {
+        return median(a.seconds) < median(b.seconds);
+    });
+    if (slowest != rows.end())
+        std::printf("slowest part: %s (%.3f s, %.1f %% of the median year)\n", slowest->name.c_str(),
+                    median(slowest->seconds), 100 * median(slowest->seconds) / std::max(1e-9, median(measured)));
 }
 
-void heading(const char *title, const std::vector<uint32_t> &seeds, const char *last, const char *after)
+void print_stamp_table(const std::vector<uint32_t> &seeds, const std::vector<RUN> &runs)
 {
-    std::printf("\n%-36s", title);
-    for (const uint32_t seed : seeds)
-        std::printf("%10u", seed);
-    std::printf("%10s%10s\n", last, after);
+    size_t count = 0;
+    for (const RUN &run : runs)
+        count = std::max(count, run.stamps.intervals.size());
+    std::vector<TIME_ROW> rows;
+    for (size_t i = 0; i < count; ++i) {
+        TIME_ROW row;
+        row.name = i < std::size(STAMP_NAMES) ? STAMP_NAMES[i] : "stamp " + std::to_string(i + 1);
+        for (const RUN &run : runs)
+            row.seconds.push_back(i < run.stamps.intervals.size() ? seconds_of(run.stamps.intervals[i]) : 0);
+        rows.push_back(row);
+    }
+    TIME_ROW other{"other (between the day steps)", {}};
+    for (const RUN &run : runs)
+        other.seconds.push_back(seconds_of(run.stamps.days_wall - run.stamps.total));
+    rows.push_back(other);
+    print_time_table("the year by day-step stamp (s)", seeds, runs, rows);
 }
 
-void figure_row(const char *name, const std::vector<double> &values, const char *format, double target)
+// The daily passes are the day steps' time that no other part claims; the
+// rest of the unclaimed time is the job's own, between the day steps.
+void print_part_table(const std::vector<uint32_t> &seeds, const std::vector<RUN> &runs)
 {
-    std::printf("%-36s", name);
-    for (const double value : values)
-        std::printf(format, value);
-    const double middle = median(values);
-    std::printf(format, middle);
-    if (target > 0)
-        std::printf("%9.1f%s", target, middle > target ? " OVER" : "");
-    std::printf("\n");
+    const std::pair<const char *, PART> NAMED[] = {
+        {"engine (games)", PART_ENGINE}, {"AI", PART_AI},
+        {"news", PART_NEWS},             {"reports", PART_REPORTS},
+        {"statistics", PART_STATISTICS}, {"saves", PART_SAVE},
+    };
+    std::vector<TIME_ROW> rows;
+    TIME_ROW daily{"daily passes", {}};
+    TIME_ROW other{"other (the job's own work)", {}};
+    for (const RUN &run : runs) {
+        int64_t claimed = 0;
+        for (const auto &[name, part] : NAMED)
+            claimed += run.parts[part];
+        const int64_t passes = std::max<int64_t>(0, run.stamps.total - claimed);
+        daily.seconds.push_back(seconds_of(passes));
+        other.seconds.push_back(seconds_of(run.parts[PART_REST] - passes));
+    }
+    for (const auto &[name, part] : NAMED) {
+        TIME_ROW row{name, {}};
+        for (const RUN &run : runs)
+            row.seconds.push_back(seconds_of(run.parts[part]));
+        rows.push_back(row);
+    }
+    rows.insert(rows.begin() + 1, daily);
+    rows.push_back(other);
+    print_time_table("the year by part (s)", seeds, runs, rows);
 }
 
 // A league's batting totals as the rates of the targets.
@@ -303,7 +604,7 @@ void print_totals(const std::vector<uint32_t> &seeds, const std::vector<RUN> &ru
         {"BABIP", &RATES::babip, .3020}, {"K/PA", &RATES::k_pa, .1749},     {"BB/PA", &RATES::bb_pa, .0902},
         {"HR/AB", &RATES::hr_ab, .0333}, {"2B/H", &RATES::d_h, .216},       {"3B/H", &RATES::t_h, .0216},
     };
-    heading("major league totals", seeds, "median", "target");
+    print_seed_heading("major league totals", seeds, "median", "target");
     for (const TOTAL &total : totals) {
         std::vector<double> values;
         for (const RATES &season : seasons)
@@ -330,8 +631,37 @@ void print_totals(const std::vector<uint32_t> &seeds, const std::vector<RUN> &ru
     if (compare)
         std::printf("%10.3f", compare->runs_per_team_game);
     std::printf("\n");
-    if (!compare)
+    if (compare)
+        std::printf("(the last column: %s)\n", compare_note.c_str());
+    else
         std::printf("(no compare file: %s)\n", compare_note.c_str());
+}
+
+// The compare file's reader on a hand-made two-team file and on two bad
+// ones: what it made of each.
+void check_compare_files()
+{
+    const std::string home = use_fresh_scratch_home();
+    const char *const HEADER = "year,league,games,ab,h,2b,3b,hr,bb,k,hbp,sf,r\n";
+    const std::pair<const char *, std::string> CASES[] = {
+        {"two teams of 1990 (and one of 1991, left out)",
+         std::string(HEADER) + "1990,AL,10,340,90,18,2,10,35,60,3,2,45\n1990,AL,10,330,85,17,1,8,30,65,2,3,40\n"
+                               "1991,AL,10,1,1,0,0,0,0,0,0,0,1\n"},
+        {"a missing column", "year,league,games,ab,h,2b,3b,hr,bb,k,hbp,sf\n1990,AL,10,340,90,18,2,10,35,60,3,2\n"},
+        {"a cell that is not a number", std::string(HEADER) + "1990,AL,10,340,ninety,18,2,10,35,60,3,2,45\n"},
+    };
+    for (const auto &[name, text] : CASES) {
+        const std::string path = home + "/compare.csv";
+        std::ofstream(path) << text;
+        RATES rates;
+        std::string problem;
+        if (read_compare_file(path, 1990, &rates, &problem))
+            std::printf("%s: AVG %.4f OBP %.4f SLG %.4f K/PA %.4f BB/PA %.4f HR/AB %.4f runs per team-game %.3f\n",
+                        name, rates.avg, rates.obp, rates.slg, rates.k_pa, rates.bb_pa, rates.hr_ab,
+                        rates.runs_per_team_game);
+        else
+            std::printf("%s: %s\n", name, problem.c_str());
+    }
 }
 
 }   // namespace
@@ -352,8 +682,11 @@ int main(int argc, char **argv)
             compare_path = argv[++i];
         else if (std::strcmp(argv[i], "--compare-year") == 0 && i + 1 < argc)
             compare_year = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("year_bench [--compare FILE --compare-year Y] [seeds...]\n"
+        else if (std::strcmp(argv[i], "--check") == 0) {
+            check_compare_files();
+            return 0;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("year_bench [--compare FILE --compare-year Y] [seeds...] | --check\n"
                         "FILE: CSV, one row a team, columns year,league,games,ab,h,2b,3b,hr,bb,k,hbp,sf,r\n");
             return 0;
         } else
@@ -362,12 +695,10 @@ int main(int argc, char **argv)
     if (seeds.empty())
         seeds = {1901, 1902, 1903};
 
-    use_scratch_home();
-    FOLDER installed;
-    if (installed.set("$APPDATA"))
-        set_custom_folder_root("$MYAPPDATA", installed);
     install_all_links();
+    wrap_link_tables();
     start_performance_profiler(true, 1);
+    performance_timer_observer = observe_timer;
 
     std::vector<RUN> runs;
     for (const uint32_t seed : seeds) {
@@ -382,53 +713,37 @@ int main(int argc, char **argv)
             values.push_back(run.*field);
         return values;
     };
-    heading("figure", seeds, "median", "target");
-    figure_row("standard preset, whole year (s)", column(&RUN::year_s), "%10.2f", YEAR_TARGET_S);
-    figure_row("major league, regular season (s)", column(&RUN::season_s), "%10.2f", REGULAR_SEASON_TARGET_S);
-    figure_row("standard preset, save (s)", column(&RUN::year_save_s), "%10.3f", SAVE_LOAD_TARGET_S);
-    figure_row("standard preset, load (s)", column(&RUN::year_load_s), "%10.3f", SAVE_LOAD_TARGET_S);
-    figure_row("major league, save (s)", column(&RUN::season_save_s), "%10.3f", SAVE_LOAD_TARGET_S);
-    figure_row("major league, load (s)", column(&RUN::season_load_s), "%10.3f", SAVE_LOAD_TARGET_S);
-    figure_row("standard league folder (MB)", column(&RUN::year_folder_mb), "%10.2f", 0);
-    figure_row("major league folder (MB)", column(&RUN::season_folder_mb), "%10.2f", 0);
-    figure_row("games per second (year)", column(&RUN::games_per_s), "%10.0f", 0);
-    figure_row("allocations per day (year)", column(&RUN::allocations_per_day), "%10.0f", 0);
+    print_seed_heading("figure", seeds, "median", "target");
+    print_seed_row("standard preset, whole year (s)", column(&RUN::year_s), "%10.2f", YEAR_TARGET_S);
+    print_seed_row("major league, regular season (s)", column(&RUN::season_s), "%10.2f", REGULAR_SEASON_TARGET_S);
+    print_seed_row("standard preset, save (s)", column(&RUN::year_save_s), "%10.3f", SAVE_LOAD_TARGET_S);
+    print_seed_row("standard preset, load (s)", column(&RUN::year_load_s), "%10.3f", SAVE_LOAD_TARGET_S);
+    print_seed_row("major league, save (s)", column(&RUN::season_save_s), "%10.3f", SAVE_LOAD_TARGET_S);
+    print_seed_row("major league, load (s)", column(&RUN::season_load_s), "%10.3f", SAVE_LOAD_TARGET_S);
+    print_seed_row("standard league folder (MB)", column(&RUN::year_folder_mb), "%10.2f");
+    print_seed_row("major league folder (MB)", column(&RUN::season_folder_mb), "%10.2f");
+    print_seed_row("games per second (year)", column(&RUN::games_per_s), "%10.0f");
+    print_seed_row("allocations per day (year)", column(&RUN::allocations_per_day), "%10.0f");
+    print_seed_row("allocations per game (year)", column(&RUN::allocations_per_game), "%10.0f");
     std::vector<double> games, trades, retirements;
     for (const RUN &run : runs) {
         games.push_back(static_cast<double>(run.games));
         trades.push_back(static_cast<double>(run.trades));
         retirements.push_back(static_cast<double>(run.retirements));
     }
-    figure_row("games played (year)", games, "%10.0f", 0);
-    figure_row("trades (year)", trades, "%10.0f", 0);
-    figure_row("retirements (year)", retirements, "%10.0f", 0);
+    print_seed_row("games played (year)", games, "%10.0f");
+    print_seed_row("trades (year)", trades, "%10.0f");
+    print_seed_row("retirements (year)", retirements, "%10.0f");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-36s%10.1f\n", "peak resident memory (MB)", usage.ru_maxrss / 1024.0);
 
-    // Where the year's day steps went, stamp by stamp, for the first seed.
-    const RUN &first = runs.front();
-    std::printf("\n%-36s%12s%8s\n", "day step of the year (first seed)", "s", "share");
-    double slowest = 0;
-    size_t slowest_at = 0;
-    const double measured = first.year_s;
-    for (size_t i = 0; i < first.stamps.intervals.size(); ++i) {
-        const double s = first.stamps.intervals[i] / 1e6;
-        std::printf("stamp %-30zu%12.3f%7.1f%%\n", i + 1, s, measured > 0 ? 100 * s / measured : 0);
-        if (s > slowest) {
-            slowest = s;
-            slowest_at = i + 1;
-        }
-    }
-    const double other = measured - first.stamps.total / 1e6;
-    std::printf("%-36s%12.3f%7.1f%%\n", "other (outside the day step)", other, measured > 0 ? 100 * other / measured : 0);
-    const double summed = first.stamps.total / 1e6 + other;
-    std::printf("%-36s%12.3f (the run's time %.3f s, %s)\n", "sum", summed, measured,
-                std::fabs(summed - measured) <= BREAKDOWN_TOLERANCE * measured ? "within 2 %" : "OFF");
-    std::printf("slowest part: day-step stamp %zu (%.3f s)\n", slowest_at, slowest);
+    print_stamp_table(seeds, runs);
+    print_part_table(seeds, runs);
 
     RATES compare;
-    std::string note = "--compare FILE --compare-year Y adds a column";
+    std::string note = compare_path.empty() ? "--compare FILE --compare-year Y adds a column"
+                                            : compare_path + ", year " + std::to_string(compare_year);
     bool compared = false;
     if (!compare_path.empty()) {
         compared = read_compare_file(compare_path, compare_year, &compare, &note);

@@ -24,3 +24,27 @@ inline void use_scratch_home()
     }();
     (void)cleaned_at_exit;
 }
+
+// A new scratch home for each run of a bench that must not see the files
+// of the run before: the previous one made here is removed first.
+inline std::string use_fresh_scratch_home()
+{
+    static std::string previous;
+    if (!previous.empty())
+        std::filesystem::remove_all(previous);
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    setenv("KVRN_HOME", pattern.c_str(), 1);
+    reset_folder_roots();
+    set_standard_custom_roots(true);
+    previous = pattern;
+    static const bool cleaned_at_exit = [] {
+        return std::atexit([] {
+            if (!previous.empty())
+                std::filesystem::remove_all(previous);
+        }) == 0;
+    }();
+    (void)cleaned_at_exit;
+    return pattern;
+}

@@ -25,6 +25,7 @@ std::unique_ptr<PERFORMANCE_PROFILER> &started_profiler()
 
 }   // namespace
 int performance_profiler_mode = 0;
+void (*performance_timer_observer)(const PERFORMANCE_TIMER &timer, bool started) = nullptr;
 
 namespace {
 
@@ -128,8 +129,28 @@ void start_performance_timer(const char *name)
     PERFORMANCE_TIMER *timer = find_performance_timer(name);
     if (!timer)
         timer = create_performance_timer(name);
-    if (timer)
+    if (timer) {
         timer->start = performance_counter();
+        if (performance_timer_observer)
+            performance_timer_observer(*timer, true);
+    }
+}
+
+PERFORMANCE_TIMER_SCOPE::PERFORMANCE_TIMER_SCOPE(const char *name)
+{
+    if (!performance_profiler)
+        return;
+    PERFORMANCE_TIMER *timer = find_performance_timer(name);
+    if (timer && timer->start > 0)
+        return;
+    start_performance_timer(name);
+    timer_ = find_performance_timer(name);
+}
+
+PERFORMANCE_TIMER_SCOPE::~PERFORMANCE_TIMER_SCOPE()
+{
+    if (timer_ && performance_profiler)
+        performance_timer_stop_and_log(timer_, 1);
 }
 
 void stop_performance_timer(double runs, const char *name)
@@ -142,6 +163,8 @@ void performance_timer_stop_and_log(PERFORMANCE_TIMER *timer, double runs)
 {
     if (!performance_profiler || !timer)
         return;
+    if (performance_timer_observer)
+        performance_timer_observer(*timer, false);
     double elapsed = 0;
     if (timer->start > 0) {
         elapsed = microseconds(performance_counter()) - microseconds(timer->start);

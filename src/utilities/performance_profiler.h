@@ -52,6 +52,24 @@ void start_performance_timer(const char *name);
 void stop_performance_timer(double runs, const char *name);
 void performance_timer_stop_and_log(PERFORMANCE_TIMER *timer, double runs);
 
+// Told of each start and stop of a named timer, so that a bench can split a
+// run's time by the part of the program it was spent in; null by default.
+extern void (*performance_timer_observer)(const PERFORMANCE_TIMER &timer, bool started);
+
+// Times its scope under the name while the profiler exists, one run each.
+// Inside a running scope of the same name it adds nothing: the outer one
+// holds the time.
+class PERFORMANCE_TIMER_SCOPE {
+public:
+    explicit PERFORMANCE_TIMER_SCOPE(const char *name);
+    ~PERFORMANCE_TIMER_SCOPE();
+    PERFORMANCE_TIMER_SCOPE(const PERFORMANCE_TIMER_SCOPE &) = delete;
+    PERFORMANCE_TIMER_SCOPE &operator=(const PERFORMANCE_TIMER_SCOPE &) = delete;
+
+private:
+    PERFORMANCE_TIMER *timer_ = nullptr;   // null: not timing
+};
+
 // Writes "performance_data.html" into the folder; false when it cannot be
 // made.
 bool write_performance_data_page(const FOLDER &folder);

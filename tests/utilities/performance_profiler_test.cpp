@@ -81,6 +81,29 @@ TEST_F(PerformanceProfilerTest, NothingHappensWithoutTheProfiler)
     EXPECT_TRUE(profiler.timers.empty());
 }
 
+TEST_F(PerformanceProfilerTest, ScopesTimeTheOutermostRunAndTellTheObserver)
+{
+    static std::string told;
+    performance_timer_observer = [](const PERFORMANCE_TIMER &timer, bool started) {
+        told += std::string(started ? "+" : "-") + timer.name.c_str() + " ";
+    };
+    {
+        const PERFORMANCE_TIMER_SCOPE outer("compute_standings");
+        const PERFORMANCE_TIMER_SCOPE inner("compute_standings");   // held by the outer one
+        const PERFORMANCE_TIMER_SCOPE other("save_database");
+    }
+    performance_timer_observer = nullptr;
+    EXPECT_EQ(told, "+compute_standings +save_database -save_database -compute_standings ");
+    EXPECT_EQ(find_performance_timer("compute_standings")->count, 1);
+    EXPECT_EQ(find_performance_timer("compute_standings")->start, 0);
+    EXPECT_EQ(find_performance_timer("save_database")->count, 1);
+
+    performance_profiler = nullptr;
+    { const PERFORMANCE_TIMER_SCOPE unseen("load_database"); }
+    performance_profiler = &profiler;
+    EXPECT_EQ(find_performance_timer("load_database"), nullptr);
+}
+
 TEST_F(PerformanceProfilerTest, DatasetsGiveIntervalsBetweenStamps)
 {
     PERFORMANCE_DATASET *dataset = start_performance_dataset("advance_world");

@@ -12,6 +12,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "utilities/performance_profiler.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ void LEAGUE::clear_value_lists()
 
 void LEAGUE::compute_average_ratings()
 {
+    const PERFORMANCE_TIMER_SCOPE timed("compute_average_ratings");
     avg_rating_age = 0;
     PTRARRAY teams;
     get_teams(&teams, true);

@@ -17,6 +17,7 @@
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "utilities/performance_profiler.h"
 
 namespace {
 
@@ -537,6 +538,7 @@ bool is_spring_pitching_rate_code(int code) { return code == 634 || code == 637 
 void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
                                bool projected, int split)
 {
+    const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
     LEAGUE &league = *this;
     list->clear();
     const DATABASE *database = app_state.database;

@@ -13,6 +13,7 @@
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "utilities/performance_profiler.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int season_leader_category_code(int category)
 
 void LEAGUE::record_season_leaders()
 {
+    const PERFORMANCE_TIMER_SCOPE timed("record_season_leaders");
     LEAGUE &league = *this;
     const DATABASE *database = app_state.database;
     if (!database)

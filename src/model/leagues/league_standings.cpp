@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "utilities/performance_profiler.h"
 
 namespace {
 
@@ -254,6 +255,7 @@ int16_t compare_teams_by_record(const void *element_a, const void *element_b, in
 
 void LEAGUE::compute_standings()
 {
+    const PERFORMANCE_TIMER_SCOPE timed("compute_standings");
     const uint16_t games = rules_schedule_games_per_team;
     for (int32_t s = 0; s < sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *get_sub_league(s);

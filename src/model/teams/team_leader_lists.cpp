@@ -14,6 +14,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/people/statistic_codes.h"
 #include "model/world/database.h"
+#include "utilities/performance_profiler.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ void add_pitching_seasons(PLAYER &player, int code, int32_t team_id, int32_t gam
 
 void TEAM::build_leader_list(PTRARRAY *list, int code, int position, int kind, int32_t year)
 {
+    const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
     list->clear();
     const DATABASE *database = main_database();
     if (!database)

@@ -25,6 +25,7 @@
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
 #include "utilities/game_explorer.h"
+#include "utilities/performance_profiler.h"
 #include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
 
@@ -339,6 +340,7 @@ bool save_saved_game_file(const DATABASE &database)
 
 bool DATABASE::save_database(bool closing)
 {
+    const PERFORMANCE_TIMER_SCOPE timed("save_database");
     // Nothing is touched for a league that was never loaded whole.
     if (folder_name.is_empty() || !initialized)
         return false;

@@ -637,10 +637,15 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     bool seen_new_year = false;
     uint8_t last_state = league ? league->league_state : LEAGUE_STATE_PRESEASON;
     int exit_code = PLAY_YEAR_DONE;
+    if (options.year_started)
+        options.year_started();
     const auto year_start = CLOCK::now();
     auto month_start = CLOCK::now();
-    const int64_t games_at_start = played_games(world);
-    int64_t games_at_month = games_at_start;
+    // Games are counted day by day: the next season's schedule takes the
+    // place of the finished one, and its count starts again from 0.
+    int64_t games_seen = played_games(world);
+    int64_t games_played = 0;
+    int64_t games_at_month = 0;
     int day = 0;
     const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
     while (day < day_limit) {
@@ -669,6 +674,9 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
         }
         tally.look(*database, true);
+        const int64_t games_now = played_games(world);
+        games_played += std::max<int64_t>(0, games_now - games_seen);
+        games_seen = games_now;
         if (options.after_day)
             options.after_day();
         if (league) {
@@ -683,7 +691,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (world.current_date.month == 1 && world.current_date.day == 1)
             seen_new_year = true;
         if (world.current_date.day == 1) {
-            const int64_t games = played_games(world);
+            const int64_t games = games_played;
             report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world.current_date).c_str(),
                         games - games_at_month, league ? state_name(league->league_state) : "-",
                         league ? leaders(*database, *league).c_str() : "-", seconds_since(month_start));
@@ -702,7 +710,6 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         }
     }
     const double year_s = seconds_since(year_start);
-    const int64_t games_played = played_games(world) - games_at_start;
     if (league && !season.captured && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
         capture_season(*database, *league, &season);
 

@@ -35,7 +35,9 @@ struct PLAY_YEAR_OPTIONS {
     // Asked after each day; true ends the year there (the program's
     // termination signal by default).
     std::function<bool()> stop_requested;
-    // Called after each day played (benches read the day's profile).
+    // Called as the first day starts and after each day played (benches
+    // read the day's profile).
+    std::function<void()> year_started;
     std::function<void()> after_day;
 };
 
