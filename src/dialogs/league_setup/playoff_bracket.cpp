@@ -29,6 +29,8 @@ constexpr int MATCHUP_LABEL_WIDTH = 250, MATCHUP_LIST_WIDTH = 190, LATER_LABEL_W
 // Rows of one first-round pairing: its two entries with the "@" between
 // them and a free row after them.
 constexpr int PAIR_ROWS = 4;
+// The later rounds' entries only show the bracket: their id is no control's.
+constexpr intptr_t NO_CONTROL_ID = -1;
 
 struct SERIES_CHOICE {
     const char *caption;
@@ -347,7 +349,7 @@ void PLAYOFF_BRACKET_DIALOG::add_round_column(int round, int top_row, int bracke
         return;
     }
     for (int entry = 0; entry < (bracket_size >> round); ++entry)
-        add_list(round, bracket_top + entry_row(round, entry), 0, {}, -1, false);
+        add_list(round, bracket_top + entry_row(round, entry), NO_CONTROL_ID, {}, -1, false);
 }
 
 bool PLAYOFF_BRACKET_DIALOG::handle_format_control(WM_SCREEN_OBJECT *source, intptr_t id)

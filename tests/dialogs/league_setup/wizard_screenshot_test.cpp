@@ -111,6 +111,7 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
         {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
         {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
         {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
+    report("recap " + (wizard->recap_text() ? rect(wizard->recap_text()) : std::string("0 0 0 0")));
     // Every page reports each control, so that the n-th report is page n's.
     for (int i = 0; i < 3; ++i) {
         const WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]);
@@ -242,6 +243,10 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
         // "Next Step" is off on the first page and the standard list only.
         EXPECT_EQ(index >= 2 ? 1 : 0, rect_of(lines, "next_enabled", index).x) << lines;
     }
+    // The historical season page shows the recap of its season under its rows.
+    const RECT recap = rect_of(lines, "recap", 8);
+    EXPECT_GT(recap.y, rect_of(lines, "control2", 8).y) << lines;
+    EXPECT_GT(ink_in(pictures[8], recap), 100) << lines;
     // The three choices stand side by side, the setups one under another.
     EXPECT_LT(rect_of(lines, "control0", 0).x, rect_of(lines, "control1", 0).x);
     EXPECT_LT(rect_of(lines, "control0", 1).y, rect_of(lines, "control1", 1).y);

@@ -185,6 +185,7 @@ bool WIZARD_DIALOG::setup()
     remove_all_children(content_script, false, true);
     controls.clear();
     current_grid = nullptr;
+    last_paragraph = recap_paragraph = nullptr;
     date_selector_1 = date_selector_2 = date_selector_3 = nullptr;
     row_left = 0;
     row_label_width = row_control_width = 320;

@@ -124,6 +124,8 @@ public:
     WM_BUTTON *previous_button() const { return previous; }
     WM_BUTTON *next_button() const { return next; }
     WM_SCRIPT *content_area() const { return content_script; }
+    // The season recap the summary view of the historical season page shows; null elsewhere.
+    const WM_SCREEN_OBJECT *recap_text() const { return recap_paragraph; }
     DIALOG_BASE *open_database_chooser_dialog() const { return database_chooser; }
 
     DATABASE *database = nullptr;
@@ -220,6 +222,8 @@ private:
     WM_BUTTON *next = nullptr;
     WM_SCRIPT *content_script = nullptr;   // a child of the content holder
     DIALOG_BASE *database_chooser = nullptr;   // the open "Select Path to Database" chooser
+    WM_SCREEN_OBJECT *last_paragraph = nullptr;   // place_text's last, a child of the content area
+    WM_SCREEN_OBJECT *recap_paragraph = nullptr;
     std::vector<std::pair<intptr_t, WM_SCREEN_OBJECT *>> controls;   // this page's
 };
 

@@ -154,6 +154,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
         VOND_STRING recap;
         get_season_recap(season, &recap);
         place_text("BLACK", recap.c_str(), top - 8);
+        recap_paragraph = last_paragraph;
         return true;
     }
     button("Show Summary", WIZARD_TOGGLE_ADVANCED, content_script->x + 8);

@@ -147,6 +147,7 @@ int WIZARD_DIALOG::place_text(const char *style_name, const char *text, int top)
     paragraph->set_text(text);
     paragraph->move_to(content_script->x + TEXT_INSET, content_script->y + top);
     content_script->add_child(paragraph, false);
+    last_paragraph = paragraph;
     return top + paragraph->height + SECTION_GAP;
 }
 
