@@ -625,6 +625,19 @@ def game_controls_styles():
     }
 
 
+def browser_styles():
+    """The in-game browser's holder row: Back and Forward captions for dark
+    and light frames, and the two arrow buttons beside them."""
+    arrow = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                 font=BOLD, size=(12, 14), flags=['draw_border'], gaps=(4, 4, 2, 2))
+    return {
+        'VERDANA_BLACK_BOLD': dict(fg=TEXT, font=BOLD, size=(12, 14), over_text=ACCENT_DARK,
+                                   flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'BROWSER_NAVIGATION_PAGE_NEXT': arrow,
+        'BROWSER_NAVIGATION_PAGE_BACK': arrow,
+    }
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -683,7 +696,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
                       list(profile_styles().items()) +
-                      list(game_controls_styles().items())):
+                      list(game_controls_styles().items()) + list(browser_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -947,7 +960,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 19), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 20), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

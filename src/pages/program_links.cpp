@@ -15,8 +15,8 @@
 #include "news/news_links.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
+#include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
-#include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
@@ -31,7 +31,8 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
 {
     UI_GAME_HOOKS hooks;
     hooks.real_time_simulation_step = step_loaded_world_real_time;
-    hooks.page_creating = keep_or_clear_shortlist;
+    hooks.page_creating = browser_page_creating;
+    hooks.page_created = browser_page_created;
     return hooks;
 }
 
@@ -68,4 +69,5 @@ void install_all_links()
     install_setup_area();
     install_reports();
     install_live_game_links();
+    install_browser_panel_links();
 }

@@ -1,0 +1,23 @@
+# Style set "VERDANA_BLACK_BOLD" of the default skin.
+name
+	VERDANA_BLACK_BOLD
+fg_colour
+	#FF22262B
+mouse_over_text_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2
