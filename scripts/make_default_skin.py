@@ -506,7 +506,19 @@ def draw_message_status_images(folder):
 
 
 MESSAGE_STATUS_IMAGES = {'NIS_UNREAD': 'nis_unread.png',
-                         'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png'}
+                         'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png',
+                         'PLAYER_TRADING_CARD': 'player_trading_card.png'}
+
+
+def draw_trading_card_image(folder):
+    """The trading card: cream card stock with a rounded gold border and a
+    thin inner line, 480 by 180 (the small card shows its top)."""
+    image = Image.new('RGBA', (480, 180), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, 479, 179), radius=10, fill=(0xF6, 0xF0, 0xDE, 255),
+                           outline=(0xC8, 0x9B, 0x3C, 255), width=3)
+    draw.rounded_rectangle((6, 6, 473, 173), radius=6, outline=(0xD8, 0xC4, 0x94, 255), width=1)
+    image.save(os.path.join(folder, 'player_trading_card.png'))
 
 
 BROADCAST_PANEL = (0x16, 0x22, 0x30)
@@ -638,6 +650,23 @@ def browser_styles():
     }
 
 
+def article_styles():
+    """The newspaper articles and the message panel's texts: a white box
+    with margins and wrapped headlines, serif-free body words, linked names
+    in the accent colour, thin grey rules."""
+    black = (0x10, 0x10, 0x10)
+    return {
+        'VERDANA_BLACK': dict(fg=black, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'ARTICLE_BACKGROUND': dict(fg=black, bg=WHITE, font=SANS, size=(12, 14),
+                                   flags=['wrap_text'], gaps=(8, 8, 6, 6)),
+        'ARTICLE_HEADLINE': dict(fg=black, font=BOLD, size=(16, 19), flags=['left_justify_text']),
+        'ARTICLE_SCRIPT': dict(fg=black, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'ARTICLE_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(12, 14),
+                               flags=['left_justify_text']),
+        'ARTICLE_LINE': dict(fg=BORDER, bg=BORDER, font=SANS, size=(12, 14)),
+    }
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -696,7 +725,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
                       list(profile_styles().items()) +
-                      list(game_controls_styles().items()) + list(browser_styles().items())):
+                      list(game_controls_styles().items()) + list(browser_styles().items()) +
+                      list(article_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -974,6 +1004,7 @@ def main():
     draw_images(images)
     draw_field_view_images(images)
     draw_message_status_images(images)
+    draw_trading_card_image(images)
     draw_status_images(images)
     draw_game_controls_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),

@@ -17,6 +17,7 @@
 #include "pages/live_game/live_game_links.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
+#include "panels/widgets/message_panel.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
@@ -70,4 +71,5 @@ void install_all_links()
     install_reports();
     install_live_game_links();
     install_browser_panel_links();
+    install_message_panel_links();
 }
