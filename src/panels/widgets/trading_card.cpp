@@ -242,7 +242,7 @@ bool TRADING_CARD::create_objects()
     const int16_t batter_widths[] = {-26, -26, 80, 80, 80, 90, 100};
     const int16_t pitcher_widths[] = {-26, -26, 80, 80, 80, 80, 140};
     stats_table = new WM_GRID(bx + width - 192, by + table_top, bx + background->width - inset,
-                              by + background->height - inset, 0, 7, pitcher ? pitcher_widths : batter_widths,
+                              by + background->height - inset, 20, 7, pitcher ? pitcher_widths : batter_widths,
                               style("GRID_WHITE"), style("BLANK"));
     stats_table->rows_per_view = static_cast<uint16_t>(std::max(1, (background->height - table_top) / 20));
     const char *batter_titles[] = {"Yr", "Tm", "AB", "H", "HR", "RBI", "AVG"};
