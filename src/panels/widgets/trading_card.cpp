@@ -21,6 +21,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -241,26 +242,43 @@ bool TRADING_CARD::create_objects()
     const int table_top = T + (small ? 14 : 18), inset = pitcher ? 10 : 8;
     const int16_t batter_widths[] = {-26, -26, 80, 80, 80, 90, 100};
     const int16_t pitcher_widths[] = {-26, -26, 80, 80, 80, 80, 140};
+    // The table's style with a pixel of cell gap: seven columns share 184
+    // pixels, and the skin's gaps would cut three-digit numbers.
+    static WM_STYLE_SET table_style;
+    table_style.copy_from(*style("GRID_WHITE"));
+    table_style.cell_left_gap = table_style.cell_right_gap = 1;
     stats_table = new WM_GRID(bx + width - 192, by + table_top, bx + background->width - inset,
                               by + background->height - inset, 20, 7, pitcher ? pitcher_widths : batter_widths,
-                              style("GRID_WHITE"), style("BLANK"));
+                              &table_style, style("BLANK"));
     stats_table->rows_per_view = static_cast<uint16_t>(std::max(1, (background->height - table_top) / 20));
     const char *batter_titles[] = {"Yr", "Tm", "AB", "H", "HR", "RBI", "AVG"};
     const char *pitcher_titles[] = {"Yr", "Tm", "G", "W", "L", "S", "ERA"};
     for (int column = 0; column < 7; ++column)
-        stats_table->set_cell_text(column, 0, (pitcher ? pitcher_titles : batter_titles)[column],
-                                   style("VERDANA_BLACK_BOLD_SMALL"));
+        if (WM_SCRIPT *title = stats_table->set_cell_text(column, 0, (pitcher ? pitcher_titles : batter_titles)[column],
+                                                          style("VERDANA_BLACK_BOLD_SMALL")))
+            title->left_gap = title->right_gap = 1;
     const int32_t first_year = current_year() - 3;
     int row = 1;
+    // The narrow columns keep only a pixel of gap, so three digits fit.
+    auto narrow = [](WM_SCRIPT *cell) {
+        if (cell)
+            cell->left_gap = cell->right_gap = 1;
+        return cell;
+    };
     auto put_row = [&](int32_t year, int32_t team_id, const std::vector<std::string> &values) {
         const TEAM *line_team = database ? database->get_team(team_id) : nullptr;
-        stats_table->set_cell_text(0, row, std::to_string(year).c_str(), style("VERDANA_BLACK_SMALL"));
-        stats_table->set_cell_text(1, row, line_team ? line_team->abbr.c_str() : "", style("VERDANA_BLACK_SMALL"));
+        narrow(stats_table->set_cell_text(0, row, std::to_string(year).c_str(), style("VERDANA_BLACK_SMALL")));
+        narrow(stats_table->set_cell_text(1, row, line_team ? line_team->abbr.c_str() : "", style("VERDANA_BLACK_SMALL")));
         for (size_t i = 0; i < values.size(); ++i)
-            if (WM_SCRIPT *cell = stats_table->set_cell_text(static_cast<int>(i) + 2, row, values[i].c_str(),
-                                                             style("VERDANA_BLACK_SMALL")))
+            if (WM_SCRIPT *cell = narrow(stats_table->set_cell_text(static_cast<int>(i) + 2, row, values[i].c_str(),
+                                                                    style("VERDANA_BLACK_SMALL"))))
                 cell->label_flags = (cell->label_flags & ~LABEL_LEFT) | LABEL_RIGHT;
         ++row;
+    };
+    // Averages read as ".284", the way a card prints them.
+    auto average = [](double value) {
+        std::string text = double_to_string(value, 3).c_str();
+        return text.rfind("0.", 0) == 0 ? text.substr(1) : text;
     };
     if (pitcher) {
         for (int i = 0; i < player->pitching_lines.count(); ++i) {
@@ -281,7 +299,7 @@ bool TRADING_CARD::create_objects()
             put_row(line->year, line->team_id,
                     {std::to_string(line->ab), std::to_string(line->h), std::to_string(line->hr),
                      std::to_string(line->rbi),
-                     double_to_string(line->ab > 0 ? static_cast<double>(line->h) / line->ab : 0.0, 3).c_str()});
+                     average(line->ab > 0 ? static_cast<double>(line->h) / line->ab : 0.0)});
         }
     }
     background->add_child(stats_table, false);

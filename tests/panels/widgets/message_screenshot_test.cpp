@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/people/batting_lines.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -93,6 +94,18 @@ struct SHOWN_LEAGUE {
         database.add_player(std::move(made));
         player->set_first_name(&database, "Al");
         player->set_last_name(&database, "Smith");
+        for (int16_t year : {2029, 2030, 2031}) {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->year = year;
+            line->team_id = kept->team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->ab = static_cast<int16_t>(400 + year % 10 * 20);
+            line->h = static_cast<int16_t>(120 + year % 10 * 5);
+            line->hr = static_cast<uint8_t>(10 + year % 10);
+            line->rbi = static_cast<int16_t>(60 + year % 10);
+            player->batting_lines.add(std::move(line));
+        }
         app_state.database = &database;
         const char *subjects[] = {"Trade rumour: Smith may leave Boston", "Boston wins again",
                                   "Smith hits two home runs", "Short note"};
