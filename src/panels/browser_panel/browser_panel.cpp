@@ -111,6 +111,17 @@ void step_history(BROWSER_PANEL_KIND kind, bool forward)
     navigation.browser_history_navigation = true;
 }
 
+// A link without a folder lies beside the page shown.
+std::string address_in_shown_folder(const std::string &address)
+{
+    const BROWSER_PANEL *panel = browser_navigation().current_browser_panel;
+    FOLDER folder;
+    std::string shown;
+    if (!panel || !page_of(panel->get_browser(), &folder, &shown))
+        return address;
+    return resolve_report_address(address, folder.name());
+}
+
 // A clicked address: web pages to the web browser, local files to the
 // desktop's opener, everything else to the report links.
 void open_address(const std::string &address)
@@ -123,7 +134,7 @@ void open_address(const std::string &address)
         open_local_report_file("/" + address.substr(std::char_traits<char>::length(LOCAL_FILE_PREFIX)));
         return;
     }
-    open_report_link("go('" + address);
+    open_report_link("go('" + address_in_shown_folder(address));
 }
 
 int open_record_page(WM_SCREEN_OBJECT *source, intptr_t command, int32_t id)
@@ -371,7 +382,7 @@ int BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT *source, intptr_t user_data,
         if (click.address.rfind("http://", 0) == 0)
             open_outside_web_address(click.address);
         else
-            open_report_link("go('" + click.address);
+            open_report_link("go('" + address_in_shown_folder(click.address));
         return PMC_NOTHING;
     }
     std::string link = click.list_template;

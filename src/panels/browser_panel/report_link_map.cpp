@@ -385,6 +385,14 @@ size_t find_group_key(const REPORT_LINK_GROUP &group, const std::string &link)
 
 }   // namespace
 
+std::string resolve_report_address(const std::string &address, const char *page_folder_name)
+{
+    if (address.empty() || address.find('/') != std::string::npos || !page_folder_name
+        || !*page_folder_name)
+        return address;
+    return std::string("../") + page_folder_name + "/" + address;
+}
+
 REPORT_LINK_REQUEST classify_report_link(const std::string &original)
 {
     REQUEST request;

@@ -60,6 +60,12 @@ constexpr uint8_t LINK_NEEDS_N1 = 0x1, LINK_NEEDS_N2 = 0x2, LINK_NEEDS_N3 = 0x4,
                   LINK_NEEDS_NO_N3 = 0x20,    // N3 missing
                   LINK_TRY_NEXT = 0x80;       // unmet needs: the next rule may match
 
+// A link on a page names its file relative to that page: one without a
+// folder ("league_1_transactions_5_2031.html" in a month menu) lies in the
+// page's own folder, so it becomes "../" + that folder's name + "/" + the
+// file, the form the groups know. Others stay as they are.
+std::string resolve_report_address(const std::string &address, const char *page_folder_name);
+
 // The page a link names, without writing it; the action is NONE for a link
 // that names no page or lacks its numbers.
 REPORT_LINK_REQUEST classify_report_link(const std::string &link);

@@ -302,9 +302,11 @@ TEST_F(BrowserPanelTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
     click(BROWSER_CLICKED_LINK, {HTML_LINK_ADDRESS, 0, "../teams/team_4.html", "", 0});
     click(BROWSER_CLICKED_LIST_BOX, {0, 0, "", "go('../teams/team_TOKEN.html", 12});
     click(BROWSER_CLICKED_LIST_BOX, {0, 0, "", "go('../teams/team_6.html", 12});
+    // A file beside the page shown (a month menu's link) lies in its folder.
+    click(BROWSER_CLICKED_LINK, {HTML_LINK_ADDRESS, 0, "team_8.html", "", 0});
     // Capitals are no local file: the link goes to the report links.
     click(BROWSER_CLICKED_LINK, {HTML_LINK_ADDRESS, 0, "FILE://LOCALHOST/teams/team_7.html", "", 0});
-    EXPECT_EQ(written, (std::vector<int32_t>{4, 12, 6, 7}));
+    EXPECT_EQ(written, (std::vector<int32_t>{4, 12, 6, 8, 7}));
     EXPECT_TRUE(browser_navigation().browser_reload_requested);
     EXPECT_EQ(browser_navigation().browser_target_address, "team_7.html");
     EXPECT_TRUE(headless->opened_addresses().empty());
