@@ -18,6 +18,7 @@
 #include "panels/widgets/person_picture.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
@@ -370,34 +371,51 @@ void ARTICLE_PANEL::layout()
     background->show(true);
 }
 
+bool tag_commands(const char *kind, int32_t number, intptr_t *command, intptr_t *right_command)
+{
+    *command = *right_command = 0;
+    if (strcasecmp(kind, "team") == 0) {
+        *command = COMMAND_OPEN_TEAM_PAGE;
+    } else if (strcasecmp(kind, "player") == 0) {
+        *command = COMMAND_OPEN_PLAYER_PAGE;
+        *right_command = COMMAND_OPEN_PLAYER_ACTION_MENU;
+    } else if (strcasecmp(kind, "coach") == 0) {
+        *command = COMMAND_OPEN_COACH_PAGE;
+        *right_command = COMMAND_OPEN_COACH_ACTION_MENU;
+    } else if (strcasecmp(kind, "manager") == 0) {
+        *command = number == current_manager_id() ? COMMAND_OPEN_OWN_MANAGER_PAGE
+                                                  : COMMAND_OPEN_MANAGER_PAGE;
+    } else if (strcasecmp(kind, "page") == 0) {
+        *command = COMMAND_OPEN_PAGE_BY_NUMBER;
+    } else if (strcasecmp(kind, "link") == 0 || strcasecmp(kind, "help") == 0
+               || strcasecmp(kind, "weburl") == 0) {
+        // Their values are texts, which the in-text markup cannot carry.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int open_tagged_link(HYPER_TEXT_BASE *source, const char *kind, int32_t number)
+{
+    intptr_t command = 0, right_command = 0;
+    if (!kind || !tag_commands(kind, number, &command, &right_command) || !command)
+        return PMC_NOTHING;
+    return APP_FRAMEWORK::global_handle_callback(source, command, number);
+}
+
 void set_hyper_text_button_callback_info(const TAGGED_LINK &tag, WM_BUTTON *button)
 {
     if (!button)
         return;
-    const char *kind = tag.kind.c_str();
     intptr_t command = 0, right_command = 0;
-    if (strcasecmp(kind, "team") == 0) {
-        command = COMMAND_OPEN_TEAM_PAGE;
-    } else if (strcasecmp(kind, "player") == 0) {
-        command = COMMAND_OPEN_PLAYER_PAGE;
-        right_command = COMMAND_OPEN_PLAYER_ACTION_MENU;
-    } else if (strcasecmp(kind, "coach") == 0) {
-        command = COMMAND_OPEN_COACH_PAGE;
-        right_command = COMMAND_OPEN_COACH_ACTION_MENU;
-    } else if (strcasecmp(kind, "manager") == 0) {
-        command = tag.number == current_manager_id() ? COMMAND_OPEN_OWN_MANAGER_PAGE
-                                                     : COMMAND_OPEN_MANAGER_PAGE;
-    } else if (strcasecmp(kind, "page") == 0) {
-        command = COMMAND_OPEN_PAGE_BY_NUMBER;
-    } else if (strcasecmp(kind, "link") == 0 || strcasecmp(kind, "help") == 0
-               || strcasecmp(kind, "weburl") == 0) {
-        // Their values are texts, which the in-text markup cannot carry.
-        return;
-    } else {
+    if (!tag_commands(tag.kind.c_str(), tag.number, &command, &right_command)) {
         show_system_error_message("HYPER_TEXT::set_hyper_text_button_callback_info - invalid link info1: %s",
-                                  kind);
+                                  tag.kind.c_str());
         return;
     }
+    if (!command)
+        return;
     button->owner_callback = APP_FRAMEWORK::global_handle_callback;
     button->user_data = command;
     button->extra = tag.number;

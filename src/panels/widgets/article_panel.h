@@ -68,6 +68,15 @@ private:
 // measured in the style.
 std::vector<ARTICLE_WORD> split_article_words(const TAGGED_TEXT &text, const char *style_name);
 
+class HYPER_TEXT_BASE;
+
+// The commands of a tag kind: the click's and the right click's (0 for
+// none); false for a kind no tag has.
+bool tag_commands(const char *kind, int32_t number, intptr_t *command, intptr_t *right_command);
+// A clicked name in a message's hypertext: its tag's command through the
+// global commands; 0 when the tag has none.
+int open_tagged_link(HYPER_TEXT_BASE *source, const char *kind, int32_t number);
+
 // Gives a word's button the commands of its tag ("team", "player", "coach",
 // "manager", "link", "page", "help", "weburl"); an unknown tag shows an
 // error box and leaves the button without commands.

@@ -11,6 +11,7 @@
 #include "model/world/mail_message.h"
 #include "news/mail/news_types.h"
 #include "panels/browser_panel/outside_links.h"
+#include "panels/widgets/article_panel.h"
 #include "panels/widgets/trading_card.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/skin_loader.h"
@@ -197,6 +198,7 @@ void MESSAGE_PANEL::create_objects()
                           false);
     const int body_width = W - 2, body_height = H - 3 - BODY_TOP + 1;
     body = new HYPER_TEXT("BLACK", body_width, 0);
+    body->link_handler = open_tagged_link;
     body->set_text(text.c_str());
     const int laid_out = body->content_height();
     if (laid_out > H - BODY_TOP) {

@@ -407,6 +407,18 @@ TEST_F(ArticleTest, TaggedWordsGetTheirTagsCommands)
             EXPECT_EQ(button.extra, tag.number) << c.kind;
         }
     }
+    // A name clicked in a message's hypertext opens through the same table.
+    static intptr_t opened = 0;
+    global_command_link.open_player_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened = id;
+        return 10;
+    };
+    MESSAGE_PANEL shown(0, 0, 599, 499, message("Hi", "Ask <Al Smith:player#5>."), nullptr);
+    ASSERT_NE(shown.get_body()->link_handler, nullptr);
+    EXPECT_EQ(shown.get_body()->link_handler(shown.get_body(), "player", 5), 10);
+    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(open_tagged_link(nullptr, "weburl", 1), PMC_NOTHING);
+
     // In a body, tagged names are buttons; the rest are scripts.
     MAIL_MESSAGE *news = message("", "Word is <Al Smith:player#5> may move.");
     ARTICLE_PANEL panel(0, 0, 399, 199, news, 1, 0);
