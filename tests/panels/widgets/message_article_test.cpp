@@ -135,6 +135,34 @@ TEST_F(MessageArticleTest, TheStatusMarksTheAddresseesDeliveryReadAndLeagueNewsN
     EXPECT_EQ(MESSAGE_PANEL::card_player(*message("No one", "Body")), nullptr);
 }
 
+TEST_F(MessageArticleTest, AShownRespondedMessageStaysReadAfterASaveAndReload)
+{
+    database.league_folder = std::make_unique<FOLDER>();
+    ASSERT_TRUE(database.league_folder->set_path("$SAVEDGAMES/News.lg", true));
+    ASSERT_TRUE(database.set_up_league_folders());
+    MAIL_MESSAGE *mail = message("Offer", "We answered.");
+    mail->delivery = 0;
+    mail->addressee_id = manager->player_id;
+    auto entry = std::make_unique<MESSAGE_RECIPIENT>();
+    entry->message_id = mail->id;
+    entry->human_manager_id = manager->player_id;
+    entry->response_needed = 1;
+    entry->responded = 1;
+    MESSAGE_RECIPIENT *delivery = database.add_message_recipient(std::move(entry));
+    const int32_t id = mail->id;
+    {
+        MESSAGE_PANEL panel(0, 0, 599, 499, mail, delivery);
+        auto *status = static_cast<WM_SCRIPT *>(panel.get_details()->get_cell_object(0, 1));
+        ASSERT_NE(status, nullptr);
+        EXPECT_STREQ(status->get_text(), "Responded");
+    }
+    ASSERT_TRUE(database.save_messages());
+    ASSERT_TRUE(database.load_messages());
+    const MESSAGE_RECIPIENT *reloaded = database.find_message_recipient(id, manager->player_id);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->read, 1);
+}
+
 TEST_F(MessageArticleTest, ABodyTallerThanItsPlaceScrollsInAGrid)
 {
     std::string long_body;
