@@ -2,7 +2,7 @@
 name
 	VERDANA_BLACK
 fg_colour
-	#FF101010
+	#FF22262B
 font_name
 	DejaVuSans
 font_x_sz

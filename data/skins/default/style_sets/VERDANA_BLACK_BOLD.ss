@@ -3,8 +3,6 @@ name
 	VERDANA_BLACK_BOLD
 fg_colour
 	#FF22262B
-mouse_over_text_colour
-	#FF24577E
 font_name
 	DejaVuSans-Bold
 font_x_sz
@@ -13,11 +11,3 @@ font_y_sz
 	14
 ssf_left_justify_text
 	1
-border_left_gap
-	4
-border_right_gap
-	4
-border_top_gap
-	2
-border_bottom_gap
-	2
