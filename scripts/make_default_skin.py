@@ -508,7 +508,19 @@ def draw_message_status_images(folder):
 
 
 MESSAGE_STATUS_IMAGES = {'NIS_UNREAD': 'nis_unread.png',
-                         'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png'}
+                         'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png',
+                         'PLAYER_TRADING_CARD': 'player_trading_card.png'}
+
+
+def draw_trading_card_image(folder):
+    """The trading card: cream card stock with a rounded gold border and a
+    thin inner line, 480 by 180 (the small card shows its top)."""
+    image = Image.new('RGBA', (480, 180), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, 479, 179), radius=10, fill=(0xF6, 0xF0, 0xDE, 255),
+                           outline=(0xC8, 0x9B, 0x3C, 255), width=3)
+    draw.rounded_rectangle((6, 6, 473, 173), radius=6, outline=(0xD8, 0xC4, 0x94, 255), width=1)
+    image.save(os.path.join(folder, 'player_trading_card.png'))
 
 
 BROADCAST_PANEL = (0x16, 0x22, 0x30)
@@ -677,6 +689,33 @@ def draw_score_card_images(folder):
     base.save(os.path.join(folder, 'base_icon.png'))
 
 
+def browser_styles():
+    """The in-game browser's holder row: the two arrow buttons beside Back
+    and Forward."""
+    arrow = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                 font=BOLD, size=(12, 14), flags=['draw_border'], gaps=(4, 4, 2, 2))
+    return {
+        'BROWSER_NAVIGATION_PAGE_NEXT': arrow,
+        'BROWSER_NAVIGATION_PAGE_BACK': arrow,
+    }
+
+
+def article_styles():
+    """The newspaper articles: a white box with margins and wrapped
+    headlines, plain body words, linked names in the accent colour, thin
+    grey rules."""
+    black = (0x10, 0x10, 0x10)
+    return {
+        'ARTICLE_BACKGROUND': dict(fg=black, bg=WHITE, font=SANS, size=(12, 14),
+                                   flags=['wrap_text'], gaps=(8, 8, 6, 6)),
+        'ARTICLE_HEADLINE': dict(fg=black, font=BOLD, size=(16, 19), flags=['left_justify_text']),
+        'ARTICLE_SCRIPT': dict(fg=black, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'ARTICLE_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(12, 14),
+                               flags=['left_justify_text']),
+        'ARTICLE_LINE': dict(fg=BORDER, bg=BORDER, font=SANS, size=(12, 14)),
+    }
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -736,7 +775,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
                       list(profile_styles().items()) +
                       list(game_controls_styles().items()) +
-                      list(game_options_styles().items())):
+                      list(game_options_styles().items()) + list(browser_styles().items()) +
+                      list(article_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -1000,7 +1040,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 21), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 22), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -1014,6 +1054,7 @@ def main():
     draw_images(images)
     draw_field_view_images(images)
     draw_message_status_images(images)
+    draw_trading_card_image(images)
     draw_status_images(images)
     draw_game_controls_images(images)
     draw_score_card_images(images)

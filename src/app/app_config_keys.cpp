@@ -36,6 +36,11 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"my_browser_exe", "", TEXT},
     // The getting-started dialog's links; an empty address disables its button.
     {"manual_url", "", TEXT},
+    // Posting a message to the social networks: the buttons exist while
+    // this is on and their relay's address is set and begins "https://".
+    {"social_media_features_enabled", "1", FLAG},
+    {"social_relay_address_1", "", TEXT},
+    {"social_relay_address_2", "", TEXT},
     {"tutorials_url", "", TEXT},
     {"forum_url", "", TEXT},
     {"my_browser_cmd", "", TEXT},

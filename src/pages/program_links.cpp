@@ -17,8 +17,9 @@
 #include "pages/live_game/live_game_links.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/world_editor_pages.h"
+#include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
-#include "panels/sorting/shortlist_pages.h"
+#include "panels/widgets/message_panel.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
@@ -33,7 +34,8 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
 {
     UI_GAME_HOOKS hooks;
     hooks.real_time_simulation_step = step_loaded_world_real_time;
-    hooks.page_creating = keep_or_clear_shortlist;
+    hooks.page_creating = browser_page_creating;
+    hooks.page_created = browser_page_created;
     return hooks;
 }
 
@@ -72,4 +74,6 @@ void install_all_links()
     install_live_game_links();
     register_page_constructors();
     install_world_editor_commands();
+    install_browser_panel_links();
+    install_message_panel_links();
 }

@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+class FOLDER;
 class WM_SCREEN_OBJECT;
 class WM_PAGE_BASE;
 
@@ -30,6 +32,16 @@ struct UI_GAME_HOOKS {
     // A content page of that id is about to be built, and has been built.
     void (*page_creating)(int32_t page_id) = nullptr;
     void (*page_created)(WM_PAGE_BASE *page) = nullptr;
+    // The help system's pages, written into its output folder from the link
+    // text a report link carried (small letters, "go('" in front); each
+    // gives the file name written, "" for none. Null, or has_help_system
+    // answering false, while no help system exists.
+    bool (*has_help_system)() = nullptr;
+    const FOLDER *(*help_output_folder)() = nullptr;
+    std::string (*make_help_index)(int32_t first, int32_t second, const char *link) = nullptr;
+    std::string (*make_help_page)(const char *link) = nullptr;
+    std::string (*make_extra_help_page)(const char *link) = nullptr;
+    std::string (*make_manual_page)(const char *link) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

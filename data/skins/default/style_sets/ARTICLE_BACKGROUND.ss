@@ -1,0 +1,23 @@
+# Style set "ARTICLE_BACKGROUND" of the default skin.
+name
+	ARTICLE_BACKGROUND
+fg_colour
+	#FF101010
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_wrap_text
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	6
+border_bottom_gap
+	6

@@ -1,0 +1,13 @@
+# Style set "ARTICLE_HEADLINE" of the default skin.
+name
+	ARTICLE_HEADLINE
+fg_colour
+	#FF101010
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	16
+font_y_sz
+	19
+ssf_left_justify_text
+	1
