@@ -275,7 +275,8 @@ public:
     std::unique_ptr<SPEECH_VOICE> speech;
 
     // The ball's flight: ball_position holds its current point (x, y) on
-    // the 640 x 480 picture; the landing point is the game's.
+    // the 640 x 480 picture; the start and landing point are the game's
+    // ball_flight.
     int32_t ball_step_ms = 0;          // milliseconds per pixel
     int32_t ball_direction = 0;        // octant 1..8; 0 not chosen yet
     double ball_slope = 0;

@@ -134,9 +134,9 @@ void GAME_PAGE::show_last_play_again()
             pbp_grid->set_cell_text(0, i, game->queued_play_items.get(i)->text.c_str(), &pbp_style);
     }
     if (pbp_panel && !pbp_panel->visible)
-        pbp_panel->show(false);
+        pbp_panel->show(true);
     if (continue_button)
-        continue_button->show(false);
+        continue_button->show(true);
     waiting_to_continue = 1;
     discard_typed_characters();
     last_key = -1;

@@ -93,10 +93,10 @@ void show_all_lines(GAME_PAGE &page)
             if (!is_ball_cue(*line.sounds.get(i)) || !can_fly_ball(page))
                 continue;
             page.start_ball_flight();
-            page.ball_position[0] = game.ball_x;
-            page.ball_position[1] = game.ball_y;
+            page.ball_position[0] = game.ball_flight.ball_x;
+            page.ball_position[1] = game.ball_flight.ball_y;
             page.ball_flying = false;
-            page.place_ball_marker(game.ball_x, game.ball_y);
+            page.place_ball_marker(game.ball_flight.ball_x, game.ball_flight.ball_y);
         }
     }
     page.pbp_line_index = game.play_pbp_lines.count();
@@ -105,7 +105,7 @@ void show_all_lines(GAME_PAGE &page)
 void finish_play(GAME_PAGE &page)
 {
     if (page.continue_button)
-        page.continue_button->show(false);
+        page.continue_button->show(true);
     // The score after the play shows with its last line.
     page.refresh_scoreboard();
     if (page.view_id == GAME_VIEW_WEBCAST)
@@ -134,7 +134,7 @@ bool game_page_pbp_step(GAME_PAGE *page, bool interactive)
             if (page->marker_pictures[i])
                 page->marker_pictures[i]->hide(false, true);
             if (page->marker_texts[i])
-                page->marker_texts[i]->show(false);
+                page->marker_texts[i]->show(true);
         }
     }
     const uint64_t now = get_tick_count_ms();
@@ -162,8 +162,11 @@ bool game_page_pbp_step(GAME_PAGE *page, bool interactive)
             if (page->pbp_grid->visible)
                 page->pbp_grid->update_visible_rows();
         }
-        if (page->pbp_panel && !page->pbp_panel->visible)
-            page->pbp_panel->show(false);
+        if (page->pbp_panel && !page->pbp_panel->visible) {
+            page->pbp_panel->show(true);
+            if (page->continue_button)   // it shows once the lines are done
+                page->continue_button->hide(false, true);
+        }
     }
     if (!interactive && frame_idle_hook)
         frame_idle_hook();
@@ -198,12 +201,12 @@ void GAME_PAGE::start_ball_flight()
     else if (game->batted_ball_type == BATTED_BALL_LINE_DRIVE)
         text = "    L";
     ball_marker->set_text(text);
-    ball_marker->show(false);
+    ball_marker->show(true);
     ball_slope = ball_x_accumulator = ball_y_accumulator = 0;
     ball_tick = 0;
     ball_direction = 0;
-    ball_position[0] = game->ball_start_x;
-    ball_position[1] = game->ball_start_y;
+    ball_position[0] = game->ball_flight.ball_start_x;
+    ball_position[1] = game->ball_flight.ball_start_y;
     ball_flying = true;
     place_ball_marker(ball_position[0], ball_position[1]);
     // The platform's generator: the animation never moves the game's.
@@ -235,7 +238,7 @@ void GAME_PAGE::step_ball_animation()
     if (ball_tick == 0)
         elapsed = static_cast<uint64_t>(ball_step_ms);
     ball_tick = now;
-    const double target_x = game->ball_x, target_y = game->ball_y;
+    const double target_x = game->ball_flight.ball_x, target_y = game->ball_flight.ball_y;
     double &x = ball_position[0], &y = ball_position[1];
     if (x == target_x && y == target_y)
         return;
