@@ -101,8 +101,7 @@ int GAME_PAGE::wait_for_continue()
         step_ball_animation();
     const int32_t key = last_key;
     last_key = -1;
-    bool go_on = key != -1;
-    if (!go_on) {
+    if (key == -1) {
         const bool held = game->human_offense[game->batting_side]
                           || game->human_pitching[game->fielding_side]
                           || app_state.local_user.pause_after_each_play
@@ -120,7 +119,6 @@ int GAME_PAGE::wait_for_continue()
                     return PMC_NOTHING;
             }
         }
-        go_on = true;
     }
     end_play_display(replay_requested != 0);
     return PMC_NOTHING;

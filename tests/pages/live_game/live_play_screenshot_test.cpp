@@ -20,6 +20,7 @@
 #include "engine/links/commentary.h"
 #include "model/world/park.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/strategy_menus.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -146,9 +147,68 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
         report("content " + rect_text(*content));
         report("ready");
         seen("seen");
+        // Every widget of the broadcast view, each where the manual layout
+        // puts it at its size.
+        page->end_play_display(false);
+        user.auto_screen_layout = 0;
+        for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n) {
+            user.widget_size[n] = 0;
+            user.widget_x[n] = static_cast<int16_t>(n <= 6 ? 0 : 382);
+            user.widget_y[n] = static_cast<int16_t>(((n - 1) % 6) * 100);
+        }
+        user.widget_size[WIDGET_FIELD] = 1;   // framed; size 0 fills the area
+        user.widget_x[WIDGET_FIELD] = 640;
+        user.widget_y[WIDGET_FIELD] = 300;
+        manager.mark_area_changed(AREA_LIVE_GAME);
         for (int i = 0; i < 3; ++i)
             frame();
-        page->question_open = 0;
+        page = current_game_page(&manager);
+        content = page->frame->content();
+        for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n)
+            report("expected" + std::to_string(n) + " " + std::to_string(content->x + user.widget_x[n])
+                   + " " + std::to_string(content->y + user.widget_y[n]) + " "
+                   + std::to_string(get_widget_width(user.widget_size[n], *page, n)) + " "
+                   + std::to_string(get_widget_height(user.widget_size[n], *page, n)));
+        for (LLIST_NODE *node = content->child_list().first; node; node = node->next)
+            report("panel " + rect_text(*static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
+        report("ready3");
+        seen("seen3");
+
+        // The webcast view for a human batting side with runners on first
+        // and third and one strike: ten orders and the pitch panel.
+        PLAYER *runners[3] = {played->runner[0], played->runner[1], played->runner[2]};
+        const int16_t strikes = played->strikes;
+        const uint8_t human = played->human_offense[played->batting_side];
+        played->runner[0] = played->runner[2] = played->batter;
+        played->runner[1] = nullptr;
+        played->strikes = 1;
+        played->human_offense[played->batting_side] = 1;
+        const int32_t phase = page->phase;
+        page->rebuild_with_view(GAME_VIEW_WEBCAST, 0);
+        manager.install_area_pages(AREA_LIVE_GAME);
+        page = current_game_page(&manager);
+        page->question_open = 1;
+        page->phase = 4;
+        game_page_strategy_menus(page);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        int shown_orders = 0;
+        for (WM_BUTTON *button : page->command_buttons)
+            if (button && button->visible && button->user_data != 0)
+                ++shown_orders;
+        report("orders " + std::to_string(shown_orders) + " 0 0 0");
+        report("pitchpanel " + rect_text(*page->pitch_sequence_panel));
+        report("ready4");
+        seen("seen4");
+        played->runner[0] = runners[0];
+        played->runner[1] = runners[1];
+        played->runner[2] = runners[2];
+        played->strikes = strikes;
+        played->human_offense[played->batting_side] = human;
+        page->rebuild_with_view(GAME_VIEW_BROADCAST, 0);
+        manager.install_area_pages(AREA_LIVE_GAME);
+        page = current_game_page(&manager);
+        page->phase = phase;
         user.pbp_delay_ms = 0;   // the rest at once
         // A key after every play: the rest of the game without its pauses.
         for (int i = 0; i < 200000 && current_game_page(&manager)->view_id == GAME_VIEW_BROADCAST;
@@ -186,6 +246,12 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     const bool playing = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> play_shot = SCREENSHOT_REPORT::shot_when(playing, server);
     report.tell("seen");
+    const bool all_widgets = playing && report.wait_for("ready3");
+    const std::vector<uint32_t> widgets_shot = SCREENSHOT_REPORT::shot_when(all_widgets, server);
+    report.tell("seen3");
+    const bool webcast = all_widgets && report.wait_for("ready4");
+    const std::vector<uint32_t> webcast_shot = SCREENSHOT_REPORT::shot_when(webcast, server);
+    report.tell("seen4");
     bool ended = false;   // the rest of the game takes a while: up to two minutes
     for (int wait = 0; wait < 4 && playing && !ended; ++wait)
         ended = report.wait_for("ready2");
@@ -223,6 +289,24 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     EXPECT_LT(ball.y, field.y + field.height);
     EXPECT_GT(distinct_colours(play_shot, RECT{ball.x, ball.y, 12, 12}), 3u) << "the ball's picture";
 
+    ASSERT_TRUE(all_widgets) << lines;
+    save_window_png(widgets_shot, server.width(), left, top, WIDTH, HEIGHT, "live_play_widgets.png");
+    for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n) {
+        const RECT expected = rect_of(lines, "expected" + std::to_string(n));
+        const std::string panel = "panel " + std::to_string(expected.x) + " "
+                                  + std::to_string(expected.y) + " " + std::to_string(expected.width)
+                                  + " " + std::to_string(expected.height) + "\n";
+        EXPECT_NE(lines.find(panel), std::string::npos) << "widget " << n;
+        EXPECT_GT(distinct_colours(widgets_shot, RECT{expected.x + 4, expected.y + 2, 80, 16}), 2u)
+            << "widget " << n << "'s title";
+    }
+    ASSERT_TRUE(webcast) << lines;
+    save_window_png(webcast_shot, server.width(), left, top, WIDTH, HEIGHT, "live_play_webcast.png");
+    EXPECT_EQ(rect_of(lines, "orders").x, 10);
+    const RECT pitch_panel = rect_of(lines, "pitchpanel");
+    EXPECT_GT(distinct_colours(webcast_shot, RECT{pitch_panel.x + 4, pitch_panel.y + 25,
+                                                  pitch_panel.width - 8, 200}),
+              5u);
     ASSERT_TRUE(ended) << lines;
     ASSERT_FALSE(end_shot.empty());
     save_window_png(end_shot, server.width(), left, top, WIDTH, HEIGHT, "live_play_box_score.png");
