@@ -17,6 +17,7 @@
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/strategy_menus.h"
+#include "pages/live_game/views/widget_layout.h"
 #include "platform/app_hooks.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr uint64_t CONTINUE_AFTER_MS = 700;
+constexpr uint64_t OUT_OF_TOWN_CYCLE_MS = 4000;
 constexpr int SCROLL_STRIP = 30;   // the play-by-play box's right edge: its grid's scroll bar
 
 // The typed-character buffer lives while the monitor runs.
@@ -252,6 +254,26 @@ void GAME_PAGE::run_to_end_of_plate_appearance()
     ++phase;
 }
 
+// The normal-size widget shows the next other game every 4 seconds unless
+// paused; the cycle starts again from each build of the view.
+void GAME_PAGE::step_out_of_town_scores()
+{
+    if (app_state.scores_paused
+        || app_state.local_user.widget_size[WIDGET_OUT_OF_TOWN_SCORES] != 0)
+        return;
+    const uint64_t now = get_tick_count_ms();
+    if (scores_refresh_time == 0) {
+        scores_refresh_time = now;
+        return;
+    }
+    if (!(now > scores_refresh_time + OUT_OF_TOWN_CYCLE_MS))
+        return;
+    int32_t &index = app_state.scores_game_index;
+    index = index + 1 >= other_games.count() ? 0 : index + 1;
+    scores_refresh_time = now;
+    create_out_of_town_scores();
+}
+
 int GAME_PAGE::monitor()
 {
     if (question_open)
@@ -268,10 +290,10 @@ int GAME_PAGE::monitor()
         return wait_for_continue();
     if (scores_refresh_requested) {
         scores_refresh_requested = 0;
-        // The out-of-town scores are rebuilt here once their widget is built.
+        create_out_of_town_scores();
         return PMC_NOTHING;
     }
-    // The out-of-town game's 4-second change comes with the scores widget.
+    step_out_of_town_scores();
     if (replay_requested) {
         show_last_play_again();
         return PMC_NOTHING;
