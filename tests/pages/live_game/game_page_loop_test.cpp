@@ -413,3 +413,42 @@ TEST_F(GameLoopTest, TheCrowdRisesEverySixtyAndFallsEveryHundredFiftyMillisecond
     shown->step_crowd_volume();
     EXPECT_EQ(played.crowd_level, 49);
 }
+
+TEST_F(GameLoopTest, TheOutOfTownGameChangesEveryFourSecondsAtNormalSizeUnpaused)
+{
+    struct CASE {
+        const char *name;
+        int16_t size;
+        uint8_t paused;
+        bool changes;
+    };
+    const CASE cases[] = {{"normal size", 0, 0, true},
+                          {"paused", 0, 1, false},
+                          {"expanded", 1, 0, false}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        app_state.local_user.auto_screen_layout = 0;   // the layout would size the widget itself
+        app_state.local_user.widget_size[WIDGET_OUT_OF_TOWN_SCORES] = c.size;
+        app_state.scores_paused = c.paused;
+        GAME_PAGE *shown = playing();
+        ASSERT_NE(shown, nullptr);
+        headless()->set_present_advance_ms(0);
+        const uint64_t start = get_tick_count_ms();
+        auto monitor_once = [&]() {
+            // A play without lines: the monitor passes the timer, then
+            // finds the play's end.
+            shown->waiting_to_continue = 0;
+            shown->showing_play_lines = 1;
+            shown->monitor();
+        };
+        shown->scores_refresh_time = start;
+        headless()->advance_clock(4000);
+        monitor_once();
+        EXPECT_EQ(shown->scores_refresh_time, start);
+        headless()->advance_clock(1);
+        monitor_once();
+        EXPECT_EQ(shown->scores_refresh_time != start, c.changes);
+        headless()->set_present_advance_ms(16);
+    }
+    app_state.scores_paused = 0;
+}
