@@ -297,8 +297,19 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
                                   + std::to_string(expected.y) + " " + std::to_string(expected.width)
                                   + " " + std::to_string(expected.height) + "\n";
         EXPECT_NE(lines.find(panel), std::string::npos) << "widget " << n;
-        EXPECT_GT(distinct_colours(widgets_shot, RECT{expected.x + 4, expected.y + 2, 80, 16}), 2u)
-            << "widget " << n << "'s title";
+        // The title is drawn unless a widget built later lies over it.
+        bool covered = false;
+        for (int later = n + 1; later <= GAME_SCREEN_WIDGETS; ++later) {
+            const RECT over = rect_of(lines, "expected" + std::to_string(later));
+            covered = covered
+                      || (expected.x + 84 > over.x && expected.x + 4 < over.x + over.width
+                          && expected.y + 18 > over.y && expected.y + 2 < over.y + over.height);
+        }
+        if (!covered) {
+            EXPECT_GT(distinct_colours(widgets_shot, RECT{expected.x + 4, expected.y + 2, 80, 16}),
+                      2u)
+                << "widget " << n << "'s title";
+        }
     }
     ASSERT_TRUE(webcast) << lines;
     save_window_png(webcast_shot, server.width(), left, top, WIDTH, HEIGHT, "live_play_webcast.png");
