@@ -1,8 +1,9 @@
 // live_play_screenshot_test.cpp - under Xvfb at 1024 x 768, a game of two
 // computer sides played by the live loop: the broadcast view while a play's
-// lines run with the ball in flight and the matchup widgets filled, then
-// the box score view the loop ends on. Skipped where Xvfb or the X tools
-// are missing.
+// lines run with the ball in flight, every widget where the manual layout
+// puts it, the webcast view with a human side's ten orders and its pitch
+// panel, then (the rest played by the engine) the box score view the loop
+// ends on. Skipped where Xvfb or the X tools are missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/game_step.h"
+#include "engine/play_processing.h"
 #include "engine/links/commentary.h"
 #include "model/world/park.h"
 #include "pages/live_game/game_page.h"
@@ -24,7 +27,6 @@
 #include "pages/live_game/views/widget_layout.h"
 #include "platform/backend.h"
 #include "platform/font.h"
-#include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
@@ -210,13 +212,16 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
         page = current_game_page(&manager);
         page->phase = phase;
         user.pbp_delay_ms = 0;   // the rest at once
-        // A key after every play: the rest of the game without its pauses.
-        for (int i = 0; i < 200000 && current_game_page(&manager)->view_id == GAME_VIEW_BROADCAST;
-             ++i) {
-            if (current_game_page(&manager)->waiting_to_continue)
-                last_key = VK_ESCAPE;
-            frame();
+        // The rest of the game in the engine's whole pitches, the loop held;
+        // then the loop finds the game over and ends on the box score.
+        page->question_open = 1;
+        for (int pitch = 0; pitch < 5000 && !played->game_over; ++pitch) {
+            step_game(played, 0);
+            flush_play_queues(played);
         }
+        page->question_open = 0;
+        for (int i = 0; i < 50 && current_game_page(&manager)->view_id == GAME_VIEW_BROADCAST; ++i)
+            frame();
         page = current_game_page(&manager);
         ASSERT_EQ(page->view_id, GAME_VIEW_BOX_SCORE);
         ASSERT_TRUE(played->game_over);
@@ -252,9 +257,7 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     const bool webcast = all_widgets && report.wait_for("ready4");
     const std::vector<uint32_t> webcast_shot = SCREENSHOT_REPORT::shot_when(webcast, server);
     report.tell("seen4");
-    bool ended = false;   // the rest of the game takes a while: up to two minutes
-    for (int wait = 0; wait < 4 && playing && !ended; ++wait)
-        ended = report.wait_for("ready2");
+    const bool ended = webcast && report.wait_for("ready2");
     const std::vector<uint32_t> end_shot = SCREENSHOT_REPORT::shot_when(ended, server);
     report.tell("seen2");
     const int status = report.end_child(child);
