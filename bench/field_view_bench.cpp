@@ -1,6 +1,7 @@
 // field_view_bench.cpp - the broadcast view of a running game, headless at
-// 1024 x 768 and 1920 x 1080: the full build every view change makes and
-// the refresh after every play.
+// 1024 x 768 and 1920 x 1080: the full build every view change makes (also
+// with the lineups and the matchup widgets expanded) and the refresh after
+// every play.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,7 +21,7 @@
 
 namespace {
 
-void run_view(benchmark::State &state, bool refresh)
+void run_view(benchmark::State &state, bool refresh, bool matchup_expanded = false)
 {
     use_scratch_home();
     install_all_links();
@@ -69,6 +70,11 @@ void run_view(benchmark::State &state, bool refresh)
         // The pitch sequence is shown, so a refresh has its widget to build.
         app_state.local_user.auto_screen_layout = 0;
         app_state.local_user.widget_size[11] = 0;
+        // Both lineups and the matchup widgets expanded: the full build's
+        // heaviest statistics.
+        if (matchup_expanded)
+            for (int widget = 4; widget <= 7; ++widget)
+                app_state.local_user.widget_size[widget] = 1;
         for (auto _ : state) {
             if (refresh) {
                 page->create_field_view(true);
@@ -88,6 +94,12 @@ void BM_FieldViewFullBuild(benchmark::State &state)
     run_view(state, false);
 }
 BENCHMARK(BM_FieldViewFullBuild)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_FieldViewMatchupExpanded(benchmark::State &state)
+{
+    run_view(state, false, true);
+}
+BENCHMARK(BM_FieldViewMatchupExpanded)->Args({1024, 768})->Unit(benchmark::kMillisecond);
 
 void BM_FieldViewRefresh(benchmark::State &state)
 {

@@ -11,7 +11,9 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
+#include "pages/live_game/game_controls.h"
 #include "pages/live_game/player_views.h"
+#include "pages/live_game/strategy_menus.h"
 #include "pages/live_game/views/options_view.h"
 #include "pages/live_game/views/out_of_town_scores.h"
 #include "platform/input.h"
@@ -129,6 +131,7 @@ int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
     next->one_pitch_mode = one_pitch_mode;
     next->mound_visit_used[0] = mound_visit_used[0];
     next->mound_visit_used[1] = mound_visit_used[1];
+    next->end_handled = end_handled;
     next->install(0);   // the manager owns it; this page goes at the install
     return PMC_INSTALL_PAGES;
 }
@@ -200,6 +203,10 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
         else
             recap_as_news = !recap_as_news;
         return PMC_NOTHING;
+    case GAME_COMMAND_AT_BAT:
+    case GAME_COMMAND_CONTINUE:
+    case GAME_COMMAND_CONTINUE_PROMPT:
+        return handle_live_command(command);
     case GAME_COMMAND_PAUSE_AFTER_PLAY:
         if (auto *box = dynamic_cast<WM_CHECK_BOX *>(source))
             user.pause_after_each_play = box->is_checked();
@@ -238,48 +245,14 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
 
 int GAME_PAGE::take_keys()
 {
-    if (get_dialog_count() > 0)
+    if (get_dialog_count() > 0 || last_key != VK_F1)
         return PMC_NOTHING;
-    if (last_key == VK_F1) {
-        last_key = -1;
-        if (game && game->game_over && recap_editing)
-            open_help("recaps", 0);
-        else
-            open_help("live_game", view_id);
-        return PMC_NOTHING;
-    }
-    if (player_id != 0 || (view_id != GAME_VIEW_BROADCAST && view_id != GAME_VIEW_WEBCAST) || !game
-        || game->game_over || showing_play_lines || waiting_to_continue)
-        return PMC_NOTHING;
-    if (last_key == VK_SPACE || last_key == VK_RETURN) {
-        last_key = -1;
-        return handle(quick_play_buttons[0], GAME_COMMAND_AT_BAT, 0);
-    }
-    if (key_buffer_last_index < 0)
-        return PMC_NOTHING;
-    // The first typed digit chooses; its copies waiting behind it are
-    // dropped, so a held key chooses once.
-    uint8_t chosen = 0;
-    for (uint8_t character = get_key_from_buffer(); character; character = get_key_from_buffer())
-        if (!chosen && character >= '0' && character <= '9')
-            chosen = character;
-    if (!chosen)
-        return PMC_NOTHING;
-    const int index = chosen == '0' ? 9 : chosen - '1';
-    WM_BUTTON *button = command_buttons[index];
-    if (!button || button->user_data == 0)
-        return PMC_NOTHING;
-    return handle(button, button->user_data, button->extra);
-}
-
-int GAME_PAGE::monitor()
-{
-    if (question_open)
-        return PMC_NOTHING;
-    const int code = take_keys();
-    if (code != PMC_NOTHING)
-        return code;
-    return run_live_loop();
+    last_key = -1;
+    if (game && game->game_over && recap_editing)
+        open_help("recaps", 0);
+    else
+        open_help("live_game", view_id);
+    return PMC_NOTHING;
 }
 
 GAME_PAGE *current_game_page(PAGE_MANAGER *manager)

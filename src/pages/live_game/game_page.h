@@ -143,7 +143,6 @@ public:
     // ---- members built with the live loop, the substitutions and the
     // out-of-town scores (game_page_pending.cpp until then)
     int handle_callback(WM_SCREEN_OBJECT *source, intptr_t extra);
-    int run_live_loop();
     void load_player_picture();
     void create_small_field_view();
     void create_substitutions_view(int side);
@@ -164,6 +163,28 @@ public:
     void create_command_lists();
     void refresh_scoreboard();
     void show_message();
+
+    // The webcast view's pitch panel at pitch_sequence_rect, refilled in
+    // place when it exists (views/pitch_sequence_panel.cpp).
+    void create_pitch_sequence_panel();
+
+    // ---- the live loop (game_page_loop.cpp, game_page_pbp.cpp)
+    // Steps the game from the current phase until the plate appearance is
+    // over, then queues its lines for the play-by-play.
+    void run_to_end_of_plate_appearance();
+    // The crowd level one unit toward the game's crowd parts: up at most
+    // every 60 ms, down every 150 ms.
+    void step_crowd_volume();
+    // The ball marker one pixel per ball_step_ms of elapsed time toward
+    // the ball's landing point.
+    void step_ball_animation();
+    // The ball's flight from its start to its landing point: the marker's
+    // text, shown, and the step time.
+    void start_ball_flight();
+    // The ball marker at a point of the 640 x 480 picture.
+    void place_ball_marker(double x, double y);
+    // Hides the play-by-play box and forgets the play's lines shown.
+    void end_play_display(bool rebuild_menus);
 
     // ---- the controls (game_controls.cpp, views/situation_box.cpp)
     // The list of position codes for a lineup slot (0..8) of a side, its
@@ -223,6 +244,7 @@ public:
     // the game takes them over with it.
     uint8_t one_pitch_mode = 0;
     uint8_t mound_visit_used[2] = {};
+    uint8_t end_handled = 0;           // the box score and logs of the end are written
 
     // Widget references point into the tree, which owns the widgets; every
     // build forgets them first.
@@ -262,12 +284,30 @@ public:
     int32_t player_view_layout[4] = {};
     std::unique_ptr<SPEECH_VOICE> speech;
 
+    // The ball's flight: ball_position holds its current point (x, y) on
+    // the 640 x 480 picture; the start and landing point are the game's
+    // ball_flight.
+    int32_t ball_step_ms = 0;          // milliseconds per pixel
+    int32_t ball_direction = 0;        // octant 1..8; 0 not chosen yet
+    double ball_slope = 0;
+    double ball_x_accumulator = 0, ball_y_accumulator = 0;
+    uint64_t ball_tick = 0;            // 0: the flight's first step is due
+    bool ball_flying = false;          // a flight was started and may move
+
     // The recap editor's widgets while it is open.
     WM_SCREEN_OBJECT *recap_headline_edit = nullptr;
     WM_SCREEN_OBJECT *recap_text_box = nullptr;
 
 private:
     void forget_widgets();
+    // game_page_loop.cpp
+    int handle_end_of_game();
+    int wait_for_continue();
+    void show_last_play_again();
+    bool take_command_key(int *code);
+    void run_phase_machine();
+    void run_phase_five(bool nobody_human);
+    void step_out_of_town_scores();
     // game_page_builder.cpp
     void create_game_mode();
     bool check_lineups();
@@ -279,7 +319,16 @@ private:
     void create_player_profile();
     void create_player_messages_view();
     int take_keys();
+    // The loop's own commands: the continue prompt, "Continue" and At Bat.
+    int handle_live_command(intptr_t command);
 };
+
+// One step of the play-by-play of the current play: the next line when its
+// time has come (every line at once at the "Instant" speed), its sounds,
+// the crowd and the ball. Interactive: after the last line the continue
+// button shows and the page waits. Otherwise each call runs one
+// application frame. True while lines remain to be shown.
+bool game_page_pbp_step(GAME_PAGE *page, bool interactive);
 
 // The game page shown in area 3, or null.
 GAME_PAGE *current_game_page(PAGE_MANAGER *manager);

@@ -25,6 +25,11 @@ void rebuild_strategy_menus(void *page)
     game_page_strategy_menus(static_cast<GAME_PAGE *>(page));
 }
 
+bool pbp_step(void *page)
+{
+    return game_page_pbp_step(static_cast<GAME_PAGE *>(page), false);
+}
+
 void step_back_pbp_counter(void *page)
 {
     if (!page)
@@ -43,6 +48,7 @@ void install_live_game_links()
     link.set_question_flag = set_question_flag;
     link.step_back_pbp_counter = step_back_pbp_counter;
     link.rebuild_strategy_menus = rebuild_strategy_menus;
+    link.pbp_step = pbp_step;
     set_live_game_link(link);
     install_dialogs_live_game_link();
 }

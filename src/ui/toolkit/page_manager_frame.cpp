@@ -25,11 +25,38 @@ bool is_install_code(int code)
     return code >= PMC_INSTALL_PAGES && code <= PMC_SLIDE_LAST;
 }
 
+// Codes that delete or replace a page; dialog codes act at once.
+bool replaces_pages(int code)
+{
+    return (code >= PMC_REBUILD_PAGE && code <= PMC_REBUILD_ALL_DELETE_DIALOGS)
+           || is_install_code(code);
+}
+
+// Frames run inside a frame (a question box, a step that draws while it
+// loops) act on no page install or rebuild: the page whose monitor or
+// handle is still on the stack must outlive them. The outermost frame acts
+// on what they asked for. The program has one manager, so one count.
+struct NESTING {
+    int depth = 0;
+    int deferred_code = PMC_NOTHING;
+    int deferred_area = -1;
+};
+NESTING nesting;
+
+struct FRAME_DEPTH {
+    FRAME_DEPTH() { ++nesting.depth; }
+    ~FRAME_DEPTH() { --nesting.depth; }
+    FRAME_DEPTH(const FRAME_DEPTH &) = delete;
+    FRAME_DEPTH &operator=(const FRAME_DEPTH &) = delete;
+};
+
 }  // namespace
 
 int PAGE_MANAGER::frame()
 {
     ++frame_stamp;
+    const FRAME_DEPTH depth;
+    const bool nested = nesting.depth > 1;
     get_mouse_button_count();
     acquire_key_buffer();
     const IMAGE *screen = get_screen_image();
@@ -61,8 +88,23 @@ int PAGE_MANAGER::frame()
     int code = page_pass(&code_area);
     if (code == PMC_NOTHING)
         code = input_pass(&code_area);
+    if (nested && replaces_pages(code)) {
+        if (nesting.deferred_code == PMC_NOTHING) {
+            nesting.deferred_code = code;
+            nesting.deferred_area = code_area;
+        }
+        code = PMC_NOTHING;
+    }
     code = act_on_code(code, code_area);
-    check_screen_size();
+    if (!nested && nesting.deferred_code != PMC_NOTHING) {
+        const int asked = nesting.deferred_code, asked_area = nesting.deferred_area;
+        nesting.deferred_code = PMC_NOTHING;
+        nesting.deferred_area = -1;
+        if (asked != code)
+            act_on_code(asked, asked_area);
+    }
+    if (!nested)
+        check_screen_size();
     check_focus(code);
 
     render_dirty_rects(this);
@@ -78,17 +120,18 @@ int PAGE_MANAGER::frame()
 int PAGE_MANAGER::page_pass(int *code_area)
 {
     int code = PMC_NOTHING;
+    const bool nested = nesting.depth > 1;
     for (int k = area_count - 1; k >= 0; --k) {
         make_current(k);
         PAGE_AREA &area = areas[k];
-        if (!area.current_slot().create && area.pending.create) {
+        if (!nested && !area.current_slot().create && area.pending.create) {
             area.root->show(false);
             if (code == PMC_NOTHING) {
                 code = new_page_effect ? PMC_FADE_IN_FROM_BLACK : PMC_INSTALL_PAGES;
                 *code_area = k;
             }
         }
-        if (area.recreate && area.root->visible) {
+        if (!nested && area.recreate && area.root->visible) {
             area.recreate = 0;
             rebuild_area(k, false);
         }

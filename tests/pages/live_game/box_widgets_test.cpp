@@ -60,6 +60,7 @@ TEST_F(BoxWidgetsTest, EachQuickBoxLinksItsNineBattersAndStartsAtZero)
     user.widget_y[WIDGET_QUICKBOX_VISITOR] = 0;
     user.widget_x[WIDGET_QUICKBOX_HOME] = 400;
     user.widget_y[WIDGET_QUICKBOX_HOME] = 0;
+    user.widget_size[WIDGET_PITCHER_INFO] = user.widget_size[WIDGET_BATTER_INFO] = -1;   // their grids
     GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true, [](GAME *game) {
         game->batting_order_pos[0] = 3;   // the away side's fourth is due up
         game->batting_order_pos[1] = 0;

@@ -288,6 +288,7 @@ TEST_F(FieldViewTest, TheFieldShowsEveryFielderAndTheBatterByHisBox)
 
     // After the last out only the fielders stay.
     played->game_over = 1;
+    shown->end_handled = 1;   // the field view stays; no box score
     shown->handle(nullptr, GAME_COMMAND_WIDGET_MAXIMISE, 99);   // no widget: nothing
     settle(shown->rebuild_with_view(GAME_VIEW_BROADCAST, 0));
     ASSERT_NE(page(), nullptr);

@@ -106,6 +106,7 @@ protected:
         GAME *raw = made.get();
         auto *shown = new GAME_PAGE(manager, view, player);
         shown->game = std::move(made);
+        shown->question_open = hold_live_loop ? 1 : 0;
         shown->install(0);
         manager->areas[AREA_LIVE_GAME].root->show(false);
         manager->install_area_page(AREA_LIVE_GAME);   // over any page shown before
@@ -159,4 +160,7 @@ protected:
     }
 
     PAGE_MANAGER *manager = nullptr;
+    // The page shown by show_page leaves its game alone, as it does while
+    // the engine's question is up.
+    bool hold_live_loop = false;
 };

@@ -171,6 +171,7 @@ TEST_F(GamePageTest, TheLineupTestSendsAHumanSideToItsSubstitutionsOnce)
         {"computer fielding side is passed over", false, false, 0, 11, false, 0},
         {"the batting side's codes are not tested", false, true, 1, 11, false, 11},
     };
+    hold_live_loop = true;   // the first pitch's phase mends the computer's lineup
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         shown_boxes().clear();
@@ -326,6 +327,7 @@ TEST_F(GamePageTest, DigitsPressCommandButtonsOnlyInTheFieldViewsAndOnce)
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << c.view << " lines " << int(c.showing_lines));
         show_page(c.view, 0, true);
+        frames(1);   // the rebuild the first pitch asked for
         GAME_PAGE *shown = page();
         ASSERT_NE(shown, nullptr);
         // The second entry of the command list: its command flips the pause.

@@ -379,3 +379,60 @@ TEST_F(PageManagerTest, AreaPageGettersAnswerForTheNamedOrCurrentArea)
     EXPECT_EQ(manager->get_area_page_id(-1), 3);
     EXPECT_EQ(manager->get_area_page(AREA_TOP_BAR), top_page);
 }
+
+namespace {
+
+struct NEST_LOG {
+    bool asked = false;
+    bool still_shown_after_inner_frame = false;
+    TEST_PAGE *next = nullptr;
+};
+NEST_LOG nest_log;
+
+// A page whose monitor runs a frame of its own once (as a question box or
+// a step that draws while it loops does); inside it, the page's monitor
+// asks for a new page, marks its area changed and returns 10.
+class NESTING_PAGE : public TEST_PAGE {
+public:
+    using TEST_PAGE::TEST_PAGE;
+
+    int monitor() override
+    {
+        if (nest_once) {
+            nest_once = false;
+            inside = true;
+            manager->frame();
+            inside = false;
+            nest_log.still_shown_after_inner_frame =
+                manager->areas[AREA_CONTENT].current_slot().data == this && page_log.releases == 0;
+            return PMC_NOTHING;
+        }
+        if (inside && !nest_log.asked) {
+            nest_log.asked = true;
+            nest_log.next = new TEST_PAGE(manager, AREA_CONTENT, 9, 0xFF0000FF);
+            nest_log.next->install(1);
+            mark_area_changed();
+            return PMC_INSTALL_PAGES;
+        }
+        return PMC_NOTHING;
+    }
+
+    bool nest_once = true, inside = false;
+};
+
+}   // namespace
+
+TEST_F(PageManagerTest, AFrameInsideAFrameLeavesThePageUntilTheOuterMonitorReturns)
+{
+    nest_log = NEST_LOG();
+    (new NESTING_PAGE(manager, AREA_CONTENT, 2, 0xFF00FF00))->install(1);
+    for (int i = 0; i < 3 && !nest_log.asked; ++i)
+        manager->frame();   // installs it; its first monitor runs the inner frame
+    ASSERT_TRUE(nest_log.asked);
+    EXPECT_TRUE(nest_log.still_shown_after_inner_frame);
+    // The outer frame acted on the inner frame's switch, once.
+    EXPECT_EQ(shown_content(), nest_log.next);
+    EXPECT_EQ(nest_log.next->creates, 1);
+    manager->frame();
+    EXPECT_EQ(shown_content(), nest_log.next);
+}

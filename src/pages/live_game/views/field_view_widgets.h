@@ -73,3 +73,15 @@ TEAM_INFO_COUNTS count_team_bench(const std::vector<const PLAYER *> &roster, con
 class LEAGUE;
 void load_shown_season_batting(PLAYER &player, const LEAGUE *league);
 void load_shown_season_pitching(PLAYER &player, const LEAGUE *league);
+
+// The player's face when photos are shown and his picture file can be
+// read; false leaves the picture empty.
+class IMAGE;
+bool load_card_picture(PLAYER &player, IMAGE *picture);
+
+// The pitcher's status line: "OK ", "Tired" past his pitch limit or
+// "Exhausted" past 1.2 times it, then the count ("OK (90 Pitches)").
+std::string pitcher_status_text(int pitches, int limit);
+// The count's split row of the matchup widgets and its split id; ahead and
+// behind are the pitcher's or the batter's.
+std::string count_split_label(int balls, int strikes, bool for_pitcher, int *split);

@@ -14,6 +14,7 @@
 #include "model/people/pitching_lines.h"
 #include "model/teams/team.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/views/field_view_widgets.h"
 #include "pages/player_drop.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
@@ -101,20 +102,6 @@ std::string card_caption(const PLAYER &player, bool pitcher, double scale)
     return caption;
 }
 
-// The player's face for his card, when photos are shown and his picture
-// file can be read; false leaves the picture-less card.
-bool load_card_picture(PLAYER &player, IMAGE *picture)
-{
-    if (!app_state.local_user.show_player_photos)
-        return false;
-    faces_picture_link.load_person_picture(&player);
-    const FOLDER *folder = get_person_pictures_folder();
-    const std::string file = player.get_picture_path().c_str();
-    if (!folder || file.empty() || file == "default_player_photo.png")
-        return false;
-    return picture->load_file(*folder, file.c_str()) && picture->has_pixels();
-}
-
 // A copy of a skin image in the team's background colour.
 WM_IMAGE *tinted_image(const char *name, const TEAM *team, int width, int height)
 {
@@ -183,6 +170,21 @@ WM_SCREEN_OBJECT *make_marker(GAME_PAGE &page, PLAYER &player, int x, int y, int
 }
 
 } // namespace
+
+// The player's face for his card, when photos are shown and his picture
+// file can be read; false leaves the picture-less card.
+bool load_card_picture(PLAYER &player, IMAGE *picture)
+{
+    if (!app_state.local_user.show_player_photos)
+        return false;
+    faces_picture_link.load_person_picture(&player);
+    const FOLDER *folder = get_person_pictures_folder();
+    const std::string file = player.get_picture_path().c_str();
+    if (!folder || file.empty() || file == "default_player_photo.png")
+        return false;
+    return picture->load_file(*folder, file.c_str()) && picture->has_pixels();
+}
+
 
 WM_SCREEN_OBJECT *GAME_PAGE::create_attacking_player_marker(int x, int y, int marker_index,
                                                             bool text_only)

@@ -1,0 +1,281 @@
+// game_page_pbp.cpp - the play-by-play of one play on the live screen: its
+// lines one at a time at the user's delay, spoken and sounded, the crowd
+// moving toward the game's excitement, and the ball marker flying to where
+// the ball landed.
+#include "pages/live_game/game_page.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "engine/commentary/crowd.h"
+#include "engine/commentary/game_sound.h"
+#include "engine/game.h"
+#include "engine/game_replay.h"
+#include "platform/app_hooks.h"
+#include "platform/input.h"
+#include "platform/platform_clock.h"
+#include "platform/platform_random.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr uint64_t CROWD_RISE_MS = 60, CROWD_FALL_MS = 150;
+constexpr int BATTED_BALL_LINE_DRIVE = 1;
+
+bool is_ball_cue(const GAME_PBP_SOUND &cue)
+{
+    return cue.sound_id == GSC_BUNT || cue.sound_id == GSC_HIT_NORMAL
+           || cue.sound_id == GSC_HIT_HARD;
+}
+
+void discard_typed_characters()
+{
+    while (get_key_from_buffer()) {
+    }
+}
+
+int32_t line_delay(const GAME_PAGE &page)
+{
+    const LOCAL_USER &user = app_state.local_user;
+    int64_t delay = user.pbp_delay_ms;
+    const OWNED_PTRARRAY<GAME_PBP> &lines = page.game->play_pbp_lines;
+    if (user.pbp_delay_per_character == 1 && page.pbp_line_index >= 0
+        && page.pbp_line_index < lines.count())
+        delay = static_cast<int64_t>(lines.get(page.pbp_line_index)->text.length()) * delay;
+    return static_cast<int32_t>(delay < 0 ? 0 : delay);
+}
+
+void show_line(GAME_PAGE &page, int32_t index)
+{
+    const GAME_PBP *line = page.game->play_pbp_lines.get(index);
+    if (page.pbp_grid)
+        page.pbp_grid->set_cell_text(0, index, line->text.c_str(), &page.pbp_style);
+    if (page.speech)
+        speak_text(line->text.c_str(), &page.speech->holder);
+}
+
+bool can_fly_ball(const GAME_PAGE &page)
+{
+    return page.ball_marker && page.field_area && app_state.local_user.ball_animation;
+}
+
+// A line's cues: the crowd's share, the sound and the ball's flight.
+void sound_line(GAME_PAGE &page, const GAME_PBP &line)
+{
+    GAME &game = *page.game;
+    GAME_SOUND *sound = game_sound();
+    for (int32_t i = 0; i < line.sounds.count(); ++i) {
+        const GAME_PBP_SOUND &cue = *line.sounds.get(i);
+        game.crowd_excitement_2 += cue.crowd_boost;
+        if (sound) {
+            if (cue.play_named_effect)
+                sound->play_custom_sound(cue.effect_variant != 0, cue.effect_name.c_str());
+            else if (cue.sound_id >= 1)
+                sound->play_sound(cue.sound_id, cue.volume, false);
+        }
+        if (is_ball_cue(cue) && can_fly_ball(page))
+            page.start_ball_flight();
+    }
+}
+
+// "Instant": the whole play in one frame, the ball at once where it landed.
+void show_all_lines(GAME_PAGE &page)
+{
+    GAME &game = *page.game;
+    for (int32_t index = page.pbp_line_index; index < game.play_pbp_lines.count(); ++index) {
+        show_line(page, index);
+        const GAME_PBP &line = *game.play_pbp_lines.get(index);
+        for (int32_t i = 0; i < line.sounds.count(); ++i) {
+            if (!is_ball_cue(*line.sounds.get(i)) || !can_fly_ball(page))
+                continue;
+            page.start_ball_flight();
+            page.ball_position[0] = game.ball_flight.ball_x;
+            page.ball_position[1] = game.ball_flight.ball_y;
+            page.ball_flying = false;
+            page.place_ball_marker(game.ball_flight.ball_x, game.ball_flight.ball_y);
+        }
+    }
+    page.pbp_line_index = game.play_pbp_lines.count();
+}
+
+void finish_play(GAME_PAGE &page)
+{
+    if (page.continue_button)
+        page.continue_button->show(true);
+    // The score after the play shows with its last line.
+    page.refresh_scoreboard();
+    if (page.view_id == GAME_VIEW_WEBCAST)
+        page.create_pitch_sequence_panel();
+    else if (page.view_id == GAME_VIEW_BROADCAST)
+        page.create_field_view(true);
+    page.waiting_to_continue = 1;
+    page.pbp_line_index = -1;
+    discard_typed_characters();
+    last_key = -1;
+}
+
+} // namespace
+
+bool game_page_pbp_step(GAME_PAGE *page, bool interactive)
+{
+    if (!page || !page->game)
+        return false;
+    GAME &game = *page->game;
+    page->pbp_line_delay = line_delay(*page);
+    page->step_crowd_volume();
+    if (page->ball_marker && page->ball_marker->visible)
+        page->step_ball_animation();
+    if (page->pbp_line_index == -1 && can_fly_ball(*page)) {
+        for (int i = 0; i < GAME_PAGE::MARKERS; ++i) {
+            if (page->marker_pictures[i])
+                page->marker_pictures[i]->hide(false, true);
+            if (page->marker_texts[i])
+                page->marker_texts[i]->show(true);
+        }
+    }
+    const uint64_t now = get_tick_count_ms();
+    if (now > page->pbp_line_time + static_cast<uint64_t>(page->pbp_line_delay)
+        || page->pbp_line_time == 0) {
+        page->pbp_line_time = now;
+        ++page->pbp_line_index;
+        if (page->pbp_line_index >= game.play_pbp_lines.count()) {
+            if (interactive) {
+                finish_play(*page);
+                return false;
+            }
+            if (frame_idle_hook)
+                frame_idle_hook();
+            return false;
+        }
+        if (page->pbp_line_delay > 0) {
+            show_line(*page, page->pbp_line_index);
+            sound_line(*page, *game.play_pbp_lines.get(page->pbp_line_index));
+        } else {
+            show_all_lines(*page);
+        }
+        if (page->pbp_grid) {
+            page->pbp_grid->scroll_to_row(0);
+            if (page->pbp_grid->visible)
+                page->pbp_grid->update_visible_rows();
+        }
+        if (page->pbp_panel && !page->pbp_panel->visible) {
+            page->pbp_panel->show(true);
+            if (page->continue_button)   // it shows once the lines are done
+                page->continue_button->hide(false, true);
+        }
+    }
+    if (!interactive && frame_idle_hook)
+        frame_idle_hook();
+    return page->pbp_line_index < game.play_pbp_lines.count();
+}
+
+void GAME_PAGE::step_crowd_volume()
+{
+    if (!game)
+        return;
+    const int32_t target = game->crowd_base + game->crowd_excitement + game->crowd_excitement_2;
+    const uint64_t interval = game->crowd_level > target ? CROWD_FALL_MS : CROWD_RISE_MS;
+    const uint64_t now = get_tick_count_ms();
+    if (!(now > crowd_volume_time + interval))
+        return;
+    crowd_volume_time = now;
+    if (game->crowd_level == target)
+        return;
+    game->crowd_level += game->crowd_level < target ? 1 : -1;
+    set_crowd_volume(game.get());
+}
+
+void GAME_PAGE::start_ball_flight()
+{
+    if (!ball_marker || !game)
+        return;
+    const char *text = "    F";
+    if (game->is_foul)
+        text = "    FOUL";
+    else if (game->batted_ball_type == 0)
+        text = "    G";
+    else if (game->batted_ball_type == BATTED_BALL_LINE_DRIVE)
+        text = "    L";
+    ball_marker->set_text(text);
+    ball_marker->show(true);
+    ball_slope = ball_x_accumulator = ball_y_accumulator = 0;
+    ball_tick = 0;
+    ball_direction = 0;
+    ball_position[0] = game->ball_flight.ball_start_x;
+    ball_position[1] = game->ball_flight.ball_start_y;
+    ball_flying = true;
+    place_ball_marker(ball_position[0], ball_position[1]);
+    // The platform's generator: the animation never moves the game's.
+    const int r = 1 + random_in_range(2, platform_random(), 0);
+    if (game->ball_speed == 0)
+        ball_step_ms = 12 + r;
+    else if (game->ball_speed == 1)
+        ball_step_ms = 8 + r;
+    if (game->ball_speed == 2 || game->batted_ball_type == BATTED_BALL_LINE_DRIVE)
+        ball_step_ms = 5 + r;
+}
+
+void GAME_PAGE::place_ball_marker(double x, double y)
+{
+    if (!ball_marker || !field_area)
+        return;
+    ball_marker->move_to(field_area->x + round_to_int(x * field_scale_x),
+                         field_area->y + round_to_int(y * field_scale_y));
+}
+
+void GAME_PAGE::step_ball_animation()
+{
+    if (!game || !app_state.local_user.ball_animation || !ball_flying || ball_step_ms <= 0)
+        return;
+    const uint64_t now = get_tick_count_ms();
+    uint64_t elapsed = now - ball_tick;
+    if (!(elapsed > static_cast<uint64_t>(ball_step_ms)))
+        return;
+    if (ball_tick == 0)
+        elapsed = static_cast<uint64_t>(ball_step_ms);
+    ball_tick = now;
+    const double target_x = game->ball_flight.ball_x, target_y = game->ball_flight.ball_y;
+    double &x = ball_position[0], &y = ball_position[1];
+    if (x == target_x && y == target_y)
+        return;
+    const bool first_step = ball_direction == 0;
+    if (first_step) {
+        const double dx = target_x - x, dy = target_y - y;
+        if (dy <= 0)
+            ball_direction = dx > 0 ? (dx <= -dy ? 4 : 3) : (-dx <= -dy ? 2 : 1);
+        else
+            ball_direction = dx <= 0 ? (-dx <= dy ? 6 : 5) : (dx <= dy ? 8 : 7);
+    }
+    // Odd octants step along x, even ones along y; the other coordinate
+    // follows the straight line through its accumulator.
+    const bool along_x = ball_direction % 2 == 1;
+    double &major = along_x ? x : y, &minor = along_x ? y : x;
+    const double major_target = along_x ? target_x : target_y;
+    const double minor_target = along_x ? target_y : target_x;
+    double &accumulator = along_x ? ball_y_accumulator : ball_x_accumulator;
+    const uint64_t steps = elapsed / static_cast<uint64_t>(ball_step_ms);
+    for (uint64_t step = 0; step < steps; ++step) {
+        if (first_step && step == 0) {
+            const double major_distance = std::fabs(major_target - major);
+            ball_slope = major_distance > 0 ? (minor_target - minor) / major_distance : 0;
+            accumulator = minor;
+        }
+        if (major != major_target)
+            major += major < major_target ? 1 : -1;
+        if (minor != minor_target) {
+            accumulator += ball_slope;
+            minor = round_to_int(accumulator);
+            // A flight along the minor axis alone still ends on its target.
+            if ((ball_slope > 0 && minor > minor_target) || (ball_slope < 0 && minor < minor_target)
+                || major == major_target)
+                minor = minor_target;
+        }
+        if (major == major_target && minor == minor_target)
+            break;
+    }
+    place_ball_marker(x, y);
+}
