@@ -60,6 +60,18 @@ std::string rect(const WM_SCREEN_OBJECT *object)
     return text.str();
 }
 
+// The view's content and its first three children: the options panel and
+// the two preview boxes.
+void report_content(GAME_PAGE *page, const std::string &name)
+{
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    report(name + "_content " + rect(content));
+    int n = 0;
+    for (LLIST_NODE *node = content->child_list().first; node && n < 3; node = node->next, ++n)
+        report(name + std::to_string(n) + " "
+               + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
+}
+
 class GamePageWindow : public EngineLeagueFixture {
 protected:
     void run();
@@ -129,8 +141,20 @@ void GamePageWindow::run()
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
     report("pregame " + rect(page->frame));
+    report_content(page, "options");
     report("pregame ready");
     wait_for_parent(manager, "second seen");
+    page->rebuild_with_view(GAME_VIEW_TEAM_STATS, 0);
+    manager.install_area_pages(AREA_LIVE_GAME);
+    for (int i = 0; i < 10; ++i) {
+        manager.frame();
+        pump_messages();
+    }
+    page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    report_content(page, "stats");
+    report("stats ready");
+    wait_for_parent(manager, "third seen");
     report("end");
 }
 
@@ -189,6 +213,9 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const std::vector<uint32_t> pre_game =
         report.shot_when(is_ready && report.wait_for("pregame ready"), server);
     report.tell("second seen");
+    const std::vector<uint32_t> team_stats =
+        report.shot_when(is_ready && report.wait_for("stats ready"), server);
+    report.tell("third seen");
     const int status = report.end_child(child);
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
@@ -198,7 +225,8 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     // The window as PPM files for a person to look at.
     if (const char *dump = std::getenv("KVRN_GAME_PAGE_SHOT_DUMP")) {
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
-            {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game}};
+            {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game},
+            {std::string(dump) + ".stats.ppm", &team_stats}};
         for (const auto &[name, shot] : shots)
             save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
     }
@@ -254,6 +282,35 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     EXPECT_NE(at(pre_game, 600, WINDOW_HEIGHT - 2), GAME_BAR);
     EXPECT_EQ(at(pre_game, 2, 2), ACCENT);
     (void)PANEL;
+
+    // "Options & Preview": the options panel (W - 6) / 4 + 50 wide on the
+    // left, the two lineup boxes stacked right of it; "Team Stats": the two
+    // statistics boxes side by side. Each holds lettering.
+    ASSERT_FALSE(team_stats.empty());
+    const RECT content = rect_of(lines, "options_content");
+    const int panel = (content.width - 6) / 4 + 50;
+    const RECT options = rect_of(lines, "options0"), top_box = rect_of(lines, "options1"),
+               bottom_box = rect_of(lines, "options2");
+    EXPECT_EQ(options.x, content.x);
+    EXPECT_EQ(options.width, panel + 1);
+    EXPECT_EQ(top_box.x, content.x + panel + 2);
+    EXPECT_EQ(top_box.y, content.y);
+    EXPECT_EQ(top_box.height, (content.height - 2) / 2 + 1);
+    EXPECT_EQ(bottom_box.y, top_box.y + top_box.height + 1);
+    EXPECT_EQ(bottom_box.x + bottom_box.width, content.x + content.width);
+    EXPECT_EQ(bottom_box.y + bottom_box.height, content.y + content.height);
+    for (const RECT &box : {options, top_box, bottom_box})
+        EXPECT_GT(pixels_unlike(pre_game, box, at(pre_game, box.x + box.width - 3, box.y + box.height - 3)), 500);
+    const RECT stats_content = rect_of(lines, "stats_content");
+    const RECT left_box = rect_of(lines, "stats1"), right_box = rect_of(lines, "stats2");
+    const int box_width = (stats_content.width - panel) / 2 - 2;
+    EXPECT_EQ(left_box.x, stats_content.x + panel + 2);
+    EXPECT_EQ(left_box.width, box_width + 1);
+    EXPECT_EQ(right_box.x, left_box.x + left_box.width + 1);
+    EXPECT_EQ(left_box.y, right_box.y);
+    EXPECT_EQ(left_box.height, stats_content.height);
+    for (const RECT &box : {left_box, right_box})
+        EXPECT_GT(pixels_unlike(team_stats, box, at(team_stats, box.x + box.width - 3, box.y + box.height - 3)), 500);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
