@@ -1,0 +1,32 @@
+// score_cards.h - the score cards of the day's games (GAME_PAGE's
+// create_live_score_item and create_final_score_item) and the two-tone
+// frame their cells are drawn with.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class BASIC_BATTING_STATS;
+class GAME;
+class SCHEDULED_GAME;
+class WM_SCREEN_OBJECT;
+
+constexpr int SCORE_CARD_WIDTH = 480, SCORE_CARD_HEIGHT = 170;
+
+// Four one-pixel lines in the parent at the inclusive corners: top and left
+// in "LIVE_SCRIPT_LINE_1", bottom and right in "LIVE_SCRIPT_LINE_2".
+void draw_frame_lines(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom);
+
+// A batter's game line as the cards and the top performers show it:
+// "2-4, 2B, 2 HR, 3 RBI", "BB" for a lone walk (walks set), no leading
+// separator.
+std::string card_batting_items(const BASIC_BATTING_STATS &line, bool walks);
+
+// The card's status line: the start time in the manager's zone before the
+// first pitch, "Delayed", "End 6th", "Mid 6th", "Top 7th" or "Btm 9th".
+std::string live_card_status(const GAME &game);
+// "FINAL", or "FINAL (10)" after extra innings.
+std::string final_card_status(const SCHEDULED_GAME &game);
+// The two hypertext lines of a final: the pitchers of record and the home
+// runs, league_id's statistics.
+std::string final_card_notes(const SCHEDULED_GAME &game, int32_t league_id);
