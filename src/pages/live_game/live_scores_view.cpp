@@ -103,7 +103,7 @@ void add_single_list(GAME_PAGE &page, WM_GRID *grid, const CARD_SOURCES &cards)
             return;
         }
         grid->set_row_height(CARD_ROW);
-        put(grid, column, row, card);
+        put(grid, column, row, hold_card(card));
         placed = true;
         if (column == 0) {
             column = 2;
@@ -150,7 +150,7 @@ void add_sub_league_columns(GAME_PAGE &page, WM_GRID *grid, const LEAGUE &league
                 return;
             }
             grid->set_row_height(CARD_ROW);
-            put(grid, column, row, card);
+            put(grid, column, row, hold_card(card));
             grid->set_row_height(SPACER_ROW);
             put(grid, column, row + 1, blank_script());
             row += 2;

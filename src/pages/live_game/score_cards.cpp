@@ -244,6 +244,14 @@ std::string home_run_list(const SCHEDULED_GAME &game, int side, int32_t league_i
 
 } // namespace
 
+WM_SCREEN_OBJECT *hold_card(WM_SCREEN_OBJECT *card)
+{
+    auto *holder = new WM_SCRIPT(get_style_set(nullptr, "BLANK"), 0, 0, SCORE_CARD_WIDTH - 1,
+                                 SCORE_CARD_HEIGHT - 1, "");
+    holder->add_child(card, true);
+    return holder;
+}
+
 void draw_frame_lines(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom)
 {
     add_label(parent, "LIVE_SCRIPT_LINE_1", left, top, right, top, "", ALIGN_AS_STYLE);

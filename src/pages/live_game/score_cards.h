@@ -13,6 +13,10 @@ class WM_SCREEN_OBJECT;
 
 constexpr int SCORE_CARD_WIDTH = 480, SCORE_CARD_HEIGHT = 170;
 
+// A card in a blank holder for a grid cell: the grid sizes the holder to
+// its cell, the card keeps its 480 x 170.
+WM_SCREEN_OBJECT *hold_card(WM_SCREEN_OBJECT *card);
+
 // Four one-pixel lines in the parent at the inclusive corners: top and left
 // in "LIVE_SCRIPT_LINE_1", bottom and right in "LIVE_SCRIPT_LINE_2".
 void draw_frame_lines(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom);

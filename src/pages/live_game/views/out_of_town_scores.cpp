@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/score_cards.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/situation_box.h"
 #include "pages/live_game/views/widget_layout.h"
@@ -178,8 +179,9 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
     bool added = false;
     auto add_card = [&](WM_SCRIPT *card) {
         grid->set_row_height(CARD_ROW);
-        if (!grid->set_cell(1, row++, card))
-            delete card;
+        WM_SCREEN_OBJECT *held = hold_card(card);
+        if (!grid->set_cell(1, row++, held))
+            delete held;
         add_spacer(grid, 1, row++);
         added = true;
     };
