@@ -206,6 +206,7 @@ void add_update_box(WM_GRID *grid, int row, const SCORE_UPDATE &update, int box_
                   long_to_ordinal_text(update.game_type), ALIGN_LEFT);
     auto *text = new HYPER_TEXT("SCORE", std::max(1, box_width - 102), 0);
     text->set_text(update.text.c_str());
+    text->link_handler = open_score_card_link;
     text->x = 102;
     text->y = static_cast<int16_t>(std::max(0, (UPDATE_ROW - text->content_height()) / 2));
     line->add_child(text, true);

@@ -5,6 +5,7 @@
 #include "pages/live_game/score_cards.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
@@ -24,6 +25,8 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
@@ -115,6 +118,7 @@ HYPER_TEXT *add_hyper_text(WM_SCRIPT *card, const char *style_name, int left, in
     area->x = static_cast<int16_t>(left);
     area->y = static_cast<int16_t>(top);
     area->set_text(text.c_str());
+    area->link_handler = open_score_card_link;
     card->add_child(area, true);
     return area;
 }
@@ -243,6 +247,14 @@ std::string home_run_list(const SCHEDULED_GAME &game, int side, int32_t league_i
 }
 
 } // namespace
+
+int open_score_card_link(HYPER_TEXT_BASE *, const char *kind, int32_t number)
+{
+    if (!kind || std::strcmp(kind, "player") != 0 || number <= 0)
+        return PMC_NOTHING;
+    GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+    return page ? page->handle(nullptr, GAME_COMMAND_OPEN_PLAYER, number) : PMC_NOTHING;
+}
 
 WM_SCREEN_OBJECT *hold_card(WM_SCREEN_OBJECT *card)
 {

@@ -8,6 +8,7 @@
 
 class BASIC_BATTING_STATS;
 class GAME;
+class HYPER_TEXT_BASE;
 class SCHEDULED_GAME;
 class WM_SCREEN_OBJECT;
 
@@ -16,6 +17,9 @@ constexpr int SCORE_CARD_WIDTH = 480, SCORE_CARD_HEIGHT = 170;
 // A card in a blank holder for a grid cell: the grid sizes the holder to
 // its cell, the card keeps its 480 x 170.
 WM_SCREEN_OBJECT *hold_card(WM_SCREEN_OBJECT *card);
+
+// A player's link in a card or an update opens him inside the game screen.
+int open_score_card_link(HYPER_TEXT_BASE *source, const char *kind, int32_t number);
 
 // Four one-pixel lines in the parent at the inclusive corners: top and left
 // in "LIVE_SCRIPT_LINE_1", bottom and right in "LIVE_SCRIPT_LINE_2".

@@ -343,3 +343,19 @@ TEST_F(LiveScoresViewTest, TwoSubLeaguesPutTheManagersFirstAndNoteAnEmptyOne)
     EXPECT_EQ(text_of(1, 2), "No games scheduled today.");
     database.active_human_manager = nullptr;
 }
+
+TEST_F(ScoreCardsTest, APlayersLinkOpensHimInsideTheGameScreen)
+{
+    PAGE_MANAGER *held = app_state.page_manager.release();
+    app_state.page_manager.reset(manager);
+    show_page(GAME_VIEW_NETWORK, 0, true);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(open_score_card_link(nullptr, "coach", 7), PMC_NOTHING);
+    EXPECT_EQ(open_score_card_link(nullptr, "player", 0), PMC_NOTHING);
+    EXPECT_EQ(open_score_card_link(nullptr, "player", 7), PMC_INSTALL_PAGES);
+    settle(PMC_INSTALL_PAGES);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->player_id, 7);
+    app_state.page_manager.release();
+    app_state.page_manager.reset(held);
+}

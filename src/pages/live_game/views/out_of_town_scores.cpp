@@ -133,6 +133,7 @@ void add_update_row(WM_GRID *grid, int row, const SCORE_UPDATE &update)
                   long_to_ordinal_text(update.game_type), ALIGN_LEFT);
     auto *text = new HYPER_TEXT("SCORE", line->width - 102, 0);
     text->set_text(update.text.c_str());
+    text->link_handler = open_score_card_link;
     text->x = 102;
     text->y = std::max(0, (line->height - text->content_height()) / 2);
     line->add_child(text, true);
