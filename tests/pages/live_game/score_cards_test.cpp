@@ -5,6 +5,7 @@
 // and the top performers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
 #include "pages/live_game/score_cards.h"
+#include "platform/folder.h"
+#include "platform/image.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
 
 namespace {
@@ -358,4 +362,42 @@ TEST_F(ScoreCardsTest, APlayersLinkOpensHimInsideTheGameScreen)
     EXPECT_EQ(page()->player_id, 7);
     app_state.page_manager.release();
     app_state.page_manager.reset(held);
+}
+
+TEST_F(ScoreCardsTest, EachClubsLogoIsReadOncePerSizeAndAClubWithoutOneKeepsAnEmptyPlace)
+{
+    const std::string logos = home.path() + "/logos";
+    std::filesystem::create_directories(logos);
+    auto folder = std::make_unique<FOLDER>();
+    ASSERT_TRUE(folder->set_from_existing_path(logos.c_str()));
+    IMAGE picture(150, 150);
+    picture.fill(0xFF3060A0, true);
+    ASSERT_TRUE(picture.save_png_file(*folder, "thr_150.png"));
+    database.team_logos_folder = std::move(folder);
+    team(3).logo_file.set("thr.png");
+    team(4).logo_file.set("");   // none
+    show_page(GAME_VIEW_BROADCAST, 0, true);
+    GAME *shown = other_game();
+    auto logo_at = [](const WM_SCRIPT &card, int y) -> const WM_IMAGE * {
+        for (LLIST_NODE *node = card.child_list().first; node; node = node->next)
+            if (auto *image = dynamic_cast<const WM_IMAGE *>(
+                    static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+                image && image->x - card.x == 10 && image->y - card.y == y)
+                return image;
+        return nullptr;
+    };
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        auto card = live_card(shown);
+        const WM_IMAGE *away = logo_at(*card, 26), *home_logo = logo_at(*card, 51);
+        ASSERT_NE(away, nullptr);
+        ASSERT_NE(home_logo, nullptr);
+        EXPECT_TRUE(away->image.has_pixels());
+        EXPECT_EQ(home_logo->width, 19);
+        EXPECT_FALSE(home_logo->image.has_pixels());
+        EXPECT_EQ(team(3).logo_images.count(), 1);
+        // The second build must not read the file again: it is gone.
+        database.team_logos_folder->delete_file("thr_150.png");
+    }
+    database.team_logos_folder.reset();
 }
