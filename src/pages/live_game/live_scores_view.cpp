@@ -256,7 +256,10 @@ void add_top_performers(WM_SCREEN_OBJECT *view, int x0, int top, int height, con
     grid->set_row_height(PERFORMER_ROW);
     const int room = (grid->height - TITLE_ROW) / PERFORMER_ROW;
     int row = 1;
-    for (const REAL_TIME_PERFORMER &performer : collect_real_time_performers(league, game_ids)) {
+    if (!app_state.database)
+        return;
+    for (const REAL_TIME_PERFORMER &performer :
+         collect_real_time_performers(*app_state.database, league, game_ids)) {
         if (row - 1 >= room)
             break;
         std::string text = performer.text;

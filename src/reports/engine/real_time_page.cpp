@@ -217,7 +217,9 @@ std::string REAL_TIME_PAGE_WRITER::top_performers(const LEAGUE &league)
         game_ids.insert(game->game_id);
     for (const GAME *game : running)
         game_ids.insert(game->scheduled_game->game_id);
-    const std::vector<REAL_TIME_PERFORMER> performers = collect_real_time_performers(league, game_ids);
+    const DATABASE *database = get_loaded_database();
+    const std::vector<REAL_TIME_PERFORMER> performers =
+        database ? collect_real_time_performers(*database, league, game_ids) : std::vector<REAL_TIME_PERFORMER>();
     std::string lines;
     TEMPLATES_ENGINE *line = piece("rts_top_performers_line.tpl");
     int written = 0;
@@ -549,14 +551,12 @@ void clear_real_time_sim_lists()
     column(1).clear();
 }
 
-std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const LEAGUE &league,
+std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const DATABASE &database,
+                                                             const LEAGUE &league,
                                                              const std::set<int32_t> &game_ids)
 {
     std::vector<REAL_TIME_PERFORMER> performers;
-    const DATABASE *database = get_loaded_database();
-    if (!database)
-        return performers;
-    for (PLAYER *player : database->active_players) {
+    for (PLAYER *player : database.active_players) {
         if (!player || player->league_id != league.league_id)
             continue;
         const bool pitcher = player->position == 1;
@@ -566,7 +566,7 @@ std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const LEAGUE &leag
             for (int32_t i = player->game_pitching_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
                  --i, ++seen) {
                 const BASIC_PITCHING_STATS *line = player->game_pitching_lines.get(i);
-                if (line && game_ids.count(line->game_id)) {
+                if (line && line->game_id > 0 && game_ids.count(line->game_id)) {
                     sum.add(*line);
                     found = true;
                 }
@@ -583,7 +583,7 @@ std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const LEAGUE &leag
             for (int32_t i = player->game_batting_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
                  --i, ++seen) {
                 const BASIC_BATTING_STATS *line = player->game_batting_lines.get(i);
-                if (line && game_ids.count(line->game_id)) {
+                if (line && line->game_id > 0 && game_ids.count(line->game_id)) {
                     sum.add(*line);
                     found = true;
                 }

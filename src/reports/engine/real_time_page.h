@@ -10,6 +10,7 @@
 
 class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
+class DATABASE;
 class LEAGUE;
 class PLAYER;
 class VOND_STRING;
@@ -61,5 +62,6 @@ struct REAL_TIME_PERFORMER {
     double score;
     std::string text;
 };
-std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const LEAGUE &league,
+std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const DATABASE &database,
+                                                             const LEAGUE &league,
                                                              const std::set<int32_t> &game_ids);

@@ -401,3 +401,56 @@ TEST_F(ScoreCardsTest, EachClubsLogoIsReadOncePerSizeAndAClubWithoutOneKeepsAnEm
     }
     database.team_logos_folder.reset();
 }
+
+TEST_F(LiveScoresViewTest, TopPerformersListTheDaysHittersBestFirstButNotALoneWalk)
+{
+    GAME *running = other_game();
+    start_game(running);
+    world().games_in_progress.add(std::make_unique<GAME_IN_PROGRESS>(running));
+    // Two hitters and a walker of the running game's clubs, by their live lines.
+    BASIC_BATTING_STATS lines[3];
+    lines[0].ab = 4;
+    lines[0].h = 1;
+    lines[0].pa = 4;
+    lines[1].ab = 4;
+    lines[1].h = 3;
+    lines[1].hr = 1;
+    lines[1].rbi = 2;
+    lines[1].pa = 4;
+    lines[2].bb = 1;
+    lines[2].pa = 1;
+    std::vector<PLAYER *> hitters;
+    for (PLAYER *player : database.active_players)
+        if (player && player->team_id == 3 && player->position != 1 && hitters.size() < 3)
+            hitters.push_back(player);
+    ASSERT_EQ(hitters.size(), 3u);
+    // A player of the lineup has his game's line already; the others get one.
+    std::vector<BASIC_BATTING_STATS *> kept;
+    for (size_t i = 0; i < 3; ++i) {
+        kept.push_back(hitters[i]->cur_game_batting_line);
+        if (BASIC_BATTING_STATS *line = hitters[i]->cur_game_batting_line) {
+            lines[i].game_id = line->game_id;
+            lines[i].team_id = line->team_id;
+            lines[i].league_id = line->league_id;
+            *line = lines[i];
+        } else {
+            hitters[i]->cur_game_batting_line = &lines[i];
+        }
+    }
+    app_state.current_league_id = LEAGUE_ID;
+    show_page(GAME_VIEW_NETWORK, 0, true);
+    ASSERT_NE(page(), nullptr);
+    const std::vector<std::string> texts = texts_of(page()->frame->content());
+    size_t best = texts.size(), plain = texts.size();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] == "3-4, HR, 2 RBI")
+            best = i;
+        if (texts[i] == "1-4")
+            plain = i;
+    }
+    EXPECT_LT(best, plain) << testing::PrintToString(texts);
+    EXPECT_LT(plain, texts.size());
+    EXPECT_FALSE(holds_part(texts, "BB")) << "a lone walk is no line";
+    for (size_t i = 0; i < 3; ++i)
+        hitters[i]->cur_game_batting_line = kept[i];
+}
