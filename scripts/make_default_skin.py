@@ -72,6 +72,7 @@ CONSTANTS = {
     'BOOKMARKS_DIALOG_WIDTH': 400, 'BOOKMARKS_DIALOG_HEIGHT': 400,
     'BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS': 2, 'BOOKMARKS_DIALOG_NUMBER_OF_ROWS': 10,
     'SELECT_FILE_DIALOG_WIDTH': 720,
+    'PREFERENCES_DIALOG_WIDTH': 760, 'PREFERENCES_DIALOG_HEIGHT': 720,
 }
 
 
@@ -346,6 +347,7 @@ def live_game_styles():
                                        ext=['grid_fix_top_row'], cells=(4, 4, 2, 2)),
         'GRID_TITLE_LEFT': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(4, 4, 2, 2)),
+        'GRID_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2)),
         'PANEL_PROFILE_LABEL': dict(fg=MUTED, font=BOLD, size=(12, 14),
                                     flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
         'HTML_INPUT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), flags=['draw_border']),
@@ -630,7 +632,6 @@ def game_options_styles():
     and the network view on the dark live-script face."""
     line_light, line_dark = (0x4A, 0x56, 0x66), (0x02, 0x06, 0x0A)
     return {
-        'GRID_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2)),
         'GRID_TITLE_BEIGE': dict(fg=TEXT, font=BOLD, size=(11, 13), flags=['left_justify_text'],
                                  gaps=(2, 2, 1, 1)),
         'GRID_TITLE_BEIGE_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13),
@@ -999,7 +1000,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 20), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 21), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
