@@ -30,6 +30,31 @@ bool pbp_step(void *page)
     return game_page_pbp_step(static_cast<GAME_PAGE *>(page), false);
 }
 
+// The user's defaults decide for both sides alike; a side the computer
+// runs never asks.
+uint8_t control_setting(int, int control)
+{
+    const LOCAL_USER &user = app_state.local_user;
+    switch (control) {
+    case LIVE_OFFENSE: return user.default_human_offense;
+    case LIVE_DEFENSE: return user.default_human_defense;
+    case LIVE_PITCHING: return user.default_human_pitching;
+    case LIVE_SUBSTITUTIONS: return user.default_human_substitutions;
+    case LIVE_BASERUNNING: return user.default_human_baserunning;
+    default: return 0;
+    }
+}
+
+uint8_t pitcher_warmup_setting()
+{
+    return app_state.local_user.pitcher_warmup_rule;
+}
+
+bool short_pbp_mode()
+{
+    return app_state.local_user.short_pbp != 0;
+}
+
 void step_back_pbp_counter(void *page)
 {
     if (!page)
@@ -44,6 +69,9 @@ void step_back_pbp_counter(void *page)
 void install_live_game_links()
 {
     LIVE_GAME_LINK link;
+    link.control_setting = control_setting;
+    link.pitcher_warmup_setting = pitcher_warmup_setting;
+    link.short_pbp_mode = short_pbp_mode;
     link.current_game_page = shown_game_page;
     link.set_question_flag = set_question_flag;
     link.step_back_pbp_counter = step_back_pbp_counter;

@@ -217,58 +217,13 @@ std::string REAL_TIME_PAGE_WRITER::top_performers(const LEAGUE &league)
         game_ids.insert(game->game_id);
     for (const GAME *game : running)
         game_ids.insert(game->scheduled_game->game_id);
-    struct PERFORMER {
-        const PLAYER *player;
-        double score;
-        std::string text;
-    };
-    std::vector<PERFORMER> performers;
     const DATABASE *database = get_loaded_database();
-    for (PLAYER *player : database->active_players) {
-        if (!player || player->league_id != league.league_id)
-            continue;
-        const bool pitcher = player->position == 1;
-        bool found = false;
-        if (pitcher) {
-            BASIC_PITCHING_STATS sum;
-            for (int32_t i = player->game_pitching_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
-                 --i, ++seen) {
-                const BASIC_PITCHING_STATS *line = player->game_pitching_lines.get(i);
-                if (line && game_ids.count(line->game_id)) {
-                    sum.add(*line);
-                    found = true;
-                }
-            }
-            if (!found && player->cur_game_pitching_line)
-                sum.add(*player->cur_game_pitching_line);
-            if (sum.bf < 1)
-                continue;
-            sum.ip = static_cast<int16_t>(sum.ip + sum.ipf / 3);
-            sum.ipf = static_cast<uint8_t>(sum.ipf % 3);
-            performers.push_back({player, real_time_pitching_score(sum), real_time_pitching_text(sum)});
-        } else {
-            BASIC_BATTING_STATS sum;
-            for (int32_t i = player->game_batting_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
-                 --i, ++seen) {
-                const BASIC_BATTING_STATS *line = player->game_batting_lines.get(i);
-                if (line && game_ids.count(line->game_id)) {
-                    sum.add(*line);
-                    found = true;
-                }
-            }
-            if (!found && player->cur_game_batting_line)
-                sum.add(*player->cur_game_batting_line);
-            if (sum.pa < 1)
-                continue;
-            performers.push_back({player, real_time_batting_score(sum), real_time_batting_text(sum, false)});
-        }
-    }
-    std::stable_sort(performers.begin(), performers.end(),
-                     [](const PERFORMER &a, const PERFORMER &b) { return a.score > b.score; });
+    const std::vector<REAL_TIME_PERFORMER> performers =
+        database ? collect_real_time_performers(*database, league, game_ids) : std::vector<REAL_TIME_PERFORMER>();
     std::string lines;
     TEMPLATES_ENGINE *line = piece("rts_top_performers_line.tpl");
     int written = 0;
-    for (const PERFORMER &performer : performers) {
+    for (const REAL_TIME_PERFORMER &performer : performers) {
         if (written == TOP_PERFORMERS || !line)
             break;
         if (performer.text.empty())
@@ -594,6 +549,55 @@ void clear_real_time_sim_lists()
 {
     column(0).clear();
     column(1).clear();
+}
+
+std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const DATABASE &database,
+                                                             const LEAGUE &league,
+                                                             const std::set<int32_t> &game_ids)
+{
+    std::vector<REAL_TIME_PERFORMER> performers;
+    for (PLAYER *player : database.active_players) {
+        if (!player || player->league_id != league.league_id)
+            continue;
+        const bool pitcher = player->position == 1;
+        bool found = false;
+        if (pitcher) {
+            BASIC_PITCHING_STATS sum;
+            for (int32_t i = player->game_pitching_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
+                 --i, ++seen) {
+                const BASIC_PITCHING_STATS *line = player->game_pitching_lines.get(i);
+                if (line && line->game_id > 0 && game_ids.count(line->game_id)) {
+                    sum.add(*line);
+                    found = true;
+                }
+            }
+            if (!found && player->cur_game_pitching_line)
+                sum.add(*player->cur_game_pitching_line);
+            if (sum.bf < 1)
+                continue;
+            sum.ip = static_cast<int16_t>(sum.ip + sum.ipf / 3);
+            sum.ipf = static_cast<uint8_t>(sum.ipf % 3);
+            performers.push_back({player, real_time_pitching_score(sum), real_time_pitching_text(sum)});
+        } else {
+            BASIC_BATTING_STATS sum;
+            for (int32_t i = player->game_batting_lines.count() - 1, seen = 0; i >= 0 && seen < NEWEST_GAME_LINES;
+                 --i, ++seen) {
+                const BASIC_BATTING_STATS *line = player->game_batting_lines.get(i);
+                if (line && line->game_id > 0 && game_ids.count(line->game_id)) {
+                    sum.add(*line);
+                    found = true;
+                }
+            }
+            if (!found && player->cur_game_batting_line)
+                sum.add(*player->cur_game_batting_line);
+            if (sum.pa < 1)
+                continue;
+            performers.push_back({player, real_time_batting_score(sum), real_time_batting_text(sum, false)});
+        }
+    }
+    std::stable_sort(performers.begin(), performers.end(),
+                     [](const REAL_TIME_PERFORMER &a, const REAL_TIME_PERFORMER &b) { return a.score > b.score; });
+    return performers;
 }
 
 std::string real_time_batting_text(const BASIC_BATTING_STATS &line, bool walks)

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
+class DATABASE;
+class LEAGUE;
+class PLAYER;
 class VOND_STRING;
 
 // One scoring play of a game of the real-time day.
@@ -47,3 +51,17 @@ double real_time_pitching_score(const BASIC_PITCHING_STATS &line);
 double real_time_batting_score(const BASIC_BATTING_STATS &line);
 // The inning in the first of the box's nine columns.
 int real_time_first_column_inning(int current_inning);
+
+// The day's best game lines of a league's players: of each player's three
+// newest per-game lines those of the games named, else his line in the game
+// he plays now; best first (equal scores keep the players' order). A
+// player whose text is empty (a batter who only walked) is the caller's to
+// leave out.
+struct REAL_TIME_PERFORMER {
+    const PLAYER *player;
+    double score;
+    std::string text;
+};
+std::vector<REAL_TIME_PERFORMER> collect_real_time_performers(const DATABASE &database,
+                                                             const LEAGUE &league,
+                                                             const std::set<int32_t> &game_ids);

@@ -420,7 +420,8 @@ void WM_GRID::render()
         drawn = 1;
         show_pending = 0;
     }
-    const bool header = header_is_fixed() && first_shown_row > 0;
+    // The fixed header shows row 0 whether or not the rows below scrolled.
+    const bool header = header_is_fixed();
     if (header)
         for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[0]->cells)
             if (object)
@@ -432,7 +433,7 @@ void WM_GRID::render()
                             static_cast<int16_t>(y + height - cell_style.border_bottom_gap - 1));
     for (int32_t r = first_shown_row; r <= last_shown_row && r < row_count; ++r) {
         // Row 0 is drawn as the header; the row it stands in for is covered.
-        if (header_is_fixed() && (r == 0 || (header && r == first_shown_row)))
+        if (header && (r == 0 || r == first_shown_row))
             continue;
         for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[static_cast<size_t>(r)]->cells)
             if (object)

@@ -20,6 +20,8 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "model/world/game_in_progress.h"
+#include "model/world/score_update.h"
 #include "pages/live_game/game_page.h"
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -33,6 +35,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
@@ -60,9 +63,23 @@ std::string rect(const WM_SCREEN_OBJECT *object)
     return text.str();
 }
 
+// The view's content and its first three children: the options panel and
+// the two preview boxes.
+void report_content(GAME_PAGE *page, const std::string &name)
+{
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    report(name + "_content " + rect(content));
+    int n = 0;
+    for (LLIST_NODE *node = content->child_list().first; node && n < 3; node = node->next, ++n)
+        report(name + std::to_string(n) + " "
+               + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
+}
+
 class GamePageWindow : public EngineLeagueFixture {
 protected:
+    GamePageWindow() : EngineLeagueFixture(4) {}
     void run();
+    void show_network(PAGE_MANAGER &manager, GAME_PAGE *page);
     void wait_for_parent(PAGE_MANAGER &manager, const char *line);
     void show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view);
 };
@@ -129,9 +146,85 @@ void GamePageWindow::run()
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
     report("pregame " + rect(page->frame));
+    report_content(page, "options");
     report("pregame ready");
     wait_for_parent(manager, "second seen");
+    page->rebuild_with_view(GAME_VIEW_TEAM_STATS, 0);
+    manager.install_area_pages(AREA_LIVE_GAME);
+    for (int i = 0; i < 10; ++i) {
+        manager.frame();
+        pump_messages();
+    }
+    page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    report_content(page, "stats");
+    report("stats ready");
+    wait_for_parent(manager, "third seen");
+    show_network(manager, page);
     report("end");
+}
+
+// The network view over a game of the third and fourth club in its 5th
+// inning and a final of the first two.
+void GamePageWindow::show_network(PAGE_MANAGER &manager, GAME_PAGE *page)
+{
+    SCHEDULED_GAME &other = add_game(GT_REGULAR, 6, 15);
+    other.away_team = 3;
+    other.home_team = 4;
+    OWNED_GAME running(create_interactive_game(&other));
+    ASSERT_NE(running, nullptr);
+    start_game(running.get());
+    running->elapsed_seconds = 5400;
+    running->half_inning_start = 0;
+    running->outs = 1;
+    running->balls = 2;
+    other.innings = 5;
+    other.inning_runs[0][1] = 2;
+    other.runs0 = 2;
+    other.hits0 = 4;
+    running->play_summary.set("A two-run double to left.");
+    world().games_in_progress.add(std::make_unique<GAME_IN_PROGRESS>(running.get()));
+    SCHEDULED_GAME &final_game = add_game(GT_REGULAR, 6, 15);
+    final_game.time = 1305;
+    final_game.played = 1;
+    final_game.innings = 9;
+    final_game.inning_runs[0][3] = 3;
+    final_game.inning_runs[1][6] = 1;
+    final_game.runs0 = 3;
+    final_game.runs1 = 1;
+    auto update = std::make_unique<SCORE_UPDATE>();
+    update->text.set("THR: A two-run double to left.");
+    update->first_team = database.get_team(3);
+    update->second_team = database.get_team(4);
+    update->first_team_runs = 2;
+    update->game_type = 2;
+    update->flag = 1;
+    update->league_id = LEAGUE_ID;
+    world().score_updates.add(std::move(update));
+    app_state.current_league_id = LEAGUE_ID;
+    page->rebuild_with_view(GAME_VIEW_NETWORK, 0);
+    manager.install_area_pages(AREA_LIVE_GAME);
+    for (int i = 0; i < 10; ++i) {
+        manager.frame();
+        pump_messages();
+    }
+    page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    WM_SCREEN_OBJECT *content = page->frame->content();
+    report("network_content " + rect(content));
+    WM_SCREEN_OBJECT *view = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(content->child_list().last));
+    for (LLIST_NODE *node = view->child_list().first; node; node = node->next)
+        if (auto *grid = dynamic_cast<WM_GRID *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
+            report("cards " + rect(grid));
+            for (int column : {0, 2})
+                if (WM_SCREEN_OBJECT *holder = grid->get_cell_object(0, column); holder && holder->child_list().first)
+                    report("card" + std::to_string(column) + " "
+                           + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(holder->child_list().first))));
+            break;
+        }
+    report("network ready");
+    wait_for_parent(manager, "fourth seen");
+    world().games_in_progress.clear();
 }
 
 TEST_F(GamePageWindow, ChildRunsTheGamePage)
@@ -189,6 +282,12 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const std::vector<uint32_t> pre_game =
         report.shot_when(is_ready && report.wait_for("pregame ready"), server);
     report.tell("second seen");
+    const std::vector<uint32_t> team_stats =
+        report.shot_when(is_ready && report.wait_for("stats ready"), server);
+    report.tell("third seen");
+    const std::vector<uint32_t> network =
+        report.shot_when(is_ready && report.wait_for("network ready"), server);
+    report.tell("fourth seen");
     const int status = report.end_child(child);
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
@@ -198,7 +297,9 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     // The window as PPM files for a person to look at.
     if (const char *dump = std::getenv("KVRN_GAME_PAGE_SHOT_DUMP")) {
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
-            {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game}};
+            {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game},
+            {std::string(dump) + ".stats.ppm", &team_stats},
+            {std::string(dump) + ".network.ppm", &network}};
         for (const auto &[name, shot] : shots)
             save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
     }
@@ -254,6 +355,49 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     EXPECT_NE(at(pre_game, 600, WINDOW_HEIGHT - 2), GAME_BAR);
     EXPECT_EQ(at(pre_game, 2, 2), ACCENT);
     (void)PANEL;
+
+    // "Options & Preview": the options panel (W - 6) / 4 + 50 wide on the
+    // left, the two lineup boxes stacked right of it; "Team Stats": the two
+    // statistics boxes side by side. Each holds lettering.
+    ASSERT_FALSE(team_stats.empty());
+    const RECT content = rect_of(lines, "options_content");
+    const int panel = (content.width - 6) / 4 + 50;
+    const RECT options = rect_of(lines, "options0"), top_box = rect_of(lines, "options1"),
+               bottom_box = rect_of(lines, "options2");
+    EXPECT_EQ(options.x, content.x);
+    EXPECT_EQ(options.width, panel + 1);
+    EXPECT_EQ(top_box.x, content.x + panel + 2);
+    EXPECT_EQ(top_box.y, content.y);
+    EXPECT_EQ(top_box.height, (content.height - 2) / 2 + 1);
+    EXPECT_EQ(bottom_box.y, top_box.y + top_box.height + 1);
+    EXPECT_EQ(bottom_box.x + bottom_box.width, content.x + content.width);
+    EXPECT_EQ(bottom_box.y + bottom_box.height, content.y + content.height);
+    for (const RECT &box : {options, top_box, bottom_box})
+        EXPECT_GT(pixels_unlike(pre_game, box, at(pre_game, box.x + box.width - 3, box.y + box.height - 3)), 500);
+    const RECT stats_content = rect_of(lines, "stats_content");
+    const RECT left_box = rect_of(lines, "stats1"), right_box = rect_of(lines, "stats2");
+    const int box_width = (stats_content.width - panel) / 2 - 2;
+    EXPECT_EQ(left_box.x, stats_content.x + panel + 2);
+    EXPECT_EQ(left_box.width, box_width + 1);
+    EXPECT_EQ(right_box.x, left_box.x + left_box.width + 1);
+    EXPECT_EQ(left_box.y, right_box.y);
+    EXPECT_EQ(left_box.height, stats_content.height);
+    for (const RECT &box : {left_box, right_box})
+        EXPECT_GT(pixels_unlike(team_stats, box, at(team_stats, box.x + box.width - 3, box.y + box.height - 3)), 500);
+
+    // "RUV Network": the 986-pixel card grid centred in the view, a live
+    // card and a final beside it, each 480 x 170 and lettered.
+    ASSERT_FALSE(network.empty());
+    const RECT network_content = rect_of(lines, "network_content"), cards = rect_of(lines, "cards");
+    EXPECT_EQ(cards.width, 986);
+    EXPECT_EQ(cards.x - network_content.x, (network_content.width - 986) / 2);
+    const RECT live = rect_of(lines, "card0"), final_card = rect_of(lines, "card2");
+    for (const RECT &card : {live, final_card}) {
+        EXPECT_EQ(card.width, 480);
+        EXPECT_EQ(card.height, 170);
+        EXPECT_GT(pixels_unlike(network, card, at(network, card.x + 200, card.y + 150)), 800);
+    }
+    EXPECT_EQ(final_card.x - live.x, 480 + 8);   // the 8-pixel column between
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/score_cards.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/situation_box.h"
 #include "pages/live_game/views/widget_layout.h"
@@ -132,6 +133,7 @@ void add_update_row(WM_GRID *grid, int row, const SCORE_UPDATE &update)
                   long_to_ordinal_text(update.game_type), ALIGN_LEFT);
     auto *text = new HYPER_TEXT("SCORE", line->width - 102, 0);
     text->set_text(update.text.c_str());
+    text->link_handler = open_score_card_link;
     text->x = 102;
     text->y = std::max(0, (line->height - text->content_height()) / 2);
     line->add_child(text, true);
@@ -178,8 +180,9 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
     bool added = false;
     auto add_card = [&](WM_SCRIPT *card) {
         grid->set_row_height(CARD_ROW);
-        if (!grid->set_cell(1, row++, card))
-            delete card;
+        WM_SCREEN_OBJECT *held = hold_card(card);
+        if (!grid->set_cell(1, row++, held))
+            delete held;
         add_spacer(grid, 1, row++);
         added = true;
     };
