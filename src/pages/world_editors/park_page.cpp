@@ -300,11 +300,12 @@ int PARK_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         mark_area_changed();
         return PMC_NOTHING;
     case PP_SHOW_IN_GOOGLE_EARTH:
-        // The placemark file has no writer yet: nothing is written or opened.
-        return PMC_NOTHING;
+        return show_in_google_earth();
     default:
         break;
     }
+    if (command >= PP_EXPORT_PARK && command <= PP_EXPORT_ALL_OK)
+        return handle_files(command);
     if (command >= PP_TEMPERATURE && command <= PP_REIMPORT_WEATHER_OK)
         return handle_weather(source, command, extra);
     return handle_profile(source, command, extra);

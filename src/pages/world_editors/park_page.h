@@ -8,6 +8,7 @@
 #include "ui/game/page_base.h"
 
 class DATA_DEVICE;
+class DIALOG_BASE;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PARK;
@@ -43,8 +44,9 @@ enum PARK_PAGE_COMMAND : int32_t {
     PP_REIMPORT_WEATHER = 45, PP_REIMPORT_WEATHER_OK = 46,
     PP_ADD_PARK = 47,
     PP_RESET_COORDINATES = 49,
-    PP_EXPORT_PARK = 52, PP_IMPORT_PARK = 55, PP_AUTO_IMPORT_PARK = 58, PP_AUTO_IMPORT_ALL = 61,
-    PP_EXPORT_ALL = 64,
+    PP_EXPORT_PARK = 52, PP_EXPORT_PARK_OK = 53, PP_IMPORT_PARK = 55, PP_IMPORT_PARK_LOAD = 56,
+    PP_AUTO_IMPORT_PARK = 58, PP_AUTO_IMPORT_ALL = 61, PP_AUTO_IMPORT_ALL_SELECT = 62,
+    PP_EXPORT_ALL = 64, PP_EXPORT_ALL_OK = 65,
     PP_COPY_COORDINATES = 67, PP_PASTE_COORDINATES = 68,
     PP_PICTURE_SET = 69,
     PP_LATITUDE = 70, PP_LONGITUDE = 71,
@@ -91,9 +93,15 @@ private:
     void create_selector_only_view();
     int handle_profile(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int handle_weather(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int handle_files(int32_t command);
+    int show_in_google_earth();
     void ask(const char *text, int32_t ok_command);
     void randomize_park();
     int add_park();
 };
+
+// The file or folder chooser of the Import / Export menu while it is open.
+extern DIALOG_BASE *park_page_file_chooser;
+constexpr int32_t PARK_EXPORT_HELP = 30000088, PARK_IMPORT_HELP = 30000089;
 
 WM_PAGE_BASE *make_park_page(PAGE_MANAGER *manager, PAGE_LINK &link);

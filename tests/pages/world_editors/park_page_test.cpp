@@ -261,6 +261,43 @@ TEST_F(ParkPageTest, WeatherRecordsCopyWithoutTheWindDirectionAndNationsSortBySh
     EXPECT_STREQ(world().get_nation(206)->name.c_str(), "United States");
 }
 
+TEST_F(ParkPageTest, ExportAndAutoImportFollowThePark)
+{
+    PARK *park = add_park("Field");
+    park->capacity = 32000;
+    FOLDER exports("$MYCUSTDATA");
+    ASSERT_TRUE(exports.enter_subfolder("import_export", true));
+    database->import_export_folder = std::make_unique<FOLDER>(exports);
+    PARK_PAGE *page = show();
+    clear_boxes();
+    page->handle(nullptr, PP_EXPORT_PARK_OK, 0);   // no picture folder yet
+    EXPECT_EQ(last_box(), "Could not copy ballpark pictures.");
+    FOLDER ballparks("$MYCUSTDATA");
+    ASSERT_TRUE(ballparks.enter_subfolder("ballparks", true));
+    page->handle(nullptr, PP_EXPORT_PARK, 0);
+    frames();
+    EXPECT_EQ(last_box(), std::string("The ballpark will be saved as: ") + exports.file_path("Field.prk")
+                              + " and the two ballpark images will be copied to the same location. Proceed?");
+    clear_boxes();
+    page->handle(nullptr, PP_EXPORT_PARK_OK, 0);
+    EXPECT_TRUE(exports.file_exists("Field.prk"));
+    EXPECT_EQ(last_box(), std::string("File saved as:\n") + exports.file_path("Field.prk"));
+
+    // The auto-import looks in "ballparks" under the park's current name.
+    ASSERT_TRUE(exports.copy_file("Field.prk", ballparks, "Renamed.prk"));
+    park->name.set("Renamed");
+    park->capacity = 1;
+    clear_boxes();
+    EXPECT_EQ(page->handle(nullptr, PP_AUTO_IMPORT_PARK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(last_box(), "Import complete!");
+    EXPECT_EQ(park->capacity, 32000);
+    EXPECT_STREQ(park->name.c_str(), "Field");
+    EXPECT_EQ(park->park_id, 1);
+    clear_boxes();
+    page->handle(nullptr, PP_AUTO_IMPORT_PARK, 0);   // now named Field again: no such file there
+    EXPECT_EQ(last_box(), std::string("The import failed. Could not find file ") + ballparks.file_path("Field.prk"));
+}
+
 TEST_F(ParkPageTest, PageLinkRoundTripsAndAFailedReadStillMakesThePage)
 {
     add_park("Field");
