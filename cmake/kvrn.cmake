@@ -25,6 +25,7 @@ set(KVRN_AREAS
     news:news
     setup:setup
     reports:reports
+    export:export
     tables:tables
     panels:panels
     dialogs:dialogs

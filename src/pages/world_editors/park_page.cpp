@@ -135,7 +135,7 @@ bool PARK_PAGE::create_page(PAGE_MANAGER *)
             break;
         case PARK_TAB_PICTURES:
         case PARK_TAB_BALL_LOCATIONS:
-            create_selector_only_view();
+            create_coordinates_view(tab_id == PARK_TAB_BALL_LOCATIONS);
             break;
         default:
             create_profile_view();
@@ -231,18 +231,6 @@ int PARK_PAGE::add_park_selector(WM_GRID *grid, int row)
     return row;
 }
 
-void PARK_PAGE::create_selector_only_view()
-{
-    // The picture tabs belong with the coordinates editor; until it is here
-    // they show the selector alone.
-    WM_SCREEN_OBJECT *content = frame->content();
-    left_grid = WM_GRID::WM_GRID_simple(style("GRID"), 0, 0, std::max(1, content->width - 643), 41, 1, nullptr, 2,
-                                        style("TABLE_SCROLLBAR"))
-                    .release();
-    add_park_selector(left_grid, 0);
-    content->add_child(left_grid, true);
-}
-
 int PARK_PAGE::monitor()
 {
     const int code = PAGE_BASE::monitor();
@@ -300,11 +288,15 @@ int PARK_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         mark_area_changed();
         return PMC_NOTHING;
     case PP_SHOW_IN_GOOGLE_EARTH:
-        // The placemark file has no writer yet: nothing is written or opened.
-        return PMC_NOTHING;
+        return show_in_google_earth();
     default:
         break;
     }
+    if (command >= PP_EXPORT_PARK && command <= PP_EXPORT_ALL_OK)
+        return handle_files(command);
+    if ((command >= PP_DAY_PICTURE && command <= PP_ASSIGN_COORDINATES_OK) || command == PP_RESET_COORDINATES
+        || command == PP_COPY_COORDINATES || command == PP_PASTE_COORDINATES)
+        return handle_coordinates(source, command, extra);
     if (command >= PP_TEMPERATURE && command <= PP_REIMPORT_WEATHER_OK)
         return handle_weather(source, command, extra);
     return handle_profile(source, command, extra);

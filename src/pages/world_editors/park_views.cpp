@@ -165,6 +165,7 @@ void PARK_PAGE::create_profile_view()
         grid->set_cell(2, row++, new_edit(PP_WALL_HEIGHT, std::to_string(park->wall_heights[direction]), direction));
     }
     content->add_child(grid, true);
+    add_picture_area(right + 3, false);
 }
 
 void PARK_PAGE::create_weather_view()

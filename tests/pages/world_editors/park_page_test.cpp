@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,93 @@ TEST_F(ParkPageTest, WeatherRecordsCopyWithoutTheWindDirectionAndNationsSortBySh
     EXPECT_STREQ(world().get_nation_at(0)->short_name.c_str(), "Aruba");
     EXPECT_STREQ(world().get_nation(7)->name.c_str(), "Canada");
     EXPECT_STREQ(world().get_nation(206)->name.c_str(), "United States");
+}
+
+TEST_F(ParkPageTest, ExportAndAutoImportFollowThePark)
+{
+    PARK *park = add_park("Field");
+    park->capacity = 32000;
+    FOLDER exports("$MYCUSTDATA");
+    ASSERT_TRUE(exports.enter_subfolder("import_export", true));
+    database->import_export_folder = std::make_unique<FOLDER>(exports);
+    PARK_PAGE *page = show();
+    clear_boxes();
+    page->handle(nullptr, PP_EXPORT_PARK_OK, 0);   // no picture folder yet
+    EXPECT_EQ(last_box(), "Could not copy ballpark pictures.");
+    FOLDER ballparks("$MYCUSTDATA");
+    ASSERT_TRUE(ballparks.enter_subfolder("ballparks", true));
+    page->handle(nullptr, PP_EXPORT_PARK, 0);
+    frames();
+    EXPECT_EQ(last_box(), std::string("The ballpark will be saved as: ") + exports.file_path("Field.prk")
+                              + " and the two ballpark images will be copied to the same location. Proceed?");
+    clear_boxes();
+    page->handle(nullptr, PP_EXPORT_PARK_OK, 0);
+    EXPECT_TRUE(exports.file_exists("Field.prk"));
+    EXPECT_EQ(last_box(), std::string("File saved as:\n") + exports.file_path("Field.prk"));
+
+    // The auto-import looks in "ballparks" under the park's current name.
+    ASSERT_TRUE(exports.copy_file("Field.prk", ballparks, "Renamed.prk"));
+    park->name.set("Renamed");
+    park->capacity = 1;
+    clear_boxes();
+    EXPECT_EQ(page->handle(nullptr, PP_AUTO_IMPORT_PARK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(last_box(), "Import complete!");
+    EXPECT_EQ(park->capacity, 32000);
+    EXPECT_STREQ(park->name.c_str(), "Field");
+    EXPECT_EQ(park->park_id, 1);
+    clear_boxes();
+    page->handle(nullptr, PP_AUTO_IMPORT_PARK, 0);   // now named Field again: no such file there
+    EXPECT_EQ(last_box(), std::string("The import failed. Could not find file ") + ballparks.file_path("Field.prk"));
+}
+
+TEST_F(ParkPageTest, DropsMoveMarkersAndKeepBallLocationsOnThePicture)
+{
+    PARK *park = add_park("Field");
+    park->day.ball_x[5] = 20;
+    park->day.batter_left_x = 20;
+    PARK_PAGE *page = show(1, PARK_TAB_BALL_LOCATIONS);
+    ASSERT_NE(page->picture_overlay, nullptr);
+    page->handle_player_drop(nullptr, page->picture_overlay, 0, PARK_DRAG_BALL + 5, 0, -30, 4);
+    EXPECT_EQ(park->day.ball_x[5], 0);
+    EXPECT_EQ(park->day.ball_y[5], 4);
+    page->handle_player_drop(nullptr, page->picture_overlay, 0, PARK_DRAG_LEFTY, 0, -30, 0);
+    EXPECT_EQ(park->day.batter_left_x, -10);
+    page->handle_player_drop(nullptr, nullptr, 0, PARK_DRAG_LEFTY, 0, -30, 0);   // not on the picture
+    EXPECT_EQ(park->day.batter_left_x, -10);
+    EXPECT_STREQ(ball_location_name(78), "HP");
+    EXPECT_STREQ(ball_location_name(87), "UNKNOWN");
+}
+
+TEST_F(ParkPageTest, CoordinateSetsCopyBetweenDayAndNightAndResetTogether)
+{
+    PARK *park = add_park("Field");
+    park->night.positions_x[6] = 333;
+    park->night.ball_y[95] = 77;   // beyond the named codes, carried along
+    PARK_PAGE *page = show(1, PARK_TAB_PICTURES);
+    page->picture_set = 1;
+    page->handle(nullptr, PP_COPY_COORDINATES, 0);
+    EXPECT_TRUE(page->clipboard_filled);
+    page->picture_set = 0;
+    page->handle(nullptr, PP_PASTE_COORDINATES, 0);
+    EXPECT_EQ(park->day.positions_x[6], 333);
+    EXPECT_EQ(park->day.ball_y[95], 77);
+
+    WM_TEXT_EDIT empty(0, nullptr, nullptr, 0, 0, 50, 50, "");
+    page->handle(&empty, PP_PLAYER_X, 6);
+    EXPECT_EQ(park->day.positions_x[6], 0);
+    WM_TEXT_EDIT typed(0, nullptr, nullptr, 0, 0, 50, 50, "-12");
+    page->handle(&typed, PP_PLAYER_Y, 21);
+    EXPECT_EQ(park->day.batter_left_y, -12);
+
+    page->picture_set = 1;
+    page->handle(nullptr, PP_RESET_COORDINATES, 0);
+    EXPECT_EQ(std::memcmp(&park->day, &park->night, sizeof park->day), 0);
+    EXPECT_NE(park->day.positions_x[6], 0);
+
+    PARK *other = add_park("Other");
+    EXPECT_EQ(page->handle(nullptr, PP_ASSIGN_COORDINATES_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(std::memcmp(&other->day, &park->day, sizeof park->day), 0);
+    EXPECT_EQ(std::memcmp(&other->night, &park->night, sizeof park->night), 0);
 }
 
 TEST_F(ParkPageTest, PageLinkRoundTripsAndAFailedReadStillMakesThePage)

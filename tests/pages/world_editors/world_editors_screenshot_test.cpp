@@ -49,6 +49,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 
 namespace fs = std::filesystem;
@@ -333,6 +334,20 @@ void run_pages(const std::string &home_path)
            std::to_string(park_weather->right_grid->get_row_count()));
     report("weather");
     wait_for_parent("weather seen");
+
+    // Pictures & Coordinates, then Ball Locations, on the default points.
+    shot_world.database.parks.get(0)->reset_coordinates(false);
+    for (int32_t tab : {PARK_TAB_PICTURES, PARK_TAB_BALL_LOCATIONS}) {
+        auto *pictures = new PARK_PAGE(&manager, 1, tab, 0);
+        pictures->install_content_page(1);
+        manager.install_area_pages(AREA_CONTENT);
+        frames(15);
+        const std::string stage = tab == PARK_TAB_PICTURES ? "pictures" : "locations";
+        report(stage + "_rows " + std::to_string(pictures->left_grid->get_row_count()));
+        report_rect(stage + "_overlay", pictures->picture_overlay);
+        report(stage);
+        wait_for_parent((stage + " seen").c_str());
+    }
     report("end");
 }
 
@@ -374,7 +389,8 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     const char *const stages[][2] = {{"structure", "structure seen"}, {"menu", "menu seen"},
                                      {"season", "season seen"},       {"nation", "nation seen"},
                                      {"editor", "editor seen"},       {"park", "park seen"},
-                                     {"weather", "weather seen"}};
+                                     {"weather", "weather seen"},     {"pictures", "pictures seen"},
+                                     {"locations", "locations seen"}};
     for (const auto &stage : stages) {
         if (is_ready && report.wait_for(stage[0]))
             shots.push_back(report.shot_when(true, server));
@@ -383,7 +399,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     const int status = report.end_child(child);
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), 7u) << lines;
+    ASSERT_EQ(shots.size(), 9u) << lines;
     if (const char *dump = std::getenv("KVRN_WORLD_EDITORS_SHOT_DUMP"))
         for (size_t n = 0; n < shots.size(); ++n)
             save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
@@ -437,6 +453,21 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     EXPECT_GE(weather_right.x, weather_left.x + weather_left.width + 2);
     EXPECT_GT(colours_in(shots[6], sw, left, top, weather_left), 4);
     EXPECT_GT(colours_in(shots[6], sw, left, top, weather_right), 4);
+
+    // The picture tabs: the player grid's 22 rows and the 95 of the ball
+    // locations, each beside a 640 x 480 picture area with its markers or
+    // squares drawn on it.
+    EXPECT_NE(lines.find("pictures_rows 22\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("locations_rows 95\n"), std::string::npos) << lines;
+    for (const char *stage : {"pictures_overlay", "locations_overlay"}) {
+        const RECT overlay = rect_of(lines, stage);
+        EXPECT_EQ(overlay.width, 640) << stage;
+        EXPECT_EQ(overlay.height, 480) << stage;
+        EXPECT_LE(overlay.x + overlay.width, WINDOW_WIDTH) << stage;
+    }
+    const RECT marks = rect_of(lines, "pictures_overlay");
+    EXPECT_GT(colours_in(shots[7], sw, left, top, marks), 8);
+    EXPECT_GT(changed_in(shots[7], shots[8], sw, left, top, marks), 1000);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
