@@ -146,7 +146,7 @@ int SAVE_QUICKSTART_DIALOG::save()
     }
     FOLDER source;
     if (!league->save_database(false) || !league->open_league_folder(&source)) {
-        quickstarts.remove_subfolder(folder_name.c_str(), true);
+        delete_folder_tree(quickstarts, folder_name.c_str(), true);
         show_error("The game could not be saved, so no quickstart game was made.", FOLDER_HELP);
         return PMC_NOTHING;
     }
@@ -154,7 +154,7 @@ int SAVE_QUICKSTART_DIALOG::save()
     const bool copied = copy_tree(source, target, false, true);
     close_progress_bar_dialog();
     if (!copied || !write_description(target, description)) {
-        quickstarts.remove_subfolder(folder_name.c_str(), true);
+        delete_folder_tree(quickstarts, folder_name.c_str(), true);
         show_error("The quickstart game could not be written.", FOLDER_HELP);
         return PMC_NOTHING;
     }
