@@ -23,6 +23,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/tar_file.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,11 @@ protected:
         if (app_state.database && app_state.database != &league)
             delete_league_database(app_state.database);
         app_state.database = &league;
+        // A league loaded here leaves its name as the current league's;
+        // the next test's home must not see it.
+        app_state.current_league_folder_name.clear();
+        app_state.recent_page_links.clear();
+        app_state.bookmark_page_links.clear();
         reset_platform_state();
     }
     static std::string root(const char *symbolic)
@@ -157,6 +163,39 @@ TEST_F(LoadQuickstartDialogTest, AFailedSaveKeepsTheLoadedLeagueAndLeavesNoNewFo
     EXPECT_EQ(app_state.database, unsaved);
     EXPECT_FALSE(fs::exists(saved_games() + "/Fresh.lg"));
     unsaved->initialized = 0;
+}
+
+TEST_F(LoadQuickstartDialogTest, AnArchiveWithEntriesOutsideItsTargetUnpacksNothingThere)
+{
+    // "../x" and an absolute path (inside the test home, so a broken reader
+    // could do no harm) beside a harmless entry.
+    const std::string entry = quickstarts() + "/Evil.quick";
+    fs::create_directories(entry);
+    write_file_text(entry + "/description.txt", "Climbs out.\n");
+    write_file_text(entry + "/x", "payload");
+    FOLDER entry_folder;
+    ASSERT_TRUE(entry_folder.set_from_existing_path(entry.c_str()));
+    const std::string outside = home.path() + "/outside";
+    {
+        TAR_FILE tar;
+        ASSERT_TRUE(tar.create_archive("Evil.quick.tar", entry_folder));
+        ASSERT_TRUE(tar.add_file("..", "x", entry_folder));
+        ASSERT_TRUE(tar.add_file(outside.c_str(), "x", entry_folder));
+        ASSERT_TRUE(tar.finish_archive());
+        ASSERT_TRUE(tar.close());
+    }
+    fs::remove(entry + "/x");
+    app_state.database = nullptr;
+    dialog = new LOAD_QUICKSTART_DIALOG;
+    ASSERT_EQ(dialog->entries(), std::vector<std::string>{"Evil.quick"});
+    act(dialog, 0);
+    dialog->setup();
+    ASSERT_TRUE(dialog->is_valid());
+    dialog->game_name = "Evil";
+    EXPECT_FALSE(dialog->create_game());
+    EXPECT_FALSE(fs::exists(saved_games() + "/x"));
+    EXPECT_FALSE(fs::exists(outside + "/x"));
+    EXPECT_EQ(app_state.database, nullptr);   // nothing was loaded
 }
 
 } // namespace
