@@ -125,7 +125,7 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int list_bottom = holder->height / 2;
     list_grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), list_bottom, ROW_HEIGHT, 1, nullptr,
-                            style("GRID_DEFAULT_FIXED_TOP"), style("TABLE_SCROLLBAR"));
+                            style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
     list_grid->set_cell_text(0, 0, "Select a Quickstart Game", style("PANEL_PROFILE_TITLE"));
     if (selected < 0)
         for (size_t i = 0; i < entry_names.size(); ++i)
@@ -148,7 +148,7 @@ bool LOAD_QUICKSTART_DIALOG::setup()
                 && (entry.file_exists(WORLD_FILE_NAME) || entry.file_exists((name + ".tar").c_str()));
     }
     bottom_grid = new WM_GRID(0, list_bottom + 4, std::max(1, holder->width - 2), std::max(list_bottom + 24, holder->height - 2),
-                              ROW_HEIGHT, 2, nullptr, style("GRID_DEFAULT_FIXED_TOP"), style("TABLE_SCROLLBAR"));
+                              ROW_HEIGHT, 2, nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
     bottom_grid->set_cell_text(0, 0, "Enter Name for the Game:", style("PANEL_PROFILE_TITLE"));
     name_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                  LOAD_QUICKSTART_NAME_LENGTH, game_name.c_str(), LOAD_QUICKSTART_NAME);

@@ -54,6 +54,8 @@ public:
     WM_BUTTON *create_button() const { return create_control; }
     WM_TEXT_EDIT *name_field() const { return name_edit; }
     ADD_MANAGER_DIALOG *manager_dialog() const;
+    WM_GRID *entry_grid() const { return list_grid; }
+    HYPER_TEXT *description_label() const { return description_text; }
 
 private:
     void read_entries();

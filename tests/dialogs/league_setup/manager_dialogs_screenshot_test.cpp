@@ -1,6 +1,7 @@
 // manager_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024
 // x 768 shows the add-manager dialog of a new game with a typed password,
-// then the select-manager dialog over a small league. Each picture is
+// the select-manager dialog over a small league, then the quick-start
+// chooser. Each picture is
 // written beside the test program (manager_dialog_<name>.png) and checked
 // where the child says its rows and fields stand. Skipped where Xvfb or
 // the X tools are missing.
@@ -19,6 +20,8 @@
 
 #include "app/app_state.h"
 #include "app/start_page.h"
+#include "dialogs/game/load_quickstart_dialog.h"
+#include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "model/people/human_manager.h"
@@ -35,6 +38,7 @@
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/text_edit.h"
@@ -45,7 +49,8 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 const char *const WINDOW_TITLE = "KVRN 13 manager dialogs test";
-const char *const NAMES[] = {"add_manager", "select_manager"};
+const char *const NAMES[] = {"add_manager", "select_manager", "quickstart"};
+constexpr int PICTURE_COUNT = 3;
 
 std::string report_path;
 
@@ -134,6 +139,29 @@ void run_dialogs()
     shown(NAMES[1]);
     remove_dialog_from_screen(page->area_root(), select, true);
     frames(3);
+
+    FOLDER custom;
+    custom.set_path("$MYCUSTDATA", true);
+    const std::string games = custom.native_path(QUICKSTART_FOLDER_NAME);
+    fs::create_directories(games + "/Majors.quick");
+    fs::create_directories(games + "/Download Only.quick");
+    std::ofstream(games + "/Majors.quick/world.dat") << "x";
+    std::ofstream(games + "/Majors.quick/description.txt") << "Thirty teams in two leagues.\nA full season.\n";
+    std::ofstream(games + "/Download Only.quick/description.txt") << "Needs a download.\n";
+    auto *quickstart = new LOAD_QUICKSTART_DIALOG;
+    page->open_dialog(quickstart, false);
+    quickstart->show(true);
+    frames(15);
+    report("entries " + rect(quickstart->entry_grid()));
+    report("title " + rect(quickstart->entry_grid()->get_cell_object(0, 0)));
+    report("name " + rect(quickstart->name_field()));
+    report("entry0 " + rect(quickstart->entry_grid()->get_cell_object(1, 0)));
+    report("entry1 " + rect(quickstart->entry_grid()->get_cell_object(2, 0)));
+    report("description " + rect(quickstart->description_label()));
+    report("create " + rect(quickstart->create_button()));
+    shown(NAMES[2]);
+    remove_dialog_from_screen(page->area_root(), quickstart, true);
+    frames(3);
     report("end");
 }
 
@@ -178,9 +206,9 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "ManagerDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_MANAGER_DIALOGS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
-    IMAGE pictures[2];
+    IMAGE pictures[PICTURE_COUNT];
     bool all_shown = true;
-    for (int index = 0; index < 2; ++index) {
+    for (int index = 0; index < PICTURE_COUNT; ++index) {
         const std::string name = NAMES[index];
         int left = -1, top = -1;
         const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
@@ -216,6 +244,20 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row0")), 20) << lines;
     EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row1")), 20) << lines;
     EXPECT_LT(rect_of(lines, "row0").y, rect_of(lines, "row1").y) << lines;
+    // The quick-start list with both entries, the chosen one's description
+    // and "Create Game".
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "entry0")), 20) << lines;
+    // The chosen entry, light text on the accent colour.
+    int accent = 0;
+    const RECT chosen = rect_of(lines, "entry1");
+    for (int py = chosen.y; py < chosen.y + chosen.height; ++py)
+        for (int px = chosen.x; px < chosen.x + chosen.width; ++px)
+            accent += ((*pictures[2].pixel_address(px, py) >> 16) & 0xFF) < 0x80;
+    EXPECT_GT(accent, 100) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "title")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "description")), 100) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "create")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
