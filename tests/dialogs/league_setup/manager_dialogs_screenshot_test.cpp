@@ -1,0 +1,264 @@
+// manager_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024
+// x 768 shows the add-manager dialog of a new game with a typed password,
+// the select-manager dialog over a small league, then the quick-start
+// chooser. Each picture is
+// written beside the test program (manager_dialog_<name>.png) and checked
+// where the child says its rows and fields stand. Skipped where Xvfb or
+// the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/game/load_quickstart_dialog.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
+#include "dialogs/league_setup/select_manager_dialog.h"
+#include "model/people/human_manager.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/screenshot_report.h"
+#include "support/season_league.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+#include "ui/toolkit/text_edit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 manager dialogs test";
+const char *const NAMES[] = {"add_manager", "select_manager", "quickstart"};
+constexpr int PICTURE_COUNT = 3;
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    if (object)
+        text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    else
+        text << "0 0 0 0";
+    return text.str();
+}
+
+int ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+{
+    return 0;
+}
+
+void run_dialogs()
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1,
+                                             .teams_per_division = 4, .games_per_team = 162, .seed = 1822});
+    PAGE_MANAGER manager;
+    auto *page = new START_PAGE(&manager);
+    page->install_content_page();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    auto shown = [&](const std::string &name) {
+        report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    };
+    frames(10);
+    // A game just made: no manager yet, so the dialog makes the user's.
+    app_state.database->clear_human_managers();
+    app_state.database->active_human_manager = nullptr;
+    auto *add = new ADD_MANAGER_DIALOG(true, app_state.database, "Set Up Your Manager", "OK", 0, 1, "Cancel", 0, 2,
+                                       ignore_press);
+    page->open_dialog(add, false);
+    add->show(true);
+    if (!add->password_field(false) || !add->password_field(true)) {
+        report("no password rows");
+        return;
+    }
+    add->password_field(false)->set_text("secret");
+    add->password_field(true)->set_text("secret");
+    frames(15);
+    report("form " + rect(add->form_grid()));
+    report("list " + rect(add->list_grid()));
+    report("first_name " + rect(add->first_name_field()));
+    report("password " + rect(add->password_field(false)));
+    report("confirmation " + rect(add->password_field(true)));
+    shown(NAMES[0]);
+    add->commit_manager_changes();
+    remove_dialog_from_screen(page->area_root(), add, true);
+    frames(3);
+
+    HUMAN_MANAGER *second = nullptr;
+    {
+        auto made = std::make_unique<HUMAN_MANAGER>();
+        made->team_id = league.team_ids[1];
+        second = made.get();
+        app_state.database->add_human_manager(std::move(made));
+        second->set_first_name(app_state.database, "Bea");
+        second->set_last_name(app_state.database, "Adams");
+    }
+    auto *select = new SELECT_MANAGER_DIALOG(false);
+    page->open_dialog(select, false);
+    select->show(true);
+    frames(15);
+    report("managers " + rect(select->manager_grid()));
+    report("row0 " + rect(select->manager_grid()->get_cell_object(0, 1)));
+    report("row1 " + rect(select->manager_grid()->get_cell_object(1, 1)));
+    report("choose " + rect(select->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+    shown(NAMES[1]);
+    remove_dialog_from_screen(page->area_root(), select, true);
+    frames(3);
+
+    FOLDER custom;
+    custom.set_path("$MYCUSTDATA", true);
+    const std::string games = custom.native_path(QUICKSTART_FOLDER_NAME);
+    fs::create_directories(games + "/Majors.quick");
+    fs::create_directories(games + "/Download Only.quick");
+    std::ofstream(games + "/Majors.quick/world.dat") << "x";
+    std::ofstream(games + "/Majors.quick/description.txt") << "Thirty teams in two leagues.\nA full season.\n";
+    std::ofstream(games + "/Download Only.quick/description.txt") << "Needs a download.\n";
+    auto *quickstart = new LOAD_QUICKSTART_DIALOG;
+    page->open_dialog(quickstart, false);
+    quickstart->show(true);
+    frames(15);
+    report("entries " + rect(quickstart->entry_grid()));
+    report("title " + rect(quickstart->entry_grid()->get_cell_object(0, 0)));
+    report("name " + rect(quickstart->name_field()));
+    report("entry0 " + rect(quickstart->entry_grid()->get_cell_object(1, 0)));
+    report("entry1 " + rect(quickstart->entry_grid()->get_cell_object(2, 0)));
+    report("description " + rect(quickstart->description_label()));
+    report("create " + rect(quickstart->create_button()));
+    shown(NAMES[2]);
+    remove_dialog_from_screen(page->area_root(), quickstart, true);
+    frames(3);
+    report("end");
+}
+
+TEST(ManagerDialogsScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_MANAGER_DIALOGS_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by ManagerDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_dialogs();
+    free_current_skin();
+}
+
+TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_manager_dialogs_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "ManagerDialogsScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_MANAGER_DIALOGS_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    IMAGE pictures[PICTURE_COUNT];
+    bool all_shown = true;
+    for (int index = 0; index < PICTURE_COUNT; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
+                                                  ("manager_dialog_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+    auto dark_in = [](IMAGE &picture, const RECT &r) {
+        int found = 0;
+        for (int py = std::max(0, r.y); py < std::min<int>(picture.height, r.y + r.height); ++py)
+            for (int px = std::max(0, r.x); px < std::min<int>(picture.width, r.x + r.width); ++px) {
+                const uint32_t p = *picture.pixel_address(px, py);
+                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
+            }
+        return found;
+    };
+    // The form's rows and the manager list; the typed name and both
+    // password fields show text (stars for the passwords).
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "form")), 1500) << lines;
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "list")), 200) << lines;
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "first_name")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[0], rect_of(lines, "confirmation")), 10) << lines;
+    // Two managers, each row with a name.
+    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row0")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[1], rect_of(lines, "row1")), 20) << lines;
+    EXPECT_LT(rect_of(lines, "row0").y, rect_of(lines, "row1").y) << lines;
+    // The quick-start list with both entries, the chosen one's description
+    // and "Create Game".
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "entry0")), 20) << lines;
+    // The chosen entry, light text on the accent colour.
+    int accent = 0;
+    const RECT chosen = rect_of(lines, "entry1");
+    for (int py = chosen.y; py < chosen.y + chosen.height; ++py)
+        for (int px = chosen.x; px < chosen.x + chosen.width; ++px)
+            accent += ((*pictures[2].pixel_address(px, py) >> 16) & 0xFF) < 0x80;
+    EXPECT_GT(accent, 100) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "title")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "description")), 100) << lines;
+    EXPECT_GT(dark_in(pictures[2], rect_of(lines, "create")), 10) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
