@@ -55,14 +55,16 @@ std::string read_stream(FILE *file)
     return text;
 }
 
-// The job's report without what the wall clock gives: the times of the
-// creation, of each month and of the end, and the folder's path.
+// The job's report without what the wall clock gives (the times of the
+// creation, of each month and of the end), the folder's path and the list
+// of links at their defaults, which tells of the program, not the year.
 std::string without_times(const std::string &report)
 {
     std::istringstream lines(report);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Created in ", 0) == 0 || line.rfind("Times: ", 0) == 0 || line.rfind("League folder: ", 0) == 0)
+        if (line.rfind("Created in ", 0) == 0 || line.rfind("Times: ", 0) == 0 || line.rfind("League folder: ", 0) == 0
+            || line.rfind("Links at their defaults: ", 0) == 0)
             continue;
         if (const size_t time = line.rfind("  ("); time != std::string::npos && line.back() == ')'
                                                  && line.find(" s)", time) != std::string::npos)
