@@ -15,6 +15,7 @@
 #include "news/news_links.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
+#include "pages/player_drop.h"
 #include "panels/player_list/player_list_settings.h"
 #include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
@@ -32,6 +33,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     UI_GAME_HOOKS hooks;
     hooks.real_time_simulation_step = step_loaded_world_real_time;
     hooks.page_creating = keep_or_clear_shortlist;
+    hooks.player_dropped = forward_player_drop;
     return hooks;
 }
 

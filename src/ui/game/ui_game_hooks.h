@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WM_PAGE_BASE;
 
@@ -30,6 +31,12 @@ struct UI_GAME_HOOKS {
     // A content page of that id is about to be built, and has been built.
     void (*page_creating)(int32_t page_id) = nullptr;
     void (*page_created)(WM_PAGE_BASE *page) = nullptr;
+    // A dragged player button was let go over target (null: nothing there):
+    // (button, target, player id, drag value, drag data, dx, dy), dx and dy
+    // the pointer's move since the press. Returns a page manager code; null
+    // changes nothing and the button snaps back.
+    int (*player_dropped)(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id,
+                          intptr_t value, intptr_t data, int dx, int dy) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

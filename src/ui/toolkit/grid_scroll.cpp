@@ -420,8 +420,9 @@ void WM_GRID::render()
         drawn = 1;
         show_pending = 0;
     }
+    // The fixed header shows at the top of the list as well as scrolled.
     const bool header = header_is_fixed() && first_shown_row > 0;
-    if (header)
+    if (header_is_fixed())
         for (const std::unique_ptr<WM_SCREEN_OBJECT> &object : rows[0]->cells)
             if (object)
                 object->render();
