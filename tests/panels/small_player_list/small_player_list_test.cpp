@@ -359,3 +359,33 @@ TEST_F(SmallPlayerListTest, TheScrollRowOutlivesThePanel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SmallPlayerListTest, LevelHintsSpareTheLowestAffiliate)
+{
+    // The fitting level from the top league's yardstick of 100: a value of
+    // 95 fits level 1, a value of 0 the lowest level.
+    major->allow_ghost_players = 1;
+    for (int16_t &grade : major->value_grade_table)
+        grade = 100;
+    LEAGUE *double_a = add_league(3, 1, LEAGUE_LEVEL_DOUBLE_A, "EL");
+    TEAM *larks = add_team("Larks", "LAR", double_a->league_id, 3);
+    larks->parent_team_id = hawks->team_id;
+    hawks->affiliate_team_ids[1] = larks->team_id;
+    ASSERT_TRUE(larks->is_lowest_affiliate());
+
+    struct CASE {
+        TEAM *team;
+        int value, hint;
+    };
+    for (const CASE &c : {CASE{owls, 0, -1}, CASE{larks, 0, 0}, CASE{larks, 95, 1}, CASE{owls, 60, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.team->abbr.c_str() << " value " << c.value);
+        PLAYER *listed = player("Max", "Moss", c.team);
+        listed->gm_values.overall_value = c.value;
+        EXPECT_EQ(suggest_roster_level_change(listed), c.hint);
+    }
+    EXPECT_EQ(suggest_roster_level_change(nullptr), 0);
+}
+
+}  // namespace
