@@ -1,15 +1,22 @@
 // world_lookups_bench.cpp - the world lookups the inner loops of every
 // subsystem make: leagues by id, nations by id and by name, the nation text
-// getters and the distance between two cities.
+// getters, the distance between two cities and the editors' city search.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "app/app_state.h"
+#include "dialogs/game/chooser_menus.h"
 #include "model/leagues/league.h"
+#include "model/people/person.h"
+#include "model/world/database.h"
+#include "model/world/state.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/text_edit.h"
 
 namespace {
 
@@ -116,5 +123,47 @@ void BM_CityDistance(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CityDistance);
+
+// The editors' city search over a nation of 50,000 cities: every third
+// name matches, so the walk stops at its cap of 101 matches and the menu
+// holds 103 items.
+void BM_CityChooserSearch(benchmark::State &state)
+{
+    DATABASE database("Bench.lg");
+    database.world = std::make_unique<WORLD>(&database);
+    WORLD &world = *database.world;
+    auto made = std::make_unique<NATION>();
+    made->id = 1;
+    made->name.set("Korvenia");
+    NATION *nation = made.get();
+    world.add_nation(std::move(made));
+    auto region = std::make_unique<STATE>();
+    region->id = 1;
+    region->name.set("North");
+    STATE *state_of_cities = region.get();
+    world.add_state(std::move(region), nation);
+    char name[32];
+    for (int32_t id = 1; id <= 50000; ++id) {
+        auto city = std::make_unique<CITY>();
+        city->id = id;
+        std::snprintf(name, sizeof name, id % 3 == 0 ? "Burg %d" : "Town %d", id);
+        city->name.set(name);
+        world.add_city(std::move(city), nation, state_of_cities);
+    }
+    app_state.database = &database;
+    WM_LIST_BOX menu(nullptr, nullptr, nullptr, 0, 0, 199, 19, nullptr, 0, 0);
+    WM_TEXT_EDIT field(0, nullptr, nullptr, 0, 0, 100, 50, "", 0);
+    PERSON person;
+    VOND_STRING search;
+    for (auto _ : state) {
+        search.set("burg");
+        fill_city_chooser_menu(&search, &person, nullptr, nation, &menu, &field);
+        benchmark::DoNotOptimize(menu.item_count());
+    }
+    state.counters["items"] = menu.item_count();
+    app_state.database = nullptr;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CityChooserSearch);
 
 }   // namespace

@@ -72,6 +72,7 @@ CONSTANTS = {
     'BOOKMARKS_DIALOG_WIDTH': 400, 'BOOKMARKS_DIALOG_HEIGHT': 400,
     'BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS': 2, 'BOOKMARKS_DIALOG_NUMBER_OF_ROWS': 10,
     'SELECT_FILE_DIALOG_WIDTH': 720,
+    'PREFERENCES_DIALOG_WIDTH': 760, 'PREFERENCES_DIALOG_HEIGHT': 720,
 }
 
 
@@ -346,6 +347,7 @@ def live_game_styles():
                                        ext=['grid_fix_top_row'], cells=(4, 4, 2, 2)),
         'GRID_TITLE_LEFT': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text'],
                                 gaps=(4, 4, 2, 2)),
+        'GRID_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), gaps=(4, 4, 2, 2)),
         'PANEL_PROFILE_LABEL': dict(fg=MUTED, font=BOLD, size=(12, 14),
                                     flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
         'HTML_INPUT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), flags=['draw_border']),
@@ -497,11 +499,10 @@ def profile_styles():
 def small_player_list_styles():
     """The compact organisation lists: their title and small cells, and the
     number in a rating bar's box."""
-    title = dict(fg=TEXT, font=BOLD, size=(11, 13), gaps=(2, 2, 1, 1))
+    title = dict(fg=TEXT, font=BOLD, size=(10, 12), gaps=(2, 2, 1, 1))
     small = dict(fg=TEXT, font=SANS, size=(11, 13), flags=['left_justify_text'], gaps=(2, 2, 0, 0))
     return {
-        'GRID_TITLE': title,
-        'GRID_TITLE_SMALL': dict(title, size=(10, 12)),
+        'GRID_TITLE_SMALL': title,
         'GRID_ENTRY_SMALL': small,
         'GRID_ENTRY_SMALL_RIGHT': dict(small, flags=['right_justify_text']),
         'VERDANA_WHITE_RATING_BAR': dict(fg=WHITE, font=BOLD, size=(10, 12), flags=['left_justify_text']),
@@ -699,6 +700,56 @@ def game_controls_styles():
     }
 
 
+def game_options_styles():
+    """The options panel and the previews on beige grids, the score cards
+    and the network view on the dark live-script face."""
+    line_light, line_dark = (0x4A, 0x56, 0x66), (0x02, 0x06, 0x0A)
+    return {
+        'GRID_TITLE_BEIGE': dict(fg=TEXT, font=BOLD, size=(11, 13), flags=['left_justify_text'],
+                                 gaps=(2, 2, 1, 1)),
+        'GRID_TITLE_BEIGE_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13),
+                                       flags=['right_justify_text'], gaps=(2, 2, 1, 1)),
+        'VERDANA_BLUE': dict(fg=ACCENT, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'VERDANA_BLACK': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
+        'VERDANA_BLACK_BOLD': dict(fg=TEXT, font=BOLD, size=(12, 14), flags=['left_justify_text']),
+        'VERDANA_WHITE_SMALL': dict(fg=WHITE, font=SANS, size=(10, 12)),
+        'GRID_BLANK_FIXED_TOP': dict(fg=WHITE, font=SANS, size=(11, 13), ext=['grid_fix_top_row'],
+                                     grid_scrollbar=14),
+        'COMPLEX_MENU_BACKGROUND': dict(fg=WHITE, bg=(0x1C, 0x26, 0x34), font=SANS, size=(12, 14)),
+        'LIVE_SCRIPT_NEWS_BACKGROUND': dict(fg=WHITE, bg=(0x2A, 0x22, 0x12), font=SANS,
+                                            size=(12, 14)),
+        'LIVE_SCRIPT_HEADLINE': dict(fg=(0xB8, 0xC4, 0xD2), font=BOLD, size=(11, 13)),
+        'LIVE_SCRIPT_TEAM': dict(fg=(0xD0, 0xD6, 0xDE), font=SANS, size=(12, 14),
+                                 flags=['left_justify_text']),
+        'LIVE_SCRIPT_TEAM_BOLD': dict(fg=WHITE, font=BOLD, size=(12, 14),
+                                      flags=['left_justify_text']),
+        'LIVE_SCRIPT_SCORE': dict(fg=(0xD0, 0xD6, 0xDE), font=SANS, size=(12, 14)),
+        'LIVE_SCRIPT_SCORE_BOLD': dict(fg=BROADCAST_GOLD, font=BOLD, size=(12, 14)),
+        'LIVE_SCRIPT_TEXT': dict(fg=(0xD0, 0xD6, 0xDE), font=SANS, size=(11, 13),
+                                 flags=['left_justify_text']),
+        'LIVE_SCRIPT_LINE_1': dict(fg=line_light, bg=line_light, font=SANS, size=(8, 8)),
+        'LIVE_SCRIPT_LINE_2': dict(fg=line_dark, bg=line_dark, font=SANS, size=(8, 8)),
+        # The hypertext of the cards and updates, links in gold.
+        'SCORE': dict(fg=(0xD0, 0xD6, 0xDE), highlight_text=BROADCAST_GOLD, font=SANS, size=(11, 13),
+                      flags=['left_justify_text']),
+        'SCORE_HIGHLIGHT': dict(fg=BROADCAST_GOLD, highlight_text=WHITE, font=BOLD, size=(11, 13),
+                                flags=['left_justify_text']),
+    }
+
+
+def draw_score_card_images(folder):
+    """The score card's diamond and the marker of an occupied base."""
+    diamond = Image.new('RGBA', (60, 60), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(diamond)
+    draw.polygon([(30, 4), (56, 30), (30, 56), (4, 30)], outline=(0xB8, 0xC4, 0xD2, 255))
+    for x, y in ((30, 4), (56, 30), (4, 30)):
+        draw.rectangle((x - 4, y - 4, x + 4, y + 4), outline=(0xB8, 0xC4, 0xD2, 255))
+    diamond.save(os.path.join(folder, 'diamond.png'))
+    base = Image.new('RGBA', (11, 11), (0, 0, 0, 0))
+    ImageDraw.Draw(base).polygon([(5, 0), (10, 5), (5, 10), (0, 5)], fill=BROADCAST_GOLD + (255,))
+    base.save(os.path.join(folder, 'base_icon.png'))
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -757,7 +808,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
                       list(profile_styles().items()) + list(small_player_list_styles().items()) +
-                      list(game_controls_styles().items())):
+                      list(game_controls_styles().items()) +
+                      list(game_options_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -791,7 +843,7 @@ IMAGES = {
 GAME_CONTROLS_IMAGES = {
     'BATTER_LEFT': 'batter_left.png', 'BATTER_RIGHT': 'batter_right.png',
     'BALL_GREEN': 'ball_green.png', 'BALL_RED': 'ball_red.png', 'BALL_ORANGE': 'ball_orange.png',
-    'BALL_BLUE': 'ball_blue.png',
+    'BALL_BLUE': 'ball_blue.png', 'DIAMOND': 'diamond.png', 'BASE_ICON': 'base_icon.png',
 }
 for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
                      list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items()) +
@@ -1021,7 +1073,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 20), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 22), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -1037,6 +1089,7 @@ def main():
     draw_message_status_images(images)
     draw_status_images(images)
     draw_game_controls_images(images)
+    draw_score_card_images(images)
     draw_small_player_list_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')

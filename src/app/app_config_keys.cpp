@@ -10,7 +10,7 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"trace_mode", "0", FLAG},
     {"storyline_trace_mode", "0", FLAG},
     {"performance_profiler", "0", NUMBER, 0, 2},
-    {"MENU_MODE", "1", NUMBER, 1, 2},
+    {"MENU_MODE", "1", NUMBER, 0, 2},   // 0 the default (click)
     {"enable_developer_tools", "0", FLAG},
     {"dump_in_game_commentary_to_file", "0", FLAG},
     // No sound for the run; the word nosound on the command line sets it too.
@@ -39,6 +39,9 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"tutorials_url", "", TEXT},
     {"forum_url", "", TEXT},
     {"my_browser_cmd", "", TEXT},
+    // The web map of a city: %lat and %lon stand for its latitude and
+    // longitude in degrees.
+    {"web_map_address", "https://www.openstreetmap.org/?mlat=%lat&mlon=%lon#map=12/%lat/%lon", TEXT},
     {"HEIGHT_UNIT", "0", NUMBER},
     {"WEIGHT_UNIT", "2", NUMBER},
     // Cipher keys: empty means the program's built-in key (utility_settings.cpp),
@@ -53,6 +56,31 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     // The key that, held during a heading click, adds a further sort key
     // (160: the left Shift key).
     {"TABLE_SUB_SORT_KEY", "160", NUMBER, 1, 254},
+    // The window: the skin by name, full screen, and a size from the
+    // preferences' list (98 the user's own width and height, 99 maximised).
+    {"CURRENT_SKIN", "default", TEXT},
+    {"FULL_SCREEN", "0", FLAG},
+    {"WINDOW_SIZE", "0", NUMBER, 0, 99},
+    {"WINDOW_SIZE_UDF_WIDTH", "1024", NUMBER, 1000, 9999},
+    {"WINDOW_SIZE_UDF_HEIGHT", "768", NUMBER, 680, 9999},
+    {"ftp_trace_mode", "0", FLAG},
+    {"sqldump_csv_delimiter", ",", TEXT},
+    {"help_dialog_mode", "0", NUMBER, 0, 1},
+    // News and on-line content come from these addresses; empty ones fetch
+    // nothing, so a new installation reaches no server until a user says so.
+    {"load_news_from_server", "1", FLAG},
+    {"news_server_url", "", TEXT},
+    {"online_mode", "2", NUMBER, 0, 2},
+    {"online_content_url", "", TEXT},
+    {"news_system_error", "0", FLAG},
+    {"confirmed_usage_tracker", "0", FLAG},
+    // The face pictures, stored and shown until the face system reads them.
+    {"face_pictures_disabled", "0", FLAG},
+    {"face_mode", "1", NUMBER, 1, 3},
+    {"face_angle", "0", NUMBER, 0, 3},
+    {"face_zoom", "1", NUMBER, 0, 3},
+    {"profile_picture_zoom", "1", NUMBER, 0, 3},
+    {"picture_search_mode", "1", NUMBER, 0, 1},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "app/app_area_hooks.h"
 #include "app/game_data_install.h"
+#include "app/paths_files.h"
 #include "app/server_job_record.h"
 #include "app/start_page.h"
 #include "app/web_server_mode.h"
@@ -45,8 +46,6 @@ APP_STATE app_state;
 
 namespace {
 
-constexpr int16_t WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
 constexpr const char *DEFAULT_SKIN = "default";
 
 int64_t start_seconds = 0;
@@ -70,13 +69,7 @@ bool check_access(const char *path)
 
 bool open_main_window()
 {
-    SCREEN_MODE mode;
-    mode.title = app_description.application_name;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
-    mode.min_width = WINDOW_MIN_WIDTH;
-    mode.min_height = WINDOW_MIN_HEIGHT;
-    return create_main_window(mode);
+    return create_main_window(main_window_mode());
 }
 
 // A shutdown stage, for the log when it is on.
@@ -144,6 +137,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     // anything reaches a file through them.
     if (!set_standard_custom_roots(true))
         add_to_log_file("startup", "The user folders could not be made.", true);
+    apply_user_data_path();
     // The lists keep their views and filters here; each table only reads
     // and writes inside it.
     FOLDER tables_folder;
@@ -160,6 +154,7 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
     PROGRAM_LOG_SWITCHES switches = log_switches_from_command_line(argument_count, arguments);
     apply_switch_text(config, "trace_mode", &switches.logging);
     apply_switch_text(config, "storyline_trace_mode", &switches.storyline_trace);
+    apply_switch_text(config, FTP_TRACE_MODE_SETTING, &switches.ftp_trace);
     init_program_log(switches);
     install_game_message_boxes();
     install_game_progress_dialog();
@@ -173,7 +168,8 @@ bool APP_FRAMEWORK::startup(int argument_count, char **arguments)
         return false;
     app_state.page_manager = std::make_unique<PAGE_MANAGER>();
     app_state.page_manager->rebuild_on_resize = true;
-    if (!load_or_build_skin(DEFAULT_SKIN, false, nullptr, 0))
+    if (!load_or_build_skin(config.get_text(CURRENT_SKIN_SETTING).c_str(), false, nullptr, 0)
+        && !load_or_build_skin(DEFAULT_SKIN, false, nullptr, 0))
         add_to_log_file("startup", "The skin could not be loaded; plain colours are shown.", true);
     logo_displaying();
     if (headless_job_ran)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/app_state.h"
 
@@ -23,6 +24,21 @@ constexpr const char *SETTINGS_FILE_NAME = "settings";
 constexpr const char *MENU_MODE_SETTING = "MENU_MODE";
 constexpr const char *HANDLE_TEAM_FILES_SETTING = "handle_team_files_after_import";
 constexpr uint8_t MENU_MODE_CLICK = 1, MENU_MODE_HOVER = 2;
+constexpr const char *CURRENT_SKIN_SETTING = "CURRENT_SKIN";
+constexpr const char *FULL_SCREEN_SETTING = "FULL_SCREEN";
+constexpr const char *WINDOW_SIZE_SETTING = "WINDOW_SIZE";
+constexpr const char *WINDOW_WIDTH_SETTING = "WINDOW_SIZE_UDF_WIDTH";
+constexpr const char *WINDOW_HEIGHT_SETTING = "WINDOW_SIZE_UDF_HEIGHT";
+constexpr const char *TRACE_MODE_SETTING = "trace_mode";
+constexpr const char *FTP_TRACE_MODE_SETTING = "ftp_trace_mode";
+constexpr const char *FIELD_DELIMITER_SETTING = "sqldump_csv_delimiter";
+constexpr const char *FACE_ANGLE_SETTING = "face_angle";
+constexpr const char *FACE_ZOOM_SETTING = "face_zoom";
+constexpr const char *PROFILE_PICTURE_ZOOM_SETTING = "profile_picture_zoom";
+constexpr const char *PICTURE_SEARCH_MODE_SETTING = "picture_search_mode";
+// WINDOW_SIZE values beside the fixed sizes of window_size_of.
+constexpr int32_t WINDOW_SIZE_USER_DEFINED = 98, WINDOW_SIZE_MAXIMIZED = 99;
+constexpr int16_t WINDOW_MIN_WIDTH = 1000, WINDOW_MIN_HEIGHT = 680;
 
 class APP_FRAMEWORK {
 public:
@@ -54,6 +70,28 @@ public:
     // What the single-team import does with its file afterwards: 1 delete,
     // 2 rename, anything else keep.
     static void set_handle_team_files_after_import(int32_t mode);
+    // When it changes: the window switches mode at once, FULL_SCREEN is
+    // written and the screen areas laid out again; the background is
+    // redrawn in every case.
+    static void set_full_screen(bool on);
+    // Writes WINDOW_SIZE and the user-defined width and height as they are
+    // in memory; they take effect at the next start.
+    static void set_window_size();
+    // Written when changed.
+    static void set_height_unit(int32_t unit);
+    static void set_weight_unit(int32_t unit);
+    static void set_field_delimiter(const char *text);
+    // The face-picture settings, stored for the face system.
+    static void set_face_angle(int32_t angle);
+    static void set_face_zoom(int32_t zoom);
+    static void set_profile_picture_zoom(int32_t zoom);
+    static void set_search_mode(int32_t mode);
+
+    // The page shown once a league is loaded (the starting page link) and
+    // the first page shown since start-up, which the recent list records.
+    static void set_default_page_link(const PAGE_LINK &link);
+    static bool get_default_page_link(PAGE_LINK *link);
+    static bool get_first_page_link(PAGE_LINK *link);
 
     // The page shown once a league is loaded; held as a copy.
     static void set_starting_page_link(const PAGE_LINK &link);
@@ -99,6 +137,22 @@ public:
     // the pointer is only cleared.
     static void delete_database();
 };
+
+// The window the settings ask for: FULL_SCREEN, and WINDOW_SIZE's fixed
+// size, the user-defined one (98) or the whole work area (99 and any value
+// without a size).
+struct SCREEN_MODE;
+SCREEN_MODE main_window_mode();
+// The fixed sizes of WINDOW_SIZE 0 to 14; false for any other value.
+bool window_size_of(int32_t value, int16_t *width, int16_t *height);
+// Sizes every screen area to the screen and has each page built again.
+void layout_screen_areas();
+// The skin's background picture stretched over the screen into the page
+// manager's background; unforced only when none is drawn yet.
+void draw_background_image(bool forced);
+// The about box: the program's name, its version, the platform and the
+// machine's description.
+void get_about_text(std::string *title, std::string *text);
 
 // "$USERPREFS", made when missing, so the settings and the lock have a home
 // of their own even on the first run.

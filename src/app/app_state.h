@@ -46,6 +46,7 @@ struct APP_STATE {
     int32_t current_scouting_organization_id = 0;
     std::string current_league_folder_name;
     std::unique_ptr<PAGE_LINK> starting_page_link;   // null when none is held
+    std::unique_ptr<PAGE_LINK> first_page_link;      // the first page shown; null before
     // The loaded league, owned here but set only by the world area; the
     // application deletes it at shutdown through the world's hook.
     DATABASE *database = nullptr;

@@ -106,6 +106,8 @@ void APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK &link)
 {
     if (link.page_id == NEVER_RECENT_PAGE_ID_A || link.page_id == NEVER_RECENT_PAGE_ID_B)
         return;
+    if (!app_state.first_page_link)
+        app_state.first_page_link = std::make_unique<PAGE_LINK>(link);
     std::vector<PAGE_LINK> &links = app_state.recent_page_links;
     for (size_t i = 0; i < links.size(); i++) {
         if (same_page_link(links[i], link)) {

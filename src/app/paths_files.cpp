@@ -1,6 +1,8 @@
 // paths_files.cpp - reading and writing the folder settings files.
 #include "app/paths_files.h"
 
+#include <utility>
+
 #include "app/app_state.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -44,4 +46,34 @@ bool open_backup_folder(FOLDER *folder, const char *error_text)
 bool store_backup_folder(const FOLDER &folder)
 {
     return write_paths_setting(PATHS_FILE_NAME, PATH_BACKUPS_KEY, folder.path());
+}
+
+bool apply_user_data_path()
+{
+    const std::string path = read_paths_setting(PATHS_FILE_NAME, PATH_USER_DATA_KEY);
+    if (path.empty())
+        return true;
+    FOLDER user_data;
+    if (!set_folder_to_path(path.c_str(), &user_data, false)) {
+        add_to_log_file("startup", ("The user data folder " + path + " cannot be reached; the "
+                                    "standard one is used.").c_str(), true);
+        return false;
+    }
+    static constexpr std::pair<const char *, const char *> BELOW_USER_DATA[] = {
+        {"$SAVEDGAMES", "saved_games"},
+        {"$MYCUSTDATA", "custom_data"},
+        {"$HTML", "html"},
+    };
+    for (const auto &[root, subfolder] : BELOW_USER_DATA) {
+        FOLDER folder = user_data;
+        if (!folder.enter_subfolder(subfolder, true))
+            return false;
+    }
+    set_custom_folder_root("$MYUSERDATA", user_data);
+    for (const auto &[root, subfolder] : BELOW_USER_DATA) {
+        FOLDER folder = user_data;
+        folder.enter_subfolder(subfolder, false);
+        set_custom_folder_root(root, folder);
+    }
+    return true;
 }

@@ -198,3 +198,9 @@ bool UTILITY_FUNCTIONS::make_secret_key_text(int32_t byte_count, VOND_STRING *ke
     sodium_memzero(hex.data(), hex.size());
     return true;
 }
+
+void UTILITY_FUNCTIONS::wipe_memory(void *data, size_t size)
+{
+    if (data && size > 0)
+        sodium_memzero(data, size);
+}

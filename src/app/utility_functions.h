@@ -4,6 +4,7 @@
 // height and weight texts in the user's units.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "app/cipher_key.h"
@@ -31,6 +32,8 @@ VOND_STRING &get_decrypted_string(const CIPHER_KEY &key, const char *enciphered)
 bool hash_password(const char *password, VOND_STRING *stored_hash);
 // Verifies on every call; false for a malformed stored hash.
 bool password_matches(const char *stored_hash, const char *password);
+// Overwrites memory that held a secret, in a way the compiler keeps.
+void wipe_memory(void *data, size_t size);
 
 // A non-negative number that only the key's holder can compute for the text
 // (the first 4 bytes of a keyed authentication tag).

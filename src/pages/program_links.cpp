@@ -15,7 +15,9 @@
 #include "news/news_links.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
+#include "pages/page_factory.h"
 #include "pages/player_drop.h"
+#include "pages/world_editors/world_editor_pages.h"
 #include "panels/player_list/player_list_settings.h"
 #include "panels/sorting/shortlist_pages.h"
 #include "reports/engine/template_cache.h"
@@ -70,4 +72,6 @@ void install_all_links()
     install_setup_area();
     install_reports();
     install_live_game_links();
+    register_page_constructors();
+    install_world_editor_commands();
 }

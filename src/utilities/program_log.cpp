@@ -25,6 +25,7 @@ constexpr int MESSAGE_LENGTH = 4096;
 struct PROGRAM_LOG_STATE {
     std::unique_ptr<DEBUG_STREAM> log_stream;
     std::unique_ptr<DEBUG_STREAM> storyline_stream;
+    std::unique_ptr<DEBUG_STREAM> ftp_stream;   // the file transfers' trace
     bool is_logging = false;
     bool is_storyline_tracing = false;
     bool is_server_mode = false;
@@ -117,6 +118,8 @@ void init_program_log(const PROGRAM_LOG_SWITCHES &switches)
     log.log_stream->set_flags(stream_flags(log.is_logging));
     log.storyline_stream = std::make_unique<DEBUG_STREAM>("storyline_trace");
     log.storyline_stream->set_flags(stream_flags(log.is_storyline_tracing));
+    log.ftp_stream = std::make_unique<DEBUG_STREAM>("ftp_trace");
+    log.ftp_stream->set_flags(stream_flags(switches.ftp_trace));
     if (!log.pending_text.is_empty()) {
         const VOND_STRING pending = log.pending_text;
         log.pending_text.set("");
@@ -130,6 +133,7 @@ void shutdown_program_log()
 {
     state().log_stream.reset();
     state().storyline_stream.reset();
+    state().ftp_stream.reset();
     state().is_logging = false;
     state().is_storyline_tracing = false;
 }
@@ -139,6 +143,23 @@ void set_logging_switch(bool on)
     state().is_logging = on;
     if (state().log_stream)
         state().log_stream->set_flags(stream_flags(on));
+}
+
+bool set_debug_stream_to_file(DEBUG_STREAM *stream, bool on)
+{
+    if (!stream)
+        return false;
+    if (stream == state().log_stream.get())
+        state().is_logging = on;
+    else if (stream == state().storyline_stream.get())
+        state().is_storyline_tracing = on;
+    stream->set_flags(stream_flags(on));
+    return true;
+}
+
+DEBUG_STREAM *get_ftp_trace_stream()
+{
+    return state().ftp_stream.get();
 }
 
 bool is_logging_on()

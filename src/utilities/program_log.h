@@ -39,6 +39,7 @@ class VOND_STRING;
 struct PROGRAM_LOG_SWITCHES {
     bool logging = false;           // "tracemode", "trace_mode"
     bool storyline_trace = false;   // "storylinetracemode", "storyline_trace_mode"
+    bool ftp_trace = false;         // "ftp_trace_mode" only
 };
 
 // The switches asked for by command-line options beginning with their names
@@ -66,6 +67,11 @@ bool is_log_server_mode();
 
 DEBUG_STREAM *get_log_stream();              // null before start-up and after shutdown
 DEBUG_STREAM *get_storyline_trace_stream();
+DEBUG_STREAM *get_ftp_trace_stream();        // "ftp_trace", the file transfers' trace
+// Switches the stream's output to its file, emptied at the first line (on),
+// or off; the log's own switches follow their streams. False without a
+// stream.
+bool set_debug_stream_to_file(DEBUG_STREAM *stream, bool on);
 const VOND_STRING &get_pending_log_text();
 void append_to_pending_log_text(const char *text);
 

@@ -45,7 +45,7 @@ protected:
         void create(PAGE_MANAGER *) override {}
     };
 
-    DialogLeagueTest() : EngineLeagueFixture(3) {}
+    explicit DialogLeagueTest(int team_count = 3) : EngineLeagueFixture(team_count) {}
 
     void SetUp() override
     {

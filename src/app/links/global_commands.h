@@ -29,6 +29,7 @@ constexpr intptr_t COMMAND_OPEN_PAGE_BY_NUMBER = -1028;        // page number
 constexpr intptr_t COMMAND_OPEN_WEB_ADDRESS = -1029;           // the address text
 constexpr intptr_t COMMAND_POST_TO_FIRST_NETWORK = -1030;      // message id
 constexpr intptr_t COMMAND_POST_TO_SECOND_NETWORK = -1031;     // message id
+constexpr intptr_t COMMAND_OPEN_CITY_MAP = -1033;              // city id
 constexpr intptr_t COMMAND_OPEN_CONTRACT_PAGE = -1034;         // player id
 constexpr intptr_t COMMAND_OPEN_LEAGUE_HOME_PAGE = -1035;      // league id
 constexpr intptr_t COMMAND_SIMULATE_TO_GAME = -1036;           // the game's date
@@ -56,6 +57,9 @@ struct GLOBAL_COMMAND_LINK {
     GLOBAL_COMMAND open_web_address = nullptr;
     GLOBAL_COMMAND post_to_first_network = nullptr;
     GLOBAL_COMMAND post_to_second_network = nullptr;
+    // The web map at the city's latitude and longitude; nothing for an id
+    // below 1 or one that names no city.
+    GLOBAL_COMMAND open_city_map = nullptr;
     GLOBAL_COMMAND open_contract_page = nullptr;
     GLOBAL_COMMAND open_league_home_page = nullptr;
     GLOBAL_COMMAND simulate_to_game = nullptr;

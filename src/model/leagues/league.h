@@ -224,7 +224,8 @@ public:
     TEAM *get_wild_card_team(int32_t sub_league_index, int32_t wild_card_number) const;
     TEAM *get_seeded_qualifier(int32_t sub_league_index, int32_t seed) const;
     TEAM *get_team_by_wins_rank(int32_t rank) const;
-    int32_t count_playoff_qualifiers() const;
+    // The set qualifier places of one sub league, or of both for -1.
+    int32_t count_playoff_qualifiers(int32_t sub_league_index = -1) const;
     double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
     // The custom structure's first round: its pairs (the qualifiers and the
     // byes that fill their bracket), and the team of a pair's side, telling

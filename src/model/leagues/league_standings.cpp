@@ -642,13 +642,16 @@ TEAM *LEAGUE::get_team_by_wins_rank(int32_t rank) const
     return nth(list, rank);
 }
 
-int32_t LEAGUE::count_playoff_qualifiers() const
+int32_t LEAGUE::count_playoff_qualifiers(int32_t sub_league_index) const
 {
     int32_t count = 0;
-    for (const auto &sub_league : playoff_qualifiers)
-        for (const auto &row : sub_league)
+    for (int32_t s = 0; s < LEAGUE_MAX_SUB_LEAGUES; ++s) {
+        if (sub_league_index >= 0 && s != sub_league_index)
+            continue;
+        for (const auto &row : playoff_qualifiers[s])
             for (uint8_t place : row)
                 count += place != 0;
+    }
     return count;
 }
 

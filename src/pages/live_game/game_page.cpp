@@ -12,15 +12,19 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "pages/live_game/player_views.h"
+#include "pages/live_game/views/options_view.h"
+#include "pages/live_game/views/out_of_town_scores.h"
 #include "platform/input.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/text_edit.h"
 #include "ui/game/text_box_base.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -131,6 +135,10 @@ int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
 
 int GAME_PAGE::leave_screen()
 {
+    // The game's settings and defaults outlive the screen; only a run that
+    // read the user's record writes it.
+    if (app_state.is_local_user_loaded && !app_state.local_user.save())
+        add_to_log_file("game_page", "user.dat could not be written", true);
     manager->areas[AREA_LIVE_GAME].root->hide(false, true);
     for (int k : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
         manager->areas[k].root->show(false);
@@ -146,6 +154,14 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
     }
     DATABASE *database = app_state.database;
     LOCAL_USER &user = app_state.local_user;
+    if (player_id == 0 && is_game_option_command(command)) {
+        intptr_t value = 0;
+        if (auto *list = dynamic_cast<WM_LIST_BOX *>(source))
+            value = list->get_selected_value();
+        else if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(source))
+            value = read_delay_text(edit->get_text());
+        return apply_game_option(*this, command, static_cast<int>(extra), value);
+    }
     switch (command) {
     case GAME_COMMAND_RETURN:
         return rebuild_with_view(app_state.last_game_view, 0);
@@ -194,6 +210,10 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
     case GAME_COMMAND_WIDGET_MAXIMISE:
     case GAME_COMMAND_WIDGET_CLOSE:
         return handle_widget_command(command, extra);
+    case GAME_COMMAND_SCORES_PREVIOUS:
+    case GAME_COMMAND_SCORES_PAUSE:
+    case GAME_COMMAND_SCORES_NEXT:
+        return apply_scores_command(*this, command);
     case GAME_COMMAND_SCOUT_AGENCY:
         user.ratings_scout = -1;
         return PMC_REBUILD_PAGE;

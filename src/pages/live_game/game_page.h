@@ -18,6 +18,7 @@
 #include "utilities/system_routines.h"
 
 class GAME;
+class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
@@ -147,6 +148,15 @@ public:
     void create_small_field_view();
     void create_substitutions_view(int side);
     void create_live_scores_view();
+    // The broadcast view's out-of-town scores, built anew or refilled in
+    // place (views/out_of_town_scores.cpp); nothing outside the broadcast
+    // view or with the widget hidden.
+    void create_out_of_town_scores();
+    // A 480 x 170 card of a real-time game or of a played scheduled game,
+    // for the caller to place and own (score_cards.cpp). The statistics
+    // are those of the league scores_league_id names.
+    WM_SCRIPT *create_live_score_item(GAME *shown);
+    WM_SCRIPT *create_final_score_item(SCHEDULED_GAME *scheduled);
     void create_field_view(bool refresh);
     void create_options_view(int with_team_stats);
     void create_quick_play_bar();
@@ -180,7 +190,7 @@ public:
                            intptr_t value, intptr_t data, int dx, int dy) override;
 
     // ---- fields (zero, false or null at construction unless said)
-    int32_t scores_league_id = 0;
+    int32_t scores_league_id = 0;      // the league the score cards show
     int32_t player_id = 0;             // 0: game mode
     int32_t view_section = 0;
     OWNED_GAME game;

@@ -27,8 +27,6 @@ void GAME_PAGE::create_substitutions_view(int side)
 
 void GAME_PAGE::create_live_scores_view() {}
 
-void GAME_PAGE::create_options_view(int) {}
-
 void GAME_PAGE::show_message()
 {
     if (game_page_player_views().show_message)

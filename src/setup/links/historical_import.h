@@ -66,6 +66,11 @@ struct SETUP_HISTORICAL_IMPORT_LINK {
     void (*end_packed_import)(HISTORICAL_IMPORT_RUN *run);
     // The CSV files' importer in one call.
     bool (*import_historical_league)(HISTORICAL_IMPORT_RUN *run);
+    // One historical team (its historical team id) into a sub-league and
+    // division of the current league, by the importer of the folder's kind.
+    bool (*import_team)(DATABASE *database, const char *folder_path, bool packed,
+                        int32_t sub_league_index, int32_t division_index,
+                        const char *historical_team_id);
 };
 
 inline bool default_import_players_only(DATABASE *, const char *, bool)
@@ -90,12 +95,17 @@ inline bool default_historical_sort_step(HISTORICAL_IMPORT_RUN *, int)
     return false;
 }
 inline void default_end_packed_import(HISTORICAL_IMPORT_RUN *) {}
+inline bool default_import_team(DATABASE *, const char *, bool, int32_t, int32_t, const char *)
+{
+    return false;
+}
 
 inline constexpr SETUP_HISTORICAL_IMPORT_LINK DEFAULT_SETUP_HISTORICAL_IMPORT_LINK = {
     default_import_players_only,    default_load_historical_database, default_import_new_players,
     default_historical_import_step, default_historical_import_step,   default_historical_sort_step,
     default_historical_import_step, default_historical_import_step,   default_historical_import_step,
-    default_historical_import_step, default_end_packed_import,        default_historical_import_step};
+    default_historical_import_step, default_end_packed_import,        default_historical_import_step,
+    default_import_team};
 
 inline SETUP_HISTORICAL_IMPORT_LINK setup_historical_import_link = DEFAULT_SETUP_HISTORICAL_IMPORT_LINK;
 
@@ -125,4 +135,6 @@ inline void install_setup_historical_import_link(const SETUP_HISTORICAL_IMPORT_L
         held.sort_database = link->sort_database;
     if (link->end_packed_import)
         held.end_packed_import = link->end_packed_import;
+    if (link->import_team)
+        held.import_team = link->import_team;
 }

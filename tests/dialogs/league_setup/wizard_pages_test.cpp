@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "dialogs/game/select_file_dialog.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
 #include "platform/folder.h"
 #include "platform/vond_string.h"
 #include "model/teams/team.h"
+#include "setup/historical/historical_folder.h"
 #include "setup/new_game/create_game.h"
 #include "setup/presets/league_presets.h"
 #include "setup/world/new_world_builders.h"
@@ -53,6 +56,12 @@ protected:
         date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
         selector->set_date(date);
         fire(wizard, value);
+    }
+    // The historical database folder the setting names is that folder.
+    static bool names_folder(const std::string &setting, const FOLDER &folder)
+    {
+        FOLDER named;
+        return point_at_historical_folder(setting.c_str(), &named) && named.same_path(folder);
     }
     void type(WIZARD_DIALOG *wizard, intptr_t value, const char *text)
     {
@@ -267,6 +276,64 @@ TEST_F(WizardPagesTest, HistoricalSeasonPageSettings)
         type(wizard, WIZARD_ADJUST_HITTERS, c.typed);
         EXPECT_EQ(c.stored, new_game()->historical_adjust_hitters_ab);
     }
+}
+
+TEST_F(WizardPagesTest, TheDatabaseFolderComesFromTheChooserAndIsRemembered)
+{
+    namespace fs = std::filesystem;
+    const std::string chosen = home.path() + "/lahman";
+    fs::create_directories(chosen);
+    std::ofstream(chosen + "/People.csv") << "playerID\n";
+    WIZARD_DIALOG *wizard = open(new_game(), true);
+    fire(wizard, WIZARD_TOGGLE_ADVANCED);
+    auto open_chooser = [&] {
+        fire(wizard, WIZARD_DATABASE_PATH);
+        auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(top_dialog());
+        EXPECT_NE(chooser, nullptr);
+        return chooser;
+    };
+    SELECT_FILE_DIALOG *chooser = open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser, wizard->open_database_chooser_dialog());
+    EXPECT_EQ(WIZARD_DIALOG::handle_callback(chooser, reinterpret_cast<intptr_t>(wizard), WIZARD_DATABASE_HELP),
+              PMC_NOTHING);
+    EXPECT_TRUE(is_open(chooser));
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_from_existing_path(chosen.c_str()));
+    chooser->current_folder.assign(folder);
+    EXPECT_EQ(WIZARD_DIALOG::handle_callback(chooser, reinterpret_cast<intptr_t>(wizard), WIZARD_DATABASE_CONFIRM),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_TRUE(names_folder(new_game()->historical_folder, folder)) << new_game()->historical_folder;
+    remove_dialog_from_screen(root, chooser, true);
+    frames(2);
+    EXPECT_EQ(wizard->open_database_chooser_dialog(), nullptr);
+
+    // The next chooser starts in the folder confirmed last; a cancel keeps it.
+    chooser = open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->current_folder.same_path(folder));
+    EXPECT_EQ(WIZARD_DIALOG::handle_callback(chooser, reinterpret_cast<intptr_t>(wizard), WIZARD_BOX_CANCEL),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_TRUE(names_folder(new_game()->historical_folder, folder)) << new_game()->historical_folder;
+}
+
+TEST_F(WizardPagesTest, NationListsShowTheNationsFlags)
+{
+    const int32_t id = fictional(1);
+    WIZARD_DIALOG *wizard = open_on(WIZARD_FICTIONAL, 7, id);
+    auto *nations = dynamic_cast<WM_LIST_BOX *>(wizard->find_control(WIZARD_NATIONALITY));
+    ASSERT_NE(nations, nullptr);
+    ASSERT_GT(nations->item_count(), 0);
+    const WORLD &world = *new_game()->world;
+    int flagged = 0;
+    for (int i = 0; i < nations->item_count(); ++i) {
+        const WM_BUTTON *item = nations->get_popup()->get_item(i);
+        ASSERT_NE(item, nullptr);
+        const IMAGE *flag = world.get_nation_flag_image(static_cast<int32_t>(item->extra));
+        EXPECT_EQ(item->icon.width, flag ? flag->width : 0) << item->get_caption();
+        flagged += item->icon.width > 0;
+    }
+    EXPECT_GT(flagged, 100);
 }
 
 TEST_F(WizardPagesTest, SeasonRecapsFromTheRecapFile)

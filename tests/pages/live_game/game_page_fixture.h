@@ -39,6 +39,8 @@ class GamePageTest : public EngineLeagueFixture {
 protected:
     static constexpr int SCREEN_WIDTH = 1024, SCREEN_HEIGHT = 768;
 
+    explicit GamePageTest(int team_count = 2) : EngineLeagueFixture(team_count) {}
+
     void SetUp() override
     {
         reset_platform_state();

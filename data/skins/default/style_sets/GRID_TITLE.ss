@@ -6,14 +6,14 @@ fg_colour
 font_name
 	DejaVuSans-Bold
 font_x_sz
-	11
-font_y_sz
 	13
+font_y_sz
+	15
 border_left_gap
-	2
+	4
 border_right_gap
-	2
+	4
 border_top_gap
-	1
+	2
 border_bottom_gap
-	1
+	2

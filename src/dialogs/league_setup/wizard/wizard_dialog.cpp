@@ -394,7 +394,10 @@ int WIZARD_DIALOG::handle_page_control(WM_SCREEN_OBJECT *source, intptr_t value)
     case WIZARD_ADJUST_HITTERS:
     case WIZARD_WEAKEN_HITTERS:
     case WIZARD_ADJUST_PITCHERS:
-    case WIZARD_WEAKEN_PITCHERS: return handle_historical_season_control(source, value);
+    case WIZARD_WEAKEN_PITCHERS:
+    case WIZARD_DATABASE_PATH:
+    case WIZARD_DATABASE_HELP:
+    case WIZARD_DATABASE_CONFIRM: return handle_historical_season_control(source, value);
     case WIZARD_DEVELOPMENT:
     case WIZARD_AUTO_EXPAND:
     case WIZARD_EXPANSION_DRAFT:

@@ -124,6 +124,7 @@ public:
     WM_BUTTON *previous_button() const { return previous; }
     WM_BUTTON *next_button() const { return next; }
     WM_SCRIPT *content_area() const { return content_script; }
+    DIALOG_BASE *open_database_chooser_dialog() const { return database_chooser; }
 
     DATABASE *database = nullptr;
     int32_t kind = WIZARD_FIRST_PAGE;
@@ -162,14 +163,15 @@ private:
     int place_text(const char *style_name, const char *text, int top);
     WM_GRID *make_option_grid(int left, int top, int right, int bottom, int columns,
                               const int16_t *weights);
+    // With a world, each item valued by a nation id shows that nation's flag.
     WM_SCREEN_OBJECT *add_list(WM_GRID *grid, int column, int row, intptr_t value,
                                const std::vector<std::pair<std::string, intptr_t>> &items,
-                               intptr_t selected);
+                               intptr_t selected, const WORLD *flags_of = nullptr);
     void add_edit(WM_GRID *grid, int column, int row, intptr_t value, const char *text);
     int place_row_label(const char *caption, int top);
     WM_LIST_BOX *add_row_list(const char *caption, int *top, intptr_t value,
                               const std::vector<std::pair<std::string, intptr_t>> &items,
-                              intptr_t selected);
+                              intptr_t selected, const WORLD *flags_of = nullptr);
 
     // The rules and pictures pages (wizard_season_pages.cpp).
     bool build_rules_page();
@@ -179,6 +181,8 @@ private:
     // The historical pages (wizard_historical_pages.cpp).
     bool build_historical_season_page();
     int handle_historical_season_control(WM_SCREEN_OBJECT *source, intptr_t value);
+    void open_database_chooser();
+    int confirm_database_folder();
     bool build_historical_options_page();
     int handle_historical_options_control(WM_SCREEN_OBJECT *source, intptr_t value);
     // The manager page (wizard_manager_page.cpp).
@@ -215,6 +219,7 @@ private:
     WM_BUTTON *previous = nullptr;
     WM_BUTTON *next = nullptr;
     WM_SCRIPT *content_script = nullptr;   // a child of the content holder
+    DIALOG_BASE *database_chooser = nullptr;   // the open "Select Path to Database" chooser
     std::vector<std::pair<intptr_t, WM_SCREEN_OBJECT *>> controls;   // this page's
 };
 

@@ -15,19 +15,26 @@
 #include "platform/folder.h"
 #include "platform/vond_string.h"
 #include "setup/historical/historical_folder.h"
+#include "ui/game/fatal_exit.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/system_routines.h"
+
+#include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 
 namespace {
 
 constexpr int RECAP_LINE_LIMIT = 4096;
 constexpr int LIMIT_LENGTH = 10;
 constexpr const char *NO_RECAP = "No season recap found for this year.";
+constexpr int32_t DATABASE_FOLDER_HELP_TOPIC = 1026;
 
 struct ERA {
     const char *caption;
@@ -41,31 +48,6 @@ constexpr ERA ERAS[] = {
     {"The Juiced Years (1994 - 2004)", 1994, 2004}, {"Modern Times (2005+)", 2005, 2011},
 };
 constexpr int ERA_COUNT = static_cast<int>(sizeof ERAS / sizeof ERAS[0]);
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-int control_row_height()
-{
-    const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
-    return height > 0 ? height : 24;
-}
-
-int32_t leading_integer(const char *text)
-{
-    if (!text)
-        return 0;
-    bool negative = false;
-    if (*text == '-' || *text == '+')
-        negative = *text++ == '-';
-    int64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        if (value < 100000000)
-            value = value * 10 + (*text - '0');
-    return static_cast<int32_t>(negative ? -value : value);
-}
 
 }  // namespace
 
@@ -143,7 +125,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
     season_list->resize(half - 20, control_row_height(), false);
     top += control_row_height() + 6;
     if (season < 1901) {
-        auto *note = new WM_SCRIPT(style("DIALOG_LABEL"), content_script->x + 8, content_script->y + top, -1, -1,
+        auto *note = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), content_script->x + 8, content_script->y + top, -1, -1,
                                    "NOTE: Pre-1901 leagues start with an inaugural draft.");
         note->move_to(content_script->x + 8, content_script->y + top);
         content_script->add_child(note, false);
@@ -156,7 +138,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
 
     auto button = [&](const char *caption, intptr_t value, int x) {
         auto *made = new WM_BUTTON(self, handle_callback, x, content_script->y + top, x + 239,
-                                   content_script->y + top + control_row_height() - 1, style("DIALOG_BUTTON"), caption,
+                                   content_script->y + top + control_row_height() - 1, dialog_style("DIALOG_BUTTON"), caption,
                                    nullptr, value);
         content_script->add_child(made, false);
         remember(value, made);
@@ -190,7 +172,7 @@ bool WIZARD_DIALOG::build_historical_season_page()
     const std::string shown = point_at_historical_folder(database->historical_folder.c_str(), &folder)
                                   ? folder.path()
                                   : database->historical_folder;
-    auto *path = new WM_SCRIPT(style("DIALOG_LABEL"), content_script->x + 260, content_script->y + top, -1, -1,
+    auto *path = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), content_script->x + 260, content_script->y + top, -1, -1,
                                shown.c_str());
     path->move_to(content_script->x + 260, content_script->y + top);
     content_script->add_child(path, false);
@@ -266,9 +248,44 @@ int WIZARD_DIALOG::handle_historical_season_control(WM_SCREEN_OBJECT *source, in
     case WIZARD_WEAKEN_HITTERS: database->historical_weaken_hitters_ab = limit(); break;
     case WIZARD_ADJUST_PITCHERS: database->historical_adjust_pitchers_ip = limit(); break;
     case WIZARD_WEAKEN_PITCHERS: database->historical_weaken_pitchers_ip = limit(); break;
+    case WIZARD_DATABASE_PATH: open_database_chooser(); break;
+    case WIZARD_DATABASE_HELP: open_help_page(this, 1, DATABASE_FOLDER_HELP_TOPIC); break;
+    case WIZARD_DATABASE_CONFIRM: return confirm_database_folder();
     default: break;
     }
     return PMC_NOTHING;
+}
+
+// The chooser lists every file; only its folder is kept, since the import
+// finds its files ("Master.csv", "People.csv", "historical_database.odb")
+// in the folder itself.
+void WIZARD_DIALOG::open_database_chooser()
+{
+    FOLDER start;
+    if (!start.set_path("$MYCUSTDATA/stats"))
+        start.set_path("$MYAPPDATA/stats");
+    build_standard_folders_list();
+    const intptr_t self = reinterpret_cast<intptr_t>(this);
+    auto *chooser = new SELECT_FILE_DIALOG("Select Master.csv or historical_database.odb file from database folder...",
+                                           start, nullptr, SELECT_FILE_RECENT, "Master.csv", "DATABASE", self,
+                                           WIZARD_DATABASE_HELP, "Confirm", self, WIZARD_DATABASE_CONFIRM, self,
+                                           WIZARD_BOX_CANCEL, handle_callback);
+    if (!chooser)
+        fatal_exit_with_message("GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
+    chooser->remember_in(&database_chooser);
+    add_dialog_to_screen(chooser, this, false);
+    chooser->show(true);
+}
+
+int WIZARD_DIALOG::confirm_database_folder()
+{
+    auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(database_chooser);
+    if (!chooser)
+        return PMC_NOTHING;
+    chooser->store_recent_paths();
+    database->historical_folder = chooser->current_folder.path();
+    rebuild = 1;
+    return PMC_REMOVE_FROM_DIALOG_STACK;
 }
 
 // ---- Historical step 4

@@ -27,15 +27,12 @@
 #include "utilities/calendar_date.h"
 #include "utilities/game_value_text.h"
 
+#include "dialogs/league_setup/setup_dialog_parts.h"
+
 namespace {
 
 constexpr int NAME_LENGTH = 18, GAME_NAME_LENGTH = 28, YEAR_LENGTH = 18;
 constexpr int32_t TEAM_VALUE_SPAN = 10000;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 // A team another manager of the new game holds, or the game runs itself.
 bool is_taken(const DATABASE &database, const TEAM &team)
@@ -91,7 +88,7 @@ bool WIZARD_DIALOG::build_manager_page()
                          4);
     add_row_edit("First Name", &top, WIZARD_FIRST_NAME, first_name.c_str(), NAME_LENGTH);
     add_row_edit("Last Name", &top, WIZARD_LAST_NAME, last_name.c_str(), NAME_LENGTH);
-    add_row_list("Nationality", &top, WIZARD_NATIONALITY, get_wizard_nation_items(world), manager->nation_id);
+    add_row_list("Nationality", &top, WIZARD_NATIONALITY, get_wizard_nation_items(world), manager->nation_id, &world);
     const int32_t latest = std::max<int32_t>(world.start_year, world.current_date.year);
     date_selector_1 = add_row_date("Date of Birth", &top, WIZARD_BIRTH_DATE, manager->date_of_birth,
                                    world.start_year - 90, latest);
@@ -106,10 +103,10 @@ bool WIZARD_DIALOG::build_manager_page()
     const int left = place_row_label("Select Team", top);
     const std::string caption = managed ? std::string(managed->name.c_str()) : std::string("Start Unemployed");
     auto *menu = new WM_MENU(left, content_script->y + top, left + row_control_width - 1,
-                             content_script->y + top + 23, style("DIALOG_MENU_BUTTON"), caption.c_str(),
-                             MENU_BELOW, style("DIALOG_MENU_POPUP"), style("DIALOG_MENU_ITEM"),
-                             style("DIALOG_MENU_ITEM_ALTERNATE"), style("FLOATING_MENU_SEPARATOR"),
-                             style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
+                             content_script->y + top + 23, dialog_style("DIALOG_MENU_BUTTON"), caption.c_str(),
+                             MENU_BELOW, dialog_style("DIALOG_MENU_POPUP"), dialog_style("DIALOG_MENU_ITEM"),
+                             dialog_style("DIALOG_MENU_ITEM_ALTERNATE"), dialog_style("FLOATING_MENU_SEPARATOR"),
+                             dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
     menu->add_command_item("Start Unemployed", handle_callback, self, WIZARD_UNEMPLOYED, false);
     for (int32_t i = 0; i < world.leagues.count(); ++i) {
         const LEAGUE *league = world.leagues.get(i);

@@ -27,22 +27,13 @@
 #include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
 
+#include "dialogs/league_setup/setup_dialog_parts.h"
+
 namespace {
 
 constexpr int TEXT_INSET = 4;
 constexpr int SECTION_GAP = 12;
 constexpr int NAME_LENGTH = 50;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-int control_height()
-{
-    const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
-    return height > 0 ? height : 24;
-}
 
 const char *const WELCOME_TEXT =
     "Welcome to the KVRN Baseball league creation wizard! It will guide you through the process "
@@ -164,8 +155,8 @@ WM_GRID *WIZARD_DIALOG::make_option_grid(int left, int top, int right, int botto
 {
     auto *grid = new WM_GRID(content_script->x + left, content_script->y + top,
                              content_script->x + right, content_script->y + bottom,
-                             control_height(), columns, weights, style("DIALOG_LAYOUT_GRID"),
-                             style("DIALOG_LIST_SCROLLBAR"));
+                             control_row_height(), columns, weights, dialog_style("DIALOG_LAYOUT_GRID"),
+                             dialog_style("DIALOG_LIST_SCROLLBAR"));
     grid->maximum_row_count = -1;
     content_script->add_child(grid, false);
     current_grid = grid;
@@ -173,22 +164,26 @@ WM_GRID *WIZARD_DIALOG::make_option_grid(int left, int top, int right, int botto
 }
 
 WM_SCREEN_OBJECT *WIZARD_DIALOG::add_list(WM_GRID *grid, int column, int row, intptr_t value,
-                                          const LIST_ITEMS &items, intptr_t selected)
+                                          const LIST_ITEMS &items, intptr_t selected, const WORLD *flags_of)
 {
-    auto *list = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                 style("DIALOG_LIST_BOX_READOUT"), 0, 0, 9, 9, handle_callback,
+    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                 dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, 9, 9, handle_callback,
                                  reinterpret_cast<intptr_t>(this), value,
-                                 style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                 style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                 style("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    for (const auto &[caption, item_value] : items)
-        list->append_item(caption.c_str(), item_value);
+                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    for (const auto &[caption, item_value] : items) {
+        WM_BUTTON *item = list->append_item(caption.c_str(), item_value);
+        const IMAGE *flag = flags_of ? flags_of->get_nation_flag_image(static_cast<int32_t>(item_value)) : nullptr;
+        if (item && flag && flag->width > 0)
+            item->set_image(flag);
+    }
     if (!list->select_item_by_value(selected, true))
         list->set_caption("");
     if (grid == nullptr) {
         // Outside a grid: column and row are the screen position.
         constexpr int FREE_LIST_WIDTH = 440;
-        list->resize(FREE_LIST_WIDTH, control_height(), false);
+        list->resize(FREE_LIST_WIDTH, control_row_height(), false);
         list->move_to(column, row);
         content_script->add_child(list, false);
         remember(value, list);
@@ -205,7 +200,7 @@ WM_SCREEN_OBJECT *WIZARD_DIALOG::add_list(WM_GRID *grid, int column, int row, in
 void WIZARD_DIALOG::add_edit(WM_GRID *grid, int column, int row, intptr_t value, const char *text)
 {
     auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback,
-                                   style("DIALOG_TEXT_EDIT"), 0, 0, 10, NAME_LENGTH, text, value);
+                                   dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 10, NAME_LENGTH, text, value);
     field->notify_on_change = true;
     if (!grid->set_cell(column, row, field)) {
         delete field;
@@ -228,7 +223,7 @@ void WIZARD_DIALOG::build_first_page()
         const int button_top = content_script->y + top;
         auto *button = new WM_BUTTON(self, handle_callback, left, button_top,
                                      left + BUTTON_WIDTH - 1, button_top + BUTTON_HEIGHT - 1,
-                                     style(choice.style_name), choice.caption, nullptr,
+                                     dialog_style(choice.style_name), choice.caption, nullptr,
                                      choice.value);
         content_script->add_child(button, false);
         remember(choice.value, button);
@@ -240,8 +235,8 @@ void WIZARD_DIALOG::build_first_page()
         content_script->add_child(text, false);
     }
     auto *always = new WM_CHECK_BOX(self, handle_callback, content_script->x + TEXT_INSET,
-                                    content_script->y + content_script->height - 2 * control_height(),
-                                    style("DIALOG_CHECK_BOX"),
+                                    content_script->y + content_script->height - 2 * control_row_height(),
+                                    dialog_style("DIALOG_CHECK_BOX"),
                                     "Always open wizard when creating a new game",
                                     WIZARD_ALWAYS_OPEN);
     always->set_checked(app_state.local_user.always_open_wizard != 0);
@@ -262,7 +257,7 @@ void WIZARD_DIALOG::build_standard_list()
     constexpr int BUTTON_WIDTH = 640, BUTTON_HEIGHT = 25, FIRST_TOP = 60, ROW_GAP = 40;
     const int left = content_script->x + (content_script->width - BUTTON_WIDTH) / 2;
     const int count = static_cast<int>(std::size(STANDARD_CHOICES));
-    auto *panel = new WM_SCRIPT(style("LIGHT_GREY_BACKGROUND"), left - 20,
+    auto *panel = new WM_SCRIPT(dialog_style("LIGHT_GREY_BACKGROUND"), left - 20,
                                 content_script->y + FIRST_TOP - 20, left + BUTTON_WIDTH + 19,
                                 content_script->y + FIRST_TOP + (count - 1) * ROW_GAP
                                     + BUTTON_HEIGHT + 19,
@@ -272,7 +267,7 @@ void WIZARD_DIALOG::build_standard_list()
         const STANDARD_CHOICE &choice = STANDARD_CHOICES[i];
         const int top = content_script->y + FIRST_TOP + i * ROW_GAP;
         auto *button = new WM_BUTTON(self, handle_callback, left, top, left + BUTTON_WIDTH - 1,
-                                     top + BUTTON_HEIGHT - 1, style("DIALOG_BUTTON"),
+                                     top + BUTTON_HEIGHT - 1, dialog_style("DIALOG_BUTTON"),
                                      choice.caption, nullptr, choice.value);
         // A setup whose league the universe still holds is not offered twice.
         const LEAGUE *present = database && database->world ? database->world->get_league(choice.league_id)
@@ -299,7 +294,7 @@ bool WIZARD_DIALOG::build_structure_page()
     const int half = content_script->width / 2;
     const bool two = structure.sub_league_count == 2;
     // The pre-defined structures' captions are long: their row spans the page.
-    auto *choice_label = new WM_SCRIPT(style("DIALOG_LABEL"), content_script->x + TEXT_INSET,
+    auto *choice_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), content_script->x + TEXT_INSET,
                                        content_script->y + top, -1, -1,
                                        "Select a Pre-Defined Structure:");
     choice_label->move_to(content_script->x + TEXT_INSET, content_script->y + top);
@@ -310,15 +305,15 @@ bool WIZARD_DIALOG::build_structure_page()
     // After a manual change the choice is -1, which no item carries.
     add_list(nullptr, content_script->x + TEXT_INSET + choice_label->width + SECTION_GAP,
              content_script->y + top, WIZARD_STRUCTURE_LIST, structures, structure_choice);
-    top += control_height() + SECTION_GAP;
+    top += control_row_height() + SECTION_GAP;
     static constexpr int16_t ONE_WEIGHTS[] = {3, 2};
     static constexpr int16_t TWO_WEIGHTS[] = {5, 2, 5, 2};
     WM_GRID *grid = make_option_grid(TEXT_INSET, top, half - SECTION_GAP,
                                      content_script->height - 1, two ? 4 : 2,
                                      two ? TWO_WEIGHTS : ONE_WEIGHTS);
     int row = -1;
-    grid->set_cell_text(0, ++row, "Modify Structure", style("WIZARD_HEADING"));
-    grid->set_cell_text(0, ++row, "Number of Sub Leagues", style("DIALOG_LABEL"));
+    grid->set_cell_text(0, ++row, "Modify Structure", dialog_style("WIZARD_HEADING"));
+    grid->set_cell_text(0, ++row, "Number of Sub Leagues", dialog_style("DIALOG_LABEL"));
     add_list(grid, 1, row, WIZARD_SUB_LEAGUE_COUNT, number_items(1, 2), structure.sub_league_count);
     ++row;
     const int sub_leagues = two ? 2 : 1;
@@ -326,14 +321,14 @@ bool WIZARD_DIALOG::build_structure_page()
         const int column = 2 * s;
         int r = row;
         grid->set_cell_text(column, r++, s == 0 ? "Sub League 1" : "Sub League 2",
-                            style("WIZARD_HEADING"));
-        grid->set_cell_text(column, r, "Number of Divisions", style("DIALOG_LABEL"));
+                            dialog_style("WIZARD_HEADING"));
+        grid->set_cell_text(column, r, "Number of Divisions", dialog_style("DIALOG_LABEL"));
         add_list(grid, column + 1, r++, s == 0 ? WIZARD_DIVISIONS_1 : WIZARD_DIVISIONS_2,
                  number_items(1, LEAGUE_STRUCTURE_MAX_DIVISIONS), structure.division_count[s]);
         for (int n = 1; n <= structure.division_count[s]; ++n) {
             const std::string caption =
                 (two ? "Teams in Division " : "Number of Teams in Division ") + std::to_string(n);
-            grid->set_cell_text(column, r, caption.c_str(), style("DIALOG_LABEL"));
+            grid->set_cell_text(column, r, caption.c_str(), dialog_style("DIALOG_LABEL"));
             add_list(grid, column + 1, r++, (s == 0 ? WIZARD_TEAMS_1 : WIZARD_TEAMS_2) + n - 1,
                      number_items(2, 50), structure.team_count[s][n - 1]);
         }
@@ -345,8 +340,8 @@ bool WIZARD_DIALOG::build_structure_page()
     auto *preview = new WM_GRID(content_script->x + half, content_script->y + top,
                                 content_script->x + content_script->width - 1 - TEXT_INSET,
                                 content_script->y + content_script->height - 1, 20,
-                                std::min(columns, 2), PREVIEW_WEIGHTS, style("DIALOG_LAYOUT_GRID"),
-                                style("DIALOG_LIST_SCROLLBAR"));
+                                std::min(columns, 2), PREVIEW_WEIGHTS, dialog_style("DIALOG_LAYOUT_GRID"),
+                                dialog_style("DIALOG_LIST_SCROLLBAR"));
     preview->maximum_row_count = -1;
     content_script->add_child(preview, false);
     for (int32_t s = 0; s < std::min(columns, 2); ++s) {
@@ -355,15 +350,15 @@ bool WIZARD_DIALOG::build_structure_page()
             continue;
         int r = 0;
         if (!sub_league->name.is_empty())
-            preview->set_cell_text(s, r++, sub_league->name.c_str(), style("WIZARD_HEADING"));
+            preview->set_cell_text(s, r++, sub_league->name.c_str(), dialog_style("WIZARD_HEADING"));
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {
             const DIVISION *division = sub_league->get_division(d);
             if (!division->name.is_empty())
-                preview->set_cell_text(s, r++, division->name.c_str(), style("DIALOG_LABEL"));
+                preview->set_cell_text(s, r++, division->name.c_str(), dialog_style("DIALOG_LABEL"));
             for (int32_t t = 0; t < division->team_count(); ++t)
                 if (const TEAM *team = database->get_team(division->get_team_id(t))) {
                     const std::string line = std::string(team->name.c_str()) + " " + team->nickname.c_str();
-                    preview->set_cell_text(s, r++, line.c_str(), style("WIZARD_SMALL"));
+                    preview->set_cell_text(s, r++, line.c_str(), dialog_style("WIZARD_SMALL"));
                 }
         }
     }
@@ -383,13 +378,13 @@ bool WIZARD_DIALOG::build_names_page()
                          "league, divisions and teams. You may also use functions to randomize team "
                          "names and nicknames.",
                          TEXT_INSET);
-    auto *title = new WM_SCRIPT(style("WIZARD_HEADING"), content_script->x + TEXT_INSET,
+    auto *title = new WM_SCRIPT(dialog_style("WIZARD_HEADING"), content_script->x + TEXT_INSET,
                                 content_script->y + top, -1, -1, "SET LEAGUE & TEAM NAMES");
     title->move_to(content_script->x + TEXT_INSET, content_script->y + top);
     content_script->add_child(title, false);
     top += title->height + 4;
 
-    const int buttons_top = content_script->height - control_height() - 2;
+    const int buttons_top = content_script->height - control_row_height() - 2;
     static constexpr int16_t WEIGHTS[] = {3, 3, 1, 3};
     WM_GRID *grid = make_option_grid(TEXT_INSET, top, content_script->width - 1 - TEXT_INSET,
                                      buttons_top - SECTION_GAP, 4, WEIGHTS);
@@ -407,10 +402,10 @@ bool WIZARD_DIALOG::build_names_page()
 
     int row = 0;
     auto label = [&](int column, const std::string &text) {
-        grid->set_cell_text(column, row, text.c_str(), style("DIALOG_LABEL"));
+        grid->set_cell_text(column, row, text.c_str(), dialog_style("DIALOG_LABEL"));
     };
     label(0, "Select Nation");
-    add_list(grid, 1, row++, WIZARD_LEAGUE_NATION, nations, league->nation_id);
+    add_list(grid, 1, row++, WIZARD_LEAGUE_NATION, nations, league->nation_id, database->world.get());
     label(0, "Select a Region (optional)");
     add_list(grid, 1, row++, WIZARD_LEAGUE_REGION, regions, league->region_id);
     label(0, "League Name");
@@ -431,7 +426,7 @@ bool WIZARD_DIALOG::build_names_page()
                      division->name.c_str());
             const char *const headings[] = {"Team Name", "Team Nickname", "Abbr.", "Nation"};
             for (int column = 0; column < 4; ++column)
-                grid->set_cell_text(column, row, headings[column], style("WIZARD_HEADING"));
+                grid->set_cell_text(column, row, headings[column], dialog_style("WIZARD_HEADING"));
             ++row;
             for (int32_t t = 0; t < division->team_count(); ++t) {
                 const TEAM *team = database->get_team(division->get_team_id(t));
@@ -440,12 +435,13 @@ bool WIZARD_DIALOG::build_names_page()
                 add_edit(grid, 0, row, WIZARD_TEAM_NAME + team->team_id, team->name.c_str());
                 add_edit(grid, 1, row, WIZARD_TEAM_NICKNAME + team->team_id, team->nickname.c_str());
                 add_edit(grid, 2, row, WIZARD_TEAM_ABBR + team->team_id, team->abbr.c_str());
-                add_list(grid, 3, row++, WIZARD_TEAM_NATION + team->team_id, nations, team->nation_id);
+                add_list(grid, 3, row++, WIZARD_TEAM_NATION + team->team_id, nations, team->nation_id,
+                         database->world.get());
             }
         }
     }
 
-    const WM_STYLE_SET *button_style = style("DIALOG_BUTTON");
+    const WM_STYLE_SET *button_style = dialog_style("DIALOG_BUTTON");
     const char *const captions[] = {"Randomize Cities", "Randomize Nicknames"};
     const intptr_t values[] = {WIZARD_RANDOM_CITIES, WIZARD_RANDOM_NICKNAMES};
     int left = content_script->x + TEXT_INSET;
@@ -453,7 +449,7 @@ bool WIZARD_DIALOG::build_names_page()
         constexpr int WIDTH = 200;
         const int button_top = content_script->y + buttons_top;
         auto *button = new WM_BUTTON(self, handle_callback, left, button_top, left + WIDTH - 1,
-                                     button_top + control_height() - 1, button_style, captions[i],
+                                     button_top + control_row_height() - 1, button_style, captions[i],
                                      nullptr, values[i]);
         content_script->add_child(button, false);
         remember(values[i], button);
@@ -474,13 +470,13 @@ bool WIZARD_DIALOG::build_minor_leagues_page()
     int top = TEXT_INSET;
     auto check_box = [&](intptr_t value, const char *caption, bool checked, bool enabled) {
         auto *box = new WM_CHECK_BOX(self, handle_callback, content_script->x + 2 * TEXT_INSET,
-                                     content_script->y + top, style("DIALOG_CHECK_BOX"), caption,
+                                     content_script->y + top, dialog_style("DIALOG_CHECK_BOX"), caption,
                                      value);
         box->set_checked(checked);
         box->set_enabled(enabled);
         content_script->add_child(box, false);
         remember(value, box);
-        top += std::max<int>(box->height, control_height()) + 4;
+        top += std::max<int>(box->height, control_row_height()) + 4;
     };
     if (historical && league->historical_year >= 1901 && league->random_rookies_all_eras == 0) {
         top = place_text("WIZARD",

@@ -20,37 +20,13 @@
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"
 
+#include "dialogs/league_setup/setup_dialog_parts.h"
+
 namespace {
 
 constexpr int ROW_INSET = 8, ROW_GAP = 6;
 constexpr int FIRST_STANDARD_SEASON = 2012, LAST_STANDARD_SEASON = 1871;
 constexpr intptr_t DRAFT_MONTH_HELP_TOPIC = 20000018;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-int control_row_height()
-{
-    const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
-    return height > 0 ? height : 24;
-}
-
-// The leading integer of a text, sign included; 0 when there is none.
-int32_t leading_integer(const char *text)
-{
-    if (!text)
-        return 0;
-    bool negative = false;
-    if (*text == '-' || *text == '+')
-        negative = *text++ == '-';
-    int64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        if (value < 100000000)
-            value = value * 10 + (*text - '0');
-    return static_cast<int32_t>(negative ? -value : value);
-}
 
 }  // namespace
 
@@ -58,7 +34,7 @@ int32_t leading_integer(const char *text)
 int WIZARD_DIALOG::place_row_label(const char *caption, int top)
 {
     const int left = content_script->x + ROW_INSET + row_left;
-    auto *label = new WM_SCRIPT(style("DIALOG_LABEL"), left, content_script->y + top,
+    auto *label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), left, content_script->y + top,
                                 left + row_label_width - 1, content_script->y + top + control_row_height() - 1,
                                 caption);
     content_script->add_child(label, false);
@@ -67,10 +43,10 @@ int WIZARD_DIALOG::place_row_label(const char *caption, int top)
 
 WM_LIST_BOX *WIZARD_DIALOG::add_row_list(const char *caption, int *top, intptr_t value,
                                          const std::vector<std::pair<std::string, intptr_t>> &items,
-                                         intptr_t selected)
+                                         intptr_t selected, const WORLD *flags_of)
 {
     const int left = place_row_label(caption, *top);
-    auto *list = static_cast<WM_LIST_BOX *>(add_list(nullptr, left, content_script->y + *top, value, items, selected));
+    auto *list = static_cast<WM_LIST_BOX *>(add_list(nullptr, left, content_script->y + *top, value, items, selected, flags_of));
     list->resize(row_control_width, control_row_height(), false);
     *top += control_row_height() + ROW_GAP;
     return list;
@@ -113,7 +89,7 @@ bool WIZARD_DIALOG::build_rules_page()
                      top);
     auto check_box = [&](intptr_t value, const char *caption, bool checked) {
         auto *box = new WM_CHECK_BOX(self, handle_callback, content_script->x + ROW_INSET,
-                                     content_script->y + top, style("DIALOG_CHECK_BOX"), caption, value);
+                                     content_script->y + top, dialog_style("DIALOG_CHECK_BOX"), caption, value);
         box->set_checked(checked);
         content_script->add_child(box, false);
         remember(value, box);
@@ -162,7 +138,7 @@ bool WIZARD_DIALOG::build_rules_page()
                          "0 in order for players to only come from cities of the selected region.",
                          top);
         const int left = place_row_label("Foreigner Percentage (0 - 100)", top);
-        auto *field = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), left,
+        auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), left,
                                        content_script->y + top, row_control_width, 18,
                                        std::to_string(league->foreigner_percentage).c_str(),
                                        WIZARD_FOREIGNER_PERCENTAGE);
@@ -318,7 +294,7 @@ int WIZARD_DIALOG::handle_pictures_control(WM_SCREEN_OBJECT *source, intptr_t va
 
 void WIZARD_DIALOG::add_row_heading(const char *text, int *top)
 {
-    auto *heading = new WM_SCRIPT(style("WIZARD_HEADING"), content_script->x + ROW_INSET + row_left,
+    auto *heading = new WM_SCRIPT(dialog_style("WIZARD_HEADING"), content_script->x + ROW_INSET + row_left,
                                   content_script->y + *top, -1, -1, text);
     heading->move_to(content_script->x + ROW_INSET + row_left, content_script->y + *top);
     content_script->add_child(heading, false);
@@ -330,7 +306,7 @@ void WIZARD_DIALOG::add_row_check(const char *caption, const char *box_caption, 
 {
     const int left = caption ? place_row_label(caption, *top) : content_script->x + ROW_INSET + row_left;
     auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, left,
-                                 content_script->y + *top, style("DIALOG_CHECK_BOX"), box_caption, value);
+                                 content_script->y + *top, dialog_style("DIALOG_CHECK_BOX"), box_caption, value);
     box->set_checked(checked);
     content_script->add_child(box, false);
     remember(value, box);
@@ -341,7 +317,7 @@ void WIZARD_DIALOG::add_row_edit(const char *caption, int *top, intptr_t value, 
                                  int maximum_length)
 {
     const int left = place_row_label(caption, *top);
-    auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback, style("DIALOG_TEXT_EDIT"),
+    auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback, dialog_style("DIALOG_TEXT_EDIT"),
                                    left, content_script->y + *top, row_control_width, maximum_length, text,
                                    value);
     field->notify_on_change = true;
@@ -419,14 +395,14 @@ bool WIZARD_DIALOG::build_schedule_page()
         modes.emplace_back("Division Winners + Wildcard(s) qualify", 1);
         add_row_list("Play-Off Mode", &top, WIZARD_PLAYOFF_MODE, modes, league->play_off_mode);
         const int left = place_row_label("Number of Wildcards per Sub-League", top);
-        auto *count = new WM_SCRIPT(style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
+        auto *count = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
                                     std::to_string(league->num_wild_cards).c_str());
         count->move_to(left, content_script->y + top);
         content_script->add_child(count, false);
         top += control_row_height() + ROW_GAP;
     }
     const int left = place_row_label("Number of Playoff Rounds", top);
-    auto *rounds = new WM_SCRIPT(style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
+    auto *rounds = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
                                  std::to_string(league->max_round).c_str());
     rounds->move_to(left, content_script->y + top);
     content_script->add_child(rounds, false);

@@ -1,6 +1,6 @@
 // widget_frames.cpp - the broadcast view's widgets whose content the
-// player information and out-of-town scores fill in: each is built here as
-// its frame and title.
+// player information fills in, built here as its frame and title, and the
+// out-of-town scores, which build themselves.
 #include <string>
 
 #include "app/app_state.h"
@@ -9,19 +9,6 @@
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
-#include "utilities/text_routines.h"
-
-namespace {
-
-std::string upper_cased(const char *text)
-{
-    std::string result(text);
-    for (char &character : result)
-        character = to_upper_latin1(character);
-    return result;
-}
-
-} // namespace
 
 void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
 {
@@ -32,8 +19,8 @@ void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
     create_widget_frame(page, widget, x, y, title, WIDGET_MINIMISE | WIDGET_MAXIMISE | WIDGET_CLOSE);
 }
 
-void build_scores_widget(GAME_PAGE &page, int x, int y)
+// The scores widget places itself, as its refresh does.
+void build_scores_widget(GAME_PAGE &page, int, int)
 {
-    create_widget_frame(page, WIDGET_OUT_OF_TOWN_SCORES, x, y,
-                        upper_cased("Out of Town Scores").c_str(), WIDGET_CLOSE);
+    page.create_out_of_town_scores();
 }

@@ -1,0 +1,39 @@
+// page_factory.cpp - the table from page id to page-link constructor.
+#include "pages/page_factory.h"
+
+#include <map>
+
+#include "pages/world_editors/world_editor_pages.h"
+#include "ui/toolkit/page_link.h"
+
+namespace {
+
+std::map<int32_t, PAGE_LINK_CONSTRUCTOR> &constructors()
+{
+    static std::map<int32_t, PAGE_LINK_CONSTRUCTOR> table;
+    return table;
+}
+
+}  // namespace
+
+void register_page_constructor(int32_t page_id, PAGE_LINK_CONSTRUCTOR constructor)
+{
+    if (constructor)
+        constructors()[page_id] = constructor;
+    else
+        constructors().erase(page_id);
+}
+
+void register_page_constructors()
+{
+    register_world_editor_pages();
+}
+
+WM_PAGE_BASE *create_page_from_link(PAGE_MANAGER *manager, PAGE_LINK &link)
+{
+    const auto found = constructors().find(link.page_id);
+    if (found == constructors().end())
+        return nullptr;
+    link.rewind();
+    return found->second(manager, link);
+}

@@ -1,0 +1,258 @@
+// preferences_screenshot_test.cpp - under Xvfb, the real window at 1024 x
+// 768 shows the preferences on each of their five tabs, then the game
+// screen's widget dialog. Each picture is written beside the test program
+// (preferences_<name>.png) and checked where the child says its rows, tab
+// row and note stand. Skipped where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/game/preferences_dialog.h"
+#include "dialogs/game/widget_dialog.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/screenshot_report.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 preferences test";
+const char *const NAMES[] = {"interface", "misc", "faces", "expert", "troubleshooting", "widgets"};
+constexpr int PICTURE_COUNT = 6;
+// Rows each tab fills, the label and control of each checked.
+constexpr int TAB_ROWS[PREFERENCES_TAB_COUNT] = {10, 6, 6, 4, 6};
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    if (object)
+        text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    else
+        text << "0 0 0 0";
+    return text.str();
+}
+
+void report_preferences(PREFERENCES_DIALOG *dialog, int tab)
+{
+    const PANEL_FRAME *frame = dialog->tab_frame();
+    const WM_SCREEN_OBJECT *area = frame->content();
+    report("tab_row " + std::to_string(frame->x) + " " + std::to_string(frame->y) + " "
+           + std::to_string(frame->width) + " " + std::to_string(std::max(1, area->y - frame->y)));
+    report("note " + rect(dialog->note_label()));
+    const WM_GRID *grid = dialog->tab_grid(tab);
+    for (int row = 0; row < TAB_ROWS[tab - 1]; ++row)
+        for (int column = 0; column < 2; ++column)
+            report("cell" + std::to_string(row) + "_" + std::to_string(column) + " "
+                   + rect(grid->get_cell_object(row, column)));
+    report("row_height " + std::to_string(grid->get_row_height()) + " 0 0 0");
+}
+
+void run_dialogs()
+{
+    PAGE_MANAGER manager;
+    auto *page = new START_PAGE(&manager);
+    page->install_content_page();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    auto shown = [&](const std::string &name) {
+        report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    };
+    frames(10);
+    PAGE_LINK first;
+    first.page_id = 3;
+    first.title.set("League Home");
+    app_state.first_page_link = std::make_unique<PAGE_LINK>(first);
+    auto *preferences = new PREFERENCES_DIALOG([](WM_SCREEN_OBJECT *, intptr_t, intptr_t) { return 0; },
+                                               0, 1, 2);
+    page->open_dialog(preferences, false);
+    preferences->show(true);
+    for (int tab = 1; tab <= PREFERENCES_TAB_COUNT; ++tab) {
+        if (tab > 1)
+            PREFERENCES_DIALOG::handle_callback(preferences->tab_frame(),
+                                                reinterpret_cast<intptr_t>(preferences), tab);
+        frames(15);
+        report_preferences(preferences, tab);
+        shown(NAMES[tab - 1]);
+    }
+    remove_dialog_from_screen(page->area_root(), preferences, true);
+    frames(3);
+    app_state.local_user.auto_screen_layout = 0;
+    app_state.local_user.widget_size[1] = WIDGET_FIELD_FULLSCREEN;
+    auto *widgets = new WIDGET_DIALOG;
+    page->open_dialog(widgets, false);
+    widgets->show(true);
+    frames(15);
+    report("widget_grid " + rect(widgets->layout_grid()));
+    report("automatic " + rect(widgets->automatic_box()));
+    report("alignment " + rect(widgets->alignment_list()));
+    report("field_size " + rect(widgets->size_list(1)));
+    report("last_x " + rect(widgets->x_field(12)));
+    shown(NAMES[5]);
+    remove_dialog_from_screen(page->area_root(), widgets, true);
+    frames(3);
+    report("end");
+}
+
+TEST(PreferencesScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_PREFERENCES_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by PreferencesScreenshot.TabsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
+             fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    run_dialogs();
+    free_current_skin();
+}
+
+TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_preferences_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "PreferencesScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_PREFERENCES_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    std::vector<IMAGE> pictures(PICTURE_COUNT);
+    std::vector<std::string> lines_at(PICTURE_COUNT);
+    bool all_shown = true;
+    for (int index = 0; index < PICTURE_COUNT; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        lines_at[index] = report.lines();
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
+                                                  ("preferences_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+
+    auto dark_in = [](IMAGE &picture, const RECT &r) {
+        int found = 0;
+        for (int py = std::max(0, r.y); py < std::min<int>(picture.height, r.y + r.height); ++py)
+            for (int px = std::max(0, r.x); px < std::min<int>(picture.width, r.x + r.width); ++px) {
+                const uint32_t p = *picture.pixel_address(px, py);
+                found += (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80;
+            }
+        return found;
+    };
+    // The last rectangle of the name reported before the picture was taken.
+    auto last = [](const std::string &text, const std::string &name) {
+        RECT found;
+        std::istringstream in(text);
+        std::string word;
+        while (in >> word)
+            if (word == name)
+                in >> found.x >> found.y >> found.width >> found.height;
+        return found;
+    };
+    for (int tab = 1; tab <= PREFERENCES_TAB_COUNT; ++tab) {
+        SCOPED_TRACE(NAMES[tab - 1]);
+        IMAGE &picture = pictures[tab - 1];
+        const std::string &text = lines_at[tab - 1];
+        EXPECT_GT(dark_in(picture, last(text, "tab_row")), 200) << text;
+        EXPECT_GT(dark_in(picture, last(text, "note")), 100) << text;
+        // 22 rows fit the tab's area.
+        EXPECT_GE(last(text, "row_height").x, 15) << text;
+        int previous_top = -1;
+        for (int row = 0; row < TAB_ROWS[tab - 1]; ++row) {
+            SCOPED_TRACE(row);
+            const RECT label = last(text, "cell" + std::to_string(row) + "_0");
+            const RECT control = last(text, "cell" + std::to_string(row) + "_1");
+            if (tab == PREFERENCES_TAB_INTERFACE && row == 3) {
+                EXPECT_GT(control.width, 100);   // the window-size button, disabled
+                continue;
+            }
+            EXPECT_GT(label.y, previous_top);
+            previous_top = label.y;
+            EXPECT_GT(dark_in(picture, label), 20) << text;
+            // Row 0 of the expert tab is the empty path field, of the last
+            // one a single button.
+            if (row > 0 || (tab != PREFERENCES_TAB_EXPERT && tab != PREFERENCES_TAB_TROUBLESHOOTING)) {
+                EXPECT_GT(dark_in(picture, control), 10) << text;
+            }
+        }
+    }
+    IMAGE &widgets = pictures[5];
+    EXPECT_GT(dark_in(widgets, last(lines, "widget_grid")), 2000) << lines;
+    EXPECT_GT(dark_in(widgets, last(lines, "automatic")), 50) << lines;
+    EXPECT_GT(dark_in(widgets, last(lines, "alignment")), 10) << lines;
+    EXPECT_GT(dark_in(widgets, last(lines, "field_size")), 10) << lines;
+    EXPECT_GT(dark_in(widgets, last(lines, "last_x")), 5) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
