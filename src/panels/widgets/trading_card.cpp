@@ -243,8 +243,9 @@ bool TRADING_CARD::create_objects()
     const int16_t batter_widths[] = {-26, -26, 80, 80, 80, 90, 100};
     const int16_t pitcher_widths[] = {-26, -26, 80, 80, 80, 80, 140};
     // The table's style with a pixel of cell gap: seven columns share 184
-    // pixels, and the skin's gaps would cut three-digit numbers.
-    static WM_STYLE_SET table_style;
+    // pixels, and the skin's gaps would cut three-digit numbers. The grid
+    // keeps its own copy.
+    WM_STYLE_SET table_style;
     table_style.copy_from(*style("GRID_WHITE"));
     table_style.cell_left_gap = table_style.cell_right_gap = 1;
     stats_table = new WM_GRID(bx + width - 192, by + table_top, bx + background->width - inset,
