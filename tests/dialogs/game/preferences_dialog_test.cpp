@@ -353,4 +353,29 @@ TEST_F(PreferencesDialogTest, AMissingLogFileIsToldInABox)
     EXPECT_STREQ(box->get_title(), "Attention");
 }
 
+TEST_F(PreferencesDialogTest, TheOpenerAppliesOnOkAndOpensTheRestoreDialogAfterCancel)
+{
+    PREFERENCES_DIALOG *dialog = open_preferences_dialog(root);
+    manager->frame();
+    choose(dialog, PREF_LIST::WEIGHT_UNIT, 1);
+    // An unchanged data path: every dialog goes and every page is rebuilt.
+    EXPECT_EQ(dialog->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_REBUILD_ALL_DELETE_DIALOGS);
+    EXPECT_EQ(reread().get_int("WEIGHT_UNIT"), 1);
+
+    dialog->restore_requested = true;
+    EXPECT_EQ(dialog->monitor(), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_FALSE(dialog->restore_requested);
+    auto *restore = dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+    ASSERT_NE(restore, nullptr);
+    EXPECT_STREQ(restore->get_title(), "Restore Game from Backup");
+
+    // A changed path is told in a box whose OK rebuilds everything.
+    dialog->path_field()->set_text(home.path().c_str());
+    EXPECT_EQ(dialog->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_NOTHING);
+    auto *box = dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "User data path");
+    EXPECT_EQ(box->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_REBUILD_ALL_DELETE_DIALOGS);
+}
+
 } // namespace
