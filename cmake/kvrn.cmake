@@ -72,8 +72,9 @@ target_compile_definitions(kvrn_options INTERFACE
 #   tests/fuzz/coverage_ignore.txt leaves out code that follows the clock.
 # - Test code (tests/**, not the libraries it tests) may be compiled at its
 #   own optimisation level, KVRN_TEST_OPTIMIZATION; scripts/build sets it.
-# There is no unity build: the areas keep file-local helpers in unnamed
-# namespaces under the same short names, which one batch would collide.
+# - Unity batches (KVRN_UNITY): each test program's files are compiled
+#   KVRN_UNITY_TEST_BATCH at a time as one file, so the headers and
+#   templates they share are compiled once per batch; see kvrn_unity below.
 # A library or program made without kvrn_area, kvrn_library_code or
 # kvrn_test_code misses these; add it through them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -91,6 +92,10 @@ else()
 endif()
 option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the test programs"
     ${test_pch_default})
+option(KVRN_UNITY "Compile the files of each test program in unity batches" ON)
+# Files per batch: more saves more time, but a batch takes the memory of all
+# its files at once (the largest test batch of 16 takes 0.6 GB under gcc).
+set(KVRN_UNITY_TEST_BATCH 16 CACHE STRING "Test files per unity batch")
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)
@@ -112,6 +117,46 @@ function(kvrn_library_code target)
     if(KVRN_PCH)
         target_precompile_headers(${target} PRIVATE ${KVRN_PCH_HEADERS})
     endif()
+endfunction()
+
+# Unity batches, and what they ask of every file
+# ----------------------------------------------
+# A batch is one translation unit: the unnamed namespaces and static
+# functions of all its files meet there. Which files share a batch follows
+# the sorted file list, so adding one file moves the batch boundaries after
+# it; every file-local name must therefore be unique in its whole target
+# (its area's library, or its area's test program), not just its batch.
+# A clash fails the build loudly ("redefinition of 'NAME'", "conflicting
+# declaration", "reference to 'NAME' is ambiguous"), in the unity source
+# build/.../Unity/unity_N_cxx.cxx that names both files. The fix: give the
+# helper of the file you are adding or changing a name that says what it
+# does there (`expect_trade_offer`, not `expect`; `LIST_LEAGUE_ID`, not
+# `LEAGUE_ID`), keeping the other file's name. scripts/check-unity-names
+# compiles each target as a single batch (syntax only) and lists every clash
+# at once. A file that cannot share a batch at all (it defines a macro for
+# the files after it, say) goes in KVRN_UNITY_ALONE with a one-line reason.
+# Paths are relative to the source root.
+set(KVRN_UNITY_ALONE "")
+
+# kvrn_unity(<target> <batch size>) - the target's files in unity batches.
+function(kvrn_unity target batch)
+    if(NOT KVRN_UNITY)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # gcc warns of a type with a base in an unnamed namespace when the
+        # type is defined in an included file, as a header's would be; in a
+        # batch every file is included, and each is still its own source.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(file IN LISTS KVRN_UNITY_ALONE)
+        if("${CMAKE_SOURCE_DIR}/${file}" IN_LIST sources)
+            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES
+                SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 endfunction()
 
 # kvrn_test_code(<target> [PCH <headers...>]) - test code: the test

@@ -11,7 +11,7 @@ class PLAYER;
 class TEAM;
 
 // What was just credited; positive kinds are plate-appearance outcomes.
-enum RECORD_KIND : int {
+enum GAME_RECORD_KIND : int {
     RK_STRIKEOUT = 1,
     RK_WALK = 2,
     RK_GROUND_OUT = 4,

@@ -34,7 +34,7 @@ namespace {
 using ENVIRONMENT = std::vector<std::pair<std::string, std::string>>;
 using CLOCK = std::chrono::steady_clock;
 
-const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+const std::string PROGRAM_END_PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
 const char *const WINDOW_TITLE = "Korvenfield Baseball";
 constexpr const char *SIGNAL_MESSAGE = "asked to end by a signal";
 
@@ -58,7 +58,7 @@ pid_t start_program(const std::vector<std::string> &arguments, const ENVIRONMENT
     const int output = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(output, 1);
     dup2(output, 2);
-    std::vector<char *> argv{const_cast<char *>(PROGRAM.c_str())};
+    std::vector<char *> argv{const_cast<char *>(PROGRAM_END_PROGRAM.c_str())};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);

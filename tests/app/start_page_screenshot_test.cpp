@@ -18,11 +18,11 @@
 
 namespace {
 
-const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
-const char *const WINDOW_TITLE = "Korvenfield Baseball";
+const std::string START_PAGE_SCREENSHOT_PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+const char *const START_PAGE_SCREENSHOT_WINDOW_TITLE = "Korvenfield Baseball";
 constexpr uint32_t SKIN_BACKGROUND = 0xFFE4E6E9;
 
-pid_t start_program(const XVFB_DISPLAY &display)
+pid_t start_page_screenshot_start_program(const XVFB_DISPLAY &display)
 {
     const pid_t child = fork();
     if (child != 0)
@@ -33,12 +33,12 @@ pid_t start_program(const XVFB_DISPLAY &display)
     const char *sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
     setenv("ASAN_OPTIONS", options.c_str(), 1);
-    char *argv[] = {const_cast<char *>(PROGRAM.c_str()), nullptr};
+    char *argv[] = {const_cast<char *>(START_PAGE_SCREENSHOT_PROGRAM.c_str()), nullptr};
     execv(argv[0], argv);
     _exit(127);
 }
 
-int wait_for_exit(pid_t child, int seconds)
+int start_page_screenshot_wait_for_exit(pid_t child, int seconds)
 {
     for (int i = 0; i < seconds * 20; ++i) {
         int status = 0;
@@ -56,7 +56,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     XVFB_DISPLAY display;
     if (!display.start(1920, 1080))
         GTEST_SKIP() << "no Xvfb or X tools";
-    const pid_t child = start_program(display);
+    const pid_t child = start_page_screenshot_start_program(display);
     ASSERT_GT(child, 0);
 
     int left = 0, top = 0;
@@ -66,7 +66,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     // start copies the game data before it, slow in the sanitizer build.
     for (int i = 0; i < 300 && !is_shown; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!display.window_origin(WINDOW_TITLE, &left, &top))
+        if (!display.window_origin(START_PAGE_SCREENSHOT_WINDOW_TITLE, &left, &top))
             continue;
         pixels = display.screenshot();
         is_shown = !pixels.empty()
@@ -84,7 +84,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     // The window manager is told the request's limits, not a fixed size.
     std::string hints;
     ASSERT_TRUE(capture_program_output({"/usr/bin/xprop", "-display", display.name(), "-name",
-                                        WINDOW_TITLE, "WM_NORMAL_HINTS"},
+                                        START_PAGE_SCREENSHOT_WINDOW_TITLE, "WM_NORMAL_HINTS"},
                                        &hints));
     EXPECT_NE(hints.find("program specified minimum size: 1000 by 680"), std::string::npos) << hints;
     EXPECT_EQ(hints.find("maximum size: 1024 by 768"), std::string::npos) << hints;
@@ -93,7 +93,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     // skin's background reaches the new corner.
     std::string ignored;
     if (is_shown && capture_program_output({"/usr/bin/env", "DISPLAY=" + display.name(),
-                                            "/usr/bin/xdotool", "search", "--name", WINDOW_TITLE,
+                                            "/usr/bin/xdotool", "search", "--name", START_PAGE_SCREENSHOT_WINDOW_TITLE,
                                             "windowsize", "1200", "900"},
                                            &ignored)) {
         bool is_laid_out = false;
@@ -107,7 +107,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     }
     // The session's end asks for a forced quit: the program ends by itself.
     kill(child, SIGTERM);
-    EXPECT_EQ(wait_for_exit(child, 20), 0);
+    EXPECT_EQ(start_page_screenshot_wait_for_exit(child, 20), 0);
 }
 
 } // namespace

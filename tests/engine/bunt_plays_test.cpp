@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int CATCHER = 2;
+constexpr int BUNT_PLAYS_CATCHER = 2;
 constexpr int32_t SACRIFICE = 3, SQUEEZE = 4, PITCH_OUT = 9;
 
 class BuntPlays : public StartedGameFixture {
@@ -45,7 +45,7 @@ protected:
         pitch.result = PR_CALLED_STRIKE;
     }
     PLAYER *batter() const { return hitter(0); }
-    int16_t catcher_putouts() const { return fielder(CATCHER)->cur_game_fielding_line->po; }
+    int16_t catcher_putouts() const { return fielder(BUNT_PLAYS_CATCHER)->cur_game_fielding_line->po; }
 
     GAME_PITCH pitch;
 };
@@ -115,7 +115,7 @@ TEST_F(BuntPlays, AMissedSqueezeWithTheRunnerOutIsAStrikeoutDoublePlayForTheCatc
     for (int i = 0; i < 600 && missed < 10; ++i) {
         place(SQUEEZE, 0, 0, 2, runner);
         const int16_t double_plays = made->double_plays_turned[made->fielding_side];
-        const int16_t catcher_double_plays = fielder(CATCHER)->cur_game_fielding_line->dp;
+        const int16_t catcher_double_plays = fielder(BUNT_PLAYS_CATCHER)->cur_game_fielding_line->dp;
         play_bunt(made.get());
         if (pitch.result != PR_SWINGING_STRIKE)
             continue;
@@ -124,7 +124,7 @@ TEST_F(BuntPlays, AMissedSqueezeWithTheRunnerOutIsAStrikeoutDoublePlayForTheCatc
         EXPECT_EQ(made->runner[2], nullptr);
         EXPECT_TRUE(made->pa_over);
         EXPECT_EQ(made->double_plays_turned[made->fielding_side], double_plays + 1);
-        EXPECT_EQ(fielder(CATCHER)->cur_game_fielding_line->dp, catcher_double_plays + 1);
+        EXPECT_EQ(fielder(BUNT_PLAYS_CATCHER)->cur_game_fielding_line->dp, catcher_double_plays + 1);
     }
     EXPECT_EQ(missed, 10);
 }

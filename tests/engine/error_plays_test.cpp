@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int CATCHER = 2, SHORTSTOP = 6, CENTER = 8;
+constexpr int ERROR_PLAYS_CATCHER = 2, SHORTSTOP = 6, CENTER = 8;
 
 class ErrorPlays : public StartedGameFixture {
 protected:
@@ -80,7 +80,7 @@ TEST_F(ErrorPlays, TheCatchersThrowOnAStealMovesEveryRunnerTwoBasesAndChargesNoP
     place(1, true, true, true);
     PLAYER *from_first = made->runner[0];
     const int16_t appearances = made->batter->cur_game_batting_line->pa;
-    ASSERT_TRUE(try_throwing_error(made.get(), CATCHER, 1, false));
+    ASSERT_TRUE(try_throwing_error(made.get(), ERROR_PLAYS_CATCHER, 1, false));
     EXPECT_EQ(made->runners_scored.count(), 2);
     EXPECT_EQ(made->runner[2], from_first);
     EXPECT_EQ(made->runner[1], nullptr);

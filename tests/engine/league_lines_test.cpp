@@ -92,6 +92,7 @@ TEST_F(LeagueLines, EveryTotalOfTheLeagueIsTheSumOfItsTeams)
                    {C(F, tc), C(F, a), C(F, po), C(F, e), C(F, pb), C(F, sba), C(F, rto), C(F, plays),
                     C(F, plays_base), C(F, roe)},
                    {C(F, g), C(F, gs), C(F, er)});
+#undef C
     EXPECT_EQ(thirds(league_fielding), thirds(fielding));
 
     // A team counts each double or triple play once; the league, by

@@ -40,7 +40,7 @@ SEASON_LEAGUE_SHAPE short_season()
                                .games_per_team = 162, .seed = 4242};
 }
 
-std::string expected_path()
+std::string season_expected_path()
 {
     return std::string(KVRN_TEST_DATA_DIR) + "/engine/data/short_season_summary.txt";
 }
@@ -107,8 +107,8 @@ TEST_F(SeasonTest, AShortSeasonOfAFixedSeedMatchesTheStoredSummary)
     EXPECT_EQ(again.summary(), first);
     // KVRN_WRITE_EXPECTED=1 stores a new summary after a deliberate change.
     if (const char *write = std::getenv("KVRN_WRITE_EXPECTED"); write && *write == '1')
-        write_file_text(expected_path(), first);
-    EXPECT_EQ(first, file_text(expected_path()));
+        write_file_text(season_expected_path(), first);
+    EXPECT_EQ(first, file_text(season_expected_path()));
 }
 
 TEST_F(SeasonTest, TheSeasonEndLeagueSavesAndLoadsByteForByte)

@@ -17,14 +17,14 @@
 
 namespace {
 
-struct KIND {
+struct DATABASE_FILES_KIND {
     const char *file_name;
     bool (DATABASE::*load)();
     bool (DATABASE::*save)(LEAGUE_SAVE_WRITER *);
     int32_t (*size)(const DATABASE &database);
 };
 
-const KIND KINDS[] = {
+const DATABASE_FILES_KIND DATABASE_FILES_KINDS[] = {
     {"teams.dat", &DATABASE::load_teams, &DATABASE::save_teams,
      [](const DATABASE &db) { return db.teams.count(); }},
     {"coaches.dat", &DATABASE::load_coaches, &DATABASE::save_coaches,
@@ -44,7 +44,7 @@ const KIND KINDS[] = {
     {"messages.dat", &DATABASE::load_messages, &DATABASE::save_messages,
      [](const DATABASE &db) { return db.messages.count(); }},
 };
-constexpr size_t KIND_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
+constexpr size_t KIND_COUNT = sizeof(DATABASE_FILES_KINDS) / sizeof(DATABASE_FILES_KINDS[0]);
 
 // A league of the folder with a world dated in a season, loaded as the
 // application's league for as long as it lives.
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const KIND &kind = KINDS[(data[0] & 0x7f) % KIND_COUNT];
+    const DATABASE_FILES_KIND &kind = DATABASE_FILES_KINDS[(data[0] & 0x7f) % KIND_COUNT];
     SCOPED_RECORD_VERSIONS versions;
     set_world_record_version((data[0] & 0x80) ? 4 : CURRENT_WORLD_RECORD_VERSION);
     FOLDER folder("$TEMP/records_fuzz.lg", true);

@@ -74,7 +74,7 @@ void use_values(const REGION &region, const WORLD &world)
     world.get_region_cities(&cities, &region);
 }
 
-template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
+template <typename RECORD> void geography_records_read_and_check(const RECORD_FUZZ_INPUT &input)
 {
     std::unique_ptr<WORLD> world = small_world();
     WORLD_BEING_LOADED_SCOPE loading(world.get());
@@ -85,7 +85,7 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
     check_current_form(record, input.swap, FORM_CHECK::SETTLES_ONCE);
 }
 
-template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
+template <typename RECORD> void geography_records_read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(kind);
@@ -93,7 +93,7 @@ template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &inpu
         set_record_version(RECORD_KIND::GEOGRAPHIC_BASE, geographic);
         for (int version = 1; version <= current; ++version) {
             set_record_version(kind, version);
-            read_and_check<RECORD>(input);
+            geography_records_read_and_check<RECORD>(input);
         }
     }
     check_version_above_current_refused<RECORD>(input, kind);
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    read_every_version<NATION>(input, RECORD_KIND::NATION);
-    read_every_version<CITY>(input, RECORD_KIND::CITY);
-    read_every_version<REGION>(input, RECORD_KIND::REGION);
+    geography_records_read_every_version<NATION>(input, RECORD_KIND::NATION);
+    geography_records_read_every_version<CITY>(input, RECORD_KIND::CITY);
+    geography_records_read_every_version<REGION>(input, RECORD_KIND::REGION);
     return 0;
 }

@@ -39,7 +39,7 @@ namespace {
 
 constexpr const char *FOLDER_PATH = "$MYCUSTDATA/stats";
 
-void write_file(const char *name, const uint8_t *data, size_t size)
+void historical_moves_write_file(const char *name, const uint8_t *data, size_t size)
 {
     FOLDER folder(FOLDER_PATH, true);
     if (FILE *out = folder.open_file("wb", name)) {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *name = teams     ? HISTORICAL_TEAMS_FILE
                      : lineups ? HISTORICAL_LINEUPS_FILE
                                : HISTORICAL_TRANSACTIONS_FILE;
-    write_file(name, data + 1, size - 1);
+    historical_moves_write_file(name, data + 1, size - 1);
     if (teams) {
         std::vector<std::unique_ptr<CSV_FIELD_LIST>> lines;
         const bool read = read_historical_team_lines(FOLDER_PATH, 1973, &lines);

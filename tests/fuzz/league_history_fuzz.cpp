@@ -18,7 +18,7 @@
 
 namespace {
 
-struct INPUT {
+struct LEAGUE_HISTORY_INPUT {
     const uint8_t *data;
     size_t size;
     bool swap;
@@ -26,7 +26,7 @@ struct INPUT {
     int version;
 };
 
-template <typename RECORD> void read_and_check(const INPUT &input)
+template <typename RECORD> void league_history_read_and_check(const LEAGUE_HISTORY_INPUT &input)
 {
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::LEAGUE, input.version);
     MEMORY_DEVICE device(input.data, input.size, input.knows_size);
@@ -53,11 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // last without the transaction's other team and text, and the last
     // without its side.
     const int versions[] = {current_record_version(RECORD_KIND::LEAGUE), 23, 48, 49};
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0, versions[(data[0] >> 2) & 3]};
-    read_and_check<LEAGUE_HISTORY>(input);
-    read_and_check<PLAYOFF_FIXTURE>(input);
-    read_and_check<LEAGUE_TRANS>(input);
-    read_and_check<CAREER_RECORD_BOOK>(input);
-    read_and_check<LEAGUE_EVENT>(input);
+    const LEAGUE_HISTORY_INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0,
+                                     versions[(data[0] >> 2) & 3]};
+    league_history_read_and_check<LEAGUE_HISTORY>(input);
+    league_history_read_and_check<PLAYOFF_FIXTURE>(input);
+    league_history_read_and_check<LEAGUE_TRANS>(input);
+    league_history_read_and_check<CAREER_RECORD_BOOK>(input);
+    league_history_read_and_check<LEAGUE_EVENT>(input);
     return 0;
 }

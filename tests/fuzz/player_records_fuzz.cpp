@@ -16,7 +16,7 @@
 namespace {
 
 // Fixed-size records write exactly their stored size.
-template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, int32_t fixed_size)
+template <typename RECORD> void player_records_read_and_check(const RECORD_FUZZ_INPUT &input, int32_t fixed_size)
 {
     RECORD record;
     if (read_fuzz_record(input, &record))
@@ -26,7 +26,7 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, i
 void read_team_history_every_version(const RECORD_FUZZ_INPUT &input)
 {
     for_every_record_version<TEAM_HISTORY>(input, RECORD_KIND::TEAM,
-                                           [&](int) { read_and_check<TEAM_HISTORY>(input, 0); });
+                                           [&](int) { player_records_read_and_check<TEAM_HISTORY>(input, 0); });
 }
 
 } // namespace
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
 
-    read_and_check<PLAYER_AWARD>(input, PLAYER_AWARD::STORED_SIZE);
-    read_and_check<PLAYER_STREAK>(input, PLAYER_STREAK::STORED_SIZE);
-    read_and_check<PLAYER_EVENT>(input, PLAYER_EVENT::STORED_SIZE);
-    read_and_check<REAL_FIELDING_RATINGS>(input, REAL_FIELDING_RATINGS::STORED_SIZE);
-    read_and_check<DRAFT_SIGNING_OFFER>(input, DRAFT_SIGNING_OFFER::STORED_SIZE);
-    read_and_check<INJURY>(input, 0);
+    player_records_read_and_check<PLAYER_AWARD>(input, PLAYER_AWARD::STORED_SIZE);
+    player_records_read_and_check<PLAYER_STREAK>(input, PLAYER_STREAK::STORED_SIZE);
+    player_records_read_and_check<PLAYER_EVENT>(input, PLAYER_EVENT::STORED_SIZE);
+    player_records_read_and_check<REAL_FIELDING_RATINGS>(input, REAL_FIELDING_RATINGS::STORED_SIZE);
+    player_records_read_and_check<DRAFT_SIGNING_OFFER>(input, DRAFT_SIGNING_OFFER::STORED_SIZE);
+    player_records_read_and_check<INJURY>(input, 0);
     read_team_history_every_version(input);
     return 0;
 }

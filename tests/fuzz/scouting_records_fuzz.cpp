@@ -17,7 +17,7 @@
 
 namespace {
 
-struct INPUT {
+struct SCOUTING_RECORDS_INPUT {
     const uint8_t *data;
     size_t size;
     bool swap;
@@ -26,7 +26,8 @@ struct INPUT {
 
 // The record's current form, read back under the current version without
 // the flag, writes the same bytes again.
-template <typename RECORD> void check_current_form(RECORD &record, const INPUT &input, size_t expected_size)
+template <typename RECORD>
+void check_current_form(RECORD &record, const SCOUTING_RECORDS_INPUT &input, size_t expected_size)
 {
     SCOPED_RECORD_VERSIONS versions;
     reset_record_versions();
@@ -39,7 +40,7 @@ template <typename RECORD> void check_current_form(RECORD &record, const INPUT &
         std::abort();
 }
 
-void read_report(const INPUT &input)
+void read_report(const SCOUTING_RECORDS_INPUT &input)
 {
     MEMORY_DEVICE device(input.data, input.size, input.knows_size);
     device.swap_bytes = input.swap;
@@ -51,7 +52,7 @@ void read_report(const INPUT &input)
     check_current_form(report, input, SCOUTING_REPORT::STORED_SIZE);
 }
 
-void read_set(const INPUT &input)
+void read_set(const SCOUTING_RECORDS_INPUT &input)
 {
     MEMORY_DEVICE device(input.data, input.size, input.knows_size);
     device.swap_bytes = input.swap;
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
+    const SCOUTING_RECORDS_INPUT input{data + 1, size - 1, (data[0] & 1) != 0, (data[0] & 2) != 0};
     SCOPED_RECORD_VERSIONS versions;
     const int current = current_record_version(RECORD_KIND::SCOUTING_REPORT);
     for (bool is_legacy_world : {false, true}) {

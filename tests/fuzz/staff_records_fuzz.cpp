@@ -17,16 +17,16 @@ namespace {
 
 // An unset date comes back with day 1, so a coach's or a manager's bytes
 // need not repeat: the written form only has to read again.
-template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input)
+template <typename RECORD> void staff_records_read_and_check(const RECORD_FUZZ_INPUT &input)
 {
     RECORD record;
     if (read_fuzz_record(input, &record))
         check_current_form(record, input.swap, FORM_CHECK::READS_BACK);
 }
 
-template <typename RECORD> void read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
+template <typename RECORD> void staff_records_read_every_version(const RECORD_FUZZ_INPUT &input, RECORD_KIND kind)
 {
-    for_every_record_version<RECORD>(input, kind, [&](int) { read_and_check<RECORD>(input); });
+    for_every_record_version<RECORD>(input, kind, [&](int) { staff_records_read_and_check<RECORD>(input); });
 }
 
 template <typename RECORD> void read_team_file_block(const RECORD_FUZZ_INPUT &input)
@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    read_and_check<MANAGER_NOTE>(input);
-    read_every_version<COACH>(input, RECORD_KIND::COACH);
-    read_every_version<HUMAN_MANAGER>(input, RECORD_KIND::HUMAN_MANAGER);
+    staff_records_read_and_check<MANAGER_NOTE>(input);
+    staff_records_read_every_version<COACH>(input, RECORD_KIND::COACH);
+    staff_records_read_every_version<HUMAN_MANAGER>(input, RECORD_KIND::HUMAN_MANAGER);
     read_team_file_block<COACH>(input);
     read_team_file_block<HUMAN_MANAGER>(input);
     return 0;

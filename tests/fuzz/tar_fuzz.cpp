@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string &scratch()
+const std::string &tar_scratch()
 {
     // Below TMPDIR when set: the unit tests replaying the corpus point it
     // into their scratch home.
@@ -42,9 +42,9 @@ int entry_count(const std::string &path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     FOLDER work;
-    if (!work.set_from_existing_path(scratch().c_str()))
+    if (!work.set_from_existing_path(tar_scratch().c_str()))
         return 0;
-    if (FILE *file = std::fopen((scratch() + "/in.tar").c_str(), "wb")) {
+    if (FILE *file = std::fopen((tar_scratch() + "/in.tar").c_str(), "wb")) {
         std::fwrite(bytes, 1, size, file);
         std::fclose(file);
     }
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         tar.unpack_archive(out);
         tar.close();
     }
-    if (entry_count(scratch()) != 2)
+    if (entry_count(tar_scratch()) != 2)
         __builtin_trap();   // something was written beside the target
     work.empty_subfolder("out");
     return 0;

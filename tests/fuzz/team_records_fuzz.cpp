@@ -12,7 +12,7 @@
 
 namespace {
 
-template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, int32_t fixed_size)
+template <typename RECORD> void team_records_read_and_check(const RECORD_FUZZ_INPUT &input, int32_t fixed_size)
 {
     RECORD record;
     if (read_fuzz_record(input, &record))
@@ -21,7 +21,7 @@ template <typename RECORD> void read_and_check(const RECORD_FUZZ_INPUT &input, i
 
 void read_team_every_version(const RECORD_FUZZ_INPUT &input)
 {
-    for_every_record_version<TEAM>(input, RECORD_KIND::TEAM, [&](int) { read_and_check<TEAM>(input, 0); });
+    for_every_record_version<TEAM>(input, RECORD_KIND::TEAM, [&](int) { team_records_read_and_check<TEAM>(input, 0); });
 }
 
 } // namespace
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RECORD_FUZZ_INPUT input;
     if (!split_record_fuzz_input(data, size, &input))
         return 0;
-    read_and_check<GAME_RESULT>(input, GAME_RESULT::STORED_SIZE);
-    read_and_check<DRAFT_LIST>(input, DRAFT_LIST::STORED_SIZE);
-    read_and_check<RECORD_BOOK>(input, 0);
+    team_records_read_and_check<GAME_RESULT>(input, GAME_RESULT::STORED_SIZE);
+    team_records_read_and_check<DRAFT_LIST>(input, DRAFT_LIST::STORED_SIZE);
+    team_records_read_and_check<RECORD_BOOK>(input, 0);
     read_team_every_version(input);
     return 0;
 }

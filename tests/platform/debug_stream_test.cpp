@@ -118,7 +118,7 @@ FOLDER debug_folder()
     return folder;
 }
 
-std::string file_text(const FOLDER &folder, const char *name)
+std::string debug_stream_file_text(const FOLDER &folder, const char *name)
 {
     FILE *file = folder.open_file("rb", name);
     if (!file)
@@ -162,16 +162,16 @@ TEST_F(DebugStreamFile, RollingBackupKeepsTheLastFullFile)
     const FOLDER folder = debug_folder();
 
     write_lines(&stream, 1, 3);
-    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 1\nline 2\nline 3\n");
-    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "(missing)");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt"), "line 1\nline 2\nline 3\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt.bak"), "(missing)");
 
     write_lines(&stream, 4, 4);   // the 4th line starts a new file
-    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 4\n");
-    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "line 1\nline 2\nline 3\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt"), "line 4\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt.bak"), "line 1\nline 2\nline 3\n");
 
     write_lines(&stream, 5, 7);   // the 7th replaces the backup
-    EXPECT_EQ(file_text(folder, "rolling.txt"), "line 7\n");
-    EXPECT_EQ(file_text(folder, "rolling.txt.bak"), "line 4\nline 5\nline 6\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt"), "line 7\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "rolling.txt.bak"), "line 4\nline 5\nline 6\n");
 }
 
 TEST_F(DebugStreamFile, TruncatesOnlyOnTheFirstWriteOfARun)
@@ -189,16 +189,16 @@ TEST_F(DebugStreamFile, TruncatesOnlyOnTheFirstWriteOfARun)
         write_debug_stream(nullptr, &stream, 0, "no newline", false);
         write_lines(&stream, 3, 3);
         if (keep_open) {   // written out although still open
-            EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
+            EXPECT_EQ(debug_stream_file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
         }
     }
-    EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\n");
 
     // Without truncation a new run appends.
     DEBUG_STREAM stream("truncating");
     stream.set_flags(DEBUG_TO_FILE);
     write_lines(&stream, 4, 4);
-    EXPECT_EQ(file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\nline 4\n");
+    EXPECT_EQ(debug_stream_file_text(folder, "truncating.txt"), "line 1\nline 2\nno newlineline 3\nline 4\n");
 }
 
 TEST_F(DebugStreamFile, HeaderAndStampsOnEveryLine)
@@ -213,7 +213,7 @@ TEST_F(DebugStreamFile, HeaderAndStampsOnEveryLine)
                                  "> Written: " + date + "\n\n"
                                  "<stamped \xC3\xA9>: " + date + " \\(tools,9\\) first\n"
                                  "<stamped \xC3\xA9>: " + date + " \\(tools,10\\) second\n";
-    const std::string text = file_text(debug_folder(), "stamped \xE9.txt");
+    const std::string text = debug_stream_file_text(debug_folder(), "stamped \xE9.txt");
     EXPECT_TRUE(std::regex_match(text, std::regex(expected))) << text;
 }
 
@@ -258,7 +258,7 @@ TEST_F(DebugStreamFile, SettingsSavedAtTheEndComeBack)
         stream.set_flags(DEBUG_TO_FILE | DEBUG_CODE_LOCATION | DEBUG_BREAKPOINT | DEBUG_SAVE_SETTINGS);
         stream.set_rolling_limit(42);
     }
-    const std::string saved = file_text(debug_folder(), "saved_release.cfg");
+    const std::string saved = debug_stream_file_text(debug_folder(), "saved_release.cfg");
     EXPECT_NE(saved.find("disabled"), std::string::npos) << saved;
     EXPECT_NE(saved.find("trigger_breakpoint"), std::string::npos) << saved;
 

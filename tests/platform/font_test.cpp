@@ -19,7 +19,7 @@ namespace {
 constexpr int MONO_FONT = 18;   // a monospaced font: every advance is the same
 constexpr int SIZE = 20;
 constexpr uint32_t BLACK = 0xFF000000;
-constexpr uint32_t WHITE = 0xFFFFFFFF;
+constexpr uint32_t FONT_WHITE = 0xFFFFFFFF;
 
 class FontTest : public ::testing::Test {
 protected:
@@ -149,9 +149,9 @@ TEST_F(FontTest, BytesAreWindows1252)
     IMAGE from_byte(40, 30), from_hex(40, 30), from_control(40, 30);
     for (IMAGE *image : {&from_byte, &from_hex, &from_control})
         image->fill(BLACK, false);
-    render_text(&from_byte, 2, 2, WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "\x80", -1, false, -1, 0);
-    render_text(&from_hex, 2, 2, WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "20AC", -1, true, -1, 0);
-    render_text(&from_control, 2, 2, WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "0080", -1, true, -1, 0);
+    render_text(&from_byte, 2, 2, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "\x80", -1, false, -1, 0);
+    render_text(&from_hex, 2, 2, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "20AC", -1, true, -1, 0);
+    render_text(&from_control, 2, 2, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "0080", -1, true, -1, 0);
     const size_t bytes = sizeof(uint32_t) * 40 * 30;
     EXPECT_EQ(std::memcmp(from_byte.pixels, from_hex.pixels, bytes), 0);
     EXPECT_NE(std::memcmp(from_byte.pixels, from_control.pixels, bytes), 0);
@@ -279,7 +279,7 @@ TEST_F(FontTest, BoxNeverHoldsMoreThanItsLineLimit)
     EXPECT_EQ(layout_text_box(many.c_str(), MONO_FONT, 2, 2, 100, 10000, lines),
               MAX_TEXT_BOX_LINES);
     IMAGE image(64, 600);
-    draw_text_in_box(&image, 0, 0, 63, 599, WHITE, 0, 0, MONO_FONT, 2, 2, many.c_str(), 0);
+    draw_text_in_box(&image, 0, 0, 63, 599, FONT_WHITE, 0, 0, MONO_FONT, 2, 2, many.c_str(), 0);
     EXPECT_TRUE(image.dirty_rect_is_set());
 }
 
@@ -301,7 +301,7 @@ TEST_F(FontTest, BoxAlignsLinesHorizontally)
         IMAGE image(120, 40);
         image.fill(BLACK, false);
         constexpr uint32_t BLUE = 0xFF0000FF;
-        draw_text_in_box(&image, 10, 5, 109, 34, WHITE, BLUE, 0, DEFAULT_FONT, SIZE, SIZE, text,
+        draw_text_in_box(&image, 10, 5, 109, 34, FONT_WHITE, BLUE, 0, DEFAULT_FONT, SIZE, SIZE, text,
                          c.flags);
         EXPECT_EQ(*image.pixel_address(c.expected_x, 5), BLUE);
         EXPECT_EQ(*image.pixel_address(c.expected_x - 1, 5), BLACK);
@@ -317,7 +317,7 @@ TEST_F(FontTest, UnderlineAndBackgroundFollowTheCells)
     IMAGE image(static_cast<int16_t>(width + 10), 40);
     image.fill(BLACK, false);
     constexpr uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF;
-    render_text(&image, 5, 4, WHITE, BLUE, RED, DEFAULT_FONT, SIZE, SIZE, "oo", -1, false, -1, 0);
+    render_text(&image, 5, 4, FONT_WHITE, BLUE, RED, DEFAULT_FONT, SIZE, SIZE, "oo", -1, false, -1, 0);
     const int row = 4 + SIZE + baseline;
     for (int x = 5; x < 5 + width; ++x)
         EXPECT_EQ(*image.pixel_address(x, row), RED) << x;
@@ -347,11 +347,11 @@ TEST_F(FontTest, EffectsDrawTheirPasses)
         return count;
     };
     // Only a reflection reaches below the text's cell.
-    EXPECT_EQ(rows_touched_below(*draw(0, WHITE), 5 + size + 1), 0);
-    EXPECT_GT(rows_touched_below(*draw(TEXT_REFLECTION, WHITE), 5 + size + 1), 0);
+    EXPECT_EQ(rows_touched_below(*draw(0, FONT_WHITE), 5 + size + 1), 0);
+    EXPECT_GT(rows_touched_below(*draw(TEXT_REFLECTION, FONT_WHITE), 5 + size + 1), 0);
     // A shadow darkens pixels the plain text leaves alone.
-    auto plain = draw(0, WHITE);
-    auto shadow = draw(TEXT_SHADOW, WHITE);
+    auto plain = draw(0, FONT_WHITE);
+    auto shadow = draw(TEXT_SHADOW, FONT_WHITE);
     int darker = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 60; ++x)
@@ -378,7 +378,7 @@ TEST_F(FontTest, PrintfCutsALongTextWithoutOverflow)
 {
     IMAGE image(200, 30);
     const std::string long_text(20000, 'y');
-    draw_effect_text_printf(&image, 0, 0, WHITE, 0, DEFAULT_FONT, 12, 12, "%s%d", long_text.c_str(), 5);
+    draw_effect_text_printf(&image, 0, 0, FONT_WHITE, 0, DEFAULT_FONT, 12, 12, "%s%d", long_text.c_str(), 5);
     EXPECT_TRUE(image.dirty_rect_is_set());
 }
 
@@ -386,12 +386,12 @@ TEST_F(FontTest, NothingIsDrawnWithoutAFontOrSize)
 {
     IMAGE image(50, 30);
     image.clear_dirty_rect();
-    render_text(&image, 0, 0, WHITE, 0, 0, 200, SIZE, SIZE, "a", -1, false, -1, 0);
-    render_text(&image, 0, 0, WHITE, 0, 0, DEFAULT_FONT, 0, SIZE, "a", -1, false, -1, 0);
-    draw_text_in_box(&image, 0, 0, 49, 29, WHITE, 0, 0, DEFAULT_FONT, SIZE, 0, "a", 0);
-    draw_text_in_box(&image, 0, 0, 49, 29, WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "", 0);
+    render_text(&image, 0, 0, FONT_WHITE, 0, 0, 200, SIZE, SIZE, "a", -1, false, -1, 0);
+    render_text(&image, 0, 0, FONT_WHITE, 0, 0, DEFAULT_FONT, 0, SIZE, "a", -1, false, -1, 0);
+    draw_text_in_box(&image, 0, 0, 49, 29, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, 0, "a", 0);
+    draw_text_in_box(&image, 0, 0, 49, 29, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "", 0);
     image.set_clip_rect(-1, -1, -1, -1);
     image.clip_left = image.clip_right = image.clip_top = image.clip_bottom = -1;
-    render_text(&image, 0, 0, WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "a", -1, false, -1, 0);
+    render_text(&image, 0, 0, FONT_WHITE, 0, 0, DEFAULT_FONT, SIZE, SIZE, "a", -1, false, -1, 0);
     EXPECT_FALSE(image.dirty_rect_is_set());
 }

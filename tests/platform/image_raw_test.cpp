@@ -11,7 +11,7 @@ namespace {
 
 using BYTES = std::vector<uint8_t>;
 
-void fill_pattern(IMAGE *image)
+void image_raw_fill_pattern(IMAGE *image)
 {
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
@@ -61,7 +61,7 @@ bool load_pcx(const BYTES &bytes, IMAGE *image)
 TEST(RawImage, StreamRoundTripsWithAndWithoutSwap)
 {
     IMAGE image(5, 3);
-    fill_pattern(&image);
+    image_raw_fill_pattern(&image);
     for (const bool swap : {false, true}) {
         SCOPED_TRACE(swap);
         const BYTES bytes = saved_bytes(image, swap);
@@ -82,7 +82,7 @@ TEST(RawImage, StreamRoundTripsWithAndWithoutSwap)
 TEST(RawImage, DamagedStreamsFail)
 {
     IMAGE image(4, 2);
-    fill_pattern(&image);
+    image_raw_fill_pattern(&image);
     const BYTES bytes = saved_bytes(image);
     EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<IMAGE>(); }), -1);
     BYTES wrong_tag = bytes;

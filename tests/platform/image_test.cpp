@@ -5,26 +5,26 @@
 
 namespace {
 
-struct RECT {
+struct IMAGE_RECT {
     int left, top, right, bottom;
 };
 
-RECT dirty_of(const IMAGE &image)
+IMAGE_RECT dirty_of(const IMAGE &image)
 {
     return {image.dirty_left, image.dirty_top, image.dirty_right, image.dirty_bottom};
 }
 
-RECT clip_of(const IMAGE &image)
+IMAGE_RECT clip_of(const IMAGE &image)
 {
     return {image.clip_left, image.clip_top, image.clip_right, image.clip_bottom};
 }
 
-bool operator==(const RECT &a, const RECT &b)
+bool operator==(const IMAGE_RECT &a, const IMAGE_RECT &b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-std::ostream &operator<<(std::ostream &out, const RECT &r)
+std::ostream &operator<<(std::ostream &out, const IMAGE_RECT &r)
 {
     return out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
 }
@@ -44,19 +44,19 @@ TEST(ImageBlock, CreateKeepsPixelsAtTheSameSizeAndClearsAtANewOne)
     IMAGE image(4, 3);
     EXPECT_EQ(image.row_length, 4);
     EXPECT_TRUE(image.drawable);
-    EXPECT_EQ(clip_of(image), (RECT{0, 0, 3, 2}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{0, 0, 3, 2}));
     EXPECT_FALSE(image.dirty_rect_is_set());
     *image.pixel_address(1, 1) = 0xFF123456;
     image.set_clip_rect(1, 1, 2, 2);
     image.create(4, 3);
     EXPECT_EQ(*image.pixel_address(1, 1), 0xFF123456u);
-    EXPECT_EQ(dirty_of(image), (RECT{0, 0, 3, 2}));
-    EXPECT_EQ(clip_of(image), (RECT{0, 0, 3, 2}));
+    EXPECT_EQ(dirty_of(image), (IMAGE_RECT{0, 0, 3, 2}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{0, 0, 3, 2}));
 
     image.clear_dirty_rect();
     image.create(6, 2);
     EXPECT_EQ(*image.pixel_address(1, 1), 0u);
-    EXPECT_EQ(dirty_of(image), (RECT{0, 0, 3, 2}));   // the old area
+    EXPECT_EQ(dirty_of(image), (IMAGE_RECT{0, 0, 3, 2}));   // the old area
 
     const int16_t empty_sizes[][2] = {{0, 5}, {5, -1}};
     for (const auto &size : empty_sizes) {
@@ -86,12 +86,12 @@ TEST(ImageClip, SetNarrowAndPixelAccess)
 {
     IMAGE image(10, 8);
     image.set_clip_rect(12, 6, 3, -4);   // corners in any order, clamped
-    EXPECT_EQ(clip_of(image), (RECT{3, 0, 9, 6}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{3, 0, 9, 6}));
     image.narrow_clip_rect(0, 2, 5, 20);
-    EXPECT_EQ(clip_of(image), (RECT{3, 2, 5, 6}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{3, 2, 5, 6}));
 
     image.fill(0xFF00FF00, true);
-    EXPECT_EQ(clip_of(image), (RECT{3, 2, 5, 6}));   // restored after the fill
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{3, 2, 5, 6}));   // restored after the fill
     EXPECT_EQ(image.get_pixel(3, 2), 0xFF00FF00u);
     EXPECT_EQ(image.get_pixel(2, 2), COLOUR_INVISIBLE);   // inside the image, outside the clip
     image.set_pixel(6, 6, 0xFFFFFFFF);
@@ -101,23 +101,23 @@ TEST(ImageClip, SetNarrowAndPixelAccess)
 
     image.narrow_clip_rect(7, 0, 9, 1);   // no overlap: nothing may be drawn
     EXPECT_TRUE(image.clip_is_empty());
-    EXPECT_EQ(clip_of(image), (RECT{-1, -1, -1, -1}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{-1, -1, -1, -1}));
     image.fill(0xFF0000FF, false);
     EXPECT_EQ(*image.pixel_address(0, 0), 0xFF00FF00u);
     image.fill(0xFF0000FF, true);   // ignoring the clip fills, and the empty clip stays
     EXPECT_EQ(*image.pixel_address(0, 0), 0xFF0000FFu);
     EXPECT_TRUE(image.clip_is_empty());
     image.reset_clip_rect();
-    EXPECT_EQ(clip_of(image), (RECT{0, 0, 9, 7}));
+    EXPECT_EQ(clip_of(image), (IMAGE_RECT{0, 0, 9, 7}));
 }
 
 TEST(ImageClip, DirtyRectangleGrowsByUnion)
 {
     IMAGE image(10, 10);
     image.add_dirty_rect(5, 6, 3, 2);
-    EXPECT_EQ(dirty_of(image), (RECT{3, 2, 5, 6}));
+    EXPECT_EQ(dirty_of(image), (IMAGE_RECT{3, 2, 5, 6}));
     image.add_dirty_rect(-4, 8, 1, 30);
-    EXPECT_EQ(dirty_of(image), (RECT{0, 2, 5, 9}));
+    EXPECT_EQ(dirty_of(image), (IMAGE_RECT{0, 2, 5, 9}));
 }
 
 TEST(ImageBlend, ThresholdAndMix)
@@ -182,7 +182,7 @@ TEST(ImageBlit, ClipsAtEveryEdge)
     struct CASE {
         const char *name;
         int dx, dy, sx, sy, w, h;
-        RECT drawn;             // in the destination
+        IMAGE_RECT drawn;             // in the destination
         int first_sx, first_sy; // source pixel at the drawn area's top-left
     };
     const CASE cases[] = {

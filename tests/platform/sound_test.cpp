@@ -20,7 +20,7 @@
 
 namespace {
 
-void put_16(std::vector<uint8_t> *bytes, uint16_t value)
+void sound_put_16(std::vector<uint8_t> *bytes, uint16_t value)
 {
     bytes->push_back(static_cast<uint8_t>(value));
     bytes->push_back(static_cast<uint8_t>(value >> 8));
@@ -28,11 +28,11 @@ void put_16(std::vector<uint8_t> *bytes, uint16_t value)
 
 void put_32(std::vector<uint8_t> *bytes, uint32_t value)
 {
-    put_16(bytes, static_cast<uint16_t>(value));
-    put_16(bytes, static_cast<uint16_t>(value >> 16));
+    sound_put_16(bytes, static_cast<uint16_t>(value));
+    sound_put_16(bytes, static_cast<uint16_t>(value >> 16));
 }
 
-void put_chunk(std::vector<uint8_t> *bytes, const char *id, const std::vector<uint8_t> &body,
+void sound_put_chunk(std::vector<uint8_t> *bytes, const char *id, const std::vector<uint8_t> &body,
                uint32_t stated_length)
 {
     bytes->insert(bytes->end(), id, id + 4);
@@ -55,27 +55,27 @@ std::vector<uint8_t> make_wav(const WAV_SPEC &spec, const std::vector<int16_t> &
 {
     std::vector<uint8_t> fmt;
     const uint16_t block = static_cast<uint16_t>(spec.channels * spec.bits / 8);
-    put_16(&fmt, spec.format_tag);
-    put_16(&fmt, spec.channels);
+    sound_put_16(&fmt, spec.format_tag);
+    sound_put_16(&fmt, spec.channels);
     put_32(&fmt, spec.rate);
     put_32(&fmt, spec.rate * block);
-    put_16(&fmt, block);
-    put_16(&fmt, spec.bits);
+    sound_put_16(&fmt, block);
+    sound_put_16(&fmt, spec.bits);
     fmt.resize(fmt.size() + spec.fmt_extra, 0);
     std::vector<uint8_t> data;
     for (int16_t sample : samples) {
         if (spec.bits == 8)
             data.push_back(static_cast<uint8_t>((sample >> 8) + 128));
         else
-            put_16(&data, static_cast<uint16_t>(sample));
+            sound_put_16(&data, static_cast<uint16_t>(sample));
     }
     std::vector<uint8_t> bytes(spec.riff, spec.riff + 4);
     put_32(&bytes, 0);
     bytes.insert(bytes.end(), {'W', 'A', 'V', 'E'});
-    put_chunk(&bytes, "fmt ", fmt, static_cast<uint32_t>(fmt.size()));
+    sound_put_chunk(&bytes, "fmt ", fmt, static_cast<uint32_t>(fmt.size()));
     if (spec.list_before_data)
-        put_chunk(&bytes, "LIST", {'I', 'N', 'F', 'O', 'x', 'y'}, 6);
-    put_chunk(&bytes, "data", data,
+        sound_put_chunk(&bytes, "LIST", {'I', 'N', 'F', 'O', 'x', 'y'}, 6);
+    sound_put_chunk(&bytes, "data", data,
               spec.data_length < 0 ? static_cast<uint32_t>(data.size())
                                    : static_cast<uint32_t>(spec.data_length));
     return bytes;

@@ -13,8 +13,8 @@ namespace {
 
 int16_t as_int16(int value) { return static_cast<int16_t>(value); }
 
-constexpr uint32_t BACKGROUND = 0xFF202428;
-constexpr uint32_t WHITE = 0xFFFFFFFF;
+constexpr uint32_t TEST_CARD_BACKGROUND = 0xFF202428;
+constexpr uint32_t TEST_CARD_WHITE = 0xFFFFFFFF;
 constexpr uint32_t YELLOW = 0xFFFFD000;
 constexpr uint32_t CYAN = 0xFF00C0E0;
 
@@ -25,18 +25,18 @@ void make_sprite(IMAGE *sprite)
     sprite->fill(0xFFD03030, false);
     sprite->fill_rect(0, 20, 39, 29, 0x8030D030, false);
     sprite->fill_rect(30, 0, 39, 9, 0x00000000, false);
-    sprite->draw_line(0, 0, 39, 29, WHITE, 1, false);
+    sprite->draw_line(0, 0, 39, 29, TEST_CARD_WHITE, 1, false);
 }
 
 void draw_card(IMAGE *card)
 {
     card->create(640, 480);
-    card->fill(BACKGROUND, false);
+    card->fill(TEST_CARD_BACKGROUND, false);
     set_drawing_target(card);
 
     // Row 1: lines of widths 1 to 4 and every octant.
     for (int i = 0; i < 4; ++i)
-        card->draw_line(as_int16(10 + 40 * i), 10, as_int16(40 + 40 * i), 70, WHITE, as_int16(i + 1), false);
+        card->draw_line(as_int16(10 + 40 * i), 10, as_int16(40 + 40 * i), 70, TEST_CARD_WHITE, as_int16(i + 1), false);
     for (int angle = 0; angle < 16; ++angle) {
         static const int dx[16] = {30, 28, 21, 11, 0, -11, -21, -28, -30, -28, -21, -11, 0, 11, 21, 28};
         const int dy = dx[(angle + 4) % 16];
@@ -65,11 +65,11 @@ void draw_card(IMAGE *card)
                             ROUNDED_VERTICAL_GRADIENT);
     card->fill_rect(415, 230, 535, 300, 0xFFC8C8C8, false);
     card->draw_rounded_rect(425, 240, 525, 290, -1, CORNER_ALL, 0, 0, 60, ROUNDED_SHADE);
-    draw_rounded_outline(550, 230, 630, 300, WHITE);
+    draw_rounded_outline(550, 230, 630, 300, TEST_CARD_WHITE);
 
     // Row 4: rings and discs, plain and anti-aliased, and a shaded disc.
-    card->draw_circle(40, 350, 25, WHITE, 0, CIRCLE_RING, 1, false);
-    card->draw_circle(110, 350, 25, WHITE, 0, CIRCLE_RING, 4, true);
+    card->draw_circle(40, 350, 25, TEST_CARD_WHITE, 0, CIRCLE_RING, 1, false);
+    card->draw_circle(110, 350, 25, TEST_CARD_WHITE, 0, CIRCLE_RING, 4, true);
     card->draw_circle(180, 350, 25, YELLOW, 0, CIRCLE_DISC, 0, false);
     card->draw_circle(250, 350, 25, YELLOW, 0, CIRCLE_DISC, 0, true);
     card->draw_circle(320, 350, 25, 0x80FF00FF, 0, CIRCLE_DISC, 0, true);
@@ -86,7 +86,7 @@ void draw_card(IMAGE *card)
     }
     card->fill_rect(250, 395, 630, 475, 0xFF404850, false);
     card->set_clip_rect(270, 405, 610, 465);
-    card->draw_rect(269, 404, 611, 466, WHITE, 1, EDGE_ALL);   // outside the clip: no edges
+    card->draw_rect(269, 404, 611, 466, TEST_CARD_WHITE, 1, EDGE_ALL);   // outside the clip: no edges
     card->blit(250, 420, &sprite, 0, 0, 40, 30, BLIT_BLEND);   // cut on the left
     card->blit(400, 390, &sprite, 0, 0, 40, 30, BLIT_BLEND);   // cut at the top
     card->blit(590, 420, &sprite, 0, 0, 40, 30, BLIT_BLEND);   // cut on the right
@@ -107,9 +107,9 @@ TEST(TestCard, DrawsWritesAndReadsBack)
     EXPECT_EQ(*card.pixel_address(405, 100), 0xFFFFFFFFu);        // gradient end
     EXPECT_EQ(*card.pixel_address(440, 110), 0xFF646464u);        // shaded by half
     EXPECT_EQ(*card.pixel_address(180, 350), YELLOW);             // disc centre
-    EXPECT_EQ(*card.pixel_address(180, 350 - 26), BACKGROUND);    // just outside it
+    EXPECT_EQ(*card.pixel_address(180, 350 - 26), TEST_CARD_BACKGROUND);    // just outside it
     EXPECT_EQ(*card.pixel_address(270, 10), CYAN);                // outline corner
-    EXPECT_EQ(*card.pixel_address(10, 230), BACKGROUND);          // rounded corner cut away
+    EXPECT_EQ(*card.pixel_address(10, 230), TEST_CARD_BACKGROUND);          // rounded corner cut away
     EXPECT_EQ(*card.pixel_address(269, 404), 0xFF404850u);        // outline outside the clip
     EXPECT_EQ(*card.pixel_address(250, 420), 0xFF404850u);        // left of the clip: untouched
     EXPECT_EQ(*card.pixel_address(611, 430), 0xFF404850u);        // right of the clip: untouched

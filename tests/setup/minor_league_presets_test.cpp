@@ -25,11 +25,11 @@
 
 namespace {
 
-std::vector<std::string> boxes;
+std::vector<std::string> minor_league_presets_boxes;
 
 void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    boxes.push_back(text ? text : "");
+    minor_league_presets_boxes.push_back(text ? text : "");
 }
 
 using PRESET_FUNCTION = void (*)(DATABASE *);
@@ -188,10 +188,10 @@ TEST_F(MinorLeaguePresets, SplitSeasonLeaguesKeepTheRoundsWorkedOutWithoutIt)
 
 TEST_F(MinorLeaguePresets, EveryTeamIsAnAffiliateOfItsMajorLeagueClub)
 {
-    boxes.clear();
+    minor_league_presets_boxes.clear();
     set_message_box_presenter(capture_box);
     create_group();
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(minor_league_presets_boxes.empty());
     const LEAGUE *major = loaded.world->get_league(MAJOR_AMERICAN_LEAGUE_ID);
     std::map<int32_t, std::vector<int32_t>> affiliates_made;
     for (const PRESET_ROW &row : MINORS) {
@@ -235,7 +235,7 @@ TEST_F(MinorLeaguePresets, EveryTeamIsAnAffiliateOfItsMajorLeagueClub)
 
 TEST_F(MinorLeaguePresets, WithoutTheMajorLeagueEachTeamReportsItsParentOnce)
 {
-    boxes.clear();
+    minor_league_presets_boxes.clear();
     set_message_box_presenter(capture_box);
     create_texas_league(&loaded);
     const LEAGUE *league = loaded.world->get_league(TEXAS_LEAGUE_ID);
@@ -244,9 +244,9 @@ TEST_F(MinorLeaguePresets, WithoutTheMajorLeagueEachTeamReportsItsParentOnce)
     ASSERT_EQ(8u, teams.size());
     for (TEAM *team : teams)
         EXPECT_EQ(0, team->parent_team_id);
-    ASSERT_EQ(8u, boxes.size());
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Los Angeles, Angels)", boxes[0]);
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Houston, Astros)", boxes[7]);
+    ASSERT_EQ(8u, minor_league_presets_boxes.size());
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Los Angeles, Angels)", minor_league_presets_boxes[0]);
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Houston, Astros)", minor_league_presets_boxes[7]);
     EXPECT_EQ(1, league->split_season);
 }
 

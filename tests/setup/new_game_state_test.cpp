@@ -591,7 +591,7 @@ TEST_F(NewGameState, TemplatesAreNeverOverwritten)
 
 std::vector<std::string> error_boxes;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void new_game_state_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
     error_boxes.push_back(text ? text : "");
 }
@@ -599,7 +599,7 @@ void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 TEST_F(NewGameState, InvalidObjectIsReported)
 {
     error_boxes.clear();
-    set_message_box_presenter(capture_box);
+    set_message_box_presenter(new_game_state_capture_box);
     EXPECT_EQ(0, new_game_callback(nullptr, 3, nullptr).code);
     EXPECT_EQ(0, new_game_callback(&state, 3, nullptr).code);
     set_message_box_presenter(nullptr);

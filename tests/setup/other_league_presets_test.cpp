@@ -28,14 +28,14 @@
 
 namespace {
 
-std::vector<std::string> boxes;
+std::vector<std::string> other_league_presets_boxes;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void other_league_presets_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    boxes.push_back(text ? text : "");
+    other_league_presets_boxes.push_back(text ? text : "");
 }
 
-struct PRESET_ROW {
+struct OTHER_LEAGUE_PRESETS_PRESET_ROW {
     void (*create)(DATABASE *);
     int32_t id;
     const char *name;
@@ -64,7 +64,7 @@ struct PRESET_ROW {
 };
 
 // In an order that puts the Japanese top league before its farm league.
-const PRESET_ROW PRESETS[] = {
+const OTHER_LEAGUE_PRESETS_PRESET_ROW PRESETS[] = {
     {create_pioneer_league, 53, "Pioneer League", 6, 1, nullptr, 1, 2, 8, 6, 19, 3, 76, 0, 0,
      6000, 7, 0, 0, 1, 0, 0, 0.0, 0, 0},
     {create_dominican_winter_league, 61, "Dominican Winter League", 8, 0, "Dominican Republic", 1, 1, 6, 10, 18, 6,
@@ -97,8 +97,8 @@ protected:
         FOLDER installed;
         ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
         set_custom_folder_root("$MYAPPDATA", installed);
-        boxes.clear();
-        set_message_box_presenter(capture_box);
+        other_league_presets_boxes.clear();
+        set_message_box_presenter(other_league_presets_capture_box);
     }
 
     void TearDown() override
@@ -144,7 +144,7 @@ protected:
     void create_all()
     {
         create_major_american_league(&loaded);
-        for (const PRESET_ROW &row : PRESETS)
+        for (const OTHER_LEAGUE_PRESETS_PRESET_ROW &row : PRESETS)
             row.create(&loaded);
     }
 };
@@ -153,8 +153,8 @@ TEST_F(OtherLeaguePresets, EachLeagueHasItsShapeRulesAndDates)
 {
     load_shipped_world(&loaded);
     create_all();
-    EXPECT_TRUE(boxes.empty());
-    for (const PRESET_ROW &row : PRESETS) {
+    EXPECT_TRUE(other_league_presets_boxes.empty());
+    for (const OTHER_LEAGUE_PRESETS_PRESET_ROW &row : PRESETS) {
         SCOPED_TRACE(row.name);
         LEAGUE *league = loaded.world->get_league(row.id);
         ASSERT_NE(league, nullptr);
@@ -314,7 +314,7 @@ TEST_F(OtherLeaguePresets, FarmTeamsAreAffiliatesOfTheTopLeagueTeams)
 {
     load_shipped_world(&loaded);
     create_japanese_league_group(&loaded);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(other_league_presets_boxes.empty());
     struct PAIR {
         const char *farm_name, *farm_nickname, *parent_name, *parent_nickname;
     };
@@ -342,11 +342,11 @@ TEST_F(OtherLeaguePresets, AffiliatedLeaguesWithoutTheirParentsReportEachTeamOnc
     load_shipped_world(&loaded);
     create_pioneer_league(&loaded);
     create_nippon_baseball_ni_gun_league(&loaded);
-    ASSERT_EQ(20u, boxes.size());
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Cincinnati, Reds)", boxes[0]);
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Los Angeles, Angels)", boxes[7]);
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Chiba, Marines)", boxes[8]);
-    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Tokyo, Swallows)", boxes[19]);
+    ASSERT_EQ(20u, other_league_presets_boxes.size());
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Cincinnati, Reds)", other_league_presets_boxes[0]);
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Los Angeles, Angels)", other_league_presets_boxes[7]);
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Chiba, Marines)", other_league_presets_boxes[8]);
+    EXPECT_EQ("DATABASE::get_team_id - unknown team name (Tokyo, Swallows)", other_league_presets_boxes[19]);
     for (int32_t id : {PIONEER_LEAGUE_ID, NIPPON_BASEBALL_NI_GUN_LEAGUE_ID}) {
         std::vector<TEAM *> teams = teams_of(id);
         EXPECT_EQ(id == PIONEER_LEAGUE_ID ? 8u : 12u, teams.size());
@@ -360,7 +360,7 @@ TEST_F(OtherLeaguePresets, PioneerParentsInOneCityAreTwoClubs)
     load_shipped_world(&loaded);
     create_major_american_league(&loaded);
     create_pioneer_league(&loaded);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(other_league_presets_boxes.empty());
     const TEAM *ogden = find_team("Ogden", "Raptors", PIONEER_LEAGUE_ID);
     const TEAM *orem = find_team("Orem", "Owlz", PIONEER_LEAGUE_ID);
     EXPECT_EQ(find_team("Los Angeles", "Dodgers", MAJOR_AMERICAN_LEAGUE_ID)->team_id, ogden->parent_team_id);
@@ -373,7 +373,7 @@ TEST_F(OtherLeaguePresets, TeamsWithoutACityAreTheClubsNamedAfterNoPlace)
     create_all();
     std::set<std::string> without_city;
     std::map<std::string, TEAM *> by_name;
-    for (const PRESET_ROW &row : PRESETS)
+    for (const OTHER_LEAGUE_PRESETS_PRESET_ROW &row : PRESETS)
         for (TEAM *team : teams_of(row.id)) {
             std::string full = std::string(row.name) + ": " + team->name.c_str() + " " + team->nickname.c_str();
             by_name[full] = team;
@@ -439,11 +439,11 @@ TEST_F(OtherLeaguePresets, CubanSeasonRunsOverTheNewYear)
 TEST_F(OtherLeaguePresets, AWorldWithoutTheNationGivesNoNationAndNoCity)
 {
     // An empty world: no nation of any preset.
-    for (const PRESET_ROW &row : PRESETS)
+    for (const OTHER_LEAGUE_PRESETS_PRESET_ROW &row : PRESETS)
         if (row.nation && row.parent_league == 0)
             row.create(&loaded);
-    EXPECT_TRUE(boxes.empty());
-    for (const PRESET_ROW &row : PRESETS) {
+    EXPECT_TRUE(other_league_presets_boxes.empty());
+    for (const OTHER_LEAGUE_PRESETS_PRESET_ROW &row : PRESETS) {
         if (!row.nation || row.parent_league != 0)
             continue;
         SCOPED_TRACE(row.name);
@@ -468,9 +468,9 @@ TEST_F(OtherLeaguePresets, ArizonaFallLeagueGoesIntoTheNewGameDatabase)
         ASSERT_NE(new_game, nullptr);
         if (with_major_league)
             create_major_american_league(new_game);
-        boxes.clear();
+        other_league_presets_boxes.clear();
         create_arizona_fall_league(&loaded);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(other_league_presets_boxes.empty());
         EXPECT_EQ(nullptr, loaded.world->get_league(ARIZONA_FALL_LEAGUE_ID));
         const LEAGUE *league = new_game->world->get_league(ARIZONA_FALL_LEAGUE_ID);
         ASSERT_NE(league, nullptr);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char *STATS_PATH = "$MYCUSTDATA/stats";
+constexpr const char *TEAM_CHANGES_STATS_PATH = "$MYCUSTDATA/stats";
 
 // A Teams.csv line: year, league, team id, franchise id, division, the name
 // in field 40, the park in 41 and the batting park factor in 43.
@@ -72,14 +72,14 @@ class HistoricalTeamLines : public LoadedLeagueFixture {};
 
 TEST_F(HistoricalTeamLines, OnlyTheYearsLeagueLines)
 {
-    FOLDER folder(STATS_PATH, true);
+    FOLDER folder(TEAM_CHANGES_STATS_PATH, true);
     write_file_text(folder.native_path(HISTORICAL_TEAMS_FILE),
                     "yearID,lgID,teamID\n" + team_line("1972", "AL", "BOS", "BOS", "Boston Red Sox", "104")
                         + team_line("1973", "AL", "BOS", "BOS", "Boston, Red Sox", "104")
                         + team_line("1973", "NA", "XXX", "XXX", "Nobody", "100")
                         + team_line("1973", "NL", "MON", "WSN", "Montreal Expos", ""));
     std::vector<std::unique_ptr<CSV_FIELD_LIST>> lines;
-    ASSERT_TRUE(read_historical_team_lines(STATS_PATH, 1973, &lines));
+    ASSERT_TRUE(read_historical_team_lines(TEAM_CHANGES_STATS_PATH, 1973, &lines));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_STREQ(get_csv_field(lines[0].get(), TEAM_FIELD_NAME).c_str(), "Boston/ Red Sox");
     EXPECT_STREQ(get_csv_field(lines[0].get(), TEAM_FIELD_PARK).c_str(), "Park of BOS");
@@ -88,10 +88,10 @@ TEST_F(HistoricalTeamLines, OnlyTheYearsLeagueLines)
     // A line of the year with nothing after the year ends it all.
     write_file_text(folder.native_path(HISTORICAL_TEAMS_FILE),
                     team_line("1973", "AL", "BOS", "BOS", "Boston Red Sox", "104") + "1973\n");
-    EXPECT_FALSE(read_historical_team_lines(STATS_PATH, 1973, &lines));
+    EXPECT_FALSE(read_historical_team_lines(TEAM_CHANGES_STATS_PATH, 1973, &lines));
     EXPECT_TRUE(lines.empty());
     folder.delete_file(HISTORICAL_TEAMS_FILE);
-    EXPECT_FALSE(read_historical_team_lines(STATS_PATH, 1973, &lines));
+    EXPECT_FALSE(read_historical_team_lines(TEAM_CHANGES_STATS_PATH, 1973, &lines));
 }
 
 TEST_F(HistoricalTeamLines, PendingMovesFollowTheNewId)
@@ -124,7 +124,7 @@ protected:
         league = add_league();
         league->historical_league = 1;
         league->season_year = 1972;
-        league->historical_import_path.set(STATS_PATH);
+        league->historical_import_path.set(TEAM_CHANGES_STATS_PATH);
         league->rules_average_attendance = 35000;
         add_sub_league(league, "American", "AL", {"East", "West"});
         add_sub_league(league, "National", "NL", {"East", "West"});
@@ -151,7 +151,7 @@ protected:
 
     void write_teams(const std::string &text)
     {
-        FOLDER folder(STATS_PATH, true);
+        FOLDER folder(TEAM_CHANGES_STATS_PATH, true);
         write_file_text(folder.native_path(HISTORICAL_TEAMS_FILE), text);
     }
 

@@ -18,11 +18,11 @@
 
 namespace {
 
-FOLDER scratch;
+FOLDER player_history_scratch;
 
 bool scratch_folder(TXT_FILE_FOLDER, FOLDER *folder)
 {
-    *folder = scratch;
+    *folder = player_history_scratch;
     return true;
 }
 
@@ -30,8 +30,8 @@ class PlayerHistoryTest : public TestHomeFixture {
 protected:
     void SetUp() override
     {
-        scratch = home.folder();
-        ASSERT_TRUE(scratch.enter_subfolder("players", true));
+        player_history_scratch = home.folder();
+        ASSERT_TRUE(player_history_scratch.enter_subfolder("players", true));
         install_txt_file_folder_provider({scratch_folder});
     }
     void TearDown() override
@@ -40,7 +40,7 @@ protected:
         install_txt_file_folder_provider({});
     }
 
-    std::string path() const { return scratch.native_path("player_7_history.txt"); }
+    std::string path() const { return player_history_scratch.native_path("player_7_history.txt"); }
     void write_history(const std::string &text) const { write_file_text(path(), text); }
 };
 
@@ -135,7 +135,7 @@ TEST_F(PlayerHistoryTest, AFailedRewriteKeepsTheOldHistory)
     check_each_file_fault([&] { write_history(old_text); },
                           [&] { return write_player_history_file(nullptr, 7, new_text.c_str()); },
                           [&](bool ok, const FILE_FAULT &) {
-                              const FOLDER_SNAPSHOT files = snapshot_folder(scratch.native_path());
+                              const FOLDER_SNAPSHOT files = snapshot_folder(player_history_scratch.native_path());
                               ASSERT_EQ(files.size(), 1u);   // no partial file left
                               EXPECT_EQ(files.begin()->second, ok ? new_text : old_text);
                           });

@@ -20,12 +20,12 @@
 
 namespace {
 
-void touch(const FOLDER &folder, const char *name, const std::string &text = "x")
+void system_routines_touch(const FOLDER &folder, const char *name, const std::string &text = "x")
 {
     std::ofstream(folder.native_path(name), std::ios::binary) << text;
 }
 
-bool exists(const FOLDER &folder, const char *name)
+bool system_routines_exists(const FOLDER &folder, const char *name)
 {
     struct stat status;
     return lstat(folder.native_path(name).c_str(), &status) == 0;
@@ -33,7 +33,7 @@ bool exists(const FOLDER &folder, const char *name)
 
 std::vector<std::string> shown;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void system_routines_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
     shown.push_back(text ? text : "");
 }
@@ -45,7 +45,7 @@ protected:
         base = home.folder();
         ASSERT_TRUE(base.enter_subfolder("base", true));
         shown.clear();
-        set_message_box_presenter(capture_box);
+        set_message_box_presenter(system_routines_capture_box);
     }
     void TearDown() override { set_message_box_presenter(nullptr); }
     FOLDER base;
@@ -62,7 +62,7 @@ TEST_F(SystemRoutinesTest, OpenDataFileSavely)
     std::unique_ptr<DATA_FILE> file = open_data_file_savely(DATA_FILE_UPDATE, base, "fresh", true, 0);
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(close_data_file(file));
-    EXPECT_TRUE(exists(base, "fresh"));
+    EXPECT_TRUE(system_routines_exists(base, "fresh"));
 
     // A name that cannot be written (a folder's): retries, then the message.
     FOLDER blocked = base;
@@ -131,8 +131,8 @@ TEST_F(SystemRoutinesTest, WholeTextFilesAndSavedGames)
     FOLDER league = saved;
     ASSERT_TRUE(league.enter_subfolder("first.lg", true));
     EXPECT_FALSE(any_saved_game_exists());   // no world.dat yet
-    touch(saved, "file.lg");
-    touch(league, "world.dat");
+    system_routines_touch(saved, "file.lg");
+    system_routines_touch(league, "world.dat");
     EXPECT_TRUE(any_saved_game_exists());
 }
 
@@ -140,14 +140,14 @@ TEST_F(SystemRoutinesTest, MovesMatchingFiles)
 {
     FOLDER to = base;
     ASSERT_TRUE(to.enter_subfolder("to", true));
-    touch(base, "Box_1.html", "new");
-    touch(base, "box_2.txt");
-    touch(base, "other.html");
-    touch(to, "Box_1.html", "old");
+    system_routines_touch(base, "Box_1.html", "new");
+    system_routines_touch(base, "box_2.txt");
+    system_routines_touch(base, "other.html");
+    system_routines_touch(to, "Box_1.html", "old");
     EXPECT_TRUE(move_matching_files(base, "box", to, ".HTML"));
-    EXPECT_FALSE(exists(base, "Box_1.html"));
-    EXPECT_TRUE(exists(base, "box_2.txt"));
-    EXPECT_TRUE(exists(base, "other.html"));
+    EXPECT_FALSE(system_routines_exists(base, "Box_1.html"));
+    EXPECT_TRUE(system_routines_exists(base, "box_2.txt"));
+    EXPECT_TRUE(system_routines_exists(base, "other.html"));
     std::ifstream moved(to.native_path("Box_1.html"));
     std::string text;
     moved >> text;
@@ -176,12 +176,12 @@ TEST_F(SystemRoutinesTest, ImportsLogosWithColoursFromTheName)
     EXPECT_TRUE(back.read_png(png.get()));
     close_data_file(png);
 
-    touch(base, "x_FF0000.png", "any bytes");
+    system_routines_touch(base, "x_FF0000.png", "any bytes");
     uint32_t only = 0;
     ASSERT_TRUE(import_logo_file(base, "x_FF0000.png", base, "copy.png", nullptr, &only));
     EXPECT_EQ(only, 0u);    // the first place went to the null output
-    EXPECT_TRUE(exists(base, "copy.png"));
-    touch(base, "logo.gif");
+    EXPECT_TRUE(system_routines_exists(base, "copy.png"));
+    system_routines_touch(base, "logo.gif");
     EXPECT_FALSE(import_logo_file(base, "logo.gif", base, "gif.png"));
     EXPECT_FALSE(import_logo_file(base, "absent.jpg", base, "absent.png"));
     ASSERT_EQ(shown.size(), 2u);

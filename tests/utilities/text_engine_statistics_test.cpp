@@ -75,7 +75,7 @@ TEST_F(TextStatistics, RowsGoByCategoryThenUse)
                                        "40\t2\t6\t0\t1\t7\t0\t-1.00\t5\t0\n");
 }
 
-std::vector<std::string> &boxes()
+std::vector<std::string> &text_engine_statistics_boxes()
 {
     static std::vector<std::string> texts;
     return texts;
@@ -86,14 +86,15 @@ TEST_F(TextStatistics, AFileThatCannotBeMadeGivesTheErrorBox)
     // A file where the folder should be.
     FOLDER custom("$MYCUSTDATA");
     write_file_text(custom.native_path("debug"), "not a folder");
-    boxes().clear();
+    text_engine_statistics_boxes().clear();
     set_message_box_presenter([](MESSAGE_BOX_KIND, const char *, const char *text, const char *) {
-        boxes().emplace_back(text);
+        text_engine_statistics_boxes().emplace_back(text);
     });
     TEXT_ENGINE engine;
     EXPECT_FALSE(engine.write_debug_info());
     set_message_box_presenter(nullptr);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"TEXT_ENGINE::write_debug_info - could not create text file"});
+    EXPECT_EQ(text_engine_statistics_boxes(),
+              std::vector<std::string>{"TEXT_ENGINE::write_debug_info - could not create text file"});
 }
 
 }  // namespace

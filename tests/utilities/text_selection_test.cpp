@@ -17,7 +17,7 @@
 namespace {
 
 // Adds a category whose objects have the given ids and the texts "T<id>".
-TEXT_CATEGORY *add_category(TEXT_ENGINE *engine, int32_t id, std::initializer_list<int32_t> object_ids)
+TEXT_CATEGORY *text_selection_add_category(TEXT_ENGINE *engine, int32_t id, std::initializer_list<int32_t> object_ids)
 {
     auto category = std::make_unique<TEXT_CATEGORY>();
     category->set_id(id);
@@ -58,15 +58,15 @@ bool age_at_least(const TEXT_CONDITION &condition, TEXT_CONDITION_OBJECTS *)
     return condition.value <= 30;
 }
 
-std::vector<std::string> &reported()
+std::vector<std::string> &text_selection_reported()
 {
     static std::vector<std::string> messages;
     return messages;
 }
 
-void record_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void text_selection_record_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    reported().emplace_back(text);
+    text_selection_reported().emplace_back(text);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST(TextSelection, FreeCategoryUsesEveryTextBeforeRepeatingAndNeverTwiceInARow)
         SCOPED_TRACE(seed);
         set_game_random_seed(seed);
         TEXT_ENGINE engine;
-        add_category(&engine, 30, {1, 2, 3, 4, 5});
+        text_selection_add_category(&engine, 30, {1, 2, 3, 4, 5});
         engine.reset_game_counters();
         const std::vector<std::string> texts = ask(&engine, 30, 20);
         for (size_t round = 0; round < texts.size(); round += 5) {
@@ -90,7 +90,7 @@ TEST(TextSelection, FreeCategoryUsesEveryTextBeforeRepeatingAndNeverTwiceInARow)
         // The same seed gives the same texts in the same order.
         set_game_random_seed(seed);
         TEXT_ENGINE again;
-        add_category(&again, 30, {1, 2, 3, 4, 5});
+        text_selection_add_category(&again, 30, {1, 2, 3, 4, 5});
         again.reset_game_counters();
         EXPECT_EQ(ask(&again, 30, 20), texts);
     }
@@ -99,9 +99,9 @@ TEST(TextSelection, FreeCategoryUsesEveryTextBeforeRepeatingAndNeverTwiceInARow)
 TEST(TextSelection, SmallCategories)
 {
     TEXT_ENGINE engine;
-    add_category(&engine, 31, {1, 2});
-    add_category(&engine, 32, {9});
-    add_category(&engine, 33, {});
+    text_selection_add_category(&engine, 31, {1, 2});
+    text_selection_add_category(&engine, 32, {9});
+    text_selection_add_category(&engine, 33, {});
     engine.reset_game_counters();
     const std::vector<std::string> pair = ask(&engine, 31, 4);
     EXPECT_NE(pair[0], pair[1]);
@@ -117,7 +117,7 @@ TEST(TextSelection, SmallCategories)
 TEST(TextSelection, ExclusionsKeepTextsOutUntilTheNextGame)
 {
     TEXT_ENGINE engine;
-    TEXT_CATEGORY *category = add_category(&engine, 40, {1, 2, 3, 4});
+    TEXT_CATEGORY *category = text_selection_add_category(&engine, 40, {1, 2, 3, 4});
     TEXT_OBJECT *x = find_object(category, 1);
     x->add_exclusion(1, find_object(category, 2));   // X names Y
     find_object(category, 3)->add_exclusion(2, x);   // Z names X
@@ -140,7 +140,7 @@ TEST(TextSelection, ExclusionsKeepTextsOutUntilTheNextGame)
 TEST(TextSelection, UsedTextsKeepTheirExcludersOutForTheirPeriod)
 {
     TEXT_ENGINE engine;
-    TEXT_CATEGORY *category = add_category(&engine, 41, {1, 2, 3});
+    TEXT_CATEGORY *category = text_selection_add_category(&engine, 41, {1, 2, 3});
     engine.reset_game_counters();
     TEXT_OBJECT *used = find_object(category, 1);
     TEXT_OBJECT *once_per_x1 = find_object(category, 2);
@@ -162,7 +162,7 @@ TEST(TextSelection, FixedOrderStartsAtTheCallersPosition)
 {
     TEXT_ENGINE engine;
     // Sorted by id modulo 9, larger first, then by id: 8 7 6 14 5 13 4.
-    add_category(&engine, 445, {4, 5, 6, 7, 8, 13, 14});
+    text_selection_add_category(&engine, 445, {4, 5, 6, 7, 8, 13, 14});
     engine.reset_game_counters();
     EXPECT_EQ(ask(&engine, 445, 1, 9)[0], "T6");   // 9 modulo 7 = 2
     EXPECT_EQ(ask(&engine, 445, 2, 0), (std::vector<std::string>{"T8", "T8"}));
@@ -172,10 +172,10 @@ TEST(TextSelection, FixedOrderStartsAtTheCallersPosition)
 
 TEST(TextSelection, ConditionsDecideThroughTheirTests)
 {
-    reported().clear();
-    set_message_box_presenter(record_box);
+    text_selection_reported().clear();
+    set_message_box_presenter(text_selection_record_box);
     TEXT_ENGINE engine;
-    TEXT_CATEGORY *category = add_category(&engine, 50, {1, 2, 3});
+    TEXT_CATEGORY *category = text_selection_add_category(&engine, 50, {1, 2, 3});
     TEXT_OBJECT *conditional = find_object(category, 2);
     conditional->add_condition(std::make_unique<TEXT_CONDITION>(TEXT_CONDITION{7, 30}));
     TEXT_OBJECT *unknown = find_object(category, 3);
@@ -187,8 +187,9 @@ TEST(TextSelection, ConditionsDecideThroughTheirTests)
     EXPECT_EQ(ask(&engine, 50, 3), (std::vector<std::string>(3, "T1")));
     engine.reset_game_counters();
     EXPECT_EQ(ask(&engine, 50, 2), (std::vector<std::string>(2, "T1")));
-    EXPECT_EQ(reported(), std::vector<std::string>(1, "TEXT_CATEGORY::check_conditions() - unknown condition-id "
-                                                      "19 in text object3"));
+    EXPECT_EQ(text_selection_reported(),
+              std::vector<std::string>(1, "TEXT_CATEGORY::check_conditions() - unknown condition-id "
+                                          "19 in text object3"));
     // With one, the texts that can fail are tried first.
     ASSERT_TRUE(set_text_condition_test(7, age_at_least));
     engine.reset_game_counters();
@@ -205,7 +206,7 @@ TEST(TextSelection, PerGameChanceIsDrawnAtEveryReset)
 {
     set_game_random_seed(5);
     TEXT_ENGINE engine;
-    TEXT_CATEGORY *category = add_category(&engine, 60, {1, 2});
+    TEXT_CATEGORY *category = text_selection_add_category(&engine, 60, {1, 2});
     find_object(category, 1)->usage_chance_for_game = 100;
     find_object(category, 2)->usage_chance_for_game = 50;
     int available_half = 0;
@@ -222,8 +223,8 @@ TEST(TextSelection, PerGameChanceIsDrawnAtEveryReset)
 TEST(TextSelection, ResultsComeFromARingOfTen)
 {
     TEXT_ENGINE engine;
-    add_category(&engine, 70, {1});
-    add_category(&engine, 396, {5});
+    text_selection_add_category(&engine, 70, {1});
+    text_selection_add_category(&engine, 396, {5});
     engine.reset_game_counters();
     VOND_STRING &first = engine.get_category_text(70);
     for (int i = 0; i < 9; ++i)
@@ -240,7 +241,7 @@ TEST(TextSelection, ResultsComeFromARingOfTen)
 TEST(TextSelection, ARequestReplacesThePairsOfTheLastOne)
 {
     TEXT_ENGINE engine;
-    add_category(&engine, 80, {1});
+    text_selection_add_category(&engine, 80, {1});
     int objects[5];
     engine.get_category_text(80, &objects[0], TEXT_ARGUMENT_TEAM, &objects[1], TEXT_ARGUMENT_TEAM, &objects[2],
                              TEXT_ARGUMENT_PERSON, &objects[3], TEXT_ARGUMENT_LEAGUE, &objects[4],

@@ -22,20 +22,20 @@
 
 namespace {
 
-std::vector<std::string> boxes;
+std::vector<std::string> txt_file_cache_boxes;
 std::vector<TXT_FILE_FOLDER> folders_asked;
-FOLDER scratch;
+FOLDER txt_file_cache_scratch;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void txt_file_cache_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    boxes.push_back(text ? text : "");
+    txt_file_cache_boxes.push_back(text ? text : "");
 }
 
-bool scratch_folder(TXT_FILE_FOLDER which, FOLDER *folder)
+bool txt_file_cache_scratch_folder(TXT_FILE_FOLDER which, FOLDER *folder)
 {
     static constexpr const char *NAMES[] = {"leagues", "teams", "players"};
     folders_asked.push_back(which);
-    *folder = scratch;
+    *folder = txt_file_cache_scratch;
     return folder->enter_subfolder(NAMES[static_cast<int>(which)], true);
 }
 
@@ -56,12 +56,12 @@ class TxtFileCacheTest : public TestHomeFixture {
 protected:
     void SetUp() override
     {
-        scratch = home.folder();
-        ASSERT_TRUE(scratch.enter_subfolder("txt", true));
-        boxes.clear();
+        txt_file_cache_scratch = home.folder();
+        ASSERT_TRUE(txt_file_cache_scratch.enter_subfolder("txt", true));
+        txt_file_cache_boxes.clear();
         folders_asked.clear();
-        set_message_box_presenter(capture_box);
-        install_txt_file_folder_provider({scratch_folder});
+        set_message_box_presenter(txt_file_cache_capture_box);
+        install_txt_file_folder_provider({txt_file_cache_scratch_folder});
         init_program_log({true, false});
         get_log_stream()->set_flags(DEBUG_TO_CONSOLE);
     }
@@ -75,8 +75,8 @@ protected:
         set_message_box_presenter(nullptr);
     }
 
-    std::string path(const char *relative) const { return scratch.native_path(relative); }
-    FOLDER_SNAPSHOT files() const { return snapshot_folder(scratch.native_path()); }
+    std::string path(const char *relative) const { return txt_file_cache_scratch.native_path(relative); }
+    FOLDER_SNAPSHOT files() const { return snapshot_folder(txt_file_cache_scratch.native_path()); }
 
     // The log lines written by the action, without their time stamps.
     template <typename ACTION> static std::vector<std::string> log_of(ACTION action)
@@ -183,13 +183,13 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
             if (name.back() != '/')
                 std::remove(path(name.c_str()).c_str());
         for (const auto &[name, bytes] : test.before) {
-            FOLDER folder = scratch;
+            FOLDER folder = txt_file_cache_scratch;
             if (name.back() == '/')
                 EXPECT_TRUE(folder.enter_subfolder(name.substr(0, name.size() - 1).c_str(), true));
             else
                 write_file_text(path(name.c_str()), bytes);
         }
-        boxes.clear();
+        txt_file_cache_boxes.clear();
         folders_asked.clear();
         TXT_FILE_CACHE cache(test.capacity);
         count_file_calls();
@@ -204,7 +204,7 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
         });
         EXPECT_EQ(after, test.after);
         EXPECT_EQ(cache.next_index(), test.next_index);
-        EXPECT_EQ(boxes, test.shown);
+        EXPECT_EQ(txt_file_cache_boxes, test.shown);
         EXPECT_EQ(opens_seen(), test.opens);
         EXPECT_EQ(folders_asked, test.asked);
         cache.flush_txt_file_cache();
@@ -234,7 +234,7 @@ TEST_F(TxtFileCacheTest, BuffersAreReusedAndOnlyGrow)
     cache.add_line_to_txt_file(long_text.c_str(), 6, 1, &far_date);
     cache.add_line_to_txt_file(long_text.c_str(), 6, 1, &far_date);   // item 0 again, after a flush
     EXPECT_EQ(std::string(cache.item(0)->line_buffer.get()), "123451231\t" + long_text + "\n");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 
 TEST_F(TxtFileCacheTest, DiscardingHistoryLinesKeepsTheOthers)
@@ -275,7 +275,7 @@ TEST_F(TxtFileCacheTest, DiscardingHistoryLinesKeepsTheOthers)
 TEST_F(TxtFileCacheTest, AFileThatCannotOpenDropsOnlyItsLines)
 {
     // A folder where the team's file should be: no open can succeed.
-    FOLDER teams = scratch;
+    FOLDER teams = txt_file_cache_scratch;
     ASSERT_TRUE(teams.enter_subfolder("teams", true));
     ASSERT_TRUE(teams.enter_subfolder("team_7_news.txt", true));
     TXT_FILE_CACHE cache(10);
@@ -300,7 +300,7 @@ TEST_F(TxtFileCacheTest, AFileThatCannotOpenDropsOnlyItsLines)
                   prefix + "could not open target file for writing: league_9_news.txt",
                   prefix + "target file has not been opened for writing: league_9_news.txt"}));
     EXPECT_EQ(cache.next_index(), -1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 
 TEST_F(TxtFileCacheTest, AnUnknownTypeStopsTheFlushAndKeepsEveryLine)
@@ -309,17 +309,18 @@ TEST_F(TxtFileCacheTest, AnUnknownTypeStopsTheFlushAndKeepsEveryLine)
     cache.add_line_to_txt_file("good", 6, 1, nullptr);
     cache.add_line_to_txt_file("bad", 99, 1, nullptr);
     cache.flush_txt_file_cache();
-    EXPECT_EQ(boxes, std::vector<std::string>{"TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type"});
+    EXPECT_EQ(txt_file_cache_boxes,
+              std::vector<std::string>{"TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type"});
     EXPECT_EQ(cache.next_index(), 2);
     EXPECT_FALSE(cache.item(0)->empty || cache.item(0)->written);
     EXPECT_STREQ(cache.item(1)->line_buffer.get(), "\tbad\n");
     EXPECT_EQ(files(), FOLDER_SNAPSHOT{});
 
     // Full and unable to flush: the next line is dropped, not written past the items.
-    boxes.clear();
+    txt_file_cache_boxes.clear();
     const std::vector<std::string> log =
         log_of([&] { cache.add_line_to_txt_file("more", 6, 1, nullptr); });
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(txt_file_cache_boxes.size(), 1u);
     EXPECT_EQ(cache.next_index(), 2);
     EXPECT_EQ(log.back(), "Data: more");
 }
@@ -338,7 +339,7 @@ TEST_F(TxtFileCacheTest, DeletingTheCacheWritesWhatIsLeftAndLogsItsFigures)
 
 TEST_F(TxtFileCacheTest, ArchivingAndDeletingFiles)
 {
-    FOLDER leagues = scratch;
+    FOLDER leagues = txt_file_cache_scratch;
     ASSERT_TRUE(leagues.enter_subfolder("leagues", true));
     write_file_text(path("leagues/league_3_news.txt"), "season\n");
     write_file_text(path("leagues/league_3_news_2025.txt"), "old archive\n");
@@ -353,7 +354,7 @@ TEST_F(TxtFileCacheTest, ArchivingAndDeletingFiles)
     EXPECT_EQ(files(), (FOLDER_SNAPSHOT{{"leagues/", ""}, {"leagues/league_3_news_2025.txt", "season\n"}}));
 
     // A player's history is never archived, so renaming leaves it be.
-    FOLDER players = scratch;
+    FOLDER players = txt_file_cache_scratch;
     ASSERT_TRUE(players.enter_subfolder("players", true));
     write_file_text(path("players/player_8_history.txt"), "history\n");
     EXPECT_TRUE(rename_txt_file(14, 8, 2025));
@@ -365,11 +366,11 @@ TEST_F(TxtFileCacheTest, ArchivingAndDeletingFiles)
     EXPECT_TRUE(delete_txt_file(6, 3, 2025));
     EXPECT_EQ(files(), (FOLDER_SNAPSHOT{{"leagues/", ""}, {"players/", ""}}));
     EXPECT_TRUE(delete_txt_file(6, 3, 2025));   // nothing left to delete
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(txt_file_cache_boxes.empty());
 
     EXPECT_FALSE(delete_txt_file(3, 1, 0));
     EXPECT_FALSE(rename_txt_file(15, 1, 2025));
-    EXPECT_EQ(boxes, (std::vector<std::string>{"add_line_to_txt_file - unknown txt file type",
+    EXPECT_EQ(txt_file_cache_boxes, (std::vector<std::string>{"add_line_to_txt_file - unknown txt file type",
                                                "rename_txt_file - unknown txt file type"}));
 }
 

@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr int32_t MINIMUM = 400000;
+constexpr int32_t ROSTER_FLAGS_MINIMUM = 400000;
 
 class RosterFlags : public OrganizationFixture {
 protected:
     RosterFlags()
     {
         install_front_office();
-        major->rules_minimum_salary = MINIMUM;
+        major->rules_minimum_salary = ROSTER_FLAGS_MINIMUM;
         major->season_year = 2025;
         major->start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2025), CALENDAR_DAY(1));
     }
@@ -138,7 +138,7 @@ TEST_F(RosterFlags, AnActivePlayerGetsAPaidMajorLeagueContract)
         case EXPECTED::FRESH:
             EXPECT_TRUE(contract.is_major && !contract.ml_option);
             EXPECT_EQ(contract.years, 1);
-            EXPECT_EQ(contract.salary[0], MINIMUM);
+            EXPECT_EQ(contract.salary[0], ROSTER_FLAGS_MINIMUM);
             EXPECT_EQ(contract.salary[1], 0);
             EXPECT_EQ(contract.contract_team_id, top->team_id);
             EXPECT_EQ(contract.season_year, 2025);
@@ -171,8 +171,8 @@ TEST_F(RosterFlags, APaidContractIsRaisedToTheMinimumInEveryYear)
         contract.salary[year] = 300000;
     contract.salary[2] = 500000;
     update_roster_flags(top);
-    EXPECT_EQ(contract.salary[0], MINIMUM);
-    EXPECT_EQ(contract.salary[1], MINIMUM);
+    EXPECT_EQ(contract.salary[0], ROSTER_FLAGS_MINIMUM);
+    EXPECT_EQ(contract.salary[1], ROSTER_FLAGS_MINIMUM);
     EXPECT_EQ(contract.salary[2], 500000);
     EXPECT_EQ(contract.salary[3], 0);
 }

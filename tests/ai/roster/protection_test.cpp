@@ -12,8 +12,8 @@
 namespace {
 
 constexpr uint8_t STARTER = 11;
-constexpr uint8_t RELIEVER = 12;
-constexpr uint8_t CLOSER = 13;
+constexpr uint8_t PROTECTION_RELIEVER = 12;
+constexpr uint8_t PROTECTION_CLOSER = 13;
 
 class ProtectionList : public RatedOrganization {
 protected:
@@ -28,7 +28,7 @@ protected:
             starters.push_back(veteran(static_cast<uint8_t>(130 - i), POSITION_PITCHER));
             starters.back()->role = STARTER;
             relievers.push_back(veteran(static_cast<uint8_t>(120 - i), POSITION_PITCHER));
-            relievers.back()->role = i % 2 ? CLOSER : RELIEVER;
+            relievers.back()->role = i % 2 ? PROTECTION_CLOSER : PROTECTION_RELIEVER;
         }
         for (int i = 0; i < 8; ++i) {
             young.push_back(veteran(static_cast<uint8_t>(40 + i), 4));
@@ -103,7 +103,7 @@ TEST_F(ProtectionList, APitcherShortageIsFilledFromTheRest)
 {
     major->expansion_protected_players = 20;
     for (PLAYER *player : starters)
-        player->role = RELIEVER;   // no starters
+        player->role = PROTECTION_RELIEVER;   // no starters
     make_expansion_protection_list(top);
     // Four relievers, then the four starter places by overall value.
     EXPECT_EQ(protected_count(relievers) + protected_count(starters), 4);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int STARTER = 3;   // starter grade
-constexpr int RELIEVER = 1;
+constexpr int SELECTION_STARTER = 3;   // starter grade
+constexpr int SELECTION_RELIEVER = 1;
 
 SELECTION_ENTRY hitter(int32_t id, int32_t slot, int16_t value)
 {
@@ -25,7 +25,7 @@ SELECTION_ENTRY hitter(int32_t id, int32_t slot, int16_t value)
     return entry;
 }
 
-SELECTION_ENTRY pitcher(int32_t id, int16_t value, int grade = RELIEVER)
+SELECTION_ENTRY pitcher(int32_t id, int16_t value, int grade = SELECTION_RELIEVER)
 {
     SELECTION_ENTRY entry;
     entry.player_id = id;
@@ -189,7 +189,8 @@ TEST(SelectionPasses, ForeignersOnlyWhileTheLimitsAllow)
 TEST(SelectionPasses, TheNeedsThePassesMove)
 {
     // In season a short rotation hands its places to the bullpen.
-    const std::vector<SELECTION_ENTRY> arms = {pitcher(1, 300, STARTER), pitcher(2, 200, STARTER), pitcher(3, 100)};
+    const std::vector<SELECTION_ENTRY> arms = {pitcher(1, 300, SELECTION_STARTER), pitcher(2, 200, SELECTION_STARTER),
+                                               pitcher(3, 100)};
     const ROSTER_TEMPLATE staff = needing(3, {{SLOT_STARTER, 5}, {SLOT_RELIEVER, 1}});
     EXPECT_EQ(pick(arms, staff, FREE_AGENT_SELECTION).after.need[SLOT_RELIEVER], 4);
     EXPECT_EQ(pick(arms, staff, OFFSEASON_SELECTION).after.need[SLOT_RELIEVER], 1);
@@ -299,9 +300,10 @@ TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
 // foreigner test in the fill-up too.
 TEST(ActiveRosterPasses, AMustBeActiveKeeperGoesOverHisNeed)
 {
-    SELECTION_ENTRY keeper = pitcher(1, 50, STARTER);
+    SELECTION_ENTRY keeper = pitcher(1, 50, SELECTION_STARTER);
     keeper.is_keeper = keeper.keeper_counts = keeper.starts_as_keeper = keeper.must_be_active = true;
-    const std::vector<SELECTION_ENTRY> pool = {pitcher(2, 400, STARTER), pitcher(3, 300, STARTER), keeper};
+    const std::vector<SELECTION_ENTRY> pool = {pitcher(2, 400, SELECTION_STARTER), pitcher(3, 300, SELECTION_STARTER),
+                                               keeper};
     // The first two starters fill the rotation before the keeper is judged.
     std::vector<SELECTION_ENTRY> with_keepers = pool;
     with_keepers[0].is_keeper = with_keepers[0].keeper_counts = with_keepers[0].starts_as_keeper = true;

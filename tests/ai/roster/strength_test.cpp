@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr uint8_t STARTER = 11;
-constexpr uint8_t RELIEVER = 12;
-constexpr uint8_t CLOSER = 13;
+constexpr uint8_t STRENGTH_STARTER = 11;
+constexpr uint8_t STRENGTH_RELIEVER = 12;
+constexpr uint8_t STRENGTH_CLOSER = 13;
 
 class RosterStrength : public RatedOrganization {
 protected:
@@ -26,7 +26,7 @@ protected:
     // A pitcher of a starter's stamina and repertoire.
     PLAYER *starter(uint8_t level)
     {
-        PLAYER *player = arm(level, STARTER, 180);
+        PLAYER *player = arm(level, STRENGTH_STARTER, 180);
         for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CHANGEUP, PITCH::CURVEBALL})
             player->true_pitching_ratings.pitches[pitch] = 160;
         return player;
@@ -38,12 +38,13 @@ TEST_F(RosterStrength, TheLeadersAtFullValueTheRestAtHalf)
     PLAYER *catcher = rated(top, 120, 2);
     PLAYER *second_catcher = rated(top, 100, 2);
     PLAYER *shortstop = rated(top, 90, 6);
-    std::vector<PLAYER *> starters = {arm(120, RELIEVER, 100), arm(110, STARTER, 120), arm(100, STARTER, 99)};
+    std::vector<PLAYER *> starters = {arm(120, STRENGTH_RELIEVER, 100), arm(110, STRENGTH_STARTER, 120),
+                                      arm(100, STRENGTH_STARTER, 99)};
     std::vector<PLAYER *> relievers;
     for (int i = 0; i < 5; ++i)
-        relievers.push_back(arm(static_cast<uint8_t>(90 - i), RELIEVER));
-    PLAYER *closer = arm(80, CLOSER);
-    PLAYER *second_closer = arm(70, CLOSER);
+        relievers.push_back(arm(static_cast<uint8_t>(90 - i), STRENGTH_RELIEVER));
+    PLAYER *closer = arm(80, STRENGTH_CLOSER);
+    PLAYER *second_closer = arm(70, STRENGTH_CLOSER);
 
     for (uint8_t rotation : {1, 3, 4, 0}) {
         SCOPED_TRACE(int(rotation));
@@ -69,8 +70,8 @@ TEST_F(RosterStrength, TheLeadersAtFullValueTheRestAtHalf)
 TEST_F(RosterStrength, SlotGradesAgainstTheLeaguesAverages)
 {
     PLAYER *shortstop = rated(top, 100, 6);
-    PLAYER *best_arm = arm(100, RELIEVER);
-    arm(90, RELIEVER);
+    PLAYER *best_arm = arm(100, STRENGTH_RELIEVER);
+    arm(90, STRENGTH_RELIEVER);
     int16_t grades[ROSTER_GRADE_ENTRIES];
     grade_roster_slots(top, grades);   // the values, computed afresh
     const int shortstop_value = shortstop->values.overall_value;

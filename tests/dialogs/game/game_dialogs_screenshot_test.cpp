@@ -57,29 +57,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 game dialogs test";
-const char *const NAMES[] = {"frame", "multi_text", "date", "start", "bookmarks", "simulation_module", "auto_play"};
+constexpr int GAME_DIALOGS_SCREENSHOT_WINDOW_WIDTH = 1024, GAME_DIALOGS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const GAME_DIALOGS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 game dialogs test";
+const char *const GAME_DIALOGS_SCREENSHOT_NAMES[] = {"frame",     "multi_text",        "date",     "start",
+                                                     "bookmarks", "simulation_module", "auto_play"};
 constexpr int DIALOG_COUNT = 7;
 
 // The simulation dialogs' league, made when their pictures come.
 std::unique_ptr<SEASON_LEAGUE> league;
 
-std::string report_path;
+std::string game_dialogs_screenshot_report_path;
 
-void report(const std::string &line)
+void game_dialogs_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(game_dialogs_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string game_dialogs_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
     return text.str();
 }
 
-int ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+int game_dialogs_screenshot_ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
 {
     return 0;
 }
@@ -101,10 +102,10 @@ DIALOG_BASE *make_dialog(int index)
     case 0:
         return new DIALOG_BASE(480, 220, "Dialog Frame", {"Help", 0, 1, DIALOG_BUTTON_HELP},
                                {"OK", 0, 2, DIALOG_BUTTON_POSITIVE},
-                               {"Cancel", 0, 3, DIALOG_BUTTON_NEGATIVE}, ignore_press);
+                               {"Cancel", 0, 3, DIALOG_BUTTON_NEGATIVE}, game_dialogs_screenshot_ignore_press);
     case 1: {
         auto *multi = new ENTER_MULTI_TEXT_DIALOG(0, "Create Online League Account", 0, 0, 1, 0, 2,
-                                                  0, 3, ignore_press);
+                                                  0, 3, game_dialogs_screenshot_ignore_press);
         ENTER_MULTI_TEXT_DIALOG::add_text_entry(
             "Choose the name and password of your account. The name is shown to the other "
             "managers of the league.",
@@ -118,7 +119,7 @@ DIALOG_BASE *make_dialog(int index)
     case 2: {
         CALENDAR_DATE date;
         date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(12));
-        return new SELECT_DATE_DIALOG({"OK", 0, 1, 0}, {"Cancel", 0, 2, 0}, ignore_press, date);
+        return new SELECT_DATE_DIALOG({"OK", 0, 1, 0}, {"Cancel", 0, 2, 0}, game_dialogs_screenshot_ignore_press, date);
     }
     case 3: return new START_DIALOG;
     case 5: {
@@ -143,39 +144,49 @@ DIALOG_BASE *make_dialog(int index)
 // The rectangles the parent checks, once the dialog is laid out on screen.
 void report_rectangles(int index, DIALOG_BASE *dialog)
 {
-    report("dialog " + rect(dialog));
+    game_dialogs_screenshot_report("dialog " + game_dialogs_screenshot_rect(dialog));
     if (index == 0) {
-        report("ok " + rect(dialog->button_of_kind(DIALOG_BUTTON_POSITIVE)));
-        report("cancel " + rect(dialog->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
-        report("help_icon " + rect(dialog->help_icon()));
-        report("close_icon " + rect(dialog->close_icon()));
+        game_dialogs_screenshot_report("ok " +
+                                       game_dialogs_screenshot_rect(dialog->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        game_dialogs_screenshot_report("cancel " +
+                                       game_dialogs_screenshot_rect(dialog->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
+        game_dialogs_screenshot_report("help_icon " + game_dialogs_screenshot_rect(dialog->help_icon()));
+        game_dialogs_screenshot_report("close_icon " + game_dialogs_screenshot_rect(dialog->close_icon()));
     } else if (auto *multi = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(dialog)) {
-        report("name " + rect(multi->entry(0).edit));
-        report("password " + rect(multi->entry(1).edit));
-        report("box " + rect(multi->entry(3).check_box));
+        game_dialogs_screenshot_report("name " + game_dialogs_screenshot_rect(multi->entry(0).edit));
+        game_dialogs_screenshot_report("password " + game_dialogs_screenshot_rect(multi->entry(1).edit));
+        game_dialogs_screenshot_report("box " + game_dialogs_screenshot_rect(multi->entry(3).check_box));
     } else if (auto *dated = dynamic_cast<SELECT_DATE_DIALOG *>(dialog)) {
-        report("days " + rect(dated->date_selector()->day_list()));
-        report("months " + rect(dated->date_selector()->month_list()));
-        report("years " + rect(dated->date_selector()->year_list()));
+        game_dialogs_screenshot_report("days " + game_dialogs_screenshot_rect(dated->date_selector()->day_list()));
+        game_dialogs_screenshot_report("months " + game_dialogs_screenshot_rect(dated->date_selector()->month_list()));
+        game_dialogs_screenshot_report("years " + game_dialogs_screenshot_rect(dated->date_selector()->year_list()));
     } else if (auto *start = dynamic_cast<START_DIALOG *>(dialog)) {
         for (int i = 0; i < 4; ++i)
-            report("paragraph" + std::to_string(i) + " " + rect(start->paragraph(i)));
+            game_dialogs_screenshot_report("paragraph" + std::to_string(i) + " " +
+                                           game_dialogs_screenshot_rect(start->paragraph(i)));
         for (int i = 0; i < 3; ++i)
-            report("link" + std::to_string(i) + " " + rect(start->link_button(i)));
-        report("continue " + rect(start->continue_button()));
+            game_dialogs_screenshot_report("link" + std::to_string(i) + " " +
+                                           game_dialogs_screenshot_rect(start->link_button(i)));
+        game_dialogs_screenshot_report("continue " + game_dialogs_screenshot_rect(start->continue_button()));
     } else if (auto *marks = dynamic_cast<BOOKMARKS_DIALOG *>(dialog)) {
-        report("grid " + rect(marks->bookmark_grid()));
-        report("delete " + rect(marks->delete_control()));
+        game_dialogs_screenshot_report("grid " + game_dialogs_screenshot_rect(marks->bookmark_grid()));
+        game_dialogs_screenshot_report("delete " + game_dialogs_screenshot_rect(marks->delete_control()));
     } else if (auto *module = dynamic_cast<SIMULATION_MODULE_DIALOG *>(dialog)) {
-        report("module_grid " + rect(module->content_grid()));
-        report("first_team " + rect(module->control(SIM_ACTION_FIRST_TEAM)));
-        report("games " + rect(module->control(SIM_ACTION_GAMES)));
-        report("start_simulation " + rect(module->button_of_kind(DIALOG_BUTTON_POSITIVE)));
-        report("module_cancel " + rect(module->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
+        game_dialogs_screenshot_report("module_grid " + game_dialogs_screenshot_rect(module->content_grid()));
+        game_dialogs_screenshot_report("first_team " +
+                                       game_dialogs_screenshot_rect(module->control(SIM_ACTION_FIRST_TEAM)));
+        game_dialogs_screenshot_report("games " + game_dialogs_screenshot_rect(module->control(SIM_ACTION_GAMES)));
+        game_dialogs_screenshot_report("start_simulation " +
+                                       game_dialogs_screenshot_rect(module->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        game_dialogs_screenshot_report("module_cancel " +
+                                       game_dialogs_screenshot_rect(module->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
     } else if (auto *play = dynamic_cast<SIM_DIALOG *>(dialog)) {
-        report("play_years " + rect(play->date_selector()->year_list()));
-        report("play_button " + rect(play->button_of_kind(DIALOG_BUTTON_POSITIVE)));
-        report("play_cancel " + rect(play->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
+        game_dialogs_screenshot_report("play_years " +
+                                       game_dialogs_screenshot_rect(play->date_selector()->year_list()));
+        game_dialogs_screenshot_report("play_button " +
+                                       game_dialogs_screenshot_rect(play->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+        game_dialogs_screenshot_report("play_cancel " +
+                                       game_dialogs_screenshot_rect(play->button_of_kind(DIALOG_BUTTON_NEGATIVE)));
     }
 }
 
@@ -197,9 +208,10 @@ void run_dialogs()
         dialog->show(true);
         frames(15);
         report_rectangles(index, dialog);
-        const std::string name = NAMES[index];
-        report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos;
+        const std::string name = GAME_DIALOGS_SCREENSHOT_NAMES[index];
+        game_dialogs_screenshot_report("shown " + name);
+        for (int i = 0;
+             i < 200 && read_text_file(game_dialogs_screenshot_report_path).find("seen " + name) == std::string::npos;
              ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -207,7 +219,7 @@ void run_dialogs()
         remove_dialog_from_screen(page->area_root(), dialog, true);
         frames(3);
     }
-    report("end");
+    game_dialogs_screenshot_report("end");
 }
 
 TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
@@ -215,7 +227,7 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_GAME_DIALOGS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by GameDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    game_dialogs_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -231,9 +243,9 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = GAME_DIALOGS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = GAME_DIALOGS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = GAME_DIALOGS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -246,7 +258,7 @@ TEST(GameDialogsScreenshot, ChildShowsTheDialogs)
 }
 
 // The last rectangle reported under the name.
-RECT last_rect_of(const std::string &lines, const std::string &name)
+RECT game_dialogs_screenshot_last_rect_of(const std::string &lines, const std::string &name)
 {
     RECT found;
     std::istringstream in(lines);
@@ -262,28 +274,30 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_game_dialogs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT game_dialogs_screenshot_report("/tmp/kvrn_game_dialogs_test_XXXXXX");
+    ASSERT_TRUE(game_dialogs_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_GAME_DIALOGS_REPORT", report.path()}});
+                                           {{"KVRN_GAME_DIALOGS_REPORT", game_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     std::vector<IMAGE> pictures(DIALOG_COUNT);
     bool all_shown = true;
     for (int index = 0; index < DIALOG_COUNT; ++index) {
-        const std::string name = NAMES[index];
+        const std::string name = GAME_DIALOGS_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = game_dialogs_screenshot_report.wait_for("shown " + name) &&
+                           server.window_origin(GAME_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = game_dialogs_screenshot_report.shot_when(shown, server);
+        game_dialogs_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, GAME_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                    GAME_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("game_dialog_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = game_dialogs_screenshot_report.end_child(child);
+    const std::string lines = game_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto dark_in = [](IMAGE &picture, const RECT &r) {
@@ -296,35 +310,42 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
         return found;
     };
     // The frame: OK left of Cancel at the right edge, both icons in the title.
-    const RECT ok = last_rect_of(lines, "ok"), cancel = last_rect_of(lines, "cancel");
+    const RECT ok = game_dialogs_screenshot_last_rect_of(lines, "ok"),
+               cancel = game_dialogs_screenshot_last_rect_of(lines, "cancel");
     EXPECT_LT(ok.x + ok.width, cancel.x) << lines;
     EXPECT_GT(dark_in(pictures[0], ok), 10) << lines;
     EXPECT_GT(dark_in(pictures[0], cancel), 10) << lines;
-    EXPECT_LT(last_rect_of(lines, "help_icon").x, last_rect_of(lines, "close_icon").x) << lines;
+    EXPECT_LT(game_dialogs_screenshot_last_rect_of(lines, "help_icon").x,
+              game_dialogs_screenshot_last_rect_of(lines, "close_icon").x)
+        << lines;
     // The multi-field dialog: text in the fields, the password as stars.
-    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "name")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[1], last_rect_of(lines, "password")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "name")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[1], game_dialogs_screenshot_last_rect_of(lines, "password")), 10) << lines;
     // The three date lists, each showing its part of the date.
     for (const char *list : {"days", "months", "years"})
-        EXPECT_GT(dark_in(pictures[2], last_rect_of(lines, list)), 10) << list << lines;
+        EXPECT_GT(dark_in(pictures[2], game_dialogs_screenshot_last_rect_of(lines, list)), 10) << list << lines;
     // The start dialog's paragraphs and buttons.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "paragraph" + std::to_string(i))), 50) << i;
-    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "link0")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[3], last_rect_of(lines, "continue")), 10) << lines;
+        EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "paragraph" + std::to_string(i))),
+                  50)
+            << i;
+    EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "link0")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[3], game_dialogs_screenshot_last_rect_of(lines, "continue")), 10) << lines;
     // The bookmarks grid holds its buttons' titles.
-    EXPECT_GT(dark_in(pictures[4], last_rect_of(lines, "grid")), 200) << lines;
+    EXPECT_GT(dark_in(pictures[4], game_dialogs_screenshot_last_rect_of(lines, "grid")), 200) << lines;
     // The module's rows with the chosen first team, its games field and both buttons.
-    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "module_grid")), 400) << lines;
-    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "first_team")), 20) << lines;
-    EXPECT_GT(dark_in(pictures[5], last_rect_of(lines, "games")), 5) << lines;
-    const RECT start_simulation = last_rect_of(lines, "start_simulation");
-    EXPECT_LT(start_simulation.x + start_simulation.width, last_rect_of(lines, "module_cancel").x) << lines;
+    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "module_grid")), 400) << lines;
+    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "first_team")), 20) << lines;
+    EXPECT_GT(dark_in(pictures[5], game_dialogs_screenshot_last_rect_of(lines, "games")), 5) << lines;
+    const RECT start_simulation = game_dialogs_screenshot_last_rect_of(lines, "start_simulation");
+    EXPECT_LT(start_simulation.x + start_simulation.width,
+              game_dialogs_screenshot_last_rect_of(lines, "module_cancel").x)
+        << lines;
     EXPECT_GT(dark_in(pictures[5], start_simulation), 10) << lines;
     // The auto-play dialog's year list and its two buttons.
-    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_years")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_button")), 10) << lines;
-    EXPECT_GT(dark_in(pictures[6], last_rect_of(lines, "play_cancel")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_years")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_button")), 10) << lines;
+    EXPECT_GT(dark_in(pictures[6], game_dialogs_screenshot_last_rect_of(lines, "play_cancel")), 10) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -194,7 +194,7 @@ TEST_F(GameDialogsTest, TheObservesDstRowGoesToTheNationEditorsDialog)
 
 // ---- the date dialog
 
-CALENDAR_DATE day(int d, int m, int y)
+CALENDAR_DATE game_dialogs_day(int d, int m, int y)
 {
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(m), CALENDAR_YEAR(y), CALENDAR_DAY(d));
@@ -205,7 +205,7 @@ TEST_F(GameDialogsTest, TheDateDialogOffersTwentyOneYearsAndKeepsThePresetUntouc
 {
     auto *dialog = open(new SELECT_DATE_DIALOG({"OK", 31, 0, DIALOG_BUTTON_OTHER},
                                                {"Cancel", 32, 0, DIALOG_BUTTON_OTHER},
-                                               forward_to_page_handle, day(14, 6, 2031)));
+                                               forward_to_page_handle, game_dialogs_day(14, 6, 2031)));
     EXPECT_EQ(dialog->width, 540);
     EXPECT_EQ(dialog->height, 170);
     EXPECT_STREQ(dialog->get_title(), "Send e-mails to GMs");
@@ -223,7 +223,7 @@ TEST_F(GameDialogsTest, TheDateDialogOffersTwentyOneYearsAndKeepsThePresetUntouc
 
     CALENDAR_DATE chosen;
     SELECT_DATE_DIALOG::get_selected_date(dialog, &chosen);
-    EXPECT_TRUE(chosen.same_day(day(14, 6, 2031)));
+    EXPECT_TRUE(chosen.same_day(game_dialogs_day(14, 6, 2031)));
     press_key(VK_RETURN);
     EXPECT_EQ(page->commands, (std::vector<COMMAND>{{31, 0}}));
     press_key(VK_ESCAPE);
@@ -233,7 +233,7 @@ TEST_F(GameDialogsTest, TheDateDialogOffersTwentyOneYearsAndKeepsThePresetUntouc
 TEST_F(GameDialogsTest, AChosenDayIsKeptInsideItsMonth)
 {
     auto *dialog = open(new SELECT_DATE_DIALOG({"OK", 31, 0, 0}, {"Cancel", 32, 0, 0},
-                                               forward_to_page_handle, day(31, 3, 2024)));
+                                               forward_to_page_handle, game_dialogs_day(31, 3, 2024)));
     DATE_SELECTOR *selector = dialog->date_selector();
     WM_LIST_BOX *months = selector->month_list();
     // A choice, as the list reports it on the next frame.
@@ -241,12 +241,12 @@ TEST_F(GameDialogsTest, AChosenDayIsKeptInsideItsMonth)
     manager->frame();
     CALENDAR_DATE chosen;
     SELECT_DATE_DIALOG::get_selected_date(dialog, &chosen);
-    EXPECT_TRUE(chosen.same_day(day(29, 2, 2024)));
+    EXPECT_TRUE(chosen.same_day(game_dialogs_day(29, 2, 2024)));
     EXPECT_EQ(selector->day_list()->get_selected_value(), 29);
     ASSERT_TRUE(selector->year_list()->select_item_by_value(2023, false));
     manager->frame();
     SELECT_DATE_DIALOG::get_selected_date(dialog, &chosen);
-    EXPECT_TRUE(chosen.same_day(day(28, 2, 2023)));
+    EXPECT_TRUE(chosen.same_day(game_dialogs_day(28, 2, 2023)));
     EXPECT_TRUE(page->commands.empty());
 }
 
@@ -301,7 +301,7 @@ TEST_F(GameDialogsTest, TheLinksNeedTheirAddressesAndKeepTheDialogOpen)
 
 // ---- the bookmarks dialog
 
-PAGE_LINK bookmark(int32_t page_id, int32_t state, const char *title)
+PAGE_LINK game_dialogs_bookmark(int32_t page_id, int32_t state, const char *title)
 {
     PAGE_LINK link;
     link.page_id = page_id;
@@ -364,11 +364,19 @@ TEST_F(BookmarksDialogTest, DeletingMovesTheSelectionToWhatIsLeft)
         bool buttons_after;
         std::vector<std::string> left;
     } cases[] = {
-        {"the only one", {bookmark(5, 1, "Standings")}, 0, -1, false, {}},
+        {"the only one", {game_dialogs_bookmark(5, 1, "Standings")}, 0, -1, false, {}},
         {"the last of three",
-         {bookmark(5, 1, "Standings"), bookmark(6, 2, "Roster"), bookmark(7, 3, "Draft")}, 2, 1,
-         true, {"Standings", "Roster"}},
-        {"the first of two", {bookmark(5, 1, "Standings"), bookmark(6, 2, "Roster")}, 0, 0, true,
+         {game_dialogs_bookmark(5, 1, "Standings"), game_dialogs_bookmark(6, 2, "Roster"),
+          game_dialogs_bookmark(7, 3, "Draft")},
+         2,
+         1,
+         true,
+         {"Standings", "Roster"}},
+        {"the first of two",
+         {game_dialogs_bookmark(5, 1, "Standings"), game_dialogs_bookmark(6, 2, "Roster")},
+         0,
+         0,
+         true,
          {"Roster"}},
     };
     for (const auto &c : cases) {
@@ -395,7 +403,7 @@ TEST_F(BookmarksDialogTest, RenamingTwoLinksOfOnePageKeepsOneOfThem)
 {
     // Different states first; after the rename two remain of the same page.
     BOOKMARKS_DIALOG *dialog =
-        open_bookmarks({bookmark(5, 1, "Standings"), bookmark(6, 2, "Roster")});
+        open_bookmarks({game_dialogs_bookmark(5, 1, "Standings"), game_dialogs_bookmark(6, 2, "Roster")});
     click(bookmark_button(dialog, 1));
     click(dialog->rename_control());
     auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
@@ -417,8 +425,9 @@ TEST_F(BookmarksDialogTest, EqualLinksAreKeptAsOneAndTheRenamesCancelChangesNoth
 {
     // The shell keeps one bookmark for two equal links (the later title),
     // so the dialog's copy never holds both.
-    BOOKMARKS_DIALOG *dialog = open_bookmarks(
-        {bookmark(5, 1, "Standings"), bookmark(6, 2, "Roster"), bookmark(5, 1, "League standings")});
+    BOOKMARKS_DIALOG *dialog =
+        open_bookmarks({game_dialogs_bookmark(5, 1, "Standings"), game_dialogs_bookmark(6, 2, "Roster"),
+                        game_dialogs_bookmark(5, 1, "League standings")});
     ASSERT_EQ(dialog->count(), 2);
     EXPECT_STREQ(dialog->link(0).title.c_str(), "League standings");
     click(bookmark_button(dialog, 1));

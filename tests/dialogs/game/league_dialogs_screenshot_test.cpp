@@ -45,18 +45,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 league dialogs test";
-const char *const NAMES[] = {"coach", "exhibition", "create_player"};
+constexpr int LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH = 1024, LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 league dialogs test";
+const char *const LEAGUE_DIALOGS_SCREENSHOT_NAMES[] = {"coach", "exhibition", "create_player"};
 
-std::string report_path;
+std::string league_dialogs_screenshot_report_path;
 
-void report(const std::string &line)
+void league_dialogs_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(league_dialogs_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string league_dialogs_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     if (!object)
         return "0 0 0 0";
@@ -119,21 +119,23 @@ protected:
 
     void report_rectangles(DIALOG_BASE *dialog)
     {
-        report("dialog " + rect(dialog));
+        league_dialogs_screenshot_report("dialog " + league_dialogs_screenshot_rect(dialog));
         if (auto *coach = dynamic_cast<COACH_CONTRACT_DIALOG *>(dialog)) {
-            report("comment " + rect(coach->comment_text()));
-            report("team " + rect(coach->team_control()));
-            report("job " + rect(coach->job_control()));
-            report("salary " + rect(coach->salary_control()));
-            report("positive " + rect(coach->positive_control()));
+            league_dialogs_screenshot_report("comment " + league_dialogs_screenshot_rect(coach->comment_text()));
+            league_dialogs_screenshot_report("team " + league_dialogs_screenshot_rect(coach->team_control()));
+            league_dialogs_screenshot_report("job " + league_dialogs_screenshot_rect(coach->job_control()));
+            league_dialogs_screenshot_report("salary " + league_dialogs_screenshot_rect(coach->salary_control()));
+            league_dialogs_screenshot_report("positive " + league_dialogs_screenshot_rect(coach->positive_control()));
         } else if (auto *exhibition = dynamic_cast<EXHIBITION_DIALOG *>(dialog)) {
             for (int i = 0; i < 4; ++i)
-                report("list" + std::to_string(i) + " " + rect(exhibition->list(i)));
-            report("play " + rect(exhibition->play_control()));
+                league_dialogs_screenshot_report("list" + std::to_string(i) + " " +
+                                                 league_dialogs_screenshot_rect(exhibition->list(i)));
+            league_dialogs_screenshot_report("play " + league_dialogs_screenshot_rect(exhibition->play_control()));
         } else if (auto *create = dynamic_cast<CREATE_PLAYER_DIALOG *>(dialog)) {
-            report("position " + rect(create->list(CREATE_PLAYER_POSITION)));
-            report("number " + rect(create->number_control()));
-            report("create " + rect(create->create_control()));
+            league_dialogs_screenshot_report("position " +
+                                             league_dialogs_screenshot_rect(create->list(CREATE_PLAYER_POSITION)));
+            league_dialogs_screenshot_report("number " + league_dialogs_screenshot_rect(create->number_control()));
+            league_dialogs_screenshot_report("create " + league_dialogs_screenshot_rect(create->create_control()));
         }
     }
 
@@ -155,16 +157,18 @@ protected:
             dialog->show(true);
             frames(15);
             report_rectangles(dialog);
-            const std::string name = NAMES[index];
-            report("shown " + name);
-            for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            const std::string name = LEAGUE_DIALOGS_SCREENSHOT_NAMES[index];
+            league_dialogs_screenshot_report("shown " + name);
+            for (int i = 0; i < 200 && read_text_file(league_dialogs_screenshot_report_path).find("seen " + name) ==
+                                           std::string::npos;
+                 ++i) {
                 frames(1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
-        report("end");
+        league_dialogs_screenshot_report("end");
     }
 };
 
@@ -173,7 +177,7 @@ TEST_F(LeagueDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_LEAGUE_DIALOGS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by LeagueDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    league_dialogs_screenshot_report_path = path;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
@@ -186,9 +190,9 @@ TEST_F(LeagueDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -204,28 +208,30 @@ TEST(LeagueDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_league_dialogs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT league_dialogs_screenshot_report("/tmp/kvrn_league_dialogs_test_XXXXXX");
+    ASSERT_TRUE(league_dialogs_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "LeagueDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_LEAGUE_DIALOGS_REPORT", report.path()}});
+                                           {{"KVRN_LEAGUE_DIALOGS_REPORT", league_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     std::vector<IMAGE> pictures(3);
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
-        const std::string name = NAMES[index];
+        const std::string name = LEAGUE_DIALOGS_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = league_dialogs_screenshot_report.wait_for("shown " + name) &&
+                           server.window_origin(LEAGUE_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = league_dialogs_screenshot_report.shot_when(shown, server);
+        league_dialogs_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, LEAGUE_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                    LEAGUE_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("league_dialog_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = league_dialogs_screenshot_report.end_child(child);
+    const std::string lines = league_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto dark_in = [](IMAGE &picture, const RECT &r) {

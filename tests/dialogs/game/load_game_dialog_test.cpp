@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CALENDAR_DATE day(int d, int m, int y)
+CALENDAR_DATE load_game_dialog_day(int d, int m, int y)
 {
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(m), CALENDAR_YEAR(y), CALENDAR_DAY(d));
@@ -76,7 +76,7 @@ protected:
             entry->folder_path.set(saved_games.file_path(folder.c_str()));
             entry->favorite = row.favorite ? 1 : 0;
             entry->main_league_name.set("Major League");
-            entry->game_date = day(1, 4, 2030);
+            entry->game_date = load_game_dialog_day(1, 4, 2030);
             list.add(std::move(entry));
         }
         ASSERT_TRUE(save_saved_games_list(list, saved_games));
@@ -165,8 +165,8 @@ TEST_F(LoadGameDialogTest, TheBackupLineCountsGameDaysAndShoutsWithAge)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.days);
         SAVED_GAME_FILE entry;
-        entry.game_date = day(31, 12, 2030);
-        entry.world_date_a = day(4, 3, 2030);
+        entry.game_date = load_game_dialog_day(31, 12, 2030);
+        entry.world_date_a = load_game_dialog_day(4, 3, 2030);
         entry.world_date_b = entry.game_date;
         entry.world_date_b.subtract_days(c.days);
         EXPECT_EQ(backup_status_text(entry), c.expected);

@@ -43,20 +43,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 colour dialogs test";
-const char *const NAMES[] = {"team", "league", "picker"};
+constexpr int COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH = 1024, COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 colour dialogs test";
+const char *const COLOUR_DIALOGS_SCREENSHOT_NAMES[] = {"team", "league", "picker"};
 constexpr uint32_t TEAM_COLOUR = 0xFFB22222, TEAM_TEXT = 0xFFFFD700, LEAGUE_COLOUR = 0xFF1E90FF,
                    LEAGUE_TEXT = 0xFF228B22, LOGO_COLOUR = 0xFF8A2BE2, PICKED = 0xFFFF8C00;
 
-std::string report_path;
+std::string colour_dialogs_screenshot_report_path;
 
-void report(const std::string &line)
+void colour_dialogs_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(colour_dialogs_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string colour_dialogs_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     if (!object)
         return "0 0 0 0";
@@ -119,19 +119,27 @@ protected:
 
     void report_rectangles(DIALOG_BASE *dialog)
     {
-        const std::string name = NAMES[index_shown];
-        report(name + "_dialog " + rect(dialog));
+        const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index_shown];
+        colour_dialogs_screenshot_report(name + "_dialog " + colour_dialogs_screenshot_rect(dialog));
         if (auto *team_dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(dialog)) {
-            report(name + "_swatch0 " + rect(team_dialog->row_controls(0).swatch));
-            report(name + "_swatch1 " + rect(team_dialog->row_controls(1).swatch));
-            report(name + "_logo " + rect(team_dialog->picture_control(0)));
+            colour_dialogs_screenshot_report(name + "_swatch0 " +
+                                             colour_dialogs_screenshot_rect(team_dialog->row_controls(0).swatch));
+            colour_dialogs_screenshot_report(name + "_swatch1 " +
+                                             colour_dialogs_screenshot_rect(team_dialog->row_controls(1).swatch));
+            colour_dialogs_screenshot_report(name + "_logo " +
+                                             colour_dialogs_screenshot_rect(team_dialog->picture_control(0)));
         } else if (auto *league_dialog = dynamic_cast<LEAGUE_COLOR_DIALOG *>(dialog)) {
-            report(name + "_swatch0 " + rect(league_dialog->row_controls(0).swatch));
-            report(name + "_swatch1 " + rect(league_dialog->row_controls(1).swatch));
-            report(name + "_logo " + rect(league_dialog->logo_control()));
+            colour_dialogs_screenshot_report(name + "_swatch0 " +
+                                             colour_dialogs_screenshot_rect(league_dialog->row_controls(0).swatch));
+            colour_dialogs_screenshot_report(name + "_swatch1 " +
+                                             colour_dialogs_screenshot_rect(league_dialog->row_controls(1).swatch));
+            colour_dialogs_screenshot_report(name + "_logo " +
+                                             colour_dialogs_screenshot_rect(league_dialog->logo_control()));
         } else if (auto *picker = dynamic_cast<SELECT_COLOUR *>(dialog)) {
-            report(name + "_swatch0 " + rect(picker->swatch_control()));
-            report(name + "_logo " + rect(picker->preview_control()));
+            colour_dialogs_screenshot_report(name + "_swatch0 " +
+                                             colour_dialogs_screenshot_rect(picker->swatch_control()));
+            colour_dialogs_screenshot_report(name + "_logo " +
+                                             colour_dialogs_screenshot_rect(picker->preview_control()));
         }
     }
 
@@ -154,16 +162,18 @@ protected:
             frames(15);
             index_shown = index;
             report_rectangles(dialog);
-            const std::string name = NAMES[index];
-            report("shown " + name);
-            for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index];
+            colour_dialogs_screenshot_report("shown " + name);
+            for (int i = 0; i < 200 && read_text_file(colour_dialogs_screenshot_report_path).find("seen " + name) ==
+                                           std::string::npos;
+                 ++i) {
                 frames(1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
-        report("end");
+        colour_dialogs_screenshot_report("end");
     }
 
     FOLDER incoming{home.folder()};
@@ -175,7 +185,7 @@ TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_COLOUR_DIALOGS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by ColourDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    colour_dialogs_screenshot_report_path = path;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
@@ -188,9 +198,9 @@ TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -207,28 +217,30 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_colour_dialogs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT colour_dialogs_screenshot_report("/tmp/kvrn_colour_dialogs_test_XXXXXX");
+    ASSERT_TRUE(colour_dialogs_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "ColourDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_COLOUR_DIALOGS_REPORT", report.path()}});
+                                           {{"KVRN_COLOUR_DIALOGS_REPORT", colour_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     std::vector<IMAGE> pictures(3);
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
-        const std::string name = NAMES[index];
+        const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = colour_dialogs_screenshot_report.wait_for("shown " + name) &&
+                           server.window_origin(COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = colour_dialogs_screenshot_report.shot_when(shown, server);
+        colour_dialogs_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
+                    COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("colour_dialog_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = colour_dialogs_screenshot_report.end_child(child);
+    const std::string lines = colour_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     // The middle pixel of a rectangle, as the screen shows it.
@@ -245,9 +257,9 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
         for (int part = 0; part < 3; ++part) {
             if (!expected[index][part])
                 continue;
-            const std::string part_name = std::string(NAMES[index]) + "_" + parts[part];
+            const std::string part_name = std::string(COLOUR_DIALOGS_SCREENSHOT_NAMES[index]) + "_" + parts[part];
             EXPECT_EQ(centre(pictures[index], part_name.c_str()), expected[index][part] & 0xFFFFFFu)
-                << NAMES[index] << " " << parts[part] << "\n" << lines;
+                << COLOUR_DIALOGS_SCREENSHOT_NAMES[index] << " " << parts[part] << "\n" << lines;
         }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }

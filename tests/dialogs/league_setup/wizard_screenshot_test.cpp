@@ -46,20 +46,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 wizard test";
-const char *const NAMES[] = {"first",    "standard", "structure", "minor",      "rules",
+constexpr int WIZARD_SCREENSHOT_WINDOW_WIDTH = 1024, WIZARD_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const WIZARD_SCREENSHOT_WINDOW_TITLE = "KVRN 13 wizard test";
+const char *const WIZARD_SCREENSHOT_NAMES[] = {"first",    "standard", "structure", "minor",      "rules",
                              "schedule", "pictures", "manager",   "historical", "historical_options"};
 constexpr int PAGE_COUNT = 10;
 
-std::string report_path;
+std::string wizard_screenshot_report_path;
 
-void report(const std::string &line)
+void wizard_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(wizard_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string wizard_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -96,10 +96,11 @@ void show_page(WIZARD_DIALOG *wizard, int index)
 
 void report_rectangles(int index, WIZARD_DIALOG *wizard)
 {
-    report("title " + rect(wizard->title_label()));
-    report("cancel " + rect(wizard->cancel_button()));
-    report("next " + rect(wizard->next_button()));
-    report(std::string("next_enabled ") + (wizard->next_button()->is_enabled() ? "1" : "0") + " 0 0 0");
+    wizard_screenshot_report("title " + wizard_screenshot_rect(wizard->title_label()));
+    wizard_screenshot_report("cancel " + wizard_screenshot_rect(wizard->cancel_button()));
+    wizard_screenshot_report("next " + wizard_screenshot_rect(wizard->next_button()));
+    wizard_screenshot_report(std::string("next_enabled ") + (wizard->next_button()->is_enabled() ? "1" : "0") +
+                             " 0 0 0");
     const intptr_t values[PAGE_COUNT][3] = {
         {WIZARD_CHOOSE_STANDARD, WIZARD_CHOOSE_FICTIONAL, WIZARD_CHOOSE_HISTORICAL},
         {6020, 6021, 6028},
@@ -115,7 +116,8 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
     // Every page reports each control, so that the n-th report is page n's.
     for (int i = 0; i < 3; ++i) {
         const WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]);
-        report("control" + std::to_string(i) + " " + (control ? rect(control) : std::string("0 0 0 0")));
+        wizard_screenshot_report("control" + std::to_string(i) + " " +
+                                 (control ? wizard_screenshot_rect(control) : std::string("0 0 0 0")));
     }
 }
 
@@ -138,16 +140,17 @@ void run_wizard()
         show_page(wizard, index);
         frames(15);
         report_rectangles(index, wizard);
-        const std::string name = NAMES[index];
-        report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+        const std::string name = WIZARD_SCREENSHOT_NAMES[index];
+        wizard_screenshot_report("shown " + name);
+        for (int i = 0;
+             i < 200 && read_text_file(wizard_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
     remove_dialog_from_screen(page->area_root(), wizard, true);
     frames(3);
-    report("end");
+    wizard_screenshot_report("end");
 }
 
 TEST(WizardScreenshot, ChildShowsThePages)
@@ -155,7 +158,7 @@ TEST(WizardScreenshot, ChildShowsThePages)
     const char *path = std::getenv("KVRN_WIZARD_REPORT");
     if (!path)
         GTEST_SKIP() << "run by WizardScreenshot.PagesAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    wizard_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -180,9 +183,9 @@ TEST(WizardScreenshot, ChildShowsThePages)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = WIZARD_SCREENSHOT_WINDOW_TITLE;
+    mode.width = WIZARD_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = WIZARD_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -198,27 +201,29 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_wizard_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT wizard_screenshot_report("/tmp/kvrn_wizard_test_XXXXXX");
+    ASSERT_TRUE(wizard_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WizardScreenshot.ChildShowsThePages",
-                                           {{"KVRN_WIZARD_REPORT", report.path()}});
+                                           {{"KVRN_WIZARD_REPORT", wizard_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     std::vector<IMAGE> pictures(PAGE_COUNT);
     bool all_shown = true;
     for (int index = 0; index < PAGE_COUNT; ++index) {
-        const std::string name = NAMES[index];
+        const std::string name = WIZARD_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = wizard_screenshot_report.wait_for("shown " + name) &&
+                           server.window_origin(WIZARD_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = wizard_screenshot_report.shot_when(shown, server);
+        wizard_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, WIZARD_SCREENSHOT_WINDOW_WIDTH, WIZARD_SCREENSHOT_WINDOW_HEIGHT,
+                    &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("wizard_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = wizard_screenshot_report.end_child(child);
+    const std::string lines = wizard_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     // Pixels of another colour than the rectangle's first: its caption or
@@ -234,7 +239,7 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
         return found;
     };
     for (int index = 0; index < PAGE_COUNT; ++index) {
-        SCOPED_TRACE(NAMES[index]);
+        SCOPED_TRACE(WIZARD_SCREENSHOT_NAMES[index]);
         IMAGE &picture = pictures[index];
         EXPECT_GT(ink_in(picture, rect_of(lines, "title", index)), 100) << lines;
         EXPECT_GT(ink_in(picture, rect_of(lines, "cancel", index)), 30) << lines;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int BUNT_MISSED = 1, BUNT_IN_PLAY = 3;
-constexpr int SACRIFICE = 1, SQUEEZE = 4, POPPED_UP = 5;
+constexpr int RARE_PLAY_COMMENTARY_SACRIFICE = 1, RARE_PLAY_COMMENTARY_SQUEEZE = 4, POPPED_UP = 5;
 
 class BuntCalls : public RadioFixture {
 protected:
@@ -72,7 +72,7 @@ TEST_F(BuntCalls, ASqueezeWithTheBasesLoadedScoresWithoutATag)
             made->runner[2] = hitter(5);
             made->runner[0] = loaded ? hitter(6) : nullptr;
             made->runner[1] = loaded ? hitter(7) : nullptr;
-            comment_bunt_play(made.get(), play_event(BUNT_IN_PLAY, SQUEEZE, 2));
+            comment_bunt_play(made.get(), play_event(BUNT_IN_PLAY, RARE_PLAY_COMMENTARY_SQUEEZE, 2));
             EXPECT_EQ(has("#267"), !loaded);
             EXPECT_TRUE(has("the squeeze play is on..."));
             EXPECT_EQ(told().back(), "The squeeze play worked!");
@@ -88,7 +88,7 @@ TEST_F(BuntCalls, ASacrificeCountsOnlyInTheRegularSeason)
         for (uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(std::to_string(type) + ", seed " + std::to_string(seed));
             fresh(seed);
-            comment_bunt_play(made.get(), play_event(BUNT_IN_PLAY, SACRIFICE, 1));
+            comment_bunt_play(made.get(), play_event(BUNT_IN_PLAY, RARE_PLAY_COMMENTARY_SACRIFICE, 1));
             const std::string last = told().back();
             const bool fielded = last == "#205" || last == "#209";
             EXPECT_EQ(fielded, type != GT_REGULAR) << last;

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<std::string> &boxes()
+std::vector<std::string> &text_requests_boxes()
 {
     static std::vector<std::string> texts;
     return texts;
@@ -22,14 +22,14 @@ std::vector<std::string> &boxes()
 
 void record_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    boxes().emplace_back(text);
+    text_requests_boxes().emplace_back(text);
 }
 
 class TextRequests : public TextRecordsFixture {
 protected:
     TextRequests()
     {
-        boxes().clear();
+        text_requests_boxes().clear();
         set_message_box_presenter(record_box);
         kept_engine = text_engine;
         text_engine = &engine;
@@ -104,8 +104,9 @@ TEST_F(TextRequests, AFixedSeedGivesTheSameCommentaryAndTheUnknownConditionOneBo
     }
     EXPECT_GE(openings.size(), 6u);   // the conditional texts had their turns
     // One box for each load of the file.
-    EXPECT_EQ(boxes(), std::vector<std::string>(2, "TEXT_CATEGORY::check_conditions() - unknown condition-id 19 "
-                                                   "in text object4"));
+    EXPECT_EQ(text_requests_boxes(),
+              std::vector<std::string>(2, "TEXT_CATEGORY::check_conditions() - unknown condition-id 19 "
+                                          "in text object4"));
 }
 
 // The token names a text holds, lower-cased.

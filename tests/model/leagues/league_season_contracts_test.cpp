@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t MINIMUM = 500000;
+constexpr int32_t LEAGUE_SEASON_CONTRACTS_MINIMUM = 500000;
 
 class SeasonContracts : public LoadedLeagueFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         league = add_league();
         league->rules_financials = 1;
-        league->rules_minimum_salary = MINIMUM;
+        league->rules_minimum_salary = LEAGUE_SEASON_CONTRACTS_MINIMUM;
         league->season_year = 2030;
         league->league_state = LEAGUE_STATE_OFFSEASON;
         for (int grade = 0; grade < 8; ++grade)
@@ -119,7 +119,7 @@ TEST_F(SeasonContracts, ExpiringContractsAgeRenewOrEnd)
 
     EXPECT_EQ(next_season->contract.current_year, 0);   // starts next season: not aged
     EXPECT_EQ(injured->contract.years, 1);               // renewed at the minimum
-    EXPECT_EQ(injured->contract.salary[0], MINIMUM);
+    EXPECT_EQ(injured->contract.salary[0], LEAGUE_SEASON_CONTRACTS_MINIMUM);
     EXPECT_EQ(injured->contract.season_year, 2031);
     EXPECT_EQ(idle->contract.years, 0);                  // did not play, only active
     EXPECT_EQ(idle->contract.is_major, 0);

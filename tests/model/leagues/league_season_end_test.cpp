@@ -18,15 +18,15 @@
 
 namespace {
 
-FOLDER &scratch_logs()
+FOLDER &league_season_end_scratch_logs()
 {
     static FOLDER folder;
     return folder;
 }
 
-bool scratch_logs_folder(TXT_FILE_FOLDER, FOLDER *folder)
+bool league_season_end_scratch_logs_folder(TXT_FILE_FOLDER, FOLDER *folder)
 {
-    folder->assign(scratch_logs());
+    folder->assign(league_season_end_scratch_logs());
     return true;
 }
 
@@ -35,9 +35,9 @@ protected:
     LeagueSeasonEnd()
     {
         loaded.league_folder = std::make_unique<FOLDER>(home.folder());
-        scratch_logs() = home.folder();
-        EXPECT_TRUE(scratch_logs().enter_subfolder("news", true));
-        install_txt_file_folder_provider({scratch_logs_folder});
+        league_season_end_scratch_logs() = home.folder();
+        EXPECT_TRUE(league_season_end_scratch_logs().enter_subfolder("news", true));
+        install_txt_file_folder_provider({league_season_end_scratch_logs_folder});
         app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(100);
         loaded.world->current_date.set_date(CALENDAR_MONTH(10), CALENDAR_YEAR(2026), CALENDAR_DAY(5));
         league = add_league();
@@ -297,23 +297,23 @@ TEST_F(LeagueSeasonEnd, TransactionLogsAreArchivedByTheirSetting)
     for (const CASE &test : cases) {
         for (const char *name : {"league_1_transactions_2024.txt", "league_1_transactions_2025.txt",
                                  "team_1_all_transactions_2024.txt"})
-            std::ofstream(scratch_logs().native_path(name)) << "old\n";
-        std::ofstream(scratch_logs().native_path("league_1_transactions.txt")) << "this season\n";
-        std::ofstream(scratch_logs().native_path("team_1_all_transactions.txt")) << "this season\n";
+            std::ofstream(league_season_end_scratch_logs().native_path(name)) << "old\n";
+        std::ofstream(league_season_end_scratch_logs().native_path("league_1_transactions.txt")) << "this season\n";
+        std::ofstream(league_season_end_scratch_logs().native_path("team_1_all_transactions.txt")) << "this season\n";
         loaded.world->keep_transaction_logs = test.keep;
         league->write_league_dev_log();
         SCOPED_TRACE(test.keep);
-        EXPECT_FALSE(scratch_logs().file_exists("league_1_transactions.txt"));
-        EXPECT_EQ(scratch_logs().file_exists("league_1_transactions_2026.txt"), test.archive_2026);
-        EXPECT_EQ(scratch_logs().file_exists("league_1_transactions_2025.txt"), test.archive_2025);
-        EXPECT_EQ(scratch_logs().file_exists("league_1_transactions_2024.txt"), test.archive_2024);
-        EXPECT_EQ(scratch_logs().file_exists("team_1_all_transactions_2026.txt"), test.archive_2026);
-        EXPECT_EQ(scratch_logs().file_exists("team_1_all_transactions_2024.txt"), test.archive_2024);
+        EXPECT_FALSE(league_season_end_scratch_logs().file_exists("league_1_transactions.txt"));
+        EXPECT_EQ(league_season_end_scratch_logs().file_exists("league_1_transactions_2026.txt"), test.archive_2026);
+        EXPECT_EQ(league_season_end_scratch_logs().file_exists("league_1_transactions_2025.txt"), test.archive_2025);
+        EXPECT_EQ(league_season_end_scratch_logs().file_exists("league_1_transactions_2024.txt"), test.archive_2024);
+        EXPECT_EQ(league_season_end_scratch_logs().file_exists("team_1_all_transactions_2026.txt"), test.archive_2026);
+        EXPECT_EQ(league_season_end_scratch_logs().file_exists("team_1_all_transactions_2024.txt"), test.archive_2024);
         if (test.archive_2026) {
-            EXPECT_EQ(read(scratch_logs(), "league_1_transactions_2026.txt"), "this season\n");
+            EXPECT_EQ(read(league_season_end_scratch_logs(), "league_1_transactions_2026.txt"), "this season\n");
         }
-        scratch_logs().delete_file("league_1_transactions_2026.txt");
-        scratch_logs().delete_file("team_1_all_transactions_2026.txt");
+        league_season_end_scratch_logs().delete_file("league_1_transactions_2026.txt");
+        league_season_end_scratch_logs().delete_file("team_1_all_transactions_2026.txt");
     }
 }
 

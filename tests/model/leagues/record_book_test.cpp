@@ -36,16 +36,16 @@ struct TEST_PLAYER : PLAYER {
     }
 };
 
-struct OUTCOME {
+struct RECORD_BOOK_OUTCOME {
     bool entered;
     bool record;
     bool tie;
 };
 
-OUTCOME enter(RECORD_BOOK *book, int32_t player_id, RECORD_STATISTIC statistic, int16_t value,
+RECORD_BOOK_OUTCOME enter(RECORD_BOOK *book, int32_t player_id, RECORD_STATISTIC statistic, int16_t value,
               const SCHEDULED_GAME &game)
 {
-    OUTCOME outcome{false, false, false};
+    RECORD_BOOK_OUTCOME outcome{false, false, false};
     const TEST_PLAYER player(player_id);
     outcome.entered = book->add_performance(player, statistic, value, game, &outcome.record, &outcome.tie);
     return outcome;
@@ -71,7 +71,7 @@ TEST_F(RecordBookTest, PerformancesEnterTheirSlotAndReportRecordsAndTies)
         int16_t type;
         uint8_t innings;
         int slot;          // -1: not entered anywhere
-        OUTCOME outcome;
+        RECORD_BOOK_OUTCOME outcome;
     } cases[] = {
         {"spring game", RECORD_STATISTIC::HITS, 6, GT_SPRING, 9, -1, {false, false, false}},
         {"all-star game", RECORD_STATISTIC::HITS, 6, GT_ALLSTAR, 9, -1, {false, false, false}},
@@ -92,7 +92,7 @@ TEST_F(RecordBookTest, PerformancesEnterTheirSlotAndReportRecordsAndTies)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
         RECORD_BOOK book;
-        const OUTCOME outcome = enter(&book, 1, c.statistic, c.value, game_of(c.type, c.innings));
+        const RECORD_BOOK_OUTCOME outcome = enter(&book, 1, c.statistic, c.value, game_of(c.type, c.innings));
         EXPECT_EQ(outcome.entered, c.outcome.entered);
         EXPECT_EQ(outcome.record, c.outcome.record);
         EXPECT_EQ(outcome.tie, c.outcome.tie);
@@ -107,11 +107,11 @@ TEST_F(RecordBookTest, TiesAndTheTwentyFifthPlace)
     const SCHEDULED_GAME game = game_of(GT_REGULAR, 9);
     RECORD_BOOK_LIST *list = book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR);
     EXPECT_TRUE(enter(&book, 1, RECORD_STATISTIC::HITS, 5, game).entered);
-    const OUTCOME tied = enter(&book, 2, RECORD_STATISTIC::HITS, 5, game);
+    const RECORD_BOOK_OUTCOME tied = enter(&book, 2, RECORD_STATISTIC::HITS, 5, game);
     EXPECT_TRUE(tied.entered && tied.record && tied.tie);
     // A tied record in at bats is not news.
     enter(&book, 1, RECORD_STATISTIC::AT_BATS, 9, game);
-    const OUTCOME at_bats = enter(&book, 2, RECORD_STATISTIC::AT_BATS, 9, game);
+    const RECORD_BOOK_OUTCOME at_bats = enter(&book, 2, RECORD_STATISTIC::AT_BATS, 9, game);
     EXPECT_TRUE(at_bats.record && at_bats.tie);
     EXPECT_FALSE(at_bats.entered);
     // The same player and game are entered once, with the new value.
@@ -136,7 +136,7 @@ TEST_F(RecordBookTest, TiesAndTheTwentyFifthPlace)
     EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
     for (int32_t i = 0; i < list->count(); ++i)
         EXPECT_NE(list->get(i)->player_id, 90);
-    const OUTCOME second = enter(&book, 91, RECORD_STATISTIC::HITS, 5, game_of(GT_REGULAR, 9, 91));
+    const RECORD_BOOK_OUTCOME second = enter(&book, 91, RECORD_STATISTIC::HITS, 5, game_of(GT_REGULAR, 9, 91));
     EXPECT_FALSE(second.record);
     EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);   // the 26th dropped
     EXPECT_EQ(list->get(2)->player_id, 91);   // the same value and day: after the five already there

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char *const WHOLE_KEY = "ILN_BGY_G162_SL1D1T4SL2D1T4";
+const char *const SCHEDULE_SELECTION_WHOLE_KEY = "ILN_BGY_G162_SL1D1T4SL2D1T4";
 const char *const SUB_LEAGUE_KEY = "ILN_BGY_G162_T4";
 
 using GAME_LIST = std::vector<std::tuple<int, int32_t, int32_t>>;   // days after the first, home, away
@@ -134,7 +134,7 @@ TEST(ScheduleFileBase, CutsBeforeTheCopyMarkOrTheEnding)
 
 TEST_F(ScheduleSelection, ADefaultFileKeepsItsCalendarAndNeverReachesTheGenerator)
 {
-    write(std::string(WHOLE_KEY) + "_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
     league->structure_changed = 1;
     // Strict with interleague play: the generator would refuse with a box.
     EXPECT_TRUE(loaded.world->generate_schedule(league->league_id, 162, league->start_date, 3, true, true,
@@ -149,8 +149,8 @@ TEST_F(ScheduleSelection, ADefaultFileKeepsItsCalendarAndNeverReachesTheGenerato
 
 TEST_F(ScheduleSelection, ReplanningTakesTheNextFileAndWrapsRound)
 {
-    write(std::string(WHOLE_KEY) + "_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
-    write(std::string(WHOLE_KEY) + "_c_2.lsdl", WHOLE_KEY, SECOND_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_2.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, SECOND_GAMES);
     ASSERT_TRUE(league->load_default_schedule(false));
     EXPECT_STREQ(league->schedule_file_1.c_str(), "iln_bgy_g162_sl1d1t4sl2d1t4_c_1.lsdl");
     for (const auto &[file, games] : {std::pair{"_c_2.lsdl", SECOND_GAMES.size()}, {"_c_1.lsdl", FIRST_GAMES.size()}}) {
@@ -162,7 +162,7 @@ TEST_F(ScheduleSelection, ReplanningTakesTheNextFileAndWrapsRound)
 
 TEST_F(ScheduleSelection, WithOneFileEachDivisionIsMixedAndMovedToTheNewOpeningDay)
 {
-    write(std::string(WHOLE_KEY) + "_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
     ASSERT_TRUE(league->load_default_schedule(false));
     const GAME_LIST before = game_list(league, date_of(*live_games(league).front()));
     // A game of a team the league no longer has.
@@ -205,9 +205,10 @@ TEST_F(ScheduleSelection, WithOneFileEachDivisionIsMixedAndMovedToTheNewOpeningD
 
 TEST_F(ScheduleSelection, AddedTeamsGetANewScheduleInsteadOfLastSeasons)
 {
-    write(std::string(WHOLE_KEY) + "_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
     ASSERT_TRUE(league->load_default_schedule(false));
-    std::filesystem::remove(FOLDER("$MYCUSTDATA/schedules").native_path((std::string(WHOLE_KEY) + "_c_1.lsdl").c_str()));
+    std::filesystem::remove(
+        FOLDER("$MYCUSTDATA/schedules").native_path((std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl").c_str()));
     league->needs_new_schedule = 1;
     alter_schedule(league, true, false);
     EXPECT_EQ(league->needs_new_schedule, 0);
@@ -216,7 +217,7 @@ TEST_F(ScheduleSelection, AddedTeamsGetANewScheduleInsteadOfLastSeasons)
 
 TEST_F(ScheduleSelection, AFirstLoadOfLastSeasonsFileMixesItsTeams)
 {
-    write(std::string(WHOLE_KEY) + "_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
+    write(std::string(SCHEDULE_SELECTION_WHOLE_KEY) + "_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
     ASSERT_TRUE(league->load_default_schedule(false));
     const CALENDAR_DATE first_day = date_of(*live_games(league).front());
     const GAME_LIST plain = game_list(league, first_day);
@@ -269,8 +270,8 @@ TEST_F(ScheduleSelection, InterleaguePlayOrOneSubLeagueLoadsOneFile)
 TEST_F(ScheduleSelection, AHistoricalSeasonBefore1901IsGenerated)
 {
     // Names no first load looks for, so only re-planning could find them.
-    write("custom_c_1.lsdl", WHOLE_KEY, FIRST_GAMES);
-    write("custom_c_2.lsdl", WHOLE_KEY, SECOND_GAMES);
+    write("custom_c_1.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, FIRST_GAMES);
+    write("custom_c_2.lsdl", SCHEDULE_SELECTION_WHOLE_KEY, SECOND_GAMES);
     struct CASE {
         uint8_t historical;
         int32_t year;

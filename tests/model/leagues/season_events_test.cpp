@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t SEASON_EVENTS_LEAGUE_ID = 1;
 constexpr int32_t CHILD_ID = 2;
 
-std::string day_text(const CALENDAR_DATE &date)
+std::string season_events_day_text(const CALENDAR_DATE &date)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -33,10 +33,10 @@ std::string days_from(const CALENDAR_DATE &date, int count)
 {
     CALENDAR_DATE moved = date;
     moved.add_days(count);
-    return day_text(moved);
+    return season_events_day_text(moved);
 }
 
-int pool_calls = 0;
+int season_events_pool_calls = 0;
 int32_t pooled_player = 0;
 
 // A top league of two sub-leagues with three divisions each, and a child
@@ -46,9 +46,9 @@ protected:
     SeasonEvents() : world(nullptr)
     {
         world.current_date = make_date(2026, 3, 1, 14, 30);
-        league = add_league(LEAGUE_ID, 0);
-        child = add_league(CHILD_ID, LEAGUE_ID);
-        pool_calls = 0;
+        league = add_league(SEASON_EVENTS_LEAGUE_ID, 0);
+        child = add_league(CHILD_ID, SEASON_EVENTS_LEAGUE_ID);
+        season_events_pool_calls = 0;
     }
     ~SeasonEvents() override { reset_ai_draft_link(); }
 
@@ -116,7 +116,7 @@ protected:
         for (int32_t i = 0; i < world.league_events.count(); ++i) {
             const LEAGUE_EVENT *event = world.league_events.get(i);
             if (event && !event->deleted && event->league_id == league_id && event->type == type)
-                days.push_back(day_text(event->start_date));
+                days.push_back(season_events_day_text(event->start_date));
         }
         return days;
     }
@@ -140,72 +140,74 @@ protected:
 
 TEST_F(SeasonEvents, SeasonEndsOnTheLastRegularGame)
 {
-    EXPECT_EQ("2026-04-02", day_text(league->get_season_end_date()));
-    add_fixture_schedule(LEAGUE_ID);
-    EXPECT_EQ("2026-08-30", day_text(league->get_season_end_date()));
-    EXPECT_EQ("2026-04-02", day_text(child->get_season_end_date()));
+    EXPECT_EQ("2026-04-02", season_events_day_text(league->get_season_end_date()));
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
+    EXPECT_EQ("2026-08-30", season_events_day_text(league->get_season_end_date()));
+    EXPECT_EQ("2026-04-02", season_events_day_text(child->get_season_end_date()));
 }
 
 TEST_F(SeasonEvents, InSeasonEventsFallOnTheirDays)
 {
-    add_fixture_schedule(LEAGUE_ID);
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
     league->rules_spring_training = 1;
     create_season_events(league, false);
 
-    EXPECT_EQ(std::vector<std::string>{"2026-03-03"}, days_of(LEAGUE_ID, LE_SPRING_TRAINING));
-    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(LEAGUE_ID, LE_OPENING_DAY));
-    EXPECT_EQ("OPENING DAY", name_of(LEAGUE_ID, LE_OPENING_DAY));
-    EXPECT_EQ(std::vector<std::string>{"2026-08-30"}, days_of(LEAGUE_ID, LE_SEASON_ENDS));
-    EXPECT_EQ(std::vector<std::string>{"2026-09-01"}, days_of(LEAGUE_ID, LE_PLAYOFFS));
-    EXPECT_EQ("PLAYOFFS BEGIN", name_of(LEAGUE_ID, LE_PLAYOFFS));
+    EXPECT_EQ(std::vector<std::string>{"2026-03-03"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_EQ("OPENING DAY", name_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_EQ(std::vector<std::string>{"2026-08-30"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SEASON_ENDS));
+    EXPECT_EQ(std::vector<std::string>{"2026-09-01"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYOFFS));
+    EXPECT_EQ("PLAYOFFS BEGIN", name_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYOFFS));
 
     // Day 120 of a 150-day season that ends before 1 September.
-    EXPECT_EQ(std::vector<std::string>{"2026-07-31"}, days_of(LEAGUE_ID, LE_ROSTER_EXPANSION));
-    EXPECT_EQ("2026-07-31", day_text(league->roster_expand_date));
-    EXPECT_EQ("TL Roster Expansion", name_of(LEAGUE_ID, LE_ROSTER_EXPANSION));
-    EXPECT_EQ(std::vector<std::string>{"2026-07-31"}, days_of(LEAGUE_ID, LE_TRADING_DEADLINE));
-    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
-    EXPECT_EQ(std::vector<std::string>{"2026-05-16"}, days_of(LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
-    EXPECT_EQ("TL First-Year Player Draft Pool Is Published", name_of(LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
+    EXPECT_EQ(std::vector<std::string>{"2026-07-31"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_ROSTER_EXPANSION));
+    EXPECT_EQ("2026-07-31", season_events_day_text(league->roster_expand_date));
+    EXPECT_EQ("TL Roster Expansion", name_of(SEASON_EVENTS_LEAGUE_ID, LE_ROSTER_EXPANSION));
+    EXPECT_EQ(std::vector<std::string>{"2026-07-31"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_TRADING_DEADLINE));
+    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
+    EXPECT_EQ(std::vector<std::string>{"2026-05-16"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
+    EXPECT_EQ("TL First-Year Player Draft Pool Is Published",
+              name_of(SEASON_EVENTS_LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
 
     // Opening day is a Thursday: the first Monday is only four days on.
-    const std::vector<std::string> weekly = days_of(LEAGUE_ID, LE_PLAYER_OF_THE_WEEK);
+    const std::vector<std::string> weekly = days_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYER_OF_THE_WEEK);
     ASSERT_EQ(20u, weekly.size());
     EXPECT_EQ("2026-04-13", weekly.front());
     EXPECT_EQ("2026-08-24", weekly.back());
-    EXPECT_EQ("Player of the Week Award Announcement, Week no. 15", name_of(LEAGUE_ID, LE_PLAYER_OF_THE_WEEK));
+    EXPECT_EQ("Player of the Week Award Announcement, Week no. 15",
+              name_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYER_OF_THE_WEEK));
     const std::vector<std::string> months = {"2026-05-01", "2026-06-01", "2026-07-01", "2026-08-01"};
-    EXPECT_EQ(months, days_of(LEAGUE_ID, LE_BATTER_OF_THE_MONTH));
-    EXPECT_EQ(months, days_of(LEAGUE_ID, LE_PITCHER_OF_THE_MONTH));
-    EXPECT_EQ(months, days_of(LEAGUE_ID, LE_ROOKIE_OF_THE_MONTH));
+    EXPECT_EQ(months, days_of(SEASON_EVENTS_LEAGUE_ID, LE_BATTER_OF_THE_MONTH));
+    EXPECT_EQ(months, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PITCHER_OF_THE_MONTH));
+    EXPECT_EQ(months, days_of(SEASON_EVENTS_LEAGUE_ID, LE_ROOKIE_OF_THE_MONTH));
 }
 
 TEST_F(SeasonEvents, MakingThemAgainReplacesTheOldOnes)
 {
-    add_fixture_schedule(LEAGUE_ID);
-    world.add_league_event(make_date(2026, 3, 10), LE_OPENING_DAY, LEAGUE_ID, "Regular Season begins");
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
+    world.add_league_event(make_date(2026, 3, 10), LE_OPENING_DAY, SEASON_EVENTS_LEAGUE_ID, "Regular Season begins");
     world.add_league_event(make_date(2026, 3, 10), LE_OPENING_DAY, CHILD_ID, "Regular Season begins");
     create_season_events(league, false);
     create_season_events(league, true);
-    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(LEAGUE_ID, LE_OPENING_DAY));
-    EXPECT_EQ(20u, days_of(LEAGUE_ID, LE_PLAYER_OF_THE_WEEK).size());
+    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_EQ(20u, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYER_OF_THE_WEEK).size());
     EXPECT_EQ(std::vector<std::string>{"2026-03-10"}, days_of(CHILD_ID, LE_OPENING_DAY));
 }
 
 TEST_F(SeasonEvents, MonthlyAwardsNeedSixteenDaysAndNoAwardsWithoutDetail)
 {
-    add_fixture_schedule(LEAGUE_ID);
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
     league->start_date = make_date(2026, 4, 20);
     create_season_events(league, false);
     EXPECT_EQ((std::vector<std::string>{"2026-06-01", "2026-07-01", "2026-08-01"}),
-              days_of(LEAGUE_ID, LE_BATTER_OF_THE_MONTH));
+              days_of(SEASON_EVENTS_LEAGUE_ID, LE_BATTER_OF_THE_MONTH));
 
     league->stats_detail = 0;
     create_season_events(league, false);
     for (int32_t type : {LE_PLAYER_OF_THE_WEEK, LE_BATTER_OF_THE_MONTH, LE_PITCHER_OF_THE_MONTH,
                          LE_ROOKIE_OF_THE_MONTH}) {
         SCOPED_TRACE(type);
-        EXPECT_TRUE(days_of(LEAGUE_ID, type).empty());
+        EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, type).empty());
     }
 }
 
@@ -220,52 +222,52 @@ TEST_F(SeasonEvents, AChildLeagueGetsNoTopLevelEvents)
     }
     EXPECT_EQ(4u, days_of(CHILD_ID, LE_BATTER_OF_THE_MONTH).size());
     EXPECT_EQ(std::vector<std::string>{"2026-09-01"}, days_of(CHILD_ID, LE_PLAYOFFS));
-    EXPECT_TRUE(days_of(LEAGUE_ID, LE_OPENING_DAY).empty());
+    EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY).empty());
 }
 
 TEST_F(SeasonEvents, APassedPoolDayWithoutPlayersMovesToTomorrow)
 {
     AI_DRAFT_LINK link{};
-    link.make_player_pool = [](DRAFT *) { ++pool_calls; };
+    link.make_player_pool = [](DRAFT *) { ++season_events_pool_calls; };
     install_ai_draft_link(&link);
-    add_fixture_schedule(LEAGUE_ID);
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
     world.current_date = make_date(2026, 6, 1, 9, 0);
     create_season_events(league, false);
-    EXPECT_EQ(1, pool_calls);
-    EXPECT_EQ(std::vector<std::string>{"2026-06-02"}, days_of(LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
-    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
+    EXPECT_EQ(1, season_events_pool_calls);
+    EXPECT_EQ(std::vector<std::string>{"2026-06-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
+    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
     // Spring training lies in the past now: none; opening day stands.
     league->rules_spring_training = 1;
     create_season_events(league, false);
-    EXPECT_TRUE(days_of(LEAGUE_ID, LE_SPRING_TRAINING).empty());
-    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING).empty());
+    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
 
     link.make_player_pool = [](DRAFT *draft) { draft->pool.add(&pooled_player); };
     install_ai_draft_link(&link);
     create_season_events(league, false);
-    EXPECT_EQ(std::vector<std::string>{"2026-05-16"}, days_of(LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
+    EXPECT_EQ(std::vector<std::string>{"2026-05-16"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_DRAFT_POOL_PUBLISHED));
 }
 
 TEST_F(SeasonEvents, DraftDayKeepsToTheWorldYear)
 {
-    add_fixture_schedule(LEAGUE_ID);
+    add_fixture_schedule(SEASON_EVENTS_LEAGUE_ID);
     league->draft_date = make_date(2031, 6, 15);
     create_season_events(league, true);
-    EXPECT_EQ(std::vector<std::string>{"2031-06-15"}, days_of(LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
+    EXPECT_EQ(std::vector<std::string>{"2031-06-15"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
     create_season_events(league, false);
-    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
+    EXPECT_EQ(std::vector<std::string>{"2026-06-15"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
     world.current_date = make_date(2026, 7, 1);
     create_season_events(league, false);
-    EXPECT_EQ(std::vector<std::string>{"2027-06-15"}, days_of(LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
+    EXPECT_EQ(std::vector<std::string>{"2027-06-15"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FIRST_YEAR_DRAFT));
 }
 
 TEST_F(SeasonEvents, ASeasonWithoutGamesEndsOnOpeningDay)
 {
     create_season_events(league, false);
-    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(LEAGUE_ID, LE_SEASON_ENDS));
-    EXPECT_EQ(std::vector<std::string>{"2026-04-04"}, days_of(LEAGUE_ID, LE_PLAYOFFS));
-    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(LEAGUE_ID, LE_ROSTER_EXPANSION));
-    EXPECT_TRUE(days_of(LEAGUE_ID, LE_PLAYER_OF_THE_WEEK).empty());
+    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SEASON_ENDS));
+    EXPECT_EQ(std::vector<std::string>{"2026-04-04"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYOFFS));
+    EXPECT_EQ(std::vector<std::string>{"2026-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_ROSTER_EXPANSION));
+    EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, LE_PLAYER_OF_THE_WEEK).empty());
 }
 
 TEST_F(SeasonEvents, OffseasonEventsFollowTheDayTheyAreMade)
@@ -294,21 +296,21 @@ TEST_F(SeasonEvents, OffseasonEventsFollowTheDayTheyAreMade)
         const auto expect = [&](int offset) {
             return offset < 0 ? std::vector<std::string>{} : std::vector<std::string>{days_from(today, offset)};
         };
-        EXPECT_EQ(expect(e.top_offset), days_of(LEAGUE_ID, e.type));
+        EXPECT_EQ(expect(e.top_offset), days_of(SEASON_EVENTS_LEAGUE_ID, e.type));
         EXPECT_EQ(expect(e.child_offset), days_of(CHILD_ID, e.type));
     }
-    EXPECT_EQ("Playoffs are over, the Offseason starts", name_of(LEAGUE_ID, LE_OFFSEASON));
+    EXPECT_EQ("Playoffs are over, the Offseason starts", name_of(SEASON_EVENTS_LEAGUE_ID, LE_OFFSEASON));
     EXPECT_EQ("Glove Wizard Award announced", name_of(CHILD_ID, LE_DEFENSE_AWARD));
-    EXPECT_EQ(std::vector<std::string>{"2026-12-01"}, days_of(LEAGUE_ID, LE_RULE5_DRAFT));
-    EXPECT_EQ("2027-12-01", day_text(league->rule_5_draft_date));
+    EXPECT_EQ(std::vector<std::string>{"2026-12-01"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_RULE5_DRAFT));
+    EXPECT_EQ("2027-12-01", season_events_day_text(league->rule_5_draft_date));
     EXPECT_TRUE(days_of(CHILD_ID, LE_RULE5_DRAFT).empty());
 
     // Next season opens on 2 April 2027; the preseason 60 days before.
-    EXPECT_EQ("2027-04-02", day_text(league->start_date));
-    EXPECT_EQ(std::vector<std::string>{"2027-04-02"}, days_of(LEAGUE_ID, LE_OPENING_DAY));
-    EXPECT_EQ("Regular Season begins", name_of(LEAGUE_ID, LE_OPENING_DAY));
-    EXPECT_EQ(std::vector<std::string>{"2027-02-01"}, days_of(LEAGUE_ID, LE_PRESEASON));
-    EXPECT_EQ("2027-07-01", day_text(league->allstar_date));
+    EXPECT_EQ("2027-04-02", season_events_day_text(league->start_date));
+    EXPECT_EQ(std::vector<std::string>{"2027-04-02"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_EQ("Regular Season begins", name_of(SEASON_EVENTS_LEAGUE_ID, LE_OPENING_DAY));
+    EXPECT_EQ(std::vector<std::string>{"2027-02-01"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PRESEASON));
+    EXPECT_EQ("2027-07-01", season_events_day_text(league->allstar_date));
 }
 
 TEST_F(SeasonEvents, OffseasonWithoutArbitrationOrPlayoffs)
@@ -318,10 +320,11 @@ TEST_F(SeasonEvents, OffseasonWithoutArbitrationOrPlayoffs)
     league->rules_salary_arbitration_minimum_years = 0;
     league->disable_playoffs = 1;
     create_offseason_events(league);
-    EXPECT_TRUE(days_of(LEAGUE_ID, LE_ARBITRATION_HEARINGS).empty());
-    EXPECT_EQ(std::vector<std::string>{days_from(today, 22)}, days_of(LEAGUE_ID, LE_FREE_AGENCY_FILING));
-    EXPECT_EQ(std::vector<std::string>{days_from(today, 42)}, days_of(LEAGUE_ID, LE_WINTER_MEETINGS_START));
-    EXPECT_EQ("Offseason starts", name_of(LEAGUE_ID, LE_OFFSEASON));
+    EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, LE_ARBITRATION_HEARINGS).empty());
+    EXPECT_EQ(std::vector<std::string>{days_from(today, 22)}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_FREE_AGENCY_FILING));
+    EXPECT_EQ(std::vector<std::string>{days_from(today, 42)},
+              days_of(SEASON_EVENTS_LEAGUE_ID, LE_WINTER_MEETINGS_START));
+    EXPECT_EQ("Offseason starts", name_of(SEASON_EVENTS_LEAGUE_ID, LE_OFFSEASON));
 }
 
 // 2 April 2027 is a Friday: a forced Tuesday opens on 6 April, four days on
@@ -335,12 +338,12 @@ TEST_F(SeasonEvents, AForcedWeekdayMovesOpeningDayAndTheAllStarGame)
     league->rules_spring_training = 1;
     league->allstar_date = make_date(2027, 7, 1);
     create_offseason_events(league);
-    EXPECT_EQ("2027-04-06", day_text(league->start_date));
-    EXPECT_EQ("2027-04-02", day_text(league->preferred_start_date));
-    EXPECT_EQ("2027-07-05", day_text(league->allstar_date));
-    EXPECT_EQ(std::vector<std::string>{"2027-02-05"}, days_of(LEAGUE_ID, LE_PRESEASON));
-    EXPECT_EQ(std::vector<std::string>{"2027-03-07"}, days_of(LEAGUE_ID, LE_SPRING_TRAINING));
-    EXPECT_EQ("Spring Training begins", name_of(LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ("2027-04-06", season_events_day_text(league->start_date));
+    EXPECT_EQ("2027-04-02", season_events_day_text(league->preferred_start_date));
+    EXPECT_EQ("2027-07-05", season_events_day_text(league->allstar_date));
+    EXPECT_EQ(std::vector<std::string>{"2027-02-05"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_PRESEASON));
+    EXPECT_EQ(std::vector<std::string>{"2027-03-07"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ("Spring Training begins", name_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
 }
 
 TEST_F(SeasonEvents, APreferredWeekdayOutsideTheWeekForcesNone)
@@ -349,7 +352,7 @@ TEST_F(SeasonEvents, APreferredWeekdayOutsideTheWeekForcesNone)
     league->rules_schedule_force_start_day = 1;
     league->rules_schedule_preferred_start_day = 9;
     league->create_spring_training_event();
-    EXPECT_EQ("2027-04-02", day_text(league->start_date));
+    EXPECT_EQ("2027-04-02", season_events_day_text(league->start_date));
     EXPECT_EQ(9, league->rules_schedule_preferred_start_day);
 }
 
@@ -358,15 +361,16 @@ TEST_F(SeasonEvents, ThePreseasonRenewsAnExistingSpringTraining)
     league->league_state = LEAGUE_STATE_PRESEASON;
     league->preferred_start_date = make_date(2026, 4, 9);
     league->create_spring_training_event();
-    EXPECT_TRUE(days_of(LEAGUE_ID, LE_SPRING_TRAINING).empty());   // none to renew
+    EXPECT_TRUE(days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING).empty());   // none to renew
 
-    world.add_league_event(make_date(2026, 3, 3), LE_SPRING_TRAINING, LEAGUE_ID, "Spring Training Begins");
+    world.add_league_event(make_date(2026, 3, 3), LE_SPRING_TRAINING, SEASON_EVENTS_LEAGUE_ID,
+                           "Spring Training Begins");
     league->create_spring_training_event();
-    EXPECT_EQ(std::vector<std::string>{"2026-03-10"}, days_of(LEAGUE_ID, LE_SPRING_TRAINING));
-    EXPECT_EQ("2026 Spring Training Begins", name_of(LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ(std::vector<std::string>{"2026-03-10"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ("2026 Spring Training Begins", name_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
 
     league->league_state = LEAGUE_STATE_OFFSEASON;
     league->preferred_start_date = make_date(2026, 4, 16);
     league->create_spring_training_event();
-    EXPECT_EQ(std::vector<std::string>{"2026-03-10"}, days_of(LEAGUE_ID, LE_SPRING_TRAINING));
+    EXPECT_EQ(std::vector<std::string>{"2026-03-10"}, days_of(SEASON_EVENTS_LEAGUE_ID, LE_SPRING_TRAINING));
 }

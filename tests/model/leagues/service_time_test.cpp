@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t SEASON = 2008;
+constexpr int32_t SERVICE_TIME_SEASON = 2008;
 constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13;
 constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
 
@@ -29,7 +29,7 @@ protected:
         auto made = std::make_unique<LEAGUE>();
         made->league_id = 1;
         made->league_level = LEAGUE_LEVEL_MAJOR;
-        made->season_year = SEASON;
+        made->season_year = SERVICE_TIME_SEASON;
         made->world = database.world.get();
         world().leagues.add(std::move(made));
         auto team = std::make_unique<TEAM>();
@@ -44,13 +44,13 @@ protected:
 
     void set_today(int month, int day)
     {
-        world().current_date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(SEASON), CALENDAR_DAY(day));
+        world().current_date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(SERVICE_TIME_SEASON), CALENDAR_DAY(day));
     }
 
     LEAGUE_EVENT *add_event(int32_t type, int month, int day)
     {
         CALENDAR_DATE date;
-        date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(SEASON), CALENDAR_DAY(day));
+        date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(SERVICE_TIME_SEASON), CALENDAR_DAY(day));
         return world().add_league_event(date, type, 1, nullptr);
     }
 
@@ -64,7 +64,7 @@ protected:
         player->league_id = 1;
         if (with_line) {
             auto line = std::make_unique<BASIC_BATTING_STATS>();
-            line->year = SEASON;
+            line->year = SERVICE_TIME_SEASON;
             line->team_id = 1;
             line->league_id = 1;
             line->level_id = LEAGUE_LEVEL_MAJOR;
@@ -256,7 +256,7 @@ TEST_F(ServiceTimeTest, CompensationNeedsALineThisSeason)
     league().cba_2012_rules = 1;
     PLAYER &traded = add_player(6, 0, 100);
     auto second = std::make_unique<BASIC_BATTING_STATS>();
-    second->year = SEASON;
+    second->year = SERVICE_TIME_SEASON;
     second->team_id = 2;
     second->league_id = 1;
     second->split_id = 1;

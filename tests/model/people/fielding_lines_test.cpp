@@ -14,7 +14,7 @@
 
 namespace {
 
-BASIC_FIELDING_STATS sample_compact_line()
+BASIC_FIELDING_STATS fielding_lines_sample_compact_line()
 {
     BASIC_FIELDING_STATS line;
     line.year = 2032;
@@ -31,7 +31,7 @@ BASIC_FIELDING_STATS sample_compact_line()
     return line;
 }
 
-std::vector<uint8_t> compact_line_bytes(const BASIC_FIELDING_STATS &line, bool swapped, int version)
+std::vector<uint8_t> fielding_lines_compact_line_bytes(const BASIC_FIELDING_STATS &line, bool swapped, int version)
 {
     STORED_BYTES bytes(swapped);
     bytes.i16(line.year).i16(line.position).i32(line.team_id).i32(line.league_id);
@@ -46,7 +46,7 @@ std::vector<uint8_t> compact_line_bytes(const BASIC_FIELDING_STATS &line, bool s
     return bytes.bytes();
 }
 
-FIELDING_STATS sample_full_line()
+FIELDING_STATS fielding_lines_sample_full_line()
 {
     FIELDING_STATS line;
     line.year = 2028;
@@ -69,7 +69,7 @@ FIELDING_STATS sample_full_line()
     return line;
 }
 
-std::vector<uint8_t> full_line_bytes(const FIELDING_STATS &line, bool swapped, int version)
+std::vector<uint8_t> fielding_lines_full_line_bytes(const FIELDING_STATS &line, bool swapped, int version)
 {
     STORED_BYTES bytes(swapped);
     bytes.i16(line.year).i16(line.position).i32(line.team_id).i32(line.league_id);
@@ -91,13 +91,13 @@ TEST(FieldingLineIo, BothLinesWriteTheirStoredFormsAndReadThemBack)
 {
     SCOPED_RECORD_VERSIONS versions;
     for (bool swapped : {false, true}) {
-        BASIC_FIELDING_STATS compact = sample_compact_line();
-        ASSERT_EQ(compact_line_bytes(compact, swapped, 4).size(), 48u);
-        expect_golden_bytes(compact, compact_line_bytes(compact, swapped, 4), swapped);
+        BASIC_FIELDING_STATS compact = fielding_lines_sample_compact_line();
+        ASSERT_EQ(fielding_lines_compact_line_bytes(compact, swapped, 4).size(), 48u);
+        expect_golden_bytes(compact, fielding_lines_compact_line_bytes(compact, swapped, 4), swapped);
 
-        FIELDING_STATS full = sample_full_line();
-        ASSERT_EQ(full_line_bytes(full, swapped, 4).size(), 130u);
-        expect_golden_bytes(full, full_line_bytes(full, swapped, 4), swapped);
+        FIELDING_STATS full = fielding_lines_sample_full_line();
+        ASSERT_EQ(fielding_lines_full_line_bytes(full, swapped, 4).size(), 130u);
+        expect_golden_bytes(full, fielding_lines_full_line_bytes(full, swapped, 4), swapped);
     }
 }
 
@@ -111,8 +111,9 @@ TEST(FieldingLineIo, OlderVersionsLeaveTheLaterFieldsAtZero)
     for (const CASE &test : {CASE{3, 46, 118}, CASE{2, 42, 102}, CASE{1, 42, 102}}) {
         SCOPED_TRACE(test.version);
         SCOPED_RECORD_VERSIONS versions(RECORD_KIND::FIELDING_LINE, test.version);
-        const BASIC_FIELDING_STATS compact_sample = sample_compact_line();
-        const std::vector<uint8_t> compact_bytes = compact_line_bytes(compact_sample, false, test.version);
+        const BASIC_FIELDING_STATS compact_sample = fielding_lines_sample_compact_line();
+        const std::vector<uint8_t> compact_bytes =
+            fielding_lines_compact_line_bytes(compact_sample, false, test.version);
         ASSERT_EQ(compact_bytes.size(), test.compact_size);
         BASIC_FIELDING_STATS compact;
         ASSERT_TRUE(load_from_bytes(compact, compact_bytes));
@@ -121,8 +122,8 @@ TEST(FieldingLineIo, OlderVersionsLeaveTheLaterFieldsAtZero)
         EXPECT_EQ(compact.plays, test.version >= 3 ? compact_sample.plays : 0);
         EXPECT_EQ(compact.plays_base, test.version >= 3 ? compact_sample.plays_base : 0);
 
-        const FIELDING_STATS full_sample = sample_full_line();
-        const std::vector<uint8_t> full_bytes = full_line_bytes(full_sample, false, test.version);
+        const FIELDING_STATS full_sample = fielding_lines_sample_full_line();
+        const std::vector<uint8_t> full_bytes = fielding_lines_full_line_bytes(full_sample, false, test.version);
         ASSERT_EQ(full_bytes.size(), test.full_size);
         FIELDING_STATS full;
         ASSERT_TRUE(load_from_bytes(full, full_bytes));
@@ -141,12 +142,13 @@ TEST(FieldingLineIo, EveryTruncationFails)
         for (int version : {2, 3, 4}) {
             SCOPED_TRACE(testing::Message() << "version " << version << (swapped ? " swapped" : ""));
             set_record_version(RECORD_KIND::FIELDING_LINE, version);
-            EXPECT_EQ(first_truncation_that_reads(compact_line_bytes(sample_compact_line(), swapped, version),
-                                                  [] { return std::make_unique<BASIC_FIELDING_STATS>(); },
-                                                  swapped),
+            EXPECT_EQ(first_truncation_that_reads(
+                          fielding_lines_compact_line_bytes(fielding_lines_sample_compact_line(), swapped, version),
+                          [] { return std::make_unique<BASIC_FIELDING_STATS>(); }, swapped),
                       -1);
-            EXPECT_EQ(first_truncation_that_reads(full_line_bytes(sample_full_line(), swapped, version),
-                                                  [] { return std::make_unique<FIELDING_STATS>(); }, swapped),
+            EXPECT_EQ(first_truncation_that_reads(
+                          fielding_lines_full_line_bytes(fielding_lines_sample_full_line(), swapped, version),
+                          [] { return std::make_unique<FIELDING_STATS>(); }, swapped),
                       -1);
         }
     }

@@ -28,7 +28,8 @@
 
 namespace {
 
-std::unique_ptr<TEAM_HISTORY> history_row(int32_t year, int32_t team_id, int games, int32_t league_id = 100)
+std::unique_ptr<TEAM_HISTORY> human_manager_history_row(int32_t year, int32_t team_id, int games,
+                                                        int32_t league_id = 100)
 {
     auto row = std::make_unique<TEAM_HISTORY>(0);
     row->year = year;
@@ -40,7 +41,7 @@ std::unique_ptr<TEAM_HISTORY> history_row(int32_t year, int32_t team_id, int gam
     return row;
 }
 
-std::unique_ptr<MANAGER_NOTE> note(const char *title, int32_t days_left, bool repeat)
+std::unique_ptr<MANAGER_NOTE> human_manager_note(const char *title, int32_t days_left, bool repeat)
 {
     auto made = std::make_unique<MANAGER_NOTE>();
     made->title.set(title);
@@ -99,8 +100,8 @@ std::unique_ptr<HUMAN_MANAGER> sample_manager()
     manager->player_shortlist = {7, 8};
     manager->coach_shortlist = {9};
     manager->recent_players = {3, 4, 5};
-    manager->history.push_back(history_row(2030, 5, 162));
-    manager->notes.push_back(note("Call the agent", 3, false));
+    manager->history.push_back(human_manager_history_row(2030, 5, 162));
+    manager->notes.push_back(human_manager_note("Call the agent", 3, false));
     TEAM_MARK mark;
     mark.date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2031), CALENDAR_DAY(2));
     mark.team_id = 6;
@@ -148,7 +149,7 @@ void expect_same_manager(const HUMAN_MANAGER &read, const HUMAN_MANAGER &saved)
 }
 
 // The person's part of a manager, as it writes it.
-std::vector<uint8_t> person_part_bytes(HUMAN_MANAGER &manager)
+std::vector<uint8_t> human_manager_person_part_bytes(HUMAN_MANAGER &manager)
 {
     MEMORY_DEVICE device;
     EXPECT_TRUE(manager.PERSON::put_to_data_device(&device));
@@ -172,7 +173,7 @@ std::vector<uint8_t> old_manager_bytes(const OLD_MANAGER &old)
 {
     HUMAN_MANAGER person_only;
     person_only.team_id = old.team_id;
-    std::vector<uint8_t> bytes = person_part_bytes(person_only);
+    std::vector<uint8_t> bytes = human_manager_person_part_bytes(person_only);
     STORED_BYTES part;
     part.text(old.key);
     part.i32(1).i32(2).i32(3).u8(4).u8(5);
@@ -391,7 +392,7 @@ TEST_F(HumanManagerIo, TeamFileBlockRoundTrips)
     const std::vector<uint8_t> block = device.contents();
 
     HUMAN_MANAGER read;
-    read.notes.push_back(note("an old note", 1, false));
+    read.notes.push_back(human_manager_note("an old note", 1, false));
     MEMORY_DEVICE input(block);
     ASSERT_TRUE(read.read_team_file_block(&input));
     EXPECT_EQ(input.tell(), input.size());
@@ -527,9 +528,9 @@ TEST(HumanManager, RemindersSetTheNoticeOnlyWhenNoneIsPending)
 {
     clear_pending_notice();
     HUMAN_MANAGER manager;
-    manager.notes.push_back(note("First", 1, false));
-    manager.notes.push_back(note("Second", 1, false));
-    manager.notes.push_back(note("Weekly", 7, true));
+    manager.notes.push_back(human_manager_note("First", 1, false));
+    manager.notes.push_back(human_manager_note("Second", 1, false));
+    manager.notes.push_back(human_manager_note("Weekly", 7, true));
     manager.send_reminders();
     ASSERT_TRUE(is_notice_pending());
     EXPECT_EQ(pending_notice_text(), "Reminder: First");
@@ -555,11 +556,11 @@ TEST(HumanManager, HistoryQueriesAndCareerRating)
     EXPECT_EQ(manager.get_history_entry(5, 2030, false), manager.history[0].get());
 
     manager.history.clear();
-    manager.history.push_back(history_row(2028, 5, 162));
-    manager.history.push_back(history_row(2029, 5, 162));
-    manager.history.push_back(history_row(2030, 6, 162));
-    manager.history.push_back(history_row(2031, 5, 8));   // ten games or fewer: no season
-    manager.history.push_back(history_row(2032, 7, 162, 200));
+    manager.history.push_back(human_manager_history_row(2028, 5, 162));
+    manager.history.push_back(human_manager_history_row(2029, 5, 162));
+    manager.history.push_back(human_manager_history_row(2030, 6, 162));
+    manager.history.push_back(human_manager_history_row(2031, 5, 8));   // ten games or fewer: no season
+    manager.history.push_back(human_manager_history_row(2032, 7, 162, 200));
     EXPECT_EQ(manager.count_team_changes(100), 3);   // 5, then 6, then 5 again
     EXPECT_EQ(manager.first_year_in_league(100), 2028);
     EXPECT_EQ(manager.last_year_in_league(100), 2031);
@@ -579,7 +580,7 @@ TEST(HumanManager, HistoryQueriesAndCareerRating)
         SCOPED_TRACE(test.long_rows);
         HUMAN_MANAGER rated;
         for (int row = 0; row < test.long_rows; ++row) {
-            rated.history.push_back(history_row(2020 + row, 5, 162));
+            rated.history.push_back(human_manager_history_row(2020 + row, 5, 162));
             rated.history.back()->position_in_division = 4;
         }
         EXPECT_EQ(rated.calc_career_rating(), test.expected);

@@ -63,7 +63,7 @@ void fill_sample_person(PERSON &person)
 }
 
 // The stored form of the sample under version P, written out by hand.
-std::vector<uint8_t> sample_bytes(int version, int16_t facial_type = 4)
+std::vector<uint8_t> person_sample_bytes(int version, int16_t facial_type = 4)
 {
     STORED_BYTES bytes;
     bytes.i32(1234).i32(11).i32(12).i32(13).i32(14).i32(15).i32(16);
@@ -93,10 +93,10 @@ TEST(PersonIo, CurrentVersionWritesEveryFieldInItsPlace)
     reset_record_versions();
     PERSON person;
     fill_sample_person(person);
-    expect_golden_bytes(person, sample_bytes(6), false);
+    expect_golden_bytes(person, person_sample_bytes(6), false);
 
     PERSON read;
-    ASSERT_TRUE(load_from_bytes(read, sample_bytes(6)));
+    ASSERT_TRUE(load_from_bytes(read, person_sample_bytes(6)));
     EXPECT_EQ(read.personality_work_ethic, 106);
     EXPECT_EQ(read.home_attachment, 103);
     EXPECT_EQ(read.picture_fixed, 1);
@@ -119,7 +119,7 @@ TEST(PersonIo, OlderVersionsKeepTheDefaultsOfLaterFields)
         SCOPED_TRACE(test.version);
         SCOPED_RECORD_VERSIONS versions(RECORD_KIND::PERSON, test.version);
         PERSON person;
-        ASSERT_TRUE(load_from_bytes(person, sample_bytes(test.version)));
+        ASSERT_TRUE(load_from_bytes(person, person_sample_bytes(test.version)));
         EXPECT_EQ(person.city_of_birth_id, 41);   // lined up after the spare value
         EXPECT_EQ(person.experience, 7);
         EXPECT_EQ(person.personality_byte7, 107);
@@ -140,7 +140,7 @@ TEST(PersonIo, UnknownFacialTypesReadAsZero)
     for (const CASE test : {CASE{7, 0}, CASE{6, 6}, CASE{0, 0}, CASE{300, 0}}) {
         SCOPED_TRACE(test.stored);
         PERSON person;
-        ASSERT_TRUE(load_from_bytes(person, sample_bytes(6, test.stored)));
+        ASSERT_TRUE(load_from_bytes(person, person_sample_bytes(6, test.stored)));
         EXPECT_EQ(person.facial_type, test.read);
     }
 }
@@ -150,7 +150,7 @@ TEST(PersonIo, EveryTruncationFails)
     for (int version : {1, 6}) {
         SCOPED_TRACE(version);
         SCOPED_RECORD_VERSIONS versions(RECORD_KIND::PERSON, version);
-        EXPECT_EQ(first_truncation_that_reads(sample_bytes(version), [] { return std::make_unique<PERSON>(); }),
+        EXPECT_EQ(first_truncation_that_reads(person_sample_bytes(version), [] { return std::make_unique<PERSON>(); }),
                   -1);
     }
 }
@@ -159,7 +159,7 @@ TEST(PersonIo, AVersionAboveTheCurrentOneIsRefused)
 {
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::PERSON, 7);
     PERSON person;
-    MEMORY_DEVICE device(sample_bytes(6));
+    MEMORY_DEVICE device(person_sample_bytes(6));
     EXPECT_FALSE(person.get_from_data_device(&device));
     EXPECT_EQ(device.tell(), 0);
 }

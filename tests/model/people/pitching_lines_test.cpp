@@ -16,7 +16,7 @@
 
 namespace {
 
-BASIC_PITCHING_STATS sample_compact_line()
+BASIC_PITCHING_STATS pitching_lines_sample_compact_line()
 {
     BASIC_PITCHING_STATS line;
     line.year = 2033;
@@ -40,7 +40,7 @@ BASIC_PITCHING_STATS sample_compact_line()
     return line;
 }
 
-std::vector<uint8_t> compact_line_bytes(const BASIC_PITCHING_STATS &line, bool swapped, int version)
+std::vector<uint8_t> pitching_lines_compact_line_bytes(const BASIC_PITCHING_STATS &line, bool swapped, int version)
 {
     STORED_BYTES bytes(swapped);
     bytes.i16(line.year).i32(line.team_id).i32(line.game_id).i32(line.league_id);
@@ -59,7 +59,7 @@ std::vector<uint8_t> compact_line_bytes(const BASIC_PITCHING_STATS &line, bool s
     return bytes.bytes();
 }
 
-PITCHING_STATS sample_full_line()
+PITCHING_STATS pitching_lines_sample_full_line()
 {
     PITCHING_STATS line;
     line.year = 2030;
@@ -86,7 +86,7 @@ PITCHING_STATS sample_full_line()
     return line;
 }
 
-int32_t int32_at(const std::vector<uint8_t> &bytes, size_t offset)
+int32_t pitching_lines_int32_at(const std::vector<uint8_t> &bytes, size_t offset)
 {
     int32_t value = 0;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
@@ -106,28 +106,28 @@ TEST(PitchingLineIo, CompactLineWritesItsStoredFormAndReadsItBack)
 {
     SCOPED_RECORD_VERSIONS versions;
     for (bool swapped : {false, true}) {
-        BASIC_PITCHING_STATS line = sample_compact_line();
-        ASSERT_EQ(compact_line_bytes(line, swapped, 3).size(), 79u);
-        expect_golden_bytes(line, compact_line_bytes(line, swapped, 3), swapped);
+        BASIC_PITCHING_STATS line = pitching_lines_sample_compact_line();
+        ASSERT_EQ(pitching_lines_compact_line_bytes(line, swapped, 3).size(), 79u);
+        expect_golden_bytes(line, pitching_lines_compact_line_bytes(line, swapped, 3), swapped);
     }
 }
 
 TEST(PitchingLineIo, CompactLineOfVersionTwoHasNoStint)
 {
-    BASIC_PITCHING_STATS expected = sample_compact_line();
-    const std::vector<uint8_t> old_form = compact_line_bytes(expected, false, 2);
+    BASIC_PITCHING_STATS expected = pitching_lines_sample_compact_line();
+    const std::vector<uint8_t> old_form = pitching_lines_compact_line_bytes(expected, false, 2);
     ASSERT_EQ(old_form.size(), 78u);
     SCOPED_RECORD_VERSIONS versions(RECORD_KIND::BASIC_PITCHING_LINE, 2);
     BASIC_PITCHING_STATS line;
     ASSERT_TRUE(load_from_bytes(line, old_form));
     EXPECT_EQ(line.stint, 0);
     expected.stint = 0;
-    EXPECT_EQ(saved_bytes(line), compact_line_bytes(expected, false, 3));
+    EXPECT_EQ(saved_bytes(line), pitching_lines_compact_line_bytes(expected, false, 3));
 }
 
 TEST(PitchingLineIo, FullLineStoresCountersThenRatesInTheirOwnOrder)
 {
-    PITCHING_STATS line = sample_full_line();
+    PITCHING_STATS line = pitching_lines_sample_full_line();
     for (bool swapped : {false, true}) {
         STORED_BYTES expected(swapped);
         expected.i16(line.year).i32(line.team_id).i32(line.game_id).i32(line.league_id);
@@ -148,8 +148,8 @@ TEST(PitchingLineIo, FullLineStoresCountersThenRatesInTheirOwnOrder)
         expect_golden_bytes(line, expected.bytes(), swapped);
     }
     const std::vector<uint8_t> bytes = saved_bytes(line);
-    EXPECT_EQ(int32_at(bytes, 16), line.ip);
-    EXPECT_EQ(int32_at(bytes, 176), line.hld);
+    EXPECT_EQ(pitching_lines_int32_at(bytes, 16), line.ip);
+    EXPECT_EQ(pitching_lines_int32_at(bytes, 176), line.hld);
     EXPECT_EQ(double_at(bytes, 180), line.r9);
     EXPECT_EQ(double_at(bytes, 308), line.era);
     EXPECT_EQ(double_at(bytes, 324), line.kbb);
@@ -159,7 +159,7 @@ TEST(PitchingLineIo, FullLineStoresCountersThenRatesInTheirOwnOrder)
 
 TEST(PitchingLineIo, MemoryOnlyFiguresSurviveARead)
 {
-    PITCHING_STATS stored = sample_full_line();
+    PITCHING_STATS stored = pitching_lines_sample_full_line();
     PITCHING_STATS line;
     line.era_plus = 120;
     line.war = 4.5;
@@ -173,16 +173,16 @@ TEST(PitchingLineIo, EveryTruncationFails)
     SCOPED_RECORD_VERSIONS versions;
     for (bool swapped : {false, true}) {
         SCOPED_TRACE(swapped);
-        PITCHING_STATS full = sample_full_line();
+        PITCHING_STATS full = pitching_lines_sample_full_line();
         EXPECT_EQ(first_truncation_that_reads(saved_bytes(full, swapped),
                                               [] { return std::make_unique<PITCHING_STATS>(); }, swapped),
                   -1);
         for (int version : {2, 3}) {
             SCOPED_TRACE(version);
             set_record_version(RECORD_KIND::BASIC_PITCHING_LINE, version);
-            EXPECT_EQ(first_truncation_that_reads(compact_line_bytes(sample_compact_line(), swapped, version),
-                                                  [] { return std::make_unique<BASIC_PITCHING_STATS>(); },
-                                                  swapped),
+            EXPECT_EQ(first_truncation_that_reads(
+                          pitching_lines_compact_line_bytes(pitching_lines_sample_compact_line(), swapped, version),
+                          [] { return std::make_unique<BASIC_PITCHING_STATS>(); }, swapped),
                       -1);
         }
     }

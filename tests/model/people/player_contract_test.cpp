@@ -60,7 +60,7 @@ PLAYER_CONTRACT sample_contract()
     return contract;
 }
 
-CONTRACT_OFFER sample_offer()
+CONTRACT_OFFER player_contract_sample_offer()
 {
     CONTRACT_OFFER offer;
     fill_contract(&offer);
@@ -245,7 +245,7 @@ TEST(ContractIo, EveryTruncationFails)
             EXPECT_EQ(first_truncation_that_reads(contract_bytes(sample_contract(), swapped, version),
                                                   [] { return std::make_unique<PLAYER_CONTRACT>(); }, swapped),
                       -1);
-            EXPECT_EQ(first_truncation_that_reads(offer_bytes(sample_offer(), swapped, version),
+            EXPECT_EQ(first_truncation_that_reads(offer_bytes(player_contract_sample_offer(), swapped, version),
                                                   [] { return std::make_unique<CONTRACT_OFFER>(); }, swapped),
                       -1);
         }
@@ -361,7 +361,7 @@ TEST(ContractValues, CurrentSalaryIsTheYearBeingPlayedOnAMajorContract)
 
 TEST(ContractValues, ClearKeepsTheTeamAndThePlayer)
 {
-    CONTRACT_OFFER offer = sample_offer();
+    CONTRACT_OFFER offer = player_contract_sample_offer();
     offer.clear();
     EXPECT_EQ(offer.contract_team_id, 0x31323334);
     EXPECT_EQ(offer.player_id, 0x41424344);
@@ -381,7 +381,7 @@ TEST(OfferIo, OfferFollowsItsContractInBothByteOrders)
 {
     SCOPED_RECORD_VERSIONS versions;
     for (bool swapped : {false, true}) {
-        CONTRACT_OFFER offer = sample_offer();
+        CONTRACT_OFFER offer = player_contract_sample_offer();
         const std::vector<uint8_t> expected = offer_bytes(offer, swapped, 5);
         ASSERT_EQ(expected.size(), 111u + 24u);
         expect_golden_bytes(offer, expected, swapped);
@@ -390,7 +390,7 @@ TEST(OfferIo, OfferFollowsItsContractInBothByteOrders)
 
 TEST(OfferIo, OlderVersionsHaveNoAskForResponse)
 {
-    const CONTRACT_OFFER stored = sample_offer();
+    const CONTRACT_OFFER stored = player_contract_sample_offer();
     struct CASE {
         int version;
         size_t size;
@@ -420,7 +420,7 @@ TEST(OfferIo, NewOfferStartsEmptyAndRoundTrips)
     EXPECT_EQ(offer.answered, 0);
     EXPECT_EQ(offer.submitted, 0);
     EXPECT_FALSE(offer.offer_date.is_set());
-    CONTRACT_OFFER read = sample_offer();
+    CONTRACT_OFFER read = player_contract_sample_offer();
     const std::vector<uint8_t> stored = saved_bytes(offer);
     ASSERT_TRUE(load_from_bytes(read, stored));
     EXPECT_FALSE(read.offer_date.is_set());
@@ -436,7 +436,7 @@ TEST(OfferIo, NewOfferStartsEmptyAndRoundTrips)
 TEST(OfferIo, CopyTakesEveryFieldAndTheDate)
 {
     SCOPED_RECORD_VERSIONS versions;
-    CONTRACT_OFFER original = sample_offer();
+    CONTRACT_OFFER original = player_contract_sample_offer();
     CONTRACT_OFFER copy;
     copy.copy_from(original);
     EXPECT_EQ(saved_bytes(copy), saved_bytes(original));

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int DAYS = 180;
+constexpr int DAILY_UPDATE_SEASON_DAYS = 180;
 constexpr int CROWD = 1940;   // with the fixture's 60, 2,000 players
 constexpr int BANDS = 5;      // off-field lengths 2..15, 16..30, 31..60, 61..90, 121..360
 
@@ -57,16 +57,16 @@ int expected_proneness(int length)
            : length < 120 ? 23 : 30;
 }
 
-FOLDER &scratch_news()
+FOLDER &daily_update_season_scratch_news()
 {
     static FOLDER folder;
     return folder;
 }
 
-bool scratch_news_folder(TXT_FILE_FOLDER which, FOLDER *folder)
+bool daily_update_season_scratch_news_folder(TXT_FILE_FOLDER which, FOLDER *folder)
 {
     static constexpr const char *NAMES[] = {"leagues", "teams", "players"};
-    *folder = scratch_news();
+    *folder = daily_update_season_scratch_news();
     return folder->enter_subfolder(NAMES[static_cast<int>(which)], true);
 }
 
@@ -125,7 +125,7 @@ SEASON_COUNTS run_season(DATABASE &database)
     add_injury_tables(database);
     add_crowd(database);
     set_game_random_seed(2031);
-    for (int day = 0; day < DAYS; ++day) {
+    for (int day = 0; day < DAILY_UPDATE_SEASON_DAYS; ++day) {
         world.current_date.add_days(1);
         for (int32_t id = 1; id <= database.players_by_id.count(); ++id) {
             PLAYER *player = database.get_player(id);
@@ -152,9 +152,9 @@ class DailyUpdateSeason : public LeagueFixture {
 protected:
     DailyUpdateSeason()
     {
-        scratch_news() = home.folder();
-        EXPECT_TRUE(scratch_news().enter_subfolder("news", true));
-        install_txt_file_folder_provider({scratch_news_folder});
+        daily_update_season_scratch_news() = home.folder();
+        EXPECT_TRUE(daily_update_season_scratch_news().enter_subfolder("news", true));
+        install_txt_file_folder_provider({daily_update_season_scratch_news_folder});
         app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(500);
     }
     ~DailyUpdateSeason() override
@@ -191,7 +191,7 @@ TEST_F(DailyUpdateSeason, HalfASeasonOfIllnessesInjuriesAndSuspensions)
     TXT_FILE_FOLDER which;
     ASSERT_TRUE(get_txt_file_name(TXT_FILE_PLAYER_HISTORY, counts.announced_player_id, 0, name, &which));
     FOLDER players;
-    ASSERT_TRUE(scratch_news_folder(which, &players));
+    ASSERT_TRUE(daily_update_season_scratch_news_folder(which, &players));
     const std::string history = file_text(players.native_path(name));
     size_t lines = 0;
     for (size_t at = history.find("\t[I]Injured ("); at != std::string::npos;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double CLOSE = 1e-9;
+constexpr double PARK_ADJUSTMENT_CLOSE = 1e-9;
 
 // PARK keeps its pictures, so it is filled in place rather than copied.
 void make_neutral(PARK *park)
@@ -63,16 +63,16 @@ TEST(ParkAdjustment, NeutralParkChangesNoCount)
         BATTING_RATES rates = batting_rates();
         apply_park_to_batting_rates(&rates, park, bats == 2);
         neutralize_batting_rates(park, player, &rates);
-        EXPECT_NEAR(rates.hits, 150, CLOSE);
-        EXPECT_NEAR(rates.home_runs, 20, CLOSE);
-        EXPECT_NEAR(rates.doubles, 30, CLOSE);
-        EXPECT_NEAR(rates.slugging, (150 + 30 + 8 + 60) / 550.0, CLOSE);
-        EXPECT_NEAR(rates.on_base, 205 / 605.0, CLOSE);
+        EXPECT_NEAR(rates.hits, 150, PARK_ADJUSTMENT_CLOSE);
+        EXPECT_NEAR(rates.home_runs, 20, PARK_ADJUSTMENT_CLOSE);
+        EXPECT_NEAR(rates.doubles, 30, PARK_ADJUSTMENT_CLOSE);
+        EXPECT_NEAR(rates.slugging, (150 + 30 + 8 + 60) / 550.0, PARK_ADJUSTMENT_CLOSE);
+        EXPECT_NEAR(rates.on_base, 205 / 605.0, PARK_ADJUSTMENT_CLOSE);
 
         PITCHING_RATES pitching = pitching_rates();
         neutralize_pitching_rates(park, player, &pitching);
-        EXPECT_NEAR(pitching.hits, 140, CLOSE);
-        EXPECT_NEAR(pitching.home_runs, 18, CLOSE);
+        EXPECT_NEAR(pitching.hits, 140, PARK_ADJUSTMENT_CLOSE);
+        EXPECT_NEAR(pitching.home_runs, 18, PARK_ADJUSTMENT_CLOSE);
         EXPECT_EQ(pitching.innings, 140);   // (610 - 10 - 50 - 140 + 10) / 3
 
         BASIC_BATTING_STATS line;
@@ -103,23 +103,23 @@ TEST(ParkAdjustment, HomeRunParkInTheGame)
     park.hr_r = 1.2;
     BATTING_RATES rates = batting_rates();
     apply_park_to_batting_rates(&rates, park, false);
-    EXPECT_NEAR(rates.home_runs, 24, CLOSE);
-    EXPECT_NEAR(rates.slugging, (150 + 30 + 8 + 72) / 550.0, CLOSE);
+    EXPECT_NEAR(rates.home_runs, 24, PARK_ADJUSTMENT_CLOSE);
+    EXPECT_NEAR(rates.slugging, (150 + 30 + 8 + 72) / 550.0, PARK_ADJUSTMENT_CLOSE);
     rates = batting_rates();
     apply_park_to_batting_rates(&rates, park, true);
-    EXPECT_NEAR(rates.home_runs, 20, CLOSE);
+    EXPECT_NEAR(rates.home_runs, 20, PARK_ADJUSTMENT_CLOSE);
 
     PITCHING_RATES pitching = pitching_rates();
     apply_park_to_pitching_rates(false, 0.3, park, &pitching);
-    EXPECT_NEAR(pitching.home_runs, 18 * 1.1, CLOSE);
+    EXPECT_NEAR(pitching.home_runs, 18 * 1.1, PARK_ADJUSTMENT_CLOSE);
     const double hits = 19.8 + (550 - 120 - 19.8) * 0.3;
-    EXPECT_NEAR(pitching.hits, hits, CLOSE);
-    EXPECT_NEAR(pitching.average, hits / 550, CLOSE);
+    EXPECT_NEAR(pitching.hits, hits, PARK_ADJUSTMENT_CLOSE);
+    EXPECT_NEAR(pitching.average, hits / 550, PARK_ADJUSTMENT_CLOSE);
     EXPECT_EQ(pitching.innings, std::round((610 - 10 - 50 - hits + 10) / 3));
     const double era = (((hits - 19.8) * 1.255 + 4 * 19.8) * 0.89 + 60 * 0.475) * (hits + 60) / 610 * 9 /
                            pitching.innings -
                        0.56;
-    EXPECT_NEAR(pitching.era, era, CLOSE);
+    EXPECT_NEAR(pitching.era, era, PARK_ADJUSTMENT_CLOSE);
 }
 
 TEST(ParkAdjustment, EmptyPitchingRatesGiveZeroAverageAndEra)
@@ -160,12 +160,12 @@ TEST(ParkAdjustment, HomeParkTakenOut)
     player.bats = 2;
     BATTING_RATES rates = batting_rates();
     neutralize_batting_rates(park, player, &rates);
-    EXPECT_NEAR(rates.hits, 150 / ((1.1 + 6.9 / 7) / 2), CLOSE);     // road-balanced
-    EXPECT_NEAR(rates.doubles, 30 / ((1.2 + 6.8 / 7) / 2), CLOSE);
+    EXPECT_NEAR(rates.hits, 150 / ((1.1 + 6.9 / 7) / 2), PARK_ADJUSTMENT_CLOSE);     // road-balanced
+    EXPECT_NEAR(rates.doubles, 30 / ((1.2 + 6.8 / 7) / 2), PARK_ADJUSTMENT_CLOSE);
     player.bats = 3;   // switch: half factors of two parts right to one left
     rates = batting_rates();
     neutralize_batting_rates(park, player, &rates);
-    EXPECT_NEAR(rates.home_runs, 20 / (((2 * 0.9 + 1.3) / 3 + 1) / 2), CLOSE);
+    EXPECT_NEAR(rates.home_runs, 20 / (((2 * 0.9 + 1.3) / 3 + 1) / 2), PARK_ADJUSTMENT_CLOSE);
 
     BASIC_BATTING_STATS line;
     line.h = 160;

@@ -12,7 +12,7 @@
 
 namespace {
 
-void expect_share(int hits, int draws, double share, const char *what)
+void pitching_generation_expect_share(int hits, int draws, double share, const char *what)
 {
     const double tolerance = 5 * std::sqrt(share * (1 - share) / draws);
     EXPECT_NEAR(static_cast<double>(hits) / draws, share, tolerance) << what;
@@ -102,10 +102,10 @@ TEST_F(PitchingGeneration, TierSharesOfPitchers)
             solid += creation_state.creation_tier_solid;
             ASSERT_FALSE(creation_state.creation_tier_speed);
         }
-        expect_share(elite, DRAWS, 0.002, "elite");
-        expect_share(superstar, DRAWS, 0.018, "superstar");
-        expect_share(star, DRAWS, 0.08, "star");
-        expect_share(solid, DRAWS, 0.25, "solid");
+        pitching_generation_expect_share(elite, DRAWS, 0.002, "elite");
+        pitching_generation_expect_share(superstar, DRAWS, 0.018, "superstar");
+        pitching_generation_expect_share(star, DRAWS, 0.08, "star");
+        pitching_generation_expect_share(solid, DRAWS, 0.25, "solid");
     }
 }
 

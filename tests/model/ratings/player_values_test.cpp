@@ -48,7 +48,7 @@ void make_hitter(PLAYER *player, int rating)
     player->show_true_ratings(true);
 }
 
-void make_pitcher(PLAYER *player, int rating)
+void player_values_make_pitcher(PLAYER *player, int rating)
 {
     player->position = POSITION_PITCHER;
     player->role = 11;
@@ -164,7 +164,7 @@ TEST_F(ValueBlend, WorldWeightsAreNormalised)
 TEST_F(ValueBlend, PitcherSeasonsUseInningsAndTheStarterThreshold)
 {
     PLAYER pitcher;
-    make_pitcher(&pitcher, 120);
+    player_values_make_pitcher(&pitcher, 120);
     auto line = std::make_unique<BASIC_PITCHING_STATS>();
     line->year = 2020;
     line->split_id = 1;
@@ -213,7 +213,7 @@ protected:
         LEAGUE &main_league = add_league(LEAGUE_LEVEL_MAJOR);   // pitchers of stuff 100 grade 4
         main_league.avg_rating_stuff = 100;
         make_hitter(&hitter, 100);
-        make_pitcher(&pitcher, 100);
+        player_values_make_pitcher(&pitcher, 100);
     }
 
     PLAYER hitter;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double CLOSE = 1e-9;
+constexpr double RATE_CONVERSIONS_CLOSE = 1e-9;
 
 BATTING_RATING_SET batting_set(int contact, int gap, int eye, int strikeouts, int hp, int babip, int power)
 {
@@ -84,8 +84,9 @@ TEST(RateConversions, BattingEdgeCases)
                  BATTING_RATES rates;
                  convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
                  EXPECT_EQ(set.babip, byte);   // (contact average x 550) / 450 on the babip scale
-                 EXPECT_NEAR(rates.babip, (byte - 100) / 1000.0 + 0.3, CLOSE);   // the filled byte is used
-                 EXPECT_NEAR(rates.average, 450 * rates.babip / 550, CLOSE);
+                 EXPECT_NEAR(rates.babip, (byte - 100) / 1000.0 + 0.3,
+                             RATE_CONVERSIONS_CLOSE); // the filled byte is used
+                 EXPECT_NEAR(rates.average, 450 * rates.babip / 550, RATE_CONVERSIONS_CLOSE);
              }
          }},
         {"strikeout avoidance 20, 100 and 200 give 200, 100 and 20 strikeouts, and back", [](const PLAYER &p) {
@@ -94,7 +95,7 @@ TEST(RateConversions, BattingEdgeCases)
                  BATTING_RATING_SET set = batting_set(100, 70, 100, avoidance, 5, 100, 100);
                  BATTING_RATES rates;
                  convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
-                 EXPECT_NEAR(rates.strikeouts, strikeouts, CLOSE);
+                 EXPECT_NEAR(rates.strikeouts, strikeouts, RATE_CONVERSIONS_CLOSE);
                  BATTING_RATING_SET back;
                  convert_batting_rates_to_ratings(&rates, &back);
                  EXPECT_EQ(back.strikeouts, avoidance);
@@ -104,29 +105,29 @@ TEST(RateConversions, BattingEdgeCases)
              BATTING_RATING_SET set = batting_set(100, 70, 100, 250, 5, 100, 100);
              BATTING_RATES rates;
              convert_batting_ratings_to_rates(p, &rates, &set, 550, false);
-             EXPECT_NEAR(rates.strikeouts, 10, CLOSE);
+             EXPECT_NEAR(rates.strikeouts, 10, RATE_CONVERSIONS_CLOSE);
          }},
         {"a volume of 0 at-bats is one at-bat", [](const PLAYER &p) {
              BATTING_RATING_SET set = batting_set(100, 70, 100, 100, 5, 100, 100);
              BATTING_RATES rates;
              convert_batting_ratings_to_rates(p, &rates, &set, 0, false);
              EXPECT_EQ(rates.at_bats, 1);
-             EXPECT_NEAR(rates.home_runs, 16 / 550.0, CLOSE);
+             EXPECT_NEAR(rates.home_runs, 16 / 550.0, RATE_CONVERSIONS_CLOSE);
              EXPECT_TRUE(std::isfinite(rates.slugging) && std::isfinite(rates.on_base));
          }},
         {"triples: a fixed tenth, the stored ratio, else by speed", [](const PLAYER &p) {
              BATTING_RATING_SET set = batting_set(100, 105, 100, 100, 5, 100, 100);   // 30 extra-base hits
              BATTING_RATES rates;
              convert_batting_ratings_to_rates(p, &rates, &set, 550, true);
-             EXPECT_NEAR(rates.triples, 3, CLOSE);
+             EXPECT_NEAR(rates.triples, 3, RATE_CONVERSIONS_CLOSE);
              PLAYER fast;
              fast.running_ratings.speed = 150;   // 10 - round(3) = 7
              convert_batting_ratings_to_rates(fast, &rates, &set, 550, false);
-             EXPECT_NEAR(rates.triples, 30 / 7.0, CLOSE);
+             EXPECT_NEAR(rates.triples, 30 / 7.0, RATE_CONVERSIONS_CLOSE);
              fast.rating_factors[TRIPLES_RATIO] = 0.2;
              convert_batting_ratings_to_rates(fast, &rates, &set, 550, false);
-             EXPECT_NEAR(rates.triples, 6, CLOSE);
-             EXPECT_NEAR(rates.doubles, 24, CLOSE);
+             EXPECT_NEAR(rates.triples, 6, RATE_CONVERSIONS_CLOSE);
+             EXPECT_NEAR(rates.doubles, 24, RATE_CONVERSIONS_CLOSE);
              (void)p;
          }},
         {"bytes without a range saturate instead of wrapping", [](const PLAYER &) {
@@ -158,7 +159,7 @@ TEST(RateConversions, RateBabipCountsAtBats)
     rates.plate_appearances = 600;   // not part of it
     compute_rate_babip(&rates);
     EXPECT_EQ(rates.at_bats, 550);
-    EXPECT_NEAR(rates.babip, 130.0 / 430, CLOSE);
+    EXPECT_NEAR(rates.babip, 130.0 / 430, RATE_CONVERSIONS_CLOSE);
     rates.at_bats = 120;
     compute_rate_babip(&rates);
     EXPECT_EQ(rates.babip, 0);   // no balls in play
@@ -194,7 +195,8 @@ TEST(RateConversions, BattingRoundTripOverAGrid)
                                 }
                                 // Contact comes back as the one the other three imply.
                                 if (back.contact > 1 && back.contact < 250 &&
-                                    std::abs(contact_average(back.contact) - rates.average) > 0.001 + CLOSE) {
+                                    std::abs(contact_average(back.contact) - rates.average) >
+                                        0.001 + RATE_CONVERSIONS_CLOSE) {
                                     ADD_FAILURE() << "contact " << int(back.contact) << " for " << rates.average;
                                     return;
                                 }
@@ -218,14 +220,14 @@ TEST(RateConversions, PitchingEdgeCases)
     const PLAYER &player = fixture.player;
     PITCHING_RATES rates;
     convert_pitching_ratings_to_rates(550, true, false, 0.3, pitching_set(100, 100, 100), &rates, player);
-    EXPECT_NEAR(rates.walks, 50, CLOSE);
-    EXPECT_NEAR(rates.home_runs, (18 + 100 / 6.0) / 2, CLOSE);
-    EXPECT_NEAR(rates.babip, 0.3, CLOSE);
-    EXPECT_NEAR(rates.batters_faced, 550 + 50 + 6, CLOSE);
+    EXPECT_NEAR(rates.walks, 50, RATE_CONVERSIONS_CLOSE);
+    EXPECT_NEAR(rates.home_runs, (18 + 100 / 6.0) / 2, RATE_CONVERSIONS_CLOSE);
+    EXPECT_NEAR(rates.babip, 0.3, RATE_CONVERSIONS_CLOSE);
+    EXPECT_NEAR(rates.batters_faced, 550 + 50 + 6, RATE_CONVERSIONS_CLOSE);
     convert_pitching_ratings_to_rates(550, true, true, 0.3, pitching_set(100, 250, 240), &rates, player);
-    EXPECT_NEAR(rates.walks, 5, CLOSE);    // max(5, 10 - 20)
-    EXPECT_NEAR(rates.home_runs, 0, CLOSE);   // movement above 200 counts as 200
-    EXPECT_NEAR(rates.babip, 0.3 - (245 - 100) / 10000.0, CLOSE);
+    EXPECT_NEAR(rates.walks, 5, RATE_CONVERSIONS_CLOSE);    // max(5, 10 - 20)
+    EXPECT_NEAR(rates.home_runs, 0, RATE_CONVERSIONS_CLOSE);   // movement above 200 counts as 200
+    EXPECT_NEAR(rates.babip, 0.3 - (245 - 100) / 10000.0, RATE_CONVERSIONS_CLOSE);
 
     // A volume of 0 is one at-bat: everything stays finite.
     const int innings = convert_pitching_ratings_to_rates(0, false, false, 0.3, pitching_set(100, 100, 100), &rates,
@@ -241,7 +243,7 @@ TEST(RateConversions, PitchingEdgeCases)
     lefty.player.true_pitching_ratings.misc.ground_fly = 64;
     lefty.player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 80;
     convert_pitching_ratings_to_rates(550, false, false, 0.3, pitching_set(100, 100, 100), &rates, lefty.player);
-    EXPECT_NEAR(rates.babip, 0.3 - 0.01 - 0.002 + 0.005 + 0.002, CLOSE);
+    EXPECT_NEAR(rates.babip, 0.3 - 0.01 - 0.002 + 0.005 + 0.002, RATE_CONVERSIONS_CLOSE);
 }
 
 TEST(RateConversions, PitchingInversesKeepControlAndMovement)
@@ -299,7 +301,8 @@ TEST(RateConversions, TriplesRatio)
         rates.doubles = c.doubles;
         rates.triples = c.triples;
         player.store_triples_ratio(rates);
-        EXPECT_NEAR(player.rating_factors[TRIPLES_RATIO], c.ratio, CLOSE) << c.doubles << ' ' << c.triples;
+        EXPECT_NEAR(player.rating_factors[TRIPLES_RATIO], c.ratio, RATE_CONVERSIONS_CLOSE)
+            << c.doubles << ' ' << c.triples;
     }
 }
 

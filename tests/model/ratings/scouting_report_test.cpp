@@ -148,7 +148,7 @@ std::vector<uint8_t> report_bytes(const SCOUTING_REPORT &report, int version, bo
     return bytes.bytes();
 }
 
-int32_t int32_at(const std::vector<uint8_t> &bytes, size_t offset)
+int32_t scouting_report_int32_at(const std::vector<uint8_t> &bytes, size_t offset)
 {
     return static_cast<int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
                                 | static_cast<uint32_t>(bytes[offset + 3]) << 24);
@@ -223,23 +223,23 @@ TEST(ScoutingReportIo, CurrentFormKeepsItsOffsetsInBothByteOrders)
     const std::vector<uint8_t> bytes = saved_bytes(report);
     ASSERT_EQ(bytes.size(), 152u);
     EXPECT_EQ(bytes[8], report.quick);
-    EXPECT_EQ(int32_at(bytes, 9), report.reserved_value);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 9), report.reserved_value);
     EXPECT_EQ(bytes[20], report.deleted);
-    EXPECT_EQ(int32_at(bytes, 37), report.potential_grade);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 37), report.potential_grade);
     EXPECT_EQ(bytes[41], report.batting_overall.contact);
     EXPECT_EQ(bytes[91], report.pitching_talent.stuff);
-    EXPECT_EQ(int32_at(bytes, 96), report.stamina);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 96), report.stamina);
     EXPECT_EQ(bytes[111], report.running.baserunning);
-    EXPECT_EQ(int32_at(bytes, 112), report.times_scouted);
-    EXPECT_EQ(int32_at(bytes, 116), report.team_id);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 112), report.times_scouted);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 116), report.team_id);
     EXPECT_EQ(bytes[120], report.pitches[PITCH::FASTBALL]);
     EXPECT_EQ(bytes[129], report.pitches[PITCH::CIRCLECHANGE]);
     EXPECT_EQ(bytes[131], report.pitch_talents[PITCH::FASTBALL]);
     EXPECT_EQ(bytes[141], report.pitch_talents[PITCH::KNUCKLECURVE]);
     EXPECT_EQ(bytes[142], report.pitches[PITCH::CUTTER]);
     EXPECT_EQ(bytes[143], report.pitch_talents[PITCH::CUTTER]);
-    EXPECT_EQ(int32_at(bytes, 144), report.velocity);
-    EXPECT_EQ(int32_at(bytes, 148), report.ground_fly);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 144), report.velocity);
+    EXPECT_EQ(scouting_report_int32_at(bytes, 148), report.ground_fly);
 }
 
 TEST(ScoutingReportIo, ReadBackLosesOnlyTheUnstoredBytes)

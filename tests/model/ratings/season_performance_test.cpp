@@ -12,8 +12,9 @@
 namespace {
 
 // 648 plate appearances of OPS 1.144: .444 on base, .700 slugging.
-BASIC_BATTING_STATS &add_batting_line(PLAYER *player, int16_t year, int32_t league_id, int16_t plate_appearances,
-                                      uint8_t split = 1, uint8_t level = 1)
+BASIC_BATTING_STATS &season_performance_add_batting_line(PLAYER *player, int16_t year, int32_t league_id,
+                                                         int16_t plate_appearances, uint8_t split = 1,
+                                                         uint8_t level = 1)
 {
     auto line = std::make_unique<BASIC_BATTING_STATS>();
     line->year = year;
@@ -72,12 +73,12 @@ protected:
 TEST_F(SeasonPerformance, BatterContributesAtMost25PerFullSeason)
 {
     EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2020, 0), 0);   // no lines
-    add_batting_line(&hitter, 2020, 1, 324);
+    season_performance_add_batting_line(&hitter, 2020, 1, 324);
     EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 12.5, 1e-9);
-    add_batting_line(&hitter, 2020, 1, 324);
+    season_performance_add_batting_line(&hitter, 2020, 1, 324);
     EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 25, 1e-9);
     EXPECT_NEAR(hitter.get_playing_time_share(2020, 0), 100, 1e-9);
-    add_batting_line(&hitter, 2020, 1, 0);   // no plate appearances: nothing, no division
+    season_performance_add_batting_line(&hitter, 2020, 1, 0);   // no plate appearances: nothing, no division
     EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 25, 1e-9);
 
     // A catcher's full season is 0.8 of 648.
@@ -88,16 +89,16 @@ TEST_F(SeasonPerformance, BatterContributesAtMost25PerFullSeason)
 
 TEST_F(SeasonPerformance, OnlyRegularSeasonLinesOfTheYearAndLevelCount)
 {
-    add_batting_line(&hitter, 2018, 1, 648);
-    add_batting_line(&hitter, 2020, 1, 648, 2);      // another split
-    add_batting_line(&hitter, 2020, 1, 324, 1, 3);   // level 3
-    add_batting_line(&hitter, 2021, 1, 648);         // a later year
+    season_performance_add_batting_line(&hitter, 2018, 1, 648);
+    season_performance_add_batting_line(&hitter, 2020, 1, 648, 2);      // another split
+    season_performance_add_batting_line(&hitter, 2020, 1, 324, 1, 3);   // level 3
+    season_performance_add_batting_line(&hitter, 2021, 1, 648);         // a later year
     EXPECT_NEAR(hitter.compute_stats_value(2020, 0), 12.5, 1e-9);
     EXPECT_NEAR(hitter.compute_stats_value(2020, 3), 12.5, 1e-9);
     EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2020, 1), 0);
     EXPECT_DOUBLE_EQ(hitter.compute_stats_value(2019, 0), 0);
     // Without its league a line is judged against an OPS of 0.74 over 648.
-    add_batting_line(&hitter, 2019, 7, 648);
+    season_performance_add_batting_line(&hitter, 2019, 7, 648);
     EXPECT_NEAR(hitter.compute_stats_value(2019, 0), 25, 1e-9);
 }
 
@@ -142,7 +143,7 @@ TEST_F(SeasonPerformance, StoredPerformanceLeavesOutThreePoints)
         player.league_id = 1;
         player.values.season_performance = 99;
         league->league_batting_stats[6].ops = c.league_ops;
-        add_batting_line(&player, 2020, 1, c.plate_appearances);
+        season_performance_add_batting_line(&player, 2020, 1, c.plate_appearances);
         player.update_season_performance();
         EXPECT_NEAR(player.values.season_performance, c.stored, 1e-9);
     }
@@ -152,7 +153,7 @@ TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
 {
     add_league(LEAGUE_LEVEL_TRIPLE_A, 1).season_year = 2019;
     hitter.league_id = 2;
-    add_batting_line(&hitter, 2020, 1, 648);
+    season_performance_add_batting_line(&hitter, 2020, 1, 648);
     EXPECT_EQ(hitter.get_current_season_year(), 2020);   // the parent's season
     EXPECT_NEAR(hitter.get_current_stats_value(), 25, 1e-9);
     hitter.league_id = 0;

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double CLOSE = 1e-9;
+constexpr double SPLIT_RATIOS_CLOSE = 1e-9;
 
-void give_pitches(PLAYER *player)
+void split_ratios_give_pitches(PLAYER *player)
 {
     PITCH_SET &pitches = player->true_pitching_ratings.pitches;
     pitches[PITCH::FASTBALL] = 120;
@@ -24,7 +24,7 @@ void give_pitches(PLAYER *player)
     player->true_pitching_ratings.misc.velocity = 13;
 }
 
-BATTING_RATING_SET batting_set(int contact, int gap, int eye, int strikeouts, int babip, int power)
+BATTING_RATING_SET split_ratios_batting_set(int contact, int gap, int eye, int strikeouts, int babip, int power)
 {
     BATTING_RATING_SET set;
     set.contact = static_cast<uint8_t>(contact);
@@ -46,19 +46,19 @@ TEST(SplitRatios, PlatoonFactorOfThePitchMix)
     EXPECT_EQ(player.get_pitch_mix_platoon_factor(), 1);   // no pitches
     player.true_pitching_ratings.pitches[PITCH::FASTBALL] = 100;
     player.true_pitching_ratings.pitches[PITCH::SLIDER] = 100;
-    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), (1.075 + 1.4) / 2, CLOSE);
+    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), (1.075 + 1.4) / 2, SPLIT_RATIOS_CLOSE);
     player.throws = 2;
-    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), 2 / (1.075 + 1.4), CLOSE);
+    EXPECT_NEAR(player.get_pitch_mix_platoon_factor(), 2 / (1.075 + 1.4), SPLIT_RATIOS_CLOSE);
 }
 
 TEST(SplitRatios, StoredRatiosRebuildTheVsRightSet)
 {
     PLAYER player;
     player.throws = 1;
-    give_pitches(&player);
+    split_ratios_give_pitches(&player);
     BATTING_RATINGS &batting = player.true_batting_ratings;
-    batting.vsl = batting_set(90, 60, 70, 110, 95, 80);
-    batting.vsr = batting_set(110, 72, 77, 99, 114, 120);
+    batting.vsl = split_ratios_batting_set(90, 60, 70, 110, 95, 80);
+    batting.vsr = split_ratios_batting_set(110, 72, 77, 99, 114, 120);
     PITCHING_RATINGS &pitching = player.true_pitching_ratings;
     pitching.vsl.stuff = 80;
     pitching.vsl.movement = 100;
@@ -68,10 +68,10 @@ TEST(SplitRatios, StoredRatiosRebuildTheVsRightSet)
     pitching.vsr.control = 99;
     player.store_split_ratios(false);
     const double platoon = player.get_pitch_mix_platoon_factor();
-    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTACT], 110.0 / 90, CLOSE);
-    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_POWER], 120.0 / 80, CLOSE);
-    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_STUFF], 110.0 / 80 / platoon, CLOSE);
-    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTROL], 99.0 / 90 / ((platoon + 2) / 3), CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTACT], 110.0 / 90, SPLIT_RATIOS_CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_POWER], 120.0 / 80, SPLIT_RATIOS_CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_STUFF], 110.0 / 80 / platoon, SPLIT_RATIOS_CLOSE);
+    EXPECT_NEAR(player.rating_factors[SPLIT_RATIO_CONTROL], 99.0 / 90 / ((platoon + 2) / 3), SPLIT_RATIOS_CLOSE);
 
     const BATTING_RATING_SET stored_vsr = batting.vsr;
     batting.vsr = BATTING_RATING_SET{};
@@ -94,9 +94,9 @@ TEST(SplitRatios, AnUnknownRatioLeavesItsRatingAlone)
 {
     PLAYER player;
     player.throws = 1;
-    player.true_batting_ratings.vsl = batting_set(90, 60, 70, 110, 95, 80);
-    player.true_batting_ratings.vsr = batting_set(110, 72, 77, 99, 114, 120);
-    player.true_batting_ratings.overall = batting_set(105, 69, 75, 102, 109, 110);
+    player.true_batting_ratings.vsl = split_ratios_batting_set(90, 60, 70, 110, 95, 80);
+    player.true_batting_ratings.vsr = split_ratios_batting_set(110, 72, 77, 99, 114, 120);
+    player.true_batting_ratings.overall = split_ratios_batting_set(105, 69, 75, 102, 109, 110);
     player.true_pitching_ratings.vsr.movement = 95;
     player.true_pitching_ratings.vsl.movement = 100;
     player.rating_factors[SPLIT_RATIO_GAP] = 0;
@@ -117,13 +117,13 @@ TEST(SplitRatios, OverallSplitsAndComesBack)
 {
     PLAYER player;
     player.throws = 2;
-    give_pitches(&player);
+    split_ratios_give_pitches(&player);
     player.rating_factors[SPLIT_RATIO_CONTACT] = 1.2;
     player.rating_factors[SPLIT_RATIO_GAP] = 0.9;
     player.rating_factors[SPLIT_RATIO_POWER] = 1.5;
     player.rating_factors[SPLIT_RATIO_CONTROL] = 1.1;
     BATTING_RATING_SET &overall = player.true_batting_ratings.overall;
-    overall = batting_set(100, 70, 80, 100, 100, 100);
+    overall = split_ratios_batting_set(100, 70, 80, 100, 100, 100);
     player.true_pitching_ratings.overall.control = 100;
     player.true_pitching_ratings.overall.movement = 100;
     player.split_overall_ratings();
@@ -143,7 +143,7 @@ TEST(SplitRatios, TrueStuffComesFromThePitches)
 {
     PLAYER player;
     player.throws = 1;
-    give_pitches(&player);
+    split_ratios_give_pitches(&player);
     player.second_pitches_talent[PITCH::CURVEBALL] = 140;
     player.rating_factors[SPLIT_RATIO_STUFF] = 1.0;
     player.compute_true_stuff();
@@ -154,7 +154,7 @@ TEST(SplitRatios, TrueStuffComesFromThePitches)
     EXPECT_GT(player.second_pitching_talent.stuff, overall);
     const double platoon = player.get_pitch_mix_platoon_factor();
     EXPECT_EQ(pitching.vsl.stuff, static_cast<int>(overall / (platoon * 0.55 + 0.45) + 0.5));
-    EXPECT_LE(std::abs(pitching.vsr.stuff - platoon * pitching.vsl.stuff), 0.5 + CLOSE);
+    EXPECT_LE(std::abs(pitching.vsr.stuff - platoon * pitching.vsl.stuff), 0.5 + SPLIT_RATIOS_CLOSE);
 }
 
 TEST(DisplayedRatings, ShowTrueRatingsWithAndWithoutLowerPotential)
@@ -164,13 +164,13 @@ TEST(DisplayedRatings, ShowTrueRatingsWithAndWithoutLowerPotential)
         PLAYER player;
         player.throws = 1;
         player.role = 11;
-        give_pitches(&player);
+        split_ratios_give_pitches(&player);
         player.true_pitching_ratings.misc.ground_fly = 54;
         player.true_pitching_ratings.overall.movement = 100;
         player.true_pitching_ratings.talent.movement = 60;
         player.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 50;
-        player.true_batting_ratings.overall = batting_set(120, 80, 90, 100, 100, 150);
-        player.true_batting_ratings.talent = batting_set(100, 90, 80, 100, 100, 140);
+        player.true_batting_ratings.overall = split_ratios_batting_set(120, 80, 90, 100, 100, 150);
+        player.true_batting_ratings.talent = split_ratios_batting_set(100, 90, 80, 100, 100, 140);
         player.true_fielding_ratings.infield_range = 77;
         player.running_ratings.speed = 66;
         player.show_true_ratings(below);

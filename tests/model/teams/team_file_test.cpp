@@ -37,12 +37,12 @@ std::vector<uint8_t> block_bytes(TEAM *team)
     return std::vector<uint8_t>(device.bytes(), device.bytes() + device.size());
 }
 
-void put_int32_at(std::vector<uint8_t> *bytes, size_t offset, int32_t value)
+void team_file_put_int32_at(std::vector<uint8_t> *bytes, size_t offset, int32_t value)
 {
     std::memcpy(bytes->data() + offset, &value, 4);
 }
 
-int32_t int32_at(const std::vector<uint8_t> &bytes, size_t offset)
+int32_t team_file_int32_at(const std::vector<uint8_t> &bytes, size_t offset)
 {
     int32_t value = 0;
     std::memcpy(&value, bytes.data() + offset, 4);
@@ -165,7 +165,8 @@ TEST_F(TeamFile, AFileOfAnotherDayTeamOrOrganizationChangesNothing)
         int16_t code;
     };
     const CASE cases[] = {
-        {"build number", [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) { put_int32_at(b, 0, 55); },
+        {"build number",
+         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) { team_file_put_int32_at(b, 0, 55); },
          TEAM_FILE_WRONG_BUILD},
         {"game date",
          [](std::vector<uint8_t> *, TEAM_FILE_LEAGUE &h, size_t, size_t) {
@@ -174,30 +175,33 @@ TEST_F(TeamFile, AFileOfAnotherDayTeamOrOrganizationChangesNothing)
          TEAM_FILE_WRONG_DATE},
         {"games played", [](std::vector<uint8_t> *, TEAM_FILE_LEAGUE &h, size_t, size_t) { h.top->g = 13; },
          TEAM_FILE_WRONG_GAMES},
-        {"team id", [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) { put_int32_at(b, 13, 2); },
+        {"team id",
+         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) { team_file_put_int32_at(b, 13, 2); },
          TEAM_FILE_WRONG_TEAM},
         {"record count one high",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) {
-             put_int32_at(b, b->size() - 4, int32_at(*b, b->size() - 4) + 1);
+             team_file_put_int32_at(b, b->size() - 4, team_file_int32_at(*b, b->size() - 4) + 1);
          },
          TEAM_FILE_BAD_RECORD_COUNT},
         {"record count one low",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t) {
-             put_int32_at(b, b->size() - 4, int32_at(*b, b->size() - 4) - 1);
+             team_file_put_int32_at(b, b->size() - 4, team_file_int32_at(*b, b->size() - 4) - 1);
          },
          TEAM_FILE_BAD_RECORD_COUNT},
         {"affiliate of no organization",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &h, size_t at, size_t) {
-             put_int32_at(b, at + 4, h.rival->team_id);
+             team_file_put_int32_at(b, at + 4, h.rival->team_id);
          },
          TEAM_FILE_FOREIGN_AFFILIATE},
         {"player of another organization",
          [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &h, size_t, size_t at) {
-             put_int32_at(b, at + 4, h.rival_player->player_id);
+             team_file_put_int32_at(b, at + 4, h.rival_player->player_id);
          },
          TEAM_FILE_FOREIGN_PLAYER},
         {"player the host does not know",
-         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t at) { put_int32_at(b, at + 4, 4000); },
+         [](std::vector<uint8_t> *b, TEAM_FILE_LEAGUE &, size_t, size_t at) {
+             team_file_put_int32_at(b, at + 4, 4000);
+         },
          TEAM_FILE_UNKNOWN_PLAYER},
     };
     for (const CASE &test : cases) {
@@ -351,11 +355,11 @@ TEST_F(TeamFile, AnEmptyTeamWritesItsBlockAndNineZeros)
     const std::vector<uint8_t> bytes = file_bytes(path(empty->get_team_file_name().c_str()));
     const size_t block = block_bytes(empty).size();
     ASSERT_EQ(bytes.size(), HEAD_BYTES + block + 9 * 4 + 4);
-    EXPECT_EQ(int32_at(bytes, 0), TEAM_FILE_BUILD_NUMBER);
-    EXPECT_EQ(int32_at(bytes, 13), empty->team_id);
+    EXPECT_EQ(team_file_int32_at(bytes, 0), TEAM_FILE_BUILD_NUMBER);
+    EXPECT_EQ(team_file_int32_at(bytes, 13), empty->team_id);
     for (size_t i = 0; i < 9; ++i)
-        EXPECT_EQ(int32_at(bytes, HEAD_BYTES + block + i * 4), 0) << "field " << i;
-    EXPECT_EQ(int32_at(bytes, bytes.size() - 4), 1);
+        EXPECT_EQ(team_file_int32_at(bytes, HEAD_BYTES + block + i * 4), 0) << "field " << i;
+    EXPECT_EQ(team_file_int32_at(bytes, bytes.size() - 4), 1);
 }
 
 TEST_F(TeamFile, AnOfferOfTheSameTeamTakesTheNewTerms)

@@ -16,7 +16,7 @@
 
 namespace {
 
-TEAM_HISTORY sample_history()
+TEAM_HISTORY team_history_sample_history()
 {
     TEAM_HISTORY history;
     history.year = 2031;
@@ -146,7 +146,7 @@ TEST(TeamHistoryIo, CurrentFormIsExactInBothByteOrders)
     SCOPED_RECORD_VERSIONS versions;
     reset_record_versions();
     ASSERT_EQ(current_record_version(RECORD_KIND::TEAM), 22);
-    TEAM_HISTORY history = sample_history();
+    TEAM_HISTORY history = team_history_sample_history();
     for (bool swapped : {false, true}) {
         const std::vector<uint8_t> expected = history_bytes(history, 22, swapped);
         expect_golden_bytes(history, expected, swapped);
@@ -167,7 +167,7 @@ TEST(TeamHistoryIo, UnstoredFinancesReadBackAsZero)
 {
     SCOPED_RECORD_VERSIONS versions;
     reset_record_versions();
-    TEAM_HISTORY history = sample_history();
+    TEAM_HISTORY history = team_history_sample_history();
     history.finances.other_revenue = 9;
     history.finances.stadium_expenses = 9;
     history.finances.ticket_price = 14.5;
@@ -206,7 +206,7 @@ TEST(TeamHistoryIo, OlderVersionsReadTheLaterFieldsAsZero)
     for (const CASE &test : cases) {
         SCOPED_TRACE(test.version);
         SCOPED_RECORD_VERSIONS versions(RECORD_KIND::TEAM, test.version);
-        TEAM_HISTORY sample = sample_history();
+        TEAM_HISTORY sample = team_history_sample_history();
         TEAM_HISTORY history;
         ASSERT_TRUE(load_from_bytes(history, history_bytes(sample, test.version)));
         const TEAM_FINANCES &money = history.finances;
@@ -227,7 +227,7 @@ TEST(TeamHistoryIo, EveryTruncationFails)
     for (int version : {10, 15, 22}) {
         SCOPED_TRACE(version);
         SCOPED_RECORD_VERSIONS versions(RECORD_KIND::TEAM, version);
-        TEAM_HISTORY sample = sample_history();
+        TEAM_HISTORY sample = team_history_sample_history();
         const std::vector<uint8_t> bytes = history_bytes(sample, version);
         EXPECT_EQ(first_truncation_that_reads(bytes, [] { return std::make_unique<TEAM_HISTORY>(); }), -1);
     }
@@ -237,7 +237,7 @@ TEST(TeamHistoryIo, RefusesForgedRosterCountsAndLaterVersions)
 {
     SCOPED_RECORD_VERSIONS versions;
     reset_record_versions();
-    TEAM_HISTORY sample = sample_history();
+    TEAM_HISTORY sample = team_history_sample_history();
     std::vector<uint8_t> bytes = saved_bytes(sample);
     // The roster count stands after the head, the lines and 64 fixed bytes.
     const size_t count_at = 9 + BATTING_STATS::STORED_SIZE + PITCHING_STATS::STORED_SIZE

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool holds(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
+bool team_signing_holds(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     for (int32_t slot : list)
         if (slot == id)
@@ -71,9 +71,9 @@ TEST_F(TeamSigning, PlainSigningJoinsTheRosterInLimbo)
 {
     player->contract.years = 1;   // a major-league deal that pays nothing
     ASSERT_TRUE(top->sign_free_agent(player, nullptr, 0, false, false, false, false));
-    EXPECT_TRUE(holds(top->roster, player->player_id));
-    EXPECT_FALSE(holds(top->active_roster, player->player_id));
-    EXPECT_FALSE(holds(top->roster_40_man, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(top->active_roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(top->roster_40_man, player->player_id));
     EXPECT_EQ(player->designated_for_assignment, 1);
     EXPECT_EQ(player->days_on_dfa_left, league->rules_dfa_period_length);
     EXPECT_EQ(player->team_id, top->team_id);
@@ -90,8 +90,8 @@ TEST_F(TeamSigning, PlainSigningJoinsTheRosterInLimbo)
 TEST_F(TeamSigning, ToActiveJoinsTheActiveAnd40ManRosters)
 {
     ASSERT_TRUE(top->sign_free_agent(player, nullptr, 0, true, false, false, false));
-    EXPECT_TRUE(holds(top->active_roster, player->player_id));
-    EXPECT_TRUE(holds(top->roster_40_man, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->active_roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->roster_40_man, player->player_id));
     EXPECT_EQ(player->designated_for_assignment, 0);
 }
 
@@ -99,10 +99,10 @@ TEST_F(TeamSigning, MinorContractGoesToTheLastAffiliateSlotWithRoom)
 {
     const PLAYER_CONTRACT contract = minor_contract();
     ASSERT_TRUE(top->sign_free_agent(player, &contract, 2032, false, false, false, false));
-    EXPECT_FALSE(holds(top->roster, player->player_id));
-    EXPECT_FALSE(holds(full->roster, player->player_id));
-    EXPECT_TRUE(holds(low->roster, player->player_id));
-    EXPECT_TRUE(holds(low->active_roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(top->roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(full->roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(low->roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(low->active_roster, player->player_id));
     EXPECT_EQ(player->team_id, low->team_id);
     EXPECT_EQ(player->organization_id, top->team_id);
     EXPECT_EQ(player->contract.season_year, 2032);
@@ -114,8 +114,8 @@ TEST_F(TeamSigning, Rule5PickIsNeverPassedDown)
     player->must_be_active = 1;
     const PLAYER_CONTRACT contract = minor_contract();
     ASSERT_TRUE(top->sign_free_agent(player, &contract, 0, false, false, false, false));
-    EXPECT_TRUE(holds(top->roster, player->player_id));
-    EXPECT_FALSE(holds(low->roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(low->roster, player->player_id));
 }
 
 TEST_F(TeamSigning, OnlyAnotherOrganizationsFreeAgentBringsAReceivedLine)
@@ -143,7 +143,7 @@ TEST_F(TeamSigning, FullRosterLeavesThePlayerAsHeWas)
     EXPECT_EQ(player->team_id, 0);
     EXPECT_EQ(player->free_agent, 1);
     EXPECT_EQ(player->morale, 20);
-    EXPECT_FALSE(holds(top->active_roster, player->player_id));
+    EXPECT_FALSE(team_signing_holds(top->active_roster, player->player_id));
 }
 
 // The question before a signing answers as the signing does: a full top
@@ -181,8 +181,8 @@ TEST_F(TeamSigning, AddPlayerPutsHimOnTheTeam)
 {
     loaded.initialized = 1;
     ASSERT_TRUE(top->add_player(player));
-    EXPECT_TRUE(holds(top->roster, player->player_id));
-    EXPECT_TRUE(holds(top->active_roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->roster, player->player_id));
+    EXPECT_TRUE(team_signing_holds(top->active_roster, player->player_id));
     EXPECT_EQ(player->team_id, top->team_id);
     EXPECT_EQ(player->just_signed, 1);
     // Already there: add_player_if_missing keeps the one entry.

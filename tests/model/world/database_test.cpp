@@ -33,11 +33,11 @@ struct REPORT_COPY {
     std::string source;
 };
 std::vector<REPORT_COPY> report_copies;
-std::vector<std::string> boxes;
+std::vector<std::string> database_boxes;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void database_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
-    boxes.push_back(text ? text : "");
+    database_boxes.push_back(text ? text : "");
 }
 
 bool record_images(bool overwrite, const FOLDER &target, const char *source)
@@ -207,8 +207,8 @@ TEST_F(LeagueFolders, ASettingsFolderThatCannotBeMadeIsShownAndTheRestGoesOn)
 {
     std::filesystem::create_directories(saved_games("Pacific.lg"));
     write_file_text(saved_games("Pacific.lg/settings"), "a file in the folder's place");
-    boxes.clear();
-    set_message_box_presenter(capture_box);
+    database_boxes.clear();
+    set_message_box_presenter(database_capture_box);
     DATABASE database("Pacific.lg");
     const bool ok = database.set_up_league_folders();
     set_message_box_presenter(nullptr);
@@ -216,7 +216,7 @@ TEST_F(LeagueFolders, ASettingsFolderThatCannotBeMadeIsShownAndTheRestGoesOn)
     EXPECT_FALSE(database.settings_folder);
     EXPECT_FALSE(database.settings_file);
     EXPECT_TRUE(database.scripts_folder);
-    EXPECT_EQ(boxes, std::vector<std::string>{"KVRN could not open or create the database settings folder."});
+    EXPECT_EQ(database_boxes, std::vector<std::string>{"KVRN could not open or create the database settings folder."});
 }
 
 TEST_F(LeagueFolders, ShippedDefaultPicturesReachANewLeague)

@@ -39,8 +39,8 @@ constexpr int32_t DELETED_PLAYER_ID = 5;    // on the first team's roster
 constexpr int32_t LEAP_DAY_PLAYER_ID = 7;   // born 29 February 1960
 constexpr int32_t KORVENLAND_ID = 12;
 
-DATABASE *new_game_database = nullptr;
-DATABASE *the_new_game_database() { return new_game_database; }
+DATABASE *database_world_template_new_game_database = nullptr;
+DATABASE *database_world_template_the_new_game_database() { return database_world_template_new_game_database; }
 
 // A league-less world of every geographic kind (a league record alone
 // takes most of a megabyte) with two teams, three players (one deleted),
@@ -262,8 +262,8 @@ TEST_F(WorldTemplate, ANewGameTakesTheTemplatesSettingsYearAndDate)
     building.is_new_game_database = 1;
     building.world = std::make_unique<WORLD>(&building);
     building.world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(TARGET_YEAR), CALENDAR_DAY(1));
-    new_game_database = &building;
-    const SETUP_NEW_GAME_DATABASE_LINK link{the_new_game_database};
+    database_world_template_new_game_database = &building;
+    const SETUP_NEW_GAME_DATABASE_LINK link{database_world_template_the_new_game_database};
     install_setup_new_game_database_link(&link);
     const bool loaded = building.load_world_template("fixture");
     reset_setup_new_game_database_link();

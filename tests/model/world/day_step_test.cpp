@@ -39,7 +39,7 @@ std::vector<std::string> steps;
 WORLD *recorded_world = nullptr;
 STORYLINE_FILES_LINK landed_storyline_files;
 
-std::string date_of(const CALENDAR_DATE &date)
+std::string day_step_date_of(const CALENDAR_DATE &date)
 {
     return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
@@ -86,11 +86,11 @@ protected:
         recorded_world = world;
         landed_storyline_files = storyline_files_link;
         faces_card_link.scan_bb_card_files = [](int32_t year) {
-            record("scan " + std::to_string(year) + " on " + date_of(recorded_world->current_date));
+            record("scan " + std::to_string(year) + " on " + day_step_date_of(recorded_world->current_date));
         };
         REPORTS_YEAR_LINK almanac{};
         almanac.generate_almanac_reports = [](int32_t year) {
-            record("almanac " + std::to_string(year) + " on " + date_of(recorded_world->current_date));
+            record("almanac " + std::to_string(year) + " on " + day_step_date_of(recorded_world->current_date));
         };
         install_reports_year_link(&almanac);
         EXPORT_DUMPS_LINK dumps{};
@@ -102,7 +102,7 @@ protected:
         news_day_link.send_ruv_stats_message = [](LEAGUE *) { record("weekly stats"); };
         STORYLINE_FILES_LINK files = landed_storyline_files;
         files.save_storylines = [](DATABASE *database, LEAGUE_SAVE_WRITER *writer) {
-            record("save on " + date_of(recorded_world->current_date));
+            record("save on " + day_step_date_of(recorded_world->current_date));
             return landed_storyline_files.save_storylines(database, writer);
         };
         install_storyline_files_link(&files);
@@ -229,7 +229,7 @@ TEST_F(DayStepTest, TheDailySaveHoldsTheNewDateBeforeItsEvents)
     DATABASE reread("Fixture.lg");
     reread.league_folder = std::make_unique<FOLDER>(*league.league_folder);
     ASSERT_TRUE(reread.load_world());
-    EXPECT_EQ(date_of(reread.world->current_date), "2031-6-11");
+    EXPECT_EQ(day_step_date_of(reread.world->current_date), "2031-6-11");
 }
 
 TEST_F(DayStepTest, AFailingSaveLeavesTheDayDoneAndTheLastSaveLoadable)
@@ -243,12 +243,12 @@ TEST_F(DayStepTest, AFailingSaveLeavesTheDayDoneAndTheLastSaveLoadable)
     EXPECT_TRUE(file_fault_fired());
     disarm_file_fault_seam();
     EXPECT_TRUE(advanced);
-    EXPECT_EQ(date_of(world->current_date), "2031-6-12");
+    EXPECT_EQ(day_step_date_of(world->current_date), "2031-6-12");
     EXPECT_EQ(saved_league::dat_files(folder()), good);
     DATABASE reread("Fixture.lg");
     reread.league_folder = std::make_unique<FOLDER>(*league.league_folder);
     ASSERT_TRUE(reread.load_world());
-    EXPECT_EQ(date_of(reread.world->current_date), "2031-6-11");
+    EXPECT_EQ(day_step_date_of(reread.world->current_date), "2031-6-11");
 }
 
 // A game sharing a team with the live game stays unplayed: the day is
@@ -265,7 +265,7 @@ TEST_F(DayStepTest, AnOpenGameRefusesTheDayAndTheRetryPlaysNothingTwice)
     SCHEDULED_GAME *free_game = add_game_today(4, 3);
     world->watched_game = live;
     ASSERT_FALSE(advance_world(world, false));
-    EXPECT_EQ(date_of(world->current_date), "2031-6-10");
+    EXPECT_EQ(day_step_date_of(world->current_date), "2031-6-10");
     EXPECT_FALSE(blocked->played);
     EXPECT_TRUE(free_game->played);
     EXPECT_TRUE(steps.empty());
@@ -274,7 +274,7 @@ TEST_F(DayStepTest, AnOpenGameRefusesTheDayAndTheRetryPlaysNothingTwice)
     scripted_engine::calls.clear();
     ASSERT_TRUE(advance_world(world, false));
     EXPECT_EQ(scripted_engine::calls, std::vector<std::string>{"sim " + std::to_string(blocked->game_id)});
-    EXPECT_EQ(date_of(world->current_date), "2031-6-11");
+    EXPECT_EQ(day_step_date_of(world->current_date), "2031-6-11");
     scripted_engine::uninstall();
 }
 
@@ -290,14 +290,14 @@ TEST_F(DayStepTest, AReminderSetsTheNoticeRaisesTheInterruptAndTheNextDayIsRefus
     set_date(6, 10, 2031);
     EXPECT_TRUE(advance_world(world, false));
     league.active_human_manager = nullptr;
-    EXPECT_EQ(date_of(world->current_date), "2031-6-11");
+    EXPECT_EQ(day_step_date_of(world->current_date), "2031-6-11");
     ASSERT_TRUE(is_notice_pending());
     EXPECT_EQ(pending_notice_text(), "Reminder: Call the agent");
     ASSERT_TRUE(is_sim_interrupt_raised());
     EXPECT_STREQ(get_sim_interrupt().message.c_str(), "Reminder: Call the agent");
     EXPECT_EQ(get_sim_interrupt().page, SIM_INTERRUPT_NO_PAGE);
     EXPECT_FALSE(advance_world(world, false));
-    EXPECT_EQ(date_of(world->current_date), "2031-6-11");
+    EXPECT_EQ(day_step_date_of(world->current_date), "2031-6-11");
 }
 
 // The log line: the new date in style 2, the 19 intervals of the 20 stamps

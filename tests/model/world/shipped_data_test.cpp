@@ -68,7 +68,7 @@ std::vector<std::string> data_lines(const std::string &name, bool skip_header = 
     return lines;
 }
 
-std::set<int> table_nations()
+std::set<int> shipped_data_table_nations()
 {
     std::set<int> ids;
     for (const NATION_ROW &row : nation_rows)
@@ -80,7 +80,7 @@ TEST(ShippedData, BuiltinNationTableKeepsItsLimitsAndShares)
 {
     EXPECT_LE(std::size(share_rows), 340u);
     EXPECT_LE(std::size(nation_rows), 260u);
-    const std::set<int> nations = table_nations();
+    const std::set<int> nations = shipped_data_table_nations();
     EXPECT_EQ(nations.size(), std::size(nation_rows)) << "a nation id repeats";
     std::map<int, int> percent_by_nation;
     for (const SHARE_ROW &row : share_rows) {
@@ -116,12 +116,12 @@ TEST(ShippedData, GeographyHasOneUsaAndAFlagPerNation)
             c = static_cast<char>(c - 'A' + 'a');
         EXPECT_TRUE(std::filesystem::exists(database_file("nation_flags/" + file + ".png"))) << file;
     }
-    EXPECT_EQ(ids, table_nations());
+    EXPECT_EQ(ids, shipped_data_table_nations());
 }
 
 TEST(ShippedData, WeatherAndNameLinesHaveTheirFields)
 {
-    const std::set<int> nations = table_nations();
+    const std::set<int> nations = shipped_data_table_nations();
     for (const std::string &line : data_lines("weather.txt")) {
         const std::vector<std::string> fields = split(line);
         ASSERT_EQ(fields.size(), 28u) << line;

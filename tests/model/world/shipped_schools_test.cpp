@@ -17,12 +17,12 @@
 
 namespace {
 
-std::string database_file(const std::string &name)
+std::string shipped_schools_database_file(const std::string &name)
 {
     return source_data_folder() + "/database/" + name;
 }
 
-std::vector<std::string> split(const std::string &line)
+std::vector<std::string> shipped_schools_split(const std::string &line)
 {
     std::vector<std::string> fields;
     std::stringstream in(line);
@@ -40,7 +40,7 @@ struct WORLD_FILE {
 WORLD_FILE read_world_file()
 {
     WORLD_FILE world;
-    std::ifstream in(database_file("world_default.xml"));
+    std::ifstream in(shipped_schools_database_file("world_default.xml"));
     EXPECT_TRUE(in.is_open());
     const std::regex nation_tag("<NATION id=\"(\\d+)\"");
     const std::regex city_tag("<CITY id=\"\\d+\"[^>]* lat=\"([^\"]*)\" long=\"([^\"]*)\"");
@@ -66,17 +66,17 @@ TEST(ShippedSchools, LinesAgreeWithTheWorldFile)
 {
     const WORLD_FILE world = read_world_file();
     ASSERT_FALSE(world.usa_id.empty());
-    std::ifstream in(database_file("schools.txt"));
+    std::ifstream in(shipped_schools_database_file("schools.txt"));
     ASSERT_TRUE(in.is_open());
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(split(line).at(0), "is_college");
+    EXPECT_EQ(shipped_schools_split(line).at(0), "is_college");
     std::map<std::string, std::set<std::string>> kinds_by_nation;
     std::set<std::string> usa_states;
     int count = 0;
     while (std::getline(in, line)) {
         ++count;
-        const std::vector<std::string> fields = split(line);
+        const std::vector<std::string> fields = shipped_schools_split(line);
         ASSERT_EQ(fields.size(), 12u) << line;
         EXPECT_TRUE(fields[0] == "0" || fields[0] == "1") << line;
         EXPECT_FALSE(fields[1].empty()) << line;

@@ -24,7 +24,7 @@ WEATHER sample_weather()
     return record;
 }
 
-std::vector<uint8_t> sample_bytes(bool swapped, uint8_t reserved_fill)
+std::vector<uint8_t> weather_sample_bytes(bool swapped, uint8_t reserved_fill)
 {
     STORED_BYTES bytes(swapped);
     bytes.i32(7).u8(1);
@@ -40,23 +40,23 @@ TEST(WeatherTest, RoundTripsWithAnEmptyStateAndZeroReservedBytes)
 {
     for (bool swapped : {false, true}) {
         WEATHER record = sample_weather();
-        expect_golden_bytes(record, sample_bytes(swapped, 0), swapped);
+        expect_golden_bytes(record, weather_sample_bytes(swapped, 0), swapped);
     }
 }
 
 TEST(WeatherTest, ReservedBytesAreSkippedWhateverTheyHold)
 {
     WEATHER record;
-    ASSERT_TRUE(load_from_bytes(record, sample_bytes(false, 0xAB)));
+    ASSERT_TRUE(load_from_bytes(record, weather_sample_bytes(false, 0xAB)));
     EXPECT_EQ(record.wind, 9);
     EXPECT_STREQ(record.city_name.c_str(), "Springfield");
     EXPECT_TRUE(record.state_name.is_empty());
-    EXPECT_EQ(saved_bytes(record), sample_bytes(false, 0));
+    EXPECT_EQ(saved_bytes(record), weather_sample_bytes(false, 0));
 }
 
 TEST(WeatherTest, ACutRecordFailsAndKeepsWhatWasRead)
 {
-    const std::vector<uint8_t> bytes = sample_bytes(false, 0);
+    const std::vector<uint8_t> bytes = weather_sample_bytes(false, 0);
     WEATHER record;
     EXPECT_FALSE(load_from_bytes(record, std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)));
     EXPECT_EQ(record.id, 7);

@@ -31,7 +31,7 @@ int scripted_msgbox(const MSGBOX_REQUEST &request)
     return scripted_answer;
 }
 
-CALENDAR_DATE date_of(int year, int month, int day)
+CALENDAR_DATE world_date_simulated_date_of(int year, int month, int day)
 {
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
@@ -88,7 +88,7 @@ constexpr const char *NEWS =
 
 TEST_F(WorldDateSimulatedTest, TheDateFileHoldsEightBytes)
 {
-    simulated_up_to(date_of(2031, 7, 2));
+    simulated_up_to(world_date_simulated_date_of(2031, 7, 2));
     const std::string bytes = file_text(database.settings_folder->native_path("last_date_simulated.dat"));
     ASSERT_EQ(bytes.size(), 8u);
     EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 2);   // the day, after the byte-order byte
@@ -99,10 +99,11 @@ TEST_F(WorldDateSimulatedTest, NoQuestionUnlessTheStoredDateIsLater)
 {
     const std::string path = news_path(*database.league_news_folder, "league_1_news.txt");
     write_file_text(path, NEWS);
-    world->check_date_simulated(date_of(2031, 7, 1));   // no file yet
-    for (const CALENDAR_DATE &stored : {date_of(2031, 7, 1), date_of(2031, 6, 30)}) {
+    world->check_date_simulated(world_date_simulated_date_of(2031, 7, 1));   // no file yet
+    for (const CALENDAR_DATE &stored :
+         {world_date_simulated_date_of(2031, 7, 1), world_date_simulated_date_of(2031, 6, 30)}) {
         simulated_up_to(stored);
-        world->check_date_simulated(date_of(2031, 7, 1));
+        world->check_date_simulated(world_date_simulated_date_of(2031, 7, 1));
     }
     EXPECT_EQ(questions_asked, 0);
     EXPECT_EQ(file_text(path), NEWS);
@@ -116,20 +117,20 @@ TEST_F(WorldDateSimulatedTest, AnAnswerOfOkCutsEveryListedFileAndCancelNone)
     for (const std::string &path : {league_file, team_file, player_file})
         write_file_text(path, NEWS);
 
-    simulated_up_to(date_of(2031, 7, 3));
+    simulated_up_to(world_date_simulated_date_of(2031, 7, 3));
     scripted_answer = MSGBOX_ANSWER_CANCEL;
-    world->check_date_simulated(date_of(2031, 7, 1));
+    world->check_date_simulated(world_date_simulated_date_of(2031, 7, 1));
     EXPECT_EQ(questions_asked, 1);
     for (const std::string &path : {league_file, team_file, player_file})
         EXPECT_EQ(file_text(path), NEWS) << path;
 
     scripted_answer = MSGBOX_ANSWER_OK;
-    world->current_date = date_of(2031, 7, 1);
-    world->check_date_simulated(date_of(2031, 7, 1));
+    world->current_date = world_date_simulated_date_of(2031, 7, 1);
+    world->check_date_simulated(world_date_simulated_date_of(2031, 7, 1));
     EXPECT_EQ(questions_asked, 2);
     for (const std::string &path : {league_file, team_file, player_file})
         EXPECT_EQ(file_text(path), "20310630\tolder news\n20310701\tthe database's day\n") << path;
-    world->check_date_simulated(date_of(2031, 7, 1));   // the file holds the database date now
+    world->check_date_simulated(world_date_simulated_date_of(2031, 7, 1));   // the file holds the database date now
     EXPECT_EQ(questions_asked, 2);
 }
 
@@ -151,7 +152,8 @@ TEST_F(WorldDateSimulatedTest, OnlyAValidDatedLineStartsTheCut)
     for (const CASE &entry : cases) {
         SCOPED_TRACE(entry.text);
         write_file_text(folder.native_path("league_1_news.txt"), entry.text);
-        EXPECT_TRUE(world->delete_inconsistent_data(folder, "league_1_news.txt", date_of(2031, 7, 1)));
+        EXPECT_TRUE(
+            world->delete_inconsistent_data(folder, "league_1_news.txt", world_date_simulated_date_of(2031, 7, 1)));
         EXPECT_EQ(file_text(folder.native_path("league_1_news.txt")), entry.kept);
         EXPECT_FALSE(folder.file_exists("league_1_news.txt.tmp"));
     }
@@ -165,7 +167,8 @@ TEST_F(WorldDateSimulatedTest, AnUntouchedFileKeepsItsInodeAndALongLineSurvives)
     write_file_text(path, long_line + "20310701\tkept\n");
     struct stat before = {};
     ASSERT_EQ(stat(path.c_str(), &before), 0);
-    EXPECT_TRUE(world->delete_inconsistent_data(folder, "player_1_history.txt", date_of(2031, 7, 1)));
+    EXPECT_TRUE(
+        world->delete_inconsistent_data(folder, "player_1_history.txt", world_date_simulated_date_of(2031, 7, 1)));
     struct stat after = {};
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -174,9 +177,11 @@ TEST_F(WorldDateSimulatedTest, AnUntouchedFileKeepsItsInodeAndALongLineSurvives)
 
     // A long line that holds a date-like run in its middle is one line.
     write_file_text(path, "20310630\t" + std::string(5000, 'y') + "20310702\tz\n20310702\tcut\n");
-    EXPECT_TRUE(world->delete_inconsistent_data(folder, "player_1_history.txt", date_of(2031, 7, 1)));
+    EXPECT_TRUE(
+        world->delete_inconsistent_data(folder, "player_1_history.txt", world_date_simulated_date_of(2031, 7, 1)));
     EXPECT_EQ(file_text(path), "20310630\t" + std::string(5000, 'y') + "20310702\tz\n");
     write_file_text(path, long_line + "20310702\tcut\n");
-    EXPECT_TRUE(world->delete_inconsistent_data(folder, "player_1_history.txt", date_of(2031, 7, 1)));
+    EXPECT_TRUE(
+        world->delete_inconsistent_data(folder, "player_1_history.txt", world_date_simulated_date_of(2031, 7, 1)));
     EXPECT_EQ(file_text(path), long_line);
 }

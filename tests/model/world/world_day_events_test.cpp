@@ -19,20 +19,20 @@
 
 namespace {
 
-struct EVENT_RECORD {
+struct WORLD_DAY_EVENTS_EVENT_RECORD {
     std::vector<const DRAFT *> drafts_completed;
     int rule5_completions = 0;
     std::map<int32_t, int> news_by_type;
     std::vector<int32_t> news_order;
     void (*on_news)(int32_t type, LEAGUE *league) = nullptr;
 };
-EVENT_RECORD record;
+WORLD_DAY_EVENTS_EVENT_RECORD world_day_events_record;
 
 class WorldDayEvents : public LoadedLeagueFixture {
 protected:
     WorldDayEvents()
     {
-        record = EVENT_RECORD{};
+        world_day_events_record = WORLD_DAY_EVENTS_EVENT_RECORD{};
         install_empty_txt_file_cache();
         world = loaded.world.get();
         world->current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2021), CALENDAR_DAY(1));
@@ -44,14 +44,16 @@ protected:
         home = add_team(league, 0, 0, "Home");
         away = add_team(league, 0, 0, "Away");
         AI_DRAFT_LINK draft = ai_draft_link;
-        draft.auto_complete_draft = [](DRAFT *completed) { record.drafts_completed.push_back(completed); };
-        draft.auto_complete_rule5_draft = [](RULE5_DRAFT *) { ++record.rule5_completions; };
+        draft.auto_complete_draft = [](DRAFT *completed) {
+            world_day_events_record.drafts_completed.push_back(completed);
+        };
+        draft.auto_complete_rule5_draft = [](RULE5_DRAFT *) { ++world_day_events_record.rule5_completions; };
         install_ai_draft_link(&draft);
         news_day_link.send_league_event_message = [](int32_t type, LEAGUE *to) {
-            ++record.news_by_type[type];
-            record.news_order.push_back(type);
-            if (record.on_news)
-                record.on_news(type, to);
+            ++world_day_events_record.news_by_type[type];
+            world_day_events_record.news_order.push_back(type);
+            if (world_day_events_record.on_news)
+                world_day_events_record.on_news(type, to);
         };
     }
     ~WorldDayEvents() override
@@ -94,7 +96,7 @@ TEST_F(WorldDayEvents, SeasonEventsMoveTheLeagueThroughItsStates)
             EXPECT_EQ(league->season_year, 2021);
         }
         EXPECT_EQ(rusty->rust, c.type == LE_SPRING_TRAINING ? 25 : 0);
-        EXPECT_EQ(record.news_by_type[c.type], 1);
+        EXPECT_EQ(world_day_events_record.news_by_type[c.type], 1);
         world->delete_league_events(league->league_id, c.type);
     }
 }
@@ -190,16 +192,16 @@ TEST_F(WorldDayEvents, TheComputerCompletesDraftsOnlyWithoutHumansOrAJointDraft)
         add_event(type, 0, member);
     }
     world->complete_due_events();
-    EXPECT_EQ(record.drafts_completed,
+    EXPECT_EQ(world_day_events_record.drafts_completed,
               (std::vector<const DRAFT *>{&league->inaugural_draft, &league->first_year_player_draft,
                                           &league->inaugural_draft, &member->inaugural_draft}));
-    EXPECT_EQ(record.rule5_completions, 1);
+    EXPECT_EQ(world_day_events_record.rule5_completions, 1);
 
-    record = EVENT_RECORD{};
+    world_day_events_record = WORLD_DAY_EVENTS_EVENT_RECORD{};
     home->human_team = 1;
     world->complete_due_events();
-    EXPECT_EQ(record.drafts_completed, std::vector<const DRAFT *>{&member->inaugural_draft});
-    EXPECT_EQ(record.rule5_completions, 0);
+    EXPECT_EQ(world_day_events_record.drafts_completed, std::vector<const DRAFT *>{&member->inaugural_draft});
+    EXPECT_EQ(world_day_events_record.rule5_completions, 0);
 }
 
 TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)
@@ -218,8 +220,8 @@ TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)
     world->start_events_of_day();
     world->complete_due_events();
     EXPECT_EQ(league->winter_meetings, 0);
-    EXPECT_TRUE(record.drafts_completed.empty());
-    EXPECT_TRUE(record.news_by_type.empty());
+    EXPECT_TRUE(world_day_events_record.drafts_completed.empty());
+    EXPECT_TRUE(world_day_events_record.news_by_type.empty());
 }
 
 TEST_F(WorldDayEvents, AWalkWhoseCalendarIsRebuiltUnderItHandlesEachEventOnce)
@@ -230,7 +232,7 @@ TEST_F(WorldDayEvents, AWalkWhoseCalendarIsRebuiltUnderItHandlesEachEventOnce)
     add_event(LE_SEASON_ENDS)->deleted = 1;
     add_event(LE_WINTER_MEETINGS_START);
     add_event(LE_ROSTER_EXPANSION);
-    record.on_news = [](int32_t type, LEAGUE *of) {
+    world_day_events_record.on_news = [](int32_t type, LEAGUE *of) {
         if (type != LE_WINTER_MEETINGS_START)
             return;
         WORLD *in = of->world;
@@ -242,7 +244,7 @@ TEST_F(WorldDayEvents, AWalkWhoseCalendarIsRebuiltUnderItHandlesEachEventOnce)
         in->add_league_event(in->current_date, LE_WINTER_MEETINGS_END, of->league_id, "Appended");
     };
     world->start_events_of_day();
-    EXPECT_EQ(record.news_order,
+    EXPECT_EQ(world_day_events_record.news_order,
               (std::vector<int32_t>{LE_WINTER_MEETINGS_START, LE_ROSTER_EXPANSION, LE_WINTER_MEETINGS_END}));
     EXPECT_EQ(league->rosters_expanded, 1);
 }

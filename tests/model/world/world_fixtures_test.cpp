@@ -23,7 +23,7 @@
 
 namespace {
 
-std::vector<uint8_t> fixture(const char *name)
+std::vector<uint8_t> world_fixtures_fixture(const char *name)
 {
     return file_bytes(std::string(KVRN_TEST_DATA_DIR) + "/model/world/data/" + name);
 }
@@ -33,7 +33,7 @@ protected:
     // Reads the fixture whole into world; the log lines it wrote go to logged.
     bool read(const char *name)
     {
-        const std::vector<uint8_t> bytes = fixture(name);
+        const std::vector<uint8_t> bytes = world_fixtures_fixture(name);
         EXPECT_FALSE(bytes.empty()) << name;
         const bool was_logging = is_logging_on();
         set_logging_switch(true);
@@ -116,7 +116,7 @@ TEST_F(WorldFixtureTest, Versions40To42SkipTheExtraWord)
         SCOPED_TRACE(file);
         WORLD fresh(nullptr);
         fresh.storyline_engine = &engine;
-        ASSERT_TRUE(load_from_bytes(fresh, fixture(file)));
+        ASSERT_TRUE(load_from_bytes(fresh, world_fixtures_fixture(file)));
         EXPECT_EQ(fresh.online_world_id, 314);
         EXPECT_EQ(fresh.position_player_fatigue, 5);
         EXPECT_EQ(fresh.continents.count(), 6);   // none stored: the defaults

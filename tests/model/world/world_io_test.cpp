@@ -42,7 +42,7 @@ namespace {
 constexpr size_t VERSION_OFFSET = 7 + 4;
 
 // The first offset at which two stored forms differ; -1 when equal.
-long first_difference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b)
+long world_io_first_difference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b)
 {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (a[i] != b[i])
@@ -88,7 +88,7 @@ TEST_F(WorldIoTest, SaveLoadSaveIsByteIdentical)
     WORLD copy(nullptr);
     ASSERT_TRUE(load(copy, first));
     const std::vector<uint8_t> again = save(copy);
-    EXPECT_EQ(first_difference(again, first), -1);
+    EXPECT_EQ(world_io_first_difference(again, first), -1);
 
     EXPECT_EQ(copy.pass_key.compare_text("pass key 1"), 0);
     EXPECT_EQ(copy.online_world_key.compare_text("k-77"), 0);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int32_t SEASON = 2025;
+constexpr int32_t WORLD_RETIREMENTS_SEASON = 2025;
 
 struct SENT_MAIL {
     std::string text;
@@ -43,7 +43,8 @@ VOND_STRING summary_of(PLAYER *player, LEAGUE *)
 }
 
 // A line of that file ending with the text.
-bool has_line(const std::vector<BUFFERED_TXT_LINE> &lines, int32_t type, int32_t owner, const std::string &text)
+bool world_retirements_has_line(const std::vector<BUFFERED_TXT_LINE> &lines, int32_t type, int32_t owner,
+                                const std::string &text)
 {
     for (const BUFFERED_TXT_LINE &line : lines)
         if (line.file_type == type && line.owner_id == owner && line.text.size() >= text.size()
@@ -124,7 +125,7 @@ protected:
         if (major_career) {
             auto row = std::make_unique<TEAM_HISTORY>();
             row->league_id = major->league_id;
-            row->year = SEASON - 1;
+            row->year = WORLD_RETIREMENTS_SEASON - 1;
             coach->history.push_back(std::move(row));
         }
         coach->position = kind;
@@ -168,10 +169,10 @@ TEST_F(WorldRetirements, CandidacyAndDecisionFollowTheirRules)
     PLAYER *extended_old = veteran_on(rival, "ExtendedOld", 45);
     extended_old->contract_extension.is_major = 1;
     extended_old->contract_extension.years = 2;
-    PLAYER *stale = free_agent("Stale", SEASON - 2);
-    PLAYER *stale_injured = free_agent("StaleInjured", SEASON - 2);
+    PLAYER *stale = free_agent("Stale", WORLD_RETIREMENTS_SEASON - 2);
+    PLAYER *stale_injured = free_agent("StaleInjured", WORLD_RETIREMENTS_SEASON - 2);
     stale_injured->injury_is_injured = 1;
-    PLAYER *recent = free_agent("Recent", SEASON);
+    PLAYER *recent = free_agent("Recent", WORLD_RETIREMENTS_SEASON);
     PLAYER *young_hidden = add_player("Hidden", 6);
     young_hidden->hidden = 1;
     young_hidden->age = 18;
@@ -180,7 +181,7 @@ TEST_F(WorldRetirements, CandidacyAndDecisionFollowTheirRules)
     broken->experience = 0;
     PLAYER *announced = veteran_on(south, "Announced", 30);
     announced->retirement_announced = 1;
-    PLAYER *draftee = free_agent("Draftee", SEASON - 3);
+    PLAYER *draftee = free_agent("Draftee", WORLD_RETIREMENTS_SEASON - 3);
     draftee->draft_eligible = 1;
 
     const std::map<const PLAYER *, CASE> world_cases = {
@@ -210,7 +211,7 @@ TEST_F(WorldRetirements, CandidacyAndDecisionFollowTheirRules)
 TEST_F(WorldRetirements, AHistoricalLeagueKeepsItsFreeAgents)
 {
     major->historical_league = 1;
-    PLAYER *stale = free_agent("Stale", SEASON - 2);
+    PLAYER *stale = free_agent("Stale", WORLD_RETIREMENTS_SEASON - 2);
     world().retire_players(major->league_id);
     EXPECT_FALSE(stale->retired);
     major->historical_league = 0;
@@ -240,7 +241,7 @@ TEST_F(WorldRetirements, MilestonesWithinReachKeepOnlyAValueMark)
         // Ten seasons that end long ago: no games this season marks him.
         for (int season = 0; season < 10; ++season) {
             const bool last = season == 9;
-            add_batting_line(player, SEASON - 15 + season, major->league_id, 1,
+            add_batting_line(player, WORLD_RETIREMENTS_SEASON - 15 + season, major->league_id, 1,
                              last ? c.hits - 9 * (c.hits / 10) : c.hits / 10,
                              last ? c.home_runs - 9 * (c.home_runs / 10) : c.home_runs / 10);
         }
@@ -248,7 +249,7 @@ TEST_F(WorldRetirements, MilestonesWithinReachKeepOnlyAValueMark)
             top->release_player(player, true, false);
             player->league_id = major->league_id;
             player->free_agent = 1;
-            add_batting_line(player, SEASON - 1, major->league_id, 1, 0);
+            add_batting_line(player, WORLD_RETIREMENTS_SEASON - 1, major->league_id, 1, 0);
         }
         players.push_back(player);
     }
@@ -308,10 +309,10 @@ TEST_F(WorldRetirements, TextsListsAndMailOfTheRetirees)
     major->hof_disabled = 0;
     major->hof_waiting_years = 0;
     PLAYER *star = veteran_on(top, "Star");
-    add_batting_line(star, SEASON - 1, major->league_id, 1, 3100);
+    add_batting_line(star, WORLD_RETIREMENTS_SEASON - 1, major->league_id, 1, 3100);
     PLAYER *farmhand = veteran_on(farm, "Farmhand");
     PLAYER *rival_veteran = veteran_on(rival, "Rivalry");
-    PLAYER *loose = free_agent("Loose", SEASON - 3);
+    PLAYER *loose = free_agent("Loose", WORLD_RETIREMENTS_SEASON - 3);
     loose->league_id = 0;
     loose->last_team_id = 0;
     loose->last_organization_id = 0;
@@ -323,17 +324,20 @@ TEST_F(WorldRetirements, TextsListsAndMailOfTheRetirees)
     ASSERT_TRUE(star->retired && farmhand->retired && rival_veteran->retired);
     EXPECT_TRUE(star->hall_of_fame);
     EXPECT_EQ(hall_of_fame_mail, std::vector<int32_t>{star->player_id});
-    EXPECT_EQ(star->retirement_year, SEASON);
+    EXPECT_EQ(star->retirement_year, WORLD_RETIREMENTS_SEASON);
     const std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
-    EXPECT_TRUE(has_line(lines, TXT_FILE_PLAYER_HISTORY, star->player_id, "]Retired from professional baseball."));
-    EXPECT_TRUE(has_line(lines, TXT_FILE_PLAYER_HISTORY, star->player_id, "]Was inducted to the Hall of Fame!"));
-    EXPECT_FALSE(has_line(lines, TXT_FILE_PLAYER_HISTORY, farmhand->player_id, "]Was inducted to the Hall of Fame!"));
+    EXPECT_TRUE(world_retirements_has_line(lines, TXT_FILE_PLAYER_HISTORY, star->player_id,
+                                           "]Retired from professional baseball."));
+    EXPECT_TRUE(world_retirements_has_line(lines, TXT_FILE_PLAYER_HISTORY, star->player_id,
+                                           "]Was inducted to the Hall of Fame!"));
+    EXPECT_FALSE(world_retirements_has_line(lines, TXT_FILE_PLAYER_HISTORY, farmhand->player_id,
+                                            "]Was inducted to the Hall of Fame!"));
     const std::string star_label = label(star, "SS");
     EXPECT_NE(all_lines(top).find(star_label + " retires."), std::string::npos);
     EXPECT_NE(all_lines(farm).find(label(farmhand, "SS") + " retires."), std::string::npos);
     EXPECT_NE(all_lines(top).find(label(farmhand, "SS") + " (" + level_link(farm, "AAA") + ") retires."),
               std::string::npos);
-    EXPECT_TRUE(has_line(lines, TXT_FILE_LEAGUE_ALL_TRANSACTIONS, major->league_id,
+    EXPECT_TRUE(world_retirements_has_line(lines, TXT_FILE_LEAGUE_ALL_TRANSACTIONS, major->league_id,
                          label(loose, "SS") + " retires."));
 
     std::map<int32_t, std::string> mail;
@@ -371,26 +375,26 @@ TEST_F(WorldRetirements, AWaitingPeriodDefersTheInductionToTheElection)
     major->hof_disabled = 0;
     major->hof_waiting_years = 1;
     PLAYER *star = veteran_on(top, "Star");
-    add_batting_line(star, SEASON - 1, major->league_id, 1, 3100);
+    add_batting_line(star, WORLD_RETIREMENTS_SEASON - 1, major->league_id, 1, 3100);
     world().retire_players(major->league_id);
     ASSERT_TRUE(star->retired);
     EXPECT_FALSE(star->hall_of_fame);
     major->run_hall_of_fame_election();
     EXPECT_FALSE(star->hall_of_fame) << "his period has not passed";
-    world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON + 1), CALENDAR_DAY(1));
+    world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(WORLD_RETIREMENTS_SEASON + 1), CALENDAR_DAY(1));
     major->run_hall_of_fame_election();
     EXPECT_TRUE(star->hall_of_fame);
-    EXPECT_EQ(star->inducted, SEASON + 1);
+    EXPECT_EQ(star->inducted, WORLD_RETIREMENTS_SEASON + 1);
 }
 
 TEST_F(WorldRetirements, NeverMajorLeaguersAreDeletedWhenTheWorldSaysSo)
 {
     world().delete_never_majors = 1;
     PLAYER *minor_leaguer = veteran_on(farm, "Minor");
-    add_batting_line(minor_leaguer, SEASON - 1, minor->league_id, 2, 100);
+    add_batting_line(minor_leaguer, WORLD_RETIREMENTS_SEASON - 1, minor->league_id, 2, 100);
     PLAYER *major_leaguer = veteran_on(farm, "Major");
-    add_batting_line(major_leaguer, SEASON - 6, major->league_id, 1, 5);
-    add_batting_line(major_leaguer, SEASON - 1, minor->league_id, 2, 100);
+    add_batting_line(major_leaguer, WORLD_RETIREMENTS_SEASON - 6, major->league_id, 1, 5);
+    add_batting_line(major_leaguer, WORLD_RETIREMENTS_SEASON - 1, minor->league_id, 2, 100);
     loaded.player_news_folder = std::make_unique<FOLDER>("$USERDATA", true);
     const std::string history_file = "player_" + std::to_string(minor_leaguer->player_id) + "_history.txt";
     FILE *file = loaded.player_news_folder->open_file("w", history_file.c_str());
@@ -432,7 +436,7 @@ TEST_F(WorldRetirements, EveryRetireeIsFollowedByOneOfHisKind)
     top->human_team = 1;
     PLAYER *former = add_player("Former", 2);
     former->retired = 1;
-    former->date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(SEASON - 40), CALENDAR_DAY(2));
+    former->date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(WORLD_RETIREMENTS_SEASON - 40), CALENDAR_DAY(2));
     COACH *manager = coach_of(COACH_MANAGER, 80, top);
     top->manager = manager->player_id;
     // Without a major-league career these two are deleted, and their
@@ -491,7 +495,7 @@ TEST_F(WorldRetirements, ALeagueWithoutSeasonTotalsMarksNoPitcherByHisAverage)
         pitcher->experience = 18;
         pitcher->values.overall_value = 120;
         auto line = std::make_unique<BASIC_PITCHING_STATS>();
-        line->year = SEASON;
+        line->year = WORLD_RETIREMENTS_SEASON;
         line->league_id = major->league_id;
         line->team_id = top->team_id;
         line->level_id = 1;
@@ -526,7 +530,7 @@ TEST_F(WorldRetirements, ARetiringPitcherWhoMostlyStartedIsRememberedAsAStarter)
         pitcher->injury_career_ending = 1;
         for (int season = 0; season < 2; ++season) {
             auto line = std::make_unique<BASIC_PITCHING_STATS>();
-            line->year = static_cast<int16_t>(SEASON - 2 + season);
+            line->year = static_cast<int16_t>(WORLD_RETIREMENTS_SEASON - 2 + season);
             line->league_id = season == 0 ? major->league_id : minor->league_id;
             line->level_id = 1;
             line->split_id = 1;

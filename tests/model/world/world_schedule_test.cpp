@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_A = 1;
-constexpr int32_t LEAGUE_B = 2;
+constexpr int32_t WORLD_SCHEDULE_LEAGUE_A = 1;
+constexpr int32_t WORLD_SCHEDULE_LEAGUE_B = 2;
 
 // A home of its own: a new schedule first looks for a schedule file.
 class WorldSchedule : public TestHomeFixture {
@@ -29,7 +29,7 @@ protected:
 
     // A game days_from_today after 10 June 2012.
     SCHEDULED_GAME *add(int days_from_today, int32_t home, int32_t away,
-                        int32_t league_id = LEAGUE_A, int16_t game_type = GT_REGULAR)
+                        int32_t league_id = WORLD_SCHEDULE_LEAGUE_A, int16_t game_type = GT_REGULAR)
     {
         CALENDAR_DATE date = make_date(2012, 6, 10);
         date.add_days(days_from_today);
@@ -37,7 +37,7 @@ protected:
     }
 
     SCHEDULED_GAME *add_on(const CALENDAR_DATE &date, int32_t home, int32_t away,
-                           int32_t league_id = LEAGUE_A, int16_t game_type = GT_REGULAR)
+                           int32_t league_id = WORLD_SCHEDULE_LEAGUE_A, int16_t game_type = GT_REGULAR)
     {
         auto game = std::make_unique<SCHEDULED_GAME>();
         game->day = static_cast<uint8_t>(date.day);
@@ -66,7 +66,7 @@ protected:
 
 std::vector<std::string> shown_boxes;
 
-void capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
+void world_schedule_capture_box(MESSAGE_BOX_KIND, const char *, const char *text, const char *)
 {
     shown_boxes.emplace_back(text);
 }
@@ -90,15 +90,15 @@ TEST_F(WorldSchedule, DateQueriesTakeTheDayAndTheLeague)
 {
     const CALENDAR_DATE today = make_date(2012, 6, 10, 22, 0);   // the hour never counts
     SCHEDULED_GAME *a_game = add(0, 1, 2);
-    SCHEDULED_GAME *b_game = add(0, 11, 12, LEAGUE_B);
+    SCHEDULED_GAME *b_game = add(0, 11, 12, WORLD_SCHEDULE_LEAGUE_B);
     add(1, 5, 6);
     add(0, 3, 4)->deleted = 1;   // last: nothing added later takes its slot
     b_game->played = 1;
 
     EXPECT_EQ(games_on(0, today), (std::vector<SCHEDULED_GAME *>{a_game, b_game}));
-    EXPECT_EQ(games_on(LEAGUE_B, today), std::vector<SCHEDULED_GAME *>{b_game});
+    EXPECT_EQ(games_on(WORLD_SCHEDULE_LEAGUE_B, today), std::vector<SCHEDULED_GAME *>{b_game});
     EXPECT_EQ(world.count_games_on_date(0, today), 2);
-    EXPECT_EQ(world.count_games_on_date(LEAGUE_A, today), 1);
+    EXPECT_EQ(world.count_games_on_date(WORLD_SCHEDULE_LEAGUE_A, today), 1);
     EXPECT_EQ(world.count_games_on_date(3, today), 0);
 
     EXPECT_TRUE(world.team_plays_on(today, 12));
@@ -161,7 +161,7 @@ TEST_F(WorldSchedule, NewSeriesCountsItsGamesOverElevenDays)
         world.schedule.clear();
         if (test.yesterday_home)
             add(-1, test.yesterday_home, test.yesterday_away);
-        add(0, 1, 5, LEAGUE_A, GT_SPRING);   // spring games are passed over
+        add(0, 1, 5, WORLD_SCHEDULE_LEAGUE_A, GT_SPRING);   // spring games are passed over
         add(0, 1, 2);
         add(1, 1, 2);
         add(2, 1, 2);
@@ -187,34 +187,34 @@ TEST_F(WorldSchedule, NewSeriesCountsItsGamesOverElevenDays)
 TEST_F(WorldSchedule, DeletingALeaguesGamesKeepsWhatIsAskedFor)
 {
     SCHEDULED_GAME *regular = add(0, 1, 2);
-    SCHEDULED_GAME *spring = add(-40, 1, 2, LEAGUE_A, GT_SPRING);
-    SCHEDULED_GAME *playoff = add(100, 1, 2, LEAGUE_A, GT_PLAYOFF);
+    SCHEDULED_GAME *spring = add(-40, 1, 2, WORLD_SCHEDULE_LEAGUE_A, GT_SPRING);
+    SCHEDULED_GAME *playoff = add(100, 1, 2, WORLD_SCHEDULE_LEAGUE_A, GT_PLAYOFF);
     SCHEDULED_GAME *extra = add(90, 1, 2);
     extra->extra_game = 1;
-    SCHEDULED_GAME *all_star = add(30, 1, 2, LEAGUE_A, GT_ALLSTAR);
-    SCHEDULED_GAME *other = add(0, 11, 12, LEAGUE_B, GT_SPRING);
+    SCHEDULED_GAME *all_star = add(30, 1, 2, WORLD_SCHEDULE_LEAGUE_A, GT_ALLSTAR);
+    SCHEDULED_GAME *other = add(0, 11, 12, WORLD_SCHEDULE_LEAGUE_B, GT_SPRING);
 
-    EXPECT_EQ(world.find_league_game_of_type_4(LEAGUE_A), all_star);
-    EXPECT_EQ(world.get_first_game_date(LEAGUE_A).month, 5);   // the spring game
-    world.delete_league_games_of_type_2(LEAGUE_A);
+    EXPECT_EQ(world.find_league_game_of_type_4(WORLD_SCHEDULE_LEAGUE_A), all_star);
+    EXPECT_EQ(world.get_first_game_date(WORLD_SCHEDULE_LEAGUE_A).month, 5);   // the spring game
+    world.delete_league_games_of_type_2(WORLD_SCHEDULE_LEAGUE_A);
     EXPECT_TRUE(spring->deleted);
     EXPECT_FALSE(other->deleted);
-    EXPECT_EQ(world.get_first_game_date(LEAGUE_A).day, 10);
+    EXPECT_EQ(world.get_first_game_date(WORLD_SCHEDULE_LEAGUE_A).day, 10);
 
-    world.delete_league_games(LEAGUE_A, true);
+    world.delete_league_games(WORLD_SCHEDULE_LEAGUE_A, true);
     EXPECT_FALSE(regular->deleted);
     EXPECT_FALSE(all_star->deleted);
     EXPECT_TRUE(playoff->deleted);
     EXPECT_TRUE(extra->deleted);
 
-    world.delete_league_games(LEAGUE_A, false);
+    world.delete_league_games(WORLD_SCHEDULE_LEAGUE_A, false);
     EXPECT_TRUE(regular->deleted);
     EXPECT_TRUE(all_star->deleted);
     EXPECT_FALSE(other->deleted);
-    EXPECT_FALSE(world.league_has_games(LEAGUE_A));
-    EXPECT_TRUE(world.league_has_games(LEAGUE_B));
-    EXPECT_EQ(world.find_league_game_of_type_4(LEAGUE_A), nullptr);
-    EXPECT_FALSE(world.get_first_game_date(LEAGUE_A).is_set());
+    EXPECT_FALSE(world.league_has_games(WORLD_SCHEDULE_LEAGUE_A));
+    EXPECT_TRUE(world.league_has_games(WORLD_SCHEDULE_LEAGUE_B));
+    EXPECT_EQ(world.find_league_game_of_type_4(WORLD_SCHEDULE_LEAGUE_A), nullptr);
+    EXPECT_FALSE(world.get_first_game_date(WORLD_SCHEDULE_LEAGUE_A).is_set());
 }
 
 TEST_F(WorldSchedule, GamesOfAnUnknownTeamAreNotCounted)
@@ -226,13 +226,13 @@ TEST_F(WorldSchedule, GamesOfAnUnknownTeamAreNotCounted)
 TEST_F(WorldSchedule, ANewScheduleIsRefusedOrGenerated)
 {
     auto league = std::make_unique<LEAGUE>();
-    league->league_id = LEAGUE_A;
+    league->league_id = WORLD_SCHEDULE_LEAGUE_A;
     league->structure_changed = 1;
     const CALENDAR_DATE opening_day = make_date(2012, 4, 5);
     league->start_date = opening_day;
     LEAGUE *kept = league.get();
     world.leagues.add(std::move(league));
-    set_message_box_presenter(capture_box);
+    set_message_box_presenter(world_schedule_capture_box);
     shown_boxes.clear();
 
     struct CASE {
@@ -253,8 +253,8 @@ TEST_F(WorldSchedule, ANewScheduleIsRefusedOrGenerated)
         world.schedule.clear();
         SCHEDULED_GAME *existing = add(0, 1, 2);
         kept->structure_changed = 1;
-        EXPECT_EQ(world.generate_schedule(LEAGUE_A, 162, opening_day, 3, test.balanced, test.inter_league,
-                                          test.game_type, test.strict),
+        EXPECT_EQ(world.generate_schedule(WORLD_SCHEDULE_LEAGUE_A, 162, opening_day, 3, test.balanced,
+                                          test.inter_league, test.game_type, test.strict),
                   !test.refused);
         EXPECT_EQ(existing->deleted == 0, test.keeps_games);
         EXPECT_EQ(kept->structure_changed, test.refused ? 1 : 0);
@@ -269,7 +269,7 @@ TEST_F(WorldSchedule, ANewScheduleIsRefusedOrGenerated)
             EXPECT_TRUE(shown_boxes.empty());
         }
     }
-    EXPECT_FALSE(world.generate_schedule(LEAGUE_B, 162, opening_day, 3, true, false, GT_REGULAR,
+    EXPECT_FALSE(world.generate_schedule(WORLD_SCHEDULE_LEAGUE_B, 162, opening_day, 3, true, false, GT_REGULAR,
                                          true));
     set_message_box_presenter(nullptr);
 }

@@ -29,7 +29,7 @@ protected:
     CONTRACT_OFFER offer;
 };
 
-bool contains(const std::string &text, const std::string &part)
+bool market_messages_contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -59,7 +59,8 @@ TEST_F(MarketMessagesTest, BonusReactionsByResultAndReason)
         const std::string text = body(message);
         EXPECT_EQ(text.find(player_link() + " has just informed you that" + c.start), 0u) << text;
         // Each reason gives its sentence alone.
-        EXPECT_EQ(contains(text, "not satisfied with the total amount"), c.result == 0 && c.reason == 2) << text;
+        EXPECT_EQ(market_messages_contains(text, "not satisfied with the total amount"), c.result == 0 && c.reason == 2)
+            << text;
     }
     send_signing_bonus_reaction_message(top, player, 3);
     expect_none_posted();
@@ -80,9 +81,11 @@ TEST_F(MarketMessagesTest, UnsignedPicksAfterTheFifthRoundEarnNoCompensation)
     send_compensation_picks_message(top);
     const std::string text = body(posted());
     const std::string id = ":player#";
-    EXPECT_TRUE(contains(text, "Bo Fifth" + id + std::to_string(fifth.player_id) + ">, Round 5, Pick 12\n")) << text;
-    EXPECT_TRUE(contains(text, ">, Round 6, Pick 3 (No compensation pick!)\n")) << text;
-    EXPECT_TRUE(contains(text, ">, Round 1 (Supplemental Pick)\n")) << text;
+    EXPECT_TRUE(
+        market_messages_contains(text, "Bo Fifth" + id + std::to_string(fifth.player_id) + ">, Round 5, Pick 12\n"))
+        << text;
+    EXPECT_TRUE(market_messages_contains(text, ">, Round 6, Pick 3 (No compensation pick!)\n")) << text;
+    EXPECT_TRUE(market_messages_contains(text, ">, Round 1 (Supplemental Pick)\n")) << text;
     EXPECT_EQ(text.rfind("You have failed to sign the following draft picks", 0), 0u);
 }
 
@@ -103,8 +106,8 @@ TEST_F(MarketMessagesTest, MarketNewsQuotesTheSeasonInTheSeasonAndTheCareerOther
         const size_t summary = text.find("\n\n");
         ASSERT_NE(summary, std::string::npos) << text;
         const bool in_season = state == LEAGUE_STATE_REGULAR_SEASON || state == LEAGUE_STATE_PLAYOFFS;
-        EXPECT_EQ(contains(text.substr(summary), "areer"), !in_season) << text;
-        EXPECT_FALSE(contains(text, "#Error") || contains(text, "[%")) << text;
+        EXPECT_EQ(market_messages_contains(text.substr(summary), "areer"), !in_season) << text;
+        EXPECT_FALSE(market_messages_contains(text, "#Error") || market_messages_contains(text, "[%")) << text;
     }
     send_free_agent_market_message(top, &offer, player, league, true);
     EXPECT_EQ(posted()->priority, 1);
@@ -155,10 +158,12 @@ TEST_F(MarketMessagesTest, CompensationLettersByTheRulesAndTheRound)
     MAIL_MESSAGE *received = posted();
     EXPECT_EQ(subject(received), "Compensation For Signing of Al Smith Received!");
     EXPECT_TRUE(reaches(received, manager));
-    EXPECT_TRUE(contains(body(received), "which in this case is a 2nd-round draft pick from the other team and a "
+    EXPECT_TRUE(market_messages_contains(body(received),
+                                         "which in this case is a 2nd-round draft pick from the other team and a "
                                          "pick in the supplemental"));
     send_compensation_pick_received_message(player, other, top, 0);
-    EXPECT_TRUE(contains(body(posted()), "which in this case is a pick in the supplemental first round in the next "
+    EXPECT_TRUE(market_messages_contains(body(posted()),
+                                         "which in this case is a pick in the supplemental first round in the next "
                                          "first-year player draft."));
 }
 
@@ -170,7 +175,8 @@ TEST_F(MarketMessagesTest, RetirementNewsAndTheInternationalList)
     EXPECT_EQ(news->news_type, 3);
     EXPECT_EQ(news->priority, 1);
     EXPECT_TRUE(news->names_player(player->player_id));
-    EXPECT_TRUE(contains(body(news), "\n\n") && contains(body(news), "areer")) << body(news);
+    EXPECT_TRUE(market_messages_contains(body(news), "\n\n") && market_messages_contains(body(news), "areer"))
+        << body(news);
 
     send_international_free_agents_message(top, "Ken Sato\n");
     EXPECT_EQ(body(posted()), "League officials have been informed that the following international free agents "

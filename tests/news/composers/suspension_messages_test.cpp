@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<GAME> game;
 };
 
-bool contains(const std::string &text, const std::string &part)
+bool suspension_messages_contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -64,11 +64,11 @@ TEST_F(SuspensionMessagesTest, ADrugSuspensionIsNewsThenHisOwnMail)
     EXPECT_EQ(news->sender_kind, 5);
     EXPECT_EQ(news->sender_id, TOP_TEAM);
     EXPECT_TRUE(news->names_player(player->player_id) && news->names_team(TOP_TEAM) && news->names_league(LEAGUE_ID));
-    EXPECT_TRUE(contains(subject(news) + body(news), "50")) << subject(news);
-    EXPECT_TRUE(contains(body(news), "\n\n"));
+    EXPECT_TRUE(suspension_messages_contains(subject(news) + body(news), "50")) << subject(news);
+    EXPECT_TRUE(suspension_messages_contains(body(news), "\n\n"));
     MAIL_MESSAGE *mail = database.messages.get(1);
     EXPECT_TRUE(reaches(mail, manager));
-    EXPECT_TRUE(contains(body(mail), "failed a recent drug test")) << body(mail);
+    EXPECT_TRUE(suspension_messages_contains(body(mail), "failed a recent drug test")) << body(mail);
 
     const std::vector<BUFFERED_TXT_LINE> lines = take_buffered_txt_lines();
     ASSERT_EQ(lines.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(SuspensionMessagesTest, AnOwnerChangeTellsEveryoneAndWritesToTheHumanMana
     EXPECT_EQ(news->priority, 3);
     EXPECT_EQ(news->player_ids[0], 0);
     EXPECT_TRUE(news->names_team(TOP_TEAM) && news->names_league(LEAGUE_ID));
-    EXPECT_TRUE(contains(body(news), "unmerciful")) << body(news);
+    EXPECT_TRUE(suspension_messages_contains(body(news), "unmerciful")) << body(news);
     MAIL_MESSAGE *mail = database.messages.get(1);
     EXPECT_TRUE(reaches(mail, manager));
     EXPECT_EQ(mail->news_type, 0);

@@ -91,7 +91,7 @@ protected:
     TRADE *trade = nullptr;
 };
 
-bool contains(const std::string &text, const std::string &part)
+bool trade_messages_contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -217,8 +217,8 @@ TEST_F(TradeMessagesTest, ReactionsQuoteTheGeneralManager)
                              0),
                   0u)
             << text;
-        EXPECT_TRUE(contains(text, "\"\n\n" + describe_trade(*trade, refused)));
-        EXPECT_EQ(contains(text, "You have 14 days"), !refused);
+        EXPECT_TRUE(trade_messages_contains(text, "\"\n\n" + describe_trade(*trade, refused)));
+        EXPECT_EQ(trade_messages_contains(text, "You have 14 days"), !refused);
     }
 }
 
@@ -227,8 +227,9 @@ TEST_F(TradeMessagesTest, ARefusalWithoutASingleDealMaker)
     human_proposes();
     add_organisation_player("Bo", "Bench", 4);
     send_trade_proposal_reaction_message(top, computer, trade, -2);
-    EXPECT_TRUE(contains(body(posted()), "some more. However, you do not have a player on your roster who alone "
-                                         "would make this deal work!\"\n\n"));
+    EXPECT_TRUE(trade_messages_contains(body(posted()),
+                                        "some more. However, you do not have a player on your roster who alone "
+                                        "would make this deal work!\"\n\n"));
     EXPECT_EQ(evaluations, 2);   // both players of the organisation were tried
 }
 
@@ -263,10 +264,11 @@ TEST_F(TradeMessagesTest, TheDealMakersAreTenAtMostLeastValuableFirstAndNotInThe
     const std::string text = body(posted());
     const size_t list = text.find(" However, if you'd add any of the following players, we'd have a deal: ");
     ASSERT_NE(list, std::string::npos) << text;
-    EXPECT_TRUE(contains(text, "minor league shortstop <" + link(*organisation[11]) + ", "));
-    EXPECT_FALSE(contains(text.substr(list), "Greedy") || contains(text.substr(list), "Refused"));
-    EXPECT_FALSE(contains(text.substr(list, text.find("\"\n\n") - list), "Al Smith"));
-    EXPECT_TRUE(contains(text, "shortstop <" + link(*organisation[2]) + ".\"\n\n")) << text;
+    EXPECT_TRUE(trade_messages_contains(text, "minor league shortstop <" + link(*organisation[11]) + ", "));
+    EXPECT_FALSE(trade_messages_contains(text.substr(list), "Greedy") ||
+                 trade_messages_contains(text.substr(list), "Refused"));
+    EXPECT_FALSE(trade_messages_contains(text.substr(list, text.find("\"\n\n") - list), "Al Smith"));
+    EXPECT_TRUE(trade_messages_contains(text, "shortstop <" + link(*organisation[2]) + ".\"\n\n")) << text;
 }
 
 TEST(TradeSlots, TheFirstFiveSlotsOfEachSide)

@@ -23,7 +23,7 @@ protected:
     TEAM *other = nullptr;
 };
 
-bool contains(const std::string &text, const std::string &part)
+bool waiver_messages_contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -72,7 +72,7 @@ TEST_F(WaiverMessagesTest, WaiverTradesBetweenTwoHumanTeamsTellEachTheOther)
     EXPECT_EQ(subject(to_top), "Waiver Trade with Dover COMPLETED!");
     EXPECT_EQ(subject(to_other), "Waiver Trade with Boston COMPLETED!");
     EXPECT_EQ(to_top->sender_id, other->team_id);
-    EXPECT_TRUE(contains(body(to_other), "the waiver-trade with the Boston Reds went through!"));
+    EXPECT_TRUE(waiver_messages_contains(body(to_other), "the waiver-trade with the Boston Reds went through!"));
 
     send_waiver_trade_cancelled_message(other, top);
     EXPECT_EQ(body(last_message()), "The Office of the Commissioner has informed you that the waiver-trade with the "
@@ -101,7 +101,8 @@ TEST_F(WaiverMessagesTest, ClaimOutcomes)
     MAIL_MESSAGE *withdrawn = posted();
     EXPECT_TRUE(reaches(withdrawn, manager));
     EXPECT_EQ(withdrawn->sender_id, TOP_TEAM);
-    EXPECT_TRUE(contains(body(withdrawn), " from the Boston Reds is no longer valid. The team has removed"));
+    EXPECT_TRUE(
+        waiver_messages_contains(body(withdrawn), " from the Boston Reds is no longer valid. The team has removed"));
 
     const struct {
         int32_t claimed_by;
@@ -133,7 +134,7 @@ TEST_F(WaiverMessagesTest, SuspensionsReachOnlyAHumanTeamsManager)
                                  + " has been suspended for 10 games by the Office of the Commissioner. The player "
                                    "failed a recent drug test.");
     send_suspension_message(player, false);
-    EXPECT_FALSE(contains(body(posted()), "drug"));
+    EXPECT_FALSE(waiver_messages_contains(body(posted()), "drug"));
 
     player->team_id = other->team_id;   // a computer-run team
     send_suspension_message(player, false);

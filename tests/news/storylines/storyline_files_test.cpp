@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void add_storyline(STORYLINE_ENGINE &engine, const char *id, bool has_errors = false)
+void storyline_files_add_storyline(STORYLINE_ENGINE &engine, const char *id, bool has_errors = false)
 {
     auto storyline = std::make_unique<STORYLINE>();
     storyline->id.set(id);
@@ -109,9 +109,9 @@ protected:
 TEST_F(StorylineFiles, WrittenStorylinesReadBackInOrderWithoutTheFaultyOnes)
 {
     ASSERT_NE(engine, nullptr);
-    add_storyline(*engine, "first");
-    add_storyline(*engine, "faulty", true);
-    add_storyline(*engine, "second");
+    storyline_files_add_storyline(*engine, "first");
+    storyline_files_add_storyline(*engine, "faulty", true);
+    storyline_files_add_storyline(*engine, "second");
     engine->trigger_event_chances[46] = 120;
     engine->trigger_event_chances[119] = 0;
     MEMORY_DEVICE device;
@@ -216,8 +216,8 @@ TEST_F(StorylineFiles, OnlyAnEmptyTableBringsTheImport)
 
 TEST_F(StorylineFiles, ASaveThatFailsAnywhereSaysSo)
 {
-    add_storyline(*engine, "one");
-    add_storyline(*engine, "two");
+    storyline_files_add_storyline(*engine, "one");
+    storyline_files_add_storyline(*engine, "two");
     check_each_file_fault([] {}, [&] { return database->save_storylines(); },
                           [&](bool ok, const FILE_FAULT &fault) {
                               EXPECT_FALSE(ok) << describe_file_fault(fault);
@@ -229,9 +229,9 @@ TEST_F(StorylineFiles, ASaveThatFailsAnywhereSaysSo)
 
 TEST_F(StorylineFiles, LoadedStorylinesComeInEveryOrderAndOneSeedGivesOne)
 {
-    add_storyline(*engine, "a");
-    add_storyline(*engine, "b");
-    add_storyline(*engine, "c");
+    storyline_files_add_storyline(*engine, "a");
+    storyline_files_add_storyline(*engine, "b");
+    storyline_files_add_storyline(*engine, "c");
     ASSERT_TRUE(database->save_storylines());
     std::set<std::vector<std::string>> orders;
     for (uint32_t i = 1; i <= 60; ++i) {

@@ -188,13 +188,13 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
 
 namespace {
 
-struct RECT {
+struct FIELD_VIEW_SCREENSHOT_RECT {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-RECT rect_of(const std::string &lines, const std::string &name)
+FIELD_VIEW_SCREENSHOT_RECT field_view_screenshot_rect_of(const std::string &lines, const std::string &name)
 {
-    RECT found;
+    FIELD_VIEW_SCREENSHOT_RECT found;
     std::istringstream in(lines);
     std::string word;
     while (in >> word)
@@ -205,7 +205,7 @@ RECT rect_of(const std::string &lines, const std::string &name)
     return found;
 }
 
-bool has_panel(const std::string &lines, const RECT &r)
+bool has_panel(const std::string &lines, const FIELD_VIEW_SCREENSHOT_RECT &r)
 {
     return lines.find("panel " + rect_text(r.x, r.y, r.width, r.height) + "\n")
            != std::string::npos;
@@ -264,7 +264,7 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
     auto at = [&](int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;
     };
-    auto distinct_colours = [&](const RECT &r) {
+    auto distinct_colours = [&](const FIELD_VIEW_SCREENSHOT_RECT &r) {
         std::vector<uint32_t> seen;
         for (int py = r.y; py < r.y + r.height; py += 2)
             for (int px = r.x; px < r.x + r.width; px += 2) {
@@ -279,31 +279,32 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
 
     // Each widget where the layout puts it, at its size.
     for (int n = 1; n <= GAME_SCREEN_WIDGETS; ++n) {
-        const RECT expected = rect_of(lines, "expected" + std::to_string(n));
+        const FIELD_VIEW_SCREENSHOT_RECT expected =
+            field_view_screenshot_rect_of(lines, "expected" + std::to_string(n));
         if (expected.width == 0)
             continue;
         EXPECT_TRUE(has_panel(lines, expected)) << "widget " << n << "\n" << lines;
     }
-    const RECT content = rect_of(lines, "content");
-    const RECT field = rect_of(lines, "field");
+    const FIELD_VIEW_SCREENSHOT_RECT content = field_view_screenshot_rect_of(lines, "content");
+    const FIELD_VIEW_SCREENSHOT_RECT field = field_view_screenshot_rect_of(lines, "field");
     // The framed field fills the width right of the left column, at x 382.
     if (window_width == 1024) {
         EXPECT_EQ(field.width, content.width - 382 - 3);
     }
     EXPECT_EQ(field.x, content.x + 382 + 1);
     // The picture is drawn (many colours), and the header band darkens it.
-    EXPECT_GT(distinct_colours(RECT{field.x, field.y + 80, field.width, field.height - 80}), 20u);
+    EXPECT_GT(distinct_colours(FIELD_VIEW_SCREENSHOT_RECT{field.x, field.y + 80, field.width, field.height - 80}), 20u);
     const uint32_t band = at(field.x + 300, field.y + 5);
     EXPECT_LT(((band >> 16) & 0xFF) + ((band >> 8) & 0xFF) + (band & 0xFF), 3u * 120) << std::hex
                                                                                        << band;
     // The network's red logo in the band's middle, "RUV Live" below it.
     const uint32_t logo = at(field.x + field.width / 2, field.y + 14 + 2);
     EXPECT_GT((logo >> 16) & 0xFF, 0x90u) << std::hex << logo;
-    EXPECT_GT(distinct_colours(RECT{field.x + field.width / 2 - 40, field.y + 46, 80, 20}), 3u);
+    EXPECT_GT(distinct_colours(FIELD_VIEW_SCREENSHOT_RECT{field.x + field.width / 2 - 40, field.y + 46, 80, 20}), 3u);
     // The nine fielders' cards lie on the picture.
     int cards = 0;
     for (int entry = 6; entry <= 14; ++entry) {
-        const RECT card = rect_of(lines, "card" + std::to_string(entry));
+        const FIELD_VIEW_SCREENSHOT_RECT card = field_view_screenshot_rect_of(lines, "card" + std::to_string(entry));
         if (card.width == 0)
             continue;
         ++cards;
@@ -314,34 +315,34 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
 
     // The scoreboard's cells where its layout puts them inside widget 3,
     // the line score's display cells dark, the texts drawn.
-    const RECT board = rect_of(lines, "expected3");
+    const FIELD_VIEW_SCREENSHOT_RECT board = field_view_screenshot_rect_of(lines, "expected3");
     struct CELL {
         const char *name;
         int x, y;
     };
     for (const CELL &cell : {CELL{"cell0", 114, 44}, CELL{"cell8", 274, 44}, CELL{"cell20", 298, 44},
                              CELL{"cell26", 10, 43}, CELL{"cell28", 8, 23}, CELL{"cell30", 323, 92}}) {
-        const RECT found = rect_of(lines, cell.name);
+        const FIELD_VIEW_SCREENSHOT_RECT found = field_view_screenshot_rect_of(lines, cell.name);
         EXPECT_EQ(found.x - board.x, cell.x) << cell.name;
         EXPECT_EQ(found.y - board.y, cell.y) << cell.name;
     }
     const uint32_t display = at(board.x + 116, board.y + 43);
     EXPECT_LT(((display >> 16) & 0xFF) + ((display >> 8) & 0xFF) + (display & 0xFF), 60u)
         << std::hex << display;
-    EXPECT_GT(distinct_colours(RECT{board.x + 8, board.y + 23, 60, 20}), 2u) << "Top 1st";
-    EXPECT_GT(distinct_colours(RECT{board.x + 10, board.y + 43, 96, 16}), 2u) << "the away team";
-    const RECT controls = rect_of(lines, "expected2");
-    const RECT defense = rect_of(lines, "defense");
+    EXPECT_GT(distinct_colours(FIELD_VIEW_SCREENSHOT_RECT{board.x + 8, board.y + 23, 60, 20}), 2u) << "Top 1st";
+    EXPECT_GT(distinct_colours(FIELD_VIEW_SCREENSHOT_RECT{board.x + 10, board.y + 43, 96, 16}), 2u) << "the away team";
+    const FIELD_VIEW_SCREENSHOT_RECT controls = field_view_screenshot_rect_of(lines, "expected2");
+    const FIELD_VIEW_SCREENSHOT_RECT defense = field_view_screenshot_rect_of(lines, "defense");
     EXPECT_EQ(defense.x - controls.x, 8);
     EXPECT_EQ(defense.y - controls.y, 24);
     // The situation box at 353 x 140: its light inner area, a drawn title.
-    const RECT situation = rect_of(lines, "situation");
+    const FIELD_VIEW_SCREENSHOT_RECT situation = field_view_screenshot_rect_of(lines, "situation");
     EXPECT_EQ(situation.width, 353);
     EXPECT_EQ(situation.height, 140);
     const uint32_t inner = at(situation.x + 5, situation.y + 128);
     EXPECT_GT(std::min({(inner >> 16) & 0xFF, (inner >> 8) & 0xFF, inner & 0xFF}), 0xC0u)
         << std::hex << inner;
-    EXPECT_GT(distinct_colours(RECT{situation.x + 4, situation.y + 1, 200, 18}), 2u);
+    EXPECT_GT(distinct_colours(FIELD_VIEW_SCREENSHOT_RECT{situation.x + 4, situation.y + 1, 200, 18}), 2u);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

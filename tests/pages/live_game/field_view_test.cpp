@@ -26,7 +26,7 @@
 
 namespace {
 
-WM_SCREEN_OBJECT *object_of(LLIST_NODE *node)
+WM_SCREEN_OBJECT *field_view_object_of(LLIST_NODE *node)
 {
     return static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
 }
@@ -35,7 +35,7 @@ std::vector<WM_SCREEN_OBJECT *> children_of(const WM_SCREEN_OBJECT *parent)
 {
     std::vector<WM_SCREEN_OBJECT *> found;
     for (LLIST_NODE *node = parent->child_list().first; node; node = node->next)
-        found.push_back(object_of(node));
+        found.push_back(field_view_object_of(node));
     return found;
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-std::vector<WM_SCREEN_OBJECT *> children_of(const WM_SCREEN_OBJECT *parent)
+std::vector<WM_SCREEN_OBJECT *> game_controls_children_of(const WM_SCREEN_OBJECT *parent)
 {
     std::vector<WM_SCREEN_OBJECT *> found;
     for (LLIST_NODE *node = parent->child_list().first; node; node = node->next)
@@ -38,7 +38,7 @@ std::vector<WM_SCREEN_OBJECT *> children_of(const WM_SCREEN_OBJECT *parent)
 // Every label below parent with its text, in the order added.
 void collect_labels(const WM_SCREEN_OBJECT *parent, std::vector<WM_SCRIPT *> *found)
 {
-    for (WM_SCREEN_OBJECT *child : children_of(parent)) {
+    for (WM_SCREEN_OBJECT *child : game_controls_children_of(parent)) {
         if (auto *label = dynamic_cast<WM_SCRIPT *>(child))
             found->push_back(label);
         collect_labels(child, found);
@@ -305,7 +305,7 @@ TEST_F(GameControlsTest, TheScoreboardFollowsTheGame)
     // The 12th inning: headings 4 to 12 over the same nine cells.
     WM_SCREEN_OBJECT *board = nullptr;
     WM_SCREEN_OBJECT *content = shown->frame->content();
-    for (WM_SCREEN_OBJECT *child : children_of(content))
+    for (WM_SCREEN_OBJECT *child : game_controls_children_of(content))
         if (child->x == content->x + 500 && child->y == content->y)
             board = child;
     ASSERT_NE(board, nullptr);
@@ -572,11 +572,11 @@ TEST_F(GameControlsTest, TheLineupsListEachSideBySlotAndSwapAfterTheThirdOut)
     auto captions_of = [&](int top) {
         std::vector<std::string> rows(9);
         WM_SCREEN_OBJECT *content = page()->frame->content();
-        for (WM_SCREEN_OBJECT *panel : children_of(content)) {
+        for (WM_SCREEN_OBJECT *panel : game_controls_children_of(content)) {
             if (panel->y != content->y + top || panel == page()->field_overlay)
                 continue;
-            for (WM_SCREEN_OBJECT *cell : children_of(panel))
-                for (WM_SCREEN_OBJECT *child : children_of(cell))
+            for (WM_SCREEN_OBJECT *cell : game_controls_children_of(panel))
+                for (WM_SCREEN_OBJECT *child : game_controls_children_of(cell))
                     if (auto *link = dynamic_cast<WM_BUTTON *>(child))
                         if (link->user_data == GAME_COMMAND_OPEN_PLAYER) {
                             const int row = (cell->y - panel->y - 69) / 18;
@@ -616,8 +616,8 @@ TEST_F(GameControlsTest, ThePitchSequenceListsEachPitchWithTheCountBeforeIt)
     WM_SCREEN_OBJECT *panel = shown->pitch_sequence_panel;
     ASSERT_NE(panel, nullptr);
     auto list_of = [&]() -> WM_GRID * {
-        for (WM_SCREEN_OBJECT *child : children_of(panel))
-            for (WM_SCREEN_OBJECT *inner : children_of(child))
+        for (WM_SCREEN_OBJECT *child : game_controls_children_of(panel))
+            for (WM_SCREEN_OBJECT *inner : game_controls_children_of(child))
                 if (auto *grid = dynamic_cast<WM_GRID *>(inner))
                     return grid;
         return nullptr;

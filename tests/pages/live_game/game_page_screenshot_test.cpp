@@ -44,16 +44,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 game page test";
+const char *const GAME_PAGE_SCREENSHOT_WINDOW_TITLE = "KVRN 13 game page test";
 constexpr uint32_t ACCENT = 0xFF2F6F9F;     // the frame's title line
 constexpr uint32_t GAME_BAR = 0xFF1E2A36;   // the bottom bar
 constexpr uint32_t PANEL = 0xFFF6F4EF;      // the frame's background
 
-std::string report_path;
+std::string game_page_screenshot_report_path;
 
-void report(const std::string &line)
+void game_page_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(game_page_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
 std::string rect(const WM_SCREEN_OBJECT *object)
@@ -68,10 +68,10 @@ std::string rect(const WM_SCREEN_OBJECT *object)
 void report_content(GAME_PAGE *page, const std::string &name)
 {
     WM_SCREEN_OBJECT *content = page->frame->content();
-    report(name + "_content " + rect(content));
+    game_page_screenshot_report(name + "_content " + rect(content));
     int n = 0;
     for (LLIST_NODE *node = content->child_list().first; node && n < 3; node = node->next, ++n)
-        report(name + std::to_string(n) + " "
+        game_page_screenshot_report(name + std::to_string(n) + " "
                + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
 }
 
@@ -86,7 +86,7 @@ protected:
 
 void GamePageWindow::wait_for_parent(PAGE_MANAGER &manager, const char *line)
 {
-    for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+    for (int i = 0; i < 200 && read_text_file(game_page_screenshot_report_path).find(line) == std::string::npos; ++i) {
         manager.frame();
         pump_messages();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -117,27 +117,28 @@ void GamePageWindow::run()
     show(manager, std::move(running), GAME_VIEW_BROADCAST);
     GAME_PAGE *page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
-    report("title " + std::string(page->frame->get_title() ? page->frame->get_title() : ""));
-    report("frame " + rect(page->frame));
+    game_page_screenshot_report("title " + std::string(page->frame->get_title() ? page->frame->get_title() : ""));
+    game_page_screenshot_report("frame " + rect(page->frame));
     int tabs = 0;
     for (LLIST_NODE *node = page->frame->child_list().first; node; node = node->next)
         if (auto *button = dynamic_cast<WM_BUTTON *>(
                 static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
             ++tabs;
-            report("tab" + std::to_string(tabs) + " " + rect(button));
+            game_page_screenshot_report("tab" + std::to_string(tabs) + " " + rect(button));
         }
-    report("tabs " + std::to_string(tabs));
+    game_page_screenshot_report("tabs " + std::to_string(tabs));
     for (LLIST_NODE *node = page->frame->holder_row()->child_list().first; node; node = node->next)
         if (auto *button = dynamic_cast<WM_BUTTON *>(
                 static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
             const std::string caption = button->get_caption();
             if (caption == "Configure Screen")
-                report("configure " + rect(button));
+                game_page_screenshot_report("configure " + rect(button));
             else if (caption.rfind("Scouted by: ", 0) == 0)
-                report("scouting " + rect(button));
+                game_page_screenshot_report("scouting " + rect(button));
         }
-    report("lower " + std::to_string(static_cast<uint16_t>(get_style_constant("LOWER_AREA_HEIGHT"))));
-    report("ready");
+    game_page_screenshot_report("lower " +
+                                std::to_string(static_cast<uint16_t>(get_style_constant("LOWER_AREA_HEIGHT"))));
+    game_page_screenshot_report("ready");
     wait_for_parent(manager, "first seen");
 
     OWNED_GAME fresh(create_interactive_game(&add_game(GT_REGULAR, 6, 16)));
@@ -145,9 +146,9 @@ void GamePageWindow::run()
     show(manager, std::move(fresh), GAME_VIEW_OPTIONS);
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
-    report("pregame " + rect(page->frame));
+    game_page_screenshot_report("pregame " + rect(page->frame));
     report_content(page, "options");
-    report("pregame ready");
+    game_page_screenshot_report("pregame ready");
     wait_for_parent(manager, "second seen");
     page->rebuild_with_view(GAME_VIEW_TEAM_STATS, 0);
     manager.install_area_pages(AREA_LIVE_GAME);
@@ -158,10 +159,10 @@ void GamePageWindow::run()
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
     report_content(page, "stats");
-    report("stats ready");
+    game_page_screenshot_report("stats ready");
     wait_for_parent(manager, "third seen");
     show_network(manager, page);
-    report("end");
+    game_page_screenshot_report("end");
 }
 
 // The network view over a game of the third and fourth club in its 5th
@@ -211,18 +212,18 @@ void GamePageWindow::show_network(PAGE_MANAGER &manager, GAME_PAGE *page)
     page = current_game_page(&manager);
     ASSERT_NE(page, nullptr);
     WM_SCREEN_OBJECT *content = page->frame->content();
-    report("network_content " + rect(content));
+    game_page_screenshot_report("network_content " + rect(content));
     WM_SCREEN_OBJECT *view = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(content->child_list().last));
     for (LLIST_NODE *node = view->child_list().first; node; node = node->next)
         if (auto *grid = dynamic_cast<WM_GRID *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)))) {
-            report("cards " + rect(grid));
+            game_page_screenshot_report("cards " + rect(grid));
             for (int column : {0, 2})
                 if (WM_SCREEN_OBJECT *holder = grid->get_cell_object(0, column); holder && holder->child_list().first)
-                    report("card" + std::to_string(column) + " "
+                    game_page_screenshot_report("card" + std::to_string(column) + " "
                            + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(holder->child_list().first))));
             break;
         }
-    report("network ready");
+    game_page_screenshot_report("network ready");
     wait_for_parent(manager, "fourth seen");
     world().games_in_progress.clear();
 }
@@ -232,7 +233,7 @@ TEST_F(GamePageWindow, ChildRunsTheGamePage)
     const char *path = std::getenv("KVRN_GAME_PAGE_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by GamePageScreenshot.AsTheUserSeesIt under Xvfb";
-    report_path = path;
+    game_page_screenshot_report_path = path;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
@@ -247,7 +248,7 @@ TEST_F(GamePageWindow, ChildRunsTheGamePage)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
+    mode.title = GAME_PAGE_SCREENSHOT_WINDOW_TITLE;
     mode.width = WINDOW_WIDTH;
     mode.height = WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
@@ -270,13 +271,14 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_game_page_test_XXXXXX");
+    SCREENSHOT_REPORT game_page_screenshot_report("/tmp/kvrn_game_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
                                            {{"KVRN_GAME_PAGE_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready =
+        report.wait_for("ready") && server.window_origin(GAME_PAGE_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> in_game = report.shot_when(is_ready, server);
     report.tell("first seen");
     const std::vector<uint32_t> pre_game =

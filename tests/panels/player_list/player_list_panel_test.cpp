@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<std::string> saved_view_names(const TABLE *table)
+std::vector<std::string> player_list_panel_saved_view_names(const TABLE *table)
 {
     std::vector<std::string> names;
     for (int32_t i = 0; i < table->saved_views.count(); ++i)
@@ -53,12 +53,12 @@ TEST_F(PlayerListTest, EachKindMakesItsTableAndAddsItsViewsOnce)
     EXPECT_EQ(team->table->saved_views.count(), 15) << "read from the shared file, none added";
 
     PLAYER_LIST_PANEL *retired = panel(PLAYER_LIST_RETIRED);
-    EXPECT_EQ(saved_view_names(retired->table),
+    EXPECT_EQ(player_list_panel_saved_view_names(retired->table),
               (std::vector<std::string>{"Batting Stats 1", "Batting Stats 2", "Pitching Stats 1",
                                         "Pitching Stats 2", "Fielding Stats"}));
     EXPECT_EQ(panel(PLAYER_LIST_DRAFT_POOL)->table->saved_views.count(), 9);
     EXPECT_EQ(panel(PLAYER_LIST_DRAFT_LIST)->table->saved_views.count(), 8);
-    EXPECT_EQ(saved_view_names(panel(PLAYER_LIST_MINOR_LEAGUES)->table),
+    EXPECT_EQ(player_list_panel_saved_view_names(panel(PLAYER_LIST_MINOR_LEAGUES)->table),
               std::vector<std::string>{"Potential Ratings"});
 
     PLAYER_LIST_PANEL *none = panel(0);

@@ -55,20 +55,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 player list test";
+constexpr int PLAYER_LIST_SCREENSHOT_WINDOW_WIDTH = 1024, PLAYER_LIST_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const PLAYER_LIST_SCREENSHOT_WINDOW_TITLE = "KVRN 13 player list test";
 
-std::string report_path;
+std::string player_list_screenshot_report_path;
 
-void report(const std::string &line)
+void player_list_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(player_list_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
 // A league of one team: 45 players of every position with ratings and a
 // season's batting line, and 1,200 more on no team.
-struct SHOT_LEAGUE {
-    SHOT_LEAGUE() : database("Shots.lg")
+struct PLAYER_LIST_SCREENSHOT_SHOT_LEAGUE {
+    PLAYER_LIST_SCREENSHOT_SHOT_LEAGUE() : database("Shots.lg")
     {
         database.world = std::make_unique<WORLD>(&database);
         database.world->use_scouts = 0;   // the true ratings, shown as stars
@@ -119,15 +119,15 @@ struct SHOT_LEAGUE {
             (i < 45 ? team_players : all_players).add(held);
         }
     }
-    ~SHOT_LEAGUE() { app_state.database = nullptr; }
+    ~PLAYER_LIST_SCREENSHOT_SHOT_LEAGUE() { app_state.database = nullptr; }
     DATABASE database;
     std::vector<std::unique_ptr<PERSON_NAME>> names;
     PTRARRAY team_players, all_players;
 };
 
-class LIST_PAGE : public WM_PAGE_BASE {
+class PLAYER_LIST_SCREENSHOT_LIST_PAGE : public WM_PAGE_BASE {
 public:
-    LIST_PAGE(PAGE_MANAGER *m, const PTRARRAY *list, uint8_t kind, const char *title)
+    PLAYER_LIST_SCREENSHOT_LIST_PAGE(PAGE_MANAGER *m, const PTRARRAY *list, uint8_t kind, const char *title)
         : WM_PAGE_BASE(m, AREA_CONTENT, 1), players(list), list_kind(kind), frame_title(title) {}
     void create(PAGE_MANAGER *) override
     {
@@ -146,7 +146,7 @@ public:
     PLAYER_LIST_PANEL *panel = nullptr;
 };
 
-void run_list_pages();
+void player_list_screenshot_run_list_pages();
 
 // The cells of the column on the page that show a skin picture.
 int pictured_cells(PLAYER_LIST_PANEL *panel, int16_t column_id)
@@ -170,7 +170,7 @@ TEST(PlayerListScreenshot, ChildShowsTheLists)
     const char *path = std::getenv("KVRN_PLAYER_LIST_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by PlayerListScreenshot.ListsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    player_list_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -183,21 +183,21 @@ TEST(PlayerListScreenshot, ChildShowsTheLists)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = PLAYER_LIST_SCREENSHOT_WINDOW_TITLE;
+    mode.width = PLAYER_LIST_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = PLAYER_LIST_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
     ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
-    run_list_pages();
+    player_list_screenshot_run_list_pages();
     free_current_skin();
 }
 
-void run_list_pages()
+void player_list_screenshot_run_list_pages()
 {
-    SHOT_LEAGUE league;
+    PLAYER_LIST_SCREENSHOT_SHOT_LEAGUE league;
     reset_player_list_settings();
     PAGE_MANAGER manager;
     auto frames = [&](int count) {
@@ -207,21 +207,23 @@ void run_list_pages()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+        for (int i = 0; i < 200 && read_text_file(player_list_screenshot_report_path).find(line) == std::string::npos;
+             ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     };
-    auto *page = new LIST_PAGE(&manager, &league.team_players, PLAYER_LIST_TEAM_PLAYERS, "Roster");
+    auto *page =
+        new PLAYER_LIST_SCREENSHOT_LIST_PAGE(&manager, &league.team_players, PLAYER_LIST_TEAM_PLAYERS, "Roster");
     page->install(1);
     frames(10);
     PLAYER_LIST_PANEL *panel = page->panel;
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->table, nullptr);
-    report("title " + panel->get_title_line());
-    report("status pictures " + std::to_string(pictured_cells(panel, 25)));
-    report("mood pictures " + std::to_string(pictured_cells(panel, 26)));
-    report("ready");
+    player_list_screenshot_report("title " + panel->get_title_line());
+    player_list_screenshot_report("status pictures " + std::to_string(pictured_cells(panel, 25)));
+    player_list_screenshot_report("mood pictures " + std::to_string(pictured_cells(panel, 26)));
+    player_list_screenshot_report("ready");
     wait_for_parent("first seen");
 
     panel->table->set_view_by_name("Batting Stats 1");
@@ -232,8 +234,8 @@ void run_list_pages()
             view.toggle_sort(i, false);
     panel->table->request_rebuild();
     frames(10);
-    report("title " + panel->get_title_line());
-    report("sorted");
+    player_list_screenshot_report("title " + panel->get_title_line());
+    player_list_screenshot_report("sorted");
     wait_for_parent("second seen");
 
     // The same frame with a list of every player.
@@ -244,9 +246,10 @@ void run_list_pages()
     content->add_child(all, true);
     page->frame->set_title("All Players");
     frames(15);
-    report("title " + all->get_title_line());
-    report(std::string("paged ") + ((all->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
-    report("all");
+    player_list_screenshot_report("title " + all->get_title_line());
+    player_list_screenshot_report(std::string("paged ") +
+                                  ((all->table->table_flags & TABLE_FLAG_PAGE_SELECTOR) ? "1" : "0"));
+    player_list_screenshot_report("all");
     wait_for_parent("third seen");
 
     // The quick filters: "All Pitchers", then a statistics view's Scope and
@@ -259,16 +262,17 @@ void run_list_pages()
     frames(10);
     int16_t bar_left = 0, bar_top = 0, bar_right = 0, bar_bottom = 0;
     all->table->get_bar_space(&bar_left, &bar_top, &bar_right, &bar_bottom);
-    report(std::string("caption ") + all->position_menu->get_caption());
-    report("bar left " + std::to_string(bar_left) + " menu left " +
+    player_list_screenshot_report(std::string("caption ") + all->position_menu->get_caption());
+    player_list_screenshot_report("bar left " + std::to_string(bar_left) + " menu left " +
            std::to_string(all->position_menu->x - all->table->x));
     auto open_in_turn = [&](WM_MENU *menu, const char *stage, const char *seen) {
         WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
         frames(15);
         const WM_FLOATING_MENU *popup = menu->get_popup();
-        report(std::string("popup ") + stage + " " + std::to_string(popup->x) + " " + std::to_string(popup->y) +
-               " " + std::to_string(popup->width) + " " + std::to_string(popup->height));
-        report(stage);
+        player_list_screenshot_report(std::string("popup ") + stage + " " + std::to_string(popup->x) + " " +
+                                      std::to_string(popup->y) + " " + std::to_string(popup->width) + " " +
+                                      std::to_string(popup->height));
+        player_list_screenshot_report(stage);
         wait_for_parent(seen);
         WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
         frames(15);
@@ -291,10 +295,10 @@ void run_list_pages()
     frames(10);
     command(pool, PLAYER_LIST_CMD_SHOW + 16);
     frames(10);
-    report(std::string("caption ") + pool->show_menu->get_caption());
-    report("pool");
+    player_list_screenshot_report(std::string("caption ") + pool->show_menu->get_caption());
+    player_list_screenshot_report("pool");
     wait_for_parent("pool seen");
-    report("end");
+    player_list_screenshot_report("end");
 }
 
 TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
@@ -302,24 +306,25 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_player_list_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT player_list_screenshot_report("/tmp/kvrn_player_list_test_XXXXXX");
+    ASSERT_TRUE(player_list_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PlayerListScreenshot.ChildShowsTheLists",
-                                           {{"KVRN_PLAYER_LIST_TEST_REPORT", report.path()}});
+                                           {{"KVRN_PLAYER_LIST_TEST_REPORT", player_list_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = player_list_screenshot_report.wait_for("ready") &&
+                          server.window_origin(PLAYER_LIST_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const char *const stages[][2] = {{"ready", "first seen"}, {"sorted", "second seen"}, {"all", "third seen"},
                                      {"scope", "scope seen"},  {"split", "split seen"},   {"scouting", "scouting seen"},
                                      {"pool", "pool seen"}};
     for (const auto &stage : stages) {
-        if (is_ready && report.wait_for(stage[0]))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(stage[1]);
+        if (is_ready && player_list_screenshot_report.wait_for(stage[0]))
+            shots.push_back(player_list_screenshot_report.shot_when(true, server));
+        player_list_screenshot_report.tell(stage[1]);
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = player_list_screenshot_report.end_child(child);
+    const std::string lines = player_list_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 7u) << lines;
     EXPECT_NE(lines.find("title Default View - No Filter - Position: All Players - Scouting by: KSA - 45 Players found\n"),
@@ -337,7 +342,8 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     // The window as PPM files for a person to look at.
     if (const char *dump = std::getenv("KVRN_PLAYER_LIST_SHOT_DUMP")) {
         for (size_t n = 0; n < shots.size(); ++n)
-            save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+            save_window_ppm(shots[n], server.width(), left, top, PLAYER_LIST_SCREENSHOT_WINDOW_WIDTH,
+                            PLAYER_LIST_SCREENSHOT_WINDOW_HEIGHT,
                             std::string(dump) + "." + std::to_string(n + 1) + ".ppm");
     }
     EXPECT_NE(lines.find("caption Position: All Pitchers\n"), std::string::npos) << lines;
@@ -358,8 +364,8 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
         const std::vector<uint32_t> &shot = shots[3 + k];
         const std::vector<uint32_t> &before = shots[2 + k];
         int changed = 0;
-        for (int y = py; y < py + ph && y < WINDOW_HEIGHT; ++y)
-            for (int x = px; x < px + pw && x < WINDOW_WIDTH; ++x)
+        for (int y = py; y < py + ph && y < PLAYER_LIST_SCREENSHOT_WINDOW_HEIGHT; ++y)
+            for (int x = px; x < px + pw && x < PLAYER_LIST_SCREENSHOT_WINDOW_WIDTH; ++x)
                 changed += shot[static_cast<size_t>(top + y) * server.width() + left + x] !=
                            before[static_cast<size_t>(top + y) * server.width() + left + x];
         EXPECT_GT(changed, pw * ph / 10) << popups[k];
@@ -368,7 +374,7 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     for (size_t n = 1; n < 3; ++n) {
         int changed = 0;
         for (int py = 100; py < 600; ++py)
-            for (int px = 0; px < WINDOW_WIDTH; ++px)
+            for (int px = 0; px < PLAYER_LIST_SCREENSHOT_WINDOW_WIDTH; ++px)
                 changed += shots[n][static_cast<size_t>(top + py) * server.width() + left + px] !=
                            shots[n - 1][static_cast<size_t>(top + py) * server.width() + left + px];
         EXPECT_GT(changed, 1000) << "shot " << n + 1;

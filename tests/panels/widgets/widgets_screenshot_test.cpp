@@ -46,18 +46,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 widgets test";
+constexpr int WIDGETS_SCREENSHOT_WINDOW_WIDTH = 1024, WIDGETS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const WIDGETS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 widgets test";
 constexpr uint32_t GREEN_BAR = 0xFF008800, RED_BAR = 0xFF880000, DEFAULT_BAR = 0xFF445577;
 
-std::string report_path;
+std::string widgets_screenshot_report_path;
 
-void report(const std::string &line)
+void widgets_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(widgets_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string widgets_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -134,7 +134,7 @@ TEST(WidgetsScreenshot, ChildShowsThePage)
     const char *path = std::getenv("KVRN_WIDGETS_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by WidgetsScreenshot.PageAsTheUserSeesIt under Xvfb";
-    report_path = path;
+    widgets_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -145,9 +145,9 @@ TEST(WidgetsScreenshot, ChildShowsThePage)
     set_custom_folder_root("$MYAPPDATA", installed_folder);
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = WIDGETS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = WIDGETS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = WIDGETS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -172,22 +172,24 @@ void run_widgets_page()
     for (int row = 0; row < 8; ++row) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         page->profile->grid->get_cell_rectangle(0, row, &x1, &y1, &x2, &y2);
-        report("row" + std::to_string(row) + " " + std::to_string(x1) + " " + std::to_string(y1) + " " +
-               std::to_string(x2 - x1 + 1) + " " + std::to_string(y2 - y1 + 1));
+        widgets_screenshot_report("row" + std::to_string(row) + " " + std::to_string(x1) + " " + std::to_string(y1) +
+                                  " " + std::to_string(x2 - x1 + 1) + " " + std::to_string(y2 - y1 + 1));
     }
-    report("picture " + rect(page->profile->picture));
-    report("knob " + std::to_string(page->slider->scroll_bar->x + page->slider->scroll_bar->slider_top()) + " " +
-           std::to_string(page->slider->scroll_bar->y) + " " + std::to_string(page->slider->scroll_bar->slider_length) +
-           " " + std::to_string(page->slider->scroll_bar->height));
-    report("bar " + rect(page->slider->scroll_bar));
+    widgets_screenshot_report("picture " + widgets_screenshot_rect(page->profile->picture));
+    widgets_screenshot_report(
+        "knob " + std::to_string(page->slider->scroll_bar->x + page->slider->scroll_bar->slider_top()) + " " +
+        std::to_string(page->slider->scroll_bar->y) + " " + std::to_string(page->slider->scroll_bar->slider_length) +
+        " " + std::to_string(page->slider->scroll_bar->height));
+    widgets_screenshot_report("bar " + widgets_screenshot_rect(page->slider->scroll_bar));
     for (GRAPH_PANEL *graph : {page->money_graph, page->ratio_graph, page->pair_graph})
-        report("plot " + rect(graph->get_plot()) + " max " + std::to_string(graph->get_axis_maximum()));
-    report("ready");
-    for (int i = 0; i < 200 && read_text_file(report_path).find("seen") == std::string::npos; ++i) {
+        widgets_screenshot_report("plot " + widgets_screenshot_rect(graph->get_plot()) + " max " +
+                                  std::to_string(graph->get_axis_maximum()));
+    widgets_screenshot_report("ready");
+    for (int i = 0; i < 200 && read_text_file(widgets_screenshot_report_path).find("seen") == std::string::npos; ++i) {
         frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    report("end");
+    widgets_screenshot_report("end");
 }
 
 TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
@@ -195,29 +197,31 @@ TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_widgets_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child =
-        start_window_child(server.name(), "WidgetsScreenshot.ChildShowsThePage", {{"KVRN_WIDGETS_TEST_REPORT", report.path()}});
+    SCREENSHOT_REPORT widgets_screenshot_report("/tmp/kvrn_widgets_test_XXXXXX");
+    ASSERT_TRUE(widgets_screenshot_report.made());
+    const pid_t child = start_window_child(server.name(), "WidgetsScreenshot.ChildShowsThePage",
+                                           {{"KVRN_WIDGETS_TEST_REPORT", widgets_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = widgets_screenshot_report.wait_for("ready") &&
+                          server.window_origin(WIDGETS_SCREENSHOT_WINDOW_TITLE, &left, &top);
     std::vector<uint32_t> shot;
     if (is_ready)
-        shot = report.shot_when(true, server);
-    report.tell("seen");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+        shot = widgets_screenshot_report.shot_when(true, server);
+    widgets_screenshot_report.tell("seen");
+    const int status = widgets_screenshot_report.end_child(child);
+    const std::string lines = widgets_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;
-    EXPECT_TRUE(save_window_png(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, "panel_widgets.png"));
+    EXPECT_TRUE(save_window_png(shot, server.width(), left, top, WIDGETS_SCREENSHOT_WINDOW_WIDTH,
+                                WIDGETS_SCREENSHOT_WINDOW_HEIGHT, "panel_widgets.png"));
     auto at = [&](int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;
     };
     auto count = [&](const RECT &r, uint32_t colour) {
         int found = 0;
-        for (int py = std::max(0, r.y); py < std::min(WINDOW_HEIGHT, r.y + r.height); ++py)
-            for (int px = std::max(0, r.x); px < std::min(WINDOW_WIDTH, r.x + r.width); ++px)
+        for (int py = std::max(0, r.y); py < std::min(WIDGETS_SCREENSHOT_WINDOW_HEIGHT, r.y + r.height); ++py)
+            for (int px = std::max(0, r.x); px < std::min(WIDGETS_SCREENSHOT_WINDOW_WIDTH, r.x + r.width); ++px)
                 found += at(px, py) == colour;
         return found;
     };

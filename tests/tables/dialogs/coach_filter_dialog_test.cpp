@@ -30,12 +30,12 @@
 
 namespace {
 
-std::vector<std::string> error_boxes;
+std::vector<std::string> coach_filter_dialog_error_boxes;
 
-void record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
+void coach_filter_dialog_record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
 {
     if (kind == MESSAGE_BOX_KIND::ERROR)
-        error_boxes.emplace_back(text ? text : "");
+        coach_filter_dialog_error_boxes.emplace_back(text ? text : "");
 }
 
 // The coach list's answer to the dialog's buttons: "OK" applies.
@@ -47,7 +47,7 @@ int owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
     return 4;
 }
 
-TABLE_FILTER_CONDITION condition_of(int16_t id, uint8_t type, double value)
+TABLE_FILTER_CONDITION coach_filter_dialog_condition_of(int16_t id, uint8_t type, double value)
 {
     TABLE_FILTER_CONDITION condition;
     condition.id = id;
@@ -69,8 +69,8 @@ protected:
     void SetUp() override
     {
         TableMenusTest::SetUp();
-        error_boxes.clear();
-        set_message_box_presenter(record_box);
+        coach_filter_dialog_error_boxes.clear();
+        set_message_box_presenter(coach_filter_dialog_record_box);
         view = std::make_unique<TABLE_VIEW>("Default", coach_column_set(COACH_COLUMN_SET::COACHES),
                                             coach_view_categories());
         table = make_table(*view, TABLE_FLAG_FILTER_MENU);
@@ -183,7 +183,7 @@ TEST_F(CoachFilterDialogTest, AnEmptyFilterOpensWithOneBlankRowAndTheCoachTexts)
               (std::vector<std::string>{"Experienced Coaches", "Experienced Scouts",
                                         "Experienced Team Trainers"}));
     EXPECT_EQ(dialog->attributes_button, nullptr);
-    EXPECT_TRUE(error_boxes.empty());
+    EXPECT_TRUE(coach_filter_dialog_error_boxes.empty());
 }
 
 TEST_F(CoachFilterDialogTest, AttributesSitsAtTheRightEndOfTheShowFilterColumnsLine)
@@ -252,9 +252,9 @@ TEST_F(CoachFilterDialogTest, EachAttributeGetsItsTypeAndValueControls)
 
 TEST_F(CoachFilterDialogTest, NumbersAreWholeAndMinusOneShowsEmpty)
 {
-    set_table_filter({condition_of(1101, CONDITION_IS_AT_LEAST, 11.7),
-                      condition_of(1009, CONDITION_IS_AT_LEAST, -1.0),
-                      condition_of(1201, CONDITION_IS_AT_LEAST, 3)});
+    set_table_filter({coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 11.7),
+                      coach_filter_dialog_condition_of(1009, CONDITION_IS_AT_LEAST, -1.0),
+                      coach_filter_dialog_condition_of(1201, CONDITION_IS_AT_LEAST, 3)});
     open();
     EXPECT_EQ(edit_text(0), "11");
     EXPECT_EQ(edit_text(1), "");
@@ -271,9 +271,9 @@ TEST_F(CoachFilterDialogTest, NumbersAreWholeAndMinusOneShowsEmpty)
 
 TEST_F(CoachFilterDialogTest, PlusInTheMiddleInsertsABlankRowAndShiftsTheRest)
 {
-    set_table_filter({condition_of(1101, CONDITION_IS_AT_LEAST, 5),
-                      condition_of(1201, CONDITION_IS_AT_LEAST, 6),
-                      condition_of(1301, CONDITION_IS_AT_LEAST, 7)});
+    set_table_filter({coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 5),
+                      coach_filter_dialog_condition_of(1201, CONDITION_IS_AT_LEAST, 6),
+                      coach_filter_dialog_condition_of(1301, CONDITION_IS_AT_LEAST, 7)});
     open();
     auto *plus = dynamic_cast<WM_BUTTON *>(cell(0, 6));
     ASSERT_NE(plus, nullptr);
@@ -292,8 +292,8 @@ TEST_F(CoachFilterDialogTest, PlusInTheMiddleInsertsABlankRowAndShiftsTheRest)
 TEST_F(CoachFilterDialogTest, TemplatesAskForExperienceAndTheCoachScalesGoodRating)
 {
     rating_scales.coach_scout = RATING_SCALE::ONE_TO_TEN;
-    set_table_filter({condition_of(1009, CONDITION_IS_AT_LEAST, 30),
-                      condition_of(1101, CONDITION_IS_AT_LEAST, 1)});
+    set_table_filter({coach_filter_dialog_condition_of(1009, CONDITION_IS_AT_LEAST, 30),
+                      coach_filter_dialog_condition_of(1101, CONDITION_IS_AT_LEAST, 1)});
     open();
     const struct {
         const char *name;
@@ -393,7 +393,7 @@ TEST_F(CoachFilterDialogTest, ACoachAttributeDialogWithoutSkinConstantsHasThePla
         EXPECT_NE(dynamic_cast<WM_CHECK_BOX *>(attributes->attribute_grid->get_cell_object(13 % c.rows, 13 / c.rows)), nullptr);
         delete attributes;
     }
-    EXPECT_TRUE(error_boxes.empty());
+    EXPECT_TRUE(coach_filter_dialog_error_boxes.empty());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ int fill_coaches(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     return 0;
 }
 
-int close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+int coach_filter_screenshot_close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
 {
     return 4;
 }
@@ -143,7 +143,8 @@ void run_coaches_page()
     TABLE *table = page->table;
     ASSERT_NE(table, nullptr);
     rating_scales.coach_scout = RATING_SCALE::ONE_TO_TEN;
-    auto *dialog = new COACH_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, close_owner);
+    auto *dialog =
+        new COACH_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, coach_filter_screenshot_close_owner);
     add_dialog_to_screen(dialog, table, false);
     dialog->show(true);
     FILTER_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(dialog),

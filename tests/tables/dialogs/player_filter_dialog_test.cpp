@@ -25,16 +25,16 @@
 
 namespace {
 
-std::vector<std::string> error_boxes;
+std::vector<std::string> player_filter_dialog_error_boxes;
 
-void record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
+void player_filter_dialog_record_box(MESSAGE_BOX_KIND kind, const char *, const char *text, const char *)
 {
     if (kind == MESSAGE_BOX_KIND::ERROR)
-        error_boxes.emplace_back(text ? text : "");
+        player_filter_dialog_error_boxes.emplace_back(text ? text : "");
 }
 
 // The player list's answer to the dialog's buttons: "OK" applies.
-int owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
+int player_filter_dialog_owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
 {
     auto **dialog = reinterpret_cast<PLAYER_FILTER_DIALOG **>(owner);
     if (value == FILTER_DIALOG_OK)
@@ -42,8 +42,9 @@ int owner_callback(WM_SCREEN_OBJECT *, intptr_t owner, intptr_t value)
     return 4;
 }
 
-TABLE_FILTER_CONDITION condition_of(int16_t id, uint8_t type, double value, bool logical_or = false,
-                                    bool enabled = true, double second = -1.0)
+TABLE_FILTER_CONDITION player_filter_dialog_condition_of(int16_t id, uint8_t type, double value,
+                                                         bool logical_or = false, bool enabled = true,
+                                                         double second = -1.0)
 {
     TABLE_FILTER_CONDITION condition;
     condition.id = id;
@@ -55,19 +56,19 @@ TABLE_FILTER_CONDITION condition_of(int16_t id, uint8_t type, double value, bool
     return condition;
 }
 
-struct HELP_CALL {
+struct PLAYER_FILTER_DIALOG_HELP_CALL {
     WM_SCREEN_OBJECT *owner;
     int32_t mode, topic;
 };
-std::vector<HELP_CALL> help_calls;
+std::vector<PLAYER_FILTER_DIALOG_HELP_CALL> player_filter_dialog_help_calls;
 
 class PlayerFilterDialogTest : public TableMenusTest {
 protected:
     void SetUp() override
     {
         TableMenusTest::SetUp();
-        error_boxes.clear();
-        set_message_box_presenter(record_box);
+        player_filter_dialog_error_boxes.clear();
+        set_message_box_presenter(player_filter_dialog_record_box);
         view = std::make_unique<TABLE_VIEW>("Default", player_column_set(PLAYER_COLUMN_SET::ALL_PLAYERS),
                                             player_view_categories());
         table = make_table(*view, TABLE_FLAG_FILTER_MENU);
@@ -92,7 +93,7 @@ protected:
     PLAYER_FILTER_DIALOG *open(uint8_t flags = 4)
     {
         dialog = new PLAYER_FILTER_DIALOG(table, flags, reinterpret_cast<intptr_t>(&dialog),
-                                          reinterpret_cast<intptr_t>(&dialog), owner_callback);
+                                          reinterpret_cast<intptr_t>(&dialog), player_filter_dialog_owner_callback);
         add_dialog_to_screen(dialog, table, false);
         return dialog;
     }
@@ -206,7 +207,7 @@ TEST_F(PlayerFilterDialogTest, AnEmptyFilterOpensWithOneBlankRow)
     EXPECT_EQ(rows_of(dialog->template_menu),
               (std::vector<std::string>{"Pitcher", "Starter", "Reliever", "Closer"}));
     EXPECT_EQ(dialog->attributes_button, nullptr);
-    EXPECT_TRUE(error_boxes.empty());
+    EXPECT_TRUE(player_filter_dialog_error_boxes.empty());
     // The table keeps its filter while the dialog is open.
     EXPECT_EQ(table->current_filter.conditions.count(), 0);
 }
@@ -250,9 +251,11 @@ TEST_F(PlayerFilterDialogTest, ChoosingAnAttributeGivesItsTypeAndValueControls)
 
 TEST_F(PlayerFilterDialogTest, NumberEditsShowTheirAttributesDecimalsAndStoreWhatIsTyped)
 {
-    set_table_filter({condition_of(526, CONDITION_IS_AT_LEAST, 0.3), condition_of(634, CONDITION_IS_BELOW, 4.5),
-                      condition_of(511, CONDITION_IS_AT_LEAST, 12.9), condition_of(7, CONDITION_IS_BETWEEN, -1.0),
-                      condition_of(503, 0, 10)});
+    set_table_filter({player_filter_dialog_condition_of(526, CONDITION_IS_AT_LEAST, 0.3),
+                      player_filter_dialog_condition_of(634, CONDITION_IS_BELOW, 4.5),
+                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 12.9),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_BETWEEN, -1.0),
+                      player_filter_dialog_condition_of(503, 0, 10)});
     open();
     EXPECT_EQ(edit_text(0), ".300");
     EXPECT_EQ(edit_text(1), "4.50");
@@ -280,7 +283,7 @@ TEST_F(PlayerFilterDialogTest, HeightAndWeightListsFollowTheUnitSettings)
     for (const auto &c : heights) {
         SCOPED_TRACE(c.unit);
         ASSERT_TRUE(set_height_unit(c.unit));
-        set_table_filter({condition_of(10, CONDITION_IS_BETWEEN, -1.0)});
+        set_table_filter({player_filter_dialog_condition_of(10, CONDITION_IS_BETWEEN, -1.0)});
         open();
         EXPECT_EQ(value_caption(0, 0), c.first_caption);
         EXPECT_EQ(value_caption(0, 1), "0");
@@ -294,13 +297,13 @@ TEST_F(PlayerFilterDialogTest, HeightAndWeightListsFollowTheUnitSettings)
     EXPECT_EQ(filter_weight_choices(2)[0].value, 90);
     EXPECT_EQ(filter_weight_choices(2)[7].value, 230);
     ASSERT_TRUE(set_weight_unit(0));
-    set_table_filter({condition_of(11, CONDITION_IS, -1.0)});
+    set_table_filter({player_filter_dialog_condition_of(11, CONDITION_IS, -1.0)});
     open();
     choose(dynamic_cast<WM_LIST_BOX *>(value(0)), 154);
     EXPECT_EQ(value_caption(0), "70 kg");
     EXPECT_TRUE(table_number_condition_met(stored(0), 154));
     EXPECT_FALSE(table_number_condition_met(stored(0), 70));
-    EXPECT_TRUE(error_boxes.empty());
+    EXPECT_TRUE(player_filter_dialog_error_boxes.empty());
 }
 
 TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
@@ -315,7 +318,8 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
     remove_dialog_from_screen(table, dialog, true);
 
     // "-" on the first row of an "And" + "Or" pair: the other becomes "And".
-    set_table_filter({condition_of(16, CONDITION_IS, 6), condition_of(7, CONDITION_IS_AT_LEAST, 30, true)});
+    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 30, true)});
     open();
     click(0, 5);
     ASSERT_EQ(filled_rows(), 1);
@@ -325,8 +329,10 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
 
     // "+" in the middle of an "Or" group inserts an "Or" row; later rows
     // show their shifted conditions.
-    set_table_filter({condition_of(16, CONDITION_IS, 6), condition_of(7, CONDITION_IS_AT_LEAST, 30, true),
-                      condition_of(511, CONDITION_IS_AT_LEAST, 20, true), condition_of(2, CONDITION_IS, -1)});
+    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 30, true),
+                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 20, true),
+                      player_filter_dialog_condition_of(2, CONDITION_IS, -1)});
     open();
     click(1, 6);
     ASSERT_EQ(filled_rows(), 5);
@@ -339,8 +345,10 @@ TEST_F(PlayerFilterDialogTest, RemoveAndAddKeepTheOrGroups)
 
 TEST_F(PlayerFilterDialogTest, AJoinChangeRebuildsItsRowAndTheOneAbove)
 {
-    set_table_filter({condition_of(16, CONDITION_IS, 6), condition_of(7, CONDITION_IS_AT_LEAST, 20),
-                      condition_of(7, CONDITION_IS_BELOW, 30), condition_of(511, CONDITION_IS_AT_LEAST, 5)});
+    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_BELOW, 30),
+                      player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 5)});
     open();
     const WM_SCREEN_OBJECT *before[4] = {cell(0, 2), cell(1, 2), cell(2, 2), cell(3, 2)};
     choose(list(3, 1), 1);
@@ -362,13 +370,15 @@ TEST_F(PlayerFilterDialogTest, TemplatesAndImportReplaceTheRows)
 {
     TABLE_FILTER saved;
     set_record_name(saved.name, "Sluggers");
-    saved.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition_of(511, CONDITION_IS_AT_LEAST, 30)));
+    saved.conditions.add(
+        std::make_unique<TABLE_FILTER_CONDITION>(player_filter_dialog_condition_of(511, CONDITION_IS_AT_LEAST, 30)));
     saved.icon.create(10, 10);
     table->add_filter(saved);
     TABLE_FILTER empty;
     set_record_name(empty.name, "Nothing");
     table->add_filter(empty);
-    set_table_filter({condition_of(16, CONDITION_IS, 6), condition_of(7, CONDITION_IS_AT_LEAST, 20)});
+    set_table_filter({player_filter_dialog_condition_of(16, CONDITION_IS, 6),
+                      player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20)});
     table->current_filter.icon.create(4, 4);
     open();
     EXPECT_EQ(rows_of(dialog->import_menu), (std::vector<std::string>{"-", "Sluggers", "Nothing"}));
@@ -419,19 +429,21 @@ TEST_F(PlayerFilterDialogTest, EyeAndStrikeoutsAreListedTwiceWithOneId)
 TEST_F(PlayerFilterDialogTest, F1OpensTheHelpPageOnceAndGoesNoFurther)
 {
     UI_GAME_HOOKS hooks;
-    hooks.open_help_page = [](WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t, int32_t,
-                              const char *, uint8_t) { help_calls.push_back({owner, mode, topic}); };
+    hooks.open_help_page = [](WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t, int32_t, const char *,
+                              uint8_t) {
+        player_filter_dialog_help_calls.push_back({owner, mode, topic});
+    };
     install_ui_game_hooks(hooks);
-    help_calls.clear();
+    player_filter_dialog_help_calls.clear();
     open();
     last_key = VK_F1;
     EXPECT_EQ(dialog->monitor(), 0);
     EXPECT_EQ(last_key, -1);
     dialog->monitor();
-    ASSERT_EQ(help_calls.size(), 1u);
-    EXPECT_EQ(help_calls[0].owner, dialog);
-    EXPECT_EQ(help_calls[0].mode, 1);
-    EXPECT_EQ(help_calls[0].topic, 1019);
+    ASSERT_EQ(player_filter_dialog_help_calls.size(), 1u);
+    EXPECT_EQ(player_filter_dialog_help_calls[0].owner, dialog);
+    EXPECT_EQ(player_filter_dialog_help_calls[0].mode, 1);
+    EXPECT_EQ(player_filter_dialog_help_calls[0].topic, 1019);
     // Without a help system F1 does nothing.
     install_ui_game_hooks(UI_GAME_HOOKS{});
     last_key = VK_F1;
@@ -450,8 +462,8 @@ TEST_F(PlayerFilterDialogTest, OkAppliesTheFilterAndShowsTheEnabledConditionsCol
                 hidden.push_back(column->id);
         }
     ASSERT_EQ(hidden.size(), 2u);
-    set_table_filter({condition_of(hidden[0], CONDITION_IS_AT_LEAST, 5),
-                      condition_of(hidden[1], CONDITION_IS_AT_LEAST, 5, false, false)});
+    set_table_filter({player_filter_dialog_condition_of(hidden[0], CONDITION_IS_AT_LEAST, 5),
+                      player_filter_dialog_condition_of(hidden[1], CONDITION_IS_AT_LEAST, 5, false, false)});
     open();
     auto shown = [&](int16_t id) {
         for (int32_t i = 0; i < table->current_view.columns.count(); ++i)
@@ -473,7 +485,7 @@ TEST_F(PlayerFilterDialogTest, OkAppliesTheFilterAndShowsTheEnabledConditionsCol
 
 TEST_F(PlayerFilterDialogTest, CancelLeavesTheTableAlone)
 {
-    set_table_filter({condition_of(7, CONDITION_IS_AT_LEAST, 20)});
+    set_table_filter({player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20)});
     open();
     choose(list(0, 2), 16);
     EXPECT_EQ(press("Cancel"), 4);
@@ -483,10 +495,11 @@ TEST_F(PlayerFilterDialogTest, CancelLeavesTheTableAlone)
 TEST_F(PlayerFilterDialogTest, AnUnknownHeightUnitIsReportedOnceAndKeepsTheRowsBefore)
 {
     ASSERT_TRUE(set_height_unit(7));
-    set_table_filter({condition_of(7, CONDITION_IS_AT_LEAST, 20), condition_of(10, CONDITION_IS_AT_LEAST, 180),
-                      condition_of(16, CONDITION_IS, 6)});
+    set_table_filter({player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, 20),
+                      player_filter_dialog_condition_of(10, CONDITION_IS_AT_LEAST, 180),
+                      player_filter_dialog_condition_of(16, CONDITION_IS, 6)});
     open();
-    EXPECT_EQ(error_boxes,
+    EXPECT_EQ(player_filter_dialog_error_boxes,
               (std::vector<std::string>{
                   "PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
                   "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
@@ -497,11 +510,11 @@ TEST_F(PlayerFilterDialogTest, AnUnknownHeightUnitIsReportedOnceAndKeepsTheRowsB
     EXPECT_EQ(cell(1, 4), nullptr);
     EXPECT_EQ(cell(1, 5), nullptr);
     EXPECT_EQ(cell(2, 0), nullptr);      // the rest not built
-    error_boxes.clear();
+    player_filter_dialog_error_boxes.clear();
     choose(list(0, 2), 10);
     for (int frame = 0; frame < 9; ++frame)
         dialog->monitor();
-    EXPECT_EQ(error_boxes,
+    EXPECT_EQ(player_filter_dialog_error_boxes,
               (std::vector<std::string>{
                   "PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
                   "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
@@ -513,7 +526,7 @@ TEST_F(PlayerFilterDialogTest, AFilterOfMoreThanAHundredConditionsShowsTheFirstH
 {
     std::vector<TABLE_FILTER_CONDITION> conditions;
     for (int i = 0; i < 101; ++i)
-        conditions.push_back(condition_of(7, CONDITION_IS_AT_LEAST, i));
+        conditions.push_back(player_filter_dialog_condition_of(7, CONDITION_IS_AT_LEAST, i));
     set_table_filter(conditions);
     for (int i = 0; i < 101; ++i) {
         TABLE_FILTER saved;
@@ -560,7 +573,7 @@ TEST_F(PlayerFilterDialogTest, NationalityListsTheWorldsDemonymsWithTheirFlags)
     }
     DATABASE *saved = app_state.database;
     app_state.database = &database;
-    set_table_filter({condition_of(9, CONDITION_IS, -1.0)});
+    set_table_filter({player_filter_dialog_condition_of(9, CONDITION_IS, -1.0)});
     open();
     auto *nation_list = dynamic_cast<WM_LIST_BOX *>(value(0));
     ASSERT_NE(nation_list, nullptr);

@@ -43,17 +43,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 player filter test";
+constexpr int PLAYER_FILTER_SCREENSHOT_WINDOW_WIDTH = 1024, PLAYER_FILTER_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const PLAYER_FILTER_SCREENSHOT_WINDOW_TITLE = "KVRN 13 player filter test";
 constexpr uint32_t HIGHLIGHT = 0xFFDCE8F2;   // the readouts of an "Or" group
-constexpr uint32_t ACCENT = 0xFF2F6F9F;      // the dialog's title line
+constexpr uint32_t PLAYER_FILTER_SCREENSHOT_ACCENT = 0xFF2F6F9F;      // the dialog's title line
 
-std::string report_path;
-DATABASE *league = nullptr;
+std::string player_filter_screenshot_report_path;
+DATABASE *player_filter_screenshot_league = nullptr;
 
-void report(const std::string &line)
+void player_filter_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(player_filter_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
 // Name, position and age of the league's players; other columns a dash.
@@ -70,7 +70,7 @@ int fill_players(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     TABLE_VIEW shown;
     shown.copy_from(table->current_view);
     for (int32_t row = first; row <= bound; ++row) {
-        const PLAYER *player = league->get_player(row + 1);
+        const PLAYER *player = player_filter_screenshot_league->get_player(row + 1);
         for (int16_t column = 0; column < table->current_view.shown_count(); ++column) {
             const TABLE_VIEW_COLUMN *definition = shown.get_shown_column(column);
             std::string text = "-";
@@ -88,7 +88,7 @@ int fill_players(TABLE *table, int32_t event, int32_t first, int32_t last, void 
     return 0;
 }
 
-int close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+int player_filter_screenshot_close_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
 {
     return 4;
 }
@@ -113,14 +113,15 @@ public:
     TABLE *table = nullptr;
 };
 
-std::string rect(int x, int y, int width, int height)
+std::string player_filter_screenshot_rect(int x, int y, int width, int height)
 {
     std::ostringstream text;
     text << x << " " << y << " " << width << " " << height;
     return text.str();
 }
 
-TABLE_FILTER_CONDITION condition_of(int16_t id, uint8_t type, double value, double second, bool is_or)
+TABLE_FILTER_CONDITION player_filter_screenshot_condition_of(int16_t id, uint8_t type, double value, double second,
+                                                             bool is_or)
 {
     TABLE_FILTER_CONDITION condition;
     condition.id = id;
@@ -147,32 +148,37 @@ void run_players_page()
     TABLE *table = page->table;
     ASSERT_NE(table, nullptr);
     TABLE_FILTER filter;
-    for (const auto &condition : {condition_of(16, CONDITION_IS, 6, -1.0, false),
-                                  condition_of(7, CONDITION_IS_BETWEEN, 20, 25, false),
-                                  condition_of(7, CONDITION_IS_BETWEEN, 30, 32, true)})
+    for (const auto &condition : {player_filter_screenshot_condition_of(16, CONDITION_IS, 6, -1.0, false),
+                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 20, 25, false),
+                                  player_filter_screenshot_condition_of(7, CONDITION_IS_BETWEEN, 30, 32, true)})
         filter.conditions.add(std::make_unique<TABLE_FILTER_CONDITION>(condition));
     table->set_filter(filter);
     frames(5);
-    auto *dialog = new PLAYER_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, close_owner);
+    auto *dialog =
+        new PLAYER_FILTER_DIALOG(table, FILTER_DIALOG_WITH_ATTRIBUTES, 0, 0, player_filter_screenshot_close_owner);
     add_dialog_to_screen(dialog, table, false);
     dialog->show(true);
     frames(15);
-    report("dialog " + rect(dialog->x, dialog->y, dialog->width, dialog->height));
+    player_filter_screenshot_report("dialog " +
+                                    player_filter_screenshot_rect(dialog->x, dialog->y, dialog->width, dialog->height));
     WM_GRID *grid = dialog->grid;
-    report("grid " + rect(grid->x, grid->y, grid->width, grid->height));
+    player_filter_screenshot_report("grid " +
+                                    player_filter_screenshot_rect(grid->x, grid->y, grid->width, grid->height));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 7; ++column) {
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-            report("cell" + std::to_string(row) + std::to_string(column) + " " +
-                   rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+            player_filter_screenshot_report("cell" + std::to_string(row) + std::to_string(column) + " " +
+                   player_filter_screenshot_rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
         }
-    report("dialog ready");
-    for (int i = 0; i < 200 && read_text_file(report_path).find("dialog seen") == std::string::npos; ++i) {
+    player_filter_screenshot_report("dialog ready");
+    for (int i = 0;
+         i < 200 && read_text_file(player_filter_screenshot_report_path).find("dialog seen") == std::string::npos;
+         ++i) {
         frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    report("end");
+    player_filter_screenshot_report("end");
 }
 
 TEST(PlayerFilterScreenshot, ChildShowsTheDialog)
@@ -180,7 +186,7 @@ TEST(PlayerFilterScreenshot, ChildShowsTheDialog)
     const char *path = std::getenv("KVRN_PLAYER_FILTER_REPORT");
     if (!path)
         GTEST_SKIP() << "run by PlayerFilterScreenshot.DialogAsTheUserSeesIt under Xvfb";
-    report_path = path;
+    player_filter_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -196,13 +202,13 @@ TEST(PlayerFilterScreenshot, ChildShowsTheDialog)
 
     DATABASE database("Fixture.lg");
     league_fixture::fill_league(database);
-    league = &database;
+    player_filter_screenshot_league = &database;
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = PLAYER_FILTER_SCREENSHOT_WINDOW_TITLE;
+    mode.width = PLAYER_FILTER_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = PLAYER_FILTER_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -217,22 +223,24 @@ TEST(PlayerFilterScreenshot, DialogAsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_player_filter_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT player_filter_screenshot_report("/tmp/kvrn_player_filter_test_XXXXXX");
+    ASSERT_TRUE(player_filter_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PlayerFilterScreenshot.ChildShowsTheDialog",
-                                           {{"KVRN_PLAYER_FILTER_REPORT", report.path()}});
+                                           {{"KVRN_PLAYER_FILTER_REPORT", player_filter_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("dialog ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    const std::vector<uint32_t> shot = report.shot_when(is_ready, server);
-    report.tell("dialog seen");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const bool is_ready = player_filter_screenshot_report.wait_for("dialog ready") &&
+                          server.window_origin(PLAYER_FILTER_SCREENSHOT_WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> shot = player_filter_screenshot_report.shot_when(is_ready, server);
+    player_filter_screenshot_report.tell("dialog seen");
+    const int status = player_filter_screenshot_report.end_child(child);
+    const std::string lines = player_filter_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;
 
     IMAGE picture;
-    crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &picture);
+    crop_window(shot, server.width(), left, top, PLAYER_FILTER_SCREENSHOT_WINDOW_WIDTH,
+                PLAYER_FILTER_SCREENSHOT_WINDOW_HEIGHT, &picture);
     EXPECT_TRUE(picture.save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), "player_filter_dialog.png"));
 
     auto at = [&](int px, int py) { return *picture.pixel_address(px, py); };
@@ -250,8 +258,8 @@ TEST(PlayerFilterScreenshot, DialogAsTheUserSeesIt)
     const RECT dialog = rect_of(lines, "dialog");
     EXPECT_EQ(dialog.width, 800) << lines;
     EXPECT_EQ(dialog.height, 500) << lines;
-    EXPECT_EQ(dialog.x, (WINDOW_WIDTH - 800) / 2);
-    EXPECT_EQ(at(dialog.x + dialog.width - 12, dialog.y + 8), ACCENT);
+    EXPECT_EQ(dialog.x, (PLAYER_FILTER_SCREENSHOT_WINDOW_WIDTH - 800) / 2);
+    EXPECT_EQ(at(dialog.x + dialog.width - 12, dialog.y + 8), PLAYER_FILTER_SCREENSHOT_ACCENT);
     // Seven columns of weights 1, 3, 6, 4, 8, 1, 1 from left to right.
     const RECT first = rect_of(lines, "cell00"), attribute = rect_of(lines, "cell02"),
                value = rect_of(lines, "cell04"), add = rect_of(lines, "cell06");

@@ -47,17 +47,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 table menus test";
-constexpr uint32_t ACCENT = 0xFF2F6F9F;          // dialog titles
+constexpr int TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH = 1024, TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const TABLE_MENUS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 table menus test";
+constexpr uint32_t TABLE_MENUS_SCREENSHOT_ACCENT = 0xFF2F6F9F;          // dialog titles
 constexpr uint32_t DISABLED_TEXT = 0xFFB4BAC2;   // the skin's border grey
 constexpr int ROWS = 237;
 
-std::string report_path;
+std::string table_menus_screenshot_report_path;
 
-void report(const std::string &line)
+void table_menus_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(table_menus_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
 int fill_rows(TABLE *table, int32_t event, int32_t first, int32_t last, void *, DATA_DEVICE *,
@@ -145,7 +145,7 @@ TEST(TableMenusScreenshot, ChildShowsTheMenus)
     const char *path = std::getenv("KVRN_TABLE_MENUS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by TableMenusScreenshot.MenusAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    table_menus_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -161,9 +161,9 @@ TEST(TableMenusScreenshot, ChildShowsTheMenus)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = TABLE_MENUS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -185,7 +185,8 @@ void run_menu_page()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+        for (int i = 0; i < 200 && read_text_file(table_menus_screenshot_report_path).find(line) == std::string::npos;
+             ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -198,12 +199,12 @@ void run_menu_page()
     WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
     frames(10);
     WM_FLOATING_MENU *popup = menu->get_popup();
-    report("menu " + rect(menu));
-    report("popup " + rect(popup));
+    table_menus_screenshot_report("menu " + rect(menu));
+    table_menus_screenshot_report("popup " + rect(popup));
     for (int row = 0; row < popup->get_row_count(); ++row)
         if (WM_BUTTON *item = popup->get_item(row))
-            report("item" + std::to_string(row) + " " + rect(item));
-    report("menu ready");
+            table_menus_screenshot_report("item" + std::to_string(row) + " " + rect(item));
+    table_menus_screenshot_report("menu ready");
     wait_for_parent("menu seen");
 
     WM_BUTTON *customize = popup->get_item(0);
@@ -212,10 +213,10 @@ void run_menu_page()
     frames(10);
     auto *dialog = static_cast<TABLE_VIEW_COLUMNS_DIALOG *>(open_customize_view_dialog);
     ASSERT_NE(dialog, nullptr);
-    report("dialog " + rect(dialog));
-    report("grid " + rect(dialog->check_grid));
-    report("columns " + std::to_string(dialog->grid_columns));
-    report("dialog ready");
+    table_menus_screenshot_report("dialog " + rect(dialog));
+    table_menus_screenshot_report("grid " + rect(dialog->check_grid));
+    table_menus_screenshot_report("columns " + std::to_string(dialog->grid_columns));
+    table_menus_screenshot_report("dialog ready");
     wait_for_parent("dialog seen");
 
     // The name prompt of "Save View...", over a view the user changed.
@@ -227,8 +228,8 @@ void run_menu_page()
     fire_callback(menu_item(table->view_menu, "Save View..."), false);
     frames(10);
     ASSERT_NE(open_name_prompt, nullptr);
-    report("prompt " + rect(open_name_prompt));
-    report("prompt ready");
+    table_menus_screenshot_report("prompt " + rect(open_name_prompt));
+    table_menus_screenshot_report("prompt ready");
     wait_for_parent("prompt seen");
     remove_dialog_from_screen(nullptr, open_name_prompt, true);
 
@@ -247,10 +248,10 @@ void run_menu_page()
     TABLE_VIEWS_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(edit),
                                         reinterpret_cast<intptr_t>(edit->items.get(1)));
     frames(10);
-    report("edit " + rect(edit));
-    report("edit ready");
+    table_menus_screenshot_report("edit " + rect(edit));
+    table_menus_screenshot_report("edit ready");
     wait_for_parent("edit seen");
-    report("end");
+    table_menus_screenshot_report("end");
 }
 
 TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
@@ -258,39 +259,40 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_table_menus_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT table_menus_screenshot_report("/tmp/kvrn_table_menus_test_XXXXXX");
+    ASSERT_TRUE(table_menus_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "TableMenusScreenshot.ChildShowsTheMenus",
-                                           {{"KVRN_TABLE_MENUS_REPORT", report.path()}});
+                                           {{"KVRN_TABLE_MENUS_REPORT", table_menus_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("menu ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    const std::vector<uint32_t> menu_shot = report.shot_when(is_ready, server);
-    report.tell("menu seen");
-    const std::vector<uint32_t> dialog_shot =
-        report.shot_when(is_ready && report.wait_for("dialog ready"), server);
-    report.tell("dialog seen");
-    const std::vector<uint32_t> prompt_shot =
-        report.shot_when(is_ready && report.wait_for("prompt ready"), server);
-    report.tell("prompt seen");
-    const std::vector<uint32_t> edit_shot =
-        report.shot_when(is_ready && report.wait_for("edit ready"), server);
-    report.tell("edit seen");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const bool is_ready = table_menus_screenshot_report.wait_for("menu ready") &&
+                          server.window_origin(TABLE_MENUS_SCREENSHOT_WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> menu_shot = table_menus_screenshot_report.shot_when(is_ready, server);
+    table_menus_screenshot_report.tell("menu seen");
+    const std::vector<uint32_t> dialog_shot = table_menus_screenshot_report.shot_when(
+        is_ready && table_menus_screenshot_report.wait_for("dialog ready"), server);
+    table_menus_screenshot_report.tell("dialog seen");
+    const std::vector<uint32_t> prompt_shot = table_menus_screenshot_report.shot_when(
+        is_ready && table_menus_screenshot_report.wait_for("prompt ready"), server);
+    table_menus_screenshot_report.tell("prompt seen");
+    const std::vector<uint32_t> edit_shot = table_menus_screenshot_report.shot_when(
+        is_ready && table_menus_screenshot_report.wait_for("edit ready"), server);
+    table_menus_screenshot_report.tell("edit seen");
+    const int status = table_menus_screenshot_report.end_child(child);
+    const std::string lines = table_menus_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(menu_shot.empty());
     ASSERT_FALSE(dialog_shot.empty()) << lines;
-    EXPECT_TRUE(save_window_png(menu_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
-                                "table_view_menu.png"));
-    EXPECT_TRUE(save_window_png(dialog_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
-                                "table_customize_view.png"));
+    EXPECT_TRUE(save_window_png(menu_shot, server.width(), left, top, TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH,
+                                TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT, "table_view_menu.png"));
+    EXPECT_TRUE(save_window_png(dialog_shot, server.width(), left, top, TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH,
+                                TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT, "table_customize_view.png"));
     ASSERT_FALSE(prompt_shot.empty()) << lines;
     ASSERT_FALSE(edit_shot.empty()) << lines;
-    EXPECT_TRUE(save_window_png(prompt_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
-                                "table_save_view.png"));
-    EXPECT_TRUE(save_window_png(edit_shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
-                                "table_edit_views.png"));
+    EXPECT_TRUE(save_window_png(prompt_shot, server.width(), left, top, TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH,
+                                TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT, "table_save_view.png"));
+    EXPECT_TRUE(save_window_png(edit_shot, server.width(), left, top, TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH,
+                                TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT, "table_edit_views.png"));
 
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];
@@ -325,11 +327,11 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     const RECT dialog = rect_of(lines, "dialog");
     EXPECT_EQ(dialog.width, 800) << lines;
     EXPECT_EQ(dialog.height, 548) << lines;
-    EXPECT_EQ(dialog.x, (WINDOW_WIDTH - 800) / 2);
-    EXPECT_EQ(dialog.y, (WINDOW_HEIGHT - 548) / 2);
+    EXPECT_EQ(dialog.x, (TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH - 800) / 2);
+    EXPECT_EQ(dialog.y, (TABLE_MENUS_SCREENSHOT_WINDOW_HEIGHT - 548) / 2);
     EXPECT_NE(lines.find("columns 4\n"), std::string::npos) << lines;
     // The title line spans the whole width.
-    EXPECT_EQ(at(dialog_shot, dialog.x + dialog.width - 12, dialog.y + 8), ACCENT);
+    EXPECT_EQ(at(dialog_shot, dialog.x + dialog.width - 12, dialog.y + 8), TABLE_MENUS_SCREENSHOT_ACCENT);
     const RECT grid = rect_of(lines, "grid");
     for (int column = 0; column < 4; ++column) {
         const RECT strip{grid.x + column * grid.width / 4, grid.y, grid.width / 4, grid.height / 2};
@@ -337,7 +339,7 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     }
     // The prompt and the Edit Views dialog centred in their sizes.
     const RECT prompt = rect_of(lines, "prompt"), edit_views = rect_of(lines, "edit");
-    EXPECT_EQ(prompt.x, (WINDOW_WIDTH - prompt.width) / 2) << lines;
+    EXPECT_EQ(prompt.x, (TABLE_MENUS_SCREENSHOT_WINDOW_WIDTH - prompt.width) / 2) << lines;
     EXPECT_LT(prompt.height, 200) << lines;   // shrunk to its one line
     EXPECT_EQ(edit_views.width, 360) << lines;
     EXPECT_EQ(edit_views.height, 320) << lines;

@@ -16,9 +16,9 @@
 
 namespace {
 
-using ROWS = std::vector<std::string>;
+using TABLE_MENUS_ROWS = std::vector<std::string>;
 
-constexpr uint32_t BOTH_MENUS = TABLE_FLAG_VIEW_MENU | TABLE_FLAG_FILTER_MENU;
+constexpr uint32_t TABLE_MENUS_BOTH_MENUS = TABLE_FLAG_VIEW_MENU | TABLE_FLAG_FILTER_MENU;
 
 TABLE_FILTER_CONDITION condition_on(int16_t id)
 {
@@ -42,15 +42,15 @@ std::unique_ptr<TABLE_FILTER> filter_named(const char *name, int conditions)
 TEST_F(TableMenusTest, TheMenusListTheirItemsAndStandSideBySide)
 {
     const auto view = make_categorised_view(6, 3, 3);
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     ASSERT_NE(table->view_menu, nullptr);
     ASSERT_NE(table->filter_menu, nullptr);
     EXPECT_STREQ(table->view_menu->get_caption(), "View : Default");
     EXPECT_EQ(rows_of(table->view_menu),
-              (ROWS{"Customize...", "!Save View...", "-", "Default", "-", "!Edit Views..."}));
+              (TABLE_MENUS_ROWS{"Customize...", "!Save View...", "-", "Default", "-", "!Edit Views..."}));
     EXPECT_STREQ(table->filter_menu->get_caption(), "Filter : NONE");
     EXPECT_EQ(rows_of(table->filter_menu),
-              (ROWS{"Customize...", "!Save Filter...", "!Clear Filter", "-", "!Edit Filters..."}));
+              (TABLE_MENUS_ROWS{"Customize...", "!Save Filter...", "!Clear Filter", "-", "!Edit Filters..."}));
     // The filter menu right of the view menu, one ring for both.
     EXPECT_EQ(table->filter_menu->x, table->view_menu->x + table->view_menu->width + 4);
     EXPECT_EQ(table->view_menu->ring_next, table->filter_menu);
@@ -60,13 +60,13 @@ TEST_F(TableMenusTest, TheMenusListTheirItemsAndStandSideBySide)
 
     // Fixed menus: the entries only, no separator before the built-in view.
     auto mine = make_categorised_view(6, 2, 3, "Mine");
-    TABLE *fixed = make_table(*view, BOTH_MENUS | TABLE_FLAG_VIEW_MENU_FIXED |
+    TABLE *fixed = make_table(*view, TABLE_MENUS_BOTH_MENUS | TABLE_FLAG_VIEW_MENU_FIXED |
                                          TABLE_FLAG_FILTER_MENU_FIXED);
     fixed->add_view(*mine);
     fixed->add_filter(*filter_named("Young", 1));
     fixed->monitor();
-    EXPECT_EQ(rows_of(fixed->view_menu), (ROWS{"Default", "-", "Mine"}));
-    EXPECT_EQ(rows_of(fixed->filter_menu), (ROWS{"!Clear Filter", "-", "Young"}));
+    EXPECT_EQ(rows_of(fixed->view_menu), (TABLE_MENUS_ROWS{"Default", "-", "Mine"}));
+    EXPECT_EQ(rows_of(fixed->filter_menu), (TABLE_MENUS_ROWS{"!Clear Filter", "-", "Young"}));
 
     // A view's icon goes onto its entry.
     mine->icon.create(6, 6);
@@ -93,14 +93,14 @@ TEST_F(TableMenusTest, TheFilterCaptionNamesTheFilterOrWhatItHolds)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption.substr(0, 20));
-        TABLE *table = make_table(*view, BOTH_MENUS);
+        TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
         table->set_filter(*filter_named(c.name, c.conditions));
         table->monitor();
         EXPECT_EQ(table->filter_menu->get_caption(), c.caption);
         EXPECT_EQ(item_of(table->filter_menu, "Clear Filter")->is_enabled(), c.can_clear);
     }
     // "View : " leaves room for the longest name.
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     set_record_name(table->current_view.name, long_name.c_str());
     table->create_view_menu();
     EXPECT_EQ(std::string(table->view_menu->get_caption()), "View : " + long_name);
@@ -110,7 +110,7 @@ TEST_F(TableMenusTest, ChoosingAnotherViewAsksFirstOnlyWhenTheViewIsNotListed)
 {
     const auto view = make_categorised_view(6, 3, 3);
     const auto narrow = make_categorised_view(6, 1, 3, "Narrow");
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     table->add_view(*narrow);
     table->monitor();
 
@@ -140,7 +140,7 @@ TEST_F(TableMenusTest, SavingUnderATakenNameAsksToOverwriteIt)
 {
     const auto view = make_categorised_view(6, 3, 3);
     const auto mine = make_categorised_view(6, 1, 3, "Mine");
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     table->add_view(*mine);
     table->monitor();
     table->current_view.set_column_shown(15, true);
@@ -172,7 +172,7 @@ TEST_F(TableMenusTest, SavingUnderATakenNameAsksToOverwriteIt)
 TEST_F(TableMenusTest, SavingUnderANewNameNamesTheCurrentView)
 {
     const auto view = make_categorised_view(6, 3, 3);
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     table->set_filter(*filter_named("", 2));
     table->monitor();
     for (const bool is_view : {true, false}) {
@@ -201,7 +201,7 @@ TEST_F(TableMenusTest, SavingUnderANewNameNamesTheCurrentView)
 TEST_F(TableMenusTest, ClearingAnUnsavedFilterAsksAndReturnsToPageOne)
 {
     const auto view = make_categorised_view(6, 3, 3);
-    TABLE *table = make_table(*view, BOTH_MENUS | TABLE_FLAG_PAGE_SELECTOR);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS | TABLE_FLAG_PAGE_SELECTOR);
     table->set_filter(*filter_named("", 2));
     table->monitor();
     table->page_selector->set_page_count(4);
@@ -234,7 +234,7 @@ TEST_F(TableMenusTest, TheSubSortKeyAddsAKeyOnlyWhileTheWindowHasTheKeyboard)
     } cases[] = {{true, 2}, {false, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.has_focus ? "focus" : "no focus");
-        TABLE *table = make_table(*view, BOTH_MENUS);
+        TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
         const auto data = reinterpret_cast<intptr_t>(table);
         TABLE::handle_callback(nullptr, data, 0);
         headless->set_keyboard_focus(c.has_focus);
@@ -252,7 +252,7 @@ TEST_F(TableMenusTest, EditOkRebuildsTheMenuWithoutAnEvent)
 {
     const auto view = make_categorised_view(6, 3, 3);
     const auto mine = make_categorised_view(6, 1, 3, "Mine");
-    TABLE *table = make_table(*view, BOTH_MENUS);
+    TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
     table->add_view(*mine);
     table->monitor();
     choose(table, table->view_menu, "Edit Views...");
@@ -280,8 +280,8 @@ TEST_F(TableMenusTest, ATableThatGoesTakesItsOpenDialogsWithIt)
     const auto mine = make_categorised_view(6, 1, 3, "Mine");
     for (const bool with_rename : {false, true}) {
         SCOPED_TRACE(with_rename ? "Edit Views and its rename prompt" : "Customize View");
-        TABLE *table = make_table(*view, BOTH_MENUS);
-        TABLE *other = make_table(*view, BOTH_MENUS);
+        TABLE *table = make_table(*view, TABLE_MENUS_BOTH_MENUS);
+        TABLE *other = make_table(*view, TABLE_MENUS_BOTH_MENUS);
         table->add_view(*mine);
         table->monitor();
         if (with_rename) {

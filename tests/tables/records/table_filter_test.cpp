@@ -13,7 +13,7 @@
 
 namespace {
 
-TABLE_FILTER_CONDITION condition_on(int16_t id, bool logical_or, bool enabled = true)
+TABLE_FILTER_CONDITION table_filter_condition_on(int16_t id, bool logical_or, bool enabled = true)
 {
     TABLE_FILTER_CONDITION condition;
     condition.id = id;
@@ -53,8 +53,8 @@ std::string joins_of(const TABLE_FILTER &filter)
 TEST(TableFilterRule, OrRunsFormGroupsThatEveryRowMustMeet)
 {
     // c1 or c2, and c3 or c4, over every row.
-    const auto filter = filter_of({condition_on(0, false), condition_on(1, true), condition_on(2, false),
-                                   condition_on(3, true)});
+    const auto filter = filter_of({table_filter_condition_on(0, false), table_filter_condition_on(1, true),
+                                   table_filter_condition_on(2, false), table_filter_condition_on(3, true)});
     for (unsigned row = 0; row < 16; ++row) {
         SCOPED_TRACE(row);
         const bool expected = ((row & 1) || (row & 2)) && ((row & 4) || (row & 8));
@@ -71,15 +71,26 @@ TEST(TableFilterRule, DisabledConditionsArePassedOver)
         bool passes;
     };
     const CASE cases[] = {
-        {"all disabled passes every row", {condition_on(0, false, false), condition_on(1, false, false)}, 0, true},
+        {"all disabled passes every row",
+         {table_filter_condition_on(0, false, false), table_filter_condition_on(1, false, false)},
+         0,
+         true},
         {"no condition passes every row", {}, 0, true},
-        {"a disabled first then And tests the second", {condition_on(0, false, false), condition_on(1, false)}, 2,
+        {"a disabled first then And tests the second",
+         {table_filter_condition_on(0, false, false), table_filter_condition_on(1, false)},
+         2,
          true},
-        {"a disabled first then And, second not met", {condition_on(0, false, false), condition_on(1, false)}, 1,
+        {"a disabled first then And, second not met",
+         {table_filter_condition_on(0, false, false), table_filter_condition_on(1, false)},
+         1,
          false},
-        {"a disabled first then Or tests the second", {condition_on(0, false, false), condition_on(1, true)}, 2,
+        {"a disabled first then Or tests the second",
+         {table_filter_condition_on(0, false, false), table_filter_condition_on(1, true)},
+         2,
          true},
-        {"a disabled group member does not rescue it", {condition_on(0, false), condition_on(1, true, false)}, 2,
+        {"a disabled group member does not rescue it",
+         {table_filter_condition_on(0, false), table_filter_condition_on(1, true, false)},
+         2,
          false},
     };
     for (const CASE &test : cases) {
@@ -143,8 +154,9 @@ TEST(TableFilterRule, NumberComparisons)
 TEST(TableFilterEdits, InsertAndRemoveKeepTheGroups)
 {
     // 1 & (2 | 3) & 4
-    const std::vector<TABLE_FILTER_CONDITION> start = {condition_on(1, false), condition_on(2, false),
-                                                       condition_on(3, true), condition_on(4, false)};
+    const std::vector<TABLE_FILTER_CONDITION> start = {
+        table_filter_condition_on(1, false), table_filter_condition_on(2, false), table_filter_condition_on(3, true),
+        table_filter_condition_on(4, false)};
     struct INSERT_CASE {
         const char *what;
         int32_t index;
@@ -161,7 +173,7 @@ TEST(TableFilterEdits, InsertAndRemoveKeepTheGroups)
     for (const INSERT_CASE &test : inserts) {
         SCOPED_TRACE(test.what);
         auto filter = filter_of(start);
-        TABLE_FILTER_CONDITION added = condition_on(9, false);
+        TABLE_FILTER_CONDITION added = table_filter_condition_on(9, false);
         added.logical_or = 7;   // what an ignored insert must leave
         filter->insert_condition(test.index, &added);
         EXPECT_EQ(joins_of(*filter), test.joins);
@@ -190,9 +202,9 @@ TEST(TableFilterEdits, InsertAndRemoveKeepTheGroups)
 TEST(TableFilterEdits, AddFillsABlankRowAndCopiesCompareConditionsOnly)
 {
     TABLE_FILTER filter;
-    filter.add_condition(condition_on(5, false));
-    filter.add_condition(condition_on(-1, false));   // the dialog's blank row
-    filter.add_condition(condition_on(6, true));
+    filter.add_condition(table_filter_condition_on(5, false));
+    filter.add_condition(table_filter_condition_on(-1, false));   // the dialog's blank row
+    filter.add_condition(table_filter_condition_on(6, true));
     EXPECT_EQ(joins_of(filter), "5&6|");
     EXPECT_EQ(filter.find_condition_index(6), 1);
     EXPECT_EQ(filter.find_condition_index(7), -1);
@@ -215,8 +227,9 @@ TEST(TableFilterEdits, ConditionsOnColumnsAViewLacksAreDropped)
     set[0].init("", "", "Kept", 5, 0, 3, 0, 1, -1, -1, 0);
     set[1].init("", "", "Also kept", 7, 0, 3, 0, 0, -1, -1, 0);
     const TABLE_VIEW view("v", set, nullptr);
-    auto filter = filter_of({condition_on(9, false), condition_on(7, false), condition_on(9, true),
-                             condition_on(5, true), condition_on(-1, false)});
+    auto filter = filter_of({table_filter_condition_on(9, false), table_filter_condition_on(7, false),
+                             table_filter_condition_on(9, true), table_filter_condition_on(5, true),
+                             table_filter_condition_on(-1, false)});
     filter->remove_conditions_not_in_view(view);
     EXPECT_EQ(joins_of(*filter), "7&5|");
 }
@@ -245,7 +258,7 @@ TEST(TableFilterIo, OldConditionsComeBackInTheCurrentForm)
 
 TEST(TableFilterIo, FilterRoundTripAndDamage)
 {
-    auto filter = filter_of({condition_on(3, false), condition_on(4, true)});
+    auto filter = filter_of({table_filter_condition_on(3, false), table_filter_condition_on(4, true)});
     set_condition_text("Ba\xF1os", filter->get_condition(1));
     copy_table_text(filter->name, "Two");
     TABLE_FILTER back;

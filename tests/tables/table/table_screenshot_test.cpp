@@ -41,26 +41,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 table test";
-constexpr uint32_t ACCENT = 0xFF2F6F9F;       // sorting headings, the frame's title line
+constexpr int TABLE_SCREENSHOT_WINDOW_WIDTH = 1024, TABLE_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const TABLE_SCREENSHOT_WINDOW_TITLE = "KVRN 13 table test";
+constexpr uint32_t TABLE_SCREENSHOT_ACCENT = 0xFF2F6F9F;       // sorting headings, the frame's title line
 constexpr uint32_t BACKGROUND = 0xFFE4E6E9;   // plain headings
-constexpr int ROWS = 237;
+constexpr int TABLE_SCREENSHOT_ROWS = 237;
 
-std::string report_path;
+std::string table_screenshot_report_path;
 
-void report(const std::string &line)
+void table_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(table_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-int fill_rows(TABLE *table, int32_t event, int32_t first, int32_t last, void *, DATA_DEVICE *,
+int table_screenshot_fill_rows(TABLE *table, int32_t event, int32_t first, int32_t last, void *, DATA_DEVICE *,
               WM_MENU *)
 {
     if (event != TABLE_EVENT_FILL_ROWS)
         return 0;
-    const int32_t bound = std::min(last, ROWS - 1);
-    table->set_row_count(ROWS, first, bound);
+    const int32_t bound = std::min(last, TABLE_SCREENSHOT_ROWS - 1);
+    table->set_row_count(TABLE_SCREENSHOT_ROWS, first, bound);
     const WM_STYLE_SET *style = get_style_set(nullptr, "TABLE_CELL_MEDIUM_VALUE");
     for (int32_t row = first; row <= bound; ++row)
         for (int16_t column = 0; column < table->current_view.shown_count(); ++column) {
@@ -92,7 +92,7 @@ public:
         TABLE_VIEW view("Default", set.data(), nullptr);
         view.repeat_count = 2;   // 29 grid rows of two players: 5 pages
         WM_SCREEN_OBJECT *content = frame->content();
-        table = new TABLE(0, 0, content->width - 1, content->height - 1, view, fill_rows, nullptr,
+        table = new TABLE(0, 0, content->width - 1, content->height - 1, view, table_screenshot_fill_rows, nullptr,
                           TABLE_FLAG_PAGE_SELECTOR | TABLE_FLAG_UPPER_TITLE |
                               TABLE_FLAG_LOWER_TITLE | TABLE_FLAG_HEADING_TOOLTIPS,
                           -1, "", "", "");
@@ -104,7 +104,7 @@ public:
     TABLE *table = nullptr;
 };
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string table_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -118,7 +118,7 @@ TEST(TableScreenshot, ChildShowsTheTable)
     const char *path = std::getenv("KVRN_TABLE_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by TableScreenshot.PagesAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    table_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -131,9 +131,9 @@ TEST(TableScreenshot, ChildShowsTheTable)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = TABLE_SCREENSHOT_WINDOW_TITLE;
+    mode.width = TABLE_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = TABLE_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -160,18 +160,18 @@ void run_table_page()
     ASSERT_NE(table, nullptr);
     EXPECT_STREQ(page->frame->get_title(), "ALL PLAYERS");
     const WM_GRID *grid = table->grid;
-    report("table " + rect(table));
-    report("selector " + rect(table->page_selector));
-    report("upper " + rect(table->upper_title));
-    report("lower " + rect(table->lower_title));
-    report("grid " + rect(grid));
-    report("heading0 " + rect(grid->get_cell_object(0, 0)));
-    report("heading1 " + rect(grid->get_cell_object(0, 1)));
-    report("pages " + std::to_string(table->page_selector->get_current_page()) + " " +
+    table_screenshot_report("table " + table_screenshot_rect(table));
+    table_screenshot_report("selector " + table_screenshot_rect(table->page_selector));
+    table_screenshot_report("upper " + table_screenshot_rect(table->upper_title));
+    table_screenshot_report("lower " + table_screenshot_rect(table->lower_title));
+    table_screenshot_report("grid " + table_screenshot_rect(grid));
+    table_screenshot_report("heading0 " + table_screenshot_rect(grid->get_cell_object(0, 0)));
+    table_screenshot_report("heading1 " + table_screenshot_rect(grid->get_cell_object(0, 1)));
+    table_screenshot_report("pages " + std::to_string(table->page_selector->get_current_page()) + " " +
            std::to_string(table->page_selector->get_page_count()));
-    report("ready");
+    table_screenshot_report("ready");
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+        for (int i = 0; i < 200 && read_text_file(table_screenshot_report_path).find(line) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -187,11 +187,11 @@ void run_table_page()
         frames(1);
     }
     frames(10);
-    report("pages " + std::to_string(table->page_selector->get_current_page()) + " " +
+    table_screenshot_report("pages " + std::to_string(table->page_selector->get_current_page()) + " " +
            std::to_string(table->page_selector->get_page_count()));
-    report("turned");
+    table_screenshot_report("turned");
     wait_for_parent("third seen");
-    report("end");
+    table_screenshot_report("end");
 }
 
 TEST(TableScreenshot, PagesAsTheUserSeesThem)
@@ -199,20 +199,22 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_table_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT table_screenshot_report("/tmp/kvrn_table_test_XXXXXX");
+    ASSERT_TRUE(table_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "TableScreenshot.ChildShowsTheTable",
-                                           {{"KVRN_TABLE_TEST_REPORT", report.path()}});
+                                           {{"KVRN_TABLE_TEST_REPORT", table_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    const std::vector<uint32_t> first_page = report.shot_when(is_ready, server);
+    const bool is_ready =
+        table_screenshot_report.wait_for("ready") && server.window_origin(TABLE_SCREENSHOT_WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> first_page = table_screenshot_report.shot_when(is_ready, server);
     if (is_ready)
-        report.tell("first seen");
-    const std::vector<uint32_t> third_page = report.shot_when(is_ready && report.wait_for("turned"), server);
-    report.tell("third seen");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+        table_screenshot_report.tell("first seen");
+    const std::vector<uint32_t> third_page =
+        table_screenshot_report.shot_when(is_ready && table_screenshot_report.wait_for("turned"), server);
+    table_screenshot_report.tell("third seen");
+    const int status = table_screenshot_report.end_child(child);
+    const std::string lines = table_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(first_page.empty());
     ASSERT_FALSE(third_page.empty());
@@ -224,7 +226,8 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
             {dump, &first_page}, {std::string(dump) + ".page3.ppm", &third_page}};
         for (const auto &[name, shot] : shots)
-            save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
+            save_window_ppm(*shot, server.width(), left, top, TABLE_SCREENSHOT_WINDOW_WIDTH,
+                            TABLE_SCREENSHOT_WINDOW_HEIGHT, name);
     }
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px];
@@ -249,9 +252,9 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     EXPECT_GT(lower.y, grid.y + grid.height - 1);
     EXPECT_LE(lower.y + lower.height, table.y + table.height);
     // The frame's title line in the accent colour, with its capitals on it.
-    EXPECT_EQ(at(first_page, 2, 2), ACCENT);
+    EXPECT_EQ(at(first_page, 2, 2), TABLE_SCREENSHOT_ACCENT);
     // The sort key's heading in its sorting style, the next in the plain one.
-    EXPECT_EQ(at(first_page, sorting.x + 1, sorting.y + 1), ACCENT);
+    EXPECT_EQ(at(first_page, sorting.x + 1, sorting.y + 1), TABLE_SCREENSHOT_ACCENT);
     EXPECT_EQ(at(first_page, plain.x + 1, plain.y + 1), BACKGROUND);
     // Both title lines carry text.
     EXPECT_GT(dark_pixels(first_page, upper), 50);

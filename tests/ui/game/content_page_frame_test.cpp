@@ -28,7 +28,7 @@ void count_step()
     ++step_calls;
 }
 
-class EMPTY_PAGE : public PAGE_BASE {
+class CONTENT_PAGE_FRAME_EMPTY_PAGE : public PAGE_BASE {
 public:
     using PAGE_BASE::PAGE_BASE;
     void create(PAGE_MANAGER *) override {}
@@ -64,7 +64,7 @@ protected:
     // Pages asked for are in place after this.
     void install_pages()
     {
-        (new EMPTY_PAGE(manager, 20))->install_content_page();
+        (new CONTENT_PAGE_FRAME_EMPTY_PAGE(manager, 20))->install_content_page();
         (new UPPER_AREA_PAGE(manager, 30))->install(0);
         (new LOWER_AREA_PAGE(manager, 31))->install(0);
         manager->frame();
@@ -96,7 +96,7 @@ TEST_F(ContentPageFrameTest, TheWorldStepsOncePerFrame)
     EXPECT_EQ(step_calls, 10);
 
     // A second content-page class shown in the live-game area steps nothing more.
-    auto *live = new EMPTY_PAGE(manager, 21);
+    auto *live = new CONTENT_PAGE_FRAME_EMPTY_PAGE(manager, 21);
     live->area_index = AREA_LIVE_GAME;
     live->install(0);
     manager->frame();
@@ -147,7 +147,7 @@ TEST_F(ContentPageFrameTest, TheNoticeWaitsWhileADialogIsOpen)
 
 TEST_F(ContentPageFrameTest, OnlyTheContentAreaShowsTheNotice)
 {
-    auto *live = new EMPTY_PAGE(manager, 21);
+    auto *live = new CONTENT_PAGE_FRAME_EMPTY_PAGE(manager, 21);
     live->area_index = AREA_LIVE_GAME;
     live->install(0);
     manager->frame();

@@ -46,7 +46,7 @@ void drive_frame(MESSAGE_BOX *box)
 }
 
 std::vector<std::string> help_topics;
-void record_help(const char *identifier)
+void message_box_record_help(const char *identifier)
 {
     help_topics.push_back(identifier);
 }
@@ -76,7 +76,7 @@ protected:
         show_default_skin_on_screen(BOX_SCREEN_WIDTH, BOX_SCREEN_HEIGHT);
         install_game_message_boxes();
         set_message_boxes_shown_headless(true);
-        set_message_box_help_hook(record_help);
+        set_message_box_help_hook(message_box_record_help);
         set_message_box_frame_hook(drive_frame);
         close_request_callback = quit_like_the_application;
         on_frame = nullptr;

@@ -10,7 +10,7 @@
 
 namespace {
 
-class EMPTY_PAGE : public PAGE_BASE {
+class PAGE_BASE_EMPTY_PAGE : public PAGE_BASE {
 public:
     using PAGE_BASE::PAGE_BASE;
     void create(PAGE_MANAGER *) override { ++creates; }
@@ -21,7 +21,7 @@ class PageBaseTest : public SCREEN_TEST {};
 
 TEST_F(PageBaseTest, InstallsInTheContentAreaAndEndsOnAForcedQuit)
 {
-    auto *page = new EMPTY_PAGE(manager, 42);
+    auto *page = new PAGE_BASE_EMPTY_PAGE(manager, 42);
     page->install_content_page();
     PAGE_AREA &area = manager->areas[AREA_CONTENT];
     EXPECT_EQ(area.pending.identity, 42);

@@ -38,7 +38,7 @@ namespace {
 
 constexpr int DIALOG_SCREEN_WIDTH = 640, DIALOG_SCREEN_HEIGHT = 400;
 
-bool quit_like_the_application(int16_t mode)
+bool progress_dialog_quit_like_the_application(int16_t mode)
 {
     quit_request = mode == -1 ? QUIT_REQUEST::FORCED : QUIT_REQUEST::PLAIN;
     return false;
@@ -59,7 +59,7 @@ protected:
         WIDGET_TEST::SetUp();
         show_default_skin_on_screen(DIALOG_SCREEN_WIDTH, DIALOG_SCREEN_HEIGHT);
         install_game_progress_dialog();
-        close_request_callback = quit_like_the_application;
+        close_request_callback = progress_dialog_quit_like_the_application;
         // The whole screen is in the window, so a present shows only what changed since.
         invalidate_whole_screen();
         render_dirty_rects(manager);

@@ -27,9 +27,9 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t SCHEDULE_GENERATOR_LEAGUE_ID = 1;
 
-using GAME_KEY = std::tuple<int, int, int, int32_t, int32_t>;   // year, month, day, home, away
+using SCHEDULE_GENERATOR_GAME_KEY = std::tuple<int, int, int, int32_t, int32_t>;   // year, month, day, home, away
 
 class ScheduleGenerator : public TestHomeFixture {
 protected:
@@ -39,7 +39,7 @@ protected:
         database.world = std::make_unique<WORLD>(&database);
         database.world->current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
         auto added = std::make_unique<LEAGUE>();
-        added->league_id = LEAGUE_ID;
+        added->league_id = SCHEDULE_GENERATOR_LEAGUE_ID;
         added->name.set("Test League");
         added->world = database.world.get();
         added->allstar_game = 1;
@@ -62,7 +62,7 @@ protected:
             auto division = std::make_unique<DIVISION>();
             for (int t = 0; t < size; ++t) {
                 auto team = std::make_unique<TEAM>();
-                team->league_id = LEAGUE_ID;
+                team->league_id = SCHEDULE_GENERATOR_LEAGUE_ID;
                 database.add_team(std::move(team));
                 division->add_team_id(database.teams.count());
             }
@@ -74,7 +74,7 @@ protected:
     bool generate(int32_t games, int32_t series, uint32_t seed = 7, int16_t type = GT_REGULAR)
     {
         set_game_random_seed(seed);
-        SCHEDULE_GENERATOR2 generator(LEAGUE_ID, games, start, series, type);
+        SCHEDULE_GENERATOR2 generator(SCHEDULE_GENERATOR_LEAGUE_ID, games, start, series, type);
         return generator.generate();
     }
 
@@ -87,9 +87,9 @@ protected:
         return list;
     }
 
-    std::set<GAME_KEY> game_keys() const
+    std::set<SCHEDULE_GENERATOR_GAME_KEY> game_keys() const
     {
-        std::set<GAME_KEY> keys;
+        std::set<SCHEDULE_GENERATOR_GAME_KEY> keys;
         for (const SCHEDULED_GAME *game : games())
             keys.insert({game->year, game->month, game->day, game->home_team, game->away_team});
         return keys;
@@ -228,7 +228,7 @@ TEST_F(ScheduleGenerator, SameSeedSameSchedule)
 {
     add_sub_leagues({14, 1});
     ASSERT_TRUE(generate(162, 3, 11));
-    const std::set<GAME_KEY> first = game_keys();
+    const std::set<SCHEDULE_GENERATOR_GAME_KEY> first = game_keys();
     database.world->schedule.clear_elements();
     ASSERT_TRUE(generate(162, 3, 11));
     EXPECT_EQ(game_keys(), first);
@@ -302,7 +302,7 @@ TEST_F(ScheduleGenerator, RebuildIsRefusedOnceAGameIsPlayed)
     league->rules_schedule_balanced = 1;
     league->start_date = start;
     set_game_random_seed(2);
-    schedule_rebuild(LEAGUE_ID);
+    schedule_rebuild(SCHEDULE_GENERATOR_LEAGUE_ID);
     EXPECT_TRUE(rebuild_boxes.empty());
     expect_even_season(12);
 
@@ -310,13 +310,13 @@ TEST_F(ScheduleGenerator, RebuildIsRefusedOnceAGameIsPlayed)
     SCHEDULED_GAME *exhibition = database.world->schedule.get(0);
     exhibition->game_type = GT_EXHIBITION;
     exhibition->played = 1;
-    const std::set<GAME_KEY> before = game_keys();
-    schedule_rebuild(LEAGUE_ID);
+    const std::set<SCHEDULE_GENERATOR_GAME_KEY> before = game_keys();
+    schedule_rebuild(SCHEDULE_GENERATOR_LEAGUE_ID);
     EXPECT_EQ(game_keys(), before);
     ASSERT_EQ(rebuild_boxes.size(), 1u);
     EXPECT_EQ(rebuild_boxes[0], "Could not rebuild schedule because games have already been played");
     exhibition->deleted = 1;
-    schedule_rebuild(LEAGUE_ID);
+    schedule_rebuild(SCHEDULE_GENERATOR_LEAGUE_ID);
     EXPECT_EQ(rebuild_boxes.size(), 1u);
     expect_even_season(12);
 
