@@ -313,6 +313,12 @@ TEST_F(ParkPageTest, DropsMoveMarkersAndKeepBallLocationsOnThePicture)
     EXPECT_EQ(park->day.batter_left_x, -10);
     page->handle_player_drop(nullptr, nullptr, 0, PARK_DRAG_LEFTY, 0, -30, 0);   // not on the picture
     EXPECT_EQ(park->day.batter_left_x, -10);
+    // With the night set shown only the night set moves.
+    park->night.ball_x[5] = 50;
+    page->picture_set = 1;
+    page->handle_player_drop(nullptr, page->picture_overlay, 0, PARK_DRAG_BALL + 5, 0, 7, 0);
+    EXPECT_EQ(park->night.ball_x[5], 57);
+    EXPECT_EQ(park->day.ball_x[5], 0);
     EXPECT_STREQ(ball_location_name(78), "HP");
     EXPECT_STREQ(ball_location_name(87), "UNKNOWN");
 }
