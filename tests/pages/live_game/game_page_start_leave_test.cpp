@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game_page_fixture.h"
@@ -15,6 +17,8 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/game_in_progress.h"
+#include "model/world/world.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
 #include "ui/game/enter_text_dialog.h"
@@ -297,6 +301,60 @@ TEST_F(GamePageTest, SaveReplayRefusesBadNamesAndAsksBeforeReplacing)
     EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_REPLACE, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(shown->replay_dialog, nullptr);
     EXPECT_EQ(box_text(open_box()).rfind("File saved as:\n", 0), 0u);
+    while (!wm_toolkit.dialog_stack.empty())
+        remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+}
+
+TEST_F(GamePageTest, SaveAndLeaveHandsTheGameToTheDaysRealTimeGames)
+{
+    hold_live_loop = true;
+    game->time = 1905;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    world().games_in_progress.add(std::make_unique<GAME_IN_PROGRESS>(create_interactive_game(game)));
+    world().watched_game = game;
+    shown_game->elapsed_seconds = 1000;
+
+    EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_SAVE_AND_LEAVE, 0), PMC_NOTHING);
+    EXPECT_EQ(world().games_in_progress.count(), 2);
+    bool held = false;
+    for (int32_t i = 0; i < world().games_in_progress.count(); ++i)
+        held = held || world().games_in_progress.get(i)->game == shown_game;
+    EXPECT_TRUE(held) << "the real-time games play it on";
+    EXPECT_EQ(shown_game->auto_decide, 1);
+    EXPECT_EQ(world().watched_game, nullptr);
+    EXPECT_EQ(world().real_time_clock, game->get_start_time_in_zone(0.0f) / 100 * 3600
+                                           + game->get_start_time_in_zone(0.0f) % 100 * 60 + 1000);
+    EXPECT_FALSE(manager->areas[AREA_LIVE_GAME].root->visible);
+    world().games_in_progress.clear_elements();
+}
+
+TEST_F(GamePageTest, AFailedReplayWriteSaysSoAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(database.set_up_league_folders());
+    hold_live_loop = true;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    record_replay_frame(shown_game);
+    GAME_PAGE *shown = page();
+    ASSERT_TRUE(save_replay_file(shown_game, true, "kept.rpl"));
+    const std::string path = database.replays_folder->native_path("kept.rpl");
+    auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    record_replay_frame(shown_game);   // the replay grows
+
+    shown->handle(nullptr, GAME_COMMAND_SAVE_REPLAY, 0);
+    ASSERT_NE(shown->replay_dialog, nullptr);
+    static_cast<ENTER_TEXT_DIALOG *>(shown->replay_dialog)->set_text("kept");
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_NOTHING);
+    fail_file_call(1, true);
+    shown->handle(nullptr, GAME_COMMAND_REPLAY_REPLACE, 0);
+    disarm_file_fault_seam();
+    EXPECT_EQ(box_text(open_box()), std::string("The replay could not be saved.\n") + database.replays_folder->path());
+    EXPECT_EQ(bytes(), before);
     while (!wm_toolkit.dialog_stack.empty())
         remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
 }
