@@ -358,3 +358,43 @@ TEST_F(GamePageTest, AFailedReplayWriteSaysSoAndKeepsTheEarlierFile)
     while (!wm_toolkit.dialog_stack.empty())
         remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
 }
+
+TEST_F(GamePageTest, LeavingAFinishedGameMarksItPlayedAndEndsTheScreen)
+{
+    hold_live_loop = true;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_LEAVE, 0), PMC_NOTHING) << "not before the end";
+    EXPECT_EQ(page()->game.get(), shown_game);
+    play_to_the_end(shown_game);
+    ASSERT_EQ(shown_game->game_over, 1);
+    GAME_PAGE *shown = page();
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_LEAVE, 0), PMC_REBUILD_ALL_PAGES);
+    EXPECT_EQ(shown->game, nullptr);
+    EXPECT_EQ(game->played, 1);
+    EXPECT_FALSE(manager->areas[AREA_LIVE_GAME].root->visible);
+}
+
+TEST_F(GamePageTest, LeaveGameHandsARunningGameToTheRealTimeSimulationOnly)
+{
+    hold_live_loop = true;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_LEAVE_REAL_TIME, 0), PMC_NOTHING)
+        << "no real-time simulation runs";
+    EXPECT_EQ(page()->game.get(), shown_game);
+
+    world().real_time_running = 1;
+    world().watched_game = game;
+    shown_game->start_seconds = 19 * 3600;
+    shown_game->elapsed_seconds = 600;
+    GAME_PAGE *shown = page();
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_LEAVE_REAL_TIME, 0), PMC_REBUILD_ALL_PAGES);
+    EXPECT_EQ(shown->game, nullptr);
+    ASSERT_EQ(world().games_in_progress.count(), 1);
+    EXPECT_EQ(world().games_in_progress.get(0)->game, shown_game);
+    EXPECT_EQ(world().real_time_clock, 19 * 3600 + 600);
+    EXPECT_EQ(world().watched_game, nullptr);
+    world().games_in_progress.clear_elements();
+    world().real_time_running = 0;
+}
