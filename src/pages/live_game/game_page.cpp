@@ -34,7 +34,6 @@ namespace {
 SPEECH_VOICE_MAKER voice_maker = nullptr;
 GAME_PAGE_HELP_OPENER help_opener = nullptr;
 
-
 void open_help(const char *help_page, int32_t topic)
 {
     if (help_opener)
