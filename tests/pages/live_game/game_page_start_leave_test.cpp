@@ -31,13 +31,13 @@
 
 namespace {
 
-MESSAGE_BOX *open_box()
+MESSAGE_BOX *start_leave_top_box()
 {
     return wm_toolkit.dialog_stack.empty() ? nullptr
                                            : dynamic_cast<MESSAGE_BOX *>(wm_toolkit.dialog_stack.back());
 }
 
-std::string box_text(MESSAGE_BOX *box)
+std::string start_leave_box_text(MESSAGE_BOX *box)
 {
     return box && box->message_label() ? box->message_label()->get_text() : "";
 }
@@ -152,15 +152,15 @@ TEST_F(GamePageTest, StartGameRefusesOnlyAHumanSidesBrokenLineup)
         if (c.starts) {
             EXPECT_EQ(code, PMC_INSTALL_PAGES);
             EXPECT_EQ(shown_game->pregame, 0);
-            EXPECT_EQ(open_box(), nullptr);
+            EXPECT_EQ(start_leave_top_box(), nullptr);
             settle(code);
         } else {
             EXPECT_EQ(code, PMC_NOTHING);
             EXPECT_EQ(shown_game->pregame, 1);
-            MESSAGE_BOX *box = open_box();
+            MESSAGE_BOX *box = start_leave_top_box();
             ASSERT_NE(box, nullptr);
             EXPECT_STREQ(box->get_title(), "ATTENTION!");
-            EXPECT_EQ(box_text(box), std::string(shown_game->teams[0]->get_name(false).c_str())
+            EXPECT_EQ(start_leave_box_text(box), std::string(shown_game->teams[0]->get_name(false).c_str())
                                          + " has a position missing in its lineup: "
                                          + get_position_name(2, true, false).c_str());
             EXPECT_EQ(shown->handle(nullptr, PAGE_BOX_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
@@ -205,9 +205,9 @@ TEST_F(GamePageTest, SaveAndLeaveKeepsTheGameWhenItsFileFails)
     disarm_file_fault_seam();
     EXPECT_EQ(shown->game.get(), shown_game) << "the game stays open";
     EXPECT_TRUE(manager->areas[AREA_LIVE_GAME].root->visible);
-    MESSAGE_BOX *box = open_box();
+    MESSAGE_BOX *box = start_leave_top_box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box_text(box), "The game could not be saved. It is still open.");
+    EXPECT_EQ(start_leave_box_text(box), "The game could not be saved. It is still open.");
     EXPECT_EQ(shown->handle(nullptr, PAGE_BOX_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     remove_dialog_from_screen(nullptr, box, true);
 
@@ -256,9 +256,9 @@ TEST_F(GamePageTest, SaveReplayBeforeTheFirstPlayHasNothingToSave)
     ASSERT_NE(shown_game, nullptr);
     shown_game->replay.reset();
     EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_SAVE_REPLAY, 0), PMC_NOTHING);
-    MESSAGE_BOX *box = open_box();
+    MESSAGE_BOX *box = start_leave_top_box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box_text(box), "There is nothing to save yet.");
+    EXPECT_EQ(start_leave_box_text(box), "There is nothing to save yet.");
     EXPECT_EQ(page()->replay_dialog, nullptr);
     remove_dialog_from_screen(nullptr, box, true);
 }
@@ -282,25 +282,25 @@ TEST_F(GamePageTest, SaveReplayRefusesBadNamesAndAsksBeforeReplacing)
 
     type_name("../x");
     EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_NOTHING);
-    EXPECT_EQ(box_text(open_box()), "Please enter a name made of letters, digits, blanks, '-' and '_'.");
+    EXPECT_EQ(start_leave_box_text(start_leave_top_box()), "Please enter a name made of letters, digits, blanks, '-' and '_'.");
     EXPECT_NE(shown->replay_dialog, nullptr) << "the prompt stays for a mended name";
-    remove_dialog_from_screen(nullptr, open_box(), true);
+    remove_dialog_from_screen(nullptr, start_leave_top_box(), true);
     shown->close_replay_save_dialog();
 
     type_name("opening day");
     ENTER_TEXT_DIALOG *prompt = static_cast<ENTER_TEXT_DIALOG *>(shown->replay_dialog);
     EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_TRUE(folder->file_exists("opening day.rpl"));
-    EXPECT_EQ(box_text(open_box()).rfind("File saved as:\n", 0), 0u);
-    remove_dialog_from_screen(nullptr, open_box(), true);
+    EXPECT_EQ(start_leave_box_text(start_leave_top_box()).rfind("File saved as:\n", 0), 0u);
+    remove_dialog_from_screen(nullptr, start_leave_top_box(), true);
     remove_dialog_from_screen(nullptr, prompt, true);   // as the toolkit does on code 4
 
     type_name("opening day");
     EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_NOTHING);
-    EXPECT_EQ(box_text(open_box()), "A replay of that name exists. Replace it?");
+    EXPECT_EQ(start_leave_box_text(start_leave_top_box()), "A replay of that name exists. Replace it?");
     EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_REPLACE, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(shown->replay_dialog, nullptr);
-    EXPECT_EQ(box_text(open_box()).rfind("File saved as:\n", 0), 0u);
+    EXPECT_EQ(start_leave_box_text(start_leave_top_box()).rfind("File saved as:\n", 0), 0u);
     while (!wm_toolkit.dialog_stack.empty())
         remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
 }
@@ -353,7 +353,7 @@ TEST_F(GamePageTest, AFailedReplayWriteSaysSoAndKeepsTheEarlierFile)
     fail_file_call(1, true);
     shown->handle(nullptr, GAME_COMMAND_REPLAY_REPLACE, 0);
     disarm_file_fault_seam();
-    EXPECT_EQ(box_text(open_box()), std::string("The replay could not be saved.\n") + database.replays_folder->path());
+    EXPECT_EQ(start_leave_box_text(start_leave_top_box()), std::string("The replay could not be saved.\n") + database.replays_folder->path());
     EXPECT_EQ(bytes(), before);
     while (!wm_toolkit.dialog_stack.empty())
         remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
