@@ -17,6 +17,7 @@
 #include "pages/live_game/views/options_view.h"
 #include "pages/live_game/views/out_of_town_scores.h"
 #include "platform/input.h"
+#include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
@@ -32,8 +33,6 @@ namespace {
 
 SPEECH_VOICE_MAKER voice_maker = nullptr;
 GAME_PAGE_HELP_OPENER help_opener = nullptr;
-
-constexpr int32_t GAME_TYPE_ALL_STAR = 4;
 
 void open_help(const char *help_page, int32_t topic)
 {
@@ -77,7 +76,10 @@ GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)
         speech = voice_maker ? voice_maker() : create_game_page_voice();
 }
 
-GAME_PAGE::~GAME_PAGE() = default;
+GAME_PAGE::~GAME_PAGE()
+{
+    close_replay_save_dialog();
+}
 
 void GAME_PAGE::create(PAGE_MANAGER *)
 {
@@ -143,8 +145,10 @@ int GAME_PAGE::leave_screen()
     if (app_state.is_local_user_loaded && !app_state.local_user.save())
         add_to_log_file("game_page", "user.dat could not be written", true);
     manager->areas[AREA_LIVE_GAME].root->hide(false, true);
-    for (int k : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
+    for (int k : {AREA_TOP_BAR, AREA_CONTENT})
         manager->areas[k].root->show(false);
+    if (!app_state.local_user.toolbar_collapsed)
+        manager->areas[AREA_BOTTOM_BAR].root->show(false);
     return PMC_REBUILD_ALL_PAGES;
 }
 
@@ -166,6 +170,8 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
         return apply_game_option(*this, command, static_cast<int>(extra), value);
     }
     switch (command) {
+    case PAGE_BOX_OK:
+        return PMC_REMOVE_FROM_DIALOG_STACK;   // the page's own message boxes
     case GAME_COMMAND_RETURN:
         return rebuild_with_view(app_state.last_game_view, 0);
     case GAME_COMMAND_OPEN_PLAYER:
@@ -173,19 +179,27 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
             return PMC_NOTHING;
         return rebuild_with_view(GAME_VIEW_WEBCAST, static_cast<int32_t>(extra));
     case GAME_COMMAND_START:
-        if (!game || !game->pregame)
-            return PMC_NOTHING;
-        start_game(game.get());
-        if (user.simulate_world_in_background && game->scheduled_game
-            && game->scheduled_game->game_type != GAME_TYPE_ALL_STAR)
-            start_real_time_games(game.get());
-        return rebuild_with_view(GAME_VIEW_BROADCAST, 0);
+        return start_live_game();
     case GAME_COMMAND_CANCEL:
-        if (game && game->pregame) {
-            game.reset();
-            return leave_screen();
-        }
+        return cancel_game();
+    case GAME_COMMAND_LEAVE:
+        return leave_finished_game();
+    case GAME_COMMAND_SAVE_AND_LEAVE:
+        return save_and_leave();
+    case GAME_COMMAND_LEAVE_REAL_TIME:
+        return leave_to_real_time();
+    case GAME_COMMAND_SAVE_REPLAY:
+        open_replay_save_dialog();
         return PMC_NOTHING;
+    case GAME_COMMAND_REPLAY_NAME_OK:
+        return save_replay_as(false);
+    case GAME_COMMAND_REPLAY_REPLACE:
+        return save_replay_as(true);
+    case GAME_COMMAND_REPLAY_NAME_CANCEL:
+        replay_dialog = nullptr;   // the toolkit takes it down
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case PAGE_BOX_CANCEL:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
     case GAME_COMMAND_RECAP_EDIT:
         recap_editing = !recap_editing;
         return PMC_REBUILD_PAGE;

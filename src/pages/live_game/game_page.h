@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/app_framework.h"
 #include "news/mail/mailbox_queries.h"
@@ -59,6 +60,9 @@ enum GAME_PAGE_COMMAND : int32_t {
     GAME_COMMAND_RECAP_HEADLINE = 219,
     GAME_COMMAND_SCOUT_AGENCY = 220,
     GAME_COMMAND_SAVE_REPLAY = 222,
+    GAME_COMMAND_REPLAY_NAME_OK = 223,
+    GAME_COMMAND_REPLAY_NAME_CANCEL = 224,
+    GAME_COMMAND_REPLAY_REPLACE = 228,    // "OK" of the question before a replay is replaced
     GAME_COMMAND_RECAP_AS_NEWS = 250,
     GAME_COMMAND_WIDGET_MINIMISE = 251,   // extra: the widget number
     GAME_COMMAND_WIDGET_MAXIMISE = 252,
@@ -139,6 +143,28 @@ public:
     int leave_screen();
     // Hands the game over to the caller; the page then owns none.
     OWNED_GAME take_game() { return std::move(game); }
+
+    // ---- beginning and ending the game screen (game_page_start_leave.cpp)
+    // "Start Game": each human side's lineup is checked first; 10, or 0
+    // with the first problem shown.
+    int start_live_game();
+    // "Cancel Game" before the start; 6.
+    int cancel_game();
+    // "LEAVE GAME" after the last out: finishes the game, posts its recap
+    // and the standings; 6.
+    int leave_finished_game();
+    // "Save & Leave": the game file, or the day's real-time games, takes
+    // the game; a failed write keeps it on screen. 0.
+    int save_and_leave();
+    // "Leave Game" while the day's games run in real time: they play it on; 6.
+    int leave_to_real_time();
+    // "Save Replay as...": the name prompt, or the word that nothing was
+    // recorded yet; its "OK" saves (after asking before a replace).
+    void open_replay_save_dialog();
+    void close_replay_save_dialog();
+    int save_replay_as(bool replace_confirmed);
+    WM_SCREEN_OBJECT *replay_dialog = nullptr;   // on the dialog stack while open
+    std::string pending_replay_file;
 
     // ---- members built with the live loop, the substitutions and the
     // out-of-town scores (game_page_pending.cpp until then)
