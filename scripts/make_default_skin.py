@@ -496,6 +496,79 @@ def profile_styles():
     return styles
 
 
+def small_player_list_styles():
+    """The compact organisation lists: their title and small cells, and the
+    number in a rating bar's box."""
+    title = dict(fg=TEXT, font=BOLD, size=(10, 12), gaps=(2, 2, 1, 1))
+    small = dict(fg=TEXT, font=SANS, size=(11, 13), flags=['left_justify_text'], gaps=(2, 2, 0, 0))
+    return {
+        'GRID_TITLE_SMALL': title,
+        'GRID_ENTRY_SMALL': small,
+        'GRID_ENTRY_SMALL_RIGHT': dict(small, flags=['right_justify_text']),
+        'VERDANA_WHITE_RATING_BAR': dict(fg=WHITE, font=BOLD, size=(10, 12), flags=['left_justify_text']),
+    }
+
+
+# A rating bar: 20 segments; the potential is the lighter extension of the
+# current part, which is drawn over it.
+RATING_BAR_SIZE = (100, 16)
+RATING_BAR_SERIES = {'RATING_BAR_': ('rating_bar_', ACCENT),
+                     'RATING_BAR_CURRENT_': ('rating_bar_current_', ACCENT),
+                     'RATING_BAR_POTENTIAL_': ('rating_bar_potential_', (0x9C, 0xC0, 0xDE))}
+SMALL_PLAYER_LIST_IMAGES = {'RATING_BAR_BG': 'rating_bar_bg.png',
+                            'RATING_BAR_DIGIT_BG_SMALL': 'rating_bar_digit_bg_small.png',
+                            'RATING_BAR_DIGIT_BG_BIG': 'rating_bar_digit_bg_big.png',
+                            'LOCK': 'lock.png', 'MINORS_UP': 'minors_up.png',
+                            'MINORS_DOWN': 'minors_down.png'}
+for _prefix, (_file, _colour) in RATING_BAR_SERIES.items():
+    for _n in range(1, 21):
+        SMALL_PLAYER_LIST_IMAGES[_prefix + str(_n)] = '%s%d.png' % (_file, _n)
+
+
+def rating_bar(segments, fill, empty=None):
+    width, height = RATING_BAR_SIZE
+    image = Image.new('RGBA', RATING_BAR_SIZE, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    step = width // 20
+    for i in range(20):
+        colour = fill if i < segments else empty
+        if colour:
+            draw.rectangle((i * step, 1, i * step + step - 2, height - 2), fill=colour + (255,))
+    return image
+
+
+def draw_small_player_list_images(folder):
+    rating_bar(0, None, (0xE2, 0xE5, 0xE9)).save(os.path.join(folder, 'rating_bar_bg.png'))
+    for prefix, (file_name, colour) in RATING_BAR_SERIES.items():
+        for n in range(1, 21):
+            rating_bar(n, colour).save(os.path.join(folder, '%s%d.png' % (file_name, n)))
+    for name, width in (('small', 19), ('big', 45)):
+        rounded_box((width, 14), ACCENT_DARK, None, 3).save(
+            os.path.join(folder, 'rating_bar_digit_bg_%s.png' % name))
+    gold, dark = (0xD8, 0xA8, 0x20, 255), (0x60, 0x50, 0x20, 255)
+
+    def lock(d):
+        d.arc((16, 4, 47, 38), 180, 360, fill=dark, width=6)
+        d.rectangle((16, 20, 22, 30), fill=dark)
+        d.rectangle((41, 20, 47, 30), fill=dark)
+        d.rounded_rectangle((8, 28, 55, 60), radius=6, fill=gold, outline=dark, width=3)
+        d.ellipse((28, 38, 35, 45), fill=dark)
+
+    def minors(up):
+        colour = (0x2E, 0x9D, 0x4F, 255) if up else (0xC0, 0x30, 0x2A, 255)
+
+        def draw(d):
+            if up:
+                d.polygon([(32, 6), (58, 36), (42, 36), (42, 58), (22, 58), (22, 36), (6, 36)], fill=colour)
+            else:
+                d.polygon([(32, 58), (58, 28), (42, 28), (42, 6), (22, 6), (22, 28), (6, 28)], fill=colour)
+        return draw
+
+    smooth(lock).save(os.path.join(folder, 'lock.png'))
+    smooth(minors(True)).save(os.path.join(folder, 'minors_up.png'))
+    smooth(minors(False)).save(os.path.join(folder, 'minors_down.png'))
+
+
 def draw_message_status_images(folder):
     """The mail list's marks: a closed envelope, red for a message that
     wants the manager's attention."""
@@ -773,7 +846,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
-                      list(profile_styles().items()) +
+                      list(profile_styles().items()) + list(small_player_list_styles().items()) +
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items())):
@@ -814,7 +887,7 @@ GAME_CONTROLS_IMAGES = {
 }
 for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
                      list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items()) +
-                     list(GAME_CONTROLS_IMAGES.items())):
+                     list(GAME_CONTROLS_IMAGES.items()) + list(SMALL_PLAYER_LIST_IMAGES.items())):
     assert _name not in IMAGES, 'image %s defined twice' % _name
     IMAGES[_name] = _file
 
@@ -1058,6 +1131,7 @@ def main():
     draw_status_images(images)
     draw_game_controls_images(images)
     draw_score_card_images(images)
+    draw_small_player_list_images(images)
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

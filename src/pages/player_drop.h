@@ -19,13 +19,7 @@ public:
                                    int dy) = 0;
 };
 
-// Hands a drop to the current page when it is a PLAYER_DROP_TARGET; 0
-// otherwise.
+// The game UI's player_dropped hook: hands a drop to the current page when
+// it is a PLAYER_DROP_TARGET; 0 otherwise.
 int forward_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id,
                         intptr_t value, intptr_t data, int dx, int dy);
-
-// The drag handler of draggable players and widget handles: a drop on
-// another object goes to forward_player_drop with the displacement from
-// where the drag began; the button itself snaps back.
-int player_drop_drag_handler(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int x, int y,
-                             int event, intptr_t value, intptr_t data);

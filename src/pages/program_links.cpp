@@ -16,6 +16,7 @@
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/page_factory.h"
+#include "pages/player_drop.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
@@ -36,6 +37,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.real_time_simulation_step = step_loaded_world_real_time;
     hooks.page_creating = browser_page_creating;
     hooks.page_created = browser_page_created;
+    hooks.player_dropped = forward_player_drop;
     return hooks;
 }
 

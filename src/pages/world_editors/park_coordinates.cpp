@@ -18,6 +18,7 @@
 #include "platform/folder.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/player_drag.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
@@ -79,8 +80,7 @@ WM_SCREEN_OBJECT *make_marker(int x, int y, bool attacking, const char *caption_
                                               style("PLAYER_CELL"), caption_text)
                               : new WM_BUTTON(0, page_owner_callback, 8, 1, 8 + 130 - 1, 1 + 19 - 1,
                                               style("PLAYER_CELL"), caption_text);
-    caption->drag_handler = player_drop_drag_handler;
-    caption->drag_value = drag_id;
+    enable_player_drag(caption, 0, drag_id, 0);
     marker->add_child(caption, true);
     return marker;
 }
@@ -194,8 +194,7 @@ void PARK_PAGE::add_picture_area(int left, bool ball_locations)
             auto *square = new WM_BUTTON(0, page_owner_callback, set.ball_x[i], set.ball_y[i], set.ball_x[i] + 1,
                                          set.ball_y[i] + BALL_SQUARE_HEIGHT - 1, style("VERDANA_WHITE_BP"), "");
             square->set_caption(BALL_LOCATIONS[i], true);   // as wide as its code
-            square->drag_handler = player_drop_drag_handler;
-            square->drag_value = PARK_DRAG_BALL + i;
+            enable_player_drag(square, 0, PARK_DRAG_BALL + i, 0);
             picture->add_child(square, true);
         }
     } else {

@@ -18,6 +18,7 @@ constexpr uint32_t PROFILE_PANEL_FLAGS = 0x10000000;
 constexpr uint32_t VALUE_LABEL_FLAGS = 0x24004;    // left, icon right and attached
 constexpr uint32_t LINK_BUTTON_FLAGS = 0x240001;   // the same for a button caption
 constexpr uint32_t OUTLINE = 0xFF000000;
+constexpr int16_t LINK_SECOND_CAPTION_OFFSET = 24;
 
 WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
 
@@ -89,6 +90,8 @@ WM_BUTTON *KVRN_PROFILE_PANEL_GRID::add_link_entry(int row, const char *label, c
     auto *link = new WM_BUTTON(callback_id, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, style("PANEL_PROFILE_ENTRY"),
                                value ? value : "", nullptr, link_extra, BUTTON_ON_RELEASE);
     link->set_caption_indent(label_width);
+    // The second offset: what is attached after the caption starts 24 pixels on.
+    link->icon_x_spacing = LINK_SECOND_CAPTION_OFFSET;
     link->set_draw_flags(LINK_BUTTON_FLAGS);
     if (!grid->set_cell(0, row, link)) {
         delete link;
@@ -137,8 +140,10 @@ void KVRN_PROFILE_PANEL_GRID::set_picture(const IMAGE *image)
     picture->image.copy(image);
     const int margin = get_style_constant("PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE");
     const int available = last_bottom - first_top + 1 - 2 * margin;
-    if (picture->image.height > available && available > 0)
+    if (picture->image.height > available && available > 0) {
+        picture->is_scaled = true;
         picture->image.resize(picture->image.width, static_cast<int16_t>(available), true);
+    }
     IMAGE &shown = picture->image;
     if (shown.width > 0 && shown.height > 0)
         shown.draw_rect(0, 0, static_cast<int16_t>(shown.width - 1), static_cast<int16_t>(shown.height - 1), OUTLINE,

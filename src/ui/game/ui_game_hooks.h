@@ -16,6 +16,7 @@
 #include <string>
 
 class FOLDER;
+class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WM_PAGE_BASE;
 
@@ -42,6 +43,12 @@ struct UI_GAME_HOOKS {
     std::string (*make_help_page)(const char *link) = nullptr;
     std::string (*make_extra_help_page)(const char *link) = nullptr;
     std::string (*make_manual_page)(const char *link) = nullptr;
+    // A dragged player button was let go over target (null: nothing there):
+    // (button, target, player id, drag value, drag data, dx, dy), dx and dy
+    // the pointer's move since the press. Returns a page manager code; null
+    // changes nothing and the button snaps back.
+    int (*player_dropped)(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id,
+                          intptr_t value, intptr_t data, int dx, int dy) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -154,6 +154,10 @@ std::unique_ptr<WM_BUTTON> WM_BUTTON::WM_BUTTON_with_attributes(
 
 WM_BUTTON::~WM_BUTTON()
 {
+    // A button that goes while it is dragged ends its drag in place, so a
+    // handler that keeps track of running drags sees it end.
+    if (dragging && drag_handler && (drag_event_mask & DRAG_DROPPED_IN_PLACE))
+        drag_handler(this, nullptr, x, y, DRAG_DROPPED_IN_PLACE, drag_value, drag_data);
     delete_tooltip();
     if (wm_toolkit.captured_object == this)
         wm_toolkit.captured_object = nullptr;

@@ -154,7 +154,9 @@ public:
     bool flashing = false;
     uint8_t blink_mask = 32;
     WM_DRAG_HANDLER drag_handler = nullptr;
-    intptr_t drag_value = 0, drag_data = 0;
+    // What a drag carries: the dragged record's id, and a value and data
+    // handed to the handler.
+    intptr_t drag_id = 0, drag_value = 0, drag_data = 0;
     uint8_t drag_event_mask = DRAG_STARTED | DRAG_DROPPED_IN_PLACE | DRAG_DROPPED_ON_OTHER
                               | DRAG_DROPPED_OVER_ITSELF;
     IMAGE icon;

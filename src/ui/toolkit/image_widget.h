@@ -31,6 +31,9 @@ public:
 
     IMAGE image;
     int mode = IMAGE_MODE_STRETCH;
+    // Set by the owner when image is a scaled copy of its picture, not the
+    // picture at its own size.
+    bool is_scaled = false;
 
 private:
     // The picture's size inside the widget for the mode.

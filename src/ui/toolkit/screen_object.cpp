@@ -148,7 +148,9 @@ int WM_SCREEN_OBJECT::monitor()
     for (LLIST_NODE *node = children.first; node;) {
         WM_SCREEN_OBJECT *child = child_of(node);
         node = node->next;   // the child may take itself out of the list
-        if (!child->touches_current_area())
+        // The focused object is served wherever it lies: a button dragged
+        // past the area's edge must still see its release.
+        if (!child->touches_current_area() && child != wm_toolkit.focused_object)
             continue;
         const int code = child->monitor();
         if (code != PMC_NOTHING)

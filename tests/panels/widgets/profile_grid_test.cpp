@@ -152,6 +152,7 @@ TEST_F(ProfileGridTest, ATallPictureIsScaledToTheEntryRowsAndASmallOneKept)
     ASSERT_NE(box->picture, nullptr);
     EXPECT_EQ(box->picture->image.height, available);
     EXPECT_EQ(box->picture->image.width, 60);
+    EXPECT_TRUE(box->picture->is_scaled);
     EXPECT_EQ(box->picture->y, top);
     EXPECT_EQ(box->picture->x + box->picture->width, left + box->width) << "no margin in the empty skin";
     IMAGE small;
@@ -159,6 +160,7 @@ TEST_F(ProfileGridTest, ATallPictureIsScaledToTheEntryRowsAndASmallOneKept)
     box->set_picture(&small);
     EXPECT_EQ(box->picture->image.height, 30);
     EXPECT_EQ(box->picture->image.width, 20);
+    EXPECT_FALSE(box->picture->is_scaled);
 }
 
 }   // namespace

@@ -10,7 +10,7 @@
 #include "model/world/park.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
-#include "pages/player_drop.h"
+#include "ui/game/player_drag.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
@@ -52,9 +52,7 @@ WM_BUTTON *make_widget_drag_handle(int widget, const char *style, int left, int 
 {
     auto *handle = new WM_BUTTON(0, nullptr, left, top, right, bottom,
                                  get_style_set(nullptr, style), "");
-    handle->drag_handler = player_drop_drag_handler;
-    handle->drag_value = WIDGET_DRAG_BASE + widget;
-    handle->drag_data = 0;
+    enable_player_drag(handle, 0, WIDGET_DRAG_BASE + widget, 0);
     return handle;
 }
 

@@ -15,7 +15,7 @@
 #include "model/teams/team.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/views/field_view_widgets.h"
-#include "pages/player_drop.h"
+#include "ui/game/player_drag.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid_values.h"
@@ -146,8 +146,7 @@ WM_SCREEN_OBJECT *make_marker(GAME_PAGE &page, PLAYER &player, int x, int y, int
                                   player.player_id);
     if (team)
         caption->set_text_colour(team->get_text_color() | 0xFF000000u);
-    caption->drag_handler = player_drop_drag_handler;
-    caption->drag_value = attacking ? RUNNER_DRAG_BASE + slot : slot;
+    enable_player_drag(caption, player.player_id, attacking ? RUNNER_DRAG_BASE + slot : slot, 0);
     card->add_child(caption, true);
     const std::vector<RATING_ROW> rows = rating_rows(*page.game, player, slot, attacking);
     const int row_top = scaled(38, scale);
