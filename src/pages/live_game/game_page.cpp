@@ -2,6 +2,7 @@
 // game on every rebuild, leaving the screen, and the commands and keys the
 // page answers itself.
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/substitutions_drop.h"
 
 #include <utility>
 
@@ -159,6 +160,8 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
             return PMC_NOTHING;
         return rebuild_with_view(frame->get_selected_item_id(), player_id);
     }
+    if (command == GAME_COMMAND_CONFIRM_SUBSTITUTION || command == GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX)
+        return handle_substitution_command(this, source, command);
     DATABASE *database = app_state.database;
     LOCAL_USER &user = app_state.local_user;
     if (player_id == 0 && is_game_option_command(command)) {

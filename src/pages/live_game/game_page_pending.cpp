@@ -40,11 +40,6 @@ void GAME_PAGE::create_small_field_view()
     create_pitch_sequence_panel();
 }
 
-void GAME_PAGE::create_substitutions_view(int side)
-{
-    substitution_side = side;
-}
-
 void GAME_PAGE::show_message()
 {
     if (game_page_player_views().show_message)

@@ -18,6 +18,7 @@
 #include "platform/folder.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/player_drag.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/player_drag.h"
 #include "ui/game/skin_loader.h"

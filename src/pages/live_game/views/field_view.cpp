@@ -2,6 +2,7 @@
 // frame they share, their size commands and the drop layer that takes the
 // drops of widget handles and player markers.
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/substitutions_drop.h"
 
 #include <algorithm>
 
@@ -184,9 +185,11 @@ int GAME_PAGE::handle_widget_command(intptr_t command, intptr_t widget)
     return PMC_REBUILD_PAGE;
 }
 
-int GAME_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t, intptr_t value,
-                                  intptr_t, int dx, int dy)
+int GAME_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t dropped_id,
+                                  intptr_t value, intptr_t, int dx, int dy)
 {
+    if (player_id == 0 && (view_id == GAME_VIEW_AWAY_LINEUP || view_id == GAME_VIEW_HOME_LINEUP))
+        return handle_substitution_drop(this, target, dropped_id);
     if (player_id != 0 || view_id != GAME_VIEW_BROADCAST || !field_overlay
         || target != field_overlay || !game)
         return PMC_NOTHING;

@@ -1,0 +1,161 @@
+// substitutions_view.cpp - views 4 and 5: one side's bench, its batting
+// order with the position menus, its pitcher and, during the game, its
+// bullpen. Every name is a drag source; the lineup and pitcher names take
+// the drops (substitutions_drop.cpp).
+#include <string>
+
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "pages/live_game/game_controls.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/substitutions_drop.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/player_drag.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/script.h"
+#include "utilities/game_value_text.h"
+
+namespace {
+
+constexpr int ROW_HEIGHT = 20, BENCH_WIDTH = 300, NAME_WIDTH = 220;
+constexpr const char *TEXT_STYLE = "VERDANA_WHITE_BP";
+
+// Drag kinds of the view's names.
+constexpr intptr_t DRAG_LINEUP = 1, DRAG_BULLPEN = 2, DRAG_BENCH = 3;
+
+WM_BUTTON *add_name_button(WM_SCREEN_OBJECT *parent, int left, int top, const std::string &caption,
+                           PLAYER &player, intptr_t kind)
+{
+    auto *button = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, left, top,
+                                 left + NAME_WIDTH - 1, top + ROW_HEIGHT - 3,
+                                 get_style_set(nullptr, TEXT_STYLE), caption.c_str(), nullptr,
+                                 player.player_id);
+    button->button_flags |= BUTTON_CAPTION_LEFT;
+    enable_player_drag(button, player.player_id, kind, 0);
+    parent->add_child(button, true);
+    return button;
+}
+
+const char *runner_label(const GAME &game, const PLAYER *player)
+{
+    static const char *const BASES[] = {"1st", "2nd", "3rd"};
+    for (int base = 0; base < GAME_BASES; ++base)
+        if (player && game.runner[base] == player)
+            return BASES[base];
+    return "";
+}
+
+}   // namespace
+
+void GAME_PAGE::create_substitutions_view(int side)
+{
+    substitution_side = side;
+    for (WM_BUTTON *&button : lineup_player_buttons)
+        button = nullptr;
+    if (!frame || !frame->content() || !game || side < 0 || side >= GAME_SIDES || !game->teams[side])
+        return;
+    WM_SCREEN_OBJECT *content = frame->content();
+    TEAM &team = *game->teams[side];
+    const bool pregame = game->pregame != 0;
+
+    if (!pregame) {
+        auto *confirm = new WM_CHECK_BOX(GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX, page_owner_callback,
+                                         0, 0, get_style_set(nullptr, "GAME_CHECK_BOX"),
+                                         "Confirm Substitutions");
+        confirm->set_checked(app_state.local_user.confirm_substitutions != 0);
+        frame->add_holder_object(confirm);
+    }
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        team.game_players.get_as<PLAYER>(i)->in_lineup = 0;
+
+    // The lineup: "#", "B", the name, "Pos" and the runner on base.
+    const int left = BENCH_WIDTH + 10;
+    add_label(content, TEXT_STYLE, left, 4, left + 20, 4 + ROW_HEIGHT, "#");
+    add_label(content, TEXT_STYLE, left + 24, 4, left + 40, 4 + ROW_HEIGHT, "B");
+    add_label(content, TEXT_STYLE, left + 44, 4, left + 44 + NAME_WIDTH, 4 + ROW_HEIGHT,
+              pregame ? "Starting Lineup" : "Lineup");
+    add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, 4, left + 90 + NAME_WIDTH, 4 + ROW_HEIGHT,
+              "Pos");
+    const int batting_slot = game->batting_side == side && game->batter
+                                 ? game->batter->game_block.order_slot
+                                 : -1;
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS && slot < LINEUP_ROWS - 1; ++slot) {
+        const int top = 4 + ROW_HEIGHT * (slot + 1);
+        PLAYER *player = lineup_player(game.get(), side, slot);
+        if (!player)
+            continue;   // a slot naming nobody stays an empty row
+        player->in_lineup = 1;
+        add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT,
+                  std::to_string(slot + 1).c_str());
+        add_label(content, TEXT_STYLE, left + 24, top, left + 40, top + ROW_HEIGHT,
+                  get_bats_text(player->bats, false).c_str());
+        lineup_player_buttons[slot] = add_name_button(content, left + 44, top,
+                                                      player->get_full_name().c_str(), *player,
+                                                      DRAG_LINEUP);
+        WM_LIST_BOX *menu = create_position_menu(slot, team.batting_order[slot].position, side);
+        menu->move_to(left + 48 + NAME_WIDTH, top);
+        content->add_child(menu, true);
+        if (!pregame && slot != batting_slot)
+            add_label(content, TEXT_STYLE, left + 94 + NAME_WIDTH, top, left + 130 + NAME_WIDTH,
+                      top + ROW_HEIGHT, runner_label(*game, player));
+    }
+
+    // The pitcher's row.
+    int top = 4 + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 2);
+    add_label(content, TEXT_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
+              pregame ? "Starting Pitcher" : "Current Pitcher");
+    add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 110 + NAME_WIDTH,
+              top + ROW_HEIGHT, "Throws");
+    top += ROW_HEIGHT;
+    if (PLAYER *pitcher = team.position_player[GP_PITCHER]) {
+        pitcher->in_lineup = 1;
+        lineup_player_buttons[SUBSTITUTION_PITCHER_ROW] =
+            add_name_button(content, left + 44, top, pitcher->get_full_name().c_str(), *pitcher,
+                            DRAG_LINEUP);
+        add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 110 + NAME_WIDTH,
+                  top + ROW_HEIGHT, get_throws_text(pitcher->throws, false).c_str());
+    }
+
+    // The bullpen, during the game under the warm-up rule.
+    if (!pregame && app_state.local_user.pitcher_warmup_rule) {
+        top += ROW_HEIGHT * 2;
+        add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT, "#");
+        add_label(content, TEXT_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
+                  "Bullpen");
+        add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 150 + NAME_WIDTH,
+                  top + ROW_HEIGHT, "Status");
+        for (int k = 0; k < 2; ++k) {
+            top += ROW_HEIGHT;
+            PLAYER *warming = game->bullpen_warming[side][k];
+            if (!warming)
+                continue;
+            add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT,
+                      std::to_string(k + 1).c_str());
+            const std::string caption = std::string(get_throws_text(warming->throws, false).c_str())
+                                        + "HP " + warming->get_full_name().c_str();
+            add_name_button(content, left + 44, top, caption, *warming, DRAG_BULLPEN);
+            add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 150 + NAME_WIDTH,
+                      top + ROW_HEIGHT, warm_up_status_text(warming->game_block.warmup_level));
+        }
+    }
+
+    // The bench: every other player of the game roster, to drag in.
+    add_label(content, TEXT_STYLE, 4, 4, BENCH_WIDTH, 4 + ROW_HEIGHT, team.name.c_str());
+    int bench_top = 4 + ROW_HEIGHT;
+    for (int32_t i = 0; i < team.game_players.count(); ++i) {
+        PLAYER *player = team.game_players.get_as<PLAYER>(i);
+        if (!player || player->in_lineup)
+            continue;
+        if (bench_top + ROW_HEIGHT > content->height)
+            break;
+        add_name_button(content, 4, bench_top, player->get_full_name().c_str(), *player, DRAG_BENCH);
+        bench_top += ROW_HEIGHT;
+    }
+}
