@@ -71,7 +71,7 @@ EDIT_RECAP_DIALOG::EDIT_RECAP_DIALOG(int32_t game)
                                    EDIT_RECAP_CANCEL);
     holder->add_child(cancel_control, true);
 
-    frame = new PANEL_FRAME(current_skin, 0, 0, w, h / 2 + 1, "Box Score", nullptr, 0, 0, 0, "DIALOG",
+    frame = new PANEL_FRAME(current_skin, 0, 0, w, h / 2 + 1, "Box Score", nullptr, 0, 0, PANEL_FRAME_HOLDER_ROW, "DIALOG",
                             nullptr, 0);
     if (!frame) {
         error_msgbox("EDIT_RECAP_DIALOG::EDIT_RECAP_DIALOG - unable to create panel frame");
