@@ -155,7 +155,10 @@ bool BB_CARDS_DIALOG::setup()
     area_width = std::max(1, holder->width - 2);
     area_height = std::max(1, holder->height - 1 - spacing - AREA_OFFSET);
     for (int i = 0; i < 3; ++i) {
-        lines[i] = new WM_SCRIPT(style("BB_CARD_SCRIPT"), 0, LINE_TOPS[i], holder->width - 2, -1, "");
+        // Made with a text, so the line takes the text's height.
+        // The skin has no "BB_CARD_SCRIPT" style set yet; the dialog label
+        // stands in for it.
+        lines[i] = new WM_SCRIPT(style("DIALOG_LABEL"), 0, LINE_TOPS[i], holder->width - 2, -1, "Xg");
         holder->add_child(lines[i], true);
     }
     image = new WM_IMAGE(0, nullptr, 0, area_top, nullptr, area_width, area_height, 0, IMAGE_MODE_FIT_CENTRED);
@@ -185,6 +188,16 @@ bool BB_CARDS_DIALOG::refresh()
     }
     // The widget keeps its own copy; a picture that cannot be read shows
     // nothing.
+    // A picture larger than the card area is scaled down to it, a smaller
+    // one keeps its size; both stand in the area's centre.
+    int shown_width = area_width, shown_height = area_height;
+    if (loaded && shown.width <= area_width && shown.height <= area_height) {
+        shown_width = shown.width;
+        shown_height = shown.height;
+    }
+    WM_SCREEN_OBJECT *holder = content();
+    image->resize(std::max(1, shown_width), std::max(1, shown_height), false);
+    image->move_to(holder->x + (area_width - shown_width) / 2, holder->y + area_top + (area_height - shown_height) / 2);
     image->set_image(loaded ? &shown : nullptr);
     const bool has_card = !cards.empty(), several = cards.size() >= 2;
     delete_control->set_enabled(has_card);
