@@ -20,6 +20,7 @@
 #include "app/app_state.h"
 #include "app/start_page.h"
 #include "dialogs/game/bb_cards_dialog.h"
+#include "dialogs/game/edit_recap_dialog.h"
 #include "dialogs/game/storylines_list_dialog.h"
 #include "model/people/player.h"
 #include "news/storylines/storyline_engine.h"
@@ -36,7 +37,10 @@
 #include "support/xvfb_display.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/text_box_base.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
@@ -48,8 +52,8 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 const char *const WINDOW_TITLE = "KVRN 13 story and card dialogs test";
-const char *const NAMES[] = {"storylines", "cards"};
-constexpr int DIALOG_COUNT = 2;
+const char *const NAMES[] = {"storylines", "cards", "recap"};
+constexpr int DIALOG_COUNT = 3;
 constexpr uint32_t CARD_RED = 0xFFE01010;
 
 std::string report_path;
@@ -96,6 +100,17 @@ void run_dialogs(SEASON_LEAGUE &league)
             STORYLINES_LIST_DIALOG::handle_callback(list, reinterpret_cast<intptr_t>(list), 0);
             frames(10);
             report("grid " + rect(list->grid_control()));
+        } else if (index == 2) {
+            auto *recap = new EDIT_RECAP_DIALOG(1);
+            dialog = recap;
+            page->open_dialog(dialog, false);
+            dialog->show(true);
+            recap->headline_field()->set_text("Arm wins it");
+            recap->text_box()->set_text("A fine game in the sun.\nThe home side won it late.");
+            frames(15);
+            report("frame " + rect(recap->box_score_frame()));
+            report("text " + rect(recap->text_box()));
+            report("headline " + rect(recap->headline_field()));
         } else {
             auto *cards = new BB_CARDS_DIALOG(30000001, BB_CARDS_SUBJECT_PLAYER, player->player_id, 2013, 7);
             dialog = cards;
@@ -224,6 +239,11 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_GT(count_in(pictures[1], picture, red), 200 * 280 * 9 / 10) << lines;
     const RECT name = last_rect_of(lines, "name");
     EXPECT_GT(count_in(pictures[1], name, dark), 30) << lines;
+    // The recap editor: the box score frame above, the typed text below.
+    const RECT frame = last_rect_of(lines, "frame"), text = last_rect_of(lines, "text");
+    EXPECT_LT(frame.y + frame.height, text.y) << lines;
+    EXPECT_GT(count_in(pictures[2], text, dark), 100) << lines;
+    EXPECT_GT(count_in(pictures[2], last_rect_of(lines, "headline"), dark), 30) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
