@@ -232,17 +232,17 @@ void STORYLINES_LIST_DIALOG::import()
         return;
     }
     std::string detail;
-    auto part = [&detail](int32_t count, const char *before, const char *after) {
+    auto add_count = [&detail](int32_t count, const char *before, const char *after) {
         if (count == 0)
             return;
         if (!detail.empty())
             detail += ", ";
         detail += before + std::to_string(count) + after;
     };
-    part(engine->new_storylines, "added ", " new SLs");
-    part(engine->replaced_storylines, " overwrote ", " SLs");
-    part(engine->new_articles, "added ", " new articles");
-    part(engine->replaced_articles, " overwrote ", " articles");
+    add_count(engine->new_storylines, "added ", " new SLs");
+    add_count(engine->replaced_storylines, " overwrote ", " SLs");
+    add_count(engine->new_articles, "added ", " new articles");
+    add_count(engine->replaced_articles, " overwrote ", " articles");
     msgbox(IMPORT_TITLE, "Successfully imported storyline data:", MSGBOX_OK, detail.c_str());
 }
 
