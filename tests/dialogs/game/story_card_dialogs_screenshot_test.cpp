@@ -1,0 +1,250 @@
+// story_card_dialogs_screenshot_test.cpp - under Xvfb, the real window at
+// 1024 x 768 shows over a small league the storylines list with its
+// storylines and the card browser on a person's card. Each picture is
+// written beside the test program (story_card_<name>.png) and checked at
+// the rectangles the child reports. Skipped where Xvfb or the X tools are
+// missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "dialogs/game/bb_cards_dialog.h"
+#include "dialogs/game/edit_recap_dialog.h"
+#include "dialogs/game/storylines_list_dialog.h"
+#include "model/people/player.h"
+#include "news/storylines/storyline_engine.h"
+#include "platform/backend.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/main_window.h"
+#include "support/screenshot_report.h"
+#include "support/season_league.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/text_box_base.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+const char *const WINDOW_TITLE = "KVRN 13 story and card dialogs test";
+const char *const NAMES[] = {"storylines", "cards", "recap"};
+constexpr int DIALOG_COUNT = 3;
+constexpr uint32_t CARD_RED = 0xFFE01010;
+
+std::string report_path;
+
+void report(const std::string &line)
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+std::string rect(const WM_SCREEN_OBJECT *object)
+{
+    std::ostringstream text;
+    text << object->x << " " << object->y << " " << object->width << " " << object->height;
+    return text.str();
+}
+
+void run_dialogs(SEASON_LEAGUE &league)
+{
+    PAGE_MANAGER manager;
+    auto *page = new START_PAGE(&manager);
+    page->install_content_page();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.frame();
+            pump_messages();
+        }
+    };
+    frames(10);
+    PLAYER *player = league.database.get_player(league.database.get_team(league.team_ids[0])->roster[0]);
+    VOND_STRING prefix;
+    player->get_name_for_file_name(&prefix);
+    IMAGE card;
+    card.create(200, 280);
+    card.fill(CARD_RED, true);
+    card.save_png_file(*league.database.bb_cards_folder, (std::string(prefix.c_str()) + "_2012_all_star_game.png").c_str());
+    for (int index = 0; index < DIALOG_COUNT; ++index) {
+        DIALOG_BASE *dialog = nullptr;
+        if (index == 0) {
+            auto *list = new STORYLINES_LIST_DIALOG;
+            dialog = list;
+            page->open_dialog(dialog, false);
+            dialog->show(true);
+            frames(5);
+            STORYLINES_LIST_DIALOG::handle_callback(list, reinterpret_cast<intptr_t>(list), 0);
+            frames(10);
+            report("grid " + rect(list->grid_control()));
+        } else if (index == 2) {
+            auto *recap = new EDIT_RECAP_DIALOG(1);
+            dialog = recap;
+            page->open_dialog(dialog, false);
+            dialog->show(true);
+            recap->headline_field()->set_text("Arm wins it");
+            recap->text_box()->set_text("A fine game in the sun.\nThe home side won it late.");
+            frames(15);
+            report("frame " + rect(recap->box_score_frame()));
+            report("text " + rect(recap->text_box()));
+            report("headline " + rect(recap->headline_field()));
+        } else {
+            auto *cards = new BB_CARDS_DIALOG(30000001, BB_CARDS_SUBJECT_PLAYER, player->player_id, 2013, 7);
+            dialog = cards;
+            page->open_dialog(dialog, false);
+            dialog->show(true);
+            frames(15);
+            report("picture " + rect(cards->picture()));
+            report("name " + rect(cards->line(0)));
+        }
+        report("dialog " + rect(dialog));
+        const std::string name = NAMES[index];
+        report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        remove_dialog_from_screen(page->area_root(), dialog, true);
+        frames(3);
+    }
+    report("end");
+}
+
+TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
+{
+    const char *path = std::getenv("KVRN_STORY_CARD_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by StoryCardDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
+    report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
+    fs::remove(installed + "/skins/default/skin.bin");
+    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = WINDOW_TITLE;
+    mode.width = WINDOW_WIDTH;
+    mode.height = WINDOW_HEIGHT;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    {
+        SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{
+            .sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4, .games_per_team = 162,
+            .seed = 1822});
+        ASSERT_TRUE(league.make_folder());
+        auto engine = std::make_unique<STORYLINE_ENGINE>(&league.database);
+        FOLDER home_folder;
+        ASSERT_TRUE(home_folder.set_path("$MYUSERDATA", true));
+        std::ofstream(home_folder.native_path("stories.xml"))
+            << "<STORYLINES><STORYLINE id=\"rookie_hazing\"><ARTICLE id=\"1\"><SUBJECT>S</SUBJECT><TEXT>T</TEXT>"
+               "</ARTICLE></STORYLINE><STORYLINE id=\"contract_dispute\"><ARTICLE id=\"1\"><SUBJECT>S</SUBJECT>"
+               "<TEXT>T</TEXT></ARTICLE></STORYLINE></STORYLINES>";
+        ASSERT_TRUE(engine->import_from_xml(home_folder, "stories.xml"));
+        league.database.storyline_engine = std::move(engine);
+        run_dialogs(league);
+    }
+    free_current_skin();
+}
+
+RECT last_rect_of(const std::string &lines, const std::string &name)
+{
+    RECT found;
+    std::istringstream in(lines);
+    std::string word;
+    while (in >> word)
+        if (word == name)
+            in >> found.x >> found.y >> found.width >> found.height;
+    return found;
+}
+
+TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
+{
+    XVFB_DISPLAY server;
+    if (!server.start(1280, 1024))
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    SCREENSHOT_REPORT report("/tmp/kvrn_story_card_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "StoryCardDialogsScreenshot.ChildShowsTheDialogs",
+                                           {{"KVRN_STORY_CARD_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    std::vector<IMAGE> pictures(DIALOG_COUNT);
+    bool all_shown = true;
+    for (int index = 0; index < DIALOG_COUNT; ++index) {
+        const std::string name = NAMES[index];
+        int left = -1, top = -1;
+        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = report.shot_when(shown, server);
+        report.tell("seen " + name);
+        all_shown = all_shown && shown && !shot.empty();
+        if (!shown || shot.empty())
+            break;
+        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("story_card_" + name + ".png").c_str()));
+    }
+    const int status = report.end_child(child);
+    const std::string lines = report.lines();
+    ASSERT_TRUE(all_shown) << lines;
+
+    auto count_in = [](IMAGE &picture, const RECT &r, bool (*match)(uint32_t)) {
+        int found = 0;
+        for (int py = std::max(0, r.y); py < std::min(WINDOW_HEIGHT, r.y + r.height); ++py)
+            for (int px = std::max(0, r.x); px < std::min(WINDOW_WIDTH, r.x + r.width); ++px)
+                found += match(*picture.pixel_address(px, py));
+        return found;
+    };
+    auto dark = [](uint32_t p) { return (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80 && ((p >> 16) & 0xFF) < 0x80; };
+    auto light = [](uint32_t p) { return (p & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) > 0xA0 && ((p >> 16) & 0xFF) > 0xA0; };
+    auto red = [](uint32_t p) { return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
+    // The storylines grid shows its headings and two rows of text.
+    const RECT grid = last_rect_of(lines, "grid");
+    EXPECT_GT(count_in(pictures[0], grid, dark) + count_in(pictures[0], grid, light), 300) << lines;
+    // The card picture fills the middle of its area, the name line has text.
+    const RECT picture = last_rect_of(lines, "picture");
+    // Smaller than the area, it keeps its size.
+    EXPECT_EQ(picture.width, 200) << lines;
+    EXPECT_EQ(picture.height, 280) << lines;
+    EXPECT_GT(count_in(pictures[1], picture, red), 200 * 280 * 9 / 10) << lines;
+    const RECT name = last_rect_of(lines, "name");
+    EXPECT_GT(count_in(pictures[1], name, dark), 30) << lines;
+    // The recap editor: the box score frame above, the typed text below.
+    const RECT frame = last_rect_of(lines, "frame"), text = last_rect_of(lines, "text");
+    EXPECT_LT(frame.y + frame.height, text.y) << lines;
+    EXPECT_GT(count_in(pictures[2], text, dark), 100) << lines;
+    EXPECT_GT(count_in(pictures[2], last_rect_of(lines, "headline"), dark), 30) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
