@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_framework.h"
 #include "news/mail/mailbox_queries.h"
@@ -19,6 +20,7 @@
 #include "utilities/system_routines.h"
 
 class GAME;
+class SHORT_BATTING_STATS;
 class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_BUTTON;
@@ -319,6 +321,13 @@ public:
     double ball_x_accumulator = 0, ball_y_accumulator = 0;
     uint64_t ball_tick = 0;            // 0: the flight's first step is due
     bool ball_flying = false;          // a flight was started and may move
+
+    // The plate appearances against the pitcher of widget 6, gathered once
+    // per pitcher and stored-line count: the page rebuilds after every
+    // plate appearance (views/player_info_widgets.cpp). The players own them.
+    int32_t opponent_lines_pitcher = -1;
+    size_t opponent_lines_count = 0;
+    std::vector<SHORT_BATTING_STATS *> opponent_lines;
 
     // The recap editor's widgets while it is open.
     WM_SCREEN_OBJECT *recap_headline_edit = nullptr;

@@ -173,31 +173,24 @@ std::string count_split_label(int balls, int strikes, bool for_pitcher, int *spl
 
 namespace {
 
-// The opponents' plate appearances against one pitcher, gathered from
-// every player's stored lines once per pitcher and stored-line count: the
-// expanded widget is rebuilt after every plate appearance.
-struct OPPONENT_LINES {
-    int32_t pitcher_id = -1;
-    size_t line_count = 0;
-    std::vector<SHORT_BATTING_STATS *> lines;
-};
-
-const std::vector<SHORT_BATTING_STATS *> &opponent_lines(const PLAYER &pitcher)
+// The opponents' plate appearances against one pitcher, from every
+// player's stored lines; the page keeps them while the pitcher and the
+// count of stored lines stay.
+const std::vector<SHORT_BATTING_STATS *> &opponent_lines(GAME_PAGE &page, const PLAYER &pitcher)
 {
-    static OPPONENT_LINES cache;
     DATABASE *database = app_state.database;
     size_t count = 0;
     if (database)
         for (int32_t i = 0; i < database->players_by_id.count(); ++i)
             if (const PLAYER *player = database->players_by_id.get(i))
                 count += static_cast<size_t>(player->at_bat_lines.count());
-    if (cache.pitcher_id == pitcher.player_id && cache.line_count == count)
-        return cache.lines;
-    cache.pitcher_id = pitcher.player_id;
-    cache.line_count = count;
-    cache.lines.clear();
+    if (page.opponent_lines_pitcher == pitcher.player_id && page.opponent_lines_count == count)
+        return page.opponent_lines;
+    page.opponent_lines_pitcher = pitcher.player_id;
+    page.opponent_lines_count = count;
+    page.opponent_lines.clear();
     if (!database)
-        return cache.lines;
+        return page.opponent_lines;
     for (int32_t i = 0; i < database->players_by_id.count(); ++i) {
         PLAYER *player = database->players_by_id.get(i);
         if (!player)
@@ -206,11 +199,11 @@ const std::vector<SHORT_BATTING_STATS *> &opponent_lines(const PLAYER &pitcher)
             SHORT_BATTING_STATS *line = player->at_bat_lines.get(k);
             if (line && line->opponent_player_id == pitcher.player_id) {
                 line->player_id = player->player_id;
-                cache.lines.push_back(line);
+                page.opponent_lines.push_back(line);
             }
         }
     }
-    return cache.lines;
+    return page.opponent_lines;
 }
 
 struct WIDGET_CONTEXT {
@@ -362,7 +355,7 @@ void add_pitcher_expanded(WM_SCREEN_OBJECT *panel, int w, int h, PLAYER &pitcher
         count_split_label(c.game.balls, c.game.strikes, true, &count_split);
     const SITUATION_SPLIT rows[] = {runners_split(c.game), inning_split(live_inning(c.game)),
                                     {count_label.c_str(), count_split}};
-    const std::vector<SHORT_BATTING_STATS *> &lines = opponent_lines(pitcher);
+    const std::vector<SHORT_BATTING_STATS *> &lines = opponent_lines(c.page, pitcher);
     int row = 11;
     for (const SITUATION_SPLIT &split : rows) {
         pitcher.sum_selected_game_batting_lines(lines, split.split, 0, 0, 0, 0);
