@@ -136,7 +136,26 @@ endfunction()
 # at once. A file that cannot share a batch at all (it defines a macro for
 # the files after it, say) goes in KVRN_UNITY_ALONE with a one-line reason.
 # Paths are relative to the source root.
-set(KVRN_UNITY_ALONE "")
+# Files written beside the batches' introduction still share file-local
+# names with another file of their program: each builds alone until its
+# helpers are named after their file.
+set(KVRN_UNITY_ALONE
+    tests/dialogs/game/preferences_screenshot_test.cpp
+    tests/dialogs/game/story_card_dialogs_screenshot_test.cpp
+    tests/dialogs/game/storylines_list_dialog_test.cpp
+    tests/dialogs/league_setup/commissioner_dialogs_screenshot_test.cpp
+    tests/dialogs/league_setup/manager_dialogs_screenshot_test.cpp
+    tests/dialogs/league_setup/playoff_dialogs_test.cpp
+    tests/pages/live_game/game_page_screenshot_test.cpp
+    tests/pages/live_game/live_play_screenshot_test.cpp
+    tests/pages/live_game/matchup_widgets_test.cpp
+    tests/pages/live_game/out_of_town_scores_test.cpp
+    tests/pages/live_game/score_cards_test.cpp
+    tests/pages/world_editors/world_editors_screenshot_test.cpp
+    tests/pages/year_test.cpp
+    tests/panels/small_player_list/small_player_list_screenshot_test.cpp
+    tests/panels/widgets/message_screenshot_test.cpp
+    tests/panels/widgets/rating_panel_test.cpp)
 
 # kvrn_unity(<target> <batch size>) - the target's files in unity batches.
 function(kvrn_unity target batch)

@@ -59,7 +59,11 @@ private:
     int16_t browser_x = 0, browser_width = 0, browser_y = 0, browser_height = 0;
     PANEL_FRAME *holder = nullptr;
     WM_SCREEN_OBJECT *browser = nullptr;   // a child of the panel
-    uint8_t help_dialog_flag = 0, game_screen_flag = 0, recap_editor_flag = 0;
+    // The panel's kinds as flags, kept for their owners (the help dialog,
+    // the game screen, the recap editor), which read none of them yet.
+    [[maybe_unused]] uint8_t help_dialog_flag = 0;
+    [[maybe_unused]] uint8_t game_screen_flag = 0;
+    [[maybe_unused]] uint8_t recap_editor_flag = 0;
     BROWSER_PANEL_KIND panel_kind = BROWSER_PANEL_KIND::MAIN;
 };
 

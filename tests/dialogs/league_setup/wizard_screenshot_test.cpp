@@ -112,7 +112,7 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
         {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
         {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
         {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
-    report("recap " + (wizard->recap_text() ? rect(wizard->recap_text()) : std::string("0 0 0 0")));
+    wizard_screenshot_report("recap " + (wizard->recap_text() ? wizard_screenshot_rect(wizard->recap_text()) : std::string("0 0 0 0")));
     // Every page reports each control, so that the n-th report is page n's.
     for (int i = 0; i < 3; ++i) {
         const WM_SCREEN_OBJECT *control = wizard->find_control(values[index][i]);

@@ -271,7 +271,7 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT game_page_screenshot_report("/tmp/kvrn_game_page_test_XXXXXX");
+    SCREENSHOT_REPORT report("/tmp/kvrn_game_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
                                            {{"KVRN_GAME_PAGE_TEST_REPORT", report.path()}});
