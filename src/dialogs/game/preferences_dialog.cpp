@@ -67,7 +67,10 @@ PREFERENCES_DIALOG::PREFERENCES_DIALOG(WM_CALLBACK opener_callback, intptr_t ope
         error_msgbox("PREFERENCES_DIALOG::PREFERENCES_DIALOG - unable to setup");
 }
 
-PREFERENCES_DIALOG::~PREFERENCES_DIALOG() = default;
+PREFERENCES_DIALOG::~PREFERENCES_DIALOG()
+{
+    forget_holder(sub_dialog);
+}
 
 bool PREFERENCES_DIALOG::init_dialog()
 {

@@ -59,6 +59,7 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(bool is_new_game, DATABASE *edited, const
 
 ADD_MANAGER_DIALOG::~ADD_MANAGER_DIALOG()
 {
+    forget_holder(prompt);
     wipe_logins();
 }
 

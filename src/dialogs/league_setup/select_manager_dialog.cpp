@@ -67,7 +67,10 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool loaded)
         error_msgbox("SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG - unable to setup");
 }
 
-SELECT_MANAGER_DIALOG::~SELECT_MANAGER_DIALOG() = default;
+SELECT_MANAGER_DIALOG::~SELECT_MANAGER_DIALOG()
+{
+    forget_holder(prompt);
+}
 
 // Last names byte-wise, equal ones by record id.
 void SELECT_MANAGER_DIALOG::build_record_list()

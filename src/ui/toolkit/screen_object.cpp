@@ -377,9 +377,12 @@ void remove_all_children(WM_SCREEN_OBJECT *object, bool dialogs, bool children)
 {
     if (dialogs) {
         // Taken off first: a dialog's destructor may look at the stack.
+        // The newest goes first, so that a dialog opened over another is
+        // gone before the one that opened it and may still hold it.
         std::vector<WM_SCREEN_OBJECT *> stack;
         stack.swap(wm_toolkit.dialog_stack);
-        for (WM_SCREEN_OBJECT *dialog : stack) {
+        for (auto at = stack.rbegin(); at != stack.rend(); ++at) {
+            WM_SCREEN_OBJECT *dialog = *at;
             if (dialog->persistent)
                 dialog->hide(false, false);
             else

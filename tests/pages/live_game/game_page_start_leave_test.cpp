@@ -326,6 +326,9 @@ TEST_F(GamePageTest, SaveAndLeaveHandsTheGameToTheDaysRealTimeGames)
     EXPECT_EQ(world().real_time_clock, game->get_start_time_in_zone(0.0f) / 100 * 3600
                                            + game->get_start_time_in_zone(0.0f) % 100 * 60 + 1000);
     EXPECT_FALSE(manager->areas[AREA_LIVE_GAME].root->visible);
+    // The real-time games hold the handed games; the test ends them.
+    for (int32_t i = 0; i < world().games_in_progress.count(); ++i)
+        delete_game_and_options(world().games_in_progress.get(i)->game);
     world().games_in_progress.clear_elements();
 }
 
@@ -395,6 +398,9 @@ TEST_F(GamePageTest, LeaveGameHandsARunningGameToTheRealTimeSimulationOnly)
     EXPECT_EQ(world().games_in_progress.get(0)->game, shown_game);
     EXPECT_EQ(world().real_time_clock, 19 * 3600 + 600);
     EXPECT_EQ(world().watched_game, nullptr);
+    // The real-time games hold the handed games; the test ends them.
+    for (int32_t i = 0; i < world().games_in_progress.count(); ++i)
+        delete_game_and_options(world().games_in_progress.get(i)->game);
     world().games_in_progress.clear_elements();
     world().real_time_running = 0;
 }

@@ -146,7 +146,10 @@ WIZARD_DIALOG::WIZARD_DIALOG(DATABASE *universe, bool open_historical)
         error_msgbox("WIZARD_DIALOG::WIZARD_DIALOG - unable to setup");
 }
 
-WIZARD_DIALOG::~WIZARD_DIALOG() = default;
+WIZARD_DIALOG::~WIZARD_DIALOG()
+{
+    forget_holder(database_chooser);
+}
 
 bool WIZARD_DIALOG::is_new_game_mode() const
 {
