@@ -13,6 +13,7 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "pages/live_game/game_controls.h"
+#include "pages/live_game/game_page_commands.h"
 #include "pages/live_game/player_views.h"
 #include "pages/live_game/strategy_menus.h"
 #include "pages/live_game/views/options_view.h"
@@ -160,6 +161,10 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
             return PMC_NOTHING;
         return rebuild_with_view(frame->get_selected_item_id(), player_id);
     }
+    // The game's orders and the help ids (game_page_commands.cpp); while a
+    // play's lines show, the rest of the commands are dropped there.
+    if (int code = PMC_NOTHING; handle_game_page_command(*this, source, command, extra, &code))
+        return code;
     if (command == GAME_COMMAND_CONFIRM_SUBSTITUTION || command == GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX)
         return handle_substitution_command(this, source, command);
     DATABASE *database = app_state.database;
@@ -201,11 +206,6 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
     case GAME_COMMAND_REPLAY_NAME_CANCEL:
         replay_dialog = nullptr;   // the toolkit takes it down
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case PAGE_BOX_CANCEL:
-        return PMC_REMOVE_FROM_DIALOG_STACK;
-    case GAME_COMMAND_RECAP_EDIT:
-        recap_editing = !recap_editing;
-        return PMC_REBUILD_PAGE;
     case GAME_COMMAND_RECAP_TEXT:
         if (auto *box = dynamic_cast<TEXT_BOX_BASE *>(source); game && box)
             game->recap_text.set(box->get_text());

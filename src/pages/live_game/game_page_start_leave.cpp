@@ -3,7 +3,11 @@
 // "Save & Leave" and handing the game to the day's real-time games.
 #include "pages/live_game/game_page_start_leave.h"
 
+#include <memory>
+#include <string>
+
 #include "app/app_state.h"
+#include "engine/box_score.h"
 #include "engine/commentary/crowd.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
@@ -22,6 +26,7 @@
 #include "engine/game_replay.h"
 #include "engine/replay_recording.h"
 #include "platform/folder.h"
+#include "platform/text_file.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/page_base.h"
@@ -64,6 +69,46 @@ void sort_by_local_time(OWNED_PTRARRAY<GAME_IN_PROGRESS> *games)
         const SCHEDULED_GAME *second = b && b->game ? b->game->scheduled_game : nullptr;
         return compare_scheduled_games_by_local_time(&first, &second, 1);
     });
+}
+
+// The box score as it stands goes with the replay, read back from its page
+// line by line; without the page the replay carries none.
+void fill_replay_box_score(GAME *game)
+{
+    constexpr int LINE_BUFFER = 10000;
+    GAME_REPLAY &replay = *game->replay;
+    replay.description.set("");
+    DATABASE *database = app_state.database;
+    if (!database || !database->box_scores_folder || !game->scheduled_game)
+        return;
+    write_box_score(game, true);
+    const std::string name = "game_box_" + std::to_string(game->scheduled_game->game_id) + ".html";
+    TEXT_FILE file;
+    if (!file.open(*database->box_scores_folder, TEXT_FILE_READ, false, name.c_str()))
+        return;
+    std::string html;
+    auto line = std::make_unique<char[]>(LINE_BUFFER);
+    while (file.read_line(line.get(), LINE_BUFFER)) {
+        html += line.get();
+        if (!file.line_was_cut())
+            html += '\n';
+    }
+    file.close();
+    replay.description.set(html.c_str());
+}
+
+// The name prompt of "Save Replay as...", with a message above its field
+// when one is given.
+WM_SCREEN_OBJECT *open_replay_prompt(PAGE_MANAGER *manager, const char *message, const char *text)
+{
+    auto *prompt = new ENTER_TEXT_DIALOG(current_skin, "Please enter the desired name of the file...",
+                                         message, "Name:", text, REPLAY_NAME_LENGTH, 0,
+                                         {"Cancel", GAME_COMMAND_REPLAY_NAME_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
+                                         {"OK", GAME_COMMAND_REPLAY_NAME_OK, 0, DIALOG_BUTTON_POSITIVE},
+                                         page_owner_callback);
+    add_dialog_to_screen(prompt, manager->areas[AREA_LIVE_GAME].root.get(), false);
+    prompt->show(true);
+    return prompt;
 }
 
 }   // namespace
@@ -138,13 +183,7 @@ void GAME_PAGE::open_replay_save_dialog()
         return;
     }
     close_replay_save_dialog();
-    replay_dialog = new ENTER_TEXT_DIALOG(current_skin, "Please enter the desired name of the file...",
-                                          nullptr, "Name:", "", REPLAY_NAME_LENGTH, 0,
-                                          {"Cancel", GAME_COMMAND_REPLAY_NAME_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
-                                          {"OK", GAME_COMMAND_REPLAY_NAME_OK, 0, DIALOG_BUTTON_POSITIVE},
-                                          page_owner_callback);
-    add_dialog_to_screen(replay_dialog, manager->areas[AREA_LIVE_GAME].root.get(), false);
-    replay_dialog->show(true);
+    replay_dialog = open_replay_prompt(manager, nullptr, "");
 }
 
 void GAME_PAGE::close_replay_save_dialog()
@@ -154,7 +193,7 @@ void GAME_PAGE::close_replay_save_dialog()
     replay_dialog = nullptr;
 }
 
-// The prompt stays open on a refused name, so the typed text can be mended.
+// A refused name brings the prompt again with the rule, the typed text kept.
 // From the prompt's "OK" the toolkit takes the prompt down on code 4; from
 // the replace question it takes the question down, and the prompt is
 // closed here.
@@ -168,10 +207,12 @@ int GAME_PAGE::save_replay_as(bool replace_confirmed)
     if (!replace_confirmed) {
         const char *typed = replay_dialog ? static_cast<ENTER_TEXT_DIALOG *>(replay_dialog)->get_text() : "";
         if (!make_replay_file_name(typed, &file)) {
-            VOND_STRING title("Information"),
-                text("Please enter a name made of letters, digits, blanks, '-' and '_'.");
-            show_help_ok_box(0, this, title, text);
-            return PMC_NOTHING;
+            // The prompt comes again with the rule above its field and the
+            // typed name kept for mending; the toolkit takes the old one down.
+            const std::string kept = typed ? typed : "";
+            replay_dialog = open_replay_prompt(
+                manager, "Please enter a name made of letters, digits, blanks, '-' and '_'.", kept.c_str());
+            return PMC_REMOVE_FROM_DIALOG_STACK;
         }
         pending_replay_file = file;
         if (folder && folder->file_exists(file.c_str())) {
@@ -184,6 +225,7 @@ int GAME_PAGE::save_replay_as(bool replace_confirmed)
         close_replay_save_dialog();
     }
     const std::string path = folder ? folder->path() : "";
+    fill_replay_box_score(game.get());
     if (!save_replay_file(game.get(), true, file.c_str())) {
         VOND_STRING title("Error"), text(("The replay could not be saved.\n" + path).c_str());
         show_help_ok_box(0, this, title, text);

@@ -4,13 +4,35 @@
 
 #include <algorithm>
 
+#include "platform/font.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/widget_drawing.h"
+
+namespace {
+
+// A message longer than one line is given the height of its wrapped lines;
+// -1 (one line, sized to the text) otherwise.
+int message_bottom(const WM_STYLE_SET *style, const char *message, int width)
+{
+    const WIDGET_FONT font = resolve_widget_font(style->font_id, style->font_x_sz, style->font_y_sz);
+    if (!font_loaded(font.id))
+        return -1;
+    static TEXT_LINE laid_out[MAX_TEXT_BOX_LINES];
+    const int lines = layout_text_box(message, font.id, font.size_x, font.size_y,
+                                      std::max(1, width - get_style_horizontal_padding(style)),
+                                      MAX_TEXT_BOX_LINES, laid_out);
+    if (lines <= 1)
+        return -1;
+    return lines * font.size_y + get_style_vertical_padding(style) - 1;
+}
+
+}   // namespace
 
 ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(WM_DLX_APP_INFO *skin, const char *title,
                                      const char *message, const char *label,
@@ -25,8 +47,10 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(WM_DLX_APP_INFO *skin, const char *title,
     WM_MANAGER *holder = content();
     const int gap_x = horizontal_gap(), gap_y = vertical_gap();
     if (message != nullptr && *message != '\0') {
-        message_label = new WM_SCRIPT(get_style_set(nullptr, "DIALOG_MESSAGE", skin), 0, 0,
-                                      holder->width - 2 * gap_x - 1, -1, message);
+        const WM_STYLE_SET *style = get_style_set(nullptr, "DIALOG_MESSAGE", skin);
+        const int message_width = holder->width - 2 * gap_x;
+        message_label = new WM_SCRIPT(style, 0, 0, message_width - 1, message_bottom(style, message, message_width),
+                                      message);
         message_label->draw_background = false;
         holder->add_child(message_label, false);
     }

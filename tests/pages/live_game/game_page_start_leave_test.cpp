@@ -42,6 +42,17 @@ std::string start_leave_box_text(MESSAGE_BOX *box)
     return box && box->message_label() ? box->message_label()->get_text() : "";
 }
 
+// Whether a label of the dialog reads the text.
+bool start_leave_shows_text(WM_SCREEN_OBJECT *object, const std::string &text)
+{
+    if (auto *label = dynamic_cast<WM_SCRIPT *>(object); label && text == label->get_text())
+        return true;
+    for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+        if (start_leave_shows_text(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), text))
+            return true;
+    return false;
+}
+
 }   // namespace
 
 TEST_F(GamePageTest, TheLineupChecksStopAtTheFirstProblem)
@@ -281,10 +292,15 @@ TEST_F(GamePageTest, SaveReplayRefusesBadNamesAndAsksBeforeReplacing)
     };
 
     type_name("../x");
-    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_NOTHING);
-    EXPECT_EQ(start_leave_box_text(start_leave_top_box()), "Please enter a name made of letters, digits, blanks, '-' and '_'.");
-    EXPECT_NE(shown->replay_dialog, nullptr) << "the prompt stays for a mended name";
-    remove_dialog_from_screen(nullptr, start_leave_top_box(), true);
+    WM_SCREEN_OBJECT *first = shown->replay_dialog;
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_REPLAY_NAME_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    ASSERT_NE(shown->replay_dialog, nullptr);
+    EXPECT_NE(shown->replay_dialog, first) << "the prompt comes again";
+    auto *again = static_cast<ENTER_TEXT_DIALOG *>(shown->replay_dialog);
+    EXPECT_STREQ(again->get_text(), "../x") << "kept for mending";
+    EXPECT_TRUE(start_leave_shows_text(again, "Please enter a name made of letters, digits, blanks, '-' and '_'."));
+    EXPECT_FALSE(folder->file_exists("x.rpl"));
+    remove_dialog_from_screen(nullptr, first, true);   // as the toolkit does on code 4
     shown->close_replay_save_dialog();
 
     type_name("opening day");
