@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/dialog_help.h"
+#include "dialogs/game/widget_dialog.h"
 #include "engine/game_replay.h"
 #include "engine/game_step.h"
 #include "engine/links/reports.h"
@@ -412,4 +413,32 @@ TEST_F(GamePageTest, LeavingAFinishedGamePostsItsRecapAsNewsOnlyWhenAsked)
         ASSERT_NE(posted, nullptr);
         EXPECT_TRUE(posted->names_team(home->team_id)) << "the team the recap names is linked";
     }
+}
+
+TEST_F(GamePageTest, FinishingTheRecapWritesTheBoxScoreAndConfigureScreenOpensOneDialog)
+{
+    static int written = 0;
+    written = 0;
+    ENGINE_REPORTS_LINK reports{};
+    reports.write_boxscores = [](const char *, const FOLDER &, GAME *) { return ++written > 0; };
+    set_engine_reports_link(reports);
+    ASSERT_TRUE(database.set_up_league_folders());
+    hold_live_loop = true;
+    GAME *played = show_page(GAME_VIEW_BOX_SCORE, 0, true);
+    ASSERT_NE(played, nullptr);
+    GAME_PAGE *shown = page();
+    const int by_the_view = written;   // the view shows the page it writes
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_RECAP_EDIT, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(shown->recap_editing, 1);
+    EXPECT_EQ(written, by_the_view) << "opening the editor writes nothing";
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_RECAP_EDIT, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(shown->recap_editing, 0);
+    EXPECT_EQ(written, by_the_view + 1) << "the box score carries the recap";
+    set_engine_reports_link(ENGINE_REPORTS_LINK{});
+
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_CONFIGURE_SCREEN, 0), PMC_NOTHING);
+    EXPECT_EQ(shown->handle(nullptr, GAME_COMMAND_CONFIGURE_SCREEN, 0), PMC_NOTHING);
+    ASSERT_EQ(wm_toolkit.dialog_stack.size(), 1u) << "a second press opens no second dialog";
+    EXPECT_NE(dynamic_cast<WIDGET_DIALOG *>(wm_toolkit.dialog_stack.back()), nullptr);
+    game_page_commands_close_dialogs();
 }
