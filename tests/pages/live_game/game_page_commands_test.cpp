@@ -268,8 +268,10 @@ TEST_F(GamePageTest, TheMoundVisitAsksThePitcherOnce)
                               uint8_t) { game_page_commands_help_opened = topic; };
     install_ui_game_hooks(hooks);
     game_page_commands_help_opened = 0;
+    const int32_t scout = app_state.local_user.ratings_scout;
     EXPECT_EQ(shown->handle(nullptr, HELP_PITCHER_COMMENT, 0), PMC_NOTHING);
     EXPECT_EQ(game_page_commands_help_opened, HELP_PITCHER_COMMENT);
+    EXPECT_EQ(app_state.local_user.ratings_scout, scout) << "a help id is no scout's";
     EXPECT_EQ(shown->handle(nullptr, PAGE_BOX_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     install_ui_game_hooks(UI_GAME_HOOKS());
     game_page_commands_close_dialogs();
