@@ -242,7 +242,10 @@ bool running_game_command(GAME_PAGE &page, WM_SCREEN_OBJECT *source, intptr_t co
     if (!page.game)
         return false;
     GAME &game = *page.game;
-    if (extra >= GAME_COMMAND_POSITION_SLOT && extra <= POSITION_SLOT_LAST) {
+    // A position menu reports the page itself as its command.
+    const bool position_menu = page.player_id == 0 && command == reinterpret_cast<intptr_t>(&page)
+                               && extra >= GAME_COMMAND_POSITION_SLOT && extra <= POSITION_SLOT_LAST;
+    if (position_menu) {
         if (auto *menu = dynamic_cast<WM_LIST_BOX *>(source)) {
             *code = change_position(page, static_cast<int>(extra - GAME_COMMAND_POSITION_SLOT),
                                     static_cast<int>(menu->get_selected_value()));
