@@ -8,13 +8,6 @@
 #include "utilities/game_random.h"
 #include "ui/toolkit/page_manager_code.h"
 
-int GAME_PAGE::handle_callback(WM_SCREEN_OBJECT *, intptr_t)
-{
-    return PMC_NOTHING;
-}
-
-void GAME_PAGE::load_player_picture() {}
-
 // Until the whole small field view is built: its field size, the status
 // box and the pitch panel where the view places them.
 void GAME_PAGE::create_small_field_view()
