@@ -25,6 +25,7 @@
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -73,9 +74,15 @@ WM_GRID *webcast_box(WM_SCREEN_OBJECT *holder, int left, int top, int right, int
         box->add_child(label, true);
     }
     const int bottom_edge = grid_bottom > 0 ? grid_bottom : h - 3;
+    // The boxes' rows are as high as their small text and their columns narrow:
+    // no gap above or below the text, one pixel beside it.
+    WM_STYLE_SET tight;
+    if (const WM_STYLE_SET *rows = get_style_set(nullptr, "GRID_DEFAULT_ROW_HIGHLIGHT"))
+        tight.copy_from(*rows);
+    tight.cell_top_gap = tight.cell_bottom_gap = 0;
+    tight.cell_left_gap = tight.cell_right_gap = 1;
     auto *grid = new WM_GRID(grid_left, grid_top, w - grid_right_inset, bottom_edge, row_height,
-                             static_cast<int>(weights.size()), weights.data(),
-                             get_style_set(nullptr, "GRID_DEFAULT_ROW_HIGHLIGHT"),
+                             static_cast<int>(weights.size()), weights.data(), &tight,
                              get_style_set(nullptr, "BLANK"));
     box->add_child(grid, true);
     if (box_out)
