@@ -35,6 +35,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
@@ -86,6 +87,20 @@ void game_views_report_labels(WM_SCREEN_OBJECT *object, const std::string &prefi
             game_views_report(prefix + "_field " + game_views_rect(image));
         game_views_report_labels(child, prefix);
     }
+}
+
+// The name buttons of the quick box scores (grids of 11 columns) drawn in
+// the bold blue style's font.
+int game_views_bold_slots(WM_SCREEN_OBJECT *object, uint8_t bold_font)
+{
+    int count = 0;
+    if (auto *grid = dynamic_cast<WM_GRID *>(object); grid && grid->get_row_cell_count(0) == 11)
+        for (int row = 1; row < grid->get_row_count(); ++row)
+            if (auto *button = dynamic_cast<WM_BUTTON *>(grid->get_cell_object(row, 1)))
+                count += button->font_id == bold_font;
+    for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+        count += game_views_bold_slots(game_views_child(node), bold_font);
+    return count;
 }
 
 class GameViewsWindow : public EngineLeagueFixture {
@@ -156,6 +171,11 @@ void GameViewsWindow::run()
     game_views_report("field_size " + std::to_string(page->field_width) + " "
                       + std::to_string(page->field_height) + " 0 0");
     game_views_report_labels(page->frame->content(), "webcast");
+    const WM_STYLE_SET *bold = get_style_set(nullptr, "VERDANA_BLUE_BOLD");
+    const WM_STYLE_SET *plain = get_style_set(nullptr, "VERDANA_BLUE");
+    if (bold && plain && bold->font_id != plain->font_id)
+        game_views_report("bold_slots " + std::to_string(game_views_bold_slots(page->frame->content(), bold->font_id))
+                          + " 0 0 0");
     game_views_report("webcast ready");
     wait_for_parent(manager, "webcast seen");
 
@@ -283,6 +303,8 @@ TEST(GameViewsScreenshot, AsTheUserSeesThem)
                 EXPECT_NE(seen, row.colour) << row.label << " no ball " << i;
         }
     }
+    // One bold blue name in each quick box score: the side's current slot.
+    EXPECT_EQ(rect_of(lines, "bold_slots").x, 2) << lines;
     // The field picture: grass green somewhere in its middle.
     const RECT field = rect_of(lines, "webcast_field");
     ASSERT_GT(field.width, 0) << lines;
