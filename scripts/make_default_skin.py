@@ -709,6 +709,9 @@ def game_controls_styles():
                                         flags=['left_justify_text']),
         'STAT_LABEL': dict(fg=(0xB8, 0xC4, 0xD2), font=BOLD, size=(11, 13)),
         'BRIGHT_YELLOW_DIGIT': dict(fg=(0xFF, 0xF2, 0x6A), font=BOLD, size=(12, 14)),
+        # The webcast diagram's runners.
+        'VERDANA_RED_BOLD': dict(fg=(0xB0, 0x24, 0x2E), font=BOLD, size=(11, 13)),
+        'VERDANA_RED_BOLD_SMALL': dict(fg=(0xB0, 0x24, 0x2E), font=BOLD, size=(9, 11)),
     }
 
 
@@ -828,6 +831,21 @@ def draw_game_controls_images(folder):
         ImageDraw.Draw(ball).ellipse((0, 0, 15, 15), fill=colour + (255,),
                                      outline=(0xFF, 0xFF, 0xFF, 255))
         ball.save(os.path.join(folder, 'ball_%s.png' % name))
+    # The webcast's small field: grass, the infield dirt and the bases,
+    # seen from behind home plate.
+    field = Image.new('RGBA', (280, 234), (0, 0, 0, 0))
+    fdraw = ImageDraw.Draw(field)
+    grass, dirt, chalk = (0x5E, 0x9C, 0x4A, 255), (0xC8, 0x9A, 0x62, 255), (0xFF, 0xFF, 0xFF, 255)
+    fdraw.pieslice((-80, 6, 360, 446), 225, 315, fill=grass)   # the fan from home plate
+    fdraw.arc((-80, 6, 360, 446), 225, 315, fill=(0x3E, 0x6C, 0x32, 255), width=3)   # the wall
+    fdraw.polygon([(140, 226), (72, 158), (140, 90), (208, 158)], fill=dirt)
+    fdraw.polygon([(140, 214), (84, 158), (140, 102), (196, 158)], fill=grass)
+    fdraw.ellipse((130, 148, 150, 168), fill=dirt)
+    fdraw.line([(140, 226), (0, 86)], fill=chalk, width=1)
+    fdraw.line([(140, 226), (280, 86)], fill=chalk, width=1)
+    for bx, by in ((140, 222), (198, 158), (140, 100), (82, 158)):
+        fdraw.rectangle((bx - 3, by - 3, bx + 3, by + 3), fill=chalk)
+    field.save(os.path.join(folder, 'baseball_field_small.png'))
 
 
 FIELD_VIEW_IMAGES = {
@@ -884,6 +902,7 @@ GAME_CONTROLS_IMAGES = {
     'BATTER_LEFT': 'batter_left.png', 'BATTER_RIGHT': 'batter_right.png',
     'BALL_GREEN': 'ball_green.png', 'BALL_RED': 'ball_red.png', 'BALL_ORANGE': 'ball_orange.png',
     'BALL_BLUE': 'ball_blue.png', 'DIAMOND': 'diamond.png', 'BASE_ICON': 'base_icon.png',
+    'BASEBALL_FIELD_SMALL': 'baseball_field_small.png',
 }
 for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
                      list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items()) +
@@ -1113,7 +1132,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 23), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 24), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -74,6 +74,8 @@ GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)
     if (player_id != 0)
         load_player_picture();
     reset_player_view_filters();
+    player_view_settings().career_view = 1;
+    player_view_settings().year = 0;
     if (app_state.config.is_on("enable_text_to_speech"))
         speech = voice_maker ? voice_maker() : create_game_page_voice();
 }
@@ -167,7 +169,8 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
         return code;
     if (command == GAME_COMMAND_CONFIRM_SUBSTITUTION || command == GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX)
         return handle_substitution_command(this, source, command);
-    DATABASE *database = app_state.database;
+    if (int code = 0; player_id > 0 && handle_profile_command(command, extra, &code))
+        return code;
     LOCAL_USER &user = app_state.local_user;
     if (player_id == 0 && is_game_option_command(command)) {
         intptr_t value = 0;
@@ -241,19 +244,10 @@ int GAME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra
     case GAME_COMMAND_SCOUT_AGENCY:
         user.ratings_scout = -1;
         return PMC_REBUILD_PAGE;
-    case GAME_COMMAND_SHORTLIST_ADD:
-    case GAME_COMMAND_SHORTLIST_REMOVE:
-        if (database && database->active_human_manager && player_id != 0) {
-            if (command == GAME_COMMAND_SHORTLIST_ADD)
-                database->active_human_manager->add_to_shortlist(player_id);
-            else
-                database->active_human_manager->remove_from_shortlist(player_id);
-        }
-        return PMC_REBUILD_PAGE;
     default:
         break;
     }
-    if (command >= GAME_COMMAND_SCOUT_FIRST) {
+    if (command > GAME_COMMAND_SCOUT_FIRST && command < GAME_COMMAND_SCOUT_ASSIGN) {
         user.ratings_scout = static_cast<int32_t>(command - GAME_COMMAND_SCOUT_FIRST);
         return PMC_REBUILD_PAGE;
     }

@@ -70,9 +70,13 @@ enum GAME_PAGE_COMMAND : int32_t {
     GAME_COMMAND_WIDGET_MAXIMISE = 252,
     GAME_COMMAND_WIDGET_CLOSE = 253,
     GAME_COMMAND_CONFIGURE_SCREEN = 254,
+    GAME_COMMAND_PLAYER_SUB_VIEW = 262,   // extra: the profile view's sub-view
     GAME_COMMAND_PAUSE_AFTER_PLAY = 301,
     GAME_COMMAND_OPEN_PLAYER = -1005,
-    GAME_COMMAND_SCOUT_FIRST = 2000000,   // + the scout's coach id
+    GAME_COMMAND_OPEN_MESSAGE = -1009,    // extra: the message id
+    GAME_COMMAND_SCOUT_FIRST = 2000000,   // + the scout's coach id: the views show his report
+    GAME_COMMAND_SCOUT_ASSIGN = 3000000,  // + the scout's coach id: he looks at the player
+    GAME_COMMAND_SCOUT_NOW = 4000000,     // + the scout's coach id: his report, made today
 };
 
 // Slots of GAME_PAGE::quick_play_buttons: the "Quick-Play to..." buttons
@@ -354,6 +358,9 @@ private:
     void create_player_profile();
     void create_player_messages_view();
     int take_keys();
+    // game_page_profile_commands.cpp: the commands only a profile page
+    // obeys; false for any other, *code the page manager's code.
+    bool handle_profile_command(intptr_t command, intptr_t extra, int *code);
     // The loop's own commands: the continue prompt, "Continue" and At Bat.
     int handle_live_command(intptr_t command);
 };

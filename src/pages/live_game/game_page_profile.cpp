@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int NAME_STRIP_HEIGHT = 32;
 constexpr int FRAME_TOP = 36;
 constexpr int MESSAGE_ROW_HEIGHT = 20;
 
@@ -58,8 +57,10 @@ void GAME_PAGE::create_player_profile()
     const std::vector<PANEL_FRAME_TAB> tabs =
         player_profile_tabs(player_profile_year(*database, *player), has_real_life_statistics(*player));
 
-    add_child(new WM_SCRIPT(get_style_set(nullptr, "BLANK"), 0, 0, page_width - 1,
-                            NAME_STRIP_HEIGHT - 1, ""),
+    // The strip is opaque and dark: the white name reads on it, and nothing
+    // of the view shown before stays visible above the frame.
+    add_child(new WM_SCRIPT(get_style_set(nullptr, "LIVE_SCRIPT_BACKGROUND"), 0, 0, page_width - 1,
+                            FRAME_TOP - 1, ""),
               true);
     add_child(new WM_SCRIPT(get_style_set(nullptr, "VERDANA_WHITE_BIG_BOLD"), 22, 4, -1, -1,
                             player->get_full_name(true).c_str()),

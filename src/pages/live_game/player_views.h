@@ -39,3 +39,14 @@ void set_game_page_player_views(const GAME_PAGE_PLAYER_VIEWS &views);
 // false for an id without a view.
 bool create_player_view(GAME_PAGE *page, int32_t view);
 void reset_player_view_filters();
+
+// The player views' choices, kept for the whole run and shared by every
+// page that shows the views.
+struct PLAYER_VIEW_SETTINGS {
+    int32_t stats_view = 0;     // "View": basic, expanded ... statistics
+    int32_t league_scope = 0;   // "League Scope": 0 all levels
+    int32_t split = 0;          // "Splits"
+    int32_t career_view = 1;
+    int32_t year = 0;           // 0: no year chosen
+};
+PLAYER_VIEW_SETTINGS &player_view_settings();

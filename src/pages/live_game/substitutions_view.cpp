@@ -3,11 +3,16 @@
 // bullpen. Every name is a drag source; the lineup and pitcher names take
 // the drops (substitutions_drop.cpp).
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/manager.h"
+#include "model/leagues/league.h"
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/teams/team.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
@@ -21,11 +26,14 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/script.h"
 #include "utilities/game_value_text.h"
+#include "utilities/number_text.h"
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, BENCH_WIDTH = 300, NAME_WIDTH = 220;
-constexpr const char *TEXT_STYLE = "VERDANA_WHITE_BP";
+constexpr int ROW_HEIGHT = 20, BENCH_WIDTH = 250, NAME_WIDTH = 190, STAT_WIDTH = 36;
+constexpr const char *TEXT_STYLE = "VERDANA_BLACK";
+constexpr const char *HEADING_STYLE = "VERDANA_BLACK_BOLD";
+constexpr const char *NAME_STYLE = "VERDANA_BLUE";
 
 // Drag kinds of the view's names.
 constexpr intptr_t DRAG_LINEUP = 1, DRAG_BULLPEN = 2, DRAG_BENCH = 3;
@@ -35,7 +43,7 @@ WM_BUTTON *add_name_button(WM_SCREEN_OBJECT *parent, int left, int top, const st
 {
     auto *button = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, left, top,
                                  left + NAME_WIDTH - 1, top + ROW_HEIGHT - 3,
-                                 get_style_set(nullptr, TEXT_STYLE), caption.c_str(), nullptr,
+                                 get_style_set(nullptr, NAME_STYLE), caption.c_str(), nullptr,
                                  player.player_id);
     button->button_flags |= BUTTON_CAPTION_LEFT;
     enable_player_drag(button, player.player_id, kind, 0);
@@ -52,6 +60,27 @@ const char *runner_label(const GAME &game, const PLAYER *player)
     return "";
 }
 
+// A row of figures from x, right-aligned in equal columns.
+void add_figures(WM_SCREEN_OBJECT *parent, const char *style, int x, int top,
+                 const std::vector<std::string> &figures)
+{
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const int left = x + static_cast<int>(i) * STAT_WIDTH;
+        add_label(parent, style, left, top, left + STAT_WIDTH - 4, top + ROW_HEIGHT,
+                  figures[i].c_str(), ALIGN_RIGHT);
+    }
+}
+
+std::vector<std::string> season_batting_figures(PLAYER &player, int32_t league_id)
+{
+    player.calc_season_batting_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
+    const BATTING_STATS &b = player.batting_totals;
+    return {std::to_string(b.g),   std::to_string(b.ab),  std::to_string(b.h),
+            std::to_string(b.hr),  std::to_string(b.rbi), std::to_string(b.r),
+            rate_to_text_3(b.avg), rate_to_text_3(b.obp), rate_to_text_3(b.slg),
+            rate_to_text_3(b.ops), std::to_string(b.sb)};
+}
+
 }   // namespace
 
 void GAME_PAGE::create_substitutions_view(int side)
@@ -64,6 +93,7 @@ void GAME_PAGE::create_substitutions_view(int side)
     WM_SCREEN_OBJECT *content = frame->content();
     TEAM &team = *game->teams[side];
     const bool pregame = game->pregame != 0;
+    const int32_t league_id = game->league ? game->league->league_id : 0;
 
     if (!pregame) {
         auto *confirm = new WM_CHECK_BOX(GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX, page_owner_callback,
@@ -77,12 +107,15 @@ void GAME_PAGE::create_substitutions_view(int side)
 
     // The lineup: "#", "B", the name, "Pos" and the runner on base.
     const int left = BENCH_WIDTH + 10;
-    add_label(content, TEXT_STYLE, left, 4, left + 20, 4 + ROW_HEIGHT, "#");
-    add_label(content, TEXT_STYLE, left + 24, 4, left + 40, 4 + ROW_HEIGHT, "B");
-    add_label(content, TEXT_STYLE, left + 44, 4, left + 44 + NAME_WIDTH, 4 + ROW_HEIGHT,
+    const int figures_left = left + 136 + NAME_WIDTH;
+    add_label(content, HEADING_STYLE, left, 4, left + 20, 4 + ROW_HEIGHT, "#");
+    add_label(content, HEADING_STYLE, left + 24, 4, left + 40, 4 + ROW_HEIGHT, "B");
+    add_label(content, HEADING_STYLE, left + 44, 4, left + 44 + NAME_WIDTH, 4 + ROW_HEIGHT,
               pregame ? "Starting Lineup" : "Lineup");
-    add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, 4, left + 90 + NAME_WIDTH, 4 + ROW_HEIGHT,
+    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, 4, left + 90 + NAME_WIDTH, 4 + ROW_HEIGHT,
               "Pos");
+    add_figures(content, HEADING_STYLE, figures_left, 4,
+                {"G", "AB", "H", "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"});
     const int batting_slot = game->batting_side == side && game->batter
                                  ? game->batter->game_block.order_slot
                                  : -1;
@@ -105,14 +138,23 @@ void GAME_PAGE::create_substitutions_view(int side)
         if (!pregame && slot != batting_slot)
             add_label(content, TEXT_STYLE, left + 94 + NAME_WIDTH, top, left + 130 + NAME_WIDTH,
                       top + ROW_HEIGHT, runner_label(*game, player));
+        add_figures(content, TEXT_STYLE, figures_left, top, season_batting_figures(*player, league_id));
+    }
+
+    // Between the lineup and the pitcher: the game's situation.
+    int top = 4 + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 1) + 8;
+    if (WM_SCREEN_OBJECT *situation = create_situation_box()) {
+        situation->move_to(left, top);
+        content->add_child(situation, true);
+        top += situation->height + 8;
     }
 
     // The pitcher's row.
-    int top = 4 + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 2);
-    add_label(content, TEXT_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
+    add_label(content, HEADING_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
               pregame ? "Starting Pitcher" : "Current Pitcher");
-    add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 110 + NAME_WIDTH,
+    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, top, left + 110 + NAME_WIDTH,
               top + ROW_HEIGHT, "Throws");
+    add_figures(content, HEADING_STYLE, figures_left, top, {"GS", "W", "L", "ERA"});
     top += ROW_HEIGHT;
     if (PLAYER *pitcher = team.position_player[GP_PITCHER]) {
         pitcher->in_lineup = 1;
@@ -121,15 +163,20 @@ void GAME_PAGE::create_substitutions_view(int side)
                             DRAG_LINEUP);
         add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 110 + NAME_WIDTH,
                   top + ROW_HEIGHT, get_throws_text(pitcher->throws, false).c_str());
+        pitcher->calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
+        const PITCHING_STATS &p = pitcher->pitching_totals;
+        add_figures(content, TEXT_STYLE, figures_left, top,
+                    {std::to_string(p.gs), std::to_string(p.w), std::to_string(p.l),
+                     double_to_text_2(p.era)});
     }
 
     // The bullpen, during the game under the warm-up rule.
     if (!pregame && app_state.local_user.pitcher_warmup_rule) {
         top += ROW_HEIGHT * 2;
-        add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT, "#");
-        add_label(content, TEXT_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
+        add_label(content, HEADING_STYLE, left, top, left + 20, top + ROW_HEIGHT, "#");
+        add_label(content, HEADING_STYLE, left + 44, top, left + 44 + NAME_WIDTH, top + ROW_HEIGHT,
                   "Bullpen");
-        add_label(content, TEXT_STYLE, left + 48 + NAME_WIDTH, top, left + 150 + NAME_WIDTH,
+        add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, top, left + 150 + NAME_WIDTH,
                   top + ROW_HEIGHT, "Status");
         for (int k = 0; k < 2; ++k) {
             top += ROW_HEIGHT;
@@ -147,7 +194,7 @@ void GAME_PAGE::create_substitutions_view(int side)
     }
 
     // The bench: every other player of the game roster, to drag in.
-    add_label(content, TEXT_STYLE, 4, 4, BENCH_WIDTH, 4 + ROW_HEIGHT, team.name.c_str());
+    add_label(content, HEADING_STYLE, 4, 4, BENCH_WIDTH, 4 + ROW_HEIGHT, team.name.c_str());
     int bench_top = 4 + ROW_HEIGHT;
     for (int32_t i = 0; i < team.game_players.count(); ++i) {
         PLAYER *player = team.game_players.get_as<PLAYER>(i);

@@ -85,3 +85,10 @@ std::string pitcher_status_text(int pitches, int limit);
 // The count's split row of the matchup widgets and its split id; ahead and
 // behind are the pitcher's or the batter's.
 std::string count_split_label(int balls, int strikes, bool for_pitcher, int *split);
+
+// The opponents' plate appearances against the pitcher, each tagged with
+// its batter, from every player's stored lines; kept on the page while the
+// pitcher and the number of stored lines stay the same.
+class SHORT_BATTING_STATS;
+const std::vector<SHORT_BATTING_STATS *> &pitcher_opponent_lines(GAME_PAGE &page,
+                                                                 const PLAYER &pitcher);

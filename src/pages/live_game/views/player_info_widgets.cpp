@@ -206,6 +206,16 @@ const std::vector<SHORT_BATTING_STATS *> &opponent_lines(GAME_PAGE &page, const 
     return page.opponent_lines;
 }
 
+}   // namespace
+
+const std::vector<SHORT_BATTING_STATS *> &pitcher_opponent_lines(GAME_PAGE &page,
+                                                                 const PLAYER &pitcher)
+{
+    return opponent_lines(page, pitcher);
+}
+
+namespace {
+
 struct WIDGET_CONTEXT {
     GAME_PAGE &page;
     const GAME &game;
