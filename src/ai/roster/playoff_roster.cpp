@@ -103,6 +103,15 @@ void make_replacement(TEAM &team, PLAYER &player)
     --team.playoff_replacements_allowed;
 }
 
+bool has_playoff_eligible_player(TEAM &team)
+{
+    team.get_organization_roster();
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        if (team.players.get_as<PLAYER>(i)->playoff_eligible)
+            return true;
+    return false;
+}
+
 }   // namespace
 
 void get_playoff_candidates(TEAM *team)
@@ -128,6 +137,14 @@ void build_playoff_roster(TEAM *team)
     if (!team)
         return;
     get_playoff_candidates(team);
+    // The marks are not stored: in a league loaded after its roster
+    // expansion nobody is eligible, and the team would enter the playoffs
+    // with nobody. It is marked as of today, as a human team's empty fill is.
+    if (team->players.count() == 0) {
+        if (!has_playoff_eligible_player(*team))
+            team->mark_playoff_eligible_players();
+        get_playoff_candidates(team);
+    }
     std::fill(std::begin(team->playoff_roster), std::end(team->playoff_roster), 0);
     if (team->players.count() == 0)
         return;

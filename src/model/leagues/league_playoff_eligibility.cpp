@@ -11,20 +11,6 @@ void LEAGUE::mark_playoff_eligible_players()
         return;
     PTRARRAY teams;
     get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count(); ++i) {
-        TEAM *team = teams.get_as<TEAM>(i);
-        team->get_roster();
-        for (int32_t k = 0; k < team->players.count(); ++k)
-            team->players.get_as<PLAYER>(k)->playoff_eligible = 1;
-        team->get_disabled_list();
-        for (int32_t k = 0; k < team->players.count(); ++k)
-            team->players.get_as<PLAYER>(k)->playoff_eligible = 1;
-        team->get_organization_roster();
-        for (int32_t k = 0; k < team->players.count(); ++k) {
-            PLAYER *player = team->players.get_as<PLAYER>(k);
-            player->playoff_replacement_eligible = 1;
-            if (player->rehab_days > 0)
-                player->playoff_eligible = 1;
-        }
-    }
+    for (int32_t i = 0; i < teams.count(); ++i)
+        teams.get_as<TEAM>(i)->mark_playoff_eligible_players();
 }

@@ -410,6 +410,10 @@ public:
     // Empties the playoff roster, allows no replacements and clears every
     // organization player's postseason eligibility (team_playoff_roster_reset.cpp).
     void clear_playoff_roster();
+    // Who may be on the playoff roster: the roster and the disabled list;
+    // the whole organization as injury replacements, and players on a rehab
+    // assignment (team_playoff_roster_reset.cpp).
+    void mark_playoff_eligible_players();
     void get_40_man_roster();
     void get_disabled_list();
     void get_reserve_roster();

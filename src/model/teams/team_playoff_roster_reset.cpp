@@ -1,5 +1,6 @@
-// team_playoff_roster_reset.cpp - the playoff roster put away at the season's
-// end, so that no player carries his eligibility into the next postseason.
+// team_playoff_roster_reset.cpp - the playoff eligibility marked, and the
+// playoff roster put away at the season's end, so that no player carries his
+// eligibility into the next postseason.
 #include "model/teams/team.h"
 
 #include <algorithm>
@@ -16,5 +17,22 @@ void TEAM::clear_playoff_roster()
         auto *player = static_cast<PLAYER *>(players.get(i));
         player->playoff_eligible = 0;
         player->playoff_replacement_eligible = 0;
+    }
+}
+
+void TEAM::mark_playoff_eligible_players()
+{
+    get_roster();
+    for (int32_t k = 0; k < players.count(); ++k)
+        static_cast<PLAYER *>(players.get(k))->playoff_eligible = 1;
+    get_disabled_list();
+    for (int32_t k = 0; k < players.count(); ++k)
+        static_cast<PLAYER *>(players.get(k))->playoff_eligible = 1;
+    get_organization_roster();
+    for (int32_t k = 0; k < players.count(); ++k) {
+        auto *player = static_cast<PLAYER *>(players.get(k));
+        player->playoff_replacement_eligible = 1;
+        if (player->rehab_days > 0)
+            player->playoff_eligible = 1;
     }
 }

@@ -233,6 +233,7 @@ bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
         message_texts_in_save.push_back(message.id);
         return true;
     });
+    std::sort(message_texts_in_save.begin(), message_texts_in_save.end());
     std::unique_ptr<DATA_FILE> file = writer->open_file(MESSAGES_FILE.file_name);
     if (!file)
         return false;
@@ -250,6 +251,9 @@ void DATABASE::confirm_saved_message_texts()
 
 bool DATABASE::save_messages_into(const FOLDER &dat_folder, const FOLDER *text_folder)
 {
+    // Written in place, a text clears its own flag; none is left from a save
+    // that was rolled back.
+    message_texts_in_save.clear();
     save_message_texts([&](MAIL_MESSAGE &message) { return text_folder && message.save_text(*text_folder); });
     std::unique_ptr<DATA_FILE> file =
         open_data_file(dat_folder, MESSAGES_FILE.file_name, DATA_FILE_WRITE, BYTE_ORDER_HEADER);
@@ -293,7 +297,14 @@ bool DATABASE::write_messages_file(DATA_DEVICE *file)
             messages.replace(i, std::move(placeholder));
             free_message_search_from = std::min(free_message_search_from, i);
         }
-        written = messages.get(i)->put_to_data_device(file);
+        // A text written in this save is in the file the record goes with:
+        // stored as changed, every later load would write it again.
+        MAIL_MESSAGE *message = messages.get(i);
+        const uint8_t changed = message->text_changed;
+        if (changed && std::binary_search(message_texts_in_save.begin(), message_texts_in_save.end(), message->id))
+            message->text_changed = 0;
+        written = message->put_to_data_device(file);
+        message->text_changed = changed;
     }
     written = written && file->put_int32(message_recipients.count());
     for (int32_t i = 0; written && i < message_recipients.count(); ++i) {

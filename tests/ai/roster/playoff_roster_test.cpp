@@ -72,6 +72,20 @@ TEST_F(PlayoffRoster, NoFitEligiblePlayerLeavesItEmpty)
     EXPECT_TRUE(listed(top->playoff_roster).empty());
 }
 
+// The marks are not stored, so a league loaded after its roster expansion
+// has none: the team is marked as of today rather than left with nobody.
+TEST_F(PlayoffRoster, AnOrganizationWithNoMarksAtAllIsMarkedAsOfToday)
+{
+    PLAYER *active = rated(top, 50, 6);
+    PLAYER *farm_hand = rated(farm, 50, 7, false);
+    build();
+    EXPECT_TRUE(holds(top->playoff_roster, active->player_id));
+    EXPECT_FALSE(holds(top->playoff_roster, farm_hand->player_id));
+    EXPECT_TRUE(active->playoff_eligible);
+    EXPECT_FALSE(farm_hand->playoff_eligible);
+    EXPECT_TRUE(farm_hand->playoff_replacement_eligible);
+}
+
 TEST_F(PlayoffRoster, OfTwoEqualPlayersTheActiveOneIsPreferred)
 {
     major->rules_active_roster_limit = 1;

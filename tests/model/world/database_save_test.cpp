@@ -88,6 +88,28 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
     EXPECT_GT(calls, 20);
 }
 
+// A text committed with the save is stored as saved, so a league loaded
+// again does not write every message text anew at its next save.
+TEST_F(DatabaseSaveTest, TextsCommittedWithTheSaveAreNotWrittenAgainAfterALoad)
+{
+    for (const char *subject : {"First", "Second"}) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->set_subject(subject);
+        message->set_body("Body\n");
+        league.post_message(std::move(message), false);
+    }
+    ASSERT_TRUE(league.save_database(false));
+    league.get_message_by_id(2)->set_body("Changed after the save\n");
+    DATABASE reread("Fixture.lg");
+    reread.league_folder = std::make_unique<FOLDER>(*league.league_folder);
+    ASSERT_TRUE(reread.load_messages());
+    ASSERT_EQ(reread.messages.count(), 2);
+    for (int32_t id : {1, 2})
+        EXPECT_FALSE(reread.get_message_by_id(id)->text_changed) << id;
+    EXPECT_TRUE(league.get_message_by_id(2)->text_changed);
+}
+
 // The save is committed once its list is renamed; a move after that which
 // fails leaves the save done, with a warning, and the next open finishes it.
 TEST_F(DatabaseSaveTest, AMoveFailingAfterTheCommitIsFinishedWhenTheLeagueOpens)
