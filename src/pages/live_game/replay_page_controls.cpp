@@ -48,7 +48,7 @@ WM_BUTTON *add_strip_button(REPLAY_PAGE &page, const char *caption, int32_t comm
     WM_BUTTON *button = make_bottom_button(caption, command, *left, top);
     button->resize(button->width, bottom - top + 1, false);
     page.add_child(button, true);
-    *left += button->width + 6;
+    *left += button->width + 3;
     return button;
 }
 
@@ -174,7 +174,7 @@ void REPLAY_PAGE::create_replay_controls()
     auto *advance = new WM_SCRIPT(get_style_set(nullptr, "REPLAY_STRIP_LABEL"), left, top, left - 1, top - 1,
                                   "Advance...");
     add_child(advance, true);
-    left += advance->width + 8;
+    left += advance->width + 6;
     at_bat_button = add_strip_button(*this, "At Bat (SPACE or Enter)", REPLAY_COMMAND_AT_BAT, &left, top, bottom);
     half_inning_button = add_strip_button(*this, "Half Inning", REPLAY_COMMAND_HALF_INNING, &left, top, bottom);
     inning_button = add_strip_button(*this, "Inning", REPLAY_COMMAND_INNING, &left, top, bottom);
@@ -182,7 +182,7 @@ void REPLAY_PAGE::create_replay_controls()
         jump_label = new WM_SCRIPT(get_style_set(nullptr, "REPLAY_STRIP_LABEL"), left, top, left - 1, top - 1,
                                    "Jump to:");
         add_child(jump_label, true);
-        left += jump_label->width + 8;
+        left += jump_label->width + 4;
         for (int inning = 1; inning <= LAST_JUMP_INNING; ++inning)
             jump_buttons[inning] = add_strip_button(*this, get_ordinal_text(inning).c_str(),
                                                     REPLAY_COMMAND_JUMP_TO_INNING + inning, &left, top, bottom);
