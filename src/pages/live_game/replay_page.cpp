@@ -193,30 +193,25 @@ void REPLAY_PAGE::create_page()
         create_replay_controls();
         update_advance_buttons(false);
         refresh_scoreboard();
-    } else if (view_mode == REPLAY_VIEW_BOX_SCORE) {
-        create_box_score();
-        if (!frame)
-            return;   // no box score: no crowd either
+    } else if (view_mode == REPLAY_VIEW_BOX_SCORE && !create_box_score()) {
+        return;   // no box score: no crowd either
     }
     crowd_volume = replay->crowd_base;
     start_crowd_loops();
 }
 
-// Any failure clears frame, so create_page ends without the crowd.
-void REPLAY_PAGE::create_box_score()
+bool REPLAY_PAGE::create_box_score()
 {
     const DATABASE *database = app_state.database;
     const FOLDER *folder = database ? database->box_scores_folder.get() : nullptr;
     if (!folder) {
-        frame = nullptr;
-        return;
+        return false;
     }
     std::string file = "game_box_" + std::to_string(replay->game_id) + ".html";
     if (!replay->description.is_empty()) {
         file = "temp.html";
         if (!write_text_file(*folder, file.c_str(), replay->description.c_str(), replay->description.length())) {
-            frame = nullptr;
-            return;
+            return false;
         }
     }
     WM_SCREEN_OBJECT *content = frame->content();
@@ -225,10 +220,10 @@ void REPLAY_PAGE::create_box_score()
     if (!panel->get_browser()) {
         delete panel;
         error_msgbox("REPLAY_PAGE::create_page - unable to create browser_panel");
-        frame = nullptr;
-        return;
+        return false;
     }
     content->add_child(panel, true);
+    return true;
 }
 
 void REPLAY_PAGE::start_crowd_loops()

@@ -182,7 +182,8 @@ private:
     int save_as(bool replace_confirmed);
     void attach_box_score();
     int apply_option(WM_SCREEN_OBJECT *source, intptr_t command);
-    void create_box_score();
+    // The box score in a browser panel; false when it could not be shown.
+    bool create_box_score();
 };
 
 // Loads the ".rpl" file of the folder into a new replay, hides areas 0, 1
