@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/park.h"
 #include "pages/live_game/play_timing.h"
+#include "panels/links/browser_view.h"
 #include "pages/live_game/views/options_view.h"
 #include "platform/file_fault_seam.h"
 #include "platform/folder.h"
@@ -574,4 +575,36 @@ TEST_F(ReplayPageTest, AMarkerDroppedOnTheFieldMovesTheParkPointForGood)
     ASSERT_NE(database.get_park(1), nullptr);
     EXPECT_EQ(database.get_park(1)->day.positions_x[6], moved_x);
     EXPECT_EQ(database.get_park(1)->day.positions_y[6], moved_y);
+}
+
+TEST_F(ReplayPageTest, TheBoxScoreTabShowsTheReplaysOwnBoxScore)
+{
+    ASSERT_TRUE(database.set_up_league_folders());
+    BROWSER_VIEW_LINK link;
+    link.create_browser = [](int x, int y, int w, int h) -> WM_SCREEN_OBJECT * {
+        return new WM_SCRIPT(nullptr, x, y, x + w - 1, y + h - 1, "");
+    };
+    install_browser_view_link(link);
+    const FOLDER &box_folder = *database.box_scores_folder;
+    const std::string box_file = "game_box_" + std::to_string(game->game_id) + ".html";
+    std::ofstream(box_folder.native_path(box_file.c_str())) << "<html>\n<b>from the file</b>\n</html>\n";
+
+    // A replay without its own box score takes the file's at its save.
+    REPLAY_PAGE *page = show(make_replay({{1, 0, 1}, {1, 0, 1}}), 0, REPLAY_VIEW_BOX_SCORE);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_FALSE(box_folder.file_exists("temp.html"));
+    page->handle_page(nullptr, REPLAY_COMMAND_SAVE, 0);
+    static_cast<ENTER_TEXT_DIALOG *>(page->save_dialog)->set_text("boxed");
+    page->handle_page(nullptr, REPLAY_COMMAND_SAVE_NAME_OK, 0);
+    std::unique_ptr<GAME_REPLAY> saved = load_replay_file(*database.replays_folder, "boxed.rpl");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_STREQ(saved->description.c_str(), "<html>\n<b>from the file</b>\n</html>\n");
+
+    // A replay that carries it shows it through "temp.html".
+    saved->description.set("<html>carried</html>");
+    page = show(std::move(saved), 0, REPLAY_VIEW_BOX_SCORE);
+    ASSERT_NE(page->frame, nullptr);
+    std::ifstream in(box_folder.native_path("temp.html"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>carried</html>");
+    install_browser_view_link({});
 }
