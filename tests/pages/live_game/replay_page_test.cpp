@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/park.h"
 #include "pages/live_game/play_timing.h"
+#include "pages/player_drop.h"
 #include "panels/links/browser_view.h"
 #include "pages/live_game/views/options_view.h"
 #include "platform/file_fault_seam.h"
@@ -568,6 +569,12 @@ TEST_F(ReplayPageTest, AMarkerDroppedOnTheFieldMovesTheParkPointForGood)
     // Anywhere else, nothing moves.
     page->handle_player_drop(nullptr, nullptr, 1, 6, 0, 50, 50);
     EXPECT_EQ(park->day.positions_x[6], moved_x);
+    // The game UI's one drop hook reaches the page shown in its area.
+    manager->make_current(AREA_LIVE_GAME);
+    forward_player_drop(nullptr, page->field_overlay, 1, 6, 0, -dx, -dy);
+    EXPECT_EQ(park->day.positions_x[6], x);
+    EXPECT_EQ(park->day.positions_y[6], y);
+    forward_player_drop(nullptr, page->field_overlay, 1, 6, 0, dx, dy);
 
     ASSERT_TRUE(database.save_parks());
     database.clear_parks();
