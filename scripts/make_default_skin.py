@@ -631,6 +631,35 @@ def field_view_styles():
     }
 
 
+def replay_styles():
+    """The replay screen: its header band, scoreboard, side panel, bottom
+    strip and options panel, in the broadcast view's colours."""
+    small = dict(font=SANS, size=(11, 13))
+    return {
+        'REPLAY_HEADER_BAND': dict(fg=WHITE, bg=(0, 0, 0, 170), font=BOLD, size=(12, 14)),
+        'REPLAY_HEADER_TEXT': dict(fg=WHITE, font=BOLD, size=(12, 14), flags=['left_justify_text']),
+        'REPLAY_SCOREBOARD': dict(fg=WHITE, bg=BROADCAST_PANEL, font=SANS, size=(12, 14),
+                                  flags=['draw_border']),
+        'REPLAY_SCOREBOARD_CELL': dict(fg=WHITE, bg=(0x22, 0x31, 0x44), font=BOLD, size=(12, 14)),
+        'REPLAY_SCOREBOARD_HEADING': dict(fg=BROADCAST_GOLD, font=BOLD, size=(11, 13)),
+        'REPLAY_SCOREBOARD_HIGHLIGHT': dict(fg=BROADCAST_PANEL, bg=BROADCAST_GOLD, font=BOLD,
+                                            size=(12, 14)),
+        'REPLAY_LINEUP_ROW': dict(fg=WHITE, over_text=BROADCAST_GOLD, flags=['left_justify_text'],
+                                  font=SANS, size=(14, 16)),
+        'REPLAY_LINEUP_ROW_HIGHLIGHT': dict(fg=BROADCAST_PANEL, bg=BROADCAST_GOLD,
+                                            flags=['left_justify_text'], font=BOLD, size=(14, 16)),
+        'REPLAY_SIDE_PANEL': dict(fg=WHITE, bg=BROADCAST_PANEL, font=SANS, size=(12, 14),
+                                  flags=['draw_border']),
+        'REPLAY_PANEL_INNER': dict(fg=WHITE, bg=(0x1D, 0x2C, 0x3D), **small),
+        'REPLAY_PANEL_TITLE': dict(fg=WHITE, font=BOLD, size=(12, 14), flags=['left_justify_text']),
+        'REPLAY_STRIP': dict(fg=WHITE, bg=GAME_BAR, font=SANS, size=(12, 14)),
+        'REPLAY_STRIP_LABEL': dict(fg=BROADCAST_GOLD, font=BOLD, size=(12, 14)),
+        'REPLAY_OPTIONS_PANEL': dict(fg=TEXT, bg=(0xF4, 0xF1, 0xEA), font=SANS, size=(12, 14),
+                                     flags=['draw_border']),
+        'REPLAY_OPTIONS_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
+    }
+
+
 def draw_field_view_images(folder):
     """The network's logo, the ball and the player cards, drawn at 171 x 53
     and scaled by the field to its card size."""
@@ -863,6 +892,7 @@ FIELD_VIEW_IMAGES = {
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
+                      list(replay_styles().items()) +
                       list(grid_builder_styles().items()) + list(graph_styles().items()) +
                       list(profile_styles().items()) + list(small_player_list_styles().items()) +
                       list(game_controls_styles().items()) +

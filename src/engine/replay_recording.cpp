@@ -137,17 +137,37 @@ void record_replay_frame(GAME *game)
 
 bool save_replay_file(GAME *game, bool overwrite, const char *name)
 {
+    return game->replay && save_replay(*game->replay, overwrite, name);
+}
+
+bool save_replay(const GAME_REPLAY &replay, bool overwrite, const char *name)
+{
     const DATABASE *database = get_loaded_database();
     const FOLDER *folder = database ? database->replays_folder.get() : nullptr;
-    if (!game->replay || !folder || (!overwrite && folder->file_exists(name)))
+    if (!folder || (!overwrite && folder->file_exists(name)))
         return false;
-    GAME_REPLAY *replay = game->replay.get();
+    // The stored form is written by a non-const put; it changes nothing.
+    auto *written_replay = const_cast<GAME_REPLAY *>(&replay);
     const bool written = write_replacing_file(
-        *folder, name, [replay](DATA_DEVICE *device) { return replay->put_to_data_device(device); },
+        *folder, name,
+        [written_replay](DATA_DEVICE *device) { return written_replay->put_to_data_device(device); },
         BYTE_ORDER_HEADER);
     if (!written)
         silent_error_msg("The replay could not be saved.", name);
     return written;
+}
+
+std::unique_ptr<GAME_REPLAY> load_replay_file(const FOLDER &folder, const char *name)
+{
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, BYTE_ORDER_HEADER);
+    if (!file)
+        return nullptr;
+    auto replay = std::make_unique<GAME_REPLAY>();
+    const bool read = replay->get_from_data_device(file.get()) && file->remaining() == 0;
+    close_data_file(file);
+    if (!read || replay->entries.count() == 0)
+        return nullptr;
+    return replay;
 }
 
 std::string replay_file_name(const SCHEDULED_GAME &scheduled)

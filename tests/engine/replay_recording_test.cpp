@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,35 @@ TEST_F(ReplayRecording, AFailedWriteReportsItAndLeavesNoFile)
                 EXPECT_EQ(name, "kept.rpl");
         });
     made.replay.reset();
+}
+
+TEST_F(ReplayRecording, TheLoaderRefusesEmptyShortAndDamagedFiles)
+{
+    GAME made(game, &options);
+    record_replay_frame(&made);
+    record_replay_frame(&made);
+    ASSERT_TRUE(save_replay_file(&made, true, "whole.rpl"));
+    const std::string whole = file_text(database.replays_folder->native_path("whole.rpl"));
+    made.replay->entries.clear_elements();
+    ASSERT_TRUE(save_replay_file(&made, true, "no_plays.rpl"));
+    made.replay.reset();
+    std::string noise;
+    for (int i = 0; i < 3000; ++i)
+        noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
+    const struct {
+        const char *name;
+        std::string bytes;   // empty: keep the saved file
+    } cases[] = {{"no_plays.rpl", ""}, {"short.rpl", whole.substr(0, whole.size() / 2)},
+                 {"tail.rpl", whole + "x"}, {"noise.rpl", noise}, {"missing.rpl", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.empty())
+            std::ofstream(database.replays_folder->native_path(c.name), std::ios::binary) << c.bytes;
+        EXPECT_EQ(load_replay_file(*database.replays_folder, c.name), nullptr);
+    }
+    std::unique_ptr<GAME_REPLAY> loaded = load_replay_file(*database.replays_folder, "whole.rpl");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->entries.count(), 2);
 }
 
 }   // namespace

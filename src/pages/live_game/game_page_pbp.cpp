@@ -12,6 +12,7 @@
 #include "engine/commentary/game_sound.h"
 #include "engine/game.h"
 #include "engine/game_replay.h"
+#include "pages/live_game/play_timing.h"
 #include "platform/app_hooks.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr uint64_t CROWD_RISE_MS = 60, CROWD_FALL_MS = 150;
-constexpr int BATTED_BALL_LINE_DRIVE = 1;
 
 bool is_ball_cue(const GAME_PBP_SOUND &cue)
 {
@@ -40,13 +39,7 @@ void discard_typed_characters()
 
 int32_t line_delay(const GAME_PAGE &page)
 {
-    const LOCAL_USER &user = app_state.local_user;
-    int64_t delay = user.pbp_delay_ms;
-    const OWNED_PTRARRAY<GAME_PBP> &lines = page.game->play_pbp_lines;
-    if (user.pbp_delay_per_character == 1 && page.pbp_line_index >= 0
-        && page.pbp_line_index < lines.count())
-        delay = static_cast<int64_t>(lines.get(page.pbp_line_index)->text.length()) * delay;
-    return static_cast<int32_t>(delay < 0 ? 0 : delay);
+    return pbp_line_delay_ms(app_state.local_user, page.game->play_pbp_lines, page.pbp_line_index);
 }
 
 void show_line(GAME_PAGE &page, int32_t index)
@@ -178,29 +171,15 @@ void GAME_PAGE::step_crowd_volume()
     if (!game)
         return;
     const int32_t target = game->crowd_base + game->crowd_excitement + game->crowd_excitement_2;
-    const uint64_t interval = game->crowd_level > target ? CROWD_FALL_MS : CROWD_RISE_MS;
-    const uint64_t now = get_tick_count_ms();
-    if (!(now > crowd_volume_time + interval))
-        return;
-    crowd_volume_time = now;
-    if (game->crowd_level == target)
-        return;
-    game->crowd_level += game->crowd_level < target ? 1 : -1;
-    set_crowd_volume(game.get());
+    if (step_crowd_level(&game->crowd_level, target, get_tick_count_ms(), &crowd_volume_time))
+        set_crowd_volume(game.get());
 }
 
 void GAME_PAGE::start_ball_flight()
 {
     if (!ball_marker || !game)
         return;
-    const char *text = "    F";
-    if (game->is_foul)
-        text = "    FOUL";
-    else if (game->batted_ball_type == 0)
-        text = "    G";
-    else if (game->batted_ball_type == BATTED_BALL_LINE_DRIVE)
-        text = "    L";
-    ball_marker->set_text(text);
+    ball_marker->set_text(ball_marker_text(game->is_foul != 0, game->batted_ball_type));
     ball_marker->show(true);
     ball_slope = ball_x_accumulator = ball_y_accumulator = 0;
     ball_tick = 0;
@@ -211,12 +190,7 @@ void GAME_PAGE::start_ball_flight()
     place_ball_marker(ball_position[0], ball_position[1]);
     // The platform's generator: the animation never moves the game's.
     const int r = 1 + random_in_range(2, platform_random(), 0);
-    if (game->ball_speed == 0)
-        ball_step_ms = 12 + r;
-    else if (game->ball_speed == 1)
-        ball_step_ms = 8 + r;
-    if (game->ball_speed == 2 || game->batted_ball_type == BATTED_BALL_LINE_DRIVE)
-        ball_step_ms = 5 + r;
+    ball_step_ms = ball_step_ms_for(ball_step_ms, game->ball_speed, game->batted_ball_type, r);
 }
 
 void GAME_PAGE::place_ball_marker(double x, double y)
@@ -229,53 +203,11 @@ void GAME_PAGE::place_ball_marker(double x, double y)
 
 void GAME_PAGE::step_ball_animation()
 {
-    if (!game || !app_state.local_user.ball_animation || !ball_flying || ball_step_ms <= 0)
+    if (!game || !app_state.local_user.ball_animation || !ball_flying)
         return;
-    const uint64_t now = get_tick_count_ms();
-    uint64_t elapsed = now - ball_tick;
-    if (!(elapsed > static_cast<uint64_t>(ball_step_ms)))
-        return;
-    if (ball_tick == 0)
-        elapsed = static_cast<uint64_t>(ball_step_ms);
-    ball_tick = now;
-    const double target_x = game->ball_flight.ball_x, target_y = game->ball_flight.ball_y;
-    double &x = ball_position[0], &y = ball_position[1];
-    if (x == target_x && y == target_y)
-        return;
-    const bool first_step = ball_direction == 0;
-    if (first_step) {
-        const double dx = target_x - x, dy = target_y - y;
-        if (dy <= 0)
-            ball_direction = dx > 0 ? (dx <= -dy ? 4 : 3) : (-dx <= -dy ? 2 : 1);
-        else
-            ball_direction = dx <= 0 ? (-dx <= dy ? 6 : 5) : (dx <= dy ? 8 : 7);
-    }
-    // Odd octants step along x, even ones along y; the other coordinate
-    // follows the straight line through its accumulator.
-    const bool along_x = ball_direction % 2 == 1;
-    double &major = along_x ? x : y, &minor = along_x ? y : x;
-    const double major_target = along_x ? target_x : target_y;
-    const double minor_target = along_x ? target_y : target_x;
-    double &accumulator = along_x ? ball_y_accumulator : ball_x_accumulator;
-    const uint64_t steps = elapsed / static_cast<uint64_t>(ball_step_ms);
-    for (uint64_t step = 0; step < steps; ++step) {
-        if (first_step && step == 0) {
-            const double major_distance = std::fabs(major_target - major);
-            ball_slope = major_distance > 0 ? (minor_target - minor) / major_distance : 0;
-            accumulator = minor;
-        }
-        if (major != major_target)
-            major += major < major_target ? 1 : -1;
-        if (minor != minor_target) {
-            accumulator += ball_slope;
-            minor = round_to_int(accumulator);
-            // A flight along the minor axis alone still ends on its target.
-            if ((ball_slope > 0 && minor > minor_target) || (ball_slope < 0 && minor < minor_target)
-                || major == major_target)
-                minor = minor_target;
-        }
-        if (major == major_target && minor == minor_target)
-            break;
-    }
-    place_ball_marker(x, y);
+    const BALL_FLIGHT_STEP flight{ball_step_ms, ball_direction, ball_slope, ball_x_accumulator,
+                                  ball_y_accumulator, ball_tick, ball_position[0], ball_position[1]};
+    if (step_ball_flight(flight, game->ball_flight.ball_x, game->ball_flight.ball_y,
+                         get_tick_count_ms()))
+        place_ball_marker(ball_position[0], ball_position[1]);
 }

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "model/world/park.h"
+#include "pages/live_game/play_timing.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "ui/game/player_drag.h"
@@ -201,27 +202,11 @@ int GAME_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t
         mark_area_changed();
         return PMC_NOTHING;
     }
-    if (value < 1 || value > 14 || !game->park || field_width <= 0 || field_height <= 0)
+    if (!game->park)
         return PMC_NOTHING;
     PARK_COORDINATES &spots = game->park->shows_night ? game->park->night : game->park->day;
-    const int16_t move_x = static_cast<int16_t>(round_to_int(dx * 640.0 / field_width));
-    const int16_t move_y = static_cast<int16_t>(round_to_int(dy * 480.0 / field_height));
-    int16_t *x = nullptr, *y = nullptr;
-    if (value <= 9) {
-        x = &spots.positions_x[value];
-        y = &spots.positions_y[value];
-    } else if (value == 10) {
-        x = &spots.batter_left_x;
-        y = &spots.batter_left_y;
-    } else if (value == 11) {
-        x = &spots.batter_right_x;
-        y = &spots.batter_right_y;
-    } else {
-        x = &spots.bases_x[value - 12];
-        y = &spots.bases_y[value - 12];
-    }
-    *x = static_cast<int16_t>(*x + move_x);
-    *y = static_cast<int16_t>(*y + move_y);
+    if (!move_park_marker_point(spots, value, dx, dy, field_width, field_height))
+        return PMC_NOTHING;
     mark_area_changed();
     return PMC_NOTHING;
 }

@@ -1,0 +1,13 @@
+# Style set "REPLAY_OPTIONS_TITLE" of the default skin.
+name
+	REPLAY_OPTIONS_TITLE
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1

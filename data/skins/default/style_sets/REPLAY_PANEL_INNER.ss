@@ -1,0 +1,13 @@
+# Style set "REPLAY_PANEL_INNER" of the default skin.
+name
+	REPLAY_PANEL_INNER
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF1D2C3D
+font_name
+	DejaVuSans
+font_x_sz
+	11
+font_y_sz
+	13

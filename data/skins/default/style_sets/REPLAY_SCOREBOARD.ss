@@ -1,0 +1,15 @@
+# Style set "REPLAY_SCOREBOARD" of the default skin.
+name
+	REPLAY_SCOREBOARD
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF162230
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1
