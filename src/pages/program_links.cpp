@@ -17,6 +17,7 @@
 #include "pages/live_game/live_game_links.h"
 #include "pages/page_factory.h"
 #include "pages/player_drop.h"
+#include "pages/quickstart/make_quickstart_job.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
@@ -54,7 +55,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
     hooks.create_new_game = create_new_game;
-    hooks.run_headless_job = run_headless_job;
+    hooks.run_headless_job = run_program_headless_job;
     hooks.league_changed = reset_player_list_settings;
     return hooks;
 }

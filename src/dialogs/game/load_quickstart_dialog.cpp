@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ai/staff/hiring.h"
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/save_quickstart_dialog.h"
@@ -272,6 +273,7 @@ bool LOAD_QUICKSTART_DIALOG::create_game()
     if (replaced != LEAGUE_LOADED)
         return false;
     DATABASE *database = app_state.database;
+    database->copy_custom_template_images();
     for (int32_t i = 0; i < database->human_managers.count(); ++i)
         if (const HUMAN_MANAGER *manager = database->human_managers.get(i))
             if (TEAM *team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr) {
@@ -298,6 +300,16 @@ int LOAD_QUICKSTART_DIALOG::manager_done()
     if (!dialog)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     dialog->commit_manager_changes();
+    // A manager who holds a team but no league yet takes the team over.
+    if (DATABASE *database = app_state.database)
+        for (int32_t i = 0; i < database->human_managers.count(); ++i) {
+            HUMAN_MANAGER *manager = database->human_managers.get(i);
+            TEAM *team = manager && !manager->deleted && manager->team_id > 0 && manager->league_id == 0
+                             ? database->get_team(manager->team_id)
+                             : nullptr;
+            if (team)
+                assign_human_manager(team, manager);
+        }
     game_ready = true;
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }

@@ -3,18 +3,16 @@
 #include "dialogs/game/save_quickstart_dialog.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/own_buttons.h"
+#include "dialogs/game/quickstart_files.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "ui/game/message_box.h"
-#include "ui/game/progress_dialog.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/text_box_base.h"
 #include "ui/game/ui_game_hooks.h"
@@ -22,7 +20,6 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/text_edit.h"
-#include "utilities/folder_copy.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -33,13 +30,6 @@ constexpr int32_t EXISTS_HELP = 20000025, FOLDER_HELP = 30000073;
 const WM_STYLE_SET *style(const char *name)
 {
     return get_style_set(nullptr, name);
-}
-
-bool write_description(const FOLDER &folder, const std::string &text)
-{
-    std::unique_ptr<FILE, int (*)(FILE *)> file(folder.open_file("wb", QUICKSTART_DESCRIPTION_FILE), std::fclose);
-    return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size()
-           && std::fflush(file.get()) == 0;
 }
 
 } // namespace
@@ -122,43 +112,23 @@ void SAVE_QUICKSTART_DIALOG::show_error(const char *text, int32_t help_id)
 // nothing is made outside the quick-start folder.
 int SAVE_QUICKSTART_DIALOG::save()
 {
-    DATABASE *league = app_state.database;
     FOLDER quickstarts;
-    if (!league || !quickstarts.set_path("$MYCUSTDATA", true)
+    if (!app_state.database || !quickstarts.set_path("$MYCUSTDATA", true)
         || !quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, true)) {
         show_error("Could not create league folder!", FOLDER_HELP);
         return PMC_NOTHING;
     }
-    if (!is_plain_folder_name(name.c_str())) {
-        show_error("This name cannot be used for a quickstart game!", EXISTS_HELP);
-        return PMC_NOTHING;
-    }
-    const std::string folder_name = name + QUICKSTART_EXTENSION;
-    FOLDER target = quickstarts;
-    if (target.enter_subfolder(folder_name.c_str(), false)) {
-        show_error("This quickstart game already exists!", EXISTS_HELP);
-        return PMC_NOTHING;
-    }
-    target = quickstarts;
-    if (!target.enter_subfolder(folder_name.c_str(), true)) {
-        show_error("Could not create league folder!", FOLDER_HELP);
-        return PMC_NOTHING;
-    }
-    FOLDER source;
-    if (!league->save_database(false) || !league->open_league_folder(&source)) {
-        delete_folder_tree(quickstarts, folder_name.c_str(), true);
+    switch (write_quickstart_game(app_state.database, quickstarts, name, description, false)) {
+    case QUICKSTART_WRITE::DONE: return PMC_REMOVE_FROM_DIALOG_STACK;
+    case QUICKSTART_WRITE::BAD_NAME: show_error("This name cannot be used for a quickstart game!", EXISTS_HELP); break;
+    case QUICKSTART_WRITE::EXISTS: show_error("This quickstart game already exists!", EXISTS_HELP); break;
+    case QUICKSTART_WRITE::NO_FOLDER: show_error("Could not create league folder!", FOLDER_HELP); break;
+    case QUICKSTART_WRITE::NOT_SAVED:
         show_error("The game could not be saved, so no quickstart game was made.", FOLDER_HELP);
-        return PMC_NOTHING;
+        break;
+    case QUICKSTART_WRITE::NOT_WRITTEN: show_error("The quickstart game could not be written.", FOLDER_HELP); break;
     }
-    open_progress_bar_dialog("Please wait", "Copying folders...");
-    const bool copied = copy_tree(source, target, false, true);
-    close_progress_bar_dialog();
-    if (!copied || !write_description(target, description)) {
-        delete_folder_tree(quickstarts, folder_name.c_str(), true);
-        show_error("The quickstart game could not be written.", FOLDER_HELP);
-        return PMC_NOTHING;
-    }
-    return PMC_REMOVE_FROM_DIALOG_STACK;
+    return PMC_NOTHING;
 }
 
 int SAVE_QUICKSTART_DIALOG::monitor()

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "model/links/faces.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -384,7 +385,10 @@ void ADD_MANAGER_DIALOG::commit_manager_changes()
 {
     if (!database)
         return;
-    write_names_into(selected_manager());
+    if (HUMAN_MANAGER *edited = selected_manager()) {
+        write_names_into(edited);
+        faces_picture_link.load_person_picture(edited);
+    }
     for (int32_t id : new_ids) {
         HUMAN_MANAGER *manager = database->get_human_manager(id);
         if (!manager || manager->deleted)
@@ -398,6 +402,7 @@ void ADD_MANAGER_DIALOG::commit_manager_changes()
         if (manager->use_password && login && !login->password.is_empty()
             && login->password.equals(login->confirmation) && !manager->set_password(login->password.c_str()))
             error_msgbox("ADD_MANAGER_DIALOG - the password could not be stored");
+        manager->refresh_age_and_status();
     }
     new_ids.clear();
     wipe_logins();

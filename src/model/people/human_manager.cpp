@@ -170,10 +170,15 @@ void HUMAN_MANAGER::add_transaction(int32_t player_id_moved, int32_t team, int32
     transactions.push_back(std::move(line));
 }
 
-void HUMAN_MANAGER::daily_update()
+void HUMAN_MANAGER::refresh_age_and_status()
 {
     update_age();
     shops_left_today = MANAGER_SHOPS_PER_DAY;
+}
+
+void HUMAN_MANAGER::daily_update()
+{
+    refresh_age_and_status();
     daily_flag = 0;
 }
 

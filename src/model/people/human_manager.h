@@ -70,6 +70,7 @@ bool coach_id_resolves(int32_t coach_id);
 struct RIGHTS_CONTEXT {
     CONFIG_FILE *settings = nullptr;
     const char *world_id = "";
+    const DATABASE *database = nullptr;   // where teams are looked up
 };
 RIGHTS_CONTEXT loaded_rights_context();
 // The loaded league's world; null until the database holds one.
@@ -113,8 +114,8 @@ public:
     bool set_rights_code(bool commissioner, const RIGHTS_CONTEXT &context);
     bool is_commissioner() const;
     bool is_commissioner(const RIGHTS_CONTEXT &context) const;
-    // A commissioner controls every team; another manager his own (and,
-    // once teams can be looked up, its affiliates).
+    // A commissioner controls every team; another manager his own and its
+    // affiliates (the teams whose parent team is his).
     bool can_control_team(int32_t team_id) const;
     bool can_control_team(int32_t team_id, const RIGHTS_CONTEXT &context) const;
 
@@ -136,6 +137,9 @@ public:
     void add_transaction(int32_t player_id, int32_t team_id, int32_t other_team_id, uint8_t trans_type,
                          const char *text, uint8_t other_side);
 
+    // His age on the game's date, and the day's shops back to their full
+    // count; daily_update also clears the day's flag.
+    void refresh_age_and_status();
     void daily_update();
     // One day of every reminder; the first that fires becomes the pending
     // notice when none is pending. The text of that first one ("Reminder: "

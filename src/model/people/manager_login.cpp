@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "model/people/manager_rights.h"
 #include "model/people/person_league.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 
@@ -29,8 +30,10 @@ const WORLD *loaded_world()
 RIGHTS_CONTEXT loaded_rights_context()
 {
     RIGHTS_CONTEXT context;
-    if (app_state.database)
+    if (app_state.database) {
         context.settings = app_state.database->settings_file.get();
+        context.database = app_state.database;
+    }
     if (const WORLD *world = loaded_world())
         context.world_id = world->world_id.c_str();
     return context;
@@ -114,5 +117,10 @@ bool HUMAN_MANAGER::can_control_team(int32_t team, const RIGHTS_CONTEXT &context
         return false;
     if (is_commissioner(context))
         return true;
-    return team_id != 0 && team == team_id;
+    if (team_id == 0)
+        return false;
+    if (team == team_id)
+        return true;
+    const TEAM *affiliate = context.database ? context.database->get_team(team) : nullptr;
+    return affiliate && affiliate->parent_team_id == team_id;
 }

@@ -667,7 +667,11 @@ public:
     // Detaches every game, event, person and team of the league; with
     // remove the league leaves the world, else it is marked deleted.
     void delete_league(int32_t league_id, bool remove);
+    // The report styles, then copy_custom_template_images.
     void refresh_report_images();
+    // Copies the files of "$MYCUSTDATA/templates/images" into the league's
+    // images folder.
+    void copy_custom_template_images();
     bool load_almanac_list();
     void clear_almanac_list();
 

@@ -277,6 +277,13 @@ void DATABASE::refresh_report_images()
     if (!images_folder)
         return;
     export_styles_link.install_report_styles(this);
+    copy_custom_template_images();
+}
+
+void DATABASE::copy_custom_template_images()
+{
+    if (!images_folder)
+        return;
     FOLDER templates("$MYCUSTDATA/templates/images", true);
     std::vector<FOLDER_ITEM> files;
     list_folder_entries(templates, &files, false);

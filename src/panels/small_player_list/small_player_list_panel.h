@@ -80,6 +80,10 @@ public:
     WM_LIST_BOX *list_menu = nullptr;
     WM_GRID *grid = nullptr;
 
+    // The skin image of a roster row's mark, at most one: "LOCK",
+    // "PLAYER_STATUS_INJURED", "MINORS_UP", "MINORS_DOWN" or none.
+    const char *row_mark_name(PLAYER *player) const;
+
 private:
     int handle(WM_SCREEN_OBJECT *source, intptr_t extra);
     void add_list_items();

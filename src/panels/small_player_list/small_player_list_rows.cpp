@@ -3,6 +3,7 @@
 #include "panels/small_player_list/small_player_list_panel.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,9 @@ WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intp
         caption = std::string(player->get_initial_and_last_name().c_str()) + " (" + own_team->abbr.c_str() + ", "
                   + (league ? get_league_level_name(league->league_level, false).c_str() : "") + ")";
     } else if (layout == LAYOUT::ORGANISATION || layout == LAYOUT::ROSTER) {
+        const VOND_STRING marks = player->get_roster_status_marks();
+        if (!marks.is_empty())
+            caption += std::string(" ") + marks.c_str();
         const HUMAN_MANAGER *manager = current_manager();
         if (manager && manager->is_on_shortlist(player->player_id))
             for (char &c : caption)
@@ -349,29 +353,38 @@ void SMALL_PLAYER_LIST_PANEL::fill_row(int row, PLAYER *player, intptr_t drag_so
     add_ability_cells(grid, column, row, *player, scout_id);
 }
 
+const char *SMALL_PLAYER_LIST_PANEL::row_mark_name(PLAYER *player) const
+{
+    const HUMAN_MANAGER *manager = current_manager();
+    // The manager's own minor leaguer whom the computer may not move.
+    if (player->strategy_lock_to_team && manager && player->organization_id != player->team_id
+        && player->organization_id == manager->team_id)
+        return "LOCK";
+    if (player->rehab_days > 0)
+        return "PLAYER_STATUS_INJURED";
+    if (state->kind < SMALL_LIST_FIRST_AFFILIATE || state->kind > SMALL_LIST_LAST_AFFILIATE || !affiliate
+        || !manager || !manager->can_control_team(affiliate->team_id))
+        return nullptr;
+    const int hint = suggest_roster_level_change(player);
+    return hint > 0 ? "MINORS_UP" : hint < 0 ? "MINORS_DOWN" : nullptr;
+}
+
 void SMALL_PLAYER_LIST_PANEL::add_row_mark(WM_BUTTON *name, PLAYER *player)
 {
-    // A picture at the right end of the name, at most one per row.
-    auto add_picture = [name](const char *image_name) {
-        const int side = name->height - 1;
-        IMAGE copy;
-        if (const IMAGE *picture = get_skin_image(image_name))
-            copy.copy(picture);
-        name->add_child(new WM_IMAGE(0, nullptr, name->width - name->height - 1, 0, &copy, side, side), true);
-    };
-    if (player->rehab_days > 0) {
-        add_picture("PLAYER_STATUS_INJURED");
+    const char *image_name = row_mark_name(player);
+    if (!image_name)
+        return;
+    // The arrows are the name's own icon; the other marks a picture at its
+    // right end.
+    if (std::strcmp(image_name, "MINORS_UP") == 0 || std::strcmp(image_name, "MINORS_DOWN") == 0) {
+        name->set_draw_flags(BUTTON_ICON_RIGHT | BUTTON_CAPTION_LEFT);
+        name->icon_x_spacing = 20;
+        name->set_image(get_skin_image(image_name));
         return;
     }
-    if (state->kind < SMALL_LIST_FIRST_AFFILIATE || state->kind > SMALL_LIST_LAST_AFFILIATE || !affiliate)
-        return;
-    const HUMAN_MANAGER *manager = current_manager();
-    if (!manager || !manager->can_control_team(affiliate->team_id))
-        return;
-    const int hint = suggest_roster_level_change(player);
-    if (hint == 0)
-        return;
-    name->set_draw_flags(BUTTON_ICON_RIGHT | BUTTON_CAPTION_LEFT);
-    name->icon_x_spacing = 20;
-    name->set_image(get_skin_image(hint > 0 ? "MINORS_UP" : "MINORS_DOWN"));
+    const int side = name->height - 1;
+    IMAGE copy;
+    if (const IMAGE *picture = get_skin_image(image_name))
+        copy.copy(picture);
+    name->add_child(new WM_IMAGE(0, nullptr, name->width - name->height - 1, 0, &copy, side, side), true);
 }

@@ -6,17 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
+#include "model/links/faces.h"
 #include "model/people/human_manager.h"
+#include "model/world/world.h"
 #include "platform/font.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/main_window.h"
 #include "support/file_contents.h"
+#include "support/run_program.h"
 #include "support/saved_league.h"
 #include "ui/game/message_box.h"
 #include "ui/game/text_box_base.h"
@@ -28,6 +35,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<PERSON *> load_quickstart_pictures_made;
 
 class LoadQuickstartDialogTest : public SavedLeagueFixture {
 protected:
@@ -77,6 +86,15 @@ protected:
     int act(WM_SCREEN_OBJECT *source, intptr_t value)
     {
         return LOAD_QUICKSTART_DIALOG::handle_callback(source, reinterpret_cast<intptr_t>(dialog), value);
+    }
+
+    void choose(const char *entry)
+    {
+        const std::vector<std::string> &names = dialog->entries();
+        const auto found = std::find(names.begin(), names.end(), entry);
+        ASSERT_NE(found, names.end()) << entry;
+        act(dialog, found - names.begin());
+        dialog->setup();
     }
 
     LOAD_QUICKSTART_DIALOG *dialog = nullptr;
@@ -196,6 +214,82 @@ TEST_F(LoadQuickstartDialogTest, AnArchiveWithEntriesOutsideItsTargetUnpacksNoth
     EXPECT_FALSE(fs::exists(saved_games() + "/x"));
     EXPECT_FALSE(fs::exists(outside + "/x"));
     EXPECT_EQ(app_state.database, nullptr);   // nothing was loaded
+}
+
+TEST_F(LoadQuickstartDialogTest, AnArchivedQuickstartMakesAGameWithTheUsersImagesAndHisPicture)
+{
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path("$MYCUSTDATA", true) && folder.enter_subfolder(QUICKSTART_FOLDER_NAME, true));
+    ASSERT_EQ(write_quickstart_game(&league, folder, "Packed", "Packed fixture.\n", true), QUICKSTART_WRITE::DONE);
+    EXPECT_TRUE(fs::exists(quickstarts() + "/Packed.quick/Packed.quick.tar"));
+    EXPECT_FALSE(fs::exists(quickstarts() + "/Packed.quick/world.dat"));
+    EXPECT_EQ(write_quickstart_game(&league, folder, "Packed", "Again.", true), QUICKSTART_WRITE::EXISTS);
+    EXPECT_EQ(write_quickstart_game(&league, folder, "../Packed", "Out.", true), QUICKSTART_WRITE::BAD_NAME);
+    EXPECT_FALSE(fs::exists(root("$MYCUSTDATA") + "/Packed.quick"));
+    fs::create_directories(root("$MYCUSTDATA") + "/templates/images");
+    write_file_text(root("$MYCUSTDATA") + "/templates/images/banner.png", "picture");
+    const FACES_PICTURE_LINK kept = faces_picture_link;
+    load_quickstart_pictures_made.clear();
+    faces_picture_link.load_person_picture = [](PERSON *person) { load_quickstart_pictures_made.push_back(person); };
+
+    app_state.database = nullptr;
+    dialog = new LOAD_QUICKSTART_DIALOG;
+    choose("Packed.quick");
+    EXPECT_EQ(dialog->description, "Packed fixture.\n");
+    ASSERT_TRUE(dialog->is_valid());
+    dialog->game_name = "From Archive";
+    ASSERT_TRUE(dialog->create_game());
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_TRUE(app_state.database->images_folder && app_state.database->images_folder->file_exists("banner.png"));
+    ADD_MANAGER_DIALOG *managers = dialog->manager_dialog();
+    ASSERT_NE(managers, nullptr);
+    HUMAN_MANAGER *mine = managers->selected_manager();
+    ASSERT_NE(mine, nullptr);
+    mine->shops_left_today = 0;
+    EXPECT_EQ(act(managers, LOAD_QUICKSTART_MANAGER_DONE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(load_quickstart_pictures_made, std::vector<PERSON *>{mine});
+    EXPECT_EQ(mine->shops_left_today, MANAGER_SHOPS_PER_DAY);   // his record refreshed for the game's date
+    faces_picture_link = kept;
+}
+
+TEST_F(LoadQuickstartDialogTest, TheShippedMajorsIsListedChosenAndMakesAGame)
+{
+    // Made as the install makes it: by the program's make_quickstart job,
+    // here in this test's home, then in the user's quick-start folder as
+    // the installed data's copy puts it.
+    const std::string program = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
+    ASSERT_TRUE(fs::exists(program)) << "the program is built with the tests";
+    const char *backend = std::getenv("KVRN_BACKEND");
+    const std::string kept_backend = backend ? backend : "";
+    setenv("KVRN_BACKEND", "headless", 1);
+    const std::string made = home.path() + "/made";
+    EXPECT_EQ(run_program({program, "make_quickstart", "out=" + made}), 0);
+    if (backend)
+        setenv("KVRN_BACKEND", kept_backend.c_str(), 1);
+    else
+        unsetenv("KVRN_BACKEND");
+    ASSERT_TRUE(fs::exists(made + "/Majors.quick/Majors.quick.tar"));
+    EXPECT_TRUE(fs::exists(made + "/Majors.quick/description.txt"));
+    fs::create_directories(quickstarts());
+    fs::copy(made, quickstarts(), fs::copy_options::recursive);
+
+    app_state.database = nullptr;
+    dialog = new LOAD_QUICKSTART_DIALOG;
+    ASSERT_GE(dialog->selected, 0);
+    EXPECT_EQ(dialog->entries()[size_t(dialog->selected)], "Majors.quick");
+    EXPECT_TRUE(dialog->is_valid());
+    EXPECT_TRUE(dialog->create_button()->is_enabled());
+    EXPECT_NE(dialog->description.find("minor leagues"), std::string::npos) << dialog->description;
+    // It holds the standard league of the current formats.
+    ASSERT_TRUE(dialog->create_game());
+    ASSERT_NE(app_state.database, nullptr);
+    ASSERT_NE(app_state.database->world, nullptr);
+    EXPECT_EQ(app_state.database->world->leagues.count(), 17);
+    EXPECT_GT(app_state.database->teams.count(), 200);
+    // The quick-start's own manager is gone: only the user's new record is left.
+    ASSERT_NE(dialog->manager_dialog(), nullptr);
+    ASSERT_EQ(app_state.database->human_managers.count(), 1);
+    EXPECT_EQ(app_state.database->human_managers.get(0), dialog->manager_dialog()->selected_manager());
 }
 
 } // namespace

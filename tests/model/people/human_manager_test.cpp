@@ -16,6 +16,7 @@
 #include "model/people/manager_rights.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "model/world/record_versions.h"
@@ -643,6 +644,30 @@ TEST(HumanManagerLogin, OlderEncipheredPasswordIsKeptAsAHashOnceItMatches)
     EXPECT_EQ(std::strncmp(manager.password.c_str(), "$argon2id$", 10), 0);
     EXPECT_EQ(manager.changed, 1);
     EXPECT_TRUE(manager.verify_login("old secret", nullptr));
+}
+
+TEST_F(TestHomeFixture, AManagerControlsHisTeamAndItsAffiliatesOnly)
+{
+    DATABASE database("Rights.lg");
+    auto add_team = [&](int32_t parent) {
+        auto team = std::make_unique<TEAM>("Club", "CLB", "Club");
+        team->parent_team_id = parent;
+        TEAM *held = team.get();
+        database.add_team(std::move(team));
+        return held->team_id;
+    };
+    const int32_t own = add_team(0), rival = add_team(0);
+    const int32_t farm = add_team(own), rival_farm = add_team(rival);
+    HUMAN_MANAGER manager;
+    manager.team_id = own;
+    RIGHTS_CONTEXT context;
+    context.database = &database;
+    EXPECT_TRUE(manager.can_control_team(own, context));
+    EXPECT_TRUE(manager.can_control_team(farm, context));
+    EXPECT_FALSE(manager.can_control_team(rival, context));
+    EXPECT_FALSE(manager.can_control_team(rival_farm, context));
+    manager.team_id = 0;   // unemployed: no team, so no affiliates either
+    EXPECT_FALSE(manager.can_control_team(farm, context));
 }
 
 TEST_F(TestHomeFixture, CommissionerRightsAgreeAcrossManyDraws)

@@ -20,6 +20,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/batting_lines.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
@@ -39,6 +40,7 @@
 #include "support/xvfb_display.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_base.h"
@@ -81,12 +83,22 @@ struct ORGANISATION {
         database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
         database.world->use_scouts = 0;
         database.world->overall_rating_display = 0;
-        add_league(1, 0, LEAGUE_LEVEL_MAJOR, "ML");
+        LEAGUE *major = add_league(1, 0, LEAGUE_LEVEL_MAJOR, "ML");
         add_league(2, 1, LEAGUE_LEVEL_TRIPLE_A, "IL");
+        add_league(3, 1, LEAGUE_LEVEL_DOUBLE_A, "EL");
+        // Levels fit by value against the top league's yardstick of 100.
+        major->season_year = 2026;
+        major->allow_ghost_players = 1;
+        for (int16_t &grade : major->value_grade_table)
+            grade = 100;
         hawks = add_team("Hawks", "HAW", 1, 1);
         owls = add_team("Owls", "OWL", 2, 2);
         owls->parent_team_id = hawks->team_id;
         hawks->affiliate_team_ids[0] = owls->team_id;
+        // A lower affiliate, so that the Owls may send players down.
+        TEAM *larks = add_team("Larks", "LAR", 3, 3);
+        larks->parent_team_id = hawks->team_id;
+        hawks->affiliate_team_ids[1] = larks->team_id;
         auto manager = std::make_unique<HUMAN_MANAGER>();
         manager->team_id = hawks->team_id;
         HUMAN_MANAGER *held = manager.get();
@@ -102,8 +114,21 @@ struct ORGANISATION {
             added->pitching_ratings.overall.stuff = static_cast<uint8_t>(60 + i * 10);
             added->pitching_ratings.overall.movement = static_cast<uint8_t>(150 - i * 7);
             added->pitching_ratings.overall.control = static_cast<uint8_t>(100 + i * 4);
+            // The affiliate's marks: one promotion (a good season at a
+            // level below his), one demotion, a rehab, a lock, a 40-man mark.
+            added->gm_values.overall_value = added->gm_values.pitching_value = 60;
+            if (i == 4) {
+                added->gm_values.overall_value = 95;
+                add_good_season(added);
+            }
+            if (i == 5)
+                added->gm_values.overall_value = 0;
             if (i == 6)
                 added->rehab_days = 5;
+            if (i == 7)
+                added->strategy_lock_to_team = 1;
+            if (i == 8)
+                added->is_on_secondary = 1;
             if (i == 2 || i == 9) {
                 put(i == 2 ? hawks->disabled_list : owls->disabled_list, added->player_id);
                 added->injury_dl_left = static_cast<uint8_t>(10 + i);
@@ -115,7 +140,24 @@ struct ORGANISATION {
     }
     ~ORGANISATION() { app_state.database = nullptr; }
 
-    void add_league(int32_t id, int32_t parent, uint8_t level, const char *abbr)
+    void add_good_season(PLAYER *player)
+    {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = 2026;
+        line->team_id = owls->team_id;
+        line->league_id = owls->league_id;
+        line->level_id = 2;
+        line->split_id = 1;
+        line->g = 70;
+        line->pa = 300;
+        line->ab = 260;
+        line->h = 90;
+        line->d = 20;
+        line->hr = 15;
+        line->bb = 35;
+        player->batting_lines.add(std::move(line));
+    }
+    LEAGUE *add_league(int32_t id, int32_t parent, uint8_t level, const char *abbr)
     {
         auto league = std::make_unique<LEAGUE>();
         league->league_id = id;
@@ -124,7 +166,9 @@ struct ORGANISATION {
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->abbr = abbr;
         league->world = database.world.get();
+        LEAGUE *held = league.get();
         database.world->leagues.add(std::move(league));
+        return held;
     }
     TEAM *add_team(const char *name, const char *abbr, int32_t league_id, int32_t level)
     {
@@ -204,6 +248,15 @@ void report_page(const LISTS_PAGE &page, const std::string &suffix)
     report("row" + suffix + " " + std::to_string(row_bottom - row_top + 1) + " 0 0 0");
     for (int i = 0; i < 4; ++i)
         report("rating" + suffix + std::to_string(i) + " " + rect(page.ratings[i]));
+    // The affiliate's names by last name (column 2, after the box and "Pos").
+    for (int row = 1; row < page.roster->grid->get_row_count(); ++row)
+        if (const auto *name = dynamic_cast<const WM_BUTTON *>(page.roster->grid->get_cell_object(row, 2))) {
+            const std::string caption = name->get_caption();
+            const size_t blank = caption.find(' ');
+            const size_t end = caption.find(' ', blank + 1);
+            report("name" + suffix + "_" + caption.substr(blank + 1, end == std::string::npos ? end : end - blank - 1)
+                   + " " + rect(name));
+        }
     report("ready" + suffix);
 }
 
@@ -316,6 +369,16 @@ TEST(CompactListsScreenshot, PageAsTheUserSeesIt)
     for (int px = numbers_panel.x; px < numbers_panel.x + numbers_panel.width / 2; ++px)
         blank += at(numbers, px, numbers_panel.y + numbers_panel.height / 2) == at(numbers, numbers_panel.x + 1, numbers_panel.y + 1);
     EXPECT_GT(blank, numbers_panel.width / 2 - 4) << "the number sits at the right";
+    // A mark shows at the right end of the marked names only: the promotion
+    // and demotion arrows, the rehab cross and the lock.
+    auto right_end = [&](const char *last) {
+        const RECT name = rect_of(lines, std::string("name_") + last);
+        return distinct(bars, RECT{name.x + name.width - 24, name.y + 2, 22, name.height - 4});
+    };
+    const size_t unmarked = right_end("Kent");
+    EXPECT_LE(unmarked, 2u) << lines;
+    for (const char *marked : {"Eaton", "Ford", "Gray", "Hart"})
+        EXPECT_GT(right_end(marked), unmarked + 2) << marked << ": " << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -298,7 +298,7 @@ TEST_F(SmallPlayerListTest, WaiverStatesAndPitchersWithoutSaves)
     state.show_statistics = 1;
     made = panel(hawks);
     int row = 1;
-    while (text_at(made, 1, row) != pitcher->get_full_name().c_str() && row < 5)
+    while (text_at(made, 1, row).rfind(pitcher->get_full_name().c_str(), 0) != 0 && row < 5)
         ++row;
     const std::string line = text_at(made, 3, row);
     EXPECT_EQ(line.find(" SV"), std::string::npos) << line;
@@ -356,6 +356,73 @@ TEST_F(SmallPlayerListTest, TheScrollRowOutlivesThePanel)
     EXPECT_EQ(state.scroll_row, 40);
     made = panel(hawks);
     EXPECT_EQ(made->grid->top_offset(), 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallPlayerListTest, RosterNamesCarryTheirMarksAndOneIconEach)
+{
+    // Marks follow the name on roster and organisation lists, upper-cased
+    // with it for the manager's own shortlist; the disabled list has none.
+    PLAYER *marked = player("Alan", "Abbott", hawks);
+    marked->is_on_secondary = 1;
+    marked->must_be_active = 1;
+    PLAYER *listed = player("Bob", "Baker", hawks);
+    listed->must_be_active = 1;
+    database->get_human_manager(database->world->current_manager_id)->add_to_shortlist(listed->player_id);
+    PLAYER *plain = player("Carl", "Cole", hawks);
+    state.kind = SMALL_LIST_ACTIVE_ROSTER;
+    SMALL_PLAYER_LIST_PANEL *roster = panel(hawks);
+    EXPECT_EQ(text_at(roster, 1, 1), "Alan Abbott *!");   // a 40-man player is no Rule 5 pick
+    EXPECT_EQ(text_at(roster, 1, 2), "BOB BAKER #!");
+    EXPECT_EQ(text_at(roster, 1, 3), "Carl Cole #");
+    major->rules_rule_5 = 0;
+    EXPECT_EQ(text_at(panel(hawks), 1, 3), "Carl Cole");
+    put(hawks->disabled_list, marked->player_id);
+    state.kind = SMALL_LIST_DISABLED_LIST;
+    EXPECT_EQ(text_at(panel(hawks), 1, 1), "Alan Abbott");
+
+    // One icon a row: the lock of the manager's own minor leaguer first,
+    // then the rehab mark, then the level hint on his affiliates.
+    major->allow_ghost_players = 1;
+    for (int16_t &grade : major->value_grade_table)
+        grade = 100;
+    LEAGUE *double_a = add_league(3, 1, LEAGUE_LEVEL_DOUBLE_A, "EL");
+    TEAM *larks = add_team("Larks", "LAR", double_a->league_id, 3);
+    larks->parent_team_id = hawks->team_id;
+    hawks->affiliate_team_ids[1] = larks->team_id;
+    struct CASE {
+        const char *name;
+        bool locked, rival_organisation;
+        int rehab, value;
+        const char *mark;
+    };
+    const CASE cases[] = {
+        {"locked, in rehab, fit for the majors", true, false, 5, 95, "LOCK"},
+        {"locked by another organisation", true, true, 0, 60, nullptr},
+        {"in rehab", false, false, 5, 0, "PLAYER_STATUS_INJURED"},
+        {"fit for the majors", false, false, 0, 95, nullptr},   // one level up needs a good season
+        {"fit for the lowest level", false, false, 0, 0, "MINORS_DOWN"},
+        {"fit where he is", false, false, 0, 60, nullptr},
+    };
+    state.kind = SMALL_LIST_FIRST_AFFILIATE;
+    SMALL_PLAYER_LIST_PANEL *farm = panel(hawks);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER *minor_leaguer = player("Dan", "Drew", owls);
+        minor_leaguer->strategy_lock_to_team = c.locked ? 1 : 0;
+        if (c.rival_organisation)
+            minor_leaguer->set_team(owls->team_id, rivals->team_id, owls->league_id);
+        minor_leaguer->rehab_days = static_cast<int16_t>(c.rehab);
+        minor_leaguer->gm_values.overall_value = c.value;
+        const char *mark = farm->row_mark_name(minor_leaguer);
+        EXPECT_STREQ(mark ? mark : "(none)", c.mark ? c.mark : "(none)");
+    }
+    // The top team's own list shows no level hints.
+    state.kind = SMALL_LIST_ACTIVE_ROSTER;
+    EXPECT_EQ(panel(hawks)->row_mark_name(plain), nullptr);
 }
 
 }  // namespace
