@@ -183,7 +183,9 @@ inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     "RATING_BAR_POTENTIAL_16", "RATING_BAR_POTENTIAL_17", "RATING_BAR_POTENTIAL_18",
     "RATING_BAR_POTENTIAL_19", "RATING_BAR_POTENTIAL_20",
     // The score cards.
-    "DIAMOND", "BASE_ICON"};
+    "DIAMOND", "BASE_ICON",
+    // The baseball card browser.
+    "BB_CARD_SCRIPT"};
 
 // Fonts the style sets name, and those generated logos are lettered in.
 inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold", "amaze", "ball",
