@@ -294,6 +294,11 @@ TEST_F(BbCardsDialogTest, TheCreateDialogListsTheSetsTemplatesAndPrefersDefault)
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(create->template_names, (std::vector<std::string>{"apple", "zebra"}));
     EXPECT_STREQ(get_selected_bb_card_template(), "apple");
+    // The set names one folder of the templates, never a path.
+    for (const char *path : {"../templates/mine", "mine/..", ".."}) {
+        app_state.config.set_text_for_run("bb_cards_template_set", path);
+        EXPECT_TRUE(CREATE_BB_CARD_DIALOG::list_templates().empty()) << path;
+    }
 }
 
 TEST_F(BbCardsDialogTest, OkWithoutACardSystemSaysTheFunctionIsNotAvailable)
