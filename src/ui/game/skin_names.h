@@ -113,7 +113,9 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     "BROWSER_NAVIGATION_PAGE_NEXT", "BROWSER_NAVIGATION_PAGE_BACK",
     // The message panel, the trading card and the news articles.
     "ARTICLE_BACKGROUND", "ARTICLE_HEADLINE", "ARTICLE_SCRIPT", "ARTICLE_BUTTON",
-    "ARTICLE_LINE"};
+    "ARTICLE_LINE",
+    // The baseball card browser's lines.
+    "BB_CARD_SCRIPT"};
 
 inline constexpr const char *SKIN_CONSTANT_NAMES[] = {
     "UPPER_AREA_HEIGHT", "LOWER_AREA_HEIGHT", "DIALOG_TITLE_HEIGHT", "BUTTON_HEIGHT",
@@ -183,9 +185,7 @@ inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     "RATING_BAR_POTENTIAL_16", "RATING_BAR_POTENTIAL_17", "RATING_BAR_POTENTIAL_18",
     "RATING_BAR_POTENTIAL_19", "RATING_BAR_POTENTIAL_20",
     // The score cards.
-    "DIAMOND", "BASE_ICON",
-    // The baseball card browser.
-    "BB_CARD_SCRIPT"};
+    "DIAMOND", "BASE_ICON"};
 
 // Fonts the style sets name, and those generated logos are lettered in.
 inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold", "amaze", "ball",
