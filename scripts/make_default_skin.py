@@ -418,6 +418,9 @@ def game_dialog_styles():
         'SELECT_MAJOR_LEAGUE_BUTTON': choice,
         'SELECT_FICTIONAL_LEAGUE_BUTTON': dict(choice, bg=(0x2E, 0x7D, 0x4F)),
         'SELECT_HISTORICAL_LEAGUE_BUTTON': dict(choice, bg=(0x8A, 0x5A, 0x2B)),
+        # The baseball card browser's three lines above the card: centred,
+        # large enough to read as the card's caption.
+        'BB_CARD_SCRIPT': dict(fg=ACCENT_DARK, font=BOLD, size=(18, 20), gaps=(0, 0, 2, 2)),
     }
 
 

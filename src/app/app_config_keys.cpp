@@ -86,6 +86,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"face_zoom", "1", NUMBER, 0, 3},
     {"profile_picture_zoom", "1", NUMBER, 0, 3},
     {"picture_search_mode", "1", NUMBER, 0, 1},
+    // The folder of "bb_cards/templates" whose card templates new cards use.
+    {"bb_cards_template_set", "kvrn13", TEXT},
 };
 
 } // namespace

@@ -1,37 +1,62 @@
-// bb_cards_dialog.cpp - browsing a person's baseball cards.
+// bb_cards_dialog.cpp - browsing a person's baseball cards, importing a
+// picture as a card and asking for a new one.
 #include "dialogs/game/bb_cards_dialog.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <system_error>
 
 #include "app/app_state.h"
 #include "app/dialog_help.h"
+#include "dialogs/game/select_file_dialog.h"
+#include "model/links/faces.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/person.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "platform/file_ops.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "ui/game/fatal_exit.h"
 #include "ui/game/message_box.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
+#include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/widget_drawing.h"
+#include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
+#include "utilities/system_routines.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
 constexpr int WIDTH = 760, HEIGHT = 620, AREA_OFFSET = 100;
 constexpr int LINE_TOPS[3] = {16, 49, 82};
 constexpr int32_t QUESTION_HELP = 30000099;
+constexpr int CREATE_WIDTH = 480, CREATE_HEIGHT = 260, LABEL_GAP = 12, DEFAULT_CONTROL_HEIGHT = 24;
+constexpr const char *CREATE_MESSAGE =
+    "Click on OK to create a new baseball card. Optionally you can enter a name for the card. If you "
+    "want to use a certain template, you can select one in the list.";
+constexpr const char *NOT_AVAILABLE_TITLE = "Function not available";
+constexpr const char *NOT_AVAILABLE_TEXT = "This function is not available in this version.";
+// The pictures the chooser offers, and so the ones a card may be.
+constexpr const char *CARD_PICTURE_EXTENSIONS[] = {"png", "jpg", "jpeg", "pcx"};
+
+DIALOG_BASE *create_dialog_reference = nullptr;
 
 const WM_STYLE_SET *style(const char *name)
 {
@@ -48,6 +73,39 @@ std::string prefix_of(const PERSON &person)
 PERSON *person_of(int kind, int32_t id)
 {
     return DATABASE::get_person_by_id(id, kind);
+}
+
+int control_height()
+{
+    const int32_t value = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
+    return value > 0 ? value : DEFAULT_CONTROL_HEIGHT;
+}
+
+int text_width(const WM_STYLE_SET *set, const char *text)
+{
+    int width = 0, height = 0;
+    measure_text(set, text, &width, &height);
+    return width;
+}
+
+// A name read from outside: one plain file name of a picture kind.
+bool is_card_picture_name(const char *name)
+{
+    if (!name || !*name || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0
+        || std::strlen(name) > size_t(SELECT_FILE_NAME_LENGTH) || std::strpbrk(name, "/\\"))
+        return false;
+    const char *extension = get_file_extension(name);
+    return std::any_of(std::begin(CARD_PICTURE_EXTENSIONS), std::end(CARD_PICTURE_EXTENSIONS),
+                       [extension](const char *known) { return strcasecmp(extension, known) == 0; });
+}
+
+// The same folder on the disk, however its path is written.
+bool is_same_folder(const FOLDER &a, const FOLDER &b)
+{
+    if (a.same_path(b))
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(a.native_path(), b.native_path(), error);
 }
 
 } // namespace
@@ -107,7 +165,13 @@ BB_CARDS_DIALOG::BB_CARDS_DIALOG(intptr_t help_code, int kind, int32_t id, int32
         error_msgbox("BB_CARDS_DIALOG::BB_CARDS_DIALOG - unable to setup");
 }
 
-BB_CARDS_DIALOG::~BB_CARDS_DIALOG() = default;
+// The person's card count is what the list holds when the browser closes.
+BB_CARDS_DIALOG::~BB_CARDS_DIALOG()
+{
+    if (subject_kind != BB_CARDS_SUBJECT_TEAM && app_state.database)
+        if (PERSON *person = person_of(subject_kind, subject_id))
+            person->bb_card_count = int16_t(std::min<size_t>(cards.size(), 32767));
+}
 
 bool BB_CARDS_DIALOG::load_files_list()
 {
@@ -156,9 +220,7 @@ bool BB_CARDS_DIALOG::setup()
     area_height = std::max(1, holder->height - 1 - spacing - AREA_OFFSET);
     for (int i = 0; i < 3; ++i) {
         // Made with a text, so the line takes the text's height.
-        // The skin has no "BB_CARD_SCRIPT" style set yet; the dialog label
-        // stands in for it.
-        lines[i] = new WM_SCRIPT(style("DIALOG_LABEL"), 0, LINE_TOPS[i], holder->width - 2, -1, "Xg");
+        lines[i] = new WM_SCRIPT(style("BB_CARD_SCRIPT"), 0, LINE_TOPS[i], holder->width - 2, -1, "Xg");
         holder->add_child(lines[i], true);
     }
     image = new WM_IMAGE(0, nullptr, 0, area_top, nullptr, area_width, area_height, 0, IMAGE_MODE_FIT_CENTRED);
@@ -240,12 +302,127 @@ void BB_CARDS_DIALOG::delete_card()
         return;
     if (!card_folder.delete_file(name.c_str()))
         return;
+    if (PERSON *person = person_of(cards[size_t(current)].person_kind, cards[size_t(current)].person_id))
+        if (person->bb_card_count > 0)
+            --person->bb_card_count;
     cards.erase(cards.begin() + current);
     current = std::clamp(current, 0, std::max(0, int(cards.size()) - 1));
     if (cards.empty())
         reload_requested = true;
     else
         refresh_requested = true;
+}
+
+std::string BB_CARDS_DIALOG::make_card_file_name(const PERSON &person, int32_t year, const char *title)
+{
+    std::string name = prefix_of(person) + std::to_string(year);
+    if (title && *title)
+        name += std::string("_") + title;
+    name += ".png";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    for (char &c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    make_valid_file_name(name.data(), true);
+    return name;
+}
+
+PERSON *BB_CARDS_DIALOG::card_person(int *kind, int32_t *id) const
+{
+    if (subject_kind == BB_CARDS_SUBJECT_TEAM) {
+        if (current < 0 || current >= int(cards.size()))
+            return nullptr;
+        *kind = cards[size_t(current)].person_kind;
+        *id = cards[size_t(current)].person_id;
+    } else {
+        *kind = subject_kind;
+        *id = subject_id;
+    }
+    return person_of(*kind, *id);
+}
+
+void BB_CARDS_DIALOG::create_card(const char *title, const char *template_name)
+{
+    DATABASE *database = app_state.database;
+    int kind = 0;
+    int32_t id = 0;
+    const PERSON *person = database ? card_person(&kind, &id) : nullptr;
+    if (!person)
+        return;
+    const int32_t year = database->world ? database->world->current_date.year : 0;
+    const std::string name = make_card_file_name(*person, year, title);
+    if (card_folder.file_exists(name.c_str())) {
+        const std::string question = "Do you want to replace the existing baseball card " + name + "?";
+        if (msgbox("Question", question.c_str(), MSGBOX_HELP_YES_NO_CANCEL, nullptr,
+                   "replace_existing_baseball_card")
+            != MSGBOX_ANSWER_YES)
+            return;
+    }
+    const bool template_given = template_name && *template_name;
+    if (!faces_card_link.create_person_bb_card(id, year, kind, title ? title : "",
+                                               template_given ? template_name : nullptr, template_given)) {
+        show_box(NOT_AVAILABLE_TITLE, NOT_AVAILABLE_TEXT, false);
+        return;
+    }
+    load_files_list();
+    const auto made = std::find_if(cards.begin(), cards.end(), [&name](const BB_CARD_ENTRY &card) {
+        return strcasecmp(card.file_name.c_str(), name.c_str()) == 0;
+    });
+    if (made != cards.end()) {
+        current = int(made - cards.begin());
+    } else {
+        cards.push_back({name, uint8_t(kind), id, int16_t(std::clamp(year, 0, 32767)), {}});
+        current = int(cards.size()) - 1;
+    }
+    refresh_requested = true;
+}
+
+bool BB_CARDS_DIALOG::import_card(const FOLDER &folder, const char *file_name)
+{
+    if (!file_name || !folder.file_exists(file_name))
+        return false;
+    const std::string name = folder.existing_name(file_name);
+    IMAGE picture;
+    if (!is_card_picture_name(name.c_str()) || !picture.load_file(folder, name.c_str())) {
+        error_msgbox(("The file '" + name + "' is no picture that can be used as a baseball card.").c_str());
+        return false;
+    }
+    if (!is_same_folder(folder, card_folder) && !folder.copy_file(name.c_str(), card_folder)) {
+        error_msgbox(("Sorry, could not copy the file '" + name + "' into the baseball card folder.").c_str());
+        return false;
+    }
+    cards.push_back({name, uint8_t(std::clamp(subject_kind, 0, 2)), subject_id,
+                     int16_t(std::clamp(latest_year, int32_t(0), int32_t(32767))), {}});
+    current = int(cards.size()) - 1;
+    refresh_requested = true;
+    return true;
+}
+
+SELECT_FILE_DIALOG *BB_CARDS_DIALOG::open_chooser() const
+{
+    return dynamic_cast<SELECT_FILE_DIALOG *>(chooser);
+}
+
+void BB_CARDS_DIALOG::open_create_dialog()
+{
+    auto *dialog = new CREATE_BB_CARD_DIALOG(this);
+    dialog->remember_in(&create_dialog_reference);
+    add_dialog_to_screen(dialog, this, false);
+    dialog->show(true);
+}
+
+void BB_CARDS_DIALOG::open_file_chooser()
+{
+    const intptr_t self = reinterpret_cast<intptr_t>(this);
+    build_standard_folders_list();
+    auto *select = new SELECT_FILE_DIALOG("Locate the baseball card image file and click on OK...", card_folder,
+                                          nullptr, SELECT_FILE_PICTURES | SELECT_FILE_RECENT, nullptr,
+                                          BB_CARDS_CHOOSER_PURPOSE, self, BB_CARDS_CHOOSER_HELP, "OK", self,
+                                          BB_CARDS_CHOOSER_OK, self, BB_CARDS_CHOOSER_CANCEL, handle_callback);
+    if (!select)
+        fatal_exit_with_message("BB_CARDS_DIALOG::handle_callback - unable to create select file dialog");
+    select->remember_in(&chooser);
+    add_dialog_to_screen(select, this, false);
+    select->show(true);
 }
 
 void BB_CARDS_DIALOG::show_box(const char *title, const char *text, bool question)
@@ -329,11 +506,170 @@ int BB_CARDS_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, 
     case BB_CARDS_DELETE_YES: self->delete_card(); return PMC_REMOVE_FROM_DIALOG_STACK;
     case BB_CARDS_DELETE_CANCEL:
     case BB_CARDS_NOT_AVAILABLE_OK: return PMC_REMOVE_FROM_DIALOG_STACK;
-    // Composing a card and choosing a picture file are not here yet.
-    case BB_CARDS_NEW:
-    case BB_CARDS_IMPORT:
-        self->show_box("Function not available", "This function is not available in this version.", false);
-        return PMC_NOTHING;
+    case BB_CARDS_NEW: self->open_create_dialog(); return PMC_NOTHING;
+    case BB_CARDS_CREATE_OK: {
+        // The card is asked for whatever the league's card setting says.
+        DATABASE *database = app_state.database;
+        const uint8_t enabled = database ? database->bb_cards_enabled : 0;
+        if (database)
+            database->bb_cards_enabled = 1;
+        const CREATE_BB_CARD_DIALOG *dialog = open_create_bb_card_dialog();
+        const std::string title = dialog ? dialog->get_title_text() : "";
+        const char *chosen = get_selected_bb_card_template();
+        const std::string template_name = chosen ? chosen : "";
+        self->create_card(title.c_str(), template_name.c_str());
+        if (database)
+            database->bb_cards_enabled = enabled;
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    case BB_CARDS_CREATE_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
+    case BB_CARDS_IMPORT: self->open_file_chooser(); return PMC_NOTHING;
+    case BB_CARDS_CHOOSER_HELP: open_help_page(self, 1, BB_CARDS_CHOOSER_HELP_ID); return PMC_NOTHING;
+    case BB_CARDS_CHOOSER_OK:
+        if (SELECT_FILE_DIALOG *select = self->open_chooser()) {
+            select->store_recent_paths();
+            self->import_card(select->current_folder, select->get_selected_file());
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case BB_CARDS_CHOOSER_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
     default: return PMC_NOTHING;
     }
+}
+
+CREATE_BB_CARD_DIALOG::CREATE_BB_CARD_DIALOG(BB_CARDS_DIALOG *browser)
+    : DIALOG_BASE(DIALOG_DEFAULT_WIDTH, DIALOG_DEFAULT_HEIGHT, "Create a new card",
+                  {"Help", reinterpret_cast<intptr_t>(browser), QUESTION_HELP, DIALOG_BUTTON_HELP},
+                  {"OK", reinterpret_cast<intptr_t>(browser), BB_CARDS_CREATE_OK, DIALOG_BUTTON_POSITIVE},
+                  {"Cancel", reinterpret_cast<intptr_t>(browser), BB_CARDS_CREATE_CANCEL, DIALOG_BUTTON_NEGATIVE},
+                  BB_CARDS_DIALOG::handle_callback)
+{
+    set_usage_id(CREATE_BB_CARD_DIALOG_ID);
+    if (!setup())
+        error_msgbox("CREATE_BB_CARD_DIALOG::CREATE_BB_CARD_DIALOG - unable to setup");
+}
+
+CREATE_BB_CARD_DIALOG::~CREATE_BB_CARD_DIALOG() = default;
+
+bool CREATE_BB_CARD_DIALOG::get_template_folder(FOLDER *folder)
+{
+    VOND_STRING set(app_state.config.get_text("bb_cards_template_set").c_str());
+    set.trim();
+    const char *name = set.length() > 0 ? set.c_str() : BB_CARDS_DEFAULT_TEMPLATE_SET;
+    // The set is one folder inside the templates, never a path.
+    if (std::strpbrk(name, "/\\") || std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0)
+        return false;
+    return folder->set_path("$MYCUSTDATA/bb_cards/templates", false) && folder->enter_subfolder(name, false);
+}
+
+std::vector<std::string> CREATE_BB_CARD_DIALOG::list_templates()
+{
+    std::vector<std::string> names;
+    FOLDER folder;
+    if (!get_template_folder(&folder))
+        return names;
+    std::vector<FOLDER_ITEM> files;
+    list_folder_entries(folder, &files, false);
+    for (const FOLDER_ITEM &file : files)
+        if (!file.is_folder && file.name.size() > 4 && strcasecmp(get_file_extension(file.name.c_str()), "xml") == 0)
+            names.push_back(file.name.substr(0, file.name.size() - 4));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool CREATE_BB_CARD_DIALOG::setup()
+{
+    template_names = list_templates();
+    selected_template.clear();
+    if (std::find(template_names.begin(), template_names.end(), "default") != template_names.end())
+        selected_template = "default";
+    else if (!template_names.empty())
+        selected_template = template_names.front();
+
+    layout(CREATE_WIDTH, CREATE_HEIGHT);
+    if (const IMAGE *screen = widget_target_image())
+        move_to(std::max(0, (screen->width - width) / 2), std::max(0, (screen->height - height) / 2));
+
+    WM_MANAGER *holder = content();
+    const intptr_t self = reinterpret_cast<intptr_t>(this);
+    const int row = control_height(), gap = vertical_gap();
+    const int template_top = holder->height - row, title_top = template_top - gap - row;
+    const WM_STYLE_SET *label_style = style("DIALOG_LABEL");
+    const char *title_caption = "Enter a title (optional):", *template_caption = "Select template (optional):";
+    const int label_width = std::max(text_width(label_style, title_caption), text_width(label_style, template_caption));
+    const int control_width = std::max(1, holder->width - 1 - label_width - LABEL_GAP);
+    const int control_left = holder->width - 2 - control_width;
+
+    message = new WM_SCRIPT(style("DIALOG_MESSAGE"), 0, 0, holder->width - 2, std::max(1, title_top - gap - 1),
+                            CREATE_MESSAGE);
+    message->draw_background = false;
+    holder->add_child(message, true);
+    auto add_label = [&](const char *caption, int top) {
+        auto *label = new WM_SCRIPT(label_style, 0, top, label_width, top + row - 1, caption);
+        label->draw_background = false;
+        holder->add_child(label, true);
+        return label;
+    };
+    title_label = add_label(title_caption, title_top);
+    template_label = add_label(template_caption, template_top);
+
+    // The field's height comes from its font: centred in its row.
+    title_edit = new WM_TEXT_EDIT(self, handle_control, style("DIALOG_TEXT_EDIT"), control_left, title_top,
+                                  control_width, BB_CARD_TITLE_LENGTH, "");
+    holder->add_child(title_edit, true);
+    title_edit->move_to(title_edit->x, holder->y + title_top + (row - title_edit->height) / 2);
+
+    list = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
+                           style("DIALOG_LIST_BOX_READOUT"), control_left, template_top,
+                           control_left + control_width - 1, template_top + row - 1, handle_control, self, 0,
+                           style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
+                           style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    for (size_t i = 0; i < template_names.size(); ++i)
+        list->append_item(template_names[i].c_str(), intptr_t(i));
+    const auto chosen = std::find(template_names.begin(), template_names.end(), selected_template);
+    if (chosen != template_names.end())
+        list->select_item_by_value(intptr_t(chosen - template_names.begin()), true);
+    holder->add_child(list, true);
+
+    set_button_enabled(true, DIALOG_BUTTON_POSITIVE);
+    return true;
+}
+
+int CREATE_BB_CARD_DIALOG::monitor()
+{
+    // The title field, not the OK button, has the keyboard first.
+    const int code = DIALOG_BASE::monitor();
+    if (!has_focused_field && title_edit) {
+        has_focused_field = true;
+        title_edit->take_focus();
+    }
+    return code;
+}
+
+const char *CREATE_BB_CARD_DIALOG::get_title_text() const
+{
+    return title_edit ? title_edit->get_text() : "";
+}
+
+int CREATE_BB_CARD_DIALOG::handle_control(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t)
+{
+    auto *self = reinterpret_cast<CREATE_BB_CARD_DIALOG *>(dialog);
+    if (!self || !source || source != self->list)
+        return PMC_NOTHING;
+    const int index = self->list->get_selected_index();
+    const intptr_t value = self->list->get_selected_value();
+    self->selected_template = index >= 0 && value >= 0 && size_t(value) < self->template_names.size()
+                                  ? self->template_names[size_t(value)]
+                                  : std::string();
+    return PMC_NOTHING;
+}
+
+CREATE_BB_CARD_DIALOG *open_create_bb_card_dialog()
+{
+    return dynamic_cast<CREATE_BB_CARD_DIALOG *>(create_dialog_reference);
+}
+
+const char *get_selected_bb_card_template()
+{
+    const CREATE_BB_CARD_DIALOG *dialog = open_create_bb_card_dialog();
+    return dialog && !dialog->selected_template.empty() ? dialog->selected_template.c_str() : nullptr;
 }

@@ -22,9 +22,11 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/style_set.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/date_text.h"
 #include "utilities/program_log.h"
 
@@ -109,12 +111,21 @@ bool STORYLINES_LIST_DIALOG::refresh()
         grid = nullptr;
     }
     const int16_t weights[] = {20, 4, 4, 3, 2, 2, 2, 2, 2};
-    grid = new WM_GRID(0, grid_top, std::max(1, holder->width - 2), std::max(grid_top + ROW_HEIGHT, holder->height - GRID_FROM_BOTTOM),
-                       ROW_HEIGHT, 9, weights, style("GRID_DEFAULT_ROW_HIGHLIGHT"), style("TABLE_SCROLLBAR"));
+    // Rows of 16 pixels, or as high as a cell's text where the skin's font
+    // needs more, so that no letter loses its descender.
+    int text_width = 0, text_height = 0;
+    measure_text(style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
+    const WM_STYLE_SET *grid_style = style("GRID_DEFAULT_ROW_HIGHLIGHT");
+    const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
+                                           + grid_gap(grid_style->cell_bottom_gap)
+                                     : 0;
+    const int row_height = std::max(ROW_HEIGHT, text_height + cell_gaps);
+    grid = new WM_GRID(0, grid_top, std::max(1, holder->width - 2), std::max(grid_top + row_height, holder->height - GRID_FROM_BOTTOM),
+                       row_height, 9, weights, grid_style, style("TABLE_SCROLLBAR"));
     if (!grid)
         fatal_exit_with_message("STORYLINES_LIST_DIALOG::setup - unable to create grid");
     grid->clear_rows(true);
-    grid->set_row_height(ROW_HEIGHT);
+    grid->set_row_height(row_height);
     const char *headings[] = {"Storyline ID", "Trig", "Last", "Ongoing", "RD", "Art", "#", "Inj", "Cei"};
     for (int column = 0; column < 9; ++column)
         grid->set_cell_text(column, 0, headings[column], style("GRID_TITLE_LEFT"));

@@ -112,12 +112,24 @@ class PLAYER;
 struct FACES_CARD_LINK {
     void (*create_hall_of_fame_card)(PLAYER *player);
     void (*scan_bb_card_files)(int32_t year);
+    // Composes the card of the player, coach or human manager (kind 0, 1
+    // or 2) of that id for the year into the league's card folder, with the
+    // card text (may be empty) and the template when one is given. False
+    // when there is no card system to compose it: the default, whose
+    // callers say the function is not available.
+    bool (*create_person_bb_card)(int32_t person_id, int32_t year, int kind, const char *title,
+                                  const char *template_name, bool template_given);
 };
 
 inline void default_create_hall_of_fame_card(PLAYER *) {}
 inline void default_scan_bb_card_files(int32_t) {}
+inline bool default_create_person_bb_card(int32_t, int32_t, int, const char *, const char *, bool)
+{
+    return false;
+}
 
-inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card, default_scan_bb_card_files};
+inline FACES_CARD_LINK faces_card_link = {default_create_hall_of_fame_card, default_scan_bb_card_files,
+                                          default_create_person_bb_card};
 // ---- end of the hall-of-fame card block
 
 // ---- A former player's picture for his coach record

@@ -46,7 +46,7 @@ bool new_persons_are_female();
 //   in the order of move_traits; from P 3 changed (u8); from P 5
 //   picture_type (i16); from P 6 picture_fixed (u8).
 // The writer always writes P = 6. extra_value belongs to the player's own
-// record, sort_value and picture_state are never stored.
+// record, sort_value, picture_state and bb_card_count are never stored.
 //
 // Invariants: a name entry and its id name the same PERSON_NAME (the entry
 // setters keep them together; a load resolves the ids). organization_id is
@@ -162,6 +162,9 @@ public:
     uint8_t free_agent = 0;
     uint8_t changed = 1;   // raised by every change of team or history
     uint8_t deceased = 0;  // run time: the stored form has no byte for it
+    // Run time as well: the number of the person's cards in the league's
+    // card folder, kept by the card browser and the year-end card scan.
+    int16_t bb_card_count = 0;
     int16_t extra_value = 0;   // the player's record stores it
     int32_t league_id = 0;
     int32_t last_league_id = 0;

@@ -120,7 +120,9 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     "ARTICLE_BACKGROUND", "ARTICLE_HEADLINE", "ARTICLE_SCRIPT", "ARTICLE_BUTTON",
     "ARTICLE_LINE",
     // The webcast view's runners.
-    "VERDANA_RED_BOLD", "VERDANA_RED_BOLD_SMALL"};
+    "VERDANA_RED_BOLD", "VERDANA_RED_BOLD_SMALL",
+    // The baseball card browser's lines.
+    "BB_CARD_SCRIPT"};
 
 inline constexpr const char *SKIN_CONSTANT_NAMES[] = {
     "UPPER_AREA_HEIGHT", "LOWER_AREA_HEIGHT", "DIALOG_TITLE_HEIGHT", "BUTTON_HEIGHT",

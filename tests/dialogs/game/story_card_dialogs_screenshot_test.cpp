@@ -1,6 +1,7 @@
 // story_card_dialogs_screenshot_test.cpp - under Xvfb, the real window at
 // 1024 x 768 shows over a small league the storylines list with its
-// storylines and the card browser on a person's card. Each picture is
+// storylines, the card browser on a person's card and on a person without
+// cards, the create-card dialog and the recap editor. Each picture is
 // written beside the test program (story_card_<name>.png) and checked at
 // the rectangles the child reports. Skipped where Xvfb or the X tools are
 // missing.
@@ -42,6 +43,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
@@ -52,8 +54,8 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
 const char *const WINDOW_TITLE = "KVRN 13 story and card dialogs test";
-const char *const NAMES[] = {"storylines", "cards", "recap"};
-constexpr int DIALOG_COUNT = 3;
+const char *const NAMES[] = {"storylines", "cards", "recap", "no_cards", "create_card"};
+constexpr int DIALOG_COUNT = 5;
 constexpr uint32_t CARD_RED = 0xFFE01010;
 
 std::string report_path;
@@ -111,6 +113,32 @@ void run_dialogs(SEASON_LEAGUE &league)
             report("frame " + rect(recap->box_score_frame()));
             report("text " + rect(recap->text_box()));
             report("headline " + rect(recap->headline_field()));
+        } else if (index >= 3) {
+            // A person without cards: the hints and the shipped blank card;
+            // then New opens the create dialog above it.
+            PLAYER *without = league.database.get_player(league.database.get_team(league.team_ids[0])->roster[1]);
+            without->set_first_name(&league.database, "Ozzie");
+            without->set_last_name(&league.database, "Other");
+            auto *cards = new BB_CARDS_DIALOG(30000001, BB_CARDS_SUBJECT_PLAYER, without->player_id, 2013, 7);
+            dialog = cards;
+            page->open_dialog(dialog, false);
+            dialog->show(true);
+            frames(10);
+            report("blank " + rect(cards->picture()));
+            report("hint " + rect(cards->line(1)));
+            if (index == 4) {
+                BB_CARDS_DIALOG::handle_callback(cards, reinterpret_cast<intptr_t>(cards), BB_CARDS_NEW);
+                frames(5);
+                CREATE_BB_CARD_DIALOG *create = open_create_bb_card_dialog();
+                if (create) {
+                    create->title_field()->set_text("Opening Day");
+                    frames(10);
+                    report("create " + rect(create));
+                    report("message " + rect(create->message_label()));
+                    report("title " + rect(create->title_field()));
+                    report("list " + rect(create->template_list()));
+                }
+            }
         } else {
             auto *cards = new BB_CARDS_DIALOG(30000001, BB_CARDS_SUBJECT_PLAYER, player->player_id, 2013, 7);
             dialog = cards;
@@ -149,6 +177,15 @@ TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
     set_custom_folder_root("$MYAPPDATA", installed_folder);
+    // The shipped blank card and two card templates in the user's data.
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA", true));
+    fs::create_directories(custom.native_path() + "/pictures");
+    fs::copy_file(source_data_folder() + "/pictures/default_bb_card.png",
+                  custom.native_path() + "/pictures/default_bb_card.png", fs::copy_options::overwrite_existing);
+    fs::create_directories(custom.native_path() + "/bb_cards/templates/kvrn13");
+    for (const char *name : {"default.xml", "gold.xml"})
+        std::ofstream(custom.native_path() + "/bb_cards/templates/kvrn13/" + name) << "<card/>";
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
@@ -244,6 +281,32 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     EXPECT_LT(frame.y + frame.height, text.y) << lines;
     EXPECT_GT(count_in(pictures[2], text, dark), 100) << lines;
     EXPECT_GT(count_in(pictures[2], last_rect_of(lines, "headline"), dark), 30) << lines;
+    // Without cards: the blank card at its own size, its blue border and
+    // banner, and the hint lines.
+    auto card_blue = [](uint32_t p) {
+        return ((p >> 16) & 0xFF) < 0x50 && ((p >> 8) & 0xFF) > 0x38 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) > 0x68
+               && (p & 0xFF) < 0x90;
+    };
+    const RECT blank = last_rect_of(lines, "blank");
+    EXPECT_EQ(blank.width, 250) << lines;
+    EXPECT_EQ(blank.height, 350) << lines;
+    EXPECT_GT(count_in(pictures[3], blank, card_blue), 250 * 350 / 10) << lines;
+    EXPECT_GT(count_in(pictures[3], last_rect_of(lines, "hint"), dark), 30) << lines;
+    // The create dialog: its message, the typed title and the chosen
+    // template inside it.
+    const RECT create = last_rect_of(lines, "create");
+    for (const char *part : {"message", "title", "list"}) {
+        const RECT r = last_rect_of(lines, part);
+        EXPECT_GE(r.x, create.x) << part << lines;
+        EXPECT_LE(r.x + r.width, create.x + create.width) << part << lines;
+        EXPECT_GE(r.y, create.y) << part << lines;
+        EXPECT_LE(r.y + r.height, create.y + create.height) << part << lines;
+        EXPECT_GT(count_in(pictures[4], r, dark), 30) << part << lines;
+    }
+    EXPECT_LT(last_rect_of(lines, "message").y + last_rect_of(lines, "message").height,
+              last_rect_of(lines, "title").y) << lines;
+    EXPECT_LT(last_rect_of(lines, "title").y + last_rect_of(lines, "title").height,
+              last_rect_of(lines, "list").y) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

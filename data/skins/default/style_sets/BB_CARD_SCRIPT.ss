@@ -1,0 +1,19 @@
+# Style set "BB_CARD_SCRIPT" of the default skin.
+name
+	BB_CARD_SCRIPT
+fg_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	18
+font_y_sz
+	20
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	2
+border_bottom_gap
+	2
