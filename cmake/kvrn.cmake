@@ -73,8 +73,10 @@ target_compile_definitions(kvrn_options INTERFACE
 # - Test code (tests/**, not the libraries it tests) may be compiled at its
 #   own optimisation level, KVRN_TEST_OPTIMIZATION; scripts/build sets it.
 # - Unity batches (KVRN_UNITY): each test program's files are compiled
-#   KVRN_UNITY_TEST_BATCH at a time as one file, so the headers and
-#   templates they share are compiled once per batch; see kvrn_unity below.
+#   KVRN_UNITY_TEST_BATCH at a time as one file, and the files of the area
+#   libraries in KVRN_UNITY_LIBRARIES KVRN_UNITY_LIBRARY_BATCH at a time, so
+#   the headers and templates they share are compiled once per batch; see
+#   kvrn_unity below.
 # A library or program made without kvrn_area, kvrn_library_code or
 # kvrn_test_code misses these; add it through them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -92,10 +94,15 @@ else()
 endif()
 option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the test programs"
     ${test_pch_default})
-option(KVRN_UNITY "Compile the files of each test program in unity batches" ON)
+option(KVRN_UNITY "Compile the test programs and the listed libraries in unity batches" ON)
 # Files per batch: more saves more time, but a batch takes the memory of all
 # its files at once (the largest test batch of 16 takes 0.6 GB under gcc).
 set(KVRN_UNITY_TEST_BATCH 16 CACHE STRING "Test files per unity batch")
+set(KVRN_UNITY_LIBRARY_BATCH 16 CACHE STRING "Library files per unity batch")
+# The area libraries compiled in unity batches: those whose file-local names
+# are unique in the area (scripts/check-unity-names). An area joins the list
+# once it is clean.
+set(KVRN_UNITY_LIBRARIES platform utilities ui_toolkit ui_game app engine news setup reports tables)
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)
@@ -131,31 +138,18 @@ endfunction()
 # build/.../Unity/unity_N_cxx.cxx that names both files. The fix: give the
 # helper of the file you are adding or changing a name that says what it
 # does there (`expect_trade_offer`, not `expect`; `LIST_LEAGUE_ID`, not
-# `LEAGUE_ID`), keeping the other file's name. scripts/check-unity-names
+# `LEAGUE_ID`), keeping the other file's name. Same-named helpers with
+# different parameters do not fail: the batch takes them as overloads, and
+# a call may quietly pick the other file's. Name those apart too. Copies of
+# one helper belong in one shared header of the area (`colour_is_set`,
+# `style_gap`, `style_constant_or`). scripts/check-unity-names
 # compiles each target as a single batch (syntax only) and lists every clash
 # at once. A file that cannot share a batch at all (it defines a macro for
 # the files after it, say) goes in KVRN_UNITY_ALONE with a one-line reason.
 # Paths are relative to the source root.
-# Files written beside the batches' introduction still share file-local
-# names with another file of their program: each builds alone until its
-# helpers are named after their file.
 set(KVRN_UNITY_ALONE
-    tests/dialogs/game/preferences_screenshot_test.cpp
-    tests/dialogs/game/story_card_dialogs_screenshot_test.cpp
-    tests/dialogs/game/storylines_list_dialog_test.cpp
-    tests/dialogs/league_setup/commissioner_dialogs_screenshot_test.cpp
-    tests/dialogs/league_setup/manager_dialogs_screenshot_test.cpp
-    tests/dialogs/league_setup/playoff_dialogs_test.cpp
-    tests/pages/live_game/game_page_screenshot_test.cpp
-    tests/pages/live_game/live_play_screenshot_test.cpp
-    tests/pages/live_game/matchup_widgets_test.cpp
-    tests/pages/live_game/out_of_town_scores_test.cpp
-    tests/pages/live_game/score_cards_test.cpp
-    tests/pages/world_editors/world_editors_screenshot_test.cpp
-    tests/pages/year_test.cpp
-    tests/panels/small_player_list/small_player_list_screenshot_test.cpp
-    tests/panels/widgets/message_screenshot_test.cpp
-    tests/panels/widgets/rating_panel_test.cpp)
+    # The fuzz coverage ignore list names it by its own file name.
+    src/platform/file_ops.cpp)
 
 # kvrn_unity(<target> <batch size>) - the target's files in unity batches.
 function(kvrn_unity target batch)
@@ -220,6 +214,9 @@ function(kvrn_area)
         add_library(${AREA_NAME} STATIC ${sources})
         target_link_libraries(${AREA_NAME} PUBLIC kvrn_options ${AREA_DEPS})
         kvrn_library_code(${AREA_NAME})
+        if(AREA_NAME IN_LIST KVRN_UNITY_LIBRARIES)
+            kvrn_unity(${AREA_NAME} ${KVRN_UNITY_LIBRARY_BATCH})
+        endif()
         target_include_directories(${AREA_NAME} PUBLIC ${KVRN_INCLUDE_VIEWS}/${AREA_NAME})
     else()
         add_library(${AREA_NAME} INTERFACE)

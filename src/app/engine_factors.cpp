@@ -11,7 +11,7 @@
 namespace {
 
 // In the order of ENGINE_FACTOR, which is also the order of a new file.
-constexpr const char *KEYS[ENGINE_FACTOR_COUNT] = {
+constexpr const char *ENGINE_FACTOR_KEYS[ENGINE_FACTOR_COUNT] = {
     "GAME_GROUNDBALL_FLYBALL_FACTOR",
     "GAME_DEFENSE_INFLUENCE",
     "GAME_FIELDING_ERROR_FREQUENCY",
@@ -48,7 +48,7 @@ static_assert(static_cast<size_t>(ENGINE_FACTOR::HISTORICAL_SP_STAMINA_CALCULATI
 
 const char *engine_factor_key(ENGINE_FACTOR factor)
 {
-    return KEYS[static_cast<size_t>(factor)];
+    return ENGINE_FACTOR_KEYS[static_cast<size_t>(factor)];
 }
 
 int32_t engine_factor_default(ENGINE_FACTOR factor)
@@ -65,17 +65,17 @@ bool ENGINE_FACTORS::load(const FOLDER &folder)
         const int32_t fallback = engine_factor_default(static_cast<ENGINE_FACTOR>(i));
         percent[i] = fallback;
         char text[CONFIG_VALUE_SIZE] = "";
-        if (!file.read(KEYS[i], text)) {
-            complete = is_writable && file.write_int(KEYS[i], fallback) && complete;
+        if (!file.read(ENGINE_FACTOR_KEYS[i], text)) {
+            complete = is_writable && file.write_int(ENGINE_FACTOR_KEYS[i], fallback) && complete;
             continue;
         }
         int32_t value = 0;
-        if (file.read_int(KEYS[i], &value) && value >= 0) {
+        if (file.read_int(ENGINE_FACTOR_KEYS[i], &value) && value >= 0) {
             percent[i] = value;
             continue;
         }
         append_to_pending_log_text(("engine.cfg: the value \"" + std::string(text) + "\" of "
-                                    + KEYS[i] + " is not a percent; " + std::to_string(fallback) + " is used.\n")
+                                    + ENGINE_FACTOR_KEYS[i] + " is not a percent; " + std::to_string(fallback) + " is used.\n")
                                        .c_str());
     }
     return complete;

@@ -26,10 +26,10 @@
 namespace {
 
 constexpr int STEAL_SUMMARY = 12;
-constexpr int INJURY_RUNNING = 1;
+constexpr int BETWEEN_PITCH_INJURY_RUNNING = 1;
 constexpr int INJURY_STEALING = 2;
-constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
-constexpr int32_t PO_THROW_TO_FIRST = 4, PO_THROW_TO_THIRD = 6, PO_PITCH_OUT = 9;
+constexpr int PITCHER = 1, BETWEEN_PITCH_CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, BETWEEN_PITCH_SHORTSTOP = 6;
+constexpr int32_t BETWEEN_PITCH_PO_THROW_TO_FIRST = 4, BETWEEN_PITCH_PO_THROW_TO_THIRD = 6, BETWEEN_PITCH_PO_PITCH_OUT = 9;
 constexpr int32_t BO_STEAL_SECOND = 6, BO_STEAL_HOME = 8, BO_RUN_AND_HIT = 13;
 constexpr int32_t SHIFT_LEFT = 7, SHIFT_RIGHT = 8;
 constexpr int32_t FASTBALL = 1, SLIDER = 2, SINKER = 7;
@@ -87,7 +87,7 @@ int32_t frequency(const GAME *game, ENGINE_FACTOR setting, double LEAGUE::*modif
     return round_to_int(app_state.engine_factors.get(setting) * by);
 }
 
-bool chance(int32_t value, int32_t range, int32_t percent)
+bool between_pitch_chance(int32_t value, int32_t range, int32_t percent)
 {
     return value > 0 && random_chance_percent(value, range, percent);
 }
@@ -154,7 +154,7 @@ bool balk(GAME *game)
     int32_t rating = game->pitcher->true_pitching_ratings.overall.balk;
     if (coin_flip())
         ++rating;
-    if (!chance(rating, 2200, frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks)))
+    if (!between_pitch_chance(rating, 2200, frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks)))
         return false;
     write_commentary_event(game, CC_BALK);
     runners_move_up(game);
@@ -167,9 +167,9 @@ bool balk(GAME *game)
 bool pickoff_throw(GAME *game)
 {
     const int32_t order = game->pitching_order;
-    if (order < PO_THROW_TO_FIRST || order > PO_THROW_TO_THIRD)
+    if (order < BETWEEN_PITCH_PO_THROW_TO_FIRST || order > BETWEEN_PITCH_PO_THROW_TO_THIRD)
         return false;
-    const int base = order - PO_THROW_TO_FIRST;
+    const int base = order - BETWEEN_PITCH_PO_THROW_TO_FIRST;
     PLAYER *runner = game->runner[base];
     PLAYER *pitcher = game->pitcher;
     if (!runner || !pitcher)
@@ -193,12 +193,12 @@ bool pickoff_throw(GAME *game)
         add_seconds(game, 45);
         return true;
     }
-    if (chance(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
+    if (between_pitch_chance(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
         write_commentary_event(game, CC_PICKOFF, play_event(base, OUT));
         game->runner[base] = nullptr;
         record_out(game);
         credit_assist(game, PITCHER);
-        credit_putout(game, base == 0 ? FIRST : base == 1 ? SHORTSTOP : THIRD);
+        credit_putout(game, base == 0 ? FIRST : base == 1 ? BETWEEN_PITCH_SHORTSTOP : THIRD);
         count(EE_PICKOFFS);
         add_seconds(game, 45);
         return true;
@@ -294,7 +294,7 @@ void steal_home(GAME *game)
         write_commentary_event(game, CC_STEAL, play_event(STEAL_OF_HOME, CAUGHT));
         game->runner[2] = nullptr;
         record_out(game);
-        credit_putout(game, CATCHER);
+        credit_putout(game, BETWEEN_PITCH_CATCHER);
     }
     if (game->runner[1] && game->runner_going[1] && game->outs < 3)
         advance_runner(game, 1, 1);
@@ -318,9 +318,9 @@ int catcher_target(const GAME *game)
 int32_t steal_value(GAME *game, int base)
 {
     const PLAYER *runner = game->runner[base - 1];
-    const PLAYER *catcher = game->get_fielder_at(CATCHER);
+    const PLAYER *catcher = game->get_fielder_at(BETWEEN_PITCH_CATCHER);
     const int32_t arm = catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
-    const bool pitch_out = game->pitching_order == PO_PITCH_OUT;
+    const bool pitch_out = game->pitching_order == BETWEEN_PITCH_PO_PITCH_OUT;
     const bool run_and_hit = game->batting_order_call == BO_RUN_AND_HIT;
     const bool only_going = !game->runner_stealing[base - 1];
     int32_t value = 0;
@@ -357,13 +357,13 @@ void steal_with_throw(GAME *game, bool strike_three)
     PLAYER *trailing = base == 1 && game->runner_going[1] ? game->runner[1] : nullptr;
     int32_t value = steal_value(game, base);
     count(EE_STEAL_ATTEMPTS);
-    if (try_throwing_error(game, CATCHER, base, false))
+    if (try_throwing_error(game, BETWEEN_PITCH_CATCHER, base, false))
         return;
     if (base == 1) {
         const int32_t alignment = game->infield_alignment;
         game->throw_target = alignment == SHIFT_LEFT    ? SECOND
-                             : alignment == SHIFT_RIGHT ? SHORTSTOP
-                             : game->batter_bats_left   ? SHORTSTOP
+                             : alignment == SHIFT_RIGHT ? BETWEEN_PITCH_SHORTSTOP
+                             : game->batter_bats_left   ? BETWEEN_PITCH_SHORTSTOP
                                                         : SECOND;
     } else {
         game->throw_target = THIRD;
@@ -377,7 +377,7 @@ void steal_with_throw(GAME *game, bool strike_three)
                                                             &LEAGUE::engine_mod_sb_success)));
     credit_steal_attempt(game, runner, !safe);
     if (safe) {
-        const bool pitch_out = game->pitching_order == PO_PITCH_OUT;
+        const bool pitch_out = game->pitching_order == BETWEEN_PITCH_PO_PITCH_OUT;
         const bool shown = free_pass
                            || (!pitch_out && speed(runner) + stealing(runner) > 300
                                && get_random_number(base == 1 ? 4 : 6) == 1);
@@ -393,11 +393,11 @@ void steal_with_throw(GAME *game, bool strike_three)
     } else {
         write_commentary_event(game, CC_STEAL, play_event(base, CAUGHT, 0, strike_three ? 1 : 0));
         record_out(game);
-        credit_assist(game, CATCHER);
+        credit_assist(game, BETWEEN_PITCH_CATCHER);
         credit_putout(game, game->throw_target);
         check_runner_injury(game, INJURY_STEALING, runner);
         if (strike_three) {
-            credit_double_play(game, CATCHER);
+            credit_double_play(game, BETWEEN_PITCH_CATCHER);
             credit_double_play(game, game->throw_target);
             count_double_play(game);
         }
@@ -423,7 +423,7 @@ void introduce_players(GAME *game)
         pitcher->game_block.pitcher_introduced = 1;
         write_commentary_event(game, CC_INTRODUCE_PITCHER);
     }
-    for (int position = CATCHER; position <= 9; ++position) {
+    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
         PLAYER *fielder = game->get_fielder_at(position);
         PLAYER *&introduced = game->introduced_fielders[game->fielding_side][position];
         if (fielder && introduced != fielder) {
@@ -455,7 +455,7 @@ void introduce_players_in_log(GAME *game)
         pitcher->game_block.pitcher_logged = 1;
         log(CC_INTRODUCE_PITCHER - COMMENTARY_CODE_BASE, PLAY_EVENT());
     }
-    for (int position = CATCHER; position <= 9; ++position) {
+    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
         PLAYER *fielder = game->get_fielder_at(position);
         PLAYER *&logged = game->logged_fielders[game->fielding_side][position];
         if (fielder && logged != fielder) {
@@ -543,7 +543,7 @@ bool check_wild_pitch(GAME *game)
             wild += 2;
         const int32_t factor =
             frequency(game, ENGINE_FACTOR::GAME_WILD_PITCH_FREQUENCY, &LEAGUE::engine_mod_wild_pitches);
-        if (chance(wild, 430, factor) || random_chance_percent(2, 700, factor)) {
+        if (between_pitch_chance(wild, 430, factor) || random_chance_percent(2, 700, factor)) {
             place_pitch(game, 0);
             write_commentary_event(game, CC_WILD_PITCH);
             runners_move_up(game);
@@ -553,7 +553,7 @@ bool check_wild_pitch(GAME *game)
             return true;
         }
     }
-    const PLAYER *catcher = game->get_fielder_at(CATCHER);
+    const PLAYER *catcher = game->get_fielder_at(BETWEEN_PITCH_CATCHER);
     const int32_t ability = catcher ? catcher->true_fielding_ratings.catcher_ability : 0;
     if (result == PR_BALL || result == PR_SWINGING_STRIKE
         || (result == PR_CALLED_STRIKE && get_random_number(20) == 1)) {
@@ -563,7 +563,7 @@ bool check_wild_pitch(GAME *game)
                                     : 1.0;
         const int32_t factor = frequency(game, ENGINE_FACTOR::GAME_PASSED_BALL_FREQUENCY,
                                          &LEAGUE::engine_mod_passed_balls);
-        if (chance(value, 95000, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
+        if (between_pitch_chance(value, 95000, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
             place_pitch(game, result == PR_CALLED_STRIKE ? 3 : 1);
             write_commentary_event(game, CC_PASSED_BALL);
             add_bases_to_earn(game, 1);
@@ -582,24 +582,24 @@ bool check_wild_pitch(GAME *game)
     int32_t value = mean * mean / 10;
     if (arm < 10)
         value /= 10;
-    if (!chance(value, 250000, 100))
+    if (!between_pitch_chance(value, 250000, 100))
         return false;
-    if (chance(200 - ability, 1000, 100)) {
+    if (between_pitch_chance(200 - ability, 1000, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, THROWN_AWAY));
         game->error_on_play = 1;
         runners_move_up(game);
-        credit_error(game, CATCHER, false);
+        credit_error(game, BETWEEN_PITCH_CATCHER, false);
         ++game->inning_errors;
         if (DATABASE *database = get_loaded_database())
-            ++database->engine_counters.errors_by_position[CATCHER];
+            ++database->engine_counters.errors_by_position[BETWEEN_PITCH_CATCHER];
         add_seconds(game, 45);
-    } else if (chance(200 - runner->running_ratings.baserunning, 500, 100)) {
+    } else if (between_pitch_chance(200 - runner->running_ratings.baserunning, 500, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, OUT));
-        check_runner_injury(game, INJURY_RUNNING, runner);
+        check_runner_injury(game, BETWEEN_PITCH_INJURY_RUNNING, runner);
         if (game->runner[0] == runner)
             game->runner[0] = nullptr;
         record_out(game);
-        credit_assist(game, CATCHER);
+        credit_assist(game, BETWEEN_PITCH_CATCHER);
         credit_putout(game, FIRST);
         count(EE_CATCHER_PICKOFFS);
         add_seconds(game, 45);

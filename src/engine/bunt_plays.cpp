@@ -32,8 +32,8 @@ constexpr int LOG_RARE_PLAY = 36;
 // The rare plays' summaries: the batter missed first base, or was run
 // down (alternative 0: thrown out at second).
 constexpr int SUMMARY_MISSED_BASE = 0, SUMMARY_RUNDOWN = 1;
-constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6, CENTER = 8, RIGHT = 9;
-constexpr int32_t PO_PITCH_OUT = 9;
+constexpr int BUNT_PITCHER = 1, BUNT_CATCHER = 2, BUNT_FIRST = 3, BUNT_SECOND = 4, BUNT_THIRD = 5, BUNT_SHORTSTOP = 6, CENTER = 8, RIGHT = 9;
+constexpr int32_t BUNT_PO_PITCH_OUT = 9;
 constexpr int32_t BO_SACRIFICE = 3, BO_SQUEEZE = 4, BO_SAFETY_SQUEEZE = 5;
 constexpr int32_t POP_UP = 3, LINE_DRIVE = 1;
 constexpr int32_t FIRST_BASE_LINE_ZONE = 19;
@@ -67,17 +67,17 @@ void bunt_event(GAME *game, int kind, int play = 0, int result = 0)
     announce_play_event(game, LOG_BUNT, play_event(kind, play, result));
 }
 
-int32_t factor(ENGINE_FACTOR which)
+int32_t bunt_factor(ENGINE_FACTOR which)
 {
     return app_state.engine_factors.get(which);
 }
 
-bool chance(int32_t value, int32_t range, int32_t percent)
+bool bunt_chance(int32_t value, int32_t range, int32_t percent)
 {
     return value > 0 && random_chance_percent(value, range, percent);
 }
 
-int32_t speed(const PLAYER *player)
+int32_t bunt_speed(const PLAYER *player)
 {
     return player ? player->running_ratings.speed : 0;
 }
@@ -94,7 +94,7 @@ bool playing_in(const GAME *game, int position)
 
 bool battery(int position)
 {
-    return position == PITCHER || position == CATCHER;
+    return position == BUNT_PITCHER || position == BUNT_CATCHER;
 }
 
 // The fielder's defensive rating; 100 for a missing fielder, so his terms
@@ -116,9 +116,9 @@ void set_column_and_row(GAME *game)
 // The base a bunt fielded for the play at first is thrown to.
 int first_base_target(const GAME *game, int fielder)
 {
-    if (fielder == SECOND)
-        return FIRST;
-    return fielder == FIRST || playing_in(game, FIRST) || get_random_number(3) == 1 ? SECOND : FIRST;
+    if (fielder == BUNT_SECOND)
+        return BUNT_FIRST;
+    return fielder == BUNT_FIRST || playing_in(game, BUNT_FIRST) || get_random_number(3) == 1 ? BUNT_SECOND : BUNT_FIRST;
 }
 
 void batter_to_first(GAME *game)
@@ -146,31 +146,31 @@ void popped_up(GAME *game, int32_t call, BUNT *bunt)
     game->batted_ball_type = POP_UP;
     int fielder = 0;
     if (call == BO_SQUEEZE && game->outs < 2) {
-        fielder = coin_flip() ? PITCHER : CATCHER;
+        fielder = coin_flip() ? BUNT_PITCHER : BUNT_CATCHER;
         game->fielder = fielder;
-        game->hit_zone = fielder == PITCHER ? 2 : 6;
-        game->throw_target = THIRD;
+        game->hit_zone = fielder == BUNT_PITCHER ? 2 : 6;
+        game->throw_target = BUNT_THIRD;
         bunt_event(game, KIND_IN_PLAY, PLAY_POPPED_UP, 1);
         record_out(game);
-        credit_putout(game, THIRD);
+        credit_putout(game, BUNT_THIRD);
         credit_assist(game, fielder);
         credit_putout(game, fielder);
-        add_double_play_names(game, fielder, THIRD, 0);
+        add_double_play_names(game, fielder, BUNT_THIRD, 0);
         credit_double_play(game, fielder);
-        credit_double_play(game, THIRD);
+        credit_double_play(game, BUNT_THIRD);
         count_double_play(game);
         game->runner[2] = nullptr;
         bunt->result = BR_DOUBLE_PLAY;
     } else {
         const int32_t alignment = game->infield_alignment;
         if (get_random_number(10) == 1 && alignment >= 2 && alignment <= 4)
-            fielder = THIRD;
-        else if (get_random_number(10) == 1 && playing_in(game, FIRST))
-            fielder = FIRST;
+            fielder = BUNT_THIRD;
+        else if (get_random_number(10) == 1 && playing_in(game, BUNT_FIRST))
+            fielder = BUNT_FIRST;
         else
-            fielder = coin_flip() ? PITCHER : CATCHER;
+            fielder = coin_flip() ? BUNT_PITCHER : BUNT_CATCHER;
         game->fielder = fielder;
-        game->hit_zone = fielder == PITCHER ? 2 : fielder == FIRST ? 20 : fielder == THIRD ? 36 : 6;
+        game->hit_zone = fielder == BUNT_PITCHER ? 2 : fielder == BUNT_FIRST ? 20 : fielder == BUNT_THIRD ? 36 : 6;
         bunt_event(game, KIND_IN_PLAY, PLAY_POPPED_UP, 0);
         credit_putout(game, fielder);
         bunt->result = BR_POPPED_UP;
@@ -189,9 +189,9 @@ void squeeze_play_at_first(GAME *game, int outs_before, BUNT *bunt)
     if (at(game, fielder))
         value += round_to_int((100 - defense(game, fielder)) * value / 100.0 / 5);
     value = round_to_int(value * (game->batter_bats_left ? 1.2 : 0.8));
-    if (fielder == PITCHER || playing_in(game, fielder))
+    if (fielder == BUNT_PITCHER || playing_in(game, fielder))
         value /= 2;
-    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 0);
         advance_runner(game, 2, 1);
         bunt_single(game, bunt);
@@ -213,35 +213,35 @@ void squeeze_play_at_first(GAME *game, int outs_before, BUNT *bunt)
 
 void squeeze(GAME *game, int32_t sacrifice_rating, int outs_before, BUNT *bunt)
 {
-    if (game->fielder == CATCHER)
-        game->fielder = PITCHER;
+    if (game->fielder == BUNT_CATCHER)
+        game->fielder = BUNT_PITCHER;
     const int fielder = game->fielder;
-    int32_t value = speed(game->runner[2]) + sacrifice_rating + 100;
+    int32_t value = bunt_speed(game->runner[2]) + sacrifice_rating + 100;
     if (game->outs == 2) {
         squeeze_play_at_first(game, outs_before, bunt);
         return;
     }
     const bool in = playing_in(game, fielder);
-    if (game->runner_stealing[2] && fielder != PITCHER) {
+    if (game->runner_stealing[2] && fielder != BUNT_PITCHER) {
         if (!in) {
             squeeze_play_at_first(game, outs_before, bunt);
             return;
         }
-        value += fielder == FIRST || fielder == THIRD ? 300 : 500;
-    } else if (fielder == PITCHER) {
+        value += fielder == BUNT_FIRST || fielder == BUNT_THIRD ? 300 : 500;
+    } else if (fielder == BUNT_PITCHER) {
         value += game->runner_stealing[2] ? 200 : -100;
     } else {
         if (!in && coin_flip()) {
             squeeze_play_at_first(game, outs_before, bunt);
             return;
         }
-        if (fielder != FIRST && fielder != THIRD)
+        if (fielder != BUNT_FIRST && fielder != BUNT_THIRD)
             value += 300;
         if (!in)
             value += 200;
     }
-    game->throw_target = CATCHER;
-    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
+    game->throw_target = BUNT_CATCHER;
+    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 2);
         bunt->sacrifice = true;
         all_runners_move_up(game);
@@ -251,7 +251,7 @@ void squeeze(GAME *game, int32_t sacrifice_rating, int outs_before, BUNT *bunt)
     } else {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 3);
         credit_assist(game, fielder);
-        credit_putout(game, CATCHER);
+        credit_putout(game, BUNT_CATCHER);
         record_out(game);
         game->runner[2] = nullptr;
         advance_runner(game, 1, 1);
@@ -267,18 +267,18 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
 {
     const int fielder = game->fielder;
     const bool second_occupied = game->runner[1] != nullptr;
-    const int32_t lead_speed = speed(second_occupied ? game->runner[1] : game->runner[0]);
+    const int32_t lead_speed = bunt_speed(second_occupied ? game->runner[1] : game->runner[0]);
     int32_t value = 400 - lead_speed - sacrifice_rating;
     if (battery(fielder) || playing_in(game, fielder))
         value *= 2;
-    if (fielder == SECOND || fielder == SHORTSTOP || lead_speed > 150)
+    if (fielder == BUNT_SECOND || fielder == BUNT_SHORTSTOP || lead_speed > 150)
         value = 0;
     const double modifier = std::max(game->league ? game->league->engine_mod_sac_bunts : 1.0, 0.5);
-    const int32_t percent = round_to_int((200 - factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS)) / modifier);
-    if (!chance(value, 2000, percent))
+    const int32_t percent = round_to_int((200 - bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS)) / modifier);
+    if (!bunt_chance(value, 2000, percent))
         return false;
     const int lead = second_occupied ? 1 : 0;   // the lead runner's base
-    const int target = second_occupied ? (fielder == THIRD ? SHORTSTOP : THIRD) : SHORTSTOP;
+    const int target = second_occupied ? (fielder == BUNT_THIRD ? BUNT_SHORTSTOP : BUNT_THIRD) : BUNT_SHORTSTOP;
     const int play = second_occupied ? PLAY_AT_THIRD : PLAY_AT_SECOND;
     game->throw_target = target;
     bunt->outcome = PA_GROUND_OUT;
@@ -288,7 +288,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         return true;
     }
     const int32_t rating = defense(game, fielder);
-    if (chance(200 - rating, 1000, 100)) {
+    if (bunt_chance(200 - rating, 1000, 100)) {
         bunt_event(game, KIND_IN_PLAY, play, 0);
         bunt->sacrifice = true;
         credit_fielder_plays(game, 0);
@@ -300,7 +300,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         bunt->result = BR_ALL_SAFE;
         return true;
     }
-    const int32_t batter_speed = speed(game->batter);
+    const int32_t batter_speed = bunt_speed(game->batter);
     if (game->outs < 2 && lead == 1 && game->runner[0] && battery(fielder) && batter_speed < 100
         && get_random_number(200) <= 100 - batter_speed) {
         bunt_event(game, KIND_IN_PLAY, play, 2);
@@ -310,12 +310,12 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         credit_assist(game, fielder);
         credit_putout(game, target);
         credit_assist(game, target);
-        credit_putout(game, FIRST);
+        credit_putout(game, BUNT_FIRST);
         credit_double_play(game, fielder);
         credit_double_play(game, target);
-        if (fielder != FIRST)
-            credit_double_play(game, FIRST);
-        add_double_play_names(game, fielder, target, FIRST);
+        if (fielder != BUNT_FIRST)
+            credit_double_play(game, BUNT_FIRST);
+        add_double_play_names(game, fielder, target, BUNT_FIRST);
         count_double_play(game);
         bunt->double_play = true;
         game->runner[lead] = nullptr;
@@ -340,13 +340,13 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
 {
     const int fielder = game->fielder;
     const int32_t rating = defense(game, fielder);
-    const int32_t batter_speed = speed(game->batter);
+    const int32_t batter_speed = bunt_speed(game->batter);
     int32_t value = (hit_rating + 2 * (150 - rating)) / 2;
     if (battery(fielder) || playing_in(game, fielder))
         value /= 2;
     else if (batter_speed >= 100)
         value += 100;
-    const int target = game->hit_zone == FIRST_BASE_LINE_ZONE && fielder == FIRST ? FIRST
+    const int target = game->hit_zone == FIRST_BASE_LINE_ZONE && fielder == BUNT_FIRST ? BUNT_FIRST
                                                                                  : first_base_target(game, fielder);
     game->throw_target = target;
     if (batter_speed < 50 && get_random_number(20) != 1)
@@ -357,7 +357,7 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
         bunt->result = BR_ERROR;
         return;
     }
-    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SACRIFICE, 0);
         advance_runner(game, 1, 1);
         bunt_single(game, bunt);
@@ -392,12 +392,12 @@ void bunt_for_hit(GAME *game, int32_t hit_rating, BUNT *bunt)
         value = 5;
     if (battery(fielder) || playing_in(game, fielder))
         value = round_to_int(value * 0.7);
-    const int32_t batter_speed = speed(game->batter);
+    const int32_t batter_speed = bunt_speed(game->batter);
     if (batter_speed >= 100)
         value += (batter_speed - 100) / 5;
     if (at(game, fielder))
         value += round_to_int((100 - defense(game, fielder)) * value / 100.0 / 5);
-    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_FOR_HIT, 0);
         bunt_single(game, bunt);
         return;
@@ -420,7 +420,7 @@ bool finish_bunt(GAME *game, const BUNT &bunt)
     case PA_STRIKEOUT:
         record_out(game);
         if (!game->pitch || game->pitch->result != PR_FOUL)
-            credit_putout(game, CATCHER);
+            credit_putout(game, BUNT_CATCHER);
         play_strikeout(game, true);
         return true;
     case PA_SINGLE: return true;   // the single play has recorded it
@@ -452,7 +452,7 @@ bool play_bunt(GAME *game)
     game->bunt_this_pitch = 1;
     game->bunt_attempted = 1;
     const int32_t call = game->batting_order_call;
-    const bool pitch_out = game->pitching_order == PO_PITCH_OUT;
+    const bool pitch_out = game->pitching_order == BUNT_PO_PITCH_OUT;
     const bool ball = pitch->result == PR_BALL;
     BUNT bunt;
 
@@ -480,7 +480,7 @@ bool play_bunt(GAME *game)
     const int32_t base_range = round_to_int(7000 / modifier);
     const bool strike_two = game->strikes == 2;
 
-    if (chance(miss, std::max(base_range, 2 * miss), 100) || pitch_out) {
+    if (bunt_chance(miss, std::max(base_range, 2 * miss), 100) || pitch_out) {
         pitch->result = PR_SWINGING_STRIKE;
         bool stole = false, runner_out = false;
         if (game->runner_going[2] && game->runner[2] && !(strike_two && game->outs == 2)) {
@@ -490,10 +490,10 @@ bool play_bunt(GAME *game)
         }
         if (game->outs < 3 && strike_two) {
             if (runner_out) {
-                game->fielder = CATCHER;
+                game->fielder = BUNT_CATCHER;
                 bunt_event(game, KIND_MISSED, 2);
-                add_double_play_names(game, CATCHER, 0, 0);
-                credit_double_play(game, CATCHER);
+                add_double_play_names(game, BUNT_CATCHER, 0, 0);
+                credit_double_play(game, BUNT_CATCHER);
                 count_double_play(game);
             } else {
                 bunt_event(game, KIND_MISSED, stole ? 3 : 1);
@@ -509,7 +509,7 @@ bool play_bunt(GAME *game)
         return true;
     }
 
-    if (chance(foul, std::max(base_range, 2 * foul), 100)) {
+    if (bunt_chance(foul, std::max(base_range, 2 * foul), 100)) {
         pitch->result = PR_FOUL;
         game->hit_zone = coin_flip() ? 7 : 5;
         game->batted_ball_type = 0;
@@ -530,7 +530,7 @@ bool play_bunt(GAME *game)
         return finish_bunt(game, bunt);
     }
 
-    if (chance(250 - sacrifice_rating, 5000, 100)) {
+    if (bunt_chance(250 - sacrifice_rating, 5000, 100)) {
         popped_up(game, call, &bunt);
         return finish_bunt(game, bunt);
     }
@@ -559,10 +559,10 @@ bool play_rare_play(int kind, GAME *game)
     case RARE_HIDDEN_BALL:
         if (!game->runner[2] || half_end_draw(1000) != 77)
             return false;
-        game->fielder = THIRD;
+        game->fielder = BUNT_THIRD;
         announce_play_event(game, LOG_RARE_PLAY, play_event(kind));
         game->runner[2] = nullptr;
-        credit_putout(game, THIRD);
+        credit_putout(game, BUNT_THIRD);
         record_out(game);
         break;
     case RARE_APPEAL: {
@@ -572,7 +572,7 @@ bool play_rare_play(int kind, GAME *game)
         game->ball_speed = 2;
         announce_play_event(game, LOG_RARE_PLAY, play_event(kind));
         credit_assist(game, game->retrieving_outfielder);
-        credit_putout(game, FIRST);
+        credit_putout(game, BUNT_FIRST);
         record_out(game);
         add_play_summary(game, CC_RARE_PLAY, SUMMARY_MISSED_BASE);
         PLATE_APPEARANCE_CLOSE close;
@@ -589,11 +589,11 @@ bool play_rare_play(int kind, GAME *game)
         if (caught) {
             // Caught between first and second: each fielder of the chase
             // gets his assist once, the first baseman the tag.
-            game->throw_target = FIRST;
+            game->throw_target = BUNT_FIRST;
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 1));
             credit_assist(game, game->fielder);
-            credit_assist(game, SECOND);
-            credit_putout(game, FIRST);
+            credit_assist(game, BUNT_SECOND);
+            credit_putout(game, BUNT_FIRST);
             record_out(game);
         } else {
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 0));
@@ -613,9 +613,9 @@ bool play_rare_play(int kind, GAME *game)
         } else {
             announce_play_event(game, LOG_RARE_PLAY, play_event(kind, 1));
             credit_assist(game, CENTER);
-            credit_assist(game, THIRD);
-            credit_assist(game, SECOND);
-            credit_putout(game, SHORTSTOP);
+            credit_assist(game, BUNT_THIRD);
+            credit_assist(game, BUNT_SECOND);
+            credit_putout(game, BUNT_SHORTSTOP);
             game->runner[1] = nullptr;
             record_out(game);
         }

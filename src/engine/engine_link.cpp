@@ -39,7 +39,7 @@ bool write_box_score(GAME *game)
     return game_parts().write_box_score(game);
 }
 
-bool write_game_log_file(GAME *game)
+bool forward_write_game_log_file(GAME *game)
 {
     return game_parts().write_game_log_file(game);
 }
@@ -134,7 +134,7 @@ void install_game_engine()
     link.step_game = step_game;
     link.finish_game = finish_game;
     link.write_box_score = write_box_score;
-    link.write_game_log_file = write_game_log_file;
+    link.write_game_log_file = forward_write_game_log_file;
     link.read_game = read_game;
     link.write_game = write_game;
     link.clean_up_after_save = clean_up_after_save;

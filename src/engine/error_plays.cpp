@@ -21,10 +21,10 @@
 namespace {
 
 constexpr int LOG_ERROR = 17;
-constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6, LEFT = 7, CENTER = 8,
-              RIGHT = 9;
+constexpr int ERROR_PITCHER = 1, ERROR_CATCHER = 2, ERROR_FIRST = 3, ERROR_SECOND = 4, ERROR_THIRD = 5, ERROR_SHORTSTOP = 6, LEFT = 7, ERROR_CENTER = 8,
+              ERROR_RIGHT = 9;
 constexpr int32_t FORCED_VALUE = 100000;
-constexpr int32_t POP_UP = 3, LINE_DRIVE = 1, GROUND_BALL = 0;
+constexpr int32_t ERROR_POP_UP = 3, ERROR_LINE_DRIVE = 1, GROUND_BALL = 0;
 constexpr int32_t LEFT_FOUL_FLY_ZONE = 54, RIGHT_FOUL_FLY_ZONE = 75, CATCHER_FOUL_ZONE = 11, THIRD_FOUL_ZONE = 34,
                   FIRST_FOUL_ZONE = 18;
 
@@ -38,7 +38,7 @@ enum ERROR_KIND : int {
     ERROR_CATCHER_STEAL_THROW = 6,
 };
 
-PLAYER *fielder_at(const GAME *game, int position)
+PLAYER *error_fielder_at(const GAME *game, int position)
 {
     return position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
 }
@@ -54,12 +54,12 @@ int32_t percent_factor(const GAME *game, ENGINE_FACTOR setting, int position)
     return round_to_int(app_state.engine_factors.get(setting) * modifier);
 }
 
-bool chance(const GAME *game, int32_t value, int32_t range, ENGINE_FACTOR setting, int position)
+bool error_chance(const GAME *game, int32_t value, int32_t range, ENGINE_FACTOR setting, int position)
 {
     return value > 0 && random_chance_percent(value, range, percent_factor(game, setting, position));
 }
 
-int32_t times(int32_t value, double by)
+int32_t error_times(int32_t value, double by)
 {
     return round_to_int(value * by);
 }
@@ -120,40 +120,40 @@ bool try_throwing_error(GAME *game, int position, int base, bool batter_play)
 {
     if (!batter_play)
         game->no_rbi_first_run = 1;
-    const PLAYER *thrower = fielder_at(game, position);
+    const PLAYER *thrower = error_fielder_at(game, position);
     if (!thrower)
         return false;
-    int32_t value = position == CATCHER ? 2 * (260 - thrower->true_fielding_ratings.catcher_ability)
+    int32_t value = position == ERROR_CATCHER ? 2 * (260 - thrower->true_fielding_ratings.catcher_ability)
                                         : error_value(220, thrower->true_fielding_ratings.infield_error,
                                                       experience(thrower, position));
     switch (position) {
-    case PITCHER:
+    case ERROR_PITCHER:
         if (base == 0)
-            value = times(value, 0.6);
+            value = error_times(value, 0.6);
         else if (base == 1)
             value *= 3;
-        value = times(value, 0.7);
+        value = error_times(value, 0.7);
         break;
-    case FIRST: value /= 2; break;
-    case SECOND: value = times(value, 0.55); break;
-    case THIRD: value = times(value, 1.6); break;
-    case SHORTSTOP: value = times(value, 1.05); break;
+    case ERROR_FIRST: value /= 2; break;
+    case ERROR_SECOND: value = error_times(value, 0.55); break;
+    case ERROR_THIRD: value = error_times(value, 1.6); break;
+    case ERROR_SHORTSTOP: value = error_times(value, 1.05); break;
     default: break;
     }
-    value = times(value, 1.2);
+    value = error_times(value, 1.2);
     if (game->bunt_this_pitch)
         value *= 2;
     value = std::clamp(value, 75, 600);
     if (game->force_errors)
         value = FORCED_VALUE;
-    if (!chance(game, value, 7300, ENGINE_FACTOR::GAME_THROWING_ERROR_FREQUENCY, position))
+    if (!error_chance(game, value, 7300, ENGINE_FACTOR::GAME_THROWING_ERROR_FREQUENCY, position))
         return false;
 
     game->error_on_play = 1;
     if (batter_play)
         batter_reaches(game);
-    const bool extra = position == CATCHER || (base == 0 && half_end_draw(3) >= 2);
-    const int kind = position == CATCHER && !batter_play ? ERROR_CATCHER_STEAL_THROW : ERROR_THROWING;
+    const bool extra = position == ERROR_CATCHER || (base == 0 && half_end_draw(3) >= 2);
+    const int kind = position == ERROR_CATCHER && !batter_play ? ERROR_CATCHER_STEAL_THROW : ERROR_THROWING;
     announce_play_event(game, LOG_ERROR, play_event(kind, position, base, extra ? 1 : 0));
     add_bases_to_earn(game, extra ? 2 : 1);
     move_everybody(game, extra ? 2 : 1, batter_play);
@@ -170,16 +170,16 @@ bool try_relay_throw_error(GAME *game, int base, int thrower)
 {
     if (base == 3 && count_runners_on_base(game) < 2)
         return false;
-    const PLAYER *player = fielder_at(game, thrower);
+    const PLAYER *player = error_fielder_at(game, thrower);
     if (!player)
         return false;
     int32_t value = error_value(220, player->true_fielding_ratings.outfield_error, experience(player, thrower));
-    if (thrower != CENTER)
+    if (thrower != ERROR_CENTER)
         value += 50;
-    value = std::max(times(value, 1.2), 20);
+    value = std::max(error_times(value, 1.2), 20);
     if (game->force_errors)
         value = FORCED_VALUE;
-    if (!chance(game, value, 4000, ENGINE_FACTOR::GAME_THROWING_ERROR_FREQUENCY, thrower))
+    if (!error_chance(game, value, 4000, ENGINE_FACTOR::GAME_THROWING_ERROR_FREQUENCY, thrower))
         return false;
     game->error_on_play = 1;
     announce_play_event(game, LOG_ERROR, play_event(ERROR_RELAY, thrower, base, 1));
@@ -197,7 +197,7 @@ bool try_relay_throw_error(GAME *game, int base, int thrower)
 
 bool try_fielding_error(GAME *game, int position)
 {
-    const PLAYER *player = fielder_at(game, position);
+    const PLAYER *player = error_fielder_at(game, position);
     if (!player || game->fielder_range > 2)
         return false;
     const int32_t type = game->batted_ball_type;
@@ -205,47 +205,47 @@ bool try_fielding_error(GAME *game, int position)
         return false;
     const bool outfielder = position >= LEFT;
     // The infield fly: the umpire calls the batter out, nothing to drop.
-    if (!outfielder && type == POP_UP && game->runner[0] && game->runner[1] && game->outs < 2)
+    if (!outfielder && type == ERROR_POP_UP && game->runner[0] && game->runner[1] && game->outs < 2)
         return false;
     int32_t value = 0;
     int32_t range = 0;
     if (outfielder) {
         value = error_value(220, player->true_fielding_ratings.outfield_error, experience(player, position));
-        if (position != CENTER)
+        if (position != ERROR_CENTER)
             value += 50;
         value = std::max(value, 50);
-        if (type == POP_UP)
+        if (type == ERROR_POP_UP)
             value /= 10;
-        value = times(value, 1.2);
+        value = error_times(value, 1.2);
         range = 19000;
     } else {
         value = error_value(230, player->true_fielding_ratings.infield_error, experience(player, position));
         switch (position) {
-        case PITCHER: value = times(value / 3, 0.7); break;
-        case CATCHER: value = times(value, 0.7); break;
-        case FIRST: value += 10; break;
-        case SECOND: value = times(value, 0.9); break;
-        case THIRD: value = times(value, 1.55); break;
-        case SHORTSTOP: value = times(value, 1.25); break;
+        case ERROR_PITCHER: value = error_times(value / 3, 0.7); break;
+        case ERROR_CATCHER: value = error_times(value, 0.7); break;
+        case ERROR_FIRST: value += 10; break;
+        case ERROR_SECOND: value = error_times(value, 0.9); break;
+        case ERROR_THIRD: value = error_times(value, 1.55); break;
+        case ERROR_SHORTSTOP: value = error_times(value, 1.25); break;
         default: break;
         }
         if (type != GROUND_BALL)
             value /= 5;
         if (game->wet_field)
             value *= 2;
-        value = std::min(times(std::max(value, 75), 1.2), 800);
+        value = std::min(error_times(std::max(value, 75), 1.2), 800);
         range = 7500;
     }
     if (game->force_errors)
         value = FORCED_VALUE;
-    if (!chance(game, value, range, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
+    if (!error_chance(game, value, range, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
         return false;
 
     game->error_on_play = 1;
     batter_reaches(game);
     bool extra = false;
-    if (outfielder && type != POP_UP)
-        extra = game->outs == 2 || (type == LINE_DRIVE && coin_flip())
+    if (outfielder && type != ERROR_POP_UP)
+        extra = game->outs == 2 || (type == ERROR_LINE_DRIVE && coin_flip())
                 || (game->ball_depth >= 3 && half_end_draw(3) >= 2);
     announce_play_event(game, LOG_ERROR, play_event(ERROR_FIELDING, position, extra ? 1 : 0));
     add_bases_to_earn(game, extra ? 2 : 1);
@@ -273,17 +273,17 @@ bool try_foul_fly_error(GAME *game)
     int32_t depth = 0;
     if (half_end_draw(3) == 1) {
         const bool left = round_to_int(100 * game_random_unit()) < 50;
-        position = left ? LEFT : RIGHT;
+        position = left ? LEFT : ERROR_RIGHT;
         zone = left ? LEFT_FOUL_FLY_ZONE : RIGHT_FOUL_FLY_ZONE;
         depth = 1;
     } else {
         switch (half_end_draw(3)) {
-        case 1: position = CATCHER; zone = CATCHER_FOUL_ZONE; break;
-        case 2: position = THIRD; zone = THIRD_FOUL_ZONE; break;
-        default: position = FIRST; zone = FIRST_FOUL_ZONE; break;
+        case 1: position = ERROR_CATCHER; zone = CATCHER_FOUL_ZONE; break;
+        case 2: position = ERROR_THIRD; zone = THIRD_FOUL_ZONE; break;
+        default: position = ERROR_FIRST; zone = FIRST_FOUL_ZONE; break;
         }
     }
-    const PLAYER *player = fielder_at(game, position);
+    const PLAYER *player = error_fielder_at(game, position);
     if (!player)
         return false;
     const bool outfielder = position >= LEFT;
@@ -292,16 +292,16 @@ bool try_foul_fly_error(GAME *game)
                                : error_value(230, player->true_fielding_ratings.infield_error,
                                              experience(player, position));
     value = std::max(value, 10);
-    if (game->batted_ball_type == POP_UP)
+    if (game->batted_ball_type == ERROR_POP_UP)
         value /= 10;
     if (outfielder)
-        value = times(value, 1.2);
-    if (!chance(game, value, 5000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
+        value = error_times(value, 1.2);
+    if (!error_chance(game, value, 5000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
         return false;
 
     game->error_on_play = 1;
     batter_reaches(game);
-    game->batted_ball_type = POP_UP;
+    game->batted_ball_type = ERROR_POP_UP;
     game->hit_zone = zone;
     game->ball_depth = depth;
     compute_ball_coordinates(game, true, zone);
@@ -319,27 +319,27 @@ bool try_foul_fly_error(GAME *game)
 
 bool try_catching_error(GAME *game, int base, int receiver, int thrower)
 {
-    if (thrower < 1 || thrower > SHORTSTOP)
+    if (thrower < 1 || thrower > ERROR_SHORTSTOP)
         return false;
     if (base == 1 && count_runners_on_base(game) < 2)
         return false;
-    const PLAYER *player = fielder_at(game, receiver);
+    const PLAYER *player = error_fielder_at(game, receiver);
     if (!player)
         return false;
     int32_t value = std::max(
         error_value(220, player->true_fielding_ratings.outfield_error, experience(player, receiver)), 10);
     switch (receiver) {
-    case PITCHER: value = times(value * 3, 0.7); break;
-    case CATCHER: value = times(value, 0.7); break;
-    case FIRST: value /= 4; break;
-    case SECOND: value = times(value, 0.8); break;
-    case SHORTSTOP: value = times(value, 1.3); break;
+    case ERROR_PITCHER: value = error_times(value * 3, 0.7); break;
+    case ERROR_CATCHER: value = error_times(value, 0.7); break;
+    case ERROR_FIRST: value /= 4; break;
+    case ERROR_SECOND: value = error_times(value, 0.8); break;
+    case ERROR_SHORTSTOP: value = error_times(value, 1.3); break;
     default: break;
     }
-    value = times(value, 1.2);
+    value = error_times(value, 1.2);
     if (game->force_errors)
         value = FORCED_VALUE;
-    if (!chance(game, value, 17000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, receiver))
+    if (!error_chance(game, value, 17000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, receiver))
         return false;
     game->error_on_play = 1;
     batter_reaches(game);
@@ -355,17 +355,17 @@ bool try_catching_error(GAME *game, int base, int receiver, int thrower)
 
 bool try_outfield_single_error(GAME *game, int position)
 {
-    if (game->batted_ball_type != GROUND_BALL && game->batted_ball_type != LINE_DRIVE)
+    if (game->batted_ball_type != GROUND_BALL && game->batted_ball_type != ERROR_LINE_DRIVE)
         return false;
-    const PLAYER *player = fielder_at(game, position);
+    const PLAYER *player = error_fielder_at(game, position);
     if (!player)
         return false;
     int32_t value = std::max(
         error_value(220, player->true_fielding_ratings.outfield_error, experience(player, position)), 10);
-    value = times(value, 1.2);
+    value = error_times(value, 1.2);
     if (game->force_errors)
         value = FORCED_VALUE;
-    if (!chance(game, value, 16000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
+    if (!error_chance(game, value, 16000, ENGINE_FACTOR::GAME_FIELDING_ERROR_FREQUENCY, position))
         return false;
     game->error_on_play = 1;
     announce_play_event(game, LOG_ERROR, play_event(ERROR_OUTFIELD_SINGLE, position));

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool regular_season(const GAME *game)
+bool fielding_credits_regular_season(const GAME *game)
 {
     return game->scheduled_game->game_type == GT_REGULAR;
 }
@@ -28,7 +28,7 @@ FIELDING_STATS *league_fielding_line(GAME *game, int position)
 {
     if (!game->league)
         return nullptr;
-    if (regular_season(game))
+    if (fielding_credits_regular_season(game))
         return &game->league->league_fielding_stats[position];
     if (exhibition(game))
         return &game->league->exhibition_fielding_stats[position];
@@ -49,7 +49,7 @@ template <typename CHANGE> void credit(GAME *game, int position, CHANGE change)
         return;
     if (player->cur_game_fielding_line)
         change(*player->cur_game_fielding_line);
-    if (player->cur_season_fielding_line && regular_season(game))
+    if (player->cur_season_fielding_line && fielding_credits_regular_season(game))
         change(*player->cur_season_fielding_line);
     if (FIELDING_STATS *league_line = league_fielding_line(game, position))
         change(*league_line);
@@ -77,9 +77,9 @@ void count_plays(GAME *game, bool expected, bool made)
     };
     if (player->cur_game_fielding_line)
         add(*player->cur_game_fielding_line);
-    if (player->cur_season_fielding_line && regular_season(game))
+    if (player->cur_season_fielding_line && fielding_credits_regular_season(game))
         add(*player->cur_season_fielding_line);
-    if (regular_season(game) && game->league)
+    if (fielding_credits_regular_season(game) && game->league)
         add(game->league->league_fielding_stats[position]);
     if (DATABASE *database = get_loaded_database()) {
         database->engine_counters.expected_plays[position] += expected ? 1 : 0;
@@ -97,7 +97,7 @@ void record_out(GAME *game)
         out = BASIC_PITCHING_STATS();
         out.ipf = 1;
         game->pitcher->record_game_pitching(out, *game->scheduled_game, game->batter_bats_left != 0);
-        if (regular_season(game) && game->league)
+        if (fielding_credits_regular_season(game) && game->league)
             game->league->league_pitching_stats.add_basic_stats(out);
     }
     for (int position = 1; position <= 9; ++position)
@@ -182,7 +182,7 @@ void credit_steal_attempt(GAME *game, PLAYER *runner, bool caught)
     runner->record_game_batting(steal, *game->scheduled_game);
     if (!caught)
         check_game_records(game, runner, game->teams[game->batting_side], RK_STOLEN_BASE);
-    if (regular_season(game) && game->league)
+    if (fielding_credits_regular_season(game) && game->league)
         game->league->league_batting_stats[0].add_basic_stats(steal);
 }
 

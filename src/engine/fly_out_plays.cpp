@@ -22,11 +22,11 @@ constexpr int LOG_FLY_OUT = 14;
 constexpr int LOG_DOUBLE_PLAY = 15;
 constexpr int LOG_TRIPLE_PLAY = 16;
 constexpr int INJURY_LONG_RUN = 4;
-constexpr int32_t SHIFT_RIGHT = 8;
-constexpr int PITCHER = 1, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
-constexpr int LEFT_FIELD = 7, CENTER_FIELD = 8, RIGHT_FIELD = 9;
+constexpr int32_t FLY_OUT_SHIFT_RIGHT = 8;
+constexpr int FLY_OUT_PITCHER = 1, FLY_OUT_FIRST = 3, FLY_OUT_SECOND = 4, FLY_OUT_THIRD = 5, FLY_OUT_SHORTSTOP = 6;
+constexpr int FLY_OUT_LEFT_FIELD = 7, CENTER_FIELD = 8, FLY_OUT_RIGHT_FIELD = 9;
 
-bool regular_season(const GAME *game)
+bool fly_out_regular_season(const GAME *game)
 {
     return game->scheduled_game->game_type == GT_REGULAR;
 }
@@ -42,7 +42,7 @@ int32_t fielder_rating(const GAME *game)
     return fielder ? fielder->game_block.defense_scaled[game->fielder] : 0;
 }
 
-bool chance(int32_t value, int32_t range, int32_t percent)
+bool fly_out_chance(int32_t value, int32_t range, int32_t percent)
 {
     return value > 0 && random_chance_percent(value, range, percent);
 }
@@ -83,9 +83,9 @@ void double_off(GAME *game, const DOUBLE_OFF_TRY &attempt)
     credit_double_play(game, receiver);
     add_double_play_names(game, fielder, receiver != fielder ? receiver : 0, 0);
     count_double_play(game);
-    if (regular_season(game) && game->league)
+    if (fly_out_regular_season(game) && game->league)
         ++game->league->season_doubled_off_runners;
-    if (attempt.base == 2 && fielder < LEFT_FIELD)
+    if (attempt.base == 2 && fielder < FLY_OUT_LEFT_FIELD)
         announce_play_event(game, LOG_DOUBLE_PLAY, play_event(3));
     else
         write_commentary_event(game, CC_DOUBLE_PLAY, double_off_event(game, attempt, false));
@@ -96,10 +96,10 @@ void double_off(GAME *game, const DOUBLE_OFF_TRY &attempt)
 int second_base_receiver_of_infielder(const GAME *game)
 {
     switch (game->fielder) {
-    case SHORTSTOP: return game->ball_direction == 3 ? SHORTSTOP : SECOND;
-    case SECOND: return game->ball_direction == 3 ? SECOND : SHORTSTOP;
-    case THIRD: return SECOND;
-    default: return SHORTSTOP;
+    case FLY_OUT_SHORTSTOP: return game->ball_direction == 3 ? FLY_OUT_SHORTSTOP : FLY_OUT_SECOND;
+    case FLY_OUT_SECOND: return game->ball_direction == 3 ? FLY_OUT_SECOND : FLY_OUT_SHORTSTOP;
+    case FLY_OUT_THIRD: return FLY_OUT_SECOND;
+    default: return FLY_OUT_SHORTSTOP;
     }
 }
 
@@ -123,20 +123,20 @@ DOUBLE_OFF_RESULT outfield_double_off(GAME *game, int32_t rating, int32_t factor
         if (base == 2) {
             attempt.value += (running ? 150 : 0) - (direction <= 2 ? 300 : 0);
             attempt.range = running ? 1000 : 10000;
-            attempt.receiver = THIRD;
-            attempt.unassisted = get_random_number(500) == 1 && fielder == LEFT_FIELD && shallow && running;
+            attempt.receiver = FLY_OUT_THIRD;
+            attempt.unassisted = get_random_number(500) == 1 && fielder == FLY_OUT_LEFT_FIELD && shallow && running;
         } else if (base == 1) {
             attempt.value += running ? 300 : 0;
             attempt.range = running ? 1000 : 3000;
-            attempt.receiver = direction <= 2 && game->infield_alignment != SHIFT_RIGHT ? SECOND : SHORTSTOP;
+            attempt.receiver = direction <= 2 && game->infield_alignment != FLY_OUT_SHIFT_RIGHT ? FLY_OUT_SECOND : FLY_OUT_SHORTSTOP;
             attempt.unassisted = get_random_number(300) == 1 && fielder == CENTER_FIELD && shallow && running;
         } else {
             attempt.value += (running ? 300 : 0) - (direction >= 4 ? 300 : 0);
             attempt.range = running ? 5000 : 10000;
-            attempt.receiver = FIRST;
-            attempt.unassisted = get_random_number(500) == 1 && fielder == RIGHT_FIELD && shallow && running;
+            attempt.receiver = FLY_OUT_FIRST;
+            attempt.unassisted = get_random_number(500) == 1 && fielder == FLY_OUT_RIGHT_FIELD && shallow && running;
         }
-        if (chance(attempt.value, attempt.range, factor)) {
+        if (fly_out_chance(attempt.value, attempt.range, factor)) {
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
@@ -153,7 +153,7 @@ DOUBLE_OFF_RESULT infield_double_off(GAME *game, int32_t rating, int32_t factor)
     const int fielder = game->fielder;
     for (int base = 2; base >= 0; --base) {
         const PLAYER *runner = game->runner[base];
-        if (!runner || (base == 2 && game->infield_alignment == SHIFT_RIGHT))
+        if (!runner || (base == 2 && game->infield_alignment == FLY_OUT_SHIFT_RIGHT))
             continue;
         const bool running = game->runner_going[base] != 0;
         if (!running && !strays(runner, 50))
@@ -161,22 +161,22 @@ DOUBLE_OFF_RESULT infield_double_off(GAME *game, int32_t rating, int32_t factor)
         const int32_t speed = baserunning(runner);
         DOUBLE_OFF_TRY attempt{base, 0, 0, 0, false};
         if (base == 2) {
-            attempt.value = 2 * rating - speed + (fielder == THIRD ? 200 : 0) + (running ? 3000 : 0);
+            attempt.value = 2 * rating - speed + (fielder == FLY_OUT_THIRD ? 200 : 0) + (running ? 3000 : 0);
             attempt.range = 3000;
-            attempt.receiver = THIRD;
+            attempt.receiver = FLY_OUT_THIRD;
         } else if (base == 1) {
-            attempt.value = 2 * (rating - speed) + (fielder == SHORTSTOP || fielder == SECOND ? 300 : 0)
+            attempt.value = 2 * (rating - speed) + (fielder == FLY_OUT_SHORTSTOP || fielder == FLY_OUT_SECOND ? 300 : 0)
                             + (running ? 2000 : 0);
             attempt.range = 2000;
             attempt.receiver = second_base_receiver_of_infielder(game);
         } else {
-            attempt.value = rating + (fielder == FIRST ? 500 : 0) + (fielder == PITCHER ? 200 : 0)
-                            - (fielder == THIRD ? 150 : 0) - (fielder == SHORTSTOP ? 100 : 0) - speed
+            attempt.value = rating + (fielder == FLY_OUT_FIRST ? 500 : 0) + (fielder == FLY_OUT_PITCHER ? 200 : 0)
+                            - (fielder == FLY_OUT_THIRD ? 150 : 0) - (fielder == FLY_OUT_SHORTSTOP ? 100 : 0) - speed
                             + (running ? 1000 : 0);
             attempt.range = 1000;
-            attempt.receiver = FIRST;
+            attempt.receiver = FLY_OUT_FIRST;
         }
-        if (chance(attempt.value, attempt.range, factor)) {
+        if (fly_out_chance(attempt.value, attempt.range, factor)) {
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
@@ -200,11 +200,11 @@ bool turn_line_drive_triple_play(GAME *game)
     const bool first_going = game->runner_going[0] != 0;
     const bool second_going = game->runner_going[1] != 0;
     const int fielder = game->fielder;
-    const bool infielder = fielder < LEFT_FIELD;
+    const bool infielder = fielder < FLY_OUT_LEFT_FIELD;
     const int32_t value = fielder_rating(game) + 100 + (first_going ? 500 : 0) + (second_going ? 500 : 0)
                           + (game->ball_depth == 1 ? 100 : 0) + (infielder ? 1000 : 0);
     const int32_t percent = app_state.engine_factors.get(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY);
-    if (!chance(value, first_going ? 2000 : 10000, percent))
+    if (!fly_out_chance(value, first_going ? 2000 : 10000, percent))
         return false;
     if (first_going && second_going && infielder && get_random_number(10) == 1) {
         announce_play_event(game, LOG_TRIPLE_PLAY, play_event(3));
@@ -215,26 +215,26 @@ bool turn_line_drive_triple_play(GAME *game)
         credit_triple_play(game, fielder);
         add_triple_play_names(game, fielder, 0, 0);
     } else {
-        game->throw_target = SECOND;
-        game->relay_target = FIRST;
+        game->throw_target = FLY_OUT_SECOND;
+        game->relay_target = FLY_OUT_FIRST;
         announce_play_event(game, LOG_TRIPLE_PLAY, play_event(2));
-        add_triple_play_names(game, fielder, fielder != SECOND ? SECOND : 0, FIRST);
+        add_triple_play_names(game, fielder, fielder != FLY_OUT_SECOND ? FLY_OUT_SECOND : 0, FLY_OUT_FIRST);
         credit_putout(game, fielder);
         record_out(game);
-        if (fielder != SECOND)
+        if (fielder != FLY_OUT_SECOND)
             credit_assist(game, fielder);
-        credit_putout(game, SECOND);
-        credit_assist(game, SECOND);
+        credit_putout(game, FLY_OUT_SECOND);
+        credit_assist(game, FLY_OUT_SECOND);
         record_out(game);
-        credit_putout(game, FIRST);
+        credit_putout(game, FLY_OUT_FIRST);
         record_out(game);
         credit_triple_play(game, fielder);
-        if (fielder != SECOND)
-            credit_triple_play(game, SECOND);
-        credit_triple_play(game, FIRST);
+        if (fielder != FLY_OUT_SECOND)
+            credit_triple_play(game, FLY_OUT_SECOND);
+        credit_triple_play(game, FLY_OUT_FIRST);
     }
     ++game->triple_plays_turned[game->fielding_side];
-    if (regular_season(game) && game->league)
+    if (fly_out_regular_season(game) && game->league)
         ++game->league->season_triple_plays;
     game->runner[0] = game->runner[1] = nullptr;
     return true;
@@ -250,7 +250,7 @@ DOUBLE_OFF_RESULT double_off_runner(GAME *game)
     const int32_t factor = round_to_int(
         app_state.engine_factors.get(ENGINE_FACTOR::GAME_LINE_DOUBLE_PLAY_FREQUENCY) * league_factor);
     const int32_t rating = fielder_rating(game);
-    if (game->fielder >= LEFT_FIELD) {
+    if (game->fielder >= FLY_OUT_LEFT_FIELD) {
         if (game->batted_ball_type == BB_POPUP || game->ball_depth > 2)
             return DOUBLE_OFF_NOT_TRIED;
         return outfield_double_off(game, rating, factor);

@@ -19,7 +19,7 @@ constexpr int32_t BEHIND_THE_PLATE_ZONE = 86;
 constexpr int32_t LEFT_AIR_ZONES[3] = {50, 52, 54};    // deep, medium, shallow
 constexpr int32_t RIGHT_AIR_ZONES[3] = {71, 73, 75};
 constexpr int32_t GROUND_ZONES[10] = {5, 7, 9, 11, 17, 18, 21, 33, 34, 37};
-constexpr int32_t GROUND_BALL = 0, LINE_DRIVE = 1, FLY_BALL = 2, POP_UP = 3;
+constexpr int32_t FOUL_BALLS_GROUND_BALL = 0, FOUL_BALLS_LINE_DRIVE = 1, FLY_BALL = 2, FOUL_BALLS_POP_UP = 3;
 
 bool watched(const GAME *game)
 {
@@ -39,10 +39,10 @@ void show_foul_in_flight(GAME *game)
     const int32_t cell = game->pitch ? game->pitch->location_x_cell : 3;
     const bool left_side = game->batter_bats_left ? cell <= 3 : cell <= 2;
     int32_t zone = 0;
-    int32_t type = GROUND_BALL;
+    int32_t type = FOUL_BALLS_GROUND_BALL;
     if (engine_draw(100) < 60) {
         const int percent = static_cast<int>(100.0 * game_rand() / GAME_RAND_MAX);
-        type = percent < 50 ? POP_UP : coin_flip() ? FLY_BALL : LINE_DRIVE;
+        type = percent < 50 ? FOUL_BALLS_POP_UP : coin_flip() ? FLY_BALL : FOUL_BALLS_LINE_DRIVE;
         const int depth = std::min(engine_draw(3), 3);
         zone = (left_side ? LEFT_AIR_ZONES : RIGHT_AIR_ZONES)[depth - 1];
     } else {
@@ -96,7 +96,7 @@ void play_foul_ball(GAME *game)
     if (engine_draw(100) >= 80 && watched(game)) {
         show_foul_in_flight(game);
     } else {
-        game->batted_ball_type = GROUND_BALL;
+        game->batted_ball_type = FOUL_BALLS_GROUND_BALL;
         game->hit_zone = BEHIND_THE_PLATE_ZONE;
         announce_play_event(game, LOG_FOUL, play_event(0));
         const int32_t spoken = foul_zone_of_commentary(game);

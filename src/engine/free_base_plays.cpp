@@ -40,7 +40,7 @@ void count_event(ENGINE_EVENT kind)
         ++database->engine_counters.events[kind];
 }
 
-bool regular_season(const GAME *game)
+bool free_base_regular_season(const GAME *game)
 {
     return game->scheduled_game->game_type == GT_REGULAR;
 }
@@ -74,7 +74,7 @@ void fire_storyline(GAME *game, STORYLINE_TRIGGER_EVENT event, PLAYER *first, PL
                                                    storyline_subject(second, TYPE::NON_TEAM_MATE), {});
 }
 
-void highlight(GAME *game, int side, PLAYER *player, const char *text)
+void free_base_highlight(GAME *game, int side, PLAYER *player, const char *text)
 {
     if (!commentary_link().add_game_highlight)
         return;
@@ -99,7 +99,7 @@ void add_ejection_note(GAME *game, const char *note)
 }
 
 // The batter takes first; the forced runners move up.
-void batter_to_first(GAME *game)
+void free_base_batter_to_first(GAME *game)
 {
     advance_runner(game, 0, 1);
     game->runner[0] = game->batter;
@@ -129,7 +129,7 @@ void brawl(GAME *game)
 {
     PLAYER *batter = game->batter;
     PLAYER *pitcher = game->pitcher;
-    if (suspensions_enabled() && regular_season(game)) {
+    if (suspensions_enabled() && free_base_regular_season(game)) {
         int games;
         if (coin_flip())
             games = 1 + get_random_number(4);
@@ -151,8 +151,8 @@ void brawl(GAME *game)
         fire_storyline(game, STORYLINE_TRIGGER_EVENT::TWO_PLAYERS_BRAWL, pitcher, batter);
     }
     if (pitcher)
-        highlight(game, game->fielding_side, pitcher, " gets ejected following a brawl.");
-    highlight(game, game->batting_side, batter, " gets ejected following a brawl.");
+        free_base_highlight(game, game->fielding_side, pitcher, " gets ejected following a brawl.");
+    free_base_highlight(game, game->batting_side, batter, " gets ejected following a brawl.");
     add_ejection_note(game, " %n and %m were ejected in the %i inning for igniting a bench-clearing brawl.");
     batter->game_block.injured_in_game = 1;
     const PLAY_PARTS &parts = play_parts();
@@ -175,14 +175,14 @@ bool dropped_third_strike(GAME *game)
         announce_play_event(game, LOG_STRIKEOUT, play_event(1));
         advance_runner(game, 2, 1);   // not once the home side leads in the ninth or later
         advance_runner(game, 1, 1);
-        batter_to_first(game);
+        free_base_batter_to_first(game);
         game->no_rbi_first_run = 1;
         if (pitcher) {
             BASIC_PITCHING_STATS &line = game->scratch_pitching;
             line = BASIC_PITCHING_STATS();
             line.wp = 1;
             pitcher->record_game_pitching(line, *game->scheduled_game, game->batter_bats_left != 0);
-            if (regular_season(game) && game->league)
+            if (free_base_regular_season(game) && game->league)
                 game->league->league_pitching_stats.add_basic_stats(line);
         }
         count_event(EE_WILD_PITCHES);
@@ -254,7 +254,7 @@ void eject_arguing_batter(GAME *game, bool to_be_suspended)
             news.send_suspension_message(batter, 0);
         fire_storyline(game, STORYLINE_TRIGGER_EVENT::PLAYER_SUSPENDED, batter, nullptr);
     }
-    highlight(game, game->batting_side, batter, " gets ejected for arguing a strike call.");
+    free_base_highlight(game, game->batting_side, batter, " gets ejected for arguing a strike call.");
     add_ejection_note(game, " %n was ejected in the %i inning for arguing a strike call.");
     play_parts().player_must_leave(game, game->batting_side, batter);
 }
@@ -278,7 +278,7 @@ void play_walk(GAME *game, bool intentional, bool from_bunt)
     }
     if (!intentional && !from_bunt)
         play_parts().attempt_steals(game, false);
-    batter_to_first(game);
+    free_base_batter_to_first(game);
     add_play_summary(game, PA_WALK, intentional ? 1 : 0);
     credit_outcome_counts(game, PA_WALK, intentional);
     if (intentional && game->pitcher) {
@@ -303,7 +303,7 @@ void play_hit_by_pitch(GAME *game)
     const bool is_brawl = brawl_triggered(game) && parts.has_substitute(game, game->batting_side, batter->game_position)
                           && parts.has_substitute(game, game->fielding_side, 1);
     announce_play_event(game, LOG_HIT_BY_PITCH, play_event(is_brawl ? 1 : 0));
-    batter_to_first(game);
+    free_base_batter_to_first(game);
     add_play_summary(game, PA_HIT_BY_PITCH, 0);
     credit_outcome_counts(game, PA_HIT_BY_PITCH);
     if (is_brawl) {
@@ -323,7 +323,7 @@ void play_catcher_interference(GAME *game)
     open_appearance(game, PA_CATCHER_INTERFERENCE);
     compute_ball_coordinates(game, true, CATCHER_ZONE);
     announce_play_event(game, LOG_INTERFERENCE);
-    batter_to_first(game);
+    free_base_batter_to_first(game);
     add_play_summary(game, PA_CATCHER_INTERFERENCE, 0);
     credit_error(game, 2, true);
     ++game->inning_errors;

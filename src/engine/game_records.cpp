@@ -15,7 +15,7 @@ namespace {
 
 using STAT = RECORD_STATISTIC;
 
-const char *record_text(STAT statistic)
+const char *game_records_record_text(STAT statistic)
 {
     switch (statistic) {
     case STAT::AT_BATS: return "%n %w the %t game record for at bats with %n. ";
@@ -66,7 +66,7 @@ void announce_game_record(GAME *game, PLAYER *player, STAT statistic, int book_k
         end_announcement(game);
     }
     const bool pitcher_statistic = statistic == STAT::WALKS_ALLOWED || statistic == STAT::PITCHER_STRIKEOUTS;
-    VOND_STRING message(record_text(statistic));
+    VOND_STRING message(game_records_record_text(statistic));
     int32_t at = 0;
     message.replace_next("%n", pitcher_statistic ? player->get_full_name().c_str()
                                                  : player->get_initial_and_last_name(true).c_str(), &at);

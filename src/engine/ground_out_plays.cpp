@@ -23,36 +23,36 @@
 namespace {
 
 constexpr int LOG_GROUNDER = 13;
-constexpr int LOG_DOUBLE_PLAY = 15;
+constexpr int GROUND_OUT_LOG_DOUBLE_PLAY = 15;
 // A ground-ball triple play: turned, or the batter beat the last throw.
 constexpr int GROUND_TRIPLE_PLAY = 23;
 constexpr int TRIPLE_PLAY_TURNED = 0, TRIPLE_PLAY_MISSED = 1;
 // The fourth value of a double play's event: only the first out was made.
 constexpr int ONLY_FIRST_OUT = 1;
-constexpr int INJURY_COLLISION_AT_BASE = 5;
-constexpr int INJURY_THROWING = 7;
-constexpr int RARE_APPEAL = 1;
+constexpr int GROUND_OUT_INJURY_COLLISION_AT_BASE = 5;
+constexpr int GROUND_OUT_INJURY_THROWING = 7;
+constexpr int GROUND_OUT_RARE_APPEAL = 1;
 constexpr int32_t INFIELD_IN = 2;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
-constexpr int32_t SHIFT_LEFT = 7;
-constexpr int32_t SHIFT_RIGHT = 8;
-constexpr int PITCHER = 1, CATCHER = 2, FIRST = 3, SECOND = 4, THIRD = 5, SHORTSTOP = 6;
+constexpr int32_t GROUND_OUT_SHIFT_LEFT = 7;
+constexpr int32_t GROUND_OUT_SHIFT_RIGHT = 8;
+constexpr int GROUND_OUT_PITCHER = 1, GROUND_OUT_CATCHER = 2, GROUND_OUT_FIRST = 3, GROUND_OUT_SECOND = 4, GROUND_OUT_THIRD = 5, GROUND_OUT_SHORTSTOP = 6;
 // The third value of a ground-ball event: the runner was safe.
-constexpr int OUT = 0, SAFE = 1;
+constexpr int GROUND_OUT_OUT = 0, GROUND_OUT_SAFE = 1;
 
-PLAYER *at(const GAME *game, int position)
+PLAYER *ground_out_at(const GAME *game, int position)
 {
     return position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
 }
 
-int32_t defense(const GAME *game, int position)
+int32_t ground_out_defense(const GAME *game, int position)
 {
-    const PLAYER *player = at(game, position);
+    const PLAYER *player = ground_out_at(game, position);
     return player ? player->game_block.defense_scaled[position] : 0;
 }
 
-int32_t speed(const PLAYER *player)
+int32_t ground_out_speed(const PLAYER *player)
 {
     return player ? player->running_ratings.speed : 0;
 }
@@ -77,15 +77,15 @@ int32_t double_play_rating(const PLAYER *player)
 
 int32_t dp_rating(const GAME *game, int position)
 {
-    return double_play_rating(at(game, position));
+    return double_play_rating(ground_out_at(game, position));
 }
 
-bool chance(int32_t value, int32_t range, int32_t percent)
+bool ground_out_chance(int32_t value, int32_t range, int32_t percent)
 {
     return value > 0 && random_chance_percent(value, range, percent);
 }
 
-int32_t factor(ENGINE_FACTOR which)
+int32_t ground_out_factor(ENGINE_FACTOR which)
 {
     return app_state.engine_factors.get(which);
 }
@@ -104,7 +104,7 @@ int32_t thousand_draw()
 bool hard(const GAME *game) { return game->ball_speed == 2; }
 bool soft(const GAME *game) { return game->ball_speed == 0; }
 bool infield_in(const GAME *game) { return game->infield_alignment == INFIELD_IN; }
-bool shift_right(const GAME *game) { return game->infield_alignment == SHIFT_RIGHT; }
+bool shift_right(const GAME *game) { return game->infield_alignment == GROUND_OUT_SHIFT_RIGHT; }
 
 bool drawn_in(const GAME *game, int position)
 {
@@ -130,7 +130,7 @@ bool throw_error(GAME *game, int base, int receiver)
     return false;
 }
 
-bool fielding_error(GAME *game, int position)
+bool ground_out_fielding_error(GAME *game, int position)
 {
     if (!play_parts().try_fielding_error(game, position))
         return false;
@@ -155,7 +155,7 @@ void grounder_event(GAME *game, int kind, int base, int out, int variant = 0)
     announce_play_event(game, LOG_GROUNDER, play_event(kind, base, out, variant));
 }
 
-void batter_to_first(GAME *game)
+void ground_out_batter_to_first(GAME *game)
 {
     game->runner[0] = game->batter;
 }
@@ -173,7 +173,7 @@ void runners_advance(GAME *game, bool hold)
 
 void ground_out_at_first_of_ball(GAME *game)
 {
-    ground_out_at_first(game, get_random_number(1000) == 1 && game->fielder > FIRST ? 4 : 1);
+    ground_out_at_first(game, get_random_number(1000) == 1 && game->fielder > GROUND_OUT_FIRST ? 4 : 1);
 }
 
 // The play at the plate, then the others move up and the batter takes first.
@@ -185,7 +185,7 @@ void play_at_the_plate(GAME *game, bool second_waits_for_walk_off)
     if (game->outs < 3 && !(second_waits_for_walk_off && walk_off_decided(game)))
         advance_runner(game, 1, 1);
     advance_runner(game, 0, 1);
-    batter_to_first(game);
+    ground_out_batter_to_first(game);
 }
 
 // The force-out kind with two outs and a runner on first; 0 for the out at
@@ -194,17 +194,17 @@ int two_out_force_kind(const GAME *game)
 {
     const int fielder = game->fielder;
     const int32_t column = game->ball_column, row = game->ball_row;
-    if (fielder == THIRD && shift_right(game) && column == 5 && row >= 2)
+    if (fielder == GROUND_OUT_THIRD && shift_right(game) && column == 5 && row >= 2)
         return 12;
-    if ((fielder == SHORTSTOP || fielder == SECOND) && column == 5 && row >= 2 && game->fielder_range < 4)
-        return fielder == SHORTSTOP ? 13 : 11;
-    if (fielder == THIRD && hard(game) && (column == 2 || column == 3))
+    if ((fielder == GROUND_OUT_SHORTSTOP || fielder == GROUND_OUT_SECOND) && column == 5 && row >= 2 && game->fielder_range < 4)
+        return fielder == GROUND_OUT_SHORTSTOP ? 13 : 11;
+    if (fielder == GROUND_OUT_THIRD && hard(game) && (column == 2 || column == 3))
         return 14;
-    if (fielder == SHORTSTOP && game->fielder_range <= 3 && get_random_number(3) == 1)
+    if (fielder == GROUND_OUT_SHORTSTOP && game->fielder_range <= 3 && get_random_number(3) == 1)
         return 14;
-    if (fielder == SHORTSTOP && column == 5 && get_random_number(3) != 1)
+    if (fielder == GROUND_OUT_SHORTSTOP && column == 5 && get_random_number(3) != 1)
         return 14;
-    if (fielder == SECOND && column == 5) {
+    if (fielder == GROUND_OUT_SECOND && column == 5) {
         if (get_random_number(3) == 1)
             return 0;
         if (row >= 2)
@@ -217,17 +217,17 @@ bool refuses_double_play(const GAME *game)
 {
     const int fielder = game->fielder;
     const int32_t range = game->fielder_range;
-    if (soft(game) && fielder != PITCHER && fielder != CATCHER)
+    if (soft(game) && fielder != GROUND_OUT_PITCHER && fielder != GROUND_OUT_CATCHER)
         return true;
     if (range > 2 && game->ball_row < 2)
         return true;
-    if (fielder != PITCHER && fielder <= SHORTSTOP && drawn_in(game, fielder))
+    if (fielder != GROUND_OUT_PITCHER && fielder <= GROUND_OUT_SHORTSTOP && drawn_in(game, fielder))
         return true;
-    if (range == 4 && get_random_number(400) > defense(game, fielder))
+    if (range == 4 && get_random_number(400) > ground_out_defense(game, fielder))
         return true;
-    if (fielder == SECOND && game->ball_column > 6 && range > 2)
+    if (fielder == GROUND_OUT_SECOND && game->ball_column > 6 && range > 2)
         return true;
-    if (range > 2 && get_random_number(300) > defense(game, fielder))
+    if (range > 2 && get_random_number(300) > ground_out_defense(game, fielder))
         return true;
     return game->runner_going[0] != 0;
 }
@@ -240,17 +240,17 @@ bool refuses_double_play(const GAME *game)
 int turned_receiver(const GAME *game)
 {
     if (game->ball_column < 8 && game->fielder_range >= 2)
-        return coin_flip() ? SECOND : FIRST;
-    return get_random_number(10) > 3 ? FIRST : PITCHER;
+        return coin_flip() ? GROUND_OUT_SECOND : GROUND_OUT_FIRST;
+    return get_random_number(10) > 3 ? GROUND_OUT_FIRST : GROUND_OUT_PITCHER;
 }
 
 int failed_receiver(const GAME *game)
 {
     if (game->ball_column < 8)
-        return game->fielder_range < 2 || !coin_flip() ? FIRST : SECOND;
+        return game->fielder_range < 2 || !coin_flip() ? GROUND_OUT_FIRST : GROUND_OUT_SECOND;
     if (game->fielder_range > 2 && coin_flip())
-        return coin_flip() ? PITCHER : FIRST;
-    return FIRST;
+        return coin_flip() ? GROUND_OUT_PITCHER : GROUND_OUT_FIRST;
+    return GROUND_OUT_FIRST;
 }
 
 int second_base_pivot(const GAME *game)
@@ -259,33 +259,33 @@ int second_base_pivot(const GAME *game)
     const int32_t column = game->ball_column;
     const bool right = shift_right(game);
     switch (fielder) {
-    case THIRD:
+    case GROUND_OUT_THIRD:
         if (right && column == 5)
-            return THIRD;
-        return right ? SHORTSTOP : SECOND;
-    case PITCHER:
-    case CATCHER:
+            return GROUND_OUT_THIRD;
+        return right ? GROUND_OUT_SHORTSTOP : GROUND_OUT_SECOND;
+    case GROUND_OUT_PITCHER:
+    case GROUND_OUT_CATCHER:
         if (right)
-            return THIRD;
-        return get_random_number(4) == 1 || game->infield_alignment == SHIFT_LEFT ? SECOND : SHORTSTOP;
-    case SHORTSTOP:
+            return GROUND_OUT_THIRD;
+        return get_random_number(4) == 1 || game->infield_alignment == GROUND_OUT_SHIFT_LEFT ? GROUND_OUT_SECOND : GROUND_OUT_SHORTSTOP;
+    case GROUND_OUT_SHORTSTOP:
         if (column > 5 && right)
-            return THIRD;
+            return GROUND_OUT_THIRD;
         if (column == 5 && game->fielder_range < 4 && get_random_number(12) <= 3)
-            return SHORTSTOP;
+            return GROUND_OUT_SHORTSTOP;
         if (column == 4 && hard(game) && get_random_number(13) <= 2)
-            return SHORTSTOP;
-        return SECOND;
-    case SECOND:
+            return GROUND_OUT_SHORTSTOP;
+        return GROUND_OUT_SECOND;
+    case GROUND_OUT_SECOND:
         if (column > 6 && right)
-            return THIRD;
+            return GROUND_OUT_THIRD;
         if (!right && column == 5 && game->fielder_range < 4 && coin_flip())
-            return SECOND;
+            return GROUND_OUT_SECOND;
         if (!right && column == 6 && hard(game) && game->fielder_range <= 1 && get_random_number(3) == 1)
-            return SECOND;
-        return SHORTSTOP;
+            return GROUND_OUT_SECOND;
+        return GROUND_OUT_SHORTSTOP;
     default:
-        return SHORTSTOP;
+        return GROUND_OUT_SHORTSTOP;
     }
 }
 
@@ -304,23 +304,23 @@ int32_t home_to_first_value(const GAME *game)
     if (game->runner_going[2])
         return 0;
     const int fielder = game->fielder;
-    const PLAYER *catcher = at(game, CATCHER);
-    const PLAYER *player = at(game, fielder);
+    const PLAYER *catcher = ground_out_at(game, GROUND_OUT_CATCHER);
+    const PLAYER *player = ground_out_at(game, fielder);
     const int32_t catcher_arm = catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
-    const bool middle = fielder == SECOND || fielder == SHORTSTOP;
-    if (fielder >= FIRST && !infield_in(game)) {
+    const bool middle = fielder == GROUND_OUT_SECOND || fielder == GROUND_OUT_SHORTSTOP;
+    if (fielder >= GROUND_OUT_FIRST && !infield_in(game)) {
         int32_t base = 50;
         if (middle)
             base = 0;
-        else if ((fielder == THIRD && game->infield_alignment == THIRD_BASEMAN_IN)
-                 || (fielder == FIRST && game->infield_alignment == FIRST_BASEMAN_IN))
+        else if ((fielder == GROUND_OUT_THIRD && game->infield_alignment == THIRD_BASEMAN_IN)
+                 || (fielder == GROUND_OUT_FIRST && game->infield_alignment == FIRST_BASEMAN_IN))
             base = 450;
-        else if (fielder == FIRST || fielder == THIRD)
+        else if (fielder == GROUND_OUT_FIRST || fielder == GROUND_OUT_THIRD)
             base = 350;
-        return base + catcher_arm + (player ? player->true_fielding_ratings.infield_arm : 0) - 2 * speed(game->batter);
+        return base + catcher_arm + (player ? player->true_fielding_ratings.infield_arm : 0) - 2 * ground_out_speed(game->batter);
     }
     return (middle ? 100 : 200) + catcher_arm + (player ? player->true_fielding_ratings.turn_doubleplay : 0)
-           - speed(game->batter);
+           - ground_out_speed(game->batter);
 }
 
 int32_t second_to_first_value(const GAME *game, int pivot)
@@ -328,16 +328,16 @@ int32_t second_to_first_value(const GAME *game, int pivot)
     const int fielder = game->fielder;
     const int32_t range = game->fielder_range;
     int32_t value = round_to_int(500 * league_dp_factor(game)) + (hard(game) ? 150 : 0) + (2 - range) * 150;
-    if (fielder == CATCHER)
+    if (fielder == GROUND_OUT_CATCHER)
         value -= 300;
-    if (fielder == PITCHER)
+    if (fielder == GROUND_OUT_PITCHER)
         value -= 180;
-    if (fielder == THIRD && game->ball_column == 3 && range <= 2)
+    if (fielder == GROUND_OUT_THIRD && game->ball_column == 3 && range <= 2)
         value += 100;
-    if ((fielder == SECOND || fielder == SHORTSTOP) && range > 1)
+    if ((fielder == GROUND_OUT_SECOND || fielder == GROUND_OUT_SHORTSTOP) && range > 1)
         value -= 30;
     value += batter_side_penalty(game);
-    const int32_t batter_speed = speed(game->batter);
+    const int32_t batter_speed = ground_out_speed(game->batter);
     value -= 3 * batter_speed;
     if (batter_speed < 100)
         value += 5 * (100 - batter_speed);
@@ -350,7 +350,7 @@ int32_t second_to_first_value(const GAME *game, int pivot)
 
 struct DOUBLE_PLAY_MOVE {
     int pivot = 0;
-    int receiver = FIRST;
+    int receiver = GROUND_OUT_FIRST;
 };
 
 // The kind's chance; false when an error took the play over (error set).
@@ -358,13 +358,13 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
 {
     const PLAY_PARTS &parts = play_parts();
     const int fielder = game->fielder;
-    const int32_t dp_factor = factor(ENGINE_FACTOR::GAME_DOUBLE_PLAY_FREQUENCY);
+    const int32_t dp_factor = ground_out_factor(ENGINE_FACTOR::GAME_DOUBLE_PLAY_FREQUENCY);
     const double league_factor = league_dp_factor(game);
     *error = false;
     switch (kind) {
     case DP_HOME_TO_FIRST:
-        move->pivot = CATCHER;
-        return chance(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
+        move->pivot = GROUND_OUT_CATCHER;
+        return ground_out_chance(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
     case DP_SECOND_TO_FIRST:
         move->pivot = second_base_pivot(game);
         if (move->pivot != fielder
@@ -372,35 +372,35 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
             *error = true;
             return false;
         }
-        return chance(second_to_first_value(game, move->pivot), 1200, dp_factor);
+        return ground_out_chance(second_to_first_value(game, move->pivot), 1200, dp_factor);
     case DP_FIRST_TO_SECOND_TO_FIRST: {
-        move->pivot = shift_right(game) ? THIRD : SHORTSTOP;
+        move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         if (parts.try_throwing_error(game, fielder, 1)) {
             *error = true;
             return false;
         }
         const int32_t value = round_to_int(450 * league_factor) + (hard(game) ? 150 : 0) + range_penalty(game)
-                              + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * speed(game->batter)
+                              + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * ground_out_speed(game->batter)
                               + dp_rating(game, move->pivot) / 2;
-        const bool made = chance(value, 1000, dp_factor);
+        const bool made = ground_out_chance(value, 1000, dp_factor);
         move->receiver = made ? turned_receiver(game) : failed_receiver(game);
         return made;
     }
     case DP_FIRST_THEN_SECOND: {
-        move->pivot = shift_right(game) ? THIRD : SHORTSTOP;
+        move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         const int32_t value = round_to_int(350 * league_factor) + range_penalty(game) + batter_side_penalty(game)
-                              + dp_rating(game, fielder) - 2 * speed(game->runner[0]);
-        return chance(value, 1000, dp_factor);
+                              + dp_rating(game, fielder) - 2 * ground_out_speed(game->runner[0]);
+        return ground_out_chance(value, 1000, dp_factor);
     }
     case DP_THIRD_TO_FIRST: {
-        move->pivot = FIRST;
+        move->pivot = GROUND_OUT_FIRST;
         const int32_t value = round_to_int(650 * league_factor) + range_penalty(game) + batter_side_penalty(game)
-                              + dp_rating(game, fielder) - 2 * speed(game->batter) - (infield_in(game) ? 100 : 0);
-        return chance(value, 1100, dp_factor);
+                              + dp_rating(game, fielder) - 2 * ground_out_speed(game->batter) - (infield_in(game) ? 100 : 0);
+        return ground_out_chance(value, 1100, dp_factor);
     }
     case DP_FOUR_THREE_SIX:
-        move->pivot = FIRST;
-        move->receiver = SHORTSTOP;
+        move->pivot = GROUND_OUT_FIRST;
+        move->receiver = GROUND_OUT_SHORTSTOP;
         if (parts.try_throwing_error(game, fielder, 0)) {
             *error = true;
             return false;
@@ -418,16 +418,16 @@ void credit_turned(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
     const int pivot = move.pivot;
     switch (kind) {
     case DP_HOME_TO_FIRST:
-        if (fielder != CATCHER)
+        if (fielder != GROUND_OUT_CATCHER)
             credit_assist(game, fielder);
-        credit_putout(game, CATCHER);
-        credit_assist(game, CATCHER);
-        credit_putout(game, FIRST);
+        credit_putout(game, GROUND_OUT_CATCHER);
+        credit_assist(game, GROUND_OUT_CATCHER);
+        credit_putout(game, GROUND_OUT_FIRST);
         credit_double_play(game, fielder);
-        if (fielder != CATCHER)
-            credit_double_play(game, CATCHER);
-        credit_double_play(game, FIRST);
-        add_double_play_names(game, fielder != CATCHER ? fielder : 0, CATCHER, FIRST);
+        if (fielder != GROUND_OUT_CATCHER)
+            credit_double_play(game, GROUND_OUT_CATCHER);
+        credit_double_play(game, GROUND_OUT_FIRST);
+        add_double_play_names(game, fielder != GROUND_OUT_CATCHER ? fielder : 0, GROUND_OUT_CATCHER, GROUND_OUT_FIRST);
         game->runner[2] = nullptr;
         break;
     case DP_SECOND_TO_FIRST:
@@ -435,12 +435,12 @@ void credit_turned(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
             credit_assist(game, fielder);
         credit_putout(game, pivot);
         credit_assist(game, pivot);
-        credit_putout(game, FIRST);
+        credit_putout(game, GROUND_OUT_FIRST);
         credit_double_play(game, fielder);
         credit_double_play(game, pivot);
-        if (fielder != FIRST)
-            credit_double_play(game, FIRST);
-        add_double_play_names(game, fielder != pivot ? fielder : 0, pivot, FIRST);
+        if (fielder != GROUND_OUT_FIRST)
+            credit_double_play(game, GROUND_OUT_FIRST);
+        add_double_play_names(game, fielder != pivot ? fielder : 0, pivot, GROUND_OUT_FIRST);
         game->runner[0] = nullptr;
         break;
     case DP_FIRST_TO_SECOND_TO_FIRST:
@@ -468,22 +468,22 @@ void credit_turned(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
     case DP_THIRD_TO_FIRST:
         credit_putout(game, fielder);
         credit_assist(game, fielder);
-        credit_putout(game, FIRST);
+        credit_putout(game, GROUND_OUT_FIRST);
         credit_double_play(game, fielder);
-        credit_double_play(game, FIRST);
-        add_double_play_names(game, fielder, FIRST, 0);
+        credit_double_play(game, GROUND_OUT_FIRST);
+        add_double_play_names(game, fielder, GROUND_OUT_FIRST, 0);
         game->runner[1] = nullptr;
         break;
     default:   // 4-3-6
         credit_assist(game, fielder);
-        credit_putout(game, FIRST);
-        credit_assist(game, FIRST);
-        credit_putout(game, SHORTSTOP);
+        credit_putout(game, GROUND_OUT_FIRST);
+        credit_assist(game, GROUND_OUT_FIRST);
+        credit_putout(game, GROUND_OUT_SHORTSTOP);
         credit_double_play(game, fielder);
-        credit_double_play(game, FIRST);
-        credit_double_play(game, SHORTSTOP);
-        credit_double_play(game, SHORTSTOP);
-        add_double_play_names(game, SECOND, FIRST, SHORTSTOP);
+        credit_double_play(game, GROUND_OUT_FIRST);
+        credit_double_play(game, GROUND_OUT_SHORTSTOP);
+        credit_double_play(game, GROUND_OUT_SHORTSTOP);
+        add_double_play_names(game, GROUND_OUT_SECOND, GROUND_OUT_FIRST, GROUND_OUT_SHORTSTOP);
         game->runner[0] = nullptr;
         break;
     }
@@ -521,16 +521,16 @@ int credit_failed(GAME *game, int kind, const DOUBLE_PLAY_MOVE &move)
     const int fielder = game->fielder;
     switch (kind) {
     case DP_HOME_TO_FIRST:
-        if (fielder != CATCHER)
+        if (fielder != GROUND_OUT_CATCHER)
             credit_assist(game, fielder);
-        credit_putout(game, CATCHER);
+        credit_putout(game, GROUND_OUT_CATCHER);
         game->runner[2] = nullptr;
         return get_random_number(3) == 1;
     case DP_SECOND_TO_FIRST: {
         if (fielder != move.pivot)
             credit_assist(game, fielder);
         credit_putout(game, move.pivot);
-        const int close = get_random_number(500) < speed(game->runner[0]) + speed(game->batter);
+        const int close = get_random_number(500) < ground_out_speed(game->runner[0]) + ground_out_speed(game->batter);
         return close;
     }
     case DP_FIRST_TO_SECOND_TO_FIRST:
@@ -554,7 +554,7 @@ void move_after_failed(GAME *game, int kind, bool third_holds)
     case DP_HOME_TO_FIRST:
         advance_runner(game, 1, 1);
         advance_runner(game, 0, 1);
-        batter_to_first(game);
+        ground_out_batter_to_first(game);
         break;
     case DP_FIRST_THEN_SECOND:
         if (!third_holds)
@@ -565,13 +565,13 @@ void move_after_failed(GAME *game, int kind, bool third_holds)
     case DP_THIRD_TO_FIRST:
         advance_runner(game, 2, 1);
         advance_runner(game, 0, 1);
-        batter_to_first(game);
+        ground_out_batter_to_first(game);
         break;
     default:   // the runner from first is out at second
         if (!third_holds)
             advance_runner(game, 2, 1);
         advance_runner(game, 1, 1);
-        batter_to_first(game);
+        ground_out_batter_to_first(game);
         break;
     }
 }
@@ -579,10 +579,10 @@ void move_after_failed(GAME *game, int kind, bool third_holds)
 void collision_at_second(GAME *game, int pivot, PLAYER *runner)
 {
     const PLAY_PARTS &parts = play_parts();
-    PLAYER *pivot_player = at(game, pivot);
-    if (pivot_player && parts.check_play_injury(game, INJURY_COLLISION_AT_BASE, pivot_player))
+    PLAYER *pivot_player = ground_out_at(game, pivot);
+    if (pivot_player && parts.check_play_injury(game, GROUND_OUT_INJURY_COLLISION_AT_BASE, pivot_player))
         parts.replace_injured_player(game, game->fielding_side);
-    else if (runner && parts.check_play_injury(game, INJURY_COLLISION_AT_BASE, runner))
+    else if (runner && parts.check_play_injury(game, GROUND_OUT_INJURY_COLLISION_AT_BASE, runner))
         parts.replace_injured_player(game, game->batting_side);
 }
 
@@ -607,21 +607,21 @@ void ground_out_at_first(GAME *game, int kind)
         game->ball_column = 5;
         game->ball_speed = 2;
         compute_ball_coordinates(game, false, 0);
-        game->throw_target = FIRST;
-        game->bypassed_infielder = PITCHER;
-        credit_assist(game, PITCHER);
+        game->throw_target = GROUND_OUT_FIRST;
+        game->bypassed_infielder = GROUND_OUT_PITCHER;
+        credit_assist(game, GROUND_OUT_PITCHER);
         credit_assist(game, fielder);
-        credit_putout(game, FIRST);
-        grounder_event(game, 4, 1, OUT);
-    } else if (fielder != FIRST) {
-        game->throw_target = FIRST;
-        if (throw_error(game, 0, FIRST))
+        credit_putout(game, GROUND_OUT_FIRST);
+        grounder_event(game, 4, 1, GROUND_OUT_OUT);
+    } else if (fielder != GROUND_OUT_FIRST) {
+        game->throw_target = GROUND_OUT_FIRST;
+        if (throw_error(game, 0, GROUND_OUT_FIRST))
             return;
         credit_assist(game, fielder);
-        credit_putout(game, FIRST);
-        grounder_event(game, 1, 1, OUT);
+        credit_putout(game, GROUND_OUT_FIRST);
+        grounder_event(game, 1, 1, GROUND_OUT_OUT);
         const PLAY_PARTS &parts = play_parts();
-        if (PLAYER *player = at(game, fielder); player && parts.check_play_injury(game, INJURY_THROWING, player))
+        if (PLAYER *player = ground_out_at(game, fielder); player && parts.check_play_injury(game, GROUND_OUT_INJURY_THROWING, player))
             parts.replace_injured_player(game, game->fielding_side);
     } else {
         const int32_t column = game->ball_column, row = game->ball_row;
@@ -629,17 +629,17 @@ void ground_out_at_first(GAME *game, int kind)
         const bool pitcher_covers = column < 8 || row >= 3 || (row == 2 && half_end_draw(8) == 1)
                                     || game->fielder_range >= 4;
         if (pitcher_covers) {
-            game->throw_target = PITCHER;
-            if (throw_error(game, 0, PITCHER))
+            game->throw_target = GROUND_OUT_PITCHER;
+            if (throw_error(game, 0, GROUND_OUT_PITCHER))
                 return;
-            credit_assist(game, FIRST);
-            credit_putout(game, PITCHER);
-            grounder_event(game, 2, 1, OUT);
+            credit_assist(game, GROUND_OUT_FIRST);
+            credit_putout(game, GROUND_OUT_PITCHER);
+            grounder_event(game, 2, 1, GROUND_OUT_OUT);
         } else {
-            if (fielding_error(game, FIRST))
+            if (ground_out_fielding_error(game, GROUND_OUT_FIRST))
                 return;
-            credit_putout(game, FIRST);
-            grounder_event(game, 5, 1, OUT, column == 9 && row < 2 ? 1 : 0);
+            credit_putout(game, GROUND_OUT_FIRST);
+            grounder_event(game, 5, 1, GROUND_OUT_OUT, column == 9 && row < 2 ? 1 : 0);
         }
     }
     record_out(game);
@@ -650,19 +650,19 @@ void force_out(int kind, GAME *game)
 {
     const int fielder = game->fielder;
     if (kind == 11 || kind == 12 || kind == 13) {
-        if (fielding_error(game, fielder))
+        if (ground_out_fielding_error(game, fielder))
             return;
         credit_putout(game, fielder);
-        grounder_event(game, 5, kind == 12 ? 3 : 2, OUT);
+        grounder_event(game, 5, kind == 12 ? 3 : 2, GROUND_OUT_OUT);
         game->runner[kind == 12 ? 1 : 0] = nullptr;
     } else {
-        const int cover = kind == 14 ? SECOND : SHORTSTOP;
+        const int cover = kind == 14 ? GROUND_OUT_SECOND : GROUND_OUT_SHORTSTOP;
         game->throw_target = cover;
         if (throw_error(game, 1, cover))
             return;
         credit_assist(game, fielder);
         credit_putout(game, cover);
-        grounder_event(game, 6, 2, OUT);
+        grounder_event(game, 6, 2, GROUND_OUT_OUT);
         game->runner[0] = nullptr;
     }
     record_out(game);
@@ -671,24 +671,24 @@ void force_out(int kind, GAME *game)
 
 void fielders_choice_at_third(GAME *game)
 {
-    game->throw_target = THIRD;
-    if (throw_error(game, 2, THIRD))
+    game->throw_target = GROUND_OUT_THIRD;
+    if (throw_error(game, 2, GROUND_OUT_THIRD))
         return;
     const int variant = game->runner[0] ? 0 : 1;   // first base empty
-    const int32_t value = 2 * running_score(game->runner[1]) + 200 - defense(game, game->fielder);
+    const int32_t value = 2 * running_score(game->runner[1]) + 200 - ground_out_defense(game, game->fielder);
     if (thousand_draw() < value) {
-        grounder_event(game, 6, 3, SAFE, variant);
+        grounder_event(game, 6, 3, GROUND_OUT_SAFE, variant);
         advance_runner(game, 1, 1, true);
         advance_runner(game, 0, 1);
     } else {
         credit_assist(game, game->fielder);
-        credit_putout(game, THIRD);
-        grounder_event(game, 6, 3, OUT, variant);
+        credit_putout(game, GROUND_OUT_THIRD);
+        grounder_event(game, 6, 3, GROUND_OUT_OUT, variant);
         game->runner[1] = nullptr;
         record_out(game);
         advance_runner(game, 0, 1);
     }
-    batter_to_first(game);
+    ground_out_batter_to_first(game);
     ground_out_lines(game, false);
 }
 
@@ -696,19 +696,19 @@ void fielders_choice_at_home(GAME *game)
 {
     const PLAY_PARTS &parts = play_parts();
     const int fielder = game->fielder;
-    game->throw_target = CATCHER;
+    game->throw_target = GROUND_OUT_CATCHER;
     const bool two_runners = count_runners_on_base(game) >= 2;
     if (parts.try_fielding_error(game, fielder) || (two_runners && parts.try_throwing_error(game, fielder, 3))
-        || parts.try_catching_error(game, 3, CATCHER, fielder)) {
+        || parts.try_catching_error(game, 3, GROUND_OUT_CATCHER, fielder)) {
         game->error_on_play = 1;
         return;
     }
     const bool loaded = game->runner[0] && game->runner[1] && game->runner[2];
     const bool going = game->runner_going[2] != 0;
     const int32_t runner = running_score(game->runner[2]);
-    const int32_t rating = defense(game, fielder);
+    const int32_t rating = ground_out_defense(game, fielder);
     int32_t value;
-    if (infield_in(game) || fielder == PITCHER || fielder == CATCHER) {
+    if (infield_in(game) || fielder == GROUND_OUT_PITCHER || fielder == GROUND_OUT_CATCHER) {
         if (loaded)
             value = going ? runner - rating : 0;
         else
@@ -721,17 +721,17 @@ void fielders_choice_at_home(GAME *game)
                 + (going ? 400 : 0);
     }
     if (thousand_draw() < value) {
-        grounder_event(game, 6, 4, SAFE, loaded ? 1 : 0);
+        grounder_event(game, 6, 4, GROUND_OUT_SAFE, loaded ? 1 : 0);
         game->runners_scored.add(game->runner[2]);
         game->runner[2] = nullptr;
     } else {
-        if (fielder != CATCHER)
+        if (fielder != GROUND_OUT_CATCHER)
             credit_assist(game, fielder);
-        credit_putout(game, CATCHER);
-        if (fielder == CATCHER)
-            grounder_event(game, 5, 4, OUT);
+        credit_putout(game, GROUND_OUT_CATCHER);
+        if (fielder == GROUND_OUT_CATCHER)
+            grounder_event(game, 5, 4, GROUND_OUT_OUT);
         else
-            write_commentary_event(game, CC_GROUND_OUT, play_event(6, 4, OUT));
+            write_commentary_event(game, CC_GROUND_OUT, play_event(6, 4, GROUND_OUT_OUT));
         game->runner[2] = nullptr;
         record_out(game);
     }
@@ -743,7 +743,7 @@ bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
     game->throw_target = 0;
     game->relay_target = 0;
     game->third_runner_held = third_holds ? 1 : 0;
-    if (fielding_error(game, game->fielder))
+    if (ground_out_fielding_error(game, game->fielder))
         return false;
     const bool known = kind == DP_HOME_TO_FIRST || kind == DP_SECOND_TO_FIRST || kind == DP_FIRST_TO_SECOND_TO_FIRST
                        || kind == DP_FIRST_THEN_SECOND || kind == DP_THIRD_TO_FIRST || kind == DP_FOUR_THREE_SIX;
@@ -769,7 +769,7 @@ bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
         game->no_rbi_first_run = 1;
         const bool alone = kind == DP_SECOND_TO_FIRST && move.pivot == game->fielder;
         if (kind == DP_HOME_TO_FIRST)
-            announce_play_event(game, LOG_DOUBLE_PLAY, play_event(kind));
+            announce_play_event(game, GROUND_OUT_LOG_DOUBLE_PLAY, play_event(kind));
         else
             write_commentary_event(game, CC_DOUBLE_PLAY, play_event(alone ? DP_SECOND_TO_FIRST_ALONE : kind));
         record_out(game);
@@ -793,43 +793,43 @@ bool turn_ground_double_play(GAME *game, int kind, bool third_holds)
 
 void turn_ground_triple_play(GAME *game)
 {
-    if (fielding_error(game, game->fielder))
+    if (ground_out_fielding_error(game, game->fielder))
         return;
-    const int32_t value = dp_rating(game, SECOND) + dp_rating(game, THIRD);
-    if (chance(value, 1000, factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
-        add_triple_play_names(game, THIRD, SECOND, FIRST);
-        credit_putout(game, THIRD);
-        credit_assist(game, THIRD);
+    const int32_t value = dp_rating(game, GROUND_OUT_SECOND) + dp_rating(game, GROUND_OUT_THIRD);
+    if (ground_out_chance(value, 1000, ground_out_factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
+        add_triple_play_names(game, GROUND_OUT_THIRD, GROUND_OUT_SECOND, GROUND_OUT_FIRST);
+        credit_putout(game, GROUND_OUT_THIRD);
+        credit_assist(game, GROUND_OUT_THIRD);
         record_out(game);
-        credit_putout(game, SECOND);
-        credit_assist(game, SECOND);
+        credit_putout(game, GROUND_OUT_SECOND);
+        credit_assist(game, GROUND_OUT_SECOND);
         record_out(game);
-        credit_putout(game, FIRST);
+        credit_putout(game, GROUND_OUT_FIRST);
         record_out(game);
-        credit_triple_play(game, THIRD);
-        credit_triple_play(game, SECOND);
-        credit_triple_play(game, FIRST);
+        credit_triple_play(game, GROUND_OUT_THIRD);
+        credit_triple_play(game, GROUND_OUT_SECOND);
+        credit_triple_play(game, GROUND_OUT_FIRST);
         ++game->triple_plays_turned[game->fielding_side];
-        game->throw_target = SECOND;
-        game->relay_target = FIRST;
+        game->throw_target = GROUND_OUT_SECOND;
+        game->relay_target = GROUND_OUT_FIRST;
         write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(GROUND_TRIPLE_PLAY, TRIPLE_PLAY_TURNED));
         game->runner[0] = game->runner[1] = nullptr;
         add_play_summary(game, PA_GROUND_OUT, 2);
     } else {
-        credit_putout(game, THIRD);
-        credit_assist(game, THIRD);
+        credit_putout(game, GROUND_OUT_THIRD);
+        credit_assist(game, GROUND_OUT_THIRD);
         record_out(game);
-        credit_putout(game, SECOND);
+        credit_putout(game, GROUND_OUT_SECOND);
         record_out(game);
-        credit_double_play(game, THIRD);
-        credit_double_play(game, SECOND);
-        add_double_play_names(game, THIRD, SECOND, 0);
+        credit_double_play(game, GROUND_OUT_THIRD);
+        credit_double_play(game, GROUND_OUT_SECOND);
+        add_double_play_names(game, GROUND_OUT_THIRD, GROUND_OUT_SECOND, 0);
         count_double_play(game);
-        game->throw_target = SECOND;
-        game->relay_target = FIRST;
+        game->throw_target = GROUND_OUT_SECOND;
+        game->relay_target = GROUND_OUT_FIRST;
         write_commentary_event(game, CC_TRIPLE_PLAY_TRY, play_event(GROUND_TRIPLE_PLAY, TRIPLE_PLAY_MISSED));
         game->runner[1] = nullptr;
-        batter_to_first(game);
+        ground_out_batter_to_first(game);
         add_play_summary(game, PA_GROUND_OUT, 1);
     }
     ground_out_lines(game, true);
@@ -847,7 +847,7 @@ void play_ground_out(GAME *game)
     const int fielder = game->fielder;
     PLAYER **runner = game->runner;
     if (game->bases_empty()) {
-        if (!parts.play_rare_play(game, RARE_APPEAL))
+        if (!parts.play_rare_play(game, GROUND_OUT_RARE_APPEAL))
             ground_out_at_first_of_ball(game);
     } else if (game->outs == 2) {
         const int kind = !runner[0] || game->runner_going[0] ? 0 : two_out_force_kind(game);
@@ -860,13 +860,13 @@ void play_ground_out(GAME *game)
         if (runner[2]) {
             const bool loaded = runner[0] && runner[1];
             const bool going = game->runner_going[2] != 0;
-            if (loaded && !going && (infield_in(game) || fielder == PITCHER)) {
+            if (loaded && !going && (infield_in(game) || fielder == GROUND_OUT_PITCHER)) {
                 turn_ground_double_play(game, DP_HOME_TO_FIRST, false);
                 done = summarized = true;
-            } else if ((going || loaded) && (infield_in(game) || fielder == PITCHER || home_tied_late(game))) {
+            } else if ((going || loaded) && (infield_in(game) || fielder == GROUND_OUT_PITCHER || home_tied_late(game))) {
                 play_at_the_plate(game, true);
                 done = true;
-            } else if (fielder == PITCHER || drawn_in(game, fielder)) {
+            } else if (fielder == GROUND_OUT_PITCHER || drawn_in(game, fielder)) {
                 if (loaded && hard(game) && game->fielder_range == 0 && coin_flip() && game_margin_within(game, 3)
                     && game->scheduled_game->innings >= 8) {
                     play_at_the_plate(game, false);
@@ -877,17 +877,17 @@ void play_ground_out(GAME *game)
             } else {
                 const bool along_line = game->ball_column <= 2 || game->ball_column >= 8;
                 hold = (along_line && game->fielder_range <= 2)
-                       || (speed(runner[2]) < 150 && along_line && soft(game));
+                       || (ground_out_speed(runner[2]) < 150 && along_line && soft(game));
                 if (!hold && home_tied_late(game)) {
                     play_at_the_plate(game, false);
                     done = true;
                 }
             }
-            if (fielder == PITCHER || fielder == CATCHER || drawn_in(game, fielder))
+            if (fielder == GROUND_OUT_PITCHER || fielder == GROUND_OUT_CATCHER || drawn_in(game, fielder))
                 hold = true;
         }
         if (!done && !runner[0]) {
-            if (runner[1] && !runner[2] && game->ball_column == 3 && fielder != THIRD && fielder != PITCHER
+            if (runner[1] && !runner[2] && game->ball_column == 3 && fielder != GROUND_OUT_THIRD && fielder != GROUND_OUT_PITCHER
                 && game->ball_row > 1 && running_score(runner[1]) > 100 && get_random_number(200) == 1) {
                 fielders_choice_at_third(game);
             } else {
@@ -897,7 +897,7 @@ void play_ground_out(GAME *game)
                         advance_runner(game, 2, 1);
                     if (runner[1] && !runner[2]) {
                         const int32_t column = game->ball_column;
-                        const bool not_pitcher = fielder != PITCHER;
+                        const bool not_pitcher = fielder != GROUND_OUT_PITCHER;
                         bool takes_third = column > 4;
                         if (column == 4)
                             takes_third = !hard(game) && (running_score(runner[1]) > 120 || (soft(game) && not_pitcher));
@@ -912,7 +912,7 @@ void play_ground_out(GAME *game)
             // With the runner going the defence takes the sure out at first,
             // unless the ball is hard right at a fielder: only that one goes
             // to the double-play decision (which then refuses it).
-            const bool at_a_fielder = hard(game) && game->fielder_range == 0 && fielder != CATCHER;
+            const bool at_a_fielder = hard(game) && game->fielder_range == 0 && fielder != GROUND_OUT_CATCHER;
             if ((game->runner_going[0] && !at_a_fielder) || refuses_double_play(game)) {
                 ground_out_at_first_of_ball(game);
                 if (!game->error_on_play)
@@ -920,17 +920,17 @@ void play_ground_out(GAME *game)
             } else {
                 summarized = true;
                 const int32_t column = game->ball_column, row = game->ball_row;
-                if (fielder == SECOND && !runner[1] && !runner[2] && column == 7 && row >= 2
+                if (fielder == GROUND_OUT_SECOND && !runner[1] && !runner[2] && column == 7 && row >= 2
                     && get_random_number(50) == 1) {
                     turn_ground_double_play(game, DP_FOUR_THREE_SIX, hold);
-                } else if (runner[1] && fielder == THIRD && column == 1 && row >= 2) {
-                    const PLAYER *third_baseman = at(game, THIRD);
+                } else if (runner[1] && fielder == GROUND_OUT_THIRD && column == 1 && row >= 2) {
+                    const PLAYER *third_baseman = ground_out_at(game, GROUND_OUT_THIRD);
                     const int32_t turn = third_baseman ? third_baseman->true_fielding_ratings.turn_doubleplay : 0;
                     if (game->outs == 0 && get_random_number(500) < turn)
                         turn_ground_triple_play(game);
                     else
                         turn_ground_double_play(game, DP_THIRD_TO_FIRST, hold);
-                } else if (fielder == FIRST) {
+                } else if (fielder == GROUND_OUT_FIRST) {
                     turn_ground_double_play(game, column == 9 && row == 2 ? DP_FIRST_THEN_SECOND
                                                                           : DP_FIRST_TO_SECOND_TO_FIRST,
                                             hold);

@@ -20,15 +20,15 @@ constexpr int LOG_SINGLE = 8;
 constexpr int LOG_DOUBLE = 9;
 constexpr int LOG_TRIPLE = 11;
 constexpr int LOG_HOME_RUN = 12;
-constexpr int RARE_HIDDEN_BALL = 0;
-constexpr int RARE_BATTER_RUNDOWN = 2;
-constexpr int INJURY_RUNNING = 1;
+constexpr int HIT_RARE_HIDDEN_BALL = 0;
+constexpr int HIT_RARE_BATTER_RUNDOWN = 2;
+constexpr int HIT_INJURY_RUNNING = 1;
 constexpr int32_t INSIDE_THE_PARK_DISTANCE = -15;
 constexpr int32_t LEFT_LINE_DEEP_ZONE = 49;    // "7LD"
 constexpr int32_t RIGHT_LINE_DEEP_ZONE = 70;   // "9LD"
 constexpr int32_t BO_SEND_FORCED = 11;
 constexpr int32_t BO_HIT_AND_RUN = 12;
-constexpr int32_t BO_RUN_AND_HIT = 13;
+constexpr int32_t HIT_BO_RUN_AND_HIT = 13;
 
 // The plate appearance's record, the hit's lines, the hit counters and the
 // record check; the plate appearance ends.
@@ -70,7 +70,7 @@ void injury_test_of_runner(GAME *game, int base)
 {
     PLAYER *runner = game->runner[base];
     const PLAY_PARTS &parts = play_parts();
-    if (!runner || !parts.check_play_injury(game, INJURY_RUNNING, runner))
+    if (!runner || !parts.check_play_injury(game, HIT_INJURY_RUNNING, runner))
         return;
     score_runners(game);
     parts.replace_injured_player(game, game->batting_side);
@@ -132,7 +132,7 @@ void take_extra_bases_on_single(GAME *game)
     if (game->infield_hit)
         return;
     const int32_t call = game->batting_order_call;
-    if (call == BO_SEND_FORCED || call == BO_HIT_AND_RUN || call == BO_RUN_AND_HIT) {
+    if (call == BO_SEND_FORCED || call == BO_HIT_AND_RUN || call == HIT_BO_RUN_AND_HIT) {
         advance_runner(game, 2, 1);
         advance_runner(game, 1, 1);
     } else if (game->runner[2]) {
@@ -198,7 +198,7 @@ bool play_single(GAME *game, bool bunt_single)
         add_play_summary(game, PA_SINGLE, 1);
         return credit_hit(game, PA_SINGLE);
     }
-    if (runner_struck(game) || parts.play_rare_play(game, RARE_BATTER_RUNDOWN))
+    if (runner_struck(game) || parts.play_rare_play(game, HIT_RARE_BATTER_RUNDOWN))
         return credit_hit(game, PA_SINGLE);
     line_drive_past_infielder(game);
     write_commentary_event(game, CC_SINGLE, play_event(0));
@@ -271,7 +271,7 @@ bool play_triple(GAME *game)
     add_play_summary(game, PA_TRIPLE, 0);
     show_in_corner(game);
     credit_hit(game, PA_TRIPLE);
-    if (!play_parts().play_rare_play(game, RARE_HIDDEN_BALL))
+    if (!play_parts().play_rare_play(game, HIT_RARE_HIDDEN_BALL))
         write_commentary_event(game, CC_RUNS_SCORE, play_event(PA_TRIPLE));
     injury_test_of_runner(game, 2);
     return true;

@@ -80,7 +80,7 @@ bool bottom_of_order_or_top(int slot)
     return slot == 1 || slot == 2 || slot >= 6;
 }
 
-bool is_pitcher(const PLAYER *player)
+bool manager_orders_is_pitcher(const PLAYER *player)
 {
     return player && player->game_position == GP_PITCHER;
 }
@@ -148,7 +148,7 @@ void throw_over(GAME *game)
         h = -5;
     const int speed = target->running_ratings.speed;
     double t = 1 + 0.15 * h + throw_over_speed(speed);
-    if (is_pitcher(target) && speed < 100)
+    if (manager_orders_is_pitcher(target) && speed < 100)
         t = 0;
     t *= 1 + 0.3 * tendencies(game).strategy_stealing;
     t *= count_and_outs_factor(game, speed);
@@ -222,7 +222,7 @@ bool steal_second(GAME *game, const PLAYER *batter)
     if (arm > 150) a = a - 2 * arm + 300;
     if (speed > 200) a += speed - 200;
     double x = 0.15 * q + 1 + steal_second_speed(speed);
-    if (is_pitcher(runner) && speed < 100)
+    if (manager_orders_is_pitcher(runner) && speed < 100)
         x = 0;
     x *= 1 + 0.3 * s;
     x *= count_and_outs_factor(game, speed);
@@ -294,7 +294,7 @@ bool steal_third(GAME *game)
     return true;
 }
 
-bool steal_home(GAME *game, const PLAYER *batter)
+bool manager_orders_steal_home(GAME *game, const PLAYER *batter)
 {
     const PLAYER *runner = game->runner[2];
     if (!runner || game->runner[0] || game->runner[1] || game->outs < 1 || game->strikes >= 2
@@ -316,7 +316,7 @@ bool steal_home(GAME *game, const PLAYER *batter)
 }
 
 // The squeeze with one out and a runner on third only.
-bool squeeze(GAME *game, const PLAYER *batter)
+bool manager_orders_squeeze(GAME *game, const PLAYER *batter)
 {
     const int b = tendencies(game).strategy_bunting;
     const int lead = side_lead(game, game->batting_side);
@@ -360,7 +360,7 @@ void send_runners(GAME *game, const PLAYER *batter)
         game->batting_order_call = BO_SEND_RUNNERS;
 }
 
-void bunt_for_hit(GAME *game, const PLAYER *batter, int b)
+void manager_orders_bunt_for_hit(GAME *game, const PLAYER *batter, int b)
 {
     const int32_t alignment = game->infield_alignment;
     if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
@@ -391,14 +391,14 @@ void sacrifice_bunt(GAME *game, const PLAYER *batter, int b)
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const int lead = side_lead(game, game->batting_side);
-    const bool pitcher = is_pitcher(batter);
+    const bool pitcher = manager_orders_is_pitcher(batter);
     const bool only_first = game->runner[0] && !game->runner[1] && !game->runner[2];
     const bool only_second = !game->runner[0] && game->runner[1] && !game->runner[2];
     const bool only_third = !game->runner[0] && !game->runner[1] && game->runner[2];
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     if (game->outs == 2 || runners == 0 || only_third)
         return;
-    if (inning < 7 && is_pitcher(following_batter(game, game->batting_side)))
+    if (inning < 7 && manager_orders_is_pitcher(following_batter(game, game->batting_side)))
         return;
     if (inning >= 9 && -lead > runners)
         return;
@@ -463,12 +463,12 @@ void bunts(GAME *game, const PLAYER *batter)
     if (bunting_factor() < 2 || game->batting_order_call != BO_SWING_AWAY)
         return;
     if ((b < 1 && slot >= 3 && slot <= 5) || (game->runner[1] && game->runner[2])
-        || (game->strikes == 2 && !is_pitcher(batter)) || count_is(game, 3, 0))
+        || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0))
         return;
     const bool considered =
         game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && get_random_number(10) == 1);
     if (considered)
-        bunt_for_hit(game, batter, b);
+        manager_orders_bunt_for_hit(game, batter, b);
     else
         sacrifice_bunt(game, batter, b);
 }
@@ -647,7 +647,7 @@ void decide_alignment(GAME *game)
     const int slot = batter_slot(game);
     const int runners = count_runners_on_base(game);
     const bool second_and_third = game->runner[1] && game->runner[2];
-    if (game->outs < 2 && is_pitcher(batter) && runners > 0 && !second_and_third && (game->runner[0] || game->runner[1]))
+    if (game->outs < 2 && manager_orders_is_pitcher(batter) && runners > 0 && !second_and_third && (game->runner[0] || game->runner[1]))
         game->infield_alignment = IF_CORNERS_IN;
     const int32_t d = sliders[SS_CORNERS_IN];
     const BATTING_MISC_RATINGS &misc = batter->true_batting_ratings.misc;
@@ -698,8 +698,8 @@ void decide_batting_order(GAME *game)
         game->batting_order_call = BO_SEND_RUNNERS;
         return;
     }
-    if (!hit_and_run(game, batter) && !steal_second(game, batter) && !steal_third(game) && !steal_home(game, batter))
-        squeeze(game, batter);
+    if (!hit_and_run(game, batter) && !steal_second(game, batter) && !steal_third(game) && !manager_orders_steal_home(game, batter))
+        manager_orders_squeeze(game, batter);
     if (game->batting_order_call == BO_SWING_AWAY)
         send_runners(game, batter);
     bunts(game, batter);

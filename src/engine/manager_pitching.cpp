@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int ROLE_ROTATION = 1;
-constexpr int ROLE_CLOSER = 6;
+constexpr int MANAGER_PITCHING_ROLE_CLOSER = 6;
 constexpr int TODAY = FATIGUE_DAYS - 1;
 constexpr int CANDIDATE_ROOM = 64;
 constexpr int WARMED_UP_LEVEL = 16;
@@ -45,14 +45,14 @@ template <typename LESS> void sort_candidates(RELIEVERS *found, LESS less)
     }
 }
 
-const BASIC_PITCHING_STATS *pitching_line(const PLAYER *player)
+const BASIC_PITCHING_STATS *manager_pitching_pitching_line(const PLAYER *player)
 {
     return player ? player->cur_game_pitching_line : nullptr;
 }
 
 int line_ip(const PLAYER *player)
 {
-    const BASIC_PITCHING_STATS *line = pitching_line(player);
+    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(player);
     return line ? line->ip : 0;
 }
 
@@ -148,7 +148,7 @@ PLAYER *last_resort(GAME *game, const TEAM *team, RELIEVERS *found)
     for (int32_t i = 0; i < roster.count(); ++i) {
         PLAYER *player = roster.get_as<PLAYER>(i);
         const int role = team->get_pitching_staff_role(player->player_id);
-        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION && role != ROLE_CLOSER)
+        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION && role != MANAGER_PITCHING_ROLE_CLOSER)
             found->add(player);
     }
     if (found->count == 0)
@@ -282,12 +282,12 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
         && !empty_with_two_outs(game))
         return true;
     const TEAM *team = game->teams[side];
-    if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == ROLE_CLOSER)
+    if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == MANAGER_PITCHING_ROLE_CLOSER)
         return true;
     // The limits below are at least 5 runs or 4 earned for a starter and 1
     // for a reliever: a line short of those keeps the pitcher in whatever
     // the bullpen holds, so the bullpen is not counted for it.
-    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
     if (!line || (block.started ? line->r < 5 && line->er < 4 : line->r < 1 && line->er < 1))
         return false;
     const LEAGUE::STRATEGY_TENDENCIES &tend = tendencies(game);
@@ -368,7 +368,7 @@ bool pitching_change_wanted(GAME *game, int side)
     const int limit = block.pitch_limit_today;
     if (pitches > 60 && pitches > 2 * limit)
         return true;
-    const BASIC_PITCHING_STATS *line = pitching_line(pitcher);
+    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
     if (!line || line->bf == 0)
         return false;
     // The bullpen search is asked only on the ways to a change, after the
@@ -552,7 +552,7 @@ PLAYER *matchup_reliever(GAME *game, int side)
         PLAYER *player = team->game_players.get_as<PLAYER>(i);
         const int role = team->get_pitching_staff_role(player->player_id);
         if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION
-            && (role != ROLE_CLOSER || late))
+            && (role != MANAGER_PITCHING_ROLE_CLOSER || late))
             found.add(player);
     }
     sort_candidates(&found, [left](const PLAYER *a, const PLAYER *b) {

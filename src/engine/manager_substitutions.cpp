@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr int CANDIDATE_ROOM = 64;
+constexpr int MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM = 64;
 constexpr int UTILITY_AND_DEFENSIVE_ENTRIES = 3;
 
 // A short list of players with a sort key, best first once sorted.
 struct CANDIDATES {
-    PLAYER *players[CANDIDATE_ROOM] = {};
-    int keys[CANDIDATE_ROOM] = {};
+    PLAYER *players[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
+    int keys[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
     int count = 0;
 
     void add(PLAYER *player, int key = 0)
     {
-        if (count < CANDIDATE_ROOM && std::find(players, players + count, player) == players + count) {
+        if (count < MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM && std::find(players, players + count, player) == players + count) {
             players[count] = player;
             keys[count++] = key;
         }
@@ -57,7 +57,7 @@ bool spring_training(const GAME *game)
     return game_type(game) == GT_SPRING;
 }
 
-bool is_pitcher(const PLAYER *player)
+bool manager_substitutions_is_pitcher(const PLAYER *player)
 {
     return player->position == POSITION_PITCHER;
 }
@@ -144,7 +144,7 @@ bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
     bool bench_bat = false;
     for (int32_t i = 0; i < team->game_players.count() && !bench_bat; ++i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        bench_bat = !is_pitcher(player) && player_available(player);
+        bench_bat = !manager_substitutions_is_pitcher(player) && player_available(player);
     }
     if (!bench_bat || !pitcher)
         return false;
@@ -314,13 +314,13 @@ bool substitute_available(GAME *game, int side, int position)
     const PTRARRAY &roster = team->game_players;
     if (position == GP_NONE) {
         for (int32_t i = 0; i < roster.count(); ++i)
-            if (const PLAYER *player = roster.get_as<PLAYER>(i); !is_pitcher(player) && player_available(player))
+            if (const PLAYER *player = roster.get_as<PLAYER>(i); !manager_substitutions_is_pitcher(player) && player_available(player))
                 return true;
         return false;
     }
     if (position == GP_PITCHER) {
         auto reliever = [&](const PLAYER *player) {
-            return is_pitcher(player) && team->get_pitching_staff_role(player->player_id) != 1 && player_available(player);
+            return manager_substitutions_is_pitcher(player) && team->get_pitching_staff_role(player->player_id) != 1 && player_available(player);
         };
         for (int32_t i = 0; i < roster.count(); ++i)
             if (const PLAYER *player = roster.get_as<PLAYER>(i); reliever(player) && !player->game_block.tired_at_start)
@@ -340,7 +340,7 @@ bool substitute_available(GAME *game, int side, int position)
     int bench = 0;
     for (int32_t i = 0; i < roster.count(); ++i) {
         const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (!is_pitcher(player) && player_available(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
+        if (!manager_substitutions_is_pitcher(player) && player_available(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
             ++bench;
     }
     if (bench == 0 || (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION))
@@ -348,7 +348,7 @@ bool substitute_available(GAME *game, int side, int position)
     const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
     for (int32_t i = 0; i < roster.count(); ++i) {
         const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (is_pitcher(player) || !player_available(player) || (is_catcher(player) && !catchers_count))
+        if (manager_substitutions_is_pitcher(player) || !player_available(player) || (is_catcher(player) && !catchers_count))
             continue;
         const bool rated = position == GP_DESIGNATED_HITTER || rating_at(player, position) > 0;
         if (rated && !player->game_block.tired_at_start)
@@ -376,16 +376,16 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
     const bool catchers_ok = position < GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
     if (found.count == 0)
         collect(team, &found, [&](const PLAYER *p) {
-            return !is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) > 0)
+            return !manager_substitutions_is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) > 0)
                    && (!is_catcher(p) || catchers_ok);
         });
     if (found.count == 0 && (must || position <= GP_DESIGNATED_HITTER)) {
         collect(team, &found, [&](const PLAYER *p) {
-            return !is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) >= 1);
+            return !manager_substitutions_is_pitcher(p) && player_fit(p) && (any_rating || rating_at(p, position) >= 1);
         });
         if (found.count == 0)
             collect(team, &found, [&](const PLAYER *p) {
-                return !is_pitcher(p) && player_fit(p) && (any_rating || second_rating_at(p, position) > 0);
+                return !manager_substitutions_is_pitcher(p) && player_fit(p) && (any_rating || second_rating_at(p, position) > 0);
             });
     }
     if (found.count == 0 && must) {
@@ -393,20 +393,20 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
             return position <= GP_RIGHT_FIELD ? p->get_defensive_rating(false, false, position) : 0;
         };
         collect(team, &found, [&](const PLAYER *p) {
-            return !is_pitcher(p) && player_available(p) && (any_rating || rating_at(p, position) > 0);
+            return !manager_substitutions_is_pitcher(p) && player_available(p) && (any_rating || rating_at(p, position) > 0);
         });
         if (found.count == 0)
-            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p) && model_rating(p) > 50; });
+            collect(team, &found, [&](const PLAYER *p) { return !manager_substitutions_is_pitcher(p) && player_available(p) && model_rating(p) > 50; });
         if (found.count == 0)
-            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p) && model_rating(p) > 0; });
+            collect(team, &found, [&](const PLAYER *p) { return !manager_substitutions_is_pitcher(p) && player_available(p) && model_rating(p) > 0; });
         if (found.count == 0 && position <= GP_RIGHT_FIELD)
             collect(team, &found, [&](const PLAYER *p) { return player_available(p) && rating_at(p, position) > 25; });
         if (found.count == 0)
             collect(team, &found, [&](const PLAYER *p) {
-                return !is_pitcher(p) && player_available(p) && (any_rating || second_rating_at(p, position) > 0);
+                return !manager_substitutions_is_pitcher(p) && player_available(p) && (any_rating || second_rating_at(p, position) > 0);
             });
         if (found.count == 0)
-            collect(team, &found, [&](const PLAYER *p) { return !is_pitcher(p) && player_available(p); });
+            collect(team, &found, [&](const PLAYER *p) { return !manager_substitutions_is_pitcher(p) && player_available(p); });
         if (found.count == 0)
             collect(team, &found, [&](const PLAYER *p) { return player_available(p); });
     }
@@ -488,7 +488,7 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
     CANDIDATES found;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (!is_pitcher(player) && player_fit(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
+        if (!manager_substitutions_is_pitcher(player) && player_fit(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
             found.add(player, offensive_value_against(player, left));
     }
     found.sort();
@@ -540,7 +540,7 @@ bool pinch_run(GAME *game, int side)
     CANDIDATES found;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (!is_pitcher(player) && player_fit(player))
+        if (!manager_substitutions_is_pitcher(player) && player_fit(player))
             found.add(player, on_second ? player->values.running_value : player->values.stealing_value);
     }
     if (found.count == 0)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint8_t PINCH_HITTER = 11;
+constexpr uint8_t PLAY_FRAMEWORK_PINCH_HITTER = 11;
 
 void keep_appearance_record(GAME *game, PLAYER *batter)
 {
@@ -30,7 +30,7 @@ void keep_appearance_record(GAME *game, PLAYER *batter)
         return;
     }
     *line = game->scratch_appearance;
-    if (batter->game_position == PINCH_HITTER)
+    if (batter->game_position == PLAY_FRAMEWORK_PINCH_HITTER)
         line->pinch = 1;
     batter->game_at_bat_lines.push_back(line);
     batter->cur_plate_appearance_line = line;

@@ -24,23 +24,23 @@
 namespace {
 
 constexpr int32_t PO_INTENTIONAL_WALK = 7;
-constexpr int32_t BO_SQUEEZE = 4;
-constexpr int32_t BO_SAFETY_SQUEEZE = 5;
-constexpr int32_t BO_STEAL_SECOND = 6;
+constexpr int32_t PLAY_PROCESSING_BO_SQUEEZE = 4;
+constexpr int32_t PLAY_PROCESSING_BO_SAFETY_SQUEEZE = 5;
+constexpr int32_t PLAY_PROCESSING_BO_STEAL_SECOND = 6;
 constexpr int32_t BO_STEAL_THIRD = 7;
-constexpr int32_t BO_STEAL_HOME = 8;
+constexpr int32_t PLAY_PROCESSING_BO_STEAL_HOME = 8;
 constexpr int32_t BO_DOUBLE_STEAL = 9;
-constexpr int32_t BO_SEND_FORCED = 11;
-constexpr int32_t BO_HIT_AND_RUN = 12;
-constexpr int32_t BO_RUN_AND_HIT = 13;
+constexpr int32_t PLAY_PROCESSING_BO_SEND_FORCED = 11;
+constexpr int32_t PLAY_PROCESSING_BO_HIT_AND_RUN = 12;
+constexpr int32_t PLAY_PROCESSING_BO_RUN_AND_HIT = 13;
 constexpr uint8_t MAX_RUNS = 249;
 
-bool regular_season(const GAME *game)
+bool play_processing_regular_season(const GAME *game)
 {
     return game->scheduled_game->game_type == GT_REGULAR;
 }
 
-void add_seconds(GAME *game, int32_t seconds)
+void play_processing_add_seconds(GAME *game, int32_t seconds)
 {
     game->elapsed_seconds += seconds;
 }
@@ -81,18 +81,18 @@ void send_forced_runners(GAME *game)
 void set_runners_going(GAME *game)
 {
     switch (game->batting_order_call) {
-    case BO_STEAL_SECOND: go(game, 0, true); break;
+    case PLAY_PROCESSING_BO_STEAL_SECOND: go(game, 0, true); break;
     case BO_STEAL_THIRD: go(game, 1, true); break;
     case BO_DOUBLE_STEAL: go(game, 0, true); go(game, 1, true); break;
-    case BO_STEAL_HOME: go(game, 2, true); break;
-    case BO_HIT_AND_RUN:
-    case BO_RUN_AND_HIT:
+    case PLAY_PROCESSING_BO_STEAL_HOME: go(game, 2, true); break;
+    case PLAY_PROCESSING_BO_HIT_AND_RUN:
+    case PLAY_PROCESSING_BO_RUN_AND_HIT:
         go(game, 0, false);
         go(game, 1, false);
         if (!(game->runner[0] && !game->runner[1]))
             go(game, 2, false);
         break;
-    case BO_SEND_FORCED: send_forced_runners(game); break;
+    case PLAY_PROCESSING_BO_SEND_FORCED: send_forced_runners(game); break;
     default:
         if (game->balls == 3 && game->strikes == 2 && game->outs == 2 && game->runner[0])
             send_forced_runners(game);
@@ -138,7 +138,7 @@ bool play_count_pitch(GAME *game, int32_t result)
     default: break;
     }
     if (parts.play_steal(game)) {
-        add_seconds(game, 25 + get_random_number(10));
+        play_processing_add_seconds(game, 25 + get_random_number(10));
         game->no_rbi_first_run = 1;
         return true;
     }
@@ -146,7 +146,7 @@ bool play_count_pitch(GAME *game, int32_t result)
         game->no_rbi_first_run = 1;
         return true;
     }
-    add_seconds(game, 17 + get_random_number(5));
+    play_processing_add_seconds(game, 17 + get_random_number(5));
     return false;
 }
 
@@ -182,7 +182,7 @@ void play_final_pitch(GAME *game)
         game->batter->game_block.runners_left_on_base = static_cast<int8_t>(count_runners_on_base(game));
     if (game->pa_outcome != PA_OUT_IN_PLAY)
         parts.play_outcome(game, game->pa_outcome);
-    add_seconds(game, play_seconds(game->pa_outcome));
+    play_processing_add_seconds(game, play_seconds(game->pa_outcome));
     if (parts.check_play_injury(game, 0, nullptr))
         parts.replace_injured_player(game, game->fielding_side);
 }
@@ -197,7 +197,7 @@ bool book_plate_appearance(GAME *game)
     return true;
 }
 
-PLAYER *player_by_id(int32_t id)
+PLAYER *play_processing_player_by_id(int32_t id)
 {
     DATABASE *database = get_loaded_database();
     return database && id > 0 ? database->get_player(id) : nullptr;
@@ -206,7 +206,7 @@ PLAYER *player_by_id(int32_t id)
 PLAYER *lineup_player(const GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    return team ? player_by_id(team->batting_order[game->batting_order_pos[side]].player_id) : nullptr;
+    return team ? play_processing_player_by_id(team->batting_order[game->batting_order_pos[side]].player_id) : nullptr;
 }
 
 }   // namespace
@@ -230,16 +230,16 @@ bool process_play(GAME *game)
 
     if (game->pitching_order == PO_INTENTIONAL_WALK) {
         introduce_if_shown(game);
-        add_seconds(game, 45);
+        play_processing_add_seconds(game, 45);
         parts.play_intentional_walk(game);
         return book_plate_appearance(game);
     }
     const int32_t call = game->batting_order_call;
-    if (call == BO_BUNT || call == BO_SQUEEZE || call == BO_SAFETY_SQUEEZE) {
-        if (call == BO_SQUEEZE)
+    if (call == BO_BUNT || call == PLAY_PROCESSING_BO_SQUEEZE || call == PLAY_PROCESSING_BO_SAFETY_SQUEEZE) {
+        if (call == PLAY_PROCESSING_BO_SQUEEZE)
             go(game, 2, true);
         const bool happened = parts.play_bunt(game);
-        add_seconds(game, 45);
+        play_processing_add_seconds(game, 45);
         if (game->outs >= 3)
             write_commentary_event(game, CC_HALF_INNING_OVER);
         return happened;
@@ -247,7 +247,7 @@ bool process_play(GAME *game)
     const int32_t outcome = game->pa_outcome;
     if ((outcome == PA_HIT_BY_PITCH || outcome == PA_CATCHER_INTERFERENCE) && result == PR_IN_PLAY) {
         introduce_if_shown(game);
-        add_seconds(game, 45);
+        play_processing_add_seconds(game, 45);
         parts.play_outcome(game, outcome);
         return book_plate_appearance(game);
     }
@@ -271,7 +271,7 @@ void score_runners(GAME *game)
         return;
     }
     SCHEDULED_GAME *scheduled = game->scheduled_game;
-    const bool regular = regular_season(game);
+    const bool regular = play_processing_regular_season(game);
     PLAYER *batter = game->batter;
     TEAM *batting_team = game->teams[game->batting_side];
     for (int32_t i = 0; i < scored; ++i) {
@@ -386,7 +386,7 @@ void credit_delayed_earned_runs(GAME *game, int bases)
         block.responsible_pitcher->record_game_pitching(earned, *game->scheduled_game, game->batter_bats_left != 0);
         if (PLAYER *catcher = game->get_fielder_at(2); catcher && catcher->cur_game_fielding_line)
             ++catcher->cur_game_fielding_line->er;
-        if (regular_season(game) && game->league)
+        if (play_processing_regular_season(game) && game->league)
             game->league->league_pitching_stats.add_basic_stats(earned);
     }
 }
@@ -416,7 +416,7 @@ void update_pitchers_of_record(GAME *game)
     PLAYER *pitcher = game->pitcher;
     if (pitcher && pitcher->game_block.in_save_situation) {
         for (BASIC_PITCHING_STATS *line : {pitcher->cur_game_pitching_line,
-                                           regular_season(game) ? pitcher->cur_season_pitching_line : nullptr})
+                                           play_processing_regular_season(game) ? pitcher->cur_season_pitching_line : nullptr})
             if (line && line->bs < UINT8_MAX)
                 ++line->bs;
         pitcher->game_block.in_save_situation = 0;
@@ -558,7 +558,7 @@ void change_sides(GAME *game)
         for (int i = 0; i < GAME_RECENT_OUTCOMES; ++i)
             recent[i] = 0;
     parts.warm_up_bullpen(game);
-    add_seconds(game, 150);
+    play_processing_add_seconds(game, 150);
     game->half_inning_start = 1;
     game->sides_changed = 1;
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int ROOF_CLOSES_BELOW = 55;
 constexpr int SNOW_BELOW = 34;
-constexpr int WIND_DIRECTIONS = 8;
+constexpr int WEATHER_WIND_DIRECTIONS = 8;
 constexpr int MAX_DELAY_SHARE = 100;   // minutes of delay that take the whole allowance
 
 // The scheduled month, or the world's for a month outside 1..12, so the
@@ -67,8 +67,8 @@ void draw_wind(GAME *game, const PARK &park)
     if (!one_in(3))
         direction = coin_flip() ? park.wind_direction + get_random_number(3) - 2 : get_random_number(8) - 1;
     if (direction == -1)
-        direction = WIND_DIRECTIONS - 1;
-    else if (direction == WIND_DIRECTIONS)
+        direction = WEATHER_WIND_DIRECTIONS - 1;
+    else if (direction == WEATHER_WIND_DIRECTIONS)
         direction = 0;
     game->wind_direction = direction;
 }

@@ -15,6 +15,8 @@ extern uint8_t opaque_alpha_threshold;
 uint32_t pack_argb(int alpha, int red, int green, int blue, uint32_t *colour = nullptr);
 
 inline int colour_alpha(uint32_t colour) { return static_cast<int>(colour >> 24); }
+// A colour with a non-zero alpha, as a widget's choice between colours sees it.
+inline bool colour_is_set(uint32_t colour) { return (colour >> 24) != 0; }
 inline int colour_red(uint32_t colour) { return static_cast<int>((colour >> 16) & 0xFF); }
 inline int colour_green(uint32_t colour) { return static_cast<int>((colour >> 8) & 0xFF); }
 inline int colour_blue(uint32_t colour) { return static_cast<int>(colour & 0xFF); }

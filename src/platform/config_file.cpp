@@ -48,7 +48,7 @@ void finish_line(TEXT_FILE *in, char *line, TEXT_FILE *out)
     }
 }
 
-const char *skip_blanks(const char *text)
+const char *config_skip_blanks(const char *text)
 {
     while (*text == ' ' || *text == '\t')
         ++text;
@@ -71,7 +71,7 @@ ENTRY_RESULT read_entry(TEXT_FILE *in, std::string *key, std::string *value, TEX
         if (out)
             out->write_text("\n");
     }
-    *key = std::string(skip_blanks(line)).substr(0, CONFIG_KEY_SIZE - 1);
+    *key = std::string(config_skip_blanks(line)).substr(0, CONFIG_KEY_SIZE - 1);
     finish_line(in, line, nullptr);
     if (!in->skip_blanks() || !in->read_line(line, CONFIG_VALUE_SIZE)) {
         set_config_file_error(nullptr, CONFIG_ERROR_UNEXPECTED_END);

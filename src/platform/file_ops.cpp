@@ -72,7 +72,7 @@ bool read_folder_stamp(const std::string &path, FOLDER_STAMP *stamp)
     return true;
 }
 
-std::string ascii_lower(const char *name)
+std::string ascii_lower_name(const char *name)
 {
     std::string lower(name);
     for (char &c : lower) {
@@ -149,7 +149,7 @@ public:
         }
         FOLDER_NAMES &kept = entry->second;
         if (removed && removed[0]) {
-            const auto group = kept.names.find(ascii_lower(removed));
+            const auto group = kept.names.find(ascii_lower_name(removed));
             if (group != kept.names.end()) {
                 std::erase(group->second, std::string(removed));
                 if (group->second.empty())
@@ -195,7 +195,7 @@ private:
 
     static void insert(NAMES *names, const std::string &name)
     {
-        std::vector<std::string> &group = (*names)[ascii_lower(name.c_str())];
+        std::vector<std::string> &group = (*names)[ascii_lower_name(name.c_str())];
         const auto at = std::lower_bound(group.begin(), group.end(), name);
         if (at == group.end() || *at != name)
             group.insert(at, name);
@@ -213,7 +213,7 @@ private:
 
     static std::string first_of(const NAMES &names, const char *name)
     {
-        const auto group = names.find(ascii_lower(name));
+        const auto group = names.find(ascii_lower_name(name));
         return group == names.end() ? std::string() : group->second.front();
     }
 

@@ -15,7 +15,7 @@ int clamp_int(int value, int low, int high)
     return value < low ? low : (value > high ? high : value);
 }
 
-template <typename T> void order(T &low, T &high)
+template <typename T> void image_order(T &low, T &high)
 {
     if (low > high) {
         const T swap = low;
@@ -128,8 +128,8 @@ void IMAGE::set_clip_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
         clip_left = clip_right = clip_top = clip_bottom = -1;
         return;
     }
-    order(x1, x2);
-    order(y1, y2);
+    image_order(x1, x2);
+    image_order(y1, y2);
     clip_left = static_cast<int16_t>(clamp_int(x1, x, x + width - 1));
     clip_right = static_cast<int16_t>(clamp_int(x2, x, x + width - 1));
     clip_top = static_cast<int16_t>(clamp_int(y1, y, y + height - 1));
@@ -142,8 +142,8 @@ void IMAGE::narrow_clip_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
         clip_left = clip_right = clip_top = clip_bottom = -1;
         return;
     }
-    order(x1, x2);
-    order(y1, y2);
+    image_order(x1, x2);
+    image_order(y1, y2);
     const int left = clamp_int(x1, x, x + width - 1);
     const int right = clamp_int(x2, x, x + width - 1);
     const int top = clamp_int(y1, y, y + height - 1);
@@ -182,8 +182,8 @@ void IMAGE::add_dirty_rect(int16_t left, int16_t top, int16_t right, int16_t bot
     int r = clamp_int(right, x, x + width - 1);
     int t = clamp_int(top, y, y + height - 1);
     int b = clamp_int(bottom, y, y + height - 1);
-    order(l, r);
-    order(t, b);
+    image_order(l, r);
+    image_order(t, b);
     if (dirty_left < 0 || l < dirty_left)
         dirty_left = static_cast<int16_t>(l);
     if (dirty_right < 0 || r > dirty_right)

@@ -26,7 +26,7 @@ struct CODEC_ERROR {
     bool ran_out;   // the data ended before the picture did
 };
 
-void codec_error_exit(j_common_ptr codec)
+void jpeg_error_exit(j_common_ptr codec)
 {
     longjmp(reinterpret_cast<CODEC_ERROR *>(codec->err)->recovery, 1);
 }
@@ -233,7 +233,7 @@ bool encode_jpeg(jpeg_compress_struct *codec, CODEC_ERROR *error, IMAGE *image, 
 void set_error_manager(j_common_ptr codec, CODEC_ERROR *error)
 {
     codec->err = jpeg_std_error(&error->manager);
-    error->manager.error_exit = codec_error_exit;
+    error->manager.error_exit = jpeg_error_exit;
     error->manager.emit_message = codec_emit_message;
     error->manager.output_message = codec_output_message;
     error->ran_out = false;

@@ -14,7 +14,7 @@ constexpr uint32_t PCX_TRANSPARENT_KEY = 0x8B9A25;
 // One run of two bytes yields at most 63 bytes.
 constexpr int64_t PCX_MAX_RUN_RATIO = 32;
 
-int little_16(const uint8_t *p) { return p[0] | p[1] << 8; }
+int pcx_little_16(const uint8_t *p) { return p[0] | p[1] << 8; }
 
 }  // namespace
 
@@ -33,10 +33,10 @@ bool IMAGE::read_pcx(DATA_DEVICE *device)
         || header[0] != PCX_MANUFACTURER)
         return false;
     const int bits_per_pixel = header[3];
-    const int x_min = little_16(header + 4), y_min = little_16(header + 6);
-    const int x_max = little_16(header + 8), y_max = little_16(header + 10);
+    const int x_min = pcx_little_16(header + 4), y_min = pcx_little_16(header + 6);
+    const int x_max = pcx_little_16(header + 8), y_max = pcx_little_16(header + 10);
     const int planes = header[65];
-    const int bytes_per_line = little_16(header + 66);
+    const int bytes_per_line = pcx_little_16(header + 66);
     const int pcx_width = x_max - x_min + 1, pcx_height = y_max - y_min + 1;
     // Only one plane of 8-bit indices is a 256-colour picture; a line must
     // hold the width, and all rows must fit the run-length data there is.

@@ -51,7 +51,7 @@ void write_to_device(png_structp png, png_bytep data, png_size_t length)
 void flush_device(png_structp) {}
 
 // Errors end the codec call; warnings are of no use to the player.
-void codec_error_exit(png_structp png, png_const_charp)
+void png_error_exit(png_structp png, png_const_charp)
 {
     png_longjmp(png, 1);
 }
@@ -153,7 +153,7 @@ bool IMAGE::read_png(DATA_DEVICE *device)
     uint8_t signature[4];
     if (!device || !device->read_exact(signature, 4) || png_sig_cmp(signature, 0, 4) != 0)
         return false;
-    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, png_error_exit,
                                                codec_warning, nullptr, bounded_malloc, bounded_free);
     if (!png)
         return false;
@@ -171,7 +171,7 @@ bool IMAGE::write_png(DATA_DEVICE *device)
 {
     if (!device || !pixels || width <= 0 || height <= 0)
         return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, codec_error_exit,
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_exit,
                                               codec_warning);
     if (!png)
         return false;

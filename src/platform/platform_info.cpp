@@ -71,7 +71,7 @@ int32_t megabytes(unsigned long long bytes)
     return mb > 0x7FFFFFFFull ? 0x7FFFFFFF : int32_t(mb);
 }
 
-void copy_text(char *out, size_t size, const char *text)
+void copy_info_text(char *out, size_t size, const char *text)
 {
     std::snprintf(out, size, "%s", text ? text : "");
 }
@@ -129,7 +129,7 @@ void fill_speeds_from_cpuinfo(int32_t *speeds, int count)
 
 void fill_address(PLATFORM_INFO *info)
 {
-    copy_text(info->ip_address, sizeof info->ip_address, "127.0.0.1");
+    copy_info_text(info->ip_address, sizeof info->ip_address, "127.0.0.1");
     ifaddrs *addresses = nullptr;
     if (getifaddrs(&addresses) != 0)
         return;
@@ -177,13 +177,13 @@ void gather_system_info(PLATFORM_INFO *info)
 
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) == 0) {
-        copy_text(info->host_name, sizeof info->host_name, host);
-        copy_text(info->computer_name, sizeof info->computer_name, host);
+        copy_info_text(info->host_name, sizeof info->host_name, host);
+        copy_info_text(info->computer_name, sizeof info->computer_name, host);
         if (char *dot = std::strchr(info->computer_name, '.'))
             *dot = 0;
     }
     if (!info->computer_name[0])
-        copy_text(info->computer_name, sizeof info->computer_name, names.nodename);
+        copy_info_text(info->computer_name, sizeof info->computer_name, names.nodename);
 
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     info->cpu_count = processors > 0 ? int32_t(processors < 4096 ? processors : 4096) : 1;

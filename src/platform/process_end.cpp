@@ -16,7 +16,7 @@ int wake_pipe[2] = {-1, -1};
 bool is_installed = false;
 
 // Only write(2): the texts are put together before any signal can come.
-void write_text(const char *text)
+void write_end_text(const char *text)
 {
     size_t left = std::strlen(text);
     while (left > 0) {
@@ -30,14 +30,14 @@ void write_text(const char *text)
 
 void write_application_name()
 {
-    write_text(app_description.application_name ? app_description.application_name : "kvrn13");
-    write_text(": ");
+    write_end_text(app_description.application_name ? app_description.application_name : "kvrn13");
+    write_end_text(": ");
 }
 
 void end_after_grace(int)
 {
     write_application_name();
-    write_text("did not end in time after the termination signal; ending at once.\n");
+    write_end_text("did not end in time after the termination signal; ending at once.\n");
     _exit(1);
 }
 
@@ -45,12 +45,12 @@ void on_termination_signal(int signal_number)
 {
     if (requested_signal != 0) {
         write_application_name();
-        write_text("a second termination signal; ending at once.\n");
+        write_end_text("a second termination signal; ending at once.\n");
         _exit(1);
     }
     requested_signal = signal_number;
     write_application_name();
-    write_text("asked to end by a signal; ending.\n");
+    write_end_text("asked to end by a signal; ending.\n");
     if (wake_pipe[1] != -1) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
@@ -96,7 +96,7 @@ int termination_wake_descriptor()
 void end_program_at_once(const char *reason)
 {
     write_application_name();
-    write_text(reason ? reason : "ending");
-    write_text("; ending.\n");
+    write_end_text(reason ? reason : "ending");
+    write_end_text("; ending.\n");
     _exit(1);
 }

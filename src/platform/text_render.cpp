@@ -40,7 +40,7 @@ int16_t clamp16(int value)
     return static_cast<int16_t>(std::clamp(value, -32768, 32767));
 }
 
-void add_dirty(IMAGE *image, int left, int top, int right, int bottom)
+void add_text_dirty(IMAGE *image, int left, int top, int right, int bottom)
 {
     image->add_dirty_rect(clamp16(left), clamp16(top), clamp16(right), clamp16(bottom));
 }
@@ -196,10 +196,10 @@ void render_text(IMAGE *image, int x, int y, uint32_t colour, uint32_t backgroun
         const int top = y + size_b - 1 + baseline_offset - glyph.top;
         const GLYPH_PAINT paint = {colour, lightness_shift};
         draw_glyph_bitmap(image, area, glyph, left, top, paint);
-        add_dirty(image, x, y, x + advance, y + size_b);
+        add_text_dirty(image, x, y, x + advance, y + size_b);
         if (reflection == 1) {
             draw_glyph_reflection(image, area, glyph, left, top, baseline_offset, paint);
-            add_dirty(image, x, y + size_b, x + advance, y + 2 * size_b);
+            add_text_dirty(image, x, y + size_b, x + advance, y + 2 * size_b);
         }
         x += advance;
     }
@@ -262,7 +262,7 @@ void draw_text_in_box(IMAGE *image, int left, int top, int right, int bottom, ui
 {
     if (!image || !text || !*text || !font_loaded(font) || size_a < 1 || size_b < 1)
         return;
-    add_dirty(image, left, top, right, bottom);
+    add_text_dirty(image, left, top, right, bottom);
     const int max_lines = std::clamp((bottom - top + 1) / size_b, 1, MAX_TEXT_BOX_LINES);
     TEXT_LINE lines[MAX_TEXT_BOX_LINES];
     const int count = layout_text_box(text, font, size_a, size_b, right - left + 1, max_lines,

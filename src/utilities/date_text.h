@@ -20,6 +20,8 @@ constexpr int DATE_TEXT_LENGTH = 256;
 // 13 and 15 "2012-01-05 14:30:09"      16 "20120105"
 // 17 "Thu. Jan. 5th, 2012"             18 "January 5th, 2012"
 // Any other style is style 3. Unset dates give dashes, zeros or nothing.
+constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
+constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
 class DATE_TEXT_RING {
 public:
     // The text stays valid until this ring has served 32 further texts.

@@ -1,6 +1,7 @@
 // file_utilities.cpp - file questions, file-name cleaning, choosing files
 // in a folder and shortening paths for display.
 #include "utilities/file_utilities.h"
+#include "utilities/text_routines.h"
 
 #include <strings.h>
 
@@ -48,15 +49,10 @@ void set_from_time(CALENDAR_DATE *date, int64_t seconds)
                         CALENDAR_DAY(local.tm_mday), local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-bool is_separator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
 size_t find_separator(const std::string &text, size_t from)
 {
     for (size_t i = from; i < text.size(); ++i) {
-        if (is_separator(text[i]))
+        if (is_path_separator(text[i]))
             return i;
     }
     return std::string::npos;

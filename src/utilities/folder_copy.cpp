@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint64_t PUMP_INTERVAL_MS = 300;
+constexpr uint64_t COPY_PUMP_INTERVAL_MS = 300;
 constexpr uint64_t PROGRESS_TEXT_INTERVAL_MS = 500;
 
 enum class ENTRY_KIND { MISSING, FILE, FOLDER, LINK };
@@ -68,7 +68,7 @@ bool copy_link(const FOLDER &source, const FOLDER &target, const char *name, boo
 void pump_now_and_then()
 {
     const uint64_t now = get_tick_count_ms();
-    if (now - last_pump_time >= PUMP_INTERVAL_MS) {
+    if (now - last_pump_time >= COPY_PUMP_INTERVAL_MS) {
         pump_messages();
         last_pump_time = now;
     }

@@ -24,7 +24,7 @@ constexpr LINK_KIND LINK_KINDS[] = {
 constexpr const char *LINK_MIDDLE = ".html\">";
 constexpr const char *LINK_END = "</a>";
 
-bool all_digits(const std::string &text)
+bool markup_all_digits(const std::string &text)
 {
     if (text.empty())
         return false;
@@ -128,7 +128,7 @@ void convert_news_markup_to_html(VOND_STRING *text)
             const std::string id = close == std::string::npos
                                        ? std::string()
                                        : work.substr(marker + marker_length, close - marker - marker_length);
-            if (!all_digits(id)) {
+            if (!markup_all_digits(id)) {
                 position = marker + marker_length;
                 continue;
             }
@@ -170,7 +170,7 @@ void convert_html_links_to_markup(VOND_STRING *text)
             }
             const std::string id = work.substr(id_at, middle - id_at);
             const std::string label = unescape_html_label(work.substr(label_at, end - label_at));
-            if (!all_digits(id) || !is_markup_label(label)) {
+            if (!markup_all_digits(id) || !is_markup_label(label)) {
                 position = label_at;
                 continue;
             }

@@ -23,7 +23,6 @@ namespace {
 constexpr int LINE_BUFFER_SIZE = 4096;
 constexpr const char *NO_HISTORY_TEXT = "No history data found";
 constexpr int DATE_KEY_LENGTH = 8;
-constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
 
 bool history_file(int32_t player_id, FOLDER *folder, char name[TXT_FILE_NAME_SIZE])
 {

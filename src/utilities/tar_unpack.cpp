@@ -15,16 +15,6 @@
 
 namespace {
 
-const char *last_separator(const char *path)
-{
-    const char *last = nullptr;
-    for (const char *p = path; *p; ++p) {
-        if (*p == '/' || *p == '\\')
-            last = p;
-    }
-    return last;
-}
-
 // The folder components of an entry, with "." and empty ones dropped and
 // ".." applied; false when ".." would climb above the target.
 bool contained_components(const std::string &path, std::vector<std::string> *components)
@@ -262,7 +252,7 @@ const char *get_path_folder_part(const char *path)
     static std::string folder;
     folder.clear();
     if (path) {
-        if (const char *last = last_separator(path))
+        if (const char *last = last_path_separator(path))
             folder.assign(path, static_cast<size_t>(last - path));
     }
     return folder.c_str();
@@ -272,7 +262,7 @@ const char *get_path_file_part(const char *path)
 {
     if (!path)
         return "";
-    const char *last = last_separator(path);
+    const char *last = last_path_separator(path);
     return last ? last + 1 : path;
 }
 

@@ -17,21 +17,6 @@ namespace {
 const char *csv_cursor = nullptr;
 std::string field_delimiter;
 
-bool is_separator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-const char *last_separator(const char *path)
-{
-    const char *last = nullptr;
-    for (const char *p = path; *p; ++p) {
-        if (is_separator(*p))
-            last = p;
-    }
-    return last;
-}
-
 // The field text of [begin, end) with one quote taken from each end.
 std::string unquoted(const char *begin, const char *end)
 {
@@ -298,12 +283,22 @@ char to_upper_latin1(char character)
     return character;
 }
 
+const char *last_path_separator(const char *path)
+{
+    const char *last = nullptr;
+    for (const char *p = path; *p; ++p) {
+        if (is_path_separator(*p))
+            last = p;
+    }
+    return last;
+}
+
 const char *get_path_folder_with_separator(const char *path)
 {
     static std::string folder;
     folder.clear();
     if (path) {
-        if (const char *last = last_separator(path))
+        if (const char *last = last_path_separator(path))
             folder.assign(path, static_cast<size_t>(last - path + 1));
     }
     return folder.c_str();
@@ -313,7 +308,7 @@ const char *get_path_file_name(const char *path)
 {
     if (!path)
         return "";
-    const char *last = last_separator(path);
+    const char *last = last_path_separator(path);
     return last ? last + 1 : path;
 }
 

@@ -69,6 +69,10 @@ char to_upper_latin1(char character);
 
 // Paths and addresses ("\" and "/" both separate).
 
+inline bool is_path_separator(char c) { return c == '/' || c == '\\'; }
+// The path's last separator; null when it has none.
+const char *last_path_separator(const char *path);
+
 // The folder part with its last separator, in a shared buffer valid until
 // the next call; empty when the path has no separator.
 const char *get_path_folder_with_separator(const char *path);

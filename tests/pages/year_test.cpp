@@ -43,7 +43,7 @@ std::string expected_path()
     return std::string(KVRN_TEST_DATA_DIR) + "/pages/data/short_year_summary.txt";
 }
 
-std::string read_stream(FILE *file)
+std::string year_read_stream(FILE *file)
 {
     std::string text;
     std::rewind(file);
@@ -177,8 +177,8 @@ protected:
         FILE *err = std::tmpfile();
         PLAY_YEAR_RESULT result;
         const int code = play_year(options, out, err, &result);
-        std::string summary = "Exit code " + std::to_string(code) + "\n" + states + without_times(read_stream(out));
-        const std::string problems = read_stream(err);
+        std::string summary = "Exit code " + std::to_string(code) + "\n" + states + without_times(year_read_stream(out));
+        const std::string problems = year_read_stream(err);
         if (!problems.empty())
             summary += "Problems:\n" + problems;
         summary += "Games " + std::to_string(result.games) + ", days " + std::to_string(result.days) + "\n";

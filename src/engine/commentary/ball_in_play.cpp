@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t PITCHER = 1, CATCHER = 2, FIRST_BASE = 3, SECOND_BASE = 4, THIRD_BASE = 5, SHORTSTOP = 6;
-constexpr int32_t LAST_INFIELDER = SHORTSTOP, LAST_POSITION = 9;
+constexpr int32_t BALL_IN_PLAY_PITCHER = 1, BALL_IN_PLAY_CATCHER = 2, FIRST_BASE = 3, SECOND_BASE = 4, THIRD_BASE = 5, BALL_IN_PLAY_SHORTSTOP = 6;
+constexpr int32_t LAST_INFIELDER = BALL_IN_PLAY_SHORTSTOP, LAST_POSITION = 9;
 constexpr int32_t WEAK = 0, MEDIUM = 1, HARD = 2;
 
 // The seven phrases of a ball drifting foul: 1, 2 and 7 it curves or
@@ -41,7 +41,7 @@ int contact_of(const GAME *game)
 
 bool is_infielder(int32_t position)
 {
-    return position >= PITCHER && position <= LAST_INFIELDER;
+    return position >= BALL_IN_PLAY_PITCHER && position <= LAST_INFIELDER;
 }
 
 // A soft ball reaches no hole: it goes toward the fielder who takes it.
@@ -49,7 +49,7 @@ int32_t weak_contact_point(int32_t point, int32_t fielder)
 {
     if (point == 3 && fielder == THIRD_BASE)
         return 2;
-    if (point == 3 && fielder == SHORTSTOP)
+    if (point == 3 && fielder == BALL_IN_PLAY_SHORTSTOP)
         return 4;
     if (point == 7 && fielder == FIRST_BASE)
         return 8;
@@ -69,7 +69,7 @@ int32_t off_bat_direction_category(const GAME *game)
             point = weak_contact_point(point, fielder);
         return point >= 1 && point <= 8 ? TC_OFF_BAT_DIRECTION + point - 1 : TC_OFF_BAT_DIRECTION_LAST;
     }
-    const bool to_pitcher = fielder == PITCHER || (corner_zone && fielder == 0);
+    const bool to_pitcher = fielder == BALL_IN_PLAY_PITCHER || (corner_zone && fielder == 0);
     return to_pitcher ? TC_OFF_BAT_TO_PITCHER : TC_OFF_BAT_NEAR_PLATE;
 }
 
@@ -77,7 +77,7 @@ bool hit_straight_at_fielder(const GAME *game)
 {
     switch (game->fielder) {
     case THIRD_BASE: return game->ball_column == 1;
-    case SHORTSTOP: return game->ball_column == 3;
+    case BALL_IN_PLAY_SHORTSTOP: return game->ball_column == 3;
     case SECOND_BASE: return game->ball_column == 5;
     case FIRST_BASE: return game->ball_column == 7;
     default: return false;
@@ -141,14 +141,14 @@ const char *hole_phrase(GAME *game, const char *between, const char *hole, const
 
 const char *infield_ground_phrase(GAME *game)
 {
-    if (game->fielder == PITCHER)
+    if (game->fielder == BALL_IN_PLAY_PITCHER)
         return "up the middle...";
     switch (game->ball_direction) {
     case 0: return corner_phrase(game, "toward third...", "near third...");
     case 1:
     case 2:
         return hole_phrase(game, "between third and short...", "to the hole in left...", "toward short...",
-                           SHORTSTOP, "to the left side...");
+                           BALL_IN_PLAY_SHORTSTOP, "to the left side...");
     case 3: return "up the middle...";
     case 4:
     case 5:
@@ -176,7 +176,7 @@ int32_t outfield_direction_category(const GAME *game)
 
 void write_drift_phrase(GAME *game)
 {
-    const int phrase = game->fielder == CATCHER ? 2 + get_random_number(4) : get_random_number(7);
+    const int phrase = game->fielder == BALL_IN_PLAY_CATCHER ? 2 + get_random_number(4) : get_random_number(7);
     write_phrase(game, DRIFT_PHRASES[phrase - 1]);
 }
 
@@ -260,9 +260,9 @@ void comment_ball_off_bat(GAME *game)
 void comment_fielder_play(GAME *game)
 {
     const int32_t fielder = game->fielder, difficulty = game->fielder_range;
-    if (fielder == CATCHER) {
+    if (fielder == BALL_IN_PLAY_CATCHER) {
         write_category(game, TC_FIELDER_GETS_THERE);
-    } else if (contact_of(game) == WEAK && fielder != PITCHER) {
+    } else if (contact_of(game) == WEAK && fielder != BALL_IN_PLAY_PITCHER) {
         write_category(game, TC_FIELDER_CHARGES);
     } else if (game->bunt_this_pitch) {
         write_category(game, TC_FIELDER_GETS_THERE);
@@ -297,7 +297,7 @@ void comment_throw_to_first(GAME *game, int kind)
         write_phrase(game, coin_flip() ? "takes it to the bag himself..." : "goes to the bag himself...");
     else if (receiver == FIRST_BASE)
         write_category(game, TC_THROW_TO_FIRST_BASEMAN);
-    else if (receiver == PITCHER)
+    else if (receiver == BALL_IN_PLAY_PITCHER)
         write_category(game, TC_THROW_TO_PITCHER_COVERING);
     else if (const PLAYER *covering = receiver <= LAST_POSITION ? fielder_at(game, receiver) : nullptr)
         write_joined(game, {"the throw to ", commentary_last_name(covering), " who covers first base..."});
@@ -321,7 +321,7 @@ void comment_ground_ball_fielded(GAME *game, int kind, bool suppress_extra)
         crowd_react_for_defense(game, 0);
         write_category(game, line);
     }
-    game->commentary_play_kind = ball_speed_class(game) < 2 && game->fielder > CATCHER ? 7 : 1;
+    game->commentary_play_kind = ball_speed_class(game) < 2 && game->fielder > BALL_IN_PLAY_CATCHER ? 7 : 1;
     if (game->fielder_range >= 4)
         write_category(game, TC_VERY_HARD_PLAY);
 }
@@ -395,7 +395,7 @@ void comment_fielders_converge(GAME *game)
     if (game->batted_ball_type == BB_LINE_DRIVE && is_infielder(game->fielder)) {
         if (game->toward_fielder_said)
             write_category(game, TC_FIELDER_ON_IT);
-        else if (game->fielder_range < 3 || game->fielder == PITCHER)
+        else if (game->fielder_range < 3 || game->fielder == BALL_IN_PLAY_PITCHER)
             write_joined(game, {commentary_last_name(fielder_at(game, game->fielder)),
                                 one_in(3) ? " reaches out..." : " is there..."});
         else
@@ -418,10 +418,10 @@ void comment_catch(GAME *game)
 {
     crowd_react_for_defense(game, 0);
     game->commentary_play_kind = 2;
-    if (game->batted_ball_type == BB_LINE_DRIVE && game->fielder == PITCHER) {
+    if (game->batted_ball_type == BB_LINE_DRIVE && game->fielder == BALL_IN_PLAY_PITCHER) {
         queue_ooh_sound(game);
         write_phrase_with(game, "and %n catches it! Good reaction!", "%n",
-                          commentary_last_name(fielder_at(game, PITCHER)));
+                          commentary_last_name(fielder_at(game, BALL_IN_PLAY_PITCHER)));
     } else if (const int32_t category = catch_category(game)) {
         write_category(game, category);
     }

@@ -107,20 +107,20 @@ constexpr const char *WITH_HITS[] = {
 };
 
 // The count words of the line of the day: "one double", "3 doubles".
-enum COUNT_WORD { K_WORDS, D_WORDS, T_WORDS, HR_WORDS, RBI_WORDS, BB_WORDS, AB_WORDS, H_WORDS, COUNT_WORDS };
-constexpr const char *SINGULARS[COUNT_WORDS] = {"strikeout", "double", "triple", "home run",
+enum COUNT_WORD { K_WORDS, D_WORDS, T_WORDS, HR_WORDS, RBI_WORDS, BB_WORDS, AB_WORDS, H_WORDS, BATTER_INTRODUCTION_COUNT_WORDS };
+constexpr const char *SINGULARS[BATTER_INTRODUCTION_COUNT_WORDS] = {"strikeout", "double", "triple", "home run",
                                                 "RBI",       "walk",   "at-bat", "hit"};
-constexpr const char *PLURALS[COUNT_WORDS] = {"strikeouts", "doubles", "triples", "home runs",
+constexpr const char *PLURALS[BATTER_INTRODUCTION_COUNT_WORDS] = {"strikeouts", "doubles", "triples", "home runs",
                                               "RBI",        "walks",   "at-bats", "hits"};
 
 // The working texts and lists, shared by all games: the routine is not
 // re-entrant, and the lists keep their room from one batter to the next.
 VOND_STRING sentence_text;
-VOND_STRING count_words[COUNT_WORDS];
+VOND_STRING count_words[BATTER_INTRODUCTION_COUNT_WORDS];
 std::vector<BASIC_BATTING_STATS *> game_lines;
 std::vector<SHORT_BATTING_STATS *> appearances;
 
-template <size_t N> const char *drawn(const char *const (&phrases)[N])
+template <size_t N> const char *batter_introduction_drawn(const char *const (&phrases)[N])
 {
     return phrases[get_random_number(static_cast<int>(N)) - 1];
 }
@@ -242,7 +242,7 @@ void write_record_against(GAME *game, PLAYER *batter)
         summed.add_basic_stats(*line);
     if (summed.pa < 1)
         return;
-    write_with_home_run_tail(game, drawn(AGAINST_TEAM),
+    write_with_home_run_tail(game, batter_introduction_drawn(AGAINST_TEAM),
                              {{"%h", long_to_text(summed.h)},
                               {"%a", long_to_text(summed.ab)},
                               {"%v", rate_to_text_3(summed.avg)},
@@ -267,7 +267,7 @@ void write_record_in_situation(GAME *game, PLAYER *batter, int situation, const 
         summed.add_at_bat(*appearance);
     if (summed.pa < 1)
         return;
-    write_with_home_run_tail(game, drawn(phrases),
+    write_with_home_run_tail(game, batter_introduction_drawn(phrases),
                              {{"%h", long_to_text(summed.h)},
                               {"%a", long_to_text(summed.ab)},
                               {"%v", rate_to_text_3(summed.avg)}},
@@ -277,15 +277,15 @@ void write_record_in_situation(GAME *game, PLAYER *batter, int situation, const 
 const char *line_of_the_day_phrase(const BASIC_BATTING_STATS &today)
 {
     if (today.hr == 2)
-        return drawn(TWO_HOME_RUNS);
+        return batter_introduction_drawn(TWO_HOME_RUNS);
     if (today.h == 0) {
         if (today.ab < 2)
             return nullptr;
         if (today.k == 0)
-            return drawn(HITLESS);
-        return today.k == today.ab ? drawn(STRUCK_OUT_EVERY_TIME) : drawn(HITLESS_WITH_STRIKEOUTS);
+            return batter_introduction_drawn(HITLESS);
+        return today.k == today.ab ? batter_introduction_drawn(STRUCK_OUT_EVERY_TIME) : batter_introduction_drawn(HITLESS_WITH_STRIKEOUTS);
     }
-    return today.h == today.ab && today.h >= 2 ? drawn(PERFECT_DAY) : drawn(WITH_HITS);
+    return today.h == today.ab && today.h >= 2 ? batter_introduction_drawn(PERFECT_DAY) : batter_introduction_drawn(WITH_HITS);
 }
 
 // The extras of a day with hits: "...(nl)with " before the first, ", "
@@ -346,7 +346,7 @@ void write_hitting_streak(GAME *game, const PLAYER &batter)
     const bool regular_season = !game->scheduled_game || game->scheduled_game->game_type == GT_REGULAR;
     if (!told || !regular_season)
         return;
-    write_phrase_filled(game, drawn(HITTING_STREAKS),
+    write_phrase_filled(game, batter_introduction_drawn(HITTING_STREAKS),
                         {{"%n", long_to_text(length)}, {"%p", batter.get_full_name(false).c_str()}});
 }
 

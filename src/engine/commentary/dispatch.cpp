@@ -18,17 +18,17 @@ namespace {
 constexpr int CATCHER_PICKOFF_CODE = CC_CATCHER_THROW - COMMENTARY_CODE_BASE;
 constexpr int PITCHER_LINE_CODE = CC_INTRODUCE_PITCHER - COMMENTARY_CODE_BASE;
 constexpr int COMMENTARY_CODES = CC_LAST - COMMENTARY_CODE_BASE + 1;
-constexpr int THROW_TO_FIRST = 0;
-constexpr int PICKED_OFF = 1, THROWN_AWAY = 2;
+constexpr int DISPATCH_THROW_TO_FIRST = 0;
+constexpr int PICKED_OFF = 1, DISPATCH_THROWN_AWAY = 2;
 
 // The catcher's throw behind the runner on first.
 void write_catcher_pickoff_line(GAME *game, const PLAY_EVENT &event)
 {
-    if (event.values[0] != THROW_TO_FIRST || !game->runner[0])
+    if (event.values[0] != DISPATCH_THROW_TO_FIRST || !game->runner[0])
         return;
     if (event.values[1] == PICKED_OFF)
         add_game_log_line(game, "Pickoff Throw by Catcher to First - Out!", GAME_LOG_PLAY);
-    else if (event.values[1] == THROWN_AWAY)
+    else if (event.values[1] == DISPATCH_THROWN_AWAY)
         add_game_log_line(game, "Pickoff Throw by Catcher to First - Error! E2", GAME_LOG_PLAY);
 }
 
@@ -133,7 +133,7 @@ COMMENTARY_ROUTINE replace_commentary_routine(int commentary_code, COMMENTARY_RO
 
 void comment_play_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
 {
-    if (commentary_code == CC_CATCHER_THROW && event.values[0] != THROW_TO_FIRST)
+    if (commentary_code == CC_CATCHER_THROW && event.values[0] != DISPATCH_THROW_TO_FIRST)
         return;
     if (const COMMENTARY_ROUTINE routine = commentary_routine(commentary_code))
         routine(game, event);

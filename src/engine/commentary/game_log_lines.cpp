@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t BO_SQUEEZE = 4;
+constexpr int32_t GAME_LOG_LINES_BO_SQUEEZE = 4;
 
 // The routines' one working text; a line is complete when it is handed on,
 // and add_game_log_line copies it.
@@ -541,7 +541,7 @@ void steal_line(GAME *game, const PLAY_EVENT &event)
     static const char *const CAUGHT[] = {" is caught stealing 2nd base", " is caught stealing 3rd base", " is out"};
     static const char *const STRIKEOUTS[] = {"A strikeout!", "That's a strikeout!", "Strikeout!"};
     // The steal of home's bold mark closes on either result.
-    const bool bold = base == 3 && game->batting_order_call != BO_SQUEEZE;
+    const bool bold = base == 3 && game->batting_order_call != GAME_LOG_LINES_BO_SQUEEZE;
     if (base == 3)
         begin_line(bold ? "<b>Steal of home, " : "Squeeze bunt is on, ");
     else

@@ -63,14 +63,14 @@ constexpr const char *SAVE_LINES[] = {
     "He has saved %s games and blown %b opportunities.",
     "He has %s saves in %o chances, with %b blown.",
 };
-constexpr const char *TRIPLE_CROWN_WON = "%n has won the pitching triple crown in the %sl this season!";
-constexpr const char *TRIPLE_CROWN_LEADS = "%n leads the %sl in all pitching triple crown categories!";
+constexpr const char *INTRODUCTIONS_TRIPLE_CROWN_WON = "%n has won the pitching triple crown in the %sl this season!";
+constexpr const char *INTRODUCTIONS_TRIPLE_CROWN_LEADS = "%n leads the %sl in all pitching triple crown categories!";
 
 VOND_STRING pitcher_text;
 VOND_STRING team_text;
 VOND_STRING innings_text;
 
-template <size_t N> const char *drawn(const char *const (&phrases)[N])
+template <size_t N> const char *introductions_drawn(const char *const (&phrases)[N])
 {
     return phrases[get_random_number(static_cast<int>(N)) - 1];
 }
@@ -80,7 +80,7 @@ void write_season_line(GAME *game, const PITCHING_STATS &totals, int games_befor
     innings_text.set_int(totals.ip);
     innings_text.append(".");
     innings_text.append_int(totals.ipf);
-    write_phrase_filled(game, drawn(SEASON_LINES),
+    write_phrase_filled(game, introductions_drawn(SEASON_LINES),
                         {{"%w", long_to_text(totals.w)},
                          {"%l", long_to_text(totals.l)},
                          {"%g", long_to_text(games_before)},
@@ -96,7 +96,7 @@ void write_leader_line(GAME *game, const PLAYER &pitcher, const char *sub_league
     const uint8_t *ranks = pitcher.game_block.leader_rank;
     if (ranks[WINS_RANK] == 1 && ranks[ERA_RANK] == 1 && ranks[STRIKEOUTS_RANK] == 1) {
         const bool won = game->league && game->league->league_state == LEAGUE_STATE_PLAYOFFS;
-        write_phrase_filled(game, won ? TRIPLE_CROWN_WON : TRIPLE_CROWN_LEADS,
+        write_phrase_filled(game, won ? INTRODUCTIONS_TRIPLE_CROWN_WON : INTRODUCTIONS_TRIPLE_CROWN_LEADS,
                             {{"%n", commentary_last_name(&pitcher)}, {"%sl", sub_league}});
         return;
     }
@@ -127,7 +127,7 @@ void announce_starter(GAME *game, PLAYER *pitcher, TEAM *team, const char *sub_l
     if (!game->league || game->league->league_state < LEAGUE_STATE_REGULAR_SEASON)
         return;
     pitcher->calc_season_pitching_stats(game->league->league_id, 0, 0, 1, -1);
-    write_phrase_filled(game, drawn(STARTERS), {{"%n", pitcher->get_full_name(false).c_str()},
+    write_phrase_filled(game, introductions_drawn(STARTERS), {{"%n", pitcher->get_full_name(false).c_str()},
                                                 {"%tnn", team_with_nickname(team)},
                                                 {"%tn", team->name.c_str()}});
     const PITCHING_STATS &totals = pitcher->pitching_totals;
@@ -148,7 +148,7 @@ bool in_save_situation(const GAME *game, const PLAYER &pitcher)
 void write_save_line(GAME *game, const PLAYER &pitcher)
 {
     const PITCHING_STATS &totals = pitcher.pitching_totals;
-    write_phrase_filled(game, drawn(SAVE_LINES), {{"%s", long_to_text(totals.s)},
+    write_phrase_filled(game, introductions_drawn(SAVE_LINES), {{"%s", long_to_text(totals.s)},
                                                   {"%b", long_to_text(totals.bs)},
                                                   {"%o", long_to_text(totals.svo)}});
     const uint8_t rank = pitcher.game_block.leader_rank[SAVES_RANK];

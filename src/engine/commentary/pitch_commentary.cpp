@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t BO_STEAL_2ND_DELAYED = 10;   // the runner on first steals too
 constexpr int FAST_FASTBALL_MPH = 92;
-constexpr int32_t FASTBALL = 1;
+constexpr int32_t PITCH_FASTBALL = 1;
 constexpr const char *PITCHOUT_PHRASE = "it's a pitchout, ball %b...";
 constexpr const char *CONTACT_WITH_UMPIRE_PHRASE =
     "If I saw it correctly, then %n made contact with the ump.(nl)That will probably earn him a suspension!";
@@ -93,7 +93,7 @@ void comment_ordinary_strikeout(GAME *game)
         queue_catch_sound(game);
         crowd_react_for_defense(game, 0);
         int32_t line = TC_STRIKEOUT_SWINGING;
-        if (pitch && pitch->pitch_type == FASTBALL && pitch->speed > FAST_FASTBALL_MPH && vertical >= 5)
+        if (pitch && pitch->pitch_type == PITCH_FASTBALL && pitch->speed > FAST_FASTBALL_MPH && vertical >= 5)
             line = TC_STRIKEOUT_HIGH_HEAT;
         else if (vertical <= 1)
             line = TC_STRIKEOUT_LOW;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int32_t PO_THROW_TO_FIRST = 4, PO_THROW_TO_SECOND = 5;
-constexpr int32_t STEAL_OF_SECOND = 1, STEAL_OF_THIRD = 2, STEAL_OF_HOME = 3;
+constexpr int32_t PLAY_SUMMARIES_PO_THROW_TO_FIRST = 4, PO_THROW_TO_SECOND = 5;
+constexpr int32_t STEAL_OF_SECOND = 1, STEAL_OF_THIRD = 2, PLAY_SUMMARIES_STEAL_OF_HOME = 3;
 
 // The working texts, shared by all games.
 VOND_STRING sentence;
@@ -93,7 +93,7 @@ const char *steal_sentence(const GAME *game, int detail, int alternative)
         if (game->runner[0] && game->runner_going[0] && game->outs < 3)
             return "Double steal.";
         return "%b2 steals third base.";
-    case STEAL_OF_HOME: return caught ? "%b3 is caught stealing at home." : "%b3 steals home.";
+    case PLAY_SUMMARIES_STEAL_OF_HOME: return caught ? "%b3 is caught stealing at home." : "%b3 steals home.";
     default: return "";
     }
 }
@@ -102,7 +102,7 @@ const char *pickoff_sentence(const GAME *game, int detail)
 {
     if (detail == 1)
         return "Runners advance on error on pick off throw.";
-    if (game->pitching_order == PO_THROW_TO_FIRST)
+    if (game->pitching_order == PLAY_SUMMARIES_PO_THROW_TO_FIRST)
         return "Runner picked off at first.";
     return game->pitching_order == PO_THROW_TO_SECOND ? "Runner picked off at second." : "Runner picked off at third.";
 }

@@ -21,9 +21,9 @@ namespace {
 constexpr int HIDDEN_BALL = 0, APPEAL = 1, SINGLE_IN_THE_AIR = 2, RUNDOWN = 3;
 constexpr int BALL_TAKEN = 0, BUNT_MISSED = 1, BUNTED_FOUL = 2, BUNT_IN_PLAY = 3;
 constexpr int TO_SECOND = 2, TO_THIRD = 3, SQUEEZE = 4, POPPED_UP = 5;
-constexpr int SAFE = 0, OUT = 1, SECOND_OUT = 2;
+constexpr int RARE_PLAY_SAFE = 0, RARE_PLAY_OUT = 1, SECOND_OUT = 2;
 constexpr int32_t BUNT_PLAY_KIND = 6;
-constexpr int BUNT_VOLUME = 85;
+constexpr int RARE_PLAY_BUNT_VOLUME = 85;
 
 constexpr const char *POPPED_UP_PHRASES[] = {"popped up...", "he pops the bunt up...", "it's a little pop-up..."};
 // %n: the fielder who catches it.
@@ -87,7 +87,7 @@ void sacrifice_line(GAME *game)
 void bunt_at_first(GAME *game, int play, int result)
 {
     comment_fielder_play(game);
-    if (result == OUT) {
+    if (result == RARE_PLAY_OUT) {
         comment_throw_to_first(game, 1);
         crowd_react_for_defense(game, 0);
         fielded_for_the_out(game);
@@ -95,7 +95,7 @@ void bunt_at_first(GAME *game, int play, int result)
             sacrifice_line(game);
         return;
     }
-    if (result != SAFE)
+    if (result != RARE_PLAY_SAFE)
         return;
     if (game->fielder != FP_PITCHER && game->fielder != FP_CATCHER && batter_speed(game) > 140 && one_in(4)) {
         crowd_react_for_offense(game, 2);
@@ -122,11 +122,11 @@ void bunt_to_second(GAME *game, int result)
         return;
     }
     write_category(game, TC_THROW_KIND_2);
-    if (result == SAFE) {
+    if (result == RARE_PLAY_SAFE) {
         crowd_react_for_offense(game, 1);
         queue_safe_sound(game);
         write_category(game, TC_SAFE_AFTER_TAG, runner);
-    } else if (result == OUT) {
+    } else if (result == RARE_PLAY_OUT) {
         crowd_react_for_defense(game, 1);
         queue_out_sound(game);
         if (coin_flip())
@@ -151,10 +151,10 @@ void bunt_to_third(GAME *game, int result)
         write_category(game, TC_VERY_HARD_PLAY);
         return;
     }
-    if (result != SAFE && result != OUT)
+    if (result != RARE_PLAY_SAFE && result != RARE_PLAY_OUT)
         return;
     write_phrase(game, "turns and fires to the shortstop...(nl)who covers third base...");
-    if (result == SAFE) {
+    if (result == RARE_PLAY_SAFE) {
         queue_safe_sound(game);
         crowd_react_for_offense(game, 1);
         write_category(game, TC_SAFE_AFTER_TAG, runner);
@@ -169,12 +169,12 @@ void bunt_to_third(GAME *game, int result)
     write_category(game, TC_VERY_HARD_PLAY);
 }
 
-void squeeze(GAME *game, int result)
+void rare_play_squeeze(GAME *game, int result)
 {
     PLAYER *runner = game->runner[2];
     comment_fielder_play(game);
     const bool fewer_than_two_outs = game->outs < 2;
-    if (result == SAFE) {
+    if (result == RARE_PLAY_SAFE) {
         if (fewer_than_two_outs)
             write_phrase(game, "his only play is at first base...");
         comment_throw_to_first(game, 1);
@@ -183,7 +183,7 @@ void squeeze(GAME *game, int result)
         write_category(game, TC_SAFE_AFTER_TAG, game->batter);
         return;
     }
-    if (result == OUT) {
+    if (result == RARE_PLAY_OUT) {
         if (fewer_than_two_outs) {
             crowd_react_for_offense(game, 2);
             write_phrase(game, "his only play is at first base...");
@@ -216,11 +216,11 @@ void squeeze(GAME *game, int result)
     write_category(game, TC_VERY_HARD_PLAY);
 }
 
-void popped_up(GAME *game, int result)
+void rare_play_popped_up(GAME *game, int result)
 {
     write_phrase(game, drawn(POPPED_UP_PHRASES));
     const PLAYER *catching = fielder_at(game, game->fielder);
-    if (result == OUT) {
+    if (result == RARE_PLAY_OUT) {
         crowd_react_for_defense(game, 0);
         write_named(game, drawn(POP_UP_CATCH_PHRASES), catching);
         write_phrase(game, "he fires it to third...");
@@ -242,7 +242,7 @@ void popped_up(GAME *game, int result)
 void bunt_in_play(GAME *game, int play, int result)
 {
     comment_pitch_set_up(game);
-    queue_crowd_sound(BUNT_VOLUME, game, GSC_BUNT);
+    queue_crowd_sound(RARE_PLAY_BUNT_VOLUME, game, GSC_BUNT);
     write_category(game, TC_BUNT_SQUARED);
     if (play == SQUEEZE)
         write_phrase(game, "the squeeze play is on...");
@@ -253,8 +253,8 @@ void bunt_in_play(GAME *game, int play, int result)
     case 1: bunt_at_first(game, play, result); break;
     case TO_SECOND: bunt_to_second(game, result); break;
     case TO_THIRD: bunt_to_third(game, result); break;
-    case SQUEEZE: squeeze(game, result); break;
-    case POPPED_UP: popped_up(game, result); break;
+    case SQUEEZE: rare_play_squeeze(game, result); break;
+    case POPPED_UP: rare_play_popped_up(game, result); break;
     default: break;
     }
 }
@@ -334,7 +334,7 @@ void comment_bunt_play(GAME *game, const PLAY_EVENT &event)
     case BUNT_MISSED: bunt_missed(game, play); break;
     case BUNTED_FOUL:
         comment_pitch_set_up(game);
-        queue_crowd_sound(BUNT_VOLUME, game, GSC_BUNT);
+        queue_crowd_sound(RARE_PLAY_BUNT_VOLUME, game, GSC_BUNT);
         write_category(game, TC_BUNTED_FOUL);
         if (play == 1) {
             crowd_react_for_defense(game, 0);

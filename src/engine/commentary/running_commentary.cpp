@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int32_t HIT_PLAY_KIND = 3;
-constexpr const char *BASE_NAMES[] = {"first", "second", "third"};
+constexpr int32_t RUNNING_HIT_PLAY_KIND = 3;
+constexpr const char *RUNNING_BASE_NAMES[] = {"first", "second", "third"};
 
 // %n the runner, %b the base he tags up at; the runner from third has a
 // fifth.
@@ -83,7 +83,7 @@ constexpr const char *HANGS_ON_PHRASES[] = {
 // A fixed phrase whose placeholders take the players' last names. A
 // missing runner gives an empty name; a missing fielder leaves his
 // placeholder as it stands.
-void write_named(GAME *game, const char *phrase,
+void running_write_named(GAME *game, const char *phrase,
                  std::initializer_list<std::pair<const char *, const PLAYER *>> runners,
                  std::initializer_list<std::pair<const char *, const PLAYER *>> fielders = {})
 {
@@ -140,7 +140,7 @@ void slides(GAME *game, PLAYER *runner)
 void relay_when_there(GAME *game)
 {
     if (const PLAYER *relay = relay_man(game))
-        write_named(game, "%bp3n with the relay...", {}, {{"%bp3n", relay}});
+        running_write_named(game, "%bp3n with the relay...", {}, {{"%bp3n", relay}});
 }
 
 void throw_on_runner_from_first(GAME *game, const PLAY_EVENT &event)
@@ -151,7 +151,7 @@ void throw_on_runner_from_first(GAME *game, const PLAY_EVENT &event)
     const bool out = event.values[1] != 0;
     write_category(game, TC_OUTFIELD_THROW_TO_SECOND);
     if (!out && coin_flip()) {
-        write_named(game, drawn(BEATS_THE_THROW_TO_SECOND_PHRASES), {{"%n", runner}});
+        running_write_named(game, drawn(BEATS_THE_THROW_TO_SECOND_PHRASES), {{"%n", runner}});
         return;
     }
     slides(game, runner);
@@ -168,7 +168,7 @@ void throw_on_runner_from_first(GAME *game, const PLAY_EVENT &event)
 
 void no_throw_to_third(GAME *game, PLAYER *runner)
 {
-    write_named(game, drawn(NO_THROW_TO_THIRD_PHRASES), {{"%n", runner}}, {{"%bpn", fielder_at(game, game->fielder)}});
+    running_write_named(game, drawn(NO_THROW_TO_THIRD_PHRASES), {{"%n", runner}}, {{"%bpn", fielder_at(game, game->fielder)}});
 }
 
 void throw_on_runner_from_second(GAME *game, const PLAY_EVENT &event)
@@ -216,8 +216,8 @@ void throw_on_runner_from_second(GAME *game, const PLAY_EVENT &event)
     if (throw_kind != 2 && throw_kind != 3)
         return;
     PLAYER *batter = game->batter;
-    write_named(game, "%n is going for second...", {{"%n", batter}});
-    write_named(game, "%bp3n cuts it off, fires to second...", {}, {{"%bp3n", fielder_at(game, FP_SHORTSTOP)}});
+    running_write_named(game, "%n is going for second...", {{"%n", batter}});
+    running_write_named(game, "%bp3n cuts it off, fires to second...", {}, {{"%bp3n", fielder_at(game, FP_SHORTSTOP)}});
     slides(game, batter);
     if (throw_kind == 2) {
         safe_pair(game, batter);
@@ -235,12 +235,12 @@ void collision_at_the_plate(GAME *game, PLAYER *runner, bool out)
 {
     const PLAYER *catcher = fielder_at(game, FP_CATCHER);
     write_category(game, TC_OUTFIELD_THROW_HOME);
-    write_named(game, drawn(CATCHER_WAITS_PHRASES), {{"%n", runner}}, {{"%bp2n", catcher}});
+    running_write_named(game, drawn(CATCHER_WAITS_PHRASES), {{"%n", runner}}, {{"%bp2n", catcher}});
     queue_ooh_sound(game);
-    write_named(game, drawn(COLLISION_PHRASES), {{"%n", runner}});
+    running_write_named(game, drawn(COLLISION_PHRASES), {{"%n", runner}});
     if (out) {
         crowd_react_for_defense(game, 1);
-        write_named(game, drawn(HANGS_ON_PHRASES), {}, {{"%bp2n", catcher}});
+        running_write_named(game, drawn(HANGS_ON_PHRASES), {}, {{"%bp2n", catcher}});
         return;
     }
     crowd_react_for_offense(game, 3);
@@ -265,8 +265,8 @@ void runner_from_third_out_on_hit(GAME *game, PLAYER *runner, int throw_kind)
     if (throw_kind > 3)
         return;
     PLAYER *from_second = game->runner[1];
-    write_named(game, "%n is going for third...", {{"%n", from_second}});
-    write_named(game, "%bpn fires the ball to third...", {}, {{"%bpn", fielder_at(game, game->fielder)}});
+    running_write_named(game, "%n is going for third...", {{"%n", from_second}});
+    running_write_named(game, "%bpn fires the ball to third...", {}, {{"%bpn", fielder_at(game, game->fielder)}});
     if (throw_kind == 1) {
         safe_pair(game, from_second, 2);
     } else if (throw_kind == 2) {
@@ -307,12 +307,12 @@ void runner_from_third_safe_on_hit(GAME *game, PLAYER *runner, int throw_kind, i
     if (trailing == 1) {
         trailer = game->runner[1];
         const PLAYER *cut_off = relay_man(game) ? relay_man(game) : fielder_at(game, FP_SHORTSTOP);
-        write_named(game, "%n is going for third...", {{"%n", trailer}});
-        write_named(game, "%bp3n cuts it off, fires to third...", {}, {{"%bp3n", cut_off}});
+        running_write_named(game, "%n is going for third...", {{"%n", trailer}});
+        running_write_named(game, "%bp3n cuts it off, fires to third...", {}, {{"%bp3n", cut_off}});
     } else if (trailing == 0) {
         trailer = game->runner[0];
-        write_named(game, "%n is going for second...", {{"%n", trailer}});
-        write_named(game, "%bp3n cuts it off, fires to second...", {}, {{"%bp3n", relay_man(game)}});
+        running_write_named(game, "%n is going for second...", {{"%n", trailer}});
+        running_write_named(game, "%bp3n cuts it off, fires to second...", {}, {{"%bp3n", relay_man(game)}});
     } else {
         return;
     }
@@ -396,19 +396,19 @@ void comment_runner_advancing(GAME *game, const PLAY_EVENT &event)
         int32_t at = 0;
         text.replace_next("%n", commentary_last_name(runner), &at);
         at = 0;
-        text.replace_next("%b", BASE_NAMES[base - 1], &at);
+        text.replace_next("%b", RUNNING_BASE_NAMES[base - 1], &at);
         write_phrase(game, text.c_str());
         return;
     }
     const char *phrase = base == 1   ? drawn(GOING_FROM_FIRST_PHRASES)
                          : base == 2 ? drawn(GOING_FROM_SECOND_PHRASES)
                                      : drawn(GOING_FROM_THIRD_PHRASES);
-    write_named(game, phrase, {{"%n", runner}});
+    running_write_named(game, phrase, {{"%n", runner}});
 }
 
 void comment_throw_on_runner(GAME *game, const PLAY_EVENT &event)
 {
-    game->commentary_play_kind = HIT_PLAY_KIND;
+    game->commentary_play_kind = RUNNING_HIT_PLAY_KIND;
     switch (event.values[0]) {
     case 1: throw_on_runner_from_first(game, event); break;
     case 2: throw_on_runner_from_second(game, event); break;

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int STEAL_OF_SECOND = 1, STEAL_OF_THIRD = 2, STEAL_OF_HOME = 3, STEAL_CALLED_OFF = 4;
-constexpr int STOLEN = 0, CAUGHT = 1;
+constexpr int STEAL_STEAL_OF_SECOND = 1, STEAL_STEAL_OF_THIRD = 2, STEAL_STEAL_OF_HOME = 3, STEAL_STEAL_CALLED_OFF = 4;
+constexpr int STEAL_STOLEN = 0, STEAL_CAUGHT = 1;
 constexpr int LEAST_ATTEMPTS_TOLD = 3;   // a catcher's record means little before
 
 
@@ -68,7 +68,7 @@ int32_t league_id_of(const GAME *game)
     return game->league ? game->league->league_id : 0;
 }
 
-void replace(VOND_STRING *text, const char *placeholder, const char *replacement)
+void steal_replace(VOND_STRING *text, const char *placeholder, const char *replacement)
 {
     int32_t at = 0;
     text->replace_next(placeholder, replacement, &at);
@@ -86,7 +86,7 @@ void remove_delivery_line(GAME *game)
 
 void steal_attempt(GAME *game, const PLAY_EVENT &event, PLAYER *runner, const STEAL_CATEGORIES &lines)
 {
-    if (event.values[1] == CAUGHT) {
+    if (event.values[1] == STEAL_CAUGHT) {
         if (!one_in(3)) {
             crowd_react_for_defense(game, 2);
             write_category(game, lines.caught);
@@ -103,7 +103,7 @@ void steal_attempt(GAME *game, const PLAY_EVENT &event, PLAYER *runner, const ST
         write_category(game, plain ? TC_TAGGED_OUT : TC_TAGGED_OUT_2, runner);
         return;
     }
-    if (event.values[1] != STOLEN)
+    if (event.values[1] != STEAL_STOLEN)
         return;
     if (event.values[2] == 1) {
         crowd_react_for_offense(game, 1);
@@ -129,7 +129,7 @@ void steal_attempt(GAME *game, const PLAY_EVENT &event, PLAYER *runner, const ST
 // False when the squeeze's runner was caught and the call has ended.
 bool steal_of_home(GAME *game, const PLAY_EVENT &event, PLAYER *runner)
 {
-    const bool caught = event.values[1] == CAUGHT;
+    const bool caught = event.values[1] == STEAL_CAUGHT;
     if (game->bunt_this_pitch) {
         comment_pitch_set_up(game);
         write_category(game, TC_BUNT_MISSED);
@@ -144,7 +144,7 @@ bool steal_of_home(GAME *game, const PLAY_EVENT &event, PLAYER *runner)
     if (caught) {
         crowd_react_for_defense(game, 2);
         write_category(game, TC_CAUGHT_STEALING_HOME);
-    } else if (event.values[1] == STOLEN) {
+    } else if (event.values[1] == STEAL_STOLEN) {
         crowd_react_for_offense(game, 3);
         write_category(game, TC_STEALS_HOME);
     }
@@ -165,10 +165,10 @@ void catcher_record(GAME *game, bool thrown_out)
     if (attempts < LEAST_ATTEMPTS_TOLD)
         return;
     VOND_STRING text(drawn(CATCHER_RECORD_PHRASES));
-    replace(&text, "%ts", "season");
-    replace(&text, "%n", commentary_last_name(catcher));
-    replace(&text, "%rto", long_to_text(caught));
-    replace(&text, "%sba", long_to_text(attempts));
+    steal_replace(&text, "%ts", "season");
+    steal_replace(&text, "%n", commentary_last_name(catcher));
+    steal_replace(&text, "%rto", long_to_text(caught));
+    steal_replace(&text, "%sba", long_to_text(attempts));
     write_phrase(game, text.c_str());
 }
 
@@ -182,11 +182,11 @@ void runner_record(GAME *game, PLAYER *runner)
     const int32_t attempts = steals + runner->batting_totals.cs;
     VOND_STRING text(steals == 1 ? FIRST_STEAL_PHRASE : drawn(STEALS_PHRASES));
     // The longer placeholders first, so that none is taken for "%sb".
-    replace(&text, "%ts", "season");
-    replace(&text, "%n", commentary_last_name(runner));
-    replace(&text, "%sbo", long_to_ordinal_text(steals));
-    replace(&text, "%sbp", long_to_text(attempts));
-    replace(&text, "%sb", long_to_text(steals));
+    steal_replace(&text, "%ts", "season");
+    steal_replace(&text, "%n", commentary_last_name(runner));
+    steal_replace(&text, "%sbo", long_to_ordinal_text(steals));
+    steal_replace(&text, "%sbp", long_to_text(attempts));
+    steal_replace(&text, "%sb", long_to_text(steals));
     write_phrase(game, text.c_str());
 }
 
@@ -195,25 +195,25 @@ void runner_record(GAME *game, PLAYER *runner)
 void comment_stolen_base(GAME *game, const PLAY_EVENT &event)
 {
     const int base = event.values[0];
-    if (base == STEAL_CALLED_OFF) {
+    if (base == STEAL_STEAL_CALLED_OFF) {
         remove_delivery_line(game);
         if (game->human_offense[game->batting_side])
             write_category(game, TC_STEAL_CALLED_OFF, game->steal_called_off_runner);
         return;
     }
-    if (base < STEAL_OF_SECOND || base > STEAL_OF_HOME)
+    if (base < STEAL_STEAL_OF_SECOND || base > STEAL_STEAL_OF_HOME)
         return;
     PLAYER *runner = game->runner[base - 1];
-    if (base == STEAL_OF_SECOND)
+    if (base == STEAL_STEAL_OF_SECOND)
         steal_attempt(game, event, runner, STEAL_OF_SECOND_CATEGORIES);
-    else if (base == STEAL_OF_THIRD)
+    else if (base == STEAL_STEAL_OF_THIRD)
         steal_attempt(game, event, runner, STEAL_OF_THIRD_CATEGORIES);
     else if (!steal_of_home(game, event, runner))
         return;
     if (!game->scheduled_game || game->scheduled_game->game_type != GT_REGULAR)
         return;
-    if (event.values[1] == STOLEN)
+    if (event.values[1] == STEAL_STOLEN)
         runner_record(game, runner);
     else
-        catcher_record(game, event.values[1] == CAUGHT);
+        catcher_record(game, event.values[1] == STEAL_CAUGHT);
 }

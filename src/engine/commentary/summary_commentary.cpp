@@ -21,7 +21,7 @@ namespace {
 
 constexpr int SPLIT_REGULAR_SEASON = SPLIT_OVERALL;
 constexpr int LONG_HOME_RUN_FEET = 450;
-constexpr int STREAK_WORTH_TELLING = 10;
+constexpr int SUMMARY_STREAK_WORTH_TELLING = 10;
 
 // One call's working values; a call starts them afresh.
 struct SUMMARY {
@@ -41,7 +41,7 @@ VOND_STRING hit_word;            // the run word and the hit's kind
 VOND_STRING home_run_phrase;
 VOND_STRING team_reference;      // "the <nickname>" or the name
 
-template <size_t N> const char *pick(const char *const (&list)[N])
+template <size_t N> const char *summary_pick(const char *const (&list)[N])
 {
     return list[get_random_number(static_cast<int>(N)) - 1];
 }
@@ -173,33 +173,33 @@ void comment_base_hit(const SUMMARY &s, int outcome)
     const char *batter = full_name(s.batter);
     if (s.walk_off) {
         if (outcome == PA_DOUBLE)
-            write_filled_phrase(s.game, pick(DOUBLE_WALK_OFF), {{"%n", batter}, {"%rdouble", hit_word.c_str()}});
+            write_filled_phrase(s.game, summary_pick(DOUBLE_WALK_OFF), {{"%n", batter}, {"%rdouble", hit_word.c_str()}});
         else
-            write_filled_phrase(s.game, pick(HIT_WALK_OFF), {{"%n", batter}, {"%rsingle", hit_word.c_str()}});
+            write_filled_phrase(s.game, summary_pick(HIT_WALK_OFF), {{"%n", batter}, {"%rsingle", hit_word.c_str()}});
         return;
     }
     if (play_ties_game(s)) {
-        write_filled_phrase(s.game, pick(HIT_TIES_GAME),
+        write_filled_phrase(s.game, summary_pick(HIT_TIES_GAME),
                             {{"%n", batter}, {"%rsingle", hit_word.c_str()}, {"%t", tied_score(s)}});
         return;
     }
     static const BATTING_STATS NO_TOTALS;
     const BATTING_STATS &totals = s.batter ? s.batter->batting_totals : NO_TOTALS;
     if (s.runs > 0) {
-        write_filled_phrase(s.game, pick(HIT_SCORES_RUNS), {{"%n", batter}, {"%rsingle", hit_word.c_str()}});
+        write_filled_phrase(s.game, summary_pick(HIT_SCORES_RUNS), {{"%n", batter}, {"%rsingle", hit_word.c_str()}});
         const int rbi = totals.rbi;
         if (tells_totals(s) && ((rbi > 15 && one_in(3)) || rbi == 100))
-            write_total(s, pick(RUNS_BATTED_IN), outcome == PA_TRIPLE ? commentary_last_name(s.batter) : batter, rbi);
+            write_total(s, summary_pick(RUNS_BATTED_IN), outcome == PA_TRIPLE ? commentary_last_name(s.batter) : batter, rbi);
         return;
     }
     if (!tells_totals(s))
         return;
     if (outcome == PA_SINGLE && totals.h > 10 && totals.h % 50 == 0)
-        write_total(s, pick(HIT_MILESTONE), batter, totals.h);
+        write_total(s, summary_pick(HIT_MILESTONE), batter, totals.h);
     else if (outcome == PA_DOUBLE && totals.d > 0 && totals.d % 10 == 0)
-        write_total(s, pick(DOUBLE_MILESTONE), batter, totals.d);
+        write_total(s, summary_pick(DOUBLE_MILESTONE), batter, totals.d);
     else if (outcome == PA_TRIPLE && totals.t > 0 && (one_in(3) || totals.t % 5 == 0))
-        write_total(s, pick(TRIPLE_MILESTONE), batter, totals.t);
+        write_total(s, summary_pick(TRIPLE_MILESTONE), batter, totals.t);
 }
 
 // ---- home runs
@@ -262,20 +262,20 @@ void comment_home_run(const SUMMARY &s)
     const char *batter = full_name(s.batter);
     const char *phrase = home_run_phrase.c_str();
     if (s.walk_off) {
-        write_filled_phrase(s.game, pick(HOME_RUN_WALK_OFF), {{"%n", batter}, {"%hr", phrase}});
+        write_filled_phrase(s.game, summary_pick(HOME_RUN_WALK_OFF), {{"%n", batter}, {"%hr", phrase}});
     } else {
         if (play_ties_game(s)) {
-            write_filled_phrase(s.game, pick(HOME_RUN_TIES_GAME),
+            write_filled_phrase(s.game, summary_pick(HOME_RUN_TIES_GAME),
                                 {{"%n", batter}, {"%hr", phrase}, {"%t", tied_score(s)}});
         } else if (s.runs > 0) {
             const int total = s.batter ? s.batter->batting_totals.hr : 0;
             if (coin_flip() && total % 10 != 0)
-                write_filled_phrase(s.game, pick(HOME_RUN_PLAIN), {{"%n", batter}, {"%hr", phrase}});
+                write_filled_phrase(s.game, summary_pick(HOME_RUN_PLAIN), {{"%n", batter}, {"%hr", phrase}});
             else if (tells_totals(s) && total > 1 && (one_in(3) || total % 5 == 0))
-                write_total(s, pick(HOME_RUN_MILESTONE), batter, total);
+                write_total(s, summary_pick(HOME_RUN_MILESTONE), batter, total);
         }
         if (s.batter && s.batter->position == 1 && coin_flip())
-            write_phrase(s.game, pick(PITCHER_HOME_RUN));
+            write_phrase(s.game, summary_pick(PITCHER_HOME_RUN));
     }
     comment_back_to_back(s);
     if (s.game->home_run_distance >= LONG_HOME_RUN_FEET)
@@ -324,9 +324,9 @@ void comment_hitting_streak(const SUMMARY &s)
     if (!s.batter || s.type != GT_REGULAR || s.game_batting.h != 1)
         return;
     const int streak = s.batter->get_running_streak(s.game->scheduled_game->league_id);
-    if (streak < STREAK_WORTH_TELLING)
+    if (streak < SUMMARY_STREAK_WORTH_TELLING)
         return;
-    write_filled_phrase(s.game, pick(HITTING_STREAK),
+    write_filled_phrase(s.game, summary_pick(HITTING_STREAK),
                         {{"%n", long_to_text(streak + 1)}, {"%p", commentary_last_name(s.batter)}});
 }
 
@@ -338,7 +338,7 @@ void comment_hit_by_pitch_total(const SUMMARY &s)
         return;
     const int total = s.batter->batting_totals.hp;
     if (total > 0 && (total % 5 == 0 || one_in(20)))
-        write_total(s, pick(HIT_BY_PITCH_MILESTONE), full_name(s.batter), total);
+        write_total(s, summary_pick(HIT_BY_PITCH_MILESTONE), full_name(s.batter), total);
 }
 
 void comment_walk_total(const SUMMARY &s)
@@ -347,17 +347,17 @@ void comment_walk_total(const SUMMARY &s)
         return;
     const int game_walks = s.game_pitching.bb;
     if (s.pitcher && game_walks > 1 && (one_in(3) || game_walks >= 5)) {
-        write_total(s, pick(PITCHER_GAME_WALKS), full_name(s.pitcher), game_walks);
+        write_total(s, summary_pick(PITCHER_GAME_WALKS), full_name(s.pitcher), game_walks);
         return;
     }
     const int pitcher_walks = s.pitcher ? s.pitcher->pitching_totals.bb : 0;
     if (pitcher_walks > 10 && pitcher_walks % 20 == 0) {
-        write_total(s, pick(PITCHER_PERIOD_WALKS), full_name(s.pitcher), pitcher_walks);
+        write_total(s, summary_pick(PITCHER_PERIOD_WALKS), full_name(s.pitcher), pitcher_walks);
         return;
     }
     const int batter_walks = s.batter ? s.batter->batting_totals.bb : 0;
     if (batter_walks > 10 && coin_flip() && (one_in(4) || batter_walks % 10 == 0))
-        write_total(s, pick(BATTER_PERIOD_WALKS), full_name(s.batter), batter_walks);
+        write_total(s, summary_pick(BATTER_PERIOD_WALKS), full_name(s.batter), batter_walks);
 }
 
 void comment_batter_strikeout(const SUMMARY &s)
@@ -365,7 +365,7 @@ void comment_batter_strikeout(const SUMMARY &s)
     const int total = s.batter ? s.batter->batting_totals.k : 0;
     // A total of none (no line to count) is no milestone.
     if (tells_totals(s) && total > 0 && total % 20 == 0) {
-        write_total(s, pick(BATTER_PERIOD_STRIKEOUTS), full_name(s.batter), total);
+        write_total(s, summary_pick(BATTER_PERIOD_STRIKEOUTS), full_name(s.batter), total);
         return;
     }
     const int today = s.game_batting.k;
@@ -377,13 +377,13 @@ void comment_pitcher_strikeout(const SUMMARY &s)
 {
     const int today = s.game_pitching.k;
     if (today > 1 && (coin_flip() || today >= 10)) {
-        write_total(s, pick(PITCHER_GAME_STRIKEOUTS), full_name(s.pitcher), today);
+        write_total(s, summary_pick(PITCHER_GAME_STRIKEOUTS), full_name(s.pitcher), today);
         return;
     }
     const PITCHING_STATS &totals = s.pitcher->pitching_totals;
     if (!tells_totals(s) || totals.k <= 0 || totals.k % 20 != 0)
         return;
-    write_filled_phrase(s.game, pick(PITCHER_PERIOD_STRIKEOUTS),
+    write_filled_phrase(s.game, summary_pick(PITCHER_PERIOD_STRIKEOUTS),
                         {{"%n", full_name(s.pitcher)},
                          {"%ts", s.period_word},
                          {"%hnr", long_to_ordinal_text(totals.k)},

@@ -23,12 +23,12 @@ namespace {
 
 constexpr int VISITORS = 0;
 constexpr int HOME = 1;
-constexpr uint16_t EVENING_START = 1800;
+constexpr uint16_t WELCOME_EVENING_START = 1800;
 constexpr uint16_t NIGHT_START = 1900;
 constexpr int SPLIT_ALL_GAMES = 0;
 constexpr int SPLIT_HOME_GAMES = 1;
 constexpr int STANDINGS_AFTER_GAMES = 5;
-constexpr int STREAK_WORTH_TELLING = 4;
+constexpr int WELCOME_STREAK_WORTH_TELLING = 4;
 constexpr int SNOW_TEMPERATURE = 33;
 constexpr int WIND_WORTH_TELLING = 4;
 
@@ -162,14 +162,14 @@ constexpr const char *FIRST_PITCH_CALLS[] = {
 // The game's working texts, shared by all games: the routine is not
 // re-entrant.
 VOND_STRING welcome_text;
-VOND_STRING line_text;
+VOND_STRING welcome_line_text;
 VOND_STRING city_text;
 VOND_STRING division_text;
 VOND_STRING record_text;
 VOND_STRING score_text;
 VOND_STRING round_text;
 
-template <size_t N> const char *drawn(const char *const (&phrases)[N])
+template <size_t N> const char *welcome_drawn(const char *const (&phrases)[N])
 {
     return phrases[get_random_number(static_cast<int>(N)) - 1];
 }
@@ -193,7 +193,7 @@ const char *home_city(const GAME *game)
     return home->name.c_str();
 }
 
-void add_line(const char *line)
+void welcome_add_line(const char *line)
 {
     welcome_text.append("(nl)");
     welcome_text.append(line);
@@ -204,17 +204,17 @@ void write_preseason_welcome(GAME *game, const char *const *phrases, int count, 
 {
     const TEAM *home = game->teams[HOME];
     const TEAM *visitors = game->teams[VISITORS];
-    line_text.set(phrases[get_random_number(count) - 1]);
+    welcome_line_text.set(phrases[get_random_number(count) - 1]);
     if (home->nickname.is_empty()) {
-        line_text.set(by_name);
-        replace_placeholders(&line_text, {{"%t1", home->name.c_str()}, {"%t2", visitors->name.c_str()}});
+        welcome_line_text.set(by_name);
+        replace_placeholders(&welcome_line_text, {{"%t1", home->name.c_str()}, {"%t2", visitors->name.c_str()}});
     }
-    const bool names_city = line_text.find_text("%c") >= 0;
-    replace_placeholders(&line_text, {{"%p", park_name(game)},
+    const bool names_city = welcome_line_text.find_text("%c") >= 0;
+    replace_placeholders(&welcome_line_text, {{"%p", park_name(game)},
                                       {"%t1", home->nickname.c_str()},
                                       {"%t2", visitors->nickname.c_str()},
                                       {"%c", names_city ? home_city(game) : nullptr}});
-    write_phrase(game, line_text.c_str());
+    write_phrase(game, welcome_line_text.c_str());
 }
 
 const char *game_number_text(int number)
@@ -291,10 +291,10 @@ void add_greeting(const GAME *game)
         if (draw <= 6)
             welcome_text.set(GREETINGS[draw - 1]);
         else
-            welcome_text.set(start_time(game) < EVENING_START ? DAY_GREETING : EVENING_GREETING);
+            welcome_text.set(start_time(game) < WELCOME_EVENING_START ? DAY_GREETING : EVENING_GREETING);
     }
     welcome_text.append("(nl)");
-    welcome_text.append(drawn(MATCHUPS));
+    welcome_text.append(welcome_drawn(MATCHUPS));
 }
 
 const char *division_label(const LEAGUE &league, const TEAM &team)
@@ -326,30 +326,30 @@ const char *place_text(const LEAGUE &league, const TEAM &team)
 
 void add_standing(const GAME *game, const TEAM &team)
 {
-    line_text.set(drawn(STANDINGS));
+    welcome_line_text.set(welcome_drawn(STANDINGS));
     record_text.set_int(team.w);
     record_text.append("-");
     record_text.append_int(team.l);
     const char *place = game->league ? place_text(*game->league, team) : long_to_ordinal_text(team.pos);
-    replace_placeholders(&line_text, {{"%n", team.name.c_str()},
+    replace_placeholders(&welcome_line_text, {{"%n", team.name.c_str()},
                                       {"%d", game->league ? division_label(*game->league, team) : ""},
                                       {"%r", record_text.c_str()},
                                       {"%p", place}});
-    add_line(line_text.c_str());
+    welcome_add_line(welcome_line_text.c_str());
 }
 
 void add_streak(const TEAM &team)
 {
     const int length = team.streak >= 0 ? team.streak : -team.streak;
-    if (length < STREAK_WORTH_TELLING)
+    if (length < WELCOME_STREAK_WORTH_TELLING)
         return;
     const bool winning = team.streak > 0;
-    line_text.set(winning ? drawn(WINNING_STREAKS) : drawn(LOSING_STREAKS));
+    welcome_line_text.set(winning ? welcome_drawn(WINNING_STREAKS) : welcome_drawn(LOSING_STREAKS));
     if (team.nickname.is_empty())
-        line_text.set(winning ? WINNING_STREAK_BY_NAME : LOSING_STREAK_BY_NAME);
-    replace_placeholders(&line_text, {{"%t", team.nickname.is_empty() ? team.name.c_str() : team.nickname.c_str()},
+        welcome_line_text.set(winning ? WINNING_STREAK_BY_NAME : LOSING_STREAK_BY_NAME);
+    replace_placeholders(&welcome_line_text, {{"%t", team.nickname.is_empty() ? team.name.c_str() : team.nickname.c_str()},
                                       {"%s", long_to_text(length)}});
-    add_line(line_text.c_str());
+    welcome_add_line(welcome_line_text.c_str());
 }
 
 void add_season_series(const GAME *game)
@@ -359,23 +359,23 @@ void add_season_series(const GAME *game)
     TEAM_SEASON_RECORD meetings;
     visitors.compute_split_record(&meetings, GT_REGULAR, SPLIT_ALL_GAMES, home.team_id, nullptr);
     if (meetings.g == 0) {
-        add_line(SERIES_FIRST_MEETING);
+        welcome_add_line(SERIES_FIRST_MEETING);
         return;
     }
     if (meetings.w == meetings.l) {
-        line_text.set(SERIES_TIED);
-        replace_placeholders(&line_text, {{"%n", long_to_text(meetings.w)}});
-        add_line(line_text.c_str());
+        welcome_line_text.set(SERIES_TIED);
+        replace_placeholders(&welcome_line_text, {{"%n", long_to_text(meetings.w)}});
+        welcome_add_line(welcome_line_text.c_str());
         return;
     }
     const bool visitors_lead = meetings.w > meetings.l;
-    line_text.set(drawn(SERIES_LEADS));
-    replace_placeholders(&line_text, {{"%w", long_to_text(visitors_lead ? meetings.w : meetings.l)},
+    welcome_line_text.set(welcome_drawn(SERIES_LEADS));
+    replace_placeholders(&welcome_line_text, {{"%w", long_to_text(visitors_lead ? meetings.w : meetings.l)},
                                       {"%l", long_to_text(visitors_lead ? meetings.l : meetings.w)},
                                       {"%g", long_to_text(meetings.w + meetings.l)},
                                       {"%t1", (visitors_lead ? visitors : home).name.c_str()},
                                       {"%t2", (visitors_lead ? home : visitors).name.c_str()}});
-    add_line(line_text.c_str());
+    welcome_add_line(welcome_line_text.c_str());
 }
 
 void write_regular_season_welcome(GAME *game)
@@ -396,27 +396,27 @@ void write_regular_season_welcome(GAME *game)
                                          {"%t1", visitors.nickname.c_str()},
                                          {"%t2", home.nickname.c_str()},
                                          {"%c", names_city ? home_city(game) : nullptr},
-                                         {"%ti", start_time(game) >= EVENING_START ? "Tonight" : "Today"}});
+                                         {"%ti", start_time(game) >= WELCOME_EVENING_START ? "Tonight" : "Today"}});
     write_phrase(game, welcome_text.c_str());
 }
 
 const char *weather_phrase(const GAME *game)
 {
     switch (game->weather) {
-    case 1: return drawn(SUNNY);
-    case 2: return drawn(PARTLY_CLOUDY);
-    case 3: return drawn(CLOUDY);
+    case 1: return welcome_drawn(SUNNY);
+    case 2: return welcome_drawn(PARTLY_CLOUDY);
+    case 3: return welcome_drawn(CLOUDY);
     case 4:
         if (game->temperature <= SNOW_TEMPERATURE)
             return SNOWY;
-        return drawn(RAINY);
-    default: return drawn(RAINY);
+        return welcome_drawn(RAINY);
+    default: return welcome_drawn(RAINY);
     }
 }
 
 void write_conditions(GAME *game)
 {
-    write_phrase_filled(game, drawn(ATTENDANCES),
+    write_phrase_filled(game, welcome_drawn(ATTENDANCES),
                         {{"%a", long_to_text(game->attendance)},
                          {"%d", start_time(game) < NIGHT_START ? "today" : "tonight"}});
     if (game->park && game->park->type == PARK_TYPE_DOME)
@@ -461,7 +461,7 @@ void comment_welcome(GAME *game, const PLAY_EVENT &)
         break;
     }
     write_conditions(game);
-    write_phrase(game, drawn(FIRST_PITCH_CALLS));
+    write_phrase(game, welcome_drawn(FIRST_PITCH_CALLS));
     write_phrase(game, "...");
     write_phrase(game, "...");
 }

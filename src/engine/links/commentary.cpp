@@ -6,18 +6,18 @@
 
 namespace {
 
-COMMENTARY_LINK installed_link;
+COMMENTARY_LINK commentary_installed_link;
 
 }   // namespace
 
 const COMMENTARY_LINK &commentary_link()
 {
-    return installed_link;
+    return commentary_installed_link;
 }
 
 void set_commentary_link(const COMMENTARY_LINK &link)
 {
-    installed_link = link;
+    commentary_installed_link = link;
 }
 
 void append_game_type_word(VOND_STRING *text, const SCHEDULED_GAME *game)

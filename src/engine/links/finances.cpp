@@ -3,16 +3,16 @@
 
 namespace {
 
-GAME_FINANCES_LINK installed_link;
+GAME_FINANCES_LINK finances_installed_link;
 
 }   // namespace
 
 const GAME_FINANCES_LINK &game_finances_link()
 {
-    return installed_link;
+    return finances_installed_link;
 }
 
 void set_game_finances_link(const GAME_FINANCES_LINK &link)
 {
-    installed_link = link;
+    finances_installed_link = link;
 }

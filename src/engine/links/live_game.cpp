@@ -3,16 +3,16 @@
 
 namespace {
 
-LIVE_GAME_LINK installed_link;
+LIVE_GAME_LINK live_game_installed_link;
 
 }   // namespace
 
 const LIVE_GAME_LINK &live_game_link()
 {
-    return installed_link;
+    return live_game_installed_link;
 }
 
 void set_live_game_link(const LIVE_GAME_LINK &link)
 {
-    installed_link = link;
+    live_game_installed_link = link;
 }

@@ -3,16 +3,16 @@
 
 namespace {
 
-ENGINE_NEWS_LINK installed_link;
+ENGINE_NEWS_LINK news_installed_link;
 
 }   // namespace
 
 const ENGINE_NEWS_LINK &engine_news_link()
 {
-    return installed_link;
+    return news_installed_link;
 }
 
 void set_engine_news_link(const ENGINE_NEWS_LINK &link)
 {
-    installed_link = link;
+    news_installed_link = link;
 }

@@ -3,16 +3,16 @@
 
 namespace {
 
-POST_GAME_NEWS_LINK installed_link;
+POST_GAME_NEWS_LINK post_game_news_installed_link;
 
 }   // namespace
 
 const POST_GAME_NEWS_LINK &post_game_news_link()
 {
-    return installed_link;
+    return post_game_news_installed_link;
 }
 
 void set_post_game_news_link(const POST_GAME_NEWS_LINK &link)
 {
-    installed_link = link;
+    post_game_news_installed_link = link;
 }

@@ -3,16 +3,16 @@
 
 namespace {
 
-ENGINE_REPORTS_LINK installed_link;
+ENGINE_REPORTS_LINK reports_installed_link;
 
 }   // namespace
 
 const ENGINE_REPORTS_LINK &engine_reports_link()
 {
-    return installed_link;
+    return reports_installed_link;
 }
 
 void set_engine_reports_link(const ENGINE_REPORTS_LINK &link)
 {
-    installed_link = link;
+    reports_installed_link = link;
 }

@@ -3,16 +3,16 @@
 
 namespace {
 
-ENGINE_ROSTER_LINK installed_link;
+ENGINE_ROSTER_LINK roster_installed_link;
 
 }   // namespace
 
 const ENGINE_ROSTER_LINK &engine_roster_link()
 {
-    return installed_link;
+    return roster_installed_link;
 }
 
 void set_engine_roster_link(const ENGINE_ROSTER_LINK &link)
 {
-    installed_link = link;
+    roster_installed_link = link;
 }

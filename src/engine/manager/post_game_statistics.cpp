@@ -45,7 +45,7 @@ constexpr int STRIKEOUT_GAME = 14;           // above it a pitcher's strikeouts 
 using TOKENS = std::vector<std::pair<const char *, std::string>>;
 
 // The text with each token replaced; longer tokens come first in the list.
-std::string filled(const char *text, const TOKENS &tokens)
+std::string post_game_filled(const char *text, const TOKENS &tokens)
 {
     std::string result = text;
     for (const auto &[token, value] : tokens) {
@@ -61,7 +61,7 @@ std::string number(int32_t value)
     return std::to_string(value);
 }
 
-std::string full_name(const PLAYER *player)
+std::string post_game_statistics_full_name(const PLAYER *player)
 {
     return player->get_full_name().c_str();
 }
@@ -194,7 +194,7 @@ void POSTING::credit_winner()
     if (type == GT_REGULAR) {
         const int32_t career = running_career_total(winner, game, RS_WINS);
         if (const int32_t reached = milestone_reached(career, 1, 200, 50)) {
-            highlight(winning, filled("%n earns career win number %w.", {{"%n", full_name(winner)}, {"%w", number(career)}}));
+            highlight(winning, post_game_filled("%n earns career win number %w.", {{"%n", post_game_statistics_full_name(winner)}, {"%w", number(career)}}));
             milestone(winner, MILESTONE_CAREER_WINS, reached);
             mail(PGM_CAREER_MILESTONE, winner, MILESTONE_CAREER_WINS, reached);
             storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_W_STARTING_AT_200, winner);
@@ -213,19 +213,19 @@ void POSTING::credit_winner()
     const bool feats = type != GT_EXHIBITION && type != GT_SPRING && !winner->temporary_player;
     if (complete && feats) {
         const int innings = scheduled->innings > 0 ? scheduled->innings : 9;
-        const std::string name = full_name(winner);
+        const std::string name = post_game_statistics_full_name(winner);
         if (line->ha == 0 && line->bf == 3 * innings && line->hp == 0 && line->bb == 0 && errors_of(winning) == 0) {
             mail(PGM_PERFECT_GAME, winner, 0, 0);
-            highlight(winning, filled("%n has pitched a PERFECT GAME.", {{"%n", name}}));
+            highlight(winning, post_game_filled("%n has pitched a PERFECT GAME.", {{"%n", name}}));
         } else if (line->ha == 0) {
             mail(PGM_NO_HITTER, winner, 0, 0);
-            highlight(winning, filled("%n has pitched a NO-HITTER.", {{"%n", name}}));
+            highlight(winning, post_game_filled("%n has pitched a NO-HITTER.", {{"%n", name}}));
         } else if (line->r == 0) {
-            highlight(winning, filled("%n has pitched a %h-hit shutout.", {{"%n", name}, {"%h", number(line->ha)}}));
+            highlight(winning, post_game_filled("%n has pitched a %h-hit shutout.", {{"%n", name}, {"%h", number(line->ha)}}));
             if (line->ha <= 6)
                 mail(PGM_SHUTOUT, winner, 0, line->ha);
         } else if (line->k > STRIKEOUT_GAME) {
-            highlight(winning, filled("%n strikes out %k hitters.", {{"%n", name}, {"%k", number(line->k)}}));
+            highlight(winning, post_game_filled("%n strikes out %k hitters.", {{"%n", name}, {"%k", number(line->k)}}));
             mail(PGM_STRIKEOUT_GAME, winner, 0, line->k);
         }
     } else if (!complete && line->k > STRIKEOUT_GAME && type != GT_EXHIBITION) {
@@ -285,7 +285,7 @@ void POSTING::credit_finishers()
     if (type == GT_REGULAR) {
         const int32_t career = running_career_total(saver, game, RS_SAVES);
         if (const int32_t reached = milestone_reached(career, 1, 300, 100)) {
-            highlight(winning, filled("%n earns career save number %w.", {{"%n", full_name(saver)}, {"%w", number(career)}}));
+            highlight(winning, post_game_filled("%n earns career save number %w.", {{"%n", post_game_statistics_full_name(saver)}, {"%w", number(career)}}));
             milestone(saver, MILESTONE_CAREER_SAVES, reached);
             mail(PGM_CAREER_MILESTONE, saver, MILESTONE_CAREER_SAVES, reached);
             storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_S_STARTING_AT_400, saver);
@@ -348,7 +348,7 @@ void POSTING::post_batting_news(PLAYER *player, const TEAM *opponent)
         mail(PGM_THREE_HOMER, player, 0, line.hr);
     else if (line.hr == 2 && team)
         team->add_news_line(
-            filled("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.", tokens()).c_str(),
+            post_game_filled("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.", tokens()).c_str(),
             false);
     const int singles = line.h - line.d - line.t - line.hr;
     if (singles > 0 && line.d > 0 && line.t > 0 && line.hr > 0)
@@ -356,10 +356,10 @@ void POSTING::post_batting_news(PLAYER *player, const TEAM *opponent)
     if (line.h >= 5)
         mail(PGM_BIG_GAME, player, 0, line.h);
     else if (line.h == 4 && team)
-        team->add_news_line(filled("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.", tokens()).c_str(),
+        team->add_news_line(post_game_filled("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.", tokens()).c_str(),
                             false);
     else if (line.hr < 2 && line.rbi > 5 && team)
-        team->add_news_line(filled("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.", tokens()).c_str(),
+        team->add_news_line(post_game_filled("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.", tokens()).c_str(),
                             line.rbi > 7);
 }
 
@@ -369,11 +369,11 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     const int side = side_of(player);
     TEAM *team = game->teams[side];
     // Names and tokens are built only for a line that is written.
-    auto name = [&]() { return full_name(player); };
+    auto name = [&]() { return post_game_statistics_full_name(player); };
     if (line.h > 0) {
         const int32_t career = running_career_total(player, game, RS_HITS);
         if (const int32_t reached = milestone_reached(career, line.h, 2000, 500)) {
-            highlight(side, filled("%n gets career hit number %w.", {{"%n", name()}, {"%w", number(reached)}}));
+            highlight(side, post_game_filled("%n gets career hit number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HITS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HITS, reached);
             storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_HIT_STARTING_AT_2000, player);
@@ -382,7 +382,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.hr > 0) {
         const int32_t career = running_career_total(player, game, RS_HOME_RUNS);
         if (const int32_t reached = milestone_reached(career, line.hr, 300, 100)) {
-            highlight(side, filled("%n hits career home run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
+            highlight(side, post_game_filled("%n hits career home run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_HOME_RUNS, reached);
             mail(PGM_CAREER_MILESTONE, player, MILESTONE_CAREER_HOME_RUNS, reached);
             storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_100TH_HR_STARTING_AT_300, player);
@@ -391,7 +391,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.rbi > 0) {
         const int32_t career = running_career_total(player, game, RS_RUNS_BATTED_IN);
         if (const int32_t reached = milestone_reached(career, line.rbi, 1000, 500)) {
-            highlight(side, filled("%n gets career RBI number %w.",
+            highlight(side, post_game_filled("%n gets career RBI number %w.",
                                    {{"%n", player->get_initial_and_last_name().c_str()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_RBI, reached);
             storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_RBI_STARTING_AT_1000, player);
@@ -400,7 +400,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.r > 0) {
         const int32_t career = running_career_total(player, game, RS_RUNS);
         if (const int32_t reached = milestone_reached(career, line.r, 1000, 500)) {
-            highlight(side, filled("%n scores career run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
+            highlight(side, post_game_filled("%n scores career run number %w.", {{"%n", name()}, {"%w", number(reached)}}));
             milestone(player, MILESTONE_CAREER_RUNS, reached);
         }
     }
@@ -414,12 +414,12 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
     if (line.h == 0 && line.ab > 0 && running > LONG_STREAK) {
         TOKENS ended = tokens();
         ended.emplace_back("%g", number(running));
-        highlight(side, filled("%n: Hitting streak ends at %w games.", {{"%n", name()}, {"%w", number(running)}}));
+        highlight(side, post_game_filled("%n: Hitting streak ends at %w games.", {{"%n", name()}, {"%w", number(running)}}));
         mail(PGM_HITTING_STREAK_ENDED, player, 0, running);
         if (team)
-            team->add_news_line(filled("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.", ended).c_str(),
+            team->add_news_line(post_game_filled("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.", ended).c_str(),
                                 true);
-        player->add_history_entry(filled("Goes %h-%ab against the %ot, ending his hitting streak at %g games.", ended).c_str(), 0);
+        player->add_history_entry(post_game_filled("Goes %h-%ab against the %ot, ending his hitting streak at %g games.", ended).c_str(), 0);
         milestone(player, MILESTONE_HITTING_STREAK, running);
         player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance - 50);
     }
@@ -428,7 +428,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         player->update_streak(STREAK_HOME_RUN, league_id, line.hr > 0);
         player->update_streak(STREAK_RBI, league_id, line.rbi > 0);
         if (line.h > 0 && streak > LONG_STREAK) {
-            highlight(side, filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
+            highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
             // The twentieth game makes a news line but no message yet.
             if (streak > LONG_STREAK + 1 && (streak % 5 == 0 || streak > 30))
                 mail(PGM_HITTING_STREAK, player, 0, streak);
@@ -437,7 +437,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
                 extended.emplace_back("%g", number(streak));
                 if (team)
                     team->add_news_line(
-                        filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
+                        post_game_filled("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", extended).c_str(),
                         true);
                 player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + 50);
             }
@@ -480,7 +480,7 @@ void POSTING::post_player(int side, PLAYER *player)
         if (type == GT_REGULAR && pitching->k > 0 && !player->temporary_player) {
             const int32_t career = running_career_total(player, game, RS_STRIKEOUTS);
             if (const int32_t reached = milestone_reached(career, pitching->k, 2000, 500)) {
-                highlight(side, filled("%n gets career strikeout number %w.", {{"%n", full_name(player)}, {"%w", number(reached)}}));
+                highlight(side, post_game_filled("%n gets career strikeout number %w.", {{"%n", post_game_statistics_full_name(player)}, {"%w", number(reached)}}));
                 milestone(player, MILESTONE_CAREER_STRIKEOUTS, reached);
                 storyline(STORYLINE_TRIGGER_EVENT::PLAYER_REACHES_EVERY_1000TH_K_STARTING_AT_2000, player);
             }
@@ -518,10 +518,10 @@ void POSTING::announce_pitchers_of_record() const
         player->calc_season_pitching_stats(team ? team->league_id : player->league_id, 0, 0, 1, -1);
         return number(player->pitching_totals.w) + "-" + number(player->pitching_totals.l);
     };
-    highlight(winning, filled("Game over. WP: %w (%rw), LP: %l (%rl)", {{"%rw", record(winner)},
+    highlight(winning, post_game_filled("Game over. WP: %w (%rw), LP: %l (%rl)", {{"%rw", record(winner)},
                                                                         {"%rl", record(loser)},
-                                                                        {"%w", full_name(winner)},
-                                                                        {"%l", full_name(loser)}}));
+                                                                        {"%w", post_game_statistics_full_name(winner)},
+                                                                        {"%l", post_game_statistics_full_name(loser)}}));
 }
 
 // Runs of a hitter over a replacement's, by the league's line at his

@@ -18,7 +18,7 @@ struct BOUND {
 };
 
 constexpr BOUND HALF(int16_t zone) { return {BOUND_KIND::HALF, zone}; }
-constexpr BOUND THIRD(int16_t zone) { return {BOUND_KIND::THIRD, zone}; }
+constexpr BOUND BALL_COORDINATES_THIRD(int16_t zone) { return {BOUND_KIND::THIRD, zone}; }
 constexpr BOUND TWO_THIRDS(int16_t zone) { return {BOUND_KIND::TWO_THIRDS, zone}; }
 constexpr BOUND OWN_PLUS(int16_t k) { return {BOUND_KIND::OWN_PLUS, k}; }
 constexpr BOUND OWN = {BOUND_KIND::OWN, 0};
@@ -41,7 +41,7 @@ constexpr BOX BOXES[] = {
     {3, {HALF(36), HALF(1), HALF(2), HALF(6)}},   // "15S"
     {4, {HALF(1), OWN_PLUS(10), HALF(1), HALF(10)}},   // "23"
     {5, {HALF(11), OWN, OWN, OWN_PLUS(50)}},   // "23F"
-    {6, {THIRD(36), HALF(3), HALF(3), OWN}},   // "25"
+    {6, {BALL_COORDINATES_THIRD(36), HALF(3), HALF(3), OWN}},   // "25"
     {7, {HALF(9), OWN, OWN, OWN_PLUS(50)}},   // "25F"
     {8, {HALF(6), HALF(10), HALF(6), HALF(9)}},   // "2L"
     {9, {HALF(7), HOME_X, OWN, OWN_PLUS(50)}},   // "2LF"
@@ -79,10 +79,10 @@ constexpr BOX BOXES[] = {
     {41, {HALF(39), HALF(25), OWN, HALF(40)}},   // "6MD"
     {42, {HALF(43), HALF(26), HALF(40), HALF(2)}},   // "6MS"
     {43, {HALF(31), HALF(42), HALF(38), HALF(2)}},   // "6S"
-    {44, {THIRD(48), THIRD(61), HALF(47), HALF(45)}},   // "78D"
-    {45, {THIRD(55), THIRD(62), HALF(44), HALF(46)}},   // "78M"
-    {46, {THIRD(56), THIRD(62), HALF(45), HALF(39)}},   // "78S"
-    {47, {THIRD(48), THIRD(64), OWN, HALF(44)}},   // "78XD"
+    {44, {BALL_COORDINATES_THIRD(48), BALL_COORDINATES_THIRD(61), HALF(47), HALF(45)}},   // "78D"
+    {45, {BALL_COORDINATES_THIRD(55), BALL_COORDINATES_THIRD(62), HALF(44), HALF(46)}},   // "78M"
+    {46, {BALL_COORDINATES_THIRD(56), BALL_COORDINATES_THIRD(62), HALF(45), HALF(39)}},   // "78S"
+    {47, {BALL_COORDINATES_THIRD(48), BALL_COORDINATES_THIRD(64), OWN, HALF(44)}},   // "78XD"
     {48, {HALF(49), TWO_THIRDS(44), HALF(80), HALF(55)}},   // "7D"
     {49, {OWN, HALF(48), HALF(48), HALF(51)}},   // "7LD"
     {50, {OWN, HALF(52), OWN, OWN_PLUS(30)}},   // "7LDF"
@@ -92,10 +92,10 @@ constexpr BOX BOXES[] = {
     {54, {OWN, HALF(33), OWN, OWN_PLUS(50)}},   // "7LSF"
     {55, {HALF(51), TWO_THIRDS(45), HALF(48), HALF(56)}},   // "7M"
     {56, {HALF(53), TWO_THIRDS(46), HALF(55), HALF(30)}},   // "7S"
-    {57, {THIRD(65), THIRD(69), HALF(60), HALF(58)}},   // "89D"
-    {58, {THIRD(66), THIRD(76), HALF(57), HALF(59)}},   // "89M"
-    {59, {THIRD(67), THIRD(77), HALF(58), HALF(23)}},   // "89S"
-    {60, {THIRD(83), THIRD(69), HALF(68), HALF(57)}},   // "89XD"
+    {57, {BALL_COORDINATES_THIRD(65), BALL_COORDINATES_THIRD(69), HALF(60), HALF(58)}},   // "89D"
+    {58, {BALL_COORDINATES_THIRD(66), BALL_COORDINATES_THIRD(76), HALF(57), HALF(59)}},   // "89M"
+    {59, {BALL_COORDINATES_THIRD(67), BALL_COORDINATES_THIRD(77), HALF(58), HALF(23)}},   // "89S"
+    {60, {BALL_COORDINATES_THIRD(83), BALL_COORDINATES_THIRD(69), HALF(68), HALF(57)}},   // "89XD"
     {61, {TWO_THIRDS(44), HALF(65), HALF(64), HALF(62)}},   // "8LD"
     {62, {TWO_THIRDS(45), HALF(66), HALF(61), HALF(63)}},   // "8LM"
     {63, {TWO_THIRDS(46), HALF(67), HALF(62), HALF(41)}},   // "8LS"

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int32_t FAR_AWAY = 4;
 
-bool in_range(int32_t value, int32_t low, int32_t high)
+bool fielder_range_in_range(int32_t value, int32_t low, int32_t high)
 {
     return value >= low && value <= high;
 }
@@ -35,7 +35,7 @@ int32_t listed_range(int32_t fielder, int32_t zone)
         {{{62, 66}, {63, 67}, {45, 46, 58, 61, 65}, {44, 57, 59, 64, 68}}},
         {{{76}, {59, 77}, {58, 69, 72, 73}, {70, 74}}},
     };
-    if (!in_range(fielder, 1, 9))
+    if (!fielder_range_in_range(fielder, 1, 9))
         return FAR_AWAY;
     for (int32_t range = 0; range < 4; ++range)
         for (int32_t listed : ROWS[fielder].zones[range])
@@ -51,9 +51,9 @@ int32_t compute_fielder_range(int32_t fielder, int32_t zone, int32_t type, int32
     const bool shifted = infield_alignment == ALIGNMENT_SHIFT_LEFT || infield_alignment == ALIGNMENT_SHIFT_RIGHT;
     const bool shift_left = infield_alignment == ALIGNMENT_SHIFT_LEFT;
     if (shifted && type != BB_FLYBALL) {
-        if (fielder == 3 && in_range(zone, 12, 27))
+        if (fielder == 3 && fielder_range_in_range(zone, 12, 27))
             return shift_left ? FAR_AWAY : 0;
-        if (in_range(fielder, 4, 6) && in_range(zone, 28, 43))
+        if (fielder_range_in_range(fielder, 4, 6) && fielder_range_in_range(zone, 28, 43))
             return shift_left ? 0 : FAR_AWAY;
     }
     if (type == BB_POPUP)

@@ -16,19 +16,19 @@ constexpr int32_t SINGLE = 6;
 constexpr int32_t DOUBLE = 7;
 constexpr int32_t TRIPLE = 8;
 constexpr int32_t HOME_RUN = 9;
-constexpr int32_t PITCHER = 1;
-constexpr int32_t FIRST_BASE = 3;
-constexpr int32_t SECOND_BASE = 4;
-constexpr int32_t THIRD_BASE = 5;
-constexpr int32_t FAR_AWAY = 4;
+constexpr int32_t FIELDING_CONVERSION_PITCHER = 1;
+constexpr int32_t FIELDING_CONVERSION_FIRST_BASE = 3;
+constexpr int32_t FIELDING_CONVERSION_SECOND_BASE = 4;
+constexpr int32_t FIELDING_CONVERSION_THIRD_BASE = 5;
+constexpr int32_t FIELDING_CONVERSION_FAR_AWAY = 4;
 constexpr int32_t GUARD_LINES = 6;
 constexpr int32_t OUTFIELD_IN = 2;
 constexpr int32_t OUTFIELD_DEEP = 3;
 constexpr int32_t SOFT = 0;
-constexpr int32_t HARD = 2;
+constexpr int32_t FIELDING_CONVERSION_HARD = 2;
 constexpr int32_t WALL_TOO_HIGH_FEET = 9;
 
-bool playing_in(const FIELDING_PLAY &play)
+bool fielding_conversion_playing_in(const FIELDING_PLAY &play)
 {
     return fielder_playing_in(play.fielder, play.infield_alignment, play.outfield_alignment);
 }
@@ -54,7 +54,7 @@ int32_t dropped_hit(const FIELDING_PLAY &play)
 // The general test of an out: true when it falls for a hit.
 bool out_falls(FIELDING_PLAY *play, int32_t range_steps)
 {
-    const int32_t b = std::min(range_steps, FAR_AWAY);
+    const int32_t b = std::min(range_steps, FIELDING_CONVERSION_FAR_AWAY);
     int32_t n = play->draw_range;
     int32_t q = play->quality;
     if (q >= 100 && b < 3)
@@ -72,23 +72,23 @@ bool out_falls(FIELDING_PLAY *play, int32_t range_steps)
 bool convert_ground_out(FIELDING_PLAY *play)
 {
     const bool not_soft = play->ball_speed != SOFT;
-    if (play->first_runner_going && play->fielder == SECOND_BASE
-        && (play->column == 7 || (play->column == 6 && play->ball_speed == HARD))) {
+    if (play->first_runner_going && play->fielder == FIELDING_CONVERSION_SECOND_BASE
+        && (play->column == 7 || (play->column == 6 && play->ball_speed == FIELDING_CONVERSION_HARD))) {
         play->outcome = SINGLE;
         return true;
     }
-    if (play->second_runner_going && play->fielder == THIRD_BASE && play->column == 3 && not_soft) {
+    if (play->second_runner_going && play->fielder == FIELDING_CONVERSION_THIRD_BASE && play->column == 3 && not_soft) {
         play->outcome = SINGLE;
         return true;
     }
     if (play->infield_alignment == GUARD_LINES && not_soft
-        && ((play->fielder == FIRST_BASE && play->column == 7) || (play->fielder == THIRD_BASE && play->column == 3))) {
-        play->fielder_range = FAR_AWAY;
+        && ((play->fielder == FIELDING_CONVERSION_FIRST_BASE && play->column == 7) || (play->fielder == FIELDING_CONVERSION_THIRD_BASE && play->column == 3))) {
+        play->fielder_range = FIELDING_CONVERSION_FAR_AWAY;
         play->outcome = SINGLE;
         return true;
     }
     int32_t b = play->fielder_range;
-    if (play->fielder != PITCHER && playing_in(*play) && play->row >= 2)
+    if (play->fielder != FIELDING_CONVERSION_PITCHER && fielding_conversion_playing_in(*play) && play->row >= 2)
         b += 3;
     else
         play->count_chance = 1;
@@ -97,13 +97,13 @@ bool convert_ground_out(FIELDING_PLAY *play)
 
 bool convert_fly_out(FIELDING_PLAY *play)
 {
-    if (play->depth >= BD_DEEP && (playing_in(*play) || play->fielder == PITCHER)) {
-        play->fielder_range = FAR_AWAY;
+    if (play->depth >= BD_DEEP && (fielding_conversion_playing_in(*play) || play->fielder == FIELDING_CONVERSION_PITCHER)) {
+        play->fielder_range = FIELDING_CONVERSION_FAR_AWAY;
         play->outcome = DOUBLE;
         return true;
     }
     if (play->outfield_alignment == OUTFIELD_DEEP && play->depth < BD_MEDIUM) {
-        play->fielder_range = FAR_AWAY;
+        play->fielder_range = FIELDING_CONVERSION_FAR_AWAY;
         play->outcome = SINGLE;
         return true;
     }
@@ -111,7 +111,7 @@ bool convert_fly_out(FIELDING_PLAY *play)
     if (play->wind_speed >= 4) {
         g = get_random_number(g + 10);
         if (play->wind_speed - 3 >= g && play->wind_blows_out && play->depth >= BD_DEEP) {
-            play->fielder_range = FAR_AWAY;
+            play->fielder_range = FIELDING_CONVERSION_FAR_AWAY;
             play->wind_changed = 1;
             play->outcome = HOME_RUN;
             return true;
@@ -147,12 +147,12 @@ bool convert_hit(FIELDING_PLAY *play)
         return true;
     }
     int32_t b = play->fielder_range;
-    if (play->outcome == SINGLE && play->type == BB_GROUNDBALL && play->fielder != PITCHER && playing_in(*play)
+    if (play->outcome == SINGLE && play->type == BB_GROUNDBALL && play->fielder != FIELDING_CONVERSION_PITCHER && fielding_conversion_playing_in(*play)
         && play->row < 2)
         b = std::max(b - 2, 0);
     else
         play->count_chance = 1;
-    b = std::min(b, FAR_AWAY);
+    b = std::min(b, FIELDING_CONVERSION_FAR_AWAY);
     if (q < 100 && b >= 3)
         n = round_to_int(n * (1.0 + (99 - q) / 20.0));
     const int32_t u = get_random_number(n);

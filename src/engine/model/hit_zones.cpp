@@ -52,7 +52,7 @@ constexpr COLUMN_ROW INFIELD_SPOTS[LAST_INFIELD_ZONE + 1] = {
     {4, 2}, {4, 3}, {5, 3}, {5, 4}, {5, 1}, {4, 1},                                                   // 38..43
 };
 
-constexpr bool in_range(int32_t value, int32_t low, int32_t high)
+constexpr bool hit_zones_in_range(int32_t value, int32_t low, int32_t high)
 {
     return value >= low && value <= high;
 }
@@ -61,7 +61,7 @@ constexpr bool in_range(int32_t value, int32_t low, int32_t high)
 
 const char *hit_zone_code(int32_t zone)
 {
-    return in_range(zone, 0, HIT_ZONE_COUNT - 1) ? ZONE_CODES[zone] : "UNKNOWN";
+    return hit_zones_in_range(zone, 0, HIT_ZONE_COUNT - 1) ? ZONE_CODES[zone] : "UNKNOWN";
 }
 
 int32_t hit_zone_of_code(const char *code)
@@ -74,13 +74,13 @@ int32_t hit_zone_of_code(const char *code)
 
 int32_t hit_zone_direction(int32_t zone)
 {
-    return in_range(zone, 0, LAST_OUTFIELD_ZONE) ? DIRECTIONS[zone] : 3;
+    return hit_zones_in_range(zone, 0, LAST_OUTFIELD_ZONE) ? DIRECTIONS[zone] : 3;
 }
 
 int32_t hit_zone_depth(int32_t zone, bool *may_be_extra_deep)
 {
     *may_be_extra_deep = false;
-    if (!in_range(zone, LAST_INFIELD_ZONE + 1, LAST_OUTFIELD_ZONE))
+    if (!hit_zones_in_range(zone, LAST_INFIELD_ZONE + 1, LAST_OUTFIELD_ZONE))
         return BD_INFIELD;
     const int8_t depth = OUTFIELD_DEPTHS[zone - LAST_INFIELD_ZONE - 1];
     if (depth != MAY_BE_EXTRA_DEEP)
@@ -91,7 +91,7 @@ int32_t hit_zone_depth(int32_t zone, bool *may_be_extra_deep)
 
 void hit_zone_column_and_row(int32_t zone, int32_t *column, int32_t *row)
 {
-    if (!in_range(zone, 0, LAST_INFIELD_ZONE)) {
+    if (!hit_zones_in_range(zone, 0, LAST_INFIELD_ZONE)) {
         *column = 0;
         *row = 2;
         return;
@@ -112,9 +112,9 @@ int32_t mirror_hit_zone(int32_t zone)
                               {48, 56, 69}, {61, 64, 65}};
     for (const SPAN &span : SPANS) {
         const int32_t length = span.last - span.first;
-        if (in_range(zone, span.first, span.last))
+        if (hit_zones_in_range(zone, span.first, span.last))
             return span.other_first + zone - span.first;
-        if (in_range(zone, span.other_first, span.other_first + length))
+        if (hit_zones_in_range(zone, span.other_first, span.other_first + length))
             return span.first + zone - span.other_first;
     }
     return zone;
@@ -150,13 +150,13 @@ namespace {
 // The third-base side and the first-base side, as the pull turns see them.
 bool is_third_base_side(int32_t zone)
 {
-    return zone == 2 || zone == 3 || in_range(zone, 28, 56) || in_range(zone, 61, 64);
+    return zone == 2 || zone == 3 || hit_zones_in_range(zone, 28, 56) || hit_zones_in_range(zone, 61, 64);
 }
 
 bool is_first_base_side(int32_t zone)
 {
-    return zone == 0 || zone == 1 || in_range(zone, 12, 27) || in_range(zone, 57, 60)
-           || in_range(zone, 65, 77);
+    return zone == 0 || zone == 1 || hit_zones_in_range(zone, 12, 27) || hit_zones_in_range(zone, 57, 60)
+           || hit_zones_in_range(zone, 65, 77);
 }
 
 } // namespace

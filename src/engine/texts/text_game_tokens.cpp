@@ -246,7 +246,7 @@ void fielder_position_text(const GAME &game, VOND_STRING *out)
         set_text(out, get_position_player_text(false, position, false));
 }
 
-void team_name(const TEAM *team, bool nickname, VOND_STRING *out)
+void game_tokens_team_name(const TEAM *team, bool nickname, VOND_STRING *out)
 {
     if (team)
         set_text(out, nickname ? team->nickname : team->get_name(false));
@@ -288,10 +288,10 @@ void replace_with_game(GAME *game, int code, VOND_STRING *out)
     case GT_PITCHER: last_name(game->pitcher, out); break;
     case GT_BATTER: last_name(game->batter, out); break;
     case GT_AT_POSITION: last_name(game->get_fielder_at(detail), out); break;
-    case GT_TEAM_AB: team_name(game->teams[game->batting_side & 1], false, out); break;
-    case GT_TEAM_DEF: team_name(game->teams[game->fielding_side & 1], false, out); break;
-    case GT_TEAM_AB_NICK: team_name(game->teams[game->batting_side & 1], true, out); break;
-    case GT_TEAM_DEF_NICK: team_name(game->teams[game->fielding_side & 1], true, out); break;
+    case GT_TEAM_AB: game_tokens_team_name(game->teams[game->batting_side & 1], false, out); break;
+    case GT_TEAM_DEF: game_tokens_team_name(game->teams[game->fielding_side & 1], false, out); break;
+    case GT_TEAM_AB_NICK: game_tokens_team_name(game->teams[game->batting_side & 1], true, out); break;
+    case GT_TEAM_DEF_NICK: game_tokens_team_name(game->teams[game->fielding_side & 1], true, out); break;
     case GT_BASE: last_name(game->runner[detail], out); break;
     case GT_FIELDING_AWARD: award_text(*game, false, out); break;
     case GT_DEFENSE_AWARD: award_text(*game, true, out); break;

@@ -35,7 +35,7 @@ PERSON *person_of(OBJECTS *objects)
     return static_cast<PERSON *>(objects->person);
 }
 
-PLAYER *player_of(OBJECTS *objects)
+PLAYER *record_player_of(OBJECTS *objects)
 {
     return text_person_as_player(person_of(objects));
 }
@@ -48,7 +48,7 @@ PLAYER *injured_player_of(OBJECTS *objects)
         objects->person = TEXT_CATEGORY::get_argument(TEXT_ARGUMENT_PLAYER, objects->category, 1);
         objects->person_looked_up = true;
     }
-    return player_of(objects);
+    return record_player_of(objects);
 }
 
 GAME *game_of(OBJECTS *objects)
@@ -60,7 +60,7 @@ GAME *game_of(OBJECTS *objects)
     return static_cast<GAME *>(objects->game);
 }
 
-TEAM *team_of(OBJECTS *objects)
+TEAM *record_team_of(OBJECTS *objects)
 {
     if (!objects->team_looked_up) {
         objects->team = TEXT_CATEGORY::get_argument(TEXT_ARGUMENT_TEAM, objects->category, 1);
@@ -85,7 +85,7 @@ COACH *scout_of(OBJECTS *objects)
     if (!objects->scout_looked_up) {
         objects->scout = TEXT_CATEGORY::get_argument(TEXT_ARGUMENT_COACH, objects->category, 1);
         objects->scout_looked_up = true;
-        const PLAYER *player = player_of(objects);
+        const PLAYER *player = record_player_of(objects);
         if (player && objects->scout)
             PLAYER::load_scouted_ratings(player->player_id, static_cast<COACH *>(objects->scout)->player_id);
     }
@@ -173,7 +173,7 @@ int seven_step_grade(int rating)
 #define PLAYER_READING(function, expression)                 \
     bool function(OBJECTS *objects, double *number)          \
     {                                                        \
-        PLAYER *player = player_of(objects);                 \
+        PLAYER *player = record_player_of(objects);                 \
         if (!player)                                         \
             return false;                                    \
         *number = (expression);                              \
@@ -200,7 +200,7 @@ PLAYER_READING(batter_type, player->true_batting_ratings.misc.hitter_type)
 
 bool arm(OBJECTS *objects, double *number)
 {
-    const PLAYER *player = player_of(objects);
+    const PLAYER *player = record_player_of(objects);
     if (!player)
         return false;
     const FIELDING_RATING_SET &ratings = player->true_fielding_ratings;
@@ -223,7 +223,7 @@ bool becomes_free_agent(const PLAYER &player)
 
 bool free_agent_after_season(const TEXT_CONDITION &condition, OBJECTS *objects)
 {
-    const PLAYER *player = player_of(objects);
+    const PLAYER *player = record_player_of(objects);
     return player && becomes_free_agent(*player) == (condition.value != 0);
 }
 
@@ -362,7 +362,7 @@ bool fielder_position(const TEXT_CONDITION &condition, OBJECTS *objects)
 bool team_leads(const TEXT_CONDITION &condition, OBJECTS *objects)
 {
     const GAME *game = game_of(objects);
-    const TEAM *team = team_of(objects);
+    const TEAM *team = record_team_of(objects);
     if (!game || !team)
         return true;
     const int side = team == game->teams[1] ? 1 : 0;
@@ -439,7 +439,7 @@ bool out_for_season(const TEXT_CONDITION &, OBJECTS *objects)
 
 bool in_top_league(const TEXT_CONDITION &condition, OBJECTS *objects)
 {
-    const PLAYER *player = player_of(objects);
+    const PLAYER *player = record_player_of(objects);
     if (!player || player->free_agent || player->league_id == 0)
         return false;
     const LEAGUE *league = get_loaded_league(player->league_id);
@@ -450,7 +450,7 @@ bool in_top_league(const TEXT_CONDITION &condition, OBJECTS *objects)
 
 template <int rating_of(const PLAYER &)> bool scouted(const TEXT_CONDITION &condition, OBJECTS *objects)
 {
-    const PLAYER *player = player_of(objects);
+    const PLAYER *player = record_player_of(objects);
     if (!player || !scout_of(objects))
         return true;
     return compare(seven_step_grade(rating_of(*player)), condition, COMPARE::EQUALS);
@@ -476,89 +476,89 @@ struct CONDITION_ENTRY {
     TEXT_CONDITION_TEST test;
 };
 
-using C = COMPARE;
-constexpr bool F = false;   // fails without its object
-constexpr bool S = true;    // skipped without its object
+using RECORD_C = COMPARE;
+constexpr bool RECORD_F = false;   // fails without its object
+constexpr bool RECORD_S = true;    // skipped without its object
 
 const CONDITION_ENTRY CONDITIONS[] = {
-    {7, test<age, C::AT_LEAST, F>},
-    {8, test<age, C::AT_MOST, F>},
-    {9, test<service_years, C::AT_LEAST, F>},
-    {10, test<service_years, C::AT_MOST, F>},
+    {7, test<age, RECORD_C::AT_LEAST, RECORD_F>},
+    {8, test<age, RECORD_C::AT_MOST, RECORD_F>},
+    {9, test<service_years, RECORD_C::AT_LEAST, RECORD_F>},
+    {10, test<service_years, RECORD_C::AT_MOST, RECORD_F>},
     {11, free_agent_after_season},
-    {12, test<stats_grade, C::EQUALS, F>},
-    {13, test<stats_grade, C::AT_LEAST, F>},
-    {14, test<stats_grade, C::AT_MOST, F>},
-    {15, test<ability_tier, C::EQUALS, F>},
-    {16, test<ability_tier, C::AT_LEAST, F>},
-    {17, test<ability_tier, C::AT_MOST, F>},
-    {18, velocity<C::AT_LEAST>},
-    {20, test<speed, C::AT_LEAST, F>},
-    {21, test<speed, C::AT_MOST, F>},
-    {22, test<power, C::AT_LEAST, F>},
-    {23, test<power, C::AT_MOST, F>},
+    {12, test<stats_grade, RECORD_C::EQUALS, RECORD_F>},
+    {13, test<stats_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {14, test<stats_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {15, test<ability_tier, RECORD_C::EQUALS, RECORD_F>},
+    {16, test<ability_tier, RECORD_C::AT_LEAST, RECORD_F>},
+    {17, test<ability_tier, RECORD_C::AT_MOST, RECORD_F>},
+    {18, velocity<RECORD_C::AT_LEAST>},
+    {20, test<speed, RECORD_C::AT_LEAST, RECORD_F>},
+    {21, test<speed, RECORD_C::AT_MOST, RECORD_F>},
+    {22, test<power, RECORD_C::AT_LEAST, RECORD_F>},
+    {23, test<power, RECORD_C::AT_MOST, RECORD_F>},
     {24, offer_kind},
-    {25, test<offer_years, C::AT_LEAST, F>},
-    {26, test<offer_average_salary, C::AT_LEAST, F>},
-    {27, test<leader_grade, C::AT_LEAST, F>},
-    {28, test<leader_grade, C::AT_MOST, F>},
-    {29, test<greed_grade, C::AT_LEAST, F>},
-    {30, test<greed_grade, C::AT_MOST, F>},
-    {31, test<loyalty, C::AT_LEAST, F>},
-    {32, test<loyalty, C::AT_MOST, F>},
-    {33, test<winner_grade, C::AT_LEAST, F>},
-    {34, test<winner_grade, C::AT_MOST, F>},
-    {35, test<intelligence_grade, C::AT_MOST, F>},
-    {36, test<intelligence_grade, C::AT_LEAST, F>},
-    {37, test<work_ethic_grade, C::AT_MOST, F>},
-    {38, test<work_ethic_grade, C::AT_LEAST, F>},
-    {39, test<offer_shortfall, C::EQUALS, F>},
-    {40, test<offer_assessment, C::EQUALS, F>},
+    {25, test<offer_years, RECORD_C::AT_LEAST, RECORD_F>},
+    {26, test<offer_average_salary, RECORD_C::AT_LEAST, RECORD_F>},
+    {27, test<leader_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {28, test<leader_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {29, test<greed_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {30, test<greed_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {31, test<loyalty, RECORD_C::AT_LEAST, RECORD_F>},
+    {32, test<loyalty, RECORD_C::AT_MOST, RECORD_F>},
+    {33, test<winner_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {34, test<winner_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {35, test<intelligence_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {36, test<intelligence_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {37, test<work_ethic_grade, RECORD_C::AT_MOST, RECORD_F>},
+    {38, test<work_ethic_grade, RECORD_C::AT_LEAST, RECORD_F>},
+    {39, test<offer_shortfall, RECORD_C::EQUALS, RECORD_F>},
+    {40, test<offer_assessment, RECORD_C::EQUALS, RECORD_F>},
     {43, pitch_type},
-    {44, test<two_strikes_ahead, C::EQUALS, F>},
-    {45, test<two_balls_ahead, C::EQUALS, F>},
-    {46, test<full_count, C::EQUALS, F>},
-    {47, test<bases_loaded, C::EQUALS, F>},
-    {48, test<first_only, C::EQUALS, F>},
-    {49, test<first_and_second, C::EQUALS, F>},
-    {50, test<first_and_third, C::EQUALS, F>},
-    {51, test<second_only, C::EQUALS, F>},
-    {52, test<second_and_third, C::EQUALS, F>},
-    {53, test<third_only, C::EQUALS, F>},
-    {54, test<bases_empty, C::EQUALS, F>},
-    {55, test<flyball_depth, C::EQUALS, S>},
-    {56, test<play_code, C::EQUALS, S>},
+    {44, test<two_strikes_ahead, RECORD_C::EQUALS, RECORD_F>},
+    {45, test<two_balls_ahead, RECORD_C::EQUALS, RECORD_F>},
+    {46, test<full_count, RECORD_C::EQUALS, RECORD_F>},
+    {47, test<bases_loaded, RECORD_C::EQUALS, RECORD_F>},
+    {48, test<first_only, RECORD_C::EQUALS, RECORD_F>},
+    {49, test<first_and_second, RECORD_C::EQUALS, RECORD_F>},
+    {50, test<first_and_third, RECORD_C::EQUALS, RECORD_F>},
+    {51, test<second_only, RECORD_C::EQUALS, RECORD_F>},
+    {52, test<second_and_third, RECORD_C::EQUALS, RECORD_F>},
+    {53, test<third_only, RECORD_C::EQUALS, RECORD_F>},
+    {54, test<bases_empty, RECORD_C::EQUALS, RECORD_F>},
+    {55, test<flyball_depth, RECORD_C::EQUALS, RECORD_S>},
+    {56, test<play_code, RECORD_C::EQUALS, RECORD_S>},
     {57, fielder_position},
-    {58, test<flyball_direction, C::EQUALS, S>},
-    {59, test<grounder_direction, C::EQUALS, S>},
-    {60, test<balls, C::EQUALS, S>},
-    {61, test<strikes, C::EQUALS, S>},
+    {58, test<flyball_direction, RECORD_C::EQUALS, RECORD_S>},
+    {59, test<grounder_direction, RECORD_C::EQUALS, RECORD_S>},
+    {60, test<balls, RECORD_C::EQUALS, RECORD_S>},
+    {61, test<strikes, RECORD_C::EQUALS, RECORD_S>},
     {62, team_leads},
     {63, injury_day_to_day},
     {64, injury_days_left},
     {65, out_past_playoffs},
     {66, out_for_season},
-    {68, test<series_flag, C::EQUALS, S>},
-    {69, test<outs, C::EQUALS, S>},
+    {68, test<series_flag, RECORD_C::EQUALS, RECORD_S>},
+    {69, test<outs, RECORD_C::EQUALS, RECORD_S>},
     {70, pitch_height},
-    {71, test<last_play, C::EQUALS, S>},
-    {72, test<position, C::EQUALS, F>},
+    {71, test<last_play, RECORD_C::EQUALS, RECORD_S>},
+    {72, test<position, RECORD_C::EQUALS, RECORD_F>},
     {73, fewer_than_two_outs},
-    {74, test<bats, C::EQUALS, F>},
-    {75, test<throws, C::EQUALS, F>},
+    {74, test<bats, RECORD_C::EQUALS, RECORD_F>},
+    {75, test<throws, RECORD_C::EQUALS, RECORD_F>},
     {76, in_top_league},
-    {79, velocity<C::AT_MOST>},
+    {79, velocity<RECORD_C::AT_MOST>},
     {80, hand_of_at_bat<true>},
-    {81, test<inning, C::EQUALS, S>},
-    {82, test<seventh_or_later, C::EQUALS_BYTE, S>},
-    {83, test<lead, C::AT_LEAST, S>},
-    {84, test<lead, C::AT_MOST, S>},
-    {85, test<half_inning, C::EQUALS, S>},
-    {86, test<half_inning_start, C::EQUALS_BYTE, S>},
+    {81, test<inning, RECORD_C::EQUALS, RECORD_S>},
+    {82, test<seventh_or_later, RECORD_C::EQUALS_BYTE, RECORD_S>},
+    {83, test<lead, RECORD_C::AT_LEAST, RECORD_S>},
+    {84, test<lead, RECORD_C::AT_MOST, RECORD_S>},
+    {85, test<half_inning, RECORD_C::EQUALS, RECORD_S>},
+    {86, test<half_inning_start, RECORD_C::EQUALS_BYTE, RECORD_S>},
     {87, hand_of_at_bat<false>},
-    {88, test<batter_type, C::EQUALS, F>},
-    {89, test<arm, C::EQUALS, F>},
-    {92, test<tenth_or_later, C::EQUALS_BYTE, S>},
+    {88, test<batter_type, RECORD_C::EQUALS, RECORD_F>},
+    {89, test<arm, RECORD_C::EQUALS, RECORD_F>},
+    {92, test<tenth_or_later, RECORD_C::EQUALS_BYTE, RECORD_S>},
     {93, scouted<stuff>},
     {94, scouted<stuff_talent>},
     {95, scouted<control>},

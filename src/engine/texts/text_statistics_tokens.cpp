@@ -43,7 +43,7 @@ template <typename LINE> constexpr STAT_TOKEN<LINE> innings(const char *suffix)
 }
 
 using B = BATTING_STATS;
-using P = PITCHING_STATS;
+using STATS_P = PITCHING_STATS;
 using F = FIELDING_STATS;
 
 const STAT_TOKEN<B> BATTING_TOKENS[] = {
@@ -83,66 +83,66 @@ const STAT_TOKEN<B> BATTING_TOKENS[] = {
     rate<B>("vorp", &B::vorp, 1),
 };
 
-const STAT_TOKEN<P> PITCHING_TOKENS[] = {
-    count<P>("ab", &P::ab, "at bat"),
-    rate<P>("avg", &P::avg, 3),
-    rate<P>("babip", &P::babip, 3),
-    count<P>("bb", &P::bb, "walk", "walks"),
-    rate<P>("bb9", &P::bb9, 2),
-    count<P>("bf", &P::bf, "batter faced", "batters faced"),
-    count<P>("bk", &P::bk, "balk"),
-    count<P>("bs", &P::bs, "blown save"),
-    rate<P>("bsvp", &P::bsvp, 1),
-    count<P>("cg", &P::cg, "complete game"),
-    count<P>("cs", &P::cs, "caught stealing"),
-    count<P>("da", &P::da, "double"),
-    count<P>("dp", &P::dp, "double play"),
-    count<P>("er", &P::er, "earned run"),
-    rate<P>("era", &P::era, 2),
-    count<P>("fb", &P::fb, "fly ball"),
-    rate<P>("fip", &P::fip, 2),
-    count<P>("g", &P::g, "game"),
-    count<P>("gb", &P::gb, "ground ball"),
-    rate<P>("gbfbp", &P::gbfbp, 1),
-    count<P>("gf", &P::gf, "game finished", "games finished"),
-    count<P>("gs", &P::gs, "game started", "games started"),
-    rate<P>("h9", &P::h9, 2),
-    count<P>("ha", &P::ha, "hit"),
-    count<P>("hld", &P::hld, "hold"),
-    count<P>("hp", &P::hp, "hit batsmen", "hit batsmen"),
-    rate<P>("hr9", &P::hr9, 2),
-    count<P>("hra", &P::hra, "home run"),
-    innings<P>("ip"),
-    count<P>("iw", &P::iw, "intentional walk"),
-    count<P>("k", &P::k, "strikeout"),
-    rate<P>("k9", &P::k9, 2),
-    rate<P>("kbb", &P::kbb, 2),
-    count<P>("l", &P::l, "loss", "losses"),
-    rate<P>("obp", &P::obp, 3),
-    rate<P>("ops", &P::ops, 3),
-    count<P>("pi", &P::pi, "pitch", "pitches"),
-    rate<P>("pig", &P::pig, 1),
-    count<P>("qs", &P::qs, "quality start"),
-    rate<P>("qsp", &P::qsp, 1),
-    count<P>("r", &P::r, "run"),
-    rate<P>("r9", &P::r9, 2),
-    count<P>("ra", &P::ra, "relief appearance"),
-    count<P>("s", &P::s, "save"),
-    count<P>("sa", &P::sa, "single"),
-    count<P>("sb", &P::sb, "stolen base"),
-    count<P>("sf", &P::sf, "sacrifice fly", "sacrifice flies"),
-    count<P>("sh", &P::sh, "sacrifice hit"),
-    count<P>("sho", &P::sho, "shutout"),
-    rate<P>("slg", &P::slg, 3),
-    count<P>("svo", &P::svo, "save opportunity", "save opportunities"),
-    rate<P>("svp", &P::svp, 1),
-    count<P>("ta", &P::ta, "triple"),
-    count<P>("tb", &P::tb, "total base"),
-    rate<P>("vorp", &P::vorp, 1),
-    count<P>("w", &P::w, "win"),
-    rate<P>("whip", &P::whip, 2),
-    rate<P>("winp", &P::winp, 1),
-    count<P>("wp", &P::wp, "wild pitch", "wild pitches"),
+const STAT_TOKEN<STATS_P> PITCHING_TOKENS[] = {
+    count<STATS_P>("ab", &STATS_P::ab, "at bat"),
+    rate<STATS_P>("avg", &STATS_P::avg, 3),
+    rate<STATS_P>("babip", &STATS_P::babip, 3),
+    count<STATS_P>("bb", &STATS_P::bb, "walk", "walks"),
+    rate<STATS_P>("bb9", &STATS_P::bb9, 2),
+    count<STATS_P>("bf", &STATS_P::bf, "batter faced", "batters faced"),
+    count<STATS_P>("bk", &STATS_P::bk, "balk"),
+    count<STATS_P>("bs", &STATS_P::bs, "blown save"),
+    rate<STATS_P>("bsvp", &STATS_P::bsvp, 1),
+    count<STATS_P>("cg", &STATS_P::cg, "complete game"),
+    count<STATS_P>("cs", &STATS_P::cs, "caught stealing"),
+    count<STATS_P>("da", &STATS_P::da, "double"),
+    count<STATS_P>("dp", &STATS_P::dp, "double play"),
+    count<STATS_P>("er", &STATS_P::er, "earned run"),
+    rate<STATS_P>("era", &STATS_P::era, 2),
+    count<STATS_P>("fb", &STATS_P::fb, "fly ball"),
+    rate<STATS_P>("fip", &STATS_P::fip, 2),
+    count<STATS_P>("g", &STATS_P::g, "game"),
+    count<STATS_P>("gb", &STATS_P::gb, "ground ball"),
+    rate<STATS_P>("gbfbp", &STATS_P::gbfbp, 1),
+    count<STATS_P>("gf", &STATS_P::gf, "game finished", "games finished"),
+    count<STATS_P>("gs", &STATS_P::gs, "game started", "games started"),
+    rate<STATS_P>("h9", &STATS_P::h9, 2),
+    count<STATS_P>("ha", &STATS_P::ha, "hit"),
+    count<STATS_P>("hld", &STATS_P::hld, "hold"),
+    count<STATS_P>("hp", &STATS_P::hp, "hit batsmen", "hit batsmen"),
+    rate<STATS_P>("hr9", &STATS_P::hr9, 2),
+    count<STATS_P>("hra", &STATS_P::hra, "home run"),
+    innings<STATS_P>("ip"),
+    count<STATS_P>("iw", &STATS_P::iw, "intentional walk"),
+    count<STATS_P>("k", &STATS_P::k, "strikeout"),
+    rate<STATS_P>("k9", &STATS_P::k9, 2),
+    rate<STATS_P>("kbb", &STATS_P::kbb, 2),
+    count<STATS_P>("l", &STATS_P::l, "loss", "losses"),
+    rate<STATS_P>("obp", &STATS_P::obp, 3),
+    rate<STATS_P>("ops", &STATS_P::ops, 3),
+    count<STATS_P>("pi", &STATS_P::pi, "pitch", "pitches"),
+    rate<STATS_P>("pig", &STATS_P::pig, 1),
+    count<STATS_P>("qs", &STATS_P::qs, "quality start"),
+    rate<STATS_P>("qsp", &STATS_P::qsp, 1),
+    count<STATS_P>("r", &STATS_P::r, "run"),
+    rate<STATS_P>("r9", &STATS_P::r9, 2),
+    count<STATS_P>("ra", &STATS_P::ra, "relief appearance"),
+    count<STATS_P>("s", &STATS_P::s, "save"),
+    count<STATS_P>("sa", &STATS_P::sa, "single"),
+    count<STATS_P>("sb", &STATS_P::sb, "stolen base"),
+    count<STATS_P>("sf", &STATS_P::sf, "sacrifice fly", "sacrifice flies"),
+    count<STATS_P>("sh", &STATS_P::sh, "sacrifice hit"),
+    count<STATS_P>("sho", &STATS_P::sho, "shutout"),
+    rate<STATS_P>("slg", &STATS_P::slg, 3),
+    count<STATS_P>("svo", &STATS_P::svo, "save opportunity", "save opportunities"),
+    rate<STATS_P>("svp", &STATS_P::svp, 1),
+    count<STATS_P>("ta", &STATS_P::ta, "triple"),
+    count<STATS_P>("tb", &STATS_P::tb, "total base"),
+    rate<STATS_P>("vorp", &STATS_P::vorp, 1),
+    count<STATS_P>("w", &STATS_P::w, "win"),
+    rate<STATS_P>("whip", &STATS_P::whip, 2),
+    rate<STATS_P>("winp", &STATS_P::winp, 1),
+    count<STATS_P>("wp", &STATS_P::wp, "wild pitch", "wild pitches"),
 };
 
 const STAT_TOKEN<F> FIELDING_TOKENS[] = {
@@ -205,7 +205,7 @@ void count_with_noun(int32_t n, const char *singular, const char *plural, VOND_S
     }
 }
 
-void innings_text(int32_t whole, int32_t extra_outs, VOND_STRING *out)
+void stats_innings_text(int32_t whole, int32_t extra_outs, VOND_STRING *out)
 {
     out->set_int(whole);
     if (extra_outs != 0) {
@@ -218,7 +218,7 @@ void innings_text(int32_t whole, int32_t extra_outs, VOND_STRING *out)
 template <typename LINE> void innings_of(const LINE &line, VOND_STRING *out)
 {
     if constexpr (requires { line.ip; line.ipf; })
-        innings_text(line.ip, line.ipf, out);
+        stats_innings_text(line.ip, line.ipf, out);
 }
 
 template <typename LINE, size_t N>

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int TEAM_INDEXES = 3;
 
-void division_text(const TEAM &team, VOND_STRING *out)
+void team_tokens_division_text(const TEAM &team, VOND_STRING *out)
 {
     const LEAGUE *league = get_loaded_league(team.league_id);
     if (!league)
@@ -99,7 +99,7 @@ void replace_record_team_token(TEXT_CATEGORY *category, const char *name, VOND_S
         out->append_int(team->l);
         break;
     case RECORD_PCT: set_text(out, double_to_string(team->pct, 3)); break;
-    case DIVISION_NAME: division_text(*team, out); break;
+    case DIVISION_NAME: team_tokens_division_text(*team, out); break;
     case CHAMPIONS: set_text(out, get_ordinal_text(team->count_championships() + 1)); break;
     case DIVISION_POSITION: division_position_text(team, out); break;
     case LEVEL: set_text(out, get_league_level_name(team->level, true)); break;

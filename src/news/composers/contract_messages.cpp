@@ -57,7 +57,7 @@ void post_option_letter(DATABASE &database, TEAM &team, PLAYER &player, const st
 }
 
 // A player's letter to the offering team's manager (or the current one).
-void post_player_letter(DATABASE &database, TEAM &team, const PLAYER &player, const std::string &subject,
+void contract_post_player_letter(DATABASE &database, TEAM &team, const PLAYER &player, const std::string &subject,
                         const std::string &body)
 {
     LETTER letter;
@@ -231,7 +231,7 @@ void send_contract_offer_reply_message(PLAYER *player, TEAM *team, LEAGUE *leagu
                              std::to_string(offer->response).c_str());
         return;
     }
-    post_player_letter(*database, *team, *player,
+    contract_post_player_letter(*database, *team, *player,
                        arguments.text(offer->response == 1 ? CATEGORY_REPLY_YES_SUBJECT : CATEGORY_REPLY_SUBJECT),
                        body);
 }
@@ -243,7 +243,7 @@ void send_offer_outbid_message(PLAYER *player, TEAM *team, LEAGUE *league, CONTR
     if (!database || !player || !team)
         return;
     const OFFER_ARGUMENTS arguments{player, team, league, offer};
-    post_player_letter(*database, *team, *player, arguments.text(CATEGORY_REPLY_SUBJECT),
+    contract_post_player_letter(*database, *team, *player, arguments.text(CATEGORY_REPLY_SUBJECT),
                        arguments.text(CATEGORY_OUTBID_BODY));
 }
 
@@ -253,7 +253,7 @@ void send_minor_league_thanks_message(PLAYER *player, TEAM *team, LEAGUE *league
     if (!database || !player || !team)
         return;
     const OFFER_ARGUMENTS arguments{player, team, league, offer};
-    post_player_letter(*database, *team, *player, arguments.text(CATEGORY_THANKS_SUBJECT),
+    contract_post_player_letter(*database, *team, *player, arguments.text(CATEGORY_THANKS_SUBJECT),
                        offer && offer->is_major
                            ? arguments.text(CATEGORY_THANKS_MAJOR)
                            : "Thank you for letting me play in your minor league system. I hope I will be able to "

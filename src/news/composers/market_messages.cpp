@@ -36,12 +36,12 @@ constexpr uint8_t REASON_NEEDS_MAJOR_CONTRACT = 3;
 constexpr uint8_t REASON_TOO_MANY_YEARS = 6;
 constexpr uint8_t REASON_WORSE_THAN_BEFORE = 7;
 
-std::string full_name(const PLAYER &player)
+std::string market_full_name(const PLAYER &player)
 {
     return player.get_full_name(false).c_str();
 }
 
-std::string link(const PLAYER &player)
+std::string market_link(const PLAYER &player)
 {
     return player.get_link_tag(true).c_str();
 }
@@ -94,7 +94,7 @@ void send_compensation_pick_lost_message(PLAYER *player, TEAM *signing_team, TEA
         return;
     const LEAGUE *league = database->get_parent_league(signing_team->league_id);
     std::string body = "You have just been informed by the Office of the Commissioner that the signing of "
-                       + link(*player);
+                       + market_link(*player);
     if (league && league->cba_2012_rules) {
         body += " results in a loss of a first round draft pick.\n\nThis does not apply to first round picks when "
                 "your team drafts in the upper third of the order, in which case you lose your next highest pick.";
@@ -106,7 +106,7 @@ void send_compensation_pick_lost_message(PLAYER *player, TEAM *signing_team, TEA
             body += " This does not apply to first round picks when your team drafts in the first half of the order.";
     }
     post_transaction_letter(*database, get_team_human_manager(*database, *signing_team, false), former_team,
-                            "Compensation For Signing of " + full_name(*player), body);
+                            "Compensation For Signing of " + market_full_name(*player), body);
 }
 
 void send_compensation_pick_received_message(PLAYER *player, TEAM *new_team, TEAM *former_team, int32_t round)
@@ -115,7 +115,7 @@ void send_compensation_pick_received_message(PLAYER *player, TEAM *new_team, TEA
     if (!database || !player || !former_team)
         return;
     std::string body = "You have just been informed by the Office of the Commissioner that your former player "
-                       + link(*player) + " has signed with the "
+                       + market_link(*player) + " has signed with the "
                        + (new_team ? new_team->get_news_link(true, false).c_str() : "")
                        + ". You are eligible to get a compensation, which in this case is a ";
     if (round >= 1)
@@ -125,7 +125,7 @@ void send_compensation_pick_received_message(PLAYER *player, TEAM *new_team, TEA
     else
         body += "pick in the supplemental first round in the next first-year player draft.";
     post_transaction_letter(*database, get_team_human_manager(*database, *former_team, false), new_team,
-                            "Compensation For Signing of " + full_name(*player) + " Received!", body);
+                            "Compensation For Signing of " + market_full_name(*player) + " Received!", body);
 }
 
 void send_international_free_agents_message(TEAM *team, const char *list_text)
@@ -151,8 +151,8 @@ void send_signing_bonus_reaction_message(TEAM *team, PLAYER *player, int32_t res
     if (!reaction)
         return;
     post_transaction_letter(*database, get_team_or_current_manager(*database, *team), team,
-                            full_name(*player) + " reacts to signing bonus offer",
-                            link(*player) + " has just informed you that " + reaction);
+                            market_full_name(*player) + " reacts to signing bonus offer",
+                            market_link(*player) + " has just informed you that " + reaction);
 }
 
 void send_compensation_picks_message(TEAM *team)
@@ -166,7 +166,7 @@ void send_compensation_picks_message(TEAM *team)
         const PLAYER *pick = database->get_player(id);
         if (!pick || pick->deleted)
             continue;
-        body += link(*pick) + ", Round " + std::to_string(pick->draft_round);
+        body += market_link(*pick) + ", Round " + std::to_string(pick->draft_round);
         body += pick->draft_supplemental ? std::string(" (Supplemental Pick)")
                                          : ", Pick " + std::to_string(pick->draft_pick);
         if (pick->draft_round > LAST_COMPENSATED_ROUND)
@@ -188,8 +188,8 @@ void send_player_signed_elsewhere_message(TEAM *team, PLAYER *player, TEAM *new_
     letter.sender_kind = SENDER_TEAM;
     letter.sender_id = team->team_id;
     post_letter(*database, letter,
-                full_name(*player) + " signs with " + (new_team ? new_team->get_name(false).c_str() : ""),
-                "You have just been informed by " + link(*player) + " that he has signed a contract with the "
+                market_full_name(*player) + " signs with " + (new_team ? new_team->get_name(false).c_str() : ""),
+                "You have just been informed by " + market_link(*player) + " that he has signed a contract with the "
                     + (new_team ? new_team->get_name(true).c_str() : "") + ".");
 }
 

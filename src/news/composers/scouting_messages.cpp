@@ -25,8 +25,8 @@ constexpr int32_t CATEGORY_SCOUTING_REPORT_SUBJECT = 82;
 constexpr int32_t CATEGORY_DISCOVERED_SUBJECT = 87;
 constexpr int32_t CATEGORY_DISCOVERED_BODY = 88;
 
-constexpr int DISPLAY_STARS = 0;
-constexpr int DISPLAY_VALUES = 1;
+constexpr int SCOUTING_DISPLAY_STARS = 0;
+constexpr int SCOUTING_DISPLAY_VALUES = 1;
 constexpr int LAST_AGE_WITH_POTENTIAL = 26;
 
 std::string stars_text(int32_t score)
@@ -43,12 +43,12 @@ VOND_STRING make_ability_paragraph(const DATABASE &database, const COACH &scout,
     const TEAM *team = database.get_team(scout.team_id);
     const int32_t league_id = team ? team->league_id : 0;
     const std::string league = database.get_league_abbr(league_id).c_str();
-    const int display = database.world ? database.world->overall_rating_display : DISPLAY_STARS;
+    const int display = database.world ? database.world->overall_rating_display : SCOUTING_DISPLAY_STARS;
     std::string text;
     if (quick_scout_sentence && scout.current_task.type == TASK_QUICK_SCOUT_PLAYER)
         text += "The results may be inaccurate because the quick-scout method was used. ";
-    if (report && (display == DISPLAY_VALUES || display == DISPLAY_STARS)) {
-        const bool values = display == DISPLAY_VALUES;
+    if (report && (display == SCOUTING_DISPLAY_VALUES || display == SCOUTING_DISPLAY_STARS)) {
+        const bool values = display == SCOUTING_DISPLAY_VALUES;
         const auto score = [&](int32_t value) { return values ? std::to_string(value) : stars_text(value); };
         text += values ? "His current ability is rated as a " + score(report->current_grade) + " out of 80, relative to the "
                        : "His current ability is rated as " + score(report->current_grade) + " stars, relative to the ";

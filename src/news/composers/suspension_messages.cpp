@@ -28,7 +28,7 @@ std::string games_text(const PLAYER &player)
     return std::to_string(player.suspension_games);
 }
 
-std::string summary_tail(LEAGUE *league, PLAYER *player)
+std::string suspension_summary_tail(LEAGUE *league, PLAYER *player)
 {
     return std::string("(nl)(nl)") + get_player_season_summary_text(league, player, false).c_str();
 }
@@ -45,7 +45,7 @@ void record_suspension(PLAYER &player, TEAM *team, const std::string &games, con
                             true);
 }
 
-LEAGUE *league_of(const DATABASE &database, const TEAM *team)
+LEAGUE *suspension_league_of(const DATABASE &database, const TEAM *team)
 {
     return team ? database.get_league(team->league_id) : nullptr;
 }
@@ -58,7 +58,7 @@ VOND_STRING lower_case(const VOND_STRING &text)
     return VOND_STRING(lower.c_str());
 }
 
-std::string full_name(const PERSON *person)
+std::string suspension_full_name(const PERSON *person)
 {
     return person ? person->get_full_name().c_str() : "";
 }
@@ -75,12 +75,12 @@ void send_drug_suspension_message(PLAYER *player, TEAM *team)
     // too.
     if (!team)
         return;
-    LEAGUE *league = league_of(*database, team);
+    LEAGUE *league = suspension_league_of(*database, team);
     const VOND_STRING games(games_text(*player).c_str());
     post_category_news(*database, NEWS_TYPE_RUV, 1, SENDER_NONE, team->team_id,
                        {player->player_id, team->team_id, league ? league->league_id : 0}, 665, 664,
                        {{player, TEXT_ARGUMENT_PERSON}, {team, TEXT_ARGUMENT_TEAM}, {&games, TEXT_ARGUMENT_STRING}},
-                       summary_tail(league, player));
+                       suspension_summary_tail(league, player));
     send_suspension_message(player, true);
 }
 
@@ -95,7 +95,7 @@ void send_arguing_suspension_message(GAME *game)
     if (!team)
         return;
     record_suspension(*batter, team, games_text(*batter), "after ejection following arguing a strike call.");
-    LEAGUE *league = league_of(*database, team);
+    LEAGUE *league = suspension_league_of(*database, team);
     const VOND_STRING games(games_text(*batter).c_str());
     post_category_news(*database, NEWS_TYPE_RUV, 1, SENDER_NONE, team->team_id,
                        {batter->player_id, team->team_id, league ? league->league_id : 0}, 663, 662,
@@ -104,7 +104,7 @@ void send_arguing_suspension_message(GAME *game)
                         {other, TEXT_ARGUMENT_TEAM},
                         {&games, TEXT_ARGUMENT_STRING},
                         {game, TEXT_ARGUMENT_GAME}},
-                       summary_tail(league, batter));
+                       suspension_summary_tail(league, batter));
 }
 
 void send_brawl_suspension_message(GAME *game)
@@ -124,7 +124,7 @@ void send_brawl_suspension_message(GAME *game)
     if (pitcher)
         record_suspension(*pitcher, pitcher_team, games_text(*batter), reason);
 
-    LEAGUE *league = league_of(*database, batter_team);
+    LEAGUE *league = suspension_league_of(*database, batter_team);
     const VOND_STRING games(games_text(*batter).c_str());
     const std::initializer_list<CATEGORY_ARGUMENT> arguments = {{batter, TEXT_ARGUMENT_PERSON},
                                                                 {pitcher, TEXT_ARGUMENT_PERSON},
@@ -141,9 +141,9 @@ void send_brawl_suspension_message(GAME *game)
     if (league)
         message->add_league_id(league->league_id);
     message->set_subject(get_category_message_text(660, arguments).c_str());
-    std::string body = std::string(get_category_message_text(661, arguments).c_str()) + summary_tail(league, batter);
+    std::string body = std::string(get_category_message_text(661, arguments).c_str()) + suspension_summary_tail(league, batter);
     if (pitcher)
-        body += summary_tail(league_of(*database, pitcher_team), pitcher);
+        body += suspension_summary_tail(suspension_league_of(*database, pitcher_team), pitcher);
     message->set_body(body.c_str());
     post_composed_message(*database, std::move(message));
 }
@@ -153,7 +153,7 @@ void send_owner_change_message(TEAM *team, COACH *old_owner, COACH *new_owner, b
     DATABASE *database = get_loaded_database();
     if (!database || !team || !new_owner)
         return;
-    LEAGUE *league = league_of(*database, team);
+    LEAGUE *league = suspension_league_of(*database, team);
     const VOND_STRING patience = lower_case(get_patience_text(owner_patience(*new_owner)));
     const VOND_STRING spending = lower_case(get_spending_text(owner_spending(*new_owner)));
     post_category_news(*database, NEWS_TYPE_RUV, 3, SENDER_NONE, team->team_id,
@@ -171,13 +171,13 @@ void send_owner_change_message(TEAM *team, COACH *old_owner, COACH *new_owner, b
     const char *first = manager->get_first_name();
     std::string body = std::string(first ? first : "") + ",(nl)(nl)";
     if (passed_away)
-        body += "Sad news. You have just been informed that your team owner, " + full_name(old_owner)
-                + ", has passed away. His son, " + full_name(new_owner)
+        body += "Sad news. You have just been informed that your team owner, " + suspension_full_name(old_owner)
+                + ", has passed away. His son, " + suspension_full_name(new_owner)
                 + ", will take over the ownership immediately. He wishes you all the best and looks forward to a "
                   "good business relationship.";
     else
-        body += "Big news! You have just been informed that your team owner, " + full_name(old_owner)
-                + ", has sold the team. The new owner is " + full_name(new_owner)
+        body += "Big news! You have just been informed that your team owner, " + suspension_full_name(old_owner)
+                + ", has sold the team. The new owner is " + suspension_full_name(new_owner)
                 + ". He wishes you all the best and looks forward to a good business relationship.";
     LETTER letter;
     letter.manager = manager;

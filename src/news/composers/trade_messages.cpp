@@ -105,7 +105,7 @@ void join_last_with_and(std::string *text)
         }
 }
 
-std::string team_link(const TEAM *team, bool with_nickname)
+std::string trade_team_link(const TEAM *team, bool with_nickname)
 {
     return team ? team->get_news_link(with_nickname, false).c_str() : "";
 }
@@ -115,7 +115,7 @@ std::string general_manager_name(const DATABASE &database, const TEAM &team, con
 {
     if (const COACH *general_manager = team.general_manager > 0 ? database.get_coach(team.general_manager) : nullptr)
         return general_manager->get_full_name(false).c_str();
-    return without_one + team_link(&team, false);
+    return without_one + trade_team_link(&team, false);
 }
 
 void post_trade_letter(DATABASE &database, TEAM &human_team, const TEAM &computer_team, const TRADE &trade,
@@ -144,11 +144,11 @@ std::string describe_trade(const TRADE &trade, bool refused)
     const DATABASE *database = get_loaded_database();
     if (!database)
         return "";
-    std::string text = "The " + team_link(database->get_team(trade.side_team_id(0)), true)
+    std::string text = "The " + trade_team_link(database->get_team(trade.side_team_id(0)), true)
                        + (refused ? " would have sent " : " would send ");
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
         if (side == 1)
-            text += " to the " + team_link(database->get_team(trade.side_team_id(1)), true) + ", getting ";
+            text += " to the " + trade_team_link(database->get_team(trade.side_team_id(1)), true) + ", getting ";
         int count = 0;
         text += side_items(*database, trade, side, &count);
         if (count > 1)

@@ -16,12 +16,12 @@ namespace {
 
 const char *const COMMISSIONER = "The Office of the Commissioner has informed you that ";
 
-std::string full_name(const PLAYER &player)
+std::string waiver_full_name(const PLAYER &player)
 {
     return player.get_full_name(false).c_str();
 }
 
-std::string link(const PLAYER &player)
+std::string waiver_link(const PLAYER &player)
 {
     return player.get_link_tag(true).c_str();
 }
@@ -73,8 +73,8 @@ void send_lost_in_rule5_draft_message(TEAM *team, PLAYER *player)
     if (!database || !team || !player)
         return;
     post_notice(*database, get_team_human_manager(*database, *team, false), *team,
-                full_name(*player) + " Lost In Rule 5 Draft",
-                COMMISSIONER + link(*player)
+                waiver_full_name(*player) + " Lost In Rule 5 Draft",
+                COMMISSIONER + waiver_link(*player)
                     + " was selected in the Rule 5 draft and is no longer part of your organization.");
 }
 
@@ -87,8 +87,8 @@ void send_waiver_claim_invalid_message(TEAM *claiming_team, PLAYER *player)
                          : player->is_on_waivers ? "The player already has cleared waivers."
                                                  : "The player was removed off waivers.";
     post_notice(*database, get_team_or_current_manager(*database, *claiming_team), *claiming_team,
-                full_name(*player) + " waiver claim invalid",
-                COMMISSIONER + ("your claim of " + link(*player)) + " from the "
+                waiver_full_name(*player) + " waiver claim invalid",
+                COMMISSIONER + ("your claim of " + waiver_link(*player)) + " from the "
                     + team_name_by_id(*database, player->organization_id) + " is no longer valid. " + reason);
 }
 
@@ -98,7 +98,7 @@ void send_player_claimed_message(TEAM *team, TEAM *claiming_team, PLAYER *player
     if (!database || !team || !claiming_team || !player)
         return;
     std::string body = COMMISSIONER + ("the " + team_name_by_id(*database, claiming_team->team_id)) + " have claimed "
-                       + link(*player) + ". ";
+                       + waiver_link(*player) + ". ";
     if (player->irrevocable_waivers)
         body += "You cannot take the player off waivers anymore because he is on irrevocable waivers. ";
     else if (player->days_on_waivers_left == 1)
@@ -110,7 +110,7 @@ void send_player_claimed_message(TEAM *team, TEAM *claiming_team, PLAYER *player
     body += get_player_season_summary_text(database->get_parent_league(claiming_team->league_id), player, false)
                 .c_str();
     post_notice(*database, get_team_human_manager(*database, *team, false), *team,
-                std::string(claiming_team->get_name(false).c_str()) + " has claimed " + full_name(*player), body);
+                std::string(claiming_team->get_name(false).c_str()) + " has claimed " + waiver_full_name(*player), body);
 }
 
 void send_claim_executed_message(TEAM *team, TEAM *claiming_team, PLAYER *player)
@@ -120,10 +120,10 @@ void send_claim_executed_message(TEAM *team, TEAM *claiming_team, PLAYER *player
         return;
     // Two blanks after "you": the notice has always read so.
     post_notice(*database, get_team_or_current_manager(*database, *team), *team,
-                std::string(claiming_team->get_name(false).c_str()) + " claim of " + full_name(*player)
+                std::string(claiming_team->get_name(false).c_str()) + " claim of " + waiver_full_name(*player)
                     + " executed",
                 "The Office of the Commissioner has informed you  that the "
-                    + team_name_by_id(*database, claiming_team->team_id) + " claim of " + link(*player)
+                    + team_name_by_id(*database, claiming_team->team_id) + " claim of " + waiver_link(*player)
                     + " went through and got approved. The player is no longer a member of your organization.");
 }
 
@@ -133,8 +133,8 @@ void send_claim_finished_message(TEAM *former_team, TEAM *claiming_team, PLAYER 
     if (!database || !former_team || !claiming_team || !player)
         return;
     post_notice(*database, get_team_or_current_manager(*database, *claiming_team), *former_team,
-                full_name(*player) + " waiver claim finished and executed successfully",
-                COMMISSIONER + ("your claim of " + link(*player)) + " from the "
+                waiver_full_name(*player) + " waiver claim finished and executed successfully",
+                COMMISSIONER + ("your claim of " + waiver_link(*player)) + " from the "
                     + team_name_by_id(*database, former_team->team_id)
                     + " has been approved. The player is now a member of your organization. He has been designated "
                       "for assignment.");
@@ -146,8 +146,8 @@ void send_waiver_claim_withdrawn_message(TEAM *former_team, TEAM *claiming_team,
     if (!database || !former_team || !claiming_team || !player)
         return;
     post_notice(*database, get_team_or_current_manager(*database, *claiming_team), *former_team,
-                full_name(*player) + " waiver claim no longer valid",
-                COMMISSIONER + ("your claim of " + link(*player)) + " from the "
+                waiver_full_name(*player) + " waiver claim no longer valid",
+                COMMISSIONER + ("your claim of " + waiver_link(*player)) + " from the "
                     + team_name_by_id(*database, former_team->team_id)
                     + " is no longer valid. The team has removed the player from waivers.");
 }
@@ -181,6 +181,6 @@ void send_suspension_message(PLAYER *player, bool drug_test)
     letter.sender_kind = SENDER_PERSON;
     letter.sender_id = player->player_id;
     post_letter(*database, letter,
-                std::string(get_suspension_position_text(*player)) + " " + full_name(*player) + " Suspended",
+                std::string(get_suspension_position_text(*player)) + " " + waiver_full_name(*player) + " Suspended",
                 body.c_str());
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int LIST_LINES = 5;
+constexpr int WEEKLY_LIST_LINES = 5;
 constexpr int SPLIT_SEASON = 1;
 constexpr int SPLIT_SPRING_TRAINING = 19;
 constexpr int MONTH_SPLIT_OFFSET = 5;
@@ -376,7 +376,7 @@ bool write_leader_lines(const DATABASE &database, LEAGUE *league, const COLUMN &
     if (list.count() == 0)
         return false;
     *text += "\n\n";
-    for (int32_t i = 0; i < list.count() && i < LIST_LINES; ++i) {
+    for (int32_t i = 0; i < list.count() && i < WEEKLY_LIST_LINES; ++i) {
         const PLAYER *player = list.get_as<PLAYER>(i);
         *text += player_opening(database, *player) + ", \t\t" + format_ruv_leader_value(*player, column.code) + "\n";
     }
@@ -388,7 +388,7 @@ bool write_record_lines(const DATABASE &database, LEAGUE *league, const COLUMN &
     OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> list;
     league->build_single_season_list(&list, column.code, 0);
     int written = 0;
-    for (int32_t i = 0; i < list.count() && written < LIST_LINES; ++i) {
+    for (int32_t i = 0; i < list.count() && written < WEEKLY_LIST_LINES; ++i) {
         const PLAYER_LEAGUE_LEADER *entry = list.get(i);
         // The entry carries the player's id in league_id.
         const PLAYER *player = entry ? database.get_player(entry->league_id) : nullptr;
@@ -521,7 +521,7 @@ void write_fun_facts(const DATABASE &database, const LEAGUE &league, COLUMN *col
             return ascending ? a.key < b.key : a.key > b.key;
         return a.player->player_id < b.player->player_id;
     });
-    for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(LIST_LINES); ++i)
+    for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(WEEKLY_LIST_LINES); ++i)
         column->text += player_opening(database, *entries[i].player) + ",\t\t"
                         + fun_line_tail(database, league, *entries[i].player, topic, today);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint8_t SPLIT_OVERALL = 1;
+constexpr uint8_t COMPOSER_SPLIT_OVERALL = 1;
 constexpr int32_t SEASON_SUMMARY_MIN_GAMES = 5;
 constexpr int32_t CAREER_MIN_GAMES = 100;
 constexpr int32_t CAREER_MIN_INNINGS = 50;
@@ -165,10 +165,10 @@ VOND_STRING get_player_season_summary_text(LEAGUE *league, PLAYER *player, bool 
     const bool pitcher = role > 10;
     int32_t games;
     if (pitcher) {
-        player->calc_season_pitching_stats(league->league_id, 0, 0, SPLIT_OVERALL, -1);
+        player->calc_season_pitching_stats(league->league_id, 0, 0, COMPOSER_SPLIT_OVERALL, -1);
         games = player->pitching_totals.g;
     } else {
-        player->calc_season_batting_stats(league->league_id, 0, 0, SPLIT_OVERALL, -1);
+        player->calc_season_batting_stats(league->league_id, 0, 0, COMPOSER_SPLIT_OVERALL, -1);
         games = player->batting_totals.g;
     }
     if (league->league_state == LEAGUE_STATE_OFFSEASON || (games < SEASON_SUMMARY_MIN_GAMES && flag))
@@ -193,11 +193,11 @@ VOND_STRING get_player_career_summary_text(PLAYER *player, LEAGUE *league)
     const int32_t role = position_or_role(*player);
     const bool pitcher = role > 10;
     if (pitcher) {
-        player->calc_career_pitching_stats(league->league_id, SPLIT_OVERALL, 0, 0);
+        player->calc_career_pitching_stats(league->league_id, COMPOSER_SPLIT_OVERALL, 0, 0);
         if (player->pitching_totals.ip < CAREER_MIN_INNINGS)
             return VOND_STRING("");
     } else {
-        player->calc_career_batting_stats(league->league_id, SPLIT_OVERALL, 0, 0, 0);
+        player->calc_career_batting_stats(league->league_id, COMPOSER_SPLIT_OVERALL, 0, 0, 0);
         if (player->batting_totals.g < CAREER_MIN_GAMES)
             return VOND_STRING("");
     }

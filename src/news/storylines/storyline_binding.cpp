@@ -94,7 +94,7 @@ private:
     {
         return !team.deleted && !team.allstar_team && team.parent_team_id == 0 && team.league_id == league->league_id;
     }
-    TEAM *team_of(const PERSON &person) const { return person.team_id != 0 ? database.get_team(person.team_id) : nullptr; }
+    TEAM *binding_team_of(const PERSON &person) const { return person.team_id != 0 ? database.get_team(person.team_id) : nullptr; }
     void set(TYPE type, void *object) { entries[index_of(type)] = {object, storyline_subject_id(type, object)}; }
     void *draw() const;
 
@@ -185,12 +185,12 @@ bool BINDING::derive_team(const STORYLINE_SUBJECT_SLOTS &slots)
     if (team)
         return true;
     if (player) {
-        team = team_of(*player);
+        team = binding_team_of(*player);
     } else {
         for (const STORYLINE_SUBJECT_SLOT &slot : slots) {
             const KIND kind = get_storyline_subject_kind(slot.type);
             if (slot.object && (kind == KIND::COACH || kind == KIND::OWNER)) {
-                team = team_of(*static_cast<PERSON *>(slot.object));
+                team = binding_team_of(*static_cast<PERSON *>(slot.object));
                 break;
             }
         }
@@ -220,7 +220,7 @@ bool BINDING::fill_player(const CONDITIONS &conditions)
         return false;
     set(TYPE::PLAYER, static_cast<PERSON *>(player));
     if (!team)
-        team = team_of(*player);
+        team = binding_team_of(*player);
     return true;
 }
 
@@ -256,7 +256,7 @@ bool BINDING::fill_non_team_mate(const CONDITIONS &conditions)
         return false;
     set(TYPE::NON_TEAM_MATE, static_cast<PERSON *>(drawn));
     if (!other.is_filled()) {
-        if (TEAM *his_team = team_of(*drawn)) {
+        if (TEAM *his_team = binding_team_of(*drawn)) {
             if (!forcing && !every_team_object_passes(TYPE::OTHER_TEAM, his_team))
                 return false;
             set(TYPE::OTHER_TEAM, his_team);
@@ -331,7 +331,7 @@ bool BINDING::fill_staff(const CONDITIONS &conditions, TYPE type)
     if (!drawn)
         return false;
     set(type, drawn);
-    team = team_of(*drawn);
+    team = binding_team_of(*drawn);
     return true;
 }
 
@@ -407,7 +407,7 @@ bool BINDING::bind(STORYLINE_SUBJECT_SLOTS *slots)
     if (team && !team_entry.is_filled())
         set(TYPE::TEAM, team);
     if (player && !team_entry.is_filled()) {
-        if (TEAM *his_team = team_of(*player))
+        if (TEAM *his_team = binding_team_of(*player))
             set(TYPE::TEAM, his_team);
     }
     *slots = write_back();

@@ -14,7 +14,7 @@ constexpr int PERSONALITY_CANCER = 2;
 constexpr int PERSONALITY_SELFISH = 3;
 constexpr int PERSONALITY_HUMBLE = 4;
 constexpr int PERSONALITY_FAN_FAVORITE = 5;
-constexpr uint8_t THROWS_LEFT = 2;
+constexpr uint8_t PLAYER_CONDITIONS_THROWS_LEFT = 2;
 constexpr uint8_t TRADE_STATUS_UNTOUCHABLE = 1;
 constexpr uint8_t TRADE_STATUS_ON_BLOCK = 2;
 constexpr uint8_t AWARD_ALLSTAR = 9;
@@ -273,7 +273,7 @@ CONDITION_VALUE read_player_is_hall_of_famer(const STORYLINE_CONDITION_SUBJECT &
 
 CONDITION_VALUE read_player_is_lefthanded(const STORYLINE_CONDITION_SUBJECT &subject)
 {
-    return condition_flag(player_of(subject).throws == THROWS_LEFT);
+    return condition_flag(player_of(subject).throws == PLAYER_CONDITIONS_THROWS_LEFT);
 }
 
 CONDITION_VALUE read_player_attended_college(const STORYLINE_CONDITION_SUBJECT &subject)

@@ -23,12 +23,12 @@ namespace {
 constexpr int32_t LONGEST_RUN_DAYS = 3650;
 constexpr int ISO_DATE_STYLE = 14;
 
-STORYLINE_ENGINE *engine_of(DATABASE *database)
+STORYLINE_ENGINE *tools_engine_of(DATABASE *database)
 {
     return database ? dynamic_cast<STORYLINE_ENGINE *>(database->storyline_engine.get()) : nullptr;
 }
 
-void trace(const char *tag, const std::string &text)
+void tools_trace(const char *tag, const std::string &text)
 {
     if (is_storyline_trace_on())
         sl_trace(nullptr, tag, text.c_str());
@@ -44,15 +44,15 @@ void clear_import_counters(STORYLINE_ENGINE *engine)
 
 void trace_import_counts(const STORYLINE_ENGINE &engine, const char *tag)
 {
-    trace(tag, "Imported " + std::to_string(engine.new_storylines) + " new storyline records and replaced "
+    tools_trace(tag, "Imported " + std::to_string(engine.new_storylines) + " new storyline records and replaced "
                    + std::to_string(engine.replaced_storylines) + " existing records.");
-    trace(tag, "Imported " + std::to_string(engine.new_articles) + " new article records and replaced "
+    tools_trace(tag, "Imported " + std::to_string(engine.new_articles) + " new article records and replaced "
                    + std::to_string(engine.replaced_articles) + " existing records.");
 }
 
 void report_failure(const char *tag, const std::string &text)
 {
-    trace(tag, text);
+    tools_trace(tag, text);
     add_to_log_file(tag, text.c_str(), true);
 }
 
@@ -76,7 +76,7 @@ void check_storyline(STORYLINE *storyline)
             }
         }
         if (!answers) {
-            trace("check", disabled(*storyline) + std::to_string(reply->id) + " is a reply but has no predecessors.");
+            tools_trace("check", disabled(*storyline) + std::to_string(reply->id) + " is a reply but has no predecessors.");
             storyline->has_errors = true;
         }
     }
@@ -90,7 +90,7 @@ void check_storyline(STORYLINE *storyline)
         for (const STORYLINE_ARTICLE *successor : linked) {
             if (successor->reply_text.length() > 0)
                 continue;
-            trace("check", disabled(*storyline) + std::to_string(question->id)
+            tools_trace("check", disabled(*storyline) + std::to_string(question->id)
                                + " is a question but successor article #" + std::to_string(successor->id)
                                + " has no reply text.");
             storyline->has_errors = true;
@@ -104,7 +104,7 @@ void check_storyline(STORYLINE *storyline)
         for (const STORYLINE_ARTICLE *predecessor : linked) {
             if (predecessor->id != article->id)
                 continue;
-            trace("check", disabled(*storyline) + std::to_string(article->id) + " is it's own predecessor!");
+            tools_trace("check", disabled(*storyline) + std::to_string(article->id) + " is it's own predecessor!");
             storyline->has_errors = true;
         }
     }
@@ -139,7 +139,7 @@ bool STORYLINE_ENGINE::import_from_xml(const FOLDER &folder, const char *name)
         report_failure("import_from_xml", std::string("Error reading storylines file ") + name);
         return false;
     }
-    trace("import_from_xml", std::string("Successfully read storylines file ") + name);
+    tools_trace("import_from_xml", std::string("Successfully read storylines file ") + name);
     trace_import_counts(*this, "import_from_xml");
     check_storylines();
     return true;
@@ -153,7 +153,7 @@ bool import_from_clipboard(STORYLINE_ENGINE *engine)
     VOND_STRING text;
     paste_text_from_clipboard(&text);
     if (text.length() == 0) {
-        trace("import_from_clipboard", "Clipboard was empty, no storyline data imported.");
+        tools_trace("import_from_clipboard", "Clipboard was empty, no storyline data imported.");
         return false;
     }
     STORYLINE_ENGINE_PARSER parser(engine);
@@ -161,7 +161,7 @@ bool import_from_clipboard(STORYLINE_ENGINE *engine)
         report_failure("import_from_clipboard", "Error reading storylines from clipboard.");
         return false;
     }
-    trace("import_from_clipboard", "Successfully read storylines from clipboard.");
+    tools_trace("import_from_clipboard", "Successfully read storylines from clipboard.");
     trace_import_counts(*engine, "import_from_clipboard");
     engine->check_storylines();
     return true;
@@ -169,7 +169,7 @@ bool import_from_clipboard(STORYLINE_ENGINE *engine)
 
 int32_t proceed_all_to_end(DATABASE *database)
 {
-    STORYLINE_ENGINE *engine = engine_of(database);
+    STORYLINE_ENGINE *engine = tools_engine_of(database);
     if (!engine || !database->world)
         return 0;
     CALENDAR_DATE day = database->world->current_date;
@@ -194,7 +194,7 @@ int32_t proceed_all_to_end(DATABASE *database)
 
 int32_t test_storylines(DATABASE *database, bool proceed, const char *storyline_id)
 {
-    STORYLINE_ENGINE *engine = engine_of(database);
+    STORYLINE_ENGINE *engine = tools_engine_of(database);
     if (!engine)
         return 0;
     if (proceed)
@@ -221,7 +221,7 @@ int32_t test_storylines(DATABASE *database, bool proceed, const char *storyline_
 
 int32_t list_ongoing(DATABASE *database)
 {
-    STORYLINE_ENGINE *engine = engine_of(database);
+    STORYLINE_ENGINE *engine = tools_engine_of(database);
     if (!engine)
         return 0;
     const CALENDAR_DATE *today = database->world ? &database->world->current_date : nullptr;

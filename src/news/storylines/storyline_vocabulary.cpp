@@ -331,7 +331,7 @@ const STORYLINE_CONDITION_ROW CONDITION_ROWS[STORYLINE_CONDITION_CODE_MAX] = {
 };
 
 // The text trimmed and in small letters.
-VOND_STRING folded_name(const char *text)
+VOND_STRING vocabulary_folded_name(const char *text)
 {
     VOND_STRING name;
     name.set(text ? text : "");
@@ -344,7 +344,7 @@ VOND_STRING folded_name(const char *text)
 
 int32_t storyline_trigger_event_from_name(const char *text)
 {
-    const VOND_STRING name = folded_name(text);
+    const VOND_STRING name = vocabulary_folded_name(text);
     if (name.is_empty())
         return 0;
     for (int32_t code = 1; code <= STORYLINE_TRIGGER_EVENT_MAX; ++code)
@@ -369,7 +369,7 @@ const STORYLINE_CONDITION_ROW *find_storyline_condition_row(int32_t code)
 
 int32_t storyline_condition_from_name(const char *text, STORYLINE_CONDITION_CONTEXT context)
 {
-    const VOND_STRING name = folded_name(text);
+    const VOND_STRING name = vocabulary_folded_name(text);
     if (name.is_empty())
         return 0;
     for (const STORYLINE_CONDITION_ROW &row : CONDITION_ROWS) {

@@ -34,8 +34,6 @@ namespace {
 
 constexpr const char *LOG_TAG = "write_boxscores";
 constexpr const char *BREAK = "<br>";
-constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
-constexpr int DATE_STYLE_LONG = 8;
 constexpr int SIDE_VISITOR = 0;
 constexpr int SIDE_HOME = 1;
 constexpr int SKY_CLEAR = 1;
@@ -148,7 +146,7 @@ void BOX_SCORE_WRITER::fill_page()
 void BOX_SCORE_WRITER::set_header_tokens()
 {
     const std::string game_id = number(scheduled.game_id);
-    subtitle = "Game ID: " + game_id + " - " + get_date_text(DATE_STYLE_LONG, today).c_str();
+    subtitle = "Game ID: " + game_id + " - " + get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str();
     header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
     const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
     const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
@@ -173,7 +171,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
     TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
     if (!board)
         return;
-    board->set_text_token("DATE", get_date_text(DATE_STYLE_LONG, today).c_str());
+    board->set_text_token("DATE", get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str());
     board->set_text_token("Subtitle", subtitle.c_str());
     board->set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
     board->set_token("GAME_ID", number(scheduled.game_id).c_str());

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char *BREAK = "<br>";
+constexpr const char *PIECES_BREAK = "<br>";
 constexpr size_t BREAK_LENGTH = 4;
 
 }   // namespace
@@ -55,6 +55,6 @@ void collapse_double_breaks(std::string *text)
 
 void drop_trailing_break(std::string *text)
 {
-    if (text->size() >= BREAK_LENGTH && text->compare(text->size() - BREAK_LENGTH, BREAK_LENGTH, BREAK) == 0)
+    if (text->size() >= BREAK_LENGTH && text->compare(text->size() - BREAK_LENGTH, BREAK_LENGTH, PIECES_BREAK) == 0)
         text->resize(text->size() - BREAK_LENGTH);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char *BREAK = "<br>";
+constexpr const char *SUMMARIES_BREAK = "<br>";
 constexpr int SUBSTITUTION_PINCH_HITTER = 11;
 constexpr int SUBSTITUTION_PINCH_RUNNER = 12;
 
@@ -65,7 +65,7 @@ public:
             text_piece->set_text_token("Text", text.c_str());
         append_filled_piece(text_piece, out);
     }
-    void line_break() { out->append(BREAK); }
+    void line_break() { out->append(SUMMARIES_BREAK); }
 
 private:
     std::string *out;

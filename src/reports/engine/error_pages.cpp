@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char *FILE_NOT_FOUND_NAME = "file_not_found.html";
 constexpr const char *STATUS_PAGE_NAME = "online_league_status.html";
-constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
 
 void close_page(std::unique_ptr<DATA_FILE> &file, const char *name)
 {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
-constexpr int DATE_STYLE_LONG = 8;
 // The engine's logs are a few tens of kilobytes; anything beyond is no log.
 constexpr int32_t GAME_LOG_FILE_LIMIT = 16 * 1024 * 1024;
 constexpr size_t PREFIX_LENGTH = 5;
@@ -57,7 +55,7 @@ std::string without_tags(std::string_view text)
 }
 
 // Names for the page: the name and, when there is one, the nickname.
-std::string name_with_nickname(const TEAM *team)
+std::string game_log_name_with_nickname(const TEAM *team)
 {
     if (!team)
         return "";
@@ -95,17 +93,17 @@ void set_page_start(TEMPLATES_ENGINE *start, const LEAGUE &league, const SCHEDUL
     const TEAM *away = database ? database->get_team(game.away_team) : nullptr;
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(game.month), CALENDAR_YEAR(game.year), CALENDAR_DAY(game.day));
-    const std::string title = name_with_nickname(home) + " vs " + name_with_nickname(away);
+    const std::string title = game_log_name_with_nickname(home) + " vs " + game_log_name_with_nickname(away);
 
     start->set_token("LEAGUE_BG_COLOR", report_colour_text(league.get_background_color()).c_str());
     start->set_token("LEAGUE_FG_COLOR", report_colour_text(league.get_text_color()).c_str());
     put_with_upper(start, "LEAGUE_NAME", league.name.c_str());
     start->set_token("TEAM_ID1", std::to_string(game.home_team).c_str());
-    put_with_upper(start, "TEAM_NAME1", name_with_nickname(home));
+    put_with_upper(start, "TEAM_NAME1", game_log_name_with_nickname(home));
     start->set_token("TEAM_ID2", std::to_string(game.away_team).c_str());
-    put_with_upper(start, "TEAM_NAME2", name_with_nickname(away));
+    put_with_upper(start, "TEAM_NAME2", game_log_name_with_nickname(away));
     put_with_upper(start, "TITLE", title);
-    const std::string long_date = get_date_text(DATE_STYLE_LONG, date).c_str();
+    const std::string long_date = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, date).c_str();
     put_with_upper(start, "DATE", long_date);
 
     if (TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_WIDE)) {

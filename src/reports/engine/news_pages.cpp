@@ -107,8 +107,6 @@ constexpr int64_t NEWS_FILE_LIMIT = 64 * 1024 * 1024;
 constexpr int DATE_KEY_LENGTH = 8;
 constexpr int ROUND_KEY_LENGTH = 11;
 constexpr int ROUND_NUMBER_AT = 7;   // after the TAB and "Round "
-constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
-constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
 
 bool is_month_layout(int layout)
 {

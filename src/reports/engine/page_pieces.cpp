@@ -22,8 +22,6 @@ uint32_t g_report_page_count = 0;
 namespace {
 
 constexpr int LAST_GAMES_COUNTED = 10;
-constexpr int DATE_STYLE_MONTH_DAY_YEAR = 2;
-constexpr int DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 8;
 
 WORLD *loaded_world()
 {

@@ -37,12 +37,12 @@ constexpr int HIGHLIGHTS_LOOKED_AT = 5;
 constexpr int TOP_PERFORMERS = 10;
 constexpr int NEWEST_GAME_LINES = 3;
 constexpr int COLUMNS = 9;
-constexpr int SIDE_VISITOR = 0;
-constexpr int SIDE_HOME = 1;
+constexpr int REAL_TIME_SIDE_VISITOR = 0;
+constexpr int REAL_TIME_SIDE_HOME = 1;
 
 REAL_TIME_HIGHLIGHT_SOURCE highlight_source = nullptr;
 
-std::string &page_name()
+std::string &stored_page_name()
 {
     static std::string name;
     return name;
@@ -60,17 +60,17 @@ std::vector<BOX_ENTRY> &column(int index)
     return columns[index];
 }
 
-std::string number(long value)
+std::string real_time_number(long value)
 {
     return std::to_string(value);
 }
 
 std::string count_text(int count, const char *what)
 {
-    return ", " + (count > 1 ? number(count) + " " : std::string()) + what;
+    return ", " + (count > 1 ? real_time_number(count) + " " : std::string()) + what;
 }
 
-TEMPLATES_ENGINE *piece(const char *name)
+TEMPLATES_ENGINE *real_time_piece(const char *name)
 {
     return get_template(name);
 }
@@ -91,15 +91,15 @@ std::string filled(TEMPLATES_ENGINE *template_piece, const char *token, const st
 
 std::string box_text(const std::string &text, bool bold)
 {
-    return filled(piece(bold ? "rts_box_text_bold.tpl" : "rts_box_text.tpl"), "TEXT", text);
+    return filled(real_time_piece(bold ? "rts_box_text_bold.tpl" : "rts_box_text.tpl"), "TEXT", text);
 }
 
 std::string notes_line(const std::string &text, bool bold)
 {
-    return filled(piece(bold ? "rts_box_line_notes_bold.tpl" : "rts_box_line_notes.tpl"), "NOTES", text);
+    return filled(real_time_piece(bold ? "rts_box_line_notes_bold.tpl" : "rts_box_line_notes.tpl"), "NOTES", text);
 }
 
-const TEAM *team_of(int32_t id)
+const TEAM *real_time_team_of(int32_t id)
 {
     const DATABASE *database = get_loaded_database();
     return database ? database->get_team(id) : nullptr;
@@ -168,38 +168,38 @@ std::string REAL_TIME_PAGE_WRITER::scoring_updates(const LEAGUE &league) const
 {
     const std::vector<REAL_TIME_HIGHLIGHT> *highlights = highlight_source ? highlight_source() : nullptr;
     std::string lines;
-    TEMPLATES_ENGINE *line = piece("rts_scoring_updates_line.tpl");
+    TEMPLATES_ENGINE *line = real_time_piece("rts_scoring_updates_line.tpl");
     if (highlights && line) {
         const int count = static_cast<int>(highlights->size());
         for (int i = count - 1; i >= 0 && i >= count - HIGHLIGHTS_LOOKED_AT; --i) {
             const REAL_TIME_HIGHLIGHT &highlight = (*highlights)[static_cast<size_t>(i)];
-            const TEAM *teams[2] = {team_of(highlight.team_ids[0]), team_of(highlight.team_ids[1])};
+            const TEAM *teams[2] = {real_time_team_of(highlight.team_ids[0]), real_time_team_of(highlight.team_ids[1])};
             const bool ours = highlight.league_id == league.league_id
                               || (teams[0] && teams[0]->league_id == league.league_id)
                               || (teams[1] && teams[1]->league_id == league.league_id);
             if (!ours || !teams[0] || !teams[1])
                 continue;
-            const int scorer = highlight.scoring_side == SIDE_HOME ? SIDE_HOME : SIDE_VISITOR;
+            const int scorer = highlight.scoring_side == REAL_TIME_SIDE_HOME ? REAL_TIME_SIDE_HOME : REAL_TIME_SIDE_VISITOR;
             line->clear_token_values();
             line->set_image_token(REPORT_TEAM_LOGO_FOLDER, teams[scorer]->logo_file.c_str(), "TEAM_LOGO_");
-            line->set_token("TEAM_ID", number(teams[scorer]->team_id).c_str());
+            line->set_token("TEAM_ID", real_time_number(teams[scorer]->team_id).c_str());
             for (int side = 0; side < 2; ++side) {
-                const std::string k = "TEAM" + number(side + 1);
+                const std::string k = "TEAM" + real_time_number(side + 1);
                 const bool bold = side == scorer;
                 line->set_image_token(REPORT_TEAM_LOGO_FOLDER, teams[side]->logo_file.c_str(), (k + "_LOGO_").c_str());
-                TEMPLATES_ENGINE *link = piece(bold ? "rts_scoring_updates_team_link_bold.tpl"
+                TEMPLATES_ENGINE *link = real_time_piece(bold ? "rts_scoring_updates_team_link_bold.tpl"
                                                     : "rts_scoring_updates_team_link.tpl");
                 std::string link_text;
                 if (link) {
                     link->clear_token_values();
-                    link->set_token("TEAM_ID", number(teams[side]->team_id).c_str());
+                    link->set_token("TEAM_ID", real_time_number(teams[side]->team_id).c_str());
                     link->set_text_token("TEAM_ABBR", teams[side]->abbr.c_str());
                     append_filled_piece(link, &link_text);
                 }
                 line->set_token((k + "ABBR").c_str(), link_text.c_str());
-                TEMPLATES_ENGINE *text = piece(bold ? "rts_scoring_updates_text_bold.tpl" : "rts_scoring_updates_text.tpl");
+                TEMPLATES_ENGINE *text = real_time_piece(bold ? "rts_scoring_updates_text_bold.tpl" : "rts_scoring_updates_text.tpl");
                 line->set_token((k + "NAME").c_str(), filled(text, "TEXT", teams[side]->name.c_str()).c_str());
-                line->set_token((k + "RUNS").c_str(), filled(text, "TEXT", number(highlight.runs[side])).c_str());
+                line->set_token((k + "RUNS").c_str(), filled(text, "TEXT", real_time_number(highlight.runs[side])).c_str());
                 line->set_token((k + "INNING").c_str(),
                                 bold ? filled(text, "TEXT", long_to_ordinal_text(highlight.inning)).c_str() : "&nbsp;");
             }
@@ -207,7 +207,7 @@ std::string REAL_TIME_PAGE_WRITER::scoring_updates(const LEAGUE &league) const
             append_filled_piece(line, &lines);
         }
     }
-    return filled(piece("rts_scoring_updates.tpl"), "LINES", lines, false);
+    return filled(real_time_piece("rts_scoring_updates.tpl"), "LINES", lines, false);
 }
 
 std::string REAL_TIME_PAGE_WRITER::top_performers(const LEAGUE &league)
@@ -221,51 +221,51 @@ std::string REAL_TIME_PAGE_WRITER::top_performers(const LEAGUE &league)
     const std::vector<REAL_TIME_PERFORMER> performers =
         database ? collect_real_time_performers(*database, league, game_ids) : std::vector<REAL_TIME_PERFORMER>();
     std::string lines;
-    TEMPLATES_ENGINE *line = piece("rts_top_performers_line.tpl");
+    TEMPLATES_ENGINE *line = real_time_piece("rts_top_performers_line.tpl");
     int written = 0;
     for (const REAL_TIME_PERFORMER &performer : performers) {
         if (written == TOP_PERFORMERS || !line)
             break;
         if (performer.text.empty())
             continue;
-        const TEAM *team = team_of(performer.player->team_id);
+        const TEAM *team = real_time_team_of(performer.player->team_id);
         line->clear_token_values();
-        line->set_token("PLAYER_ID", number(performer.player->player_id).c_str());
+        line->set_token("PLAYER_ID", real_time_number(performer.player->player_id).c_str());
         line->set_text_token("PLAYER_NAME", performer.player->get_full_name().c_str());
-        line->set_token("TEAM_ID", number(team ? team->team_id : 0).c_str());
+        line->set_token("TEAM_ID", real_time_number(team ? team->team_id : 0).c_str());
         line->set_text_token("TEAM_ABBR", team ? team->abbr.c_str() : "");
         line->set_text_token("TEXT", performer.text.c_str());
         append_filled_piece(line, &lines);
         ++written;
     }
-    return filled(piece("rts_top_performers.tpl"), "LINES", lines, false);
+    return filled(real_time_piece("rts_top_performers.tpl"), "LINES", lines, false);
 }
 
 void REAL_TIME_PAGE_WRITER::set_team_tokens(TEMPLATES_ENGINE *box, const SCHEDULED_GAME &game) const
 {
     const int32_t ids[2] = {game.away_team, game.home_team};
     for (int side = 0; side < 2; ++side) {
-        const TEAM *team = team_of(ids[side]);
-        const std::string k = "TEAM" + number(side + 1);
+        const TEAM *team = real_time_team_of(ids[side]);
+        const std::string k = "TEAM" + real_time_number(side + 1);
         box->set_image_token(REPORT_TEAM_LOGO_FOLDER, team ? team->logo_file.c_str() : "", (k + "_LOGO_").c_str());
         box->set_text_token((k + "_NAME").c_str(), team ? team->name.c_str() : "");
-        box->set_token((k + "_ID").c_str(), number(ids[side]).c_str());
+        box->set_token((k + "_ID").c_str(), real_time_number(ids[side]).c_str());
     }
 }
 
 void REAL_TIME_PAGE_WRITER::set_links(TEMPLATES_ENGINE *box, int32_t game_id) const
 {
     if (world.broadcast_box_scores)
-        box->set_token("BOXSCORE", filled(piece("rts_box_link_box_scores.tpl"), "GAME_ID", number(game_id)).c_str());
+        box->set_token("BOXSCORE", filled(real_time_piece("rts_box_link_box_scores.tpl"), "GAME_ID", real_time_number(game_id)).c_str());
     if (world.broadcast_game_logs)
-        box->set_token("GAMELOG", filled(piece("rts_box_link_game_log.tpl"), "GAME_ID", number(game_id)).c_str());
+        box->set_token("GAMELOG", filled(real_time_piece("rts_box_link_game_log.tpl"), "GAME_ID", real_time_number(game_id)).c_str());
 }
 
 std::string REAL_TIME_PAGE_WRITER::pitcher_notes(const SCHEDULED_GAME &game, int side) const
 {
     const DATABASE *database = get_loaded_database();
-    const TEAM *team = team_of(side == SIDE_VISITOR ? game.away_team : game.home_team);
-    PLAYER *starter = database->get_player(side == SIDE_VISITOR ? game.starter0 : game.starter1);
+    const TEAM *team = real_time_team_of(side == REAL_TIME_SIDE_VISITOR ? game.away_team : game.home_team);
+    PLAYER *starter = database->get_player(side == REAL_TIME_SIDE_VISITOR ? game.starter0 : game.starter1);
     std::string text = std::string(team ? team->abbr.c_str() : "") + ": ";
     if (starter) {
         const int throws = starter->throws;
@@ -276,7 +276,7 @@ std::string REAL_TIME_PAGE_WRITER::pitcher_notes(const SCHEDULED_GAME &game, int
         if (season.g > 0) {
             char era[32];
             std::snprintf(era, sizeof era, "%.2f", starter->pitching_totals.era);
-            text += " (" + number(season.w) + "-" + number(season.l) + ", " + era + ")";
+            text += " (" + real_time_number(season.w) + "-" + real_time_number(season.l) + ", " + era + ")";
         }
     }
     return notes_line(text, false);
@@ -284,7 +284,7 @@ std::string REAL_TIME_PAGE_WRITER::pitcher_notes(const SCHEDULED_GAME &game, int
 
 std::string REAL_TIME_PAGE_WRITER::running_box(GAME &game) const
 {
-    TEMPLATES_ENGINE *box = piece("rts_box_game_running.tpl");
+    TEMPLATES_ENGINE *box = real_time_piece("rts_box_game_running.tpl");
     if (!box)
         return "";
     const SCHEDULED_GAME &scheduled = *game.scheduled_game;
@@ -292,54 +292,54 @@ std::string REAL_TIME_PAGE_WRITER::running_box(GAME &game) const
     set_team_tokens(box, scheduled);
     const bool started = game.elapsed_seconds > 0;
     const int inning = std::max<int>(1, scheduled.innings);
-    const int batting = game.batting_side == SIDE_HOME ? SIDE_HOME : SIDE_VISITOR;
+    const int batting = game.batting_side == REAL_TIME_SIDE_HOME ? REAL_TIME_SIDE_HOME : REAL_TIME_SIDE_VISITOR;
     // Between the halves the engine waits with the next half's batters set.
     const bool between = started && game.half_inning_start && game.outs == 0 && !game.pa_over;
-    box->set_token("LINK_CLASS1", started && batting == SIDE_VISITOR ? "b" : "n");
-    box->set_token("LINK_CLASS2", started && batting == SIDE_HOME ? "b" : "n");
+    box->set_token("LINK_CLASS1", started && batting == REAL_TIME_SIDE_VISITOR ? "b" : "n");
+    box->set_token("LINK_CLASS2", started && batting == REAL_TIME_SIDE_HOME ? "b" : "n");
     const int first = real_time_first_column_inning(inning);
     for (int n = 1; n <= COLUMNS; ++n) {
         const int column_inning = first + n - 1;
-        box->set_token(("T" + number(n)).c_str(), number(column_inning).c_str());
+        box->set_token(("T" + real_time_number(n)).c_str(), real_time_number(column_inning).c_str());
         for (int side = 0; side < 2; ++side) {
             const bool batted = column_inning < inning || (column_inning == inning && started
-                                                            && (side == SIDE_VISITOR || batting == SIDE_HOME));
+                                                            && (side == REAL_TIME_SIDE_VISITOR || batting == REAL_TIME_SIDE_HOME));
             if (!batted || column_inning > SCHEDULED_GAME_INNINGS)
                 continue;
             const bool live = started && column_inning == inning && side == batting && !between;
-            box->set_token(("V" + number(n) + "T" + number(side + 1)).c_str(),
-                           box_text(number(scheduled.inning_runs[side][column_inning - 1]), live).c_str());
+            box->set_token(("V" + real_time_number(n) + "T" + real_time_number(side + 1)).c_str(),
+                           box_text(real_time_number(scheduled.inning_runs[side][column_inning - 1]), live).c_str());
         }
     }
     const int runs[2] = {scheduled.runs0, scheduled.runs1};
     const int hits[2] = {scheduled.hits0, scheduled.hits1};
     const int errors[2] = {scheduled.errors0, scheduled.errors1};
     for (int side = 0; side < 2; ++side) {
-        const std::string t = "T" + number(side + 1);
-        box->set_token(("VR" + t).c_str(), box_text(number(runs[side]), true).c_str());
-        box->set_token(("VH" + t).c_str(), box_text(number(hits[side]), true).c_str());
-        box->set_token(("VE" + t).c_str(), box_text(number(errors[side]), true).c_str());
+        const std::string t = "T" + real_time_number(side + 1);
+        box->set_token(("VR" + t).c_str(), box_text(real_time_number(runs[side]), true).c_str());
+        box->set_token(("VH" + t).c_str(), box_text(real_time_number(hits[side]), true).c_str());
+        box->set_token(("VE" + t).c_str(), box_text(real_time_number(errors[side]), true).c_str());
     }
     std::string notes;
     if (!started) {
         box->set_text_token("TITLE", get_game_time_text(static_cast<int16_t>(scheduled.time), false).c_str());
-        notes = pitcher_notes(scheduled, SIDE_VISITOR) + pitcher_notes(scheduled, SIDE_HOME);
+        notes = pitcher_notes(scheduled, REAL_TIME_SIDE_VISITOR) + pitcher_notes(scheduled, REAL_TIME_SIDE_HOME);
     } else {
         std::string title;
         if (game.delay_happened && game.raining)
             title = "Delayed";
         else if (!between)
-            title = std::string(batting == SIDE_VISITOR ? "Top " : "Btm ") + long_to_ordinal_text(inning);
-        else if (batting == SIDE_HOME)
+            title = std::string(batting == REAL_TIME_SIDE_VISITOR ? "Top " : "Btm ") + long_to_ordinal_text(inning);
+        else if (batting == REAL_TIME_SIDE_HOME)
             title = std::string("Mid ") + long_to_ordinal_text(inning);
         else
             title = std::string("End ") + long_to_ordinal_text(std::max(1, inning - 1));
         box->set_text_token("TITLE", title.c_str());
         const auto on = [&](int base) { return base < GAME_BASES && game.runner[base] ? "1" : "0"; };
         box->set_token("BASES", (std::string(on(0)) + "_" + on(1) + "_" + on(2)).c_str());
-        box->set_token("VB", number(game.balls).c_str());
-        box->set_token("VS", number(game.strikes).c_str());
-        box->set_token("VO", between ? "3" : number(game.outs).c_str());
+        box->set_token("VB", real_time_number(game.balls).c_str());
+        box->set_token("VS", real_time_number(game.strikes).c_str());
+        box->set_token("VO", between ? "3" : real_time_number(game.outs).c_str());
         if (!between && game.batter && game.pitcher) {
             std::string batter = std::string("Batting: ") + game.batter->get_full_name().c_str() + " - "
                                  + position_code_text(game.batter->game_position);
@@ -366,8 +366,8 @@ std::string REAL_TIME_PAGE_WRITER::running_box(GAME &game) const
 std::string REAL_TIME_PAGE_WRITER::home_run_list(const SCHEDULED_GAME &game, int side) const
 {
     const DATABASE *database = get_loaded_database();
-    const int32_t team_id = side == SIDE_VISITOR ? game.away_team : game.home_team;
-    const TEAM *team = team_of(team_id);
+    const int32_t team_id = side == REAL_TIME_SIDE_VISITOR ? game.away_team : game.home_team;
+    const TEAM *team = real_time_team_of(team_id);
     std::string list;
     for (PLAYER *player : database->active_players) {
         if (!player)
@@ -380,7 +380,7 @@ std::string REAL_TIME_PAGE_WRITER::home_run_list(const SCHEDULED_GAME &game, int
         name.escape_html();
         list += list.empty() ? std::string(team ? team->abbr.c_str() : "") + ": " : std::string(", ");
         list += "<a href=\"../players/" + box_score_player_page(player) + "\">" + name.c_str() + "</a> "
-                + (line->hr > 1 ? number(line->hr) + " " : std::string()) + "(" + number(player->batting_totals.hr)
+                + (line->hr > 1 ? real_time_number(line->hr) + " " : std::string()) + "(" + real_time_number(player->batting_totals.hr)
                 + ")";
     }
     return list;
@@ -403,8 +403,8 @@ std::string REAL_TIME_PAGE_WRITER::finished_notes(const SCHEDULED_GAME &game) co
         if (detail) {
             player->sum_game_pitching_lines_until(game, game.league_id);
             const auto &totals = player->pitching_totals;
-            notes += kind == 2 ? " (" + number(totals.s) + ")"
-                               : " (" + number(totals.w) + "-" + number(totals.l) + ")";
+            notes += kind == 2 ? " (" + real_time_number(totals.s) + ")"
+                               : " (" + real_time_number(totals.w) + "-" + real_time_number(totals.l) + ")";
         }
         notes += " ";
     };
@@ -414,8 +414,8 @@ std::string REAL_TIME_PAGE_WRITER::finished_notes(const SCHEDULED_GAME &game) co
     notes += "\nHR - ";
     std::string home_runs;
     if (detail) {
-        home_runs = home_run_list(game, SIDE_VISITOR);
-        const std::string home = home_run_list(game, SIDE_HOME);
+        home_runs = home_run_list(game, REAL_TIME_SIDE_VISITOR);
+        const std::string home = home_run_list(game, REAL_TIME_SIDE_HOME);
         if (!home_runs.empty() && !home.empty())
             home_runs += "  ";
         home_runs += home;
@@ -426,38 +426,38 @@ std::string REAL_TIME_PAGE_WRITER::finished_notes(const SCHEDULED_GAME &game) co
 
 std::string REAL_TIME_PAGE_WRITER::finished_box(const SCHEDULED_GAME &game) const
 {
-    TEMPLATES_ENGINE *box = piece("rts_box_game_finished.tpl");
+    TEMPLATES_ENGINE *box = real_time_piece("rts_box_game_finished.tpl");
     if (!box)
         return "";
     box->clear_token_values();
     set_team_tokens(box, game);
-    const int winner = game.runs1 > game.runs0 ? SIDE_HOME : SIDE_VISITOR;
-    box->set_token("LINK_CLASS1", winner == SIDE_VISITOR ? "b" : "n");
-    box->set_token("LINK_CLASS2", winner == SIDE_HOME ? "b" : "n");
+    const int winner = game.runs1 > game.runs0 ? REAL_TIME_SIDE_HOME : REAL_TIME_SIDE_VISITOR;
+    box->set_token("LINK_CLASS1", winner == REAL_TIME_SIDE_VISITOR ? "b" : "n");
+    box->set_token("LINK_CLASS2", winner == REAL_TIME_SIDE_HOME ? "b" : "n");
     const int innings = std::clamp<int>(game.innings, 1, SCHEDULED_GAME_INNINGS);
     const int first = real_time_first_column_inning(innings);
     for (int n = 1; n <= COLUMNS; ++n) {
         const int inning = first + n - 1;
-        box->set_token(("T" + number(n)).c_str(), number(inning).c_str());
+        box->set_token(("T" + real_time_number(n)).c_str(), real_time_number(inning).c_str());
         if (inning > innings)
             continue;
         for (int side = 0; side < 2; ++side) {
             const int scored = game.inning_runs[side][inning - 1];
-            const bool not_batted = side == SIDE_HOME && inning == innings && scored == 0 && winner == SIDE_HOME;
-            box->set_token(("V" + number(n) + "T" + number(side + 1)).c_str(),
-                           box_text(not_batted ? "X" : number(scored), false).c_str());
+            const bool not_batted = side == REAL_TIME_SIDE_HOME && inning == innings && scored == 0 && winner == REAL_TIME_SIDE_HOME;
+            box->set_token(("V" + real_time_number(n) + "T" + real_time_number(side + 1)).c_str(),
+                           box_text(not_batted ? "X" : real_time_number(scored), false).c_str());
         }
     }
     const int runs[2] = {game.runs0, game.runs1};
     const int hits[2] = {game.hits0, game.hits1};
     const int errors[2] = {game.errors0, game.errors1};
     for (int side = 0; side < 2; ++side) {
-        const std::string t = "T" + number(side + 1);
-        box->set_token(("VR" + t).c_str(), box_text(number(runs[side]), true).c_str());
-        box->set_token(("VH" + t).c_str(), box_text(number(hits[side]), true).c_str());
-        box->set_token(("VE" + t).c_str(), box_text(number(errors[side]), true).c_str());
+        const std::string t = "T" + real_time_number(side + 1);
+        box->set_token(("VR" + t).c_str(), box_text(real_time_number(runs[side]), true).c_str());
+        box->set_token(("VH" + t).c_str(), box_text(real_time_number(hits[side]), true).c_str());
+        box->set_token(("VE" + t).c_str(), box_text(real_time_number(errors[side]), true).c_str());
     }
-    box->set_token("TITLE", innings > COLUMNS ? ("FINAL (" + number(innings) + ")").c_str() : "FINAL");
+    box->set_token("TITLE", innings > COLUMNS ? ("FINAL (" + real_time_number(innings) + ")").c_str() : "FINAL");
     box->set_token("NOTES", finished_notes(game).c_str());
     set_links(box, game.game_id);
     std::string out;
@@ -470,7 +470,7 @@ bool REAL_TIME_PAGE_WRITER::write_league(LEAGUE &league)
     collect_games(league);
     if (!league_has_section(league))
         return true;
-    TEMPLATES_ENGINE *top = piece("rts_league_top.tpl");
+    TEMPLATES_ENGINE *top = real_time_piece("rts_league_top.tpl");
     if (!top)
         return false;
     top->clear_token_values();
@@ -483,10 +483,10 @@ bool REAL_TIME_PAGE_WRITER::write_league(LEAGUE &league)
     const bool two = league.sub_league_count() == 2;
     int order[2] = {0, 1};
     if (two) {
-        const TEAM *human = team_of(app_state.current_team_id);
+        const TEAM *human = real_time_team_of(app_state.current_team_id);
         if (human && human->league_id == league.league_id && human->sub_league_id == 1)
             std::swap(order[0], order[1]);
-        if (TEMPLATES_ENGINE *titles = piece("rts_sub_league_title.tpl")) {
+        if (TEMPLATES_ENGINE *titles = real_time_piece("rts_sub_league_title.tpl")) {
             titles->clear_token_values();
             for (int c = 0; c < 2; ++c) {
                 const SUB_LEAGUE *sub = league.get_sub_league(order[c]);
@@ -508,14 +508,14 @@ bool REAL_TIME_PAGE_WRITER::write_league(LEAGUE &league)
         const SCHEDULED_GAME &game = entry.game ? *entry.game->scheduled_game : *entry.finished;
         int target = next;
         if (two) {
-            const TEAM *home = team_of(game.home_team);
+            const TEAM *home = real_time_team_of(game.home_team);
             target = home && home->sub_league_id == order[1] ? 1 : 0;
         } else {
             next = 1 - next;
         }
         column(target).push_back(entry);
     }
-    TEMPLATES_ENGINE *row = piece("rts_page_line.tpl");
+    TEMPLATES_ENGINE *row = real_time_piece("rts_page_line.tpl");
     const size_t rows = std::max(column(0).size(), column(1).size());
     for (size_t r = 0; r < rows && row; ++r) {
         std::string boxes[2];
@@ -542,7 +542,7 @@ void set_real_time_highlight_source(REAL_TIME_HIGHLIGHT_SOURCE source)
 
 const std::string &real_time_page_name()
 {
-    return page_name();
+    return stored_page_name();
 }
 
 void clear_real_time_sim_lists()
@@ -604,7 +604,7 @@ std::string real_time_batting_text(const BASIC_BATTING_STATS &line, bool walks)
 {
     std::string text;
     if (line.ab > 0)
-        text = number(line.h) + "-" + number(line.ab);
+        text = real_time_number(line.h) + "-" + real_time_number(line.ab);
     if (line.d > 0)
         text += count_text(line.d, "2B");
     if (line.t > 0)
@@ -622,8 +622,8 @@ std::string real_time_batting_text(const BASIC_BATTING_STATS &line, bool walks)
 
 std::string real_time_pitching_text(const BASIC_PITCHING_STATS &line)
 {
-    return number(line.ip) + "." + number(line.ipf) + " IP, " + number(line.ha) + " H, " + number(line.r) + " R, "
-           + number(line.bb) + " BB, " + number(line.k) + " K";
+    return real_time_number(line.ip) + "." + real_time_number(line.ipf) + " IP, " + real_time_number(line.ha) + " H, " + real_time_number(line.r) + " R, "
+           + real_time_number(line.bb) + " BB, " + real_time_number(line.k) + " K";
 }
 
 double real_time_pitching_score(const BASIC_PITCHING_STATS &line)
@@ -648,11 +648,11 @@ bool make_real_time_sim_page(bool dated)
 {
     const DATABASE *database = get_loaded_database();
     const WORLD *world = database ? database->world.get() : nullptr;
-    std::string &name = page_name();
+    std::string &name = stored_page_name();
     name = dated && world ? std::string("real_time_sim_") + get_date_text(DATE_STYLE_ISO, world->current_date).c_str()
                                 + ".html"
                           : std::string("index.html");
-    TEMPLATES_ENGINE *top = piece("rts_page_top.tpl");
+    TEMPLATES_ENGINE *top = real_time_piece("rts_page_top.tpl");
     std::unique_ptr<DATA_FILE> file;
     if (world && database->real_time_sim_folder && top)
         file = TEMPLATES_ENGINE::open_target_file(name.c_str(), *database->real_time_sim_folder);
@@ -666,7 +666,7 @@ bool make_real_time_sim_page(bool dated)
     top->set_text_token("TITLE", (std::string("Real Time Simulation ")
                                   + get_date_text(DATE_STYLE_SHORT_WEEKDAY, world->current_date).c_str())
                                      .c_str());
-    top->set_token("INTERVAL", number(world->broadcast_interval).c_str());
+    top->set_token("INTERVAL", real_time_number(world->broadcast_interval).c_str());
     bool written = top->write_template(file.get());
     REAL_TIME_PAGE_WRITER writer(*world, file.get());
     for (int32_t i = 0; i < world->leagues.count(); ++i) {
@@ -675,7 +675,7 @@ bool make_real_time_sim_page(bool dated)
             written = writer.write_league(*league) && written;
     }
     clear_real_time_sim_lists();
-    if (TEMPLATES_ENGINE *bottom = piece("rts_page_bottom.tpl")) {
+    if (TEMPLATES_ENGINE *bottom = real_time_piece("rts_page_bottom.tpl")) {
         bottom->clear_token_values();
         if (TEMPLATES_ENGINE *footer = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_FOOTER))
             bottom->set_token("PAGE_FOOTER", footer->get_template_text());

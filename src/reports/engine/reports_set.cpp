@@ -142,12 +142,12 @@ DATABASE *loaded_league()
     return database && database->world && database->settings_folder ? database : nullptr;
 }
 
-bool is_live_league(const LEAGUE *league)
+} // namespace
+
+bool reports_league_is_live(const LEAGUE *league)
 {
     return league && !league->league_inactive;
 }
-
-} // namespace
 
 REPORTS_SET_BINARY parse_reports_set_binary(const uint8_t *data, size_t size)
 {
@@ -266,7 +266,7 @@ bool REPORTS_SET::load(const char *name)
     read_binary(settings);
     for (int32_t i = 0; i < database->world->leagues.count(); ++i) {
         LEAGUE *league = database->world->leagues.get(i);
-        if (!is_live_league(league))
+        if (!reports_league_is_live(league))
             continue;
         auto item = std::make_unique<REPORTS_SET_ITEM>();
         item->league = league;
@@ -287,7 +287,7 @@ void REPORTS_SET::read_binary(const FOLDER &settings)
     const DATABASE *database = loaded_league();
     for (const REPORTS_SET_BINARY_ITEM &stored : binary.items) {
         LEAGUE *league = database->get_league(stored.league_id);
-        if (!is_live_league(league))
+        if (!reports_league_is_live(league))
             continue;
         auto item = std::make_unique<REPORTS_SET_ITEM>();
         item->league = league;

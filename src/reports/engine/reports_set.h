@@ -35,6 +35,9 @@ enum REPORTS_SET_FLAG : int {
 constexpr int REPORTS_SET_FLAG_COUNT = 10;   // 0, 8 and 9 kept, never read
 constexpr int REPORTS_SET_COUNTER_COUNT = 10;
 
+// A league that still plays (not marked inactive); a set reports only those.
+bool reports_league_is_live(const LEAGUE *league);
+
 // One league of a set.
 struct REPORTS_SET_ITEM {
     LEAGUE *league = nullptr;   // not owned

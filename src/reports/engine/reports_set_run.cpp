@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr const char *LOG_TAG = "REPORTS_SET::create_reports";
+constexpr const char *RUN_LOG_TAG = "REPORTS_SET::create_reports";
 constexpr const char *DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
 constexpr int32_t FIXED_PROGRESS_STEPS = 15;
 constexpr int32_t TEAM_BATTING_SETS = 2, TEAM_BATTING_SPLITS = 74;
@@ -43,17 +43,12 @@ constexpr int32_t TEAM_PITCHING_SETS = 4, TEAM_PITCHING_SPLITS = 32;
 
 void log_step(const char *message)
 {
-    add_to_log_file(LOG_TAG, message);
+    add_to_log_file(RUN_LOG_TAG, message);
 }
 
 DATABASE *database()
 {
     return app_state.database;
-}
-
-bool is_live_league(const LEAGUE *league)
-{
-    return league && !league->league_inactive;
 }
 
 // The year of the league's latest scheduled game with both teams; 0 without.
@@ -188,7 +183,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     step_progress_bar_dialog();
     for (int32_t i = 0; i < items.count(); ++i) {
         const REPORTS_SET_ITEM &item = *items.get(i);
-        if (item.flags[REPORTS_FLAG_HISTORY] && is_live_league(item.league))
+        if (item.flags[REPORTS_FLAG_HISTORY] && reports_league_is_live(item.league))
             history_pages(item);
     }
 
@@ -265,7 +260,7 @@ void REPORTS_SET::home_and_league_pages()
         step_progress_bar_dialog();
         step_text.set(item.name.c_str());
         show_progress();
-        if (is_live_league(item.league))
+        if (reports_league_is_live(item.league))
             league_pages(item);
     }
 }
@@ -335,7 +330,7 @@ void REPORTS_SET::team_pages()
     std::vector<TEAM *> teams;
     for (int32_t i = 0; i < items.count(); ++i) {
         const REPORTS_SET_ITEM &item = *items.get(i);
-        if (!item.flags[REPORTS_FLAG_TEAMS] || !is_live_league(item.league))
+        if (!item.flags[REPORTS_FLAG_TEAMS] || !reports_league_is_live(item.league))
             continue;
         for (int32_t t = 0; t < league_data->teams.count(); ++t) {
             TEAM *team = league_data->teams.get(t);

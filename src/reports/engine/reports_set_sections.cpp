@@ -24,13 +24,8 @@
 
 namespace {
 
-constexpr const char *LOG_TAG = "REPORTS_SET::create_reports";
+constexpr const char *SECTIONS_LOG_TAG = "REPORTS_SET::create_reports";
 constexpr int32_t PERSON_PROGRESS_EVERY = 20;
-
-bool is_live_league(const LEAGUE *league)
-{
-    return league && !league->league_inactive;
-}
 
 bool is_within_days(const CALENDAR_DATE &date, const CALENDAR_DATE &report_date)
 {
@@ -65,7 +60,7 @@ std::vector<T *> persons_of_leagues(const OWNED_PTRARRAY<T> &table, const std::v
 
 void REPORTS_SET::player_pages()
 {
-    add_to_log_file(LOG_TAG, "Creating player reports");
+    add_to_log_file(SECTIONS_LOG_TAG, "Creating player reports");
     step_progress_bar_dialog();
     step_text.set("Building List of Players");
     show_progress();
@@ -74,7 +69,7 @@ void REPORTS_SET::player_pages()
     std::vector<PLAYER *> players;
     for (int32_t i = 0; i < items.count(); ++i) {
         const REPORTS_SET_ITEM &item = *items.get(i);
-        if (!item.flags[REPORTS_FLAG_PLAYERS] || !is_live_league(item.league))
+        if (!item.flags[REPORTS_FLAG_PLAYERS] || !reports_league_is_live(item.league))
             continue;
         const int32_t league_id = item.league->league_id;
         for (int32_t p = 0; p < league_data->players_by_id.count(); ++p) {
@@ -110,7 +105,7 @@ void REPORTS_SET::coach_and_manager_pages()
     std::vector<const LEAGUE *> leagues;
     for (int32_t i = 0; i < items.count(); ++i) {
         const REPORTS_SET_ITEM &item = *items.get(i);
-        if (item.flags[REPORTS_FLAG_PLAYERS] && is_live_league(item.league))
+        if (item.flags[REPORTS_FLAG_PLAYERS] && reports_league_is_live(item.league))
             leagues.push_back(item.league);
     }
     struct SECTION {
@@ -122,7 +117,7 @@ void REPORTS_SET::coach_and_manager_pages()
     const SECTION managers{"Creating human manager reports", "Building List of Human Managers",
                            "Manager Reports ", REPORT_KEY_HUMAN_MANAGER_REPORT};
     auto write_section = [&](const SECTION &section, const auto &persons) {
-        add_to_log_file(LOG_TAG, section.log_text);
+        add_to_log_file(SECTIONS_LOG_TAG, section.log_text);
         step_progress_bar_dialog();
         step_text.set(section.list_text);
         show_progress();
@@ -145,7 +140,7 @@ void REPORTS_SET::coach_and_manager_pages()
 
 void REPORTS_SET::box_score_and_log_pages()
 {
-    add_to_log_file(LOG_TAG, "Creating box scores and game log reports");
+    add_to_log_file(SECTIONS_LOG_TAG, "Creating box scores and game log reports");
     step_progress_bar_dialog();
     const DATABASE *league_data = app_state.database;
     const WORLD &world = *league_data->world;
@@ -153,7 +148,7 @@ void REPORTS_SET::box_score_and_log_pages()
         const REPORTS_SET_ITEM &item = *items.get(i);
         const bool box_scores = item.flags[REPORTS_FLAG_BOX_SCORES] != 0;
         const bool logs = item.flags[REPORTS_FLAG_GAME_LOGS] != 0;
-        if ((!box_scores && !logs) || !is_live_league(item.league))
+        if ((!box_scores && !logs) || !reports_league_is_live(item.league))
             continue;
         step_text.set((std::string("Box Scores/Logs ") + item.name.c_str()).c_str());
         show_progress();
@@ -181,12 +176,12 @@ void REPORTS_SET::box_score_and_log_pages()
 
 void REPORTS_SET::news_article_pages()
 {
-    add_to_log_file(LOG_TAG, "Creating news reports");
+    add_to_log_file(SECTIONS_LOG_TAG, "Creating news reports");
     step_progress_bar_dialog();
     const DATABASE *league_data = app_state.database;
     for (int32_t i = 0; i < items.count(); ++i) {
         const REPORTS_SET_ITEM &item = *items.get(i);
-        if (!item.flags[REPORTS_FLAG_NEWS] || !is_live_league(item.league))
+        if (!item.flags[REPORTS_FLAG_NEWS] || !reports_league_is_live(item.league))
             continue;
         step_text.set((std::string("News ") + item.name.c_str()).c_str());
         show_progress();

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int32_t MANAGER_MESSAGES_FILTER = 10;   // a code of no filter: every message
-constexpr int TOP_PERFORMERS = 3;
+constexpr int SIM_EMAIL_TOP_PERFORMERS = 3;
 constexpr uint8_t PITCHER_POSITION = 1;
 
 enum TEMPLATE_PIECE { INTRO, INTRO_NO_GAMES, RESULTS_START, RESULTS_LINE, RESULTS_END, PIECE_COUNT };
@@ -66,7 +66,7 @@ private:
     bool saved;
 };
 
-std::string number(long value)
+std::string sim_email_number(long value)
 {
     return std::to_string(value);
 }
@@ -100,7 +100,7 @@ public:
 
 private:
     // Names and other typed texts as the mode shows them: escaped in HTML.
-    std::string text(const char *value) const
+    std::string sim_email_text(const char *value) const
     {
         if (!html)
             return value ? value : "";
@@ -111,7 +111,7 @@ private:
     std::string team_name(int32_t team_id) const;
     std::string person_name(const PLAYER &player) const
     {
-        return html ? text(player.get_initial_and_last_name(true).c_str()) : player.get_link_tag(false).c_str();
+        return html ? sim_email_text(player.get_initial_and_last_name(true).c_str()) : player.get_link_tag(false).c_str();
     }
     bool is_win(const SCHEDULED_GAME &game) const
     {
@@ -148,7 +148,7 @@ std::string SIM_REPORT_WRITER::team_name(int32_t team_id) const
     const TEAM *named = database ? database->get_team(team_id) : nullptr;
     if (!named)
         return "";
-    return html ? text(named->get_name_copy(true).c_str()) : named->get_news_link(true, false).c_str();
+    return html ? sim_email_text(named->get_name_copy(true).c_str()) : named->get_news_link(true, false).c_str();
 }
 
 bool SIM_REPORT_WRITER::write(const std::vector<const SCHEDULED_GAME *> &all_games)
@@ -183,9 +183,9 @@ bool SIM_REPORT_WRITER::write_intro()
     intro->set_token("TO_DATE_LONG", get_date_text(8, today).c_str());
     set_text("TEAM_NAME", team.get_name_copy(true).c_str());
     intro->set_token("LEAGUE_STATE", league ? league_state_text(league->league_state) : "");
-    intro->set_token("NUMBER_OF_GAMES", number(static_cast<long>(games.size())).c_str());
-    intro->set_token("WINS", number(wins).c_str());
-    intro->set_token("LOSSES", number(losses).c_str());
+    intro->set_token("NUMBER_OF_GAMES", sim_email_number(static_cast<long>(games.size())).c_str());
+    intro->set_token("WINS", sim_email_number(wins).c_str());
+    intro->set_token("LOSSES", sim_email_number(losses).c_str());
     append_filled(intro);
     return true;
 }
@@ -205,10 +205,10 @@ bool SIM_REPORT_WRITER::write_results()
         }
         line->clear_token_values();
         line->set_token("AWAY_TEAM",
-                        (number(game.month) + "/" + number(game.day) + ": " + team_name(game.away_team)).c_str());
+                        (sim_email_number(game.month) + "/" + sim_email_number(game.day) + ": " + team_name(game.away_team)).c_str());
         line->set_token("HOME_TEAM", team_name(game.home_team).c_str());
-        line->set_token("RESULT", (std::string(is_win(game) ? "Win, " : "Loss, ") + number(game.runs0) + "-"
-                                   + number(game.runs1) + "." + line_break)
+        line->set_token("RESULT", (std::string(is_win(game) ? "Win, " : "Loss, ") + sim_email_number(game.runs0) + "-"
+                                   + sim_email_number(game.runs1) + "." + line_break)
                                       .c_str());
         line->set_token("DESCRIPTION", description(game).c_str());
         append_filled(line);
@@ -230,7 +230,7 @@ std::string SIM_REPORT_WRITER::pitcher_entry(const SCHEDULED_GAME &game, const c
     if (league && league->stats_detail > 0) {
         player->sum_game_pitching_lines_until(game, team.league_id);
         const PITCHING_STATS &totals = player->pitching_totals;
-        entry += save ? " (" + number(totals.s) + ")" : " (" + number(totals.w) + "-" + number(totals.l) + ")";
+        entry += save ? " (" + sim_email_number(totals.s) + ")" : " (" + sim_email_number(totals.w) + "-" + sim_email_number(totals.l) + ")";
     }
     return save ? entry : entry + " ";
 }
@@ -251,11 +251,11 @@ std::string SIM_REPORT_WRITER::home_run_side(const SCHEDULED_GAME &game, int32_t
         if (!line || line->hr < 1 || line->team_id != side_team_id)
             continue;
         player->sum_game_batting_lines_until(game, team.league_id);
-        side += side.empty() ? text(side_team ? side_team->abbr.c_str() : "") + ": " : std::string(", ");
+        side += side.empty() ? sim_email_text(side_team ? side_team->abbr.c_str() : "") + ": " : std::string(", ");
         side += person_name(*player) + " ";
         if (line->hr >= 2)
-            side += number(line->hr) + " ";
-        side += "(" + number(player->batting_totals.hr) + ")";
+            side += sim_email_number(line->hr) + " ";
+        side += "(" + sim_email_number(player->batting_totals.hr) + ")";
     }
     return side;
 }
@@ -279,7 +279,7 @@ void SIM_REPORT_WRITER::write_record_line()
     if (!league || league->league_state != LEAGUE_STATE_REGULAR_SEASON || team.w + team.l <= 0)
         return;
     const double pct = static_cast<double>(team.w) / (team.w + team.l);
-    std::string line = " Your team currently has a record of " + number(team.w) + "-" + number(team.l) + " ("
+    std::string line = " Your team currently has a record of " + sim_email_number(team.w) + "-" + sim_email_number(team.l) + " ("
                        + rate_to_text_3(pct) + " PCT),";
     if (team.gb == 0)
         line += " leading the division.";
@@ -294,16 +294,16 @@ std::string SIM_REPORT_WRITER::performer_line(PLAYER &player) const
     if (player.position == PITCHER_POSITION) {
         const PITCHING_STATS &p = player.pitching_totals;
         if (p.w > 0)
-            line += number(p.w) + (p.w == 1 ? " Win, " : " Wins, ");
+            line += sim_email_number(p.w) + (p.w == 1 ? " Win, " : " Wins, ");
         if (p.s > 0)
-            line += number(p.s) + " Saves, ";
+            line += sim_email_number(p.s) + " Saves, ";
         char era[32];
         std::snprintf(era, sizeof era, "%.2f", p.era);
-        line += number(p.ip) + "." + number(p.ipf) + " IP, " + number(p.bb) + " BB, " + number(p.k) + " K, " + era
+        line += sim_email_number(p.ip) + "." + sim_email_number(p.ipf) + " IP, " + sim_email_number(p.bb) + " BB, " + sim_email_number(p.k) + " K, " + era
                 + " ERA";
     } else {
         const BATTING_STATS &b = player.batting_totals;
-        line += number(b.ab) + " AB, " + number(b.h) + " H, " + number(b.hr) + " HR, " + number(b.rbi) + " RBI, ";
+        line += sim_email_number(b.ab) + " AB, " + sim_email_number(b.h) + " H, " + sim_email_number(b.hr) + " HR, " + sim_email_number(b.rbi) + " RBI, ";
         line += std::string(rate_to_text_3(b.avg)) + " AVG, ";
         line += std::string(rate_to_text_3(b.ops)) + " OPS";
     }
@@ -337,7 +337,7 @@ void SIM_REPORT_WRITER::write_top_performers()
     std::stable_sort(performers.begin(), performers.end(),
                      [](const PERFORMER &a, const PERFORMER &b) { return a.score > b.score; });
     append(std::string("Here are your top three performers for the simulation:") + line_break);
-    for (size_t i = 0; i < performers.size() && i < TOP_PERFORMERS; ++i) {
+    for (size_t i = 0; i < performers.size() && i < SIM_EMAIL_TOP_PERFORMERS; ++i) {
         append(performer_line(*performers[i].player));
     }
     append(line_break);
@@ -359,7 +359,7 @@ void SIM_REPORT_WRITER::write_news()
         if (html) {
             // The subject's link markup becomes its labels, then plain text.
             message->get_plain_text(&subject, 0);
-            news += text(subject.c_str());
+            news += sim_email_text(subject.c_str());
         } else {
             message->get_subject(&subject);
             news += subject.c_str();

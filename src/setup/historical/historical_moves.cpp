@@ -43,7 +43,7 @@ constexpr MOVE_CODE MOVE_CODES[] = {
     {"DR", 12}, {"J", 13},  {"M", 13},  {"TP", 13}, {"U", 13},  {"WF", 13}, {"MR", 14}, {"XR", 14},
 };
 
-DATABASE *database_of(const LEAGUE *league)
+DATABASE *moves_database_of(const LEAGUE *league)
 {
     return league->world && league->world->database ? league->world->database : app_state.database;
 }
@@ -441,7 +441,7 @@ void load_historical_transactions(LEAGUE *league, bool from_start)
     if (!league)
         return;
     clear_historical_transactions(league);
-    DATABASE *database = database_of(league);
+    DATABASE *database = moves_database_of(league);
     if (!database || !league->world)
         return;
     int32_t count = 0;
@@ -495,7 +495,7 @@ void load_historical_transactions(LEAGUE *league, bool from_start)
 
 void apply_historical_transactions(LEAGUE *league)
 {
-    DATABASE *database = league ? database_of(league) : nullptr;
+    DATABASE *database = league ? moves_database_of(league) : nullptr;
     if (!database || !league->world)
         return;
     const CALENDAR_DATE today = league->world->current_date;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int16_t MISSED_SEASON_DAYS = 365;
 
-DATABASE *database_of(const LEAGUE *league)
+DATABASE *players_database_of(const LEAGUE *league)
 {
     return league->world && league->world->database ? league->world->database : app_state.database;
 }
@@ -91,7 +91,7 @@ int get_team_in_year(const PLAYER &player, int year)
 
 void import_historical_players(LEAGUE *league)
 {
-    DATABASE *database = league ? database_of(league) : nullptr;
+    DATABASE *database = league ? players_database_of(league) : nullptr;
     if (!database)
         return;
     FOLDER folder;
@@ -116,7 +116,7 @@ void import_historical_players(LEAGUE *league)
 
 void clear_free_agent_compensation_types(LEAGUE *league)
 {
-    DATABASE *database = league ? database_of(league) : nullptr;
+    DATABASE *database = league ? players_database_of(league) : nullptr;
     if (!database)
         return;
     PTRARRAY free_agents;
@@ -134,7 +134,7 @@ void clear_free_agent_compensation_types(LEAGUE *league)
 
 void apply_missed_seasons(LEAGUE *league)
 {
-    DATABASE *database = league ? database_of(league) : nullptr;
+    DATABASE *database = league ? players_database_of(league) : nullptr;
     if (!database || !league->world)
         return;
     const int year = league->season_year + 1;
@@ -193,7 +193,7 @@ void scout_by_agency(DATABASE *database, PLAYER *player)
 
 void import_historical_draft_pool(LEAGUE *league)
 {
-    DATABASE *database = league ? database_of(league) : nullptr;
+    DATABASE *database = league ? players_database_of(league) : nullptr;
     if (!database)
         return;
     const char *path = league->historical_import_path.c_str();

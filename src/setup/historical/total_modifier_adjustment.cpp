@@ -215,7 +215,7 @@ void apply_position_error_rule(LEAGUE *league, const REAL_SEASON &real, int posi
     modifier = std::min(modifier, 10.0);
 }
 
-void league_teams(const LEAGUE &league, PTRARRAY *teams)
+void modifier_league_teams(const LEAGUE &league, PTRARRAY *teams)
 {
     league.get_teams(teams, true);
 }
@@ -252,7 +252,7 @@ void sum_season_fielding(const LEAGUE &league, int32_t season, SEASON_FIELDING *
 bool calibrate_from_test_season(LEAGUE *league, const REAL_SEASON &real)
 {
     PTRARRAY teams;
-    league_teams(*league, &teams);
+    modifier_league_teams(*league, &teams);
     league->work_batting_stats = BATTING_STATS();
     league->work_pitching_stats[0] = PITCHING_STATS();
     league->work_fielding_stats = FIELDING_STATS();
@@ -303,7 +303,7 @@ void adjust_total_modifiers(LEAGUE *league)
     league->work_fielding_stats = fielding->all;
 
     PTRARRAY teams;
-    league_teams(*league, &teams);
+    modifier_league_teams(*league, &teams);
     league->work_pitching_stats[0] = PITCHING_STATS();
     for (int32_t i = 0; i < teams.count(); ++i)
         league->work_pitching_stats[0].add_stats(teams.get_as<TEAM>(i)->season_stats.starting_pitching);

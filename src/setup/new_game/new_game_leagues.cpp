@@ -31,7 +31,7 @@ constexpr int32_t FIRST_FICTIONAL_LEAGUE_ID = 100;
 
 // Leading digits, 0 when there are none; a sign is read, digits past the
 // range only keep it out of range.
-int32_t leading_number(const char *text)
+int32_t leagues_leading_number(const char *text)
 {
     if (!text)
         return 0;
@@ -161,7 +161,7 @@ void set_new_game_start_year(DATABASE *database, const char *text)
 {
     WORLD &world = *database->world;
     const int32_t old_year = calendar_year(world);
-    int32_t year = leading_number(text);
+    int32_t year = leagues_leading_number(text);
     if (year < LOWEST_START_YEAR)
         year = LOWEST_START_YEAR;
     if (year > HIGHEST_START_YEAR)

@@ -249,7 +249,7 @@ FIELD no_field()
     return FIELD{static_cast<uint8_t *>(nullptr)};
 }
 
-FIELD designated_hitter(LEAGUE *league, int index)
+FIELD options_designated_hitter(LEAGUE *league, int index)
 {
     SUB_LEAGUE *sub_league = league->get_sub_league(index);
     return sub_league ? FIELD{&sub_league->designated_hitter} : no_field();
@@ -307,9 +307,9 @@ const NEW_GAME_OPTION_ROW OPTION_ROWS[] = {
     LROW(1041, MONEY, rules_salary_cap, nullptr, false),
     LROW(1042, MONEY, rules_minimum_salary, nullptr, false),
     {1043, 1043, false, "designated_hitter", READ::CHECK_BOX,
-     [](LEAGUE *l, WORLD *, int32_t) { return designated_hitter(l, 0); }, nullptr, true, 0},
+     [](LEAGUE *l, WORLD *, int32_t) { return options_designated_hitter(l, 0); }, nullptr, true, 0},
     {1044, 1044, false, "designated_hitter", READ::CHECK_BOX,
-     [](LEAGUE *l, WORLD *, int32_t) { return designated_hitter(l, 1); }, nullptr, true, 0},
+     [](LEAGUE *l, WORLD *, int32_t) { return options_designated_hitter(l, 1); }, nullptr, true, 0},
     LROW(1045, MONEY, rules_average_coach_salary, nullptr, false),
     LROW(1046, MONEY, average_scouting_budget, nullptr, false),
     LROW(1047, CHECK_BOX, rules_spring_training, nullptr, false),

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t FIRST_FICTIONAL_LEAGUE_ID = 100;
+constexpr int32_t BUILDERS_FIRST_FICTIONAL_LEAGUE_ID = 100;
 constexpr int32_t LAST_FICTIONAL_LEAGUE_ID = 10000;
 constexpr uint8_t CARRIED_OVER = 100;
 constexpr int32_t LEAGUE_EVENT_INAUGURAL_DRAFT = 1;
@@ -49,7 +49,7 @@ LEAGUE *find_league(const WORLD &world, int32_t league_id)
 }
 
 // The teams of the league in structure order, through this database.
-std::vector<TEAM *> league_teams(const DATABASE &database, const LEAGUE &league)
+std::vector<TEAM *> builders_league_teams(const DATABASE &database, const LEAGUE &league)
 {
     std::vector<TEAM *> teams;
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
@@ -307,7 +307,7 @@ int32_t create_fictional_league(DATABASE *database, const LEAGUE_STRUCTURE_COUNT
         return 0;
     std::vector<TEAM *> parent_pool;
     if (parent)
-        parent_pool = league_teams(*database, *parent);
+        parent_pool = builders_league_teams(*database, *parent);
 
     auto made = std::make_unique<LEAGUE>();
     LEAGUE *league = made.get();
@@ -363,7 +363,7 @@ int32_t create_fictional_league(DATABASE *database, const LEAGUE_STRUCTURE_COUNT
     LEAGUE *reference = parent ? parent : league;
 
     if (!old_league) {
-        int32_t id = FIRST_FICTIONAL_LEAGUE_ID;
+        int32_t id = BUILDERS_FIRST_FICTIONAL_LEAGUE_ID;
         while (id < LAST_FICTIONAL_LEAGUE_ID && world_holds_league(world, id))
             ++id;
         league->league_id = id;
@@ -478,7 +478,7 @@ void create_inaugural_draft_event(DATABASE *database)
             continue;
         league->inaugural_draft.draft_type = 1;
         int32_t deepest = 0;
-        for (const TEAM *team : league_teams(*database, *league)) {
+        for (const TEAM *team : builders_league_teams(*database, *league)) {
             int32_t held = 0;
             for (int32_t slot : team->affiliate_team_ids)
                 held += slot > 0 ? 1 : 0;

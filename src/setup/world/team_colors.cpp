@@ -27,8 +27,8 @@ constexpr const char *STYLE_NAMES[TEAM_COLOUR_STYLE_COUNT] = {
     "TEAM_COLOR_RED_3",    "TEAM_COLOR_RED_4",    "TEAM_COLOR_ORANGE_1", "TEAM_COLOR_YELLOW_1",
     "TEAM_COLOR_YELLOW_2", "TEAM_COLOR_GOLD_1",   "TEAM_COLOR_SILVER_1"};
 
-constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
-constexpr uint32_t OPAQUE_BLACK = 0xFF000000;
+constexpr uint32_t COLORS_OPAQUE_WHITE = 0xFFFFFFFF;
+constexpr uint32_t COLORS_OPAQUE_BLACK = 0xFF000000;
 
 // The colour words of a nickname, tested in this order, exact case.
 struct COLOUR_WORD {
@@ -75,7 +75,7 @@ const TEXT_COLOURS TEXT_COLOUR_TABLE[] = {
     {{SILVER_1}, {BLACK, BLUE_1, BLUE_2, BLUE_3, GREEN_1, GREEN_2, PURPLE_1, RED_1, RED_2, ORANGE_1}},
 };
 
-int draw_from(std::initializer_list<int> choices)
+int colors_draw_from(std::initializer_list<int> choices)
 {
     return choices.begin()[get_random_number(static_cast<int>(choices.size())) - 1];
 }
@@ -84,7 +84,7 @@ uint32_t background_from_nickname(const char *nickname)
 {
     for (const COLOUR_WORD &entry : COLOUR_WORDS)
         if (std::strstr(nickname, entry.word))
-            return get_team_colour(draw_from(entry.choices));
+            return get_team_colour(colors_draw_from(entry.choices));
     return get_team_colour(get_random_number(TEAM_COLOUR_STYLE_COUNT) - 1);
 }
 
@@ -116,7 +116,7 @@ uint32_t pick_team_text_color(uint32_t background)
     for (const TEXT_COLOURS &row : TEXT_COLOUR_TABLE)
         for (int index : row.backgrounds)
             if (get_team_colour(index) == background)
-                return get_team_colour(draw_from(row.texts));
+                return get_team_colour(colors_draw_from(row.texts));
     return get_team_colour(BLACK);
 }
 
@@ -130,11 +130,11 @@ void randomize_uniform_colors(TEAM *team)
     const uint32_t b = team->background_color_id;
     const uint32_t t = team->text_color_id;
     const UNIFORM_ROW rows[] = {
-        {19, OPAQUE_BLACK, OPAQUE_BLACK, OPAQUE_WHITE, t, t},
-        {39, b, b, OPAQUE_WHITE, b, b},
-        {59, OPAQUE_BLACK, b, OPAQUE_WHITE, b, b},
-        {74, b, b, OPAQUE_WHITE, b, b},
-        {84, b, t, OPAQUE_WHITE, b, b},
+        {19, COLORS_OPAQUE_BLACK, COLORS_OPAQUE_BLACK, COLORS_OPAQUE_WHITE, t, t},
+        {39, b, b, COLORS_OPAQUE_WHITE, b, b},
+        {59, COLORS_OPAQUE_BLACK, b, COLORS_OPAQUE_WHITE, b, b},
+        {74, b, b, COLORS_OPAQUE_WHITE, b, b},
+        {84, b, t, COLORS_OPAQUE_WHITE, b, b},
         {89, b, b, b, t, t},
         {100, b, t, b, t, t},
     };

@@ -101,7 +101,7 @@ bool save_picture(const IMAGE &picture, const FOLDER &folder, const std::string 
     return copy.save_png_file(folder, name.c_str());
 }
 
-std::unique_ptr<IMAGE> copy_of(const IMAGE &picture)
+std::unique_ptr<IMAGE> logos_copy_of(const IMAGE &picture)
 {
     auto copy = std::make_unique<IMAGE>();
     copy->copy(&picture);
@@ -173,7 +173,7 @@ bool write_logo_files(DATABASE *, const FOLDER &folder, const char *file_name, c
             continue;
         if (!picture || !is_picture_extension(extension))
             return false;
-        auto sized = copy_of(*picture);
+        auto sized = logos_copy_of(*picture);
         sized->resize(size, size, true);
         save_picture(*sized, folder, name);
         if (cache)
@@ -260,7 +260,7 @@ bool find_team_logo(DATABASE *database, TEAM *team, bool custom_first)
         picture.resize(LOGO_SIZE, LOGO_SIZE, true);
         save_picture(picture, logos, target);
     }
-    team->logo_images.add(copy_of(picture));
+    team->logo_images.add(logos_copy_of(picture));
     team->logo_file.set(target.c_str());
     write_logo_files(database, logos, target.c_str(), &picture, &team->logo_images, false);
     return true;
@@ -309,7 +309,7 @@ bool find_league_logo(DATABASE *database, LEAGUE *league)
     bool moved = false;
     if (!install_under(from_custom ? custom : logos, found_name, logos, target, from_custom, &moved))
         return false;
-    league->add_logo_image(copy_of(picture));
+    league->add_logo_image(logos_copy_of(picture));
     league->logo_file.set(target.c_str());
     write_logo_files(database, logos, target.c_str(), &picture, &league->logo_images, moved);
     return true;

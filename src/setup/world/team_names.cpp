@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char *NICKNAMES_FILE = "team_nick_names.txt";
 constexpr size_t LONGEST_NICKNAME = 255;
-constexpr uint8_t CARRIED_OVER = 100;
+constexpr uint8_t NAMES_CARRIED_OVER = 100;
 constexpr int MIDDLE_BUCKET_SIZE = 100;
 constexpr int CITY_TRIES = 101;
 constexpr int SMALL_BUCKET = 5;
@@ -58,7 +58,7 @@ std::vector<TEAM *> league_teams(const DATABASE *database, const LEAGUE &league)
 
 bool is_carried_over(const TEAM *team)
 {
-    return get_carried_over_mark(team) == CARRIED_OVER;
+    return get_carried_over_mark(team) == NAMES_CARRIED_OVER;
 }
 
 int32_t city_nation_id(const CITY *city)

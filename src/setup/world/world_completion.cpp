@@ -21,7 +21,7 @@ constexpr int PARK_WEATHER_MONTH = 7;   // the eighth month tells a park without
 
 // 2 to 4 on two in three, else 1 to 5 or 3 on a coin flip.
 
-bool league_folder_exists(const char *folder_name)
+bool completion_league_folder_exists(const char *folder_name)
 {
     DATABASE probe(folder_name);
     FOLDER folder;
@@ -86,7 +86,7 @@ void make_free_new_game_name(DATABASE *database)
     for (int n = 2;; ++n) {
         VOND_STRING folder(name.c_str());
         folder.append(LEAGUE_FOLDER_ENDING);
-        if (!league_folder_exists(folder.c_str()))
+        if (!completion_league_folder_exists(folder.c_str()))
             break;
         name.set("New Game ");
         name.append_int(n);

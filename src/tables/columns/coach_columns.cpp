@@ -48,7 +48,7 @@ constexpr CATALOGUE_COLUMN COACH_CATALOGUE[] = {
 
 constexpr int16_t COACHES_SHOWN[] = {1002, 1004, 1013, 1015, 1017, 1008, 1009, 1011, 1101};
 
-COLUMN_SET_SHAPE set_shape(COACH_COLUMN_SET set)
+COLUMN_SET_SHAPE coach_set_shape(COACH_COLUMN_SET set)
 {
     switch (set) {
     case COACH_COLUMN_SET::COACHES:
@@ -79,7 +79,7 @@ const TABLE_VIEW_COLUMN *coach_column_set(COACH_COLUMN_SET set)
     static const std::array<std::vector<TABLE_VIEW_COLUMN>, COACH_COLUMN_SET_COUNT> sets = [] {
         std::array<std::vector<TABLE_VIEW_COLUMN>, COACH_COLUMN_SET_COUNT> built;
         for (int i = 0; i < COACH_COLUMN_SET_COUNT; ++i)
-            built[i] = build_column_set(COACH_CATALOGUE, set_shape(static_cast<COACH_COLUMN_SET>(i)));
+            built[i] = build_column_set(COACH_CATALOGUE, coach_set_shape(static_cast<COACH_COLUMN_SET>(i)));
         return built;
     }();
     const int index = static_cast<int>(set);

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int32_t POSITION_ID = 1001, NATIONALITY_ID = 1011, EXPERIENCE_ID = 1101;
-constexpr double UNSET = -1.0;
+constexpr double COACH_FILTER_UNSET = -1.0;
 constexpr double EXPERIENCED = 11;     // the experience every template asks for
 constexpr int32_t GOOD_RATING = 101;   // internal rating of the templates' threshold
 constexpr int COACH_TYPES[] = {1, 3, 4, 5, 7, 8};
@@ -30,7 +30,7 @@ constexpr FILTER_CHOICE TEMPLATES[] = {{"Experienced Coaches", COACH_FILTER_TEMP
                                        {"Experienced Scouts", COACH_FILTER_TEMPLATE_SCOUTS},
                                        {"Experienced Team Trainers", COACH_FILTER_TEMPLATE_TRAINERS}};
 
-const FILTER_DIALOG_KIND COACH_KIND = {"COACH_FILTER_DIALOG", COACH_FILTER_DIALOG_ID,
+const FILTER_DIALOG_KIND COACH_FILTER_COACH_KIND = {"COACH_FILTER_DIALOG", COACH_FILTER_DIALOG_ID,
                                        coach_filter_attributes, find_coach_filter_attribute,
                                        TEMPLATES, COACH_FILTER_DIALOG_ROWS, true};
 
@@ -39,7 +39,7 @@ const FILTER_DIALOG_KIND COACH_KIND = {"COACH_FILTER_DIALOG", COACH_FILTER_DIALO
 COACH_FILTER_DIALOG::COACH_FILTER_DIALOG(TABLE *filtered_table, uint8_t dialog_flags,
                                          intptr_t ok_owner, intptr_t cancel_owner,
                                          WM_CALLBACK owner_callback)
-    : FILTER_DIALOG(COACH_KIND, "Coach Filter", kvrn_style_constants().player_filter_dialog_width,
+    : FILTER_DIALOG(COACH_FILTER_COACH_KIND, "Coach Filter", kvrn_style_constants().player_filter_dialog_width,
                     kvrn_style_constants().player_filter_dialog_height, ok_owner, cancel_owner,
                     owner_callback)
 {
@@ -67,7 +67,7 @@ bool COACH_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *cond
         return true;
     }
     const WM_BUTTON *first_entry = lists->first->get_popup()->get_item(0);
-    if (condition->value == UNSET && first_entry)
+    if (condition->value == COACH_FILTER_UNSET && first_entry)
         condition->value = static_cast<double>(first_entry->extra);
     return true;
 }

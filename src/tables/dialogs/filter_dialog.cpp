@@ -30,17 +30,17 @@
 namespace {
 
 constexpr int16_t GRID_WEIGHTS[] = {1, 3, 6, 4, 8, 1, 1};
-constexpr int16_t BETWEEN_WEIGHTS[] = {5, 2, 5};
-constexpr int TEXT_LENGTH = 255, NUMBER_LENGTH = 8;
-constexpr int CONTROL_WIDTH = 60, CONTROL_HEIGHT = 20;
-constexpr double UNSET = -1.0;
+constexpr int16_t FILTER_BETWEEN_WEIGHTS[] = {5, 2, 5};
+constexpr int TEXT_LENGTH = 255, FILTER_NUMBER_LENGTH = 8;
+constexpr int CONTROL_WIDTH = 60, FILTER_CONTROL_HEIGHT = 20;
+constexpr double FILTER_UNSET = -1.0;
 
-WM_STYLE_SET *style(const char *name)
+WM_STYLE_SET *filter_style(const char *name)
 {
     return get_style_set(nullptr, name);
 }
 
-int gap(int spacing)
+int filter_gap(int spacing)
 {
     return std::max(0, spacing);
 }
@@ -52,7 +52,7 @@ TABLE_FILTER_CONDITION blank_filter_condition()
     TABLE_FILTER_CONDITION blank;
     blank.id = -1;
     blank.type = CONDITION_NONE;
-    blank.value = blank.secondary_value = UNSET;
+    blank.value = blank.secondary_value = FILTER_UNSET;
     blank.enabled = 0;
     blank.logical_or = 0;
     return blank;
@@ -72,9 +72,9 @@ bool is_two_decimal(int32_t id)
 
 // An unset value shows nothing; rates keep their decimals, counts show
 // their integer part.
-std::string number_text(int32_t id, double value)
+std::string filter_number_text(int32_t id, double value)
 {
-    if (value == UNSET)
+    if (value == FILTER_UNSET)
         return "";
     if (is_three_decimal(id))
         return double_to_string(value, 3).c_str();
@@ -96,7 +96,7 @@ const char *readout_style(bool highlighted, bool with_icon)
 // A control made at the size of its cell shows its text uncut from the
 // first frame; the grid fits it to the cell anyway.
 struct CELL_SIZE {
-    int width = CONTROL_WIDTH, height = CONTROL_HEIGHT;
+    int width = CONTROL_WIDTH, height = FILTER_CONTROL_HEIGHT;
 };
 
 CELL_SIZE cell_size(WM_GRID *grid, int column, int row, int share = 1, int of = 1)
@@ -164,24 +164,24 @@ bool FILTER_DIALOG::setup(TABLE *filtered_table, uint8_t dialog_flags)
     rebuild_clear_rest = 0;
     attribute_count = static_cast<uint16_t>(kind.attributes.size());
 
-    const WM_STYLE_SET *background = style("DIALOG_BACKGROUND");
-    const int gap_x = gap(background->x_spacing), gap_y = gap(background->y_spacing);
+    const WM_STYLE_SET *background = filter_style("DIALOG_BACKGROUND");
+    const int gap_x = filter_gap(background->x_spacing), gap_y = filter_gap(background->y_spacing);
     WM_MANAGER *holder = content();
     const auto data = reinterpret_cast<intptr_t>(this);
 
-    auto *label = new WM_SCRIPT(style("DIALOG_LABEL"), 0, 0, -1, -1, "Specify Conditions");
+    auto *label = new WM_SCRIPT(filter_style("DIALOG_LABEL"), 0, 0, -1, -1, "Specify Conditions");
     label->draw_background = false;
     const int label_height = label->height;
     holder->add_child(label, true);
 
     auto make_menu = [](const char *caption, bool with_icons) {
-        return new WM_MENU(0, 0, -1, -1, style("DIALOG_MENU_BUTTON"), caption, MENU_BELOW,
-                           style("DIALOG_MENU_POPUP"),
-                           style(with_icons ? "DIALOG_MENU_ITEM_WITH_ICON" : "DIALOG_MENU_ITEM"),
-                           style(with_icons ? "DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON"
+        return new WM_MENU(0, 0, -1, -1, filter_style("DIALOG_MENU_BUTTON"), caption, MENU_BELOW,
+                           filter_style("DIALOG_MENU_POPUP"),
+                           filter_style(with_icons ? "DIALOG_MENU_ITEM_WITH_ICON" : "DIALOG_MENU_ITEM"),
+                           filter_style(with_icons ? "DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON"
                                             : "DIALOG_MENU_ITEM_ALTERNATE"),
-                           style("FLOATING_MENU_SEPARATOR"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                           style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
+                           filter_style("FLOATING_MENU_SEPARATOR"), filter_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                           filter_style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
     };
     import_menu = make_menu("Import", table && table->filters_have_icons());
     const int32_t saved = table ? std::min<int32_t>(table->saved_filters.count(), FILTER_DIALOG_MAX_ROWS) : 0;
@@ -205,19 +205,19 @@ bool FILTER_DIALOG::setup(TABLE *filtered_table, uint8_t dialog_flags)
     holder->add_child(import_menu, true);
     holder->add_child(template_menu, true);
 
-    clear_button = new WM_BUTTON(data, handle_callback, 0, 0, -1, -1, style("DIALOG_BUTTON"),
+    clear_button = new WM_BUTTON(data, handle_callback, 0, 0, -1, -1, filter_style("DIALOG_BUTTON"),
                                  "Clear", nullptr, 0, BUTTON_ON_RELEASE);
     const int clear_y = holder->height - 1 - clear_button->height;
     clear_button->move_to(0, clear_y);
 
     show_filtering_check_box = new WM_CHECK_BOX(data, handle_callback, 0, 0,
-                                                style("DIALOG_CHECK_BOX"), "Show Filter Columns");
+                                                filter_style("DIALOG_CHECK_BOX"), "Show Filter Columns");
     const int box_y = clear_y - gap_y - show_filtering_check_box->height;
     show_filtering_check_box->move_to(0, box_y);
 
     if (flags & FILTER_DIALOG_WITH_ATTRIBUTES) {
         attributes_button = new WM_BUTTON(data, handle_callback, 0, 0, -1, -1,
-                                          style("DIALOG_BUTTON"), "Attributes...", nullptr, 0,
+                                          filter_style("DIALOG_BUTTON"), "Attributes...", nullptr, 0,
                                           BUTTON_ON_RELEASE);
         attributes_button->move_to(holder->width - 1 - attributes_button->width, box_y);
         holder->add_child(attributes_button, true);
@@ -226,10 +226,10 @@ bool FILTER_DIALOG::setup(TABLE *filtered_table, uint8_t dialog_flags)
     const int rows = std::max<int>(1, kind.visible_rows > 0
                                           ? kind.visible_rows
                                           : kvrn_style_constants().player_filter_dialog_number_of_rows);
-    grid = WM_GRID::WM_GRID_simple(style("DIALOG_LIST_GRID_BIG_BORDER"), 0,
+    grid = WM_GRID::WM_GRID_simple(filter_style("DIALOG_LIST_GRID_BIG_BORDER"), 0,
                                    std::max(label_height, menu_height) + gap_y, holder->width - 2,
                                    box_y - gap_y - 1, 7, GRID_WEIGHTS, rows,
-                                   style("DIALOG_LIST_SCROLLBAR"))
+                                   filter_style("DIALOG_LIST_SCROLLBAR"))
                .release();
     holder->add_child(grid, true);
     holder->add_child(clear_button, true);
@@ -284,15 +284,15 @@ bool FILTER_DIALOG::build_row(int row)
     auto list_box = [this, data, row](intptr_t extra, bool is_highlighted, bool with_icon, int column) {
         const CELL_SIZE size = cell_size(grid, column, row);
         return new WM_LIST_BOX(
-            style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
-            style("DIALOG_LIST_BOX_POPUP"), style(readout_style(is_highlighted, with_icon)), 0, 0,
+            filter_style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
+            filter_style("DIALOG_LIST_BOX_POPUP"), filter_style(readout_style(is_highlighted, with_icon)), 0, 0,
             size.width - 1, size.height - 1, handle_callback, data, extra,
-            style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
+            filter_style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
                             : "DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-            style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+            filter_style("DIALOG_LIST_BOX_SCROLL_UP"), filter_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     };
 
-    auto *enabled = new WM_CHECK_BOX(data, handle_callback, 0, 0, style("DIALOG_CHECK_BOX"), "",
+    auto *enabled = new WM_CHECK_BOX(data, handle_callback, 0, 0, filter_style("DIALOG_CHECK_BOX"), "",
                                      FILTER_DIALOG_ENABLED + row);
     enabled->set_checked(condition.enabled != 0);
     place(0, enabled, "condition enabled check box");
@@ -329,12 +329,12 @@ bool FILTER_DIALOG::build_row(int row)
     if (row < filter.conditions.count())
         filter.set_condition(row, condition);
 
-    WM_BUTTON *remove = grid->set_cell_button(5, row, "-", style("DIALOG_BUTTON_NO_BORDER"),
+    WM_BUTTON *remove = grid->set_cell_button(5, row, "-", filter_style("DIALOG_BUTTON_NO_BORDER"),
                                               handle_callback, data, FILTER_DIALOG_REMOVE + row,
                                               BUTTON_ON_RELEASE);
     if (!remove)
         cannot_create("condition delete button");
-    WM_BUTTON *add = grid->set_cell_button(6, row, "+", style("DIALOG_BUTTON_NO_BORDER"),
+    WM_BUTTON *add = grid->set_cell_button(6, row, "+", filter_style("DIALOG_BUTTON_NO_BORDER"),
                                            handle_callback, data, FILTER_DIALOG_ADD + row,
                                            BUTTON_ON_RELEASE);
     if (!add)
@@ -349,12 +349,12 @@ WM_LIST_BOX *FILTER_DIALOG::new_value_list(int row, intptr_t extra, bool with_ic
     // One control fills the cell; a pair's two take 5 of its 12 shares each.
     const CELL_SIZE size = half ? cell_size(grid, 4, row, 5, 12) : cell_size(grid, 4, row);
     return new WM_LIST_BOX(
-        style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
-        style("DIALOG_LIST_BOX_POPUP"), style(readout_style(highlighted, with_icon)), 0, 0,
+        filter_style(with_icon ? "DIALOG_LIST_BOX_ITEM_WITH_ICON" : "DIALOG_LIST_BOX_ITEM"),
+        filter_style("DIALOG_LIST_BOX_POPUP"), filter_style(readout_style(highlighted, with_icon)), 0, 0,
         size.width - 1, size.height - 1, handle_callback, reinterpret_cast<intptr_t>(this), extra,
-        style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
+        filter_style(with_icon ? "DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"
                         : "DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-        style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+        filter_style("DIALOG_LIST_BOX_SCROLL_UP"), filter_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
 
 // Column 4: the control(s) that suit the attribute and the condition type;
@@ -378,7 +378,7 @@ bool FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION *condit
     auto edit = [data, highlighted](intptr_t extra, int length, const std::string &text,
                                     CELL_SIZE size) {
         auto *field = new WM_TEXT_EDIT(data, handle_callback,
-                                       style(highlighted ? "DIALOG_TEXT_EDIT_HIGHLIGHTED"
+                                       filter_style(highlighted ? "DIALOG_TEXT_EDIT_HIGHLIGHTED"
                                                          : "DIALOG_TEXT_EDIT"),
                                        0, 0, size.width, length, text.c_str(), extra);
         field->notify_on_change = true;
@@ -394,14 +394,14 @@ bool FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION *condit
     auto place_pair = [&](WM_SCREEN_OBJECT *first, WM_SCREEN_OBJECT *second) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rectangle(4, row, &x1, &y1, &x2, &y2);
-        const int cell_height = std::max(CONTROL_HEIGHT, y2 - y1 + 1);
+        const int cell_height = std::max(FILTER_CONTROL_HEIGHT, y2 - y1 + 1);
         // The pair fills its cell exactly: no scroll bar.
         WM_STYLE_SET blank;
-        blank.copy_from(*style("BLANK"));
+        blank.copy_from(*filter_style("BLANK"));
         blank.extended_flags |= SSEF_GRID_NO_SCROLLBAR;
         auto *pair = new WM_GRID(0, 0, std::max(CONTROL_WIDTH, x2 - x1), cell_height - 1,
-                                 cell_height, 3, BETWEEN_WEIGHTS, &blank, &blank);
-        auto *label = new WM_SCRIPT(style("DIALOG_LABEL_CENTRE_ALIGNED"), 0, 0, -1, -1, "and");
+                                 cell_height, 3, FILTER_BETWEEN_WEIGHTS, &blank, &blank);
+        auto *label = new WM_SCRIPT(filter_style("DIALOG_LABEL_CENTRE_ALIGNED"), 0, 0, -1, -1, "and");
         label->draw_background = false;
         if (!pair->set_cell(0, 0, first) || !pair->set_cell(2, 0, second) ||
             !pair->set_cell(1, 0, label)) {
@@ -430,11 +430,11 @@ bool FILTER_DIALOG::build_value_controls(int row, TABLE_FILTER_CONDITION *condit
         return true;
     }
     if (attribute && attribute->kind == FILTER_KIND_NUMBER) {
-        WM_TEXT_EDIT *first = edit(FILTER_DIALOG_NUMBER + row, NUMBER_LENGTH,
-                                   number_text(id, condition->value), between ? half : single);
+        WM_TEXT_EDIT *first = edit(FILTER_DIALOG_NUMBER + row, FILTER_NUMBER_LENGTH,
+                                   filter_number_text(id, condition->value), between ? half : single);
         if (between)
-            place_pair(first, edit(FILTER_DIALOG_SECOND_NUMBER + row, NUMBER_LENGTH,
-                                   number_text(id, condition->secondary_value), half));
+            place_pair(first, edit(FILTER_DIALOG_SECOND_NUMBER + row, FILTER_NUMBER_LENGTH,
+                                   filter_number_text(id, condition->secondary_value), half));
         else
             place(first, "condition value text edit");
     }
@@ -595,7 +595,7 @@ bool FILTER_DIALOG::store_row_value(intptr_t extra, WM_SCREEN_OBJECT *source)
         break;
     case FILTER_DIALOG_TEXT:
         set_condition_text(edit ? edit->get_text() : nullptr, &condition);
-        condition.value = condition.secondary_value = UNSET;
+        condition.value = condition.secondary_value = FILTER_UNSET;
         break;
     case FILTER_DIALOG_TYPE:
         condition.type = static_cast<uint8_t>(selected);
@@ -606,7 +606,7 @@ bool FILTER_DIALOG::store_row_value(intptr_t extra, WM_SCREEN_OBJECT *source)
         condition.id = static_cast<int16_t>(selected);
         condition.type = CONDITION_NONE;
         set_condition_text("", &condition);
-        condition.value = condition.secondary_value = UNSET;
+        condition.value = condition.secondary_value = FILTER_UNSET;
         condition.enabled = condition.id != -1;
         request_rebuild(row, row, false);
         break;

@@ -14,26 +14,26 @@
 
 namespace {
 
-constexpr int32_t NATIONALITY_ID = 9, HEIGHT_ID = 10, WEIGHT_ID = 11, BATS_ID = 12,
-                  THROWS_ID = 13, POSITION_ID = 16, ROLE_ID = 17, LEAGUE_LEVEL_ID = 23;
-constexpr double UNSET = -1.0;
+constexpr int32_t PLAYER_FILTER_NATIONALITY_ID = 9, HEIGHT_ID = 10, WEIGHT_ID = 11, BATS_ID = 12,
+                  THROWS_ID = 13, PLAYER_FILTER_POSITION_ID = 16, ROLE_ID = 17, LEAGUE_LEVEL_ID = 23;
+constexpr double PLAYER_FILTER_UNSET = -1.0;
 constexpr int32_t FIRST_HEIGHT = 152;
 
-constexpr FILTER_CHOICE TEMPLATES[] = {{"Pitcher", PLAYER_FILTER_TEMPLATE_PITCHER},
+constexpr FILTER_CHOICE PLAYER_FILTER_TEMPLATES[] = {{"Pitcher", PLAYER_FILTER_TEMPLATE_PITCHER},
                                        {"Starter", PLAYER_FILTER_TEMPLATE_STARTER},
                                        {"Reliever", PLAYER_FILTER_TEMPLATE_RELIEVER},
                                        {"Closer", PLAYER_FILTER_TEMPLATE_CLOSER}};
 
-const FILTER_DIALOG_KIND PLAYER_KIND = {"PLAYER_FILTER_DIALOG", PLAYER_FILTER_DIALOG_ID,
+const FILTER_DIALOG_KIND PLAYER_FILTER_PLAYER_KIND = {"PLAYER_FILTER_DIALOG", PLAYER_FILTER_DIALOG_ID,
                                         player_filter_attributes, find_player_filter_attribute,
-                                        TEMPLATES, 0, false};
+                                        PLAYER_FILTER_TEMPLATES, 0, false};
 
 }  // namespace
 
 PLAYER_FILTER_DIALOG::PLAYER_FILTER_DIALOG(TABLE *filtered_table, uint8_t dialog_flags,
                                            intptr_t ok_owner, intptr_t cancel_owner,
                                            WM_CALLBACK owner_callback)
-    : FILTER_DIALOG(PLAYER_KIND, "Player Filter", kvrn_style_constants().player_filter_dialog_width,
+    : FILTER_DIALOG(PLAYER_FILTER_PLAYER_KIND, "Player Filter", kvrn_style_constants().player_filter_dialog_width,
                     kvrn_style_constants().player_filter_dialog_height, ok_owner, cancel_owner,
                     owner_callback)
 {
@@ -48,16 +48,16 @@ bool PLAYER_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *con
 {
     const int32_t id = condition->id;
     const bool between = condition->type == CONDITION_IS_BETWEEN;
-    if (id == NATIONALITY_ID) {
+    if (id == PLAYER_FILTER_NATIONALITY_ID) {
         if (condition->type != CONDITION_IS && condition->type != CONDITION_IS_NOT)
             return true;   // a text edit
-        if (condition->value == UNSET)
+        if (condition->value == PLAYER_FILTER_UNSET)
             condition->value = 1;
         lists->first = new_value_list(row, FILTER_DIALOG_CHOICE + row, true, false, highlighted);
         populate_nationality_list_box(lists->first);
     } else if (id == HEIGHT_ID || id == WEIGHT_ID) {
         const bool is_height = id == HEIGHT_ID;
-        if (is_height && between && condition->value == UNSET)
+        if (is_height && between && condition->value == PLAYER_FILTER_UNSET)
             condition->value = FIRST_HEIGHT;
         auto populate = is_height ? populate_height_list_box : populate_weight_list_box;
         WM_LIST_BOX *first = new_value_list(row, FILTER_DIALOG_CHOICE + row, false, between,
@@ -75,9 +75,9 @@ bool PLAYER_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *con
                                            highlighted);
             populate(lists->second);
         }
-    } else if (id == BATS_ID || id == THROWS_ID || id == POSITION_ID || id == ROLE_ID ||
+    } else if (id == BATS_ID || id == THROWS_ID || id == PLAYER_FILTER_POSITION_ID || id == ROLE_ID ||
                id == LEAGUE_LEVEL_ID) {
-        if (condition->value == UNSET)
+        if (condition->value == PLAYER_FILTER_UNSET)
             condition->value = id == ROLE_ID ? FILTER_ROLE_CHOICES[0].value : 1;
         lists->first = new_value_list(row, FILTER_DIALOG_CHOICE + row, false, false, highlighted);
         if (id == BATS_ID)
@@ -86,7 +86,7 @@ bool PLAYER_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *con
             populate_throws_list_box(lists->first);
         else
             append_filter_choices(lists->first,
-                                  id == POSITION_ID ? std::span<const FILTER_CHOICE>(FILTER_POSITION_CHOICES)
+                                  id == PLAYER_FILTER_POSITION_ID ? std::span<const FILTER_CHOICE>(FILTER_POSITION_CHOICES)
                                   : id == ROLE_ID   ? std::span<const FILTER_CHOICE>(FILTER_ROLE_CHOICES)
                                                     : std::span<const FILTER_CHOICE>(FILTER_LEAGUE_LEVEL_CHOICES));
     }
@@ -110,9 +110,9 @@ void PLAYER_FILTER_DIALOG::apply_template(int index)
     static const struct {
         int16_t id;
         double value;
-    } conditions[] = {{POSITION_ID, 1}, {ROLE_ID, 11}, {ROLE_ID, 12}, {ROLE_ID, 13}};
+    } conditions[] = {{PLAYER_FILTER_POSITION_ID, 1}, {ROLE_ID, 11}, {ROLE_ID, 12}, {ROLE_ID, 13}};
     filter.clear();
-    set_record_name(filter.name, TEMPLATES[index].caption);
+    set_record_name(filter.name, PLAYER_FILTER_TEMPLATES[index].caption);
     TABLE_FILTER_CONDITION condition = blank_filter_condition();
     condition.id = conditions[index].id;
     condition.type = CONDITION_IS;

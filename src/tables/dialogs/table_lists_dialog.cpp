@@ -54,12 +54,6 @@ template <> struct LIST_TEXTS<TABLE_FILTER> {
     static void note_changed(TABLE *table) { table->note_filters_changed(); }
 };
 
-int constant_or(const char *name, int fallback)
-{
-    const int value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
-
 template <typename RECORD> std::unique_ptr<RECORD> copy_of(const RECORD &record)
 {
     auto copy = std::make_unique<RECORD>();
@@ -91,8 +85,8 @@ template <typename RECORD> OWNED_PTRARRAY<RECORD> &TABLE_LIST_DIALOG<RECORD>::sa
 template <typename RECORD> void TABLE_LIST_DIALOG<RECORD>::setup(WM_DLX_APP_INFO *dialog_skin, TABLE *list_table)
 {
     set_usage_id(LIST_TEXTS<RECORD>::dialog_id);   // stored, not counted
-    layout(constant_or(LIST_TEXTS<RECORD>::width_name, FALLBACK_WIDTH),
-           constant_or(LIST_TEXTS<RECORD>::height_name, FALLBACK_HEIGHT));
+    layout(style_constant_or(LIST_TEXTS<RECORD>::width_name, FALLBACK_WIDTH),
+           style_constant_or(LIST_TEXTS<RECORD>::height_name, FALLBACK_HEIGHT));
     if (const IMAGE *screen = widget_target_image())
         move_to((screen->width - width) / 2, (screen->height - height) / 2);
     skin = dialog_skin;
@@ -120,7 +114,7 @@ template <typename RECORD> void TABLE_LIST_DIALOG<RECORD>::setup(WM_DLX_APP_INFO
     holder->add_child(rename_button, true);
     list_grid = new WM_GRID(0, label->height + gap_y, holder->width - 2,
                             holder->height - gap_y - delete_button->height - 2,
-                            constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", DEFAULT_CONTROL_HEIGHT), 1,
+                            style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", DEFAULT_CONTROL_HEIGHT), 1,
                             nullptr, style("DIALOG_LIST_GRID"), style("DIALOG_LIST_SCROLLBAR"));
     holder->add_child(list_grid, true);
     refresh_list();

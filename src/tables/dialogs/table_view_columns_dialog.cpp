@@ -19,7 +19,7 @@ namespace {
 
 constexpr int MEDIUM_FROM = 11, LARGE_FROM = 22;
 constexpr int EXTRA_HEIGHT = 8;
-constexpr int DEFAULT_CONTROL_WIDTH = 140, DEFAULT_CONTROL_HEIGHT = 22;
+constexpr int DEFAULT_CONTROL_WIDTH = 140, VIEW_COLUMNS_DEFAULT_CONTROL_HEIGHT = 22;
 
 struct REPEAT_ITEM {
     const char *caption;
@@ -28,12 +28,6 @@ struct REPEAT_ITEM {
 constexpr REPEAT_ITEM REPEAT_ITEMS[] = {{"Once", 1},       {"Twice", 2},       {"Three Times", 3},
                                         {"Four Times", 4}, {"Five Times", 5},  {"Six Times", 6},
                                         {"Seven Times", 7}, {"Eight Times", 8}};
-
-int constant_or(const char *name, int fallback)
-{
-    const int value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
 
 int gap_of(int16_t spacing)
 {
@@ -92,7 +86,7 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(intptr_t table, WM_DLX_APP_
         repeat_list = new WM_LIST_BOX(
             style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
             style("DIALOG_LIST_BOX_READOUT"), list_left, list_top,
-            list_left + constant_or("DIALOG_DEFAULT_CONTROL_WIDTH", DEFAULT_CONTROL_WIDTH) - 1,
+            list_left + style_constant_or("DIALOG_DEFAULT_CONTROL_WIDTH", DEFAULT_CONTROL_WIDTH) - 1,
             list_top + std::max(1, repeat_label->height - 1) - 1, handle_callback,
             reinterpret_cast<intptr_t>(this), 0, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
             style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
@@ -109,8 +103,8 @@ TABLE_VIEW_COLUMNS_DIALOG::~TABLE_VIEW_COLUMNS_DIALOG() = default;
 void TABLE_VIEW_COLUMNS_DIALOG::size_and_centre(const char *width_name, const char *height_name,
                                                 int fallback_width, int fallback_height)
 {
-    layout(constant_or(width_name, fallback_width),
-           constant_or(height_name, fallback_height) + EXTRA_HEIGHT);
+    layout(style_constant_or(width_name, fallback_width),
+           style_constant_or(height_name, fallback_height) + EXTRA_HEIGHT);
     if (const IMAGE *screen = widget_target_image())
         move_to((screen->width - width) / 2, (screen->height - height) / 2);
 }
@@ -170,7 +164,7 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_column_list()
     holder->add_child(category_frame, true);
 
     WM_SCREEN_OBJECT *area = category_frame->content();
-    const int row_height = constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", DEFAULT_CONTROL_HEIGHT);
+    const int row_height = style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", VIEW_COLUMNS_DEFAULT_CONTROL_HEIGHT);
     check_grid = new WM_GRID(0, 0, area->width - 1, area->height - 1, row_height, grid_columns,
                              nullptr, get_style_set(nullptr, "DIALOG_LAYOUT_GRID", skin),
                              get_style_set(nullptr, "DIALOG_LIST_SCROLLBAR", skin));

@@ -13,22 +13,15 @@ namespace {
 
 enum STEP : intptr_t { STEP_FIRST, STEP_BACK, STEP_NEXT, STEP_LAST };
 
-// A skin without the constant still gets a usable bar.
-int constant_or(const char *name, int fallback)
-{
-    const int32_t value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
-
 }   // namespace
 
 PAGE_SELECTOR::PAGE_SELECTOR(int right_edge, int initial_page, int initial_count,
                              WM_CALLBACK callback, intptr_t data)
     : WM_SCREEN_OBJECT(true, callback, data)
 {
-    const int bar_height = constant_or("PAGE_SELECTOR_HEIGHT", 22);
-    const int button_width = constant_or("PAGE_SELECTOR_BUTTON_WIDTH", 24);
-    const int field_width = constant_or("PAGE_SELECTOR_PAGE_WIDTH", 48);
+    const int bar_height = style_constant_or("PAGE_SELECTOR_HEIGHT", 22);
+    const int button_width = style_constant_or("PAGE_SELECTOR_BUTTON_WIDTH", 24);
+    const int field_width = style_constant_or("PAGE_SELECTOR_PAGE_WIDTH", 48);
     width = static_cast<int16_t>(4 * button_width + field_width);
     height = static_cast<int16_t>(bar_height);
     x = static_cast<int16_t>(right_edge - width + 1);

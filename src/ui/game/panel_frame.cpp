@@ -19,12 +19,6 @@ constexpr int HOLDER_GAP = 4;           // between holder objects and at the row
 constexpr int HOLDER_TEXT_PADDING = 16;
 constexpr int CONTENT_MARGIN = 4;
 
-int constant_or(const char *name, int fallback)
-{
-    const int32_t value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
-
 std::string upper_cased(const char *text)
 {
     std::string result = text ? text : "";
@@ -61,12 +55,12 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
     const int right = left + frame_width - 1, bottom = top + frame_height - 1;
     background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), left, top, right, bottom, "");
     add_child(background, false);
-    const int title_height = constant_or("PANEL_FRAME_TITLE_HEIGHT", 26);
+    const int title_height = style_constant_or("PANEL_FRAME_TITLE_HEIGHT", 26);
     title_object = new WM_SCRIPT(style("PANEL_FRAME_TITLE"), left, top, right,
                                  top + title_height - 1, "");
     add_child(title_object, false);
     tab_top = top + title_height;
-    tab_height = tabs.empty() ? 0 : constant_or("PANEL_FRAME_TAB_HEIGHT", 24);
+    tab_height = tabs.empty() ? 0 : style_constant_or("PANEL_FRAME_TAB_HEIGHT", 24);
     build_tabs();
 
     int content_bottom = bottom - CONTENT_MARGIN;
@@ -79,7 +73,7 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
         holder->height = static_cast<int16_t>(title_height);
         add_child(holder, false);
     } else if (options & PANEL_FRAME_HOLDER_ROW) {
-        const int holder_height = constant_or("PANEL_FRAME_HOLDER_HEIGHT", 30);
+        const int holder_height = style_constant_or("PANEL_FRAME_HOLDER_HEIGHT", 30);
         holder = new WM_SCRIPT(style("PANEL_FRAME_HOLDER"), left, bottom - holder_height + 1,
                                right, bottom, "");
         add_child(holder, false);

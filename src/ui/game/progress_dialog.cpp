@@ -50,7 +50,7 @@ int dialog_width()
     return screen ? std::min<int>(PROGRESS_DIALOG_WIDTH, screen->width) : PROGRESS_DIALOG_WIDTH;
 }
 
-int centred(int size, bool horizontal)
+int progress_dialog_centred(int size, bool horizontal)
 {
     const IMAGE *screen = widget_target_image();
     if (!screen)
@@ -115,8 +115,8 @@ void open_from_utilities(const char *title, const char *message)
 KVRN_PROGRESS_BAR_DIALOG::KVRN_PROGRESS_BAR_DIALOG(const char *title, const char *hint_text,
                                                    int32_t steps)
     : WM_PROGRESS_BAR_DIALOG(get_style_set(nullptr, "DIALOG_BACKGROUND"),
-                             centred(dialog_width(), true),
-                             centred(PROGRESS_DIALOG_HEIGHT, false), dialog_width(),
+                             progress_dialog_centred(dialog_width(), true),
+                             progress_dialog_centred(PROGRESS_DIALOG_HEIGHT, false), dialog_width(),
                              PROGRESS_DIALOG_HEIGHT, title ? title : "",
                              get_style_set(nullptr, "DIALOG_TITLE"),
                              get_style_set(nullptr, "DIALOG_BACKGROUND"),

@@ -220,6 +220,12 @@ int32_t get_style_constant(const char *name, int32_t *cached_index)
     return record ? record->value.get_integer(PARAMETER_SLOT::VALUE) : 0;
 }
 
+int style_constant_or(const char *name, int fallback)
+{
+    const int32_t value = get_style_constant(name);
+    return value > 0 ? value : fallback;
+}
+
 uint8_t get_skin_font_id(const char *name)
 {
     if (!current_skin || !name)

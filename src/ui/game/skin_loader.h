@@ -40,4 +40,6 @@ WM_STYLE_SET *get_style_set(const char *prefix, const char *name,
 IMAGE *get_skin_image(const char *name, int32_t *cached_index = nullptr);
 uint32_t get_skin_colour(const char *name, int32_t *cached_index = nullptr);
 int32_t get_style_constant(const char *name, int32_t *cached_index = nullptr);
+// The skin's constant when it is positive, else the fallback.
+int style_constant_or(const char *name, int fallback);
 uint8_t get_skin_font_id(const char *name);

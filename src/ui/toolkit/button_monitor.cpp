@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/colour.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
@@ -14,11 +15,6 @@
 #include "ui/toolkit/tooltip_label.h"
 
 namespace {
-
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
 
 // A tooltip that was showing when the pointer left its button: the next
 // button entered soon after shows its own without a new wait.
@@ -122,8 +118,8 @@ int WM_BUTTON::monitor()
         hover = is_hover;
         if (hover_callback)
             hover_callback(this, hover, hover_user_data, hover_extra);
-        if (!state_images[BUTTON_IMAGE_OVER].is_empty() || is_set(hover_background_colour)
-            || is_set(hover_text_colour) || icon.height > 0)
+        if (!state_images[BUTTON_IMAGE_OVER].is_empty() || colour_is_set(hover_background_colour)
+            || colour_is_set(hover_text_colour) || icon.height > 0)
             redraw();
     }
     if ((click_behaviour == CLICK_AUTO_DEPRESS || sticky_hover) && down != hover) {

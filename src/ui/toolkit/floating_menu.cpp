@@ -16,14 +16,10 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
 namespace {
-
-int gap0(int16_t gap)
-{
-    return gap < 0 ? 0 : gap;
-}
 
 uint64_t menu_now_ms()
 {
@@ -121,9 +117,9 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET *title_style, const char *
         this->title_style.copy_from(*title_style);
     if (title_text)
         title = title_text;
-    const int row_height = font_height_of(popup_style) + gap0(popup_style.cell_top_gap)
+    const int row_height = font_height_of(popup_style) + style_gap(popup_style.cell_top_gap)
                            + (popup_style.y_spacing > 0 ? popup_style.y_spacing : 0)
-                           + gap0(popup_style.cell_bottom_gap);
+                           + style_gap(popup_style.cell_bottom_gap);
     grid = new WM_GRID(x, y, x + 49, y + 49, row_height, 1, nullptr, &grid_style, &grid_style);
     grid->keyboard_navigation = 0;
     acquire_key_buffer();   // type-ahead reads the typed characters
@@ -274,9 +270,9 @@ int WM_FLOATING_MENU::item_width_need(WM_SCREEN_OBJECT *object) const
                                             : 0;
     const WM_STYLE_SET &grid_cells = grid->get_cell_style();
     return left + right + width_of_text + WM_STYLE_SET_METRICS::get_horizontal_borders(grid_cells)
-           + gap0(grid_cells.cell_left_gap) + gap0(grid_cells.cell_right_gap)
-           + gap0(popup_style.border_left_gap) + gap0(popup_style.border_right_gap)
-           + gap0(popup_style.cell_left_gap) + gap0(popup_style.cell_right_gap);
+           + style_gap(grid_cells.cell_left_gap) + style_gap(grid_cells.cell_right_gap)
+           + style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap)
+           + style_gap(popup_style.cell_left_gap) + style_gap(popup_style.cell_right_gap);
 }
 
 void WM_FLOATING_MENU::set_top_offset(int32_t top)
@@ -288,15 +284,15 @@ void WM_FLOATING_MENU::layout_items()
 {
     if (!grid)
         return;
-    const int side = gap0(popup_style.border_left_gap) + gap0(popup_style.border_right_gap)
-                     + gap0(popup_style.cell_left_gap) + gap0(popup_style.cell_right_gap);
-    const int dialog_vertical = gap0(popup_style.border_top_gap) + gap0(popup_style.border_bottom_gap);
+    const int side = style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap)
+                     + style_gap(popup_style.cell_left_gap) + style_gap(popup_style.cell_right_gap);
+    const int dialog_vertical = style_gap(popup_style.border_top_gap) + style_gap(popup_style.border_bottom_gap);
     const int grid_vertical = WM_STYLE_SET_METRICS::get_vertical_borders(grid->get_cell_style());
     int title_width = 0, title_height = 0;
     if (title_label && !title.empty()) {
         measure_text(&title_style, title.c_str(), &title_width, &title_height);
-        title_width += gap0(popup_style.border_left_gap) + gap0(popup_style.border_right_gap);
-        title_height += gap0(popup_style.cell_top_gap);
+        title_width += style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap);
+        title_height += style_gap(popup_style.cell_top_gap);
     }
     int menu_width = title_width;
     int menu_height = dialog_vertical + grid_vertical + title_height;
@@ -345,8 +341,8 @@ void WM_FLOATING_MENU::layout_items()
     if (menu_width < side + 4)
         menu_width = side + 4;
     WM_SCREEN_OBJECT::resize(menu_width, menu_height, false);
-    const int inner_x = x + gap0(popup_style.border_left_gap) + gap0(popup_style.cell_left_gap);
-    const int inner_y = y + gap0(popup_style.border_top_gap) + title_height;
+    const int inner_x = x + style_gap(popup_style.border_left_gap) + style_gap(popup_style.cell_left_gap);
+    const int inner_y = y + style_gap(popup_style.border_top_gap) + title_height;
     WM_MANAGER *holder = content();
     holder->x = x;
     holder->y = y;
@@ -355,8 +351,8 @@ void WM_FLOATING_MENU::layout_items()
     grid->move_to(inner_x, inner_y);
     grid->resize(menu_width - side, menu_height - dialog_vertical - title_height, false);
     if (title_label) {
-        title_label->move_to(inner_x, y + gap0(popup_style.border_top_gap));
-        title_label->resize(menu_width - side, std::max(1, title_height - gap0(popup_style.cell_top_gap)), false);
+        title_label->move_to(inner_x, y + style_gap(popup_style.border_top_gap));
+        title_label->resize(menu_width - side, std::max(1, title_height - style_gap(popup_style.cell_top_gap)), false);
     }
     if (scrolls) {
         if (hidden_item_count > 0 && index < row_count && grid->get_cell_object(index, 0)

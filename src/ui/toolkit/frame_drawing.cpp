@@ -14,11 +14,6 @@ namespace {
 
 constexpr int SHADE_PERCENT = 30;
 
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
-
 uint32_t shaded(uint32_t colour, int percent)
 {
     shade_colour(percent, &colour);
@@ -28,14 +23,14 @@ uint32_t shaded(uint32_t colour, int percent)
 uint32_t pick(const WM_SCREEN_OBJECT *object, uint32_t override_colour, uint32_t fallback,
               int percent, uint32_t last_resort)
 {
-    if (object && is_set(object->colour))
+    if (object && colour_is_set(object->colour))
         return shaded(object->colour, percent);
-    if (is_set(override_colour))
+    if (colour_is_set(override_colour))
         return override_colour;
-    if (is_set(fallback))
+    if (colour_is_set(fallback))
         return shaded(fallback, percent);
     const uint32_t skin_default = current_skin ? current_skin->scalars.s7 : 0;
-    if (is_set(skin_default))
+    if (colour_is_set(skin_default))
         return shaded(skin_default, percent);
     return last_resort;
 }
@@ -84,7 +79,7 @@ int frame_lines(int style, bool is_sunken, uint32_t dark, uint32_t light, uint32
 
 void line(IMAGE *image, int x1, int y1, int x2, int y2, uint32_t colour)
 {
-    if (x2 < x1 || y2 < y1 || !is_set(colour))
+    if (x2 < x1 || y2 < y1 || !colour_is_set(colour))
         return;
     image->draw_line(static_cast<int16_t>(x1), static_cast<int16_t>(y1),
                      static_cast<int16_t>(x2), static_cast<int16_t>(y2), colour, 1, true);
@@ -156,16 +151,16 @@ void draw_frame(int top, const WM_SCREEN_OBJECT *object, int left, int right, in
             line(image, l + bl, b, rt - br, b, bottom_right[k]);
         if (flags & FRAME_RIGHT)
             line(image, rt, t + tr, rt, b - br, bottom_right[k]);
-        if (tl && is_set(top_left[k]))
+        if (tl && colour_is_set(top_left[k]))
             draw_outline_corner(image, static_cast<int16_t>(r), static_cast<int16_t>(l),
                                 static_cast<int16_t>(t), CORNER_TOP_LEFT, top_left[k]);
-        if (tr && is_set(top_left[k]))
+        if (tr && colour_is_set(top_left[k]))
             draw_outline_corner(image, static_cast<int16_t>(r), static_cast<int16_t>(rt),
                                 static_cast<int16_t>(t), CORNER_TOP_RIGHT, top_left[k]);
-        if (bl && is_set(bottom_right[k]))
+        if (bl && colour_is_set(bottom_right[k]))
             draw_outline_corner(image, static_cast<int16_t>(r), static_cast<int16_t>(l),
                                 static_cast<int16_t>(b), CORNER_BOTTOM_LEFT, bottom_right[k]);
-        if (br && is_set(bottom_right[k]))
+        if (br && colour_is_set(bottom_right[k]))
             draw_outline_corner(image, static_cast<int16_t>(r), static_cast<int16_t>(rt),
                                 static_cast<int16_t>(b), CORNER_BOTTOM_RIGHT, bottom_right[k]);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -14,11 +15,6 @@
 HYPER_TEXT_LINK_HANDLER hyper_text_link_handler = nullptr;
 
 namespace {
-
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
 
 const WM_STYLE_SET *skin_style(const char *name)
 {
@@ -36,9 +32,9 @@ HYPER_TEXT_BASE::HYPER_TEXT_BASE(int area_width, int area_height, const WM_STYLE
         font_id = style->font_id;
         font_x_size = style->font_x_sz;
         font_y_size = style->font_y_sz;
-        if (is_set(style->colour_value(WM_STYLE_SET::FG_COLOUR)))
+        if (colour_is_set(style->colour_value(WM_STYLE_SET::FG_COLOUR)))
             text_colour = style->colour_value(WM_STYLE_SET::FG_COLOUR);
-        if (is_set(style->colour_value(WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR)))
+        if (colour_is_set(style->colour_value(WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR)))
             link_colour = style->colour_value(WM_STYLE_SET::HIGHLIGHT_TEXT_COLOUR);
     }
     width = static_cast<int16_t>(std::max(1, area_width));

@@ -12,11 +12,6 @@
 
 namespace {
 
-int gap0(int16_t gap)
-{
-    return gap < 0 ? 0 : gap;
-}
-
 bool dialog_is_animating(WM_DIALOG *dialog)
 {
     return dialog->get_x() != dialog->x || dialog->get_y() != dialog->y || dialog->alpha != 255;
@@ -34,8 +29,8 @@ WM_MENU::WM_MENU(int left, int top, int right, int bottom, const WM_STYLE_SET *b
     user_data = reinterpret_cast<intptr_t>(this);
     direction_mode = direction;
     if (button_style) {
-        x_gap = static_cast<int16_t>(gap0(button_style->x_spacing));
-        y_gap = static_cast<int16_t>(gap0(button_style->y_spacing));
+        x_gap = static_cast<int16_t>(style_gap(button_style->x_spacing));
+        y_gap = static_cast<int16_t>(style_gap(button_style->y_spacing));
     }
     if (!item_style && popup_style) {
         made_item_style = std::make_unique<WM_STYLE_SET>();

@@ -12,15 +12,6 @@
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
-namespace {
-
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
-
-}  // namespace
-
 WM_PROGRESS_BAR::WM_PROGRESS_BAR(const WM_STYLE_SET *style, int left, int top, int right,
                                  int bottom, const PARAMETER *value_source)
     : WM_SCREEN_OBJECT(true), source(value_source)
@@ -35,12 +26,12 @@ WM_PROGRESS_BAR::WM_PROGRESS_BAR(const WM_STYLE_SET *style, int left, int top, i
     background_colour = style->colour_value(WM_STYLE_SET::BG_COLOUR);
     text_colour = style->colour_value(WM_STYLE_SET::FG_COLOUR);
     bar_colour = style->colour_value(WM_STYLE_SET::HIGHLIGHT_COLOUR);
-    if (!is_set(bar_colour))
+    if (!colour_is_set(bar_colour))
         bar_colour = style->colour_value(WM_STYLE_SET::ACTIVE_COLOUR);
-    if (!is_set(bar_colour))
+    if (!colour_is_set(bar_colour))
         bar_colour = 0xFF2060C0;
     gradient_end_colour = style->colour_value(WM_STYLE_SET::FADING_COLOUR);
-    if (!is_set(gradient_end_colour)) {
+    if (!colour_is_set(gradient_end_colour)) {
         gradient_end_colour = bar_colour;
         shade_colour(40, &gradient_end_colour);
     }
@@ -116,7 +107,7 @@ void WM_PROGRESS_BAR::draw()
     const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
     const int border = frame_style_width(frame_style);
     if (!(bar_flags & SSEF_PB_ONLY_DRAW_BAR)) {
-        if (is_set(background_colour))
+        if (colour_is_set(background_colour))
             image->fill_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom),
                              background_colour, true);
         draw_frame(top, this, left, right, bottom, FRAME_ALL_SIDES | FRAME_SUNKEN,

@@ -66,6 +66,9 @@ extern const char *const STYLE_STATE_IMAGE_PATTERNS[STYLE_STATE_IMAGE_COUNT];
 constexpr int STYLE_COLOUR_COUNT = 15;
 extern const char *const STYLE_COLOUR_KEYS[STYLE_COLOUR_COUNT];
 
+// A style's gap as laid out: a negative gap counts as none.
+inline int style_gap(int16_t gap) { return gap < 0 ? 0 : gap; }
+
 class WM_STYLE_SET : public DATA_DEVICE_CLIENT {
 public:
     WM_STYLE_SET();

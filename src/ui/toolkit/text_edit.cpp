@@ -17,11 +17,6 @@
 
 namespace {
 
-bool is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
-
 uint16_t edit_flags_from_style(const WM_STYLE_SET &style)
 {
     const uint32_t d = style.drawing_flags;
@@ -99,13 +94,13 @@ void WM_TEXT_EDIT::init_attributes(int left, int top, int field_width)
     const int brightness = colour_red(text_colour) + colour_green(text_colour)
                            + colour_blue(text_colour);
     selection_colour = brightness < 384 ? 0xFFFFFFFF : 0xFF000000;
-    if (is_set(background_colour))
+    if (colour_is_set(background_colour))
         colours_similar_blend(&selection_colour, background_colour);
-    if (is_set(style.colour_value(WM_STYLE_SET::ACTIVE_TEXT_COLOUR)))
+    if (colour_is_set(style.colour_value(WM_STYLE_SET::ACTIVE_TEXT_COLOUR)))
         cursor_colour = style.colour_value(WM_STYLE_SET::ACTIVE_TEXT_COLOUR);
-    if (is_set(style.colour_value(WM_STYLE_SET::HIGHLIGHT_COLOUR)))
+    if (colour_is_set(style.colour_value(WM_STYLE_SET::HIGHLIGHT_COLOUR)))
         selection_colour = style.colour_value(WM_STYLE_SET::HIGHLIGHT_COLOUR);
-    if (is_set(style.colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
+    if (colour_is_set(style.colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR)))
         colour = style.colour_value(WM_STYLE_SET::SHADING_BASE_COLOUR);
     if (!style.image_filename.empty())
         background_image.load(style.image_filename.c_str(), widget_image_folder(),
@@ -181,7 +176,7 @@ void WM_TEXT_EDIT::draw()
                               BLIT_BLEND, false);
     } else if (edit_flags & EDIT_DARKENED) {
         shade_rounded_rect_on_screen(50, 0, 0, left, top, right, bottom);
-    } else if (is_set(background_colour)) {
+    } else if (colour_is_set(background_colour)) {
         image->fill_rect(x, y, static_cast<int16_t>(right), static_cast<int16_t>(bottom),
                          background_colour, true);
     }

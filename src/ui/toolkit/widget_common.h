@@ -5,17 +5,12 @@
 
 #include <cstdint>
 
+#include "platform/colour.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
 class FRAME_IMAGE_SET;
 class WM_SCREEN_OBJECT;
-
-// A colour with a non-zero alpha.
-inline bool colour_is_set(uint32_t colour)
-{
-    return (colour >> 24) != 0;
-}
 
 // Follows the blink clock while a non-empty flashing text is shown. True when
 // *flashing changed, so the widget wants drawing again.

@@ -44,21 +44,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 preferences test";
-const char *const NAMES[] = {"interface", "misc", "faces", "expert", "troubleshooting", "widgets"};
+constexpr int PREFERENCES_SCREENSHOT_WINDOW_WIDTH = 1024, PREFERENCES_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const PREFERENCES_SCREENSHOT_WINDOW_TITLE = "KVRN 13 preferences test";
+const char *const PREFERENCES_SCREENSHOT_NAMES[] = {"interface", "misc", "faces", "expert", "troubleshooting", "widgets"};
 constexpr int PICTURE_COUNT = 6;
 // Rows each tab fills, the label and control of each checked.
 constexpr int TAB_ROWS[PREFERENCES_TAB_COUNT] = {10, 6, 6, 4, 6};
 
-std::string report_path;
+std::string preferences_screenshot_report_path;
 
-void report(const std::string &line)
+void preferences_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(preferences_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string preferences_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     if (object)
@@ -72,18 +72,18 @@ void report_preferences(PREFERENCES_DIALOG *dialog, int tab)
 {
     const PANEL_FRAME *frame = dialog->tab_frame();
     const WM_SCREEN_OBJECT *area = frame->content();
-    report("tab_row " + std::to_string(frame->x) + " " + std::to_string(frame->y) + " "
+    preferences_screenshot_report("tab_row " + std::to_string(frame->x) + " " + std::to_string(frame->y) + " "
            + std::to_string(frame->width) + " " + std::to_string(std::max(1, area->y - frame->y)));
-    report("note " + rect(dialog->note_label()));
+    preferences_screenshot_report("note " + preferences_screenshot_rect(dialog->note_label()));
     const WM_GRID *grid = dialog->tab_grid(tab);
     for (int row = 0; row < TAB_ROWS[tab - 1]; ++row)
         for (int column = 0; column < 2; ++column)
-            report("cell" + std::to_string(row) + "_" + std::to_string(column) + " "
-                   + rect(grid->get_cell_object(row, column)));
-    report("row_height " + std::to_string(grid->get_row_height()) + " 0 0 0");
+            preferences_screenshot_report("cell" + std::to_string(row) + "_" + std::to_string(column) + " "
+                   + preferences_screenshot_rect(grid->get_cell_object(row, column)));
+    preferences_screenshot_report("row_height " + std::to_string(grid->get_row_height()) + " 0 0 0");
 }
 
-void run_dialogs()
+void preferences_screenshot_run_dialogs()
 {
     PAGE_MANAGER manager;
     auto *page = new START_PAGE(&manager);
@@ -95,8 +95,8 @@ void run_dialogs()
         }
     };
     auto shown = [&](const std::string &name) {
-        report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+        preferences_screenshot_report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(preferences_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -116,7 +116,7 @@ void run_dialogs()
                                                 reinterpret_cast<intptr_t>(preferences), tab);
         frames(15);
         report_preferences(preferences, tab);
-        shown(NAMES[tab - 1]);
+        shown(PREFERENCES_SCREENSHOT_NAMES[tab - 1]);
     }
     remove_dialog_from_screen(page->area_root(), preferences, true);
     frames(3);
@@ -126,15 +126,15 @@ void run_dialogs()
     page->open_dialog(widgets, false);
     widgets->show(true);
     frames(15);
-    report("widget_grid " + rect(widgets->layout_grid()));
-    report("automatic " + rect(widgets->automatic_box()));
-    report("alignment " + rect(widgets->alignment_list()));
-    report("field_size " + rect(widgets->size_list(1)));
-    report("last_x " + rect(widgets->x_field(12)));
-    shown(NAMES[5]);
+    preferences_screenshot_report("widget_grid " + preferences_screenshot_rect(widgets->layout_grid()));
+    preferences_screenshot_report("automatic " + preferences_screenshot_rect(widgets->automatic_box()));
+    preferences_screenshot_report("alignment " + preferences_screenshot_rect(widgets->alignment_list()));
+    preferences_screenshot_report("field_size " + preferences_screenshot_rect(widgets->size_list(1)));
+    preferences_screenshot_report("last_x " + preferences_screenshot_rect(widgets->x_field(12)));
+    shown(PREFERENCES_SCREENSHOT_NAMES[5]);
     remove_dialog_from_screen(page->area_root(), widgets, true);
     frames(3);
-    report("end");
+    preferences_screenshot_report("end");
 }
 
 TEST(PreferencesScreenshot, ChildShowsTheDialogs)
@@ -142,7 +142,7 @@ TEST(PreferencesScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_PREFERENCES_REPORT");
     if (!path)
         GTEST_SKIP() << "run by PreferencesScreenshot.TabsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    preferences_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -157,15 +157,15 @@ TEST(PreferencesScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = PREFERENCES_SCREENSHOT_WINDOW_TITLE;
+    mode.width = PREFERENCES_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = PREFERENCES_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
     ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
-    run_dialogs();
+    preferences_screenshot_run_dialogs();
     free_current_skin();
 }
 
@@ -174,30 +174,30 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_preferences_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT preferences_screenshot_report("/tmp/kvrn_preferences_test_XXXXXX");
+    ASSERT_TRUE(preferences_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PreferencesScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_PREFERENCES_REPORT", report.path()}});
+                                           {{"KVRN_PREFERENCES_REPORT", preferences_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     std::vector<IMAGE> pictures(PICTURE_COUNT);
     std::vector<std::string> lines_at(PICTURE_COUNT);
     bool all_shown = true;
     for (int index = 0; index < PICTURE_COUNT; ++index) {
-        const std::string name = NAMES[index];
+        const std::string name = PREFERENCES_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        lines_at[index] = report.lines();
-        report.tell("seen " + name);
+        const bool shown = preferences_screenshot_report.wait_for("shown " + name) && server.window_origin(PREFERENCES_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = preferences_screenshot_report.shot_when(shown, server);
+        lines_at[index] = preferences_screenshot_report.lines();
+        preferences_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, PREFERENCES_SCREENSHOT_WINDOW_WIDTH, PREFERENCES_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("preferences_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = preferences_screenshot_report.end_child(child);
+    const std::string lines = preferences_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto dark_in = [](IMAGE &picture, const RECT &r) {
@@ -220,7 +220,7 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
         return found;
     };
     for (int tab = 1; tab <= PREFERENCES_TAB_COUNT; ++tab) {
-        SCOPED_TRACE(NAMES[tab - 1]);
+        SCOPED_TRACE(PREFERENCES_SCREENSHOT_NAMES[tab - 1]);
         IMAGE &picture = pictures[tab - 1];
         const std::string &text = lines_at[tab - 1];
         EXPECT_GT(dark_in(picture, last(text, "tab_row")), 200) << text;

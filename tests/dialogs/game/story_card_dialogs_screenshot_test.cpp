@@ -52,20 +52,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 story and card dialogs test";
-const char *const NAMES[] = {"storylines", "cards", "recap", "no_cards", "create_card"};
-constexpr int DIALOG_COUNT = 5;
+constexpr int STORY_CARD_SCREENSHOT_WINDOW_WIDTH = 1024, STORY_CARD_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const STORY_CARD_SCREENSHOT_WINDOW_TITLE = "KVRN 13 story and card dialogs test";
+const char *const STORY_CARD_SCREENSHOT_NAMES[] = {"storylines", "cards", "recap", "no_cards", "create_card"};
+constexpr int STORY_CARD_SCREENSHOT_DIALOG_COUNT = 5;
 constexpr uint32_t CARD_RED = 0xFFE01010;
 
-std::string report_path;
+std::string story_card_screenshot_report_path;
 
-void report(const std::string &line)
+void story_card_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(story_card_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string story_card_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -91,7 +91,7 @@ void run_dialogs(SEASON_LEAGUE &league)
     card.create(200, 280);
     card.fill(CARD_RED, true);
     card.save_png_file(*league.database.bb_cards_folder, (std::string(prefix.c_str()) + "_2012_all_star_game.png").c_str());
-    for (int index = 0; index < DIALOG_COUNT; ++index) {
+    for (int index = 0; index < STORY_CARD_SCREENSHOT_DIALOG_COUNT; ++index) {
         DIALOG_BASE *dialog = nullptr;
         if (index == 0) {
             auto *list = new STORYLINES_LIST_DIALOG;
@@ -101,7 +101,7 @@ void run_dialogs(SEASON_LEAGUE &league)
             frames(5);
             STORYLINES_LIST_DIALOG::handle_callback(list, reinterpret_cast<intptr_t>(list), 0);
             frames(10);
-            report("grid " + rect(list->grid_control()));
+            story_card_screenshot_report("grid " + story_card_screenshot_rect(list->grid_control()));
         } else if (index == 2) {
             auto *recap = new EDIT_RECAP_DIALOG(1);
             dialog = recap;
@@ -110,9 +110,9 @@ void run_dialogs(SEASON_LEAGUE &league)
             recap->headline_field()->set_text("Arm wins it");
             recap->text_box()->set_text("A fine game in the sun.\nThe home side won it late.");
             frames(15);
-            report("frame " + rect(recap->box_score_frame()));
-            report("text " + rect(recap->text_box()));
-            report("headline " + rect(recap->headline_field()));
+            story_card_screenshot_report("frame " + story_card_screenshot_rect(recap->box_score_frame()));
+            story_card_screenshot_report("text " + story_card_screenshot_rect(recap->text_box()));
+            story_card_screenshot_report("headline " + story_card_screenshot_rect(recap->headline_field()));
         } else if (index >= 3) {
             // A person without cards: the hints and the shipped blank card;
             // then New opens the create dialog above it.
@@ -124,8 +124,8 @@ void run_dialogs(SEASON_LEAGUE &league)
             page->open_dialog(dialog, false);
             dialog->show(true);
             frames(10);
-            report("blank " + rect(cards->picture()));
-            report("hint " + rect(cards->line(1)));
+            story_card_screenshot_report("blank " + story_card_screenshot_rect(cards->picture()));
+            story_card_screenshot_report("hint " + story_card_screenshot_rect(cards->line(1)));
             if (index == 4) {
                 BB_CARDS_DIALOG::handle_callback(cards, reinterpret_cast<intptr_t>(cards), BB_CARDS_NEW);
                 frames(5);
@@ -133,10 +133,10 @@ void run_dialogs(SEASON_LEAGUE &league)
                 if (create) {
                     create->title_field()->set_text("Opening Day");
                     frames(10);
-                    report("create " + rect(create));
-                    report("message " + rect(create->message_label()));
-                    report("title " + rect(create->title_field()));
-                    report("list " + rect(create->template_list()));
+                    story_card_screenshot_report("create " + story_card_screenshot_rect(create));
+                    story_card_screenshot_report("message " + story_card_screenshot_rect(create->message_label()));
+                    story_card_screenshot_report("title " + story_card_screenshot_rect(create->title_field()));
+                    story_card_screenshot_report("list " + story_card_screenshot_rect(create->template_list()));
                 }
             }
         } else {
@@ -145,20 +145,20 @@ void run_dialogs(SEASON_LEAGUE &league)
             page->open_dialog(dialog, false);
             dialog->show(true);
             frames(15);
-            report("picture " + rect(cards->picture()));
-            report("name " + rect(cards->line(0)));
+            story_card_screenshot_report("picture " + story_card_screenshot_rect(cards->picture()));
+            story_card_screenshot_report("name " + story_card_screenshot_rect(cards->line(0)));
         }
-        report("dialog " + rect(dialog));
-        const std::string name = NAMES[index];
-        report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+        story_card_screenshot_report("dialog " + story_card_screenshot_rect(dialog));
+        const std::string name = STORY_CARD_SCREENSHOT_NAMES[index];
+        story_card_screenshot_report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(story_card_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         remove_dialog_from_screen(page->area_root(), dialog, true);
         frames(3);
     }
-    report("end");
+    story_card_screenshot_report("end");
 }
 
 TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
@@ -166,7 +166,7 @@ TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_STORY_CARD_REPORT");
     if (!path)
         GTEST_SKIP() << "run by StoryCardDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    story_card_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -189,9 +189,9 @@ TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = STORY_CARD_SCREENSHOT_WINDOW_TITLE;
+    mode.width = STORY_CARD_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = STORY_CARD_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -216,7 +216,7 @@ TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
     free_current_skin();
 }
 
-RECT last_rect_of(const std::string &lines, const std::string &name)
+RECT story_card_screenshot_last_rect_of(const std::string &lines, const std::string &name)
 {
     RECT found;
     std::istringstream in(lines);
@@ -232,33 +232,33 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_story_card_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT story_card_screenshot_report("/tmp/kvrn_story_card_test_XXXXXX");
+    ASSERT_TRUE(story_card_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "StoryCardDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_STORY_CARD_REPORT", report.path()}});
+                                           {{"KVRN_STORY_CARD_REPORT", story_card_screenshot_report.path()}});
     ASSERT_GE(child, 0);
-    std::vector<IMAGE> pictures(DIALOG_COUNT);
+    std::vector<IMAGE> pictures(STORY_CARD_SCREENSHOT_DIALOG_COUNT);
     bool all_shown = true;
-    for (int index = 0; index < DIALOG_COUNT; ++index) {
-        const std::string name = NAMES[index];
+    for (int index = 0; index < STORY_CARD_SCREENSHOT_DIALOG_COUNT; ++index) {
+        const std::string name = STORY_CARD_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = story_card_screenshot_report.wait_for("shown " + name) && server.window_origin(STORY_CARD_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = story_card_screenshot_report.shot_when(shown, server);
+        story_card_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, STORY_CARD_SCREENSHOT_WINDOW_WIDTH, STORY_CARD_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("story_card_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = story_card_screenshot_report.end_child(child);
+    const std::string lines = story_card_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
     auto count_in = [](IMAGE &picture, const RECT &r, bool (*match)(uint32_t)) {
         int found = 0;
-        for (int py = std::max(0, r.y); py < std::min(WINDOW_HEIGHT, r.y + r.height); ++py)
-            for (int px = std::max(0, r.x); px < std::min(WINDOW_WIDTH, r.x + r.width); ++px)
+        for (int py = std::max(0, r.y); py < std::min(STORY_CARD_SCREENSHOT_WINDOW_HEIGHT, r.y + r.height); ++py)
+            for (int px = std::max(0, r.x); px < std::min(STORY_CARD_SCREENSHOT_WINDOW_WIDTH, r.x + r.width); ++px)
                 found += match(*picture.pixel_address(px, py));
         return found;
     };
@@ -266,47 +266,47 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     auto light = [](uint32_t p) { return (p & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) > 0xA0 && ((p >> 16) & 0xFF) > 0xA0; };
     auto red = [](uint32_t p) { return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
     // The storylines grid shows its headings and two rows of text.
-    const RECT grid = last_rect_of(lines, "grid");
+    const RECT grid = story_card_screenshot_last_rect_of(lines, "grid");
     EXPECT_GT(count_in(pictures[0], grid, dark) + count_in(pictures[0], grid, light), 300) << lines;
     // The card picture fills the middle of its area, the name line has text.
-    const RECT picture = last_rect_of(lines, "picture");
+    const RECT picture = story_card_screenshot_last_rect_of(lines, "picture");
     // Smaller than the area, it keeps its size.
     EXPECT_EQ(picture.width, 200) << lines;
     EXPECT_EQ(picture.height, 280) << lines;
     EXPECT_GT(count_in(pictures[1], picture, red), 200 * 280 * 9 / 10) << lines;
-    const RECT name = last_rect_of(lines, "name");
+    const RECT name = story_card_screenshot_last_rect_of(lines, "name");
     EXPECT_GT(count_in(pictures[1], name, dark), 30) << lines;
     // The recap editor: the box score frame above, the typed text below.
-    const RECT frame = last_rect_of(lines, "frame"), text = last_rect_of(lines, "text");
+    const RECT frame = story_card_screenshot_last_rect_of(lines, "frame"), text = story_card_screenshot_last_rect_of(lines, "text");
     EXPECT_LT(frame.y + frame.height, text.y) << lines;
     EXPECT_GT(count_in(pictures[2], text, dark), 100) << lines;
-    EXPECT_GT(count_in(pictures[2], last_rect_of(lines, "headline"), dark), 30) << lines;
+    EXPECT_GT(count_in(pictures[2], story_card_screenshot_last_rect_of(lines, "headline"), dark), 30) << lines;
     // Without cards: the blank card at its own size, its blue border and
     // banner, and the hint lines.
     auto card_blue = [](uint32_t p) {
         return ((p >> 16) & 0xFF) < 0x50 && ((p >> 8) & 0xFF) > 0x38 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) > 0x68
                && (p & 0xFF) < 0x90;
     };
-    const RECT blank = last_rect_of(lines, "blank");
+    const RECT blank = story_card_screenshot_last_rect_of(lines, "blank");
     EXPECT_EQ(blank.width, 250) << lines;
     EXPECT_EQ(blank.height, 350) << lines;
     EXPECT_GT(count_in(pictures[3], blank, card_blue), 250 * 350 / 10) << lines;
-    EXPECT_GT(count_in(pictures[3], last_rect_of(lines, "hint"), dark), 30) << lines;
+    EXPECT_GT(count_in(pictures[3], story_card_screenshot_last_rect_of(lines, "hint"), dark), 30) << lines;
     // The create dialog: its message, the typed title and the chosen
     // template inside it.
-    const RECT create = last_rect_of(lines, "create");
+    const RECT create = story_card_screenshot_last_rect_of(lines, "create");
     for (const char *part : {"message", "title", "list"}) {
-        const RECT r = last_rect_of(lines, part);
+        const RECT r = story_card_screenshot_last_rect_of(lines, part);
         EXPECT_GE(r.x, create.x) << part << lines;
         EXPECT_LE(r.x + r.width, create.x + create.width) << part << lines;
         EXPECT_GE(r.y, create.y) << part << lines;
         EXPECT_LE(r.y + r.height, create.y + create.height) << part << lines;
         EXPECT_GT(count_in(pictures[4], r, dark), 30) << part << lines;
     }
-    EXPECT_LT(last_rect_of(lines, "message").y + last_rect_of(lines, "message").height,
-              last_rect_of(lines, "title").y) << lines;
-    EXPECT_LT(last_rect_of(lines, "title").y + last_rect_of(lines, "title").height,
-              last_rect_of(lines, "list").y) << lines;
+    EXPECT_LT(story_card_screenshot_last_rect_of(lines, "message").y + story_card_screenshot_last_rect_of(lines, "message").height,
+              story_card_screenshot_last_rect_of(lines, "title").y) << lines;
+    EXPECT_LT(story_card_screenshot_last_rect_of(lines, "title").y + story_card_screenshot_last_rect_of(lines, "title").height,
+              story_card_screenshot_last_rect_of(lines, "list").y) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -25,7 +25,7 @@ struct SHOWN_BOX {
     int auto_close = -1;
 };
 
-std::vector<SHOWN_BOX> &boxes()
+std::vector<SHOWN_BOX> &storylines_list_boxes()
 {
     static std::vector<SHOWN_BOX> shown;
     return shown;
@@ -53,9 +53,9 @@ protected:
         ASSERT_TRUE(home.set_path("$MYUSERDATA", true));
         std::ofstream(home.native_path("small.xml")) << STORYLINE_FILE;
         ASSERT_TRUE(engine->import_from_xml(home, "small.xml"));
-        boxes().clear();
+        storylines_list_boxes().clear();
         set_msgbox_presenter([](const MSGBOX_REQUEST &request) {
-            boxes().push_back({request.title, request.text, request.detail ? request.detail : "",
+            storylines_list_boxes().push_back({request.title, request.text, request.detail ? request.detail : "",
                                request.auto_close_seconds});
             return MSGBOX_ANSWER_OK;
         });
@@ -116,11 +116,11 @@ TEST_F(StorylinesListDialogTest, DeleteAllLeavesAnEmptyGridAndStartingThenDoesNo
 {
     act(1);
     EXPECT_EQ(act(STORYLINES_DELETE_ALL), PMC_NOTHING);
-    EXPECT_TRUE(boxes().empty());   // no question
+    EXPECT_TRUE(storylines_list_boxes().empty());   // no question
     EXPECT_EQ(dialog->grid_control()->get_row_count(), 1);
     EXPECT_FALSE(dialog->start_button()->is_enabled());
     act(STORYLINES_START);
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(storylines_list_boxes().empty());
 }
 
 TEST_F(StorylinesListDialogTest, TheFirstTraceStartSwitchesItOnAndSaysSo)
@@ -128,18 +128,18 @@ TEST_F(StorylinesListDialogTest, TheFirstTraceStartSwitchesItOnAndSaysSo)
     EXPECT_EQ(dialog->trace_button()->get_caption(), std::string("Start trace"));
     EXPECT_EQ(act(STORYLINES_TRACE), PMC_REBUILD_PAGE);
     EXPECT_TRUE(is_storyline_trace_on());
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].title, "Storyline trace");
-    EXPECT_EQ(boxes()[0].text, "Storyline trace activated");
-    EXPECT_EQ(boxes()[0].auto_close, 1);
+    ASSERT_EQ(storylines_list_boxes().size(), 1u);
+    EXPECT_EQ(storylines_list_boxes()[0].title, "Storyline trace");
+    EXPECT_EQ(storylines_list_boxes()[0].text, "Storyline trace activated");
+    EXPECT_EQ(storylines_list_boxes()[0].auto_close, 1);
     EXPECT_EQ(dialog->trace_button()->get_caption(), std::string("Open trace"));
 }
 
 TEST_F(StorylinesListDialogTest, ImportsFromTheClipboardAndReportsTheCounts)
 {
     act(STORYLINES_IMPORT);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Importing storylines failed.");
+    ASSERT_EQ(storylines_list_boxes().size(), 1u);
+    EXPECT_EQ(storylines_list_boxes()[0].text, "Importing storylines failed.");
     headless->set_clipboard_text("<STORYLINES>"
                                  "<STORYLINE id=\"gamma\"><ARTICLE id=\"1\"><SUBJECT>G</SUBJECT><TEXT>T</TEXT>"
                                  "</ARTICLE></STORYLINE>"
@@ -147,27 +147,27 @@ TEST_F(StorylinesListDialogTest, ImportsFromTheClipboardAndReportsTheCounts)
                                  "</ARTICLE></STORYLINE>"
                                  "</STORYLINES>");
     act(STORYLINES_IMPORT);
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[1].title, "Importing storylines");
-    EXPECT_EQ(boxes()[1].text, "Successfully imported storyline data:");
-    EXPECT_EQ(boxes()[1].detail, "added 2 new SLs, added 2 new articles");
+    ASSERT_EQ(storylines_list_boxes().size(), 2u);
+    EXPECT_EQ(storylines_list_boxes()[1].title, "Importing storylines");
+    EXPECT_EQ(storylines_list_boxes()[1].text, "Successfully imported storyline data:");
+    EXPECT_EQ(storylines_list_boxes()[1].detail, "added 2 new SLs, added 2 new articles");
     EXPECT_EQ(dialog->grid_control()->get_row_count(), 5);
     headless->set_clipboard_text("<STORYLINES><STORYLINE id=\"alpha\"><ARTICLE id=\"1\"><SUBJECT>N</SUBJECT>"
                                  "<TEXT>T</TEXT></ARTICLE></STORYLINE></STORYLINES>");
     act(STORYLINES_IMPORT);
-    ASSERT_EQ(boxes().size(), 3u);
-    EXPECT_EQ(boxes()[2].detail, " overwrote 1 SLs,  overwrote 1 articles");
+    ASSERT_EQ(storylines_list_boxes().size(), 3u);
+    EXPECT_EQ(storylines_list_boxes()[2].detail, " overwrote 1 SLs,  overwrote 1 articles");
 }
 
 TEST_F(StorylinesListDialogTest, StartingAStorylineSwitchesTheTraceOnAndCountsItsUse)
 {
     act(0);
     act(STORYLINES_START_IGNORING);
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[0].text, "Storyline trace activated");
-    EXPECT_EQ(boxes()[0].auto_close, -1);
-    EXPECT_EQ(boxes()[1].title, "Success");
-    EXPECT_EQ(boxes()[1].text, "Successfully started storyline.");
+    ASSERT_EQ(storylines_list_boxes().size(), 2u);
+    EXPECT_EQ(storylines_list_boxes()[0].text, "Storyline trace activated");
+    EXPECT_EQ(storylines_list_boxes()[0].auto_close, -1);
+    EXPECT_EQ(storylines_list_boxes()[1].title, "Success");
+    EXPECT_EQ(storylines_list_boxes()[1].text, "Successfully started storyline.");
     EXPECT_EQ(cell(1, 6), "1");
     EXPECT_EQ(engine->forced_storyline, nullptr);
     EXPECT_FALSE(engine->forced_start_bypass);

@@ -47,19 +47,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 commissioner dialogs test";
-const char *const NAMES[] = {"playoffs", "association", "expansion", "import"};
-constexpr int DIALOG_COUNT = 4;
+constexpr int COMMISSIONER_SCREENSHOT_WINDOW_WIDTH = 1024, COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const COMMISSIONER_SCREENSHOT_WINDOW_TITLE = "KVRN 13 commissioner dialogs test";
+const char *const COMMISSIONER_SCREENSHOT_NAMES[] = {"playoffs", "association", "expansion", "import"};
+constexpr int COMMISSIONER_SCREENSHOT_DIALOG_COUNT = 4;
 
-std::string report_path;
+std::string commissioner_screenshot_report_path;
 
-void report(const std::string &line)
+void commissioner_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(commissioner_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string commissioner_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     if (!object)
         return "0 0 0 0";
@@ -67,7 +67,7 @@ std::string rect(const WM_SCREEN_OBJECT *object)
            + std::to_string(object->height);
 }
 
-int no_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+int commissioner_screenshot_no_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
 {
     return PMC_NOTHING;
 }
@@ -145,15 +145,15 @@ protected:
         case 2: return new EXPANSION_DIALOG(LEAGUE_ID);
         default:
             return new IMPORT_HISTORICAL_DIALOG(&database, IMPORT_KIND_TEAM, "Historical Team Import Options",
-                                                "Import Team", 1, "Cancel", 2, 0, no_opener);
+                                                "Import Team", 1, "Cancel", 2, 0, commissioner_screenshot_no_opener);
         }
     }
 
     // The dialog, and three controls a person would look for first.
     void report_rectangles(int index, DIALOG_BASE *dialog)
     {
-        const std::string name = NAMES[index];
-        report(name + "_dialog " + rect(dialog));
+        const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
+        commissioner_screenshot_report(name + "_dialog " + commissioner_screenshot_rect(dialog));
         const WM_SCREEN_OBJECT *parts[3] = {};
         if (auto *playoffs = dynamic_cast<PLAYOFF_DIALOG *>(dialog)) {
             parts[0] = playoffs->confirm_control();
@@ -173,7 +173,7 @@ protected:
             parts[2] = import->find_control(IMPORT_FIELDING_BASIS);
         }
         for (int part = 0; part < 3; ++part)
-            report(name + "_part" + std::to_string(part) + " " + rect(parts[part]));
+            commissioner_screenshot_report(name + "_part" + std::to_string(part) + " " + commissioner_screenshot_rect(parts[part]));
     }
 
     void run_dialogs()
@@ -188,22 +188,22 @@ protected:
             }
         };
         frames(10);
-        for (int index = 0; index < DIALOG_COUNT; ++index) {
+        for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
             DIALOG_BASE *dialog = make_dialog(index);
             start->open_dialog(dialog, false);
             dialog->show(true);
             frames(15);
             report_rectangles(index, dialog);
-            const std::string name = NAMES[index];
-            report("shown " + name);
-            for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+            const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
+            commissioner_screenshot_report("shown " + name);
+            for (int i = 0; i < 200 && read_text_file(commissioner_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
                 frames(1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
-        report("end");
+        commissioner_screenshot_report("end");
     }
 
     ASSOCIATION *association = nullptr;
@@ -214,7 +214,7 @@ TEST_F(CommissionerDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_COMMISSIONER_DIALOGS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by CommissionerDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    commissioner_screenshot_report_path = path;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
@@ -227,9 +227,9 @@ TEST_F(CommissionerDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = COMMISSIONER_SCREENSHOT_WINDOW_TITLE;
+    mode.width = COMMISSIONER_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -246,33 +246,33 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_commissioner_dialogs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT commissioner_screenshot_report("/tmp/kvrn_commissioner_dialogs_test_XXXXXX");
+    ASSERT_TRUE(commissioner_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "CommissionerDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_COMMISSIONER_DIALOGS_REPORT", report.path()}});
+                                           {{"KVRN_COMMISSIONER_DIALOGS_REPORT", commissioner_screenshot_report.path()}});
     ASSERT_GE(child, 0);
-    std::vector<IMAGE> pictures(DIALOG_COUNT);
+    std::vector<IMAGE> pictures(COMMISSIONER_SCREENSHOT_DIALOG_COUNT);
     bool all_shown = true;
-    for (int index = 0; index < DIALOG_COUNT; ++index) {
-        const std::string name = NAMES[index];
+    for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
+        const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = commissioner_screenshot_report.wait_for("shown " + name) && server.window_origin(COMMISSIONER_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = commissioner_screenshot_report.shot_when(shown, server);
+        commissioner_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, COMMISSIONER_SCREENSHOT_WINDOW_WIDTH, COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("commissioner_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = commissioner_screenshot_report.end_child(child);
+    const std::string lines = commissioner_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 
-    const int expected_sizes[DIALOG_COUNT][2] = {{800, 724}, {800, 724}, {600, 660}, {640, 580}};
-    for (int index = 0; index < DIALOG_COUNT; ++index) {
-        const std::string name = NAMES[index];
+    const int expected_sizes[COMMISSIONER_SCREENSHOT_DIALOG_COUNT][2] = {{800, 724}, {800, 724}, {600, 660}, {640, 580}};
+    for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
+        const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
         const RECT dialog = rect_of(lines, name + "_dialog");
         EXPECT_EQ(dialog.width, expected_sizes[index][0]) << name;
         EXPECT_EQ(dialog.height, expected_sizes[index][1]) << name;
@@ -283,10 +283,10 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
             // Inside the dialog and on screen, with text or a frame drawn.
             EXPECT_GE(r.x, dialog.x) << part_name;
             EXPECT_LE(r.x + r.width, dialog.x + dialog.width) << part_name;
-            EXPECT_LE(r.y + r.height, WINDOW_HEIGHT) << part_name;
+            EXPECT_LE(r.y + r.height, COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT) << part_name;
             std::set<uint32_t> colours;
-            for (int y = r.y; y < r.y + r.height && y < WINDOW_HEIGHT; ++y)
-                for (int x = r.x; x < r.x + r.width && x < WINDOW_WIDTH; ++x)
+            for (int y = r.y; y < r.y + r.height && y < COMMISSIONER_SCREENSHOT_WINDOW_HEIGHT; ++y)
+                for (int x = r.x; x < r.x + r.width && x < COMMISSIONER_SCREENSHOT_WINDOW_WIDTH; ++x)
                     colours.insert(*pictures[index].pixel_address(x, y) & 0xFFFFFFu);
             EXPECT_GT(colours.size(), 1u) << part_name;
         }

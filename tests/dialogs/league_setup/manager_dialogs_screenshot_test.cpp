@@ -47,19 +47,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 manager dialogs test";
-const char *const NAMES[] = {"add_manager", "select_manager", "quickstart"};
-constexpr int PICTURE_COUNT = 3;
+constexpr int MANAGER_SCREENSHOT_WINDOW_WIDTH = 1024, MANAGER_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const MANAGER_SCREENSHOT_WINDOW_TITLE = "KVRN 13 manager dialogs test";
+const char *const MANAGER_SCREENSHOT_NAMES[] = {"add_manager", "select_manager", "quickstart"};
+constexpr int MANAGER_SCREENSHOT_PICTURE_COUNT = 3;
 
-std::string report_path;
+std::string manager_screenshot_report_path;
 
-void report(const std::string &line)
+void manager_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(manager_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string manager_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     if (object)
@@ -69,12 +69,12 @@ std::string rect(const WM_SCREEN_OBJECT *object)
     return text.str();
 }
 
-int ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+int manager_screenshot_ignore_press(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
 {
     return 0;
 }
 
-void run_dialogs()
+void manager_screenshot_run_dialogs()
 {
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1,
                                              .teams_per_division = 4, .games_per_team = 162, .seed = 1822});
@@ -88,8 +88,8 @@ void run_dialogs()
         }
     };
     auto shown = [&](const std::string &name) {
-        report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos; ++i) {
+        manager_screenshot_report("shown " + name);
+        for (int i = 0; i < 200 && read_text_file(manager_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -99,22 +99,22 @@ void run_dialogs()
     app_state.database->clear_human_managers();
     app_state.database->active_human_manager = nullptr;
     auto *add = new ADD_MANAGER_DIALOG(true, app_state.database, "Set Up Your Manager", "OK", 0, 1, "Cancel", 0, 2,
-                                       ignore_press);
+                                       manager_screenshot_ignore_press);
     page->open_dialog(add, false);
     add->show(true);
     if (!add->password_field(false) || !add->password_field(true)) {
-        report("no password rows");
+        manager_screenshot_report("no password rows");
         return;
     }
     add->password_field(false)->set_text("secret");
     add->password_field(true)->set_text("secret");
     frames(15);
-    report("form " + rect(add->form_grid()));
-    report("list " + rect(add->list_grid()));
-    report("first_name " + rect(add->first_name_field()));
-    report("password " + rect(add->password_field(false)));
-    report("confirmation " + rect(add->password_field(true)));
-    shown(NAMES[0]);
+    manager_screenshot_report("form " + manager_screenshot_rect(add->form_grid()));
+    manager_screenshot_report("list " + manager_screenshot_rect(add->list_grid()));
+    manager_screenshot_report("first_name " + manager_screenshot_rect(add->first_name_field()));
+    manager_screenshot_report("password " + manager_screenshot_rect(add->password_field(false)));
+    manager_screenshot_report("confirmation " + manager_screenshot_rect(add->password_field(true)));
+    shown(MANAGER_SCREENSHOT_NAMES[0]);
     add->commit_manager_changes();
     remove_dialog_from_screen(page->area_root(), add, true);
     frames(3);
@@ -132,11 +132,11 @@ void run_dialogs()
     page->open_dialog(select, false);
     select->show(true);
     frames(15);
-    report("managers " + rect(select->manager_grid()));
-    report("row0 " + rect(select->manager_grid()->get_cell_object(0, 1)));
-    report("row1 " + rect(select->manager_grid()->get_cell_object(1, 1)));
-    report("choose " + rect(select->button_of_kind(DIALOG_BUTTON_POSITIVE)));
-    shown(NAMES[1]);
+    manager_screenshot_report("managers " + manager_screenshot_rect(select->manager_grid()));
+    manager_screenshot_report("row0 " + manager_screenshot_rect(select->manager_grid()->get_cell_object(0, 1)));
+    manager_screenshot_report("row1 " + manager_screenshot_rect(select->manager_grid()->get_cell_object(1, 1)));
+    manager_screenshot_report("choose " + manager_screenshot_rect(select->button_of_kind(DIALOG_BUTTON_POSITIVE)));
+    shown(MANAGER_SCREENSHOT_NAMES[1]);
     remove_dialog_from_screen(page->area_root(), select, true);
     frames(3);
 
@@ -152,17 +152,17 @@ void run_dialogs()
     page->open_dialog(quickstart, false);
     quickstart->show(true);
     frames(15);
-    report("entries " + rect(quickstart->entry_grid()));
-    report("title " + rect(quickstart->entry_grid()->get_cell_object(0, 0)));
-    report("name " + rect(quickstart->name_field()));
-    report("entry0 " + rect(quickstart->entry_grid()->get_cell_object(1, 0)));
-    report("entry1 " + rect(quickstart->entry_grid()->get_cell_object(2, 0)));
-    report("description " + rect(quickstart->description_label()));
-    report("create " + rect(quickstart->create_button()));
-    shown(NAMES[2]);
+    manager_screenshot_report("entries " + manager_screenshot_rect(quickstart->entry_grid()));
+    manager_screenshot_report("title " + manager_screenshot_rect(quickstart->entry_grid()->get_cell_object(0, 0)));
+    manager_screenshot_report("name " + manager_screenshot_rect(quickstart->name_field()));
+    manager_screenshot_report("entry0 " + manager_screenshot_rect(quickstart->entry_grid()->get_cell_object(1, 0)));
+    manager_screenshot_report("entry1 " + manager_screenshot_rect(quickstart->entry_grid()->get_cell_object(2, 0)));
+    manager_screenshot_report("description " + manager_screenshot_rect(quickstart->description_label()));
+    manager_screenshot_report("create " + manager_screenshot_rect(quickstart->create_button()));
+    shown(MANAGER_SCREENSHOT_NAMES[2]);
     remove_dialog_from_screen(page->area_root(), quickstart, true);
     frames(3);
-    report("end");
+    manager_screenshot_report("end");
 }
 
 TEST(ManagerDialogsScreenshot, ChildShowsTheDialogs)
@@ -170,7 +170,7 @@ TEST(ManagerDialogsScreenshot, ChildShowsTheDialogs)
     const char *path = std::getenv("KVRN_MANAGER_DIALOGS_REPORT");
     if (!path)
         GTEST_SKIP() << "run by ManagerDialogsScreenshot.DialogsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    manager_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -184,15 +184,15 @@ TEST(ManagerDialogsScreenshot, ChildShowsTheDialogs)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = MANAGER_SCREENSHOT_WINDOW_TITLE;
+    mode.width = MANAGER_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = MANAGER_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
     ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
-    run_dialogs();
+    manager_screenshot_run_dialogs();
     free_current_skin();
 }
 
@@ -201,28 +201,28 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_manager_dialogs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT manager_screenshot_report("/tmp/kvrn_manager_dialogs_test_XXXXXX");
+    ASSERT_TRUE(manager_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "ManagerDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_MANAGER_DIALOGS_REPORT", report.path()}});
+                                           {{"KVRN_MANAGER_DIALOGS_REPORT", manager_screenshot_report.path()}});
     ASSERT_GE(child, 0);
-    IMAGE pictures[PICTURE_COUNT];
+    IMAGE pictures[MANAGER_SCREENSHOT_PICTURE_COUNT];
     bool all_shown = true;
-    for (int index = 0; index < PICTURE_COUNT; ++index) {
-        const std::string name = NAMES[index];
+    for (int index = 0; index < MANAGER_SCREENSHOT_PICTURE_COUNT; ++index) {
+        const std::string name = MANAGER_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(WINDOW_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
+        const bool shown = manager_screenshot_report.wait_for("shown " + name) && server.window_origin(MANAGER_SCREENSHOT_WINDOW_TITLE, &left, &top);
+        const std::vector<uint32_t> shot = manager_screenshot_report.shot_when(shown, server);
+        manager_screenshot_report.tell("seen " + name);
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
-        crop_window(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, &pictures[index]);
+        crop_window(shot, server.width(), left, top, MANAGER_SCREENSHOT_WINDOW_WIDTH, MANAGER_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("manager_dialog_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = manager_screenshot_report.end_child(child);
+    const std::string lines = manager_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
     auto dark_in = [](IMAGE &picture, const RECT &r) {
         int found = 0;

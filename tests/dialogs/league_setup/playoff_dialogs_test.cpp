@@ -27,7 +27,7 @@ const char *const DIVISION_NAMES[] = {"East", "West", "Central Plains"};
 const char *const SUB_LEAGUE_ABBRS[] = {"AL", "NL"};
 
 // Replaces the league's structure; teams beyond the fixture's are ids only.
-void restructure(LEAGUE *league, const STRUCTURE &structure, int32_t first_team_id = 1)
+void playoff_dialogs_restructure(LEAGUE *league, const STRUCTURE &structure, int32_t first_team_id = 1)
 {
     league->sub_leagues.clear_elements();
     int32_t team_id = first_team_id;
@@ -112,7 +112,7 @@ TEST_F(PlayoffDialogTest, DefaultBracketsPairTheQualifiersAsTheRulesSay)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        restructure(league, c.structure);
+        playoff_dialogs_restructure(league, c.structure);
         league->playoff_first_round_seeding[0] = c.seeding ? 1 : 0;
         PLAYOFF_DIALOG *dialog = open_playoffs();
         for (const PLACE &place : c.places)
@@ -130,7 +130,7 @@ TEST_F(PlayoffDialogTest, DefaultBracketsPairTheQualifiersAsTheRulesSay)
 
 TEST_F(PlayoffDialogTest, AStoredBracketComesBackAndAnEmptyOneFillsOnTheFirstChange)
 {
-    restructure(league, {{6}});
+    playoff_dialogs_restructure(league, {{6}});
     league->playoff_first_round_seeding[0] = 1;
     for (int place = 0; place < 4; ++place)
         league->playoff_qualifiers[0][0][place] = 1;
@@ -167,13 +167,13 @@ TEST_F(PlayoffDialogTest, AStoredBracketComesBackAndAnEmptyOneFillsOnTheFirstCha
 
 TEST_F(PlayoffDialogTest, APlaceIsRefusedOnceEveryTeamQualifies)
 {
-    restructure(league, {{3}});
+    playoff_dialogs_restructure(league, {{3}});
     PLAYOFF_DIALOG *dialog = open_playoffs();
     set_place(dialog, 0, 0, 0, true);
     set_place(dialog, 0, 0, 1, true);
     set_place(dialog, 0, 0, 2, true);
     EXPECT_EQ(league->count_playoff_qualifiers(), 3);
-    restructure(league, {{2}});
+    playoff_dialogs_restructure(league, {{2}});
     league->playoff_qualifiers[0][0][0] = league->playoff_qualifiers[0][0][1] = 1;
     PLAYOFF_DIALOG *full = open_playoffs();
     set_place(full, 0, 1, 0, true);   // a wild card of a league whose two teams qualify
@@ -186,7 +186,7 @@ TEST_F(PlayoffDialogTest, APlaceIsRefusedOnceEveryTeamQualifies)
 
 TEST_F(PlayoffDialogTest, ANewSeriesLengthStartsFromItsFirstPattern)
 {
-    restructure(league, {{4}});
+    playoff_dialogs_restructure(league, {{4}});
     league->playoff_qualifiers[0][0][0] = league->playoff_qualifiers[0][0][1] = 1;
     league->max_round = 1;
     league->best_of[0] = 7;
@@ -215,7 +215,7 @@ TEST_F(PlayoffDialogTest, ConfirmStartsThePlayoffsAgainOnlyForItsOwnEventOfToday
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         world().league_events.clear_elements();
-        restructure(league, {{3}});
+        playoff_dialogs_restructure(league, {{3}});
         league->playoff_qualifiers[0][0][0] = league->playoff_qualifiers[0][0][1] = 1;
         SCHEDULED_GAME &playoff_game = add_game(GT_PLAYOFF, 6, 16);
         world().add_league_event(world().current_date, 15, c.event_league_id, "Playoffs Begin");
@@ -234,7 +234,7 @@ TEST_F(PlayoffDialogTest, ConfirmStartsThePlayoffsAgainOnlyForItsOwnEventOfToday
 
 TEST_F(PlayoffDialogTest, ResetDropsTheCustomPlayoffsButKeepsTheRoundSettings)
 {
-    restructure(league, {{4}});
+    playoff_dialogs_restructure(league, {{4}});
     league->custom_playoffs = 1;
     league->playoff_qualifiers[0][0][0] = league->playoff_qualifiers[0][0][1] = 1;
     league->playoff_pairing(0, 0, 0).value = 1;
@@ -253,14 +253,14 @@ protected:
     void SetUp() override
     {
         PlayoffDialogTest::SetUp();
-        restructure(league, {{2, 2}});
+        playoff_dialogs_restructure(league, {{2, 2}});
         for (int32_t id = 2; id <= 3; ++id) {
             auto added = std::make_unique<LEAGUE>();
             added->league_id = id;
             added->world = &world();
             added->abbr.set(id == 2 ? "BL" : "CL");
             added->name.set(id == 2 ? "B League" : "C League");
-            restructure(added.get(), {{4}}, 10 * id);
+            playoff_dialogs_restructure(added.get(), {{4}}, 10 * id);
             world().leagues.add(std::move(added));
         }
         auto made = std::make_unique<ASSOCIATION>();

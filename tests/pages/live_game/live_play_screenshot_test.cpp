@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const WINDOW_TITLE = "KVRN 13 live play test";
+const char *const LIVE_PLAY_SCREENSHOT_WINDOW_TITLE = "KVRN 13 live play test";
 constexpr int WIDTH = 1024, HEIGHT = 768;
 
 std::string rect_text(const WM_SCREEN_OBJECT &object)
@@ -89,7 +89,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
+    mode.title = LIVE_PLAY_SCREENSHOT_WINDOW_TITLE;
     mode.width = WIDTH;
     mode.height = HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
@@ -248,7 +248,7 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
                                            {{"KVRN_LIVE_PLAY_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool playing = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool playing = report.wait_for("ready") && server.window_origin(LIVE_PLAY_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> play_shot = SCREENSHOT_REPORT::shot_when(playing, server);
     report.tell("seen");
     const bool all_widgets = playing && report.wait_for("ready3");

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<WM_SCREEN_OBJECT *> children_of(const WM_SCREEN_OBJECT *parent)
+std::vector<WM_SCREEN_OBJECT *> matchup_children_of(const WM_SCREEN_OBJECT *parent)
 {
     std::vector<WM_SCREEN_OBJECT *> found;
     for (LLIST_NODE *node = parent->child_list().first; node; node = node->next)
@@ -27,7 +27,7 @@ std::vector<WM_SCREEN_OBJECT *> children_of(const WM_SCREEN_OBJECT *parent)
 void collect(const WM_SCREEN_OBJECT *parent, std::vector<WM_GRID *> *grids,
              std::vector<WM_SCREEN_OBJECT *> *all)
 {
-    for (WM_SCREEN_OBJECT *child : children_of(parent)) {
+    for (WM_SCREEN_OBJECT *child : matchup_children_of(parent)) {
         all->push_back(child);
         if (auto *grid = dynamic_cast<WM_GRID *>(child))
             grids->push_back(grid);
@@ -43,7 +43,7 @@ std::vector<WM_GRID *> grids_of(const WM_SCREEN_OBJECT *parent)
     return grids;
 }
 
-std::string text_of(WM_SCREEN_OBJECT *cell)
+std::string matchup_text_of(WM_SCREEN_OBJECT *cell)
 {
     auto *label = dynamic_cast<WM_SCRIPT *>(cell);
     return label ? label->get_text() : "<none>";
@@ -53,14 +53,14 @@ std::string text_of(WM_SCREEN_OBJECT *cell)
 int row_labelled(WM_GRID *grid, const std::string &label)
 {
     for (int row = 0; row < grid->get_row_count(); ++row)
-        if (text_of(grid->get_cell_object(row, 0)) == label)
+        if (matchup_text_of(grid->get_cell_object(row, 0)) == label)
             return row;
     return -1;
 }
 
 WM_BUTTON *title_link(WM_SCREEN_OBJECT *panel)
 {
-    for (WM_SCREEN_OBJECT *child : children_of(panel))
+    for (WM_SCREEN_OBJECT *child : matchup_children_of(panel))
         if (auto *button = dynamic_cast<WM_BUTTON *>(child))
             if (button->user_data == GAME_COMMAND_OPEN_PLAYER)
                 return button;
@@ -128,7 +128,7 @@ protected:
     // The panel of a widget: the one holding its title link.
     WM_SCREEN_OBJECT *widget_panel(int player_id)
     {
-        for (WM_SCREEN_OBJECT *panel : children_of(page()->frame->content()))
+        for (WM_SCREEN_OBJECT *panel : matchup_children_of(page()->frame->content()))
             if (WM_BUTTON *link = title_link(panel); link && link->extra == player_id)
                 return panel;
         return nullptr;
@@ -162,7 +162,7 @@ TEST_F(MatchupWidgetsTest, TheTitlesTodaysLineAndTheLineAgainstThisPitcher)
     const std::vector<WM_GRID *> pitcher_grids = grids_of(pitcher_panel);
     ASSERT_EQ(pitcher_grids.size(), 4u);
     EXPECT_EQ(row_labelled(pitcher_grids[0], "Today"), -1) << "he has not pitched yet";
-    EXPECT_EQ(text_of(pitcher_grids[1]->get_cell_object(2, 0)),
+    EXPECT_EQ(matchup_text_of(pitcher_grids[1]->get_cell_object(2, 0)),
               played->batter_bats_left ? "Vs LHB" : "Vs RHB");
     EXPECT_NE(row_labelled(pitcher_grids[3], "Opp. Batting"), -1);
     EXPECT_NE(row_labelled(pitcher_grids[3], "First Pitch"), -1);
@@ -173,8 +173,8 @@ TEST_F(MatchupWidgetsTest, TheTitlesTodaysLineAndTheLineAgainstThisPitcher)
     const int row = row_labelled(batter_grids[3], versus);
     ASSERT_NE(row, -1);
     for (const int column : {1, 2, 3})
-        EXPECT_EQ(text_of(batter_grids[3]->get_cell_object(row, column)), "0");
-    EXPECT_EQ(text_of(batter_grids[3]->get_cell_object(row, 7)), ".000");
+        EXPECT_EQ(matchup_text_of(batter_grids[3]->get_cell_object(row, column)), "0");
+    EXPECT_EQ(matchup_text_of(batter_grids[3]->get_cell_object(row, 7)), ".000");
 }
 
 TEST_F(MatchupWidgetsTest, ThePitchPanelListsThePitchesAndKeepsItsPlaceOnARebuild)
@@ -191,7 +191,7 @@ TEST_F(MatchupWidgetsTest, ThePitchPanelListsThePitchesAndKeepsItsPlaceOnARebuil
     };
     ASSERT_NE(list_of(), nullptr);
     EXPECT_EQ(list_of()->get_row(1), nullptr) << "no pitch, only the heading";
-    EXPECT_EQ(text_of(list_of()->get_cell_object(0, 0)), "PITCH SEQUENCE");
+    EXPECT_EQ(matchup_text_of(list_of()->get_cell_object(0, 0)), "PITCH SEQUENCE");
 
     GAME_PITCH pitches[4];
     const int results[] = {PR_BALL, PR_SWINGING_STRIKE, PR_FOUL, PR_FOUL};
@@ -210,19 +210,19 @@ TEST_F(MatchupWidgetsTest, ThePitchPanelListsThePitchesAndKeepsItsPlaceOnARebuil
         const char *counts[] = {"0-0", "1-0", "1-1", "1-2"};
         const char *texts[] = {"Ball", "Swinging Strike", "Foul", "Foul"};
         for (int row = 1; row <= 4; ++row) {
-            EXPECT_EQ(text_of(list->get_cell_object(row, 1)), counts[row - 1]);
-            EXPECT_EQ(text_of(list->get_cell_object(row, 2)), texts[row - 1]);
-            EXPECT_EQ(text_of(list->get_cell_object(row, 4)), std::to_string(89 + row) + " Mph");
+            EXPECT_EQ(matchup_text_of(list->get_cell_object(row, 1)), counts[row - 1]);
+            EXPECT_EQ(matchup_text_of(list->get_cell_object(row, 2)), texts[row - 1]);
+            EXPECT_EQ(matchup_text_of(list->get_cell_object(row, 4)), std::to_string(89 + row) + " Mph");
         }
         // The zone sits by the batter's box: 91 in the inner area for a
         // left-handed batter, 35 for a right-handed one.
         WM_SCREEN_OBJECT *inner = nullptr;
-        for (WM_SCREEN_OBJECT *child : children_of(panel))
-            if (!children_of(child).empty())
+        for (WM_SCREEN_OBJECT *child : matchup_children_of(panel))
+            if (!matchup_children_of(child).empty())
                 inner = child;
         ASSERT_NE(inner, nullptr);
         bool zone_found = false;
-        for (WM_SCREEN_OBJECT *child : children_of(inner))
+        for (WM_SCREEN_OBJECT *child : matchup_children_of(inner))
             if (child->width == 41 && child->height == 61)
                 zone_found = child->x - inner->x == (left ? 91 : 35);
         EXPECT_TRUE(zone_found);

@@ -1,6 +1,6 @@
 // out_of_town_scores_test.cpp - the broadcast view's out-of-town scores:
 // only other games of the league are listed, the shown game's index wraps
-// both ways, the pause switch reads back, the expanded size holds the
+// both ways, the pause switch reads back, the expanded size out_of_town_holds the
 // league's scoring updates and a card per game, and the manual layout's
 // buttons and drag handle.
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ void collect(const WM_SCREEN_OBJECT *parent, std::vector<std::string> *texts,
         collect_one(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), texts, buttons);
 }
 
-bool holds(const std::vector<std::string> &texts, const std::string &text)
+bool out_of_town_holds(const std::vector<std::string> &texts, const std::string &text)
 {
     for (const std::string &found : texts)
         if (found == text)
@@ -135,9 +135,9 @@ TEST_F(OutOfTownScoresTest, OnlyThePagesOwnGameReadsNoOtherGamesInBothSizes)
         std::vector<std::string> texts;
         std::vector<WM_BUTTON *> buttons;
         shown(&texts, &buttons);
-        EXPECT_TRUE(holds(texts, "No other games."));
-        EXPECT_TRUE(holds(texts, "OUT OF TOWN SCORES"));
-        EXPECT_FALSE(holds(texts, "Next >>"));
+        EXPECT_TRUE(out_of_town_holds(texts, "No other games."));
+        EXPECT_TRUE(out_of_town_holds(texts, "OUT OF TOWN SCORES"));
+        EXPECT_FALSE(out_of_town_holds(texts, "Next >>"));
         EXPECT_EQ(page()->other_games.count(), 0);
         EXPECT_EQ(page()->scores_panel->width, size == 0 ? 380 : 500);
     }
@@ -154,15 +154,15 @@ TEST_F(OutOfTownScoresTest, TheNormalSizeShowsOneGameWithStepButtonsAndWrapsASta
     EXPECT_EQ(app_state.scores_game_index, 0);
     ASSERT_EQ(page()->other_games.count(), 1);
     EXPECT_EQ(page()->other_games.get(0), other);
-    EXPECT_FALSE(holds(texts, "No other games."));
+    EXPECT_FALSE(out_of_town_holds(texts, "No other games."));
     std::vector<intptr_t> commands;
     for (WM_BUTTON *button : buttons)
         if (button->user_data >= GAME_COMMAND_SCORES_PREVIOUS
             && button->user_data <= GAME_COMMAND_SCORES_NEXT)
             commands.push_back(button->user_data);
     EXPECT_EQ(commands, (std::vector<intptr_t>{255, 256, 257}));
-    EXPECT_TRUE(holds(texts, "<< Previous"));
-    EXPECT_TRUE(holds(texts, "Pause"));
+    EXPECT_TRUE(out_of_town_holds(texts, "<< Previous"));
+    EXPECT_TRUE(out_of_town_holds(texts, "Pause"));
 
     // The pause switch asks for a refresh, which then reads "Play".
     page()->handle(nullptr, GAME_COMMAND_SCORES_PAUSE, 0);
@@ -174,8 +174,8 @@ TEST_F(OutOfTownScoresTest, TheNormalSizeShowsOneGameWithStepButtonsAndWrapsASta
     texts.clear();
     buttons.clear();
     shown(&texts, &buttons);
-    EXPECT_TRUE(holds(texts, "Play"));
-    EXPECT_FALSE(holds(texts, "Pause"));
+    EXPECT_TRUE(out_of_town_holds(texts, "Play"));
+    EXPECT_FALSE(out_of_town_holds(texts, "Pause"));
 }
 
 TEST_F(OutOfTownScoresTest, TheStepButtonsWrapAtBothEnds)
@@ -230,14 +230,14 @@ TEST_F(OutOfTownScoresTest, TheExpandedSizeListsTheNewestUpdatesOfTheLeagueAndAC
     shown(&texts, &buttons);
     EXPECT_EQ(page()->scores_league_id, LEAGUE_ID);
     EXPECT_EQ(page()->scores_panel->height, page()->frame->content()->height);
-    EXPECT_TRUE(holds(texts, "SCORING UPDATES"));
-    EXPECT_TRUE(holds(texts, "SCORES"));
+    EXPECT_TRUE(out_of_town_holds(texts, "SCORING UPDATES"));
+    EXPECT_TRUE(out_of_town_holds(texts, "SCORES"));
     // Five of the league's six, newest first; no inning for the game-over note.
     int innings = 0;
     for (const std::string &text : texts)
         innings += text == "7th";
     EXPECT_EQ(innings, 4);
-    EXPECT_FALSE(holds(texts, "No games scheduled today."));
+    EXPECT_FALSE(out_of_town_holds(texts, "No games scheduled today."));
 }
 
 TEST_F(OutOfTownScoresTest, OnlyTheManualLayoutHasSizeButtonsAndADragHandle)
@@ -269,6 +269,6 @@ TEST_F(OutOfTownScoresTest, OnlyTheManualLayoutHasSizeButtonsAndADragHandle)
         }
         EXPECT_EQ(handles, automatic ? 0 : 1);
         EXPECT_EQ(size_buttons, automatic ? 0 : 3);
-        EXPECT_TRUE(holds(texts, "Next >>"));   // the step buttons stay
+        EXPECT_TRUE(out_of_town_holds(texts, "Next >>"));   // the step buttons stay
     }
 }

@@ -66,7 +66,7 @@ std::string text_at(const WM_SCREEN_OBJECT *card, int x, int y)
     return "?";
 }
 
-bool holds_part(const std::vector<std::string> &texts, const std::string &part)
+bool score_cards_holds_part(const std::vector<std::string> &texts, const std::string &part)
 {
     for (const std::string &text : texts)
         if (text.find(part) != std::string::npos)
@@ -165,7 +165,7 @@ TEST_F(ScoreCardsTest, ALiveCardFollowsTheStateOfItsGame)
         const std::vector<std::string> texts = texts_of(card.get());
         EXPECT_EQ(count_of(texts, c.status), 1);
         EXPECT_EQ(text_at(card.get(), 366, 135), c.outs_shown);
-        EXPECT_EQ(holds_part(texts, "Batting: "), c.batting_line);
+        EXPECT_EQ(score_cards_holds_part(texts, "Batting: "), c.batting_line);
         const int current = INNING_X + STEP * (c.innings - 1);
         if (std::string(c.name) == "end") {   // the 7th has not begun for the visitors
             EXPECT_EQ(text_at(card.get(), current, AWAY_Y), "");
@@ -197,8 +197,8 @@ TEST_F(ScoreCardsTest, ALongGameShowsItsLastNineInningsAndAWalkReadsBB)
     EXPECT_EQ(text_at(card.get(), INNING_X, 4), "4");
     EXPECT_EQ(text_at(card.get(), INNING_X + STEP * 8, 4), "12");
     const std::vector<std::string> texts = texts_of(card.get());
-    EXPECT_TRUE(holds_part(texts, " (BB)")) << (texts.empty() ? "" : texts.back());
-    EXPECT_TRUE(holds_part(texts, "Pitching: "));
+    EXPECT_TRUE(score_cards_holds_part(texts, " (BB)")) << (texts.empty() ? "" : texts.back());
+    EXPECT_TRUE(score_cards_holds_part(texts, "Pitching: "));
     if (shown->batter->cur_game_batting_line == &walked)
         shown->batter->cur_game_batting_line = nullptr;
 }
@@ -211,10 +211,10 @@ TEST_F(ScoreCardsTest, ACardBeforeTheFirstPitchShowsTheStartAndTheProbableStarte
     const std::vector<std::string> texts = texts_of(card.get());
     // No manager: the home club's zone, as written.
     EXPECT_EQ(count_of(texts, "1:05 pm"), 1) << testing::PrintToString(texts);
-    EXPECT_TRUE(holds_part(texts, "THR: "));
-    EXPECT_TRUE(holds_part(texts, "FOU: "));
-    EXPECT_FALSE(holds_part(texts, "(")) << "no game this season, no record";
-    EXPECT_FALSE(holds_part(texts, "Batting: "));
+    EXPECT_TRUE(score_cards_holds_part(texts, "THR: "));
+    EXPECT_TRUE(score_cards_holds_part(texts, "FOU: "));
+    EXPECT_FALSE(score_cards_holds_part(texts, "(")) << "no game this season, no record";
+    EXPECT_FALSE(score_cards_holds_part(texts, "Batting: "));
 }
 
 TEST_F(ScoreCardsTest, AFinalCardMarksTheUnplayedHalfAndExtraInnings)
@@ -299,12 +299,12 @@ TEST_F(LiveScoresViewTest, OneSubLeagueShowsLiveCardsBeforeTheFinalsTwoARow)
     ASSERT_NE(grid->get_cell_object(0, 0), nullptr);
     ASSERT_NE(grid->get_cell_object(0, 2), nullptr);
     ASSERT_NE(grid->get_cell_object(2, 0), nullptr);
-    EXPECT_TRUE(holds_part(texts_of(grid->get_cell_object(0, 0)), "Top 1st"));
+    EXPECT_TRUE(score_cards_holds_part(texts_of(grid->get_cell_object(0, 0)), "Top 1st"));
     EXPECT_EQ(count_of(texts_of(grid->get_cell_object(0, 2)), "FINAL (10)"), 1);
     EXPECT_EQ(count_of(texts_of(grid->get_cell_object(2, 0)), "FINAL"), 1);
     const std::vector<std::string> texts = texts_of(view);
-    EXPECT_TRUE(holds_part(texts, "SCORING UPDATES"));
-    EXPECT_TRUE(holds_part(texts, "TOP PERFORMERS"));
+    EXPECT_TRUE(score_cards_holds_part(texts, "SCORING UPDATES"));
+    EXPECT_TRUE(score_cards_holds_part(texts, "TOP PERFORMERS"));
     EXPECT_EQ(count_of(texts, "9th"), 0) << "a game-over note shows no inning";
 }
 
@@ -450,7 +450,7 @@ TEST_F(LiveScoresViewTest, TopPerformersListTheDaysHittersBestFirstButNotALoneWa
     }
     EXPECT_LT(best, plain) << testing::PrintToString(texts);
     EXPECT_LT(plain, texts.size());
-    EXPECT_FALSE(holds_part(texts, "BB")) << "a lone walk is no line";
+    EXPECT_FALSE(score_cards_holds_part(texts, "BB")) << "a lone walk is no line";
     for (size_t i = 0; i < 3; ++i)
         hitters[i]->cur_game_batting_line = kept[i];
 }

@@ -56,19 +56,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 world editors test";
+constexpr int WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH = 1024, WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 world editors test";
 
-std::string report_path;
+std::string world_editors_screenshot_report_path;
 
-void report(const std::string &line)
+void world_editors_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(world_editors_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
 void report_rect(const std::string &name, const WM_SCREEN_OBJECT *object)
 {
-    report(name + " " + std::to_string(object->x) + " " + std::to_string(object->y) + " " +
+    world_editors_screenshot_report(name + " " + std::to_string(object->x) + " " + std::to_string(object->y) + " " +
            std::to_string(object->width) + " " + std::to_string(object->height));
 }
 
@@ -208,7 +208,7 @@ TEST(WorldEditorsScreenshot, ChildShowsTheEditors)
     const char *path = std::getenv("KVRN_WORLD_EDITORS_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by WorldEditorsScreenshot.EditorsAsTheUserSeesThem under Xvfb";
-    report_path = path;
+    world_editors_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -220,9 +220,9 @@ TEST(WorldEditorsScreenshot, ChildShowsTheEditors)
 
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE;
+    mode.width = WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -243,7 +243,7 @@ void run_pages(const std::string &home_path)
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+        for (int i = 0; i < 200 && read_text_file(world_editors_screenshot_report_path).find(line) == std::string::npos; ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -253,23 +253,23 @@ void run_pages(const std::string &home_path)
     frames(10);
     WM_GRID *grid = editor->structure_grid;
     if (!grid) {
-        report("end");
+        world_editors_screenshot_report("end");
         return;
     }
-    report("rows " + std::to_string(grid->get_row_count()));
+    world_editors_screenshot_report("rows " + std::to_string(grid->get_row_count()));
     report_rect("frame", editor->frame->content());
     report_rect("grid", grid);
     // The first team row: its name edit and its Move Team menu.
     report_rect("team", grid->get_cell_object(4, 0));
     auto *move = dynamic_cast<WM_MENU *>(grid->get_cell_object(4, 5));
     report_rect("move", move);
-    report("structure");
+    world_editors_screenshot_report("structure");
     wait_for_parent("structure seen");
 
     WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(move), 0);
     frames(15);
     report_rect("popup", move->get_popup());
-    report("menu");
+    world_editors_screenshot_report("menu");
     wait_for_parent("menu seen");
     WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(move), 0);
     frames(15);
@@ -277,8 +277,8 @@ void run_pages(const std::string &home_path)
     shot_world.alpha->league_state = LEAGUE_STATE_REGULAR_SEASON;
     editor->mark_area_changed();
     frames(10);
-    report(std::string("season grid ") + (editor->structure_grid ? "1" : "0"));
-    report("season");
+    world_editors_screenshot_report(std::string("season grid ") + (editor->structure_grid ? "1" : "0"));
+    world_editors_screenshot_report("season");
     wait_for_parent("season seen");
 
     // The nation page of a commissioner.
@@ -297,21 +297,21 @@ void run_pages(const std::string &home_path)
     nation_page->handle(nullptr, NP_SELECT_CITY, reinterpret_cast<intptr_t>(shot_world.nation->cities[2]));
     nation_page->mark_area_changed();
     frames(10);
-    report("tabs " + std::to_string(nation_page->tab_count));
+    world_editors_screenshot_report("tabs " + std::to_string(nation_page->tab_count));
     report_rect("content", nation_page->frame->content());
     report_rect("profile", reinterpret_cast<WM_SCREEN_OBJECT *>(nation_page->profile));
     report_rect("states", nation_page->state_table);
     report_rect("cities", nation_page->city_table);
-    report("city rows " + std::to_string(nation_page->city_table->get_row_count()));
-    report("nation");
+    world_editors_screenshot_report("city rows " + std::to_string(nation_page->city_table->get_row_count()));
+    world_editors_screenshot_report("nation");
     wait_for_parent("nation seen");
 
     auto *editor_tab = new NATION_PAGE(&manager, 1, NATION_TAB_EDITOR);
     editor_tab->install_content_page(1);
     manager.install_area_pages(AREA_CONTENT);
     frames(15);
-    report("holder buttons " + std::to_string(editor_tab->holder_buttons.size()));
-    report("editor");
+    world_editors_screenshot_report("holder buttons " + std::to_string(editor_tab->holder_buttons.size()));
+    world_editors_screenshot_report("editor");
     wait_for_parent("editor seen");
 
     // The ballpark page: its profile, then its weather.
@@ -320,8 +320,8 @@ void run_pages(const std::string &home_path)
     manager.install_area_pages(AREA_CONTENT);
     frames(15);
     report_rect("park_grid", park_profile->left_grid);
-    report("park rows " + std::to_string(park_profile->left_grid->get_row_count()));
-    report("park");
+    world_editors_screenshot_report("park rows " + std::to_string(park_profile->left_grid->get_row_count()));
+    world_editors_screenshot_report("park");
     wait_for_parent("park seen");
     auto *park_weather = new PARK_PAGE(&manager, 1, PARK_TAB_WEATHER, 0);
     park_weather->weather_nation_id = 1;   // no team plays there to name it
@@ -330,9 +330,9 @@ void run_pages(const std::string &home_path)
     frames(15);
     report_rect("weather_left", park_weather->left_grid);
     report_rect("weather_right", park_weather->right_grid);
-    report("weather rows " + std::to_string(park_weather->left_grid->get_row_count()) + " " +
+    world_editors_screenshot_report("weather rows " + std::to_string(park_weather->left_grid->get_row_count()) + " " +
            std::to_string(park_weather->right_grid->get_row_count()));
-    report("weather");
+    world_editors_screenshot_report("weather");
     wait_for_parent("weather seen");
 
     // Pictures & Coordinates, then Ball Locations, on the default points.
@@ -343,20 +343,20 @@ void run_pages(const std::string &home_path)
         manager.install_area_pages(AREA_CONTENT);
         frames(15);
         const std::string stage = tab == PARK_TAB_PICTURES ? "pictures" : "locations";
-        report(stage + "_rows " + std::to_string(pictures->left_grid->get_row_count()));
+        world_editors_screenshot_report(stage + "_rows " + std::to_string(pictures->left_grid->get_row_count()));
         report_rect(stage + "_overlay", pictures->picture_overlay);
-        report(stage);
+        world_editors_screenshot_report(stage);
         wait_for_parent((stage + " seen").c_str());
     }
-    report("end");
+    world_editors_screenshot_report("end");
 }
 
 // The number of distinct colours in the rectangle of the window.
 int colours_in(const std::vector<uint32_t> &shot, int screen_width, int left, int top, const RECT &area)
 {
     std::set<uint32_t> colours;
-    for (int y = area.y; y < area.y + area.height && y < WINDOW_HEIGHT; ++y)
-        for (int x = area.x; x < area.x + area.width && x < WINDOW_WIDTH; ++x)
+    for (int y = area.y; y < area.y + area.height && y < WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT; ++y)
+        for (int x = area.x; x < area.x + area.width && x < WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH; ++x)
             colours.insert(shot[static_cast<size_t>(top + y) * screen_width + left + x]);
     return static_cast<int>(colours.size());
 }
@@ -365,8 +365,8 @@ int changed_in(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b, i
                const RECT &area)
 {
     int changed = 0;
-    for (int y = area.y; y < area.y + area.height && y < WINDOW_HEIGHT; ++y)
-        for (int x = area.x; x < area.x + area.width && x < WINDOW_WIDTH; ++x) {
+    for (int y = area.y; y < area.y + area.height && y < WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT; ++y)
+        for (int x = area.x; x < area.x + area.width && x < WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH; ++x) {
             const size_t at = static_cast<size_t>(top + y) * screen_width + left + x;
             changed += a[at] != b[at];
         }
@@ -378,31 +378,31 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_world_editors_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT world_editors_screenshot_report("/tmp/kvrn_world_editors_test_XXXXXX");
+    ASSERT_TRUE(world_editors_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WorldEditorsScreenshot.ChildShowsTheEditors",
-                                           {{"KVRN_WORLD_EDITORS_TEST_REPORT", report.path()}});
+                                           {{"KVRN_WORLD_EDITORS_TEST_REPORT", world_editors_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("structure") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = world_editors_screenshot_report.wait_for("structure") && server.window_origin(WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const char *const stages[][2] = {{"structure", "structure seen"}, {"menu", "menu seen"},
                                      {"season", "season seen"},       {"nation", "nation seen"},
                                      {"editor", "editor seen"},       {"park", "park seen"},
                                      {"weather", "weather seen"},     {"pictures", "pictures seen"},
                                      {"locations", "locations seen"}};
     for (const auto &stage : stages) {
-        if (is_ready && report.wait_for(stage[0]))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(stage[1]);
+        if (is_ready && world_editors_screenshot_report.wait_for(stage[0]))
+            shots.push_back(world_editors_screenshot_report.shot_when(true, server));
+        world_editors_screenshot_report.tell(stage[1]);
     }
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    const int status = world_editors_screenshot_report.end_child(child);
+    const std::string lines = world_editors_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 9u) << lines;
     if (const char *dump = std::getenv("KVRN_WORLD_EDITORS_SHOT_DUMP"))
         for (size_t n = 0; n < shots.size(); ++n)
-            save_window_ppm(shots[n], server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+            save_window_ppm(shots[n], server.width(), left, top, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH, WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT,
                             std::string(dump) + "." + std::to_string(n + 1) + ".ppm");
     const int sw = server.width();
 
@@ -446,7 +446,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     // at the right.
     EXPECT_NE(lines.find("park rows 26\n"), std::string::npos) << lines;
     const RECT park_grid = rect_of(lines, "park_grid");
-    EXPECT_LE(park_grid.x + park_grid.width, WINDOW_WIDTH - 640);
+    EXPECT_LE(park_grid.x + park_grid.width, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH - 640);
     EXPECT_GT(colours_in(shots[5], sw, left, top, park_grid), 4);
     EXPECT_NE(lines.find("weather rows 17 5\n"), std::string::npos) << lines;
     const RECT weather_left = rect_of(lines, "weather_left"), weather_right = rect_of(lines, "weather_right");
@@ -463,7 +463,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
         const RECT overlay = rect_of(lines, stage);
         EXPECT_EQ(overlay.width, 640) << stage;
         EXPECT_EQ(overlay.height, 480) << stage;
-        EXPECT_LE(overlay.x + overlay.width, WINDOW_WIDTH) << stage;
+        EXPECT_LE(overlay.x + overlay.width, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH) << stage;
     }
     const RECT marks = rect_of(lines, "pictures_overlay");
     EXPECT_GT(colours_in(shots[7], sw, left, top, marks), 8);

@@ -52,18 +52,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 compact lists test";
+constexpr int SMALL_LIST_SCREENSHOT_WINDOW_WIDTH = 1024, SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const SMALL_LIST_SCREENSHOT_WINDOW_TITLE = "KVRN 13 compact lists test";
 constexpr int LIST_HEIGHT = 400;   // each list: 0..399
 
-std::string report_path;
+std::string small_list_screenshot_report_path;
 
-void report(const std::string &line)
+void small_list_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(small_list_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string small_list_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -240,24 +240,24 @@ public:
 
 void report_page(const LISTS_PAGE &page, const std::string &suffix)
 {
-    report("roster" + suffix + " " + rect(page.roster));
-    report("grid" + suffix + " " + rect(page.roster->grid));
-    report("title" + suffix + " " + rect(page.roster->grid->get_cell_object(0, 2)));
+    small_list_screenshot_report("roster" + suffix + " " + small_list_screenshot_rect(page.roster));
+    small_list_screenshot_report("grid" + suffix + " " + small_list_screenshot_rect(page.roster->grid));
+    small_list_screenshot_report("title" + suffix + " " + small_list_screenshot_rect(page.roster->grid->get_cell_object(0, 2)));
     int row_top = 0, row_bottom = 0;
     page.roster->grid->get_row_span(1, &row_top, &row_bottom);
-    report("row" + suffix + " " + std::to_string(row_bottom - row_top + 1) + " 0 0 0");
+    small_list_screenshot_report("row" + suffix + " " + std::to_string(row_bottom - row_top + 1) + " 0 0 0");
     for (int i = 0; i < 4; ++i)
-        report("rating" + suffix + std::to_string(i) + " " + rect(page.ratings[i]));
+        small_list_screenshot_report("rating" + suffix + std::to_string(i) + " " + small_list_screenshot_rect(page.ratings[i]));
     // The affiliate's names by last name (column 2, after the box and "Pos").
     for (int row = 1; row < page.roster->grid->get_row_count(); ++row)
         if (const auto *name = dynamic_cast<const WM_BUTTON *>(page.roster->grid->get_cell_object(row, 2))) {
             const std::string caption = name->get_caption();
             const size_t blank = caption.find(' ');
             const size_t end = caption.find(' ', blank + 1);
-            report("name" + suffix + "_" + caption.substr(blank + 1, end == std::string::npos ? end : end - blank - 1)
-                   + " " + rect(name));
+            small_list_screenshot_report("name" + suffix + "_" + caption.substr(blank + 1, end == std::string::npos ? end : end - blank - 1)
+                   + " " + small_list_screenshot_rect(name));
         }
-    report("ready" + suffix);
+    small_list_screenshot_report("ready" + suffix);
 }
 
 TEST(CompactListsScreenshot, ChildShowsThePage)
@@ -265,7 +265,7 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
     const char *path = std::getenv("KVRN_COMPACT_LISTS_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by CompactListsScreenshot.PageAsTheUserSeesIt under Xvfb";
-    report_path = path;
+    small_list_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -276,9 +276,9 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
     set_custom_folder_root("$MYAPPDATA", installed_folder);
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = SMALL_LIST_SCREENSHOT_WINDOW_TITLE;
+    mode.width = SMALL_LIST_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -295,7 +295,7 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
             }
         };
         auto wait_for = [&](const std::string &line) {
-            for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
+            for (int i = 0; i < 200 && read_text_file(small_list_screenshot_report_path).find(line) == std::string::npos; ++i) {
                 frames(1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
@@ -312,7 +312,7 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
         wait_for("seen_numbers");
         app_state.local_user.show_rating_bars = 1;
     }
-    report("end");
+    small_list_screenshot_report("end");
     free_current_skin();
 }
 
@@ -321,24 +321,24 @@ TEST(CompactListsScreenshot, PageAsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_compact_lists_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT small_list_screenshot_report("/tmp/kvrn_compact_lists_test_XXXXXX");
+    ASSERT_TRUE(small_list_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "CompactListsScreenshot.ChildShowsThePage",
-                                           {{"KVRN_COMPACT_LISTS_TEST_REPORT", report.path()}});
+                                           {{"KVRN_COMPACT_LISTS_TEST_REPORT", small_list_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    bool is_ready = small_list_screenshot_report.wait_for("ready") && server.window_origin(SMALL_LIST_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> bars = SCREENSHOT_REPORT::shot_when(is_ready, server);
-    report.tell("seen");
-    is_ready = is_ready && report.wait_for("ready_numbers");
+    small_list_screenshot_report.tell("seen");
+    is_ready = is_ready && small_list_screenshot_report.wait_for("ready_numbers");
     const std::vector<uint32_t> numbers = SCREENSHOT_REPORT::shot_when(is_ready, server);
-    report.tell("seen_numbers");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+    small_list_screenshot_report.tell("seen_numbers");
+    const int status = small_list_screenshot_report.end_child(child);
+    const std::string lines = small_list_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(bars.empty() || numbers.empty()) << lines;
-    EXPECT_TRUE(save_window_png(bars, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, "compact_lists.png"));
-    EXPECT_TRUE(save_window_png(numbers, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT,
+    EXPECT_TRUE(save_window_png(bars, server.width(), left, top, SMALL_LIST_SCREENSHOT_WINDOW_WIDTH, SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT, "compact_lists.png"));
+    EXPECT_TRUE(save_window_png(numbers, server.width(), left, top, SMALL_LIST_SCREENSHOT_WINDOW_WIDTH, SMALL_LIST_SCREENSHOT_WINDOW_HEIGHT,
                                 "compact_lists_numbers.png"));
     auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;

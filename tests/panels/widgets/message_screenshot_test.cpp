@@ -53,18 +53,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
-const char *const WINDOW_TITLE = "KVRN 13 message test";
+constexpr int MESSAGE_SCREENSHOT_WINDOW_WIDTH = 1024, MESSAGE_SCREENSHOT_WINDOW_HEIGHT = 768;
+const char *const MESSAGE_SCREENSHOT_WINDOW_TITLE = "KVRN 13 message test";
 constexpr uint32_t CARD_STOCK = 0xFFF6F0DE;
 
-std::string report_path;
+std::string message_screenshot_report_path;
 
-void report(const std::string &line)
+void message_screenshot_report(const std::string &line)
 {
-    std::ofstream(report_path, std::ios::app) << line << "\n";
+    std::ofstream(message_screenshot_report_path, std::ios::app) << line << "\n";
 }
 
-std::string rect(const WM_SCREEN_OBJECT *object)
+std::string message_screenshot_rect(const WM_SCREEN_OBJECT *object)
 {
     std::ostringstream text;
     text << object->x << " " << object->y << " " << object->width << " " << object->height;
@@ -179,7 +179,7 @@ TEST(MessageScreenshot, ChildShowsThePage)
     const char *path = std::getenv("KVRN_MESSAGE_TEST_REPORT");
     if (!path)
         GTEST_SKIP() << "run by MessageScreenshot.PageAsTheUserSeesIt under Xvfb";
-    report_path = path;
+    message_screenshot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -190,9 +190,9 @@ TEST(MessageScreenshot, ChildShowsThePage)
     set_custom_folder_root("$MYAPPDATA", installed_folder);
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
-    mode.title = WINDOW_TITLE;
-    mode.width = WINDOW_WIDTH;
-    mode.height = WINDOW_HEIGHT;
+    mode.title = MESSAGE_SCREENSHOT_WINDOW_TITLE;
+    mode.width = MESSAGE_SCREENSHOT_WINDOW_WIDTH;
+    mode.height = MESSAGE_SCREENSHOT_WINDOW_HEIGHT;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -215,28 +215,28 @@ void run_message_page()
     auto *page = new MESSAGE_SHOT_PAGE(&manager, &league);
     page->install(1);
     frames(10);
-    report("panel " + rect(page->message->get_background()));
-    report("details " + rect(page->message->get_details()));
-    report("card " + rect(page->message->get_card()));
+    message_screenshot_report("panel " + message_screenshot_rect(page->message->get_background()));
+    message_screenshot_report("details " + message_screenshot_rect(page->message->get_details()));
+    message_screenshot_report("card " + message_screenshot_rect(page->message->get_card()));
     for (ARTICLE_PANEL *article : page->articles) {
-        report("article " + rect(article->get_background()));
+        message_screenshot_report("article " + message_screenshot_rect(article->get_background()));
         for (LLIST_NODE *node = article->get_background()->child_list().first; node; node = node->next) {
             auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
             if (auto *button = dynamic_cast<WM_BUTTON *>(child))
                 if (std::string(button->get_caption()) == "Read more...")
-                    report("more " + rect(button));
+                    message_screenshot_report("more " + message_screenshot_rect(button));
             if (dynamic_cast<WM_IMAGE *>(child))
-                report("picture " + rect(child));
+                message_screenshot_report("picture " + message_screenshot_rect(child));
         }
     }
     for (LLIST_NODE *node = page->frame->holder_row()->child_list().first; node; node = node->next)
-        report("holder " + rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
-    report("ready");
-    for (int i = 0; i < 200 && read_text_file(report_path).find("seen") == std::string::npos; ++i) {
+        message_screenshot_report("holder " + message_screenshot_rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
+    message_screenshot_report("ready");
+    for (int i = 0; i < 200 && read_text_file(message_screenshot_report_path).find("seen") == std::string::npos; ++i) {
         frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    report("end");
+    message_screenshot_report("end");
 }
 
 TEST(MessageScreenshot, PageAsTheUserSeesIt)
@@ -244,22 +244,22 @@ TEST(MessageScreenshot, PageAsTheUserSeesIt)
     XVFB_DISPLAY server;
     if (!server.start(1280, 1024))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_message_test_XXXXXX");
-    ASSERT_TRUE(report.made());
+    SCREENSHOT_REPORT message_screenshot_report("/tmp/kvrn_message_test_XXXXXX");
+    ASSERT_TRUE(message_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "MessageScreenshot.ChildShowsThePage",
-                                           {{"KVRN_MESSAGE_TEST_REPORT", report.path()}});
+                                           {{"KVRN_MESSAGE_TEST_REPORT", message_screenshot_report.path()}});
     ASSERT_GE(child, 0);
     int left = -1, top = -1;
-    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = message_screenshot_report.wait_for("ready") && server.window_origin(MESSAGE_SCREENSHOT_WINDOW_TITLE, &left, &top);
     std::vector<uint32_t> shot;
     if (is_ready)
-        shot = report.shot_when(true, server);
-    report.tell("seen");
-    const int status = report.end_child(child);
-    const std::string lines = report.lines();
+        shot = message_screenshot_report.shot_when(true, server);
+    message_screenshot_report.tell("seen");
+    const int status = message_screenshot_report.end_child(child);
+    const std::string lines = message_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;
-    EXPECT_TRUE(save_window_png(shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, "message_panel.png"));
+    EXPECT_TRUE(save_window_png(shot, server.width(), left, top, MESSAGE_SCREENSHOT_WINDOW_WIDTH, MESSAGE_SCREENSHOT_WINDOW_HEIGHT, "message_panel.png"));
     auto at = [&](int px, int py) {
         return shot[static_cast<size_t>(top + py) * server.width() + left + px] | 0xFF000000u;
     };

@@ -23,13 +23,13 @@ const char *const STYLE_NAMES[] = {"GRID_ENTRY", "GRID_ENTRY_VERY_LOW_VALUE", "G
                                    "GRID_ENTRY_MEDIUM_VALUE", "GRID_ENTRY_HIGH_VALUE",
                                    "GRID_ENTRY_VERY_HIGH_VALUE", "VERDANA_WHITE_RATING_BAR"};
 
-uint32_t colour_of(const char *name)
+uint32_t rating_panel_colour_of(const char *name)
 {
     return *get_style_set(nullptr, name)->colour(WM_STYLE_SET::FG_COLOUR);
 }
 
 template <typename T>
-std::vector<T *> children_of(const WM_SCREEN_OBJECT *object)
+std::vector<T *> rating_panel_children_of(const WM_SCREEN_OBJECT *object)
 {
     std::vector<T *> found;
     if (!object)
@@ -67,7 +67,7 @@ protected:
     static std::vector<std::string> texts(const RATING_PANEL &panel)
     {
         std::vector<std::string> found;
-        for (WM_SCRIPT *script : children_of<WM_SCRIPT>(panel.background))
+        for (WM_SCRIPT *script : rating_panel_children_of<WM_SCRIPT>(panel.background))
             found.push_back(script->get_text());
         return found;
     }
@@ -78,15 +78,15 @@ protected:
 TEST_F(RatingPanelTest, BuildsOnItsFirstSizeAndOnlyOnANewOne)
 {
     RATING_PANEL panel(120, 5, true, false, 0);
-    EXPECT_TRUE(children_of<WM_IMAGE>(panel.background).empty());
+    EXPECT_TRUE(rating_panel_children_of<WM_IMAGE>(panel.background).empty());
     panel.resize(80, 20, false);
-    std::vector<WM_IMAGE *> images = children_of<WM_IMAGE>(panel.background);
+    std::vector<WM_IMAGE *> images = rating_panel_children_of<WM_IMAGE>(panel.background);
     ASSERT_EQ(images.size(), 3u);   // empty bar, bar, number box
     images[0]->width = 1;           // a rebuild would make it again
     panel.resize(80, 20, false);
-    EXPECT_EQ(children_of<WM_IMAGE>(panel.background)[0]->width, 1);
+    EXPECT_EQ(rating_panel_children_of<WM_IMAGE>(panel.background)[0]->width, 1);
     panel.resize(81, 20, false);
-    images = children_of<WM_IMAGE>(panel.background);
+    images = rating_panel_children_of<WM_IMAGE>(panel.background);
     ASSERT_EQ(images.size(), 3u);
     EXPECT_EQ(images[0]->width, 76);
     EXPECT_EQ(panel.right, 80);
@@ -105,7 +105,7 @@ TEST_F(RatingPanelTest, BarIsAtMostSixteenPixelsAndCentred)
         SCOPED_TRACE(c.height);
         RATING_PANEL panel(120, 5, false, false, 0);
         panel.resize(100, c.height, false);
-        const std::vector<WM_IMAGE *> images = children_of<WM_IMAGE>(panel.background);
+        const std::vector<WM_IMAGE *> images = rating_panel_children_of<WM_IMAGE>(panel.background);
         ASSERT_EQ(images.size(), 2u);
         for (WM_IMAGE *image : images) {
             EXPECT_EQ(image->height, c.bar);
@@ -143,18 +143,18 @@ TEST_F(RatingPanelTest, ZeroIsVeryLowAndNumbersTakeTheirGrades)
     app_state.local_user.show_rating_bars = 0;
     RATING_PANEL alone(180, 5, true, false, 0);
     alone.resize(60, 20, false);
-    std::vector<WM_SCRIPT *> scripts = children_of<WM_SCRIPT>(alone.background);
+    std::vector<WM_SCRIPT *> scripts = rating_panel_children_of<WM_SCRIPT>(alone.background);
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_STREQ(scripts[0]->get_text(), "75");
-    EXPECT_EQ(scripts[0]->text_colour, colour_of("GRID_ENTRY_HIGH_VALUE"));
+    EXPECT_EQ(scripts[0]->text_colour, rating_panel_colour_of("GRID_ENTRY_HIGH_VALUE"));
     EXPECT_EQ(scripts[0]->width, 56);
 
     RATING_PANEL pair(120, 5, true, true, 200);
     pair.resize(100, 20, false);
     EXPECT_EQ(texts(pair), (std::vector<std::string>{"55", " / ", "80"}));
-    scripts = children_of<WM_SCRIPT>(pair.background);
+    scripts = rating_panel_children_of<WM_SCRIPT>(pair.background);
     ASSERT_EQ(scripts.size(), 3u);
-    EXPECT_EQ(scripts[2]->text_colour, colour_of("GRID_ENTRY_VERY_HIGH_VALUE"));
+    EXPECT_EQ(scripts[2]->text_colour, rating_panel_colour_of("GRID_ENTRY_VERY_HIGH_VALUE"));
     EXPECT_EQ(scripts[2]->x + scripts[2]->width, pair.x + 100 - 4);   // ends 4 inside
 }
 
