@@ -455,8 +455,8 @@ public:
     // (not stored).
     PLAYER_VALUES values;
     PLAYER_VALUES value_block_copy;
-    // The cached stats parts are current; not stored, set by a read for
-    // every stored part that is not 0.
+    // The cached stats parts are current; not stored, set by a read (the
+    // parts themselves are stored).
     uint8_t stats_value_valid = 0;
     uint8_t pitching_stats_value_valid = 0;
     // Not stored: counts every change of his ratings, of the statistics part

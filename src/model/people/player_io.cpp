@@ -549,12 +549,12 @@ bool PLAYER::get_from_data_device(DATA_DEVICE *device)
         return false;
     complete_read_record(version);
     // The stats parts were stored as worked out, against the league scales
-    // of their day: a read keeps them, so his values come back as they were
-    // saved rather than from scales that the load works out anew from those
-    // very values. A part stored as 0 (none worked out, or a file that held
-    // none for the pitching kind) is worked out at its first use.
-    stats_value_valid = values.stats_value != 0;
-    pitching_stats_value_valid = values.pitching_stats_value != 0;
+    // of their day: a read keeps them (a 0 too: a part worked out before his
+    // first game stays 0 until the next refresh, as it did before the save),
+    // so his values come back as they were saved rather than from scales
+    // that the load works out anew from those very values.
+    stats_value_valid = 1;
+    pitching_stats_value_valid = 1;
     return true;
 }
 

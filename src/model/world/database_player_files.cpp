@@ -162,7 +162,8 @@ void DATABASE::fill_player_id_gaps()
 // The values a load works out afresh are worked out first, as load_players
 // works them out: from the season lines in the order a read leaves them,
 // the best position a read starts without dropped, the values of the
-// players' file computed, then those of every player. The stats parts
+// players' file computed, the league scales worked out from them, then the
+// values of every player and the scales again. The stats parts
 // are kept (a read keeps them); one never worked out is worked out now, so
 // that the file holds it. The file then holds what a load of it gives: a
 // league saved, loaded and saved again writes the same bytes, and a league
@@ -178,6 +179,7 @@ void DATABASE::compute_player_values_as_loaded()
     }
     for (PLAYER *player : players_save_list)
         player->compute_values();
+    recalc_league_rating_scales(world.get());
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
         if (!player || player->deleted)
@@ -186,6 +188,7 @@ void DATABASE::compute_player_values_as_loaded()
         if (player->expectation == 0)
             player->compute_role_expectation();
     }
+    recalc_league_rating_scales(world.get());
 }
 
 bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)

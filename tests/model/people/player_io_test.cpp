@@ -582,10 +582,10 @@ TEST(PlayerIo, TeamFileBlockKeepsItsFieldsAndTheContractLength)
     EXPECT_EQ(first_difference(rewritten.contents(), bytes), -1);
 }
 
-// The stats parts of his values are kept as stored, so that a read gives
-// his values back without working them out from the league's scales anew;
-// a part stored as 0 is worked out at its first use.
-TEST(PlayerIo, AReadKeepsEveryStoredStatsPartButZero)
+// The stats parts of his values are kept as stored, 0 too, so that a read
+// gives his values back without working them out from the league's scales
+// anew.
+TEST(PlayerIo, AReadKeepsEveryStoredStatsPart)
 {
     SCOPED_RECORD_VERSIONS versions;
     struct CASE {
@@ -601,7 +601,7 @@ TEST(PlayerIo, AReadKeepsEveryStoredStatsPartButZero)
         ASSERT_TRUE(load_from_bytes(read, player_bytes(player)));
         EXPECT_EQ(read.values.stats_value, stored.overall_part);
         EXPECT_EQ(read.values.pitching_stats_value, stored.pitching_part);
-        EXPECT_EQ(read.stats_value_valid, stored.overall_part != 0);
-        EXPECT_EQ(read.pitching_stats_value_valid, stored.pitching_part != 0);
+        EXPECT_EQ(read.stats_value_valid, 1);
+        EXPECT_EQ(read.pitching_stats_value_valid, 1);
     }
 }
