@@ -455,7 +455,9 @@ public:
     // (not stored).
     PLAYER_VALUES values;
     PLAYER_VALUES value_block_copy;
-    uint8_t stats_value_valid = 0;            // not stored: the cached stats parts are current
+    // The cached stats parts are current; not stored, set by a read (the
+    // parts themselves are stored).
+    uint8_t stats_value_valid = 0;
     uint8_t pitching_stats_value_valid = 0;
     // Not stored: counts every change of his ratings, of the statistics part
     // of his values and of his own value block, so that a copy of a value
@@ -548,8 +550,7 @@ public:
     uint8_t position_converted = 0;     // converted once by the computer
     int16_t national_pop_modifier = 0;
     int16_t local_pop_modifier = 0;
-    int16_t value_extra_1 = 0;          // stored and kept; nothing reads them yet
-    int16_t value_extra_2 = 0;
+    int16_t value_extra_2 = 0;          // stored and kept; nothing reads them yet
     int16_t value_extra_3 = 0;
     int16_t value_extra_4 = 0;
 

@@ -309,7 +309,7 @@ template <typename MOVE> bool PLAYER::move_later_items(MOVE &move, int version)
         for (int factor : STORED_FACTOR_ORDER)
             if (!move(rating_factors[factor]))
                 return false;
-    const bool middle = (version < PLAYER_VERSION_VALUE_EXTRA_1 || (move(aux_10) && move(value_extra_1)))
+    const bool middle = (version < PLAYER_VERSION_VALUE_EXTRA_1 || (move(aux_10) && move(values.pitching_stats_value)))
         && move(aux_11)
         && move(is_suspended)
         && move(suspension_games)
@@ -548,6 +548,13 @@ bool PLAYER::get_from_data_device(DATA_DEVICE *device)
     if (!move_record_fields(read, device, version))
         return false;
     complete_read_record(version);
+    // The stats parts were stored as worked out, against the league scales
+    // of their day: a read keeps them (a 0 too: a part worked out before his
+    // first game stays 0 until the next refresh, as it did before the save),
+    // so his values come back as they were saved rather than from scales
+    // that the load works out anew from those very values.
+    stats_value_valid = 1;
+    pitching_stats_value_valid = 1;
     return true;
 }
 

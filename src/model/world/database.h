@@ -390,8 +390,8 @@ public:
     void build_player_save_lists();
     void clear_player_save_lists();
     // Before a player save, the players' values worked out afresh as
-    // load_players works them out (the save lists built), so that the
-    // saved values are those a load of the file gives.
+    // load_players works them out (the save lists built), their stats parts
+    // kept, so that the saved values are those a load of the file gives.
     void compute_player_values_as_loaded();
     bool load_faces();
     bool save_faces(LEAGUE_SAVE_WRITER *writer = nullptr);

@@ -20,6 +20,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
 #include "model/people/player.h"
+#include "model/world/league_rating_scales.h"
 #include "model/world/record_file_io.h"
 #include "model/world/world.h"
 #include "platform/image.h"
@@ -115,6 +116,7 @@ bool DATABASE::load_players()
         if (!player->retired && !player->deleted)
             active_players.push_back(player);
     }
+    recalc_league_rating_scales(world.get());
     const bool league_loaded = app_state.database != nullptr;
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
@@ -126,6 +128,7 @@ bool DATABASE::load_players()
         if (player->facial_type == 0 && league_loaded)
             player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
+    recalc_league_rating_scales(world.get());
     return true;
 }
 
@@ -157,13 +160,14 @@ void DATABASE::fill_player_id_gaps()
 }
 
 // The values a load works out afresh are worked out first, as load_players
-// works them out: from the season lists in the order a read leaves them,
-// the caches a read starts without (the stats parts of the blend, the best
-// position) dropped, the values of the players' file computed, then those
-// of every player. The file then
-// holds what a load of it gives: a league saved, loaded and saved again
-// writes the same bytes, and a league played on after a save plays as the
-// loaded one would.
+// works them out: from the season lines in the order a read leaves them,
+// the best position a read starts without dropped, the values of the
+// players' file computed, the league scales worked out from them, then the
+// values of every player and the scales again. The stats parts
+// are kept (a read keeps them); one never worked out is worked out now, so
+// that the file holds it. The file then holds what a load of it gives: a
+// league saved, loaded and saved again writes the same bytes, and a league
+// played on after a save plays as the loaded one would.
 void DATABASE::compute_player_values_as_loaded()
 {
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
@@ -171,12 +175,11 @@ void DATABASE::compute_player_values_as_loaded()
         if (!player || player->deleted)
             continue;
         player->sort_season_lines();
-        player->stats_value_valid = 0;
-        player->pitching_stats_value_valid = 0;
         player->best_position_cache = 0;
     }
     for (PLAYER *player : players_save_list)
         player->compute_values();
+    recalc_league_rating_scales(world.get());
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
         if (!player || player->deleted)
@@ -185,6 +188,7 @@ void DATABASE::compute_player_values_as_loaded()
         if (player->expectation == 0)
             player->compute_role_expectation();
     }
+    recalc_league_rating_scales(world.get());
 }
 
 bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)

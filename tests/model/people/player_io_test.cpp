@@ -94,7 +94,7 @@ void fill_player(PLAYER &player)
     player.school_level = 3;
     for (int factor = 0; factor < RATING_FACTOR_COUNT; ++factor)
         player.rating_factors[factor] = 0.5 + factor / 16.0;
-    player.value_extra_1 = 1;
+    player.values.pitching_stats_value = 1;
     player.value_extra_4 = 4;
     player.arbitration_demand = 2500000;
     player.hidden_number_5 = 555;
@@ -580,4 +580,28 @@ TEST(PlayerIo, TeamFileBlockKeepsItsFieldsAndTheContractLength)
     MEMORY_DEVICE rewritten;
     ASSERT_TRUE(skipped.put_to_team_file(&rewritten));
     EXPECT_EQ(first_difference(rewritten.contents(), bytes), -1);
+}
+
+// The stats parts of his values are kept as stored, 0 too, so that a read
+// gives his values back without working them out from the league's scales
+// anew.
+TEST(PlayerIo, AReadKeepsEveryStoredStatsPart)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    struct CASE {
+        int16_t overall_part;
+        int16_t pitching_part;
+    };
+    for (const CASE &stored : {CASE{120, -35}, CASE{0, 64}, CASE{0, 0}}) {
+        SCOPED_TRACE(stored.overall_part);
+        PLAYER player;
+        player.values.stats_value = stored.overall_part;
+        player.values.pitching_stats_value = stored.pitching_part;
+        PLAYER read;
+        ASSERT_TRUE(load_from_bytes(read, player_bytes(player)));
+        EXPECT_EQ(read.values.stats_value, stored.overall_part);
+        EXPECT_EQ(read.values.pitching_stats_value, stored.pitching_part);
+        EXPECT_EQ(read.stats_value_valid, 1);
+        EXPECT_EQ(read.pitching_stats_value_valid, 1);
+    }
 }

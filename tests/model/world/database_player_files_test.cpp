@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -251,4 +252,20 @@ TEST_F(FixturePlayerFilesTest, TheThreeFilesRoundTripByteIdentical)
     EXPECT_TRUE(league.get_coach(2)->has_face());
     EXPECT_TRUE(league.human_managers.get(0)->has_face());
     EXPECT_GT(league.get_player(12)->batting_lines.count() + league.get_player(12)->pitching_lines.count(), 0);
+}
+
+// The league's scales follow the players just read, not what the league
+// held before the load.
+TEST_F(FixturePlayerFilesTest, ALoadWorksTheLeagueScalesOutFromThePlayersItRead)
+{
+    saved_files();
+    LEAGUE *own = league.world->leagues.get(0);
+    own->avg_rating_contact = 999;
+    for (int16_t &entry : own->value_grade_table)
+        entry = -1;
+    own->league_values.clear();
+    load_files();
+    EXPECT_NE(own->avg_rating_contact, 999);
+    EXPECT_GT(own->league_values.count(), 0);
+    EXPECT_GT(own->value_grade_table[0], 0);
 }
