@@ -248,10 +248,9 @@ TEST_F(YearTest, TheShortYearIsItsStoredSummary)
 }
 
 // The sanitizer builds play the stored year once, above; the repeats are
-// the optimised build's. Off until a second year in the same process
-// plays as the first: it parts from it at the end of the regular season,
-// with teams at 21 and 22 games of a 20-game schedule.
-TEST_F(YearTest, DISABLED_TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
+// the optimised build's. The second year follows a whole league's life in
+// the process: whatever outlives a league shows here.
+TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
@@ -260,3 +259,4 @@ TEST_F(YearTest, DISABLED_TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
     EXPECT_TRUE(again == first) << "first difference at " << first_difference(first, again);
     EXPECT_NE(short_year(SHORT_YEAR_SEED + 1), first);
 }
+
