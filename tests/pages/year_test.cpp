@@ -85,14 +85,6 @@ std::string hash_text(const std::string &bytes)
     return text;
 }
 
-const LEAGUE *main_league(const DATABASE &database)
-{
-    for (int32_t i = 0; database.world && i < database.world->leagues.count(); ++i)
-        if (const LEAGUE *league = database.world->leagues.get(i); league && league->parent_league_id == 0)
-            return league;
-    return nullptr;
-}
-
 // What the saved league holds of the year: the first five picks of each
 // draft, the retirees and the Hall of Fame by id.
 std::string saved_people(const std::string &league)
@@ -163,7 +155,7 @@ protected:
         int last_state = -1;
         options.after_day = [&] {
             const DATABASE *database = app_state.database;
-            const LEAGUE *main = database ? main_league(*database) : nullptr;
+            const LEAGUE *main = database ? first_top_league(*database) : nullptr;
             if (main && main->league_state != last_state) {
                 last_state = main->league_state;
                 const CALENDAR_DATE &date = database->world->current_date;
