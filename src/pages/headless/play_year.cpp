@@ -342,12 +342,19 @@ bool write_website(DATABASE &database, int32_t *listed, std::string *index)
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
     *listed = set.listed_count;
     if (database.html_folder) {
+        // The league's home page; where its report is not written, the
+        // league's schedule grid (every team's page one link away), else
+        // its news of the day.
         const LEAGUE *league = first_top_league(database);
-        const std::string home =
-            "leagues/league_" + std::to_string(league ? league->league_id : 1) + "_home.html";
+        const std::string stem = "leagues/league_" + std::to_string(league ? league->league_id : 1);
+        *index = database.html_folder->native_path();
         std::error_code error;
-        const std::string path = database.html_folder->native_path(home.c_str());
-        *index = std::filesystem::exists(path, error) ? path : database.html_folder->native_path();
+        for (const char *page : {"_home.html", "_schedule_grid.html", "_news.html"})
+            if (const std::string path = database.html_folder->native_path((stem + page).c_str());
+                std::filesystem::exists(path, error)) {
+                *index = path;
+                break;
+            }
     }
     return written;
 }
