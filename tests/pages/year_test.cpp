@@ -141,7 +141,7 @@ protected:
 
     // The short year of the seed as its summary. The league's folder goes
     // afterwards, so that the next run makes a league of the same name.
-    std::string short_year(uint32_t seed)
+    std::string short_year(uint32_t seed, bool reload_each_month = false)
     {
         const std::string league = "Short year";
         PLAY_YEAR_OPTIONS options;
@@ -150,6 +150,7 @@ protected:
         options.games = SHORT_YEAR_GAMES;
         options.league = league;
         options.website = false;
+        options.reload_each_month = reload_each_month;
         // The date of each change of the main league's state.
         std::string states;
         int last_state = -1;
@@ -250,5 +251,21 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
     const std::string again = short_year(SHORT_YEAR_SEED);
     EXPECT_TRUE(again == first) << "first difference at " << first_difference(first, again);
     EXPECT_NE(short_year(SHORT_YEAR_SEED + 1), first);
+}
+
+// Saved and loaded again on the 1st of every month, the random source left
+// where the day put it, the year is the stored one: nothing the game plays
+// by is lost or changed by a save and a load. Off until it holds: the year
+// parts from the plain one on 5 February, four days after the first load
+// (the random state and the players' teams and roster flags), and after
+// the load of 1 May San Antonio has no active player on the playoffs'
+// second day, which refuses the day three times and ends the run.
+TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
+{
+    if (sanitized_build())
+        GTEST_SKIP() << "played once under the sanitizers";
+    const std::string summary = short_year(SHORT_YEAR_SEED, true);
+    const std::string stored = file_text(expected_path());
+    EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
 }
 

@@ -728,12 +728,12 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         }
     }
     DATABASE *database = app_state.database;
-    WORLD &world = *database->world;
+    WORLD *world = &*database->world;
     const double create_s = seconds_since(creation_start);
     report.line("%s in %.2f s: %d leagues, %d teams, %zu players, on %s\n", options.load ? "Loaded" : "Created",
-                create_s, static_cast<int>(world.leagues.count()),
+                create_s, static_cast<int>(world->leagues.count()),
                 static_cast<int>(database->teams.count()), database->active_players.size(),
-                date_text(world.current_date).c_str());
+                date_text(world->current_date).c_str());
 
     LEAGUE *league = first_top_league(*database);
     YEAR_TALLY tally;
@@ -750,23 +750,23 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     auto month_start = CLOCK::now();
     // Games are counted day by day: the next season's schedule takes the
     // place of the finished one, and its count starts again from 0.
-    int64_t games_seen = played_games(world);
+    int64_t games_seen = played_games(*world);
     int64_t games_played = 0;
     int64_t games_at_month = 0;
     int day = 0;
     const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
     while (day < day_limit) {
         int refusals = 0;
-        while (!advance_world(&world, false)) {
+        while (!advance_world(world, false)) {
             const SIM_INTERRUPT &interrupt = get_sim_interrupt();
             const std::string message = interrupt.raised && !interrupt.message.is_empty()
                                             ? interrupt.message.c_str()
                                             : "the day was refused";
-            report.line("%s: %s\n", date_text(world.current_date).c_str(), message.c_str());
+            report.line("%s: %s\n", date_text(world->current_date).c_str(), message.c_str());
             if (interrupt.raised)
                 request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
             if (++refusals == REFUSALS_THAT_END_THE_RUN) {
-                std::fprintf(err, "play_year: %s was refused %d times: %s\n", date_text(world.current_date).c_str(),
+                std::fprintf(err, "play_year: %s was refused %d times: %s\n", date_text(world->current_date).c_str(),
                              refusals, message.c_str());
                 exit_code = PLAY_YEAR_FAILED;
                 break;
@@ -777,17 +777,17 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         ++day;
         // A reminder fired by the day is told, then lowered.
         if (is_sim_interrupt_raised()) {
-            report.line("%s: %s\n", date_text(world.current_date).c_str(), get_sim_interrupt().message.c_str());
+            report.line("%s: %s\n", date_text(world->current_date).c_str(), get_sim_interrupt().message.c_str());
             request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
         }
         tally.look(*database, true);
-        const int64_t games_now = played_games(world);
+        const int64_t games_now = played_games(*world);
         games_played += std::max<int64_t>(0, games_now - games_seen);
         games_seen = games_now;
         if (options.after_day)
             options.after_day();
         if (league) {
-            note_events_over(world, league->league_id, &events_over);
+            note_events_over(*world, league->league_id, &events_over);
             const uint8_t state = league->league_state;
             if (last_state == LEAGUE_STATE_REGULAR_SEASON && state != LEAGUE_STATE_REGULAR_SEASON)
                 capture_season(*database, *league, &season);
@@ -795,15 +795,36 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
                 seen_offseason = true;
             last_state = state;
         }
-        if (world.current_date.month == 1 && world.current_date.day == 1)
+        if (world->current_date.month == 1 && world->current_date.day == 1)
             seen_new_year = true;
-        if (world.current_date.day == 1) {
+        if (world->current_date.day == 1) {
             const int64_t games = games_played;
-            report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world.current_date).c_str(),
+            report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world->current_date).c_str(),
                         games - games_at_month, league ? state_name(league->league_state) : "-",
                         league ? leaders(*database, *league).c_str() : "-", seconds_since(month_start));
             games_at_month = games;
             month_start = CLOCK::now();
+        }
+        if (options.reload_each_month && world->current_date.day == 1) {
+            // As a user who saves, quits and opens the league again; the
+            // random source goes on from where the day left it.
+            const uint32_t random_state = get_game_random_state();
+            const CALENDAR_DATE today = world->current_date;
+            database->initialized = 1;
+            const bool stored = database->save_database(false);
+            drop_database(database);
+            auto reloaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
+            app_state.database = reloaded.get();
+            if (!stored || !reloaded->load_database(true)) {
+                drop_database(reloaded.release());
+                std::fprintf(err, "play_year: the league could not be saved and loaded on %s\n",
+                             date_text(today).c_str());
+                return PLAY_YEAR_FAILED;
+            }
+            database = reloaded.release();
+            world = &*database->world;
+            league = first_top_league(*database);
+            set_game_random_seed(random_state);
         }
         if (options.days == 0 && league && seen_offseason && seen_new_year
             && league->league_state == LEAGUE_STATE_PRESEASON)
@@ -811,7 +832,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (stop_requested()) {
             // The program ends by itself once the year is saved: no deadline.
             alarm(0);
-            report.line("%s: asked to stop; the year ends here.\n", date_text(world.current_date).c_str());
+            report.line("%s: asked to stop; the year ends here.\n", date_text(world->current_date).c_str());
             exit_code = PLAY_YEAR_INTERRUPTED;
             break;
         }

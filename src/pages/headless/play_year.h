@@ -32,6 +32,9 @@ struct PLAY_YEAR_OPTIONS {
     int games = 0;        // 0: the preset's schedule
     bool website = true;
     std::string summary_path;   // empty: standard output only
+    // Saved and loaded again into a fresh database on the 1st of every
+    // month, as a user who quits and comes back (the year must not change).
+    bool reload_each_month = false;
     // Asked after each day; true ends the year there (the program's
     // termination signal by default).
     std::function<bool()> stop_requested;
