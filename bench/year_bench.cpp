@@ -311,15 +311,12 @@ struct RUN {
     STAMP_SUMS stamps;
     std::array<int64_t, PART_COUNT> parts{};
     PLAY_YEAR_RESULT major;
+    YEAR_REALISM realism;   // the standard preset's major league
 };
 
 const LEAGUE *current_main_league()
 {
-    const DATABASE *database = app_state.database;
-    for (int32_t i = 0; database && database->world && i < database->world->leagues.count(); ++i)
-        if (const LEAGUE *league = database->world->leagues.get(i); league && league->parent_league_id == 0)
-            return league;
-    return nullptr;
+    return app_state.database ? first_top_league(*app_state.database) : nullptr;
 }
 
 FILE *null_output()
@@ -373,6 +370,7 @@ RUN run_seed(uint32_t seed)
     run.games = result.games;
     run.trades = result.trades;
     run.retirements = result.retirements;
+    run.realism = result.realism;
     run.games_per_s = result.year_s > 0 ? static_cast<double>(result.games) / result.year_s : 0;
     run.allocations_per_day = result.days > 0 ? static_cast<double>(allocations) / result.days : 0;
     run.allocations_per_game = result.games > 0 ? static_cast<double>(allocations) / result.games : 0;
@@ -751,5 +749,9 @@ int main(int argc, char **argv)
             std::printf("%s\n", note.c_str());
     }
     print_totals(seeds, runs, compared ? &compare : nullptr, note);
+    // The same figures as the job's summary prints them, a seed at a time.
+    for (size_t i = 0; i < runs.size(); ++i)
+        std::printf("\nstandard preset, seed %u, major league regular season:\n%s", seeds[i],
+                    year_realism_text(runs[i].realism).c_str());
     return 0;
 }

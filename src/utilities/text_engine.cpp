@@ -87,11 +87,12 @@ bool TEXT_ENGINE::load_from(const FOLDER &folder)
 
 bool TEXT_ENGINE::load_for_league(const FOLDER *league_folder)
 {
+    // Read afresh for every league, never kept from the last one: the
+    // texts' use counts, orders and per-game draws would otherwise carry
+    // one league's play into the next, and a league made again in the same
+    // process would neither draw nor read as it did the first time.
     FOLDER own_folder;
-    const bool has_own_file = league_has_text_file(league_folder, &own_folder);
-    if (has_own_file)
-        my_load_text_file(league_folder);
-    if (!loaded || (!has_own_file && own_file_loaded))
+    if (!league_has_text_file(league_folder, &own_folder) || !my_load_text_file(league_folder))
         my_load_text_file(nullptr);
     return loaded;
 }

@@ -30,9 +30,9 @@ public:
     // without it there, the installed one of "$MYAPPDATA/text"). Null means
     // the default file. On failure the texts read before the fault stay.
     bool my_load_text_file(const FOLDER *league_folder);
-    // What a league load does: its own file when it has one; the default
-    // when nothing is loaded or another league's own file is in memory, so
-    // leagues without a file of their own share the default texts.
+    // What a league load does: its own file when it has one and it reads,
+    // else the default; either is read afresh, so no league's texts start
+    // from what the league before used.
     bool load_for_league(const FOLDER *league_folder);
     void clear_categories();
 

@@ -85,14 +85,6 @@ std::string hash_text(const std::string &bytes)
     return text;
 }
 
-const LEAGUE *main_league(const DATABASE &database)
-{
-    for (int32_t i = 0; database.world && i < database.world->leagues.count(); ++i)
-        if (const LEAGUE *league = database.world->leagues.get(i); league && league->parent_league_id == 0)
-            return league;
-    return nullptr;
-}
-
 // What the saved league holds of the year: the first five picks of each
 // draft, the retirees and the Hall of Fame by id.
 std::string saved_people(const std::string &league)
@@ -149,7 +141,7 @@ protected:
 
     // The short year of the seed as its summary. The league's folder goes
     // afterwards, so that the next run makes a league of the same name.
-    std::string short_year(uint32_t seed)
+    std::string short_year(uint32_t seed, bool reload_each_month = false)
     {
         const std::string league = "Short year";
         PLAY_YEAR_OPTIONS options;
@@ -158,12 +150,13 @@ protected:
         options.games = SHORT_YEAR_GAMES;
         options.league = league;
         options.website = false;
+        options.reload_each_month = reload_each_month;
         // The date of each change of the main league's state.
         std::string states;
         int last_state = -1;
         options.after_day = [&] {
             const DATABASE *database = app_state.database;
-            const LEAGUE *main = database ? main_league(*database) : nullptr;
+            const LEAGUE *main = database ? first_top_league(*database) : nullptr;
             if (main && main->league_state != last_state) {
                 last_state = main->league_state;
                 const CALENDAR_DATE &date = database->world->current_date;
@@ -248,10 +241,9 @@ TEST_F(YearTest, TheShortYearIsItsStoredSummary)
 }
 
 // The sanitizer builds play the stored year once, above; the repeats are
-// the optimised build's. Off until a second year in the same process
-// plays as the first: it parts from it at the end of the regular season,
-// with teams at 21 and 22 games of a 20-game schedule.
-TEST_F(YearTest, DISABLED_TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
+// the optimised build's. The second year follows a whole league's life in
+// the process: whatever outlives a league shows here.
+TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
@@ -260,3 +252,20 @@ TEST_F(YearTest, DISABLED_TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
     EXPECT_TRUE(again == first) << "first difference at " << first_difference(first, again);
     EXPECT_NE(short_year(SHORT_YEAR_SEED + 1), first);
 }
+
+// Saved and loaded again on the 1st of every month, the random source left
+// where the day put it, the year is the stored one: nothing the game plays
+// by is lost or changed by a save and a load. Off until it holds: the year
+// parts from the plain one on 5 February, four days after the first load
+// (the random state and the players' teams and roster flags), and after
+// the load of 1 May San Antonio has no active player on the playoffs'
+// second day, which refuses the day three times and ends the run.
+TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
+{
+    if (sanitized_build())
+        GTEST_SKIP() << "played once under the sanitizers";
+    const std::string summary = short_year(SHORT_YEAR_SEED, true);
+    const std::string stored = file_text(expected_path());
+    EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
+}
+

@@ -184,9 +184,11 @@ TEST_F(TextFileTest, LeaguesSwitchBetweenOwnAndDefaultTexts)
     engine.get_category_text(441);
     const int32_t uses = engine.find_category(441)->request_count;
     EXPECT_EQ(uses, 1);
-    // League C has none either: the default texts in memory serve it.
+    // League C has none either: the default is read afresh, so nothing
+    // league B used carries over (a league made twice plays the same).
     EXPECT_TRUE(engine.load_for_league(&league_c));
-    EXPECT_EQ(engine.find_category(441)->request_count, uses);
+    EXPECT_FALSE(engine.own_file_loaded);
+    EXPECT_EQ(engine.find_category(441)->request_count, 0);
 
     // The process's engine is made by the first league and kept by the next.
     TEXT_ENGINE *shared = prepare_text_engine(&league_a);

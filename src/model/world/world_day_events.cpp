@@ -276,8 +276,11 @@ void begin_first_year_draft(WORLD &world, LEAGUE *league)
     draft.in_supplemental_round = 0;
     league->next_draft_type = 0;
     draft.make_player_pool();
-    if (league->historical_league)
+    // The pool step imports a historical league's amateurs and creates
+    // every other league's: without it a new league drafts from nobody.
+    if (draft.pool.count() == 0)
         setup_season_link.import_historical_draft_pool(league);
+    setup_season_link.clear_free_agent_compensation_types(league);
     setup_season_link.set_draft_pool_bonus_demands(league);
     delete_league_draft_log(league->league_id);
 }
@@ -290,8 +293,10 @@ void publish_draft_pool(WORLD &world, LEAGUE *league)
     league->next_draft_type = 0;
     league->show_draft_pool = 1;
     league->first_year_player_draft.make_draft_order();
-    if (!draft_exception(world.database, *league, LE_DRAFT_POOL_PUBLISHED) && league->historical_league)
+    if (!draft_exception(world.database, *league, LE_DRAFT_POOL_PUBLISHED)) {
         setup_season_link.import_historical_draft_pool(league);
+        setup_season_link.set_draft_pool_bonus_demands(league);
+    }
 }
 
 // Returns whether the event is over once its action ran.

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -113,15 +114,6 @@ std::string saved_league_path(const std::string &league)
     return saved.native_path(league_folder_name(league).c_str());
 }
 
-// The main league: the first top league of the world.
-LEAGUE *main_league(const DATABASE &database)
-{
-    for (int32_t i = 0; database.world && i < database.world->leagues.count(); ++i)
-        if (LEAGUE *league = database.world->leagues.get(i); league && league->parent_league_id == 0)
-            return league;
-    return nullptr;
-}
-
 std::string team_label(const DATABASE &database, int32_t team_id)
 {
     const TEAM *team = database.get_team(team_id);
@@ -223,6 +215,7 @@ struct SEASON_RESULT {
     BATTING_STATS totals;
     int64_t games = 0;
     int64_t runs = 0;
+    YEAR_REALISM realism;
 };
 
 void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *result)
@@ -248,6 +241,7 @@ void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *res
     result->totals = league.league_batting_stats[0];
     result->games = 0;
     result->runs = 0;
+    std::vector<const SCHEDULED_GAME *> games;
     for (int32_t i = 0; database.world && i < database.world->schedule.count(); ++i) {
         const SCHEDULED_GAME *game = database.world->schedule.get(i);
         if (!game || game->deleted || !game->played || game->game_type != GT_REGULAR)
@@ -256,7 +250,9 @@ void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *res
             continue;
         ++result->games;
         result->runs += game->runs0 + game->runs1;
+        games.push_back(game);
     }
+    result->realism = measure_year_realism(games, result->totals.pa);
 }
 
 // The division leaders, for the monthly line.
@@ -346,12 +342,19 @@ bool write_website(DATABASE &database, int32_t *listed, std::string *index)
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
     *listed = set.listed_count;
     if (database.html_folder) {
-        const LEAGUE *league = main_league(database);
-        const std::string home =
-            "leagues/league_" + std::to_string(league ? league->league_id : 1) + "_home.html";
+        // The league's home page; where its report is not written, the
+        // league's schedule grid (every team's page one link away), else
+        // its news of the day.
+        const LEAGUE *league = first_top_league(database);
+        const std::string stem = "leagues/league_" + std::to_string(league ? league->league_id : 1);
+        *index = database.html_folder->native_path();
         std::error_code error;
-        const std::string path = database.html_folder->native_path(home.c_str());
-        *index = std::filesystem::exists(path, error) ? path : database.html_folder->native_path();
+        for (const char *page : {"_home.html", "_schedule_grid.html", "_news.html"})
+            if (const std::string path = database.html_folder->native_path((stem + page).c_str());
+                std::filesystem::exists(path, error)) {
+                *index = path;
+                break;
+            }
     }
     return written;
 }
@@ -446,10 +449,114 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
     for (const FIGURE &figure : figures)
         report.line("  %-14s %8.4f %8.4f\n", figure.name, figure.value, figure.target);
     if (season.games > 0)
-        report.line("  %-14s %8.2f %8s\n", "runs/team-game", season.runs / (2.0 * season.games), "-");
+        report.line("%s", year_realism_text(season.realism).c_str());
 }
 
 }   // namespace
+
+YEAR_REALISM measure_year_realism(const std::vector<const SCHEDULED_GAME *> &games, int64_t plate_appearances)
+{
+    YEAR_REALISM realism;
+    struct TEAM_LINE {
+        int wins = 0, games = 0;
+        int64_t scored = 0, allowed = 0;
+    };
+    std::map<int32_t, TEAM_LINE> teams;
+    int64_t extra_innings = 0;
+    int64_t runs = 0;
+    std::map<int, int64_t> through_nine;   // team-games by runs through nine innings
+    for (const SCHEDULED_GAME *game : games) {
+        const int scores[2] = {game->runs0, game->runs1};
+        const int32_t sides[2] = {game->away_team, game->home_team};
+        for (int side = 0; side < 2; ++side) {
+            TEAM_LINE &line = teams[sides[side]];
+            ++line.games;
+            line.scored += scores[side];
+            line.allowed += scores[1 - side];
+            line.wins += scores[side] > scores[1 - side];
+            ++realism.runs_histogram[std::min(scores[side], REALISM_RUNS_BUCKETS - 1)];
+            int nine = 0;
+            for (int inning = 0; inning < 9; ++inning)
+                nine += game->inning_runs[side][inning];
+            ++through_nine[nine];
+            runs += scores[side];
+        }
+        extra_innings += game->innings > 9;
+    }
+    realism.games = static_cast<int64_t>(games.size());
+    realism.teams = static_cast<int>(teams.size());
+    if (teams.empty() || games.empty())
+        return realism;
+    // Population spreads: every team of the league is counted.
+    const auto spread = [](const std::vector<double> &values) {
+        double mean = 0;
+        for (const double value : values)
+            mean += value;
+        mean /= static_cast<double>(values.size());
+        double sum = 0;
+        for (const double value : values)
+            sum += (value - mean) * (value - mean);
+        return std::sqrt(sum / static_cast<double>(values.size()));
+    };
+    std::vector<double> percentages;
+    std::vector<double> pythagorean;
+    int64_t team_games = 0;
+    for (const auto &[team, line] : teams) {
+        team_games += line.games;
+        percentages.push_back(line.games > 0 ? static_cast<double>(line.wins) / line.games : 0);
+        const double scored = std::pow(static_cast<double>(line.scored), 1.83);
+        const double allowed = std::pow(static_cast<double>(line.allowed), 1.83);
+        pythagorean.push_back(scored + allowed > 0 ? scored / (scored + allowed) : 0.5);
+    }
+    realism.games_per_team = static_cast<double>(team_games) / static_cast<double>(teams.size());
+    realism.win_spread = spread(percentages);
+    realism.pythagorean_spread = spread(pythagorean);
+    realism.luck_floor = realism.games_per_team > 0 ? 0.5 / std::sqrt(realism.games_per_team) : 0;
+    realism.extra_inning_share = static_cast<double>(extra_innings) / static_cast<double>(games.size());
+    for (const auto &[score, count] : through_nine) {
+        const double share = static_cast<double>(count) / static_cast<double>(team_games);
+        realism.tie_after_nine += share * share;
+    }
+    realism.runs_per_team_game = static_cast<double>(runs) / static_cast<double>(team_games);
+    realism.base_runs_reference =
+        0.133 * static_cast<double>(plate_appearances) / static_cast<double>(team_games);
+    return realism;
+}
+
+std::string year_realism_text(const YEAR_REALISM &realism)
+{
+    char line[256];
+    std::string text;
+    std::snprintf(line, sizeof line, "Win spread %.4f (luck floor %.4f, Pythagorean %.4f), %d teams, %.1f games each\n",
+                  realism.win_spread, realism.luck_floor, realism.pythagorean_spread, realism.teams,
+                  realism.games_per_team);
+    text += line;
+    std::snprintf(line, sizeof line, "Extra innings %.4f of %" PRId64 " games (ties after nine %.4f)\n",
+                  realism.extra_inning_share, realism.games, realism.tie_after_nine);
+    text += line;
+    std::snprintf(line, sizeof line, "Runs per team-game %.3f (Base Runs %.3f)\n", realism.runs_per_team_game,
+                  realism.base_runs_reference);
+    text += line;
+    int64_t team_games = 0;
+    for (const int64_t count : realism.runs_histogram)
+        team_games += count;
+    text += "Runs   share\n";
+    for (int runs = 0; runs < REALISM_RUNS_BUCKETS; ++runs) {
+        const double share = team_games > 0 ? static_cast<double>(realism.runs_histogram[runs]) / team_games : 0;
+        std::snprintf(line, sizeof line, "  %2d%s  %.4f\n", runs, runs == REALISM_RUNS_BUCKETS - 1 ? "+" : " ",
+                      share);
+        text += line;
+    }
+    return text;
+}
+
+LEAGUE *first_top_league(const DATABASE &database)
+{
+    for (int32_t i = 0; database.world && i < database.world->leagues.count(); ++i)
+        if (LEAGUE *league = database.world->leagues.get(i); league && league->parent_league_id == 0)
+            return league;
+    return nullptr;
+}
 
 bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_OPTIONS *options,
                                std::string *error)
@@ -610,7 +717,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             std::fprintf(err, "play_year: the league could not be made: %s\n", created.error.c_str());
             return PLAY_YEAR_FAILED;
         }
-        const LEAGUE *league = main_league(*app_state.database);
+        const LEAGUE *league = first_top_league(*app_state.database);
         if (options.games > 0
             && (!league || regular_season_games(*app_state.database->world, league->league_id) == 0)) {
             drop_database(app_state.database);
@@ -621,14 +728,14 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         }
     }
     DATABASE *database = app_state.database;
-    WORLD &world = *database->world;
+    WORLD *world = &*database->world;
     const double create_s = seconds_since(creation_start);
     report.line("%s in %.2f s: %d leagues, %d teams, %zu players, on %s\n", options.load ? "Loaded" : "Created",
-                create_s, static_cast<int>(world.leagues.count()),
+                create_s, static_cast<int>(world->leagues.count()),
                 static_cast<int>(database->teams.count()), database->active_players.size(),
-                date_text(world.current_date).c_str());
+                date_text(world->current_date).c_str());
 
-    LEAGUE *league = main_league(*database);
+    LEAGUE *league = first_top_league(*database);
     YEAR_TALLY tally;
     tally.look(*database, false);
     SEASON_RESULT season;
@@ -643,23 +750,23 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     auto month_start = CLOCK::now();
     // Games are counted day by day: the next season's schedule takes the
     // place of the finished one, and its count starts again from 0.
-    int64_t games_seen = played_games(world);
+    int64_t games_seen = played_games(*world);
     int64_t games_played = 0;
     int64_t games_at_month = 0;
     int day = 0;
     const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
     while (day < day_limit) {
         int refusals = 0;
-        while (!advance_world(&world, false)) {
+        while (!advance_world(world, false)) {
             const SIM_INTERRUPT &interrupt = get_sim_interrupt();
             const std::string message = interrupt.raised && !interrupt.message.is_empty()
                                             ? interrupt.message.c_str()
                                             : "the day was refused";
-            report.line("%s: %s\n", date_text(world.current_date).c_str(), message.c_str());
+            report.line("%s: %s\n", date_text(world->current_date).c_str(), message.c_str());
             if (interrupt.raised)
                 request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
             if (++refusals == REFUSALS_THAT_END_THE_RUN) {
-                std::fprintf(err, "play_year: %s was refused %d times: %s\n", date_text(world.current_date).c_str(),
+                std::fprintf(err, "play_year: %s was refused %d times: %s\n", date_text(world->current_date).c_str(),
                              refusals, message.c_str());
                 exit_code = PLAY_YEAR_FAILED;
                 break;
@@ -670,17 +777,17 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         ++day;
         // A reminder fired by the day is told, then lowered.
         if (is_sim_interrupt_raised()) {
-            report.line("%s: %s\n", date_text(world.current_date).c_str(), get_sim_interrupt().message.c_str());
+            report.line("%s: %s\n", date_text(world->current_date).c_str(), get_sim_interrupt().message.c_str());
             request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
         }
         tally.look(*database, true);
-        const int64_t games_now = played_games(world);
+        const int64_t games_now = played_games(*world);
         games_played += std::max<int64_t>(0, games_now - games_seen);
         games_seen = games_now;
         if (options.after_day)
             options.after_day();
         if (league) {
-            note_events_over(world, league->league_id, &events_over);
+            note_events_over(*world, league->league_id, &events_over);
             const uint8_t state = league->league_state;
             if (last_state == LEAGUE_STATE_REGULAR_SEASON && state != LEAGUE_STATE_REGULAR_SEASON)
                 capture_season(*database, *league, &season);
@@ -688,15 +795,36 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
                 seen_offseason = true;
             last_state = state;
         }
-        if (world.current_date.month == 1 && world.current_date.day == 1)
+        if (world->current_date.month == 1 && world->current_date.day == 1)
             seen_new_year = true;
-        if (world.current_date.day == 1) {
+        if (world->current_date.day == 1) {
             const int64_t games = games_played;
-            report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world.current_date).c_str(),
+            report.line("%s  games %6" PRId64 "  %s  %s  (%.2f s)\n", date_text(world->current_date).c_str(),
                         games - games_at_month, league ? state_name(league->league_state) : "-",
                         league ? leaders(*database, *league).c_str() : "-", seconds_since(month_start));
             games_at_month = games;
             month_start = CLOCK::now();
+        }
+        if (options.reload_each_month && world->current_date.day == 1) {
+            // As a user who saves, quits and opens the league again; the
+            // random source goes on from where the day left it.
+            const uint32_t random_state = get_game_random_state();
+            const CALENDAR_DATE today = world->current_date;
+            database->initialized = 1;
+            const bool stored = database->save_database(false);
+            drop_database(database);
+            auto reloaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
+            app_state.database = reloaded.get();
+            if (!stored || !reloaded->load_database(true)) {
+                drop_database(reloaded.release());
+                std::fprintf(err, "play_year: the league could not be saved and loaded on %s\n",
+                             date_text(today).c_str());
+                return PLAY_YEAR_FAILED;
+            }
+            database = reloaded.release();
+            world = &*database->world;
+            league = first_top_league(*database);
+            set_game_random_seed(random_state);
         }
         if (options.days == 0 && league && seen_offseason && seen_new_year
             && league->league_state == LEAGUE_STATE_PRESEASON)
@@ -704,7 +832,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (stop_requested()) {
             // The program ends by itself once the year is saved: no deadline.
             alarm(0);
-            report.line("%s: asked to stop; the year ends here.\n", date_text(world.current_date).c_str());
+            report.line("%s: asked to stop; the year ends here.\n", date_text(world->current_date).c_str());
             exit_code = PLAY_YEAR_INTERRUPTED;
             break;
         }
@@ -765,6 +893,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     measured.season_totals = season.totals;
     measured.season_games = season.games;
     measured.season_runs = season.runs;
+    measured.realism = season.realism;
     if (result)
         *result = measured;
     report.line("\nTimes: year %.2f s (%d days), save %.2f s, load %.2f s, website %.2f s\n", year_s, day, save_s,

@@ -32,6 +32,9 @@ struct PLAY_YEAR_OPTIONS {
     int games = 0;        // 0: the preset's schedule
     bool website = true;
     std::string summary_path;   // empty: standard output only
+    // Saved and loaded again into a fresh database on the 1st of every
+    // month, as a user who quits and comes back (the year must not change).
+    bool reload_each_month = false;
     // Asked after each day; true ends the year there (the program's
     // termination signal by default).
     std::function<bool()> stop_requested;
@@ -39,6 +42,24 @@ struct PLAY_YEAR_OPTIONS {
     // read the day's profile).
     std::function<void()> year_started;
     std::function<void()> after_day;
+};
+
+// How the main league's regular season looks beside what its own settings
+// imply: printed by the job's summary and by the year bench, never held
+// against a bound.
+constexpr int REALISM_RUNS_BUCKETS = 16;   // 0 to 14 runs, then 15 and more
+struct YEAR_REALISM {
+    int teams = 0;
+    double games_per_team = 0;
+    double win_spread = 0;           // standard deviation of the winning percentages
+    double luck_floor = 0;           // 0.5 / sqrt(games per team)
+    double pythagorean_spread = 0;   // the same of the runs' percentages, exponent 1.83
+    int64_t games = 0;
+    double extra_inning_share = 0;   // games past nine innings
+    double tie_after_nine = 0;       // sum of p_k squared, p_k the team-games of k runs through nine
+    double runs_per_team_game = 0;
+    double base_runs_reference = 0;   // 0.133 runs a plate appearance
+    int64_t runs_histogram[REALISM_RUNS_BUCKETS] = {};
 };
 
 // What a run measured, for the benches.
@@ -57,7 +78,22 @@ struct PLAY_YEAR_RESULT {
     BATTING_STATS season_totals;
     int64_t season_games = 0;
     int64_t season_runs = 0;
+    YEAR_REALISM realism;
 };
+
+class SCHEDULED_GAME;
+// The figures of a league's played regular-season games among these; the
+// plate appearances per team-game come from the season's batting totals.
+YEAR_REALISM measure_year_realism(const std::vector<const SCHEDULED_GAME *> &games, int64_t plate_appearances);
+// The figures one a line, each beside its reference.
+std::string year_realism_text(const YEAR_REALISM &realism);
+
+class DATABASE;
+class LEAGUE;
+
+// The league the job follows: the world's first league without a parent
+// (not DATABASE::get_main_league, the strongest of them); null without one.
+LEAGUE *first_top_league(const DATABASE &database);
 
 // The options the words give; false with a line for the user in *error.
 bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_OPTIONS *options,

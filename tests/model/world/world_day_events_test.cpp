@@ -13,6 +13,7 @@
 #include "model/links/ai.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
+#include "model/links/setup.h"
 #include "model/world/league_event.h"
 #include "support/buffered_txt_lines.h"
 #include "support/loaded_league.h"
@@ -22,6 +23,7 @@ namespace {
 struct WORLD_DAY_EVENTS_EVENT_RECORD {
     std::vector<const DRAFT *> drafts_completed;
     int rule5_completions = 0;
+    std::vector<const LEAGUE *> pools_filled;
     std::map<int32_t, int> news_by_type;
     std::vector<int32_t> news_order;
     void (*on_news)(int32_t type, LEAGUE *league) = nullptr;
@@ -58,6 +60,7 @@ protected:
     }
     ~WorldDayEvents() override
     {
+        setup_season_link = DEFAULT_SETUP_SEASON_LINK;
         reset_ai_draft_link();
         news_day_link = NEWS_DAY_LINK{};
         app_state.txt_file_cache.reset();
@@ -202,6 +205,48 @@ TEST_F(WorldDayEvents, TheComputerCompletesDraftsOnlyWithoutHumansOrAJointDraft)
     world->complete_due_events();
     EXPECT_EQ(world_day_events_record.drafts_completed, std::vector<const DRAFT *>{&member->inaugural_draft});
     EXPECT_EQ(world_day_events_record.rule5_completions, 0);
+}
+
+// A league of its own making, not a historical one, has its draft pool
+// filled on the day it is published and again on draft day while it is
+// empty; a member league whose association's first league runs the joint
+// draft leaves the publishing to it.
+TEST_F(WorldDayEvents, TheDraftPoolIsFilledForEveryLeagueThatRunsItsDraft)
+{
+    ASSERT_FALSE(league->historical_league);
+    setup_season_link.import_historical_draft_pool = [](LEAGUE *filled) {
+        world_day_events_record.pools_filled.push_back(filled);
+    };
+    add_event(LE_DRAFT_POOL_PUBLISHED);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.pools_filled, std::vector<const LEAGUE *>{league});
+    world->delete_league_events(league->league_id, LE_DRAFT_POOL_PUBLISHED);
+
+    world_day_events_record.pools_filled.clear();
+    add_event(LE_FIRST_YEAR_DRAFT);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.pools_filled, std::vector<const LEAGUE *>{league});
+    EXPECT_TRUE(league->first_year_player_draft.started);
+    world->delete_league_events(league->league_id, LE_FIRST_YEAR_DRAFT);
+
+    LEAGUE *member = add_league();
+    add_sub_league(member, "B", "B", {"West"});
+    add_team(member, 0, 0, "Member");
+    auto association = std::make_unique<ASSOCIATION>();
+    association->association_id = 1;
+    association->rules_amateur_draft = 1;
+    association->member_leagues = {league->league_id, member->league_id};
+    association->world = world;
+    world->associations.add(std::move(association));
+    for (LEAGUE *drafting : {league, member}) {
+        drafting->association_id = 1;
+        drafting->first_year_player_draft.association_id = 1;
+    }
+    world_day_events_record.pools_filled.clear();
+    add_event(LE_DRAFT_POOL_PUBLISHED);
+    add_event(LE_DRAFT_POOL_PUBLISHED, 0, member);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.pools_filled, std::vector<const LEAGUE *>{league});
 }
 
 TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)
