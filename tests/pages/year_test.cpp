@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "ai/signings/free_agent_market.h"
 #include "app/game_data_install.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -242,24 +243,26 @@ TEST_F(YearTest, TheShortYearIsItsStoredSummary)
 
 // The sanitizer builds play the stored year once, above; the repeats are
 // the optimised build's. The second year follows a whole league's life in
-// the process: whatever outlives a league shows here.
+// the process: whatever outlives a league shows here. It builds the AI's
+// free-agent markets afresh at every ask, so that keeping them (the first
+// year) must change nothing that is played either.
 TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
     const std::string first = short_year(SHORT_YEAR_SEED);
+    set_free_agent_market_kept(false);
     const std::string again = short_year(SHORT_YEAR_SEED);
+    set_free_agent_market_kept(true);
     EXPECT_TRUE(again == first) << "first difference at " << first_difference(first, again);
     EXPECT_NE(short_year(SHORT_YEAR_SEED + 1), first);
 }
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off until it holds: the year
-// parts from the plain one on 5 February, four days after the first load
-// (the random state and the players' teams and roster flags), and after
-// the load of 1 May San Antonio has no active player on the playoffs'
-// second day, which refuses the day three times and ends the run.
+// by is lost or changed by a save and a load. Off until it holds: the
+// reloaded year still parts from the plain one early in February (the
+// free agents' offers first), and its playoffs begin a day later.
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())

@@ -75,26 +75,49 @@ void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
                                 player->was_on_active});
 }
 
+bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
+{
+    return player && player->free_agent && player->injury_left <= view.max_injury_days;
+}
+
+// What a market writes into the free agents themselves: the slot and the
+// values their entries are made from.
+void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
+{
+    player.roster_slot = player.get_best_position(false);
+    player.gm_values = player.values;
+    if (view.farm_yardstick
+        && player.gm_values.talent_value
+               < round_to_int(FARM_TALENT * league_average_value(*view.farm_yardstick, player))) {
+        player.gm_values.overall_value = -1;
+        player.gm_values.offensive_value = -1;
+        player.gm_values.pitching_value = -1;
+    }
+}
+
 void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
 {
     market.pool.clear();
     market.pool.reserve(static_cast<size_t>(league.free_agent_pool.count()));
     for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
         PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
-        if (!player || !player->free_agent || player->injury_left > view.max_injury_days)
+        if (!in_view(player, view))
             continue;
-        player->roster_slot = player->get_best_position(false);
-        player->gm_values = player->values;
-        if (view.farm_yardstick
-            && player->gm_values.talent_value
-                   < round_to_int(FARM_TALENT * league_average_value(*view.farm_yardstick, *player))) {
-            player->gm_values.overall_value = -1;
-            player->gm_values.offensive_value = -1;
-            player->gm_values.pitching_value = -1;
-        }
+        take_view(*player, view);
         market.pool.add(context.make_entry(*player, *view.policy));
     }
     market.pool.sort();
+}
+
+// A kept market writes the view into its players again: others (another
+// team's evaluation) may have written them since, and what is played must
+// not depend on whether the market was kept, or a league loaded again in
+// the day would play otherwise.
+void retake_view(LEAGUE &league, const FREE_AGENT_VIEW &view)
+{
+    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
+        if (PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i); in_view(player, view))
+            take_view(*player, view);
 }
 
 // What a free agent's salary grade reads of him.
@@ -221,6 +244,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
     } else if (kept_markets && market->day == day && market->members == members) {
+        retake_view(list_league, view);
         return market->pool;
     }
     build(*market, list_league, context, view);
