@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int WIDTH = 600, HEIGHT = 660;
-constexpr int INSET = 6, GAP = 6, BUTTON_HEIGHT = 24, FIELD_LENGTH = 20;
+constexpr int INSET = 6, GAP = 6, FIELD_LENGTH = 20;
 constexpr int MAX_PROTECTED = 60, MAX_AUTO_PROTECT_YEARS = 6, MAX_PICK_LIMIT = 25;
 
 using ITEMS = std::vector<std::pair<std::string, intptr_t>>;
@@ -50,17 +50,11 @@ ITEMS counted(const char *none, const char *one, const char *many, int last)
 
 EXPANSION_DIALOG::EXPANSION_DIALOG(int32_t id) : DIALOG_BASE(WIDTH, HEIGHT, "League Expansion Wizard"), league_id(id)
 {
-    WM_MANAGER *holder = content();
-    const int width = holder->width / 3;
-    const int top = holder->height - BUTTON_HEIGHT - 4;
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
-    cancel_button = new WM_BUTTON(self, handle_callback, INSET, top, INSET + width - 1, top + BUTTON_HEIGHT - 1,
-                                  dialog_style("DIALOG_BUTTON"), "Cancel", nullptr, EXPANSION_CANCEL);
-    holder->add_child(cancel_button, true);
-    const int right = holder->width - 1 - INSET;
-    expand_button = new WM_BUTTON(self, handle_callback, right - width + 1, top, right, top + BUTTON_HEIGHT - 1,
-                                  dialog_style("DIALOG_BUTTON"), "Expand League", nullptr, EXPANSION_EXPAND);
-    holder->add_child(expand_button, true);
+    const BOTTOM_BUTTONS buttons = add_bottom_buttons(content(), reinterpret_cast<intptr_t>(this), handle_callback,
+                                                      INSET, "Cancel", EXPANSION_CANCEL, "Expand League",
+                                                      EXPANSION_EXPAND);
+    cancel_button = buttons.left;
+    expand_button = buttons.right;
     set_usage_id(EXPANSION_DIALOG_ID);
     // A league that starts with a draft is offered one for its new teams too.
     if (const LEAGUE *expanded = league())

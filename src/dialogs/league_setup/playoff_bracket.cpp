@@ -116,19 +116,13 @@ PLAYOFF_BRACKET_DIALOG::PLAYOFF_BRACKET_DIALOG(const char *title, PLAYOFF_FORMAT
       control_ids(ids), help_topic(help_id)
 {
     reset_order();
-    WM_MANAGER *holder = content();
-    const int width = holder->width / 3;
-    const int top = holder->height - BUTTON_HEIGHT - 4;
-    const intptr_t self = reinterpret_cast<intptr_t>(this);
     // The skin has no acknowledge and cancel looks of its own: both take
     // the dialog button's.
-    confirm_button = new WM_BUTTON(self, callback, BUTTON_GAP, top, BUTTON_GAP + width - 1, top + BUTTON_HEIGHT - 1,
-                                   dialog_style("DIALOG_BUTTON"), "Confirm", nullptr, PLAYOFF_CONFIRM);
-    holder->add_child(confirm_button, true);
-    const int right = holder->width - 1 - BUTTON_GAP;
-    reset_button = new WM_BUTTON(self, callback, right - width + 1, top, right, top + BUTTON_HEIGHT - 1,
-                                 dialog_style("DIALOG_BUTTON"), "Reset & Cancel", nullptr, PLAYOFF_RESET);
-    holder->add_child(reset_button, true);
+    const BOTTOM_BUTTONS buttons = add_bottom_buttons(content(), reinterpret_cast<intptr_t>(this), callback,
+                                                      BUTTON_GAP, "Confirm", PLAYOFF_CONFIRM, "Reset & Cancel",
+                                                      PLAYOFF_RESET);
+    confirm_button = buttons.left;
+    reset_button = buttons.right;
     set_usage_id(help_id);
 }
 

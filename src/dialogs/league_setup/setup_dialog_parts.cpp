@@ -1,8 +1,10 @@
-// setup_dialog_parts.cpp - the style, row-height and typed-number helpers of
-// the league-setup dialogs.
+// setup_dialog_parts.cpp - the style, row-height, typed-number and
+// bottom-button helpers of the league-setup dialogs.
 #include "dialogs/league_setup/setup_dialog_parts.h"
 
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/wm_manager.h"
 
 const WM_STYLE_SET *dialog_style(const char *name)
 {
@@ -27,4 +29,22 @@ int32_t leading_integer(const char *text)
         if (value < 100000000)
             value = value * 10 + (*text - '0');
     return static_cast<int32_t>(negative ? -value : value);
+}
+
+BOTTOM_BUTTONS add_bottom_buttons(WM_MANAGER *holder, intptr_t owner, WM_CALLBACK callback, int gap,
+                                  const char *left_caption, intptr_t left_value, const char *right_caption,
+                                  intptr_t right_value)
+{
+    constexpr int BUTTON_HEIGHT = 24;
+    const int width = holder->width / 3;
+    const int top = holder->height - BUTTON_HEIGHT - 4;
+    const int right = holder->width - 1 - gap;
+    BOTTOM_BUTTONS made;
+    made.left = new WM_BUTTON(owner, callback, gap, top, gap + width - 1, top + BUTTON_HEIGHT - 1,
+                              dialog_style("DIALOG_BUTTON"), left_caption, nullptr, left_value);
+    holder->add_child(made.left, true);
+    made.right = new WM_BUTTON(owner, callback, right - width + 1, top, right, top + BUTTON_HEIGHT - 1,
+                               dialog_style("DIALOG_BUTTON"), right_caption, nullptr, right_value);
+    holder->add_child(made.right, true);
+    return made;
 }

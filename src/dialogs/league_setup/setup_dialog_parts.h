@@ -1,10 +1,14 @@
 // setup_dialog_parts.h - small pieces the league-setup dialogs and the
-// wizard's pages share: style sets by name, the height of a control row and
-// the number a typed text begins with.
+// wizard's pages share: style sets by name, the height of a control row, the
+// number a typed text begins with and a dialog's pair of bottom buttons.
 #pragma once
 
 #include <cstdint>
 
+#include "ui/toolkit/screen_object.h"
+
+class WM_BUTTON;
+class WM_MANAGER;
 class WM_STYLE_SET;
 
 // The skin's style set of that name, without a prefix.
@@ -14,3 +18,14 @@ int control_row_height();
 // The leading integer of a text, sign included, digits past the ninth
 // ignored; 0 for a null text or one that starts with no number.
 int32_t leading_integer(const char *text);
+
+// Two "DIALOG_BUTTON" buttons on the holder's bottom row, a third of its
+// width each, at its left and right edges less the gap; both are added to
+// the holder.
+struct BOTTOM_BUTTONS {
+    WM_BUTTON *left = nullptr;
+    WM_BUTTON *right = nullptr;
+};
+BOTTOM_BUTTONS add_bottom_buttons(WM_MANAGER *holder, intptr_t owner, WM_CALLBACK callback, int gap,
+                                  const char *left_caption, intptr_t left_value, const char *right_caption,
+                                  intptr_t right_value);
