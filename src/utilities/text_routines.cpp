@@ -283,6 +283,13 @@ char to_upper_latin1(char character)
     return character;
 }
 
+std::string upper_cased_latin1(std::string text)
+{
+    for (char &character : text)
+        character = to_upper_latin1(character);
+    return text;
+}
+
 const char *last_path_separator(const char *path)
 {
     const char *last = nullptr;

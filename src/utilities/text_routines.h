@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -66,6 +67,8 @@ bool is_hex_string(const char *text);
 int16_t find_text_position_ignore_case(const char *text, const char *pattern);
 // toupper below 224; Latin-1 small letters with accents to their capitals.
 char to_upper_latin1(char character);
+// The text with every character through to_upper_latin1.
+std::string upper_cased_latin1(std::string text);
 
 // Paths and addresses ("\" and "/" both separate).
 

@@ -35,13 +35,6 @@ namespace {
 
 constexpr int WEBCAST_SPLIT_HOME = 25, WEBCAST_SPLIT_AWAY = 26;
 
-std::string webcast_upper(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 // A cell's text: labels left, numbers right unless told.
 void webcast_cell(WM_GRID *grid, int column, int row, const std::string &text, const char *style,
                   uint32_t align = LABEL_RIGHT)
@@ -68,7 +61,7 @@ WM_GRID *webcast_box(WM_SCREEN_OBJECT *holder, int left, int top, int right, int
                    true);
     if (title_is_text) {
         auto *label = new WM_SCRIPT(get_style_set(nullptr, "BOX_STATS_TITLE"), 4, 1, w - 1, 19,
-                                    webcast_upper(title).c_str());
+                                    upper_cased_latin1(title).c_str());
         label->label_flags &= ~LABEL_RIGHT;
         label->label_flags |= LABEL_LEFT;
         box->add_child(label, true);
@@ -95,7 +88,7 @@ void webcast_title_link(WM_SCREEN_OBJECT *box, const std::string &title, int32_t
 {
     auto *link = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, 8, 1, box->width - 1,
                                19, get_style_set(nullptr, "BOX_STATS_TITLE"),
-                               webcast_upper(title).c_str(), nullptr, player_id);
+                               upper_cased_latin1(title).c_str(), nullptr, player_id);
     link->button_flags |= BUTTON_CAPTION_LEFT;
     box->add_child(link, true);
 }

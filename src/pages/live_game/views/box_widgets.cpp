@@ -83,13 +83,6 @@ void fill_box_row(WM_GRID *grid, int row, PLAYER &player, const LEAGUE *league, 
     grid->set_cell_text(10, row, rate_to_text_3(ops), line_style);
 }
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 } // namespace
 
 void load_shown_season_batting(PLAYER &player, const LEAGUE *league)
@@ -122,7 +115,7 @@ void build_quick_box_widget(GAME_PAGE &page, int widget, int x, int y)
                                  : nullptr;
     const std::string title =
         "  " + std::string(team ? team->get_name(true).c_str() : "") + " Quick Box-Scores";
-    const WIDGET_BOX box = create_widget_frame(page, widget, x, y, upper_cased(title).c_str(), 0);
+    const WIDGET_BOX box = create_widget_frame(page, widget, x, y, upper_cased_latin1(title).c_str(), 0);
     if (box.manual)
         add_widget_size_buttons(box.panel, widget, box.width, WIDGET_CLOSE, 2);
     if (!page.game)

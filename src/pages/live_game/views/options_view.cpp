@@ -42,13 +42,6 @@ const WM_STYLE_SET *style(const char *name)
     return get_style_set(nullptr, name);
 }
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 struct ITEM {
     const char *text;
     intptr_t value;
@@ -456,7 +449,7 @@ void GAME_PAGE::create_options_view(int with_team_stats)
     auto *panel = new WM_SCRIPT(style("BLANK"), 0, 0, panel_width, height - 1, "");
     content->add_child(panel, true);
     auto *title = new WM_SCRIPT(style("VERDANA_WHITE_BIG_BOLD"), 4, 1, panel_width, TITLE_BOTTOM,
-                                upper_cased("Game Options").c_str());
+                                upper_cased_latin1("Game Options").c_str());
     title->label_flags = (title->label_flags & ~LABEL_RIGHT) | LABEL_LEFT;
     panel->add_child(title, true);
 

@@ -43,13 +43,6 @@ const RESULT_LOOK &result_look(int result)
     return result >= PR_BALL && result <= PR_IN_PLAY ? looks[result] : unknown;
 }
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 WM_SCRIPT *cell(WM_GRID *grid, int column, int row, const std::string &text, const char *style,
                 LABEL_ALIGN align)
 {
@@ -184,7 +177,7 @@ void GAME_PAGE::create_pitch_sequence_panel()
     std::string title;
     if (TEAM *batting = game->teams[game->batting_side])
         title = std::string(batting->get_name(true).c_str()) + " Batting";
-    add_label(panel, "BOX_STATS_TITLE", 4, 1, 270, 19, upper_cased(title).c_str());
+    add_label(panel, "BOX_STATS_TITLE", 4, 1, 270, 19, upper_cased_latin1(title).c_str());
     WM_SCRIPT *inner = add_label(panel, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, width - 4,
                                  height - 4, "", ALIGN_AS_STYLE);
     const int inner_width = inner->width;

@@ -37,13 +37,6 @@ namespace {
 constexpr int SPLIT_HOME = 25, SPLIT_ROAD = 26, SPLIT_MONTH_BASE = 5;
 constexpr int LAST_REAL_YEAR = 2011;
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 // A cell's text, aligned; a null style name leaves the grid's own.
 void put(WM_GRID *grid, int column, int row, const std::string &text, const char *style,
          LABEL_ALIGN align = ALIGN_RIGHT)
@@ -577,7 +570,7 @@ void build_player_info_widget(GAME_PAGE &page, int widget, int x, int y)
     WM_SCREEN_OBJECT *panel = box.panel;
     const int w = box.width, h = box.height;
 
-    const std::string title = upper_cased(info_title(game, *player, pitching));
+    const std::string title = upper_cased_latin1(info_title(game, *player, pitching));
     const WM_STYLE_SET *title_style = get_style_set(nullptr, "WIDGET_TITLE");
     auto *link = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, 5, 1,
                                5 + caption_button_width("WIDGET_TITLE", title.c_str()), 20,

@@ -46,13 +46,6 @@ const WM_STYLE_SET *style(const char *name)
     return get_style_set(nullptr, name);
 }
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 std::string decimals(double value, int precision)
 {
     return double_to_string(value, precision).c_str();
@@ -196,7 +189,7 @@ void build_statistics_box(WM_SCREEN_OBJECT *content, const GAME &game, int side,
     TEAM &team = *game.teams[side];
     const TEAM &other = *game.teams[1 - side];
     WM_SCREEN_OBJECT *box = make_box(content, team, left, 0, right, height - 1,
-                                     upper_cased(std::string(team.get_name(true).c_str()) + " Statistics"));
+                                     upper_cased_latin1(std::string(team.get_name(true).c_str()) + " Statistics"));
     const int16_t columns[3] = {8, 8, -8};
     WM_GRID *grid = create_grid_with_beige_background(box, 2, TITLE_BOTTOM, box->width - 1,
                                                       box->height - 1, 16, 3, columns,
@@ -359,7 +352,7 @@ void build_lineup_box(WM_SCREEN_OBJECT *content, GAME &game, int side, int left,
 {
     TEAM &team = *game.teams[side];
     const TEAM &other = *game.teams[1 - side];
-    std::string title = upper_cased(std::string(team.get_name(true).c_str()) + " Lineup & Starting Pitcher");
+    std::string title = upper_cased_latin1(std::string(team.get_name(true).c_str()) + " Lineup & Starting Pitcher");
     if (game.historical_lineup)
         title += " (Historical lineup / SP assigned successfully)";
     WM_SCREEN_OBJECT *box = make_box(content, team, left, top, right, bottom, title);

@@ -33,13 +33,6 @@ constexpr int LOGO_SIZE = 100;
 constexpr const char *SMALL = "VERDANA_BLACK_SMALL";
 constexpr const char *BOLD_SMALL = "VERDANA_BLACK_BOLD_SMALL";
 
-std::string upper_cased(std::string text)
-{
-    for (char &character : text)
-        character = to_upper_latin1(character);
-    return text;
-}
-
 const PLAYOFF_FIXTURE *playoff_fixture(const GAME &game)
 {
     if (!game.league || !game.teams[0] || !game.teams[1])
@@ -186,7 +179,7 @@ void fill_box(WM_SCREEN_OBJECT *box, GAME &game, bool own_game, const BOX_CELLS 
                            true);
     }
     add_label(box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 2, h - 6, "", ALIGN_AS_STYLE);
-    add_label(box, "BOX_STATS_TITLE", 4, 1, 270, 19, upper_cased(summary_title_text(game)).c_str(),
+    add_label(box, "BOX_STATS_TITLE", 4, 1, 270, 19, upper_cased_latin1(summary_title_text(game)).c_str(),
               ALIGN_LEFT);
     kept.keep(28, add_label(box, "BOX_STATS_TITLE", 150, 1, w - 2, 19,
                             summary_situation_text(game, own_game).c_str(), ALIGN_RIGHT));
