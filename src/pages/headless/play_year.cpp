@@ -504,9 +504,9 @@ YEAR_REALISM measure_year_realism(const std::vector<const SCHEDULED_GAME *> &gam
     for (const auto &[team, line] : teams) {
         team_games += line.games;
         percentages.push_back(line.games > 0 ? static_cast<double>(line.wins) / line.games : 0);
-        const double scored = std::pow(static_cast<double>(line.scored), 1.83);
-        const double allowed = std::pow(static_cast<double>(line.allowed), 1.83);
-        pythagorean.push_back(scored + allowed > 0 ? scored / (scored + allowed) : 0.5);
+        pythagorean.push_back(line.scored + line.allowed > 0 ? pythagorean_win_pct(static_cast<int>(line.scored),
+                                                                                   static_cast<int>(line.allowed))
+                                                             : 0.5);
     }
     realism.games_per_team = static_cast<double>(team_games) / static_cast<double>(teams.size());
     realism.win_spread = spread(percentages);

@@ -14,11 +14,11 @@
 #include "dialogs/game/select_file_dialog.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
+#include "pages/live_game/play_timing.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/folder.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
-#include "ui/game/player_drag.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/player_drag.h"
 #include "ui/game/skin_loader.h"
@@ -230,32 +230,15 @@ int PARK_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t
     if (!park || !picture_overlay || target != picture_overlay)
         return PMC_NOTHING;
     PARK_COORDINATES &set = shown_coordinates();
-    int16_t *x = nullptr, *y = nullptr;
-    bool stays_on_picture = false;
-    if (value >= 1 && value <= 9) {
-        x = &set.positions_x[value];
-        y = &set.positions_y[value];
-    } else if (value == PARK_DRAG_LEFTY) {
-        x = &set.batter_left_x;
-        y = &set.batter_left_y;
-    } else if (value == PARK_DRAG_RIGHTY) {
-        x = &set.batter_right_x;
-        y = &set.batter_right_y;
-    } else if (value >= PARK_DRAG_RUNNER && value < PARK_DRAG_RUNNER + PARK_BASES) {
-        x = &set.bases_x[value - PARK_DRAG_RUNNER];
-        y = &set.bases_y[value - PARK_DRAG_RUNNER];
-    } else if (value >= PARK_DRAG_BALL && value < PARK_DRAG_BALL + PARK_BALL_LOCATIONS) {
-        x = &set.ball_x[value - PARK_DRAG_BALL];
-        y = &set.ball_y[value - PARK_DRAG_BALL];
-        stays_on_picture = true;
-    } else {
+    // A marker moves by the pointer's displacement, a pixel a point (the
+    // scale 640 x 480 over 640 x 480); only the ball's spots stay on the picture.
+    if (value >= PARK_DRAG_BALL && value < PARK_DRAG_BALL + PARK_BALL_LOCATIONS) {
+        int16_t &x = set.ball_x[value - PARK_DRAG_BALL];
+        int16_t &y = set.ball_y[value - PARK_DRAG_BALL];
+        x = std::max<int16_t>(static_cast<int16_t>(x + dx), 0);
+        y = std::max<int16_t>(static_cast<int16_t>(y + dy), 0);
+    } else if (!move_park_marker_point(set, value, dx, dy, 640, 480)) {
         return PMC_NOTHING;
-    }
-    *x = static_cast<int16_t>(*x + dx);
-    *y = static_cast<int16_t>(*y + dy);
-    if (stays_on_picture) {
-        *x = std::max<int16_t>(*x, 0);
-        *y = std::max<int16_t>(*y, 0);
     }
     mark_area_changed();
     return PMC_NOTHING;

@@ -18,10 +18,11 @@ TEST(MakeQuickstartJob, ArgumentsNeedAnOutputFolderAndAValidSeed)
         std::vector<std::string> words;
         bool accepted;
         const char *error_part;
+        uint32_t seed = 0;   // the seed an accepted line gives
     };
     const CASE cases[] = {
-        {{"out=/tmp/q"}, true, ""},
-        {{"out=/tmp/q", "seed=7"}, true, ""},
+        {{"out=/tmp/q"}, true, "", 1901},
+        {{"out=/tmp/q", "seed=7"}, true, "", 7},
         {{}, false, "out=FOLDER"},
         {{"seed=7"}, false, "out=FOLDER"},
         {{"out="}, false, "key=value"},
@@ -41,6 +42,8 @@ TEST(MakeQuickstartJob, ArgumentsNeedAnOutputFolderAndAValidSeed)
         EXPECT_NE(error.find(c.error_part), std::string::npos) << error;
         if (c.accepted) {
             EXPECT_EQ(options.output, "/tmp/q");
+            EXPECT_TRUE(error.empty()) << error;
+            EXPECT_EQ(options.seed, c.seed);
         }
     }
 }

@@ -43,14 +43,6 @@ constexpr int EXPANDED_WIDTH = 500;
 constexpr int UPDATE_ROW = 36, SPACER_ROW = 4, TITLE_ROW = 28, CARD_ROW = 170;
 constexpr int LAST_CARD_ROW = 70;   // no card row begins past it
 
-std::string upper_cased(const char *text)
-{
-    std::string result(text);
-    for (char &character : result)
-        character = to_upper_latin1(character);
-    return result;
-}
-
 const WM_STYLE_SET *style(const char *name)
 {
     return get_style_set(nullptr, name);
@@ -156,7 +148,7 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
     auto *grid = new WM_GRID(2, 22, width - 2, height - 4, TITLE_ROW, 3, title_columns,
                              style("GRID_BLANK"), style("TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
-    grid->set_cell_text(1, 0, upper_cased("Scoring Updates").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+    grid->set_cell_text(1, 0, upper_cased_latin1("Scoring Updates").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
     int row = 1;
 
     const int16_t update_columns[4] = {1, -36, -444, 1};
@@ -176,7 +168,7 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
     const int16_t score_columns[3] = {1, -480, 1};
     grid->set_column_widths(3, score_columns);
     grid->set_row_height(TITLE_ROW);
-    grid->set_cell_text(1, row++, upper_cased("Scores").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+    grid->set_cell_text(1, row++, upper_cased_latin1("Scores").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
     bool added = false;
     auto add_card = [&](WM_SCRIPT *card) {
         grid->set_row_height(CARD_ROW);
@@ -302,7 +294,7 @@ void GAME_PAGE::create_out_of_town_scores()
         add_label(scores_panel, "WIDGET_BACKGROUND", 0, 0, width - 1, height - 1, "", ALIGN_AS_STYLE);
     auto *holder = new WM_SCRIPT(style("BLANK"), 0, 0, width - 1, height - 1, "");
     scores_panel->add_child(holder, true);
-    add_label(holder, "WIDGET_TITLE", 20, 1, width - 40, 20, upper_cased("Out of Town Scores").c_str(),
+    add_label(holder, "WIDGET_TITLE", 20, 1, width - 40, 20, upper_cased_latin1("Out of Town Scores").c_str(),
               ALIGN_AS_STYLE);
     if (manual)
         add_widget_size_buttons(holder, WIDGET_OUT_OF_TOWN_SCORES, width,
