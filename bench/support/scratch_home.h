@@ -8,17 +8,21 @@
 
 #include "platform/folder.h"
 
+// A new scratch folder made the program's home, its folder roots set up.
+inline std::string make_scratch_home()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    setenv("KVRN_HOME", pattern.c_str(), 1);
+    reset_folder_roots();
+    set_standard_custom_roots(true);
+    return pattern;
+}
+
 inline void use_scratch_home()
 {
-    static const std::string home = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        setenv("KVRN_HOME", pattern.c_str(), 1);
-        reset_folder_roots();
-        set_standard_custom_roots(true);
-        return pattern;
-    }();
+    static const std::string home = make_scratch_home();
     static const bool cleaned_at_exit = [] {
         return std::atexit([] { std::filesystem::remove_all(home); }) == 0;
     }();
@@ -32,12 +36,7 @@ inline std::string use_fresh_scratch_home()
     static std::string previous;
     if (!previous.empty())
         std::filesystem::remove_all(previous);
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    setenv("KVRN_HOME", pattern.c_str(), 1);
-    reset_folder_roots();
-    set_standard_custom_roots(true);
+    const std::string pattern = make_scratch_home();
     previous = pattern;
     static const bool cleaned_at_exit = [] {
         return std::atexit([] {

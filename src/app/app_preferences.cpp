@@ -33,28 +33,10 @@ constexpr WINDOW_SIZE_ENTRY WINDOW_SIZES[] = {
     {1680, 1050}, {1920, 1200}, {2560, 1600}, {1920, 1080}, {1600, 900},
 };
 
-void report_failure(const char *setter, const char *what)
-{
-    const std::string message = std::string("APP_FRAMEWORK::") + setter + " - unable to write "
-                                + what + " to app.cfg config file";
-    error_msgbox(message.c_str());
-}
-
-// Holds for the run, then written; before start-up has read "app.cfg" (tests
-// of single dialogs) the value only holds for the run.
-void store(const char *key, int32_t value, const char *setter, const char *what)
-{
-    APP_CONFIG &config = app_state.config;
-    if (!config.is_loaded())
-        config.set_for_run(key, value);
-    else if (!config.store(key, value))
-        report_failure(setter, what);
-}
-
 void store_if_changed(const char *key, int32_t value, const char *setter, const char *what)
 {
     if (app_state.config.get_int(key) != value)
-        store(key, value, setter, what);
+        store_setting(key, value, setter, what);
 }
 
 } // namespace
@@ -141,7 +123,7 @@ void APP_FRAMEWORK::set_full_screen(bool on)
         app_state.config.set_for_run(FULL_SCREEN_SETTING, on ? 1 : 0);
         if (main_window && !create_main_window(main_window_mode()))
             fatal_exit_with_message("APP_FRAMEWORK::set_full_screen - unable to open graphics");
-        store(FULL_SCREEN_SETTING, on ? 1 : 0, "set_full_screen", "full screen");
+        store_setting(FULL_SCREEN_SETTING, on ? 1 : 0, "set_full_screen", "full screen");
         layout_screen_areas();
     }
     draw_background_image(true);
@@ -150,22 +132,22 @@ void APP_FRAMEWORK::set_full_screen(bool on)
 void APP_FRAMEWORK::set_window_size()
 {
     APP_CONFIG &config = app_state.config;
-    store(WINDOW_SIZE_SETTING, config.get_int(WINDOW_SIZE_SETTING), "set_window_size", "window size");
-    store(WINDOW_WIDTH_SETTING, config.get_int(WINDOW_WIDTH_SETTING), "set_window_size", "window size");
-    store(WINDOW_HEIGHT_SETTING, config.get_int(WINDOW_HEIGHT_SETTING), "set_window_size",
+    store_setting(WINDOW_SIZE_SETTING, config.get_int(WINDOW_SIZE_SETTING), "set_window_size", "window size");
+    store_setting(WINDOW_WIDTH_SETTING, config.get_int(WINDOW_WIDTH_SETTING), "set_window_size", "window size");
+    store_setting(WINDOW_HEIGHT_SETTING, config.get_int(WINDOW_HEIGHT_SETTING), "set_window_size",
           "window size");
 }
 
 void APP_FRAMEWORK::set_height_unit(int32_t unit)
 {
     if (::height_unit() != unit && !::set_height_unit(unit))
-        report_failure("set_height_unit", "height unit");
+        report_store_failure("set_height_unit", "height unit");
 }
 
 void APP_FRAMEWORK::set_weight_unit(int32_t unit)
 {
     if (::weight_unit() != unit && !::set_weight_unit(unit))
-        report_failure("set_weight_unit", "weight unit");
+        report_store_failure("set_weight_unit", "weight unit");
 }
 
 void APP_FRAMEWORK::set_field_delimiter(const char *text)
@@ -176,8 +158,7 @@ void APP_FRAMEWORK::set_field_delimiter(const char *text)
     if (!config.is_loaded())
         config.set_text_for_run(FIELD_DELIMITER_SETTING, text);
     else if (!config.store_text(FIELD_DELIMITER_SETTING, text))
-        error_msgbox("APP_FRAMEWORK::set_field_delimiter - unable to write field delimiter to "
-                     "app.cfg config file");
+        report_store_failure("set_field_delimiter", "field delimiter");
 }
 
 void APP_FRAMEWORK::set_face_angle(int32_t angle)

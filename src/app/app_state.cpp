@@ -13,9 +13,6 @@
 #include "ui/toolkit/page_link.h"
 #include "utilities/program_log.h"
 
-namespace {
-
-// The form of every setter's failure box.
 void report_store_failure(const char *setter, const char *what)
 {
     const std::string message = std::string("APP_FRAMEWORK::") + setter + " - unable to write "
@@ -23,8 +20,6 @@ void report_store_failure(const char *setter, const char *what)
     error_msgbox(message.c_str());
 }
 
-// Sets a setting and writes it; before start-up has read "app.cfg" (tests
-// of single pages) the value only holds for the run.
 void store_setting(const char *key, int32_t value, const char *setter, const char *what)
 {
     if (!app_state.config.is_loaded())
@@ -32,8 +27,6 @@ void store_setting(const char *key, int32_t value, const char *setter, const cha
     else if (!app_state.config.store(key, value))
         report_store_failure(setter, what);
 }
-
-} // namespace
 
 FOLDER app_settings_folder()
 {

@@ -85,6 +85,13 @@ struct APP_STATE {
 };
 extern APP_STATE app_state;
 
+// The settings' setters: the failure box of every setter ("APP_FRAMEWORK::
+// <setter> - unable to write <what> to app.cfg config file"), and a setting
+// set and written; before start-up has read "app.cfg" (tests of single pages)
+// the value only holds for the run.
+void report_store_failure(const char *setter, const char *what);
+void store_setting(const char *key, int32_t value, const char *setter, const char *what);
+
 // "$MYPREFDATA", the folder of "app.cfg" and "engine.cfg", made when
 // missing.
 FOLDER app_settings_folder();

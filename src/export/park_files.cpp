@@ -11,6 +11,7 @@
 #include "platform/folder.h"
 #include "platform/text_encoding.h"
 #include "platform/vond_string.h"
+#include "utilities/news_markup.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 
@@ -31,21 +32,6 @@ bool is_plain_picture_name(const char *name)
     const std::string text = name;
     return text != "." && text != ".." && text.find('/') == std::string::npos
            && text.find('\\') == std::string::npos && text.find(':') == std::string::npos;
-}
-
-std::string xml_text(const std::string &text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c; break;
-        }
-    }
-    return escaped;
 }
 
 std::string count_text(const char *format_start, int done, int slots)
@@ -149,7 +135,7 @@ bool export_kml(int kind, const void *object, FOLDER *folder, VOND_STRING *file_
     std::ofstream out(folder->native_path(name.c_str()), std::ios::binary);
     if (!out)
         return false;
-    const std::string title = xml_text(utf8_from_internal(park->name.c_str()));
+    const std::string title = escape_html_label(utf8_from_internal(park->name.c_str()));
     char coordinates[96];
     std::snprintf(coordinates, sizeof coordinates, "%.6f,%.6f,0", park->longitude, park->latitude);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -77,8 +77,7 @@ PERSON *person_of(int kind, int32_t id)
 
 int control_height()
 {
-    const int32_t value = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
-    return value > 0 ? value : DEFAULT_CONTROL_HEIGHT;
+    return style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", DEFAULT_CONTROL_HEIGHT);
 }
 
 int text_width(const WM_STYLE_SET *set, const char *text)

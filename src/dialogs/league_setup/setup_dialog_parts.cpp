@@ -13,8 +13,7 @@ const WM_STYLE_SET *dialog_style(const char *name)
 
 int control_row_height()
 {
-    const int32_t height = get_style_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
-    return height > 0 ? height : 24;
+    return style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", 24);
 }
 
 int32_t leading_integer(const char *text)

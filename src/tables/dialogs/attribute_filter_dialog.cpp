@@ -31,7 +31,6 @@ constexpr int NUMBER_LENGTH = 8, CONTROL_HEIGHT = 20;
 constexpr int16_t CONDITION_WEIGHTS[] = {3, 2, 4};
 constexpr int16_t BETWEEN_WEIGHTS[] = {5, 2, 5};
 constexpr int MAX_COLUMNS = 64;
-constexpr double UNSET = -1.0;
 constexpr intptr_t OK_VALUE = 2200, CANCEL_VALUE = 2100;
 
 constexpr FILTER_CHOICE COMPARISONS[] = {{"Is At Least", CONDITION_IS_AT_LEAST},
@@ -93,7 +92,7 @@ ATTRIBUTE_FILTER_DIALOG::ATTRIBUTE_FILTER_DIALOG(const ATTRIBUTE_FILTER_KIND &di
 {
     condition.id = -1;
     condition.type = 0;
-    condition.value = condition.secondary_value = UNSET;
+    condition.value = condition.secondary_value = CONDITION_VALUE_UNSET;
     condition.enabled = condition.logical_or = 0;
     add_button({"OK", ok_owner, OK_VALUE, DIALOG_BUTTON_POSITIVE}, opener_callback);
     add_button({"Cancel", cancel_owner, CANCEL_VALUE, DIALOG_BUTTON_NEGATIVE}, opener_callback);
@@ -124,7 +123,7 @@ bool ATTRIBUTE_FILTER_DIALOG::setup(TABLE_FILTER *filter)
     condition.type = CONDITION_IS_AT_LEAST;
     set_condition_text("", &condition);
     condition.value = 15.0;
-    condition.secondary_value = UNSET;
+    condition.secondary_value = CONDITION_VALUE_UNSET;
     condition.enabled = condition.logical_or = 0;
 
     const WM_STYLE_SET *background = style("DIALOG_BACKGROUND");

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int32_t POSITION_ID = 1001, NATIONALITY_ID = 1011, EXPERIENCE_ID = 1101;
-constexpr double COACH_FILTER_UNSET = -1.0;
 constexpr double EXPERIENCED = 11;     // the experience every template asks for
 constexpr int32_t GOOD_RATING = 101;   // internal rating of the templates' threshold
 constexpr int COACH_TYPES[] = {1, 3, 4, 5, 7, 8};
@@ -67,7 +66,7 @@ bool COACH_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *cond
         return true;
     }
     const WM_BUTTON *first_entry = lists->first->get_popup()->get_item(0);
-    if (condition->value == COACH_FILTER_UNSET && first_entry)
+    if (condition->value == CONDITION_VALUE_UNSET && first_entry)
         condition->value = static_cast<double>(first_entry->extra);
     return true;
 }

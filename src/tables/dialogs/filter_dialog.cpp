@@ -33,7 +33,6 @@ constexpr int16_t GRID_WEIGHTS[] = {1, 3, 6, 4, 8, 1, 1};
 constexpr int16_t FILTER_BETWEEN_WEIGHTS[] = {5, 2, 5};
 constexpr int TEXT_LENGTH = 255, FILTER_NUMBER_LENGTH = 8;
 constexpr int CONTROL_WIDTH = 60, FILTER_CONTROL_HEIGHT = 20;
-constexpr double FILTER_UNSET = -1.0;
 
 WM_STYLE_SET *filter_style(const char *name)
 {
@@ -52,7 +51,7 @@ TABLE_FILTER_CONDITION blank_filter_condition()
     TABLE_FILTER_CONDITION blank;
     blank.id = -1;
     blank.type = CONDITION_NONE;
-    blank.value = blank.secondary_value = FILTER_UNSET;
+    blank.value = blank.secondary_value = CONDITION_VALUE_UNSET;
     blank.enabled = 0;
     blank.logical_or = 0;
     return blank;
@@ -74,7 +73,7 @@ bool is_two_decimal(int32_t id)
 // their integer part.
 std::string filter_number_text(int32_t id, double value)
 {
-    if (value == FILTER_UNSET)
+    if (value == CONDITION_VALUE_UNSET)
         return "";
     if (is_three_decimal(id))
         return double_to_string(value, 3).c_str();
@@ -595,7 +594,7 @@ bool FILTER_DIALOG::store_row_value(intptr_t extra, WM_SCREEN_OBJECT *source)
         break;
     case FILTER_DIALOG_TEXT:
         set_condition_text(edit ? edit->get_text() : nullptr, &condition);
-        condition.value = condition.secondary_value = FILTER_UNSET;
+        condition.value = condition.secondary_value = CONDITION_VALUE_UNSET;
         break;
     case FILTER_DIALOG_TYPE:
         condition.type = static_cast<uint8_t>(selected);
@@ -606,7 +605,7 @@ bool FILTER_DIALOG::store_row_value(intptr_t extra, WM_SCREEN_OBJECT *source)
         condition.id = static_cast<int16_t>(selected);
         condition.type = CONDITION_NONE;
         set_condition_text("", &condition);
-        condition.value = condition.secondary_value = FILTER_UNSET;
+        condition.value = condition.secondary_value = CONDITION_VALUE_UNSET;
         condition.enabled = condition.id != -1;
         request_rebuild(row, row, false);
         break;

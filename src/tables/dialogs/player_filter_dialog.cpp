@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t PLAYER_FILTER_NATIONALITY_ID = 9, HEIGHT_ID = 10, WEIGHT_ID = 11, BATS_ID = 12,
                   THROWS_ID = 13, PLAYER_FILTER_POSITION_ID = 16, ROLE_ID = 17, LEAGUE_LEVEL_ID = 23;
-constexpr double PLAYER_FILTER_UNSET = -1.0;
 constexpr int32_t FIRST_HEIGHT = 152;
 
 constexpr FILTER_CHOICE PLAYER_FILTER_TEMPLATES[] = {{"Pitcher", PLAYER_FILTER_TEMPLATE_PITCHER},
@@ -51,13 +50,13 @@ bool PLAYER_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *con
     if (id == PLAYER_FILTER_NATIONALITY_ID) {
         if (condition->type != CONDITION_IS && condition->type != CONDITION_IS_NOT)
             return true;   // a text edit
-        if (condition->value == PLAYER_FILTER_UNSET)
+        if (condition->value == CONDITION_VALUE_UNSET)
             condition->value = 1;
         lists->first = new_value_list(row, FILTER_DIALOG_CHOICE + row, true, false, highlighted);
         populate_nationality_list_box(lists->first);
     } else if (id == HEIGHT_ID || id == WEIGHT_ID) {
         const bool is_height = id == HEIGHT_ID;
-        if (is_height && between && condition->value == PLAYER_FILTER_UNSET)
+        if (is_height && between && condition->value == CONDITION_VALUE_UNSET)
             condition->value = FIRST_HEIGHT;
         auto populate = is_height ? populate_height_list_box : populate_weight_list_box;
         WM_LIST_BOX *first = new_value_list(row, FILTER_DIALOG_CHOICE + row, false, between,
@@ -77,7 +76,7 @@ bool PLAYER_FILTER_DIALOG::make_value_lists(int row, TABLE_FILTER_CONDITION *con
         }
     } else if (id == BATS_ID || id == THROWS_ID || id == PLAYER_FILTER_POSITION_ID || id == ROLE_ID ||
                id == LEAGUE_LEVEL_ID) {
-        if (condition->value == PLAYER_FILTER_UNSET)
+        if (condition->value == CONDITION_VALUE_UNSET)
             condition->value = id == ROLE_ID ? FILTER_ROLE_CHOICES[0].value : 1;
         lists->first = new_value_list(row, FILTER_DIALOG_CHOICE + row, false, false, highlighted);
         if (id == BATS_ID)

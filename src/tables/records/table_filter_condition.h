@@ -20,13 +20,16 @@ constexpr uint8_t CONDITION_IS_BELOW = 12;
 constexpr uint8_t TABLE_FILTER_CONDITION_VERSION_WIDE_ID = 1;   // 32-bit id; read only
 constexpr uint8_t TABLE_FILTER_CONDITION_VERSION = 2;           // what we write
 
+// A condition's value not given yet (a blank row, the open bound of a range).
+constexpr double CONDITION_VALUE_UNSET = -1.0;
+
 class TABLE_FILTER_CONDITION : public DATA_DEVICE_CLIENT {
 public:
     int16_t id = -1;   // negative: a blank row of a filter dialog
     uint8_t type = 0;
     char text[TABLE_TEXT_SIZE] = {};
-    double value = -1.0;
-    double secondary_value = -1.0;   // the second bound of "Is Between"
+    double value = CONDITION_VALUE_UNSET;
+    double secondary_value = CONDITION_VALUE_UNSET;   // the second bound of "Is Between"
     uint8_t enabled = 0;
     uint8_t logical_or = 0;   // join with the conditions before: 0 "And", 1 "Or"
 
