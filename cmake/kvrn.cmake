@@ -37,6 +37,15 @@ foreach(entry IN LISTS KVRN_AREAS)
     list(APPEND KVRN_AREA_LIBRARIES ${area})
 endforeach()
 
+# LLVM's linker links a test or fuzz program in a fifth of the time of the
+# system's default one; every program is linked with it where it is there.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KVRN_HAVE_LLD)
+option(KVRN_LLD "Link with LLVM's linker" ${KVRN_HAVE_LLD})
+if(KVRN_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(kvrn_options INTERFACE)
 target_compile_options(kvrn_options INTERFACE -Wall -Wextra)
 if(KVRN_WERROR)
