@@ -21,7 +21,7 @@ constexpr int64_t STORED_PICK_MIN = 12;
 constexpr int64_t STORED_SUPPLEMENTAL = 8;
 constexpr int64_t STORED_TRADED_PICK = 12;
 
-bool put_count(DATA_DEVICE *device, int32_t count)
+bool draft_io_put_count(DATA_DEVICE *device, int32_t count)
 {
     return count >= 0 && device->put_int32(count);
 }
@@ -36,7 +36,7 @@ bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &
 template <typename ENTRY, typename WRITE>
 bool write_entries(DATA_DEVICE *device, const OWNED_PTRARRAY<ENTRY> &list, WRITE write_one)
 {
-    if (!put_count(device, list.count()))
+    if (!draft_io_put_count(device, list.count()))
         return false;
     for (int32_t i = 0; i < list.count(); ++i)
         if (!write_one(*list.get(i)))

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool put_count(DATA_DEVICE *device, int32_t count)
+bool structure_io_put_count(DATA_DEVICE *device, int32_t count)
 {
     return count >= 0 && device->put_int32(count);
 }
@@ -43,7 +43,7 @@ bool write_division(DATA_DEVICE *device, DIVISION *division)
 {
     STORED_FIELD_WRITER write(device);
     if (!(write(division->division_id) && write(division->name) && write(division->gender)
-          && put_count(device, division->team_count())))
+          && structure_io_put_count(device, division->team_count())))
         return false;
     for (int32_t i = 0; i < division->team_count(); ++i)
         if (!device->put_int32(division->get_team_id(i)))
@@ -84,7 +84,7 @@ bool read_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league)
 bool write_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league)
 {
     STORED_FIELD_WRITER write(device);
-    if (!(move_sub_league_fields(write, sub_league) && put_count(device, sub_league->division_count())))
+    if (!(move_sub_league_fields(write, sub_league) && structure_io_put_count(device, sub_league->division_count())))
         return false;
     for (int32_t i = 0; i < sub_league->division_count(); ++i)
         if (!write_division(device, sub_league->get_division(i)))

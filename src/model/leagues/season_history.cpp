@@ -17,8 +17,8 @@ constexpr uint8_t AWARD_BEST_PITCHER = 4;
 constexpr uint8_t AWARD_BEST_HITTER = 5;
 constexpr uint8_t AWARD_BEST_ROOKIE = 6;
 constexpr uint8_t AWARD_BEST_FIELDER = 7;
-constexpr uint8_t AWARD_ALL_STAR = 9;
-constexpr uint8_t AWARD_CUSTOM = 10;
+constexpr uint8_t SEASON_HISTORY_AWARD_ALL_STAR = 9;
+constexpr uint8_t SEASON_HISTORY_AWARD_CUSTOM = 10;
 
 void copy_playoffs(const LEAGUE &league, LEAGUE_HISTORY *history)
 {
@@ -56,14 +56,14 @@ void record_award(LEAGUE_HISTORY *history, const PLAYER_AWARD &award, int32_t pl
     case AWARD_BEST_ROOKIE:
         history->best_rookie_id[sub_league] = player_id;
         break;
-    case AWARD_CUSTOM:
+    case SEASON_HISTORY_AWARD_CUSTOM:
         history->custom_award_winner_id[sub_league] = player_id;
         break;
     case AWARD_BEST_FIELDER:
         if (award.position < LEAGUE_HISTORY_FIELDING_POSITIONS)
             history->best_fielder_id[sub_league][award.position] = player_id;
         break;
-    case AWARD_ALL_STAR:
+    case SEASON_HISTORY_AWARD_ALL_STAR:
         if (all_star_counts[sub_league] < LEAGUE_HISTORY_ALL_STARS)
             history->all_star[sub_league][all_star_counts[sub_league]++] = player_id;
         break;

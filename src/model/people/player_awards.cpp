@@ -35,10 +35,10 @@ constexpr uint8_t AWARD_ROOKIE_OF_THE_MONTH = 3;
 constexpr uint8_t AWARD_PITCHER_OF_THE_YEAR = 4;
 constexpr uint8_t AWARD_HITTER_OF_THE_YEAR = 5;
 constexpr uint8_t AWARD_ROOKIE_OF_THE_YEAR = 6;
-constexpr uint8_t AWARD_DEFENSE = 7;
+constexpr uint8_t PLAYER_AWARDS_AWARD_DEFENSE = 7;
 constexpr uint8_t AWARD_SILENT = 8;
-constexpr uint8_t AWARD_ALL_STAR = 9;
-constexpr uint8_t AWARD_CUSTOM = 10;
+constexpr uint8_t PLAYER_AWARDS_AWARD_ALL_STAR = 9;
+constexpr uint8_t PLAYER_AWARDS_AWARD_CUSTOM = 10;
 
 // The player event each award adds (0 none).
 int award_event(uint8_t award_id)
@@ -48,12 +48,12 @@ int award_event(uint8_t award_id)
     case AWARD_PITCHER_OF_THE_MONTH:
     case AWARD_BATTER_OF_THE_MONTH:
     case AWARD_ROOKIE_OF_THE_MONTH:
-    case AWARD_ALL_STAR: return 30;
+    case PLAYER_AWARDS_AWARD_ALL_STAR: return 30;
     case AWARD_PITCHER_OF_THE_YEAR:
     case AWARD_HITTER_OF_THE_YEAR:
     case AWARD_ROOKIE_OF_THE_YEAR: return 31;
-    case AWARD_DEFENSE:
-    case AWARD_CUSTOM: return 32;
+    case PLAYER_AWARDS_AWARD_DEFENSE:
+    case PLAYER_AWARDS_AWARD_CUSTOM: return 32;
     case AWARD_SILENT:
     default: return 0;
     }
@@ -99,7 +99,7 @@ void build_award_text(VOND_STRING *text, const LEAGUE &league, const PLAYER_AWAR
     case AWARD_PITCHER_OF_THE_YEAR:
     case AWARD_HITTER_OF_THE_YEAR:
     case AWARD_ROOKIE_OF_THE_YEAR:
-    case AWARD_CUSTOM: {
+    case PLAYER_AWARDS_AWARD_CUSTOM: {
         const VOND_STRING &name = award.award_id == AWARD_PITCHER_OF_THE_YEAR ? league.pitcher_award_name
             : award.award_id == AWARD_HITTER_OF_THE_YEAR                      ? league.hitter_award_name
             : award.award_id == AWARD_ROOKIE_OF_THE_YEAR                      ? league.rookie_award_name
@@ -109,14 +109,14 @@ void build_award_text(VOND_STRING *text, const LEAGUE &league, const PLAYER_AWAR
         text->append(".");
         break;
     }
-    case AWARD_DEFENSE:
+    case PLAYER_AWARDS_AWARD_DEFENSE:
         text->set("Wins the ");
         append_season_award(text, league, sub_league, league.defense_award_name);
         text->append(" at ");
         text->append(position_or_role_name(award.position, false));
         text->append(".");
         break;
-    case AWARD_ALL_STAR:
+    case PLAYER_AWARDS_AWARD_ALL_STAR:
         text->set("Was selected to the ");
         text->append_int(league.season_year);
         text->append(" ");
@@ -145,12 +145,12 @@ void write_award_news(const PLAYER &player, const PLAYER_AWARD &award, const cha
     team_line.append(get_person_html_link(player));
     team_line.append(" honored: ");
     team_line.append(text);
-    if (award.award_id != AWARD_ALL_STAR)
+    if (award.award_id != PLAYER_AWARDS_AWARD_ALL_STAR)
         write_news_line(team_line.c_str(), TXT_FILE_TEAM_NEWS, team->team_id);
     if (award.award_id == AWARD_PITCHER_OF_THE_YEAR || award.award_id == AWARD_HITTER_OF_THE_YEAR)
         if (TEAM *parent = team->get_parent_team())
             parent->add_news_line(team_line.c_str(), true);
-    if (award.award_id == AWARD_ALL_STAR)
+    if (award.award_id == PLAYER_AWARDS_AWARD_ALL_STAR)
         return;
     VOND_STRING league_line(position_or_role_name(shown_position, true));
     league_line.append(" ");

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr uint8_t SPLIT_GAME = 0;
-constexpr uint8_t SPLIT_OVERALL = 1;
-constexpr int16_t POSITION_DESIGNATED_HITTER = 10;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
+constexpr uint8_t PLAYER_TOTALS_SPLIT_GAME = 0;
+constexpr uint8_t PLAYER_TOTALS_SPLIT_OVERALL = 1;
+constexpr int16_t PLAYER_TOTALS_POSITION_DESIGNATED_HITTER = 10;
+constexpr int32_t PLAYER_TOTALS_ANY_SUB_LEAGUE = -1;
 
 // The keys a batting or pitching line is selected by. year_exact: the year
 // must equal year even when it is 0.
@@ -24,7 +24,7 @@ struct LINE_SELECTION {
     int32_t league_id = 0;
     uint8_t level = 0;
     int32_t team_id = 0;
-    int32_t sub_league = ANY_SUB_LEAGUE;
+    int32_t sub_league = PLAYER_TOTALS_ANY_SUB_LEAGUE;
     bool sub_league_in_year = false;   // the team's sub-league of the line's year
 };
 
@@ -51,7 +51,7 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
         return false;
     if (selection.team_id != 0 && line.team_id != selection.team_id)
         return false;
-    if (selection.sub_league != ANY_SUB_LEAGUE) {
+    if (selection.sub_league != PLAYER_TOTALS_ANY_SUB_LEAGUE) {
         const int32_t sub_league = selection.sub_league_in_year
                                        ? stats_team_sub_league_in_year(line.team_id, line.year)
                                        : stats_team_sub_league(line.team_id);
@@ -64,15 +64,15 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
 // split_id equal to the split or 0.
 template <typename LINE> bool split_matches(const LINE &line, uint8_t split)
 {
-    return line.split_id == split || line.split_id == SPLIT_GAME;
+    return line.split_id == split || line.split_id == PLAYER_TOTALS_SPLIT_GAME;
 }
 
 // 1..9 that position; 0 or above 10 all; 10 none; lines at 10 never count.
 bool position_matches(const BASIC_FIELDING_STATS &line, int16_t at_position)
 {
-    if (line.position == POSITION_DESIGNATED_HITTER || at_position == POSITION_DESIGNATED_HITTER)
+    if (line.position == PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || at_position == PLAYER_TOTALS_POSITION_DESIGNATED_HITTER)
         return false;
-    return at_position == 0 || at_position > POSITION_DESIGNATED_HITTER || line.position == at_position;
+    return at_position == 0 || at_position > PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || line.position == at_position;
 }
 
 template <typename LINE, typename KEEP, typename ADD>
@@ -146,7 +146,7 @@ void PLAYER::calc_current_batting_totals(int32_t league_id)
     sum_newest_first(
         batting_lines_2,
         [&](const BASIC_BATTING_STATS &line) {
-            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
 }
@@ -161,7 +161,7 @@ void PLAYER::calc_current_pitching_totals(int32_t league_id, int32_t year)
     sum_newest_first(
         pitching_lines_2,
         [&](const BASIC_PITCHING_STATS &line) {
-            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
 }
@@ -174,7 +174,7 @@ void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_
     sum_newest_first(
         batting_lines,
         [&](const BASIC_BATTING_STATS &line) {
-            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
 }
@@ -187,7 +187,7 @@ void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32
     sum_newest_first(
         pitching_lines,
         [&](const BASIC_PITCHING_STATS &line) {
-            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
 }
@@ -274,7 +274,7 @@ bool career_year_counts(const PLAYER &player, int32_t year, int age_limit, int16
 
 bool is_minor_league_season_line(uint8_t level, uint8_t split)
 {
-    return level >= LEVEL_FIRST_MINOR && level <= LEVEL_LAST_MINOR && split == SPLIT_OVERALL;
+    return level >= LEVEL_FIRST_MINOR && level <= LEVEL_LAST_MINOR && split == PLAYER_TOTALS_SPLIT_OVERALL;
 }
 
 // A game line's game, when the game is known.
@@ -312,7 +312,7 @@ void sum_game_lines_until(const OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAM
         const SCHEDULED_GAME *game = line ? game_of(*line) : nullptr;
         if (!game || game->game_type != until.game_type || !game->get_date().is_before_or_same_day(last_day))
             continue;
-        if ((league_id == 0 || line->league_id == league_id) && split_matches(*line, SPLIT_OVERALL))
+        if ((league_id == 0 || line->league_id == league_id) && split_matches(*line, PLAYER_TOTALS_SPLIT_OVERALL))
             add(*line);
     }
 }
@@ -395,7 +395,7 @@ void PLAYER::calc_career_fielding_stats(int32_t league_id, int16_t at_position, 
         fielding_lines,
         [&](const BASIC_FIELDING_STATS &line) {
             return (league_id == 0 || line.league_id == league_id)
-                   && (at_position > POSITION_DESIGNATED_HITTER || line.position == at_position)
+                   && (at_position > PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || line.position == at_position)
                    && career_year_counts(*this, line.year, age_limit, 0);
         },
         [&](const BASIC_FIELDING_STATS &line) {
@@ -412,7 +412,7 @@ void PLAYER::calc_team_batting_totals(int32_t with_team_id)
     sum_oldest_first(
         batting_lines,
         [&](const BASIC_BATTING_STATS &line) {
-            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, SPLIT_OVERALL);
+            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL);
         },
         [&](const BASIC_BATTING_STATS &line) {
             batting_totals.add_basic_stats(line);
@@ -428,7 +428,7 @@ void PLAYER::calc_team_pitching_totals(int32_t with_team_id)
     sum_oldest_first(
         pitching_lines,
         [&](const BASIC_PITCHING_STATS &line) {
-            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, SPLIT_OVERALL);
+            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL);
         },
         [&](const BASIC_PITCHING_STATS &line) {
             pitching_totals.add_basic_stats(line);
