@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "model/world/world.h"
@@ -19,14 +20,6 @@ int world_version_in_use()
 {
     const int version = get_world_record_version();
     return version < 0 ? CURRENT_WORLD_RECORD_VERSION : version;
-}
-
-template <typename MOVE, typename FIELD, size_t COUNT> bool association_io_move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
 }
 
 bool get_count(DATA_DEVICE *device, int64_t min_size, int32_t *count)
@@ -90,16 +83,16 @@ template <typename MOVE> bool move_rules_and_format(MOVE &move, ASSOCIATION &a)
 
 template <typename MOVE> bool move_format(MOVE &move, ASSOCIATION &a)
 {
-    return move(a.draft_date) && move(a.rule_5_draft_date) && association_io_move_array(move, a.best_of)
-        && association_io_move_array(move, a.round_names) && move(a.max_round) && move(a.play_off_mode) && move(a.round)
+    return move(a.draft_date) && move(a.rule_5_draft_date) && move_stored_array(move, a.best_of)
+        && move_stored_array(move, a.round_names) && move(a.max_round) && move(a.play_off_mode) && move(a.round)
         && move(a.num_wild_cards) && move(a.split_season) && move(a.winner) && move(a.allstar_winner)
         && move(a.allstar_winner_homefield);
 }
 
 template <typename MOVE> bool move_playoff_setup(MOVE &move, ASSOCIATION &a)
 {
-    return move(a.playoffs_active) && move(a.qualifying_mode) && association_io_move_array(move, a.playoff_home_pattern)
-        && association_io_move_array(move, a.playoff_first_round_seeding);
+    return move(a.playoffs_active) && move(a.qualifying_mode) && move_stored_array(move, a.playoff_home_pattern)
+        && move_stored_array(move, a.playoff_first_round_seeding);
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int LEAGUE_INTEREST_FLOOR = 75;
-constexpr int FAN_INTEREST_MAX_FAN_INTEREST = 100;
 constexpr int GAMES_BEFORE_FANS_REACT = 20;
 
 bool is_contending(const TEAM &team)
@@ -107,7 +106,7 @@ void gain_interest(TEAM *team)
     if (interest >= 85 && game_rand() * 100 / GAME_RAND_MAX >= 50)
         return;   // near the top, growth comes only every other day or so
 
-    const bool main_chance = interest < FAN_INTEREST_MAX_FAN_INTEREST && (team->gb < games_back_limit || team->pct > 0.5)
+    const bool main_chance = interest < MAX_FAN_INTEREST && (team->gb < games_back_limit || team->pct > 0.5)
                              && (margin > 50 || team->gb < 2.0);
     if (main_chance) {
         const int range = 10 * damping * interest;
@@ -162,7 +161,7 @@ void LEAGUE::update_fan_interest()
         int16_t &interest = team->finances.fan_interest;
         if (average < LEAGUE_INTEREST_FLOOR)
             interest = static_cast<int16_t>(interest + LEAGUE_INTEREST_FLOOR - average);
-        interest = std::min<int16_t>(interest, FAN_INTEREST_MAX_FAN_INTEREST);
+        interest = std::min<int16_t>(interest, MAX_FAN_INTEREST);
         if (league->rules_financials && may_reprice(*team))
             team->finances.ticket_price = ticket_price_for_interest(*league, interest);
         decay_modifier(team);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int MIN_MARKET = 3;
 constexpr int NEW_TEAM_MIN_MARKET = 6;
-constexpr int OPENING_FINANCES_MAX_FAN_INTEREST = 100;
 
 // What the team's players cost for the average and the market band.
 int64_t player_cost(TEAM *team, bool use_draft_payroll, bool for_average)
@@ -107,7 +106,7 @@ void set_fans(TEAM *team, int market)
 {
     TEAM_FINANCES &money = team->finances;
     int interest = team->expansion_team ? 80 + get_random_number(10) : 7 * market + 30;
-    interest = std::min(interest, OPENING_FINANCES_MAX_FAN_INTEREST);
+    interest = std::min(interest, MAX_FAN_INTEREST);
     money.fan_interest = static_cast<int16_t>(interest);
     const int loyalty = team->expansion_team ? 3 : round_to_int(interest / 10.0) + get_random_number(5) - 3;
     money.fan_loyalty = static_cast<int16_t>(std::clamp(loyalty, 2, 10));

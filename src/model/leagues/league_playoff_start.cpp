@@ -27,15 +27,6 @@ int64_t division_seed_key(const TEAM &team)
     return std::llround(1000 * team.pct) + 1000;
 }
 
-int16_t playoff_start_seed_key_order(const void *element_a, const void *element_b, intptr_t)
-{
-    const TEAM &a = *static_cast<const TEAM *>(element_a);
-    const TEAM &b = *static_cast<const TEAM *>(element_b);
-    if (a.seed_key != b.seed_key)
-        return a.seed_key > b.seed_key ? -1 : 1;
-    return 0;
-}
-
 // The first team of the record order other than the one given.
 TEAM *best_other_than(const DIVISION &division, const TEAM *excluded)
 {
@@ -98,7 +89,7 @@ void list_qualifiers(LEAGUE *league, int32_t sub_league_index, PTRARRAY *qualifi
         wild_card->wild_card_qualifier = 1;
         qualifiers->add(wild_card);
     }
-    qualifiers->sort(playoff_start_seed_key_order, 0);
+    qualifiers->sort(compare_teams_by_seed_key, 0);
 }
 
 // Team 1, the second named, has home-field advantage.

@@ -91,15 +91,6 @@ int16_t sort_value_2_order(const void *element_a, const void *element_b, intptr_
     return 0;
 }
 
-int16_t league_standings_seed_key_order(const void *element_a, const void *element_b, intptr_t)
-{
-    const TEAM &a = league_standings_as_team(element_a);
-    const TEAM &b = league_standings_as_team(element_b);
-    if (a.seed_key != b.seed_key)
-        return a.seed_key > b.seed_key ? -1 : 1;
-    return 0;
-}
-
 int16_t predicted_gb_order(const void *element_a, const void *element_b, intptr_t)
 {
     const double a = league_standings_as_team(element_a).predicted_record.gb;
@@ -247,6 +238,15 @@ TEAM *league_standings_nth(const PTRARRAY &list, int32_t number)
 }
 
 } // namespace
+
+int16_t compare_teams_by_seed_key(const void *element_a, const void *element_b, intptr_t)
+{
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
+    if (a.seed_key != b.seed_key)
+        return a.seed_key > b.seed_key ? -1 : 1;
+    return 0;
+}
 
 int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value)
 {
@@ -548,7 +548,7 @@ TEAM *LEAGUE::get_split_season_half_winner(int32_t division_index, int32_t sub_l
         }
         team->seed_key = wins + losses ? std::llround(1000.0 * wins / (wins + losses)) : 0;
     }
-    list.sort(league_standings_seed_key_order, 0);
+    list.sort(compare_teams_by_seed_key, 0);
     return list.count() ? list.get_as<TEAM>(0) : nullptr;
 }
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int STORED_CONTROLS = 5;   // controls 0..4 in one run; 5 and 6 come later
 
-template <typename MOVE> constexpr bool human_manager_io_is_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
-
 const CIPHER_KEY &manager_data_key()
 {
     return cipher_key_setting(MANAGER_DATA_KEY_SETTING);
@@ -271,7 +269,7 @@ template <typename MOVE> bool HUMAN_MANAGER::move_job_flags(MOVE &move, int vers
 {
     if (version >= MANAGER_VERSION_JOB_FLAGS)
         return move(has_job) && move(active_manager) && move_bytes(move, firing_exemptions);
-    if constexpr (human_manager_io_is_reading<MOVE>) {
+    if constexpr (is_stored_reading<MOVE>) {
         has_job = active_manager = team_id > 0 ? 1 : 0;
         firing_exemptions[0] = firing_exemptions[1] = 0;
     }
@@ -298,7 +296,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE *device)
 
 template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, DATA_DEVICE *device, DATABASE *mail)
 {
-    if constexpr (human_manager_io_is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         clear_notes();
     return move(password)
         && move(news_scope)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "utilities/game_random.h"
@@ -24,8 +25,6 @@ constexpr int STORED_FACTOR_ORDER[] = {0, 4, 1, 2, 3, 5, 6, 7, 8};
 constexpr int64_t MIN_BATTING_LINE = BASIC_BATTING_STATS::STORED_SIZE - 1;
 constexpr int64_t MIN_PITCHING_LINE = BASIC_PITCHING_STATS::STORED_SIZE - 1;
 constexpr int64_t MIN_FIELDING_LINE = 42;
-
-template <typename MOVE> constexpr bool player_io_is_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
 
 template <typename MOVE> bool player_io_move_batting_set(MOVE &move, BATTING_RATING_SET &set)
 {
@@ -63,14 +62,6 @@ template <typename MOVE> bool player_io_move_fielding_set(MOVE &move, FIELDING_R
 template <typename MOVE> bool move_running_set(MOVE &move, RUNNING_RATING_SET &set)
 {
     return move(set.speed) && move(set.stealing) && move(set.baserunning);
-}
-
-template <typename MOVE, typename FIELD, size_t COUNT> bool player_io_move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
 }
 
 // A list: an int32 count, then each element in its own stored form. Reading
@@ -250,7 +241,7 @@ template <typename MOVE> bool PLAYER::move_rating_items(MOVE &move, int version)
         && move(true_pitching.misc.hold)
         && player_io_move_fielding_set(move, fielding_ratings)
         && player_io_move_fielding_set(move, true_fielding_ratings)
-        && player_io_move_array(move, fielding_experience)
+        && move_stored_array(move, fielding_experience)
         && move_running_set(move, scouted_running_ratings)
         && move_running_set(move, running_ratings);
 }
@@ -365,7 +356,7 @@ template <typename MOVE> bool PLAYER::move_later_items(MOVE &move, int version)
 // Items 52 to 59: the owned lists.
 template <typename MOVE> bool PLAYER::move_record_lists(MOVE &move, DATA_DEVICE *device, int version)
 {
-    if constexpr (player_io_is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         clear_real_fielding_ratings();   // whatever the version
     return move_list(move, device, scouting_reports, SCOUTING_REPORT::MIN_STORED_SIZE)
         && (version < PLAYER_VERSION_REAL_FIELDING
@@ -395,7 +386,7 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
 {
     // The contract belongs to its player: a read gives it the player's id,
     // and a write stores the same, so that the record reads back as written.
-    if constexpr (!player_io_is_reading<MOVE>)
+    if constexpr (!is_stored_reading<MOVE>)
         contract.player_id = player_id;
     const bool status = move(historical_id)
         && move(historical_team_id)
@@ -415,13 +406,13 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
         && move(aux_2)
         && move(fatigue_played_today)
         && move(fatigue_points)
-        && player_io_move_array(move, fatigue_pitches)
+        && move_stored_array(move, fatigue_pitches)
         && move_roster_status(move, *this)
         && move(static_cast<DATA_DEVICE_CLIENT &>(contract))
         && move(static_cast<DATA_DEVICE_CLIENT &>(contract_extension));
     if (!status)
         return false;
-    if constexpr (player_io_is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         contract.player_id = player_id;
     const bool has_ratings = version >= PLAYER_VERSION_RETIRED_WITH_RATINGS || !retired;
     return (!has_ratings || move_rating_items(move, version))
@@ -439,7 +430,7 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
         && move(values.pitching_value_talent)
         && move(values.pitching_value_vsl)
         && move(values.pitching_value_vsr)
-        && player_io_move_array(move, values.value_list)
+        && move_stored_array(move, values.value_list)
         && move(values.overall_value)
         && move(values.overall_value_vsl)
         && move(values.overall_value_vsr)

@@ -33,11 +33,6 @@ void collect_sorted_lines(std::vector<LINE *> *list, const OWNED_PTRARRAY<LINE> 
                      [](const LINE *a, const LINE *b) { return compare_line_keys(a, b) < 0; });
 }
 
-bool player_line_lists_is_top_level(int level)
-{
-    return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL;
-}
-
 // year 0 and level 0 take any; the split must be equal.
 auto player_line_lists_season_split(int32_t year, int level, int split)
 {
@@ -48,12 +43,12 @@ auto player_line_lists_season_split(int32_t year, int level, int split)
 
 auto major_overall()
 {
-    return [](const auto &line) { return player_line_lists_is_top_level(line.level_id) && line.split_id == 1; };
+    return [](const auto &line) { return is_top_league_level(line.level_id) && line.split_id == 1; };
 }
 
 auto minor_overall()
 {
-    return [](const auto &line) { return !player_line_lists_is_top_level(line.level_id) && line.split_id == 1; };
+    return [](const auto &line) { return !is_top_league_level(line.level_id) && line.split_id == 1; };
 }
 
 auto fielding_of(int32_t year, int level)
