@@ -4,6 +4,7 @@
 // of trade proposals.
 #include "model/leagues/league.h"
 #include "model/leagues/daily_league_passes.h"
+#include "model/leagues/draft.h"
 
 #include "app/app_state.h"
 #include "model/links/ai.h"
@@ -382,11 +383,9 @@ void LEAGUE::run_team_roster_ai(bool respect_human_control)
 
 namespace {
 
-constexpr int32_t DAILY_PASSES_DRAFT_TYPE_INAUGURAL = 1;
-
 bool takes_part_today(const LEAGUE *league)
 {
-    return league && !league->league_inactive && league->next_draft_type != DAILY_PASSES_DRAFT_TYPE_INAUGURAL;
+    return league && !league->league_inactive && league->next_draft_type != DRAFT_TYPE_INAUGURAL;
 }
 
 } // namespace

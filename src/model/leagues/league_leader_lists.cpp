@@ -12,6 +12,7 @@
 #include "model/people/involvement_cache.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/stat_splits.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
@@ -32,12 +33,10 @@ constexpr int KIND_ROOKIES_OR_RELIEVERS = 1;
 constexpr int KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS = 2;
 constexpr int KIND_EVERY_PITCHER = 3;
 constexpr int LEADER_LISTS_POSITION_PITCHER_CODE = 1;
-constexpr int LEADER_LISTS_SPLIT_OVERALL = 1;
 constexpr int SPLIT_THIS_WEEK = 4;
 constexpr int SPLIT_LAST_WEEK = 5;
 constexpr int SPLIT_JANUARY = 6;
 constexpr int SPLIT_DECEMBER = 17;
-constexpr int LEADER_LISTS_SPLIT_SPRING_TRAINING = 19;
 constexpr int16_t SPRING_TRAINING_GAME_TYPE = 2;
 constexpr int DAYS_OF_A_MONTH_LIST = 25;
 constexpr double SPRING_GAMES_BEFORE_ANY = 20;
@@ -68,8 +67,8 @@ struct SPLIT_SHARE {
 SPLIT_SHARE split_share(int split)
 {
     switch (split) {
-    case LEADER_LISTS_SPLIT_OVERALL:
-    case LEADER_LISTS_SPLIT_SPRING_TRAINING: return {1.0, 1.0, false, false};
+    case SPLIT_OVERALL:
+    case SPLIT_SPRING_TRAINING: return {1.0, 1.0, false, false};
     case 2: return {0.25, 0.25, true, true};
     case 3: return {0.75, 0.75, true, true};
     case 25:
@@ -102,7 +101,7 @@ struct LEADER_REQUEST {
     int kind = 0;
     int32_t year = 0;
     bool projected = false;
-    int split = LEADER_LISTS_SPLIT_OVERALL;
+    int split = SPLIT_OVERALL;
     double plate_appearances_per_game = TOP_PLATE_APPEARANCES_PER_GAME;
     double innings_per_game = TOP_INNINGS_PER_GAME;
 };
@@ -155,7 +154,7 @@ int32_t games_of_player(const LEADER_REQUEST &request, const PLAYER &player, con
     }
     if (!team)
         return games;
-    if (request.split == LEADER_LISTS_SPLIT_SPRING_TRAINING) {
+    if (request.split == SPLIT_SPRING_TRAINING) {
         TEAM_SEASON_RECORD record;
         team->compute_split_record(&record, SPRING_TRAINING_GAME_TYPE, 0, 0, nullptr);
         return record.g;
@@ -172,7 +171,7 @@ bool batting_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, con
         return false;
     if (request.projected)
         player.calc_projected_batting_totals(league_id);
-    else if (request.split == LEADER_LISTS_SPLIT_OVERALL)
+    else if (request.split == SPLIT_OVERALL)
         player.calc_batting_stats_for_year(request.year, league_id, 0, request.sub_league, 0);
     else
         player.get_batting_stats_by_type(request.split, league_id, 0, 0, 0);
@@ -194,7 +193,7 @@ bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
         return false;
     if (request.projected)
         player.calc_projected_pitching_totals(league_id);
-    else if (request.split == LEADER_LISTS_SPLIT_OVERALL)
+    else if (request.split == SPLIT_OVERALL)
         player.calc_pitching_stats_for_year(request.year, league_id, 0, request.sub_league, 0);
     else
         player.get_pitching_stats_by_type(request.split, league_id, 0, 0, 0);
@@ -214,7 +213,7 @@ bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
         bool enough = false;
         if (share.pitching_by_batters_faced)
             enough = totals.bf >= leader_lists_round_figure(games * request.plate_appearances_per_game * share.pitching);
-        else if (request.split == LEADER_LISTS_SPLIT_OVERALL || request.split == LEADER_LISTS_SPLIT_SPRING_TRAINING)
+        else if (request.split == SPLIT_OVERALL || request.split == SPLIT_SPRING_TRAINING)
             enough = totals.ip
                      >= leader_lists_round_figure(games * (relievers ? RELIEF_INNINGS_SHARE : 1.0) * request.innings_per_game);
         else
@@ -345,7 +344,7 @@ void add_single_seasons(PLAYER &player, int code, int position, int32_t league_i
                         OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list)
 {
     if (is_batting_code(code)) {
-        const auto overall = [](const BASIC_BATTING_STATS &line) { return line.split_id == LEADER_LISTS_SPLIT_OVERALL; };
+        const auto overall = [](const BASIC_BATTING_STATS &line) { return line.split_id == SPLIT_OVERALL; };
         const int32_t needed = leader_lists_round_figure(games * (is_batting_rate_code(code) ? 3.1 : 2.0));
         for (int32_t year : seasons_of(player.batting_lines, league_id, overall)) {
             if (position != 0 && player.get_main_position_in_year(year, league_id, 0) != position)
@@ -362,7 +361,7 @@ void add_single_seasons(PLAYER &player, int code, int position, int32_t league_i
         return;
     }
     if (is_pitching_code(code)) {
-        const auto overall = [](const BASIC_PITCHING_STATS &line) { return line.split_id == LEADER_LISTS_SPLIT_OVERALL; };
+        const auto overall = [](const BASIC_PITCHING_STATS &line) { return line.split_id == SPLIT_OVERALL; };
         const bool rate = is_pitching_rate_code(code);
         for (int32_t year : seasons_of(player.pitching_lines, league_id, overall)) {
             player.calc_pitching_stats_for_year(year, league_id, 0, LEAGUE_LIST_ALL_SUB_LEAGUES, 0);
@@ -428,7 +427,7 @@ struct CAREER_MINIMUMS {
 bool leader_lists_career_qualifies(PLAYER &player, int code, int position, int32_t league_id, const CAREER_MINIMUMS &needs)
 {
     if (is_batting_code(code)) {
-        player.calc_career_batting_stats(league_id, LEADER_LISTS_SPLIT_OVERALL, static_cast<int16_t>(position), 0, 0);
+        player.calc_career_batting_stats(league_id, SPLIT_OVERALL, static_cast<int16_t>(position), 0, 0);
         if (player.batting_totals.g <= 0)
             return false;
         if (code == BATTING_WAR_CODE)
@@ -436,7 +435,7 @@ bool leader_lists_career_qualifies(PLAYER &player, int code, int position, int32
         return !is_batting_rate_code(code) || player.batting_totals.pa >= needs.plate_appearances;
     }
     if (is_pitching_code(code)) {
-        player.calc_career_pitching_stats(league_id, LEADER_LISTS_SPLIT_OVERALL, 0, 0);
+        player.calc_career_pitching_stats(league_id, SPLIT_OVERALL, 0, 0);
         if (player.pitching_totals.g <= 0)
             return false;
         if (code == PITCHING_WAR_CODE)
@@ -553,7 +552,7 @@ void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int
     request.kind = kind;
     request.projected = projected;
     request.split = split;
-    if (league.parent_league_id != 0 || split == LEADER_LISTS_SPLIT_SPRING_TRAINING) {
+    if (league.parent_league_id != 0 || split == SPLIT_SPRING_TRAINING) {
         request.plate_appearances_per_game = FARM_PLATE_APPEARANCES_PER_GAME;
         request.innings_per_game = FARM_INNINGS_PER_GAME;
     }
@@ -565,7 +564,7 @@ void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int
     request.year = year == 0 ? league.season_year : year;
     for_each_pool_player(*database, year == 0, [&](PLAYER &player) {
         const bool has_line = player.has_batting_stats_for_year(request.year, sub_league, league.league_id);
-        if (!has_line && !(split == LEADER_LISTS_SPLIT_SPRING_TRAINING && organization_plays_in(player, request, *database)))
+        if (!has_line && !(split == SPLIT_SPRING_TRAINING && organization_plays_in(player, request, *database)))
             return;
         if (leader_qualifies(player, request, *database))
             list->add(&player);
@@ -626,7 +625,7 @@ void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, in
                 return;
             if (position != 0 && player.position != position)
                 return;
-            player.get_batting_stats_by_type(LEADER_LISTS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            player.get_batting_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
             const BATTING_STATS &b = player.batting_totals;
             if (b.g <= 0)
                 return;
@@ -636,7 +635,7 @@ void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, in
         } else {
             if (kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(league_id))
                 return;
-            player.get_pitching_stats_by_type(LEADER_LISTS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            player.get_pitching_stats_by_type(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
             const PITCHING_STATS &p = player.pitching_totals;
             if (p.g <= 0)
                 return;

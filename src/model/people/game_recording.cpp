@@ -8,6 +8,7 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "utilities/game_random.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr uint8_t GAME_RECORDING_SPLIT_GAME = 0;
-constexpr uint8_t GAME_RECORDING_SPLIT_OVERALL = 1;
-constexpr uint8_t GAME_RECORDING_SPLIT_VS_LEFT = 2;
-constexpr uint8_t GAME_RECORDING_SPLIT_VS_RIGHT = 3;
-constexpr uint8_t GAME_RECORDING_SPLIT_PLAYOFFS = 21;
 constexpr uint8_t GAME_RECORDING_THROWS_RIGHT = 1;
 constexpr uint8_t GAME_RECORDING_THROWS_LEFT = 2;
 constexpr uint8_t PINCH_HITTER = 11;
@@ -38,9 +35,9 @@ constexpr int GAME_RECORDING_RESULT_HOME_RUN = 9;
 uint8_t game_recording_season_split(const SCHEDULED_GAME &game)
 {
     if (game.game_type == GT_REGULAR)
-        return GAME_RECORDING_SPLIT_OVERALL;
+        return SPLIT_OVERALL;
     if (game.game_type == GT_PLAYOFF)
-        return GAME_RECORDING_SPLIT_PLAYOFFS;
+        return SPLIT_PLAYOFFS;
     return GAME_RECORDING_SPLIT_GAME;
 }
 
@@ -233,11 +230,11 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDUL
     };
     if (const uint8_t split = game_recording_season_split(game)) {
         add_to(cur_season_batting_line, split);
-        if (split == GAME_RECORDING_SPLIT_OVERALL && game_opposing_pitcher) {
+        if (split == SPLIT_OVERALL && game_opposing_pitcher) {
             if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_LEFT)
-                add_to(cur_vs_left_batting_line, GAME_RECORDING_SPLIT_VS_LEFT);
+                add_to(cur_vs_left_batting_line, SPLIT_VERSUS_LEFT);
             else if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_RIGHT)
-                add_to(cur_vs_right_batting_line, GAME_RECORDING_SPLIT_VS_RIGHT);
+                add_to(cur_vs_right_batting_line, SPLIT_VERSUS_RIGHT);
         }
     }
     if (cur_game_batting_line)
@@ -258,11 +255,11 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHED
     };
     if (const uint8_t split = game_recording_season_split(game)) {
         add_to(cur_season_pitching_line, split);
-        if (split == GAME_RECORDING_SPLIT_OVERALL) {
+        if (split == SPLIT_OVERALL) {
             if (batter_bats_left)
-                add_to(cur_vs_left_pitching_line, GAME_RECORDING_SPLIT_VS_LEFT);
+                add_to(cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
             else
-                add_to(cur_vs_right_pitching_line, GAME_RECORDING_SPLIT_VS_RIGHT);
+                add_to(cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
         }
     }
     if (cur_game_pitching_line)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/leagues/league.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/ratings/rate_conversions.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t PLAYER_PROJECTIONS_SPLIT_OVERALL = 1;
 constexpr int32_t PLAYER_PROJECTIONS_ANY_SUB_LEAGUE = -1;
 constexpr int PROJECTED_AT_BATS = 550;
 constexpr double PLAYER_PROJECTIONS_OUT_AS_INNINGS = 0.3333;
@@ -57,7 +57,7 @@ BATTING_RATING_SET blend_batting_sets(const BATTING_RATING_SET &vsr, const BATTI
 
 void PLAYER::calc_projected_batting_totals(int32_t league_id)
 {
-    calc_season_batting_stats(league_id, 0, 0, PLAYER_PROJECTIONS_SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    calc_season_batting_stats(league_id, 0, 0, SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
     const LEAGUE *league = nullptr;
     const TEAM *team = nullptr;
     if (!projection_basis(*this, league_id, batting_totals.g, &league, &team))
@@ -81,7 +81,7 @@ void PLAYER::calc_projected_batting_totals(int32_t league_id)
 
 void PLAYER::calc_projected_pitching_totals(int32_t league_id)
 {
-    calc_season_pitching_stats(league_id, 0, 0, PLAYER_PROJECTIONS_SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
     const LEAGUE *league = nullptr;
     const TEAM *team = nullptr;
     if (!projection_basis(*this, league_id, pitching_totals.g, &league, &team))

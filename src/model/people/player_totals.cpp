@@ -5,6 +5,7 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr uint8_t PLAYER_TOTALS_SPLIT_GAME = 0;
-constexpr uint8_t PLAYER_TOTALS_SPLIT_OVERALL = 1;
 constexpr int16_t PLAYER_TOTALS_POSITION_DESIGNATED_HITTER = 10;
 constexpr int32_t PLAYER_TOTALS_ANY_SUB_LEAGUE = -1;
 
@@ -146,7 +146,7 @@ void PLAYER::calc_current_batting_totals(int32_t league_id)
     sum_newest_first(
         batting_lines_2,
         [&](const BASIC_BATTING_STATS &line) {
-            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
 }
@@ -161,7 +161,7 @@ void PLAYER::calc_current_pitching_totals(int32_t league_id, int32_t year)
     sum_newest_first(
         pitching_lines_2,
         [&](const BASIC_PITCHING_STATS &line) {
-            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
 }
@@ -174,7 +174,7 @@ void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_
     sum_newest_first(
         batting_lines,
         [&](const BASIC_BATTING_STATS &line) {
-            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
 }
@@ -187,7 +187,7 @@ void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32
     sum_newest_first(
         pitching_lines,
         [&](const BASIC_PITCHING_STATS &line) {
-            return split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL) && keys_match(line, selection);
+            return split_matches(line, SPLIT_OVERALL) && keys_match(line, selection);
         },
         [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
 }
@@ -274,7 +274,7 @@ bool career_year_counts(const PLAYER &player, int32_t year, int age_limit, int16
 
 bool is_minor_league_season_line(uint8_t level, uint8_t split)
 {
-    return level >= LEVEL_FIRST_MINOR && level <= LEVEL_LAST_MINOR && split == PLAYER_TOTALS_SPLIT_OVERALL;
+    return level >= LEVEL_FIRST_MINOR && level <= LEVEL_LAST_MINOR && split == SPLIT_OVERALL;
 }
 
 // A game line's game, when the game is known.
@@ -312,7 +312,7 @@ void sum_game_lines_until(const OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAM
         const SCHEDULED_GAME *game = line ? game_of(*line) : nullptr;
         if (!game || game->game_type != until.game_type || !game->get_date().is_before_or_same_day(last_day))
             continue;
-        if ((league_id == 0 || line->league_id == league_id) && split_matches(*line, PLAYER_TOTALS_SPLIT_OVERALL))
+        if ((league_id == 0 || line->league_id == league_id) && split_matches(*line, SPLIT_OVERALL))
             add(*line);
     }
 }
@@ -412,7 +412,7 @@ void PLAYER::calc_team_batting_totals(int32_t with_team_id)
     sum_oldest_first(
         batting_lines,
         [&](const BASIC_BATTING_STATS &line) {
-            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL);
+            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, SPLIT_OVERALL);
         },
         [&](const BASIC_BATTING_STATS &line) {
             batting_totals.add_basic_stats(line);
@@ -428,7 +428,7 @@ void PLAYER::calc_team_pitching_totals(int32_t with_team_id)
     sum_oldest_first(
         pitching_lines,
         [&](const BASIC_PITCHING_STATS &line) {
-            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, PLAYER_TOTALS_SPLIT_OVERALL);
+            return (with_team_id == 0 || line.team_id == with_team_id) && split_matches(line, SPLIT_OVERALL);
         },
         [&](const BASIC_PITCHING_STATS &line) {
             pitching_totals.add_basic_stats(line);

@@ -5,6 +5,7 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t PLAYER_WAR_SPLIT_OVERALL = 1;
 constexpr int32_t PLAYER_WAR_ANY_SUB_LEAGUE = -1;
 constexpr double DEFAULT_RUN_LEVEL = 4.8;
 constexpr double DH_RUN_LEVEL_STEP = 0.25;
@@ -29,7 +29,7 @@ struct WAR_SELECTION {
 
     template <typename LINE> bool selects(const LINE &line) const
     {
-        return line.split_id == PLAYER_WAR_SPLIT_OVERALL && (year == 0 || line.year == year)
+        return line.split_id == SPLIT_OVERALL && (year == 0 || line.year == year)
                && (league_id == 0 || line.league_id == league_id) && (level == 0 || line.level_id == level)
                && (team_id == 0 || line.team_id == team_id)
                && (sub_league == PLAYER_WAR_ANY_SUB_LEAGUE || stats_team_sub_league(line.team_id) == sub_league);
