@@ -11,6 +11,7 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/links/news_awards.h"
+#include "model/people/award_kinds.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -28,21 +29,11 @@ constexpr uint8_t LEAGUE_AWARDS_PITCHER = 1;
 constexpr uint8_t STARTING_PITCHER_ROLE = 11;
 constexpr int32_t LEAGUE_AWARDS_ANY_SUB_LEAGUE = -1;
 
-constexpr uint8_t AWARD_PLAYER_OF_WEEK = 0;
-constexpr uint8_t AWARD_PITCHER_OF_MONTH = 1;
-constexpr uint8_t AWARD_BATTER_OF_MONTH = 2;
-constexpr uint8_t AWARD_ROOKIE_OF_MONTH = 3;
-constexpr uint8_t AWARD_PITCHER = 4;
-constexpr uint8_t AWARD_HITTER = 5;
-constexpr uint8_t AWARD_ROOKIE = 6;
-constexpr uint8_t LEAGUE_AWARDS_AWARD_DEFENSE = 7;
-
 // A defense candidate below the starts threshold keeps this score.
 constexpr double NOT_ELIGIBLE_SCORE = -1000.0;
 constexpr int32_t LATE_MANAGER_GAMES = 10;
 
 using SENDER = void (*)(PLAYER *, TEAM *, LEAGUE *, int32_t);
-
 
 TEAM *league_awards_team_of(const DATABASE &database, int32_t team_id) { return team_id != 0 ? database.get_team(team_id) : nullptr; }
 
@@ -259,7 +250,7 @@ void LEAGUE::choose_player_of_the_week()
     const int32_t id = league_id;
     const auto candidates = active_candidates(*database, [id](const PLAYER &p) { return p.league_id == id; });
     choose_period_award(*this, candidates,
-                        {AWARD_PLAYER_OF_WEEK, STORYLINE_TRIGGER_EVENT::PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
+                        {AWARD_PLAYER_OF_THE_WEEK, STORYLINE_TRIGGER_EVENT::PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
                          true},
                         [id](PLAYER &player) {
                             if (player.position == LEAGUE_AWARDS_PITCHER)
@@ -285,7 +276,7 @@ void LEAGUE::choose_pitcher_of_the_month()
     const int view = previous_month_view(*database);
     const int32_t id = league_id;
     choose_period_award(*this, candidates,
-                        {AWARD_PITCHER_OF_MONTH, STORYLINE_TRIGGER_EVENT::PITCHER_OF_MONTH,
+                        {AWARD_PITCHER_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::PITCHER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_pitcher_of_month_message, true},
                         [id, view](PLAYER &player) {
                             player.get_pitching_stats_by_type(view, id, 0, 0, 0);
@@ -303,7 +294,7 @@ void LEAGUE::choose_batter_of_the_month()
         *database, [id](const PLAYER &p) { return p.league_id == id && p.position != LEAGUE_AWARDS_PITCHER; });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_BATTER_OF_MONTH, STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH,
+                        {AWARD_BATTER_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_batter_of_month_message, false},
                         [id, view](PLAYER &player) {
                             player.get_batting_stats_by_type(view, id, 0, 0, 0);
@@ -321,7 +312,7 @@ void LEAGUE::choose_rookie_of_the_month()
         = active_candidates(*database, [id](PLAYER &p) { return p.league_id == id && p.is_rookie(id); });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_ROOKIE_OF_MONTH, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_MONTH,
+                        {AWARD_ROOKIE_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_rookie_of_month_message, false},
                         [id, view](PLAYER &player) {
                             if (player.position == LEAGUE_AWARDS_PITCHER)
@@ -343,7 +334,7 @@ void LEAGUE::choose_hitter_award()
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_HITTER, STORYLINE_TRIGGER_EVENT::BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
+        {AWARD_HITTER_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
         hitter_award_name,
         [id](PLAYER &player, int32_t s) {
             player.calc_season_batting_stats(id, 0, 0, SPLIT_OVERALL, s);
@@ -363,7 +354,7 @@ void LEAGUE::choose_pitcher_award()
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_PITCHER, STORYLINE_TRIGGER_EVENT::PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
+        {AWARD_PITCHER_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
          6.0},
         pitcher_award_name,
         [id](PLAYER &player, int32_t s) {
@@ -383,7 +374,7 @@ void LEAGUE::choose_rookie_award()
         *database, [id](PLAYER &p) { return p.played_in_league_this_season(id, false) && p.is_rookie(id); });
     choose_season_award(
         *this, candidates,
-        {AWARD_ROOKIE, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
+        {AWARD_ROOKIE_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
         rookie_award_name,
         [id](PLAYER &player, int32_t s) {
             if (player.position == LEAGUE_AWARDS_PITCHER)
@@ -430,7 +421,7 @@ void LEAGUE::choose_defense_awards()
                 text.append(team->get_news_link(true, false).c_str());
             text.append(")\n");
             trigger(STORYLINE_TRIGGER_EVENT::FIELDER_OF_YEAR, database, *this, best);
-            best->add_award(id, s, LEAGUE_AWARDS_AWARD_DEFENSE, static_cast<uint8_t>(position));
+            best->add_award(id, s, AWARD_DEFENSE, static_cast<uint8_t>(position));
             make_award_card(*this, best, defense_award_name, "defense_award");
         }
         news_awards_link.send_fielding_award_message(text.c_str(), this, s);

@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league_season_contract_steps.h"
+#include "model/people/award_kinds.h"
 #include "model/people/coach.h"
 #include "model/people/contract_figures.h"
 #include "model/people/contract_offer.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-constexpr int INITIAL_CONTRACTS_AWARD_PITCHER = 4;
-constexpr int INITIAL_CONTRACTS_AWARD_HITTER = 5;
-constexpr int INITIAL_CONTRACTS_AWARD_ROOKIE = 6;
-constexpr int INITIAL_CONTRACTS_AWARD_DEFENSE = 7;
-constexpr int INITIAL_CONTRACTS_AWARD_ALLSTAR = 9;
 constexpr double MOST_AWARD_FACTOR = 1.25;
 
 // Holds the league in the offseason and the markets on its own league
@@ -147,11 +143,11 @@ double initial_contracts_award_factor(const PLAYER &player, int32_t league_id)
         if (!award || award->league_id != league_id)
             continue;
         switch (award->award_id) {
-        case INITIAL_CONTRACTS_AWARD_PITCHER:
-        case INITIAL_CONTRACTS_AWARD_HITTER: factor += 0.15; break;
-        case INITIAL_CONTRACTS_AWARD_ROOKIE: factor += 0.10; break;
-        case INITIAL_CONTRACTS_AWARD_DEFENSE:
-        case INITIAL_CONTRACTS_AWARD_ALLSTAR: factor += 0.05; break;
+        case AWARD_PITCHER_OF_THE_YEAR:
+        case AWARD_HITTER_OF_THE_YEAR: factor += 0.15; break;
+        case AWARD_ROOKIE_OF_THE_YEAR: factor += 0.10; break;
+        case AWARD_DEFENSE:
+        case AWARD_ALL_STAR: factor += 0.05; break;
         default: break;
         }
     }

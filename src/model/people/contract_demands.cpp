@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/leagues/league.h"
+#include "model/people/award_kinds.h"
 #include "model/people/contract_figures.h"
 #include "model/people/contract_offer.h"
 #include "model/ratings/loaded_league.h"
@@ -32,9 +33,6 @@ constexpr uint8_t CONTRACT_DEMANDS_OPTION_PLAYER = 1;
 constexpr uint8_t CONTRACT_DEMANDS_OPTION_TEAM = 2;
 constexpr uint8_t CONTRACT_DEMANDS_OPTION_VESTING = 3;
 constexpr int16_t RESPONSE_REFUSED_TO_NEGOTIATE = 11;
-constexpr int CONTRACT_DEMANDS_AWARD_PITCHER = 4;
-constexpr int CONTRACT_DEMANDS_AWARD_HITTER = 5;
-constexpr int CONTRACT_DEMANDS_AWARD_ALLSTAR = 9;
 
 int contract_demands_round_down_to(int value, int multiple) { return value / multiple * multiple; }
 
@@ -500,14 +498,14 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                                          false);
         };
         const int32_t own = league->league_id;
-        if (starter && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && count_awards(own, CONTRACT_DEMANDS_AWARD_PITCHER) > 0)))
+        if (starter && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && count_awards(own, AWARD_PITCHER_OF_THE_YEAR) > 0)))
             demand->tallisk_bonus = award_bonus(h2);
         if (position_class <= 10
             && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && asking)
-                || (m >= 5 && count_awards(own, CONTRACT_DEMANDS_AWARD_HITTER) > 0)))
+                || (m >= 5 && count_awards(own, AWARD_HITTER_OF_THE_YEAR) > 0)))
             demand->mvp_bonus = award_bonus(h2);
         const bool allstar_reason = (m == 6 && (asking || h2 % 2 == 1)) || (m >= 5 && (asking || h2 % 4 == 1))
-                                    || count_awards(own, CONTRACT_DEMANDS_AWARD_HITTER) > 0 || count_awards(own, CONTRACT_DEMANDS_AWARD_ALLSTAR) > 0;
+                                    || count_awards(own, AWARD_HITTER_OF_THE_YEAR) > 0 || count_awards(own, AWARD_ALL_STAR) > 0;
         if (m >= 7 || allstar_reason)
             demand->allstar_bonus = award_bonus(h1) / 5;
     }

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/award_kinds.h"
 #include "model/people/history_lines.h"
 #include "model/people/person_links.h"
 #include "model/teams/team.h"
@@ -28,18 +29,6 @@ const char *position_or_role_name(int position_or_role, bool long_form)
     return get_position_name(position_or_role, long_form, false).c_str();
 }
 
-constexpr uint8_t AWARD_PLAYER_OF_THE_WEEK = 0;
-constexpr uint8_t AWARD_PITCHER_OF_THE_MONTH = 1;
-constexpr uint8_t AWARD_BATTER_OF_THE_MONTH = 2;
-constexpr uint8_t AWARD_ROOKIE_OF_THE_MONTH = 3;
-constexpr uint8_t AWARD_PITCHER_OF_THE_YEAR = 4;
-constexpr uint8_t AWARD_HITTER_OF_THE_YEAR = 5;
-constexpr uint8_t AWARD_ROOKIE_OF_THE_YEAR = 6;
-constexpr uint8_t PLAYER_AWARDS_AWARD_DEFENSE = 7;
-constexpr uint8_t AWARD_SILENT = 8;
-constexpr uint8_t PLAYER_AWARDS_AWARD_ALL_STAR = 9;
-constexpr uint8_t PLAYER_AWARDS_AWARD_CUSTOM = 10;
-
 // The player event each award adds (0 none).
 int award_event(uint8_t award_id)
 {
@@ -48,12 +37,12 @@ int award_event(uint8_t award_id)
     case AWARD_PITCHER_OF_THE_MONTH:
     case AWARD_BATTER_OF_THE_MONTH:
     case AWARD_ROOKIE_OF_THE_MONTH:
-    case PLAYER_AWARDS_AWARD_ALL_STAR: return 30;
+    case AWARD_ALL_STAR: return 30;
     case AWARD_PITCHER_OF_THE_YEAR:
     case AWARD_HITTER_OF_THE_YEAR:
     case AWARD_ROOKIE_OF_THE_YEAR: return 31;
-    case PLAYER_AWARDS_AWARD_DEFENSE:
-    case PLAYER_AWARDS_AWARD_CUSTOM: return 32;
+    case AWARD_DEFENSE:
+    case AWARD_CUSTOM: return 32;
     case AWARD_SILENT:
     default: return 0;
     }
@@ -99,7 +88,7 @@ void build_award_text(VOND_STRING *text, const LEAGUE &league, const PLAYER_AWAR
     case AWARD_PITCHER_OF_THE_YEAR:
     case AWARD_HITTER_OF_THE_YEAR:
     case AWARD_ROOKIE_OF_THE_YEAR:
-    case PLAYER_AWARDS_AWARD_CUSTOM: {
+    case AWARD_CUSTOM: {
         const VOND_STRING &name = award.award_id == AWARD_PITCHER_OF_THE_YEAR ? league.pitcher_award_name
             : award.award_id == AWARD_HITTER_OF_THE_YEAR                      ? league.hitter_award_name
             : award.award_id == AWARD_ROOKIE_OF_THE_YEAR                      ? league.rookie_award_name
@@ -109,14 +98,14 @@ void build_award_text(VOND_STRING *text, const LEAGUE &league, const PLAYER_AWAR
         text->append(".");
         break;
     }
-    case PLAYER_AWARDS_AWARD_DEFENSE:
+    case AWARD_DEFENSE:
         text->set("Wins the ");
         append_season_award(text, league, sub_league, league.defense_award_name);
         text->append(" at ");
         text->append(position_or_role_name(award.position, false));
         text->append(".");
         break;
-    case PLAYER_AWARDS_AWARD_ALL_STAR:
+    case AWARD_ALL_STAR:
         text->set("Was selected to the ");
         text->append_int(league.season_year);
         text->append(" ");
@@ -145,12 +134,12 @@ void write_award_news(const PLAYER &player, const PLAYER_AWARD &award, const cha
     team_line.append(get_person_html_link(player));
     team_line.append(" honored: ");
     team_line.append(text);
-    if (award.award_id != PLAYER_AWARDS_AWARD_ALL_STAR)
+    if (award.award_id != AWARD_ALL_STAR)
         write_news_line(team_line.c_str(), TXT_FILE_TEAM_NEWS, team->team_id);
     if (award.award_id == AWARD_PITCHER_OF_THE_YEAR || award.award_id == AWARD_HITTER_OF_THE_YEAR)
         if (TEAM *parent = team->get_parent_team())
             parent->add_news_line(team_line.c_str(), true);
-    if (award.award_id == PLAYER_AWARDS_AWARD_ALL_STAR)
+    if (award.award_id == AWARD_ALL_STAR)
         return;
     VOND_STRING league_line(position_or_role_name(shown_position, true));
     league_line.append(" ");
