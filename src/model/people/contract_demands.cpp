@@ -24,14 +24,6 @@ constexpr int CONTRACT_DEMANDS_ROLE_STARTER = 11;
 constexpr int CONTRACT_DEMANDS_ROLE_RELIEVER = 12;
 constexpr int CONTRACT_DEMANDS_ROLE_CLOSER = 13;
 constexpr int CONTRACT_DEMANDS_POSITION_CATCHER = 2;
-constexpr int VEST_PA = 0;
-constexpr int VEST_GAMES = 1;
-constexpr int VEST_STARTS = 2;
-constexpr int VEST_INNINGS = 3;
-constexpr int VEST_FINISHES = 4;
-constexpr uint8_t CONTRACT_DEMANDS_OPTION_PLAYER = 1;
-constexpr uint8_t CONTRACT_DEMANDS_OPTION_TEAM = 2;
-constexpr uint8_t CONTRACT_DEMANDS_OPTION_VESTING = 3;
 constexpr int16_t RESPONSE_REFUSED_TO_NEGOTIATE = 11;
 
 int contract_demands_round_down_to(int value, int multiple) { return value / multiple * multiple; }
@@ -408,10 +400,10 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
         int threshold = 0;
         if (starter) {
             if (h2 % 3 == 1) {
-                *stat = VEST_STARTS;
+                *stat = CONTRACT_VEST_STARTS;
                 threshold = contract_demands_round_down_to(round_to_int(0.9 * games / rotation), 5) - (asking ? 3 : 0);
             } else {
-                *stat = VEST_INNINGS;
+                *stat = CONTRACT_VEST_INNINGS;
                 threshold = contract_demands_round_down_to(round_to_int(5.7 * games / rotation), 10) - (asking ? 20 : 0);
             }
         } else if (closer || position_class == CONTRACT_DEMANDS_ROLE_RELIEVER || position == 1) {
@@ -420,18 +412,18 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                 return false;
             const int divisor = std::max(3 - setting, 1);
             if (closer) {
-                *stat = VEST_FINISHES;
+                *stat = CONTRACT_VEST_FINISHES;
                 threshold = std::max(contract_demands_round_down_to(round_to_int(0.25 * games), 5) / divisor - (asking ? 5 : 0), 5);
             } else {
-                *stat = VEST_INNINGS;
+                *stat = CONTRACT_VEST_INNINGS;
                 threshold = std::max(contract_demands_round_down_to(round_to_int(games / 3.0), 5) / divisor - (asking ? 10 : 0), 30);
             }
         } else {
             if (h2 % 7 > 2) {
-                *stat = VEST_PA;
+                *stat = CONTRACT_VEST_PA;
                 threshold = contract_demands_round_down_to(round_to_int(fielder_share * games * 4), 10);
             } else {
-                *stat = VEST_GAMES;
+                *stat = CONTRACT_VEST_GAMES;
                 threshold = contract_demands_round_down_to(round_to_int(fielder_share * games), 5);
             }
             if (asking)
@@ -452,23 +444,23 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                     if (asking && years < CONTRACT_MAX_YEARS) {
                         add_option_year();
                         if (demand->years + age > 37 && demand->years > 5 && h1 % 3 == 1) {
-                            demand->option_type[0] = CONTRACT_DEMANDS_OPTION_VESTING;
+                            demand->option_type[0] = CONTRACT_OPTION_VESTING;
                             demand->vesting_stat[0] = stat;
                             demand->vesting_minimum[0] = threshold;
                         }
                     }
-                    demand->option_type[1] = CONTRACT_DEMANDS_OPTION_VESTING;
+                    demand->option_type[1] = CONTRACT_OPTION_VESTING;
                     demand->vesting_stat[1] = stat;
                     demand->vesting_minimum[1] = threshold;
                 }
             } else if (plain && years >= 2 && (playing_time < 0.75 || ending_age >= 36) && h2 % 5 <= 2) {
-                demand->option_type[1] = CONTRACT_DEMANDS_OPTION_TEAM;
+                demand->option_type[1] = CONTRACT_OPTION_TEAM;
                 demand->option_buyout[1] = presentable((0.1 + 0.05 * (h3 % 3)) * demand->salary[years - 1]);
             }
         } else {
             if (asking && years < CONTRACT_MAX_YEARS)
                 add_option_year();
-            demand->option_type[1] = CONTRACT_DEMANDS_OPTION_PLAYER;
+            demand->option_type[1] = CONTRACT_OPTION_PLAYER;
         }
     }
 

@@ -31,14 +31,6 @@ constexpr int OFFER_DECISIONS_ROLE_RELIEVER = 12;
 constexpr int OFFER_DECISIONS_ROLE_CLOSER = 13;
 constexpr int PROMISE_LINEUP = 1;
 constexpr int OFFER_DECISIONS_POSITION_CATCHER = 2;
-constexpr uint8_t OFFER_DECISIONS_OPTION_PLAYER = 1;
-constexpr uint8_t OFFER_DECISIONS_OPTION_TEAM = 2;
-constexpr uint8_t OFFER_DECISIONS_OPTION_VESTING = 3;
-constexpr uint8_t OFFER_DECISIONS_VEST_PA = 0;
-constexpr uint8_t OFFER_DECISIONS_VEST_GAMES = 1;
-constexpr uint8_t OFFER_DECISIONS_VEST_STARTS = 2;
-constexpr uint8_t OFFER_DECISIONS_VEST_INNINGS = 3;
-constexpr uint8_t OFFER_DECISIONS_VEST_FINISHES = 4;
 
 constexpr int16_t RESPONSE_BEST = 1;
 constexpr int16_t RESPONSE_SHORT = 2;
@@ -98,12 +90,12 @@ bool expected_range(uint8_t stat, int role_class, bool catcher, int games, int r
 {
     const double g = games;
     if (role_class == OFFER_DECISIONS_ROLE_STARTER) {
-        if (stat == OFFER_DECISIONS_VEST_STARTS) {
+        if (stat == CONTRACT_VEST_STARTS) {
             *high = round_to_int(g / rotation);
             *low = 0.2 * g / rotation;
             return true;
         }
-        if (stat == OFFER_DECISIONS_VEST_INNINGS) {
+        if (stat == CONTRACT_VEST_INNINGS) {
             *high = round_to_int(6 * g / rotation);
             *low = 3 * g / rotation;
             return true;
@@ -111,24 +103,24 @@ bool expected_range(uint8_t stat, int role_class, bool catcher, int games, int r
         return false;
     }
     if (role_class == OFFER_DECISIONS_ROLE_RELIEVER || role_class == OFFER_DECISIONS_ROLE_CLOSER) {
-        if (stat == OFFER_DECISIONS_VEST_FINISHES) {
+        if (stat == CONTRACT_VEST_FINISHES) {
             *high = round_to_int(g / 3);
             *low = g / 6;
             return true;
         }
-        if (stat == OFFER_DECISIONS_VEST_INNINGS) {
+        if (stat == CONTRACT_VEST_INNINGS) {
             *high = round_to_int(0.45 * g);
             *low = 0.2 * g;
             return true;
         }
         return false;
     }
-    if (stat == OFFER_DECISIONS_VEST_PA) {
+    if (stat == CONTRACT_VEST_PA) {
         *high = round_to_int((catcher ? 500 : 600) * g / 162);
         *low = (catcher ? 120 : 150) * g / 162;
         return true;
     }
-    if (stat == OFFER_DECISIONS_VEST_GAMES) {
+    if (stat == CONTRACT_VEST_GAMES) {
         *high = round_to_int((catcher ? 0.8 : 0.9) * g);
         *low = 0.2 * g;
         return true;
@@ -249,13 +241,13 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
         if (year < 0 || option_type[entry] == 0)
             continue;
         const int32_t u = salary[year];
-        if (option_type[entry] == OFFER_DECISIONS_OPTION_PLAYER) {
+        if (option_type[entry] == CONTRACT_OPTION_PLAYER) {
             value += u;
-        } else if (option_type[entry] == OFFER_DECISIONS_OPTION_TEAM) {
+        } else if (option_type[entry] == CONTRACT_OPTION_TEAM) {
             const int k = std::clamp(age + years - entry - 35, 0, 6);
             const int32_t v = round_to_int((0.8 - 0.1 * k) * u);
             value += std::max(v, option_buyout[entry]);
-        } else if (option_type[entry] == OFFER_DECISIONS_OPTION_VESTING) {
+        } else if (option_type[entry] == CONTRACT_OPTION_VESTING) {
             double high = 0;
             double low = 0;
             if (!expected_range(vesting_stat[entry], role_class, player->position == OFFER_DECISIONS_POSITION_CATCHER, games,
