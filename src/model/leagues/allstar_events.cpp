@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int ANNOUNCEMENT_DAYS_BEFORE = 2;
-constexpr int LOG_DATE_STYLE = 2;
+constexpr int ALLSTAR_EVENTS_LOG_DATE_STYLE = 2;
 
 VOND_STRING event_name(const LEAGUE &league, const char *what)
 {
@@ -21,7 +21,7 @@ VOND_STRING event_name(const LEAGUE &league, const char *what)
     return name;
 }
 
-void log_line(const LEAGUE &league, const char *what)
+void allstar_events_log_line(const LEAGUE &league, const char *what)
 {
     VOND_STRING line("League = ");
     line.append(league.name);
@@ -44,7 +44,7 @@ void make_allstar_game_events(LEAGUE *league)
     league->schedule_allstar_game();
     world->delete_league_events(league->league_id, LE_ALLSTAR_GAME);
     world->delete_league_events(league->league_id, LE_ALLSTAR_TEAMS);
-    log_line(*league, " - deleted all star game events");
+    allstar_events_log_line(*league, " - deleted all star game events");
     CALENDAR_DATE announcement = league->allstar_date;
     announcement.subtract_days(ANNOUNCEMENT_DAYS_BEFORE);
     world->add_league_event(announcement, LE_ALLSTAR_TEAMS, league->league_id,
@@ -52,6 +52,6 @@ void make_allstar_game_events(LEAGUE *league)
     world->add_league_event(league->allstar_date, LE_ALLSTAR_GAME, league->league_id,
                             event_name(*league, "All-Star Game").c_str());
     VOND_STRING done(" - created all star game events, allstar_date=");
-    done.append(get_date_text(LOG_DATE_STYLE, league->allstar_date));
-    log_line(*league, done.c_str());
+    done.append(get_date_text(ALLSTAR_EVENTS_LOG_DATE_STYLE, league->allstar_date));
+    allstar_events_log_line(*league, done.c_str());
 }

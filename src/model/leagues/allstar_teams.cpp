@@ -28,14 +28,13 @@ namespace {
 
 constexpr uint8_t ALLSTAR_AWARD = 9;
 constexpr int ROSTER_SIZE = 28;
-constexpr uint8_t PITCHER = 1;
-constexpr uint8_t CATCHER = 2;
-constexpr uint8_t DESIGNATED_HITTER = 10;
+constexpr uint8_t ALLSTAR_TEAMS_PITCHER = 1;
+constexpr uint8_t ALLSTAR_TEAMS_CATCHER = 2;
+constexpr uint8_t ALLSTAR_TEAMS_DESIGNATED_HITTER = 10;
 constexpr uint8_t RELIEVER_STAMINA_BELOW = 100;
 constexpr int RESERVES_PER_GROUP = 3;
 constexpr int16_t ALLSTAR_GAME_TIME = 1905;
 
-DATABASE *main_database() { return app_state.database; }
 
 bool has_one_sub_league_with_odd_divisions(const LEAGUE &league)
 {
@@ -112,7 +111,7 @@ void name_team(const LEAGUE &league, int side, TEAM *team)
 // playing time.
 double selection_score(PLAYER &player, int32_t league_id)
 {
-    if (player.position == PITCHER) {
+    if (player.position == ALLSTAR_TEAMS_PITCHER) {
         player.calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
         const PITCHING_STATS &p = player.pitching_totals;
         if (p.g <= 5)
@@ -156,12 +155,12 @@ public:
             if (is_pitcher(*player) && player->pitching_ratings.misc.stamina < RELIEVER_STAMINA_BELOW && take(player))
                 ++relievers;
         }
-        int at_position[DESIGNATED_HITTER] = {};
+        int at_position[ALLSTAR_TEAMS_DESIGNATED_HITTER] = {};
         for (PLAYER *player : ranked) {
             const int32_t position = player->selection_position;
-            if (is_pitcher(*player) || position < CATCHER || position >= DESIGNATED_HITTER)
+            if (is_pitcher(*player) || position < ALLSTAR_TEAMS_CATCHER || position >= ALLSTAR_TEAMS_DESIGNATED_HITTER)
                 continue;
-            const int quota = position == CATCHER ? 2 : 1;
+            const int quota = position == ALLSTAR_TEAMS_CATCHER ? 2 : 1;
             if (at_position[position] < quota && take(player))
                 ++at_position[position];
         }
@@ -189,7 +188,7 @@ public:
     }
 
 private:
-    static bool is_pitcher(const PLAYER &player) { return player.selection_position == PITCHER; }
+    static bool is_pitcher(const PLAYER &player) { return player.selection_position == ALLSTAR_TEAMS_PITCHER; }
 
     // False when he is on the roster already.
     bool take(PLAYER *player)
@@ -211,7 +210,7 @@ const char *position_abbreviation(const PLAYER &player)
 {
     static constexpr const char *ABBREVIATIONS[] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
                                                     "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    const int code = player.position == PITCHER && player.role >= 11 && player.role <= 13 ? player.role
+    const int code = player.position == ALLSTAR_TEAMS_PITCHER && player.role >= 11 && player.role <= 13 ? player.role
                                                                                            : player.position;
     return code >= 1 && code <= 13 ? ABBREVIATIONS[code] : "-";
 }
@@ -262,7 +261,7 @@ bool announced_before(const PLAYER *a, const PLAYER *b)
 {
     if (a->position != b->position)
         return a->position < b->position;
-    if (a->position == PITCHER && a->role != b->role)
+    if (a->position == ALLSTAR_TEAMS_PITCHER && a->role != b->role)
         return a->role < b->role;
     const int by_last = std::strcmp(a->get_last_name(), b->get_last_name());
     if (by_last != 0)
@@ -342,7 +341,7 @@ bool ensure_teams(LEAGUE &league, DATABASE &database)
 
 void LEAGUE::create_allstar_teams()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database || switch_off_when_impossible(*this) || !allstar_game)
         return;
     static constexpr const char *COLOURS[2][2] = {{"TEAM_COLOR_RED_1", "TEAM_COLOR_BLACK"},
@@ -365,7 +364,7 @@ void LEAGUE::create_allstar_teams()
 
 void LEAGUE::schedule_allstar_game()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     WORLD *game_world = database ? database->world.get() : nullptr;
     if (!game_world)
         return;
@@ -414,7 +413,7 @@ void LEAGUE::schedule_allstar_game()
 
 void LEAGUE::select_allstar_teams(bool announce)
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database || !ensure_teams(*this, *database))
         return;
     PTRARRAY teams;
@@ -458,7 +457,7 @@ void LEAGUE::select_allstar_teams(bool announce)
 
 void LEAGUE::clear_allstar_rosters()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     for (int32_t team_id : {allstar_team_id0, allstar_team_id1}) {

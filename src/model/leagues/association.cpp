@@ -20,7 +20,7 @@ void set_association_of(LEAGUE *league, int32_t association_id)
     league->rule_5_draft.association_id = association_id;
 }
 
-CALENDAR_DATE day_of(const CALENDAR_DATE &date)
+CALENDAR_DATE association_day_of(const CALENDAR_DATE &date)
 {
     CALENDAR_DATE day = date;
     day.hour = day.minute = day.second = 0;
@@ -42,7 +42,7 @@ LEAGUE_EVENT *open_event(const WORLD &world, int32_t league_id, int32_t type)
 LEAGUE_EVENT *pending_event(const WORLD &world, int32_t league_id, int32_t type)
 {
     LEAGUE_EVENT *event = open_event(world, league_id, type);
-    return event && day_of(event->start_date).is_after(day_of(world.current_date)) ? event : nullptr;
+    return event && association_day_of(event->start_date).is_after(association_day_of(world.current_date)) ? event : nullptr;
 }
 
 void rename_event(LEAGUE_EVENT *event, const VOND_STRING &prefix, const char *name)
@@ -124,7 +124,7 @@ void sync_amateur_draft(const ASSOCIATION &association, WORLD &world, LEAGUE &le
         rename_event(pool, association.abbr, "First-Year Player Draft Pool Is Published");
         pool->start_date = league.draft_date;
         pool->start_date.add_days(-static_cast<int>(league.draft_pool_reveal_days));
-        if (day_of(world.current_date).is_after(day_of(pool->start_date))) {
+        if (association_day_of(world.current_date).is_after(association_day_of(pool->start_date))) {
             league.first_year_player_draft.make_player_pool();
             // The pool is published the day after today instead of never.
             if (!league.show_draft_pool) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "model/world/world.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int64_t STORED_LEAGUE_ID = 4;
-constexpr int64_t STORED_FIXTURE = 18;
+constexpr int64_t ASSOCIATION_IO_STORED_FIXTURE = 18;
 constexpr int64_t STORED_SLOT = 11;
 
 // The world record's own version; a world not yet read or written counts as
@@ -19,14 +20,6 @@ int world_version_in_use()
 {
     const int version = get_world_record_version();
     return version < 0 ? CURRENT_WORLD_RECORD_VERSION : version;
-}
-
-template <typename MOVE, typename FIELD, size_t COUNT> bool move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
 }
 
 bool get_count(DATA_DEVICE *device, int64_t min_size, int32_t *count)
@@ -90,16 +83,16 @@ template <typename MOVE> bool move_rules_and_format(MOVE &move, ASSOCIATION &a)
 
 template <typename MOVE> bool move_format(MOVE &move, ASSOCIATION &a)
 {
-    return move(a.draft_date) && move(a.rule_5_draft_date) && move_array(move, a.best_of)
-        && move_array(move, a.round_names) && move(a.max_round) && move(a.play_off_mode) && move(a.round)
+    return move(a.draft_date) && move(a.rule_5_draft_date) && move_stored_array(move, a.best_of)
+        && move_stored_array(move, a.round_names) && move(a.max_round) && move(a.play_off_mode) && move(a.round)
         && move(a.num_wild_cards) && move(a.split_season) && move(a.winner) && move(a.allstar_winner)
         && move(a.allstar_winner_homefield);
 }
 
 template <typename MOVE> bool move_playoff_setup(MOVE &move, ASSOCIATION &a)
 {
-    return move(a.playoffs_active) && move(a.qualifying_mode) && move_array(move, a.playoff_home_pattern)
-        && move_array(move, a.playoff_first_round_seeding);
+    return move(a.playoffs_active) && move(a.qualifying_mode) && move_stored_array(move, a.playoff_home_pattern)
+        && move_stored_array(move, a.playoff_first_round_seeding);
 }
 
 } // namespace
@@ -134,7 +127,7 @@ bool ASSOCIATION::get_from_data_device(DATA_DEVICE *device)
             winner = 0;
         if (allstar_winner != 0 && allstar_winner != 1)
             allstar_winner = 0;
-        if (!read_records(device, STORED_FIXTURE, playoff_fixtures,
+        if (!read_records(device, ASSOCIATION_IO_STORED_FIXTURE, playoff_fixtures,
                           [&](PLAYOFF_FIXTURE &fixture) { return read(fixture); }))
             return false;
         if (league_version >= LEAGUE_VERSION_ASSOCIATION_SLOTS
@@ -146,7 +139,7 @@ bool ASSOCIATION::get_from_data_device(DATA_DEVICE *device)
     return read(deleted) && read(draft_pool_reveal_days)
         && (world_version < WORLD_VERSION_ASSOCIATION_DISABLED_LIST || read(rules_disabled_list_length))
         && (world_version < WORLD_VERSION_ASSOCIATION_HISTORY
-            || read_records(device, STORED_FIXTURE, history_fixtures,
+            || read_records(device, ASSOCIATION_IO_STORED_FIXTURE, history_fixtures,
                             [&](PLAYOFF_FIXTURE &fixture) { return read(fixture); }))
         && (world_version < WORLD_VERSION_ASSOCIATION_RESEED || read(playoff_reseed))
         && (world_version < WORLD_VERSION_ASSOCIATION_WILD_CARDS_LOWEST || read(playoff_wildcards_seeded_lowest));

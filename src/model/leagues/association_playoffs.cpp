@@ -21,7 +21,7 @@
 
 namespace {
 
-TEAM *find_team(const LEAGUE &league, int32_t team_id)
+TEAM *association_playoffs_find_team(const LEAGUE &league, int32_t team_id)
 {
     const DATABASE *database = league.world ? league.world->database : nullptr;
     return database && team_id > 0 ? database->get_team(team_id) : nullptr;
@@ -30,7 +30,7 @@ TEAM *find_team(const LEAGUE &league, int32_t team_id)
 // The league's champion, else its best team by wins.
 TEAM *league_champion(const LEAGUE &league)
 {
-    if (TEAM *winner = find_team(league, league.winner))
+    if (TEAM *winner = association_playoffs_find_team(league, league.winner))
         return winner;
     return league.get_team_by_wins_rank(1);
 }
@@ -42,7 +42,7 @@ TEAM *league_runner_up(const LEAGUE &league)
     if (series == 0)
         return league.get_team_by_wins_rank(2);
     const PLAYOFF_FIXTURE &last = *league.playoff_fixtures.get(series - 1);
-    return find_team(league, last.result0 > last.result1 ? last.team_id1 : last.team_id0);
+    return association_playoffs_find_team(league, last.result0 > last.result1 ? last.team_id1 : last.team_id0);
 }
 
 int16_t seed_value_order(const void *element_a, const void *element_b, intptr_t)
@@ -54,19 +54,19 @@ int16_t seed_value_order(const void *element_a, const void *element_b, intptr_t)
     return 0;
 }
 
-TEAM *team_of(const ASSOCIATION &association, int32_t team_id)
+TEAM *association_playoffs_team_of(const ASSOCIATION &association, int32_t team_id)
 {
     const DATABASE *database = association.world ? association.world->database : nullptr;
     return database && team_id > 0 ? database->get_team(team_id) : nullptr;
 }
 
-void apply_morale(TEAM *team, int event_kind)
+void association_playoffs_apply_morale(TEAM *team, int event_kind)
 {
     if (team)
         ai_playoff_link.apply_morale_event_to_roster(team, event_kind);
 }
 
-int round_index_of(const ASSOCIATION &association)
+int association_playoffs_round_index_of(const ASSOCIATION &association)
 {
     return association.round < LEAGUE_PLAYOFF_ROUNDS ? association.round : LEAGUE_PLAYOFF_ROUNDS - 1;
 }
@@ -86,7 +86,7 @@ TEAM *better_record(TEAM *p, TEAM *q)
     return coin_flip() ? p : q;
 }
 
-TEAM *choose_home_team(const ASSOCIATION &association, TEAM *p, TEAM *q, bool is_final)
+TEAM *association_playoffs_choose_home_team(const ASSOCIATION &association, TEAM *p, TEAM *q, bool is_final)
 {
     const bool p_wild = p->wild_card_qualifier != 0;
     const bool q_wild = q->wild_card_qualifier != 0;
@@ -125,10 +125,10 @@ void reseed(const ASSOCIATION &association, std::vector<TEAM *> *entries)
 void add_bye(ASSOCIATION *association, TEAM *team)
 {
     association->playoff_fixtures.add(make_bye_fixture(team ? team->team_id : 0, association->round,
-                                                       association->best_of[round_index_of(*association)]));
+                                                       association->best_of[association_playoffs_round_index_of(*association)]));
 }
 
-void set_up_playoff_rosters(const ASSOCIATION &association)
+void association_playoffs_set_up_playoff_rosters(const ASSOCIATION &association)
 {
     std::vector<LEAGUE *> leagues;
     association.get_leagues(&leagues);
@@ -147,13 +147,13 @@ void set_up_playoff_rosters(const ASSOCIATION &association)
     }
 }
 
-void crown_champion(ASSOCIATION *association, TEAM *champion)
+void association_playoffs_crown_champion(ASSOCIATION *association, TEAM *champion)
 {
     association->winner = champion->team_id;
-    apply_morale(champion, MORALE_WON_CHAMPIONSHIP);
+    association_playoffs_apply_morale(champion, MORALE_WON_CHAMPIONSHIP);
     const int32_t year = association->world ? association->world->current_date.year : 0;
     const std::string text = "Won the " + std::to_string(year) + " " + association->name.c_str() + " "
-                             + association->round_names[round_index_of(*association)].c_str() + " with the "
+                             + association->round_names[association_playoffs_round_index_of(*association)].c_str() + " with the "
                              + champion->get_name(true).c_str() + "!";
     add_champion_history_lines(champion, text.c_str(), true);
     const int32_t fixtures = association->playoff_fixtures.count();
@@ -260,14 +260,14 @@ bool ASSOCIATION::start_playoffs()
         if (sides[0] && sides[1]) {
             create_playoff_series(sides[0]->team_id, sides[1]->team_id);
             for (TEAM *team : sides) {
-                apply_morale(team, MORALE_QUALIFIED_FOR_PLAYOFFS);
+                association_playoffs_apply_morale(team, MORALE_QUALIFIED_FOR_PLAYOFFS);
                 team->seed_key = 1;
             }
         } else {
             add_bye(this, sides[0] ? sides[0] : sides[1]);
         }
     }
-    set_up_playoff_rosters(*this);
+    association_playoffs_set_up_playoff_rosters(*this);
     playoffs_active = 1;
     return true;
 }
@@ -286,15 +286,15 @@ bool ASSOCIATION::advance_playoffs()
         const PLAYOFF_FIXTURE &fixture = *playoff_fixtures.get(i);
         if (fixture.round != round)
             continue;
-        entries.push_back(team_of(*this, fixture.winner));
+        entries.push_back(association_playoffs_team_of(*this, fixture.winner));
         if (fixture.winner != 0)
-            losers.push_back(team_of(*this, fixture.winner == fixture.team_id0 ? fixture.team_id1 : fixture.team_id0));
+            losers.push_back(association_playoffs_team_of(*this, fixture.winner == fixture.team_id0 ? fixture.team_id1 : fixture.team_id0));
     }
     // The morale event of a lost series goes to the loser, once.
     const bool crowning = entries.size() == 1 && entries.front() && winner == 0;
     if (entries.size() > 1 || crowning)
         for (TEAM *loser : losers)
-            apply_morale(loser, MORALE_LOST_SERIES);
+            association_playoffs_apply_morale(loser, MORALE_LOST_SERIES);
     if (entries.size() > 1) {
         ++round;
         if (playoff_reseed == 1 && seeding_mode(*this))
@@ -308,23 +308,23 @@ bool ASSOCIATION::advance_playoffs()
                 TEAM *present = p ? p : q;
                 add_bye(this, present);
                 if (present) {
-                    apply_morale(present, MORALE_QUALIFIED_FOR_PLAYOFFS);
+                    association_playoffs_apply_morale(present, MORALE_QUALIFIED_FOR_PLAYOFFS);
                     present->seed_key = 1;
                 }
                 continue;
             }
-            TEAM *home = choose_home_team(*this, p, q, is_final);
+            TEAM *home = association_playoffs_choose_home_team(*this, p, q, is_final);
             create_playoff_series(home->team_id, home == p ? q->team_id : p->team_id);
         }
     } else if (crowning) {
-        crown_champion(this, entries.front());
+        association_playoffs_crown_champion(this, entries.front());
     }
     return true;
 }
 
 void ASSOCIATION::create_playoff_series(int32_t home_team_id, int32_t away_team_id)
 {
-    const int round_index = round_index_of(*this);
+    const int round_index = association_playoffs_round_index_of(*this);
     const int length = best_of[round_index];
     auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
     fixture->team_id0 = away_team_id;
@@ -341,6 +341,6 @@ void ASSOCIATION::create_playoff_series(int32_t home_team_id, int32_t away_team_
 
 void ASSOCIATION::add_playoff_game(const CALENDAR_DATE &date, int32_t home_team_id, int32_t away_team_id)
 {
-    const TEAM *home = team_of(*this, home_team_id);
+    const TEAM *home = association_playoffs_team_of(*this, home_team_id);
     add_extra_league_game(world, home ? home->league_id : 0, date, away_team_id, home_team_id, GT_PLAYOFF);
 }

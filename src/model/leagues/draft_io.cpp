@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -21,11 +22,6 @@ constexpr int64_t STORED_PICK_MIN = 12;
 constexpr int64_t STORED_SUPPLEMENTAL = 8;
 constexpr int64_t STORED_TRADED_PICK = 12;
 
-bool put_count(DATA_DEVICE *device, int32_t count)
-{
-    return count >= 0 && device->put_int32(count);
-}
-
 // Reads a count and makes each entry, adds it and lets read_one fill it.
 template <typename ENTRY, typename READ>
 bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &list, READ read_one)
@@ -36,7 +32,7 @@ bool read_entries(DATA_DEVICE *device, int64_t min_size, OWNED_PTRARRAY<ENTRY> &
 template <typename ENTRY, typename WRITE>
 bool write_entries(DATA_DEVICE *device, const OWNED_PTRARRAY<ENTRY> &list, WRITE write_one)
 {
-    if (!put_count(device, list.count()))
+    if (!put_stored_count(device, list.count()))
         return false;
     for (int32_t i = 0; i < list.count(); ++i)
         if (!write_one(*list.get(i)))

@@ -49,6 +49,9 @@ constexpr uint8_t LEAGUE_LEVEL_WINTER = 8;
 constexpr uint8_t LEAGUE_LEVEL_COLLEGE = 9;
 constexpr uint8_t LEAGUE_LEVEL_HIGH_SCHOOL = 10;
 
+// The levels whose players count as top-level: major and international.
+inline bool is_top_league_level(int level) { return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL; }
+
 // League record versions that added fields, or whose absence the reader
 // repairs; the writer writes LEAGUE (the record version table's entry).
 constexpr int LEAGUE_VERSION_CUSTOM_PLAYOFFS = 6;       // custom structure; 11 qualifier rows in 6
@@ -924,6 +927,8 @@ void delete_league_draft_log(int32_t league_id);
 // of TEAMs: higher pct, more wins, more games, the greater name (a missing
 // one smallest), the higher id first.
 int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value);
+// The playoff seed order: the higher seed_key first.
+int16_t compare_teams_by_seed_key(const void *element_a, const void *element_b, intptr_t user_value);
 // ---- end of the record order
 
 // ---- A team's rank in a list that build_team_list sorted by the same code

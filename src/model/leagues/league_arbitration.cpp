@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint8_t TRANSACTION_LEFT_TEAM = 8;
+constexpr uint8_t LEAGUE_ARBITRATION_TRANSACTION_LEFT_TEAM = 8;
 constexpr int16_t ACCURATE_SCOUTING = 3;
 constexpr int WEAK_ABILITY = 40;
 constexpr int FAIR_POTENTIAL = 30;
@@ -126,7 +126,7 @@ void hold_hearing(LEAGUE &league, TEAM *team, PLAYER *player)
     if (result == HEARING::NOT_TENDERED) {
         team->make_free_agent(player, true);
         player->free_agent_type = FA_COMPENSATION_NONE;
-        league.add_transaction(player->player_id, 0, TRANSACTION_LEFT_TEAM, team->team_id, "");
+        league.add_transaction(player->player_id, 0, LEAGUE_ARBITRATION_TRANSACTION_LEFT_TEAM, team->team_id, "");
         return;
     }
     if (result != HEARING::KEEP_CURRENT) {

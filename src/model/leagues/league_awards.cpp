@@ -11,6 +11,7 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/links/news_awards.h"
+#include "model/people/award_kinds.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -24,18 +25,9 @@
 
 namespace {
 
-constexpr uint8_t PITCHER = 1;
+constexpr uint8_t LEAGUE_AWARDS_PITCHER = 1;
 constexpr uint8_t STARTING_PITCHER_ROLE = 11;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
-
-constexpr uint8_t AWARD_PLAYER_OF_WEEK = 0;
-constexpr uint8_t AWARD_PITCHER_OF_MONTH = 1;
-constexpr uint8_t AWARD_BATTER_OF_MONTH = 2;
-constexpr uint8_t AWARD_ROOKIE_OF_MONTH = 3;
-constexpr uint8_t AWARD_PITCHER = 4;
-constexpr uint8_t AWARD_HITTER = 5;
-constexpr uint8_t AWARD_ROOKIE = 6;
-constexpr uint8_t AWARD_DEFENSE = 7;
+constexpr int32_t LEAGUE_AWARDS_ANY_SUB_LEAGUE = -1;
 
 // A defense candidate below the starts threshold keeps this score.
 constexpr double NOT_ELIGIBLE_SCORE = -1000.0;
@@ -43,18 +35,16 @@ constexpr int32_t LATE_MANAGER_GAMES = 10;
 
 using SENDER = void (*)(PLAYER *, TEAM *, LEAGUE *, int32_t);
 
-DATABASE *main_database() { return app_state.database; }
-
-TEAM *team_of(const DATABASE &database, int32_t team_id) { return team_id != 0 ? database.get_team(team_id) : nullptr; }
+TEAM *league_awards_team_of(const DATABASE &database, int32_t team_id) { return team_id != 0 ? database.get_team(team_id) : nullptr; }
 
 TEAM *last_team_in_league(const DATABASE &database, const PLAYER &player, int32_t league_id)
 {
-    return team_of(database, player.get_team_in_league(league_id, ANY_SUB_LEAGUE));
+    return league_awards_team_of(database, player.get_team_in_league(league_id, LEAGUE_AWARDS_ANY_SUB_LEAGUE));
 }
 
 bool current_team_in_sub_league(const DATABASE &database, const PLAYER &player, int32_t sub_league)
 {
-    const TEAM *team = team_of(database, player.team_id);
+    const TEAM *team = league_awards_team_of(database, player.team_id);
     return team && team->sub_league_id == sub_league;
 }
 
@@ -92,7 +82,7 @@ void trigger(STORYLINE_TRIGGER_EVENT event, DATABASE *database, const LEAGUE &le
 
 bool in_playoffs(const DATABASE &database, const LEAGUE &league, const PLAYER &player)
 {
-    return player.team_id != 0 && league.is_team_in_playoffs(player.team_id) && team_of(database, player.team_id);
+    return player.team_id != 0 && league.is_team_in_playoffs(player.team_id) && league_awards_team_of(database, player.team_id);
 }
 
 // The card of a top league's season award, with the award's name made a
@@ -109,7 +99,7 @@ void make_award_card(const LEAGUE &league, PLAYER *winner, const VOND_STRING &aw
 // Scores: the weights of each award are its own.
 double week_score(const PLAYER &player)
 {
-    if (player.position != PITCHER) {
+    if (player.position != LEAGUE_AWARDS_PITCHER) {
         const BATTING_STATS &b = player.batting_totals;
         return b.ab > 5 ? (b.rbi / 2 + 2 * b.h + b.hr) * (b.ops + 0.3) : 0;
     }
@@ -128,7 +118,7 @@ double batter_of_month_score(const BATTING_STATS &b) { return (b.bb / 2 + b.r + 
 
 double rookie_of_month_score(const PLAYER &player)
 {
-    if (player.position != PITCHER) {
+    if (player.position != LEAGUE_AWARDS_PITCHER) {
         const BATTING_STATS &b = player.batting_totals;
         return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
     }
@@ -150,7 +140,7 @@ double pitcher_award_score(const PITCHING_STATS &p)
 
 double rookie_award_score(const PLAYER &player)
 {
-    if (player.position == PITCHER) {
+    if (player.position == LEAGUE_AWARDS_PITCHER) {
         const PITCHING_STATS &p = player.pitching_totals;
         return 5.0 * p.ip / 9 - p.er + p.k / 10.0 + 2.5 * p.s + 6.0 * p.w - 2.0 * p.l - 2.0 * p.bs;
     }
@@ -171,7 +161,7 @@ template <typename FILL_AND_SCORE>
 void choose_period_award(LEAGUE &league, const std::vector<PLAYER *> &candidates, const PERIOD_AWARD &award,
                          FILL_AND_SCORE fill_and_score)
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         PLAYER *best = nullptr;
         for (PLAYER *player : candidates) {
@@ -183,7 +173,7 @@ void choose_period_award(LEAGUE &league, const std::vector<PLAYER *> &candidates
         }
         if (!best)
             continue;
-        (news_awards_link.*award.sender)(best, team_of(*database, best->team_id), &league, s);
+        (news_awards_link.*award.sender)(best, league_awards_team_of(*database, best->team_id), &league, s);
         best->add_award(league.league_id, s, award.award_id, 0);
         trigger(award.storyline_event, database, league, best);
     }
@@ -211,7 +201,7 @@ template <typename FILL_AND_SCORE, typename BONUS>
 void choose_season_award(LEAGUE &league, const std::vector<PLAYER *> &candidates, const SEASON_AWARD &award,
                          const VOND_STRING &award_name, FILL_AND_SCORE fill_and_score, BONUS contract_bonus)
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         PLAYER *best = nullptr;
         for (PLAYER *player : candidates) {
@@ -227,7 +217,7 @@ void choose_season_award(LEAGUE &league, const std::vector<PLAYER *> &candidates
         if (!best)
             continue;
         const int32_t bonus = contract_bonus(*best);
-        TEAM *current = team_of(*database, best->team_id);
+        TEAM *current = league_awards_team_of(*database, best->team_id);
         if (league.parent_league_id == 0 && league.rules_financials && bonus > 0 && current)
             current->finances.player_expenses += bonus;
         (news_awards_link.*award.sender)(best, last_team_in_league(*database, *best, league.league_id), &league, s);
@@ -241,7 +231,7 @@ void choose_season_award(LEAGUE &league, const std::vector<PLAYER *> &candidates
 int32_t no_bonus(const PLAYER &) { return 0; }
 
 // Halves away from zero.
-int32_t round_half_away(double x) { return static_cast<int32_t>(std::trunc(x < 0 ? x - 0.5 : x + 0.5)); }
+int32_t league_awards_round_half_away(double x) { return static_cast<int32_t>(std::trunc(x < 0 ? x - 0.5 : x + 0.5)); }
 
 // The season row that makes a manager eligible: he led the team for all but
 // at most ten of its games.
@@ -254,16 +244,16 @@ bool led_the_season(const TEAM_HISTORY *row, const TEAM &team)
 
 void LEAGUE::choose_player_of_the_week()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
     const auto candidates = active_candidates(*database, [id](const PLAYER &p) { return p.league_id == id; });
     choose_period_award(*this, candidates,
-                        {AWARD_PLAYER_OF_WEEK, STORYLINE_TRIGGER_EVENT::PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
+                        {AWARD_PLAYER_OF_THE_WEEK, STORYLINE_TRIGGER_EVENT::PLAYER_OF_WEEK, &NEWS_AWARDS_LINK::send_player_of_week_message,
                          true},
                         [id](PLAYER &player) {
-                            if (player.position == PITCHER)
+                            if (player.position == LEAGUE_AWARDS_PITCHER)
                                 player.get_pitching_stats_by_type(SPLIT_LAST_WEEK, id, 0, 0, 0);
                             else
                                 player.get_batting_stats_by_type(SPLIT_LAST_WEEK, id, 0, 0, 0);
@@ -273,20 +263,20 @@ void LEAGUE::choose_player_of_the_week()
 
 void LEAGUE::choose_pitcher_of_the_month()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     // This award alone walks the player table, in id order.
     std::vector<PLAYER *> candidates;
     for (int32_t slot = 0; slot < database->players_by_id.count(); ++slot) {
         PLAYER *player = database->players_by_id.get(slot);
-        if (player && playing(*player) && player->league_id == league_id && player->position == PITCHER)
+        if (player && playing(*player) && player->league_id == league_id && player->position == LEAGUE_AWARDS_PITCHER)
             candidates.push_back(player);
     }
     const int view = previous_month_view(*database);
     const int32_t id = league_id;
     choose_period_award(*this, candidates,
-                        {AWARD_PITCHER_OF_MONTH, STORYLINE_TRIGGER_EVENT::PITCHER_OF_MONTH,
+                        {AWARD_PITCHER_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::PITCHER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_pitcher_of_month_message, true},
                         [id, view](PLAYER &player) {
                             player.get_pitching_stats_by_type(view, id, 0, 0, 0);
@@ -296,15 +286,15 @@ void LEAGUE::choose_pitcher_of_the_month()
 
 void LEAGUE::choose_batter_of_the_month()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
     const auto candidates = active_candidates(
-        *database, [id](const PLAYER &p) { return p.league_id == id && p.position != PITCHER; });
+        *database, [id](const PLAYER &p) { return p.league_id == id && p.position != LEAGUE_AWARDS_PITCHER; });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_BATTER_OF_MONTH, STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH,
+                        {AWARD_BATTER_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::BATTER_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_batter_of_month_message, false},
                         [id, view](PLAYER &player) {
                             player.get_batting_stats_by_type(view, id, 0, 0, 0);
@@ -314,7 +304,7 @@ void LEAGUE::choose_batter_of_the_month()
 
 void LEAGUE::choose_rookie_of_the_month()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
@@ -322,10 +312,10 @@ void LEAGUE::choose_rookie_of_the_month()
         = active_candidates(*database, [id](PLAYER &p) { return p.league_id == id && p.is_rookie(id); });
     const int view = previous_month_view(*database);
     choose_period_award(*this, candidates,
-                        {AWARD_ROOKIE_OF_MONTH, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_MONTH,
+                        {AWARD_ROOKIE_OF_THE_MONTH, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_MONTH,
                          &NEWS_AWARDS_LINK::send_rookie_of_month_message, false},
                         [id, view](PLAYER &player) {
-                            if (player.position == PITCHER)
+                            if (player.position == LEAGUE_AWARDS_PITCHER)
                                 player.get_pitching_stats_by_type(view, id, 0, 0, 0);
                             else
                                 player.get_batting_stats_by_type(view, id, 0, 0, 0);
@@ -335,16 +325,16 @@ void LEAGUE::choose_rookie_of_the_month()
 
 void LEAGUE::choose_hitter_award()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
     const auto candidates = active_candidates(*database, [id](const PLAYER &p) {
-        return p.position != PITCHER && p.played_in_league_this_season(id, false);
+        return p.position != LEAGUE_AWARDS_PITCHER && p.played_in_league_this_season(id, false);
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_HITTER, STORYLINE_TRIGGER_EVENT::BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
+        {AWARD_HITTER_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::BATTER_OF_YEAR, &NEWS_AWARDS_LINK::send_batter_award_message, "hitter_award", 5.0},
         hitter_award_name,
         [id](PLAYER &player, int32_t s) {
             player.calc_season_batting_stats(id, 0, 0, SPLIT_OVERALL, s);
@@ -355,16 +345,16 @@ void LEAGUE::choose_hitter_award()
 
 void LEAGUE::choose_pitcher_award()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
     const auto candidates = active_candidates(*database, [id](const PLAYER &p) {
-        return p.position == PITCHER && p.played_in_league_this_season(id, false);
+        return p.position == LEAGUE_AWARDS_PITCHER && p.played_in_league_this_season(id, false);
     });
     choose_season_award(
         *this, candidates,
-        {AWARD_PITCHER, STORYLINE_TRIGGER_EVENT::PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
+        {AWARD_PITCHER_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::PITCHER_OF_YEAR, &NEWS_AWARDS_LINK::send_pitcher_award_message, "pitcher_award",
          6.0},
         pitcher_award_name,
         [id](PLAYER &player, int32_t s) {
@@ -376,7 +366,7 @@ void LEAGUE::choose_pitcher_award()
 
 void LEAGUE::choose_rookie_award()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
@@ -384,10 +374,10 @@ void LEAGUE::choose_rookie_award()
         *database, [id](PLAYER &p) { return p.played_in_league_this_season(id, false) && p.is_rookie(id); });
     choose_season_award(
         *this, candidates,
-        {AWARD_ROOKIE, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
+        {AWARD_ROOKIE_OF_THE_YEAR, STORYLINE_TRIGGER_EVENT::ROOKIE_OF_YEAR, &NEWS_AWARDS_LINK::send_rookie_award_message, "rookie_award", 6.0},
         rookie_award_name,
         [id](PLAYER &player, int32_t s) {
-            if (player.position == PITCHER)
+            if (player.position == LEAGUE_AWARDS_PITCHER)
                 player.calc_season_pitching_stats(id, 0, 0, SPLIT_OVERALL, s);
             else
                 player.calc_season_batting_stats(id, 0, 0, SPLIT_OVERALL, s);
@@ -398,7 +388,7 @@ void LEAGUE::choose_rookie_award()
 
 void LEAGUE::choose_defense_awards()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     const int32_t id = league_id;
@@ -407,8 +397,8 @@ void LEAGUE::choose_defense_awards()
     for (int32_t s = 0; s < sub_league_count(); ++s) {
         VOND_STRING text("\n");
         for (int16_t position = 1; position <= 9; ++position) {
-            const double share = position == PITCHER ? 0.15 : 0.6;
-            const int32_t threshold = round_half_away(rules_schedule_games_per_team * share);
+            const double share = position == LEAGUE_AWARDS_PITCHER ? 0.15 : 0.6;
+            const int32_t threshold = league_awards_round_half_away(rules_schedule_games_per_team * share);
             // Every candidate is compared, eligible or not, so a position
             // nobody qualifies at goes to the last candidate.
             PLAYER *best = nullptr;
@@ -441,7 +431,7 @@ void LEAGUE::choose_defense_awards()
 
 void LEAGUE::choose_manager_of_the_year()
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     if (!database)
         return;
     PTRARRAY teams;

@@ -11,6 +11,7 @@
 #include "model/leagues/contract_option_years.h"
 #include "model/leagues/league_season_contract_steps.h"
 #include "model/links/news_waivers.h"
+#include "model/people/contract_figures.h"
 #include "model/people/player.h"
 #include "model/people/player_contract.h"
 #include "model/teams/roster_placement.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr uint8_t OPTION_NONE = 0;
-constexpr uint8_t OPTION_PLAYER = 1;
-constexpr uint8_t OPTION_TEAM = 2;
-constexpr uint8_t OPTION_VESTING = 3;
 constexpr int INJURY_DAYS_PLAYER_STAYS = 90;
 constexpr int INJURY_DAYS_TEAM_DECLINES = 150;
 constexpr int INTEREST_TO_STAY = 60;
@@ -97,7 +95,7 @@ void settle_player_and_team_options(TEAM *team, PLAYER *player, int slot, int32_
     const int64_t demand = yearly_demand(player, *team);
     const int64_t salary = contract.current_salary();
     const int64_t buyout = contract.option_buyout[slot];
-    if (contract.option_type[slot] == OPTION_PLAYER) {
+    if (contract.option_type[slot] == CONTRACT_OPTION_PLAYER) {
         const bool stays = demand <= salary + buyout || player->injury_left >= INJURY_DAYS_PLAYER_STAYS
             || (player->get_interest_in_team(team->team_id, false) >= INTEREST_TO_STAY
                 && demand <= std::llround(1.3 * static_cast<double>(salary)));
@@ -111,7 +109,7 @@ void settle_player_and_team_options(TEAM *team, PLAYER *player, int slot, int32_
                 news_waivers_link.send_option_declined_message(team, player);
         }
     }
-    if (contract.option_type[slot] != OPTION_TEAM)
+    if (contract.option_type[slot] != CONTRACT_OPTION_TEAM)
         return;
     if (team->human_team) {
         news_waivers_link.send_option_decision_needed_message(player, team);
@@ -217,7 +215,7 @@ void LEAGUE::decide_contract_options()
         const int slot = get_due_option_slot(*player);
         if (slot < 0)
             return;
-        if (player->contract.option_type[slot] == OPTION_VESTING)
+        if (player->contract.option_type[slot] == CONTRACT_OPTION_VESTING)
             settle_vesting_option(team, player, slot, league_id);
         else
             settle_player_and_team_options(team, player, slot, season_year);

@@ -4,6 +4,7 @@
 // of trade proposals.
 #include "model/leagues/league.h"
 #include "model/leagues/daily_league_passes.h"
+#include "model/leagues/draft.h"
 
 #include "app/app_state.h"
 #include "model/links/ai.h"
@@ -26,16 +27,15 @@ constexpr int WINTER_MEETING_ROUNDS = 7;
 constexpr int ANSWER_AT_ONCE_DAYS = 14;   // before the deadline
 constexpr int PROPOSAL_LIFETIME_DAYS = 14;
 
-DATABASE *database() { return app_state.database; }
 
-TEAM *find_team(int32_t team_id)
+TEAM *daily_passes_find_team(int32_t team_id)
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = app_state.database;
     TEAM *team = loaded ? loaded->get_team(team_id) : nullptr;
     return team && !team->deleted ? team : nullptr;
 }
 
-bool is_human_run(const TEAM *team) { return team && team->human_team && team->human_id > 0; }
+bool daily_passes_is_human_run(const TEAM *team) { return team && team->human_team && team->human_id > 0; }
 
 // Every team of the list once, each time the one at a random place of what
 // is left: the same order for one seed.
@@ -55,11 +55,11 @@ template <typename VISIT> void visit_in_random_order(const PTRARRAY &teams, VISI
 void execute_claim(LEAGUE &league, PLAYER *player)
 {
     const int32_t from_team_id = player->team_id;
-    TEAM *from = find_team(from_team_id);
+    TEAM *from = daily_passes_find_team(from_team_id);
     if (from && from->parent_team_id != 0)
-        if (TEAM *parent = find_team(from->parent_team_id))
+        if (TEAM *parent = daily_passes_find_team(from->parent_team_id))
             from = parent;
-    TEAM *claiming = find_team(player->claimed_team_id);
+    TEAM *claiming = daily_passes_find_team(player->claimed_team_id);
     if (!from || !claiming)
         return;
     from->release_player(player, false, true);
@@ -105,12 +105,12 @@ void execute_claim(LEAGUE &league, PLAYER *player)
     history.append(".");
     player->add_history_entry(history.c_str(), HISTORY_GENERAL);
 
-    if (is_human_run(from))
+    if (daily_passes_is_human_run(from))
         news_passes_link.send_claim_executed_message(from, claiming, player);
-    if (is_human_run(claiming))
+    if (daily_passes_is_human_run(claiming))
         news_passes_link.send_claim_finished_message(from, claiming, player);
     using TYPE = STORYLINE_DATA_OBJECT_TYPE;
-    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYER_CLAIMED_OFF_WAIVERS, database(),
+    storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYER_CLAIMED_OFF_WAIVERS, app_state.database,
                                                    &league, storyline_subject(player, TYPE::PLAYER),
                                                    storyline_subject(claiming, TYPE::TEAM),
                                                    storyline_subject(from, TYPE::OTHER_TEAM));
@@ -125,7 +125,7 @@ WAIVER_STATE waiver_state_of(const TRADE &trade)
     bool waiting = false;
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side)
         for (int32_t id : trade.players[side]) {
-            const PLAYER *player = id != 0 ? database()->get_player(id) : nullptr;
+            const PLAYER *player = id != 0 ? app_state.database->get_player(id) : nullptr;
             if (!player)
                 continue;
             if (!player->is_on_waivers || player->claimed_team_id != 0
@@ -141,7 +141,7 @@ void cancel_waiver_trade(TRADE &trade)
     trade.deleted = 1;
     for (const auto &side : trade.players)
         for (int32_t id : side)
-            if (PLAYER *player = id != 0 ? database()->get_player(id) : nullptr) {
+            if (PLAYER *player = id != 0 ? app_state.database->get_player(id) : nullptr) {
                 player->is_on_waivers = 0;
                 player->claimed_team_id = 0;
                 player->days_on_waivers_left = 0;
@@ -193,29 +193,29 @@ void LEAGUE::process_waivers()
 
 void LEAGUE::settle_waiver_trades()
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = app_state.database;
     if (!loaded || !rules_trading || rules_waiver_period_length == 0)
         return;
     for (int32_t i = 0; i < loaded->trades.count(); ++i) {
         TRADE *trade = loaded->trades.get(i);
         if (!trade || !trade->pending_waivers || trade->deleted)
             continue;
-        TEAM *first = find_team(trade->team_a_id);
-        TEAM *second = find_team(trade->team_b_id);
+        TEAM *first = daily_passes_find_team(trade->team_a_id);
+        TEAM *second = daily_passes_find_team(trade->team_b_id);
         if (!plays_in(first, *this) && !plays_in(second, *this))
             continue;
         switch (waiver_state_of(*trade)) {
         case WAIVER_STATE::FAILED:
             cancel_waiver_trade(*trade);
-            if (is_human_run(first))
+            if (daily_passes_is_human_run(first))
                 news_passes_link.send_waiver_trade_cancelled_message(first, second);
-            if (is_human_run(second))
+            if (daily_passes_is_human_run(second))
                 news_passes_link.send_waiver_trade_cancelled_message(second, first);
             break;
         case WAIVER_STATE::CLEARED:
-            if (is_human_run(first))
+            if (daily_passes_is_human_run(first))
                 news_passes_link.send_waiver_trade_completed_message(first, second);
-            if (is_human_run(second))
+            if (daily_passes_is_human_run(second))
                 news_passes_link.send_waiver_trade_completed_message(second, first);
             ai_passes_link.transfer_trade_assets(trade);
             break;
@@ -257,7 +257,7 @@ void LEAGUE::run_signing_pass()
 
 void LEAGUE::run_staff_pass()
 {
-    const DATABASE *loaded = database();
+    const DATABASE *loaded = app_state.database;
     if (!loaded || !loaded->world || (!loaded->world->use_scouts && !loaded->world->use_coaches))
         return;
     get_free_agent_coaches(&free_agent_staff_pool);
@@ -303,7 +303,7 @@ int LEAGUE::count_trade_search_rounds() const
 
 void LEAGUE::run_computer_trades()
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = app_state.database;
     if (!loaded || !loaded->world || !rules_trading)
         return;
     const CALENDAR_DATE &today = loaded->world->current_date;
@@ -329,11 +329,11 @@ void LEAGUE::run_computer_trades()
         if (!trade || trade->deleted)
             continue;
         if (trade->offered && !trade->answered) {
-            TEAM *proposing = find_team(trade->team_a_id);
-            TEAM *receiving = find_team(trade->team_b_id);
+            TEAM *proposing = daily_passes_find_team(trade->team_a_id);
+            TEAM *receiving = daily_passes_find_team(trade->team_b_id);
             if (!ai_passes_link.trade_is_valid(trade)) {
                 trade->deleted = 1;
-            } else if (receiving && !is_human_run(receiving)) {
+            } else if (receiving && !daily_passes_is_human_run(receiving)) {
                 bool test = false;
                 if (plays_in(proposing, *this)) {
                     ++trade->days_pending;
@@ -345,7 +345,7 @@ void LEAGUE::run_computer_trades()
                     trade->answered = 1;
                     const int answer = ai_passes_link.evaluate_trade(trade, 1);
                     trade->accepted = answer >= 0 ? 1 : 0;
-                    if (is_human_run(proposing))
+                    if (daily_passes_is_human_run(proposing))
                         news_passes_link.send_trade_proposal_reaction_message(proposing, receiving, trade, answer);
                     else if (answer >= 0)
                         ai_passes_link.execute_trade(trade);
@@ -364,7 +364,7 @@ void LEAGUE::run_computer_trades()
 
 bool LEAGUE::is_trade_deadline_near() const
 {
-    const DATABASE *loaded = database();
+    const DATABASE *loaded = app_state.database;
     if (trading_deadline || !rules_trading || !loaded || !loaded->world || !trade_deadline_date.is_set())
         return false;
     const CALENDAR_DATE &today = loaded->world->current_date;
@@ -382,8 +382,6 @@ void LEAGUE::run_team_roster_ai(bool respect_human_control)
 }
 
 namespace {
-
-constexpr int32_t DRAFT_TYPE_INAUGURAL = 1;
 
 bool takes_part_today(const LEAGUE *league)
 {

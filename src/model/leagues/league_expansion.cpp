@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int32_t EVENT_PROTECTION_LISTS_DEADLINE = 6;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
-constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
+constexpr int32_t LEAGUE_EXPANSION_EVENT_PROTECTION_LISTS_DEADLINE = 6;
+constexpr int32_t LEAGUE_EXPANSION_EVENT_EXPANSION_DRAFT = 7;
+constexpr int32_t LEAGUE_EXPANSION_EVENT_FREE_AGENCY_FILING = 17;
 constexpr int32_t DRAFT_LOG_FILE = 8;
 constexpr int16_t EXPANSION_DRAFT_ROUNDS = 35;
 constexpr int32_t FREE_AGENTS_PER_NEW_TEAM = 30;
@@ -123,16 +123,16 @@ void LEAGUE::run_expansion_draft()
     DATABASE *database = app_state.database;
     if (!database || !world)
         return;
-    world->delete_league_events(league_id, EVENT_PROTECTION_LISTS_DEADLINE);
-    world->delete_league_events(league_id, EVENT_EXPANSION_DRAFT);
+    world->delete_league_events(league_id, LEAGUE_EXPANSION_EVENT_PROTECTION_LISTS_DEADLINE);
+    world->delete_league_events(league_id, LEAGUE_EXPANSION_EVENT_EXPANSION_DRAFT);
 
     CALENDAR_DATE day = world->current_date;
-    const LEAGUE_EVENT *filing = world->find_league_event(league_id, EVENT_FREE_AGENCY_FILING);
+    const LEAGUE_EVENT *filing = world->find_league_event(league_id, LEAGUE_EXPANSION_EVENT_FREE_AGENCY_FILING);
     if (filing && !filing->deleted && filing->start_date.is_after(day)) {
         day = filing->start_date;
         day.add_days(1);
     }
-    world->add_league_event(day, EVENT_PROTECTION_LISTS_DEADLINE, league_id,
+    world->add_league_event(day, LEAGUE_EXPANSION_EVENT_PROTECTION_LISTS_DEADLINE, league_id,
                             "Expansion Draft Protection Lists Deadline");
 
     PTRARRAY teams;
@@ -146,7 +146,7 @@ void LEAGUE::run_expansion_draft()
     day.add_days(1);
     if (world->has_first_year_draft_on(league_id, day))
         day.add_days(1);
-    world->add_league_event(day, EVENT_EXPANSION_DRAFT, league_id, "Expansion Draft");
+    world->add_league_event(day, LEAGUE_EXPANSION_EVENT_EXPANSION_DRAFT, league_id, "Expansion Draft");
 
     next_draft_type = DRAFT_TYPE_EXPANSION;
     inaugural_draft.draft_type = DRAFT_TYPE_EXPANSION;

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int LEAGUE_INTEREST_FLOOR = 75;
-constexpr int MAX_FAN_INTEREST = 100;
 constexpr int GAMES_BEFORE_FANS_REACT = 20;
 
 bool is_contending(const TEAM &team)

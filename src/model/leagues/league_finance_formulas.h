@@ -9,6 +9,9 @@ class COACH;
 class LEAGUE;
 class TEAM;
 
+// The highest fan interest a team's fans can reach.
+constexpr int MAX_FAN_INTEREST = 100;
+
 // The league average, or one scaled by the market size when not fixed.
 int64_t national_media_for_market(const LEAGUE &league, int market);
 // The league average scaled by market, then by the fans' interest.

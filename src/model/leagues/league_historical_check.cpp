@@ -14,7 +14,7 @@ namespace {
 bool historical_check_enabled = true;
 
 constexpr int32_t HISTORICAL_DATABASE_REASON = 1;
-constexpr const char *LOG_TAG = "LEAGUE::get_from_data_device";
+constexpr const char *HISTORICAL_CHECK_LOG_TAG = "LEAGUE::get_from_data_device";
 
 // Points the folder at a stored path: a symbolic one through its root, an
 // absolute one when it names an existing folder.
@@ -66,7 +66,7 @@ void LEAGUE::check_historical_database()
         const std::string line = "Could not open the historical_import_path '" + path
                                + "'. The path was automatically reset to the default /stats folder '"
                                + folder.path() + "'";
-        add_to_log_file(LOG_TAG, line.c_str());
+        add_to_log_file(HISTORICAL_CHECK_LOG_TAG, line.c_str());
         path = folder.path();
         historical_import_path.set(path.c_str());
     }

@@ -4,23 +4,12 @@
 
 #include <memory>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
 namespace {
 
-template <typename MOVE, typename FIELD, size_t COUNT> bool move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
-}
-
-bool put_count(DATA_DEVICE *device, int32_t count)
-{
-    return count >= 0 && device->put_int32(count);
-}
 
 // Owned records of a list, each made, added and then read.
 template <typename RECORD, typename READ>
@@ -42,7 +31,7 @@ bool read_list(DATA_DEVICE *device, OWNED_PTRARRAY<RECORD> &list, READ read_one)
 template <typename RECORD, typename WRITE>
 bool write_list(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list, WRITE write_one)
 {
-    if (!put_count(device, list.count()))
+    if (!put_stored_count(device, list.count()))
         return false;
     for (int32_t i = 0; i < list.count(); ++i)
         if (!write_one(list.get(i)))
@@ -75,13 +64,13 @@ template <typename MOVE> bool LEAGUE_HISTORY::move_sub_league_block(MOVE &move, 
 {
     return move(batting_stats[sub_league]) && move(pitching_stats[sub_league]) && move(fielding_stats[sub_league])
         && move(best_hitter_id[sub_league]) && move(best_pitcher_id[sub_league]) && move(best_rookie_id[sub_league])
-        && move(custom_award_winner_id[sub_league]) && move_array(move, best_fielder_id[sub_league])
-        && move_array(move, all_star[sub_league]);
+        && move(custom_award_winner_id[sub_league]) && move_stored_array(move, best_fielder_id[sub_league])
+        && move_stored_array(move, all_star[sub_league]);
 }
 
 template <typename MOVE> bool LEAGUE_HISTORY::move_playoff_settings(MOVE &move)
 {
-    return move_array(move, best_of) && move_array(move, round_names) && move(max_round) && move(play_off_mode)
+    return move_stored_array(move, best_of) && move_stored_array(move, round_names) && move(max_round) && move(play_off_mode)
         && move(round) && move(num_wild_cards) && move(split_season) && move(winner) && move(allstar_winner)
         && move(allstar_winner_homefield);
 }
@@ -100,7 +89,7 @@ bool LEAGUE_HISTORY::get_from_data_device(DATA_DEVICE *device)
     return move_playoff_settings(read)
         && read_list(device, fixtures, [&](PLAYOFF_FIXTURE *fixture) { return device->get_client(fixture); })
         && read_list(device, sub_leagues, [&](SUB_LEAGUE *sub_league) { return read_sub_league(device, sub_league); })
-        && (version < LEAGUE_VERSION_HISTORY_POSITION_FIELDING || move_array(read, position_fielding_stats));
+        && (version < LEAGUE_VERSION_HISTORY_POSITION_FIELDING || move_stored_array(read, position_fielding_stats));
 }
 
 bool LEAGUE_HISTORY::put_to_data_device(DATA_DEVICE *device)
@@ -114,5 +103,5 @@ bool LEAGUE_HISTORY::put_to_data_device(DATA_DEVICE *device)
     return move_playoff_settings(write)
         && write_list(device, fixtures, [&](PLAYOFF_FIXTURE *fixture) { return device->put_client(fixture); })
         && write_list(device, sub_leagues, [&](SUB_LEAGUE *sub_league) { return write_sub_league(device, sub_league); })
-        && move_array(write, position_fielding_stats);
+        && move_stored_array(write, position_fielding_stats);
 }

@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league_season_contract_steps.h"
+#include "model/people/award_kinds.h"
 #include "model/people/coach.h"
 #include "model/people/contract_figures.h"
 #include "model/people/contract_offer.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-constexpr int AWARD_PITCHER = 4;
-constexpr int AWARD_HITTER = 5;
-constexpr int AWARD_ROOKIE = 6;
-constexpr int AWARD_DEFENSE = 7;
-constexpr int AWARD_ALLSTAR = 9;
 constexpr double MOST_AWARD_FACTOR = 1.25;
 
 // Holds the league in the offseason and the markets on its own league
@@ -139,7 +135,7 @@ void from_demand(const LEAGUE &league, const TEAM &team, PLAYER *player)
     player->contract = contract;
 }
 
-double award_factor(const PLAYER &player, int32_t league_id)
+double initial_contracts_award_factor(const PLAYER &player, int32_t league_id)
 {
     double factor = 0;
     for (int32_t i = 0; i < player.awards.count(); ++i) {
@@ -147,11 +143,11 @@ double award_factor(const PLAYER &player, int32_t league_id)
         if (!award || award->league_id != league_id)
             continue;
         switch (award->award_id) {
-        case AWARD_PITCHER:
-        case AWARD_HITTER: factor += 0.15; break;
-        case AWARD_ROOKIE: factor += 0.10; break;
+        case AWARD_PITCHER_OF_THE_YEAR:
+        case AWARD_HITTER_OF_THE_YEAR: factor += 0.15; break;
+        case AWARD_ROOKIE_OF_THE_YEAR: factor += 0.10; break;
         case AWARD_DEFENSE:
-        case AWARD_ALLSTAR: factor += 0.05; break;
+        case AWARD_ALL_STAR: factor += 0.05; break;
         default: break;
         }
     }
@@ -226,7 +222,7 @@ void LEAGUE::compute_one_year_contract(PLAYER *player, PLAYER_CONTRACT *contract
             salary = round_to_int(1.1 * last);
     }
     double factor = arbitration ? 1 + player->personality_greed * 0.0025 : 1.0;
-    factor = std::min(factor + award_factor(*player, league_id), MOST_AWARD_FACTOR);
+    factor = std::min(factor + initial_contracts_award_factor(*player, league_id), MOST_AWARD_FACTOR);
     salary = std::llround(static_cast<double>(salary) * factor);
     const int64_t star = rules_player_salary[6];
     if (salary > star)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "model/world/world.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Smallest stored size of one element of each list, for the count checks.
 constexpr int64_t STORED_LEAGUE_VALUE = 5;
-constexpr int64_t STORED_FIXTURE = 18;
+constexpr int64_t LEAGUE_IO_STORED_FIXTURE = 18;
 constexpr int64_t STORED_SUB_LEAGUE_MIN = 21;
 constexpr int64_t STORED_ACCOMPLISHMENT = 28;
 constexpr int64_t STORED_HISTORY_MIN = 8;
@@ -26,14 +27,6 @@ constexpr int64_t STORED_HISTORICAL_LINEUP_MIN = 117;
 constexpr int QUALIFIER_ROWS_OF_VERSION_6 = 11;
 constexpr uint8_t DEFAULT_DRAFT_POOL_REVEAL_DAYS = 30;
 constexpr uint8_t DEFAULT_DISABLED_LIST_LENGTH = 15;
-
-template <typename MOVE, typename FIELD, size_t COUNT> bool move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
-}
 
 template <typename MOVE, typename FIELD> bool move_run(MOVE &move, FIELD *values, int count)
 {
@@ -125,7 +118,7 @@ template <typename MOVE> bool move_season_setup(MOVE &move, LEAGUE &l)
 {
     LEAGUE::STRATEGY_TENDENCIES &s = l.strategy;
     return move(l.allstar_date) && move(l.draft_date) && move(l.rule_5_draft_date) && move(l.roster_expand_date)
-        && move(l.trade_deadline_date) && move(l.next_draft_type) && move_array(move, l.rules_player_salary)
+        && move(l.trade_deadline_date) && move(l.next_draft_type) && move_stored_array(move, l.rules_player_salary)
         && move(l.start_date) && move(l.preferred_start_date) && move(s.strategy_relievers)
         && move(s.strategy_closers) && move(s.strategy_pitcher_stamina) && move(s.strategy_pinch_hit_pitchers)
         && move(s.strategy_pinch_hit_position_players) && move(s.strategy_stealing) && move(s.strategy_hit_and_run)
@@ -153,13 +146,13 @@ template <typename MOVE> bool move_body(MOVE &move, DATA_DEVICE *device, LEAGUE 
     return move(l.avg_rating_age) && move(l.avg_rating_overall) && move(l.avg_rating_contact)
         && move(l.avg_rating_gap) && move(l.avg_rating_power) && move(l.avg_rating_eye)
         && move(l.avg_rating_strikeouts) && move(l.avg_rating_stuff) && move(l.avg_rating_movement)
-        && move(l.avg_rating_control) && move_array(move, l.avg_rating_fielding)
-        && move_array(move, l.value_grade_table) && move_array(move, l.value_table_b)
-        && move_array(move, l.league_batting_stats) && move(l.league_pitching_stats)
+        && move(l.avg_rating_control) && move_stored_array(move, l.avg_rating_fielding)
+        && move_stored_array(move, l.value_grade_table) && move_stored_array(move, l.value_table_b)
+        && move_stored_array(move, l.league_batting_stats) && move(l.league_pitching_stats)
         && move_run(move, l.best_of, LEAGUE_STORED_PLAYOFF_ROUNDS) && move(l.player_creation_modifier_stamina)
-        && move_array(move, l.round_names) && move(l.max_round) && move(l.play_off_mode) && move(l.round)
+        && move_stored_array(move, l.round_names) && move(l.max_round) && move(l.play_off_mode) && move(l.round)
         && move(l.num_wild_cards) && move(l.split_season) && move(l.winner) && move(l.allstar_winner)
-        && move(l.allstar_winner_homefield) && move_client_list(move, device, l.playoff_fixtures, STORED_FIXTURE)
+        && move(l.allstar_winner_homefield) && move_client_list(move, device, l.playoff_fixtures, LEAGUE_IO_STORED_FIXTURE)
         && move_list(move, device, l.sub_leagues, STORED_SUB_LEAGUE_MIN,
                      [&](SUB_LEAGUE &sub_league) { return move_sub_league(move, device, sub_league); })
         && move(l.first_year_player_draft) && move(l.inaugural_draft) && move(l.rule_5_draft)
@@ -196,7 +189,7 @@ template <typename MOVE> bool move_qualifiers(MOVE &move, LEAGUE &l, int version
     const int rows = version == LEAGUE_VERSION_CUSTOM_PLAYOFFS ? QUALIFIER_ROWS_OF_VERSION_6 : LEAGUE_QUALIFIER_ROWS;
     for (int sub_league = 0; sub_league < LEAGUE_MAX_SUB_LEAGUES; ++sub_league)
         for (int row = 0; row < rows; ++row)
-            if (!move_array(move, l.playoff_qualifiers[sub_league][row]))
+            if (!move_stored_array(move, l.playoff_qualifiers[sub_league][row]))
                 return false;
     return true;
 }
@@ -246,8 +239,8 @@ template <typename MOVE> bool move_tail(MOVE &move, DATA_DEVICE *device, LEAGUE 
         && (v < 4 || move(l.ratings_base))
         && (v < 5 || (move(l.roles_base) && move(l.double_weight_current_year)))
         && (v < LEAGUE_VERSION_CUSTOM_PLAYOFFS
-            || (move(l.custom_playoffs) && move_array(move, l.playoff_home_pattern)
-                && move_array(move, l.playoff_first_round_seeding) && move_qualifiers(move, l, v)
+            || (move(l.custom_playoffs) && move_stored_array(move, l.playoff_home_pattern)
+                && move_stored_array(move, l.playoff_first_round_seeding) && move_qualifiers(move, l, v)
                 && move_pairings(move, l, v)))
         && (v < 8 || move(l.rules_disabled_list_length))
         && (v < 9 || move(l.foreigner_limit_by_team_nation))
@@ -263,10 +256,10 @@ template <typename MOVE> bool move_tail(MOVE &move, DATA_DEVICE *device, LEAGUE 
         && (v < 20 || (move(l.league_average_a) && move(l.league_average_b)))
         && (v < 21
             || (move_client_list(move, device, l.league_potential_values, STORED_LEAGUE_VALUE)
-                && move_array(move, l.potential_grade_table)))
+                && move_stored_array(move, l.potential_grade_table)))
         && (v < 22 || move(l.strategy.strategy_rotation_mode))
         && (v < 23 || (move(l.advanced_draftee_signing) && move(l.slot_bonus_baseline)))
-        && (v < 24 || move_array(move, l.league_fielding_stats))
+        && (v < 24 || move_stored_array(move, l.league_fielding_stats))
         && (v < 25 || move(l.draft_signing_flag))
         && (v < 26 || move(l.slot_bonus_later_rounds))
         && (v < 28 || (move(l.engine_mod_line_drive_dp) && move(l.league_running_total)))
@@ -291,7 +284,7 @@ template <typename MOVE> bool move_tail(MOVE &move, DATA_DEVICE *device, LEAGUE 
                 && move_client_list(move, device, l.historical_transactions, STORED_HISTORICAL_TRANSACTION_MIN)
                 && move_client_list(move, device, l.historical_lineups, STORED_HISTORICAL_LINEUP_MIN)))
         && (v < 45 || move(l.postseason_roster_rules))
-        && (v < LEAGUE_VERSION_HIDDEN_VALUES || move_array(move, l.hidden_random_values))
+        && (v < LEAGUE_VERSION_HIDDEN_VALUES || move_stored_array(move, l.hidden_random_values))
         && (v < 48 || move(l.potential_ratings_base))
         && (v < 51 || move(l.career_record_book))
         && (v < 52 || move(l.association_id))

@@ -12,6 +12,7 @@
 #include "model/people/involvement_cache.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/stat_splits.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
@@ -26,30 +27,28 @@ constexpr double TOP_INNINGS_PER_GAME = 1.0;
 constexpr double FARM_PLATE_APPEARANCES_PER_GAME = 2.7;   // a league under a parent, and spring training
 constexpr double FARM_INNINGS_PER_GAME = 0.8;
 constexpr double RELIEF_INNINGS_SHARE = 0.33;
-constexpr double PITCHER_FIELDING_SHARE = 0.15;
-constexpr double FIELDING_SHARE = 0.5;
+constexpr double LEADER_LISTS_PITCHER_FIELDING_SHARE = 0.15;
+constexpr double LEADER_LISTS_FIELDING_SHARE = 0.5;
 constexpr int KIND_ROOKIES_OR_RELIEVERS = 1;
 constexpr int KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS = 2;
 constexpr int KIND_EVERY_PITCHER = 3;
-constexpr int POSITION_PITCHER_CODE = 1;
-constexpr int SPLIT_OVERALL = 1;
+constexpr int LEADER_LISTS_POSITION_PITCHER_CODE = 1;
 constexpr int SPLIT_THIS_WEEK = 4;
 constexpr int SPLIT_LAST_WEEK = 5;
 constexpr int SPLIT_JANUARY = 6;
 constexpr int SPLIT_DECEMBER = 17;
-constexpr int SPLIT_SPRING_TRAINING = 19;
 constexpr int16_t SPRING_TRAINING_GAME_TYPE = 2;
 constexpr int DAYS_OF_A_MONTH_LIST = 25;
 constexpr double SPRING_GAMES_BEFORE_ANY = 20;
-constexpr int SUNDAY = 1;
+constexpr int LEADER_LISTS_SUNDAY = 1;
 constexpr int DAYS_OF_A_WEEK = 7;
 constexpr uint8_t SINGLE_SEASON_SUB_LEAGUE = 255;
-constexpr int32_t CAREER_PLATE_APPEARANCES_CAP = 3000;
-constexpr int32_t CAREER_INNINGS_CAP = 1000;
+constexpr int32_t LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP = 3000;
+constexpr int32_t LEADER_LISTS_CAREER_INNINGS_CAP = 1000;
 constexpr double CAREER_FIELDING_INNINGS_CAP = 4000;
 constexpr int FIELDING_GAMES_PLAYED_CODE = 701;
 
-int32_t round_figure(double figure) { return static_cast<int32_t>(std::lround(figure)); }
+int32_t leader_lists_round_figure(double figure) { return static_cast<int32_t>(std::lround(figure)); }
 
 // The pitching codes that need innings or batters faced in a season list.
 bool is_season_pitching_rate_code(int code)
@@ -112,7 +111,7 @@ int day_of_week_so_far(const WORLD *world)
     if (!world || !world->current_date.is_set())
         return 0;
     const int weekday = world->current_date.get_day_of_week();
-    return weekday == SUNDAY ? DAYS_OF_A_WEEK : weekday - 1;
+    return weekday == LEADER_LISTS_SUNDAY ? DAYS_OF_A_WEEK : weekday - 1;
 }
 
 // Whether a figure (plate appearances or innings) reaches the split's
@@ -123,20 +122,20 @@ bool reaches_split_minimum(const LEADER_REQUEST &request, double figure, double 
     const int split = request.split;
     if (split == SPLIT_THIS_WEEK) {
         const int days = day_of_week_so_far(request.world);
-        return figure >= (pitching ? round_figure(days * per_game * 2) : round_figure(days * per_game * 0.8));
+        return figure >= (pitching ? leader_lists_round_figure(days * per_game * 2) : leader_lists_round_figure(days * per_game * 0.8));
     }
     if (split == SPLIT_LAST_WEEK)
-        return figure >= (pitching ? round_figure(per_game * 10) : round_figure(DAYS_OF_A_WEEK * per_game * 0.8));
+        return figure >= (pitching ? leader_lists_round_figure(per_game * 10) : leader_lists_round_figure(DAYS_OF_A_WEEK * per_game * 0.8));
     if (split >= SPLIT_JANUARY && split <= SPLIT_DECEMBER) {
-        const int32_t whole_month = round_figure(DAYS_OF_A_MONTH_LIST * per_game);
+        const int32_t whole_month = leader_lists_round_figure(DAYS_OF_A_MONTH_LIST * per_game);
         const bool current_month = request.world && request.world->current_date.month == split - SPLIT_JANUARY + 1;
-        if (current_month && figure >= round_figure(request.world->current_date.day * per_game * 0.9))
+        if (current_month && figure >= leader_lists_round_figure(request.world->current_date.day * per_game * 0.9))
             return true;
         return figure >= whole_month;
     }
     if (share < 0)
         return false;
-    return figure >= round_figure(games * per_game * share);
+    return figure >= leader_lists_round_figure(games * per_game * share);
 }
 
 // G: the games of the player's team this season, else the league's.
@@ -213,10 +212,10 @@ bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
             games /= 2;
         bool enough = false;
         if (share.pitching_by_batters_faced)
-            enough = totals.bf >= round_figure(games * request.plate_appearances_per_game * share.pitching);
+            enough = totals.bf >= leader_lists_round_figure(games * request.plate_appearances_per_game * share.pitching);
         else if (request.split == SPLIT_OVERALL || request.split == SPLIT_SPRING_TRAINING)
             enough = totals.ip
-                     >= round_figure(games * (relievers ? RELIEF_INNINGS_SHARE : 1.0) * request.innings_per_game);
+                     >= leader_lists_round_figure(games * (relievers ? RELIEF_INNINGS_SHARE : 1.0) * request.innings_per_game);
         else
             enough = reaches_split_minimum(request, totals.ip, request.innings_per_game, games, share.pitching, true);
         if (!enough)
@@ -235,9 +234,9 @@ bool fielding_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
     if (request.kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS)
         return true;
     if (is_fielding_rate_code(request.code, false)) {
-        const double share = request.position == POSITION_PITCHER_CODE ? PITCHER_FIELDING_SHARE : FIELDING_SHARE;
+        const double share = request.position == LEADER_LISTS_POSITION_PITCHER_CODE ? LEADER_LISTS_PITCHER_FIELDING_SHARE : LEADER_LISTS_FIELDING_SHARE;
         const int32_t games = games_of_player(request, player, database, false);
-        if (player.fielding_totals.g < round_figure(games * share * request.innings_per_game))
+        if (player.fielding_totals.g < leader_lists_round_figure(games * share * request.innings_per_game))
             return false;
     }
     return request.kind != KIND_ROOKIES_OR_RELIEVERS || player.is_rookie(league_id);
@@ -346,7 +345,7 @@ void add_single_seasons(PLAYER &player, int code, int position, int32_t league_i
 {
     if (is_batting_code(code)) {
         const auto overall = [](const BASIC_BATTING_STATS &line) { return line.split_id == SPLIT_OVERALL; };
-        const int32_t needed = round_figure(games * (is_batting_rate_code(code) ? 3.1 : 2.0));
+        const int32_t needed = leader_lists_round_figure(games * (is_batting_rate_code(code) ? 3.1 : 2.0));
         for (int32_t year : seasons_of(player.batting_lines, league_id, overall)) {
             if (position != 0 && player.get_main_position_in_year(year, league_id, 0) != position)
                 continue;
@@ -367,7 +366,7 @@ void add_single_seasons(PLAYER &player, int code, int position, int32_t league_i
         for (int32_t year : seasons_of(player.pitching_lines, league_id, overall)) {
             player.calc_pitching_stats_for_year(year, league_id, 0, LEAGUE_LIST_ALL_SUB_LEAGUES, 0);
             const PITCHING_STATS &totals = player.pitching_totals;
-            if (rate ? totals.ip < round_figure(games) : totals.ip <= round_figure(games * 0.25))
+            if (rate ? totals.ip < leader_lists_round_figure(games) : totals.ip <= leader_lists_round_figure(games * 0.25))
                 continue;
             if (code == PITCHING_WAR_CODE)
                 player.pitching_totals.war
@@ -383,8 +382,8 @@ void add_single_seasons(PLAYER &player, int code, int position, int32_t league_i
     }
     if (is_fielding_code(code) && position != 0) {
         const auto at_position = [position](const BASIC_FIELDING_STATS &line) { return line.position == position; };
-        const double share = position == POSITION_PITCHER_CODE ? 0.25 : 1.0;
-        const int32_t needed = round_figure((is_fielding_rate_code(code, false) ? 4 : 2) * games * share);
+        const double share = position == LEADER_LISTS_POSITION_PITCHER_CODE ? 0.25 : 1.0;
+        const int32_t needed = leader_lists_round_figure((is_fielding_rate_code(code, false) ? 4 : 2) * games * share);
         for (int32_t year : seasons_of(player.fielding_lines, league_id, at_position)) {
             player.calc_fielding_stats_for_year(year, league_id, 0, static_cast<int16_t>(position),
                                                 LEAGUE_LIST_ALL_SUB_LEAGUES);
@@ -415,17 +414,17 @@ struct CAREER_MINIMUMS {
     {
         const int32_t quarter = (seasons + 1) * games / 4;
         plate_appearances
-            = std::max(std::min(round_figure(quarter * TOP_PLATE_APPEARANCES_PER_GAME), CAREER_PLATE_APPEARANCES_CAP),
-                       round_figure(games * TOP_PLATE_APPEARANCES_PER_GAME));
-        innings = std::max(std::min(quarter, CAREER_INNINGS_CAP), games);
-        const double share = position == POSITION_PITCHER_CODE ? 0.25 : 1.0;
-        const int32_t ceiling = std::min(round_figure(games * 4 * share * std::max(seasons, 1)),
-                                         round_figure(CAREER_FIELDING_INNINGS_CAP * share));
-        fielding_innings = round_figure(ceiling * 0.5);
+            = std::max(std::min(leader_lists_round_figure(quarter * TOP_PLATE_APPEARANCES_PER_GAME), LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
+                       leader_lists_round_figure(games * TOP_PLATE_APPEARANCES_PER_GAME));
+        innings = std::max(std::min(quarter, LEADER_LISTS_CAREER_INNINGS_CAP), games);
+        const double share = position == LEADER_LISTS_POSITION_PITCHER_CODE ? 0.25 : 1.0;
+        const int32_t ceiling = std::min(leader_lists_round_figure(games * 4 * share * std::max(seasons, 1)),
+                                         leader_lists_round_figure(CAREER_FIELDING_INNINGS_CAP * share));
+        fielding_innings = leader_lists_round_figure(ceiling * 0.5);
     }
 };
 
-bool career_qualifies(PLAYER &player, int code, int position, int32_t league_id, const CAREER_MINIMUMS &needs)
+bool leader_lists_career_qualifies(PLAYER &player, int code, int position, int32_t league_id, const CAREER_MINIMUMS &needs)
 {
     if (is_batting_code(code)) {
         player.calc_career_batting_stats(league_id, SPLIT_OVERALL, static_cast<int16_t>(position), 0, 0);
@@ -592,11 +591,11 @@ void LEAGUE::build_player_stats_list(PTRARRAY *list, int type, bool rookies_only
         const int32_t games = team ? team->g : league.rules_schedule_games_per_team;
         if (type == 1) {
             player.calc_batting_stats_for_year(league.season_year, league.league_id, 0, sub_league, 0);
-            if (player.batting_totals.pa < round_figure(games * per_game))
+            if (player.batting_totals.pa < leader_lists_round_figure(games * per_game))
                 return;
         } else if (type == 2) {
             player.calc_pitching_stats_for_year(league.season_year, league.league_id, 0, sub_league, 0);
-            if (player.pitching_totals.ip < round_figure(games * innings_per_game))
+            if (player.pitching_totals.ip < leader_lists_round_figure(games * innings_per_game))
                 return;
         }
         if (sub_league != LEAGUE_LIST_ALL_SUB_LEAGUES) {
@@ -631,7 +630,7 @@ void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, in
             if (b.g <= 0)
                 return;
             if (kind != KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && is_spring_batting_rate_code(code)
-                && b.pa < round_figure(spring_games * 2.0))
+                && b.pa < leader_lists_round_figure(spring_games * 2.0))
                 return;
         } else {
             if (kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(league_id))
@@ -642,7 +641,7 @@ void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, in
                 return;
             if (kind != KIND_EVERY_PITCHER) {
                 const double share = kind == KIND_ROOKIES_OR_RELIEVERS ? 0.5 : 1.0;
-                if (is_spring_pitching_rate_code(code) && p.ip < round_figure(spring_games * share * 0.5))
+                if (is_spring_pitching_rate_code(code) && p.ip < leader_lists_round_figure(spring_games * share * 0.5))
                     return;
                 if (kind == KIND_ROOKIES_OR_RELIEVERS && !(p.gs < p.g / 2))
                     return;
@@ -681,7 +680,7 @@ void LEAGUE::build_career_list(PTRARRAY *list, int code, int position, bool curr
         return;
     const CAREER_MINIMUMS needs(league.histories.count(), league.rules_schedule_games_per_team, position);
     const auto consider = [&](PLAYER &player) {
-        if (career_qualifies(player, code, position, league.league_id, needs))
+        if (leader_lists_career_qualifies(player, code, position, league.league_id, needs))
             list->add(&player);
     };
     if (current_players) {

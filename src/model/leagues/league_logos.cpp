@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int16_t FULL_LOGO_SIZE = 150;
-constexpr uint8_t SCALED_LOGO_JPEG_QUALITY = 90;
+constexpr int16_t LEAGUE_LOGOS_FULL_LOGO_SIZE = 150;
+constexpr uint8_t LEAGUE_LOGOS_SCALED_LOGO_JPEG_QUALITY = 90;
 
 const FOLDER *league_logos_folder()
 {
@@ -25,7 +25,7 @@ const FOLDER *league_logos_folder()
 }
 
 // mylogo.png at 80 is mylogo_80.png; a name without extension keeps it whole.
-VOND_STRING sized_logo_file_name(const char *logo_file, int16_t width, const char *extension)
+VOND_STRING league_logos_sized_logo_file_name(const char *logo_file, int16_t width, const char *extension)
 {
     VOND_STRING name(logo_file);
     if (extension[0])   // the last index kept is the one before the dot
@@ -41,7 +41,7 @@ VOND_STRING sized_logo_file_name(const char *logo_file, int16_t width, const cha
 void create_scaled_logo(LEAGUE *league, const FOLDER &folder, const char *file_name,
                         int16_t width, const char *extension)
 {
-    const IMAGE *full = league->get_logo_image(FULL_LOGO_SIZE, FULL_LOGO_SIZE);
+    const IMAGE *full = league->get_logo_image(LEAGUE_LOGOS_FULL_LOGO_SIZE, LEAGUE_LOGOS_FULL_LOGO_SIZE);
     if (!full)
         return;
     IMAGE scaled(full->width, full->height);
@@ -50,7 +50,7 @@ void create_scaled_logo(LEAGUE *league, const FOLDER &folder, const char *file_n
     if (strcasecmp(extension, "png") == 0)
         scaled.save_png_file(folder, file_name);
     else if (strcasecmp(extension, "jpg") == 0)
-        scaled.save_jpeg_file(folder, file_name, SCALED_LOGO_JPEG_QUALITY, false);
+        scaled.save_jpeg_file(folder, file_name, LEAGUE_LOGOS_SCALED_LOGO_JPEG_QUALITY, false);
 }
 
 } // namespace
@@ -79,8 +79,8 @@ IMAGE *LEAGUE::get_logo_image(int16_t width, int16_t height)
         return nullptr;
 
     const char *extension = get_file_extension(logo_file.c_str());
-    const VOND_STRING file_name = sized_logo_file_name(logo_file.c_str(), width, extension);
-    if (!folder->file_exists(file_name.c_str()) && width != FULL_LOGO_SIZE)
+    const VOND_STRING file_name = league_logos_sized_logo_file_name(logo_file.c_str(), width, extension);
+    if (!folder->file_exists(file_name.c_str()) && width != LEAGUE_LOGOS_FULL_LOGO_SIZE)
         create_scaled_logo(this, *folder, file_name.c_str(), width, extension);
     if (!folder->file_exists(file_name.c_str()))
         return nullptr;
@@ -128,6 +128,6 @@ void LEAGUE::create_logo(const FOLDER &folder, bool generate)
     }
     if (DATABASE *database = app_state.database)
         setup_team_identity_link.write_logo_files(database, folder, logo_file.c_str(),
-                                                  get_logo_image(FULL_LOGO_SIZE, FULL_LOGO_SIZE), &logo_images,
+                                                  get_logo_image(LEAGUE_LOGOS_FULL_LOGO_SIZE, LEAGUE_LOGOS_FULL_LOGO_SIZE), &logo_images,
                                                   false);
 }

@@ -34,7 +34,7 @@ template <typename LINE> void zero_counts(LINE *line)
 
 // His league's top league: the league itself, or its parent when it has one;
 // 0 for an unknown league.
-int32_t top_league_id(const DATABASE &database, int32_t league_id)
+int32_t league_new_season_top_league_id(const DATABASE &database, int32_t league_id)
 {
     const LEAGUE *league = database.get_league(league_id);
     if (!league)
@@ -72,10 +72,10 @@ void LEAGUE::reset_for_new_season()
         // His season's working records in this league: the game and
         // plate-appearance lines and the splits the world does not keep.
         player->prune_game_statistics(league_id);
-        const int32_t own_top = top_league_id(*database, player->league_id);
+        const int32_t own_top = league_new_season_top_league_id(*database, player->league_id);
         if (top_league && (own_top == league_id || player->free_agent))
             reset_yearly_counters(player);
-        const int32_t last_top = own_top ? own_top : top_league_id(*database, player->last_league_id);
+        const int32_t last_top = own_top ? own_top : league_new_season_top_league_id(*database, player->last_league_id);
         if (last_top == league_id) {
             player->playoff_eligible = 0;
             player->playoff_replacement_eligible = 0;

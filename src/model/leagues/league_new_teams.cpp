@@ -22,14 +22,14 @@
 namespace {
 
 // floor(k u) for a fresh draw u in 0..1.
-int draw_below(int k) { return static_cast<int>(k * game_random_unit()); }
+int league_new_teams_draw_below(int k) { return static_cast<int>(k * game_random_unit()); }
 bool heads() { return static_cast<int>(100 * game_random_unit()) <= 49; }
-int three_level() { return std::min(1 + draw_below(3), 3) + 1; }   // 2..4
-int five_level() { return std::min(1 + draw_below(5), 5); }        // 1..5
+int three_level() { return std::min(1 + league_new_teams_draw_below(3), 3) + 1; }   // 2..4
+int five_level() { return std::min(1 + league_new_teams_draw_below(5), 5); }        // 1..5
 
 int draw_hitting_or_wall_level()
 {
-    if (draw_below(3) >= 1)
+    if (league_new_teams_draw_below(3) >= 1)
         return three_level();
     return heads() ? five_level() : 3;
 }

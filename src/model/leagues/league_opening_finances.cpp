@@ -19,7 +19,6 @@ namespace {
 
 constexpr int MIN_MARKET = 3;
 constexpr int NEW_TEAM_MIN_MARKET = 6;
-constexpr int MAX_FAN_INTEREST = 100;
 
 // What the team's players cost for the average and the market band.
 int64_t player_cost(TEAM *team, bool use_draft_payroll, bool for_average)

@@ -37,7 +37,7 @@ int count_free_agent_coaches(const DATABASE &database, uint8_t kind)
     return count;
 }
 
-bool passes_on(const COACH &owner)
+bool league_owners_passes_on(const COACH &owner)
 {
     if (get_random_number(365) != SUCCESSION_DAY_DRAW || owner.age <= OLDEST_SAFE_AGE)
         return false;
@@ -111,7 +111,7 @@ void LEAGUE::check_owner_successions()
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         COACH *owner = team->owner > 0 ? database->get_coach(team->owner) : nullptr;
-        if (owner && passes_on(*owner))
+        if (owner && league_owners_passes_on(*owner))
             hand_to_heir(database, team, owner);
     }
 }

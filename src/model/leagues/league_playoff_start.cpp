@@ -17,7 +17,7 @@
 
 namespace {
 
-void apply_morale(TEAM *team, int event_kind)
+void playoff_start_apply_morale(TEAM *team, int event_kind)
 {
     ai_playoff_link.apply_morale_event_to_roster(team, event_kind);
 }
@@ -25,15 +25,6 @@ void apply_morale(TEAM *team, int event_kind)
 int64_t division_seed_key(const TEAM &team)
 {
     return std::llround(1000 * team.pct) + 1000;
-}
-
-int16_t seed_key_order(const void *element_a, const void *element_b, intptr_t)
-{
-    const TEAM &a = *static_cast<const TEAM *>(element_a);
-    const TEAM &b = *static_cast<const TEAM *>(element_b);
-    if (a.seed_key != b.seed_key)
-        return a.seed_key > b.seed_key ? -1 : 1;
-    return 0;
 }
 
 // The first team of the record order other than the one given.
@@ -98,7 +89,7 @@ void list_qualifiers(LEAGUE *league, int32_t sub_league_index, PTRARRAY *qualifi
         wild_card->wild_card_qualifier = 1;
         qualifiers->add(wild_card);
     }
-    qualifiers->sort(seed_key_order, 0);
+    qualifiers->sort(compare_teams_by_seed_key, 0);
 }
 
 // Team 1, the second named, has home-field advantage.
@@ -167,12 +158,12 @@ void start_standard_round(LEAGUE *league, const PTRARRAY &teams)
         teams.get_as<TEAM>(i)->standing_flag = 0;
     for (const PTRARRAY &list : qualifiers)
         for (int32_t i = 0; i < list.count(); ++i) {
-            apply_morale(list.get_as<TEAM>(i), MORALE_QUALIFIED_FOR_PLAYOFFS);
+            playoff_start_apply_morale(list.get_as<TEAM>(i), MORALE_QUALIFIED_FOR_PLAYOFFS);
             list.get_as<TEAM>(i)->standing_flag = 1;
         }
     for (int32_t i = 0; i < teams.count(); ++i)
         if (teams.get_as<TEAM>(i)->standing_flag == 0)
-            apply_morale(teams.get_as<TEAM>(i), MORALE_MISSED_PLAYOFFS);
+            playoff_start_apply_morale(teams.get_as<TEAM>(i), MORALE_MISSED_PLAYOFFS);
     pair_standard_round(league, qualifiers);
 }
 
@@ -200,17 +191,17 @@ bool start_custom_round(LEAGUE *league, const PTRARRAY &teams)
         }
         for (TEAM *team : sides)
             if (team) {
-                apply_morale(team, MORALE_QUALIFIED_FOR_PLAYOFFS);
+                playoff_start_apply_morale(team, MORALE_QUALIFIED_FOR_PLAYOFFS);
                 team->seed_key = 1;
             }
     }
     for (int32_t i = 0; i < teams.count(); ++i)
         if (teams.get_as<TEAM>(i)->seed_key == 0)
-            apply_morale(teams.get_as<TEAM>(i), MORALE_MISSED_PLAYOFFS);
+            playoff_start_apply_morale(teams.get_as<TEAM>(i), MORALE_MISSED_PLAYOFFS);
     return true;
 }
 
-void set_up_playoff_rosters(LEAGUE *league, const PTRARRAY &teams)
+void playoff_start_set_up_playoff_rosters(LEAGUE *league, const PTRARRAY &teams)
 {
     if (!league->postseason_roster_rules)
         return;
@@ -247,6 +238,6 @@ bool LEAGUE::run_playoff_round()
     } else {
         start_standard_round(this, teams);
     }
-    set_up_playoff_rosters(this, teams);
+    playoff_start_set_up_playoff_rosters(this, teams);
     return true;
 }

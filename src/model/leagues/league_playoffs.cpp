@@ -22,12 +22,12 @@
 
 namespace {
 
-TEAM *find_team(int32_t team_id)
+TEAM *league_playoffs_find_team(int32_t team_id)
 {
     return team_id > 0 && app_state.database ? app_state.database->get_team(team_id) : nullptr;
 }
 
-void apply_morale(TEAM *team, int event_kind)
+void league_playoffs_apply_morale(TEAM *team, int event_kind)
 {
     if (team)
         ai_playoff_link.apply_morale_event_to_roster(team, event_kind);
@@ -97,7 +97,7 @@ void reseed_winners(const LEAGUE &league, std::vector<TEAM *> *winners)
     alternate_from_the_ends(middle, winners->end());
 }
 
-TEAM *choose_home_team(const LEAGUE &league, TEAM *p, TEAM *q, bool is_final)
+TEAM *league_playoffs_choose_home_team(const LEAGUE &league, TEAM *p, TEAM *q, bool is_final)
 {
     if (is_final && league.allstar_winner_homefield)
         return league.allstar_winner != 0 ? q : p;
@@ -111,7 +111,7 @@ TEAM *choose_home_team(const LEAGUE &league, TEAM *p, TEAM *q, bool is_final)
     return home_by_record(p, q);
 }
 
-int round_index_of(const LEAGUE &league)
+int league_playoffs_round_index_of(const LEAGUE &league)
 {
     return league.round < LEAGUE_PLAYOFF_ROUNDS ? league.round : LEAGUE_PLAYOFF_ROUNDS - 1;
 }
@@ -126,28 +126,28 @@ void pair_next_round(LEAGUE *league, const std::vector<TEAM *> &winners)
         if (!p || !q) {
             TEAM *present = p ? p : q;
             league->playoff_fixtures.add(make_bye_fixture(present ? present->team_id : 0, league->round,
-                                                          league->best_of[round_index_of(*league)]));
+                                                          league->best_of[league_playoffs_round_index_of(*league)]));
             if (present) {
-                apply_morale(present, MORALE_QUALIFIED_FOR_PLAYOFFS);
+                league_playoffs_apply_morale(present, MORALE_QUALIFIED_FOR_PLAYOFFS);
                 present->seed_key = 1;
             }
             continue;
         }
         if (!league->custom_playoffs) {
-            apply_morale(p, MORALE_REACHED_NEW_ROUND);
-            apply_morale(q, MORALE_REACHED_NEW_ROUND);
+            league_playoffs_apply_morale(p, MORALE_REACHED_NEW_ROUND);
+            league_playoffs_apply_morale(q, MORALE_REACHED_NEW_ROUND);
         }
-        TEAM *home = choose_home_team(*league, p, q, is_final);
+        TEAM *home = league_playoffs_choose_home_team(*league, p, q, is_final);
         league->create_playoff_series(home == p ? q->team_id : p->team_id, home->team_id);
     }
 }
 
-void crown_champion(LEAGUE *league, TEAM *champion)
+void league_playoffs_crown_champion(LEAGUE *league, TEAM *champion)
 {
     league->winner = champion->team_id;
-    apply_morale(champion, MORALE_WON_CHAMPIONSHIP);
+    league_playoffs_apply_morale(champion, MORALE_WON_CHAMPIONSHIP);
     const std::string text = "Won the " + std::to_string(league->season_year) + " " + league->name.c_str() + " "
-                             + league->round_names[round_index_of(*league)].c_str() + " with the "
+                             + league->round_names[league_playoffs_round_index_of(*league)].c_str() + " with the "
                              + champion->get_html_link(true).c_str() + "!";
     add_champion_history_lines(champion, text.c_str(), false);
     storyline_trigger_link.trigger_storyline_event(STORYLINE_TRIGGER_EVENT::PLAYOFF_ENDS, app_state.database, league,
@@ -198,7 +198,7 @@ void LEAGUE::setup_playoff_rounds()
 
 void LEAGUE::create_playoff_series(int32_t team_id0, int32_t team_id1)
 {
-    const int round_index = round_index_of(*this);
+    const int round_index = league_playoffs_round_index_of(*this);
     const int length = best_of[round_index];
     auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
     fixture->team_id0 = team_id0;
@@ -278,23 +278,23 @@ int LEAGUE::advance_playoffs()
         const PLAYOFF_FIXTURE &fixture = *playoff_fixtures.get(i);
         if (fixture.round != round)
             continue;
-        winners.push_back(find_team(fixture.winner));
+        winners.push_back(league_playoffs_find_team(fixture.winner));
         if (fixture.winner != 0)
-            losers.push_back(find_team(fixture.winner == fixture.team_id0 ? fixture.team_id1 : fixture.team_id0));
+            losers.push_back(league_playoffs_find_team(fixture.winner == fixture.team_id0 ? fixture.team_id1 : fixture.team_id0));
     }
     // Once the champion is crowned the finished final is seen every day
     // until the offseason: its loser is told once.
     const bool crowning = winners.size() == 1 && winners.front() && winner == 0;
     if (winners.size() >= 2 || crowning)
         for (TEAM *loser : losers)
-            apply_morale(loser, MORALE_LOST_SERIES);
+            league_playoffs_apply_morale(loser, MORALE_LOST_SERIES);
     if (winners.size() >= 2) {
         ++round;
         if (custom_playoffs && playoff_reseed == 1 && playoff_first_round_seeding[0] != 0)
             reseed_winners(*this, &winners);
         pair_next_round(this, winners);
     } else if (crowning) {
-        crown_champion(this, winners.front());
+        league_playoffs_crown_champion(this, winners.front());
     }
     return 1;
 }

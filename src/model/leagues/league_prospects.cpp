@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int32_t AGENCY_PROGRESS_STEP = 50;
-constexpr int PROSPECT_AGE_LIMIT = 26;
+constexpr int LEAGUE_PROSPECTS_PROSPECT_AGE_LIMIT = 26;
 constexpr int PROSPECT_SERVICE_DAYS = 45;
 constexpr int32_t NAMED_PROSPECTS = 100;
 constexpr uint8_t TOP_PROSPECTS_DYNAMIC = 1;   // else "Annually"
@@ -36,7 +36,7 @@ CALENDAR_DATE prospect_reference_date(const DATABASE *database)
 
 bool is_prospect(const PLAYER &player, const CALENDAR_DATE &reference)
 {
-    return years_between(player.date_of_birth, reference) < PROSPECT_AGE_LIMIT
+    return years_between(player.date_of_birth, reference) < LEAGUE_PROSPECTS_PROSPECT_AGE_LIMIT
            && player.mlb_service_days < PROSPECT_SERVICE_DAYS;
 }
 

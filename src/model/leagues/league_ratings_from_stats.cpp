@@ -32,16 +32,16 @@ void draw_running_ratings(PLAYER *player)
 }
 
 constexpr int BEST_RANGE_SLOTS = 3;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
-constexpr uint8_t ROLE_CLOSER = 13;
+constexpr uint8_t STATS_RATINGS_ROLE_STARTER = 11;
+constexpr uint8_t STATS_RATINGS_ROLE_RELIEVER = 12;
+constexpr uint8_t STATS_RATINGS_ROLE_CLOSER = 13;
 
 // Read by the fielding rating step of the import after each run.
 double best_range[LEAGUE_FIELDING_POSITIONS][BEST_RANGE_SLOTS] = {};
 
 int clamp_int(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-double innings_of(const FIELDING_STATS &line) { return line.ip + line.ipf / 3.0; }
+double stats_ratings_innings_of(const FIELDING_STATS &line) { return line.ip + line.ipf / 3.0; }
 
 // A line counts within period years of the stats year.
 bool in_window(int year, int32_t stats_year, int period) { return std::abs(year - stats_year) <= period; }
@@ -104,7 +104,7 @@ void enter_player_ranges(const LEAGUE &league, const PLAYER &player)
     const int games = league.rules_schedule_games_per_team;
     for (int position = 1; position < LEAGUE_FIELDING_POSITIONS; ++position) {
         const FIELDING_STATS &sum = sums[position];
-        const double innings = innings_of(sum);
+        const double innings = stats_ratings_innings_of(sum);
         if (innings <= 0)
             continue;
         if (innings > 5.0 * games || (position == POSITION_PITCHER && innings > games))
@@ -275,8 +275,8 @@ void LEAGUE::compute_league_totals(PTRARRAY *players)
         }
     for (int position = 1; position < LEAGUE_FIELDING_POSITIONS; ++position) {
         FIELDING_STATS &line = league_position_fielding[position];
-        if (innings_of(line) > 0)
-            line.range = 0.8 * (line.a + line.po + line.dp) / innings_of(line) * 9;
+        if (stats_ratings_innings_of(line) > 0)
+            line.range = 0.8 * (line.a + line.po + line.dp) / stats_ratings_innings_of(line) * 9;
     }
 
     for (auto &slots : best_range)
@@ -330,17 +330,17 @@ void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
     const double start_share = static_cast<double>(starts) / games;
 
     if ((starts >= threshold && start_share >= 0.5) || (starts >= threshold / 2 && start_share >= 0.75)) {
-        player->role = ROLE_STARTER;
+        player->role = STATS_RATINGS_ROLE_STARTER;
         set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 9.25), 100, 220));
     } else if (starts > 0 && (starts >= threshold || (start_share >= 0.33 && starts >= threshold / 2))) {
-        player->role = ROLE_STARTER;
+        player->role = STATS_RATINGS_ROLE_STARTER;
         set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 4.625), 25, 80));
     } else {
-        player->role = ROLE_RELIEVER;
+        player->role = STATS_RATINGS_ROLE_RELIEVER;
         const int stamina = relief > 0 ? round_to_int((outs - 21.0 * starts) / relief * 3.5) : 1;
         set_stamina(player, clamp_int(stamina, 1, 24));
         if (sum.s >= games && sum.s > 9)
-            player->role = ROLE_CLOSER;
+            player->role = STATS_RATINGS_ROLE_CLOSER;
     }
 
     PITCHING_STATS current;

@@ -24,12 +24,12 @@
 
 namespace {
 
-constexpr int32_t ANY_SUB_LEAGUE = -1;
+constexpr int32_t SEASON_CONTRACTS_ANY_SUB_LEAGUE = -1;
 constexpr int DEFAULT_MINOR_LEAGUE_FA_YEARS = 6;
-constexpr uint8_t TRANSACTION_LEFT_TEAM = 8;
+constexpr uint8_t SEASON_CONTRACTS_TRANSACTION_LEFT_TEAM = 8;
 constexpr uint8_t TRANSACTION_RESERVED = 9;
 
-void write_money_sentence(VOND_STRING *text, int years, const char *middle, int32_t total, const char *end)
+void season_contracts_write_money_sentence(VOND_STRING *text, int years, const char *middle, int32_t total, const char *end)
 {
     text->append_int(years);
     text->append(middle);
@@ -88,7 +88,7 @@ void file_for_free_agency_story(LEAGUE &league, TEAM *team, PLAYER *player, int 
                                                        app_state.database, &league,
                                                        storyline_subject(player, STORYLINE_DATA_OBJECT_TYPE::PLAYER),
                                                        {}, {});
-    league.add_transaction(player->player_id, 0, TRANSACTION_LEFT_TEAM, team->team_id, "");
+    league.add_transaction(player->player_id, 0, SEASON_CONTRACTS_TRANSACTION_LEFT_TEAM, team->team_id, "");
 }
 
 // The free agent whose team offered arbitration may accept it, mostly when
@@ -221,7 +221,7 @@ std::vector<PLAYER *> organization_players(TEAM *team)
 
 bool played_this_season(const LEAGUE &league, const PLAYER &player)
 {
-    return player.has_batting_stats_for_year(league.season_year, ANY_SUB_LEAGUE, league.league_id);
+    return player.has_batting_stats_for_year(league.season_year, SEASON_CONTRACTS_ANY_SUB_LEAGUE, league.league_id);
 }
 
 void write_contract_award_texts(TEAM *team, PLAYER *player, bool through_arbitration)
@@ -236,14 +236,14 @@ void write_contract_award_texts(TEAM *team, PLAYER *player, bool through_arbitra
     VOND_STRING middle("-year contract through ");
     middle.append(how);
     middle.append(" worth a total of ");
-    write_money_sentence(&line, years, middle.c_str(), total, ".");
+    season_contracts_write_money_sentence(&line, years, middle.c_str(), total, ".");
     team->add_transaction_line(line.c_str(), player->contract.is_major, true);
 
     VOND_STRING history("Received a ");
     VOND_STRING end(" through ");
     end.append(how);
     end.append(".");
-    write_money_sentence(&history, years, "-year contract worth a total of ", total, end.c_str());
+    season_contracts_write_money_sentence(&history, years, "-year contract worth a total of ", total, end.c_str());
     player->add_history_entry(history.c_str(), HISTORY_GENERAL);
 }
 

@@ -35,7 +35,7 @@ constexpr uint8_t RBI_MILESTONE_KIND = 7;
 constexpr int32_t SEASON_WINS_MILESTONE = 20;
 constexpr int32_t SEASON_HOME_RUNS_MILESTONE = 50;
 constexpr int32_t SEASON_RBI_MILESTONE = 150;
-constexpr uint8_t SEASON_SPLIT = 1;
+constexpr uint8_t LEAGUE_SEASON_END_SEASON_SPLIT = 1;
 
 constexpr uint8_t KEEP_NO_LOGS = 0;
 
@@ -258,8 +258,8 @@ void LEAGUE::write_league_dev_log()
             player->withdraw_contract_offers();
             player->compute_role_expectation();
         }
-        player->calc_season_batting_stats(league_id, 0, 0, SEASON_SPLIT, -1);
-        player->calc_season_pitching_stats(league_id, 0, 0, SEASON_SPLIT, -1);
+        player->calc_season_batting_stats(league_id, 0, 0, LEAGUE_SEASON_END_SEASON_SPLIT, -1);
+        player->calc_season_pitching_stats(league_id, 0, 0, LEAGUE_SEASON_END_SEASON_SPLIT, -1);
         const int32_t team_id = player->get_team_in_league(league_id, -1);
         const auto year = static_cast<int16_t>(season_year);
         if (player->pitching_totals.w >= SEASON_WINS_MILESTONE)

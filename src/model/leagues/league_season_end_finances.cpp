@@ -30,7 +30,7 @@ constexpr uint8_t SHARING_PERCENT_OF_INCOME = 2;
 constexpr int NEUTRAL_SPENDING = 5;
 constexpr int EVOLUTION_TEAM_RELOCATION = 1;
 constexpr uint8_t FOCUS_WIN_NOW = 1;
-constexpr uint8_t FOCUS_REBUILDING = 2;
+constexpr uint8_t SEASON_END_FINANCES_FOCUS_REBUILDING = 2;
 
 int spending_of(const TEAM &team)
 {
@@ -274,7 +274,7 @@ int64_t draft_budget_of(const LEAGUE &league, const TEAM &team)
     const int64_t budget = 5LL * league.slot_bonus_baseline;
     if (team.team_focus == FOCUS_WIN_NOW)
         return scaled_money(0.75, budget);
-    if (team.team_focus == FOCUS_REBUILDING)
+    if (team.team_focus == SEASON_END_FINANCES_FOCUS_REBUILDING)
         return scaled_money(1.25, budget);
     return budget;
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const TEAM &as_team(const void *element)
+const TEAM &league_standings_as_team(const void *element)
 {
     return *static_cast<const TEAM *>(element);
 }
@@ -46,8 +46,8 @@ int16_t compare_wins_on(const TEAM &a, const TEAM &b)
 
 int16_t record_order(const void *element_a, const void *element_b, intptr_t)
 {
-    const TEAM &a = as_team(element_a);
-    const TEAM &b = as_team(element_b);
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
     if (a.pct != b.pct)
         return a.pct > b.pct ? -1 : 1;
     return compare_wins_on(a, b);
@@ -55,8 +55,8 @@ int16_t record_order(const void *element_a, const void *element_b, intptr_t)
 
 int16_t games_behind_order(const void *element_a, const void *element_b, intptr_t user_value)
 {
-    const TEAM &a = as_team(element_a);
-    const TEAM &b = as_team(element_b);
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
     if (a.gb != b.gb)
         return a.gb < b.gb ? -1 : 1;
     return record_order(element_a, element_b, user_value);
@@ -64,14 +64,14 @@ int16_t games_behind_order(const void *element_a, const void *element_b, intptr_
 
 int16_t wins_order(const void *element_a, const void *element_b, intptr_t)
 {
-    return compare_wins_on(as_team(element_a), as_team(element_b));
+    return compare_wins_on(league_standings_as_team(element_a), league_standings_as_team(element_b));
 }
 
 // sort_value higher first, ties the higher id first.
 int16_t sort_value_order(const void *element_a, const void *element_b, intptr_t)
 {
-    const TEAM &a = as_team(element_a);
-    const TEAM &b = as_team(element_b);
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
     if (a.sort_value != b.sort_value)
         return a.sort_value > b.sort_value ? -1 : 1;
     if (a.team_id != b.team_id)
@@ -82,8 +82,8 @@ int16_t sort_value_order(const void *element_a, const void *element_b, intptr_t)
 // sort_value_2 smaller first, ties the lower id first.
 int16_t sort_value_2_order(const void *element_a, const void *element_b, intptr_t)
 {
-    const TEAM &a = as_team(element_a);
-    const TEAM &b = as_team(element_b);
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
     if (a.sort_value_2 != b.sort_value_2)
         return a.sort_value_2 < b.sort_value_2 ? -1 : 1;
     if (a.team_id != b.team_id)
@@ -91,19 +91,10 @@ int16_t sort_value_2_order(const void *element_a, const void *element_b, intptr_
     return 0;
 }
 
-int16_t seed_key_order(const void *element_a, const void *element_b, intptr_t)
-{
-    const TEAM &a = as_team(element_a);
-    const TEAM &b = as_team(element_b);
-    if (a.seed_key != b.seed_key)
-        return a.seed_key > b.seed_key ? -1 : 1;
-    return 0;
-}
-
 int16_t predicted_gb_order(const void *element_a, const void *element_b, intptr_t)
 {
-    const double a = as_team(element_a).predicted_record.gb;
-    const double b = as_team(element_b).predicted_record.gb;
+    const double a = league_standings_as_team(element_a).predicted_record.gb;
+    const double b = league_standings_as_team(element_b).predicted_record.gb;
     if (a != b)
         return a < b ? -1 : 1;
     return 0;
@@ -239,7 +230,7 @@ void rank_by_records(PTRARRAY *list, const std::vector<DATED_RECORD> &records)
             list->get_as<TEAM>(i)->sort_value_2 -= smallest;
 }
 
-TEAM *nth(const PTRARRAY &list, int32_t number)
+TEAM *league_standings_nth(const PTRARRAY &list, int32_t number)
 {
     if (number < 1 || number > list.count())
         return nullptr;
@@ -247,6 +238,15 @@ TEAM *nth(const PTRARRAY &list, int32_t number)
 }
 
 } // namespace
+
+int16_t compare_teams_by_seed_key(const void *element_a, const void *element_b, intptr_t)
+{
+    const TEAM &a = league_standings_as_team(element_a);
+    const TEAM &b = league_standings_as_team(element_b);
+    if (a.seed_key != b.seed_key)
+        return a.seed_key > b.seed_key ? -1 : 1;
+    return 0;
+}
 
 int16_t compare_teams_by_record(const void *element_a, const void *element_b, intptr_t user_value)
 {
@@ -548,7 +548,7 @@ TEAM *LEAGUE::get_split_season_half_winner(int32_t division_index, int32_t sub_l
         }
         team->seed_key = wins + losses ? std::llround(1000.0 * wins / (wins + losses)) : 0;
     }
-    list.sort(seed_key_order, 0);
+    list.sort(compare_teams_by_seed_key, 0);
     return list.count() ? list.get_as<TEAM>(0) : nullptr;
 }
 
@@ -560,7 +560,7 @@ TEAM *LEAGUE::get_team_at_division_position(int32_t sub_league_index, int32_t di
     PTRARRAY list;
     list_division_teams(*division, app_state.database, &list);
     list.sort(games_behind_order, 0);
-    return nth(list, place);
+    return league_standings_nth(list, place);
 }
 
 TEAM *LEAGUE::get_wild_card_team(int32_t sub_league_index, int32_t wild_card_number) const
@@ -581,7 +581,7 @@ TEAM *LEAGUE::get_wild_card_team(int32_t sub_league_index, int32_t wild_card_num
         }
     }
     candidates.sort(record_order, 0);
-    return nth(candidates, wild_card_number);
+    return league_standings_nth(candidates, wild_card_number);
 }
 
 TEAM *LEAGUE::get_seeded_qualifier(int32_t sub_league_index, int32_t seed) const
@@ -607,7 +607,7 @@ TEAM *LEAGUE::get_seeded_qualifier(int32_t sub_league_index, int32_t seed) const
         }
     }
     qualifiers.sort(playoff_wildcards_seeded_lowest ? sort_value_order : record_order, 0);
-    return nth(qualifiers, seed);
+    return league_standings_nth(qualifiers, seed);
 }
 
 int32_t LEAGUE::count_first_round_pairs() const
@@ -641,7 +641,7 @@ TEAM *LEAGUE::get_team_by_wins_rank(int32_t rank) const
     PTRARRAY list;
     get_teams(&list, true);
     list.sort(wins_order, 0);
-    return nth(list, rank);
+    return league_standings_nth(list, rank);
 }
 
 int32_t LEAGUE::count_playoff_qualifiers(int32_t sub_league_index) const

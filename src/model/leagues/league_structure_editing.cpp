@@ -20,7 +20,6 @@
 
 namespace {
 
-DATABASE *main_database() { return app_state.database; }
 
 // Every player of a dissolved team is released, then its lists are emptied.
 void release_roster(TEAM *team, DATABASE *database)
@@ -129,7 +128,7 @@ void LEAGUE::remove_team_from_divisions(int32_t team_id)
 void LEAGUE::remove_team(int32_t team_id)
 {
     remove_team_from_divisions(team_id);
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     TEAM *team = database && team_id > 0 ? database->get_team(team_id) : nullptr;
     if (team) {
         detach_all_affiliates(team, database);
@@ -145,7 +144,7 @@ void LEAGUE::remove_team(int32_t team_id)
 void LEAGUE::move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index,
                        int32_t division_index)
 {
-    DATABASE *database = main_database();
+    DATABASE *database = app_state.database;
     TEAM *team = database && team_id > 0 ? database->get_team(team_id) : nullptr;
     LEAGUE *target = world ? world->get_league(target_league_id) : nullptr;
     DIVISION *division = target ? target->get_division(sub_league_index, division_index) : nullptr;

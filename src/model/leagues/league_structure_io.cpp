@@ -4,14 +4,10 @@
 
 #include <memory>
 
+#include "model/people/stored_lists.h"
 #include "model/world/stored_fields.h"
 
 namespace {
-
-bool put_count(DATA_DEVICE *device, int32_t count)
-{
-    return count >= 0 && device->put_int32(count);
-}
 
 // Team ids: the whole run must fit what the device still holds before the
 // first cell is made.
@@ -43,7 +39,7 @@ bool write_division(DATA_DEVICE *device, DIVISION *division)
 {
     STORED_FIELD_WRITER write(device);
     if (!(write(division->division_id) && write(division->name) && write(division->gender)
-          && put_count(device, division->team_count())))
+          && put_stored_count(device, division->team_count())))
         return false;
     for (int32_t i = 0; i < division->team_count(); ++i)
         if (!device->put_int32(division->get_team_id(i)))
@@ -84,7 +80,7 @@ bool read_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league)
 bool write_sub_league(DATA_DEVICE *device, SUB_LEAGUE *sub_league)
 {
     STORED_FIELD_WRITER write(device);
-    if (!(move_sub_league_fields(write, sub_league) && put_count(device, sub_league->division_count())))
+    if (!(move_sub_league_fields(write, sub_league) && put_stored_count(device, sub_league->division_count())))
         return false;
     for (int32_t i = 0; i < sub_league->division_count(); ++i)
         if (!write_division(device, sub_league->get_division(i)))

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int DEFENSIVE_EFFICIENCY_CODE = 718;
+constexpr int LEAGUE_TEAM_LISTS_DEFENSIVE_EFFICIENCY_CODE = 718;
 constexpr int ZONE_RATING_CODE = 720;
 constexpr int WINNING_PERCENTAGE_CODE = 605;
 
@@ -60,7 +60,7 @@ void LEAGUE::build_team_list(PTRARRAY *list, int code, int32_t sub_league_index)
     get_sub_league_teams(list, sub_league_index);
     for (int32_t i = 0; i < list->count(); ++i) {
         TEAM *team = list->get_as<TEAM>(i);
-        if (code == DEFENSIVE_EFFICIENCY_CODE)
+        if (code == LEAGUE_TEAM_LISTS_DEFENSIVE_EFFICIENCY_CODE)
             team->sort_value = team->get_defensive_efficiency();
         else if (code == ZONE_RATING_CODE)
             team->sort_value = team->sum_player_defense();

@@ -15,11 +15,11 @@
 namespace {
 
 // Text-file kinds of the news text cache.
-constexpr int32_t LEAGUE_TRANSACTIONS = 4;
-constexpr int32_t LEAGUE_ALL_TRANSACTIONS = 5;
+constexpr int32_t LEAGUE_LINE_TRANSACTIONS = 4;
+constexpr int32_t LEAGUE_LINE_ALL_TRANSACTIONS = 5;
 constexpr int32_t LEAGUE_DRAFT_LOG = 8;
 
-const CALENDAR_DATE *world_today()
+const CALENDAR_DATE *league_transactions_world_today()
 {
     const DATABASE *database = app_state.database;
     return database && database->world ? &database->world->current_date : nullptr;
@@ -47,7 +47,7 @@ void LEAGUE::add_transaction(int32_t player_id, int32_t team_id, uint8_t trans_t
                              int32_t other_team_id, const char *text)
 {
     auto entry = std::make_unique<LEAGUE_TRANS>();
-    if (const CALENDAR_DATE *today = world_today())
+    if (const CALENDAR_DATE *today = league_transactions_world_today())
         entry->date = *today;
     entry->trans_type = trans_type;
     entry->player_id = player_id;
@@ -67,12 +67,12 @@ void LEAGUE::clear_transactions() { transactions.clear(); }
 
 bool LEAGUE::add_transactions_txt_line(const char *text)
 {
-    return write_league_line(text, LEAGUE_TRANSACTIONS, league_id, world_today());
+    return write_league_line(text, LEAGUE_LINE_TRANSACTIONS, league_id, league_transactions_world_today());
 }
 
 bool LEAGUE::add_all_transactions_txt_line(const char *text)
 {
-    return write_league_line(text, LEAGUE_ALL_TRANSACTIONS, league_id, world_today());
+    return write_league_line(text, LEAGUE_LINE_ALL_TRANSACTIONS, league_id, league_transactions_world_today());
 }
 
 bool LEAGUE::add_draft_log_txt_line(const char *text)

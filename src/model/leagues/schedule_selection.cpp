@@ -25,16 +25,16 @@
 
 namespace {
 
-constexpr const char *LOG_TAG = "Schedule";
+constexpr const char *SCHEDULE_SELECTION_LOG_TAG = "Schedule";
 constexpr const char *SCHEDULE_ENDING = ".lsdl";
 constexpr const char *MAJORS_PREFIX = "major_league_ml_c_";
-constexpr int LOG_DATE_STYLE = 8;
+constexpr int SCHEDULE_SELECTION_LOG_DATE_STYLE = 8;
 constexpr int32_t FIRST_MODERN_SEASON = 1901;
 constexpr int32_t WHOLE_LEAGUE = -1;
 
-void log_line(const LEAGUE &league, const std::string &text)
+void schedule_selection_log_line(const LEAGUE &league, const std::string &text)
 {
-    add_to_log_file(LOG_TAG, ("League = " + std::string(league.name.c_str()) + text).c_str());
+    add_to_log_file(SCHEDULE_SELECTION_LOG_TAG, ("League = " + std::string(league.name.c_str()) + text).c_str());
 }
 
 // The custom folder, made when missing; while it holds no schedule file the
@@ -70,7 +70,7 @@ std::string league_file_prefix(const LEAGUE &league)
     return text.data();
 }
 
-std::string lower(const std::string &text)
+std::string schedule_selection_lower(const std::string &text)
 {
     std::string result = text;
     std::transform(result.begin(), result.end(), result.begin(),
@@ -139,9 +139,9 @@ bool import_logged(const LEAGUE &league, const SCHEDULE_SEARCH &search, const st
     const bool imported = search.import(file, sub_league_index);
     const std::string tail = with_sub_league ? sub_text(sub_league_index) : "";
     if (imported)
-        log_line(league, " - loaded schedule from " + file + tail);
+        schedule_selection_log_line(league, " - loaded schedule from " + file + tail);
     else
-        log_line(league, " - tried to load schedule from " + file + ", but failed" + tail);
+        schedule_selection_log_line(league, " - tried to load schedule from " + file + ", but failed" + tail);
     return imported;
 }
 
@@ -155,16 +155,16 @@ void find_alternative(LEAGUE *league, const SCHEDULE_SEARCH &search, LOADED_FILE
         std::string candidate = search.next(base, previous);
         if (candidate.find("major_league") != std::string::npos)
             candidate = search.next(base, candidate);
-        if (candidate.empty() || candidate == lower(previous)) {
-            log_line(*league, " - called by alter_schedule(), found no alternative schedule file" + prev_text);
+        if (candidate.empty() || candidate == schedule_selection_lower(previous)) {
+            schedule_selection_log_line(*league, " - called by alter_schedule(), found no alternative schedule file" + prev_text);
         } else {
-            log_line(*league, " - called by alter_schedule(), found alternative schedule file " + candidate + prev_text);
+            schedule_selection_log_line(*league, " - called by alter_schedule(), found alternative schedule file " + candidate + prev_text);
             if (search.import(candidate, WHOLE_LEAGUE)) {
-                log_line(*league, " - called by alter_schedule(), loaded schedule from " + candidate + prev_text);
+                schedule_selection_log_line(*league, " - called by alter_schedule(), loaded schedule from " + candidate + prev_text);
                 result->file_1 = candidate;
                 result->loaded = true;
             } else {
-                log_line(*league, " - called by alter_schedule(), tried to load schedule from " + candidate +
+                schedule_selection_log_line(*league, " - called by alter_schedule(), tried to load schedule from " + candidate +
                                       ", but failed" + prev_text);
             }
         }
@@ -172,13 +172,13 @@ void find_alternative(LEAGUE *league, const SCHEDULE_SEARCH &search, LOADED_FILE
     if (result->loaded || !league->historical_league)
         return;
     const std::string name = majors_file_name(*league, league->season_year);
-    log_line(*league, " - called by alter_schedule(), found season year matching schedule file " + name + prev_text);
+    schedule_selection_log_line(*league, " - called by alter_schedule(), found season year matching schedule file " + name + prev_text);
     if (search.import(name, WHOLE_LEAGUE)) {
-        log_line(*league, " - called by alter_schedule(), loaded schedule from " + name + prev_text);
+        schedule_selection_log_line(*league, " - called by alter_schedule(), loaded schedule from " + name + prev_text);
         result->file_1 = name;
         result->loaded = true;
     } else {
-        log_line(*league, " - called by alter_schedule(), tried to load schedule from " + name + ", but failed" +
+        schedule_selection_log_line(*league, " - called by alter_schedule(), tried to load schedule from " + name + ", but failed" +
                               prev_text);
     }
 }
@@ -188,7 +188,7 @@ bool try_first_file(const LEAGUE &league, const SCHEDULE_SEARCH &search, const s
 {
     const std::string file = search.next(prefix, "");
     if (file.empty()) {
-        log_line(league, " - found no schedule file with prefix = " + prefix);
+        schedule_selection_log_line(league, " - found no schedule file with prefix = " + prefix);
         return false;
     }
     if (!import_logged(league, search, file, WHOLE_LEAGUE, with_sub_league))
@@ -202,7 +202,7 @@ bool try_key_file(const LEAGUE &league, const SCHEDULE_SEARCH &search, LOADED_FI
 {
     const std::string file = search.find_by_key(WHOLE_LEAGUE, "");
     if (file.empty()) {
-        log_line(league, " - found no schedule file with prefix = " + search.first_key(WHOLE_LEAGUE));
+        schedule_selection_log_line(league, " - found no schedule file with prefix = " + search.first_key(WHOLE_LEAGUE));
         return false;
     }
     if (!import_logged(league, search, file, WHOLE_LEAGUE, true))
@@ -216,7 +216,7 @@ bool try_named_file(const LEAGUE &league, const SCHEDULE_SEARCH &search, const s
                     LOADED_FILES *result)
 {
     if (!search.exists(file)) {
-        log_line(league, " - found no schedule file with prefix = " + file);
+        schedule_selection_log_line(league, " - found no schedule file with prefix = " + file);
         return false;
     }
     if (!import_logged(league, search, file, WHOLE_LEAGUE, false))
@@ -241,7 +241,7 @@ bool try_sub_league_files(LEAGUE *league, const SCHEDULE_SEARCH &search, LOADED_
     for (int32_t s = 0; s < league->sub_league_count(); ++s) {
         const std::string file = search.find_by_key(s, previous);
         if (file.empty()) {
-            log_line(*league, " - found no schedule file with prefix = " + search.first_key(s));
+            schedule_selection_log_line(*league, " - found no schedule file with prefix = " + search.first_key(s));
             continue;
         }
         previous = file;
@@ -267,45 +267,45 @@ void first_load(LEAGUE *league, const SCHEDULE_SEARCH &search, LOADED_FILES *res
 {
     const bool two_schedules = league->sub_league_count() > 1 && !league->rules_schedule_inter_league;
     if (league->historical_league) {
-        log_line(*league, " - 1st option");
-        log_line(*league, " - use_two_schedules set to FALSE, since this is an historical league");
+        schedule_selection_log_line(*league, " - 1st option");
+        schedule_selection_log_line(*league, " - use_two_schedules set to FALSE, since this is an historical league");
         const std::string prefix = MAJORS_PREFIX + std::to_string(league->historical_year) +
                                    (league->use_historical_lineups ? "_ap" : "");
         if (try_first_file(*league, search, prefix, true, result))
             return;
-        log_line(*league, " - 2nd option");
+        schedule_selection_log_line(*league, " - 2nd option");
         if (try_key_file(*league, search, result))
             return;
     }
     const int32_t year = league->start_date.year;
     const std::string year_text = " - " + std::to_string(year);
-    log_line(*league, year_text + " - 3rd option with year");
-    log_line(*league, year_text + two_schedules_text(two_schedules));
+    schedule_selection_log_line(*league, year_text + " - 3rd option with year");
+    schedule_selection_log_line(*league, year_text + two_schedules_text(two_schedules));
     const std::string prefix = league_file_prefix(*league);
     if (try_named_file(*league, search, prefix + std::to_string(year) + SCHEDULE_ENDING, result))
         return;
-    log_line(*league, " - 3rd option without year");
-    log_line(*league, two_schedules_text(two_schedules));
+    schedule_selection_log_line(*league, " - 3rd option without year");
+    schedule_selection_log_line(*league, two_schedules_text(two_schedules));
     if (try_first_file(*league, search, prefix, false, result))
         return;
     if (league->league_level == LEAGUE_LEVEL_MAJOR) {
-        log_line(*league, year_text + " - option league level = majors, with year");
-        log_line(*league, year_text + two_schedules_text(two_schedules));
+        schedule_selection_log_line(*league, year_text + " - option league level = majors, with year");
+        schedule_selection_log_line(*league, year_text + two_schedules_text(two_schedules));
         if (try_named_file(*league, search, majors_file_name(*league, year), result))
             return;
     }
     if (league->sub_league_count() < 1)
         return;
-    log_line(*league, " - 4th option");
+    schedule_selection_log_line(*league, " - 4th option");
     for (int32_t attempt = 1; attempt <= league->sub_league_count() && !result->loaded; ++attempt) {
         const bool two = two_schedules && attempt != 2;
-        log_line(*league, " - attempt " + std::to_string(attempt) +
+        schedule_selection_log_line(*league, " - attempt " + std::to_string(attempt) +
                               (two ? ", use_two_schedules set to TRUE" : ", use_two_schedules set to FALSE"));
         if (two) {
             try_sub_league_files(league, search, result);
         } else {
             if (!two_schedules)
-                log_line(*league, " - use_two_schedules set to FALSE");
+                schedule_selection_log_line(*league, " - use_two_schedules set to FALSE");
             try_key_file(*league, search, result);
         }
     }
@@ -405,7 +405,7 @@ bool is_historical(const LEAGUE &league)
 
 VOND_STRING get_schedule_file_base(const char *file_name)
 {
-    const std::string name = lower(file_name ? file_name : "");
+    const std::string name = schedule_selection_lower(file_name ? file_name : "");
     size_t cut = name.find("_c_");
     if (cut == std::string::npos)
         cut = name.find(SCHEDULE_ENDING);
@@ -428,10 +428,10 @@ bool LEAGUE::load_default_schedule(bool called_by_alter_schedule)
     if (!result.loaded)
         return false;
     if (!called_by_alter_schedule &&
-        ((!result.file_1.empty() && result.file_1 == lower(schedule_file_1.c_str())) ||
-         (!result.file_2.empty() && result.file_2 == lower(schedule_file_2.c_str())))) {
+        ((!result.file_1.empty() && result.file_1 == schedule_selection_lower(schedule_file_1.c_str())) ||
+         (!result.file_2.empty() && result.file_2 == schedule_selection_lower(schedule_file_2.c_str())))) {
         alter_schedule(this, false, true);
-        log_line(*this, " - loaded same schedule file as prevoious season, had to call alter_schedule to mix teams");
+        schedule_selection_log_line(*this, " - loaded same schedule file as prevoious season, had to call alter_schedule to mix teams");
     }
     schedule_file_1.set(result.file_1.c_str());
     schedule_file_2.set(result.file_2.c_str());
@@ -448,13 +448,13 @@ void alter_schedule(LEAGUE *league, bool allow_file_load, bool skip_historical_c
         generate_new_schedule(league);
         return;
     }
-    log_line(*league, std::string(" - alter_schedule() has been called, loading schedule from file is ") +
+    schedule_selection_log_line(*league, std::string(" - alter_schedule() has been called, loading schedule from file is ") +
                           (allow_file_load ? "ALLOWED" : "NOT allowed") + ", start_date = " +
-                          get_date_text(LOG_DATE_STYLE, league->start_date).c_str());
+                          get_date_text(SCHEDULE_SELECTION_LOG_DATE_STYLE, league->start_date).c_str());
     if (allow_file_load) {
         const bool first = league->historical_league && league->season_year == FIRST_MODERN_SEASON;
         if (league->load_default_schedule(!first)) {
-            log_line(*league, " - alter_schedule() called load_default_schedule() which loaded an alternative "
+            schedule_selection_log_line(*league, " - alter_schedule() called load_default_schedule() which loaded an alternative "
                               "schedule file. Teams of each division will NOT be mixed randomly.");
             return;
         }
@@ -464,7 +464,7 @@ void alter_schedule(LEAGUE *league, bool allow_file_load, bool skip_historical_c
         generate_new_schedule(league);
         return;
     }
-    log_line(*league, " - alter_schedule() could not load default schedule (load_default_schedule() returned "
+    schedule_selection_log_line(*league, " - alter_schedule() could not load default schedule (load_default_schedule() returned "
                       "FALSE). Teams of each division have been mixed randomly now.");
     shuffle_last_schedule(league);
     create_season_events(league, true);

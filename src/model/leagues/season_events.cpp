@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int MONDAY = 2;
+constexpr int SEASON_EVENTS_MONDAY = 2;
 constexpr int FIRST_WEEKDAY = 1;   // Sunday
 constexpr int LAST_WEEKDAY = 7;    // Saturday
 constexpr int SPRING_TRAINING_DAYS = 30;
 constexpr int PRESEASON_DAYS = 60;
 constexpr int WEEKLY_AWARD_MIN_DAYS = 5;
 constexpr int MONTHLY_AWARD_MIN_DAYS = 16;
-constexpr int LOG_DATE_STYLE = 2;
+constexpr int SEASON_EVENTS_LOG_DATE_STYLE = 2;
 
 constexpr LEAGUE_EVENT_TYPE SEASON_EVENT_TYPES[] = {
     LE_SPRING_TRAINING,     LE_OPENING_DAY,         LE_PLAYOFFS,         LE_PLAYER_OF_THE_WEEK,
@@ -38,7 +38,7 @@ constexpr LEAGUE_EVENT_TYPE OFFSEASON_EVENT_TYPES[] = {
 };
 
 // Events fall on days: the time of day never counts.
-CALENDAR_DATE day_of(const CALENDAR_DATE &date)
+CALENDAR_DATE season_events_day_of(const CALENDAR_DATE &date)
 {
     CALENDAR_DATE day = date;
     day.hour = day.minute = day.second = 0;
@@ -47,19 +47,19 @@ CALENDAR_DATE day_of(const CALENDAR_DATE &date)
 
 bool day_before(const CALENDAR_DATE &a, const CALENDAR_DATE &b)
 {
-    return day_of(a).is_before(day_of(b));
+    return season_events_day_of(a).is_before(season_events_day_of(b));
 }
 
 CALENDAR_DATE days_after(const CALENDAR_DATE &date, int count)
 {
-    CALENDAR_DATE moved = day_of(date);
+    CALENDAR_DATE moved = season_events_day_of(date);
     moved.add_days(count);
     return moved;
 }
 
-std::string date_text(const CALENDAR_DATE &date)
+std::string season_events_date_text(const CALENDAR_DATE &date)
 {
-    return format_date(date, LOG_DATE_STYLE, &stamp_date_text_ring);
+    return format_date(date, SEASON_EVENTS_LOG_DATE_STYLE, &stamp_date_text_ring);
 }
 
 std::string announced(const VOND_STRING &award_name)
@@ -71,14 +71,14 @@ std::string announced(const VOND_STRING &award_name)
 class CALENDAR {
 public:
     CALENDAR(WORLD &world, LEAGUE &league)
-        : world(world), league(league), today(day_of(world.current_date)),
+        : world(world), league(league), today(season_events_day_of(world.current_date)),
           is_top_level(league.parent_league_id == 0)
     {
     }
 
     void add(const CALENDAR_DATE &date, LEAGUE_EVENT_TYPE type, const std::string &name)
     {
-        world.add_league_event(day_of(date), type, league.league_id, name.c_str());
+        world.add_league_event(season_events_day_of(date), type, league.league_id, name.c_str());
     }
 
     template <size_t COUNT> void delete_events(const LEAGUE_EVENT_TYPE (&types)[COUNT])
@@ -104,7 +104,7 @@ public:
 // day), monthly awards on the first of a month at least 16 days after.
 void CALENDAR::add_award_events(const CALENDAR_DATE &end)
 {
-    CALENDAR_DATE cursor = day_of(league.start_date);
+    CALENDAR_DATE cursor = season_events_day_of(league.start_date);
     if (!cursor.is_set())
         return;   // no opening day to count from
     int days_since_weekly = 0;
@@ -113,7 +113,7 @@ void CALENDAR::add_award_events(const CALENDAR_DATE &end)
         cursor.add_days(1);
         ++days_since_weekly;
         ++days_since_monthly;
-        if (cursor.get_day_of_week() == MONDAY && days_since_weekly >= WEEKLY_AWARD_MIN_DAYS) {
+        if (cursor.get_day_of_week() == SEASON_EVENTS_MONDAY && days_since_weekly >= WEEKLY_AWARD_MIN_DAYS) {
             add(cursor, LE_PLAYER_OF_THE_WEEK,
                 "Player of the Week Award Announcement, Week no. " + std::to_string(get_week_of_year(cursor)));
             days_since_weekly = 0;
@@ -219,12 +219,12 @@ void CALENDAR::move_to_next_season()
     CALENDAR_DATE new_start_in_old_year;
     new_start_in_old_year.set_date(CALENDAR_MONTH(league.start_date.month), CALENDAR_YEAR(old_start.year),
                                    CALENDAR_DAY(league.start_date.day));
-    const int16_t shift = static_cast<int16_t>(day_of(old_start).days_between(new_start_in_old_year));
+    const int16_t shift = static_cast<int16_t>(season_events_day_of(old_start).days_between(new_start_in_old_year));
     league.allstar_date.add_days(-shift);
     add_to_log_file("create_offseason_events",
-                    ("Next year start_date = " + date_text(league.start_date) + ", old start_date = "
-                     + date_text(old_start) + ". ASG date moved from " + date_text(old_allstar) + " to "
-                     + date_text(league.allstar_date))
+                    ("Next year start_date = " + season_events_date_text(league.start_date) + ", old start_date = "
+                     + season_events_date_text(old_start) + ". ASG date moved from " + season_events_date_text(old_allstar) + " to "
+                     + season_events_date_text(league.allstar_date))
                         .c_str());
 }
 
@@ -237,8 +237,8 @@ void create_season_events(LEAGUE *league, bool keep_draft_year)
     CALENDAR calendar(*league->world, *league);
     calendar.delete_events(SEASON_EVENT_TYPES);
 
-    const CALENDAR_DATE end = day_of(league->get_season_end_date());
-    const int length = end.days_between(day_of(league->start_date));
+    const CALENDAR_DATE end = season_events_day_of(league->get_season_end_date());
+    const int length = end.days_between(season_events_day_of(league->start_date));
     const int four_fifths = length - length / 5;
     if (league->rules_expanded_roster_limit > 0 && day_before(end, league->roster_expand_date))
         league->roster_expand_date = days_after(league->start_date, four_fifths);
@@ -271,7 +271,7 @@ void create_season_events(LEAGUE *league, bool keep_draft_year)
         calendar.add(days_after(end, 2), LE_PLAYOFFS, "PLAYOFFS BEGIN");
     add_to_log_file("create_season_events",
                     (std::string("League = ") + league->name.c_str() + " - created season events, start_date="
-                     + date_text(league->start_date) + ", end_date=" + date_text(end))
+                     + season_events_date_text(league->start_date) + ", end_date=" + season_events_date_text(end))
                         .c_str());
 }
 
@@ -310,7 +310,7 @@ void LEAGUE::create_spring_training_event()
         return;
     old_event->deleted = 1;
     const CALENDAR_DATE spring = days_after(start_date, -SPRING_TRAINING_DAYS);
-    if (day_before(day_of(world->current_date), spring))
+    if (day_before(season_events_day_of(world->current_date), spring))
         world->add_league_event(spring, LE_SPRING_TRAINING, league_id,
                                 (std::to_string(spring.year) + " Spring Training Begins").c_str());
 }

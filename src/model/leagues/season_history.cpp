@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "model/people/award_kinds.h"
 #include "model/people/player.h"
 #include "model/people/small_player_records.h"
 #include "model/teams/team.h"
@@ -13,12 +14,6 @@
 namespace {
 
 // Award kinds the archive keeps.
-constexpr uint8_t AWARD_BEST_PITCHER = 4;
-constexpr uint8_t AWARD_BEST_HITTER = 5;
-constexpr uint8_t AWARD_BEST_ROOKIE = 6;
-constexpr uint8_t AWARD_BEST_FIELDER = 7;
-constexpr uint8_t AWARD_ALL_STAR = 9;
-constexpr uint8_t AWARD_CUSTOM = 10;
 
 void copy_playoffs(const LEAGUE &league, LEAGUE_HISTORY *history)
 {
@@ -47,19 +42,19 @@ void record_award(LEAGUE_HISTORY *history, const PLAYER_AWARD &award, int32_t pl
     if (sub_league >= LEAGUE_HISTORY_SUB_LEAGUES)
         return;   // the arrays hold two sub-leagues
     switch (award.award_id) {
-    case AWARD_BEST_PITCHER:
+    case AWARD_PITCHER_OF_THE_YEAR:
         history->best_pitcher_id[sub_league] = player_id;
         break;
-    case AWARD_BEST_HITTER:
+    case AWARD_HITTER_OF_THE_YEAR:
         history->best_hitter_id[sub_league] = player_id;
         break;
-    case AWARD_BEST_ROOKIE:
+    case AWARD_ROOKIE_OF_THE_YEAR:
         history->best_rookie_id[sub_league] = player_id;
         break;
     case AWARD_CUSTOM:
         history->custom_award_winner_id[sub_league] = player_id;
         break;
-    case AWARD_BEST_FIELDER:
+    case AWARD_DEFENSE:
         if (award.position < LEAGUE_HISTORY_FIELDING_POSITIONS)
             history->best_fielder_id[sub_league][award.position] = player_id;
         break;

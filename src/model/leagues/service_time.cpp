@@ -14,19 +14,19 @@
 
 namespace {
 
-constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13;
-constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
+constexpr int32_t SERVICE_TIME_EVENT_REGULAR_SEASON_ENDS = 13;
+constexpr int32_t SERVICE_TIME_EVENT_FREE_AGENCY_FILING = 17;
 constexpr double SUPER_TWO_SHARE = 0.17;
 constexpr double SUPER_TWO_SHARE_2012 = 0.22;
-constexpr uint8_t ROLE_RELIEVER = 12;
+constexpr uint8_t SERVICE_TIME_ROLE_RELIEVER = 12;
 
-PLAYER *find_player(int32_t player_id)
+PLAYER *service_time_find_player(int32_t player_id)
 {
     const DATABASE *database = app_state.database;
     return database ? database->get_player(player_id) : nullptr;
 }
 
-const WORLD *world_of(const LEAGUE &league)
+const WORLD *service_time_world_of(const LEAGUE &league)
 {
     if (league.world)
         return league.world;
@@ -34,7 +34,7 @@ const WORLD *world_of(const LEAGUE &league)
     return database ? database->world.get() : nullptr;
 }
 
-CALENDAR_DATE day_of(const CALENDAR_DATE &date)
+CALENDAR_DATE service_time_day_of(const CALENDAR_DATE &date)
 {
     CALENDAR_DATE day;
     day.day = date.day;
@@ -49,8 +49,8 @@ bool super_two_season_open(const LEAGUE &league)
 {
     if (league.league_state != LEAGUE_STATE_OFFSEASON)
         return false;
-    const WORLD *world = world_of(league);
-    return world && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league.league_id, 0);
+    const WORLD *world = service_time_world_of(league);
+    return world && world->has_pending_league_event(SERVICE_TIME_EVENT_FREE_AGENCY_FILING, league.league_id, 0);
 }
 
 // The class one year short of arbitration: players with a line of this
@@ -112,7 +112,7 @@ SUPER_TWO_CLASS::KEY super_two_key(const LEAGUE &league)
     SUPER_TWO_CLASS::KEY key;
     key.database = app_state.database;
     key.active_player_count = key.database ? key.database->active_players.size() : 0;
-    if (const WORLD *world = world_of(league)) {
+    if (const WORLD *world = service_time_world_of(league)) {
         key.day = world->current_date.day;
         key.month = world->current_date.month;
         key.year = world->current_date.year;
@@ -145,7 +145,7 @@ bool may_be_super_two(const LEAGUE &league, int32_t player_id, bool force)
 {
     if (!force && !super_two_season_open(league))
         return false;
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = service_time_find_player(player_id);
     return !player
            || static_cast<int>(player->mlb_service_years)
                   == static_cast<int>(league.rules_salary_arbitration_minimum_years) - 1;
@@ -164,7 +164,7 @@ int classify_free_agent_compensation(double stats_value, double playing_time_per
 
 bool LEAGUE::is_under_team_control(int32_t player_id) const
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = service_time_find_player(player_id);
     if (!player || rules_fa_minimum_years == 0)
         return false;
     const int years = player->mlb_service_years;
@@ -175,13 +175,13 @@ bool LEAGUE::is_under_team_control(int32_t player_id) const
 
 bool LEAGUE::is_free_agent_eligible(int32_t player_id) const
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = service_time_find_player(player_id);
     return player && rules_fa_minimum_years > 0 && player->mlb_service_years >= rules_fa_minimum_years;
 }
 
 bool LEAGUE::is_arbitration_eligible(int32_t player_id) const
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = service_time_find_player(player_id);
     const int arbitration_years = rules_salary_arbitration_minimum_years;
     if (!player || arbitration_years == 0 || rules_fa_minimum_years == 0)
         return false;
@@ -221,7 +221,7 @@ void LEAGUE::forget_super_two_class() const
 
 bool LEAGUE::is_free_agent_at_season_end(int32_t player_id) const
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = service_time_find_player(player_id);
     if (!player || rules_fa_minimum_years == 0)
         return false;
     const int years = player->mlb_service_years;
@@ -235,16 +235,16 @@ bool LEAGUE::is_free_agent_at_season_end(int32_t player_id) const
     const int needed = days_per_year - player->mlb_service_days % days_per_year;
     if (days_per_year - player->mlb_service_days_this_year < needed)
         return false;
-    const WORLD *world = world_of(*this);
-    const LEAGUE_EVENT *season_end = world ? world->find_league_event(league_id, EVENT_REGULAR_SEASON_ENDS) : nullptr;
+    const WORLD *world = service_time_world_of(*this);
+    const LEAGUE_EVENT *season_end = world ? world->find_league_event(league_id, SERVICE_TIME_EVENT_REGULAR_SEASON_ENDS) : nullptr;
     if (!season_end)
         return false;
-    return day_of(season_end->start_date).days_between(day_of(world->current_date)) >= needed;
+    return service_time_day_of(season_end->start_date).days_between(service_time_day_of(world->current_date)) >= needed;
 }
 
 int LEAGUE::get_free_agent_compensation_type(int32_t player_id) const
 {
-    PLAYER *player = find_player(player_id);
+    PLAYER *player = service_time_find_player(player_id);
     if (!player || !player->has_batting_stats_for_year(season_year, -1, league_id))
         return FA_COMPENSATION_NONE;
     if (cba_2012_rules) {
@@ -265,7 +265,7 @@ int LEAGUE::get_free_agent_compensation_type(int32_t player_id) const
             stats_value = (stats_value + player->compute_stats_value(season_year - 1, league_level)) / 3;
         }
     }
-    if (player->determine_role(league_id) == ROLE_RELIEVER)
+    if (player->determine_role(league_id) == SERVICE_TIME_ROLE_RELIEVER)
         stats_value -= 10;
     return classify_free_agent_compensation(stats_value, playing_time);
 }

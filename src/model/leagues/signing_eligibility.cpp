@@ -16,28 +16,24 @@ namespace {
 constexpr int16_t NO_FOREIGNERS_ALLOWED = -1;
 constexpr int ROSTER_PLAYERS_PER_ALLOWANCE = 25;   // one more allowance per 25 players
 
-const DATABASE *main_database()
-{
-    return app_state.database;
-}
 
-const PLAYER *find_player(int32_t player_id)
+const PLAYER *signing_eligibility_find_player(int32_t player_id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = app_state.database;
     return database ? database->get_player(player_id) : nullptr;
 }
 
-const TEAM *find_team(int32_t team_id)
+const TEAM *signing_eligibility_find_team(int32_t team_id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = app_state.database;
     return database && team_id > 0 ? database->get_team(team_id) : nullptr;
 }
 
-const WORLD *world_of(const LEAGUE &league)
+const WORLD *signing_eligibility_world_of(const LEAGUE &league)
 {
     if (league.world)
         return league.world;
-    const DATABASE *database = main_database();
+    const DATABASE *database = app_state.database;
     return database ? database->world.get() : nullptr;
 }
 
@@ -45,7 +41,7 @@ FOREIGNER_COUNTS count_list(const DOMESTIC_RULE &rule, const int32_t *player_ids
 {
     FOREIGNER_COUNTS counts;
     for (int i = 0; i < count; ++i) {
-        const PLAYER *player = player_ids[i] != 0 ? find_player(player_ids[i]) : nullptr;
+        const PLAYER *player = player_ids[i] != 0 ? signing_eligibility_find_player(player_ids[i]) : nullptr;
         if (!player)
             continue;
         ++counts.players;
@@ -80,7 +76,7 @@ DOMESTIC_RULE::DOMESTIC_RULE(const LEAGUE &league, const TEAM *team)
       league_nation_id(league.nation_id)
 {
     if (!by_team_nation && league.region_id != 0)
-        if (const WORLD *world = world_of(league))
+        if (const WORLD *world = signing_eligibility_world_of(league))
             world->get_region_areas(&region_nations, league.region_id);
 }
 
@@ -98,9 +94,9 @@ bool DOMESTIC_RULE::is_foreign(const PERSON &person) const
 
 bool is_foreign_player_for_league(int32_t team_id, int32_t league_id, const PERSON &person)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = app_state.database;
     const LEAGUE *league = database ? database->get_league(league_id) : nullptr;
-    return league && DOMESTIC_RULE(*league, find_team(team_id)).is_foreign(person);
+    return league && DOMESTIC_RULE(*league, signing_eligibility_find_team(team_id)).is_foreign(person);
 }
 
 bool nation_list_contains(const std::vector<NATION *> &list, int32_t nation_id)
@@ -113,7 +109,7 @@ bool nation_list_contains(const std::vector<NATION *> &list, int32_t nation_id)
 
 const LEAGUE_RULES &LEAGUE::get_signing_rules() const
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = app_state.database;
     if (association_id > 0 && database)
         if (const ASSOCIATION *association = database->get_association(association_id);
             association && !association->deleted)
@@ -133,11 +129,11 @@ FOREIGNER_COUNTS LEAGUE::count_foreign_players(const int32_t *player_ids, int co
 
 bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const
 {
-    const PLAYER *player = find_player(player_id);
+    const PLAYER *player = signing_eligibility_find_player(player_id);
     if (!player)
         return false;
     const LEAGUE_RULES &rules = get_signing_rules();
-    const TEAM *team = find_team(team_id);
+    const TEAM *team = signing_eligibility_find_team(team_id);
     const DOMESTIC_RULE rule(*this, team);
     const bool is_foreign = !rule.is_domestic(*player);
     if (rules.rules_foreigner_limit > 0 && team && check_foreigner_count && is_foreign
@@ -161,7 +157,7 @@ bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_fore
 bool LEAGUE::check_active_roster_foreigners(int32_t team_id) const
 {
     const LEAGUE_RULES &rules = get_signing_rules();
-    const TEAM *team = find_team(team_id);
+    const TEAM *team = signing_eligibility_find_team(team_id);
     if (rules.rules_foreigner_limit <= 0 || !team)
         return true;
     const FOREIGNER_COUNTS counts = count_foreign_players(team->active_roster, TEAM_ROSTER_SLOTS, team);

@@ -1,5 +1,6 @@
 // ai_roster_moves.cpp - the defaults of the roster-move hooks.
 #include "model/links/ai.h"
+#include "model/links/link_choice.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,8 +69,6 @@ constexpr AI_ROSTER_MOVES_LINK DEFAULT_ROSTER_MOVES_LINK = {
     hire_into_slot, slot_is_vacant,
 };
 
-template <typename F> F chosen(F installed, F fallback) { return installed ? installed : fallback; }
-
 } // namespace
 
 AI_ROSTER_MOVES_LINK ai_roster_moves_link = DEFAULT_ROSTER_MOVES_LINK;
@@ -78,12 +77,12 @@ void install_ai_roster_moves_link(const AI_ROSTER_MOVES_LINK *link)
 {
     const AI_ROSTER_MOVES_LINK &d = DEFAULT_ROSTER_MOVES_LINK;
     AI_ROSTER_MOVES_LINK &l = ai_roster_moves_link;
-    l.react_to_player_move = chosen(link ? link->react_to_player_move : nullptr, d.react_to_player_move);
-    l.manage_roster = chosen(link ? link->manage_roster : nullptr, d.manage_roster);
-    l.clear_strategies = chosen(link ? link->clear_strategies : nullptr, d.clear_strategies);
-    l.can_afford_contract = chosen(link ? link->can_afford_contract : nullptr, d.can_afford_contract);
-    l.team_has_pick_in_round = chosen(link ? link->team_has_pick_in_round : nullptr, d.team_has_pick_in_round);
-    l.add_traded_pick = chosen(link ? link->add_traded_pick : nullptr, d.add_traded_pick);
-    l.hire_staff_member = chosen(link ? link->hire_staff_member : nullptr, d.hire_staff_member);
-    l.needs_staff_member = chosen(link ? link->needs_staff_member : nullptr, d.needs_staff_member);
+    l.react_to_player_move = installed_or(link ? link->react_to_player_move : nullptr, d.react_to_player_move);
+    l.manage_roster = installed_or(link ? link->manage_roster : nullptr, d.manage_roster);
+    l.clear_strategies = installed_or(link ? link->clear_strategies : nullptr, d.clear_strategies);
+    l.can_afford_contract = installed_or(link ? link->can_afford_contract : nullptr, d.can_afford_contract);
+    l.team_has_pick_in_round = installed_or(link ? link->team_has_pick_in_round : nullptr, d.team_has_pick_in_round);
+    l.add_traded_pick = installed_or(link ? link->add_traded_pick : nullptr, d.add_traded_pick);
+    l.hire_staff_member = installed_or(link ? link->hire_staff_member : nullptr, d.hire_staff_member);
+    l.needs_staff_member = installed_or(link ? link->needs_staff_member : nullptr, d.needs_staff_member);
 }

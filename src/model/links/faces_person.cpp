@@ -1,5 +1,6 @@
 // faces_person.cpp - the defaults of the face system's person link.
 #include "model/links/faces.h"
+#include "model/links/link_choice.h"
 
 #include "model/people/person.h"
 
@@ -23,20 +24,15 @@ const char *default_picture_file_name(const PERSON *)
     return "default_player_photo.png";
 }
 
-constexpr FACES_PERSON_LINK DEFAULT_LINK = {
+constexpr FACES_PERSON_LINK DEFAULT_FACES_PERSON_LINK = {
     default_hair_style_count,
     default_update_person_picture,
     default_picture_file_name,
 };
 
-template <typename FUNCTION> void take(FUNCTION *target, FUNCTION given, FUNCTION fallback)
-{
-    *target = given ? given : fallback;
-}
-
 } // namespace
 
-FACES_PERSON_LINK faces_person_link = DEFAULT_LINK;
+FACES_PERSON_LINK faces_person_link = DEFAULT_FACES_PERSON_LINK;
 
 void install_faces_person_link(const FACES_PERSON_LINK *link)
 {
@@ -44,14 +40,15 @@ void install_faces_person_link(const FACES_PERSON_LINK *link)
         reset_faces_person_link();
         return;
     }
-    take(&faces_person_link.hair_style_count, link->hair_style_count, DEFAULT_LINK.hair_style_count);
-    take(&faces_person_link.update_person_picture, link->update_person_picture,
-         DEFAULT_LINK.update_person_picture);
-    take(&faces_person_link.get_default_picture_file_name, link->get_default_picture_file_name,
-         DEFAULT_LINK.get_default_picture_file_name);
+    faces_person_link.hair_style_count =
+        installed_or(link->hair_style_count, DEFAULT_FACES_PERSON_LINK.hair_style_count);
+    faces_person_link.update_person_picture =
+        installed_or(link->update_person_picture, DEFAULT_FACES_PERSON_LINK.update_person_picture);
+    faces_person_link.get_default_picture_file_name =
+        installed_or(link->get_default_picture_file_name, DEFAULT_FACES_PERSON_LINK.get_default_picture_file_name);
 }
 
 void reset_faces_person_link()
 {
-    faces_person_link = DEFAULT_LINK;
+    faces_person_link = DEFAULT_FACES_PERSON_LINK;
 }

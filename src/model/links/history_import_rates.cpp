@@ -1,6 +1,7 @@
 // history_import_rates.cpp - the defaults of the import's rate routines: no
 // rate set, lines and fielding ratings left as they are.
 #include "model/links/history_import.h"
+#include "model/links/link_choice.h"
 
 namespace {
 
@@ -10,14 +11,12 @@ void keep_batting_line(BATTING_STATS *) {}
 void keep_pitching_line(PITCHING_STATS *) {}
 void keep_fielding_ratings(PLAYER *, int32_t, int, bool, const FIELDING_STATS *) {}
 
-constexpr HISTORY_IMPORT_RATES_LINK DEFAULT_LINK = {no_batting_rates, no_pitching_rates, keep_batting_line,
-                                                    keep_pitching_line, keep_fielding_ratings};
-
-template <typename T> void take(T *target, T installed, T fallback) { *target = installed ? installed : fallback; }
+constexpr HISTORY_IMPORT_RATES_LINK DEFAULT_HISTORY_IMPORT_RATES_LINK = {
+    no_batting_rates, no_pitching_rates, keep_batting_line, keep_pitching_line, keep_fielding_ratings};
 
 } // namespace
 
-HISTORY_IMPORT_RATES_LINK history_import_rates_link = DEFAULT_LINK;
+HISTORY_IMPORT_RATES_LINK history_import_rates_link = DEFAULT_HISTORY_IMPORT_RATES_LINK;
 
 void install_history_import_rates_link(const HISTORY_IMPORT_RATES_LINK *link)
 {
@@ -26,17 +25,22 @@ void install_history_import_rates_link(const HISTORY_IMPORT_RATES_LINK *link)
         return;
     }
     HISTORY_IMPORT_RATES_LINK &l = history_import_rates_link;
-    take(&l.compute_batting_rates_from_stats, link->compute_batting_rates_from_stats,
-         DEFAULT_LINK.compute_batting_rates_from_stats);
-    take(&l.compute_pitching_rates_from_stats, link->compute_pitching_rates_from_stats,
-         DEFAULT_LINK.compute_pitching_rates_from_stats);
-    take(&l.normalise_batting_line, link->normalise_batting_line, DEFAULT_LINK.normalise_batting_line);
-    take(&l.normalise_pitching_line, link->normalise_pitching_line, DEFAULT_LINK.normalise_pitching_line);
-    take(&l.compute_fielding_ratings_from_stats, link->compute_fielding_ratings_from_stats,
-         DEFAULT_LINK.compute_fielding_ratings_from_stats);
+    l.compute_batting_rates_from_stats =
+        installed_or(link->compute_batting_rates_from_stats,
+                     DEFAULT_HISTORY_IMPORT_RATES_LINK.compute_batting_rates_from_stats);
+    l.compute_pitching_rates_from_stats =
+        installed_or(link->compute_pitching_rates_from_stats,
+                     DEFAULT_HISTORY_IMPORT_RATES_LINK.compute_pitching_rates_from_stats);
+    l.normalise_batting_line =
+        installed_or(link->normalise_batting_line, DEFAULT_HISTORY_IMPORT_RATES_LINK.normalise_batting_line);
+    l.normalise_pitching_line =
+        installed_or(link->normalise_pitching_line, DEFAULT_HISTORY_IMPORT_RATES_LINK.normalise_pitching_line);
+    l.compute_fielding_ratings_from_stats =
+        installed_or(link->compute_fielding_ratings_from_stats,
+                     DEFAULT_HISTORY_IMPORT_RATES_LINK.compute_fielding_ratings_from_stats);
 }
 
 void reset_history_import_rates_link()
 {
-    history_import_rates_link = DEFAULT_LINK;
+    history_import_rates_link = DEFAULT_HISTORY_IMPORT_RATES_LINK;
 }

@@ -11,11 +11,11 @@ void league_creates_allstar_teams(LEAGUE *league)
         league->create_allstar_teams();
 }
 
-constexpr LEAGUE_ALLSTAR_LINK DEFAULT_LINK = {league_creates_allstar_teams};
+constexpr LEAGUE_ALLSTAR_LINK DEFAULT_LEAGUE_ALLSTAR_LINK = {league_creates_allstar_teams};
 
 }   // namespace
 
-LEAGUE_ALLSTAR_LINK league_allstar_link = DEFAULT_LINK;
+LEAGUE_ALLSTAR_LINK league_allstar_link = DEFAULT_LEAGUE_ALLSTAR_LINK;
 
 void install_league_allstar_link(const LEAGUE_ALLSTAR_LINK *link)
 {
@@ -24,10 +24,10 @@ void install_league_allstar_link(const LEAGUE_ALLSTAR_LINK *link)
         return;
     }
     league_allstar_link.create_allstar_teams =
-        link->create_allstar_teams ? link->create_allstar_teams : DEFAULT_LINK.create_allstar_teams;
+        link->create_allstar_teams ? link->create_allstar_teams : DEFAULT_LEAGUE_ALLSTAR_LINK.create_allstar_teams;
 }
 
 void reset_league_allstar_link()
 {
-    league_allstar_link = DEFAULT_LINK;
+    league_allstar_link = DEFAULT_LEAGUE_ALLSTAR_LINK;
 }

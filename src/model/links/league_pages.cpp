@@ -8,11 +8,11 @@ int32_t no_event_selected()
     return 0;
 }
 
-constexpr LEAGUE_PAGES_LINK DEFAULT_LINK = {no_event_selected};
+constexpr LEAGUE_PAGES_LINK DEFAULT_LEAGUE_PAGES_LINK = {no_event_selected};
 
 } // namespace
 
-LEAGUE_PAGES_LINK league_pages_link = DEFAULT_LINK;
+LEAGUE_PAGES_LINK league_pages_link = DEFAULT_LEAGUE_PAGES_LINK;
 
 void install_league_pages_link(const LEAGUE_PAGES_LINK *link)
 {
@@ -22,12 +22,12 @@ void install_league_pages_link(const LEAGUE_PAGES_LINK *link)
     }
     league_pages_link.selected_league_event_id = link->selected_league_event_id
         ? link->selected_league_event_id
-        : DEFAULT_LINK.selected_league_event_id;
+        : DEFAULT_LEAGUE_PAGES_LINK.selected_league_event_id;
 }
 
 void reset_league_pages_link()
 {
-    league_pages_link = DEFAULT_LINK;
+    league_pages_link = DEFAULT_LEAGUE_PAGES_LINK;
 }
 
 // ---- The schedule page's live scoreboard.

@@ -1,5 +1,6 @@
 // reports.cpp - the defaults of the report engine link.
 #include "model/links/reports.h"
+#include "model/links/link_choice.h"
 
 namespace {
 
@@ -9,11 +10,6 @@ bool no_files_copied(bool, const FOLDER &, const char *)
 }
 
 constexpr REPORT_FILES_LINK DEFAULT_REPORT_FILES_LINK = {no_files_copied, no_files_copied};
-
-template <typename FUNCTION> FUNCTION chosen(FUNCTION installed, FUNCTION fallback)
-{
-    return installed ? installed : fallback;
-}
 
 } // namespace
 
@@ -26,9 +22,9 @@ void install_report_files_link(const REPORT_FILES_LINK *link)
         return;
     }
     report_files_link.copy_report_images =
-        chosen(link->copy_report_images, DEFAULT_REPORT_FILES_LINK.copy_report_images);
+        installed_or(link->copy_report_images, DEFAULT_REPORT_FILES_LINK.copy_report_images);
     report_files_link.copy_report_scripts =
-        chosen(link->copy_report_scripts, DEFAULT_REPORT_FILES_LINK.copy_report_scripts);
+        installed_or(link->copy_report_scripts, DEFAULT_REPORT_FILES_LINK.copy_report_scripts);
 }
 
 void reset_report_files_link()
@@ -55,9 +51,9 @@ void install_report_templates_link(const REPORT_TEMPLATES_LINK *link)
         return;
     }
     report_templates_link.clear_templates =
-        chosen(link->clear_templates, DEFAULT_REPORT_TEMPLATES_LINK.clear_templates);
+        installed_or(link->clear_templates, DEFAULT_REPORT_TEMPLATES_LINK.clear_templates);
     report_templates_link.load_templates =
-        chosen(link->load_templates, DEFAULT_REPORT_TEMPLATES_LINK.load_templates);
+        installed_or(link->load_templates, DEFAULT_REPORT_TEMPLATES_LINK.load_templates);
 }
 
 void reset_report_templates_link()
@@ -105,9 +101,9 @@ void install_player_scores_link(const PLAYER_SCORES_LINK *link)
         return;
     }
     player_scores_link.compute_prospect_scores =
-        chosen(link->compute_prospect_scores, DEFAULT_PLAYER_SCORES_LINK.compute_prospect_scores);
+        installed_or(link->compute_prospect_scores, DEFAULT_PLAYER_SCORES_LINK.compute_prospect_scores);
     player_scores_link.compute_top_player_scores =
-        chosen(link->compute_top_player_scores, DEFAULT_PLAYER_SCORES_LINK.compute_top_player_scores);
+        installed_or(link->compute_top_player_scores, DEFAULT_PLAYER_SCORES_LINK.compute_top_player_scores);
 }
 
 void reset_player_scores_link()
@@ -133,7 +129,7 @@ void install_reports_year_link(const REPORTS_YEAR_LINK *link)
         return;
     }
     reports_year_link.generate_almanac_reports =
-        chosen(link->generate_almanac_reports, DEFAULT_REPORTS_YEAR_LINK.generate_almanac_reports);
+        installed_or(link->generate_almanac_reports, DEFAULT_REPORTS_YEAR_LINK.generate_almanac_reports);
 }
 
 void reset_reports_year_link()
@@ -166,7 +162,7 @@ SIM_EMAIL_LINK sim_email_link = DEFAULT_SIM_EMAIL_LINK;
 void install_sim_email_link(const SIM_EMAIL_LINK *link)
 {
     const SIM_EMAIL_LINK given = link ? *link : SIM_EMAIL_LINK{};
-    sim_email_link.make_sim_emails = chosen(given.make_sim_emails, DEFAULT_SIM_EMAIL_LINK.make_sim_emails);
+    sim_email_link.make_sim_emails = installed_or(given.make_sim_emails, DEFAULT_SIM_EMAIL_LINK.make_sim_emails);
     sim_email_link.make_team_sim_email =
-        chosen(given.make_team_sim_email, DEFAULT_SIM_EMAIL_LINK.make_team_sim_email);
+        installed_or(given.make_team_sim_email, DEFAULT_SIM_EMAIL_LINK.make_team_sim_email);
 }

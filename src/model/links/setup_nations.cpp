@@ -5,11 +5,11 @@ namespace {
 
 void no_pool_players(DATABASE *, bool) {}
 
-constexpr SETUP_NATIONS_LINK DEFAULT_LINK = {no_pool_players};
+constexpr SETUP_NATIONS_LINK DEFAULT_SETUP_NATIONS_LINK = {no_pool_players};
 
 }   // namespace
 
-SETUP_NATIONS_LINK setup_nations_link = DEFAULT_LINK;
+SETUP_NATIONS_LINK setup_nations_link = DEFAULT_SETUP_NATIONS_LINK;
 
 void install_setup_nations_link(const SETUP_NATIONS_LINK *link)
 {
@@ -18,10 +18,10 @@ void install_setup_nations_link(const SETUP_NATIONS_LINK *link)
         return;
     }
     setup_nations_link.populate_nations =
-        link->populate_nations ? link->populate_nations : DEFAULT_LINK.populate_nations;
+        link->populate_nations ? link->populate_nations : DEFAULT_SETUP_NATIONS_LINK.populate_nations;
 }
 
 void reset_setup_nations_link()
 {
-    setup_nations_link = DEFAULT_LINK;
+    setup_nations_link = DEFAULT_SETUP_NATIONS_LINK;
 }

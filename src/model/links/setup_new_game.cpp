@@ -8,11 +8,11 @@ bool no_new_game()
     return false;
 }
 
-constexpr SETUP_NEW_GAME_LINK DEFAULT_LINK = {no_new_game};
+constexpr SETUP_NEW_GAME_LINK DEFAULT_SETUP_NEW_GAME_LINK = {no_new_game};
 
 } // namespace
 
-SETUP_NEW_GAME_LINK setup_new_game_link = DEFAULT_LINK;
+SETUP_NEW_GAME_LINK setup_new_game_link = DEFAULT_SETUP_NEW_GAME_LINK;
 
 void install_setup_new_game_link(const SETUP_NEW_GAME_LINK *link)
 {
@@ -21,12 +21,12 @@ void install_setup_new_game_link(const SETUP_NEW_GAME_LINK *link)
         return;
     }
     setup_new_game_link.new_game_being_set_up =
-        link->new_game_being_set_up ? link->new_game_being_set_up : DEFAULT_LINK.new_game_being_set_up;
+        link->new_game_being_set_up ? link->new_game_being_set_up : DEFAULT_SETUP_NEW_GAME_LINK.new_game_being_set_up;
 }
 
 void reset_setup_new_game_link()
 {
-    setup_new_game_link = DEFAULT_LINK;
+    setup_new_game_link = DEFAULT_SETUP_NEW_GAME_LINK;
 }
 
 // --- The new-game database itself: none by default ---

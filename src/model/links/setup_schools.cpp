@@ -7,12 +7,12 @@ namespace {
 void no_schools(DATABASE *) {}
 void no_weather(DATABASE *) {}
 
-constexpr SETUP_SCHOOLS_LINK DEFAULT_LINK = {no_schools};
+constexpr SETUP_SCHOOLS_LINK DEFAULT_SETUP_SCHOOLS_LINK = {no_schools};
 constexpr SETUP_WEATHER_LINK DEFAULT_WEATHER_LINK = {no_weather};
 
 }   // namespace
 
-SETUP_SCHOOLS_LINK setup_schools_link = DEFAULT_LINK;
+SETUP_SCHOOLS_LINK setup_schools_link = DEFAULT_SETUP_SCHOOLS_LINK;
 
 void install_setup_schools_link(const SETUP_SCHOOLS_LINK *link)
 {
@@ -20,12 +20,12 @@ void install_setup_schools_link(const SETUP_SCHOOLS_LINK *link)
         reset_setup_schools_link();
         return;
     }
-    setup_schools_link.load_schools = link->load_schools ? link->load_schools : DEFAULT_LINK.load_schools;
+    setup_schools_link.load_schools = link->load_schools ? link->load_schools : DEFAULT_SETUP_SCHOOLS_LINK.load_schools;
 }
 
 void reset_setup_schools_link()
 {
-    setup_schools_link = DEFAULT_LINK;
+    setup_schools_link = DEFAULT_SETUP_SCHOOLS_LINK;
 }
 
 SETUP_WEATHER_LINK setup_weather_link = DEFAULT_WEATHER_LINK;

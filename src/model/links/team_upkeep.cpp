@@ -7,11 +7,11 @@ namespace {
 void keep_owner(TEAM *) {}
 void keep_scouting_budget(TEAM *) {}
 
-constexpr TEAM_UPKEEP_LINK DEFAULT_LINK = {keep_owner, keep_scouting_budget};
+constexpr TEAM_UPKEEP_LINK DEFAULT_TEAM_UPKEEP_LINK = {keep_owner, keep_scouting_budget};
 
 }   // namespace
 
-TEAM_UPKEEP_LINK team_upkeep_link = DEFAULT_LINK;
+TEAM_UPKEEP_LINK team_upkeep_link = DEFAULT_TEAM_UPKEEP_LINK;
 
 void install_team_upkeep_link(const TEAM_UPKEEP_LINK *link)
 {
@@ -19,12 +19,12 @@ void install_team_upkeep_link(const TEAM_UPKEEP_LINK *link)
         reset_team_upkeep_link();
         return;
     }
-    team_upkeep_link.replace_owner = link->replace_owner ? link->replace_owner : DEFAULT_LINK.replace_owner;
+    team_upkeep_link.replace_owner = link->replace_owner ? link->replace_owner : DEFAULT_TEAM_UPKEEP_LINK.replace_owner;
     team_upkeep_link.set_scouting_budget =
-        link->set_scouting_budget ? link->set_scouting_budget : DEFAULT_LINK.set_scouting_budget;
+        link->set_scouting_budget ? link->set_scouting_budget : DEFAULT_TEAM_UPKEEP_LINK.set_scouting_budget;
 }
 
 void reset_team_upkeep_link()
 {
-    team_upkeep_link = DEFAULT_LINK;
+    team_upkeep_link = DEFAULT_TEAM_UPKEEP_LINK;
 }

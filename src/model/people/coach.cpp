@@ -47,7 +47,7 @@ constexpr uint8_t COACH::*const STORED_VALUES[] = {
 };
 
 std::unique_ptr<COACH_TASK> make_task() { return std::make_unique<COACH_TASK>(); }
-std::unique_ptr<TEAM_HISTORY> make_history_row() { return std::make_unique<TEAM_HISTORY>(0); }
+std::unique_ptr<TEAM_HISTORY> coach_make_history_row() { return std::make_unique<TEAM_HISTORY>(0); }
 std::unique_ptr<COACH_CONTRACT> make_offer() { return std::make_unique<COACH_CONTRACT>(); }
 
 // The task's five fields stand inline in the coach's forms.
@@ -86,7 +86,7 @@ template <typename MOVE> bool COACH::move_coach_fields(MOVE &move, DATA_DEVICE *
         && move_task(move, standing_task)
         && move(repeat_tasks)
         && move(current_task_index)
-        && move_owned_list(move, device, history, make_history_row)
+        && move_owned_list(move, device, history, coach_make_history_row)
         && move_owned_list(move, device, offers, make_offer)
         && move.reserved(COACH_RESERVED_BYTES)
         && (version < COACH_VERSION_OPPONENT_FLAGS || (move(auto_scout_opponent) && move(send_opponent_report)))

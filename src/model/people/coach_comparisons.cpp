@@ -7,6 +7,7 @@
 #include "model/people/person_comparisons.h"
 #include "app/app_state.h"
 #include "model/people/coach.h"
+#include "model/people/comparator_parts.h"
 #include "model/people/statistic_code_comparators.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -18,7 +19,6 @@ const COACH *as_coach(const void *element) { return static_cast<const COACH *>(e
 
 int sign(int order) { return order < 0 ? -1 : order > 0 ? 1 : 0; }
 
-int fold(int order, bool descending) { return descending ? -order : order; }
 
 // Byte order of one name, then the other, then the larger id first either
 // way; folded.
@@ -35,7 +35,7 @@ int16_t compare_exact_names(const void *a, const void *b, bool first_name_first,
         order = sign(std::strcmp((coach_a->*second)(), (coach_b->*second)()));
     if (order == 0)
         order = compare_coaches_by_id(a, b, descending);
-    return static_cast<int16_t>(fold(order, descending != 0));
+    return static_cast<int16_t>(fold_order(order, descending != 0));
 }
 
 // Thread-local buffers: another thread's sort, or a nested frame's, never
@@ -51,7 +51,7 @@ template <PERSON_TEXT KIND, bool TIES_BY_NAME> int16_t compare_by_text(const voi
     int order = sign(text_a.compare(text_b));
     if (order == 0 && TIES_BY_NAME)
         order = compare_coaches_by_name(as_coach(a), as_coach(b), descending != 0);
-    return static_cast<int16_t>(fold(order, descending != 0));
+    return static_cast<int16_t>(fold_order(order, descending != 0));
 }
 
 }   // namespace
@@ -71,7 +71,7 @@ int compare_coaches_by_name(const COACH *a, const COACH *b, bool descending)
     if (order == 0)
         order = compare_text_accent_folded(a->get_first_name(), b->get_first_name(), true);
     if (order != 0)
-        return fold(order, descending);
+        return fold_order(order, descending);
     return compare_values(a->player_id, b->player_id, false);
 }
 
@@ -97,7 +97,7 @@ int16_t compare_coaches_by_nickname(const void *a, const void *b, intptr_t desce
     int order = sign(std::strcmp(as_coach(a)->get_nick_name(), as_coach(b)->get_nick_name()));
     if (order == 0)
         order = compare_coaches_by_name(as_coach(a), as_coach(b), descending != 0);
-    return static_cast<int16_t>(fold(order, descending != 0));
+    return static_cast<int16_t>(fold_order(order, descending != 0));
 }
 
 int16_t compare_coaches_by_nationality(const void *a, const void *b, intptr_t descending)

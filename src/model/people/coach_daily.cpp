@@ -26,11 +26,11 @@ constexpr int SLOT_MANAGER = 2;
 constexpr int SLOT_BENCH_COACH = 3;
 constexpr int SLOT_PITCHING_COACH = 4;
 constexpr int SLOT_HITTING_COACH = 5;
-constexpr int SLOT_SCOUTING_DIRECTOR = 6;
+constexpr int COACH_DAILY_SLOT_SCOUTING_DIRECTOR = 6;
 constexpr int SLOT_TEAM_TRAINER = 12;
 constexpr int16_t TOP_SKILL = 200;
 
-bool is_human_run(const TEAM *team)
+bool coach_daily_is_human_run(const TEAM *team)
 {
     if (!team)
         return false;
@@ -91,7 +91,7 @@ void grow_skills(COACH &coach)
         grow(coach, &coach.handle_veterans, 6);
         grow(coach, &coach.handle_rookies, 6);
         break;
-    case SLOT_SCOUTING_DIRECTOR:
+    case COACH_DAILY_SLOT_SCOUTING_DIRECTOR:
         grow(coach, &coach.scout_major, 10);
         grow(coach, &coach.scout_minor, 10);
         grow(coach, &coach.scout_international, 10);
@@ -147,7 +147,7 @@ void COACH::daily_update()
     quick_left = daily_quick_looks(scout_value);
 
     TEAM *team = team_id > 0 ? get_loaded_team(team_id) : nullptr;
-    const bool human_run = is_human_run(team);
+    const bool human_run = coach_daily_is_human_run(team);
     if (!human_run) {
         current_task.busy = 0;
         clear_tasks();

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int EVENT_OPENING_DAY = 12;
-constexpr int SLOT_SCOUTING_DIRECTOR = 6;
+constexpr int COACH_MARKET_EVENT_OPENING_DAY = 12;
+constexpr int COACH_MARKET_SLOT_SCOUTING_DIRECTOR = 6;
 constexpr int CONTROL_STAFF = 2;   // the manager's control of the staff decisions
 
 enum REACTION : int32_t {
@@ -44,19 +44,19 @@ int32_t held(int32_t value, int32_t low, int32_t high)
     return std::clamp(value, low, high);
 }
 
-bool is_human_run(const TEAM *team)
+bool coach_market_is_human_run(const TEAM *team)
 {
     return team && team->human_team;
 }
 
-bool in_season(const LEAGUE *league)
+bool coach_market_in_season(const LEAGUE *league)
 {
     return league
         && (league->league_state == LEAGUE_STATE_SPRING_TRAINING
             || league->league_state == LEAGUE_STATE_REGULAR_SEASON);
 }
 
-const LEAGUE *league_of(const TEAM *team)
+const LEAGUE *coach_market_league_of(const TEAM *team)
 {
     return team ? get_loaded_league(team->league_id) : nullptr;
 }
@@ -64,7 +64,7 @@ const LEAGUE *league_of(const TEAM *team)
 bool opening_day_within(const TEAM *team, int days)
 {
     const WORLD *world = get_loaded_world();
-    return team && world && world->has_pending_league_event(EVENT_OPENING_DAY, team->league_id, days);
+    return team && world && world->has_pending_league_event(COACH_MARKET_EVENT_OPENING_DAY, team->league_id, days);
 }
 
 // The computer makes the team's staff decisions itself.
@@ -82,7 +82,7 @@ bool manager_leaves_staff_to_computer(const TEAM &team)
 
 // Whether a reaction other than "increase the salary" reaches the offering
 // team's manager.
-bool passes_on(const COACH_CONTRACT &offer, const TEAM &offering)
+bool coach_market_passes_on(const COACH_CONTRACT &offer, const TEAM &offering)
 {
     if (offering.team_id == offer.job_team_id || !offering.human_team)
         return true;
@@ -98,7 +98,7 @@ void react(COACH *coach, const COACH_CONTRACT &offer, int32_t reaction)
     TEAM *offering = get_loaded_team(offer.offering_team_id);
     if (!offering)
         return;
-    if (reaction != REACTION_TOO_LOW && !passes_on(offer, *offering))
+    if (reaction != REACTION_TOO_LOW && !coach_market_passes_on(offer, *offering))
         return;
     news_staff_link.send_offer_reaction_message(offering, coach, reaction);
 }
@@ -208,7 +208,7 @@ void sign_offer(COACH *coach, const COACH_CONTRACT &offer)
     const DATABASE *database = get_loaded_database();
     const WORLD *world = get_loaded_world();
     const HUMAN_MANAGER *active = database ? database->active_human_manager : nullptr;
-    if (coach->occupation == SLOT_SCOUTING_DIRECTOR && world && world->use_scouts && active
+    if (coach->occupation == COACH_MARKET_SLOT_SCOUTING_DIRECTOR && world && world->use_scouts && active
         && active->team_id == job_team->team_id)
         app_state.current_scouting_organization_id =
             job_team->parent_team_id > 0 ? job_team->parent_team_id : job_team->team_id;
@@ -363,7 +363,7 @@ void COACH::process_job_offers()
         } else if (offer.salary < required) {
             offer.status = COACH_CONTRACT::STATUS_TURNED_DOWN;
             react(this, offer, REACTION_TOO_LOW);
-            if (is_human_run(get_loaded_team(offer.offering_team_id)))
+            if (coach_market_is_human_run(get_loaded_team(offer.offering_team_id)))
                 human_involved = true;
         } else {
             accepted.push_back(&offer);
@@ -403,7 +403,7 @@ void COACH::process_job_offers()
             react(this, *offer, REACTION_PREFERRED);
         } else {
             react(this, *offer, REACTION_HAS_BETTER);
-            if (is_human_run(get_loaded_team(offer->offering_team_id)))
+            if (coach_market_is_human_run(get_loaded_team(offer->offering_team_id)))
                 human_involved = true;
         }
     }
@@ -412,18 +412,18 @@ void COACH::process_job_offers()
     for (const std::unique_ptr<COACH_CONTRACT> &offer : offers) {
         if (offer->answered)
             continue;
-        const LEAGUE *league = league_of(get_loaded_team(offer->offering_team_id));
+        const LEAGUE *league = coach_market_league_of(get_loaded_team(offer->offering_team_id));
         if (league
             && (league->league_state == LEAGUE_STATE_PRESEASON || league->league_state == LEAGUE_STATE_OFFSEASON))
             all_in_season = false;
     }
 
     const LEAGUE *league = coach_league(*this);
-    COACH_CONTRACT *best = league ? get_best_offer(in_season(league)) : nullptr;
+    COACH_CONTRACT *best = league ? get_best_offer(coach_market_in_season(league)) : nullptr;
     if (best && !human_involved && !best->extension) {
         const TEAM *offering = get_loaded_team(best->offering_team_id);
-        const LEAGUE *offering_league = league_of(offering);
-        if (all_in_season || in_season(offering_league) || opening_day_within(offering, 30)) {
+        const LEAGUE *offering_league = coach_market_league_of(offering);
+        if (all_in_season || coach_market_in_season(offering_league) || opening_day_within(offering, 30)) {
             const int n = 1 + 6 * game_rand() / GAME_RAND_MAX;
             const bool past_deadline = world && deadline.is_set() && world->current_date.is_after(deadline);
             const bool offseason = offering_league && offering_league->league_state == LEAGUE_STATE_OFFSEASON;

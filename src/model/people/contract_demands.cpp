@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/leagues/league.h"
+#include "model/people/award_kinds.h"
 #include "model/people/contract_figures.h"
 #include "model/people/contract_offer.h"
 #include "model/ratings/loaded_league.h"
@@ -19,24 +20,13 @@
 
 namespace {
 
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
-constexpr int POSITION_CATCHER = 2;
-constexpr int VEST_PA = 0;
-constexpr int VEST_GAMES = 1;
-constexpr int VEST_STARTS = 2;
-constexpr int VEST_INNINGS = 3;
-constexpr int VEST_FINISHES = 4;
-constexpr uint8_t OPTION_PLAYER = 1;
-constexpr uint8_t OPTION_TEAM = 2;
-constexpr uint8_t OPTION_VESTING = 3;
+constexpr int CONTRACT_DEMANDS_ROLE_STARTER = 11;
+constexpr int CONTRACT_DEMANDS_ROLE_RELIEVER = 12;
+constexpr int CONTRACT_DEMANDS_ROLE_CLOSER = 13;
+constexpr int CONTRACT_DEMANDS_POSITION_CATCHER = 2;
 constexpr int16_t RESPONSE_REFUSED_TO_NEGOTIATE = 11;
-constexpr int AWARD_PITCHER = 4;
-constexpr int AWARD_HITTER = 5;
-constexpr int AWARD_ALLSTAR = 9;
 
-int round_down_to(int value, int multiple) { return value / multiple * multiple; }
+int contract_demands_round_down_to(int value, int multiple) { return value / multiple * multiple; }
 
 int32_t to_step(const LEAGUE &league, double amount)
 {
@@ -294,7 +284,7 @@ void PLAYER::compute_contract_demand(CONTRACT_OFFER *out, int32_t team_id, int k
         if (state == LEAGUE_STATE_OFFSEASON && league->age_maximum == 0 && !limited) {
             if (playing_time >= 1 && round_to_int(u * demand.salary[0]) >= scale[2])
                 add_years_at(&demand, demand.years + 1, demand.salary[std::max(demand.years - 1, 0)]);
-            if (determine_role(league->league_id) != ROLE_RELIEVER && demand.years < 4 && demand.salary[0] > scale[4]) {
+            if (determine_role(league->league_id) != CONTRACT_DEMANDS_ROLE_RELIEVER && demand.years < 4 && demand.salary[0] > scale[4]) {
                 int years = demand.years + (hidden_number_2 % 2 == 1 ? 1 : 0);
                 if (age > 26 && age <= 33 && years < 4)
                     years += 2;
@@ -396,9 +386,9 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
     demand->promised_role = static_cast<uint8_t>(role);
     if (kind == CONTRACT_OFFER::KIND_EXTENSION && role == 0 && asking)
         demand->promised_role = contract_extension.promised_role;
-    const bool starter = position_class == ROLE_STARTER || demand->promised_role == ROLE_STARTER;
-    const bool closer = position_class == ROLE_CLOSER || demand->promised_role == ROLE_CLOSER;
-    const double fielder_share = position == POSITION_CATCHER ? 0.75 : 0.85;
+    const bool starter = position_class == CONTRACT_DEMANDS_ROLE_STARTER || demand->promised_role == CONTRACT_DEMANDS_ROLE_STARTER;
+    const bool closer = position_class == CONTRACT_DEMANDS_ROLE_CLOSER || demand->promised_role == CONTRACT_DEMANDS_ROLE_CLOSER;
+    const double fielder_share = position == CONTRACT_DEMANDS_POSITION_CATCHER ? 0.75 : 0.85;
 
     auto add_option_year = [&] {
         if (demand->years < CONTRACT_MAX_YEARS)
@@ -410,34 +400,34 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
         int threshold = 0;
         if (starter) {
             if (h2 % 3 == 1) {
-                *stat = VEST_STARTS;
-                threshold = round_down_to(round_to_int(0.9 * games / rotation), 5) - (asking ? 3 : 0);
+                *stat = CONTRACT_VEST_STARTS;
+                threshold = contract_demands_round_down_to(round_to_int(0.9 * games / rotation), 5) - (asking ? 3 : 0);
             } else {
-                *stat = VEST_INNINGS;
-                threshold = round_down_to(round_to_int(5.7 * games / rotation), 10) - (asking ? 20 : 0);
+                *stat = CONTRACT_VEST_INNINGS;
+                threshold = contract_demands_round_down_to(round_to_int(5.7 * games / rotation), 10) - (asking ? 20 : 0);
             }
-        } else if (closer || position_class == ROLE_RELIEVER || position == 1) {
+        } else if (closer || position_class == CONTRACT_DEMANDS_ROLE_RELIEVER || position == 1) {
             const int setting = closer ? league->strategy.strategy_closers : league->strategy.strategy_relievers;
             if (setting < 0)
                 return false;
             const int divisor = std::max(3 - setting, 1);
             if (closer) {
-                *stat = VEST_FINISHES;
-                threshold = std::max(round_down_to(round_to_int(0.25 * games), 5) / divisor - (asking ? 5 : 0), 5);
+                *stat = CONTRACT_VEST_FINISHES;
+                threshold = std::max(contract_demands_round_down_to(round_to_int(0.25 * games), 5) / divisor - (asking ? 5 : 0), 5);
             } else {
-                *stat = VEST_INNINGS;
-                threshold = std::max(round_down_to(round_to_int(games / 3.0), 5) / divisor - (asking ? 10 : 0), 30);
+                *stat = CONTRACT_VEST_INNINGS;
+                threshold = std::max(contract_demands_round_down_to(round_to_int(games / 3.0), 5) / divisor - (asking ? 10 : 0), 30);
             }
         } else {
             if (h2 % 7 > 2) {
-                *stat = VEST_PA;
-                threshold = round_down_to(round_to_int(fielder_share * games * 4), 10);
+                *stat = CONTRACT_VEST_PA;
+                threshold = contract_demands_round_down_to(round_to_int(fielder_share * games * 4), 10);
             } else {
-                *stat = VEST_GAMES;
-                threshold = round_down_to(round_to_int(fielder_share * games), 5);
+                *stat = CONTRACT_VEST_GAMES;
+                threshold = contract_demands_round_down_to(round_to_int(fielder_share * games), 5);
             }
             if (asking)
-                threshold = round_down_to(round_to_int(0.9 * threshold), 10);
+                threshold = contract_demands_round_down_to(round_to_int(0.9 * threshold), 10);
         }
         *minimum = static_cast<int16_t>(threshold);
         return true;
@@ -454,23 +444,23 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                     if (asking && years < CONTRACT_MAX_YEARS) {
                         add_option_year();
                         if (demand->years + age > 37 && demand->years > 5 && h1 % 3 == 1) {
-                            demand->option_type[0] = OPTION_VESTING;
+                            demand->option_type[0] = CONTRACT_OPTION_VESTING;
                             demand->vesting_stat[0] = stat;
                             demand->vesting_minimum[0] = threshold;
                         }
                     }
-                    demand->option_type[1] = OPTION_VESTING;
+                    demand->option_type[1] = CONTRACT_OPTION_VESTING;
                     demand->vesting_stat[1] = stat;
                     demand->vesting_minimum[1] = threshold;
                 }
             } else if (plain && years >= 2 && (playing_time < 0.75 || ending_age >= 36) && h2 % 5 <= 2) {
-                demand->option_type[1] = OPTION_TEAM;
+                demand->option_type[1] = CONTRACT_OPTION_TEAM;
                 demand->option_buyout[1] = presentable((0.1 + 0.05 * (h3 % 3)) * demand->salary[years - 1]);
             }
         } else {
             if (asking && years < CONTRACT_MAX_YEARS)
                 add_option_year();
-            demand->option_type[1] = OPTION_PLAYER;
+            demand->option_type[1] = CONTRACT_OPTION_PLAYER;
         }
     }
 
@@ -478,14 +468,14 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
         const int32_t bonus = std::max(presentable(0.2 * demand->get_average_salary() * (1 - playing_time)),
                                        league->rules_minimum_salary / 5);
         if (starter) {
-            demand->minimum_ip = static_cast<int16_t>(round_down_to(round_to_int(5.7 * games / rotation), 10)
+            demand->minimum_ip = static_cast<int16_t>(contract_demands_round_down_to(round_to_int(5.7 * games / rotation), 10)
                                                       - (asking ? 20 : 0));
             demand->minimum_ip_bonus = bonus;
         } else if (position_class >= 2 && position_class <= 9) {
-            demand->minimum_pa = static_cast<int16_t>(round_down_to(round_to_int(fielder_share * games * 4), 10));
+            demand->minimum_pa = static_cast<int16_t>(contract_demands_round_down_to(round_to_int(fielder_share * games * 4), 10));
             demand->minimum_pa_bonus = bonus;
-        } else if (position_class == ROLE_CLOSER) {
-            demand->minimum_ip = static_cast<int16_t>(round_down_to(round_to_int(games / 2.5), 10));
+        } else if (position_class == CONTRACT_DEMANDS_ROLE_CLOSER) {
+            demand->minimum_ip = static_cast<int16_t>(contract_demands_round_down_to(round_to_int(games / 2.5), 10));
             demand->minimum_ip_bonus = bonus;
         }
     }
@@ -500,14 +490,14 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                                          false);
         };
         const int32_t own = league->league_id;
-        if (starter && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && count_awards(own, AWARD_PITCHER) > 0)))
+        if (starter && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && count_awards(own, AWARD_PITCHER_OF_THE_YEAR) > 0)))
             demand->tallisk_bonus = award_bonus(h2);
         if (position_class <= 10
             && (m > 6 || (m > 5 && (asking || h2 % 3 == 1)) || (m >= 5 && asking)
-                || (m >= 5 && count_awards(own, AWARD_HITTER) > 0)))
+                || (m >= 5 && count_awards(own, AWARD_HITTER_OF_THE_YEAR) > 0)))
             demand->mvp_bonus = award_bonus(h2);
         const bool allstar_reason = (m == 6 && (asking || h2 % 2 == 1)) || (m >= 5 && (asking || h2 % 4 == 1))
-                                    || count_awards(own, AWARD_HITTER) > 0 || count_awards(own, AWARD_ALLSTAR) > 0;
+                                    || count_awards(own, AWARD_HITTER_OF_THE_YEAR) > 0 || count_awards(own, AWARD_ALL_STAR) > 0;
         if (m >= 7 || allstar_reason)
             demand->allstar_bonus = award_bonus(h1) / 5;
     }
@@ -643,7 +633,7 @@ void PLAYER::make_extension_offer(int32_t team_id, CONTRACT_OFFER *out)
     const double b = (get_interest_in_team(team_id, true) + get_loyalty_to_team(team_id)) / 2.0;
     const double p = 1.1 - b / 500;
     const int position_class = determine_role(league->league_id);
-    if (position_class != ROLE_RELIEVER && position_class != ROLE_CLOSER && out->years < 3 && get_ability_tier() > 3
+    if (position_class != CONTRACT_DEMANDS_ROLE_RELIEVER && position_class != CONTRACT_DEMANDS_ROLE_CLOSER && out->years < 3 && get_ability_tier() > 3
         && league->age_maximum == 0) {
         int years = out->years;
         if (years == 1 && age < 37)

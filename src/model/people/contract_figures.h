@@ -9,6 +9,17 @@
 
 class CALENDAR_DATE;
 
+// A contract year's option_type: player, team or vesting option (0 none).
+constexpr uint8_t CONTRACT_OPTION_PLAYER = 1;
+constexpr uint8_t CONTRACT_OPTION_TEAM = 2;
+constexpr uint8_t CONTRACT_OPTION_VESTING = 3;
+// A vesting option's vesting_stat: what the player must reach.
+constexpr uint8_t CONTRACT_VEST_PA = 0;
+constexpr uint8_t CONTRACT_VEST_GAMES = 1;
+constexpr uint8_t CONTRACT_VEST_STARTS = 2;
+constexpr uint8_t CONTRACT_VEST_INNINGS = 3;
+constexpr uint8_t CONTRACT_VEST_FINISHES = 4;
+
 constexpr int CONTRACT_CLASS_DESIGNATED_HITTER = 10;
 constexpr int CONTRACT_CLASS_FIRST_BASE = 3;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
+constexpr int32_t CONTRACT_OFFER_EVENT_FREE_AGENCY_FILING = 17;
 
 } // namespace
 
@@ -88,6 +88,6 @@ void CONTRACT_OFFER::prepare(uint8_t offer_kind, int32_t team_id, int32_t for_pl
     season_year = league->season_year + player->contract.years - player->contract.current_year;
     const WORLD *world = get_loaded_world();
     if (league->league_state == LEAGUE_STATE_OFFSEASON
-        && !(world && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, 0, 0)))
+        && !(world && world->has_pending_league_event(CONTRACT_OFFER_EVENT_FREE_AGENCY_FILING, 0, 0)))
         ++season_year;
 }

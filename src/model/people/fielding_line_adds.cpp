@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double OUT_AS_INNINGS = 0.333;   // as for pitchers' innings
+constexpr double FIELDING_LINE_ADDS_OUT_AS_INNINGS = 0.333;   // as for pitchers' innings
 
 template <typename LINE> void take_keys(FIELDING_STATS &line, const LINE &other)
 {
@@ -53,7 +53,7 @@ template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LI
     }
     if (line.ip + line.ipf > 0) {
         line.range = 9.0 * (line.po + line.a) / (line.ip + line.ipf / 3.0);
-        line.cera = 9.0 * line.er / (line.ip + OUT_AS_INNINGS * line.ipf);
+        line.cera = 9.0 * line.er / (line.ip + FIELDING_LINE_ADDS_OUT_AS_INNINGS * line.ipf);
     }
     if (line.tc > 0)
         line.pct = static_cast<double>(line.tc - line.e) / line.tc;

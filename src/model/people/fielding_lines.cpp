@@ -8,7 +8,7 @@
 namespace {
 
 using BASIC = BASIC_FIELDING_STATS;
-using FULL = FIELDING_STATS;
+using FIELDING_FULL = FIELDING_STATS;
 
 // The counters every version stores, in stored order (both classes alike).
 constexpr int16_t BASIC::*COMPACT_COUNTERS[] = {
@@ -16,13 +16,14 @@ constexpr int16_t BASIC::*COMPACT_COUNTERS[] = {
     &BASIC::pb,  &BASIC::sba, &BASIC::rto, &BASIC::tp, &BASIC::ip, &BASIC::ipf, &BASIC::er,
 };
 
-constexpr int32_t FULL::*FULL_LINE_COUNTERS[] = {
-    &FULL::g,   &FULL::gs,  &FULL::tc, &FULL::a,  &FULL::po,  &FULL::e,  &FULL::dp,
-    &FULL::pb,  &FULL::sba, &FULL::rto, &FULL::tp, &FULL::ip, &FULL::ipf, &FULL::er,
+constexpr int32_t FIELDING_FULL::*FIELDING_LINES_FULL_LINE_COUNTERS[] = {
+    &FIELDING_FULL::g, &FIELDING_FULL::gs, &FIELDING_FULL::tc, &FIELDING_FULL::a, &FIELDING_FULL::po, &FIELDING_FULL::e,
+    &FIELDING_FULL::dp, &FIELDING_FULL::pb, &FIELDING_FULL::sba, &FIELDING_FULL::rto, &FIELDING_FULL::tp,
+    &FIELDING_FULL::ip, &FIELDING_FULL::ipf, &FIELDING_FULL::er,
 };
 
-constexpr double FULL::*FULL_LINE_RATES[] = {
-    &FULL::pct, &FULL::range, &FULL::rtop, &FULL::cera,
+constexpr double FIELDING_FULL::*FIELDING_LINES_FULL_LINE_RATES[] = {
+    &FIELDING_FULL::pct, &FIELDING_FULL::range, &FIELDING_FULL::rtop, &FIELDING_FULL::cera,
 };
 
 } // namespace
@@ -65,8 +66,8 @@ template <typename MOVE> bool FIELDING_STATS::move_fields(MOVE &move, int versio
         && move(league_id)
         && move(level_id)
         && move(split_id)
-        && move_each_field(*this, FULL_LINE_COUNTERS, move)
-        && move_each_field(*this, FULL_LINE_RATES, move)
+        && move_each_field(*this, FIELDING_LINES_FULL_LINE_COUNTERS, move)
+        && move_each_field(*this, FIELDING_LINES_FULL_LINE_RATES, move)
         && (version < FIELDING_LINE_VERSION_PLAYS || (move(plays) && move(plays_base) && move(zr)))
         && (version < FIELDING_LINE_VERSION_ROE || (move(eff) && move(roe)));
 }

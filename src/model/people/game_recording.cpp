@@ -8,19 +8,16 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr uint8_t SPLIT_GAME = 0;
-constexpr uint8_t SPLIT_OVERALL = 1;
-constexpr uint8_t SPLIT_VS_LEFT = 2;
-constexpr uint8_t SPLIT_VS_RIGHT = 3;
-constexpr uint8_t SPLIT_PLAYOFFS = 21;
-constexpr uint8_t THROWS_RIGHT = 1;
-constexpr uint8_t THROWS_LEFT = 2;
+constexpr uint8_t GAME_RECORDING_SPLIT_GAME = 0;
+constexpr uint8_t GAME_RECORDING_THROWS_RIGHT = 1;
+constexpr uint8_t GAME_RECORDING_THROWS_LEFT = 2;
 constexpr uint8_t PINCH_HITTER = 11;
 constexpr int MAX_EXPERIENCE = 200;
 constexpr int EXPERIENCE_EASY_BELOW = 50;
@@ -29,19 +26,19 @@ constexpr int HISTORICAL_FIXED_EXPERIENCE = 2;   // the league's rookie fielding
 constexpr int HISTORICAL_DATA_LAST_YEAR = 2008;
 
 // Result codes of a plate appearance.
-constexpr int RESULT_STRIKEOUT = 1;
+constexpr int GAME_RECORDING_RESULT_STRIKEOUT = 1;
 constexpr int RESULT_LAST_OUT_IN_PLAY = 5;
-constexpr int RESULT_SINGLE = 6;
-constexpr int RESULT_HOME_RUN = 9;
+constexpr int GAME_RECORDING_RESULT_SINGLE = 6;
+constexpr int GAME_RECORDING_RESULT_HOME_RUN = 9;
 
 // The season split of a game kind: 1 regular season, 21 playoffs, 0 none.
-uint8_t season_split(const SCHEDULED_GAME &game)
+uint8_t game_recording_season_split(const SCHEDULED_GAME &game)
 {
     if (game.game_type == GT_REGULAR)
         return SPLIT_OVERALL;
     if (game.game_type == GT_PLAYOFF)
         return SPLIT_PLAYOFFS;
-    return SPLIT_GAME;
+    return GAME_RECORDING_SPLIT_GAME;
 }
 
 template <typename LINE> bool has_keys(const LINE *line, int32_t year, int32_t league_id, uint8_t level,
@@ -92,7 +89,7 @@ template <typename LINE> LINE *append_line(OWNED_PTRARRAY<LINE> &lines, std::uni
     return lines.add(std::move(line)) ? added : nullptr;
 }
 
-uint8_t saturating_add(uint8_t count)
+uint8_t game_recording_saturating_add(uint8_t count)
 {
     return count == UINT8_MAX ? count : static_cast<uint8_t>(count + 1);
 }
@@ -154,7 +151,7 @@ LINE *append_season_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHE
 template <typename LINE>
 LINE *append_game_line(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, const SCHEDULED_GAME &game)
 {
-    std::unique_ptr<LINE> line = new_line<LINE>(player, game, SPLIT_GAME);
+    std::unique_ptr<LINE> line = new_line<LINE>(player, game, GAME_RECORDING_SPLIT_GAME);
     line->game_id = game.game_id;
     if constexpr (requires { line->position; })
         line->position = player.game_position <= FIELDING_POSITION_COUNT ? player.game_position : 0;
@@ -192,7 +189,7 @@ bool fill_slot(PLAYER &player, OWNED_PTRARRAY<LINE> &lines, LINE *&slot, const S
 void PLAYER::record_batting_appearance(const SCHEDULED_GAME &game, bool started)
 {
     played_flag = 1;
-    if (const uint8_t split = season_split(game)) {
+    if (const uint8_t split = game_recording_season_split(game)) {
         cur_season_batting_line = season_line_for(*this, batting_lines, cur_season_batting_line, game, split);
         if (cur_season_batting_line)
             add_game(*cur_season_batting_line, started);
@@ -208,7 +205,7 @@ void PLAYER::record_pitching_appearance(const SCHEDULED_GAME &game, bool started
 {
     played_flag = 1;
     build_game_pitch_list();
-    if (const uint8_t split = season_split(game)) {
+    if (const uint8_t split = game_recording_season_split(game)) {
         cur_season_pitching_line = season_line_for(*this, pitching_lines, cur_season_pitching_line, game, split);
         if (cur_season_pitching_line)
             add_pitching_game(*cur_season_pitching_line, started);
@@ -231,13 +228,13 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDUL
         if (fresh)
             add_game(*slot, started);
     };
-    if (const uint8_t split = season_split(game)) {
+    if (const uint8_t split = game_recording_season_split(game)) {
         add_to(cur_season_batting_line, split);
         if (split == SPLIT_OVERALL && game_opposing_pitcher) {
-            if (game_opposing_pitcher->throws == THROWS_LEFT)
-                add_to(cur_vs_left_batting_line, SPLIT_VS_LEFT);
-            else if (game_opposing_pitcher->throws == THROWS_RIGHT)
-                add_to(cur_vs_right_batting_line, SPLIT_VS_RIGHT);
+            if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_LEFT)
+                add_to(cur_vs_left_batting_line, SPLIT_VERSUS_LEFT);
+            else if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_RIGHT)
+                add_to(cur_vs_right_batting_line, SPLIT_VERSUS_RIGHT);
         }
     }
     if (cur_game_batting_line)
@@ -256,13 +253,13 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHED
         if (fresh)
             add_pitching_game(*slot, started);
     };
-    if (const uint8_t split = season_split(game)) {
+    if (const uint8_t split = game_recording_season_split(game)) {
         add_to(cur_season_pitching_line, split);
         if (split == SPLIT_OVERALL) {
             if (batter_bats_left)
-                add_to(cur_vs_left_pitching_line, SPLIT_VS_LEFT);
+                add_to(cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
             else
-                add_to(cur_vs_right_pitching_line, SPLIT_VS_RIGHT);
+                add_to(cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
         }
     }
     if (cur_game_pitching_line)
@@ -291,14 +288,14 @@ void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacri
         cur_vs_pitcher_line = line;
     }
     // The counts are single bytes: a long rivalry stops at 255.
-    const bool out = result == RESULT_STRIKEOUT || (result > RESULT_STRIKEOUT + 1 && result <= RESULT_LAST_OUT_IN_PLAY);
+    const bool out = result == GAME_RECORDING_RESULT_STRIKEOUT || (result > GAME_RECORDING_RESULT_STRIKEOUT + 1 && result <= RESULT_LAST_OUT_IN_PLAY);
     if (out && !sacrifice)
-        line->ab = saturating_add(line->ab);
-    if (result >= RESULT_SINGLE && result <= RESULT_HOME_RUN) {
-        line->ab = saturating_add(line->ab);
-        line->h = saturating_add(line->h);
-        if (result == RESULT_HOME_RUN)
-            line->hr = saturating_add(line->hr);
+        line->ab = game_recording_saturating_add(line->ab);
+    if (result >= GAME_RECORDING_RESULT_SINGLE && result <= GAME_RECORDING_RESULT_HOME_RUN) {
+        line->ab = game_recording_saturating_add(line->ab);
+        line->h = game_recording_saturating_add(line->h);
+        if (result == GAME_RECORDING_RESULT_HOME_RUN)
+            line->hr = game_recording_saturating_add(line->hr);
     }
 }
 

@@ -24,7 +24,7 @@ PERSON_ID_LOOKUP &person_id_lookup()
     return lookup;
 }
 
-bool contains(const std::vector<int32_t> &ids, int32_t id)
+bool human_manager_contains(const std::vector<int32_t> &ids, int32_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -35,7 +35,7 @@ void remove_id(std::vector<int32_t> *ids, int32_t id)
 }
 
 // The world's current date; unset without a world.
-CALENDAR_DATE world_today()
+CALENDAR_DATE human_manager_world_today()
 {
     const WORLD *world = get_person_world();
     return world ? world->current_date : CALENDAR_DATE();
@@ -87,7 +87,7 @@ void HUMAN_MANAGER::new_key()
 
 bool HUMAN_MANAGER::is_on_shortlist(int32_t player_id) const
 {
-    return contains(player_shortlist, player_id);
+    return human_manager_contains(player_shortlist, player_id);
 }
 
 void HUMAN_MANAGER::add_to_shortlist(int32_t player_id)
@@ -103,7 +103,7 @@ void HUMAN_MANAGER::remove_from_shortlist(int32_t player_id)
 
 bool HUMAN_MANAGER::is_on_coach_shortlist(int32_t coach_id) const
 {
-    return contains(coach_shortlist, coach_id);
+    return human_manager_contains(coach_shortlist, coach_id);
 }
 
 void HUMAN_MANAGER::add_to_coach_shortlist(int32_t coach_id)
@@ -127,7 +127,7 @@ void HUMAN_MANAGER::add_recent_player(int32_t player_id)
 
 void HUMAN_MANAGER::mark_team(int32_t team_id)
 {
-    const CALENDAR_DATE today = world_today();
+    const CALENDAR_DATE today = human_manager_world_today();
     for (TEAM_MARK &mark : team_marks) {
         if (mark.team_id == team_id) {
             mark.date = today;
@@ -139,7 +139,7 @@ void HUMAN_MANAGER::mark_team(int32_t team_id)
 
 bool HUMAN_MANAGER::was_marked_within_90_days(int32_t team_id) const
 {
-    CALENDAR_DATE limit = world_today();
+    CALENDAR_DATE limit = human_manager_world_today();
     limit.subtract_days(MARK_DAYS);
     for (const TEAM_MARK &mark : team_marks)
         if (mark.team_id == team_id && mark.date.is_after(limit))
@@ -149,7 +149,7 @@ bool HUMAN_MANAGER::was_marked_within_90_days(int32_t team_id) const
 
 bool HUMAN_MANAGER::has_mark_before_today(int32_t team_id) const
 {
-    const CALENDAR_DATE today = world_today();
+    const CALENDAR_DATE today = human_manager_world_today();
     for (const TEAM_MARK &mark : team_marks)
         if (mark.team_id == team_id && mark.date.is_before(today))
             return true;
@@ -160,7 +160,7 @@ void HUMAN_MANAGER::add_transaction(int32_t player_id_moved, int32_t team, int32
                                     const char *text, uint8_t other_side)
 {
     auto line = std::make_unique<LEAGUE_TRANS>();
-    line->date = world_today();
+    line->date = human_manager_world_today();
     line->player_id = player_id_moved;
     line->team_id = team;
     line->other_team_id = other_team;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int STORED_CONTROLS = 5;   // controls 0..4 in one run; 5 and 6 come later
 
-template <typename MOVE> constexpr bool is_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
-
 const CIPHER_KEY &manager_data_key()
 {
     return cipher_key_setting(MANAGER_DATA_KEY_SETTING);
@@ -201,7 +199,7 @@ template <typename MOVE, size_t COUNT> bool move_bytes(MOVE &move, uint8_t (&byt
     return true;
 }
 
-std::unique_ptr<TEAM_HISTORY> make_history_row() { return std::make_unique<TEAM_HISTORY>(0); }
+std::unique_ptr<TEAM_HISTORY> human_manager_io_make_history_row() { return std::make_unique<TEAM_HISTORY>(0); }
 std::unique_ptr<MANAGER_NOTE> make_note() { return std::make_unique<MANAGER_NOTE>(); }
 std::unique_ptr<LEAGUE_TRANS> make_transaction() { return std::make_unique<LEAGUE_TRANS>(); }
 
@@ -234,7 +232,7 @@ template <typename MOVE> bool HUMAN_MANAGER::move_manager_fields(MOVE &move, DAT
           && move(dtd_threshold)
           && move_id_list(move, device, player_shortlist, player_id_resolves)
           && move_id_list(move, device, coach_shortlist, coach_id_resolves)
-          && move_owned_list(move, device, history, make_history_row)
+          && move_owned_list(move, device, history, human_manager_io_make_history_row)
           && move(stop_on_dl_eligible)
           && move(shops_left_today)
           && move_team_marks(move, device, team_marks)
@@ -271,7 +269,7 @@ template <typename MOVE> bool HUMAN_MANAGER::move_job_flags(MOVE &move, int vers
 {
     if (version >= MANAGER_VERSION_JOB_FLAGS)
         return move(has_job) && move(active_manager) && move_bytes(move, firing_exemptions);
-    if constexpr (is_reading<MOVE>) {
+    if constexpr (is_stored_reading<MOVE>) {
         has_job = active_manager = team_id > 0 ? 1 : 0;
         firing_exemptions[0] = firing_exemptions[1] = 0;
     }
@@ -298,7 +296,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE *device)
 
 template <typename MOVE> bool HUMAN_MANAGER::move_team_file_fields(MOVE &move, DATA_DEVICE *device, DATABASE *mail)
 {
-    if constexpr (is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         clear_notes();
     return move(password)
         && move(news_scope)

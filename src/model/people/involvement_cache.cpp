@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char *CACHE_SWITCH_KEY = "use_player_involvement_caches";
 constexpr uint64_t PROGRESS_TEXT_INTERVAL_MS = 1000;
-constexpr uint64_t PUMP_INTERVAL_MS = 300;
+constexpr uint64_t INVOLVEMENT_CACHE_PUMP_INTERVAL_MS = 300;
 constexpr int MAX_PROGRESS_DOTS = 9;
 
 bool entry_before(const PLAYER_INVOLVEMENT_ENTRY &a, const PLAYER_INVOLVEMENT_ENTRY &b)
@@ -70,7 +70,7 @@ public:
             dot_count = dot_count % MAX_PROGRESS_DOTS + 1;
             update_progress_bar_dialog(("Building caches" + std::string(dot_count, '.')).c_str());
         }
-        if (has_pumped && now - last_pump_ms < PUMP_INTERVAL_MS)
+        if (has_pumped && now - last_pump_ms < INVOLVEMENT_CACHE_PUMP_INTERVAL_MS)
             return false;
         has_pumped = true;
         last_pump_ms = now;

@@ -26,33 +26,25 @@
 
 namespace {
 
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
+constexpr int OFFER_DECISIONS_ROLE_STARTER = 11;
+constexpr int OFFER_DECISIONS_ROLE_RELIEVER = 12;
+constexpr int OFFER_DECISIONS_ROLE_CLOSER = 13;
 constexpr int PROMISE_LINEUP = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr uint8_t OPTION_PLAYER = 1;
-constexpr uint8_t OPTION_TEAM = 2;
-constexpr uint8_t OPTION_VESTING = 3;
-constexpr uint8_t VEST_PA = 0;
-constexpr uint8_t VEST_GAMES = 1;
-constexpr uint8_t VEST_STARTS = 2;
-constexpr uint8_t VEST_INNINGS = 3;
-constexpr uint8_t VEST_FINISHES = 4;
+constexpr int OFFER_DECISIONS_POSITION_CATCHER = 2;
 
 constexpr int16_t RESPONSE_BEST = 1;
 constexpr int16_t RESPONSE_SHORT = 2;
 constexpr int16_t RESPONSE_WRONG_KIND = 3;
 constexpr int16_t RESPONSE_NO_TRADE = 7;
-constexpr int16_t RESPONSE_NO_INTEREST = 8;
+constexpr int16_t OFFER_DECISIONS_RESPONSE_NO_INTEREST = 8;
 constexpr int16_t RESPONSE_SAME_TEAM = 11;
 constexpr int16_t RESPONSE_ROLE = 12;
 
 constexpr int ANSWERED_OFFER_DAYS = 31;
 constexpr int EVENT_ARBITRATION_HEARINGS = 8;
 constexpr int EVENT_SPRING_TRAINING = 11;
-constexpr int EVENT_OPENING_DAY = 12;
-constexpr int EVENT_FREE_AGENCY_FILING = 17;
+constexpr int OFFER_DECISIONS_EVENT_OPENING_DAY = 12;
+constexpr int OFFER_DECISIONS_EVENT_FREE_AGENCY_FILING = 17;
 constexpr int PLAYER_EVENT_OFFER_TURNED_DOWN = 20;
 constexpr int PLAYER_EVENT_EXTENSION_SIGNED = 21;
 constexpr uint8_t TRANSACTION_FREE_AGENT_SIGNING = 0;
@@ -71,7 +63,7 @@ bool human_run(const TEAM *team)
     return team->human_team || (parent && parent->human_team);
 }
 
-bool in_season(const LEAGUE &league)
+bool offer_decisions_in_season(const LEAGUE &league)
 {
     return league.league_state != LEAGUE_STATE_PRESEASON && league.league_state != LEAGUE_STATE_OFFSEASON;
 }
@@ -97,38 +89,38 @@ double ratio_of(double a, double b) { return b > 0 ? a / b : 1.0; }
 bool expected_range(uint8_t stat, int role_class, bool catcher, int games, int rotation, double *high, double *low)
 {
     const double g = games;
-    if (role_class == ROLE_STARTER) {
-        if (stat == VEST_STARTS) {
+    if (role_class == OFFER_DECISIONS_ROLE_STARTER) {
+        if (stat == CONTRACT_VEST_STARTS) {
             *high = round_to_int(g / rotation);
             *low = 0.2 * g / rotation;
             return true;
         }
-        if (stat == VEST_INNINGS) {
+        if (stat == CONTRACT_VEST_INNINGS) {
             *high = round_to_int(6 * g / rotation);
             *low = 3 * g / rotation;
             return true;
         }
         return false;
     }
-    if (role_class == ROLE_RELIEVER || role_class == ROLE_CLOSER) {
-        if (stat == VEST_FINISHES) {
+    if (role_class == OFFER_DECISIONS_ROLE_RELIEVER || role_class == OFFER_DECISIONS_ROLE_CLOSER) {
+        if (stat == CONTRACT_VEST_FINISHES) {
             *high = round_to_int(g / 3);
             *low = g / 6;
             return true;
         }
-        if (stat == VEST_INNINGS) {
+        if (stat == CONTRACT_VEST_INNINGS) {
             *high = round_to_int(0.45 * g);
             *low = 0.2 * g;
             return true;
         }
         return false;
     }
-    if (stat == VEST_PA) {
+    if (stat == CONTRACT_VEST_PA) {
         *high = round_to_int((catcher ? 500 : 600) * g / 162);
         *low = (catcher ? 120 : 150) * g / 162;
         return true;
     }
-    if (stat == VEST_GAMES) {
+    if (stat == CONTRACT_VEST_GAMES) {
         *high = round_to_int((catcher ? 0.8 : 0.9) * g);
         *low = 0.2 * g;
         return true;
@@ -172,7 +164,7 @@ double playing_time_bonus_value(int minimum, double high, double low, int32_t bo
     return value;
 }
 
-void write_money_sentence(VOND_STRING *text, int years, const char *middle, int32_t total, const char *end)
+void offer_decisions_write_money_sentence(VOND_STRING *text, int years, const char *middle, int32_t total, const char *end)
 {
     const DATABASE *database = get_loaded_database();
     text->append_int(years);
@@ -184,7 +176,7 @@ void write_money_sentence(VOND_STRING *text, int years, const char *middle, int3
 VOND_STRING money_and_years(int years, int32_t total)
 {
     VOND_STRING text;
-    write_money_sentence(&text, years, " years, ", total, "");
+    offer_decisions_write_money_sentence(&text, years, " years, ", total, "");
     return text;
 }
 
@@ -228,8 +220,8 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
         return static_cast<int32_t>(std::clamp<int64_t>(b, INT32_MIN, INT32_MAX));
 
     int role_class = player->determine_role(league->league_id);
-    const bool pitcher = role_class >= ROLE_STARTER;
-    if (pitcher && promised_role >= ROLE_STARTER && promised_role <= ROLE_CLOSER)
+    const bool pitcher = role_class >= OFFER_DECISIONS_ROLE_STARTER;
+    if (pitcher && promised_role >= OFFER_DECISIONS_ROLE_STARTER && promised_role <= OFFER_DECISIONS_ROLE_CLOSER)
         role_class = promised_role;
     const int tier = player->get_ability_tier();
     const int games = league->rules_schedule_games_per_team;
@@ -249,16 +241,16 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
         if (year < 0 || option_type[entry] == 0)
             continue;
         const int32_t u = salary[year];
-        if (option_type[entry] == OPTION_PLAYER) {
+        if (option_type[entry] == CONTRACT_OPTION_PLAYER) {
             value += u;
-        } else if (option_type[entry] == OPTION_TEAM) {
+        } else if (option_type[entry] == CONTRACT_OPTION_TEAM) {
             const int k = std::clamp(age + years - entry - 35, 0, 6);
             const int32_t v = round_to_int((0.8 - 0.1 * k) * u);
             value += std::max(v, option_buyout[entry]);
-        } else if (option_type[entry] == OPTION_VESTING) {
+        } else if (option_type[entry] == CONTRACT_OPTION_VESTING) {
             double high = 0;
             double low = 0;
-            if (!expected_range(vesting_stat[entry], role_class, player->position == POSITION_CATCHER, games,
+            if (!expected_range(vesting_stat[entry], role_class, player->position == OFFER_DECISIONS_POSITION_CATCHER, games,
                                 league_rotation_size(*league), &high, &low)
                 || high < 1)
                 continue;
@@ -274,11 +266,11 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
             value += years * (round_to_int(2.0 * std::min(s0 / 2, allstar_bonus) * (tier - 3) / 10) / 2);
         if (!pitcher && tier > 5 && mvp_bonus > 0)
             value += years * (round_to_int(2.0 * std::min(s2, mvp_bonus) * (tier - 3) / 10) / 5);
-        if (role_class == ROLE_STARTER && tier > 5 && tallisk_bonus > 0)
+        if (role_class == OFFER_DECISIONS_ROLE_STARTER && tier > 5 && tallisk_bonus > 0)
             value += years * (round_to_int(2.0 * std::min(s2, tallisk_bonus) * (tier - 3) / 10) / 5);
     }
     if (pitcher && minimum_ip > 0) {
-        const bool starter = role_class == ROLE_STARTER;
+        const bool starter = role_class == OFFER_DECISIONS_ROLE_STARTER;
         const double high = rest_of_season(round_to_int(games * (starter ? 220 : 80) / 162.0));
         const double low = rest_of_season(round_to_int(games * (starter ? 150 : 20) / 162.0));
         value += playing_time_bonus_value(minimum_ip, high, low, minimum_ip_bonus, s2, age, years);
@@ -413,7 +405,7 @@ void PLAYER::compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT
     const LEAGUE *league_b = league_of_team(get_loaded_team(team_b));
     const int32_t role_league = league_o ? league_o->league_id : contract.contract_league_id;
     const int role_class = determine_role(role_league);
-    const bool pitcher = role_class >= ROLE_STARTER;
+    const bool pitcher = role_class >= OFFER_DECISIONS_ROLE_STARTER;
     double value_o = offer.get_value_to_player();
     double value_b = best->get_value_to_player();
     const auto impossible = [&](const PLAYER_CONTRACT &terms) {
@@ -428,11 +420,11 @@ void PLAYER::compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT
         const int promise = terms.promised_role;
         const bool matching = promise != 0
                               && (promise == role_class || (!pitcher && promise == PROMISE_LINEUP)
-                                  || (role_class == ROLE_RELIEVER && (promise == ROLE_RELIEVER || promise == ROLE_CLOSER)));
+                                  || (role_class == OFFER_DECISIONS_ROLE_RELIEVER && (promise == OFFER_DECISIONS_ROLE_RELIEVER || promise == OFFER_DECISIONS_ROLE_CLOSER)));
         if (!matching)
             return 1.0;
         static constexpr double WEIGHTS[] = {1, 1.75, 1.5, 1.25, 1.1, 1, 1, 1};
-        return WEIGHTS[std::clamp(tier, 1, 7)] + (role_class == ROLE_RELIEVER ? 0.25 : 0);
+        return WEIGHTS[std::clamp(tier, 1, 7)] + (role_class == OFFER_DECISIONS_ROLE_RELIEVER ? 0.25 : 0);
     };
     if (!impossible(*best)) {
         value_o *= role_weight(offer);
@@ -453,7 +445,7 @@ void PLAYER::compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT
         answer(RESPONSE_SHORT, -1, 2);
         return;
     }
-    if (offer.kind == CONTRACT_OFFER::KIND_NEW && offer.years > 1 && league_o && in_season(*league_o)) {
+    if (offer.kind == CONTRACT_OFFER::KIND_NEW && offer.years > 1 && league_o && offer_decisions_in_season(*league_o)) {
         CONTRACT_OFFER demand;
         get_contract_demand(team_o, &demand);
         if (offer.get_average_salary() < demand.get_average_salary()) {
@@ -519,7 +511,7 @@ bool free_agent_signs_now(const PLAYER &player, const CONTRACT_OFFER &best, cons
                || (n >= 3 && ((d > 7 && tier > 5) || (d > 14 && tier > 3) || (d > 30 && tier > 1)));
     case LEAGUE_STATE_SPRING_TRAINING:
         return (n <= 1 && d > 7) || (minor && d > 2) || d > 14 || (n >= 2 && tier < 5 && d > 2)
-               || (tier < 5 && event_within_3_days(EVENT_OPENING_DAY));
+               || (tier < 5 && event_within_3_days(OFFER_DECISIONS_EVENT_OPENING_DAY));
     case LEAGUE_STATE_REGULAR_SEASON:
     case LEAGUE_STATE_PLAYOFFS:
         return d > 7 || (minor && d > 1);
@@ -572,7 +564,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         if (!latest || offer->offer_date.is_after(latest->offer_date))
             latest = offer;
         const LEAGUE *league = league_of_team(get_loaded_team(offer->contract_team_id));
-        if (league && ((!offer->is_major && in_season(*league)) || league->winter_meetings))
+        if (league && ((!offer->is_major && offer_decisions_in_season(*league)) || league->winter_meetings))
             decide_now = true;
     }
     // A team asking for a response hears it at once.
@@ -611,7 +603,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         } else {
             day.add_days(tier + greed);
             decide_now = day.is_before_or_same_day(world->current_date) || get_random_number(greed + 2) == 1
-                         || world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, reference_league->league_id, 7);
+                         || world->has_pending_league_event(OFFER_DECISIONS_EVENT_FREE_AGENCY_FILING, reference_league->league_id, 7);
             if (!decide_now && state == LEAGUE_STATE_OFFSEASON
                 && reference_league->is_arbitration_eligible(player_id)) {
                 const LEAGUE_EVENT *hearings = world->find_league_event(reference_league->league_id,
@@ -678,7 +670,7 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
             if (event)
                 add_player_event(PLAYER_EVENT_OFFER_TURNED_DOWN);
             if (get_negotiation_mood(offer->contract_team_id) <= 5)
-                offer->response = RESPONSE_NO_INTEREST;
+                offer->response = OFFER_DECISIONS_RESPONSE_NO_INTEREST;
         };
         if (!best) {
             if (offer->response == RESPONSE_BEST)
@@ -765,12 +757,12 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         const VOND_STRING team_name = team->get_name(true);
         if (terms.is_major) {
             line.append(" to a ");
-            write_money_sentence(&line, terms.years, "-year contract extension worth a total of ", total, ".");
+            offer_decisions_write_money_sentence(&line, terms.years, "-year contract extension worth a total of ", total, ".");
             history.set("Signed a ");
             VOND_STRING end(" with the ");
             end.append(team_name.c_str());
             end.append(" organization.");
-            write_money_sentence(&history, terms.years, "-year contract extension worth a total of ", total,
+            offer_decisions_write_money_sentence(&history, terms.years, "-year contract extension worth a total of ", total,
                                  end.c_str());
         } else {
             line.append(" to a minor league contract extension.");
@@ -842,11 +834,11 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
     const VOND_STRING team_name = team->get_name(true);
     if (terms.is_major) {
         line.append(" to a ");
-        write_money_sentence(&line, terms.years, "-year contract worth a total of ", total, ".");
+        offer_decisions_write_money_sentence(&line, terms.years, "-year contract worth a total of ", total, ".");
         VOND_STRING end(" with the ");
         end.append(team_name.c_str());
         end.append(" organization.");
-        write_money_sentence(&history, terms.years, "-year contract worth a total of ", total, end.c_str());
+        offer_decisions_write_money_sentence(&history, terms.years, "-year contract worth a total of ", total, end.c_str());
     } else {
         line.append(" to a minor league contract.");
         history.append("minor league contract with the ");

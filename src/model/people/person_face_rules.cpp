@@ -15,7 +15,7 @@ constexpr double KILOGRAMS_PER_POUND = 0.45359236;
 constexpr double CENTIMETRES_PER_INCH = 2.54;
 
 // floor(r * count) for the game's r in 0..1: 0..count, count only for r = 1.
-int draw_below(int count)
+int person_face_rules_draw_below(int count)
 {
     return static_cast<int>(std::floor(game_random_unit() * count));
 }
@@ -23,7 +23,7 @@ int draw_below(int count)
 // 1 + floor(r * count), capped at count.
 int draw_up_to(int count)
 {
-    return std::min(1 + draw_below(count), count);
+    return std::min(1 + person_face_rules_draw_below(count), count);
 }
 
 struct FEET_AND_INCHES {
@@ -34,7 +34,7 @@ struct FEET_AND_INCHES {
 // A drawn body height: most persons stand between 6 ft 0 and 6 ft 4.
 FEET_AND_INCHES draw_height()
 {
-    const int chance = 1 + draw_below(1000);
+    const int chance = 1 + person_face_rules_draw_below(1000);
     if (chance > 1000)
         return {6, 6};
     static constexpr struct {
@@ -59,7 +59,7 @@ int16_t round_to_five(int pounds)
 
 int32_t draw_grey_threshold()
 {
-    const bool is_late = draw_below(100) < 80;
+    const bool is_late = person_face_rules_draw_below(100) < 80;
     const int spread = draw_up_to(45);
     return spread + (is_late ? 55 : 45);
 }
@@ -83,9 +83,9 @@ float PERSON::get_body_mass_index()
 {
     if (height <= 0) {
         FEET_AND_INCHES drawn = draw_height();
-        if (draw_below(100) < 50 && drawn.inches > 0)
+        if (person_face_rules_draw_below(100) < 50 && drawn.inches > 0)
             --drawn.inches;
-        if (1 + draw_below(10) == 1 && drawn.inches > 0)
+        if (1 + person_face_rules_draw_below(10) == 1 && drawn.inches > 0)
             --drawn.inches;
         const int offset = draw_up_to(5) - 2;
         height = static_cast<int16_t>(round_to_int(drawn.feet * 12 * CENTIMETRES_PER_INCH
@@ -105,7 +105,7 @@ float PERSON::get_weight_factor()
 {
     float factor = 1.0f;
     if (get_body_mass_index() > 25) {
-        const int chance = 1 + draw_below(100);
+        const int chance = 1 + person_face_rules_draw_below(100);
         factor = chance < 60 ? 0.85f : chance < 95 ? 0.9f : 0.95f;
     }
     if (personality_work_ethic != 0) {
@@ -183,7 +183,7 @@ int16_t PERSON::keep_beard_style(int16_t current_style) const
 {
     if (gender == 1 || person_team_refuses_beards(team_id) || beard_share_total() < 1)
         return 0;
-    return draw_below(100) > 9 ? current_style : choose_beard_style();
+    return person_face_rules_draw_below(100) > 9 ? current_style : choose_beard_style();
 }
 
 bool PERSON::set_hair_colour(int32_t colour)

@@ -127,7 +127,7 @@ void PERSON::set_first_name_entry(PERSON_NAME *entry)
 
 namespace {
 
-DATABASE *database_or_loaded(DATABASE *database)
+DATABASE *person_names_database_or_loaded(DATABASE *database)
 {
     return database ? database : app_state.database;
 }
@@ -136,7 +136,7 @@ DATABASE *database_or_loaded(DATABASE *database)
 
 void PERSON::set_first_name(DATABASE *database, const char *text)
 {
-    DATABASE *names = database_or_loaded(database);
+    DATABASE *names = person_names_database_or_loaded(database);
     if (!names || !text)
         return;
     PERSON_NAME *entry = names->find_person_name(text, false, -1);
@@ -145,7 +145,7 @@ void PERSON::set_first_name(DATABASE *database, const char *text)
 
 void PERSON::set_last_name(DATABASE *database, const char *text)
 {
-    DATABASE *names = database_or_loaded(database);
+    DATABASE *names = person_names_database_or_loaded(database);
     if (!names || !text)
         return;
     PERSON_NAME *entry = names->find_person_name(text, false, -1);

@@ -13,12 +13,12 @@ namespace {
 
 // Innings as the rates count them: the further outs at 0.333 of an inning,
 // as every stored rate was computed.
-constexpr double OUT_AS_INNINGS = 0.333;
+constexpr double PITCHING_LINE_ADDS_OUT_AS_INNINGS = 0.333;
 constexpr double FIP_CONSTANT = 3.2;
 
 double innings_pitched(const PITCHING_STATS &line)
 {
-    return line.ip + OUT_AS_INNINGS * line.ipf;
+    return line.ip + PITCHING_LINE_ADDS_OUT_AS_INNINGS * line.ipf;
 }
 
 // Adds innings and outs with one carry of three outs into an inning, as

@@ -9,40 +9,46 @@
 
 namespace {
 
-using BASIC = BASIC_PITCHING_STATS;
-using FULL = PITCHING_STATS;
+using PITCHING_BASIC = BASIC_PITCHING_STATS;
+using PITCHING_FULL = PITCHING_STATS;
 
-constexpr int16_t BASIC::*COMPACT_WIDE_COUNTERS[] = {
-    &BASIC::ip, &BASIC::ab, &BASIC::tb, &BASIC::ha, &BASIC::k,  &BASIC::bf, &BASIC::rs,
-    &BASIC::bb, &BASIC::r,  &BASIC::er, &BASIC::gb, &BASIC::fb, &BASIC::pi,
+constexpr int16_t PITCHING_BASIC::*COMPACT_WIDE_COUNTERS[] = {
+    &PITCHING_BASIC::ip, &PITCHING_BASIC::ab, &PITCHING_BASIC::tb, &PITCHING_BASIC::ha, &PITCHING_BASIC::k,
+    &PITCHING_BASIC::bf, &PITCHING_BASIC::rs, &PITCHING_BASIC::bb, &PITCHING_BASIC::r, &PITCHING_BASIC::er,
+    &PITCHING_BASIC::gb, &PITCHING_BASIC::fb, &PITCHING_BASIC::pi,
 };
 
-constexpr uint8_t BASIC::*COMPACT_BYTE_COUNTERS[] = {
-    &BASIC::ipf, &BASIC::g,   &BASIC::gs, &BASIC::w,  &BASIC::l,   &BASIC::s,   &BASIC::sa,
-    &BASIC::da,  &BASIC::sh,  &BASIC::sf, &BASIC::ta, &BASIC::hra, &BASIC::bk,  &BASIC::ci,
-    &BASIC::iw,  &BASIC::wp,  &BASIC::hp, &BASIC::gf, &BASIC::dp,  &BASIC::qs,  &BASIC::svo,
-    &BASIC::bs,  &BASIC::ra,  &BASIC::cg, &BASIC::sho, &BASIC::sb, &BASIC::cs,  &BASIC::hld,
+constexpr uint8_t PITCHING_BASIC::*COMPACT_BYTE_COUNTERS[] = {
+    &PITCHING_BASIC::ipf, &PITCHING_BASIC::g, &PITCHING_BASIC::gs, &PITCHING_BASIC::w, &PITCHING_BASIC::l,
+    &PITCHING_BASIC::s, &PITCHING_BASIC::sa, &PITCHING_BASIC::da, &PITCHING_BASIC::sh, &PITCHING_BASIC::sf,
+    &PITCHING_BASIC::ta, &PITCHING_BASIC::hra, &PITCHING_BASIC::bk, &PITCHING_BASIC::ci, &PITCHING_BASIC::iw,
+    &PITCHING_BASIC::wp, &PITCHING_BASIC::hp, &PITCHING_BASIC::gf, &PITCHING_BASIC::dp, &PITCHING_BASIC::qs,
+    &PITCHING_BASIC::svo, &PITCHING_BASIC::bs, &PITCHING_BASIC::ra, &PITCHING_BASIC::cg, &PITCHING_BASIC::sho,
+    &PITCHING_BASIC::sb, &PITCHING_BASIC::cs, &PITCHING_BASIC::hld,
 };
 
 // The full line's counters in the compact line's order.
-constexpr int32_t FULL::*FULL_LINE_COUNTERS[] = {
-    &FULL::ip, &FULL::ab, &FULL::tb, &FULL::ha,  &FULL::k,   &FULL::bf,  &FULL::rs,
-    &FULL::bb, &FULL::r,  &FULL::er, &FULL::gb,  &FULL::fb,  &FULL::pi,  &FULL::ipf,
-    &FULL::g,  &FULL::gs, &FULL::w,  &FULL::l,   &FULL::s,   &FULL::sa,  &FULL::da,
-    &FULL::sh, &FULL::sf, &FULL::ta, &FULL::hra, &FULL::bk,  &FULL::ci,  &FULL::iw,
-    &FULL::wp, &FULL::hp, &FULL::gf, &FULL::dp,  &FULL::qs,  &FULL::svo, &FULL::bs,
-    &FULL::ra, &FULL::cg, &FULL::sho, &FULL::sb, &FULL::cs,  &FULL::hld,
+constexpr int32_t PITCHING_FULL::*PITCHING_LINES_FULL_LINE_COUNTERS[] = {
+    &PITCHING_FULL::ip, &PITCHING_FULL::ab, &PITCHING_FULL::tb, &PITCHING_FULL::ha, &PITCHING_FULL::k,
+    &PITCHING_FULL::bf, &PITCHING_FULL::rs, &PITCHING_FULL::bb, &PITCHING_FULL::r, &PITCHING_FULL::er,
+    &PITCHING_FULL::gb, &PITCHING_FULL::fb, &PITCHING_FULL::pi, &PITCHING_FULL::ipf, &PITCHING_FULL::g,
+    &PITCHING_FULL::gs, &PITCHING_FULL::w, &PITCHING_FULL::l, &PITCHING_FULL::s, &PITCHING_FULL::sa, &PITCHING_FULL::da,
+    &PITCHING_FULL::sh, &PITCHING_FULL::sf, &PITCHING_FULL::ta, &PITCHING_FULL::hra, &PITCHING_FULL::bk,
+    &PITCHING_FULL::ci, &PITCHING_FULL::iw, &PITCHING_FULL::wp, &PITCHING_FULL::hp, &PITCHING_FULL::gf,
+    &PITCHING_FULL::dp, &PITCHING_FULL::qs, &PITCHING_FULL::svo, &PITCHING_FULL::bs, &PITCHING_FULL::ra,
+    &PITCHING_FULL::cg, &PITCHING_FULL::sho, &PITCHING_FULL::sb, &PITCHING_FULL::cs, &PITCHING_FULL::hld,
 };
-static_assert(std::size(FULL_LINE_COUNTERS) == 41);
+static_assert(std::size(PITCHING_LINES_FULL_LINE_COUNTERS) == 41);
 
 // The stored order of the rate figures, which is not their declaration order.
-constexpr double FULL::*FULL_LINE_RATES[] = {
-    &FULL::r9,  &FULL::avg,  &FULL::obp, &FULL::slg, &FULL::ops,   &FULL::h9,  &FULL::k9,
-    &FULL::hr9, &FULL::bb9,  &FULL::cgp, &FULL::fip, &FULL::qsp,   &FULL::rsg, &FULL::svp,
-    &FULL::bsvp, &FULL::gfp, &FULL::era, &FULL::pig, &FULL::kbb,   &FULL::ws,  &FULL::winp,
-    &FULL::whip, &FULL::gbfbp, &FULL::babip, &FULL::vorp,
+constexpr double PITCHING_FULL::*PITCHING_LINES_FULL_LINE_RATES[] = {
+    &PITCHING_FULL::r9, &PITCHING_FULL::avg, &PITCHING_FULL::obp, &PITCHING_FULL::slg, &PITCHING_FULL::ops,
+    &PITCHING_FULL::h9, &PITCHING_FULL::k9, &PITCHING_FULL::hr9, &PITCHING_FULL::bb9, &PITCHING_FULL::cgp,
+    &PITCHING_FULL::fip, &PITCHING_FULL::qsp, &PITCHING_FULL::rsg, &PITCHING_FULL::svp, &PITCHING_FULL::bsvp,
+    &PITCHING_FULL::gfp, &PITCHING_FULL::era, &PITCHING_FULL::pig, &PITCHING_FULL::kbb, &PITCHING_FULL::ws,
+    &PITCHING_FULL::winp, &PITCHING_FULL::whip, &PITCHING_FULL::gbfbp, &PITCHING_FULL::babip, &PITCHING_FULL::vorp,
 };
-static_assert(std::size(FULL_LINE_RATES) == 25);
+static_assert(std::size(PITCHING_LINES_FULL_LINE_RATES) == 25);
 
 } // namespace
 
@@ -83,8 +89,8 @@ template <typename MOVE> bool PITCHING_STATS::move_fields(MOVE &move)
         && move(league_id)
         && move(level_id)
         && move(split_id)
-        && move_each_field(*this, FULL_LINE_COUNTERS, move)
-        && move_each_field(*this, FULL_LINE_RATES, move);
+        && move_each_field(*this, PITCHING_LINES_FULL_LINE_COUNTERS, move)
+        && move_each_field(*this, PITCHING_LINES_FULL_LINE_RATES, move);
 }
 
 bool PITCHING_STATS::get_from_data_device(DATA_DEVICE *device)

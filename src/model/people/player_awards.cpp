@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/award_kinds.h"
 #include "model/people/history_lines.h"
 #include "model/people/person_links.h"
 #include "model/teams/team.h"
@@ -27,18 +28,6 @@ const char *position_or_role_name(int position_or_role, bool long_form)
         return "-";
     return get_position_name(position_or_role, long_form, false).c_str();
 }
-
-constexpr uint8_t AWARD_PLAYER_OF_THE_WEEK = 0;
-constexpr uint8_t AWARD_PITCHER_OF_THE_MONTH = 1;
-constexpr uint8_t AWARD_BATTER_OF_THE_MONTH = 2;
-constexpr uint8_t AWARD_ROOKIE_OF_THE_MONTH = 3;
-constexpr uint8_t AWARD_PITCHER_OF_THE_YEAR = 4;
-constexpr uint8_t AWARD_HITTER_OF_THE_YEAR = 5;
-constexpr uint8_t AWARD_ROOKIE_OF_THE_YEAR = 6;
-constexpr uint8_t AWARD_DEFENSE = 7;
-constexpr uint8_t AWARD_SILENT = 8;
-constexpr uint8_t AWARD_ALL_STAR = 9;
-constexpr uint8_t AWARD_CUSTOM = 10;
 
 // The player event each award adds (0 none).
 int award_event(uint8_t award_id)

@@ -7,6 +7,7 @@
 #include "model/people/person_comparisons.h"
 #include "app/app_state.h"
 #include "model/leagues/player_league_leader.h"
+#include "model/people/comparator_parts.h"
 #include "model/people/player.h"
 #include "model/people/statistic_code_comparators.h"
 #include "model/people/statistic_codes.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const PLAYER *as_player(const void *element) { return static_cast<const PLAYER *>(element); }
 
 // The figure of the code in the player's cached totals.
 bool player_statistic(const PLAYER &player, int code, double *value)
@@ -56,14 +56,12 @@ int16_t value_field(const PLAYER_VALUES &values, PLAYER_VALUE_FIELD field)
 
 template <PLAYER_VALUE_FIELD FIELD> int16_t compare_by_value_field(const void *a, const void *b, intptr_t ascending)
 {
-    return static_cast<int16_t>(compare_players_by_value(as_player(a), as_player(b), FIELD, ascending != 0));
+    return static_cast<int16_t>(compare_players_by_value(compared_player(a), compared_player(b), FIELD, ascending != 0));
 }
 
-int16_t result(int order) { return static_cast<int16_t>(order); }
 
 // Folded text order: the sign of first minus second, negated for a
 // non-zero flag.
-int fold(int order, bool descending) { return descending ? -order : order; }
 
 // Last or first name first, then the other, then the higher id first
 // either way. Missing entries read as the empty text.
@@ -75,7 +73,7 @@ int compare_names(const PLAYER *a, const PLAYER *b, bool first_name_first, bool 
     if (order == 0)
         order = compare_text_accent_folded((a->*second)(), (b->*second)(), true);
     if (order != 0)
-        return fold(order, descending);
+        return fold_order(order, descending);
     return compare_values(a->player_id, b->player_id, false);
 }
 
@@ -84,8 +82,8 @@ int compare_names(const PLAYER *a, const PLAYER *b, bool first_name_first, bool 
 // frame's sort never shares them mid-comparison.
 template <PERSON_TEXT KIND> int16_t compare_by_text(const void *a, const void *b, intptr_t flag)
 {
-    const PLAYER *player_a = as_player(a);
-    const PLAYER *player_b = as_player(b);
+    const PLAYER *player_a = compared_player(a);
+    const PLAYER *player_b = compared_player(b);
     if (!player_a || !player_b)
         return 0;
     thread_local std::string text_a;
@@ -96,7 +94,7 @@ template <PERSON_TEXT KIND> int16_t compare_by_text(const void *a, const void *b
     int order = bytes < 0 ? 1 : bytes > 0 ? -1 : 0;
     if (order == 0)
         order = compare_players_by_name(player_a, player_b, flag != 0);
-    return result(fold(order, flag != 0));
+    return comparator_result(fold_order(order, flag != 0));
 }
 
 }   // namespace
@@ -126,46 +124,46 @@ int16_t compare_players_by_name(const void *a, const void *b, intptr_t descendin
 {
     if (!a || !b)
         return 0;
-    return result(compare_names(as_player(a), as_player(b), false, descending != 0));
+    return comparator_result(compare_names(compared_player(a), compared_player(b), false, descending != 0));
 }
 
 int16_t compare_players_by_first_name(const void *a, const void *b, intptr_t descending)
 {
     if (!a || !b)
         return 0;
-    return result(compare_names(as_player(a), as_player(b), true, descending != 0));
+    return comparator_result(compare_names(compared_player(a), compared_player(b), true, descending != 0));
 }
 
 int16_t compare_players_by_nickname(const void *a, const void *b, intptr_t descending)
 {
     if (!a || !b)
         return 0;
-    const PLAYER *player_a = as_player(a);
-    const PLAYER *player_b = as_player(b);
+    const PLAYER *player_a = compared_player(a);
+    const PLAYER *player_b = compared_player(b);
     const char *nick_a = player_a->nick_name_entry ? player_a->get_nick_name() : "zzzzz";
     const char *nick_b = player_b->nick_name_entry ? player_b->get_nick_name() : "zzzzz";
-    return result(fold(compare_text_accent_folded(nick_a, nick_b, true), descending != 0));
+    return comparator_result(fold_order(compare_text_accent_folded(nick_a, nick_b, true), descending != 0));
 }
 
 int16_t compare_players_by_id(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return result(compare_values(as_player(a)->player_id, as_player(b)->player_id, ascending != 0));
+    return comparator_result(compare_values(compared_player(a)->player_id, compared_player(b)->player_id, ascending != 0));
 }
 
 int16_t compare_players_by_team_id(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return result(compare_values(as_player(a)->team_id, as_player(b)->team_id, ascending != 0));
+    return comparator_result(compare_values(compared_player(a)->team_id, compared_player(b)->team_id, ascending != 0));
 }
 
 int16_t compare_players_by_organization_id(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return result(compare_values(as_player(a)->organization_id, as_player(b)->organization_id, ascending != 0));
+    return comparator_result(compare_values(compared_player(a)->organization_id, compared_player(b)->organization_id, ascending != 0));
 }
 
 int16_t compare_players_by_last_organization_id(const void *a, const void *b, intptr_t ascending)
@@ -173,8 +171,8 @@ int16_t compare_players_by_last_organization_id(const void *a, const void *b, in
     if (!a || !b)
         return 0;
     const int order =
-        compare_values(as_player(a)->last_organization_id, as_player(b)->last_organization_id, ascending != 0);
-    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+        compare_values(compared_player(a)->last_organization_id, compared_player(b)->last_organization_id, ascending != 0);
+    return comparator_result(order != 0 ? order : compare_players_by_name(compared_player(a), compared_player(b), ascending != 0));
 }
 
 int16_t compare_players_by_team_name(const void *a, const void *b, intptr_t ascending)
@@ -202,7 +200,7 @@ int16_t compare_players_by_overall_value(const void *a, const void *b, intptr_t 
     if (!a || !b)
         return 0;
     return static_cast<int16_t>(
-        compare_values(as_player(a)->values.overall_value, as_player(b)->values.overall_value, ascending != 0));
+        compare_values(compared_player(a)->values.overall_value, compared_player(b)->values.overall_value, ascending != 0));
 }
 
 int compare_players_by_statistic(const PLAYER *a, const PLAYER *b, int code, bool ascending)
@@ -220,7 +218,7 @@ int compare_players_by_statistic(const PLAYER *a, const PLAYER *b, int code, boo
 #define KVRN_DEFINE_STATISTIC_COMPARATOR(code, name)                                                              \
     int16_t name(const void *a, const void *b, intptr_t ascending)                                                \
     {                                                                                                             \
-        return result(compare_players_by_statistic(as_player(a), as_player(b), code, ascending != 0));            \
+        return comparator_result(compare_players_by_statistic(compared_player(a), compared_player(b), code, ascending != 0));            \
     }
 KVRN_PLAYER_STATISTIC_COMPARATORS(KVRN_DEFINE_STATISTIC_COMPARATOR)
 #undef KVRN_DEFINE_STATISTIC_COMPARATOR
@@ -229,18 +227,18 @@ int16_t compare_players_by_innings_pitched_outs(const void *a, const void *b, in
 {
     if (!a || !b)
         return 0;
-    const int order = compare_values(further_outs(*as_player(a), INNINGS_PITCHED_CODE),
-                                     further_outs(*as_player(b), INNINGS_PITCHED_CODE), ascending != 0);
-    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+    const int order = compare_values(further_outs(*compared_player(a), INNINGS_PITCHED_CODE),
+                                     further_outs(*compared_player(b), INNINGS_PITCHED_CODE), ascending != 0);
+    return comparator_result(order != 0 ? order : compare_players_by_name(compared_player(a), compared_player(b), ascending != 0));
 }
 
 int16_t compare_players_by_innings_played_outs(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    const int order = compare_values(further_outs(*as_player(a), INNINGS_PLAYED_CODE),
-                                     further_outs(*as_player(b), INNINGS_PLAYED_CODE), ascending != 0);
-    return result(order != 0 ? order : compare_players_by_name(as_player(a), as_player(b), ascending != 0));
+    const int order = compare_values(further_outs(*compared_player(a), INNINGS_PLAYED_CODE),
+                                     further_outs(*compared_player(b), INNINGS_PLAYED_CODE), ascending != 0);
+    return comparator_result(order != 0 ? order : compare_players_by_name(compared_player(a), compared_player(b), ascending != 0));
 }
 
 PTRARRAY::COMPARE get_player_statistic_comparator(int code)
@@ -267,8 +265,8 @@ bool sort_players_by_statistic(PTRARRAY *players, int code)
 
 int16_t compare_players_by_streak(const void *a, const void *b, intptr_t ascending)
 {
-    const PLAYER *player_a = as_player(a);
-    const PLAYER *player_b = as_player(b);
+    const PLAYER *player_a = compared_player(a);
+    const PLAYER *player_b = compared_player(b);
     if (!player_a || !player_b)
         return 0;
     int order = compare_values(player_a->sort_value, player_b->sort_value, ascending != 0);

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int32_t HIDDEN_NUMBER_RANGE = 10000000;
+constexpr int32_t PLAYER_IO_HIDDEN_NUMBER_RANGE = 10000000;
 constexpr int32_t OLD_SKIPPED_PITCH_BYTES = 11;   // after the shown velocity, up to version 7
 constexpr int32_t OLD_SKIPPED_VALUE_BYTES = 5;    // where extra_value stands from version 16
 constexpr int32_t TEAM_FILE_RESERVED_BYTES = 13;
@@ -25,9 +26,7 @@ constexpr int64_t MIN_BATTING_LINE = BASIC_BATTING_STATS::STORED_SIZE - 1;
 constexpr int64_t MIN_PITCHING_LINE = BASIC_PITCHING_STATS::STORED_SIZE - 1;
 constexpr int64_t MIN_FIELDING_LINE = 42;
 
-template <typename MOVE> constexpr bool is_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
-
-template <typename MOVE> bool move_batting_set(MOVE &move, BATTING_RATING_SET &set)
+template <typename MOVE> bool player_io_move_batting_set(MOVE &move, BATTING_RATING_SET &set)
 {
     return move(set.contact) && move(set.gap) && move(set.power) && move(set.eye) && move(set.strikeouts)
         && move(set.hp);
@@ -53,7 +52,7 @@ template <typename MOVE> bool move_pitches_except_cutter(MOVE &move, PITCH_SET &
     return true;
 }
 
-template <typename MOVE> bool move_fielding_set(MOVE &move, FIELDING_RATING_SET &set)
+template <typename MOVE> bool player_io_move_fielding_set(MOVE &move, FIELDING_RATING_SET &set)
 {
     return move(set.infield_range) && move(set.infield_arm) && move(set.turn_doubleplay) && move(set.outfield_range)
         && move(set.outfield_arm) && move(set.catcher_arm) && move(set.catcher_ability) && move(set.infield_error)
@@ -63,14 +62,6 @@ template <typename MOVE> bool move_fielding_set(MOVE &move, FIELDING_RATING_SET 
 template <typename MOVE> bool move_running_set(MOVE &move, RUNNING_RATING_SET &set)
 {
     return move(set.speed) && move(set.stealing) && move(set.baserunning);
-}
-
-template <typename MOVE, typename FIELD, size_t COUNT> bool move_array(MOVE &move, FIELD (&values)[COUNT])
-{
-    for (FIELD &value : values)
-        if (!move(value))
-            return false;
-    return true;
 }
 
 // A list: an int32 count, then each element in its own stored form. Reading
@@ -103,7 +94,7 @@ void redraw_if_negative(int32_t *number)
     if (*number >= 0)
         return;
     const double draw = game_random_unit();
-    *number = std::min(1 + static_cast<int32_t>(draw * HIDDEN_NUMBER_RANGE), HIDDEN_NUMBER_RANGE);
+    *number = std::min(1 + static_cast<int32_t>(draw * PLAYER_IO_HIDDEN_NUMBER_RANGE), PLAYER_IO_HIDDEN_NUMBER_RANGE);
 }
 
 template <typename FIELD> void take_when_zero(FIELD *second, FIELD true_value)
@@ -203,14 +194,14 @@ template <typename MOVE> bool PLAYER::move_rating_items(MOVE &move, int version)
     BATTING_RATINGS &true_batting = true_batting_ratings;
     PITCHING_RATINGS &shown_pitching = pitching_ratings;
     PITCHING_RATINGS &true_pitching = true_pitching_ratings;
-    const bool batting = move_batting_set(move, shown_batting.overall)
-        && move_batting_set(move, shown_batting.vsr)
-        && move_batting_set(move, shown_batting.vsl)
-        && move_batting_set(move, shown_batting.talent)
-        && move_batting_set(move, true_batting.overall)
-        && move_batting_set(move, true_batting.vsr)
-        && move_batting_set(move, true_batting.vsl)
-        && move_batting_set(move, true_batting.talent)
+    const bool batting = player_io_move_batting_set(move, shown_batting.overall)
+        && player_io_move_batting_set(move, shown_batting.vsr)
+        && player_io_move_batting_set(move, shown_batting.vsl)
+        && player_io_move_batting_set(move, shown_batting.talent)
+        && player_io_move_batting_set(move, true_batting.overall)
+        && player_io_move_batting_set(move, true_batting.vsr)
+        && player_io_move_batting_set(move, true_batting.vsl)
+        && player_io_move_batting_set(move, true_batting.talent)
         && move_batting_misc(move, shown_batting.misc)
         && move_batting_misc(move, true_batting.misc);
     const bool pitching = batting
@@ -248,9 +239,9 @@ template <typename MOVE> bool PLAYER::move_rating_items(MOVE &move, int version)
         && move(true_pitching.misc.stamina)
         && move(true_pitching.misc.ground_fly)
         && move(true_pitching.misc.hold)
-        && move_fielding_set(move, fielding_ratings)
-        && move_fielding_set(move, true_fielding_ratings)
-        && move_array(move, fielding_experience)
+        && player_io_move_fielding_set(move, fielding_ratings)
+        && player_io_move_fielding_set(move, true_fielding_ratings)
+        && move_stored_array(move, fielding_experience)
         && move_running_set(move, scouted_running_ratings)
         && move_running_set(move, running_ratings);
 }
@@ -365,7 +356,7 @@ template <typename MOVE> bool PLAYER::move_later_items(MOVE &move, int version)
 // Items 52 to 59: the owned lists.
 template <typename MOVE> bool PLAYER::move_record_lists(MOVE &move, DATA_DEVICE *device, int version)
 {
-    if constexpr (is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         clear_real_fielding_ratings();   // whatever the version
     return move_list(move, device, scouting_reports, SCOUTING_REPORT::MIN_STORED_SIZE)
         && (version < PLAYER_VERSION_REAL_FIELDING
@@ -395,7 +386,7 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
 {
     // The contract belongs to its player: a read gives it the player's id,
     // and a write stores the same, so that the record reads back as written.
-    if constexpr (!is_reading<MOVE>)
+    if constexpr (!is_stored_reading<MOVE>)
         contract.player_id = player_id;
     const bool status = move(historical_id)
         && move(historical_team_id)
@@ -415,13 +406,13 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
         && move(aux_2)
         && move(fatigue_played_today)
         && move(fatigue_points)
-        && move_array(move, fatigue_pitches)
+        && move_stored_array(move, fatigue_pitches)
         && move_roster_status(move, *this)
         && move(static_cast<DATA_DEVICE_CLIENT &>(contract))
         && move(static_cast<DATA_DEVICE_CLIENT &>(contract_extension));
     if (!status)
         return false;
-    if constexpr (is_reading<MOVE>)
+    if constexpr (is_stored_reading<MOVE>)
         contract.player_id = player_id;
     const bool has_ratings = version >= PLAYER_VERSION_RETIRED_WITH_RATINGS || !retired;
     return (!has_ratings || move_rating_items(move, version))
@@ -439,7 +430,7 @@ template <typename MOVE> bool PLAYER::move_record_fields(MOVE &move, DATA_DEVICE
         && move(values.pitching_value_talent)
         && move(values.pitching_value_vsl)
         && move(values.pitching_value_vsr)
-        && move_array(move, values.value_list)
+        && move_stored_array(move, values.value_list)
         && move(values.overall_value)
         && move(values.overall_value_vsl)
         && move(values.overall_value_vsr)

@@ -33,13 +33,8 @@ void collect_sorted_lines(std::vector<LINE *> *list, const OWNED_PTRARRAY<LINE> 
                      [](const LINE *a, const LINE *b) { return compare_line_keys(a, b) < 0; });
 }
 
-bool is_top_level(int level)
-{
-    return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL;
-}
-
 // year 0 and level 0 take any; the split must be equal.
-auto season_split(int32_t year, int level, int split)
+auto player_line_lists_season_split(int32_t year, int level, int split)
 {
     return [=](const auto &line) {
         return (year == 0 || line.year == year) && (level == 0 || line.level_id == level) && line.split_id == split;
@@ -48,12 +43,12 @@ auto season_split(int32_t year, int level, int split)
 
 auto major_overall()
 {
-    return [](const auto &line) { return is_top_level(line.level_id) && line.split_id == 1; };
+    return [](const auto &line) { return is_top_league_level(line.level_id) && line.split_id == 1; };
 }
 
 auto minor_overall()
 {
-    return [](const auto &line) { return !is_top_level(line.level_id) && line.split_id == 1; };
+    return [](const auto &line) { return !is_top_league_level(line.level_id) && line.split_id == 1; };
 }
 
 auto fielding_of(int32_t year, int level)
@@ -67,13 +62,13 @@ auto fielding_of(int32_t year, int level)
 
 void PLAYER::get_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int32_t year, int level, int split) const
 {
-    collect_sorted_lines(list, batting_lines, season_split(year, level, split));
+    collect_sorted_lines(list, batting_lines, player_line_lists_season_split(year, level, split));
 }
 
 void PLAYER::get_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int32_t year, int level,
                                 int split) const
 {
-    collect_sorted_lines(list, pitching_lines, season_split(year, level, split));
+    collect_sorted_lines(list, pitching_lines, player_line_lists_season_split(year, level, split));
 }
 
 void PLAYER::get_major_batting_lines(std::vector<BASIC_BATTING_STATS *> *list) const
@@ -103,12 +98,12 @@ void PLAYER::get_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int32
 
 void PLAYER::get_real_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const
 {
-    collect_sorted_lines(list, batting_lines_2, season_split(0, level, split));
+    collect_sorted_lines(list, batting_lines_2, player_line_lists_season_split(0, level, split));
 }
 
 void PLAYER::get_real_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const
 {
-    collect_sorted_lines(list, pitching_lines_2, season_split(0, level, split));
+    collect_sorted_lines(list, pitching_lines_2, player_line_lists_season_split(0, level, split));
 }
 
 void PLAYER::get_real_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const
@@ -118,12 +113,12 @@ void PLAYER::get_real_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, 
 
 void PLAYER::get_neutral_batting_lines(std::vector<BASIC_BATTING_STATS *> *list, int level, int split) const
 {
-    collect_sorted_lines(list, batting_lines_3, season_split(0, level, split));
+    collect_sorted_lines(list, batting_lines_3, player_line_lists_season_split(0, level, split));
 }
 
 void PLAYER::get_neutral_pitching_lines(std::vector<BASIC_PITCHING_STATS *> *list, int level, int split) const
 {
-    collect_sorted_lines(list, pitching_lines_3, season_split(0, level, split));
+    collect_sorted_lines(list, pitching_lines_3, player_line_lists_season_split(0, level, split));
 }
 
 void PLAYER::get_neutral_fielding_lines(std::vector<BASIC_FIELDING_STATS *> *list, int level) const

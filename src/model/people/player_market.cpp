@@ -18,7 +18,7 @@ namespace {
 
 bool initial_contracts_flag = false;
 
-constexpr int32_t ANY_SUB_LEAGUE = -1;
+constexpr int32_t PLAYER_MARKET_ANY_SUB_LEAGUE = -1;
 constexpr int32_t SALARY_CAP_START = 10000000;
 constexpr int TOP_SALARY_GRADE = 7;
 
@@ -51,9 +51,9 @@ private:
 // This season's pitching totals, else last season's.
 PITCHING_STATS season_pitching(PLAYER &player, int32_t year)
 {
-    player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, 0);
+    player.calc_pitching_stats_for_year(year, 0, 0, PLAYER_MARKET_ANY_SUB_LEAGUE, 0);
     if (player.pitching_totals.g == 0)
-        player.calc_pitching_stats_for_year(year - 1, 0, 0, ANY_SUB_LEAGUE, 0);
+        player.calc_pitching_stats_for_year(year - 1, 0, 0, PLAYER_MARKET_ANY_SUB_LEAGUE, 0);
     return player.pitching_totals;
 }
 
@@ -68,7 +68,7 @@ double performance_share(PLAYER &player, const LEAGUE &league)
     return std::clamp(recent >= 0 ? recent / 50 : recent / 100, -0.7, 0.5);
 }
 
-double award_factor(const PLAYER &player, const LEAGUE &league)
+double player_market_award_factor(const PLAYER &player, const LEAGUE &league)
 {
     double factor = 1;
     for (int32_t i = 0; i < player.awards.count(); ++i) {
@@ -279,7 +279,7 @@ void PLAYER::compute_market_demand(int32_t in_league_id, bool own_league_only, i
             value -= round_to_int((4 - grade) * 0.15 * value);
     }
     const double performance = performance_share(*this, *league);
-    const int priced_value = round_to_int(value * award_factor(*this, *league));
+    const int priced_value = round_to_int(value * player_market_award_factor(*this, *league));
 
     const bool is_established = mlb_service_years > 0 || (free_agent && !draft_eligible);
     int32_t best = 0;

@@ -56,11 +56,6 @@ template <typename LINE> int32_t year_of(const LINE *line)
     return line ? line->year : 0;
 }
 
-bool is_top_level(int level)
-{
-    return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL;
-}
-
 } // namespace
 
 bool PLAYER::played_for_team_in_year(int32_t year, int32_t team_id) const
@@ -138,7 +133,7 @@ bool PLAYER::has_line_with_team(int32_t team_id) const
 
 bool PLAYER::has_top_level_line() const
 {
-    return any_line(batting_lines, pitching_lines, [](const auto &line) { return is_top_level(line.level_id); });
+    return any_line(batting_lines, pitching_lines, [](const auto &line) { return is_top_league_level(line.level_id); });
 }
 
 bool PLAYER::played_spring_training_in_league(int32_t league_id) const

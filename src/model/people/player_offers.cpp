@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int RECENT_OFFER_DAYS = 30;
-constexpr int16_t RESPONSE_NO_INTEREST = 8;
+constexpr int16_t PLAYER_OFFERS_RESPONSE_NO_INTEREST = 8;
 constexpr int STAR_TIER = 5;
 
 bool is_recent(const CONTRACT_OFFER &offer)
@@ -147,7 +147,7 @@ bool PLAYER::refuses_team(int32_t from_team_id)
 {
     for (const CONTRACT_OFFER *offer : offers)
         if (offer && offer->contract_team_id == from_team_id && offer->answered
-            && offer->response == RESPONSE_NO_INTEREST)
+            && offer->response == PLAYER_OFFERS_RESPONSE_NO_INTEREST)
             return true;
     if (from_team_id == last_organization_id && was_released)
         return true;

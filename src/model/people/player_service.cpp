@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr uint8_t SPLIT_REGULAR_SEASON = 1;
+constexpr uint8_t PLAYER_SERVICE_SPLIT_REGULAR_SEASON = 1;
 
 // Folds the team of each regular-season line of the year into *team_id;
 // false once a second team shows up.
@@ -13,7 +13,7 @@ bool lines_share_one_team(const OWNED_PTRARRAY<LINE> &lines, int32_t year, int32
 {
     for (int32_t i = 0; i < lines.count(); ++i) {
         const LINE *line = lines.get(i);
-        if (!line || line->year != year || line->split_id != SPLIT_REGULAR_SEASON)
+        if (!line || line->year != year || line->split_id != PLAYER_SERVICE_SPLIT_REGULAR_SEASON)
             continue;
         if (*team_id != 0 && line->team_id != *team_id)
             return false;

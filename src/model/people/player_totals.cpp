@@ -5,16 +5,16 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
 
-constexpr uint8_t SPLIT_GAME = 0;
-constexpr uint8_t SPLIT_OVERALL = 1;
-constexpr int16_t POSITION_DESIGNATED_HITTER = 10;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
+constexpr uint8_t PLAYER_TOTALS_SPLIT_GAME = 0;
+constexpr int16_t PLAYER_TOTALS_POSITION_DESIGNATED_HITTER = 10;
+constexpr int32_t PLAYER_TOTALS_ANY_SUB_LEAGUE = -1;
 
 // The keys a batting or pitching line is selected by. year_exact: the year
 // must equal year even when it is 0.
@@ -24,7 +24,7 @@ struct LINE_SELECTION {
     int32_t league_id = 0;
     uint8_t level = 0;
     int32_t team_id = 0;
-    int32_t sub_league = ANY_SUB_LEAGUE;
+    int32_t sub_league = PLAYER_TOTALS_ANY_SUB_LEAGUE;
     bool sub_league_in_year = false;   // the team's sub-league of the line's year
 };
 
@@ -51,7 +51,7 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
         return false;
     if (selection.team_id != 0 && line.team_id != selection.team_id)
         return false;
-    if (selection.sub_league != ANY_SUB_LEAGUE) {
+    if (selection.sub_league != PLAYER_TOTALS_ANY_SUB_LEAGUE) {
         const int32_t sub_league = selection.sub_league_in_year
                                        ? stats_team_sub_league_in_year(line.team_id, line.year)
                                        : stats_team_sub_league(line.team_id);
@@ -64,15 +64,15 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
 // split_id equal to the split or 0.
 template <typename LINE> bool split_matches(const LINE &line, uint8_t split)
 {
-    return line.split_id == split || line.split_id == SPLIT_GAME;
+    return line.split_id == split || line.split_id == PLAYER_TOTALS_SPLIT_GAME;
 }
 
 // 1..9 that position; 0 or above 10 all; 10 none; lines at 10 never count.
 bool position_matches(const BASIC_FIELDING_STATS &line, int16_t at_position)
 {
-    if (line.position == POSITION_DESIGNATED_HITTER || at_position == POSITION_DESIGNATED_HITTER)
+    if (line.position == PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || at_position == PLAYER_TOTALS_POSITION_DESIGNATED_HITTER)
         return false;
-    return at_position == 0 || at_position > POSITION_DESIGNATED_HITTER || line.position == at_position;
+    return at_position == 0 || at_position > PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || line.position == at_position;
 }
 
 template <typename LINE, typename KEEP, typename ADD>
@@ -395,7 +395,7 @@ void PLAYER::calc_career_fielding_stats(int32_t league_id, int16_t at_position, 
         fielding_lines,
         [&](const BASIC_FIELDING_STATS &line) {
             return (league_id == 0 || line.league_id == league_id)
-                   && (at_position > POSITION_DESIGNATED_HITTER || line.position == at_position)
+                   && (at_position > PLAYER_TOTALS_POSITION_DESIGNATED_HITTER || line.position == at_position)
                    && career_year_counts(*this, line.year, age_limit, 0);
         },
         [&](const BASIC_FIELDING_STATS &line) {

@@ -18,10 +18,10 @@ namespace {
 constexpr int VALUE_AT_BATS = 550;
 constexpr double VALUE_BASE_BABIP = 0.298;
 constexpr double MAX_VALUE = 2500;
-constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t PLAYER_VALUES_ROLE_STARTER = 11;
 constexpr int RATING_LIMIT = 250;
 
-int16_t to_value(double value)
+int16_t player_values_to_value(double value)
 {
     return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
 }
@@ -40,7 +40,7 @@ double adjust_for_role(const PLAYER &player, double value, double era, bool tale
 {
     const int grade = player.get_starting_pitcher_grade(0, talent);
     const int stamina = player.true_pitching_ratings.misc.stamina;
-    const bool reliever = role_as_set ? player.role != ROLE_STARTER : grade < 3;
+    const bool reliever = role_as_set ? player.role != PLAYER_VALUES_ROLE_STARTER : grade < 3;
     if (reliever) {
         const int surplus = std::clamp(stamina - 50, 0, 60);
         value *= 0.001 * surplus + 0.6;
@@ -72,7 +72,7 @@ void compute_career_value(const PLAYER &player, PLAYER_VALUES *block)
     int talent = block->talent_value;
     if (player.age > 29)
         talent = std::max(0, talent - round_to_int(talent * (player.age - 29) / 7.0));
-    block->career_value = to_value(std::clamp((talent + block->overall_value) / 2.0, 0.0, MAX_VALUE));
+    block->career_value = player_values_to_value(std::clamp((talent + block->overall_value) / 2.0, 0.0, MAX_VALUE));
 }
 
 PITCHING_RATING_SET pitching_set_of_pass(const PLAYER &player, const PITCHING_RATINGS &ratings, PITCHING_PASS pass)
@@ -110,13 +110,13 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
     switch (pass) {
     case PITCHING_PASS::OVERALL:
         block->pitching_value = player.blend_value_with_stats(value, false, false);
-        block->pitching_ratings_value = to_value(value);
+        block->pitching_ratings_value = player_values_to_value(value);
         break;
-    case PITCHING_PASS::VS_LEFT: block->pitching_value_vsl = to_value(value); break;
-    case PITCHING_PASS::VS_RIGHT: block->pitching_value_vsr = to_value(value); break;
-    case PITCHING_PASS::TALENT: block->pitching_value_talent = to_value(value); break;
+    case PITCHING_PASS::VS_LEFT: block->pitching_value_vsl = player_values_to_value(value); break;
+    case PITCHING_PASS::VS_RIGHT: block->pitching_value_vsr = player_values_to_value(value); break;
+    case PITCHING_PASS::TALENT: block->pitching_value_talent = player_values_to_value(value); break;
     case PITCHING_PASS::RELIEF: block->relief_value = player.blend_value_with_stats(value, false, false); return;
-    case PITCHING_PASS::RELIEF_TALENT: block->relief_value_talent = to_value(value); return;
+    case PITCHING_PASS::RELIEF_TALENT: block->relief_value_talent = player_values_to_value(value); return;
     }
 
     if (evaluator) {
@@ -126,18 +126,18 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
         value = std::max(value, 0.0);
     }
     if (pass == PITCHING_PASS::VS_LEFT || pass == PITCHING_PASS::VS_RIGHT) {
-        (pass == PITCHING_PASS::VS_LEFT ? block->overall_value_vsl : block->overall_value_vsr) = to_value(value);
+        (pass == PITCHING_PASS::VS_LEFT ? block->overall_value_vsl : block->overall_value_vsr) = player_values_to_value(value);
         return;
     }
 
     const bool talent = pass == PITCHING_PASS::TALENT;
     value = add_hold_and_velocity(player, adjust_for_role(player, value, era, talent, role_as_set));
     if (talent) {
-        block->talent_value = to_value(value);
+        block->talent_value = player_values_to_value(value);
         compute_career_value(player, block);
     } else {
         block->overall_value = player.blend_value_with_stats(value, false, true);
-        block->ratings_value = to_value(value);
+        block->ratings_value = player_values_to_value(value);
     }
 }
 
@@ -220,14 +220,14 @@ void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUE
         switch (pass) {
         case 1: block->offensive_value = player.blend_value_with_stats(hitting.value, false, true); break;
         case 2:
-            block->offensive_value_vsl = to_value(hitting.value);
-            block->leadoff_value_vsl = to_value(hitting.leadoff);
+            block->offensive_value_vsl = player_values_to_value(hitting.value);
+            block->leadoff_value_vsl = player_values_to_value(hitting.leadoff);
             break;
         case 3:
-            block->offensive_value_vsr = to_value(hitting.value);
-            block->leadoff_value_vsr = to_value(hitting.leadoff);
+            block->offensive_value_vsr = player_values_to_value(hitting.value);
+            block->leadoff_value_vsr = player_values_to_value(hitting.leadoff);
             break;
-        default: block->offensive_value_talent = to_value(hitting.value); break;
+        default: block->offensive_value_talent = player_values_to_value(hitting.value); break;
         }
 
         double overall = hitting.value + defence;
@@ -240,12 +240,12 @@ void compute_hitting_values(PLAYER &player, const COACH *evaluator, PLAYER_VALUE
         switch (pass) {
         case 1:
             block->overall_value = player.blend_value_with_stats(overall, false, true);
-            block->ratings_value = to_value(overall);
+            block->ratings_value = player_values_to_value(overall);
             break;
-        case 2: block->overall_value_vsl = to_value(overall); break;
-        case 3: block->overall_value_vsr = to_value(overall); break;
+        case 2: block->overall_value_vsl = player_values_to_value(overall); break;
+        case 3: block->overall_value_vsr = player_values_to_value(overall); break;
         default:
-            block->talent_value = to_value(overall);
+            block->talent_value = player_values_to_value(overall);
             compute_career_value(player, block);
             break;
         }

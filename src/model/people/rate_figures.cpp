@@ -19,7 +19,7 @@ constexpr double ERA_PLUS_WITHOUT_RUNS = 999.0;
 constexpr int32_t LEAGUE_PLAYS_FLOOR = 250;
 constexpr double QUALIFYING_PA_PER_GAME = 3.1;
 constexpr double FULL_SEASON_GAMES = 162.0;
-constexpr int16_t CATCHER = 2;
+constexpr int16_t RATE_FIGURES_CATCHER = 2;
 
 // The history slot of the sub-league holding the team; 0 for any other.
 int history_slot(int32_t team_id)
@@ -56,7 +56,7 @@ template <typename VALUE> void raise(VALUE &high, VALUE value)
 }
 
 // A smaller-is-better rate: taken when the high is unset or larger.
-void lower(double &high, double value)
+void rate_figures_lower(double &high, double value)
 {
     if (high == 0 || high > value)
         high = value;
@@ -123,7 +123,7 @@ void FIELDING_STATS::calc_zone_rating()
     if (plays_base > 0)
         eff = (static_cast<double>(plays - roe) / plays_base) / league_rate;
     zr = zone_factor(position) * (plays / league_rate - plays_base - roe);
-    if (position == CATCHER)
+    if (position == RATE_FIGURES_CATCHER)
         zr += 0.6 * (rto - 0.3 * sba) - 0.25 * pb;
 }
 
@@ -175,12 +175,12 @@ void PITCHING_STATS::keep_career_highs(PITCHING_STATS *highs)
         raise(high.*counter, this->*counter);
     raise(high.war, war);
 
-    lower(high.r9, r9);
+    rate_figures_lower(high.r9, r9);
     if (qualifies) {
         for (auto rate : {&PITCHING_STATS::avg, &PITCHING_STATS::obp, &PITCHING_STATS::slg, &PITCHING_STATS::ops,
                           &PITCHING_STATS::babip, &PITCHING_STATS::h9, &PITCHING_STATS::hr9, &PITCHING_STATS::bb9,
                           &PITCHING_STATS::fip, &PITCHING_STATS::era, &PITCHING_STATS::whip})
-            lower(high.*rate, this->*rate);
+            rate_figures_lower(high.*rate, this->*rate);
         for (auto rate : {&PITCHING_STATS::k9, &PITCHING_STATS::cgp, &PITCHING_STATS::kbb, &PITCHING_STATS::winp})
             raise(high.*rate, this->*rate);
     }

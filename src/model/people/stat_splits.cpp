@@ -22,11 +22,11 @@ namespace {
 
 constexpr int NO_GAME_TYPE = -1;
 constexpr uint16_t NIGHT_GAME_TIME = 1700;
-constexpr int THROWS_RIGHT = 1;
-constexpr int BATS_RIGHT = 1;
+constexpr int STAT_SPLITS_THROWS_RIGHT = 1;
+constexpr int STAT_SPLITS_BATS_RIGHT = 1;
 constexpr int BATS_LEFT = 2;
 constexpr int BATS_BOTH = 3;
-constexpr int THROWS_LEFT = 2;
+constexpr int STAT_SPLITS_THROWS_LEFT = 2;
 
 // Plate-appearance splits of the situation.
 constexpr int SPLIT_PINCH_HITTING = 33;
@@ -250,7 +250,7 @@ using HAND_RULE = bool (*)(const SHORT_BATTING_STATS &line, int split, bool pitc
 bool batter_hand_rule(const SHORT_BATTING_STATS &line, int split, bool)
 {
     const int throws = throws_of(line.opponent_player_id);
-    return split == SPLIT_VERSUS_LEFT ? throws == THROWS_LEFT : throws == THROWS_RIGHT;
+    return split == SPLIT_VERSUS_LEFT ? throws == STAT_SPLITS_THROWS_LEFT : throws == STAT_SPLITS_THROWS_RIGHT;
 }
 
 bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher_throws_left)
@@ -261,7 +261,7 @@ bool opponent_hand_rule(const SHORT_BATTING_STATS &line, int split, bool pitcher
         return false;
     if (split == SPLIT_VERSUS_LEFT)
         return batter->bats == BATS_LEFT || (batter->bats == BATS_BOTH && !pitcher_throws_left);
-    return batter->bats == BATS_RIGHT || (batter->bats == BATS_BOTH && pitcher_throws_left);
+    return batter->bats == STAT_SPLITS_BATS_RIGHT || (batter->bats == BATS_BOTH && pitcher_throws_left);
 }
 
 void filter_by_split(std::vector<SHORT_BATTING_STATS *> *list, int split, int second_split,

@@ -1,14 +1,31 @@
-// stored_lists.h - the lists that coach and manager records store: an int32
-// count, then each element. Both directions are overloads on the direction
-// of stored_fields.h, so a record's one list of fields serves both.
+// stored_lists.h - the lists and arrays that records store: a list is an
+// int32 count, then each element. Both directions are overloads on the
+// direction of stored_fields.h, so a record's one list of fields serves both.
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "model/world/stored_fields.h"
+
+// Whether a record's field list is being read (or written).
+template <typename MOVE> constexpr bool is_stored_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
+
+// A fixed array, element by element; the chain stops at the first failure.
+template <typename MOVE, typename FIELD, size_t COUNT> bool move_stored_array(MOVE &move, FIELD (&values)[COUNT])
+{
+    for (FIELD &value : values)
+        if (!move(value))
+            return false;
+    return true;
+}
+
+// A list's count as it is written; a negative count is refused.
+inline bool put_stored_count(DATA_DEVICE *device, int32_t count) { return count >= 0 && device->put_int32(count); }
 
 // Owned records. Reading replaces the list; the count is checked against
 // what the device can still hold before any element is made.

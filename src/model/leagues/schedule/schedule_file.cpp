@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr const char *LOG_TAG = "Import_schedule";
-constexpr int ALL_STAR_BREAK_DAYS = 3;
-constexpr int MONDAY = 2;
+constexpr const char *SCHEDULE_FILE_LOG_TAG = "Import_schedule";
+constexpr int SCHEDULE_FILE_ALL_STAR_BREAK_DAYS = 3;
+constexpr int SCHEDULE_FILE_MONDAY = 2;
 
-WORLD *loaded_world()
+WORLD *schedule_file_loaded_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
@@ -35,12 +35,12 @@ int16_t number_of(const char *value)
     return static_cast<int16_t>(std::atol(value));
 }
 
-bool flag_of(const char *value)
+bool schedule_file_flag_of(const char *value)
 {
     return std::string(value) == "1";
 }
 
-VOND_STRING team_name(const WORLD *world, int32_t team_id)
+VOND_STRING schedule_file_team_name(const WORLD *world, int32_t team_id)
 {
     const TEAM *team = world && world->database ? world->database->get_team(team_id) : nullptr;
     return team ? team->get_name_copy(false) : VOND_STRING("");
@@ -52,13 +52,13 @@ CALENDAR_DATE tuesday_after_monday_from(CALENDAR_DATE date)
 {
     if (!date.is_set())
         return date;
-    for (int step = 0; step < 7 && date.get_day_of_week() != MONDAY; ++step)
+    for (int step = 0; step < 7 && date.get_day_of_week() != SCHEDULE_FILE_MONDAY; ++step)
         date.add_days(1);
     date.add_days(1);
     return date;
 }
 
-std::string date_text(const CALENDAR_DATE &date)
+std::string schedule_file_date_text(const CALENDAR_DATE &date)
 {
     return get_date_text(2, date).c_str();
 }
@@ -105,7 +105,7 @@ std::vector<SCHEDULE_TEAM_ENTRY> schedule_team_list(const LEAGUE &league, int32_
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {
             const DIVISION *division = sub_league->get_division(d);
             for (int32_t t = 0; division && t < division->team_count(); ++t)
-                list.push_back({s, d, division->get_team_id(t), team_name(league.world, division->get_team_id(t))});
+                list.push_back({s, d, division->get_team_id(t), schedule_file_team_name(league.world, division->get_team_id(t))});
         }
     }
     std::stable_sort(list.begin(), list.end(), by_name ? compare_team_entries_by_name : compare_team_entries_by_id);
@@ -123,9 +123,9 @@ void SCHEDULE_PARSER::start_tag(const char *name, const char **attributes)
             if (strcasecmp(key, "type") == 0)
                 type.set(value);
             else if (strcasecmp(key, "inter_league") == 0)
-                inter_league = flag_of(value);
+                inter_league = schedule_file_flag_of(value);
             else if (strcasecmp(key, "balanced_games") == 0)
-                balanced = flag_of(value);
+                balanced = schedule_file_flag_of(value);
             else if (strcasecmp(key, "games_per_team") == 0)
                 games_per_team = number_of(value);
             else if (strcasecmp(key, "start_day_of_week") == 0 || strcasecmp(key, "start_on_weekday") == 0) {
@@ -171,7 +171,7 @@ void SCHEDULE_PARSER::parse_error(const char *message, const char *, int32_t lin
 SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(int32_t league, int32_t sub_league, const FOLDER &in_folder, const char *name,
                                      WORLD *in_world)
     : league_id(league), sub_league_index(sub_league), file_name(name ? name : ""),
-      world(in_world ? in_world : loaded_world())
+      world(in_world ? in_world : schedule_file_loaded_world())
 {
     folder.assign(in_folder);
 }
@@ -181,12 +181,12 @@ void SCHEDULE_IMPORTER::add_error(const char *message)
     if (error_text.length() > 0)
         error_text.append(" ");
     error_text.append(message);
-    add_to_log_file(LOG_TAG, (std::string("Error: ") + message).c_str());
+    add_to_log_file(SCHEDULE_FILE_LOG_TAG, (std::string("Error: ") + message).c_str());
 }
 
 void SCHEDULE_IMPORTER::log(const std::string &text) const
 {
-    add_to_log_file(LOG_TAG, text.c_str());
+    add_to_log_file(SCHEDULE_FILE_LOG_TAG, text.c_str());
 }
 
 void SCHEDULE_IMPORTER::reset()
@@ -357,7 +357,7 @@ bool SCHEDULE_IMPORTER::import()
         date_needed = false;
         log("sdl_allstar_game_day == 0 && league->allstar_game && !league->rules.schedule_auto_adjust_dates -> ALG "
             "date = " +
-            date_text(league->allstar_date));
+            schedule_file_date_text(league->allstar_date));
     } else if (league->rules_schedule_auto_adjust_dates && allstar_day == 0) {
         league->allstar_game = 0;
         league->allstar_date = CALENDAR_DATE();
@@ -367,7 +367,7 @@ bool SCHEDULE_IMPORTER::import()
         league->allstar_date.add_days(allstar_day - 1);
         date_needed = false;
         log("league->rules.schedule_auto_adjust_dates && sdl_allstar_game_day > 0 -> ALG date = " +
-            date_text(league->allstar_date));
+            schedule_file_date_text(league->allstar_date));
     }
 
     for (const SCHEDULE_GAME_ITEM &item : items) {
@@ -378,7 +378,7 @@ bool SCHEDULE_IMPORTER::import()
             league->allstar_date = date;
             date_needed = false;
             break_needed = false;
-            log("Schedule file provided a GAME item for the all star game, date = " + date_text(date));
+            log("Schedule file provided a GAME item for the all star game, date = " + schedule_file_date_text(date));
             continue;
         }
         auto game = std::make_unique<SCHEDULED_GAME>();
@@ -399,7 +399,7 @@ bool SCHEDULE_IMPORTER::import()
             CALENDAR_DATE from = league->start_date;
             from.add_days(highest_day / 2 - 1);
             league->allstar_date = tuesday_after_monday_from(from);
-            log("No all star game date provided. Set all star game date to " + date_text(league->allstar_date));
+            log("No all star game date provided. Set all star game date to " + schedule_file_date_text(league->allstar_date));
         }
         if (break_needed) {
             CALENDAR_DATE first = league->allstar_date;
@@ -410,12 +410,12 @@ bool SCHEDULE_IMPORTER::import()
                     game->league_id != league_id || game->get_date().is_before(first))
                     continue;
                 CALENDAR_DATE moved = game->get_date();
-                moved.add_days(ALL_STAR_BREAK_DAYS);
+                moved.add_days(SCHEDULE_FILE_ALL_STAR_BREAK_DAYS);
                 game->day = static_cast<uint8_t>(moved.day);
                 game->month = static_cast<uint8_t>(moved.month);
                 game->year = static_cast<uint16_t>(moved.year);
             }
-            log("Added 3 days all star break starting on " + date_text(first));
+            log("Added 3 days all star break starting on " + schedule_file_date_text(first));
         }
     }
     league->structure_changed = 0;
@@ -424,7 +424,7 @@ bool SCHEDULE_IMPORTER::import()
 
 bool export_schedule(int32_t league_id, const FOLDER *folder, const char *file_name, WORLD *in_world)
 {
-    WORLD *world = in_world ? in_world : loaded_world();
+    WORLD *world = in_world ? in_world : schedule_file_loaded_world();
     const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
     if (!league) {
         error_msgbox("export_schedule - invalid league_id");

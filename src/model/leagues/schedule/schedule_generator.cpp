@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char *LOG_TAG = "Schedule Generator";
+constexpr const char *GENERATOR_LOG_TAG = "Schedule Generator";
 constexpr int TEAM_TABLE_COLUMNS = 6;
 constexpr int COLUMN_TEAM_ID = 0;
 constexpr int COLUMN_AWAY_GAMES = 3;
@@ -30,12 +30,12 @@ constexpr int COLUMN_HOME_GAMES = 4;
 constexpr int16_t NO_OPPONENT = -2;
 constexpr int16_t NO_SERIES = -1;
 constexpr int16_t RESTS = -1;
-constexpr int HOME_SIDE = 1;
-constexpr int AWAY_SIDE = 2;
+constexpr int GENERATOR_HOME_SIDE = 1;
+constexpr int GENERATOR_AWAY_SIDE = 2;
 constexpr int MAX_BALANCING_PASSES = 500;
 constexpr int MAX_LAPS_WITHOUT_SWAP = 5;
 constexpr int MAX_DAYS_WITHOUT_OFF_DAY = 11;
-constexpr int ALL_STAR_BREAK_DAYS = 3;
+constexpr int GENERATOR_ALL_STAR_BREAK_DAYS = 3;
 constexpr int ADJUSTING_COUNTS[] = {2, 4, 6};
 
 int32_t step_toward_zero(int32_t value)
@@ -43,7 +43,7 @@ int32_t step_toward_zero(int32_t value)
     return value > 0 ? value - 1 : value + 1;
 }
 
-WORLD *loaded_world()
+WORLD *generator_loaded_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
@@ -52,7 +52,7 @@ WORLD *loaded_world()
 
 SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(int32_t league_id, int32_t games, const CALENDAR_DATE &start,
                                          int32_t typical, int16_t type, WORLD *in_world)
-    : world(in_world ? in_world : loaded_world()), games_per_team(games % 2 != 0 ? games + 1 : games),
+    : world(in_world ? in_world : generator_loaded_world()), games_per_team(games % 2 != 0 ? games + 1 : games),
       typical_series(typical), game_type(type), start_date(start)
 {
     league = world ? world->get_league(league_id) : nullptr;
@@ -64,13 +64,13 @@ SCHEDULE_GENERATOR2::~SCHEDULE_GENERATOR2() = default;
 
 void SCHEDULE_GENERATOR2::log(const char *text) const
 {
-    add_to_log_file(LOG_TAG, ("League = " + std::string(league->name.c_str()) + text).c_str());
+    add_to_log_file(GENERATOR_LOG_TAG, ("League = " + std::string(league->name.c_str()) + text).c_str());
 }
 
 bool SCHEDULE_GENERATOR2::generate()
 {
     if (!league || !world) {
-        add_to_log_file(LOG_TAG, "League not found - no schedule generated");
+        add_to_log_file(GENERATOR_LOG_TAG, "League not found - no schedule generated");
         return false;
     }
     log(" - generate schedule");
@@ -147,7 +147,7 @@ std::unique_ptr<ARRAY_3D_SHORT> make_schedule_pairings(int team_count, int32_t g
 {
     const int n = team_count;
     const int pair_count = (n + 1) / 2;
-    auto pairings = std::make_unique<ARRAY_3D_SHORT>(games_per_team + 1, pair_count + 1, AWAY_SIDE + 1);
+    auto pairings = std::make_unique<ARRAY_3D_SHORT>(games_per_team + 1, pair_count + 1, GENERATOR_AWAY_SIDE + 1);
     std::vector<int16_t> rotation(static_cast<size_t>(n) + 1);
     for (int p = 1; p <= n; ++p)
         rotation[static_cast<size_t>(p)] = static_cast<int16_t>(p);
@@ -157,8 +157,8 @@ std::unique_ptr<ARRAY_3D_SHORT> make_schedule_pairings(int team_count, int32_t g
     const int half = (n - 1) / 2;                 // m
     int home_flag = coin_flip() ? 1 : 2;
     const auto pair = [&](int block, int index, int16_t home, int16_t away) {
-        pairings->set(block, index, HOME_SIDE, home);
-        pairings->set(block, index, AWAY_SIDE, away);
+        pairings->set(block, index, GENERATOR_HOME_SIDE, home);
+        pairings->set(block, index, GENERATOR_AWAY_SIDE, away);
     };
     for (int block = 1; block <= block_count && block <= games_per_team; ++block) {
         home_flag = 3 - home_flag;
@@ -233,8 +233,8 @@ bool SCHEDULE_GENERATOR2::fill_series(const ARRAY_3D_SHORT &pairings, const std:
         if (length < 1)
             continue;
         for (int32_t index = 1; index < pairings.y_size(); ++index) {
-            const int16_t home = pairings.get(block, index, HOME_SIDE);
-            const int16_t away = pairings.get(block, index, AWAY_SIDE);
+            const int16_t home = pairings.get(block, index, GENERATOR_HOME_SIDE);
+            const int16_t away = pairings.get(block, index, GENERATOR_AWAY_SIDE);
             if (home <= 0 || away <= 0)
                 continue;
             series->set(home - 1, block - 1, static_cast<int16_t>(away - 1));
@@ -357,7 +357,7 @@ void SCHEDULE_GENERATOR2::write_games()
         if (is_break_pending && all_star_day.is_before_or_same_day(day)) {
             league->allstar_date = day;
             league->allstar_date.add_days(1);
-            day.add_days(ALL_STAR_BREAK_DAYS);
+            day.add_days(GENERATOR_ALL_STAR_BREAK_DAYS);
             days_since_off_day = 0;
             is_break_pending = false;
             continue;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int SUNDAY = 1;
+constexpr int SCHEDULED_GAME_SUNDAY = 1;
 constexpr int SATURDAY = 7;
 constexpr int MINUTES_PER_DAY = 1440;
 
@@ -123,7 +123,7 @@ void SCHEDULED_GAME::assign_start_time()
             time = static_cast<uint16_t>(100 * get_random_in_range(1, 3) + 1305);
             return;
         }
-    } else if (weekday == SUNDAY) {
+    } else if (weekday == SCHEDULED_GAME_SUNDAY) {
         if (percent_draw() < 50) {
             time = static_cast<uint16_t>(100 * get_random_in_range(1, 3) + 1205);
             return;
