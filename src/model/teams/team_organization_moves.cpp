@@ -13,7 +13,7 @@ namespace {
 
 constexpr int EVENT_DEMOTED_FROM_TOP = 22;
 constexpr int EVENT_CHANGED_LEVEL = 23;
-constexpr int EVENT_DESIGNATED = 24;
+constexpr int ORGANIZATION_MOVES_EVENT_DESIGNATED = 24;
 constexpr int ALL_OPTIONS_USED = 3;
 
 VOND_STRING line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
@@ -143,7 +143,7 @@ bool TEAM::activate_from_dl_and_demote(PLAYER *player, int32_t target_team_id)
         return true;
     }
     if (!player->designated_for_assignment)
-        player->add_player_event(current->parent_team_id == 0 ? EVENT_DEMOTED_FROM_TOP : EVENT_DESIGNATED);
+        player->add_player_event(current->parent_team_id == 0 ? EVENT_DEMOTED_FROM_TOP : ORGANIZATION_MOVES_EVENT_DESIGNATED);
     current->add_transaction_line(line("Demoted ", label, " to ", *target).c_str(), true, true);
     current->remove_player_from_lists(true, player->player_id, false);
     target->add_transaction_line(line("Received ", label, " from ", *current).c_str(), true, true);

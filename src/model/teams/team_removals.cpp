@@ -16,7 +16,7 @@
 namespace {
 
 // The staff slots a coach may hold, in the order of the staff lists.
-constexpr int32_t TEAM::*STAFF_SLOTS[] = {
+constexpr int32_t TEAM::*REMOVALS_STAFF_SLOTS[] = {
     &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
     &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
     &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
@@ -150,7 +150,7 @@ void TEAM::release_coach(COACH *coach, bool settle)
     }
     if (manager == coach->player_id)
         std::memset(player_strategy, 0, sizeof player_strategy);
-    for (int32_t TEAM::*slot : STAFF_SLOTS)
+    for (int32_t TEAM::*slot : REMOVALS_STAFF_SLOTS)
         if (this->*slot == coach->player_id)
             this->*slot = 0;
     if (owner == coach->player_id)
