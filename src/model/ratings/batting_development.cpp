@@ -51,7 +51,8 @@ RATING_VIEW view_of(const PLAYER &player, BATTING_KIND kind)
     }
 }
 
-template <typename FIELD> void batting_development_shift_splits(PLAYER *player, FIELD BATTING_RATING_SET::*field, int change, int cap)
+template <typename FIELD>
+void batting_development_shift_splits(PLAYER *player, FIELD BATTING_RATING_SET::*field, int change, int cap)
 {
     for (BATTING_RATING_SET *set : {&player->true_batting_ratings.vsl, &player->true_batting_ratings.vsr}) {
         int value = set->*field + change;
@@ -62,7 +63,8 @@ template <typename FIELD> void batting_development_shift_splits(PLAYER *player, 
 }
 
 // Moves the true vsL and vsR values of a kind; a rise stops at the cap.
-void batting_development_shift_splits(PLAYER *player, BATTING_KIND kind, int change, int cap = BATTING_DEVELOPMENT_MAX_BYTE_RATING)
+void batting_development_shift_splits(PLAYER *player, BATTING_KIND kind, int change,
+                                      int cap = BATTING_DEVELOPMENT_MAX_BYTE_RATING)
 {
     switch (kind) {
     case BABIP: batting_development_shift_splits(player, &BATTING_RATING_SET::babip, change, cap); break;

@@ -184,8 +184,9 @@ void draw_position_line(int position, BATTING_RATES *line)
         walk_percentile = middle < 8000 || coin_flip() ? middle - get_random_number(2000) + 1000
                                                        : get_random_number(BATTING_GENERATION_TOP_PERCENTILE);
     }
-    const int walk_band =
-        walk_percentile > BATTING_GENERATION_TOP_PERCENTILE ? 13 : percentile_band(BATTING_WALK_BANDS, 14, walk_percentile);
+    const int walk_band = walk_percentile > BATTING_GENERATION_TOP_PERCENTILE
+        ? 13
+        : percentile_band(BATTING_WALK_BANDS, 14, walk_percentile);
     line->walks = 10 * walk_band + 9 + get_random_number(10);
 
     int against = average_percentile < 8000 ? average_percentile - get_random_number(5000) + 2500

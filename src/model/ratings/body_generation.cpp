@@ -63,7 +63,8 @@ const THROWS_LEFT_DRAW *throws_left_draw(const PLAYER &player, int position)
             return &THROWS_LEFT_BY_ROLE[player.role - BODY_GENERATION_ROLE_STARTER];
         return nullptr;
     }
-    if (position >= BODY_GENERATION_CATCHER && position <= BODY_GENERATION_RIGHT_FIELD && THROWS_LEFT_BY_POSITION[position - 1].n > 0)
+    if (position >= BODY_GENERATION_CATCHER && position <= BODY_GENERATION_RIGHT_FIELD
+        && THROWS_LEFT_BY_POSITION[position - 1].n > 0)
         return &THROWS_LEFT_BY_POSITION[position - 1];
     return nullptr;
 }
@@ -183,7 +184,8 @@ int draw_hold(const PLAYER &player)
 void choose_handedness(PLAYER *player)
 {
     const THROWS_LEFT_DRAW *left = throws_left_draw(*player, get_creation_position(*player));
-    player->throws = left && get_random_number(left->n) >= left->t ? BODY_GENERATION_THROWS_LEFT : BODY_GENERATION_THROWS_RIGHT;
+    player->throws
+        = left && get_random_number(left->n) >= left->t ? BODY_GENERATION_THROWS_LEFT : BODY_GENERATION_THROWS_RIGHT;
     if (player->throws == BODY_GENERATION_THROWS_RIGHT) {
         const int draw = get_random_number(12500);
         player->bats = draw < 9500 ? 1 : draw < 11000 ? 2 : 3;
@@ -244,7 +246,9 @@ void choose_two_way_position(PLAYER *player)
     }
     creation_state.creation_second_position = player->position;
     const int draw = get_random_number(120);
-    player->role = static_cast<uint8_t>(draw <= 54 ? BODY_GENERATION_ROLE_STARTER : draw <= 113 ? BODY_GENERATION_ROLE_RELIEVER : BODY_GENERATION_ROLE_CLOSER);
+    player->role = static_cast<uint8_t>(draw <= 54        ? BODY_GENERATION_ROLE_STARTER
+                                            : draw <= 113 ? BODY_GENERATION_ROLE_RELIEVER
+                                                          : BODY_GENERATION_ROLE_CLOSER);
 }
 
 void generate_injury_proneness(PLAYER *player, bool import)

@@ -105,7 +105,8 @@ void invent_person(DATABASE *database, COACH *coach, uint8_t kind, const LEAGUE 
     if (league)
         choose_player_nationality(database, coach, league->nation_id, const_cast<LEAGUE *>(top_league(database, league)));
     const int year = stats_today().year;
-    coach_creation_set_birth(coach, kind == COACH_OWNER ? year - get_random_number(20) - 45 : year - get_random_number(45) - 30);
+    coach_creation_set_birth(
+        coach, kind == COACH_OWNER ? year - get_random_number(20) - 45 : year - get_random_number(45) - 30);
     draw_body(coach);
     draw_experience(coach);
     generate_coach_attributes(coach);
@@ -331,7 +332,8 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
         draw_healing(coach.get(), junior);
         if (!from_former_player && !copied && !template_player) {
             const int year = stats_today().year;
-            coach_creation_set_birth(coach.get(), junior ? year - get_random_number(10) - 35 : year - get_random_number(30) - 30);
+            coach_creation_set_birth(coach.get(),
+                                     junior ? year - get_random_number(10) - 35 : year - get_random_number(30) - 30);
             draw_experience(coach.get());
         }
         if (!template_player && (junior || !one_in(8)))

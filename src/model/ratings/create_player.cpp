@@ -71,7 +71,9 @@ void choose_position(PLAYER *player, uint8_t request, uint8_t kind)
         return;
     const int draw = get_random_number(120);
     if (kind != CREATED_PROSPECT || request == 1)
-        player->role = static_cast<uint8_t>(draw < 55 ? CREATE_PLAYER_ROLE_STARTER : draw < 114 ? CREATE_PLAYER_ROLE_RELIEVER : CREATE_PLAYER_ROLE_CLOSER);
+        player->role = static_cast<uint8_t>(draw < 55        ? CREATE_PLAYER_ROLE_STARTER
+                                                : draw < 114 ? CREATE_PLAYER_ROLE_RELIEVER
+                                                             : CREATE_PLAYER_ROLE_CLOSER);
     else if (player->college && draw >= 100)
         player->role = static_cast<uint8_t>(draw < 110 ? CREATE_PLAYER_ROLE_RELIEVER : CREATE_PLAYER_ROLE_CLOSER);
     else

@@ -117,7 +117,8 @@ void fill_pitching_line(PLAYER *player, bool college, int level, BASIC_PITCHING_
         const int decisions = 10 + get_random_number(10);
         wins = round_to_int(decisions * games * share / 10000.0);
         losses = round_to_int((100 - share) * games * decisions / 10000.0);
-        const double a = player->role == CREATED_HISTORY_ROLE_CLOSER ? 0.3 * decisions : (get_random_number(2) / 10.0 + 0.5) * decisions;
+        const double a = player->role == CREATED_HISTORY_ROLE_CLOSER ? 0.3 * decisions
+                                                                     : (get_random_number(2) / 10.0 + 0.5) * decisions;
         saves = std::max(round_to_int(round_to_int(100 - a) * (games - starts - wins - losses) / 100.0), 0);
     } else {
         const int decisions = stamina / 8 + 55;

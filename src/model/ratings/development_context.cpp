@@ -209,7 +209,8 @@ int get_aging_start_age()
 {
     const PLAYER &player = *context.player;
     int a = hidden_mod(player.hidden_number_1, 1000);
-    if (player.position == DEVELOPMENT_CONTEXT_POSITION_CATCHER && hidden_mod(player.hidden_number_2, 4) != 1 && a > 300)
+    if (player.position == DEVELOPMENT_CONTEXT_POSITION_CATCHER && hidden_mod(player.hidden_number_2, 4) != 1
+        && a > 300)
         a -= 300;
     int age = 44;
     for (const AGE_STEP &step : AGING_TABLE) {

@@ -49,7 +49,8 @@ uint8_t displayed_ratings_blended(int index, uint8_t rating, double velocity_gra
     const PITCH_BLEND &blend = PITCH_BLENDS[index];
     if (blend.pitch == 1)
         return rating;
-    return displayed_ratings_to_byte(blend.velocity * velocity_grade + blend.pitch * rating + blend.movement * movement);
+    return displayed_ratings_to_byte(blend.velocity * velocity_grade + blend.pitch * rating
+                                     + blend.movement * movement);
 }
 
 } // namespace
@@ -89,7 +90,8 @@ void PLAYER::show_true_ratings(bool show_potential_below_actual)
         displayed_ratings_raise_to(&talent.movement, overall.movement);
         displayed_ratings_raise_to(&talent.control, overall.control);
         for (int index = 0; index < PITCH_COUNT; ++index)
-            displayed_ratings_raise_to(&pitching_ratings.pitches_talent.rating[index], pitching_ratings.pitches.rating[index]);
+            displayed_ratings_raise_to(&pitching_ratings.pitches_talent.rating[index],
+                                       pitching_ratings.pitches.rating[index]);
     }
 }
 
@@ -116,6 +118,7 @@ void PLAYER::blend_pitch_ratings_with_velocity()
             continue;
         pitches.rating[index] = displayed_ratings_blended(index, pitches.rating[index], velocity_grade, movement);
         if (talents.rating[index] > 0)
-            talents.rating[index] = displayed_ratings_blended(index, talents.rating[index], velocity_grade, talent_movement);
+            talents.rating[index]
+                = displayed_ratings_blended(index, talents.rating[index], velocity_grade, talent_movement);
     }
 }

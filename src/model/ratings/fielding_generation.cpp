@@ -135,7 +135,8 @@ void draw_rows(const FIELDING_WEIGHT_ROWS &rows, FIELDING_RATING_SET *ratings)
 
 bool is_middle_infield(int position)
 {
-    return position == FIELDING_GENERATION_SECOND_BASE || position == FIELDING_GENERATION_THIRD_BASE || position == FIELDING_GENERATION_SHORTSTOP;
+    return position == FIELDING_GENERATION_SECOND_BASE || position == FIELDING_GENERATION_THIRD_BASE
+        || position == FIELDING_GENERATION_SHORTSTOP;
 }
 
 bool is_outfield(int position)
@@ -208,7 +209,8 @@ void apply_versatility(const PLAYER &player, int position, FIELDING_RATING_SET *
             ratings->turn_doubleplay = clamped(ability + get_random_number(10) - 30, 1, 100);
         }
     }
-    if (position >= FIELDING_GENERATION_CATCHER && position <= FIELDING_GENERATION_SHORTSTOP && player.throws != FIELDING_GENERATION_THROWS_LEFT) {
+    if (position >= FIELDING_GENERATION_CATCHER && position <= FIELDING_GENERATION_SHORTSTOP
+        && player.throws != FIELDING_GENERATION_THROWS_LEFT) {
         ratings->outfield_range = clamped(ratings->infield_range + get_random_number(10) - 15, 1, 170);
         ratings->outfield_error = clamped(ratings->infield_error + get_random_number(10), 1, 170);
         ratings->outfield_arm = clamped(ratings->infield_arm + get_random_number(10) - 15, 1, 170);
@@ -282,7 +284,9 @@ int occasional_experience(const PLAYER &player, int primary, int at)
 {
     if (one_in(300))
         return related_position_experience(player, at);
-    if (one_in(6) && at == FIELDING_GENERATION_FIRST_BASE && (primary == FIELDING_GENERATION_THIRD_BASE || primary == FIELDING_GENERATION_LEFT_FIELD || primary == FIELDING_GENERATION_RIGHT_FIELD))
+    if (one_in(6) && at == FIELDING_GENERATION_FIRST_BASE
+        && (primary == FIELDING_GENERATION_THIRD_BASE || primary == FIELDING_GENERATION_LEFT_FIELD
+            || primary == FIELDING_GENERATION_RIGHT_FIELD))
         return ordinary_experience();
     if (one_in(10) && at == FIELDING_GENERATION_FIRST_BASE && primary == FIELDING_GENERATION_CATCHER)
         return ordinary_experience();
@@ -326,7 +330,8 @@ int versatile_experience(const PLAYER &player, int primary, int at)
 
 int other_position_experience(const PLAYER &player, int primary, int at)
 {
-    if (!creation_state.creation_versatile || (is_middle_infield(at) && player.throws == FIELDING_GENERATION_THROWS_LEFT))
+    if (!creation_state.creation_versatile
+        || (is_middle_infield(at) && player.throws == FIELDING_GENERATION_THROWS_LEFT))
         return occasional_experience(player, primary, at);
     if (at == FIELDING_GENERATION_CATCHER) {
         if (one_in(2) && (primary == FIELDING_GENERATION_THIRD_BASE || primary == FIELDING_GENERATION_FIRST_BASE))

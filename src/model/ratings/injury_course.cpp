@@ -260,8 +260,8 @@ bool end_injury(PLAYER *player, int doctor)
         raise_proneness(&player->prone_back, added);
     raise_proneness(&player->prone_overall, added);
 
-    if (category == INJURY_COURSE_INJURY_CATEGORY_LEG && !was_day_to_day && length >= 7 && get_random_number(200) < length
-        && player_development_enabled())
+    if (category == INJURY_COURSE_INJURY_CATEGORY_LEG && !was_day_to_day && length >= 7
+        && get_random_number(200) < length && player_development_enabled())
         run_forced_speed_decline(player, std::min(5, length / 30 + 2));
     return notice;
 }

@@ -62,7 +62,8 @@ void set_byte(uint8_t *rating, int value, int cap = PITCHING_DEVELOPMENT_MAX_BYT
 }
 
 // Control or movement of the vsL and vsR sets.
-void pitching_development_shift_splits(PLAYER *player, uint8_t PITCHING_RATING_SET::*field, int change, int cap = PITCHING_DEVELOPMENT_MAX_BYTE_RATING)
+void pitching_development_shift_splits(PLAYER *player, uint8_t PITCHING_RATING_SET::*field, int change,
+                                       int cap = PITCHING_DEVELOPMENT_MAX_BYTE_RATING)
 {
     for (PITCHING_RATING_SET *set : {&player->true_pitching_ratings.vsl, &player->true_pitching_ratings.vsr}) {
         int value = set->*field + change;

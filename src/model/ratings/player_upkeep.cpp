@@ -149,8 +149,8 @@ void PLAYER::write_personality_text(VOND_STRING *text) const
 {
     int category = 0;
     if (pro_service_years < YOUNG_PLAYER_SERVICE_YEARS) {
-        category = YOUNG_PLAYER_CATEGORIES[player_upkeep_band_of(personality_intelligence)][player_upkeep_band_of(personality_leader)]
-                                          [player_upkeep_band_of(personality_work_ethic)];
+        category = YOUNG_PLAYER_CATEGORIES[player_upkeep_band_of(personality_intelligence)][player_upkeep_band_of(
+            personality_leader)][player_upkeep_band_of(personality_work_ethic)];
     } else if (const int type = get_personality_type(); type != 0) {
         category = TYPE_CATEGORIES[type];
     } else if (write_trait_text(*this, text)) {

@@ -171,9 +171,10 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
         }
         const double value = formula_value(true_fielding_ratings, at, false);
         unscaled[at] = rounded_rating(value, experience);
-        scaled[at] = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
-                         ? rounded_rating(scaled_by_experience(value, experience), experience)
-                         : 0;
+        scaled[at]
+            = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
+            ? rounded_rating(scaled_by_experience(value, experience), experience)
+            : 0;
     }
 }
 

@@ -98,7 +98,8 @@ PROJECTED_SEASON_LEAGUE_RATES league_rates(const LEAGUE &league)
 
 // The opponent's home runs per 550 at-bats held to what the league allows,
 // then both it and his strikeouts taken down by 2 %.
-void cap_home_runs(const PROJECTED_SEASON_LEAGUE_RATES &league, const PLAYER &player, double *home_runs, double *strikeouts)
+void cap_home_runs(const PROJECTED_SEASON_LEAGUE_RATES &league, const PLAYER &player, double *home_runs,
+                   double *strikeouts)
 {
     const double rate = league.home_runs * AT_BATS;
     double capped = std::clamp(*home_runs, 3.0, 22.0);
@@ -128,7 +129,8 @@ double ratio(double count, double volume)
 
 int projected_count(double batter_rate, double pitcher_rate, double league_rate, double volume)
 {
-    return round_to_int(odds_ratio_chance(batter_rate, pitcher_rate, league_rate) * volume / PROJECTED_SEASON_CHANCE_SCALE);
+    return round_to_int(odds_ratio_chance(batter_rate, pitcher_rate, league_rate) * volume
+                        / PROJECTED_SEASON_CHANCE_SCALE);
 }
 
 int to_multiple(double value, int step)
@@ -143,8 +145,8 @@ double to_decimals(double value, int decimals)
 }
 
 // as_quoted: rounded as a scout quotes it, with steals; else the raw line.
-void project_batting(PLAYER &player, const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates, BATTING_RATING_SET set,
-                     bool as_quoted)
+void project_batting(PLAYER &player, const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates,
+                     BATTING_RATING_SET set, bool as_quoted)
 {
     BATTING_RATES batter;
     convert_batting_ratings_to_rates(player, &batter, &set, AT_BATS, false);

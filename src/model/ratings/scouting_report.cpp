@@ -18,7 +18,8 @@ template <typename MOVE> bool scouting_report_move_batting_set(MOVE &move, BATTI
 }
 
 // The talent set is stored without wild_pitch.
-template <typename MOVE> bool scouting_report_move_pitching_set(MOVE &move, PITCHING_RATING_SET &set, bool with_wild_pitch)
+template <typename MOVE>
+bool scouting_report_move_pitching_set(MOVE &move, PITCHING_RATING_SET &set, bool with_wild_pitch)
 {
     return move(set.stuff)
         && move(set.control)

@@ -127,8 +127,10 @@ int summary_category(const SCOUTING_REPORT &report, const REPORT_CONTEXT &contex
     SUMMARY_ROW row = POSITION_PLAYER;
     if (player.position == POSITION_PITCHER) {
         const int32_t league_id = context.league ? context.league->league_id : 0;
-        row = player.get_starting_pitcher_grade(league_id, player.age <= PROSPECT_AGE) >= SCOUTING_REPORT_TEXT_STARTER_GRADE ? STARTER
-                                                                                                         : RELIEVER;
+        row = player.get_starting_pitcher_grade(league_id, player.age <= PROSPECT_AGE)
+                >= SCOUTING_REPORT_TEXT_STARTER_GRADE
+            ? STARTER
+            : RELIEVER;
     }
     return SUMMARY_CATEGORIES[row][context.prospect ? 1 : 0][band - 1];
 }

@@ -171,10 +171,11 @@ void PLAYER::split_overall_ratings()
     if (const double ratio = rating_factors[SPLIT_RATIO_STUFF]; ratio != 0)
         pitching.vsl.stuff = split_ratios_to_byte(pitching.overall.stuff / (platoon * ratio * vsr_weight + vsl_weight));
     if (const double ratio = rating_factors[SPLIT_RATIO_MOVEMENT]; ratio != 0)
-        pitching.vsl.movement = split_ratios_to_byte(pitching.overall.movement / (platoon * ratio * vsr_weight + vsl_weight));
+        pitching.vsl.movement
+            = split_ratios_to_byte(pitching.overall.movement / (platoon * ratio * vsr_weight + vsl_weight));
     if (const double ratio = rating_factors[SPLIT_RATIO_CONTROL]; ratio != 0)
-        pitching.vsl.control =
-            split_ratios_to_byte(pitching.overall.control / (control_factor(platoon) * ratio * vsr_weight + vsl_weight));
+        pitching.vsl.control = split_ratios_to_byte(pitching.overall.control
+                                                    / (control_factor(platoon) * ratio * vsr_weight + vsl_weight));
     apply_split_ratios();
 }
 

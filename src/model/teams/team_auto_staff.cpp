@@ -85,7 +85,10 @@ private:
     {
         return uses_talent ? PLAYER_VALUE_FIELD::RELIEF_VALUE_TALENT : PLAYER_VALUE_FIELD::RELIEF_VALUE;
     }
-    bool has_no_slot(const STAFF_PITCHER &pitcher) const { return team.get_pitching_staff_role(pitcher.player->player_id) == 0; }
+    bool has_no_slot(const STAFF_PITCHER &pitcher) const
+    {
+        return team.get_pitching_staff_role(pitcher.player->player_id) == 0;
+    }
     int rotation_spots() const { return std::min<int>(staff.rotation_size, AUTO_STAFF_MAX_ROTATION); }
     int first_empty_spot() const;
     int count_filled_spots() const;
@@ -378,7 +381,8 @@ void STAFF_BUILDER::fill_by_stamina()
         for (const STAFF_PITCHER &pitcher : pitchers) {
             const PLAYER &player = *pitcher.player;
             if (!has_no_slot(pitcher) || (is_human_controlled && forced_use(player) > AUTO_STAFF_ROLE_STARTER)
-                || (player.role == AUTO_STAFF_ROLE_CLOSER && pass <= 10) || player.true_pitching_ratings.misc.stamina <= minimum)
+                || (player.role == AUTO_STAFF_ROLE_CLOSER && pass <= 10)
+                || player.true_pitching_ratings.misc.stamina <= minimum)
                 continue;
             staff.rotation[spot] = player.player_id;
             break;

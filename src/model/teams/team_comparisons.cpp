@@ -42,7 +42,8 @@ int16_t compare_teams_by_id(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(comparisons_as_team(a)->team_id, comparisons_as_team(b)->team_id, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->team_id, comparisons_as_team(b)->team_id, ascending != 0));
 }
 
 int16_t compare_teams_by_sort_value(const void *a, const void *b, intptr_t ascending)
@@ -106,10 +107,11 @@ PTRARRAY::COMPARE get_team_statistic_comparator(int code)
     return STATISTIC_CODE_COMPARATORS<TEAM, compare_teams_by_statistic>::get(code);
 }
 
-#define KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR(code, name)                                                         \
-    int16_t name(const void *a, const void *b, intptr_t ascending)                                                \
-    {                                                                                                             \
-        return static_cast<int16_t>(compare_teams_by_statistic(comparisons_as_team(a), comparisons_as_team(b), code, ascending != 0));    \
+#define KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR(code, name)                                                              \
+    int16_t name(const void *a, const void *b, intptr_t ascending)                                                     \
+    {                                                                                                                  \
+        return static_cast<int16_t>(                                                                                   \
+            compare_teams_by_statistic(comparisons_as_team(a), comparisons_as_team(b), code, ascending != 0));         \
     }
 KVRN_TEAM_STATISTIC_COMPARATORS(KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR)
 #undef KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR
@@ -129,7 +131,8 @@ int16_t compare_teams_by_standings_slot_a(const void *a, const void *b, intptr_t
     if (!a || !b)
         return 0;
     const int order = compare_values(comparisons_as_team(a)->g, comparisons_as_team(b)->g, ascending != 0);
-    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_name(comparisons_as_team(a), comparisons_as_team(b), ascending != 0));
+    return static_cast<int16_t>(
+        order != 0 ? order : compare_teams_by_name(comparisons_as_team(a), comparisons_as_team(b), ascending != 0));
 }
 
 int16_t compare_teams_by_standings_slot_b(const void *a, const void *b, intptr_t ascending)
@@ -190,12 +193,14 @@ int16_t compare_team_money_entries(const void *a, const void *b, intptr_t ascend
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(comparisons_as_team(a)->seed_key, comparisons_as_team(b)->seed_key, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->seed_key, comparisons_as_team(b)->seed_key, ascending != 0));
 }
 
 int16_t compare_team_finance_entries(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(comparisons_as_team(a)->seed_key_2, comparisons_as_team(b)->seed_key_2, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->seed_key_2, comparisons_as_team(b)->seed_key_2, ascending != 0));
 }

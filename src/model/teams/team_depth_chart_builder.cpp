@@ -81,8 +81,12 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
 class DEPTH_CHART_BUILDER {
 public:
     DEPTH_CHART_BUILDER(TEAM &team, int kind, bool from_lineup, DEPTH_CHART_ENTRY *target)
-        : team(team), kind(kind), last_position(kind >= 2 ? DH : DEPTH_CHART_BUILDER_RIGHT_FIELD), is_from_lineup(from_lineup),
-          has_target(target != nullptr), chart(target ? target : team.depth_chart[kind])
+        : team(team)
+        , kind(kind)
+        , last_position(kind >= 2 ? DH : DEPTH_CHART_BUILDER_RIGHT_FIELD)
+        , is_from_lineup(from_lineup)
+        , has_target(target != nullptr)
+        , chart(target ? target : team.depth_chart[kind])
     {
         const DATABASE *database = depth_chart_builder_main_database();
         league = database ? database->get_league(team.league_id) : nullptr;
@@ -308,7 +312,8 @@ void DEPTH_CHART_BUILDER::place_forced()
 {
     for (const CANDIDATE *candidate : order) {
         const int force = forced_position(*candidate->player);
-        if (force >= DEPTH_CHART_BUILDER_CATCHER && force <= last_position && !is_starter(*candidate) && is_empty(force))
+        if (force >= DEPTH_CHART_BUILDER_CATCHER && force <= last_position && !is_starter(*candidate)
+            && is_empty(force))
             make_starter(force, *candidate);
     }
 }
@@ -366,7 +371,8 @@ bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index
             other.is_claimed = true;
         }
     }
-    const int left = static_cast<int>(std::count(is_good + DEPTH_CHART_BUILDER_CATCHER, is_good + DEPTH_CHART_BUILDER_RIGHT_FIELD + 1, true));
+    const int left = static_cast<int>(
+        std::count(is_good + DEPTH_CHART_BUILDER_CATCHER, is_good + DEPTH_CHART_BUILDER_RIGHT_FIELD + 1, true));
     return left <= 1 || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
 }
 

@@ -79,9 +79,9 @@ bool in_replacement_window(const LEAGUE &league, bool sixty)
     if (sixty)
         return true;
     const DATABASE *database = app_state.database;
-    const LEAGUE_EVENT *season_end =
-        database && database->world ? database->world->find_league_event(league.league_id, DISABLED_LIST_EVENT_REGULAR_SEASON_ENDS)
-                                    : nullptr;
+    const LEAGUE_EVENT *season_end = database && database->world
+        ? database->world->find_league_event(league.league_id, DISABLED_LIST_EVENT_REGULAR_SEASON_ENDS)
+        : nullptr;
     return season_end && days_until(season_end->start_date) < league.rules_disabled_list_length;
 }
 

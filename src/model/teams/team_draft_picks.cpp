@@ -37,7 +37,10 @@ constexpr int DISCOVERY_WAITING_DAYS = 14;
 
 DATABASE *draft_picks_database() { return app_state.database; }
 
-LEAGUE *draft_picks_league_of(const TEAM &team) { return draft_picks_database() ? draft_picks_database()->get_league(team.league_id) : nullptr; }
+LEAGUE *draft_picks_league_of(const TEAM &team)
+{
+    return draft_picks_database() ? draft_picks_database()->get_league(team.league_id) : nullptr;
+}
 
 // The league of the team's organization: its parent league when it has one.
 LEAGUE *top_league_of(const TEAM &team)
@@ -152,8 +155,9 @@ void book_signing(TEAM &team, PLAYER *pick)
         bool placed = false;
         if (draft_picks_database()->world->organization_minor_leagues)
             for (int slot = TEAM_AFFILIATE_SLOTS; slot-- > 0 && !placed;)
-                if (TEAM *affiliate = team.affiliate_team_ids[slot] ? draft_picks_database()->get_team(team.affiliate_team_ids[slot])
-                                                                    : nullptr)
+                if (TEAM *affiliate = team.affiliate_team_ids[slot]
+                        ? draft_picks_database()->get_team(team.affiliate_team_ids[slot])
+                        : nullptr)
                     placed = affiliate->sign_free_agent(pick, nullptr, 0, false, false, false, false);
         if (!placed)
             team.sign_free_agent(pick, nullptr, 0, false, false, true, false);

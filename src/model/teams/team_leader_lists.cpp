@@ -61,7 +61,8 @@ bool batting_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (player.batting_totals.g < 1)
         return false;
     if (request.code == BATTING_WAR_CODE)
-        player.batting_totals.war = player.calc_batting_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
+        player.batting_totals.war
+            = player.calc_batting_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_batting_rate_code(request.code))
         return true;
     return player.batting_totals.pa >= leader_lists_round_figure(request.games * PLATE_APPEARANCES_PER_GAME);
@@ -76,7 +77,8 @@ bool pitching_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (totals.g < 1)
         return false;
     if (request.code == PITCHING_WAR_CODE)
-        player.pitching_totals.war = player.calc_pitching_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
+        player.pitching_totals.war
+            = player.calc_pitching_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_PITCHER)
         return true;
     const bool relievers = request.kind == LIST_KIND_ROOKIES_OR_RELIEVERS;
@@ -95,7 +97,8 @@ bool fielding_qualifies(PLAYER &player, const SEASON_REQUEST &request)
         return false;
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_fielding_rate_code(request.code, false))
         return true;
-    const double share = request.position == POSITION_PITCHER ? LEADER_LISTS_PITCHER_FIELDING_SHARE : LEADER_LISTS_FIELDING_SHARE;
+    const double share
+        = request.position == POSITION_PITCHER ? LEADER_LISTS_PITCHER_FIELDING_SHARE : LEADER_LISTS_FIELDING_SHARE;
     return player.fielding_totals.g >= leader_lists_round_figure(request.games * share);
 }
 
@@ -140,11 +143,12 @@ struct CAREER_NEEDS {
     CAREER_NEEDS(int32_t seasons, int32_t games)
     {
         const int32_t quarter = (seasons + 1) * games / 4;
-        plate_appearances = std::max(
-            std::min(leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME), LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
-            leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME));
+        plate_appearances = std::max(std::min(leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME),
+                                              LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
+                                     leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME));
         innings = std::max(std::min(quarter, LEADER_LISTS_CAREER_INNINGS_CAP), games);
-        fielding_games = leader_lists_round_figure(std::min((seasons + 1) * games / 3, CAREER_FIELDING_GAMES_CAP) * LEADER_LISTS_FIELDING_SHARE);
+        fielding_games = leader_lists_round_figure(std::min((seasons + 1) * games / 3, CAREER_FIELDING_GAMES_CAP)
+                                                   * LEADER_LISTS_FIELDING_SHARE);
     }
 };
 

@@ -171,8 +171,8 @@ void TEAM::create_logo(const FOLDER &folder, bool generate)
     }
     if (DATABASE *database = app_state.database; database && is_safe_logo_name(logo_file))
         setup_team_identity_link.write_logo_files(database, folder, logo_file.c_str(),
-                                                  get_logo_image(LOGOS_FULL_LOGO_SIZE, LOGOS_FULL_LOGO_SIZE), &logo_images,
-                                                  false);
+                                                  get_logo_image(LOGOS_FULL_LOGO_SIZE, LOGOS_FULL_LOGO_SIZE),
+                                                  &logo_images, false);
 }
 
 bool TEAM::find_uniform_logo_file(const FOLDER &folder, bool ballcaps, bool jerseys, uint32_t *colour1,

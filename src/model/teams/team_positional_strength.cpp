@@ -188,7 +188,8 @@ PLAYER *TEAM::get_best_player_at_position(int mode, int position)
     if (!is_bullpen(position))
         return nullptr;
     for (int32_t i = 0; i < players.count(); ++i)
-        if (PLAYER *player = players.get_as<PLAYER>(i); player->position == POSITION_PITCHER && is_bullpen(player->role))
+        if (PLAYER *player = players.get_as<PLAYER>(i);
+            player->position == POSITION_PITCHER && is_bullpen(player->role))
             return player;
     return nullptr;
 }

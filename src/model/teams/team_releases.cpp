@@ -30,7 +30,10 @@ constexpr int32_t INTERRUPT_GM_FIRED = 12;
 
 DATABASE *releases_database() { return app_state.database; }
 
-TEAM *releases_find_team(int32_t id) { return releases_database() && id > 0 ? releases_database()->get_team(id) : nullptr; }
+TEAM *releases_find_team(int32_t id)
+{
+    return releases_database() && id > 0 ? releases_database()->get_team(id) : nullptr;
+}
 
 LEAGUE *releases_find_league(int32_t id) { return releases_database() ? releases_database()->get_league(id) : nullptr; }
 
@@ -229,7 +232,8 @@ int32_t TEAM::get_release_cost(const PLAYER *player) const
     }
     cost += extension_owed(player->contract_extension);
     if (league->reserve_clause_era)
-        cost = releases_round_half_away(static_cast<double>(league->cut_salary_owed) * static_cast<double>(cost) / 100.0);
+        cost = releases_round_half_away(static_cast<double>(league->cut_salary_owed) * static_cast<double>(cost)
+                                        / 100.0);
     if (cost > INT32_MAX)
         return INT32_MAX;
     return cost < INT32_MIN ? INT32_MIN : static_cast<int32_t>(cost);

@@ -134,8 +134,8 @@ int32_t TEAM::compute_season_score() const
 
     double score = ((postseason - owner.malus) + achievement) * 0.125;
     if (early) {
-        const double blended
-            = season_score_round_half_away(played * score / quarter + static_cast<double>((quarter - played) * 50) / quarter);
+        const double blended = season_score_round_half_away(played * score / quarter
+                                                            + static_cast<double>((quarter - played) * 50) / quarter);
         if (last) {
             const int32_t carried = std::max<int32_t>(last->season_score, LOWEST_CARRIED_SCORE);
             score = season_score_round_half_away(static_cast<double>((quarter - played) * carried) / quarter

@@ -21,7 +21,10 @@ constexpr int COMPENSATION_ELIGIBLE = 4;
 
 DATABASE *signing_database() { return app_state.database; }
 
-TEAM *signing_find_team(int32_t id) { return signing_database() && id > 0 ? signing_database()->get_team(id) : nullptr; }
+TEAM *signing_find_team(int32_t id)
+{
+    return signing_database() && id > 0 ? signing_database()->get_team(id) : nullptr;
+}
 
 LEAGUE *signing_find_league(int32_t id) { return signing_database() ? signing_database()->get_league(id) : nullptr; }
 

@@ -191,7 +191,8 @@ bool DATABASE::make_incident_folder(FOLDER *incident) const
         return false;
     CALENDAR_DATE now;
     now.set_to_now();
-    std::string stamp = std::string("incident_") + format_date(now, DATABASE_EXCHANGE_FILES_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+    std::string stamp = std::string("incident_")
+        + format_date(now, DATABASE_EXCHANGE_FILES_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
     make_valid_file_name(stamp.data(), false);   // blanks are kept
     stamp = std::string(stamp.c_str());
     // A second folder of the same second takes "_2", the next "_3".

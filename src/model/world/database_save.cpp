@@ -118,7 +118,8 @@ bool write_save_flag_file(const DATABASE &database, std::string *started)
     }
     CALENDAR_DATE now;
     now.set_to_now();
-    *started = std::string("Start saving database files at ") + format_date(now, DATABASE_SAVE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+    *started = std::string("Start saving database files at ")
+        + format_date(now, DATABASE_SAVE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
     const std::string line = *started + "\n";
     const bool written = std::fputs(line.c_str(), file) >= 0 && sync_file(file);
     const bool closed = std::fclose(file) == 0;
@@ -217,7 +218,8 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
         database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
         database_save_log_line(CRITICAL_TAG, failure);
         error_msgbox(failure, "KVRN tries to roll back the transaction");
-        database_save_log_line(CRITICAL_TAG, "Roll back. The new files are dropped; the league folder keeps the last save's");
+        database_save_log_line(CRITICAL_TAG,
+                               "Roll back. The new files are dropped; the league folder keeps the last save's");
         drop_staged_save(league);
         msgbox("Please read",
                "KVRN successfully restored the database files. Your database is NOT saved yet. Please check the "
@@ -235,7 +237,8 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
         *warnings += "The saved files could not all be moved into place; KVRN finishes this when the league is "
                      "next saved or opened.\n";
     } else {
-        database_save_log_line(CRITICAL_TAG, "Transaction successfully ended. The last save's .dat files are in folder 'auto-save'");
+        database_save_log_line(CRITICAL_TAG,
+                               "Transaction successfully ended. The last save's .dat files are in folder 'auto-save'");
     }
     finish_transaction(*database);
     return true;

@@ -11,8 +11,9 @@
 namespace {
 
 // One side's 17 values: team, cash, picks, players.
-template <typename MOVE> bool trade_io_move_side(MOVE &move, int32_t &team_id, int32_t &cash, int32_t (&picks)[TRADE::PICK_SLOTS],
-                                        int32_t (&players)[TRADE::PLAYER_SLOTS])
+template <typename MOVE> bool trade_io_move_side(MOVE &move, int32_t &team_id, int32_t &cash,
+                                                 int32_t (&picks)[TRADE::PICK_SLOTS],
+                                                 int32_t (&players)[TRADE::PLAYER_SLOTS])
 {
     if (!move(team_id) || !move(cash))
         return false;

@@ -320,8 +320,8 @@ bool WORLD::check_league_events_gate()
             app_state.current_league_id = league->league_id;
             const int32_t type = event->type;
             if (type == EVENT_INAUGURAL_DRAFT || type == WORLD_DAY_GATES_EVENT_FIRST_YEAR_DRAFT
-                || type == WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE || type == WORLD_DAY_GATES_EVENT_EXPANSION_DRAFT
-                || type == EVENT_RULE_5_DRAFT) {
+                || type == WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE
+                || type == WORLD_DAY_GATES_EVENT_EXPANSION_DRAFT || type == EVENT_RULE_5_DRAFT) {
                 const std::string message = std::string("The following event has not been finished yet: \n")
                                             + event->name.c_str() + event_page_text(type);
                 world_day_gates_raise(message, type == EVENT_RULE_5_DRAFT ? SIM_INTERRUPT_RULE_5_DRAFT_PAGE
@@ -337,8 +337,9 @@ bool WORLD::check_league_events_gate()
                 const TEAM *team = teams.get_as<TEAM>(t);
                 if (team->protection_list_submitted || team->expansion_team)
                     continue;
-                world_day_gates_raise("The following Team has not submitted its protection list yet: \n" + world_day_gates_team_name(*team),
-                      SIM_INTERRUPT_DRAFT_PAGE, 0);
+                world_day_gates_raise("The following Team has not submitted its protection list yet: \n"
+                                          + world_day_gates_team_name(*team),
+                                      SIM_INTERRUPT_DRAFT_PAGE, 0);
                 return false;
             }
         }
@@ -352,8 +353,9 @@ bool WORLD::check_league_events_gate()
                     || !league->is_team_in_playoffs(team->team_id))
                     continue;
                 select_team(*team);
-                world_day_gates_raise("The following Team has too many players on its active roster: \n" + world_day_gates_team_name(*team),
-                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+                world_day_gates_raise("The following Team has too many players on its active roster: \n"
+                                          + world_day_gates_team_name(*team),
+                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
                 return false;
             }
         }
@@ -410,8 +412,9 @@ bool WORLD::check_leagues_gate()
             if (!team->human_team || league->check_active_roster_foreigners(team->team_id))
                 continue;
             select_team(*team);
-            world_day_gates_raise(std::string(team->get_name_copy(true).c_str()) + " have too many foreigners on the active roster.",
-                  SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+            world_day_gates_raise(std::string(team->get_name_copy(true).c_str())
+                                      + " have too many foreigners on the active roster.",
+                                  SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
             return false;
         }
         for (int32_t t = 0; !online_league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
@@ -426,8 +429,9 @@ bool WORLD::check_leagues_gate()
                 if (player->injury_is_injured || player->injury_dl_left)
                     continue;
                 select_team(*team);
-                world_day_gates_raise(std::string(team->get_name_copy(true).c_str()) + " have a player on the DL who has to be activated.",
-                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+                world_day_gates_raise(std::string(team->get_name_copy(true).c_str())
+                                          + " have a player on the DL who has to be activated.",
+                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
                 return false;
             }
         }

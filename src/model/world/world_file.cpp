@@ -58,7 +58,8 @@ bool DATABASE::load_world()
     const int32_t generation = get_world_file_version();
     std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, WORLD_FILE_NAME, DATA_FILE_READ, BYTE_ORDER_HEADER);
     if (!file || file->size() == 0) {
-        add_to_log_file(WORLD_FILE_LOAD_TAG, "Could not load file. It exists but does not contain any data (file size = 0 bytes).");
+        add_to_log_file(WORLD_FILE_LOAD_TAG,
+                        "Could not load file. It exists but does not contain any data (file size = 0 bytes).");
         world->storyline_engine = nullptr;
         return false;
     }

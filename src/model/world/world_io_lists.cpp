@@ -41,7 +41,8 @@ constexpr int64_t ASSOCIATION_MIN_SIZE = 4 * 4;
 
 // Reads a stored count, then that many records, handing each to add;
 // false at the first record that fails to read or to join.
-template <typename RECORD, typename ADD> bool world_io_lists_read_records(DATA_DEVICE *device, int64_t min_size, ADD add)
+template <typename RECORD, typename ADD>
+bool world_io_lists_read_records(DATA_DEVICE *device, int64_t min_size, ADD add)
 {
     int32_t count = 0;
     if (!get_record_count(device, min_size, &count))
@@ -153,9 +154,10 @@ void mark_usa(WORLD &world, int version)
         highest_quality = std::max(highest_quality, nation->baseball_quality);
     }
     if (version < WORLD_VERSION_USA_FLAGS_STORED && !found)
-        add_to_log_file(WORLD_IO_LISTS_LOAD_TAG, "Updated nation file version, but were not able to find the nation record for "
-                                  "the USA. Could NOT enable 'use_hardcoded_ml_player_origins' and "
-                                  "'this_is_the_usa' for any nation record.");
+        add_to_log_file(WORLD_IO_LISTS_LOAD_TAG,
+                        "Updated nation file version, but were not able to find the nation record for "
+                        "the USA. Could NOT enable 'use_hardcoded_ml_player_origins' and "
+                        "'this_is_the_usa' for any nation record.");
     VOND_STRING quality(highest_quality);
     const std::string text = std::string("Max baseball quality in this world file is ") + quality.c_str();
     add_to_log_file(WORLD_IO_LISTS_LOAD_TAG, text.c_str());
@@ -163,11 +165,12 @@ void mark_usa(WORLD &world, int version)
 
 bool read_continents(WORLD &world, DATA_DEVICE *device)
 {
-    const bool read = world_io_lists_read_records<CONTINENT>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CONTINENT> c) {
-        if (c->name.is_empty())
-            return refuse_unnamed("continent", *c);
-        return world.add_continent(std::move(c));
-    });
+    const bool read
+        = world_io_lists_read_records<CONTINENT>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CONTINENT> c) {
+              if (c->name.is_empty())
+                  return refuse_unnamed("continent", *c);
+              return world.add_continent(std::move(c));
+          });
     if (read && world.continents.count() == 0) {
         world.add_default_continents();
         // As a stored continent would read: its abbreviation from its name.
@@ -179,12 +182,13 @@ bool read_continents(WORLD &world, DATA_DEVICE *device)
 
 bool world_io_lists_read_nations(WORLD &world, DATA_DEVICE *device, int version)
 {
-    const bool read = world_io_lists_read_records<NATION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<NATION> nation) {
-        nation->repair_names();
-        if (version < WORLD_VERSION_EVERY_NATION && nation->cities.empty())
-            return true;   // old records kept nations without cities as padding
-        return world.add_nation(std::move(nation));
-    });
+    const bool read
+        = world_io_lists_read_records<NATION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<NATION> nation) {
+              nation->repair_names();
+              if (version < WORLD_VERSION_EVERY_NATION && nation->cities.empty())
+                  return true;   // old records kept nations without cities as padding
+              return world.add_nation(std::move(nation));
+          });
     world.sort_nations_by_id();
     if (read)
         mark_usa(world, version);
@@ -224,11 +228,12 @@ bool read_cities(WORLD &world, DATA_DEVICE *device)
 
 bool read_regions(WORLD &world, DATA_DEVICE *device)
 {
-    const bool read = world_io_lists_read_records<REGION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<REGION> region) {
-        if (region->name.is_empty())
-            return refuse_unnamed("region", *region);
-        return world.add_region(std::move(region));
-    });
+    const bool read
+        = world_io_lists_read_records<REGION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<REGION> region) {
+              if (region->name.is_empty())
+                  return refuse_unnamed("region", *region);
+              return world.add_region(std::move(region));
+          });
     world.sort_regions();
     return read;
 }
@@ -353,13 +358,14 @@ bool write_world_geography(WORLD &world, DATA_DEVICE *device)
 
 bool read_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device, int version)
 {
-    const bool leagues_read = world_io_lists_read_records<LEAGUE>(device, LEAGUE_RECORD_MIN_SIZE, [&](std::unique_ptr<LEAGUE> league) {
-        return world.leagues.add(std::move(league));
-    });
+    const bool leagues_read
+        = world_io_lists_read_records<LEAGUE>(device, LEAGUE_RECORD_MIN_SIZE, [&](std::unique_ptr<LEAGUE> league) {
+              return world.leagues.add(std::move(league));
+          });
     if (!leagues_read)
         return false;
-    const bool games_read =
-        world_io_lists_read_records<SCHEDULED_GAME>(device, SCHEDULED_GAME_MIN_SIZE, [&](std::unique_ptr<SCHEDULED_GAME> game) {
+    const bool games_read = world_io_lists_read_records<SCHEDULED_GAME>(
+        device, SCHEDULED_GAME_MIN_SIZE, [&](std::unique_ptr<SCHEDULED_GAME> game) {
             if (game->home_team == 0 || game->away_team == 0)
                 game->played = 1;
             else if (!game->played)
@@ -368,11 +374,12 @@ bool read_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device, int vers
             return world.schedule.add(std::move(game));
         });
     return games_read
-        && world_io_lists_read_records<LEAGUE_EVENT>(device, LEAGUE_EVENT_MIN_SIZE, [&](std::unique_ptr<LEAGUE_EVENT> event) {
-               if (version < WORLD_VERSION_EVENT_TYPE_27 && event->type >= 26)
-                   ++event->type;
-               return world.league_events.add(std::move(event));
-           });
+        && world_io_lists_read_records<LEAGUE_EVENT>(device, LEAGUE_EVENT_MIN_SIZE,
+                                                     [&](std::unique_ptr<LEAGUE_EVENT> event) {
+                                                         if (version < WORLD_VERSION_EVENT_TYPE_27 && event->type >= 26)
+                                                             ++event->type;
+                                                         return world.league_events.add(std::move(event));
+                                                     });
 }
 
 bool write_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device)
@@ -411,11 +418,12 @@ bool read_world_stories(WORLD &world, DATA_DEVICE *device, int version)
     engine->clear_ongoing_stories();
     return (version < WORLD_VERSION_STORY_COUNTER || device->get_int32(&engine->story_counter))
         && read_list_version(device, RECORD_KIND::ONGOING_STORY)
-        && world_io_lists_read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_STORED_SIZE, [&](std::unique_ptr<ONGOING_STORY> story) {
-               if (version >= WORLD_VERSION_KEPT_STORIES)
-                   engine->ongoing_stories.add(std::move(story));
-               return true;
-           });
+        && world_io_lists_read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_STORED_SIZE,
+                                                      [&](std::unique_ptr<ONGOING_STORY> story) {
+                                                          if (version >= WORLD_VERSION_KEPT_STORIES)
+                                                              engine->ongoing_stories.add(std::move(story));
+                                                          return true;
+                                                      });
 }
 
 bool write_world_stories(WORLD &world, DATA_DEVICE *device)
@@ -426,7 +434,8 @@ bool write_world_stories(WORLD &world, DATA_DEVICE *device)
         return false;
     }
     return device->put_int32(engine->story_counter) && write_list_version(device, RECORD_KIND::ONGOING_STORY)
-        && world_io_lists_write_records(device, engine->ongoing_stories, [](const ONGOING_STORY &story) { return !story.finished; });
+        && world_io_lists_write_records(device, engine->ongoing_stories,
+                                        [](const ONGOING_STORY &story) { return !story.finished; });
 }
 
 // ---- Associations (row 86).
@@ -434,9 +443,10 @@ bool write_world_stories(WORLD &world, DATA_DEVICE *device)
 bool read_world_associations(WORLD &world, DATA_DEVICE *device, int version)
 {
     return version < WORLD_VERSION_ASSOCIATIONS
-        || world_io_lists_read_records<ASSOCIATION>(device, ASSOCIATION_MIN_SIZE, [&](std::unique_ptr<ASSOCIATION> association) {
-               return world.associations.add(std::move(association));
-           });
+        || world_io_lists_read_records<ASSOCIATION>(device, ASSOCIATION_MIN_SIZE,
+                                                    [&](std::unique_ptr<ASSOCIATION> association) {
+                                                        return world.associations.add(std::move(association));
+                                                    });
 }
 
 bool write_world_associations(WORLD &world, DATA_DEVICE *device)

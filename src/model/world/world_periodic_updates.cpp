@@ -104,7 +104,8 @@ void WORLD::run_ksa_scouting_update()
         return;
     const std::vector<PLAYER *> players = database->active_players;
     const auto count = static_cast<int32_t>(players.size());
-    open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP);
+    open_progress_bar_dialog("Please wait...", "KSA Scouting Players",
+                             count / WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP);
     for (int32_t i = 0; i < count; ++i) {
         if (i % WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP == 0)
             step_progress_bar_dialog();

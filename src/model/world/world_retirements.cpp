@@ -102,8 +102,8 @@ const WORLD_RETIREMENTS_LEAGUE_RATES &PLAYER_RETIREMENTS::rates_of(const LEAGUE 
         batting.add_stats(team->season_stats.batting);
         pitching.add_stats(team->season_stats.pitching);
     }
-    return league_rates[league.league_id] =
-               WORLD_RETIREMENTS_LEAGUE_RATES{batting.ab > 0, batting.avg, pitching.ip > 0 || pitching.ipf > 0, pitching.era};
+    return league_rates[league.league_id] = WORLD_RETIREMENTS_LEAGUE_RATES {
+               batting.ab > 0, batting.avg, pitching.ip > 0 || pitching.ipf > 0, pitching.era};
 }
 
 // The league's average overall value at his position, by his role for a

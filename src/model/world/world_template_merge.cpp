@@ -111,7 +111,8 @@ std::unique_ptr<NATION> copy_nation(const WORLD_TEMPLATE_MERGE &merge, const NAT
     // capital is translated once they are in.
     copy->capital = nation.capital;
     if (nation.continent)
-        copy->continent = merge.target->get_continent(world_template_merge_changed(merge, nation.continent->id, ID_KIND::CONTINENT));
+        copy->continent = merge.target->get_continent(
+            world_template_merge_changed(merge, nation.continent->id, ID_KIND::CONTINENT));
     copy->amateur_pool = nation.amateur_pool;
     for (int32_t i = 0; i < nation.get_language_count(); ++i)
         if (nation.get_language_share_at(i) > 0)
