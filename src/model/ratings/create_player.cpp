@@ -14,6 +14,7 @@
 #include "model/ratings/created_service_time.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/fielding_generation.h"
+#include "model/ratings/hidden_dice.h"
 #include "model/ratings/person_attributes.h"
 #include "model/ratings/pitching_generation.h"
 #include "model/ratings/platoon_generation.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int CREATE_PLAYER_ROLE_STARTER = 11;
 constexpr int CREATE_PLAYER_ROLE_RELIEVER = 12;
 constexpr int CREATE_PLAYER_ROLE_CLOSER = 13;
-constexpr int CREATE_PLAYER_HIDDEN_NUMBER_RANGE = 10000000;
 constexpr int CREATE_PLAYER_LEVEL_COLLEGE = 9;
 
 // Kind 2's ages 18..42 by weight.
@@ -330,7 +330,7 @@ void create_player_draw_hidden_numbers(PLAYER *player)
 {
     for (int32_t *number : {&player->hidden_number_1, &player->hidden_number_2, &player->hidden_number_5,
                             &player->hidden_number_6, &player->hidden_number_3, &player->hidden_number_4})
-        *number = get_random_number(CREATE_PLAYER_HIDDEN_NUMBER_RANGE);
+        *number = get_random_number(HIDDEN_NUMBER_MAX);
 }
 
 void age_by_level(PLAYER *player, const LEAGUE *league, uint8_t kind, const CALENDAR_DATE &today)

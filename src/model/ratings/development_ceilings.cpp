@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int DEVELOPMENT_CEILINGS_HIDDEN_NUMBER_MAX = 10000000;
 constexpr int DEVELOPMENT_CEILINGS_POSITION_FIRST_BASE = 3;
 constexpr int DEVELOPMENT_CEILINGS_POSITION_DESIGNATED_HITTER = 10;
 constexpr int CLASS_POOLED_PITCHERS = 1;
@@ -55,8 +54,8 @@ double step_factor()
 
 void redraw_hidden_numbers(PLAYER *player)
 {
-    player->hidden_number_5 = get_random_in_range(1, DEVELOPMENT_CEILINGS_HIDDEN_NUMBER_MAX);
-    player->hidden_number_6 = get_random_in_range(1, DEVELOPMENT_CEILINGS_HIDDEN_NUMBER_MAX);
+    player->hidden_number_5 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
+    player->hidden_number_6 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
 }
 
 // The league's average value of the player's class: pitchers by role,

@@ -6,13 +6,13 @@
 #include "model/ratings/batting_development.h"
 #include "model/ratings/development_ceilings.h"
 #include "model/ratings/development_context.h"
+#include "model/ratings/hidden_dice.h"
 #include "model/ratings/pitching_development.h"
 #include "model/ratings/talent_drift.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int DEVELOPMENT_STEP_HIDDEN_NUMBER_MAX = 10000000;
 
 } // namespace
 
@@ -38,9 +38,9 @@ void player_development_step()
         decline_speed(DEVELOPMENT_MODE::NORMAL);
     drift_talent();
     if (get_random_number(100) == 77)
-        player->hidden_number_5 = get_random_in_range(1, DEVELOPMENT_STEP_HIDDEN_NUMBER_MAX);
+        player->hidden_number_5 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
     if (get_random_number(100) == 33)
-        player->hidden_number_6 = get_random_in_range(1, DEVELOPMENT_STEP_HIDDEN_NUMBER_MAX);
+        player->hidden_number_6 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
     check_breakout_and_bust();
     player->mark_values_changed();
 }

@@ -21,7 +21,6 @@ constexpr uint8_t FATIGUE_ROLE_STARTER = 11;
 constexpr int TODAY = FATIGUE_DAYS - 1;
 constexpr int HEAVY_OUTING_PITCHES = 70;
 constexpr int FATIGUE_POINTS_RECOVERED_DAILY = 150;
-constexpr int FATIGUE_DEFAULT_ROTATION_SIZE = 5;
 
 // The quality of one pitch at a velocity, as the starter grade weighs it.
 double pitch_quality(PITCH pitch, int rating, int velocity)
@@ -178,7 +177,7 @@ PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
 struct STAMINA_SETTINGS {
     double factor = 0.9;   // u
     int setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
-    int rotation_size = FATIGUE_DEFAULT_ROTATION_SIZE;
+    int rotation_size = STAFF_DEFAULT_ROTATION;
 };
 
 STAMINA_SETTINGS stamina_settings(const PLAYER &player)

@@ -24,7 +24,6 @@ constexpr double DEFAULT_LEAGUE_PITCHING_FIGURE = 4.4;
 constexpr int DEFAULT_FULL_TIME_PLATE_APPEARANCES = 648;
 constexpr int DEFAULT_FULL_TIME_STARTER_INNINGS = 200;
 constexpr int DEFAULT_FULL_TIME_RELIEVER_INNINGS = 80;
-constexpr int SEASON_PERFORMANCE_DEFAULT_ROTATION_SIZE = 5;
 constexpr double CONTRIBUTION_LIMIT = 25;
 constexpr double PERFORMANCE_DEAD_ZONE = 3;
 
@@ -64,7 +63,7 @@ double full_time_innings(const LEAGUE *league, bool reliever)
         return reliever ? DEFAULT_FULL_TIME_RELIEVER_INNINGS : DEFAULT_FULL_TIME_STARTER_INNINGS;
     if (reliever)
         return round_to_int(games / 162.0 * 80);
-    const int rotation = league->strategy.strategy_rotation_size < 1 ? SEASON_PERFORMANCE_DEFAULT_ROTATION_SIZE
+    const int rotation = league->strategy.strategy_rotation_size < 1 ? STAFF_DEFAULT_ROTATION
                                                                       : league->strategy.strategy_rotation_size;
     return round_to_int(games * 6.5 / rotation);
 }

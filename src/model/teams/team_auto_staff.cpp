@@ -22,16 +22,11 @@
 
 namespace {
 
-constexpr int AUTO_STAFF_GROUP_SPOT_STARTER = 2;
-constexpr int AUTO_STAFF_MAX_ROTATION = 6;
 constexpr int AUTO_STAFF_STARTER_GRADE = 3;
 constexpr int BEST_GRADE = 4;
 constexpr uint8_t AUTO_STAFF_ROLE_STARTER = 11;
 constexpr uint8_t AUTO_STAFF_ROLE_RELIEVER = 12;
 constexpr uint8_t AUTO_STAFF_ROLE_CLOSER = 13;
-constexpr uint8_t AUTO_STAFF_MODE_HIGHEST_RESTED = 0;
-constexpr uint8_t AUTO_STAFF_MODE_STRICT = 1;
-constexpr uint8_t AUTO_STAFF_MODE_STRICT_OCCASIONALLY_RESTED = 2;
 constexpr int KIND_LINEUPS = 1;   // "Setting Lineups/Depth/Pitching Staff"
 constexpr int STAMINA_PASSES = 100;
 constexpr uint8_t SPOT_START_PERCENTAGE = 20;
@@ -89,7 +84,7 @@ private:
     {
         return team.get_pitching_staff_role(pitcher.player->player_id) == 0;
     }
-    int rotation_spots() const { return std::min<int>(staff.rotation_size, AUTO_STAFF_MAX_ROTATION); }
+    int rotation_spots() const { return std::min<int>(staff.rotation_size, STAFF_MAX_ROTATION); }
     int first_empty_spot() const;
     int count_filled_spots() const;
     bool is_spring_training() const { return league && league->league_state == LEAGUE_STATE_SPRING_TRAINING; }
@@ -114,7 +109,7 @@ void STAFF_BUILDER::run()
         return;
     if (computer_sets_size())
         choose_rotation_size();
-    if (staff.rotation_size == 0 || staff.rotation_size > AUTO_STAFF_MAX_ROTATION)
+    if (staff.rotation_size == 0 || staff.rotation_size > STAFF_MAX_ROTATION)
         staff.rotation_size = 5;
     if (staff.next_starter == 0)
         staff.next_starter = 1;
@@ -126,7 +121,7 @@ void STAFF_BUILDER::run()
         fill_rotation();
         fill_by_stamina();
         if (is_playoff_rotation) {
-            staff.rotation_mode = AUTO_STAFF_MODE_HIGHEST_RESTED;
+            staff.rotation_mode = ROTATION_MODE_HIGHEST_RESTED;
             team.pick_starting_pitcher(-1);
         }
     }
@@ -241,9 +236,9 @@ void STAFF_BUILDER::choose_rotation_size()
     if (league->league_state == LEAGUE_STATE_PLAYOFFS)
         is_playoff_rotation = is_playoff_pairing();
     if (is_spring_training()) {
-        if (staff.rotation_size < AUTO_STAFF_MAX_ROTATION)
+        if (staff.rotation_size < STAFF_MAX_ROTATION)
             ++staff.rotation_size;
-        staff.rotation_mode = AUTO_STAFF_MODE_STRICT;
+        staff.rotation_mode = ROTATION_MODE_STRICT;
     }
 }
 
@@ -251,11 +246,11 @@ void STAFF_BUILDER::assign_roles()
 {
     const int league_mode = league ? league->strategy.strategy_rotation_mode : 0;
     if (is_spring_training())
-        staff.rotation_mode = AUTO_STAFF_MODE_STRICT;
+        staff.rotation_mode = ROTATION_MODE_STRICT;
     else if (league_mode == 0)
-        staff.rotation_mode = staff.rotation_size < 5 ? AUTO_STAFF_MODE_STRICT
-                              : league && league->season_year < 2005 ? AUTO_STAFF_MODE_HIGHEST_RESTED
-                                                                      : AUTO_STAFF_MODE_STRICT_OCCASIONALLY_RESTED;
+        staff.rotation_mode = staff.rotation_size < 5 ? ROTATION_MODE_STRICT
+                              : league && league->season_year < 2005 ? ROTATION_MODE_HIGHEST_RESTED
+                                                                      : ROTATION_MODE_STRICT_OCCASIONALLY_RESTED;
     else
         staff.rotation_mode = static_cast<uint8_t>(league_mode - 1);
 
@@ -313,7 +308,7 @@ bool STAFF_BUILDER::fill_from_historical_lineups()
     }
     if (placed == 0)
         return false;
-    staff.rotation_mode = AUTO_STAFF_MODE_STRICT;
+    staff.rotation_mode = ROTATION_MODE_STRICT;
     if (const int empty = first_empty_spot(); empty >= 0)
         for (const STAFF_PITCHER &pitcher : pitchers)
             if (has_no_slot(pitcher) && pitcher.grade >= AUTO_STAFF_STARTER_GRADE) {
@@ -422,7 +417,7 @@ void STAFF_BUILDER::fill_bullpen()
     const auto fill = [&](int32_t *slot) {
         for (const STAFF_PITCHER &pitcher : pitchers) {
             const int role = team.get_pitching_staff_role(pitcher.player->player_id);
-            if (role == 0 || role == AUTO_STAFF_GROUP_SPOT_STARTER) {
+            if (role == 0 || role == STAFF_GROUP_SPOT_STARTER) {
                 *slot = pitcher.player->player_id;
                 return;
             }

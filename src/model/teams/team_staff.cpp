@@ -15,11 +15,6 @@ namespace {
 
 // The staff slots in the order of the staff lists; the first seven have
 // season rows with the team.
-constexpr int32_t TEAM::*STAFF_STAFF_SLOTS[] = {
-    &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
-    &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
-    &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
-};
 constexpr int STAFF_WITH_SEASON_ROWS = 7;
 
 const DATABASE *staff_main_database()
@@ -30,7 +25,7 @@ const DATABASE *staff_main_database()
 COACH *staff_member(const TEAM &team, int slot)
 {
     const DATABASE *database = staff_main_database();
-    const int32_t id = team.*STAFF_STAFF_SLOTS[slot];
+    const int32_t id = team.*TEAM_STAFF_SLOTS[slot];
     return database && id > 0 ? database->get_coach(id) : nullptr;
 }
 
@@ -100,7 +95,7 @@ template <typename GONE> void clear_staff_ids(PITCHING_STAFF &staff, GONE gone)
 
 void TEAM::get_staff(PTRARRAY *list) const
 {
-    for (int slot = 0; slot < static_cast<int>(std::size(STAFF_STAFF_SLOTS)); ++slot)
+    for (int slot = 0; slot < static_cast<int>(std::size(TEAM_STAFF_SLOTS)); ++slot)
         if (COACH *coach = staff_member(*this, slot))
             list->add(coach);
 }

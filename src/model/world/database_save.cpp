@@ -34,7 +34,6 @@ namespace {
 constexpr const char *DATABASE_SAVE_SAVE_TAG = "save_database";
 constexpr const char *CRITICAL_TAG = "save_critical_database_files";
 constexpr int32_t SAVE_PROGRESS_STEPS = 19;
-constexpr int DATABASE_SAVE_LOG_STAMP_DATE_STYLE = 15;   // "2012-01-05 14:30:09"
 constexpr int DESCRIPTION_DATE_STYLE = 0;
 
 struct RECORD_FILE_WRITER {
@@ -119,7 +118,7 @@ bool write_save_flag_file(const DATABASE &database, std::string *started)
     CALENDAR_DATE now;
     now.set_to_now();
     *started = std::string("Start saving database files at ")
-        + format_date(now, DATABASE_SAVE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+        + format_date(now, DATABASE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
     const std::string line = *started + "\n";
     const bool written = std::fputs(line.c_str(), file) >= 0 && sync_file(file);
     const bool closed = std::fclose(file) == 0;
