@@ -21,11 +21,6 @@ constexpr int32_t CITIES_PER_STEP = 500;
 constexpr int32_t STEPS_AFTER_CITIES = 37;
 constexpr const char *TEMPLATE_PROGRESS_TITLE = "Please wait, loading template...";
 
-int32_t world_template_merge_changed(const WORLD_TEMPLATE_MERGE &merge, int32_t id, ID_KIND kind)
-{
-    return get_changed_id(id, kind, &merge.changes);
-}
-
 // The new id of a record the merge has matched or copied; 0 for one it
 // has not, whose old id may well name something else here.
 int32_t matched(const WORLD_TEMPLATE_MERGE &merge, int32_t id, ID_KIND kind)
@@ -111,8 +106,7 @@ std::unique_ptr<NATION> copy_nation(const WORLD_TEMPLATE_MERGE &merge, const NAT
     // capital is translated once they are in.
     copy->capital = nation.capital;
     if (nation.continent)
-        copy->continent = merge.target->get_continent(
-            world_template_merge_changed(merge, nation.continent->id, ID_KIND::CONTINENT));
+        copy->continent = merge.target->get_continent(merge.changed(nation.continent->id, ID_KIND::CONTINENT));
     copy->amateur_pool = nation.amateur_pool;
     for (int32_t i = 0; i < nation.get_language_count(); ++i)
         if (nation.get_language_share_at(i) > 0)
@@ -223,7 +217,7 @@ void merge_cities(WORLD_TEMPLATE_MERGE *merge)
         step_progress_bar_dialog();
     for (int32_t id : merge->new_nation_ids)
         if (NATION *nation = merge->target->get_nation(id))
-            nation->capital = world_template_merge_changed(*merge, nation->capital, ID_KIND::CITY);
+            nation->capital = merge->changed(nation->capital, ID_KIND::CITY);
 }
 
 void merge_regions(WORLD_TEMPLATE_MERGE *merge)
