@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int POSITION_CATCHER = 2;
-constexpr int MAX_BYTE_RATING = 255;
+constexpr int BATTING_DEVELOPMENT_POSITION_CATCHER = 2;
+constexpr int BATTING_DEVELOPMENT_MAX_BYTE_RATING = 255;
 constexpr int MAX_FIELDING_RATING = 200;
 
 enum BATTING_KIND : int { BABIP, GAP, POWER, EYE, STRIKEOUTS, BATTING_KINDS };
@@ -51,7 +51,8 @@ RATING_VIEW view_of(const PLAYER &player, BATTING_KIND kind)
     }
 }
 
-template <typename FIELD> void shift_splits(PLAYER *player, FIELD BATTING_RATING_SET::*field, int change, int cap)
+template <typename FIELD>
+void batting_development_shift_splits(PLAYER *player, FIELD BATTING_RATING_SET::*field, int change, int cap)
 {
     for (BATTING_RATING_SET *set : {&player->true_batting_ratings.vsl, &player->true_batting_ratings.vsr}) {
         int value = set->*field + change;
@@ -62,14 +63,15 @@ template <typename FIELD> void shift_splits(PLAYER *player, FIELD BATTING_RATING
 }
 
 // Moves the true vsL and vsR values of a kind; a rise stops at the cap.
-void shift_splits(PLAYER *player, BATTING_KIND kind, int change, int cap = MAX_BYTE_RATING)
+void batting_development_shift_splits(PLAYER *player, BATTING_KIND kind, int change,
+                                      int cap = BATTING_DEVELOPMENT_MAX_BYTE_RATING)
 {
     switch (kind) {
-    case BABIP: shift_splits(player, &BATTING_RATING_SET::babip, change, cap); break;
-    case GAP: shift_splits(player, &BATTING_RATING_SET::gap, change, cap); break;
-    case POWER: shift_splits(player, &BATTING_RATING_SET::power, change, cap); break;
-    case EYE: shift_splits(player, &BATTING_RATING_SET::eye, change, cap); break;
-    default: shift_splits(player, &BATTING_RATING_SET::strikeouts, change, cap); break;
+    case BABIP: batting_development_shift_splits(player, &BATTING_RATING_SET::babip, change, cap); break;
+    case GAP: batting_development_shift_splits(player, &BATTING_RATING_SET::gap, change, cap); break;
+    case POWER: batting_development_shift_splits(player, &BATTING_RATING_SET::power, change, cap); break;
+    case EYE: batting_development_shift_splits(player, &BATTING_RATING_SET::eye, change, cap); break;
+    default: batting_development_shift_splits(player, &BATTING_RATING_SET::strikeouts, change, cap); break;
     }
 }
 
@@ -181,7 +183,7 @@ void grow_fielding(PLAYER *player, int fielding_coaching)
     const int position = player->position;
     if (position == POSITION_PITCHER || position == 0)
         return;
-    if (position == POSITION_CATCHER) {
+    if (position == BATTING_DEVELOPMENT_POSITION_CATCHER) {
         const int gain = get_random_number(2);
         raise_fielding(&fielding.catcher_arm, gain);
         int ability = gain;
@@ -210,7 +212,7 @@ void decline_fielding(PLAYER *player, int fielding_coaching)
     const int position = player->position;
     if (position == POSITION_PITCHER || position == 0)
         return;
-    if (position == POSITION_CATCHER) {
+    if (position == BATTING_DEVELOPMENT_POSITION_CATCHER) {
         const int loss = get_random_number(5);
         lower_fielding(&fielding.catcher_arm, loss);
         lower_fielding(&fielding.catcher_ability, loss);
@@ -325,7 +327,7 @@ bool improve_eye(PLAYER *player, const DEVELOPMENT_CONTEXT &context, int overall
     }
     if (get_random_number(range) >= threshold)
         return false;
-    shift_splits(player, EYE, step, 200);
+    batting_development_shift_splits(player, EYE, step, 200);
     return true;
 }
 
@@ -344,7 +346,7 @@ void develop_batting_growth(DEVELOPMENT_MODE mode)
     for (int index = 0; index < BATTING_KINDS; ++index) {
         const BATTING_KIND kind = static_cast<BATTING_KIND>(index);
         const RATING_VIEW view = view_of(*player, kind);
-        const int target = view.ceiling > 250 ? MAX_BYTE_RATING : view.ceiling + 5;
+        const int target = view.ceiling > 250 ? BATTING_DEVELOPMENT_MAX_BYTE_RATING : view.ceiling + 5;
         if (view.overall < target) {
             const int range = growth_range(*player, context, kind, view.overall);
             const int step = growth_step(*player, kind, view.overall, target);
@@ -356,11 +358,11 @@ void develop_batting_growth(DEVELOPMENT_MODE mode)
             if (!grows && mode == DEVELOPMENT_MODE::BOOST && (boost_cap == 0 || view.overall < boost_cap))
                 grows = coin_flip();
             if (grows) {
-                shift_splits(player, kind, step, target);
+                batting_development_shift_splits(player, kind, step, target);
                 changed = true;
             }
         } else if (target + 5 < view.overall && context.stats_value < 1 && get_random_number(20000) <= 4199) {
-            shift_splits(player, kind, -2);
+            batting_development_shift_splits(player, kind, -2);
             changed = true;
         }
     }
@@ -391,7 +393,7 @@ void develop_batting_prime()
         else if (kind != POWER)
             change = context.develop_batting && one_in(20) ? 2 : 0;
         if (change != 0 && get_random_number(5000) < 2000) {
-            shift_splits(player, kind, change);
+            batting_development_shift_splits(player, kind, change);
             changed = true;
         }
         if (view.overall + 5 < view.talent && player->age > context.growth_age_limit && context.stats_value < 1) {
@@ -428,7 +430,7 @@ void develop_batting_aging()
                               (context.in_season ? row.in_season : row.off_season);
             const int step = aging_step(*player, context, kind, view.overall);
             if (get_random_number(range) < threshold) {
-                shift_splits(player, kind, -step);
+                batting_development_shift_splits(player, kind, -step);
                 changed = true;
             }
         } else if (kind == EYE

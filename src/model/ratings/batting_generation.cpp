@@ -59,22 +59,22 @@ const int16_t BATTING_HIT_BY_PITCH_LIMITS[14] = {
 
 namespace {
 
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
+constexpr int BATTING_GENERATION_POSITION_CATCHER = 2;
+constexpr int BATTING_GENERATION_POSITION_FIRST_BASE = 3;
 constexpr int POSITION_SECOND_BASE = 4;
 constexpr int POSITION_RIGHT_FIELD = 9;
-constexpr int TOP_PERCENTILE = 10000;
+constexpr int BATTING_GENERATION_TOP_PERCENTILE = 10000;
 
 // The table row of a fielding position; a designated hitter (or any other
 // non-pitcher) bats from first base's row, as he counts everywhere else.
 int table_row(int position)
 {
-    if (position < POSITION_CATCHER || position > POSITION_RIGHT_FIELD)
-        return POSITION_FIRST_BASE - POSITION_CATCHER;
-    return position - POSITION_CATCHER;
+    if (position < BATTING_GENERATION_POSITION_CATCHER || position > POSITION_RIGHT_FIELD)
+        return BATTING_GENERATION_POSITION_FIRST_BASE - BATTING_GENERATION_POSITION_CATCHER;
+    return position - BATTING_GENERATION_POSITION_CATCHER;
 }
 
-void draw_tier(int position, bool solid_talent, int own_position)
+void batting_generation_draw_tier(int position, bool solid_talent, int own_position)
 {
     CREATION_STATE &state = creation_state;
     if (own_position != POSITION_PITCHER && solid_talent) {
@@ -127,7 +127,7 @@ void draw_pitcher_line(BATTING_RATES *line)
 
 int draw_hit_by_pitch()
 {
-    const int percentile = get_random_number(TOP_PERCENTILE);
+    const int percentile = get_random_number(BATTING_GENERATION_TOP_PERCENTILE);
     for (int i = 0; i < 14; ++i) {
         if (percentile < BATTING_HIT_BY_PITCH_LIMITS[i])
             return i + 1;
@@ -147,7 +147,7 @@ void draw_position_line(int position, BATTING_RATES *line)
     else if (state.creation_tier_solid)
         average_percentile = draw_percentile(0, 3000);
     else
-        average_percentile = draw_percentile(0, TOP_PERCENTILE);
+        average_percentile = draw_percentile(0, BATTING_GENERATION_TOP_PERCENTILE);
     const int average_band = percentile_band(BATTING_AVERAGE_BANDS[row], BATTING_BAND_COLUMNS, average_percentile);
     line->average = (199 + 10 * average_band + get_random_number(10)) / 1000.0;
 
@@ -157,7 +157,7 @@ void draw_position_line(int position, BATTING_RATES *line)
     else if (state.creation_tier_solid)
         extra_base_percentile = draw_percentile(0, 3000);
     else
-        extra_base_percentile = draw_percentile(0, TOP_PERCENTILE);
+        extra_base_percentile = draw_percentile(0, BATTING_GENERATION_TOP_PERCENTILE);
     const int extra_base_band =
         percentile_band(BATTING_EXTRA_BASE_BANDS[row], BATTING_BAND_COLUMNS, extra_base_percentile);
     line->doubles = 9 + 3 * extra_base_band + get_random_number(3);
@@ -172,7 +172,7 @@ void draw_position_line(int position, BATTING_RATES *line)
     else if (state.creation_tier_solid || line->average < 0.24)
         home_run_percentile = draw_percentile(0, 3000);
     else
-        home_run_percentile = draw_percentile(0, TOP_PERCENTILE);
+        home_run_percentile = draw_percentile(0, BATTING_GENERATION_TOP_PERCENTILE);
     const int home_run_band = percentile_band(BATTING_HOME_RUN_BANDS[row], BATTING_BAND_COLUMNS, home_run_percentile);
     line->home_runs = 3 * home_run_band - 1 + get_random_number(3);
 
@@ -182,24 +182,25 @@ void draw_position_line(int position, BATTING_RATES *line)
     } else {
         const int middle = (average_percentile + home_run_percentile) / 2;
         walk_percentile = middle < 8000 || coin_flip() ? middle - get_random_number(2000) + 1000
-                                                       : get_random_number(TOP_PERCENTILE);
+                                                       : get_random_number(BATTING_GENERATION_TOP_PERCENTILE);
     }
-    const int walk_band =
-        walk_percentile > TOP_PERCENTILE ? 13 : percentile_band(BATTING_WALK_BANDS, 14, walk_percentile);
+    const int walk_band = walk_percentile > BATTING_GENERATION_TOP_PERCENTILE
+        ? 13
+        : percentile_band(BATTING_WALK_BANDS, 14, walk_percentile);
     line->walks = 10 * walk_band + 9 + get_random_number(10);
 
     int against = average_percentile < 8000 ? average_percentile - get_random_number(5000) + 2500
                                             : 11000 - get_random_number(3000);
     if (against < 1)
         against = 1;
-    else if (against > TOP_PERCENTILE)
-        against = TOP_PERCENTILE - 1;
-    int strikeout_percentile = TOP_PERCENTILE - against;
+    else if (against > BATTING_GENERATION_TOP_PERCENTILE)
+        against = BATTING_GENERATION_TOP_PERCENTILE - 1;
+    int strikeout_percentile = BATTING_GENERATION_TOP_PERCENTILE - against;
     if (coin_flip())
         strikeout_percentile += static_cast<int>((line->home_runs - 18) * 180);
     if (chance_in_100(50) && coin_flip())
         strikeout_percentile += static_cast<int>((55 - line->walks) * 40);
-    const int strikeout_band = strikeout_percentile > TOP_PERCENTILE
+    const int strikeout_band = strikeout_percentile > BATTING_GENERATION_TOP_PERCENTILE
         ? 12 : percentile_band(BATTING_STRIKEOUT_BANDS, 13, strikeout_percentile);
     line->strikeouts = 10 * strikeout_band + 19 + get_random_number(10);
     if (line->strikeouts < 130)
@@ -250,14 +251,14 @@ void finish_line(const PLAYER &player, BATTING_RATES *line)
     }
 }
 
-uint8_t rating_byte(double value)
+uint8_t batting_generation_rating_byte(double value)
 {
     return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
 }
 
 // Lowers a rating to round(target x factor) when above it.
 template <typename RATING>
-void cap_rating(RATING *rating, int target, double factor)
+void batting_generation_cap_rating(RATING *rating, int target, double factor)
 {
     const int limit = std::max(round_to_int(target * factor), 0);
     if (*rating > limit)
@@ -268,7 +269,7 @@ void cap_rating(RATING *rating, int target, double factor)
 
 void draw_batting_tier(const PLAYER &player, bool solid_talent)
 {
-    draw_tier(get_creation_position(player), solid_talent, player.position);
+    batting_generation_draw_tier(get_creation_position(player), solid_talent, player.position);
     creation_state.batting_tier_drawn = true;
 }
 
@@ -308,29 +309,29 @@ void scale_batting_rates(BATTING_RATES *rates, const EQUIVALENCIES &factors)
 
 void scale_batting_ratings(BATTING_RATING_SET *ratings, const CREATION_MODIFIERS &modifiers)
 {
-    ratings->contact = rating_byte(ratings->contact * modifiers[MODIFIER_CONTACT]);
-    ratings->babip = rating_byte(ratings->babip * modifiers[MODIFIER_CONTACT]);
-    ratings->gap = rating_byte(ratings->gap * modifiers[MODIFIER_GAP]);
-    ratings->power = rating_byte(ratings->power * modifiers[MODIFIER_POWER]);
-    ratings->eye = rating_byte(ratings->eye * modifiers[MODIFIER_EYE]);
-    ratings->strikeouts = rating_byte(ratings->strikeouts * modifiers[MODIFIER_STRIKEOUTS]);
+    ratings->contact = batting_generation_rating_byte(ratings->contact * modifiers[MODIFIER_CONTACT]);
+    ratings->babip = batting_generation_rating_byte(ratings->babip * modifiers[MODIFIER_CONTACT]);
+    ratings->gap = batting_generation_rating_byte(ratings->gap * modifiers[MODIFIER_GAP]);
+    ratings->power = batting_generation_rating_byte(ratings->power * modifiers[MODIFIER_POWER]);
+    ratings->eye = batting_generation_rating_byte(ratings->eye * modifiers[MODIFIER_EYE]);
+    ratings->strikeouts = batting_generation_rating_byte(ratings->strikeouts * modifiers[MODIFIER_STRIKEOUTS]);
 }
 
 void cap_batting_ratings(const EQUIVALENCIES &factors, BATTING_RATING_SET *ratings, const BATTING_RATING_SET &targets)
 {
-    cap_rating(&ratings->contact, targets.contact, factors[EQUIVALENCY_AVG]);
-    cap_rating(&ratings->babip, targets.babip, factors[EQUIVALENCY_AVG]);
-    cap_rating(&ratings->gap, targets.gap, factors[EQUIVALENCY_EB]);
-    cap_rating(&ratings->power, targets.power, factors[EQUIVALENCY_HR]);
-    cap_rating(&ratings->eye, targets.eye, factors[EQUIVALENCY_BB]);
-    cap_rating(&ratings->strikeouts, targets.strikeouts, factors[EQUIVALENCY_K]);
+    batting_generation_cap_rating(&ratings->contact, targets.contact, factors[EQUIVALENCY_AVG]);
+    batting_generation_cap_rating(&ratings->babip, targets.babip, factors[EQUIVALENCY_AVG]);
+    batting_generation_cap_rating(&ratings->gap, targets.gap, factors[EQUIVALENCY_EB]);
+    batting_generation_cap_rating(&ratings->power, targets.power, factors[EQUIVALENCY_HR]);
+    batting_generation_cap_rating(&ratings->eye, targets.eye, factors[EQUIVALENCY_BB]);
+    batting_generation_cap_rating(&ratings->strikeouts, targets.strikeouts, factors[EQUIVALENCY_K]);
 }
 
 void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, bool solid_talent)
 {
     const int position = get_creation_position(*player);
     if (!creation_state.batting_tier_drawn)
-        draw_tier(position, solid_talent, player->position);
+        batting_generation_draw_tier(position, solid_talent, player->position);
     creation_state.batting_tier_drawn = false;
 
     BATTING_RATES line;

@@ -42,28 +42,29 @@ const double STAMINA_WEIGHTS_RELIEVER[20] = {10, 20, 20, 20, 20, 20, 20, 20, 20,
 
 namespace {
 
-constexpr int CATCHER = 2;
-constexpr int FIRST_BASE = 3;
-constexpr int SECOND_BASE = 4;
-constexpr int THIRD_BASE = 5;
-constexpr int SHORTSTOP = 6;
-constexpr int LEFT_FIELD = 7;
-constexpr int CENTER_FIELD = 8;
-constexpr int RIGHT_FIELD = 9;
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
-constexpr int THROWS_RIGHT = 1;
-constexpr int THROWS_LEFT = 2;
+constexpr int BODY_GENERATION_CATCHER = 2;
+constexpr int BODY_GENERATION_FIRST_BASE = 3;
+constexpr int BODY_GENERATION_SECOND_BASE = 4;
+constexpr int BODY_GENERATION_THIRD_BASE = 5;
+constexpr int BODY_GENERATION_SHORTSTOP = 6;
+constexpr int BODY_GENERATION_LEFT_FIELD = 7;
+constexpr int BODY_GENERATION_CENTER_FIELD = 8;
+constexpr int BODY_GENERATION_RIGHT_FIELD = 9;
+constexpr int BODY_GENERATION_ROLE_STARTER = 11;
+constexpr int BODY_GENERATION_ROLE_RELIEVER = 12;
+constexpr int BODY_GENERATION_ROLE_CLOSER = 13;
+constexpr int BODY_GENERATION_THROWS_RIGHT = 1;
+constexpr int BODY_GENERATION_THROWS_LEFT = 2;
 
 const THROWS_LEFT_DRAW *throws_left_draw(const PLAYER &player, int position)
 {
     if (position == POSITION_PITCHER) {
-        if (player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER)
-            return &THROWS_LEFT_BY_ROLE[player.role - ROLE_STARTER];
+        if (player.role >= BODY_GENERATION_ROLE_STARTER && player.role <= BODY_GENERATION_ROLE_CLOSER)
+            return &THROWS_LEFT_BY_ROLE[player.role - BODY_GENERATION_ROLE_STARTER];
         return nullptr;
     }
-    if (position >= CATCHER && position <= RIGHT_FIELD && THROWS_LEFT_BY_POSITION[position - 1].n > 0)
+    if (position >= BODY_GENERATION_CATCHER && position <= BODY_GENERATION_RIGHT_FIELD
+        && THROWS_LEFT_BY_POSITION[position - 1].n > 0)
         return &THROWS_LEFT_BY_POSITION[position - 1];
     return nullptr;
 }
@@ -72,13 +73,13 @@ const HEIGHT_TABLE &height_table(int position)
 {
     switch (position) {
     case POSITION_PITCHER: return HEIGHT_TABLES[0];
-    case CATCHER: return HEIGHT_TABLES[1];
-    case SECOND_BASE: return HEIGHT_TABLES[3];
-    case THIRD_BASE:
-    case SHORTSTOP:
-    case CENTER_FIELD: return HEIGHT_TABLES[4];
-    case LEFT_FIELD:
-    case RIGHT_FIELD: return HEIGHT_TABLES[5];
+    case BODY_GENERATION_CATCHER: return HEIGHT_TABLES[1];
+    case BODY_GENERATION_SECOND_BASE: return HEIGHT_TABLES[3];
+    case BODY_GENERATION_THIRD_BASE:
+    case BODY_GENERATION_SHORTSTOP:
+    case BODY_GENERATION_CENTER_FIELD: return HEIGHT_TABLES[4];
+    case BODY_GENERATION_LEFT_FIELD:
+    case BODY_GENERATION_RIGHT_FIELD: return HEIGHT_TABLES[5];
     default: return HEIGHT_TABLES[2];   // first base and designated hitter
     }
 }
@@ -96,7 +97,7 @@ int draw_weight(int feet, int inches, int position, int speed, int power)
         weight = 4 * (inches + 45) + get_random_number(40);
         if (position == POSITION_PITCHER && coin_flip())
             weight -= get_random_number(15);
-        if (position == FIRST_BASE && speed < 130 && coin_flip())
+        if (position == BODY_GENERATION_FIRST_BASE && speed < 130 && coin_flip())
             weight += get_random_number(30);
         if (speed > 130 && weight > 190 && (coin_flip() || weight >= 210))
             weight -= 30 + get_random_number(20);
@@ -142,7 +143,7 @@ int draw_stamina(const PLAYER &player, const CREATION_MODIFIERS &modifiers)
     const bool knuckleballer = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
     const double modifier = modifiers[MODIFIER_STAMINA];
     int stamina;
-    if (player.role == ROLE_STARTER) {
+    if (player.role == BODY_GENERATION_ROLE_STARTER) {
         stamina = draw_from(STAMINA_WEIGHTS_STARTER);
         if (knuckleballer && stamina < 150)
             stamina = 150 + get_random_number(20);
@@ -169,8 +170,8 @@ int draw_stamina(const PLAYER &player, const CREATION_MODIFIERS &modifiers)
 
 int draw_hold(const PLAYER &player)
 {
-    const bool closer = player.role == ROLE_CLOSER;
-    if (player.throws == THROWS_LEFT)
+    const bool closer = player.role == BODY_GENERATION_ROLE_CLOSER;
+    if (player.throws == BODY_GENERATION_THROWS_LEFT)
         return closer ? 50 + get_random_number(100) : 100 + get_random_number(100);
     int hold = closer ? get_random_number(50) : get_random_number(150);
     if (coin_flip())
@@ -183,8 +184,9 @@ int draw_hold(const PLAYER &player)
 void choose_handedness(PLAYER *player)
 {
     const THROWS_LEFT_DRAW *left = throws_left_draw(*player, get_creation_position(*player));
-    player->throws = left && get_random_number(left->n) >= left->t ? THROWS_LEFT : THROWS_RIGHT;
-    if (player->throws == THROWS_RIGHT) {
+    player->throws
+        = left && get_random_number(left->n) >= left->t ? BODY_GENERATION_THROWS_LEFT : BODY_GENERATION_THROWS_RIGHT;
+    if (player->throws == BODY_GENERATION_THROWS_RIGHT) {
         const int draw = get_random_number(12500);
         player->bats = draw < 9500 ? 1 : draw < 11000 ? 2 : 3;
     } else {
@@ -224,27 +226,29 @@ void choose_two_way_position(PLAYER *player)
         const int draw = get_random_number(100);
         int second;
         if (draw < 10)
-            second = CATCHER;
+            second = BODY_GENERATION_CATCHER;
         else if (draw < 15)
-            second = FIRST_BASE;
+            second = BODY_GENERATION_FIRST_BASE;
         else if (draw < 25)
-            second = THIRD_BASE;
+            second = BODY_GENERATION_THIRD_BASE;
         else if (draw < 30)
-            second = SECOND_BASE;
+            second = BODY_GENERATION_SECOND_BASE;
         else if (draw < 35)
-            second = LEFT_FIELD;
+            second = BODY_GENERATION_LEFT_FIELD;
         else if (draw < 40)
-            second = RIGHT_FIELD;
+            second = BODY_GENERATION_RIGHT_FIELD;
         else if (draw < 70)
-            second = SHORTSTOP;
+            second = BODY_GENERATION_SHORTSTOP;
         else
-            second = CENTER_FIELD;
+            second = BODY_GENERATION_CENTER_FIELD;
         creation_state.creation_second_position = static_cast<uint8_t>(second);
         return;
     }
     creation_state.creation_second_position = player->position;
     const int draw = get_random_number(120);
-    player->role = static_cast<uint8_t>(draw <= 54 ? ROLE_STARTER : draw <= 113 ? ROLE_RELIEVER : ROLE_CLOSER);
+    player->role = static_cast<uint8_t>(draw <= 54        ? BODY_GENERATION_ROLE_STARTER
+                                            : draw <= 113 ? BODY_GENERATION_ROLE_RELIEVER
+                                                          : BODY_GENERATION_ROLE_CLOSER);
 }
 
 void generate_injury_proneness(PLAYER *player, bool import)

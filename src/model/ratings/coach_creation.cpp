@@ -29,9 +29,9 @@ namespace {
 constexpr int MAX_SKILL = 200;
 constexpr int FULL_SKILL_AGE = 70;
 constexpr int RETIREE_REDRAWS = 100;
-constexpr int HIDDEN_NUMBER_RANGE = 65535;
+constexpr int COACH_CREATION_HIDDEN_NUMBER_RANGE = 65535;
 
-void set_birth(PERSON *person, int year)
+void coach_creation_set_birth(PERSON *person, int year)
 {
     const int month = get_random_number(12);
     const int day = get_random_number(get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month)));
@@ -85,10 +85,10 @@ void draw_owner_traits(COACH *coach)
     coach->position = COACH_OWNER;
 }
 
-void draw_hidden_numbers(COACH *coach)
+void coach_creation_draw_hidden_numbers(COACH *coach)
 {
-    coach->seed_1 = get_random_number(HIDDEN_NUMBER_RANGE);
-    coach->seed_2 = get_random_number(HIDDEN_NUMBER_RANGE);
+    coach->seed_1 = get_random_number(COACH_CREATION_HIDDEN_NUMBER_RANGE);
+    coach->seed_2 = get_random_number(COACH_CREATION_HIDDEN_NUMBER_RANGE);
 }
 
 const LEAGUE *top_league(DATABASE *database, const LEAGUE *league)
@@ -105,7 +105,8 @@ void invent_person(DATABASE *database, COACH *coach, uint8_t kind, const LEAGUE 
     if (league)
         choose_player_nationality(database, coach, league->nation_id, const_cast<LEAGUE *>(top_league(database, league)));
     const int year = stats_today().year;
-    set_birth(coach, kind == COACH_OWNER ? year - get_random_number(20) - 45 : year - get_random_number(45) - 30);
+    coach_creation_set_birth(
+        coach, kind == COACH_OWNER ? year - get_random_number(20) - 45 : year - get_random_number(45) - 30);
     draw_body(coach);
     draw_experience(coach);
     generate_coach_attributes(coach);
@@ -331,7 +332,8 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
         draw_healing(coach.get(), junior);
         if (!from_former_player && !copied && !template_player) {
             const int year = stats_today().year;
-            set_birth(coach.get(), junior ? year - get_random_number(10) - 35 : year - get_random_number(30) - 30);
+            coach_creation_set_birth(coach.get(),
+                                     junior ? year - get_random_number(10) - 35 : year - get_random_number(30) - 30);
             draw_experience(coach.get());
         }
         if (!template_player && (junior || !one_in(8)))
@@ -342,7 +344,7 @@ std::unique_ptr<COACH> create_coach(DATABASE *database, uint8_t kind, const LEAG
         coach->calc_derived_ratings();
         coach->quick_left = daily_quick_looks(coach->scout_value);
     }
-    draw_hidden_numbers(coach.get());
+    coach_creation_draw_hidden_numbers(coach.get());
     coach->free_agent = 1;
     return coach;
 }
@@ -383,12 +385,12 @@ std::unique_ptr<COACH> convert_person_to_coach(const PERSON &person)
         const CITY *city = draw_city_by_population(nation->cities);
         coach->city_of_birth_id = (city ? city : nation->cities.front())->id;
     }
-    set_birth(coach.get(), stats_today().year - person.age + 20 + get_random_number(15));
+    coach_creation_set_birth(coach.get(), stats_today().year - person.age + 20 + get_random_number(15));
     draw_body(coach.get());
     draw_experience(coach.get());
     generate_coach_attributes(coach.get());
     draw_owner_traits(coach.get());
-    draw_hidden_numbers(coach.get());
+    coach_creation_draw_hidden_numbers(coach.get());
     return coach;
 }
 

@@ -14,6 +14,7 @@
 #include "model/ratings/created_service_time.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/fielding_generation.h"
+#include "model/ratings/hidden_dice.h"
 #include "model/ratings/person_attributes.h"
 #include "model/ratings/pitching_generation.h"
 #include "model/ratings/platoon_generation.h"
@@ -28,11 +29,10 @@
 
 namespace {
 
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
-constexpr int HIDDEN_NUMBER_RANGE = 10000000;
-constexpr int LEVEL_COLLEGE = 9;
+constexpr int CREATE_PLAYER_ROLE_STARTER = 11;
+constexpr int CREATE_PLAYER_ROLE_RELIEVER = 12;
+constexpr int CREATE_PLAYER_ROLE_CLOSER = 13;
+constexpr int CREATE_PLAYER_LEVEL_COLLEGE = 9;
 
 // Kind 2's ages 18..42 by weight.
 constexpr int PRO_AGE_WEIGHTS[] = {1,  2,  5,  10, 25, 41, 70, 100, 110, 100, 100, 90, 95,
@@ -64,18 +64,20 @@ void choose_position(PLAYER *player, uint8_t request, uint8_t kind)
         player->position = request;
     } else {
         player->position = POSITION_PITCHER;
-        player->role = std::min<uint8_t>(request, ROLE_CLOSER);
+        player->role = std::min<uint8_t>(request, CREATE_PLAYER_ROLE_CLOSER);
         return;
     }
     if (player->position != POSITION_PITCHER)
         return;
     const int draw = get_random_number(120);
     if (kind != CREATED_PROSPECT || request == 1)
-        player->role = static_cast<uint8_t>(draw < 55 ? ROLE_STARTER : draw < 114 ? ROLE_RELIEVER : ROLE_CLOSER);
+        player->role = static_cast<uint8_t>(draw < 55        ? CREATE_PLAYER_ROLE_STARTER
+                                                : draw < 114 ? CREATE_PLAYER_ROLE_RELIEVER
+                                                             : CREATE_PLAYER_ROLE_CLOSER);
     else if (player->college && draw >= 100)
-        player->role = static_cast<uint8_t>(draw < 110 ? ROLE_RELIEVER : ROLE_CLOSER);
+        player->role = static_cast<uint8_t>(draw < 110 ? CREATE_PLAYER_ROLE_RELIEVER : CREATE_PLAYER_ROLE_CLOSER);
     else
-        player->role = ROLE_STARTER;
+        player->role = CREATE_PLAYER_ROLE_STARTER;
 }
 
 int16_t random_month()
@@ -83,7 +85,7 @@ int16_t random_month()
     return static_cast<int16_t>(get_random_number(12));
 }
 
-void set_birth(PLAYER *player, int year, int month, const CALENDAR_DATE &today)
+void create_player_set_birth(PLAYER *player, int year, int month, const CALENDAR_DATE &today)
 {
     int day = get_random_number(get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month)));
     if (month == 2 && day == 29)
@@ -95,7 +97,7 @@ void set_birth(PLAYER *player, int year, int month, const CALENDAR_DATE &today)
 void move_birth_year(PLAYER *player, int years, const CALENDAR_DATE &today)
 {
     CALENDAR_DATE &birth = player->date_of_birth;
-    set_birth(player, birth.year + years, birth.month, today);
+    create_player_set_birth(player, birth.year + years, birth.month, today);
 }
 
 void choose_birth(PLAYER *player, uint8_t kind, const LEAGUE *league, const CALENDAR_DATE &today)
@@ -110,7 +112,7 @@ void choose_birth(PLAYER *player, uint8_t kind, const LEAGUE *league, const CALE
             high = 36;
         }
         const int born = kind == CREATED_PROSPECT ? year - low : year + get_random_number(high - low + 1) - high - 2;
-        set_birth(player, born, month, today);
+        create_player_set_birth(player, born, month, today);
         if (player->age < league->created_age_min)
             move_birth_year(player, -1, today);
         return;
@@ -161,7 +163,7 @@ void choose_birth(PLAYER *player, uint8_t kind, const LEAGUE *league, const CALE
         player->experience = 0;
         born = year - 15 - get_random_number(3);
     }
-    set_birth(player, born, month, today);
+    create_player_set_birth(player, born, month, today);
     if (kind == CREATED_YOUTH && player->age < 16 && !has_created_ages(league))
         move_birth_year(player, -1, today);
     if (league) {
@@ -213,12 +215,12 @@ void set_targets(const LEAGUE &league, double share, bool zero_gives_100, CREATI
 // grade 3 and relieve below it.
 void revise_prospect_role(PLAYER *player)
 {
-    if (player->role == ROLE_STARTER)
+    if (player->role == CREATE_PLAYER_ROLE_STARTER)
         return;
     const int grade = player->get_starting_pitcher_grade(0, true);
-    if (player->role == ROLE_CLOSER && grade < 3)
+    if (player->role == CREATE_PLAYER_ROLE_CLOSER && grade < 3)
         return;
-    player->role = static_cast<uint8_t>(grade >= 3 ? ROLE_STARTER : ROLE_RELIEVER);
+    player->role = static_cast<uint8_t>(grade >= 3 ? CREATE_PLAYER_ROLE_STARTER : CREATE_PLAYER_ROLE_RELIEVER);
 }
 
 // A two-way player keeps his second position when its talent value is at
@@ -254,7 +256,7 @@ CREATION_CONTEXT league_context(DATABASE *database, PLAYER *player, uint8_t kind
         league_modifiers(*reference, &context.modifiers);
         league_equivalencies(league, &context.level_equivalencies);
         league_equivalencies(*reference, &context.reference_equivalencies);
-        player->college = league.league_level == LEVEL_COLLEGE;
+        player->college = league.league_level == CREATE_PLAYER_LEVEL_COLLEGE;
         if (player->position == POSITION_PITCHER)
             context.level_equivalencies[EQUIVALENCY_AVG] += 0.05;
         set_targets(*reference, player->college ? 0.7 : 0.55, false, &context.targets);
@@ -324,11 +326,11 @@ uint8_t draw_uniform_number()
     return static_cast<uint8_t>(coin_flip() ? get_random_number(99) : get_random_number(60));
 }
 
-void draw_hidden_numbers(PLAYER *player)
+void create_player_draw_hidden_numbers(PLAYER *player)
 {
     for (int32_t *number : {&player->hidden_number_1, &player->hidden_number_2, &player->hidden_number_5,
                             &player->hidden_number_6, &player->hidden_number_3, &player->hidden_number_4})
-        *number = get_random_number(HIDDEN_NUMBER_RANGE);
+        *number = get_random_number(HIDDEN_NUMBER_MAX);
 }
 
 void age_by_level(PLAYER *player, const LEAGUE *league, uint8_t kind, const CALENDAR_DATE &today)
@@ -343,7 +345,7 @@ void age_by_level(PLAYER *player, const LEAGUE *league, uint8_t kind, const CALE
         int born = today.year - get_random_number(rule.range) - rule.base;
         if (today.year - born < 18)
             born = today.year - get_random_number(3) - 18;
-        set_birth(player, born, player->date_of_birth.month, today);
+        create_player_set_birth(player, born, player->date_of_birth.month, today);
         return;
     }
     const CREATION_STATE &state = creation_state;
@@ -403,7 +405,7 @@ std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *databa
         context = nation_context(database, player.get(), kind, *nation);
 
     player->uniform_number = draw_uniform_number();
-    draw_hidden_numbers(player.get());
+    create_player_draw_hidden_numbers(player.get());
     player->temporary_player = temporary ? 1 : 0;
 
     const bool may_be_two_way = kind == CREATED_PROSPECT || (get_random_number(5) == 1 && player->age < 25);

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr uint8_t LEVEL_COLLEGE = 9;
-constexpr uint8_t LEVEL_HIGH_SCHOOL = 10;
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_CLOSER = 13;
+constexpr uint8_t CREATED_HISTORY_LEVEL_COLLEGE = 9;
+constexpr uint8_t CREATED_HISTORY_LEVEL_HIGH_SCHOOL = 10;
+constexpr int CREATED_HISTORY_ROLE_STARTER = 11;
+constexpr int CREATED_HISTORY_ROLE_CLOSER = 13;
 
 template <typename FIELD>
 FIELD counted(double value)
@@ -56,7 +56,7 @@ void fill_pitching_line(PLAYER *player, bool college, int level, BASIC_PITCHING_
     int starts;
     int ip;
     if (!college) {
-        if (player->role == ROLE_STARTER || stamina > 50) {
+        if (player->role == CREATED_HISTORY_ROLE_STARTER || stamina > 50) {
             if (stamina >= 100) {
                 starts = 11 + get_random_number(5);
                 games = starts;
@@ -117,7 +117,8 @@ void fill_pitching_line(PLAYER *player, bool college, int level, BASIC_PITCHING_
         const int decisions = 10 + get_random_number(10);
         wins = round_to_int(decisions * games * share / 10000.0);
         losses = round_to_int((100 - share) * games * decisions / 10000.0);
-        const double a = player->role == ROLE_CLOSER ? 0.3 * decisions : (get_random_number(2) / 10.0 + 0.5) * decisions;
+        const double a = player->role == CREATED_HISTORY_ROLE_CLOSER ? 0.3 * decisions
+                                                                     : (get_random_number(2) / 10.0 + 0.5) * decisions;
         saves = std::max(round_to_int(round_to_int(100 - a) * (games - starts - wins - losses) / 100.0), 0);
     } else {
         const int decisions = stamina / 8 + 55;
@@ -258,7 +259,7 @@ void fill_created_player_history(PLAYER *player)
 
     const bool college = player->college != 0;
     const int16_t year = world ? world->current_date.year : 0;
-    const uint8_t level_id = college ? LEVEL_COLLEGE : LEVEL_HIGH_SCHOOL;
+    const uint8_t level_id = college ? CREATED_HISTORY_LEVEL_COLLEGE : CREATED_HISTORY_LEVEL_HIGH_SCHOOL;
     const bool two_way = creation_state.creation_two_way;
     const bool pitcher = player->position == POSITION_PITCHER;
     int pitching_games = 0;

@@ -21,7 +21,7 @@ constexpr int DEFAULT_SERVICE_DAYS = 172;
 constexpr int MAX_OPTIONS = 3;
 
 template <typename RATING>
-void raise_to(RATING *talent, RATING current)
+void created_service_time_raise_to(RATING *talent, RATING current)
 {
     if (*talent < current)
         *talent = current;
@@ -63,17 +63,17 @@ int historical_days(PLAYER *player, const LEAGUE &league)
 void raise_talent_to_current(PLAYER *player)
 {
     BATTING_RATINGS &batting = player->true_batting_ratings;
-    raise_to(&batting.talent.contact, batting.overall.contact);
-    raise_to(&batting.talent.gap, batting.overall.gap);
-    raise_to(&batting.talent.power, batting.overall.power);
-    raise_to(&batting.talent.eye, batting.overall.eye);
-    raise_to(&batting.talent.strikeouts, batting.overall.strikeouts);
+    created_service_time_raise_to(&batting.talent.contact, batting.overall.contact);
+    created_service_time_raise_to(&batting.talent.gap, batting.overall.gap);
+    created_service_time_raise_to(&batting.talent.power, batting.overall.power);
+    created_service_time_raise_to(&batting.talent.eye, batting.overall.eye);
+    created_service_time_raise_to(&batting.talent.strikeouts, batting.overall.strikeouts);
     PITCHING_RATINGS &pitching = player->true_pitching_ratings;
-    raise_to(&pitching.talent.stuff, pitching.overall.stuff);
-    raise_to(&pitching.talent.movement, pitching.overall.movement);
-    raise_to(&pitching.talent.control, pitching.overall.control);
+    created_service_time_raise_to(&pitching.talent.stuff, pitching.overall.stuff);
+    created_service_time_raise_to(&pitching.talent.movement, pitching.overall.movement);
+    created_service_time_raise_to(&pitching.talent.control, pitching.overall.control);
     for (int i = 0; i < PITCH_COUNT; ++i)
-        raise_to(&pitching.pitches_talent.rating[i], pitching.pitches.rating[i]);
+        created_service_time_raise_to(&pitching.pitches_talent.rating[i], pitching.pitches.rating[i]);
     player->second_batting_talent = batting.talent;
     player->second_pitching_talent = pitching.talent;
     player->second_pitches_talent = pitching.pitches_talent;

@@ -22,9 +22,8 @@
 
 namespace {
 
-constexpr int HIDDEN_NUMBER_MAX = 10000000;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int DEVELOPMENT_CEILINGS_POSITION_FIRST_BASE = 3;
+constexpr int DEVELOPMENT_CEILINGS_POSITION_DESIGNATED_HITTER = 10;
 constexpr int CLASS_POOLED_PITCHERS = 1;
 constexpr PITCH CEILING_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL,    PITCH::CHANGEUP,
                                               PITCH::SINKER,   PITCH::SPLITTER, PITCH::CUTTER,       PITCH::SCREWBALL,
@@ -67,8 +66,8 @@ int average_value_at(const LEAGUE &league, const PLAYER &player, bool dh_as_firs
     int position_class = player.position;
     if (player.position == POSITION_PITCHER)
         position_class = player.role >= CLASS_STARTER && player.role <= CLASS_CLOSER ? player.role : CLASS_STARTER;
-    else if (dh_as_first_base && player.position == POSITION_DESIGNATED_HITTER)
-        position_class = POSITION_FIRST_BASE;
+    else if (dh_as_first_base && player.position == DEVELOPMENT_CEILINGS_POSITION_DESIGNATED_HITTER)
+        position_class = DEVELOPMENT_CEILINGS_POSITION_FIRST_BASE;
     if (position_class < 0 || position_class >= LEAGUE_VALUE_TABLE_SIZE)
         return 0;
     return league.position_overall_values[position_class];

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int POSITION_CATCHER = 2;
+constexpr int DEVELOPMENT_CONTEXT_POSITION_CATCHER = 2;
 constexpr uint8_t PERSON_TYPE_PLAYER_CODE = 0;
 constexpr uint8_t PERSON_TYPE_COACH_CODE = 1;
 constexpr int COLLEGE_LEVEL = 9;
@@ -170,7 +170,7 @@ constexpr AGE_STEP AGING_TABLE[] = {{10, 28},  {20, 29},  {30, 30},  {50, 31},  
                                     {960, 40}, {980, 41}, {990, 42}, {995, 43}};
 
 // Table of upper bounds (exclusive) and the value below them; else the last.
-int band_of(int x, const int (&bounds)[9], const int (&results)[10])
+int development_context_band_of(int x, const int (&bounds)[9], const int (&results)[10])
 {
     for (int i = 0; i < 9; ++i) {
         if (x < bounds[i])
@@ -209,7 +209,8 @@ int get_aging_start_age()
 {
     const PLAYER &player = *context.player;
     int a = hidden_mod(player.hidden_number_1, 1000);
-    if (player.position == POSITION_CATCHER && hidden_mod(player.hidden_number_2, 4) != 1 && a > 300)
+    if (player.position == DEVELOPMENT_CONTEXT_POSITION_CATCHER && hidden_mod(player.hidden_number_2, 4) != 1
+        && a > 300)
         a -= 300;
     int age = 44;
     for (const AGE_STEP &step : AGING_TABLE) {
@@ -230,7 +231,7 @@ int get_decline_rate()
     const int x = round_to_int((player.personality_work_ethic + player.personality_intelligence / 2.0 +
                                 context.coaching + hidden_mod(dice, 2500) + player.running_ratings.speed / 2.0) /
                                3.2);
-    return band_of(x, RATE_BOUNDS, DECLINE_RATES);
+    return development_context_band_of(x, RATE_BOUNDS, DECLINE_RATES);
 }
 
 int get_development_rate()
@@ -240,7 +241,7 @@ int get_development_rate()
     const int work_ethic = player.personality_work_ethic;
     const int x = round_to_int(
         (hidden_mod(dice, 2500) + work_ethic + player.personality_intelligence / 2.0 + context.coaching) / 3.2);
-    int rate = band_of(x, RATE_BOUNDS, DEVELOPMENT_RATES);
+    int rate = development_context_band_of(x, RATE_BOUNDS, DEVELOPMENT_RATES);
     if (work_ethic > 100)
         rate += round_to_int(work_ethic / 75.0);
     rate = std::min(rate, 12);

@@ -6,13 +6,13 @@
 #include "model/ratings/batting_development.h"
 #include "model/ratings/development_ceilings.h"
 #include "model/ratings/development_context.h"
+#include "model/ratings/hidden_dice.h"
 #include "model/ratings/pitching_development.h"
 #include "model/ratings/talent_drift.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int HIDDEN_NUMBER_MAX = 10000000;
 
 } // namespace
 

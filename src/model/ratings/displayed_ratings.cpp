@@ -12,12 +12,12 @@
 
 namespace {
 
-uint8_t to_byte(double value)
+uint8_t displayed_ratings_to_byte(double value)
 {
     return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
 }
 
-template <typename T> void raise_to(T *value, T floor)
+template <typename T> void displayed_ratings_raise_to(T *value, T floor)
 {
     if (*value < floor)
         *value = floor;
@@ -44,12 +44,13 @@ constexpr PITCH_BLEND PITCH_BLENDS[PITCH_COUNT] = {
     {0.2, 0.8, 0},   // knucklecurve
 };
 
-uint8_t blended(int index, uint8_t rating, double velocity_grade, int movement)
+uint8_t displayed_ratings_blended(int index, uint8_t rating, double velocity_grade, int movement)
 {
     const PITCH_BLEND &blend = PITCH_BLENDS[index];
     if (blend.pitch == 1)
         return rating;
-    return to_byte(blend.velocity * velocity_grade + blend.pitch * rating + blend.movement * movement);
+    return displayed_ratings_to_byte(blend.velocity * velocity_grade + blend.pitch * rating
+                                     + blend.movement * movement);
 }
 
 } // namespace
@@ -71,11 +72,11 @@ void PLAYER::show_true_ratings(bool show_potential_below_actual)
     if (lift_talents) {
         BATTING_RATING_SET &talent = batting_ratings.talent;
         const BATTING_RATING_SET &overall = batting_ratings.overall;
-        raise_to(&talent.contact, overall.contact);
-        raise_to(&talent.gap, overall.gap);
-        raise_to(&talent.power, overall.power);
-        raise_to(&talent.eye, overall.eye);
-        raise_to(&talent.strikeouts, overall.strikeouts);
+        displayed_ratings_raise_to(&talent.contact, overall.contact);
+        displayed_ratings_raise_to(&talent.gap, overall.gap);
+        displayed_ratings_raise_to(&talent.power, overall.power);
+        displayed_ratings_raise_to(&talent.eye, overall.eye);
+        displayed_ratings_raise_to(&talent.strikeouts, overall.strikeouts);
     }
 
     fold_ground_fly_into_movement();
@@ -85,11 +86,12 @@ void PLAYER::show_true_ratings(bool show_potential_below_actual)
     if (lift_talents) {
         PITCHING_RATING_SET &talent = pitching_ratings.talent;
         const PITCHING_RATING_SET &overall = pitching_ratings.overall;
-        raise_to(&talent.stuff, overall.stuff);
-        raise_to(&talent.movement, overall.movement);
-        raise_to(&talent.control, overall.control);
+        displayed_ratings_raise_to(&talent.stuff, overall.stuff);
+        displayed_ratings_raise_to(&talent.movement, overall.movement);
+        displayed_ratings_raise_to(&talent.control, overall.control);
         for (int index = 0; index < PITCH_COUNT; ++index)
-            raise_to(&pitching_ratings.pitches_talent.rating[index], pitching_ratings.pitches.rating[index]);
+            displayed_ratings_raise_to(&pitching_ratings.pitches_talent.rating[index],
+                                       pitching_ratings.pitches.rating[index]);
     }
 }
 
@@ -114,8 +116,9 @@ void PLAYER::blend_pitch_ratings_with_velocity()
     for (int index = 0; index < PITCH_COUNT; ++index) {
         if (pitches.rating[index] == 0)
             continue;
-        pitches.rating[index] = blended(index, pitches.rating[index], velocity_grade, movement);
+        pitches.rating[index] = displayed_ratings_blended(index, pitches.rating[index], velocity_grade, movement);
         if (talents.rating[index] > 0)
-            talents.rating[index] = blended(index, talents.rating[index], velocity_grade, talent_movement);
+            talents.rating[index]
+                = displayed_ratings_blended(index, talents.rating[index], velocity_grade, talent_movement);
     }
 }

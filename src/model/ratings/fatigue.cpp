@@ -17,11 +17,10 @@
 
 namespace {
 
-constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t FATIGUE_ROLE_STARTER = 11;
 constexpr int TODAY = FATIGUE_DAYS - 1;
 constexpr int HEAVY_OUTING_PITCHES = 70;
 constexpr int FATIGUE_POINTS_RECOVERED_DAILY = 150;
-constexpr int DEFAULT_ROTATION_SIZE = 5;
 
 // The quality of one pitch at a velocity, as the starter grade weighs it.
 double pitch_quality(PITCH pitch, int rating, int velocity)
@@ -178,7 +177,7 @@ PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
 struct STAMINA_SETTINGS {
     double factor = 0.9;   // u
     int setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
-    int rotation_size = DEFAULT_ROTATION_SIZE;
+    int rotation_size = STAFF_DEFAULT_ROTATION;
 };
 
 STAMINA_SETTINGS stamina_settings(const PLAYER &player)
@@ -274,7 +273,7 @@ void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_s
     const STAMINA_SETTINGS settings = stamina_settings(player);
     const int stamina = player.true_pitching_ratings.misc.stamina;
     const bool knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
-    const bool starter = (stamina >= 50 && player.role <= ROLE_STARTER) || window.heavy || force_starter;
+    const bool starter = (stamina >= 50 && player.role <= FATIGUE_ROLE_STARTER) || window.heavy || force_starter;
 
     int capacity = 0;
     int available = starter ? starter_pitches(window, settings, stamina, knuckleball, &capacity)

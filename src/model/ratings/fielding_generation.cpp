@@ -92,15 +92,15 @@ const RATING_WEIGHTS SPEED_WEIGHTS_THIRD_BASE = {0, 1, 2, 5, 10, 20, 30, 40, 20,
 
 namespace {
 
-constexpr int CATCHER = 2;
-constexpr int FIRST_BASE = 3;
-constexpr int SECOND_BASE = 4;
-constexpr int THIRD_BASE = 5;
-constexpr int SHORTSTOP = 6;
-constexpr int LEFT_FIELD = 7;
-constexpr int CENTER_FIELD = 8;
-constexpr int RIGHT_FIELD = 9;
-constexpr int THROWS_LEFT = 2;
+constexpr int FIELDING_GENERATION_CATCHER = 2;
+constexpr int FIELDING_GENERATION_FIRST_BASE = 3;
+constexpr int FIELDING_GENERATION_SECOND_BASE = 4;
+constexpr int FIELDING_GENERATION_THIRD_BASE = 5;
+constexpr int FIELDING_GENERATION_SHORTSTOP = 6;
+constexpr int FIELDING_GENERATION_LEFT_FIELD = 7;
+constexpr int FIELDING_GENERATION_CENTER_FIELD = 8;
+constexpr int FIELDING_GENERATION_RIGHT_FIELD = 9;
+constexpr int FIELDING_GENERATION_THROWS_LEFT = 2;
 
 // A draw from a fresh copy of a row: the draw rounds its weights in place.
 int draw(const RATING_WEIGHTS &row)
@@ -135,12 +135,13 @@ void draw_rows(const FIELDING_WEIGHT_ROWS &rows, FIELDING_RATING_SET *ratings)
 
 bool is_middle_infield(int position)
 {
-    return position == SECOND_BASE || position == THIRD_BASE || position == SHORTSTOP;
+    return position == FIELDING_GENERATION_SECOND_BASE || position == FIELDING_GENERATION_THIRD_BASE
+        || position == FIELDING_GENERATION_SHORTSTOP;
 }
 
 bool is_outfield(int position)
 {
-    return position >= LEFT_FIELD && position <= RIGHT_FIELD;
+    return position >= FIELDING_GENERATION_LEFT_FIELD && position <= FIELDING_GENERATION_RIGHT_FIELD;
 }
 
 void apply_catcher_rules(FIELDING_RATING_SET *ratings)
@@ -158,20 +159,20 @@ void apply_catcher_rules(FIELDING_RATING_SET *ratings)
 void apply_position_rules(int position, FIELDING_RATING_SET *ratings)
 {
     switch (position) {
-    case CATCHER:
+    case FIELDING_GENERATION_CATCHER:
         apply_catcher_rules(ratings);
         break;
-    case SECOND_BASE:
+    case FIELDING_GENERATION_SECOND_BASE:
         if (coin_flip())
             ratings->infield_error = clamped(ratings->infield_range + get_random_number(40) - 20, 1, 200);
         break;
-    case THIRD_BASE:
-    case SHORTSTOP:
+    case FIELDING_GENERATION_THIRD_BASE:
+    case FIELDING_GENERATION_SHORTSTOP:
         if (coin_flip()) {
             ratings->infield_error = clamped(ratings->infield_range + get_random_number(40) - 20, 1, 200);
             ratings->turn_doubleplay = clamped(ratings->infield_range + get_random_number(40) - 20, 1, 200);
         }
-        if (position == THIRD_BASE) {
+        if (position == FIELDING_GENERATION_THIRD_BASE) {
             const bool higher = one_in(4);
             ratings->catcher_arm = static_cast<uint8_t>(higher ? 10 + get_random_number(20) : get_random_number(9));
             ratings->catcher_ability =
@@ -196,7 +197,7 @@ void set_outfielder_infield(FIELDING_RATING_SET *ratings)
 void apply_versatility(const PLAYER &player, int position, FIELDING_RATING_SET *ratings)
 {
     const int ability = ratings->catcher_ability;
-    if (position == CATCHER && coin_flip()) {
+    if (position == FIELDING_GENERATION_CATCHER && coin_flip()) {
         if (coin_flip()) {
             ratings->outfield_range = clamped(ability + get_random_number(10) - 35, 1, 90);
             ratings->outfield_error = clamped(ability + get_random_number(10), 1, 170);
@@ -208,12 +209,13 @@ void apply_versatility(const PLAYER &player, int position, FIELDING_RATING_SET *
             ratings->turn_doubleplay = clamped(ability + get_random_number(10) - 30, 1, 100);
         }
     }
-    if (position >= CATCHER && position <= SHORTSTOP && player.throws != THROWS_LEFT) {
+    if (position >= FIELDING_GENERATION_CATCHER && position <= FIELDING_GENERATION_SHORTSTOP
+        && player.throws != FIELDING_GENERATION_THROWS_LEFT) {
         ratings->outfield_range = clamped(ratings->infield_range + get_random_number(10) - 15, 1, 170);
         ratings->outfield_error = clamped(ratings->infield_error + get_random_number(10), 1, 170);
         ratings->outfield_arm = clamped(ratings->infield_arm + get_random_number(10) - 15, 1, 170);
     }
-    if (position >= LEFT_FIELD) {
+    if (position >= FIELDING_GENERATION_LEFT_FIELD) {
         const int divisor = one_in(4) ? 2 : 3;
         ratings->infield_range = clamped(ratings->outfield_range / divisor + get_random_number(10), 1, 170);
         ratings->infield_error = clamped(ratings->outfield_error / divisor + get_random_number(10), 1, 170);
@@ -222,7 +224,7 @@ void apply_versatility(const PLAYER &player, int position, FIELDING_RATING_SET *
     }
 }
 
-uint8_t scaled(uint8_t rating, double factor)
+uint8_t fielding_generation_scaled(uint8_t rating, double factor)
 {
     return clamped(round_to_int(rating * factor), 1, 255);
 }
@@ -259,9 +261,9 @@ constexpr int NO_EXPERIENCE = 0;
 // the path of a player who is not versatile there.
 int shared_position_experience(int primary, int at)
 {
-    if (primary == SECOND_BASE || primary == SHORTSTOP)
+    if (primary == FIELDING_GENERATION_SECOND_BASE || primary == FIELDING_GENERATION_SHORTSTOP)
         return one_in(7) ? low_experience() : NO_EXPERIENCE;
-    if (at != FIRST_BASE || primary != THIRD_BASE)
+    if (at != FIELDING_GENERATION_FIRST_BASE || primary != FIELDING_GENERATION_THIRD_BASE)
         return high_experience();
     if (one_in(3))
         return high_experience();
@@ -270,7 +272,7 @@ int shared_position_experience(int primary, int at)
 
 int right_handed_experience(const PLAYER &player)
 {
-    return player.throws == THROWS_LEFT ? NO_EXPERIENCE : ordinary_experience();
+    return player.throws == FIELDING_GENERATION_THROWS_LEFT ? NO_EXPERIENCE : ordinary_experience();
 }
 
 int related_position_experience(const PLAYER &player, int at)
@@ -282,37 +284,39 @@ int occasional_experience(const PLAYER &player, int primary, int at)
 {
     if (one_in(300))
         return related_position_experience(player, at);
-    if (one_in(6) && at == FIRST_BASE && (primary == THIRD_BASE || primary == LEFT_FIELD || primary == RIGHT_FIELD))
+    if (one_in(6) && at == FIELDING_GENERATION_FIRST_BASE
+        && (primary == FIELDING_GENERATION_THIRD_BASE || primary == FIELDING_GENERATION_LEFT_FIELD
+            || primary == FIELDING_GENERATION_RIGHT_FIELD))
         return ordinary_experience();
-    if (one_in(10) && at == FIRST_BASE && primary == CATCHER)
+    if (one_in(10) && at == FIELDING_GENERATION_FIRST_BASE && primary == FIELDING_GENERATION_CATCHER)
         return ordinary_experience();
-    if (one_in(10) && at == THIRD_BASE && primary == CATCHER)
+    if (one_in(10) && at == FIELDING_GENERATION_THIRD_BASE && primary == FIELDING_GENERATION_CATCHER)
         return right_handed_experience(player);
     bool skip_infield_pair = false;
     if (one_in(5)) {
-        if (primary == CATCHER || primary == FIRST_BASE)
+        if (primary == FIELDING_GENERATION_CATCHER || primary == FIELDING_GENERATION_FIRST_BASE)
             skip_infield_pair = true;
-        else if (is_middle_infield(primary) && at == FIRST_BASE)
+        else if (is_middle_infield(primary) && at == FIELDING_GENERATION_FIRST_BASE)
             return related_position_experience(player, at);
     }
     if (!skip_infield_pair && is_middle_infield(primary) && is_middle_infield(at) && coin_flip())
         return related_position_experience(player, at);
-    if (is_outfield(primary) && is_outfield(at) && (coin_flip() || at != CENTER_FIELD))
+    if (is_outfield(primary) && is_outfield(at) && (coin_flip() || at != FIELDING_GENERATION_CENTER_FIELD))
         return related_position_experience(player, at);
-    if (primary == CENTER_FIELD && is_outfield(at))
+    if (primary == FIELDING_GENERATION_CENTER_FIELD && is_outfield(at))
         return related_position_experience(player, at);
     return NO_EXPERIENCE;
 }
 
 int strong_experience(int primary, int at)
 {
-    return at != FIRST_BASE ? high_experience() : shared_position_experience(primary, at);
+    return at != FIELDING_GENERATION_FIRST_BASE ? high_experience() : shared_position_experience(primary, at);
 }
 
 int versatile_experience(const PLAYER &player, int primary, int at)
 {
     if (is_middle_infield(primary)) {
-        if (at == FIRST_BASE)
+        if (at == FIELDING_GENERATION_FIRST_BASE)
             return shared_position_experience(primary, at);
         if (is_middle_infield(at))
             return strong_experience(primary, at);
@@ -326,19 +330,20 @@ int versatile_experience(const PLAYER &player, int primary, int at)
 
 int other_position_experience(const PLAYER &player, int primary, int at)
 {
-    if (!creation_state.creation_versatile || (is_middle_infield(at) && player.throws == THROWS_LEFT))
+    if (!creation_state.creation_versatile
+        || (is_middle_infield(at) && player.throws == FIELDING_GENERATION_THROWS_LEFT))
         return occasional_experience(player, primary, at);
-    if (at == CATCHER) {
-        if (one_in(2) && (primary == THIRD_BASE || primary == FIRST_BASE))
+    if (at == FIELDING_GENERATION_CATCHER) {
+        if (one_in(2) && (primary == FIELDING_GENERATION_THIRD_BASE || primary == FIELDING_GENERATION_FIRST_BASE))
             return high_experience();
         return versatile_experience(player, primary, at);
     }
-    if (at == FIRST_BASE) {
-        if (primary == THIRD_BASE)
+    if (at == FIELDING_GENERATION_FIRST_BASE) {
+        if (primary == FIELDING_GENERATION_THIRD_BASE)
             return shared_position_experience(primary, at);
-        if (primary == CATCHER && one_in(4))
+        if (primary == FIELDING_GENERATION_CATCHER && one_in(4))
             return high_experience();
-        if (one_in(4) && (primary == LEFT_FIELD || primary == RIGHT_FIELD))
+        if (one_in(4) && (primary == FIELDING_GENERATION_LEFT_FIELD || primary == FIELDING_GENERATION_RIGHT_FIELD))
             return shared_position_experience(primary, at);
     }
     return versatile_experience(player, primary, at);
@@ -348,11 +353,11 @@ const RATING_WEIGHTS *speed_weights(int position)
 {
     switch (position) {
     case POSITION_PITCHER: return &SPEED_WEIGHTS_PITCHER;
-    case CATCHER: return &SPEED_WEIGHTS_CATCHER;
-    case FIRST_BASE: return &SPEED_WEIGHTS_FIRST_BASE;
-    case SECOND_BASE:
-    case SHORTSTOP: return &SPEED_WEIGHTS_MIDDLE_INFIELD;
-    case THIRD_BASE: return &SPEED_WEIGHTS_THIRD_BASE;
+    case FIELDING_GENERATION_CATCHER: return &SPEED_WEIGHTS_CATCHER;
+    case FIELDING_GENERATION_FIRST_BASE: return &SPEED_WEIGHTS_FIRST_BASE;
+    case FIELDING_GENERATION_SECOND_BASE:
+    case FIELDING_GENERATION_SHORTSTOP: return &SPEED_WEIGHTS_MIDDLE_INFIELD;
+    case FIELDING_GENERATION_THIRD_BASE: return &SPEED_WEIGHTS_THIRD_BASE;
     default: return nullptr;
     }
 }
@@ -362,9 +367,9 @@ int draw_speed(const PLAYER &player, int position)
     if (const RATING_WEIGHTS *weights = speed_weights(position))
         return draw(*weights);
     const int range = player.true_fielding_ratings.outfield_range;
-    if (position == LEFT_FIELD || position == RIGHT_FIELD)
+    if (position == FIELDING_GENERATION_LEFT_FIELD || position == FIELDING_GENERATION_RIGHT_FIELD)
         return std::clamp(range - get_random_number(100) + 50, 1, 210);
-    if (position == CENTER_FIELD)
+    if (position == FIELDING_GENERATION_CENTER_FIELD)
         return std::clamp(range - get_random_number(40) + 20, 1, 210);
     return 0;   // a designated hitter draws none
 }
@@ -404,8 +409,8 @@ void generate_fielding_ratings(PLAYER *player, const CREATION_CONTEXT &context)
     const bool two_way = creation_state.creation_two_way;
     if (player->position == POSITION_PITCHER || two_way)
         draw_rows(FIELDING_WEIGHTS[0], &ratings);
-    if (position >= CATCHER && position <= RIGHT_FIELD) {
-        if (position >= LEFT_FIELD && !two_way)
+    if (position >= FIELDING_GENERATION_CATCHER && position <= FIELDING_GENERATION_RIGHT_FIELD) {
+        if (position >= FIELDING_GENERATION_LEFT_FIELD && !two_way)
             set_outfielder_infield(&ratings);
         draw_rows(FIELDING_WEIGHTS[position - 1], &ratings);
         apply_position_rules(position, &ratings);
@@ -425,7 +430,7 @@ void generate_fielding_ratings(PLAYER *player, const CREATION_CONTEXT &context)
     for (uint8_t *rating : {&ratings.infield_range, &ratings.infield_error, &ratings.infield_arm,
                             &ratings.outfield_range, &ratings.outfield_error, &ratings.outfield_arm,
                             &ratings.catcher_arm})
-        *rating = scaled(*rating, factor);
+        *rating = fielding_generation_scaled(*rating, factor);
 }
 
 void generate_fielding_experience(PLAYER *player, CREATION_KIND kind)
@@ -445,7 +450,7 @@ void generate_fielding_experience(PLAYER *player, CREATION_KIND kind)
         return;
     if (get_random_number(5) <= 2)
         creation_state.creation_versatile = true;
-    for (int at = CATCHER; at <= RIGHT_FIELD; ++at) {
+    for (int at = FIELDING_GENERATION_CATCHER; at <= FIELDING_GENERATION_RIGHT_FIELD; ++at) {
         if (at == primary || player->get_defensive_rating(false, false, at) <= 10)
             continue;
         const int experience = other_position_experience(*player, primary, at);
@@ -454,7 +459,7 @@ void generate_fielding_experience(PLAYER *player, CREATION_KIND kind)
     }
     if (player->age <= 18) {
         const double factor = std::max(0.1, 1 - 0.2 * (19 - player->age));
-        for (int at = CATCHER; at <= RIGHT_FIELD; ++at)
+        for (int at = FIELDING_GENERATION_CATCHER; at <= FIELDING_GENERATION_RIGHT_FIELD; ++at)
             player->fielding_experience[at] =
                 static_cast<uint8_t>(round_to_int(player->fielding_experience[at] * factor));
     }

@@ -8,14 +8,13 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/people/stats_context.h"
 #include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
 
-constexpr uint8_t SPLIT_OVERALL = 1;
-constexpr uint8_t SPLIT_PLAYOFFS = 21;
 constexpr int SINKER_FIRST_GROUND_FLY = 60;   // a ground-ball pitcher leads with his sinker
 constexpr uint8_t STREAK_HITTING = 0;
 

@@ -28,7 +28,7 @@ constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr int NEUTRAL_DOCTOR = 100;
 constexpr int MAX_PRONENESS = 200;
 constexpr int INJURY_CATEGORY_ARM = 1;
-constexpr int INJURY_CATEGORY_LEG = 2;
+constexpr int INJURY_COURSE_INJURY_CATEGORY_LEG = 2;
 constexpr int INJURY_CATEGORY_BACK = 3;
 
 const INJURY *injury_record_of(const PLAYER &player)
@@ -57,7 +57,7 @@ int doctor_skill(const PLAYER &player)
         return NEUTRAL_DOCTOR;
     switch (injury_category_of(player)) {
     case INJURY_CATEGORY_ARM: return doctor->heal_arms;
-    case INJURY_CATEGORY_LEG: return doctor->heal_legs;
+    case INJURY_COURSE_INJURY_CATEGORY_LEG: return doctor->heal_legs;
     case INJURY_CATEGORY_BACK: return doctor->heal_back;
     default: return doctor->heal_other;
     }
@@ -254,14 +254,14 @@ bool end_injury(PLAYER *player, int doctor)
     const int added = round_to_int(round_to_int((1 - doctor / 400.0) * proneness_base(length)) * 0.5);
     if (category == INJURY_CATEGORY_ARM)
         raise_proneness(&player->prone_arm, added);
-    else if (category == INJURY_CATEGORY_LEG)
+    else if (category == INJURY_COURSE_INJURY_CATEGORY_LEG)
         raise_proneness(&player->prone_leg, added);
     else if (category == INJURY_CATEGORY_BACK)
         raise_proneness(&player->prone_back, added);
     raise_proneness(&player->prone_overall, added);
 
-    if (category == INJURY_CATEGORY_LEG && !was_day_to_day && length >= 7 && get_random_number(200) < length
-        && player_development_enabled())
+    if (category == INJURY_COURSE_INJURY_CATEGORY_LEG && !was_day_to_day && length >= 7
+        && get_random_number(200) < length && player_development_enabled())
         run_forced_speed_decline(player, std::min(5, length / 30 + 2));
     return notice;
 }

@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr long double CHANCE_SCALE = 100000.0L;
+constexpr long double ODDS_RATIO_CHANCE_SCALE = 100000.0L;
 
 // A chance kept within 0..100000 before it becomes an integer; NaN is 0.
 int clamped_chance(long double chance)
 {
     if (std::isnan(chance) || chance <= 0)
         return 0;
-    if (chance >= CHANCE_SCALE)
-        return static_cast<int>(CHANCE_SCALE);
+    if (chance >= ODDS_RATIO_CHANCE_SCALE)
+        return static_cast<int>(ODDS_RATIO_CHANCE_SCALE);
     return static_cast<int>(std::lround(chance));
 }
 
@@ -28,10 +28,10 @@ int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rat
     // Rates the rule cannot combine (a league set without at-bats gives
     // NaN) fall back on the batter's own rate.
     if (std::isnan(a) || std::isnan(b) || std::isnan(c) || c <= 0 || c >= 1)
-        return clamped_chance(CHANCE_SCALE * a);
+        return clamped_chance(ODDS_RATIO_CHANCE_SCALE * a);
     const long double odds = a * b / c;
     const long double denominator = odds + (1.0L - a) * (1.0L - b) / (1.0L - c);
     if (denominator == 0 || std::isnan(denominator))
-        return clamped_chance(CHANCE_SCALE * a);
-    return clamped_chance(CHANCE_SCALE * odds / denominator);
+        return clamped_chance(ODDS_RATIO_CHANCE_SCALE * a);
+    return clamped_chance(ODDS_RATIO_CHANCE_SCALE * odds / denominator);
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int MAX_BYTE_RATING = 255;
+constexpr int PITCHING_DEVELOPMENT_MAX_BYTE_RATING = 255;
 constexpr PITCH PITCH_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL,    PITCH::CHANGEUP,
                                             PITCH::SINKER,   PITCH::SPLITTER, PITCH::CUTTER,       PITCH::SCREWBALL,
                                             PITCH::FORKBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE,
@@ -56,13 +56,14 @@ int season_base(const PLAYER &player, const DEVELOPMENT_CONTEXT &context, int in
     return player.age >= 20 ? from_20 : younger;
 }
 
-void set_byte(uint8_t *rating, int value, int cap = MAX_BYTE_RATING)
+void set_byte(uint8_t *rating, int value, int cap = PITCHING_DEVELOPMENT_MAX_BYTE_RATING)
 {
     *rating = static_cast<uint8_t>(std::clamp(value, 1, cap));
 }
 
 // Control or movement of the vsL and vsR sets.
-void shift_splits(PLAYER *player, uint8_t PITCHING_RATING_SET::*field, int change, int cap = MAX_BYTE_RATING)
+void pitching_development_shift_splits(PLAYER *player, uint8_t PITCHING_RATING_SET::*field, int change,
+                                       int cap = PITCHING_DEVELOPMENT_MAX_BYTE_RATING)
 {
     for (PITCHING_RATING_SET *set : {&player->true_pitching_ratings.vsl, &player->true_pitching_ratings.vsr}) {
         int value = set->*field + change;
@@ -94,7 +95,7 @@ bool grow_pitches(PLAYER *player, const DEVELOPMENT_CONTEXT &context, DEVELOPMEN
         if (rating == 0)
             continue;
         const int ceiling = player->second_pitches_talent[pitch];
-        const int target = ceiling > 250 ? MAX_BYTE_RATING : ceiling + 5;
+        const int target = ceiling > 250 ? PITCHING_DEVELOPMENT_MAX_BYTE_RATING : ceiling + 5;
         if (rating < target) {
             int range = season_base(*player, context, 12000, 32000, 37000);
             if (signature && *signature == pitch)
@@ -162,11 +163,11 @@ bool grow_command(PLAYER *player, const DEVELOPMENT_CONTEXT &context, DEVELOPMEN
             grows = coin_flip();
         if (!grows)
             return false;
-        shift_splits(player, growth.field, step, target);
+        pitching_development_shift_splits(player, growth.field, step, target);
         return true;
     }
     if (target + 5 < rating && context.stats_value <= 0 && get_random_number(20000) < 4000) {
-        shift_splits(player, growth.field, -2);
+        pitching_development_shift_splits(player, growth.field, -2);
         return true;
     }
     return false;
@@ -233,7 +234,7 @@ bool wander_control(PLAYER *player, const DEVELOPMENT_CONTEXT &context)
         change = one_in(15) ? 2 : 0;
     bool changed = false;
     if (change != 0 && get_random_number(5000) < 2000) {
-        shift_splits(player, &PITCHING_RATING_SET::control, change);
+        pitching_development_shift_splits(player, &PITCHING_RATING_SET::control, change);
         changed = true;
     }
     uint8_t &ceiling = player->second_pitching_talent.control;
@@ -268,7 +269,7 @@ bool wander_movement(PLAYER *player, const DEVELOPMENT_CONTEXT &context)
     }
     bool changed = false;
     if (change != 0 && get_random_number(5000) < 2000) {
-        shift_splits(player, &PITCHING_RATING_SET::movement, change);
+        pitching_development_shift_splits(player, &PITCHING_RATING_SET::movement, change);
         changed = true;
     }
     uint8_t &ceiling = player->second_pitching_talent.movement;
@@ -326,12 +327,12 @@ bool age_control(PLAYER *player, const DEVELOPMENT_CONTEXT &context, int thresho
         step = jitter(step);
         if (get_random_number(range) >= threshold)
             return false;
-        shift_splits(player, &PITCHING_RATING_SET::control, -step);
+        pitching_development_shift_splits(player, &PITCHING_RATING_SET::control, -step);
         return true;
     }
     if (get_random_number(5 * context.coaching + (context.in_season ? 35000 : 85000)) >= threshold)
         return false;
-    shift_splits(player, &PITCHING_RATING_SET::control, 2, 180);
+    pitching_development_shift_splits(player, &PITCHING_RATING_SET::control, 2, 180);
     set_byte(&ratings.talent.control, std::min(talent + 2, 180));
     return true;
 }
@@ -351,7 +352,7 @@ bool age_movement(PLAYER *player, const DEVELOPMENT_CONTEXT &context, int thresh
         step /= 3;
     if (get_random_number(range) >= threshold)
         return false;
-    shift_splits(player, &PITCHING_RATING_SET::movement, -step);
+    pitching_development_shift_splits(player, &PITCHING_RATING_SET::movement, -step);
     return true;
 }
 

@@ -31,21 +31,21 @@ const int16_t PITCHING_HOME_RUN_BANDS[PITCHING_ROLE_ROWS][14] = {
 
 namespace {
 
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
-constexpr int TOP_PERCENTILE = 10000;
+constexpr int PITCHING_GENERATION_ROLE_STARTER = 11;
+constexpr int PITCHING_GENERATION_ROLE_RELIEVER = 12;
+constexpr int PITCHING_GENERATION_ROLE_CLOSER = 13;
+constexpr int PITCHING_GENERATION_TOP_PERCENTILE = 10000;
 
 // The table row of a role; a pitcher of any other role pitches from the
 // reliever's tables rather than from an empty line.
 int role_row(int role)
 {
-    if (role < ROLE_STARTER || role > ROLE_CLOSER)
-        return ROLE_RELIEVER - ROLE_STARTER;
-    return role - ROLE_STARTER;
+    if (role < PITCHING_GENERATION_ROLE_STARTER || role > PITCHING_GENERATION_ROLE_CLOSER)
+        return PITCHING_GENERATION_ROLE_RELIEVER - PITCHING_GENERATION_ROLE_STARTER;
+    return role - PITCHING_GENERATION_ROLE_STARTER;
 }
 
-void draw_tier(const PLAYER &player, bool solid_talent)
+void pitching_generation_draw_tier(const PLAYER &player, bool solid_talent)
 {
     CREATION_STATE &state = creation_state;
     if (player.position == POSITION_PITCHER && solid_talent) {
@@ -92,9 +92,9 @@ PITCHING_PERCENTILES draw_percentiles()
         drawn.walks = 7500 + get_random_number(2500);
         drawn.home_runs = 7500 + get_random_number(2500);
     } else {
-        drawn.strikeouts = get_random_number(TOP_PERCENTILE);
-        drawn.walks = get_random_number(TOP_PERCENTILE);
-        drawn.home_runs = get_random_number(TOP_PERCENTILE);
+        drawn.strikeouts = get_random_number(PITCHING_GENERATION_TOP_PERCENTILE);
+        drawn.walks = get_random_number(PITCHING_GENERATION_TOP_PERCENTILE);
+        drawn.home_runs = get_random_number(PITCHING_GENERATION_TOP_PERCENTILE);
     }
     return drawn;
 }
@@ -103,7 +103,7 @@ void draw_role_line(int role, const PITCHING_PERCENTILES &drawn, PITCHING_LINE *
 {
     const int row = role_row(role);
     line->strikeouts = 49 + 10 * pitching_band(PITCHING_STRIKEOUT_BANDS[row], 15, drawn.strikeouts) + get_random_number(10);
-    if (creation_state.creation_tier_elite_pitcher && role == ROLE_STARTER && one_in(5))
+    if (creation_state.creation_tier_elite_pitcher && role == PITCHING_GENERATION_ROLE_STARTER && one_in(5))
         line->strikeouts = 189 + get_random_number(10);
     line->walks = 7 * pitching_band(PITCHING_WALK_BANDS[row], 15, drawn.walks) - 1 + get_random_number(7);
     line->home_runs = 2 * pitching_band(PITCHING_HOME_RUN_BANDS[row], 14, drawn.home_runs) + 1 + get_random_number(2);
@@ -197,13 +197,13 @@ void scale_pitching_rates(PITCHING_RATES *rates, const EQUIVALENCIES &factors)
     rates->hit_by_pitch /= factors[EQUIVALENCY_HP];
 }
 
-uint8_t rating_byte(double value)
+uint8_t pitching_generation_rating_byte(double value)
 {
     return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
 }
 
 // Lowers a rating above round(target x factor) to that limit; true when it did.
-bool cap_rating(uint8_t *rating, int target, double factor)
+bool pitching_generation_cap_rating(uint8_t *rating, int target, double factor)
 {
     const int limit = std::max(round_to_int(target * factor), 0);
     if (*rating <= limit)
@@ -252,19 +252,19 @@ void scale_pitching_ratings(PITCHING_RATING_SET *ratings, const CREATION_MODIFIE
     const double stuff = modifiers[MODIFIER_STUFF];
     for (uint8_t &pitch : pitches->rating) {
         if (pitch > 0)
-            pitch = rating_byte(pitch * stuff);
+            pitch = pitching_generation_rating_byte(pitch * stuff);
     }
-    ratings->stuff = rating_byte(ratings->stuff * stuff);
-    ratings->movement = rating_byte(ratings->movement * modifiers[MODIFIER_MOVEMENT]);
-    ratings->control = rating_byte(ratings->control * modifiers[MODIFIER_CONTROL]);
+    ratings->stuff = pitching_generation_rating_byte(ratings->stuff * stuff);
+    ratings->movement = pitching_generation_rating_byte(ratings->movement * modifiers[MODIFIER_MOVEMENT]);
+    ratings->control = pitching_generation_rating_byte(ratings->control * modifiers[MODIFIER_CONTROL]);
 }
 
 void cap_pitching_ratings(PLAYER *player, PITCHING_RATING_SET *ratings, const EQUIVALENCIES &factors,
                           const PITCHING_RATING_SET &targets, PITCH_SET *pitches)
 {
-    const bool stuff_capped = cap_rating(&ratings->stuff, targets.stuff, factors[EQUIVALENCY_AVG]);
-    cap_rating(&ratings->movement, targets.movement, factors[EQUIVALENCY_HR]);
-    cap_rating(&ratings->control, targets.control, factors[EQUIVALENCY_BB]);
+    const bool stuff_capped = pitching_generation_cap_rating(&ratings->stuff, targets.stuff, factors[EQUIVALENCY_AVG]);
+    pitching_generation_cap_rating(&ratings->movement, targets.movement, factors[EQUIVALENCY_HR]);
+    pitching_generation_cap_rating(&ratings->control, targets.control, factors[EQUIVALENCY_BB]);
     if (!stuff_capped)
         return;
     // A two-way fielder's pitches are refitted as a pitcher's.
@@ -278,7 +278,7 @@ void cap_pitching_ratings(PLAYER *player, PITCHING_RATING_SET *ratings, const EQ
 void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, bool solid_talent, bool prospect)
 {
     const bool pitches_as_pitcher = creation_state.creation_two_way || player->position == POSITION_PITCHER;
-    draw_tier(*player, solid_talent);
+    pitching_generation_draw_tier(*player, solid_talent);
     PITCHING_LINE line;
     draw_pitching_line(*player, draw_percentiles(), &line);
     PITCHING_RATINGS &pitching = player->true_pitching_ratings;
@@ -295,7 +295,7 @@ void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, 
     rates.wild_pitches = line.wild_pitches;
     if (!creation_state.creation_gets_nickname && !one_in(4))
         rates.strikeouts *= 0.82;
-    if (pitches_as_pitcher && player->role == ROLE_STARTER && rates.strikeouts > 170 && coin_flip())
+    if (pitches_as_pitcher && player->role == PITCHING_GENERATION_ROLE_STARTER && rates.strikeouts > 170 && coin_flip())
         rates.strikeouts = 160 + get_random_number(10);
     rates.home_runs *= 1.1;
     rates.hit_by_pitch *= 0.85;
@@ -304,11 +304,11 @@ void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, 
     pitching.misc.ground_fly = static_cast<uint8_t>(
         rate_ratio_to_rating(*player, rates.home_runs * modifiers[MODIFIER_MOVEMENT], 18.0));
     int velocity = velocity_from_strikeout_rate(rates.strikeouts * modifiers[MODIFIER_STUFF], *player);
-    if (player->role > ROLE_STARTER && velocity < 17)
+    if (player->role > PITCHING_GENERATION_ROLE_STARTER && velocity < 17)
         velocity += 1;
     pitching.misc.velocity = static_cast<uint8_t>(velocity);
 
-    const bool few_pitches = rates.strikeouts > 140 || player->role == ROLE_STARTER;
+    const bool few_pitches = rates.strikeouts > 140 || player->role == PITCHING_GENERATION_ROLE_STARTER;
     player->generate_pitch_repertoire(&pitching.pitches, pitches_as_pitcher, player->role, few_pitches,
                                       gets_varied_mix(*player, prospect), rates.strikeouts);
     pitching.pitches_talent = pitching.pitches;

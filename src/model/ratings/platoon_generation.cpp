@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int ROLE_STARTER = 11;
-constexpr int BATS_RIGHT = 1;
+constexpr int PLATOON_GENERATION_ROLE_STARTER = 11;
+constexpr int PLATOON_GENERATION_BATS_RIGHT = 1;
 constexpr int BATS_SWITCH = 3;
-constexpr int THROWS_LEFT = 2;
+constexpr int PLATOON_GENERATION_THROWS_LEFT = 2;
 // Before this year pitchers' movement does not depend on the batter's side.
 constexpr int FIRST_YEAR_OF_SPLIT_MOVEMENT = 1920;
 
@@ -60,7 +60,7 @@ void generate_bunting_and_hitter_type(PLAYER *player)
     const int power = player->true_batting_ratings.overall.power;
     int bunt_for_hit;
     if (get_creation_position(*player) == POSITION_PITCHER) {
-        misc.bunt = static_cast<uint8_t>(player->role == ROLE_STARTER ? 50 + get_random_number(150)
+        misc.bunt = static_cast<uint8_t>(player->role == PLATOON_GENERATION_ROLE_STARTER ? 50 + get_random_number(150)
                                                                       : 20 + get_random_number(180));
         bunt_for_hit = get_random_number(25);
     } else {
@@ -90,7 +90,7 @@ void generate_batting_platoon_splits(PLAYER *player, bool apply_split, bool sync
     double versus_right = 1.0;
     double versus_left = 1.0;
     if (apply_split) {
-        if (player->bats == BATS_RIGHT || (player->bats == BATS_SWITCH && coin_flip())) {
+        if (player->bats == PLATOON_GENERATION_BATS_RIGHT || (player->bats == BATS_SWITCH && coin_flip())) {
             int edge = 100 + get_random_number(12);
             if (coin_flip())
                 edge -= get_random_number(3);
@@ -116,7 +116,7 @@ void generate_pitching_platoon_splits(PLAYER *player, bool apply_split, bool syn
     double versus_right = 100;
     double versus_left = 100;
     if (apply_split) {
-        if (player->throws != THROWS_LEFT) {
+        if (player->throws != PLATOON_GENERATION_THROWS_LEFT) {
             int edge = 100 + get_random_number(4);
             if (coin_flip())
                 edge -= get_random_number(2);

@@ -21,7 +21,7 @@ constexpr uint8_t ROLE_MIDDLE_RELIEVER = 12;
 constexpr int ILLNESS_KIND = 5;
 constexpr uint8_t UNDISCLOSED_KIND = 6;
 constexpr const char *UNDISCLOSED_INJURY = "undisclosed injury";
-constexpr int INJURY_CATEGORY_LEG = 2;
+constexpr int PLAYER_DAILY_UPDATE_INJURY_CATEGORY_LEG = 2;
 constexpr uint8_t DRUG_SUSPENSION_POPULARITY = 7;
 constexpr int SHORT_INCIDENT_DAYS = 7;
 
@@ -161,7 +161,7 @@ void PLAYER::check_off_field_injury()
     const int age_scale = injury_age_scale(age);
     if (length > 30 && get_random_number(2 * age_scale) <= length + 15 && player_development_enabled())
         apply_event_ceiling_setback(this, false);
-    if (injury->value_10 == INJURY_CATEGORY_LEG && get_random_number(age_scale / 3) < length
+    if (injury->value_10 == PLAYER_DAILY_UPDATE_INJURY_CATEGORY_LEG && get_random_number(age_scale / 3) < length
         && player_development_enabled())
         run_forced_speed_decline(this, injury_dtd_injury ? 1 : 3);
 

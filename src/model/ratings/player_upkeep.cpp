@@ -26,7 +26,7 @@ constexpr int YOUNG_PLAYER_CATEGORIES[3][3][3] = {
 // The category of each personality type 1..5.
 constexpr int TYPE_CATEGORIES[6] = {0, 717, 718, 719, 721, 720};
 
-int band_of(int rating)
+int player_upkeep_band_of(int rating)
 {
     return rating < 50 ? 0 : rating < 150 ? 1 : 2;
 }
@@ -149,8 +149,8 @@ void PLAYER::write_personality_text(VOND_STRING *text) const
 {
     int category = 0;
     if (pro_service_years < YOUNG_PLAYER_SERVICE_YEARS) {
-        category = YOUNG_PLAYER_CATEGORIES[band_of(personality_intelligence)][band_of(personality_leader)]
-                                          [band_of(personality_work_ethic)];
+        category = YOUNG_PLAYER_CATEGORIES[player_upkeep_band_of(personality_intelligence)][player_upkeep_band_of(
+            personality_leader)][player_upkeep_band_of(personality_work_ethic)];
     } else if (const int type = get_personality_type(); type != 0) {
         category = TYPE_CATEGORIES[type];
     } else if (write_trait_text(*this, text)) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
+constexpr int POSITION_RATINGS_POSITION_CATCHER = 2;
+constexpr int POSITION_RATINGS_POSITION_FIRST_BASE = 3;
 constexpr int FULL_EXPERIENCE = 200;
 
 enum FIELDING : int {
@@ -171,9 +171,10 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
         }
         const double value = formula_value(true_fielding_ratings, at, false);
         unscaled[at] = rounded_rating(value, experience);
-        scaled[at] = at != POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
-                         ? rounded_rating(scaled_by_experience(value, experience), experience)
-                         : 0;
+        scaled[at]
+            = at != POSITION_RATINGS_POSITION_CATCHER || meets_minimum(true_fielding_ratings, at, experience, true)
+            ? rounded_rating(scaled_by_experience(value, experience), experience)
+            : 0;
     }
 }
 
@@ -192,11 +193,11 @@ int PLAYER::get_best_position(bool experienced_only)
     if (best_position_cache > 0)
         return best_position_cache;
     if (position == 0)
-        position = POSITION_FIRST_BASE;
+        position = POSITION_RATINGS_POSITION_FIRST_BASE;
 
     int values[FIELDING_POSITION_COUNT] = {};
-    int best = POSITION_CATCHER;
-    for (int at = POSITION_CATCHER; at <= 9; ++at) {
+    int best = POSITION_RATINGS_POSITION_CATCHER;
+    for (int at = POSITION_RATINGS_POSITION_CATCHER; at <= 9; ++at) {
         if (experienced_only)
             values[at] = fielding_experience[at] == 0 ? 0 : get_defensive_rating(false, false, at);
         else
@@ -216,9 +217,9 @@ int PLAYER::get_best_position(bool experienced_only)
         }
         if (candidate != 0) {
             const auto score = [&values](int at) {
-                return at >= POSITION_CATCHER && at <= 9 ? values[at] + demand_bonus(at) : 0;
+                return at >= POSITION_RATINGS_POSITION_CATCHER && at <= 9 ? values[at] + demand_bonus(at) : 0;
             };
-            const int best_score = best == POSITION_FIRST_BASE ? values[best] : score(best);
+            const int best_score = best == POSITION_RATINGS_POSITION_FIRST_BASE ? values[best] : score(best);
             if (score(candidate) > best_score)
                 result = candidate;
             else if (best_score > score(position))

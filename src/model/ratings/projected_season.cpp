@@ -17,13 +17,13 @@
 namespace {
 
 constexpr int AT_BATS = 550;
-constexpr double CHANCE_SCALE = 100000;
+constexpr double PROJECTED_SEASON_CHANCE_SCALE = 100000;
 constexpr double MAX_STRIKEOUTS = 150;
 constexpr double MAX_DOUBLES = 48;
 constexpr int MAX_SHOWN_HOME_RUNS = 60;
 
 // The league's totals, with the era modifiers taken out, as rates.
-struct LEAGUE_RATES {
+struct PROJECTED_SEASON_LEAGUE_RATES {
     double home_runs = 0;     // per at-bat
     double walks = 0;         // per plate appearance
     double hit_by_pitch = 0;  // per plate appearance
@@ -73,11 +73,11 @@ TOTALS league_totals(const LEAGUE &league)
             static_cast<double>(defaults.plate_appearances()), defaults.babip()};
 }
 
-LEAGUE_RATES league_rates(const LEAGUE &league)
+PROJECTED_SEASON_LEAGUE_RATES league_rates(const LEAGUE &league)
 {
     const TOTALS totals = league_totals(league);
     const double hits = neutral_count(totals.hits, league.league_totals_mod_h);
-    LEAGUE_RATES rates;
+    PROJECTED_SEASON_LEAGUE_RATES rates;
     rates.home_runs = neutral_count(totals.home_runs, league.league_totals_mod_hr) / totals.at_bats;
     rates.walks = neutral_count(totals.walks, league.league_totals_mod_bb) / totals.plate_appearances;
     rates.hit_by_pitch = neutral_count(totals.hit_by_pitch, league.league_totals_mod_hp) / totals.plate_appearances;
@@ -98,7 +98,8 @@ LEAGUE_RATES league_rates(const LEAGUE &league)
 
 // The opponent's home runs per 550 at-bats held to what the league allows,
 // then both it and his strikeouts taken down by 2 %.
-void cap_home_runs(const LEAGUE_RATES &league, const PLAYER &player, double *home_runs, double *strikeouts)
+void cap_home_runs(const PROJECTED_SEASON_LEAGUE_RATES &league, const PLAYER &player, double *home_runs,
+                   double *strikeouts)
 {
     const double rate = league.home_runs * AT_BATS;
     double capped = std::clamp(*home_runs, 3.0, 22.0);
@@ -128,7 +129,8 @@ double ratio(double count, double volume)
 
 int projected_count(double batter_rate, double pitcher_rate, double league_rate, double volume)
 {
-    return round_to_int(odds_ratio_chance(batter_rate, pitcher_rate, league_rate) * volume / CHANCE_SCALE);
+    return round_to_int(odds_ratio_chance(batter_rate, pitcher_rate, league_rate) * volume
+                        / PROJECTED_SEASON_CHANCE_SCALE);
 }
 
 int to_multiple(double value, int step)
@@ -143,8 +145,8 @@ double to_decimals(double value, int decimals)
 }
 
 // as_quoted: rounded as a scout quotes it, with steals; else the raw line.
-void project_batting(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &rates, BATTING_RATING_SET set,
-                     bool as_quoted)
+void project_batting(PLAYER &player, const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates,
+                     BATTING_RATING_SET set, bool as_quoted)
 {
     BATTING_RATES batter;
     convert_batting_ratings_to_rates(player, &batter, &set, AT_BATS, false);
@@ -204,7 +206,7 @@ void project_batting(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &r
     line.cs = steals.caught;
 }
 
-void project_pitching(PLAYER &player, const LEAGUE &league, const LEAGUE_RATES &rates, bool potential)
+void project_pitching(PLAYER &player, const LEAGUE &league, const PROJECTED_SEASON_LEAGUE_RATES &rates, bool potential)
 {
     BATTING_RATING_SET average_batter;
     average_batter.contact = static_cast<uint8_t>(std::clamp(league.avg_rating_contact, 0, 255));
@@ -275,7 +277,7 @@ void PLAYER::project_season(int32_t league_id, bool potential)
     const LEAGUE *league = league_id > 0 ? get_loaded_league(league_id) : get_loaded_main_league();
     if (!league)
         return;
-    const LEAGUE_RATES rates = league_rates(*league);
+    const PROJECTED_SEASON_LEAGUE_RATES rates = league_rates(*league);
     project_batting(*this, *league, rates, potential ? batting_ratings.talent : batting_ratings.overall, true);
     project_pitching(*this, *league, rates, potential);
 }

@@ -75,7 +75,7 @@ int clamp_rating(double value)
     return std::clamp(round_to_int(value), 1, 255);
 }
 
-uint8_t to_byte(int value)
+uint8_t scouted_ratings_to_byte(int value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
@@ -85,7 +85,7 @@ template <typename T> void store(T *field, int value)
     *field = static_cast<T>(value);
 }
 
-template <typename T> void raise_to(T *value, T floor)
+template <typename T> void scouted_ratings_raise_to(T *value, T floor)
 {
     if (*value < floor)
         *value = floor;
@@ -119,17 +119,17 @@ void raise_talents(SCOUTING_REPORT *report)
 {
     BATTING_RATING_SET &batting = report->batting_talent;
     const BATTING_RATING_SET &current = report->batting_overall;
-    raise_to(&batting.contact, current.contact);
-    raise_to(&batting.gap, current.gap);
-    raise_to(&batting.power, current.power);
-    raise_to(&batting.eye, current.eye);
-    raise_to(&batting.strikeouts, current.strikeouts);
+    scouted_ratings_raise_to(&batting.contact, current.contact);
+    scouted_ratings_raise_to(&batting.gap, current.gap);
+    scouted_ratings_raise_to(&batting.power, current.power);
+    scouted_ratings_raise_to(&batting.eye, current.eye);
+    scouted_ratings_raise_to(&batting.strikeouts, current.strikeouts);
     PITCHING_RATING_SET &pitching = report->pitching_talent;
-    raise_to(&pitching.stuff, report->pitching_overall.stuff);
-    raise_to(&pitching.movement, report->pitching_overall.movement);
-    raise_to(&pitching.control, report->pitching_overall.control);
+    scouted_ratings_raise_to(&pitching.stuff, report->pitching_overall.stuff);
+    scouted_ratings_raise_to(&pitching.movement, report->pitching_overall.movement);
+    scouted_ratings_raise_to(&pitching.control, report->pitching_overall.control);
     for (int index = 0; index < PITCH_COUNT; ++index)
-        raise_to(&report->pitch_talents.rating[index], report->pitches.rating[index]);
+        scouted_ratings_raise_to(&report->pitch_talents.rating[index], report->pitches.rating[index]);
 }
 
 // Accuracy 0..200 of a scout looking at the player.
@@ -272,7 +272,7 @@ double group_factor(const LOOK &look, int64_t seed, int high, int low, int servi
     return factor;
 }
 
-int scaled(double factor, int true_value)
+int scouted_ratings_scaled(double factor, int true_value)
 {
     return clamp_rating(factor * true_value);
 }
@@ -307,12 +307,12 @@ void scout_batting_group(const LOOK &look, SCOUTING_REPORT *report, const BATTIN
                          int64_t seed, int high, int low, int column_projection)
 {
     const double factor = group_factor(look, seed, high, low, 3, false);
-    store(&(report->batting_overall.*field), scaled(factor, truth.overall.*field));
-    store(&(report->batting_vsr.*field), scaled(factor, truth.vsr.*field));
-    store(&(report->batting_vsl.*field), scaled(factor, truth.vsl.*field));
+    store(&(report->batting_overall.*field), scouted_ratings_scaled(factor, truth.overall.*field));
+    store(&(report->batting_vsr.*field), scouted_ratings_scaled(factor, truth.vsr.*field));
+    store(&(report->batting_vsl.*field), scouted_ratings_scaled(factor, truth.vsl.*field));
     const bool batting_blend = look.player->position != POSITION_PITCHER;
     const int current = report->batting_overall.*field;
-    const int talent = group_talent(look, current, scaled(factor, truth.talent.*field), batting_blend,
+    const int talent = group_talent(look, current, scouted_ratings_scaled(factor, truth.talent.*field), batting_blend,
                                     [column_projection](const double *row) {
                                         switch (column_projection) {
                                         case 0: return reciprocal(row[0]);          // eye
@@ -332,12 +332,12 @@ void scout_pitching_group(const LOOK &look, SCOUTING_REPORT *report, const PITCH
                           bool control, int column)
 {
     const double factor = group_factor(look, seed, high, low, service_weight, control);
-    report->pitching_overall.*field = static_cast<uint8_t>(scaled(factor, truth.overall.*field));
-    report->pitching_vsr.*field = static_cast<uint8_t>(scaled(factor, truth.vsr.*field));
-    report->pitching_vsl.*field = static_cast<uint8_t>(scaled(factor, truth.vsl.*field));
+    report->pitching_overall.*field = static_cast<uint8_t>(scouted_ratings_scaled(factor, truth.overall.*field));
+    report->pitching_vsr.*field = static_cast<uint8_t>(scouted_ratings_scaled(factor, truth.vsr.*field));
+    report->pitching_vsl.*field = static_cast<uint8_t>(scouted_ratings_scaled(factor, truth.vsl.*field));
     const int current = report->pitching_overall.*field;
     report->pitching_talent.*field = static_cast<uint8_t>(group_talent(
-        look, current, scaled(factor, truth.talent.*field), true,
+        look, current, scouted_ratings_scaled(factor, truth.talent.*field), true,
         [column](const double *row) { return 2 - reciprocal(row[column]); }));
 }
 
@@ -348,10 +348,10 @@ void scout_pitches(const LOOK &look, SCOUTING_REPORT *report, const PITCHING_RAT
         const int pitch = truth.pitches.rating[index];
         if (pitch == 0)
             continue;   // not thrown: 0, with the true talent as copied
-        const int current = scaled(factor, pitch);
+        const int current = scouted_ratings_scaled(factor, pitch);
         report->pitches.rating[index] = static_cast<uint8_t>(current);
         report->pitch_talents.rating[index] = static_cast<uint8_t>(
-            group_talent(look, current, scaled(factor, truth.pitches_talent.rating[index]), true,
+            group_talent(look, current, scouted_ratings_scaled(factor, truth.pitches_talent.rating[index]), true,
                          [](const double *row) { return reciprocal(row[6]); }));
     }
 }
@@ -387,7 +387,7 @@ void scout_running_and_fielding(const LOOK &look, SCOUTING_REPORT *report, const
     apply_scouting_accuracy(&width, look.accuracy);
     const bool running_noise = look.quick || width >= 50;
     auto running = [&](int true_value, int64_t seed, int64_t noise_seed) {
-        return to_byte(scout_by_width(true_value, width, experience, running_noise, seed,
+        return scouted_ratings_to_byte(scout_by_width(true_value, width, experience, running_noise, seed,
                                       static_cast<double>(noise_seed % 15 - 7) / 100.0));
     };
     report->running.stealing = running(player.running_ratings.stealing, s[6], s[8]);
@@ -401,7 +401,7 @@ void scout_running_and_fielding(const LOOK &look, SCOUTING_REPORT *report, const
     const bool field_noise = look.quick || field_width >= 50;
     const double noise = static_cast<double>(s[1] % 11 - 5) / 100.0;
     auto field = [&](int true_value, int64_t seed) {
-        return to_byte(scout_by_width(true_value, field_width, experience, field_noise, seed, noise));
+        return scouted_ratings_to_byte(scout_by_width(true_value, field_width, experience, field_noise, seed, noise));
     };
     const FIELDING_RATING_SET &truth = player.true_fielding_ratings;
     FIELDING_RATING_SET &seen = report->fielding;
@@ -681,9 +681,9 @@ void SCOUTING_REPORT::copy_blocks_to_player(PLAYER *player) const
     player->fielding_ratings = fielding;
     player->scouted_running_ratings = running;
     shown.misc = player->true_pitching_ratings.misc;   // the hold stays the true one
-    shown.misc.velocity = to_byte(velocity);
-    shown.misc.stamina = to_byte(stamina);
-    shown.misc.ground_fly = to_byte(ground_fly);
+    shown.misc.velocity = scouted_ratings_to_byte(velocity);
+    shown.misc.stamina = scouted_ratings_to_byte(stamina);
+    shown.misc.ground_fly = scouted_ratings_to_byte(ground_fly);
 }
 
 void SCOUTING_REPORT::copy_ratings_to_player(PLAYER *player, bool keep_stuff) const
@@ -696,11 +696,11 @@ void SCOUTING_REPORT::copy_ratings_to_player(PLAYER *player, bool keep_stuff) co
     if (scouting_options(loaded ? loaded->world.get() : nullptr).show_potential_below_actual)
         return;
     PITCHING_RATINGS &shown = player->pitching_ratings;
-    raise_to(&shown.talent.stuff, shown.overall.stuff);
-    raise_to(&shown.talent.movement, shown.overall.movement);
-    raise_to(&shown.talent.control, shown.overall.control);
+    scouted_ratings_raise_to(&shown.talent.stuff, shown.overall.stuff);
+    scouted_ratings_raise_to(&shown.talent.movement, shown.overall.movement);
+    scouted_ratings_raise_to(&shown.talent.control, shown.overall.control);
     for (int index = 0; index < PITCH_COUNT; ++index)
-        raise_to(&shown.pitches_talent.rating[index], shown.pitches.rating[index]);
+        scouted_ratings_raise_to(&shown.pitches_talent.rating[index], shown.pitches.rating[index]);
 }
 
 bool PLAYER::load_scouted_ratings(int32_t player_id, int32_t coach_id)

@@ -7,7 +7,7 @@
 namespace {
 
 // Stored without babip, power after gap: 7 bytes.
-template <typename MOVE> bool move_batting_set(MOVE &move, BATTING_RATING_SET &set)
+template <typename MOVE> bool scouting_report_move_batting_set(MOVE &move, BATTING_RATING_SET &set)
 {
     return move(set.contact)
         && move(set.gap)
@@ -18,7 +18,8 @@ template <typename MOVE> bool move_batting_set(MOVE &move, BATTING_RATING_SET &s
 }
 
 // The talent set is stored without wild_pitch.
-template <typename MOVE> bool move_pitching_set(MOVE &move, PITCHING_RATING_SET &set, bool with_wild_pitch)
+template <typename MOVE>
+bool scouting_report_move_pitching_set(MOVE &move, PITCHING_RATING_SET &set, bool with_wild_pitch)
 {
     return move(set.stuff)
         && move(set.control)
@@ -28,7 +29,7 @@ template <typename MOVE> bool move_pitching_set(MOVE &move, PITCHING_RATING_SET 
         && (!with_wild_pitch || move(set.wild_pitch));
 }
 
-template <typename MOVE> bool move_fielding_set(MOVE &move, FIELDING_RATING_SET &set)
+template <typename MOVE> bool scouting_report_move_fielding_set(MOVE &move, FIELDING_RATING_SET &set)
 {
     return move(set.infield_range)
         && move(set.infield_arm)
@@ -72,20 +73,20 @@ bool SCOUTING_REPORT::move_fields(MOVE &move, int version, bool is_legacy_world)
           && move(current_grade)
           && move(level_grade)
           && move(potential_grade)
-          && move_batting_set(move, batting_overall)
-          && move_batting_set(move, batting_vsr)
-          && move_batting_set(move, batting_vsl)
-          && move_batting_set(move, batting_talent)
+          && scouting_report_move_batting_set(move, batting_overall)
+          && scouting_report_move_batting_set(move, batting_vsr)
+          && scouting_report_move_batting_set(move, batting_vsl)
+          && scouting_report_move_batting_set(move, batting_talent)
           && move(batting_misc.bunt)
           && move(batting_misc.bunt_for_hit)
           && move(batting_misc.hitter_type)
           && move(batting_misc.groundball_pct)
-          && move_pitching_set(move, pitching_overall, true)
-          && move_pitching_set(move, pitching_vsr, true)
-          && move_pitching_set(move, pitching_vsl, true)
-          && move_pitching_set(move, pitching_talent, false)
+          && scouting_report_move_pitching_set(move, pitching_overall, true)
+          && scouting_report_move_pitching_set(move, pitching_vsr, true)
+          && scouting_report_move_pitching_set(move, pitching_vsl, true)
+          && scouting_report_move_pitching_set(move, pitching_talent, false)
           && move(stamina)
-          && move_fielding_set(move, fielding)
+          && scouting_report_move_fielding_set(move, fielding)
           && move(running.speed)
           && move(running.stealing)
           && move(running.baserunning)))

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr uint8_t POSITION_DESIGNATED_HITTER = 10;
+constexpr uint8_t SCOUTING_REPORT_TEXT_POSITION_DESIGNATED_HITTER = 10;
 constexpr int32_t GRADE_POSITION_CLOSER = 13;
 constexpr int PROSPECT_AGE = 25;
-constexpr int STARTER_GRADE = 3;
+constexpr int SCOUTING_REPORT_TEXT_STARTER_GRADE = 3;
 
 // Summary categories by row and star band v = 1..10 (index v - 1).
 enum SUMMARY_ROW { POSITION_PLAYER, STARTER, RELIEVER };
@@ -42,17 +42,17 @@ struct TOOL {
     int prospect_categories[7];
 };
 
-constexpr TOOL STUFF = {"STUFF:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {506, 505, 504, 503, 501, 502, 500},
+constexpr TOOL STUFF_TOOL = {"STUFF:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {506, 505, 504, 503, 501, 502, 500},
                         {516, 515, 514, 513, 512, 511, 510}};
-constexpr TOOL MOVEMENT = {"MOVEMENT:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {546, 545, 544, 543, 542, 541, 540},
+constexpr TOOL MOVEMENT_TOOL = {"MOVEMENT:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {546, 545, 544, 543, 542, 541, 540},
                            {556, 555, 554, 553, 552, 551, 550}};
-constexpr TOOL CONTROL = {"CONTROL:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {526, 525, 524, 523, 522, 521, 520},
+constexpr TOOL CONTROL_TOOL = {"CONTROL:\n", {1.5, 1.2, 1, 0.9, 0.75, 0.5}, {526, 525, 524, 523, 522, 521, 520},
                           {536, 535, 534, 533, 532, 531, 530}};
-constexpr TOOL CONTACT = {"CONTACT:\n", {1.5, 1.2, 1.05, 0.9, 0.75, 0.5}, {446, 445, 444, 443, 442, 441, 440},
+constexpr TOOL CONTACT_TOOL = {"CONTACT:\n", {1.5, 1.2, 1.05, 0.9, 0.75, 0.5}, {446, 445, 444, 443, 442, 441, 440},
                           {456, 455, 454, 453, 452, 451, 450}};
-constexpr TOOL POWER = {"POWER:\n", {1.6, 1.3, 1.1, 0.9, 0.75, 0.5}, {466, 465, 464, 463, 462, 461, 460},
+constexpr TOOL POWER_TOOL = {"POWER:\n", {1.6, 1.3, 1.1, 0.9, 0.75, 0.5}, {466, 465, 464, 463, 462, 461, 460},
                         {476, 475, 474, 473, 472, 471, 470}};
-constexpr TOOL EYE = {"EYE:\n", {1.6, 1.3, 1.1, 0.9, 0.75, 0.5}, {486, 485, 484, 483, 482, 481, 480},
+constexpr TOOL EYE_TOOL = {"EYE:\n", {1.6, 1.3, 1.1, 0.9, 0.75, 0.5}, {486, 485, 484, 483, 482, 481, 480},
                       {496, 495, 494, 493, 492, 491, 490}};
 
 int tool_category(const TOOL &tool, int rating, int32_t league_average, bool prospect)
@@ -127,8 +127,10 @@ int summary_category(const SCOUTING_REPORT &report, const REPORT_CONTEXT &contex
     SUMMARY_ROW row = POSITION_PLAYER;
     if (player.position == POSITION_PITCHER) {
         const int32_t league_id = context.league ? context.league->league_id : 0;
-        row = player.get_starting_pitcher_grade(league_id, player.age <= PROSPECT_AGE) >= STARTER_GRADE ? STARTER
-                                                                                                         : RELIEVER;
+        row = player.get_starting_pitcher_grade(league_id, player.age <= PROSPECT_AGE)
+                >= SCOUTING_REPORT_TEXT_STARTER_GRADE
+            ? STARTER
+            : RELIEVER;
     }
     return SUMMARY_CATEGORIES[row][context.prospect ? 1 : 0][band - 1];
 }
@@ -145,14 +147,14 @@ void write_tools(const SCOUTING_REPORT &report, const REPORT_CONTEXT &context, V
     };
     if (player.position == POSITION_PITCHER) {
         const PITCHING_RATING_SET &set = prospect ? report.pitching_talent : report.pitching_overall;
-        paragraph(STUFF, set.stuff, league.avg_rating_stuff);
-        paragraph(MOVEMENT, set.movement, league.avg_rating_movement);
-        paragraph(CONTROL, set.control, league.avg_rating_control);
+        paragraph(STUFF_TOOL, set.stuff, league.avg_rating_stuff);
+        paragraph(MOVEMENT_TOOL, set.movement, league.avg_rating_movement);
+        paragraph(CONTROL_TOOL, set.control, league.avg_rating_control);
     } else {
         const BATTING_RATING_SET &set = prospect ? report.batting_talent : report.batting_overall;
-        paragraph(CONTACT, set.contact, league.avg_rating_contact);
-        paragraph(POWER, set.power, league.avg_rating_power);
-        paragraph(EYE, set.eye, league.avg_rating_eye);
+        paragraph(CONTACT_TOOL, set.contact, league.avg_rating_contact);
+        paragraph(POWER_TOOL, set.power, league.avg_rating_power);
+        paragraph(EYE_TOOL, set.eye, league.avg_rating_eye);
     }
 }
 
@@ -161,7 +163,7 @@ void write_defense_speed_and_makeup(const SCOUTING_REPORT &report, const REPORT_
 {
     PLAYER::load_scouted_ratings(report.player_id, report.scout_id);
     PLAYER &player = *context.player;
-    if (player.position != POSITION_PITCHER && player.position != POSITION_DESIGNATED_HITTER) {
+    if (player.position != POSITION_PITCHER && player.position != SCOUTING_REPORT_TEXT_POSITION_DESIGNATED_HITTER) {
         const int category = defense_category(player.get_position_rating(player.position, false));
         append_paragraph(text, "DEFENSE:\n",
                          get_player_category_text(category, player, context.director, player.hidden_number_1));

@@ -7,6 +7,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/park_adjustment.h"
 #include "model/ratings/value_grades.h"
@@ -15,16 +16,14 @@
 
 namespace {
 
-constexpr uint8_t SPLIT_REGULAR_SEASON = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int SEASON_PERFORMANCE_POSITION_CATCHER = 2;
+constexpr int SEASON_PERFORMANCE_POSITION_FIRST_BASE = 3;
+constexpr int SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER = 10;
 constexpr double DEFAULT_LEAGUE_OPS = 0.74;
 constexpr double DEFAULT_LEAGUE_PITCHING_FIGURE = 4.4;
 constexpr int DEFAULT_FULL_TIME_PLATE_APPEARANCES = 648;
 constexpr int DEFAULT_FULL_TIME_STARTER_INNINGS = 200;
 constexpr int DEFAULT_FULL_TIME_RELIEVER_INNINGS = 80;
-constexpr int DEFAULT_ROTATION_SIZE = 5;
 constexpr double CONTRIBUTION_LIMIT = 25;
 constexpr double PERFORMANCE_DEAD_ZONE = 3;
 
@@ -54,7 +53,7 @@ double full_time_plate_appearances(const LEAGUE *league, int position_class)
 {
     const int games = games_per_team(league);
     const double full_time = games > 0 ? round_to_int(4.0 * games) : DEFAULT_FULL_TIME_PLATE_APPEARANCES;
-    return position_class == POSITION_CATCHER ? 0.8 * full_time : full_time;
+    return position_class == SEASON_PERFORMANCE_POSITION_CATCHER ? 0.8 * full_time : full_time;
 }
 
 double full_time_innings(const LEAGUE *league, bool reliever)
@@ -64,7 +63,7 @@ double full_time_innings(const LEAGUE *league, bool reliever)
         return reliever ? DEFAULT_FULL_TIME_RELIEVER_INNINGS : DEFAULT_FULL_TIME_STARTER_INNINGS;
     if (reliever)
         return round_to_int(games / 162.0 * 80);
-    const int rotation = league->strategy.strategy_rotation_size < 1 ? DEFAULT_ROTATION_SIZE
+    const int rotation = league->strategy.strategy_rotation_size < 1 ? STAFF_DEFAULT_ROTATION
                                                                       : league->strategy.strategy_rotation_size;
     return round_to_int(games * 6.5 / rotation);
 }
@@ -72,9 +71,9 @@ double full_time_innings(const LEAGUE *league, bool reliever)
 double league_ops_at(const LEAGUE *league, int position_class)
 {
     int position = position_class;
-    if (position == POSITION_DESIGNATED_HITTER)
-        position = POSITION_FIRST_BASE;
-    else if (position > POSITION_DESIGNATED_HITTER)
+    if (position == SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
+        position = SEASON_PERFORMANCE_POSITION_FIRST_BASE;
+    else if (position > SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
         position = POSITION_PITCHER;
     const double ops = league && position >= 0 && position < LEAGUE_BATTING_LINES
                            ? league->league_batting_stats[position].ops
@@ -107,14 +106,14 @@ double batting_contribution(const PLAYER &player, const BASIC_BATTING_STATS &lin
            full_time_plate_appearances(league, position_class);
 }
 
-double innings_of(const BASIC_PITCHING_STATS &line)
+double season_performance_innings_of(const BASIC_PITCHING_STATS &line)
 {
     return line.ip + 0.333 * line.ipf;
 }
 
 double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &line, int position_class)
 {
-    const double innings = innings_of(line);
+    const double innings = season_performance_innings_of(line);
     if (innings <= 0)
         return 0;
     const LEAGUE *league = get_loaded_league(line.league_id);
@@ -147,7 +146,7 @@ double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &l
 
 bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int year, int level)
 {
-    return line_year == year && line_split == SPLIT_REGULAR_SEASON && (level == 0 || line_level == level);
+    return line_year == year && line_split == SPLIT_OVERALL && (level == 0 || line_level == level);
 }
 
 // The lines of the year, newest first, stopping at the first older one.
@@ -211,7 +210,7 @@ double PLAYER::get_playing_time_share(int year, int level)
     double share = 0;
     if (position == POSITION_PITCHER)
         visit_season_lines(pitching_lines, year, level, [&](const BASIC_PITCHING_STATS &line) {
-            share += innings_of(line) / full_time_innings(get_loaded_league(line.league_id),
+            share += season_performance_innings_of(line) / full_time_innings(get_loaded_league(line.league_id),
                                                           position_class > CLASS_STARTER);
         });
     else

@@ -17,7 +17,7 @@ constexpr double PLATOON_WEIGHT[PITCH_COUNT] = {1.075, 1.4, 1.1, 0.7, 1.0, 0.95,
 
 constexpr double BATTING_VSR_WEIGHT = 0.75;
 
-uint8_t to_byte(double value)
+uint8_t split_ratios_to_byte(double value)
 {
     return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
 }
@@ -58,8 +58,8 @@ void split_stuff(const PLAYER &player, double platoon, uint8_t overall, PITCHING
     if (ratio == 0)
         return;
     const double vsr_weight = pitching_vsr_weight(player);
-    vsl->stuff = to_byte(overall / (platoon * ratio * vsr_weight + (1 - vsr_weight)));
-    vsr->stuff = to_byte(platoon * ratio * vsl->stuff);
+    vsl->stuff = split_ratios_to_byte(overall / (platoon * ratio * vsr_weight + (1 - vsr_weight)));
+    vsr->stuff = split_ratios_to_byte(platoon * ratio * vsl->stuff);
 }
 
 void normalise_batting_set(const PLAYER &player, BATTING_RATING_SET *ratings)
@@ -114,17 +114,17 @@ void PLAYER::apply_split_ratios()
     const PITCHING_RATING_SET &pitching_vsl = true_pitching_ratings.vsl;
     PITCHING_RATING_SET &pitching_vsr = true_pitching_ratings.vsr;
     if (const double ratio = rating_factors[SPLIT_RATIO_STUFF]; ratio != 0)
-        pitching_vsr.stuff = to_byte(platoon * ratio * pitching_vsl.stuff);
+        pitching_vsr.stuff = split_ratios_to_byte(platoon * ratio * pitching_vsl.stuff);
     if (const double ratio = rating_factors[SPLIT_RATIO_MOVEMENT]; ratio != 0)
-        pitching_vsr.movement = to_byte(platoon * ratio * pitching_vsl.movement);
+        pitching_vsr.movement = split_ratios_to_byte(platoon * ratio * pitching_vsl.movement);
     if (const double ratio = rating_factors[SPLIT_RATIO_CONTROL]; ratio != 0)
-        pitching_vsr.control = to_byte(ratio * pitching_vsl.control * control_factor(platoon));
+        pitching_vsr.control = split_ratios_to_byte(ratio * pitching_vsl.control * control_factor(platoon));
 
     const BATTING_RATING_SET &batting_vsl = true_batting_ratings.vsl;
     BATTING_RATING_SET &batting_vsr = true_batting_ratings.vsr;
     for (const BATTING_FIELD &byte : BATTING_BYTES) {
         if (const double ratio = rating_factors[byte.ratio]; ratio != 0)
-            batting_vsr.*byte.field = to_byte(ratio * batting_vsl.*byte.field);
+            batting_vsr.*byte.field = split_ratios_to_byte(ratio * batting_vsl.*byte.field);
     }
     if (const double ratio = rating_factors[SPLIT_RATIO_POWER]; ratio != 0)
         batting_vsr.power = to_power(ratio * batting_vsl.power);
@@ -159,7 +159,7 @@ void PLAYER::split_overall_ratings()
     BATTING_RATINGS &batting = true_batting_ratings;
     for (const BATTING_FIELD &byte : BATTING_BYTES) {
         if (const double ratio = rating_factors[byte.ratio]; ratio != 0)
-            batting.vsl.*byte.field = to_byte(batting.overall.*byte.field / (0.75 * ratio + 0.25));
+            batting.vsl.*byte.field = split_ratios_to_byte(batting.overall.*byte.field / (0.75 * ratio + 0.25));
     }
     if (const double ratio = rating_factors[SPLIT_RATIO_POWER]; ratio != 0)
         batting.vsl.power = to_power(batting.overall.power / (0.75 * ratio + 0.25));
@@ -169,12 +169,13 @@ void PLAYER::split_overall_ratings()
     const double vsr_weight = pitching_vsr_weight(*this);
     const double vsl_weight = 1 - vsr_weight;
     if (const double ratio = rating_factors[SPLIT_RATIO_STUFF]; ratio != 0)
-        pitching.vsl.stuff = to_byte(pitching.overall.stuff / (platoon * ratio * vsr_weight + vsl_weight));
+        pitching.vsl.stuff = split_ratios_to_byte(pitching.overall.stuff / (platoon * ratio * vsr_weight + vsl_weight));
     if (const double ratio = rating_factors[SPLIT_RATIO_MOVEMENT]; ratio != 0)
-        pitching.vsl.movement = to_byte(pitching.overall.movement / (platoon * ratio * vsr_weight + vsl_weight));
+        pitching.vsl.movement
+            = split_ratios_to_byte(pitching.overall.movement / (platoon * ratio * vsr_weight + vsl_weight));
     if (const double ratio = rating_factors[SPLIT_RATIO_CONTROL]; ratio != 0)
-        pitching.vsl.control =
-            to_byte(pitching.overall.control / (control_factor(platoon) * ratio * vsr_weight + vsl_weight));
+        pitching.vsl.control = split_ratios_to_byte(pitching.overall.control
+                                                    / (control_factor(platoon) * ratio * vsr_weight + vsl_weight));
     apply_split_ratios();
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/stat_splits.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr uint8_t MAJOR_LEVEL = 1;
 constexpr uint8_t SECOND_KEPT_FIELDING_LEVEL = 7;
-constexpr uint8_t SPLIT_VS_LEFT = 2;
-constexpr uint8_t SPLIT_VS_RIGHT = 3;
-constexpr uint8_t SPLIT_PLAYOFFS = 21;
 // The world's keep settings: 0 delete, 1 keep the major level, 2 keep all.
 constexpr uint8_t KEEP_MAJOR_ONLY = 1;
 constexpr uint8_t KEEP_ALL = 2;
@@ -62,7 +60,7 @@ void prune_split_lines(OWNED_PTRARRAY<LINE> &lines, WORLD *world, int32_t league
         return;
     remove_lines(lines, [&](const LINE &line) {
         const bool split = playoffs ? line.split_id == SPLIT_PLAYOFFS
-                                    : line.split_id == SPLIT_VS_LEFT || line.split_id == SPLIT_VS_RIGHT;
+                                    : line.split_id == SPLIT_VERSUS_LEFT || line.split_id == SPLIT_VERSUS_RIGHT;
         return split && in_league(line.league_id, league_id)
                && is_current_season(world, line.league_id, line.year)
                && prunes_level(setting, line.level_id == MAJOR_LEVEL);

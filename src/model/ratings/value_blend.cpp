@@ -18,11 +18,11 @@ constexpr int LEVELS = 7;
 constexpr int LEVEL_DEFAULT_VALUES[LEVELS] = {1400, 1150, 900, 750, 600, 500, 1000};
 constexpr int DEFAULT_GAMES = 150;
 constexpr int DEFAULT_BATTER_THRESHOLD = 500;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int VALUE_BLEND_POSITION_FIRST_BASE = 3;
+constexpr int VALUE_BLEND_POSITION_DESIGNATED_HITTER = 10;
 constexpr int SPLIT_ANY_SUB_LEAGUE = -1;
 
-int16_t to_value(double value)
+int16_t value_blend_to_value(double value)
 {
     return static_cast<int16_t>(std::clamp(round_to_int(value), -32768, 32767));
 }
@@ -153,15 +153,15 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     uint8_t &valid = overall_kind ? stats_value_valid : pitching_stats_value_valid;
     int16_t &cached = overall_kind ? values.stats_value : values.pitching_stats_value;
     if (!recompute && valid)
-        return to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
+        return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
 
     VALUE_WEIGHTS weights = read_value_weights();
     const SEASON_CONTEXT context = season_context(*this);
     const bool pitcher = position == POSITION_PITCHER;
     const bool starter = pitcher && get_starting_pitcher_grade(0, !overall_kind) >= 3;
     int best = pitcher ? POSITION_PITCHER : get_best_position(false);
-    if (best == POSITION_DESIGNATED_HITTER)
-        best = POSITION_FIRST_BASE;
+    if (best == VALUE_BLEND_POSITION_DESIGNATED_HITTER)
+        best = VALUE_BLEND_POSITION_FIRST_BASE;
     int threshold = pitcher ? context.games : context.batter_threshold;
     if (pitcher && !starter)
         threshold = round_to_int(0.75 * threshold);
@@ -193,10 +193,10 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     }
 
     values.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
-    cached = to_value(1.1 * stats_part);
+    cached = value_blend_to_value(1.1 * stats_part);
     valid = 1;
     mark_values_changed();
-    return to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
+    return value_blend_to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
 }
 
 void PLAYER::update_values()

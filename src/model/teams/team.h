@@ -733,3 +733,11 @@ private:
     PLAYER *pick_nth_at_position(int position, int depth, bool veterans_only);
 };
 
+// The coaching staff's slots (the owner is not one), in the order of the
+// staff lists.
+inline constexpr int32_t TEAM::*TEAM_STAFF_SLOTS[] = {
+    &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
+    &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
+    &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
+};
+

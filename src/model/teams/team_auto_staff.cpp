@@ -15,33 +15,28 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/people/stat_splits.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int GROUP_SPOT_STARTER = 2;
-constexpr int MAX_ROTATION = 6;
-constexpr int STARTER_GRADE = 3;
+constexpr int AUTO_STAFF_STARTER_GRADE = 3;
 constexpr int BEST_GRADE = 4;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
-constexpr uint8_t ROLE_CLOSER = 13;
-constexpr uint8_t MODE_HIGHEST_RESTED = 0;
-constexpr uint8_t MODE_STRICT = 1;
-constexpr uint8_t MODE_STRICT_OCCASIONALLY_RESTED = 2;
+constexpr uint8_t AUTO_STAFF_ROLE_STARTER = 11;
+constexpr uint8_t AUTO_STAFF_ROLE_RELIEVER = 12;
+constexpr uint8_t AUTO_STAFF_ROLE_CLOSER = 13;
 constexpr int KIND_LINEUPS = 1;   // "Setting Lineups/Depth/Pitching Staff"
 constexpr int STAMINA_PASSES = 100;
 constexpr uint8_t SPOT_START_PERCENTAGE = 20;
-constexpr uint8_t SPLIT_OVERALL = 1;
 
-struct PITCHER {
+struct STAFF_PITCHER {
     PLAYER *player = nullptr;
     int grade = 0;
 };
 
-int16_t scaled(int16_t value, double factor)
+int16_t auto_staff_scaled(int16_t value, double factor)
 {
     return static_cast<int16_t>(std::clamp(round_to_int(value * factor), -32768, 32767));
 }
@@ -63,7 +58,7 @@ public:
 
 private:
     void collect_pitchers();
-    void adjust_values(PITCHER &pitcher) const;
+    void adjust_values(STAFF_PITCHER &pitcher) const;
     bool computer_sets_size() const;
     void choose_rotation_size();
     void assign_roles();
@@ -85,8 +80,11 @@ private:
     {
         return uses_talent ? PLAYER_VALUE_FIELD::RELIEF_VALUE_TALENT : PLAYER_VALUE_FIELD::RELIEF_VALUE;
     }
-    bool has_no_slot(const PITCHER &pitcher) const { return team.get_pitching_staff_role(pitcher.player->player_id) == 0; }
-    int rotation_spots() const { return std::min<int>(staff.rotation_size, MAX_ROTATION); }
+    bool has_no_slot(const STAFF_PITCHER &pitcher) const
+    {
+        return team.get_pitching_staff_role(pitcher.player->player_id) == 0;
+    }
+    int rotation_spots() const { return std::min<int>(staff.rotation_size, STAFF_MAX_ROTATION); }
     int first_empty_spot() const;
     int count_filled_spots() const;
     bool is_spring_training() const { return league && league->league_state == LEAGUE_STATE_SPRING_TRAINING; }
@@ -100,7 +98,7 @@ private:
     bool is_human_controlled = false;
     bool uses_talent = false;
     bool is_playoff_rotation = false;
-    std::vector<PITCHER> pitchers;
+    std::vector<STAFF_PITCHER> pitchers;
 };
 
 void STAFF_BUILDER::run()
@@ -111,7 +109,7 @@ void STAFF_BUILDER::run()
         return;
     if (computer_sets_size())
         choose_rotation_size();
-    if (staff.rotation_size == 0 || staff.rotation_size > MAX_ROTATION)
+    if (staff.rotation_size == 0 || staff.rotation_size > STAFF_MAX_ROTATION)
         staff.rotation_size = 5;
     if (staff.next_starter == 0)
         staff.next_starter = 1;
@@ -123,7 +121,7 @@ void STAFF_BUILDER::run()
         fill_rotation();
         fill_by_stamina();
         if (is_playoff_rotation) {
-            staff.rotation_mode = MODE_HIGHEST_RESTED;
+            staff.rotation_mode = ROTATION_MODE_HIGHEST_RESTED;
             team.pick_starting_pitcher(-1);
         }
     }
@@ -137,21 +135,21 @@ void STAFF_BUILDER::collect_pitchers()
         if (!player || player->deleted || player->position != POSITION_PITCHER)
             continue;
         player->value_block_copy = player->values;
-        PITCHER &pitcher = pitchers.emplace_back();
+        STAFF_PITCHER &pitcher = pitchers.emplace_back();
         pitcher.player = player;
         pitcher.grade = player->get_starting_pitcher_grade(team.league_id, false);
         adjust_values(pitcher);
     }
 }
 
-void STAFF_BUILDER::adjust_values(PITCHER &pitcher) const
+void STAFF_BUILDER::adjust_values(STAFF_PITCHER &pitcher) const
 {
     PLAYER &player = *pitcher.player;
     PLAYER_VALUES &work = player.value_block_copy;
     if (pitcher.grade < BEST_GRADE) {
         const double factor = 1 - 0.1 * (BEST_GRADE - pitcher.grade);
-        work.overall_value = scaled(work.overall_value, factor);
-        work.talent_value = scaled(work.talent_value, factor);
+        work.overall_value = auto_staff_scaled(work.overall_value, factor);
+        work.talent_value = auto_staff_scaled(work.talent_value, factor);
     }
     if (!league)
         return;
@@ -160,26 +158,26 @@ void STAFF_BUILDER::adjust_values(PITCHER &pitcher) const
         const PITCHING_STATS &totals = player.pitching_totals;
         if (totals.ip <= 0 && totals.ipf <= 0)
             return;
-        if (pitcher.grade >= STARTER_GRADE) {
+        if (pitcher.grade >= AUTO_STAFF_STARTER_GRADE) {
             const double factor = 0.6 + 0.02 * totals.gs;
-            work.overall_value = scaled(work.overall_value, factor);
-            work.talent_value = scaled(work.talent_value, factor);
+            work.overall_value = auto_staff_scaled(work.overall_value, factor);
+            work.talent_value = auto_staff_scaled(work.talent_value, factor);
         } else {
             const double factor = 1 + 0.008 * (totals.gf + 2 * totals.s);
             for (int16_t *value : {&work.pitching_value, &work.pitching_value_talent, &work.relief_value,
                                    &work.relief_value_talent})
-                *value = scaled(*value, factor);
+                *value = auto_staff_scaled(*value, factor);
         }
-    } else if (player.role == ROLE_STARTER) {
-        work.pitching_value = scaled(work.pitching_value, 1.01);
-        work.pitching_value_talent = scaled(work.pitching_value_talent, 1.01);
-    } else if (player.role == ROLE_CLOSER) {
+    } else if (player.role == AUTO_STAFF_ROLE_STARTER) {
+        work.pitching_value = auto_staff_scaled(work.pitching_value, 1.01);
+        work.pitching_value_talent = auto_staff_scaled(work.pitching_value_talent, 1.01);
+    } else if (player.role == AUTO_STAFF_ROLE_CLOSER) {
         player.calc_season_pitching_stats(team.league_id, 0, 0, SPLIT_OVERALL, -1);
         const PITCHING_STATS &totals = player.pitching_totals;
         if (totals.s > 2 && totals.s / 2 >= totals.bs)
             for (int16_t *value : {&work.pitching_value, &work.pitching_value_talent, &work.relief_value,
                                    &work.relief_value_talent})
-                *value = scaled(*value, 1.02);
+                *value = auto_staff_scaled(*value, 1.02);
     }
 }
 
@@ -238,9 +236,9 @@ void STAFF_BUILDER::choose_rotation_size()
     if (league->league_state == LEAGUE_STATE_PLAYOFFS)
         is_playoff_rotation = is_playoff_pairing();
     if (is_spring_training()) {
-        if (staff.rotation_size < MAX_ROTATION)
+        if (staff.rotation_size < STAFF_MAX_ROTATION)
             ++staff.rotation_size;
-        staff.rotation_mode = MODE_STRICT;
+        staff.rotation_mode = ROTATION_MODE_STRICT;
     }
 }
 
@@ -248,30 +246,30 @@ void STAFF_BUILDER::assign_roles()
 {
     const int league_mode = league ? league->strategy.strategy_rotation_mode : 0;
     if (is_spring_training())
-        staff.rotation_mode = MODE_STRICT;
+        staff.rotation_mode = ROTATION_MODE_STRICT;
     else if (league_mode == 0)
-        staff.rotation_mode = staff.rotation_size < 5 ? MODE_STRICT
-                              : league && league->season_year < 2005 ? MODE_HIGHEST_RESTED
-                                                                      : MODE_STRICT_OCCASIONALLY_RESTED;
+        staff.rotation_mode = staff.rotation_size < 5 ? ROTATION_MODE_STRICT
+                              : league && league->season_year < 2005 ? ROTATION_MODE_HIGHEST_RESTED
+                                                                      : ROTATION_MODE_STRICT_OCCASIONALLY_RESTED;
     else
         staff.rotation_mode = static_cast<uint8_t>(league_mode - 1);
 
     sort_by(overall_field());
     int starters = 0;
-    for (PITCHER &pitcher : pitchers) {
+    for (STAFF_PITCHER &pitcher : pitchers) {
         pitcher.player->role = 0;
-        if (pitcher.grade >= STARTER_GRADE && starters < staff.rotation_size) {
-            pitcher.player->role = ROLE_STARTER;
+        if (pitcher.grade >= AUTO_STAFF_STARTER_GRADE && starters < staff.rotation_size) {
+            pitcher.player->role = AUTO_STAFF_ROLE_STARTER;
             ++starters;
         }
     }
     sort_by(relief_field());
     bool has_closer = false;
-    for (PITCHER &pitcher : pitchers) {
+    for (STAFF_PITCHER &pitcher : pitchers) {
         PLAYER &player = *pitcher.player;
         if (player.role == 0) {
-            player.role = !has_closer && closers_strategy() >= 0 ? ROLE_CLOSER : ROLE_RELIEVER;
-            has_closer = has_closer || player.role == ROLE_CLOSER;
+            player.role = !has_closer && closers_strategy() >= 0 ? AUTO_STAFF_ROLE_CLOSER : AUTO_STAFF_ROLE_RELIEVER;
+            has_closer = has_closer || player.role == AUTO_STAFF_ROLE_CLOSER;
         }
         if (is_human_controlled && forced_use(player) > 10)
             player.role = static_cast<uint8_t>(forced_use(player));
@@ -310,10 +308,10 @@ bool STAFF_BUILDER::fill_from_historical_lineups()
     }
     if (placed == 0)
         return false;
-    staff.rotation_mode = MODE_STRICT;
+    staff.rotation_mode = ROTATION_MODE_STRICT;
     if (const int empty = first_empty_spot(); empty >= 0)
-        for (const PITCHER &pitcher : pitchers)
-            if (has_no_slot(pitcher) && pitcher.grade >= STARTER_GRADE) {
+        for (const STAFF_PITCHER &pitcher : pitchers)
+            if (has_no_slot(pitcher) && pitcher.grade >= AUTO_STAFF_STARTER_GRADE) {
                 staff.rotation[empty] = pitcher.player->player_id;
                 break;
             }
@@ -341,8 +339,8 @@ void STAFF_BUILDER::fill_rotation()
     int spot = 0;
     if (is_human_controlled) {
         for (; spot < rotation_spots(); ++spot) {
-            const auto forced = std::find_if(pitchers.begin(), pitchers.end(), [&](const PITCHER &pitcher) {
-                return has_no_slot(pitcher) && forced_use(*pitcher.player) == ROLE_STARTER;
+            const auto forced = std::find_if(pitchers.begin(), pitchers.end(), [&](const STAFF_PITCHER &pitcher) {
+                return has_no_slot(pitcher) && forced_use(*pitcher.player) == AUTO_STAFF_ROLE_STARTER;
             });
             if (forced == pitchers.end())
                 break;
@@ -350,9 +348,9 @@ void STAFF_BUILDER::fill_rotation()
         }
     }
     for (; spot < rotation_spots(); ++spot) {
-        for (const PITCHER &pitcher : pitchers)
-            if (has_no_slot(pitcher) && pitcher.grade >= STARTER_GRADE
-                && (!is_human_controlled || forced_use(*pitcher.player) <= ROLE_STARTER)) {
+        for (const STAFF_PITCHER &pitcher : pitchers)
+            if (has_no_slot(pitcher) && pitcher.grade >= AUTO_STAFF_STARTER_GRADE
+                && (!is_human_controlled || forced_use(*pitcher.player) <= AUTO_STAFF_ROLE_STARTER)) {
                 staff.rotation[spot] = pitcher.player->player_id;
                 break;
             }
@@ -375,10 +373,11 @@ void STAFF_BUILDER::fill_by_stamina()
         const int spot = first_empty_spot();
         if (spot < 0)
             break;
-        for (const PITCHER &pitcher : pitchers) {
+        for (const STAFF_PITCHER &pitcher : pitchers) {
             const PLAYER &player = *pitcher.player;
-            if (!has_no_slot(pitcher) || (is_human_controlled && forced_use(player) > ROLE_STARTER)
-                || (player.role == ROLE_CLOSER && pass <= 10) || player.true_pitching_ratings.misc.stamina <= minimum)
+            if (!has_no_slot(pitcher) || (is_human_controlled && forced_use(player) > AUTO_STAFF_ROLE_STARTER)
+                || (player.role == AUTO_STAFF_ROLE_CLOSER && pass <= 10)
+                || player.true_pitching_ratings.misc.stamina <= minimum)
                 continue;
             staff.rotation[spot] = player.player_id;
             break;
@@ -390,25 +389,25 @@ void STAFF_BUILDER::fill_bullpen()
 {
     sort_by(relief_field());
     if (closers_strategy() >= 0) {
-        const PITCHER *closer = nullptr;
+        const STAFF_PITCHER *closer = nullptr;
         if (is_human_controlled)
-            for (const PITCHER &pitcher : pitchers)
-                if (has_no_slot(pitcher) && forced_use(*pitcher.player) == ROLE_CLOSER) {
+            for (const STAFF_PITCHER &pitcher : pitchers)
+                if (has_no_slot(pitcher) && forced_use(*pitcher.player) == AUTO_STAFF_ROLE_CLOSER) {
                     closer = &pitcher;
                     break;
                 }
-        for (const PITCHER &pitcher : pitchers)
+        for (const STAFF_PITCHER &pitcher : pitchers)
             if (!closer && has_no_slot(pitcher))
                 closer = &pitcher;
         if (closer)
             staff.closers[0] = closer->player->player_id;
     }
 
-    for (PITCHER &pitcher : pitchers)
+    for (STAFF_PITCHER &pitcher : pitchers)
         pitcher.player->value_block_copy.pitching_value = pitcher.player->values.pitching_value;
     sort_by(pitching_field());
     if (staff.rotation_size > 1)
-        for (const PITCHER &pitcher : pitchers)
+        for (const STAFF_PITCHER &pitcher : pitchers)
             if (has_no_slot(pitcher) && pitcher.grade == BEST_GRADE) {
                 staff.spot_starters[0] = {pitcher.player->player_id, SPOT_START_PERCENTAGE};
                 break;
@@ -416,9 +415,9 @@ void STAFF_BUILDER::fill_bullpen()
 
     sort_by(relief_field());
     const auto fill = [&](int32_t *slot) {
-        for (const PITCHER &pitcher : pitchers) {
+        for (const STAFF_PITCHER &pitcher : pitchers) {
             const int role = team.get_pitching_staff_role(pitcher.player->player_id);
-            if (role == 0 || role == GROUP_SPOT_STARTER) {
+            if (role == 0 || role == STAFF_GROUP_SPOT_STARTER) {
                 *slot = pitcher.player->player_id;
                 return;
             }
@@ -436,7 +435,7 @@ void STAFF_BUILDER::fill_bullpen()
 
 void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    std::stable_sort(pitchers.begin(), pitchers.end(), [field](const PITCHER &a, const PITCHER &b) {
+    std::stable_sort(pitchers.begin(), pitchers.end(), [field](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
         return compare_players_by_value(a.player, b.player, field, false) < 0;
     });
 }

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int BULLPEN_ERA_CODE = 635;
 constexpr int STARTERS_ERA_CODE = 636;
-constexpr int DEFENSIVE_EFFICIENCY_CODE = 718;
+constexpr int COMPARISONS_DEFENSIVE_EFFICIENCY_CODE = 718;
 
-const TEAM *as_team(const void *element) { return static_cast<const TEAM *>(element); }
+const TEAM *comparisons_as_team(const void *element) { return static_cast<const TEAM *>(element); }
 
 bool has_team_comparator(int code)
 {
@@ -35,20 +35,21 @@ int compare_teams_by_name(const TEAM *a, const TEAM *b, bool ascending)
 
 int16_t compare_teams_by_name(const void *a, const void *b, intptr_t ascending)
 {
-    return static_cast<int16_t>(compare_teams_by_name(as_team(a), as_team(b), ascending != 0));
+    return static_cast<int16_t>(compare_teams_by_name(comparisons_as_team(a), comparisons_as_team(b), ascending != 0));
 }
 
 int16_t compare_teams_by_id(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(as_team(a)->team_id, as_team(b)->team_id, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->team_id, comparisons_as_team(b)->team_id, ascending != 0));
 }
 
 int16_t compare_teams_by_sort_value(const void *a, const void *b, intptr_t ascending)
 {
-    const TEAM *team_a = as_team(a);
-    const TEAM *team_b = as_team(b);
+    const TEAM *team_a = comparisons_as_team(a);
+    const TEAM *team_b = comparisons_as_team(b);
     if (!team_a || !team_b)
         return 0;
     const int order = compare_values(team_a->sort_value, team_b->sort_value, ascending != 0);
@@ -65,7 +66,7 @@ bool get_team_statistic(const TEAM &team, int code, double *value)
         *value = team.season_stats.starting_pitching.era;
         return true;
     }
-    if (code == DEFENSIVE_EFFICIENCY_CODE) {
+    if (code == COMPARISONS_DEFENSIVE_EFFICIENCY_CODE) {
         *value = team.get_defensive_efficiency();
         return true;
     }
@@ -80,7 +81,7 @@ bool get_team_statistic(const TEAM &team, int code, double *value)
 
 bool is_team_list_code(int code)
 {
-    return has_team_comparator(code) || code == DEFENSIVE_EFFICIENCY_CODE || code == LAST_FIELDING_CODE;
+    return has_team_comparator(code) || code == COMPARISONS_DEFENSIVE_EFFICIENCY_CODE || code == LAST_FIELDING_CODE;
 }
 
 bool is_ascending_team_code(int code)
@@ -106,18 +107,19 @@ PTRARRAY::COMPARE get_team_statistic_comparator(int code)
     return STATISTIC_CODE_COMPARATORS<TEAM, compare_teams_by_statistic>::get(code);
 }
 
-#define KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR(code, name)                                                         \
-    int16_t name(const void *a, const void *b, intptr_t ascending)                                                \
-    {                                                                                                             \
-        return static_cast<int16_t>(compare_teams_by_statistic(as_team(a), as_team(b), code, ascending != 0));    \
+#define KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR(code, name)                                                              \
+    int16_t name(const void *a, const void *b, intptr_t ascending)                                                     \
+    {                                                                                                                  \
+        return static_cast<int16_t>(                                                                                   \
+            compare_teams_by_statistic(comparisons_as_team(a), comparisons_as_team(b), code, ascending != 0));         \
     }
 KVRN_TEAM_STATISTIC_COMPARATORS(KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR)
 #undef KVRN_DEFINE_TEAM_STATISTIC_COMPARATOR
 
 int16_t compare_teams_by_second_sort_value(const void *a, const void *b, intptr_t ascending)
 {
-    const TEAM *team_a = as_team(a);
-    const TEAM *team_b = as_team(b);
+    const TEAM *team_a = comparisons_as_team(a);
+    const TEAM *team_b = comparisons_as_team(b);
     if (!team_a || !team_b)
         return 0;
     const int order = compare_values(team_a->sort_value_2, team_b->sort_value_2, ascending != 0);
@@ -128,15 +130,16 @@ int16_t compare_teams_by_standings_slot_a(const void *a, const void *b, intptr_t
 {
     if (!a || !b)
         return 0;
-    const int order = compare_values(as_team(a)->g, as_team(b)->g, ascending != 0);
-    return static_cast<int16_t>(order != 0 ? order : compare_teams_by_name(as_team(a), as_team(b), ascending != 0));
+    const int order = compare_values(comparisons_as_team(a)->g, comparisons_as_team(b)->g, ascending != 0);
+    return static_cast<int16_t>(
+        order != 0 ? order : compare_teams_by_name(comparisons_as_team(a), comparisons_as_team(b), ascending != 0));
 }
 
 int16_t compare_teams_by_standings_slot_b(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    const int order = compare_values(as_team(a)->w, as_team(b)->w, ascending != 0);
+    const int order = compare_values(comparisons_as_team(a)->w, comparisons_as_team(b)->w, ascending != 0);
     return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_a(a, b, ascending));
 }
 
@@ -144,7 +147,7 @@ int16_t compare_teams_by_winning_percentage(const void *a, const void *b, intptr
 {
     if (!a || !b)
         return 0;
-    const int order = compare_values(as_team(a)->pct, as_team(b)->pct, ascending != 0);
+    const int order = compare_values(comparisons_as_team(a)->pct, comparisons_as_team(b)->pct, ascending != 0);
     return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_b(a, b, ascending));
 }
 
@@ -152,9 +155,9 @@ int16_t compare_teams_by_standings_rank(const void *a, const void *b, intptr_t a
 {
     if (!a || !b)
         return 0;
-    int order = compare_values(as_team(a)->gb, as_team(b)->gb, ascending != 0);
+    int order = compare_values(comparisons_as_team(a)->gb, comparisons_as_team(b)->gb, ascending != 0);
     if (order == 0)
-        order = compare_values(as_team(a)->pct, as_team(b)->pct, false);
+        order = compare_values(comparisons_as_team(a)->pct, comparisons_as_team(b)->pct, false);
     return static_cast<int16_t>(order != 0 ? order : compare_teams_by_standings_slot_b(a, b, 0));
 }
 
@@ -162,8 +165,8 @@ int16_t compare_teams_by_level_and_sort_value(const void *a, const void *b, intp
 {
     if (!a || !b)
         return 0;
-    const TEAM &team_a = *as_team(a);
-    const TEAM &team_b = *as_team(b);
+    const TEAM &team_a = *comparisons_as_team(a);
+    const TEAM &team_b = *comparisons_as_team(b);
     int order = compare_values(team_a.level, team_b.level, ascending != 0);
     if (order == 0)
         order = compare_values(team_a.sort_value, team_b.sort_value, ascending == 0);
@@ -176,8 +179,8 @@ int16_t compare_teams_by_level_and_name(const void *a, const void *b, intptr_t a
 {
     if (!a || !b)
         return 0;
-    const TEAM &team_a = *as_team(a);
-    const TEAM &team_b = *as_team(b);
+    const TEAM &team_a = *comparisons_as_team(a);
+    const TEAM &team_b = *comparisons_as_team(b);
     int order = compare_values(team_a.level, team_b.level, ascending != 0);
     if (order == 0) {
         const int bytes = team_a.name.compare(team_b.name);
@@ -190,12 +193,14 @@ int16_t compare_team_money_entries(const void *a, const void *b, intptr_t ascend
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(as_team(a)->seed_key, as_team(b)->seed_key, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->seed_key, comparisons_as_team(b)->seed_key, ascending != 0));
 }
 
 int16_t compare_team_finance_entries(const void *a, const void *b, intptr_t ascending)
 {
     if (!a || !b)
         return 0;
-    return static_cast<int16_t>(compare_values(as_team(a)->seed_key_2, as_team(b)->seed_key_2, ascending != 0));
+    return static_cast<int16_t>(
+        compare_values(comparisons_as_team(a)->seed_key_2, comparisons_as_team(b)->seed_key_2, ascending != 0));
 }

@@ -18,10 +18,9 @@
 
 namespace {
 
-constexpr int PITCHER = 1;
-constexpr int CATCHER = 2;
-constexpr int FIRST_BASE = 3;
-constexpr int RIGHT_FIELD = 9;
+constexpr int DEPTH_CHART_BUILDER_CATCHER = 2;
+constexpr int DEPTH_CHART_BUILDER_FIRST_BASE = 3;
+constexpr int DEPTH_CHART_BUILDER_RIGHT_FIELD = 9;
 constexpr int DH = 10;
 constexpr int GOOD_RATING = 25;
 constexpr int NATURAL_CANDIDATES = 9;
@@ -41,11 +40,11 @@ struct CANDIDATE {
     bool is_claimed = false;
 };
 
-const DATABASE *main_database() { return app_state.database; }
+const DATABASE *depth_chart_builder_main_database() { return app_state.database; }
 
 PLAYER *chart_player(int32_t player_id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = depth_chart_builder_main_database();
     PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
     return player && !player->deleted ? player : nullptr;
 }
@@ -53,7 +52,7 @@ PLAYER *chart_player(int32_t player_id)
 int forced_position(const PLAYER &player)
 {
     const int force = player.strategy_force_position;
-    return force >= CATCHER && force <= DH ? force : 0;
+    return force >= DEPTH_CHART_BUILDER_CATCHER && force <= DH ? force : 0;
 }
 
 int16_t scaled_value(int16_t value, double factor)
@@ -68,12 +67,12 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
     int games[DH + 1] = {};
     for (int32_t i = 0; i < player.fielding_lines.count(); ++i) {
         const BASIC_FIELDING_STATS *line = player.fielding_lines.get(i);
-        if (line->year == season_year && line->league_id == league_id && line->position >= CATCHER
-            && line->position <= RIGHT_FIELD)
+        if (line->year == season_year && line->league_id == league_id && line->position >= DEPTH_CHART_BUILDER_CATCHER
+            && line->position <= DEPTH_CHART_BUILDER_RIGHT_FIELD)
             games[line->position] += line->g;
     }
     int best = 0;
-    for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
         if (games[position] > (best ? games[best] : 0))
             best = position;
     return best;
@@ -82,10 +81,14 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
 class DEPTH_CHART_BUILDER {
 public:
     DEPTH_CHART_BUILDER(TEAM &team, int kind, bool from_lineup, DEPTH_CHART_ENTRY *target)
-        : team(team), kind(kind), last_position(kind >= 2 ? DH : RIGHT_FIELD), is_from_lineup(from_lineup),
-          has_target(target != nullptr), chart(target ? target : team.depth_chart[kind])
+        : team(team)
+        , kind(kind)
+        , last_position(kind >= 2 ? DH : DEPTH_CHART_BUILDER_RIGHT_FIELD)
+        , is_from_lineup(from_lineup)
+        , has_target(target != nullptr)
+        , chart(target ? target : team.depth_chart[kind])
     {
-        const DATABASE *database = main_database();
+        const DATABASE *database = depth_chart_builder_main_database();
         league = database ? database->get_league(team.league_id) : nullptr;
         is_affiliate = team.parent_team_id != 0;
         const TEAM *parent = is_affiliate ? team.get_parent_team() : nullptr;
@@ -223,12 +226,12 @@ void DEPTH_CHART_BUILDER::add_free_agents_with_offers()
 
 void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
 {
-    if (!player || player->deleted || player->position == PITCHER)
+    if (!player || player->deleted || player->position == POSITION_PITCHER)
         return;
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
     player->value_block_copy = player->values;
-    for (int position = PITCHER; position <= RIGHT_FIELD; ++position) {
+    for (int position = POSITION_PITCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         candidate.unscaled[position] = player->get_defensive_rating(false, false, position);
         if (!is_affiliate)
             candidate.rating[position] = player->get_defensive_rating(false, true, position);
@@ -261,7 +264,7 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
                                &work.talent_value})
             *value = scaled_value(*value, factor);
     }
-    if (position < CATCHER || position > DH)
+    if (position < DEPTH_CHART_BUILDER_CATCHER || position > DH)
         position = player.get_best_position(is_affiliate);
     candidate.lineup_position = position;
 
@@ -286,10 +289,10 @@ void DEPTH_CHART_BUILDER::rank_candidates()
 // there: he stays for the catcher's entry.
 bool DEPTH_CHART_BUILDER::is_last_catcher(const CANDIDATE &candidate) const
 {
-    if (candidate.rating[CATCHER] < GOOD_RATING)
+    if (candidate.rating[DEPTH_CHART_BUILDER_CATCHER] < GOOD_RATING)
         return false;
     for (const CANDIDATE *other : order)
-        if (other != &candidate && other->rating[CATCHER] > GOOD_RATING && !is_starter(*other))
+        if (other != &candidate && other->rating[DEPTH_CHART_BUILDER_CATCHER] > GOOD_RATING && !is_starter(*other))
             return false;
     return true;
 }
@@ -297,7 +300,7 @@ bool DEPTH_CHART_BUILDER::is_last_catcher(const CANDIDATE &candidate) const
 void DEPTH_CHART_BUILDER::place_from_lineup()
 {
     for (const LINEUP_SPOT &spot : team.lineups[kind]) {
-        if (spot.position < CATCHER || spot.position > last_position)
+        if (spot.position < DEPTH_CHART_BUILDER_CATCHER || spot.position > last_position)
             continue;
         const CANDIDATE *candidate = find_candidate(spot.player_id);
         if (candidate && !is_starter(*candidate))
@@ -309,18 +312,19 @@ void DEPTH_CHART_BUILDER::place_forced()
 {
     for (const CANDIDATE *candidate : order) {
         const int force = forced_position(*candidate->player);
-        if (force >= CATCHER && force <= last_position && !is_starter(*candidate) && is_empty(force))
+        if (force >= DEPTH_CHART_BUILDER_CATCHER && force <= last_position && !is_starter(*candidate)
+            && is_empty(force))
             make_starter(force, *candidate);
     }
 }
 
 void DEPTH_CHART_BUILDER::place_catcher()
 {
-    if (!is_empty(CATCHER))
+    if (!is_empty(DEPTH_CHART_BUILDER_CATCHER))
         return;
     for (const CANDIDATE *candidate : order)
-        if (!is_starter(*candidate) && candidate->lineup_position == CATCHER) {
-            make_starter(CATCHER, *candidate);
+        if (!is_starter(*candidate) && candidate->lineup_position == DEPTH_CHART_BUILDER_CATCHER) {
+            make_starter(DEPTH_CHART_BUILDER_CATCHER, *candidate);
             return;
         }
 }
@@ -342,9 +346,9 @@ void DEPTH_CHART_BUILDER::place_natural()
 // one-position players among the first eight leave him at most one.
 bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
 {
-    bool is_good[RIGHT_FIELD + 1] = {};
+    bool is_good[DEPTH_CHART_BUILDER_RIGHT_FIELD + 1] = {};
     bool is_versatile = false;
-    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         is_good[position] = candidate.rating[position] > GOOD_RATING;
         is_versatile = is_versatile || (is_good[position] && position != candidate.lineup_position);
     }
@@ -357,7 +361,7 @@ bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index
             continue;
         int only = 0;
         int good_count = 0;
-        for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+        for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
             if (other.rating[position] > GOOD_RATING) {
                 only = position;
                 ++good_count;
@@ -367,7 +371,8 @@ bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index
             other.is_claimed = true;
         }
     }
-    const int left = static_cast<int>(std::count(is_good + CATCHER, is_good + RIGHT_FIELD + 1, true));
+    const int left = static_cast<int>(
+        std::count(is_good + DEPTH_CHART_BUILDER_CATCHER, is_good + DEPTH_CHART_BUILDER_RIGHT_FIELD + 1, true));
     return left <= 1 || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
 }
 
@@ -379,9 +384,9 @@ void DEPTH_CHART_BUILDER::fill_in_order()
             continue;
         const bool after_catcher = step > 2;
         for (const CANDIDATE *candidate : order) {
-            if (is_starter(*candidate) || (after_catcher && candidate->player->position == CATCHER))
+            if (is_starter(*candidate) || (after_catcher && candidate->player->position == DEPTH_CHART_BUILDER_CATCHER))
                 continue;
-            if (position != CATCHER && is_last_catcher(*candidate))
+            if (position != DEPTH_CHART_BUILDER_CATCHER && is_last_catcher(*candidate))
                 continue;
             const int rating = candidate->rating[position];
             if ((candidate->lineup_position == position && rating > 0) || rating > GOOD_RATING
@@ -395,11 +400,11 @@ void DEPTH_CHART_BUILDER::fill_in_order()
 
 void DEPTH_CHART_BUILDER::fill_numeric()
 {
-    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         if (!is_empty(position))
             continue;
         for (const CANDIDATE *candidate : order) {
-            if (is_starter(*candidate) || (position != CATCHER && is_last_catcher(*candidate)))
+            if (is_starter(*candidate) || (position != DEPTH_CHART_BUILDER_CATCHER && is_last_catcher(*candidate)))
                 continue;
             if (candidate->player->position == position || forced_position(*candidate->player) == position
                 || candidate->unscaled[position] > 0) {
@@ -420,14 +425,14 @@ void DEPTH_CHART_BUILDER::fill_numeric()
 void DEPTH_CHART_BUILDER::upgrade_starters()
 {
     rank_candidates();
-    for (int position = CATCHER; position <= RIGHT_FIELD; ++position) {
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         const CANDIDATE *starter = find_candidate(chart[position].starter);
         if (!starter || forced_position(*starter->player) == position)
             continue;
         for (const CANDIDATE *candidate : order) {
             if (candidate->rank >= starter->rank)
                 break;
-            if (is_starter(*candidate) || (position != CATCHER && is_last_catcher(*candidate)))
+            if (is_starter(*candidate) || (position != DEPTH_CHART_BUILDER_CATCHER && is_last_catcher(*candidate)))
                 continue;
             const int rating = candidate->rating[position];
             if ((candidate->player->position == position && rating > 0)
@@ -447,7 +452,7 @@ void DEPTH_CHART_BUILDER::place_designated_hitter()
             : kind % 2 == 0 ? PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSR
                             : PLAYER_VALUE_FIELD::OFFENSIVE_VALUE_VSL);
     for (const CANDIDATE *candidate : order)
-        if (!is_starter(*candidate) && candidate->player->position != CATCHER) {
+        if (!is_starter(*candidate) && candidate->player->position != DEPTH_CHART_BUILDER_CATCHER) {
             make_starter(DH, *candidate);
             return;
         }
@@ -455,7 +460,7 @@ void DEPTH_CHART_BUILDER::place_designated_hitter()
 
 bool DEPTH_CHART_BUILDER::has_empty_entry() const
 {
-    for (int position = CATCHER; position <= last_position; ++position)
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= last_position; ++position)
         if (is_empty(position))
             return true;
     return false;
@@ -465,21 +470,21 @@ bool DEPTH_CHART_BUILDER::has_empty_entry() const
 // for the highest weighted sum of their ratings.
 void DEPTH_CHART_BUILDER::align_fielders()
 {
-    const int count = last_position - FIRST_BASE + 1;
+    const int count = last_position - DEPTH_CHART_BUILDER_FIRST_BASE + 1;
     const CANDIDATE *players[ALIGNMENT_MAX_PLAYERS] = {};
     for (int i = 0; i < count; ++i) {
-        players[i] = find_candidate(chart[FIRST_BASE + i].starter);
+        players[i] = find_candidate(chart[DEPTH_CHART_BUILDER_FIRST_BASE + i].starter);
         if (!players[i])
             return;
     }
-    if (last_position == DH && forced_position(*players[DH - FIRST_BASE]->player) == DH)
+    if (last_position == DH && forced_position(*players[DH - DEPTH_CHART_BUILDER_FIRST_BASE]->player) == DH)
         return;
     ALIGNMENT_TABLE table;
     table.count = count;
     for (int i = 0; i < count; ++i) {
         const int force = forced_position(*players[i]->player);
         for (int j = 0; j < count; ++j) {
-            const int position = FIRST_BASE + j;
+            const int position = DEPTH_CHART_BUILDER_FIRST_BASE + j;
             const int rating = players[i]->rating[position];
             const bool allowed = (force == 0 || force == position) && (position == DH || rating > 0);
             table.scores[i][j] =
@@ -490,7 +495,7 @@ void DEPTH_CHART_BUILDER::align_fielders()
     if (find_best_alignment(table, positions) <= 0)
         return;
     for (int i = 0; i < count; ++i)
-        make_starter(FIRST_BASE + positions[i], *players[i]);
+        make_starter(DEPTH_CHART_BUILDER_FIRST_BASE + positions[i], *players[i]);
 }
 
 void DEPTH_CHART_BUILDER::upgrade_after_alignment()
@@ -518,21 +523,21 @@ void DEPTH_CHART_BUILDER::set_listed_positions()
 {
     if (!is_primary_kind || !is_computer_team || team.allstar_team)
         return;
-    for (int position = CATCHER; position <= RIGHT_FIELD; ++position)
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
         if (PLAYER *player = chart_player(chart[position].starter))
             player->position = static_cast<uint8_t>(position);
 }
 
 void DEPTH_CHART_BUILDER::add_backups()
 {
-    for (int position = CATCHER; position <= last_position; ++position) {
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= last_position; ++position) {
         if (position == DH)
             sort_by(kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
         const CANDIDATE *starter = find_candidate(chart[position].starter);
         if (!starter)
             continue;
         add_utility_players(position, *starter);
-        if (position > RIGHT_FIELD || starter->rating[position] >= DEFENSIVE_SUB_FULL_RATING)
+        if (position > DEPTH_CHART_BUILDER_RIGHT_FIELD || starter->rating[position] >= DEFENSIVE_SUB_FULL_RATING)
             continue;
         const int wanted = round_to_int(DEFENSIVE_SUB_SHARE * starter->rating[position]);
         for (const CANDIDATE *candidate : order)

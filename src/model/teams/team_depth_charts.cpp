@@ -10,7 +10,7 @@ constexpr int LAST_CHART_POSITION = 10;
 constexpr int STARTER_SLOT = 0;
 constexpr int DEFENSIVE_SUB_SLOT = 3;
 
-bool is_kind(int kind) { return kind >= 0 && kind < LINEUP_KINDS; }
+bool depth_charts_is_kind(int kind) { return kind >= 0 && kind < LINEUP_KINDS; }
 bool is_position(int position) { return position >= 0 && position < DEPTH_CHART_POSITIONS; }
 
 // Slot 0 is the starter field; 1..4 the backups.
@@ -63,7 +63,7 @@ bool is_depth_chart_starter(const DEPTH_CHART_ENTRY *chart, int32_t player_id)
 
 void TEAM::clear_depth_chart(int kind)
 {
-    if (!is_kind(kind))
+    if (!depth_charts_is_kind(kind))
         return;
     for (DEPTH_CHART_ENTRY &entry : depth_chart[kind])
         entry = DEPTH_CHART_ENTRY{};
@@ -71,19 +71,19 @@ void TEAM::clear_depth_chart(int kind)
 
 void TEAM::remove_starter_everywhere(int kind, int32_t player_id)
 {
-    if (is_kind(kind))
+    if (depth_charts_is_kind(kind))
         leave_starter_fields(depth_chart[kind], player_id);
 }
 
 void TEAM::remove_from_depth_chart(int kind, int position, int32_t player_id, bool with_slot_3)
 {
-    if (is_kind(kind) && is_position(position))
+    if (depth_charts_is_kind(kind) && is_position(position))
         leave_entry(depth_chart[kind][position], player_id, with_slot_3);
 }
 
 void TEAM::put_in_depth_chart(int kind, int position, int32_t player_id, int slot)
 {
-    if (!is_kind(kind) || !is_position(position) || slot < STARTER_SLOT || slot > DEPTH_CHART_BACKUPS)
+    if (!depth_charts_is_kind(kind) || !is_position(position) || slot < STARTER_SLOT || slot > DEPTH_CHART_BACKUPS)
         return;
     DEPTH_CHART_ENTRY *chart = depth_chart[kind];
     DEPTH_CHART_ENTRY &entry = chart[position];
@@ -103,7 +103,7 @@ void TEAM::put_in_depth_chart(int kind, int position, int32_t player_id, int slo
 void TEAM::swap_depth_chart_slots(int kind, int target_position, int source_position, int32_t player_id,
                                   int target_slot)
 {
-    if (!is_kind(kind) || !is_position(target_position) || !is_position(source_position))
+    if (!depth_charts_is_kind(kind) || !is_position(target_position) || !is_position(source_position))
         return;
     DEPTH_CHART_ENTRY *chart = depth_chart[kind];
     DEPTH_CHART_ENTRY &source = chart[source_position];

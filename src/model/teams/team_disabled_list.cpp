@@ -24,12 +24,12 @@ namespace {
 
 constexpr int SIXTY_DAYS = 60;
 constexpr int DEFAULT_LIST_LENGTH = 15;
-constexpr int EVENT_REGULAR_SEASON_ENDS = 13;
+constexpr int DISABLED_LIST_EVENT_REGULAR_SEASON_ENDS = 13;
 constexpr int16_t INJURY_OPEN_ENDED = 1000;
 constexpr int REHAB_DAYS_PITCHER = 30;
 constexpr int REHAB_DAYS_OTHER = 20;
 
-const CALENDAR_DATE *today()
+const CALENDAR_DATE *disabled_list_today()
 {
     const DATABASE *database = app_state.database;
     return database && database->world ? &database->world->current_date : nullptr;
@@ -38,7 +38,7 @@ const CALENDAR_DATE *today()
 // Days since the injury when its date is set and past, else 0.
 int days_since_injury(const PLAYER &player)
 {
-    const CALENDAR_DATE *now = today();
+    const CALENDAR_DATE *now = disabled_list_today();
     if (!now || player.dl_date.year <= 1800 || !player.dl_date.is_before(*now))
         return 0;
     return std::max(0, now->days_between(player.dl_date));
@@ -48,7 +48,7 @@ bool injury_date_is_past(const PLAYER &player) { return days_since_injury(player
 
 int days_until(const CALENDAR_DATE &date)
 {
-    const CALENDAR_DATE *now = today();
+    const CALENDAR_DATE *now = disabled_list_today();
     return now ? date.days_between(*now) : 0;
 }
 
@@ -79,9 +79,9 @@ bool in_replacement_window(const LEAGUE &league, bool sixty)
     if (sixty)
         return true;
     const DATABASE *database = app_state.database;
-    const LEAGUE_EVENT *season_end =
-        database && database->world ? database->world->find_league_event(league.league_id, EVENT_REGULAR_SEASON_ENDS)
-                                    : nullptr;
+    const LEAGUE_EVENT *season_end = database && database->world
+        ? database->world->find_league_event(league.league_id, DISABLED_LIST_EVENT_REGULAR_SEASON_ENDS)
+        : nullptr;
     return season_end && days_until(season_end->start_date) < league.rules_disabled_list_length;
 }
 

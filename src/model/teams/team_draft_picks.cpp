@@ -35,16 +35,19 @@ constexpr int ANSWER_ACCEPTS = 1;
 constexpr int ANSWER_NONE_TODAY = 3;
 constexpr int DISCOVERY_WAITING_DAYS = 14;
 
-DATABASE *database() { return app_state.database; }
+DATABASE *draft_picks_database() { return app_state.database; }
 
-LEAGUE *league_of(const TEAM &team) { return database() ? database()->get_league(team.league_id) : nullptr; }
+LEAGUE *draft_picks_league_of(const TEAM &team)
+{
+    return draft_picks_database() ? draft_picks_database()->get_league(team.league_id) : nullptr;
+}
 
 // The league of the team's organization: its parent league when it has one.
 LEAGUE *top_league_of(const TEAM &team)
 {
-    LEAGUE *league = league_of(team);
+    LEAGUE *league = draft_picks_league_of(team);
     if (league && league->parent_league_id > 0)
-        if (LEAGUE *parent = database()->get_league(league->parent_league_id))
+        if (LEAGUE *parent = draft_picks_database()->get_league(league->parent_league_id))
             return parent;
     return league;
 }
@@ -53,7 +56,7 @@ LEAGUE *top_league_of(const TEAM &team)
 // nullopt-like false when it has none.
 bool days_to_signing_deadline(const LEAGUE &league, int *days)
 {
-    const WORLD *world = database()->world.get();
+    const WORLD *world = draft_picks_database()->world.get();
     const CALENDAR_DATE *last = nullptr;
     for (int32_t i = 0; i < world->league_events.count(); ++i) {
         const LEAGUE_EVENT *event = world->league_events.get(i);
@@ -86,7 +89,7 @@ bool computer_signs_picks(const TEAM &team)
     const TEAM *parent = team.get_parent_team();
     if (parent && !team.human_team && !parent->computer_handles(COMPUTER_HANDLES_DRAFT_SIGNINGS))
         return false;
-    if (!parent && team.human_team && database()->get_human_manager(team.human_id)
+    if (!parent && team.human_team && draft_picks_database()->get_human_manager(team.human_id)
         && !team.computer_handles(COMPUTER_HANDLES_DRAFT_SIGNINGS))
         return false;
     return true;
@@ -110,9 +113,9 @@ VOND_STRING fill(const char *pattern, const TEAM &team, const PLAYER &pick, int3
 {
     VOND_STRING text(pattern);
     text.replace_all("%t", team.get_html_link(true).c_str());
-    text.replace_all("%b", database()->format_money(bonus).c_str());
+    text.replace_all("%b", draft_picks_database()->format_money(bonus).c_str());
     text.replace_all("%y", std::to_string(years).c_str());
-    text.replace_all("%c", database()->format_money(total).c_str());
+    text.replace_all("%c", draft_picks_database()->format_money(total).c_str());
     text.replace_all("%p", pick.get_html_link().c_str());
     text.replace_all("%r", round_text(pick).c_str());
     return text;
@@ -126,7 +129,7 @@ void book_signing(TEAM &team, PLAYER *pick)
     money.draft_bonus_expenses += bonus;
     money.draft_budget = std::max(0, money.draft_budget - bonus);
 
-    const LEAGUE *league = league_of(team);
+    const LEAGUE *league = draft_picks_league_of(team);
     if (pick->offer_includes_ml() && pick->offer_ml_years() > 0) {
         PLAYER_CONTRACT contract;
         contract.is_major = 1;
@@ -150,10 +153,11 @@ void book_signing(TEAM &team, PLAYER *pick)
                                   true, true);
     } else {
         bool placed = false;
-        if (database()->world->organization_minor_leagues)
+        if (draft_picks_database()->world->organization_minor_leagues)
             for (int slot = TEAM_AFFILIATE_SLOTS; slot-- > 0 && !placed;)
-                if (TEAM *affiliate = team.affiliate_team_ids[slot] ? database()->get_team(team.affiliate_team_ids[slot])
-                                                                    : nullptr)
+                if (TEAM *affiliate = team.affiliate_team_ids[slot]
+                        ? draft_picks_database()->get_team(team.affiliate_team_ids[slot])
+                        : nullptr)
                     placed = affiliate->sign_free_agent(pick, nullptr, 0, false, false, false, false);
         if (!placed)
             team.sign_free_agent(pick, nullptr, 0, false, false, true, false);
@@ -173,7 +177,7 @@ void book_signing(TEAM &team, PLAYER *pick)
 
 void TEAM::sign_draft_pick()
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = draft_picks_database();
     if (!loaded || !loaded->world)
         return;
     std::vector<PLAYER *> signings;
@@ -225,9 +229,9 @@ void TEAM::sign_draft_pick()
 
 bool TEAM::sign_minor_league_discoveries()
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = draft_picks_database();
     WORLD *world = loaded ? loaded->world.get() : nullptr;
-    LEAGUE *league = league_of(*this);
+    LEAGUE *league = draft_picks_league_of(*this);
     if (!world || !world->use_international_scouting || !world->use_scouts || !league
         || league->rules_foreigner_limit == -1 || head_scout == 0)
         return false;

@@ -84,7 +84,7 @@ bool write_nations(DATA_DEVICE *device, const std::vector<int32_t> &nations)
 }
 
 // The count is checked against the bytes left before anything is kept.
-bool read_nations(DATA_DEVICE *device, std::vector<int32_t> *nations)
+bool file_block_read_nations(DATA_DEVICE *device, std::vector<int32_t> *nations)
 {
     int32_t count = 0;
     if (!device->get_int32(&count))
@@ -121,7 +121,7 @@ bool TEAM::get_from_team_file(DATA_DEVICE *device)
 {
     STORED_FIELD_READER read(device);
     if (!(move_lineups_and_staff(read, *this) && move_strategy(read, *this) && move_rosters_and_settings(read, *this)
-          && move_money_and_texts(read, *this) && read_nations(device, &scouted_nations)
+          && move_money_and_texts(read, *this) && file_block_read_nations(device, &scouted_nations)
           && move_block_end(read, *this)))
         return false;
     // The host prices the scouted nations itself; the budget keeps the

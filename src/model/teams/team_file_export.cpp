@@ -28,8 +28,8 @@
 namespace {
 
 // No byte-order byte: the values are stored as they lie in memory.
-constexpr int TEAM_FILE_NATIVE_ORDER = 0;
-constexpr const char *PARTIAL_FILE_ENDING = ".partial";
+constexpr int FILE_EXPORT_TEAM_FILE_NATIVE_ORDER = 0;
+constexpr const char *FILE_EXPORT_PARTIAL_FILE_ENDING = ".partial";
 constexpr const char *IMPORTED_FILE_ENDING = ".imported_";
 
 const FOLDER *import_export_folder()
@@ -38,7 +38,7 @@ const FOLDER *import_export_folder()
     return loaded ? loaded->import_export_folder.get() : nullptr;
 }
 
-const CALENDAR_DATE *today()
+const CALENDAR_DATE *file_export_today()
 {
     const DATABASE *loaded = app_state.database;
     return loaded && loaded->world ? &loaded->world->current_date : nullptr;
@@ -46,7 +46,7 @@ const CALENDAR_DATE *today()
 
 bool is_dated_today(const CALENDAR_DATE &date)
 {
-    const CALENDAR_DATE *now = today();
+    const CALENDAR_DATE *now = file_export_today();
     return now && date.same_day(*now);
 }
 
@@ -188,13 +188,13 @@ VOND_STRING TEAM::get_team_file_name() const
 bool TEAM::export_team_file()
 {
     const FOLDER *folder = import_export_folder();
-    const CALENDAR_DATE *now = today();
+    const CALENDAR_DATE *now = file_export_today();
     if (!folder || !now)
         return false;
     const VOND_STRING file_name = get_team_file_name();
-    const std::string partial_name = std::string(file_name.c_str()) + PARTIAL_FILE_ENDING;
+    const std::string partial_name = std::string(file_name.c_str()) + FILE_EXPORT_PARTIAL_FILE_ENDING;
     std::unique_ptr<DATA_FILE> file =
-        open_data_file(*folder, partial_name.c_str(), DATA_FILE_WRITE, TEAM_FILE_NATIVE_ORDER);
+        open_data_file(*folder, partial_name.c_str(), DATA_FILE_WRITE, FILE_EXPORT_TEAM_FILE_NATIVE_ORDER);
     if (!file)
         return false;
     team_file_date = *now;

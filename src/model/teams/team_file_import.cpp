@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr int TEAM_FILE_NATIVE_ORDER = 0;
+constexpr int FILE_IMPORT_TEAM_FILE_NATIVE_ORDER = 0;
 constexpr int32_t OFFER_KIND_BEST_KEPT = 8;
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
+constexpr int32_t FILE_IMPORT_EVENT_FIRST_YEAR_DRAFT = 2;
 constexpr int32_t EVENT_RULE5_DRAFT = 4;
 constexpr int32_t LEAGUE_TRANSACTIONS_FILE = 4;
 constexpr int32_t LEAGUE_ALL_TRANSACTIONS_FILE = 5;
@@ -48,9 +48,9 @@ constexpr int32_t MIN_ENTRY_BYTES = 4;
 
 enum class PASS { CHECK, APPLY };
 
-bool read_whole_file(const FOLDER &folder, const char *name, MESSAGE *bytes)
+bool file_import_read_whole_file(const FOLDER &folder, const char *name, MESSAGE *bytes)
 {
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, TEAM_FILE_NATIVE_ORDER);
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, FILE_IMPORT_TEAM_FILE_NATIVE_ORDER);
     if (!file)
         return false;
     const int32_t size = file->size();
@@ -508,7 +508,7 @@ bool TEAM_FILE_IMPORT::draft_day() const
     const WORLD *world = database.world.get();
     const int32_t league = team.league_id > 0 ? team.league_id : 0;
     return world
-        && (world->has_league_event_today(true, EVENT_FIRST_YEAR_DRAFT, league)
+        && (world->has_league_event_today(true, FILE_IMPORT_EVENT_FIRST_YEAR_DRAFT, league)
             || world->has_league_event_today(true, EVENT_RULE5_DRAFT, league));
 }
 
@@ -605,7 +605,7 @@ int16_t TEAM::import_team_file()
     const DATABASE *database = app_state.database;
     const FOLDER *folder = database ? database->import_export_folder.get() : nullptr;
     MESSAGE bytes;
-    if (!folder || !read_whole_file(*folder, get_team_file_name().c_str(), &bytes))
+    if (!folder || !file_import_read_whole_file(*folder, get_team_file_name().c_str(), &bytes))
         return TEAM_FILE_UNREADABLE;
     return import_team_file_bytes(*this, bytes);
 }

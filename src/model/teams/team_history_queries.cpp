@@ -10,7 +10,7 @@
 
 namespace {
 
-const LEAGUE *find_league(int32_t league_id)
+const LEAGUE *history_queries_find_league(int32_t league_id)
 {
     const DATABASE *database = app_state.database;
     return database ? database->get_league(league_id) : nullptr;
@@ -62,7 +62,7 @@ int32_t TEAM::get_first_season_in_league(int32_t in_league_id) const
     const TEAM_HISTORY *first = history.get(0);
     if (first && (in_league_id == 0 || first->league_id == in_league_id))
         return first->year;
-    const LEAGUE *league = find_league(in_league_id != 0 ? in_league_id : league_id);
+    const LEAGUE *league = history_queries_find_league(in_league_id != 0 ? in_league_id : league_id);
     if (!league)
         return 0;
     const LEAGUE_HISTORY *league_first = league->histories.get(0);
@@ -74,7 +74,7 @@ int32_t TEAM::get_last_season_in_league(int32_t in_league_id, bool ignore_histor
     const TEAM_HISTORY *last = history.get(history.count() - 1);
     if (!ignore_history && last && (in_league_id == 0 || last->league_id == in_league_id))
         return last->year;
-    const LEAGUE *league = find_league(in_league_id != 0 ? in_league_id : league_id);
+    const LEAGUE *league = history_queries_find_league(in_league_id != 0 ? in_league_id : league_id);
     return league ? league->season_year : 0;
 }
 
@@ -115,7 +115,7 @@ void TEAM::compute_all_time_record(int32_t in_league_id)
     }
     if (!deleted && league_id == in_league_id) {
         const TEAM_HISTORY *newest = history.get(history.count() - 1);
-        const LEAGUE *league = find_league(in_league_id);
+        const LEAGUE *league = history_queries_find_league(in_league_id);
         const bool counted = newest && league && newest->year == league->season_year;
         if (!counted) {
             wins += w;
@@ -130,7 +130,7 @@ void TEAM::compute_all_time_record(int32_t in_league_id)
 
 int TEAM::get_league_rank_by_runs(bool allowed) const
 {
-    const LEAGUE *league = find_league(league_id);
+    const LEAGUE *league = history_queries_find_league(league_id);
     if (!league)
         return 0;
     PTRARRAY teams(50, 0);

@@ -55,7 +55,7 @@ template <typename MOVE> bool move_count(MOVE &move, DATA_DEVICE *device, int32_
 }
 
 // A counted list of records the team owns.
-template <typename RECORD> bool read_records(DATA_DEVICE *device, OWNED_PTRARRAY<RECORD> *list, int32_t element_size)
+template <typename RECORD> bool io_read_records(DATA_DEVICE *device, OWNED_PTRARRAY<RECORD> *list, int32_t element_size)
 {
     STORED_FIELD_READER read(device);
     int32_t count = 0;
@@ -70,7 +70,7 @@ template <typename RECORD> bool read_records(DATA_DEVICE *device, OWNED_PTRARRAY
     return true;
 }
 
-template <typename RECORD> bool write_records(DATA_DEVICE *device, OWNED_PTRARRAY<RECORD> *list)
+template <typename RECORD> bool io_write_records(DATA_DEVICE *device, OWNED_PTRARRAY<RECORD> *list)
 {
     if (!device->put_int32(list->count()))
         return false;
@@ -109,7 +109,7 @@ bool write_ids(DATA_DEVICE *device, const std::vector<int32_t> &ids)
     return true;
 }
 
-template <typename MOVE, size_t N> bool move_array(MOVE &move, int32_t (&values)[N], size_t count = N)
+template <typename MOVE, size_t N> bool io_move_array(MOVE &move, int32_t (&values)[N], size_t count = N)
 {
     for (size_t i = 0; i < count; ++i)
         if (!move(values[i]))
@@ -132,13 +132,13 @@ template <typename MOVE> bool move_leading_block(MOVE &move, TEAM &team)
     if (!move_depth_charts_and_lineups(move, team))
         return false;
     PITCHING_STAFF &staff = team.pitching_staff;
-    if (!(move_daily_lineups(move, team, 0, 4) && move_array(move, staff.rotation)))
+    if (!(move_daily_lineups(move, team, 0, 4) && io_move_array(move, staff.rotation)))
         return false;
     for (SPOT_STARTER &spot : staff.spot_starters)
         if (!(move(spot.player_id) && move(spot.start_percentage)))
             return false;
-    if (!(move_array(move, staff.mopup_relievers) && move_array(move, staff.middle_relievers)
-          && move_array(move, staff.setup_relievers) && move_array(move, staff.closers)
+    if (!(io_move_array(move, staff.mopup_relievers) && io_move_array(move, staff.middle_relievers)
+          && io_move_array(move, staff.setup_relievers) && io_move_array(move, staff.closers)
           && move(staff.next_starter) && move(staff.rotation_mode) && move(staff.rotation_size)))
         return false;
     return move_strategy(move, team);
@@ -167,10 +167,10 @@ template <typename MOVE> bool move_record_body(MOVE &move, TEAM &team, int32_t (
         && move(team.g) && move(team.w) && move(team.l) && move(team.pos) && move(team.pct) && move(team.gb)
         && move(team.streak) && move(team.magic_number)
         && move_season_finances(move, now) && move_season_finances(move, last)
-        && move_array(move, team.active_roster) && move_array(move, team.roster_40_man)
-        && move_array(move, disabled, STORED_DISABLED_SLOTS)
+        && io_move_array(move, team.active_roster) && io_move_array(move, team.roster_40_man)
+        && io_move_array(move, disabled, STORED_DISABLED_SLOTS)
         && move(team.beards_allowed) && move_daily_lineups(move, team, 4, DAILY_LINEUP_DAYS)
-        && move_array(move, team.roster)
+        && io_move_array(move, team.roster)
         && move(team.head_scout) && move(team.scouts0) && move(team.scouts1) && move(team.scouts2)
         && move(team.scouts3) && move(team.scouts4) && move(team.manager) && move(team.general_manager)
         && move(team.pitching_coach) && move(team.hitting_coach) && move(team.bench_coach) && move(team.owner)
@@ -181,9 +181,9 @@ template <typename MOVE> bool move_record_body(MOVE &move, TEAM &team, int32_t (
         && move(team.sub_league_id) && move(team.nation_id) && move(team.human_team) && move(team.human_id)
         && move(team.prevent_any_moves) && move(team.background_color_id) && move(team.third_color_id)
         && move(team.text_color_id) && move(team.level) && move(team.parent_team_id)
-        && move_array(move, team.affiliate_team_ids)
+        && io_move_array(move, team.affiliate_team_ids)
         && move(team.pitching_coach_fired) && move(team.hitting_coach_fired) && move(team.manager_fired)
-        && move(team.general_manager_fired) && move_array(move, team.reserved_ints_b)
+        && move(team.general_manager_fired) && io_move_array(move, team.reserved_ints_b)
         && move(team.allstar_team) && move(team.historical_id) && move(team.power_ranking_last_week)
         && move(team.protection_list_submitted) && move(team.reserved_text) && move(team.expansion_team)
         && move(team.team_focus) && move(team.team_focus_changed)
@@ -260,17 +260,17 @@ bool TEAM::get_from_data_device(DATA_DEVICE *device)
         return false;
     if (pitching_staff.next_starter == 0)
         pitching_staff.next_starter = 1;
-    if (!(read_records(device, &game_results, GAME_RESULT::STORED_SIZE)
-          && read_records(device, &history, MIN_HISTORY_BYTES)))
+    if (!(io_read_records(device, &game_results, GAME_RESULT::STORED_SIZE)
+          && io_read_records(device, &history, MIN_HISTORY_BYTES)))
         return false;
     if (loading_world_template())
         return true;
-    if (!(read_records(device, &scouting_reports, SCOUTING_REPORT::MIN_STORED_SIZE)
+    if (!(io_read_records(device, &scouting_reports, SCOUTING_REPORT::MIN_STORED_SIZE)
           && move_scouting_budgets(read, finances) && move_scouting_budgets(read, last_finances)))
         return false;
-    return (version <= 2 || read_records(device, &draft_lists, DRAFT_LIST::STORED_SIZE))
+    return (version <= 2 || io_read_records(device, &draft_lists, DRAFT_LIST::STORED_SIZE))
         && (version <= 3
-            || (move_array(read, daily_starting_pitchers) && read(sit_tired_starting_pitcher)))
+            || (io_move_array(read, daily_starting_pitchers) && read(sit_tired_starting_pitcher)))
         && (version <= 4 || read(draft_pool_allowance))
         && (version <= 5 || read(reserved_int_a))
         && (version <= 7 || read_ids(device, &unsigned_draft_picks, false))
@@ -278,7 +278,7 @@ bool TEAM::get_from_data_device(DATA_DEVICE *device)
         && (version <= 9 || read(record_book))
         && move_later_finances(read, *this, version)
         && (version <= 17
-            || (move_array(read, playoff_roster) && read.reserved(4) && read(playoff_replacements_allowed)))
+            || (io_move_array(read, playoff_roster) && read.reserved(4) && read(playoff_replacements_allowed)))
         && (version <= 18 || read_ids(device, &scouted_nations, true))
         && (version <= 19 || read(wild_card_qualifier))
         && (version <= 20 || (read(draft_as_worst) && read(expansion_players_lost)))
@@ -292,21 +292,21 @@ bool TEAM::put_to_data_device(DATA_DEVICE *device)
     int32_t disabled[TEAM_ROSTER_SLOTS] = {};
     pack_disabled_list(*this, disabled);
     if (!(move_leading_block(write, *this) && move_record_body(write, *this, disabled)
-          && write_records(device, &game_results) && write_records(device, &history)))
+          && io_write_records(device, &game_results) && io_write_records(device, &history)))
         return false;
     // A world template keeps the short form its reader expects.
     if (loading_world_template())
         return true;
-    return write_records(device, &scouting_reports) && move_scouting_budgets(write, finances)
+    return io_write_records(device, &scouting_reports) && move_scouting_budgets(write, finances)
         && move_scouting_budgets(write, last_finances)
-        && write_records(device, &draft_lists)
-        && move_array(write, daily_starting_pitchers) && write(sit_tired_starting_pitcher)
+        && io_write_records(device, &draft_lists)
+        && io_move_array(write, daily_starting_pitchers) && write(sit_tired_starting_pitcher)
         && write(draft_pool_allowance) && write(reserved_int_a)
         && write_ids(device, unsigned_draft_picks)
         && write(games_back_rounded) && write(playoff_mark)
         && write(record_book)
         && move_later_finances(write, *this, version)
-        && move_array(write, playoff_roster) && write.reserved(4) && write(playoff_replacements_allowed)
+        && io_move_array(write, playoff_roster) && write.reserved(4) && write(playoff_replacements_allowed)
         && write_ids(device, scouted_nations)
         && write(wild_card_qualifier)
         && write(draft_as_worst) && write(expansion_players_lost)

@@ -20,7 +20,7 @@ constexpr int BATTING_AVERAGE_CODE = 526;
 constexpr int SLUGGING_CODE = 528;
 constexpr uint8_t TRADITIONAL_SELECTION = 1;
 
-bool is_kind(int kind) { return kind >= 0 && kind < LINEUP_KINDS; }
+bool lineups_is_kind(int kind) { return kind >= 0 && kind < LINEUP_KINDS; }
 bool is_spot(int spot) { return spot >= 0 && spot < LINEUP_SPOTS; }
 bool with_dh(int kind) { return kind >= 2; }
 bool against_right(int kind) { return kind % 2 == 0; }
@@ -137,7 +137,7 @@ template <typename ORDER> const BATTER *take_best(BATTER *pool, int *count, ORDE
     return taken;
 }
 
-int blended(int versus_right, int versus_left, bool right)
+int lineups_blended(int versus_right, int versus_left, bool right)
 {
     return right ? (3 * versus_right + versus_left) / 4 : (versus_right + versus_left) / 2;
 }
@@ -146,7 +146,7 @@ int blended(int versus_right, int versus_left, bool right)
 
 bool TEAM::build_lineup(int kind, bool traditional)
 {
-    if (!is_kind(kind))
+    if (!lineups_is_kind(kind))
         return false;
     clear_lineup(kind);
     const int last_position = with_dh(kind) ? 10 : 9;
@@ -163,8 +163,8 @@ bool TEAM::build_lineup(int kind, bool traditional)
         batter.player = player;
         batter.position = static_cast<uint8_t>(position);
         if (traditional) {
-            batter.key_1 = blended(v.offensive_value_vsr, v.offensive_value_vsl, right);
-            batter.key_2 = blended(v.leadoff_value_vsr, v.leadoff_value_vsl, right);
+            batter.key_1 = lineups_blended(v.offensive_value_vsr, v.offensive_value_vsl, right);
+            batter.key_2 = lineups_blended(v.leadoff_value_vsr, v.leadoff_value_vsl, right);
         } else {
             batter.key_1 = right ? v.offensive_value_vsr : v.offensive_value_vsl;
             batter.key_2 = right ? v.leadoff_value_vsr : v.leadoff_value_vsl;
@@ -211,7 +211,7 @@ bool TEAM::build_lineups()
 
 void TEAM::clear_lineup(int kind)
 {
-    if (!is_kind(kind))
+    if (!lineups_is_kind(kind))
         return;
     for (LINEUP_SPOT &spot : lineups[kind])
         spot = LINEUP_SPOT{};
@@ -219,13 +219,13 @@ void TEAM::clear_lineup(int kind)
 
 void TEAM::remove_from_lineup(int kind, int32_t player_id)
 {
-    if (is_kind(kind))
+    if (lineups_is_kind(kind))
         take_out(lineups[kind], player_id);
 }
 
 void TEAM::put_in_lineup(int kind, int spot, int32_t player_id)
 {
-    if (!is_kind(kind) || !is_spot(spot))
+    if (!lineups_is_kind(kind) || !is_spot(spot))
         return;
     LINEUP &lineup = lineups[kind];
     const uint8_t remembered = take_out(lineup, player_id);
@@ -248,13 +248,13 @@ void TEAM::put_in_lineup(int kind, int spot, int32_t player_id)
 
 void TEAM::move_in_lineup(int kind, int32_t player_id, int spot)
 {
-    if (is_kind(kind))
+    if (lineups_is_kind(kind))
         exchange(lineups[kind], player_id, spot);
 }
 
 void TEAM::set_lineup_position(int kind, int position, int32_t player_id)
 {
-    if (is_kind(kind))
+    if (lineups_is_kind(kind))
         give_position(lineups[kind], position, player_id);
 }
 

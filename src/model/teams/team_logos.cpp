@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int16_t FULL_LOGO_SIZE = 150;
-constexpr uint8_t SCALED_LOGO_JPEG_QUALITY = 90;
+constexpr int16_t LOGOS_FULL_LOGO_SIZE = 150;
+constexpr uint8_t LOGOS_SCALED_LOGO_JPEG_QUALITY = 90;
 
 void make_picture_file_name(VOND_STRING *result, const std::string &text, bool with_extension)
 {
@@ -55,7 +55,7 @@ bool is_safe_logo_name(const VOND_STRING &name)
 }
 
 // riverton_owls.png at 50 is riverton_owls_50.png.
-std::string sized_logo_file_name(const char *logo_file, int16_t size, const char *extension)
+std::string logos_sized_logo_file_name(const char *logo_file, int16_t size, const char *extension)
 {
     std::string base = logo_file;
     if (extension[0])
@@ -130,16 +130,16 @@ IMAGE *TEAM::get_logo_image(int16_t width, int16_t height)
         return nullptr;
 
     const char *extension = get_file_extension(logo_file.c_str());
-    const std::string file_name = sized_logo_file_name(logo_file.c_str(), width, extension);
-    if (!folder->file_exists(file_name.c_str()) && width != FULL_LOGO_SIZE) {
-        if (const IMAGE *full = get_logo_image(FULL_LOGO_SIZE, FULL_LOGO_SIZE)) {
+    const std::string file_name = logos_sized_logo_file_name(logo_file.c_str(), width, extension);
+    if (!folder->file_exists(file_name.c_str()) && width != LOGOS_FULL_LOGO_SIZE) {
+        if (const IMAGE *full = get_logo_image(LOGOS_FULL_LOGO_SIZE, LOGOS_FULL_LOGO_SIZE)) {
             IMAGE scaled(full->width, full->height);
             scaled.copy(full);
             scaled.scale(width, width);
             if (strcasecmp(extension, "png") == 0)
                 scaled.save_png_file(*folder, file_name.c_str());
             else if (strcasecmp(extension, "jpg") == 0)
-                scaled.save_jpeg_file(*folder, file_name.c_str(), SCALED_LOGO_JPEG_QUALITY, false);
+                scaled.save_jpeg_file(*folder, file_name.c_str(), LOGOS_SCALED_LOGO_JPEG_QUALITY, false);
         }
     }
     if (!folder->file_exists(file_name.c_str()))
@@ -171,8 +171,8 @@ void TEAM::create_logo(const FOLDER &folder, bool generate)
     }
     if (DATABASE *database = app_state.database; database && is_safe_logo_name(logo_file))
         setup_team_identity_link.write_logo_files(database, folder, logo_file.c_str(),
-                                                  get_logo_image(FULL_LOGO_SIZE, FULL_LOGO_SIZE), &logo_images,
-                                                  false);
+                                                  get_logo_image(LOGOS_FULL_LOGO_SIZE, LOGOS_FULL_LOGO_SIZE),
+                                                  &logo_images, false);
 }
 
 bool TEAM::find_uniform_logo_file(const FOLDER &folder, bool ballcaps, bool jerseys, uint32_t *colour1,

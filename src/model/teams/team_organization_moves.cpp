@@ -13,10 +13,10 @@ namespace {
 
 constexpr int EVENT_DEMOTED_FROM_TOP = 22;
 constexpr int EVENT_CHANGED_LEVEL = 23;
-constexpr int EVENT_DESIGNATED = 24;
+constexpr int ORGANIZATION_MOVES_EVENT_DESIGNATED = 24;
 constexpr int ALL_OPTIONS_USED = 3;
 
-VOND_STRING line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
+VOND_STRING organization_move_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
 {
     VOND_STRING text(word);
     text.append(label);
@@ -72,21 +72,23 @@ void TEAM::transfer_within_organization(PLAYER *player, int32_t from_team_id, in
     if (!player || !from || !to)
         return;
     const VOND_STRING label = player_move_label(*player);
-    const VOND_STRING received = line("Received ", label, " from ", *from);
+    const VOND_STRING received = organization_move_line("Received ", label, " from ", *from);
     if (from->level < to->level) {
-        from->add_transaction_line(line(demotion_word(*from, *player), label, " to ", *to).c_str(), true, true);
+        from->add_transaction_line(organization_move_line(demotion_word(*from, *player), label, " to ", *to).c_str(),
+                                   true, true);
         to->add_transaction_line(received.c_str(), true, true);
     } else if (from->level > to->level) {
-        from->add_transaction_line(line("Promoted ", label, " to ", *to).c_str(), true, true);
+        from->add_transaction_line(organization_move_line("Promoted ", label, " to ", *to).c_str(), true, true);
         if (to->parent_team_id == 0) {
             const TEAM *current = find_roster_team(player->team_id);
             const char *word = player->was_on_secondary ? "Recalled " : "Purchased the contract of ";
-            to->add_transaction_line(line(word, label, " from ", current ? *current : *from).c_str(), true, true);
+            to->add_transaction_line(organization_move_line(word, label, " from ", current ? *current : *from).c_str(),
+                                     true, true);
         } else {
             to->add_transaction_line(received.c_str(), true, true);
         }
     } else {
-        from->add_transaction_line(line("Sent ", label, " to ", *to).c_str(), true, true);
+        from->add_transaction_line(organization_move_line("Sent ", label, " to ", *to).c_str(), true, true);
         to->add_transaction_line(received.c_str(), true, true);
     }
     to->players_received_text.append(mail_line("Received ", *player, " from ", *from));
@@ -116,9 +118,9 @@ bool TEAM::promote_player(PLAYER *player, int32_t target_team_id)
     if (!current || !target)
         return false;
     const VOND_STRING label = player_move_label(*player);
-    current->add_transaction_line(line("Promoted ", label, " to ", *target).c_str(), true, true);
+    current->add_transaction_line(organization_move_line("Promoted ", label, " to ", *target).c_str(), true, true);
     current->remove_player_from_lists(true, player->player_id, true);
-    target->add_transaction_line(line("Received ", label, " from ", *current).c_str(), true, true);
+    target->add_transaction_line(organization_move_line("Received ", label, " from ", *current).c_str(), true, true);
     join_or_return(target, current, player);
     if (current->level != target->level)
         player->add_player_event(EVENT_CHANGED_LEVEL);
@@ -143,10 +145,11 @@ bool TEAM::activate_from_dl_and_demote(PLAYER *player, int32_t target_team_id)
         return true;
     }
     if (!player->designated_for_assignment)
-        player->add_player_event(current->parent_team_id == 0 ? EVENT_DEMOTED_FROM_TOP : EVENT_DESIGNATED);
-    current->add_transaction_line(line("Demoted ", label, " to ", *target).c_str(), true, true);
+        player->add_player_event(current->parent_team_id == 0 ? EVENT_DEMOTED_FROM_TOP
+                                                              : ORGANIZATION_MOVES_EVENT_DESIGNATED);
+    current->add_transaction_line(organization_move_line("Demoted ", label, " to ", *target).c_str(), true, true);
     current->remove_player_from_lists(true, player->player_id, false);
-    target->add_transaction_line(line("Received ", label, " from ", *current).c_str(), true, true);
+    target->add_transaction_line(organization_move_line("Received ", label, " from ", *current).c_str(), true, true);
     join_or_return(target, current, player);
     return true;
 }

@@ -15,17 +15,7 @@
 
 namespace {
 
-constexpr int GROUP_ROTATION = 1;
-constexpr int GROUP_SPOT_STARTER = 2;
-constexpr int GROUP_MOPUP = 3;
-constexpr int GROUP_MIDDLE = 4;
-constexpr int GROUP_SETUP = 5;
-constexpr int GROUP_CLOSER = 6;
-constexpr uint8_t MODE_HIGHEST_RESTED = 0;
-constexpr uint8_t MODE_STRICT = 1;
-constexpr uint8_t MODE_STRICT_OCCASIONALLY_RESTED = 2;
 constexpr int NO_LAST_GAME_DAYS = 1000;
-constexpr int MAX_ROTATION = 6;
 constexpr uint16_t SIMULATED_START_PITCHES = 100;
 constexpr int TODAY_INDEX = FATIGUE_DAYS - 1;
 
@@ -38,18 +28,18 @@ struct GROUP_SLOTS {
 GROUP_SLOTS group_slots(PITCHING_STAFF &staff, int group)
 {
     switch (group) {
-    case GROUP_ROTATION: return {staff.rotation, MAX_ROTATION};
-    case GROUP_MOPUP: return {staff.mopup_relievers, 2};
-    case GROUP_MIDDLE: return {staff.middle_relievers, 4};
-    case GROUP_SETUP: return {staff.setup_relievers, 4};
-    case GROUP_CLOSER: return {staff.closers, 2};
+    case STAFF_GROUP_ROTATION: return {staff.rotation, STAFF_MAX_ROTATION};
+    case STAFF_GROUP_MOPUP: return {staff.mopup_relievers, 2};
+    case STAFF_GROUP_MIDDLE: return {staff.middle_relievers, 4};
+    case STAFF_GROUP_SETUP: return {staff.setup_relievers, 4};
+    case STAFF_GROUP_CLOSER: return {staff.closers, 2};
     default: return {nullptr, 0};
     }
 }
 
 int32_t *slot_of(PITCHING_STAFF &staff, int group, int slot)
 {
-    if (group == GROUP_SPOT_STARTER)
+    if (group == STAFF_GROUP_SPOT_STARTER)
         return slot >= 0 && slot < 2 ? &staff.spot_starters[slot].player_id : nullptr;
     const GROUP_SLOTS slots = group_slots(staff, group);
     return slot >= 0 && slot < slots.count ? &slots.ids[slot] : nullptr;
@@ -62,11 +52,11 @@ template <size_t N> bool slots_hold(const int32_t (&ids)[N], int32_t player_id)
     return std::find(ids, ids + N, player_id) != ids + N;
 }
 
-const DATABASE *main_database() { return app_state.database; }
+const DATABASE *pitching_staff_main_database() { return app_state.database; }
 
 PLAYER *staff_player(int32_t player_id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = pitching_staff_main_database();
     PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
     return player && !player->deleted ? player : nullptr;
 }
@@ -90,7 +80,7 @@ double readiness(const PLAYER &player)
 int days_since_last_game(const PLAYER &player, const CALENDAR_DATE &today)
 {
     const BASIC_PITCHING_STATS *line = player.game_pitching_lines.get(player.game_pitching_lines.count() - 1);
-    const DATABASE *database = main_database();
+    const DATABASE *database = pitching_staff_main_database();
     const SCHEDULED_GAME *game = line && database ? database->get_scheduled_game(line->game_id) : nullptr;
     if (!game)
         return NO_LAST_GAME_DAYS;
@@ -99,15 +89,15 @@ int days_since_last_game(const PLAYER &player, const CALENDAR_DATE &today)
     return day.days_between(game->get_date());
 }
 
-const LEAGUE *team_league(const TEAM &team)
+const LEAGUE *pitching_staff_team_league(const TEAM &team)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = pitching_staff_main_database();
     return database ? database->get_league(team.league_id) : nullptr;
 }
 
-CALENDAR_DATE world_today()
+CALENDAR_DATE pitching_staff_world_today()
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = pitching_staff_main_database();
     return database && database->world ? database->world->current_date : CALENDAR_DATE();
 }
 
@@ -120,28 +110,28 @@ int TEAM::get_pitching_staff_role(int32_t player_id) const
 {
     const PITCHING_STAFF &staff = pitching_staff;
     if (slots_hold(staff.rotation, player_id))
-        return GROUP_ROTATION;
+        return STAFF_GROUP_ROTATION;
     if (slots_hold(staff.mopup_relievers, player_id))
-        return GROUP_MOPUP;
+        return STAFF_GROUP_MOPUP;
     if (slots_hold(staff.middle_relievers, player_id))
-        return GROUP_MIDDLE;
+        return STAFF_GROUP_MIDDLE;
     if (slots_hold(staff.setup_relievers, player_id))
-        return GROUP_SETUP;
+        return STAFF_GROUP_SETUP;
     if (slots_hold(staff.closers, player_id))
-        return GROUP_CLOSER;
+        return STAFF_GROUP_CLOSER;
     if (staff.spot_starters[0].player_id == player_id || staff.spot_starters[1].player_id == player_id)
-        return GROUP_SPOT_STARTER;
+        return STAFF_GROUP_SPOT_STARTER;
     return 0;
 }
 
 void TEAM::remove_from_staff_group(int group, int32_t player_id)
 {
-    for (int slot = 0; slot < MAX_ROTATION; ++slot) {
+    for (int slot = 0; slot < STAFF_MAX_ROTATION; ++slot) {
         int32_t *id = slot_of(pitching_staff, group, slot);
         if (!id || *id != player_id)
             continue;
         *id = 0;
-        if (group == GROUP_SPOT_STARTER)
+        if (group == STAFF_GROUP_SPOT_STARTER)
             pitching_staff.spot_starters[slot].start_percentage = 0;
     }
 }
@@ -151,10 +141,10 @@ void TEAM::put_in_staff_slot(int group, int slot, int32_t player_id)
     int32_t *target = slot_of(pitching_staff, group, slot);
     if (!target)
         return;
-    if (group == GROUP_ROTATION)
+    if (group == STAFF_GROUP_ROTATION)
         remove_from_pitching_staff(player_id);
     remove_from_staff_group(group, player_id);
-    remove_from_staff_group(GROUP_ROTATION, player_id);
+    remove_from_staff_group(STAFF_GROUP_ROTATION, player_id);
     *target = player_id;
 }
 
@@ -176,7 +166,7 @@ void TEAM::swap_staff_slots(int group_a, int slot_a, int group_b, int slot_b, in
 
 int TEAM::get_pennant_race_pressure() const
 {
-    const LEAGUE *league = team_league(*this);
+    const LEAGUE *league = pitching_staff_team_league(*this);
     if (!league)
         return 0;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS)
@@ -201,18 +191,18 @@ int TEAM::get_pennant_race_pressure() const
 void TEAM::pick_starting_pitcher(int pressure)
 {
     const uint8_t mode = pitching_staff.rotation_mode;
-    if (mode == MODE_STRICT)
+    if (mode == ROTATION_MODE_STRICT)
         return;
-    const int spots = std::min<int>(pitching_staff.rotation_size, MAX_ROTATION);
-    int size = spots == MAX_ROTATION ? 5 : spots;
+    const int spots = std::min<int>(pitching_staff.rotation_size, STAFF_MAX_ROTATION);
+    int size = spots == STAFF_MAX_ROTATION ? 5 : spots;
     if (pressure < 0)
         pressure = get_pennant_race_pressure();
-    const LEAGUE *league = team_league(*this);
+    const LEAGUE *league = pitching_staff_team_league(*this);
     const bool playoffs = league && league->league_state == LEAGUE_STATE_PLAYOFFS;
-    const CALENDAR_DATE today = world_today();
+    const CALENDAR_DATE today = pitching_staff_world_today();
 
     const auto choose = [&](int spot) { pitching_staff.next_starter = static_cast<uint8_t>(spot + 1); };
-    if (mode == MODE_STRICT_OCCASIONALLY_RESTED && pressure < 2) {
+    if (mode == ROTATION_MODE_STRICT_OCCASIONALLY_RESTED && pressure < 2) {
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
             if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher) < 100)
@@ -270,17 +260,17 @@ void TEAM::pick_starting_pitcher(int pressure)
 int32_t TEAM::get_probable_starter(int days_ahead)
 {
     get_active_roster(false);
-    const int size = std::clamp<int>(pitching_staff.rotation_size, 1, MAX_ROTATION);
+    const int size = std::clamp<int>(pitching_staff.rotation_size, 1, STAFF_MAX_ROTATION);
     const int next = std::clamp<int>(pitching_staff.next_starter, 1, size) - 1;
     const auto pitcher_in = [&](int spot) { return staff_player(pitching_staff.rotation[spot]) ? pitching_staff.rotation[spot] : 0; };
     if (days_ahead == 0)
         return pitcher_in(next);
-    const DATABASE *database = main_database();
+    const DATABASE *database = pitching_staff_main_database();
     const WORLD *world = database ? database->world.get() : nullptr;
-    CALENDAR_DATE day = world_today();
+    CALENDAR_DATE day = pitching_staff_world_today();
     const auto plays_on = [&](const CALENDAR_DATE &date) { return world && world->team_plays_on(date, team_id); };
 
-    if (pitching_staff.rotation_mode != MODE_HIGHEST_RESTED) {
+    if (pitching_staff.rotation_mode != ROTATION_MODE_HIGHEST_RESTED) {
         if (days_ahead < 0)
             return 0;
         int spot = next;
@@ -293,8 +283,8 @@ int32_t TEAM::get_probable_starter(int days_ahead)
     }
 
     // Highest rested: play the days out on copies of the pitch counts.
-    uint16_t counts[MAX_ROTATION][FATIGUE_DAYS] = {};
-    bool present[MAX_ROTATION] = {};
+    uint16_t counts[STAFF_MAX_ROTATION][FATIGUE_DAYS] = {};
+    bool present[STAFF_MAX_ROTATION] = {};
     int missing = 0;
     for (int spot = 0; spot < size; ++spot) {
         const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
@@ -306,9 +296,9 @@ int32_t TEAM::get_probable_starter(int days_ahead)
         for (int i = 0; i < FATIGUE_DAYS; ++i)
             counts[spot][i] = pitcher->fatigue_pitches[i];
     }
-    if (size == MAX_ROTATION && missing == MAX_ROTATION)
+    if (size == STAFF_MAX_ROTATION && missing == STAFF_MAX_ROTATION)
         return pitcher_in(next);
-    static constexpr int REQUIRED_REST[MAX_ROTATION + 1] = {0, 0, 1, 2, 3, 4, 4};
+    static constexpr int REQUIRED_REST[STAFF_MAX_ROTATION + 1] = {0, 0, 1, 2, 3, 4, 4};
     const int required = REQUIRED_REST[size] - missing;
     int spot = next;
     for (int days = days_ahead < 0 ? 1 : days_ahead; days > 0; --days) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int EVENT_DESIGNATED = 24;
+constexpr int PLACEMENTS_EVENT_DESIGNATED = 24;
 constexpr int EVENT_PLACED_ON_ACTIVE_ROSTER = 25;
 
 bool in_current_playoffs(const TEAM &team, const LEAGUE &league)
@@ -178,7 +178,7 @@ bool TEAM::place_on_reserve_roster(PLAYER *player)
     text.append(player_move_label(*player));
     text.append(" on the reserve roster.");
     add_transaction_line(text.c_str(), false, true);
-    player->add_player_event(EVENT_DESIGNATED);
+    player->add_player_event(PLACEMENTS_EVENT_DESIGNATED);
     remove_player_from_lists(false, player->player_id, true);
     ai_roster_upkeep_link.update_roster_flags(this);
     return true;

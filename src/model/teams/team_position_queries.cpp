@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int STARTER_GRADE = 3;
+constexpr int POSITION_QUERIES_STARTER_GRADE = 3;
 constexpr int SPARE_MINIMUM_AGE = 25;
 
 bool fits_code(const PLAYER &player, int code, int32_t league_id)
@@ -22,7 +22,7 @@ bool fits_code(const PLAYER &player, int code, int32_t league_id)
     if (code >= 11 && code <= 13) {
         if (!pitcher)
             return false;
-        const bool starter = player.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE;
+        const bool starter = player.get_starting_pitcher_grade(league_id, false) >= POSITION_QUERIES_STARTER_GRADE;
         return code == 11 ? starter : !starter;
     }
     return !pitcher && player.position == code;
@@ -45,7 +45,7 @@ std::vector<PLAYER *> ranked(const TEAM &team, int code, bool spares_only)
     return found;
 }
 
-PLAYER *nth(const std::vector<PLAYER *> &players, int place)
+PLAYER *position_queries_nth(const std::vector<PLAYER *> &players, int place)
 {
     return place >= 1 && place <= static_cast<int>(players.size()) ? players[static_cast<size_t>(place - 1)]
                                                                    : nullptr;
@@ -57,12 +57,12 @@ PLAYER *get_top_player_at_position(const TEAM &team, int code)
 {
     const std::vector<PLAYER *> players = ranked(team, code, false);
     const int place = code == 11 || code == 12 ? get_random_in_range(1, 3) : 1;
-    return nth(players, place);
+    return position_queries_nth(players, place);
 }
 
 PLAYER *get_spare_player_at_position(const TEAM &team, int code)
 {
     const std::vector<PLAYER *> players = ranked(team, code, true);
     const int place = code == 11 || code == 12 ? get_random_in_range(3, 4) : 2;
-    return nth(players, place);
+    return position_queries_nth(players, place);
 }

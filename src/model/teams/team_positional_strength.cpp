@@ -14,13 +14,12 @@
 
 namespace {
 
-constexpr int POSITION_PITCHER_CODE = 1;
 constexpr int POSITION_DH = 10;
 constexpr int POSITION_STARTER = 11;
 constexpr int POSITION_RELIEVER = 12;
 constexpr int POSITION_CLOSER = 13;
-constexpr int STARTER_GRADE = 3;
-constexpr int16_t PROSPECT_AGE_LIMIT = 25;
+constexpr int POSITIONAL_STRENGTH_STARTER_GRADE = 3;
+constexpr int16_t POSITIONAL_STRENGTH_PROSPECT_AGE_LIMIT = 25;
 constexpr int16_t VETERAN_AGE = 25;
 constexpr int MODE_CURRENT = 0;
 constexpr int MODE_PROSPECTS = 1;
@@ -73,11 +72,11 @@ int starter_grade(const PLAYER &player, int32_t league_id)
 // The strength walks' test of a player at a position.
 bool plays_position(const PLAYER &player, int position, int32_t league_id)
 {
-    const bool pitcher = player.position == POSITION_PITCHER_CODE;
+    const bool pitcher = player.position == POSITION_PITCHER;
     if (position == POSITION_DH)
         return !pitcher;
     if (position == POSITION_STARTER)
-        return pitcher && starter_grade(player, league_id) >= STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) >= POSITIONAL_STRENGTH_STARTER_GRADE;
     if (is_bullpen(position))
         return pitcher && player.role == position;
     return player.get_position_or_role() == position;
@@ -86,11 +85,11 @@ bool plays_position(const PLAYER &player, int position, int32_t league_id)
 // The picks' test: pitchers by starter grade alone.
 bool fits_pick(const PLAYER &player, int position, int32_t league_id)
 {
-    const bool pitcher = player.position == POSITION_PITCHER_CODE;
+    const bool pitcher = player.position == POSITION_PITCHER;
     if (position == POSITION_STARTER)
-        return pitcher && starter_grade(player, league_id) >= STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) >= POSITIONAL_STRENGTH_STARTER_GRADE;
     if (is_bullpen(position))
-        return pitcher && starter_grade(player, league_id) < STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) < POSITIONAL_STRENGTH_STARTER_GRADE;
     return plays_position(player, position, league_id);
 }
 
@@ -107,7 +106,7 @@ int injury_days_counted(uint8_t league_state)
     }
 }
 
-const LEAGUE *team_league(const TEAM &team)
+const LEAGUE *positional_strength_team_league(const TEAM &team)
 {
     const DATABASE *database = app_state.database;
     return database ? database->get_league(team.league_id) : nullptr;
@@ -117,7 +116,7 @@ const LEAGUE *team_league(const TEAM &team)
 
 void TEAM::load_position_candidates(int mode, int position, bool keep_older_affiliates)
 {
-    const LEAGUE *league = team_league(*this);
+    const LEAGUE *league = positional_strength_team_league(*this);
     const int32_t season_year = league ? league->season_year : 0;
     if (mode == MODE_CURRENT) {
         get_active_roster(false);
@@ -134,7 +133,7 @@ void TEAM::load_position_candidates(int mode, int position, bool keep_older_affi
         for (int32_t i = players.count() - 1; i >= 0; --i) {
             const PLAYER *player = players.get_as<PLAYER>(i);
             const bool own_team = !keep_older_affiliates || player->team_id == team_id;
-            if (player->age > PROSPECT_AGE_LIMIT && own_team)
+            if (player->age > POSITIONAL_STRENGTH_PROSPECT_AGE_LIMIT && own_team)
                 players.remove(i);
         }
         player_scores_link.compute_prospect_scores(&players, season_year, false);
@@ -150,7 +149,7 @@ double TEAM::get_positional_strength(int mode, int position)
 {
     if (mode == MODE_BOTH)
         return get_positional_strength(MODE_CURRENT, position) + 0.5 * get_positional_strength(MODE_PROSPECTS, position);
-    const LEAGUE *league = team_league(*this);
+    const LEAGUE *league = positional_strength_team_league(*this);
     const int rotation = league ? league->strategy.strategy_rotation_size : 5;
     int wanted = position == POSITION_STARTER ? rotation - 1 : position == POSITION_RELIEVER ? 10 - rotation : 1;
     if (mode == MODE_PROSPECTS)
@@ -171,7 +170,7 @@ double TEAM::get_positional_strength(int mode, int position)
     if (found < wanted && is_bullpen(position)) {
         for (int32_t i = 0; i < players.count() && found < wanted; ++i) {
             const PLAYER *player = players.get_as<PLAYER>(i);
-            if (player->position == POSITION_PITCHER_CODE && player->role != POSITION_STARTER) {
+            if (player->position == POSITION_PITCHER && player->role != POSITION_STARTER) {
                 sum += player->work_score;
                 ++found;
             }
@@ -189,7 +188,8 @@ PLAYER *TEAM::get_best_player_at_position(int mode, int position)
     if (!is_bullpen(position))
         return nullptr;
     for (int32_t i = 0; i < players.count(); ++i)
-        if (PLAYER *player = players.get_as<PLAYER>(i); player->position == POSITION_PITCHER_CODE && is_bullpen(player->role))
+        if (PLAYER *player = players.get_as<PLAYER>(i);
+            player->position == POSITION_PITCHER && is_bullpen(player->role))
             return player;
     return nullptr;
 }

@@ -95,8 +95,22 @@ struct SPOT_STARTER {
 };
 
 // The pitching-staff block; clearing keeps the three flag bytes.
+// The groups of a pitching staff, as TEAM::get_pitching_staff_role gives
+// them, and how the next starter is picked (rotation_mode).
+constexpr int STAFF_GROUP_ROTATION = 1;
+constexpr int STAFF_GROUP_SPOT_STARTER = 2;
+constexpr int STAFF_GROUP_MOPUP = 3;
+constexpr int STAFF_GROUP_MIDDLE = 4;
+constexpr int STAFF_GROUP_SETUP = 5;
+constexpr int STAFF_GROUP_CLOSER = 6;
+constexpr uint8_t ROTATION_MODE_HIGHEST_RESTED = 0;
+constexpr uint8_t ROTATION_MODE_STRICT = 1;
+constexpr uint8_t ROTATION_MODE_STRICT_OCCASIONALLY_RESTED = 2;
+constexpr int STAFF_MAX_ROTATION = 6;
+constexpr int STAFF_DEFAULT_ROTATION = 5;   // where the league sets no size
+
 struct PITCHING_STAFF {
-    int32_t rotation[6] = {};
+    int32_t rotation[STAFF_MAX_ROTATION] = {};
     int32_t mopup_relievers[2] = {};
     int32_t middle_relievers[4] = {};
     int32_t setup_relievers[4] = {};

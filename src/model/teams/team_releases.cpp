@@ -21,30 +21,33 @@
 
 namespace {
 
-constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
+constexpr int32_t RELEASES_EVENT_FREE_AGENCY_FILING = 17;
 constexpr uint8_t TRANSACTION_RELEASED_INJURED = 6;
 constexpr uint8_t TRANSACTION_RELEASED = 7;
-constexpr uint8_t OPTION_TEAM = 2;
-constexpr uint8_t OPTION_VESTING = 3;
+constexpr uint8_t RELEASES_OPTION_TEAM = 2;
+constexpr uint8_t RELEASES_OPTION_VESTING = 3;
 constexpr int32_t INTERRUPT_GM_FIRED = 12;
 
-DATABASE *database() { return app_state.database; }
+DATABASE *releases_database() { return app_state.database; }
 
-TEAM *find_team(int32_t id) { return database() && id > 0 ? database()->get_team(id) : nullptr; }
+TEAM *releases_find_team(int32_t id)
+{
+    return releases_database() && id > 0 ? releases_database()->get_team(id) : nullptr;
+}
 
-LEAGUE *find_league(int32_t id) { return database() ? database()->get_league(id) : nullptr; }
+LEAGUE *releases_find_league(int32_t id) { return releases_database() ? releases_database()->get_league(id) : nullptr; }
 
 // The league whose money rules hold: the parent league when there is one.
-const LEAGUE *rules_league(const TEAM &team)
+const LEAGUE *releases_rules_league(const TEAM &team)
 {
-    const LEAGUE *league = find_league(team.league_id);
+    const LEAGUE *league = releases_find_league(team.league_id);
     if (league && league->parent_league_id != 0)
-        if (const LEAGUE *parent = find_league(league->parent_league_id))
+        if (const LEAGUE *parent = releases_find_league(league->parent_league_id))
             return parent;
     return league;
 }
 
-int64_t round_half_away(double value) { return static_cast<int64_t>(std::llround(value)); }
+int64_t releases_round_half_away(double value) { return static_cast<int64_t>(std::llround(value)); }
 
 // Each player of the list off the team, with his roster flags cleared
 // unless the team is an All-Star team.
@@ -64,9 +67,9 @@ int64_t later_years_owed(const PLAYER_CONTRACT &contract)
 {
     int64_t owed = 0;
     for (int year = contract.current_year + 1; year < contract.years && year < CONTRACT_MAX_YEARS; ++year) {
-        if (year == contract.years - 1 && contract.option_type[1] == OPTION_TEAM)
+        if (year == contract.years - 1 && contract.option_type[1] == RELEASES_OPTION_TEAM)
             owed += contract.option_buyout[1];
-        else if (year == contract.years - 2 && contract.option_type[0] == OPTION_TEAM)
+        else if (year == contract.years - 2 && contract.option_type[0] == RELEASES_OPTION_TEAM)
             owed += contract.option_buyout[0];
         else
             owed += contract.salary[year];
@@ -79,9 +82,9 @@ int64_t option_year_adjustment(const PLAYER_CONTRACT &contract, int year, int op
 {
     if (year < 0 || year >= CONTRACT_MAX_YEARS)
         return 0;
-    if (contract.option_type[option] == OPTION_VESTING)
+    if (contract.option_type[option] == RELEASES_OPTION_VESTING)
         return -contract.salary[year];
-    if (contract.option_type[option] == OPTION_TEAM)
+    if (contract.option_type[option] == RELEASES_OPTION_TEAM)
         return contract.option_buyout[option] - contract.salary[year];
     return 0;
 }
@@ -114,13 +117,13 @@ void return_rule5_pick(TEAM *team, PLAYER *player)
     const int32_t original_id = player->last_organization_id;
     team->finances.player_expenses += team->get_release_cost(player);
     team->release_player(player, true, false);
-    TEAM *original = find_team(original_id);
+    TEAM *original = releases_find_team(original_id);
     VOND_STRING line("Released former Rule 5 draft pick ");
     line.append(roster_position_abbreviation(*player));
     line.append(" ");
     line.append(player->get_html_link());
     VOND_STRING rest(", returned to original Organization %n.");
-    rest.replace_all("%n", database()->get_team_name(original_id, true).c_str());
+    rest.replace_all("%n", releases_database()->get_team_name(original_id, true).c_str());
     line.append(rest);
     team->add_transaction_line(line.c_str(), true, true);
     if (!original)
@@ -150,7 +153,7 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
         return;
     take_off_lists(this, player);
     if (player->team_id != team_id)
-        if (TEAM *holder = find_team(player->team_id))
+        if (TEAM *holder = releases_find_team(player->team_id))
             take_off_lists(holder, player);
     if (react && parent_team_id == 0 && !has_career_ending_injury(player) && player->team_id == team_id) {
         ai_roster_moves_link.react_to_player_move(this, player, false, false);
@@ -203,7 +206,7 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
 
 int32_t TEAM::get_release_cost(const PLAYER *player) const
 {
-    const LEAGUE *league = rules_league(*this);
+    const LEAGUE *league = releases_rules_league(*this);
     if (!player || !league)
         return 0;
     int64_t cost = 0;
@@ -212,16 +215,16 @@ int32_t TEAM::get_release_cost(const PLAYER *player) const
     const int32_t salary = year < CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
     if (contract.is_major && salary > 0) {
         const bool offseason = league->league_state == LEAGUE_STATE_OFFSEASON;
-        const WORLD *world = database() ? database()->world.get() : nullptr;
+        const WORLD *world = releases_database() ? releases_database()->world.get() : nullptr;
         const bool filing_pending =
-            offseason && world && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id, 0);
+            offseason && world && world->has_pending_league_event(RELEASES_EVENT_FREE_AGENCY_FILING, league_id, 0);
         const bool expiring = filing_pending && contract.season_year <= league->season_year
                               && contract.years - contract.current_year == 1;
         if (!expiring) {
             const int games = league->rules_schedule_games_per_team;
             // Without a schedule length the whole season is still ahead.
             const double left = games > 0 ? static_cast<double>(games - g) / games : 1.0;
-            cost = round_half_away(left * salary);
+            cost = releases_round_half_away(left * salary);
             if (offseason && !filing_pending)
                 cost += salary;
             cost += later_years_owed(contract);
@@ -229,7 +232,8 @@ int32_t TEAM::get_release_cost(const PLAYER *player) const
     }
     cost += extension_owed(player->contract_extension);
     if (league->reserve_clause_era)
-        cost = round_half_away(static_cast<double>(league->cut_salary_owed) * static_cast<double>(cost) / 100.0);
+        cost = releases_round_half_away(static_cast<double>(league->cut_salary_owed) * static_cast<double>(cost)
+                                        / 100.0);
     if (cost > INT32_MAX)
         return INT32_MAX;
     return cost < INT32_MIN ? INT32_MIN : static_cast<int32_t>(cost);
@@ -253,7 +257,7 @@ void TEAM::release_from_organization(PLAYER *player, bool write_texts)
     if (career_ending)
         text.append("(Career-ending injury)");
 
-    TEAM *parent = parent_team_id != 0 ? find_team(parent_team_id) : nullptr;
+    TEAM *parent = parent_team_id != 0 ? releases_find_team(parent_team_id) : nullptr;
     if (parent_team_id != 0) {
         if (parent) {
             take_off_lists(parent, player);
@@ -266,7 +270,7 @@ void TEAM::release_from_organization(PLAYER *player, bool write_texts)
             parent->add_transaction_line(text.c_str(), false, true);
         major = true;
     } else if (player->team_id != team_id) {
-        if (TEAM *holder = find_team(player->team_id))
+        if (TEAM *holder = releases_find_team(player->team_id))
             holder->release_from_organization(player, true);
         else
             take_off_lists(this, player);
@@ -294,7 +298,7 @@ void TEAM::release_from_organization(PLAYER *player, bool write_texts)
     player->add_history_entry(history.c_str(), HISTORY_GENERAL);
     append_lost_line(this, player, " (released).\n");
     if (write_texts && parent_team_id == 0)
-        if (LEAGUE *league = find_league(league_id))
+        if (LEAGUE *league = releases_find_league(league_id))
             league->add_transaction(player->player_id, 0,
                                     career_ending ? TRANSACTION_RELEASED_INJURED : TRANSACTION_RELEASED, team_id,
                                     "");
@@ -316,7 +320,7 @@ void TEAM::make_free_agent(PLAYER *player, bool not_offered_arbitration)
     text.append(not_offered_arbitration ? " was not offered arbitration, becomes a free agent."
                                         : " becomes a free-agent.");
     if (parent_team_id != 0) {
-        if (TEAM *parent = find_team(parent_team_id)) {
+        if (TEAM *parent = releases_find_team(parent_team_id)) {
             take_off_lists(parent, player);
             parent->add_transaction_line(text.c_str(), false, true);
         }
@@ -325,7 +329,7 @@ void TEAM::make_free_agent(PLAYER *player, bool not_offered_arbitration)
         return;
     }
     if (player->team_id != team_id) {
-        if (TEAM *holder = find_team(player->team_id)) {
+        if (TEAM *holder = releases_find_team(player->team_id)) {
             holder->make_free_agent(player, false);
             return;
         }
@@ -339,7 +343,7 @@ void TEAM::make_free_agent(PLAYER *player, bool not_offered_arbitration)
 void TEAM::fire_general_manager()
 {
     ai_roster_moves_link.clear_strategies(this);
-    DATABASE *main = database();
+    DATABASE *main = releases_database();
     const WORLD *world = main ? main->world.get() : nullptr;
     if (world && world->online_league)
         return;
@@ -359,7 +363,7 @@ void TEAM::fire_general_manager()
             general_manager_fired = 1;
             general_manager = 0;
         }
-        const LEAGUE *league = find_league(league_id);
+        const LEAGUE *league = releases_find_league(league_id);
         if (TEAM_HISTORY *row = league ? human->get_history_entry(team_id, league->season_year, false) : nullptr)
             row->fired = 1;
         VOND_STRING message(get_name(false).c_str());

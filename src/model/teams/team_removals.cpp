@@ -16,11 +16,6 @@
 namespace {
 
 // The staff slots a coach may hold, in the order of the staff lists.
-constexpr int32_t TEAM::*STAFF_SLOTS[] = {
-    &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
-    &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
-    &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
-};
 
 template <size_t N, typename GONE> void clear_ids(int32_t (&slots)[N], GONE gone)
 {
@@ -150,7 +145,7 @@ void TEAM::release_coach(COACH *coach, bool settle)
     }
     if (manager == coach->player_id)
         std::memset(player_strategy, 0, sizeof player_strategy);
-    for (int32_t TEAM::*slot : STAFF_SLOTS)
+    for (int32_t TEAM::*slot : TEAM_STAFF_SLOTS)
         if (this->*slot == coach->player_id)
             this->*slot = 0;
     if (owner == coach->player_id)

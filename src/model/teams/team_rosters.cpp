@@ -15,32 +15,32 @@ namespace {
 
 using ROSTER_LIST = int32_t[TEAM_ROSTER_SLOTS];
 
-const DATABASE *main_database()
+const DATABASE *rosters_main_database()
 {
     return app_state.database;
 }
 
 PLAYER *resolve_player(int32_t id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = rosters_main_database();
     return database ? database->get_player(id) : nullptr;
 }
 
 const TEAM *resolve_team(int32_t id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = rosters_main_database();
     return database && id > 0 ? database->get_team(id) : nullptr;
 }
 
 LEAGUE *resolve_league(int32_t id)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = rosters_main_database();
     return database ? database->get_league(id) : nullptr;
 }
 
 // The league whose roster rules hold for the team: its parent league when
 // that exists, else its own.
-const LEAGUE *rules_league(const TEAM &team)
+const LEAGUE *rosters_rules_league(const TEAM &team)
 {
     const LEAGUE *league = resolve_league(team.league_id);
     if (league && league->parent_league_id > 0)
@@ -54,7 +54,7 @@ bool takes_part_in_playoffs(const LEAGUE &league, int32_t team_id)
 {
     if (league.is_team_in_playoffs(team_id))
         return true;
-    const DATABASE *database = main_database();
+    const DATABASE *database = rosters_main_database();
     const ASSOCIATION *association = database && league.association_id > 0
                                          ? database->get_association(league.association_id)
                                          : nullptr;
@@ -83,7 +83,7 @@ int16_t count_occupied(const ROSTER_LIST &list)
 // The team and every team reachable through affiliate slots, each once
 // even when a damaged league's slots name the team itself or close a
 // circle; ids that name no team are skipped.
-std::vector<const TEAM *> organization_of(const TEAM &team)
+std::vector<const TEAM *> rosters_organization_of(const TEAM &team)
 {
     std::vector<const TEAM *> teams{&team};
     for (size_t next = 0; next < teams.size(); ++next) {
@@ -124,7 +124,7 @@ void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
 // list of the organization.
 template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT visit)
 {
-    const std::vector<const TEAM *> teams = organization_of(team);
+    const std::vector<const TEAM *> teams = rosters_organization_of(team);
     for (int32_t id : team.roster) {
         if (id == 0 || list_holds(team.active_roster, id) || on_any_disabled_list(teams, id))
             continue;
@@ -164,13 +164,13 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
 {
     if (list_holds(disabled_list, player_id))
         return true;
-    return !own_list_only && on_any_disabled_list(organization_of(*this), player_id);
+    return !own_list_only && on_any_disabled_list(rosters_organization_of(*this), player_id);
 }
 
 std::vector<int32_t> TEAM::get_organization_disabled_ids() const
 {
     std::vector<int32_t> ids;
-    for (const TEAM *member : organization_of(*this))
+    for (const TEAM *member : rosters_organization_of(*this))
         for (int32_t id : member->disabled_list)
             if (id > 0)
                 ids.push_back(id);
@@ -231,7 +231,7 @@ int16_t TEAM::count_players_at_position(int code) const
 
 bool TEAM::is_active_roster_over_limit() const
 {
-    const LEAGUE *league = rules_league(*this);
+    const LEAGUE *league = rosters_rules_league(*this);
     if (!league)
         return false;
     int32_t limit = league->rules_active_roster_limit;
@@ -243,7 +243,7 @@ bool TEAM::is_active_roster_over_limit() const
 
 bool TEAM::is_40_man_roster_full() const
 {
-    const LEAGUE *league = rules_league(*this);
+    const LEAGUE *league = rosters_rules_league(*this);
     return league && league->rules_secondary_roster_limit > 0
         && count_40_man_roster() >= league->rules_secondary_roster_limit;
 }
@@ -348,7 +348,7 @@ bool TEAM::is_still_playing() const
     };
     if (plays_on(league->playoff_fixtures))
         return true;
-    const DATABASE *database = main_database();
+    const DATABASE *database = rosters_main_database();
     const ASSOCIATION *association = database && league->association_id > 0
                                          ? database->get_association(league->association_id)
                                          : nullptr;

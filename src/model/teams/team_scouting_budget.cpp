@@ -25,7 +25,7 @@
 
 namespace {
 
-const LEAGUE *league_of(const TEAM &team)
+const LEAGUE *scouting_budget_league_of(const TEAM &team)
 {
     const DATABASE *database = app_state.database;
     return database ? database->get_league(team.league_id) : nullptr;
@@ -33,7 +33,7 @@ const LEAGUE *league_of(const TEAM &team)
 
 int32_t reference_budget(const TEAM &team)
 {
-    const LEAGUE *league = league_of(team);
+    const LEAGUE *league = scouting_budget_league_of(team);
     return league ? league->average_scouting_budget : 0;
 }
 
@@ -128,7 +128,7 @@ void TEAM::get_candidate_nations(PTRARRAY *list, int quality, bool exclude_scout
     const WORLD *world = get_loaded_world();
     if (!world)
         return;
-    const LEAGUE *league = league_of(*this);
+    const LEAGUE *league = scouting_budget_league_of(*this);
     const int32_t home = league ? league->nation_id : 0;
     std::vector<NATION *> nations;
     for (int32_t i = 0; i < world->nations.count(); ++i) {
@@ -189,7 +189,7 @@ void TEAM::set_scouting_budget()
     finances.scouting_major = split.major;
     finances.scouting_minor = split.minor;
 
-    const LEAGUE *league = league_of(*this);
+    const LEAGUE *league = scouting_budget_league_of(*this);
     const int64_t a = reference_budget(*this);
     const int64_t step = league && league->salary_step > 0 ? league->salary_step : 1;
     int64_t total = round_to_int((static_cast<double>(get_remaining_budget()) + finances.scouting_budget) / split.divisor);

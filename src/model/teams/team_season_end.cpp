@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t PITCHER = 1;
 constexpr int32_t INTERRUPT_SEASON_SCORE = 5;
 constexpr int32_t INTERRUPT_CHAMPION = 19;
 
@@ -129,13 +128,13 @@ void TEAM::make_season_end_message()
     get_roster();
     const int32_t league_of_team = league_id;
     row->best_hitter_id = best_of_roster(
-        players, team_id, [](const PLAYER &p) { return p.position != PITCHER; },
+        players, team_id, [](const PLAYER &p) { return p.position != POSITION_PITCHER; },
         [this](PLAYER &p) {
             p.calc_season_batting_stats(0, 0, team_id, SPLIT_OVERALL, -1);
             return hitter_score(p.batting_totals, 1.0);
         });
     row->best_pitcher_id = best_of_roster(
-        players, team_id, [](const PLAYER &p) { return p.position == PITCHER; },
+        players, team_id, [](const PLAYER &p) { return p.position == POSITION_PITCHER; },
         [this](PLAYER &p) {
             p.calc_season_pitching_stats(0, 0, team_id, SPLIT_OVERALL, -1);
             return pitcher_score(p.pitching_totals);
@@ -143,7 +142,7 @@ void TEAM::make_season_end_message()
     row->best_rookie_id = best_of_roster(
         players, team_id, [league_of_team](PLAYER &p) { return p.is_rookie(league_of_team); },
         [this](PLAYER &p) {
-            if (p.position == PITCHER) {
+            if (p.position == POSITION_PITCHER) {
                 p.calc_season_pitching_stats(0, 0, team_id, SPLIT_OVERALL, -1);
                 return pitcher_score(p.pitching_totals);
             }

@@ -19,11 +19,11 @@ constexpr int32_t BEST_SCORE = 100;
 constexpr int32_t WORST_SCORE = 1;
 constexpr int32_t REBUILDING_FLOOR = 35;
 constexpr int32_t MOST_REBUILDING_BONUS = 10;
-constexpr uint8_t FOCUS_REBUILDING = 2;
+constexpr uint8_t SEASON_SCORE_FOCUS_REBUILDING = 2;
 constexpr int MIDDLE_PATIENCE = 5;
 
 // Halves away from zero.
-double round_half_away(double x) { return std::trunc(x < 0 ? x - 0.5 : x + 0.5); }
+double season_score_round_half_away(double x) { return std::trunc(x < 0 ? x - 0.5 : x + 0.5); }
 
 struct OWNER_TARGET {
     double target;
@@ -42,7 +42,7 @@ OWNER_TARGET owner_target(int16_t expectation)
     }
 }
 
-const DATABASE *main_database() { return app_state.database; }
+const DATABASE *season_score_main_database() { return app_state.database; }
 
 // The points of a postseason run over one set of fixtures.
 double postseason_points(const TEAM &team, const OWNED_PTRARRAY<PLAYOFF_FIXTURE> &fixtures, uint16_t max_round,
@@ -74,7 +74,7 @@ double postseason_points(const TEAM &team, const OWNED_PTRARRAY<PLAYOFF_FIXTURE>
     return points;
 }
 
-const ASSOCIATION *association_of(const LEAGUE &league, const DATABASE &database)
+const ASSOCIATION *season_score_association_of(const LEAGUE &league, const DATABASE &database)
 {
     return league.association_id > 0 ? database.get_association(league.association_id) : nullptr;
 }
@@ -98,7 +98,7 @@ bool series_allows_moves(const TEAM &team, const OWNED_PTRARRAY<PLAYOFF_FIXTURE>
 int32_t TEAM::compute_season_score() const
 {
     const TEAM &team = *this;
-    const DATABASE *database = main_database();
+    const DATABASE *database = season_score_main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league)
         return 0;
@@ -117,7 +117,7 @@ int32_t TEAM::compute_season_score() const
     const double achievement = (pct - 0.25) * 1000 + 100 + share_played * (pct - owner.target) * 2000;
 
     double postseason = 0;
-    const ASSOCIATION *association = association_of(*league, *database);
+    const ASSOCIATION *association = season_score_association_of(*league, *database);
     if (played < quarter)
         postseason = (10 - team.games_back_rounded) * 13;
     else if (league->is_team_in_playoffs(team.team_id))
@@ -134,11 +134,11 @@ int32_t TEAM::compute_season_score() const
 
     double score = ((postseason - owner.malus) + achievement) * 0.125;
     if (early) {
-        const double blended
-            = round_half_away(played * score / quarter + static_cast<double>((quarter - played) * 50) / quarter);
+        const double blended = season_score_round_half_away(played * score / quarter
+                                                            + static_cast<double>((quarter - played) * 50) / quarter);
         if (last) {
             const int32_t carried = std::max<int32_t>(last->season_score, LOWEST_CARRIED_SCORE);
-            score = round_half_away(static_cast<double>((quarter - played) * carried) / quarter
+            score = season_score_round_half_away(static_cast<double>((quarter - played) * carried) / quarter
                                     + played * blended / quarter);
         } else {
             score = blended;
@@ -155,9 +155,9 @@ int32_t TEAM::get_season_score() const
 {
     const TEAM &team = *this;
     int32_t score = compute_season_score();
-    if (score < REBUILDING_FLOOR && team.team_focus == FOCUS_REBUILDING)
+    if (score < REBUILDING_FLOOR && team.team_focus == SEASON_SCORE_FOCUS_REBUILDING)
         score += std::min(MOST_REBUILDING_BONUS, REBUILDING_FLOOR - score);
-    const DATABASE *database = main_database();
+    const DATABASE *database = season_score_main_database();
     const COACH *owner = database && team.owner != 0 ? database->get_coach(team.owner) : nullptr;
     if (!owner)
         return score;
@@ -167,7 +167,7 @@ int32_t TEAM::get_season_score() const
         factor = 1.2 + (patience - MIDDLE_PATIENCE) * 0.1;
     else if (patience < MIDDLE_PATIENCE)
         factor = 1.2 - (MIDDLE_PATIENCE - patience) * 0.05;
-    const double mood = round_half_away(factor * score);
+    const double mood = season_score_round_half_away(factor * score);
     if (mood < WORST_SCORE)
         return WORST_SCORE;
     if (mood > BEST_SCORE)
@@ -178,13 +178,13 @@ int32_t TEAM::get_season_score() const
 bool TEAM::roster_moves_allowed() const
 {
     const TEAM &team = *this;
-    const DATABASE *database = main_database();
+    const DATABASE *database = season_score_main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS || team.parent_team_id != 0)
         return true;
     if (league->is_team_in_playoffs(team.team_id))
         return series_allows_moves(team, league->playoff_fixtures, league->round);
-    const ASSOCIATION *association = association_of(*league, *database);
+    const ASSOCIATION *association = season_score_association_of(*league, *database);
     if (!association || !association->is_team_in_playoffs(team.team_id))
         return true;
     return series_allows_moves(team, association->playoff_fixtures, association->round);

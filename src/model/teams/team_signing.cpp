@@ -19,11 +19,14 @@ namespace {
 constexpr int COMPENSATION_TYPE_A = 3;
 constexpr int COMPENSATION_ELIGIBLE = 4;
 
-DATABASE *database() { return app_state.database; }
+DATABASE *signing_database() { return app_state.database; }
 
-TEAM *find_team(int32_t id) { return database() && id > 0 ? database()->get_team(id) : nullptr; }
+TEAM *signing_find_team(int32_t id)
+{
+    return signing_database() && id > 0 ? signing_database()->get_team(id) : nullptr;
+}
 
-LEAGUE *find_league(int32_t id) { return database() ? database()->get_league(id) : nullptr; }
+LEAGUE *signing_find_league(int32_t id) { return signing_database() ? signing_database()->get_league(id) : nullptr; }
 
 template <size_t N> int find_slot(const int32_t (&list)[N], int32_t id)
 {
@@ -72,7 +75,7 @@ bool passes_down(const TEAM *team, const LEAGUE *league, const PLAYER *player, c
 // ones below their active-roster limit.
 bool affiliate_has_room(const TEAM &affiliate)
 {
-    const LEAGUE *league = find_league(affiliate.league_id);
+    const LEAGUE *league = signing_find_league(affiliate.league_id);
     const int limit = league ? league->rules_active_roster_limit : 0;
     return limit == 0 || affiliate.count_active_roster() < limit;
 }
@@ -80,7 +83,7 @@ bool affiliate_has_room(const TEAM &affiliate)
 bool signed_by_affiliate(TEAM *team, PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year)
 {
     for (int slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot) {
-        TEAM *affiliate = find_team(team->affiliate_team_ids[slot]);
+        TEAM *affiliate = signing_find_team(team->affiliate_team_ids[slot]);
         if (affiliate && affiliate_has_room(*affiliate)
             && affiliate->sign_free_agent(player, contract, contract_year, false, false, false, false))
             return true;
@@ -183,10 +186,10 @@ bool TEAM::can_sign_free_agent(const PLAYER *player, const PLAYER_CONTRACT *cont
 {
     if (!player)
         return false;
-    const LEAGUE *league = find_league(league_id);
+    const LEAGUE *league = signing_find_league(league_id);
     if (passes_down(this, league, player, contract, to_active, ignore_limit, keep_here))
         for (int slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot)
-            if (const TEAM *affiliate = find_team(affiliate_team_ids[slot]);
+            if (const TEAM *affiliate = signing_find_team(affiliate_team_ids[slot]);
                 affiliate && affiliate_has_room(*affiliate)
                 && affiliate->can_sign_free_agent(player, contract, false, false, false))
                 return true;
@@ -198,7 +201,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
 {
     if (!player)
         return false;
-    LEAGUE *league = find_league(league_id);
+    LEAGUE *league = signing_find_league(league_id);
     if (passes_down(this, league, player, contract, to_active, ignore_limit, keep_here)
         && signed_by_affiliate(this, player, contract, contract_year))
         return true;
@@ -226,7 +229,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
     bool write_received = false;
     const int32_t former_id = player->last_organization_id;
     if (player->free_agent && former_id != 0 && former_id != team_id && parent_team_id == 0) {
-        TEAM *former = find_team(former_id);
+        TEAM *former = signing_find_team(former_id);
         if (!no_free_agent_effects) {
             if (former && former->parent_team_id == 0 && !player->loss_reaction_done)
                 ai_roster_moves_link.react_to_player_move(former, player, false, false);
@@ -276,8 +279,8 @@ bool TEAM::add_player(PLAYER *player)
 {
     if (!player || !put_in_free_slot(roster, player->player_id))
         return false;
-    const DATABASE *main = database();
-    const LEAGUE *league = find_league(league_id);
+    const DATABASE *main = signing_database();
+    const LEAGUE *league = signing_find_league(league_id);
     if (main && main->initialized && league && league->rules_reserve_roster_limit == 0)
         put_in_free_slot(active_roster, player->player_id);
     take_over(this, player);

@@ -15,22 +15,17 @@ namespace {
 
 // The staff slots in the order of the staff lists; the first seven have
 // season rows with the team.
-constexpr int32_t TEAM::*STAFF_SLOTS[] = {
-    &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
-    &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
-    &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
-};
 constexpr int STAFF_WITH_SEASON_ROWS = 7;
 
-const DATABASE *main_database()
+const DATABASE *staff_main_database()
 {
     return app_state.database;
 }
 
 COACH *staff_member(const TEAM &team, int slot)
 {
-    const DATABASE *database = main_database();
-    const int32_t id = team.*STAFF_SLOTS[slot];
+    const DATABASE *database = staff_main_database();
+    const int32_t id = team.*TEAM_STAFF_SLOTS[slot];
     return database && id > 0 ? database->get_coach(id) : nullptr;
 }
 
@@ -38,7 +33,7 @@ COACH *staff_member(const TEAM &team, int slot)
 // without a league.
 bool current_season(const TEAM &team, int32_t *year)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = staff_main_database();
     const LEAGUE *league = database ? database->get_league(team.league_id) : nullptr;
     if (!league)
         return false;
@@ -68,7 +63,7 @@ void copy_fielding_counts(const FIELDING_STATS &from, FIELDING_STATS *to)
     to->roe = from.roe;
 }
 
-void add_game(TEAM_HISTORY *row, bool won)
+void staff_add_game(TEAM_HISTORY *row, bool won)
 {
     ++row->g;
     if (won)
@@ -100,7 +95,7 @@ template <typename GONE> void clear_staff_ids(PITCHING_STAFF &staff, GONE gone)
 
 void TEAM::get_staff(PTRARRAY *list) const
 {
-    for (int slot = 0; slot < static_cast<int>(std::size(STAFF_SLOTS)); ++slot)
+    for (int slot = 0; slot < static_cast<int>(std::size(TEAM_STAFF_SLOTS)); ++slot)
         if (COACH *coach = staff_member(*this, slot))
             list->add(coach);
 }
@@ -108,7 +103,7 @@ void TEAM::get_staff(PTRARRAY *list) const
 void TEAM::get_organization_staff(PTRARRAY *list) const
 {
     get_staff(list);
-    const DATABASE *database = main_database();
+    const DATABASE *database = staff_main_database();
     if (!database)
         return;
     for (int32_t id : affiliate_team_ids)
@@ -152,18 +147,18 @@ void TEAM::record_game_for_staff(bool won) const
     for (int slot = 0; slot < STAFF_WITH_SEASON_ROWS; ++slot) {
         COACH *coach = staff_member(*this, slot);
         if (TEAM_HISTORY *row = coach ? coach->get_history_entry(year, team_id, false) : nullptr)
-            add_game(row, won);
+            staff_add_game(row, won);
     }
     if (!human_team)
         return;
-    HUMAN_MANAGER *manager = main_database()->get_human_manager(human_id);
+    HUMAN_MANAGER *manager = staff_main_database()->get_human_manager(human_id);
     if (TEAM_HISTORY *row = manager ? manager->get_history_entry(team_id, year, false) : nullptr)
-        add_game(row, won);
+        staff_add_game(row, won);
 }
 
 bool TEAM::is_uniform_number_free(uint8_t number, const PLAYER *player) const
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = staff_main_database();
     if (!database)
         return true;
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {

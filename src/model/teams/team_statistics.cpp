@@ -19,14 +19,14 @@ constexpr int32_t ALLSTAR_EVENT_TYPE = 20;
 constexpr int FIRST_MONTH_KIND = 5;
 constexpr int LAST_MONTH_KIND = 16;
 
-const DATABASE *main_database() { return app_state.database; }
+const DATABASE *statistics_main_database() { return app_state.database; }
 
 // The day of the league's last all-star event, else 15 July of the world's
 // year; both at 00:00, since games are compared by their day.
 CALENDAR_DATE find_allstar_day(const WORLD &world, int32_t league_id)
 {
     CALENDAR_DATE day;
-    const DATABASE *database = main_database();
+    const DATABASE *database = statistics_main_database();
     const LEAGUE_EVENT *event = nullptr;
     if (database && league_id != 0 && database->get_league(league_id))
         event = world.find_league_event(league_id, ALLSTAR_EVENT_TYPE);
@@ -42,13 +42,13 @@ CALENDAR_DATE find_allstar_day(const WORLD &world, int32_t league_id)
 // The hand the opposing starter throws with; 0 when he is unknown.
 int opposing_starter_throws(const SCHEDULED_GAME &game, bool is_home)
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = statistics_main_database();
     const PLAYER *starter = database ? database->get_player(is_home ? game.starter0 : game.starter1)
                                      : nullptr;
     return starter ? starter->throws : 0;
 }
 
-struct SPLIT_GAME {
+struct STATISTICS_SPLIT_GAME {
     const SCHEDULED_GAME &game;
     bool is_home;
     int team_runs;
@@ -56,7 +56,7 @@ struct SPLIT_GAME {
     int counter;   // games of any opponent taken before this one, newest first
 };
 
-bool split_counts(const SPLIT_GAME &taken, int kind, const CALENDAR_DATE &allstar_day,
+bool split_counts(const STATISTICS_SPLIT_GAME &taken, int kind, const CALENDAR_DATE &allstar_day,
                   const CALENDAR_DATE *date)
 {
     if (kind >= FIRST_MONTH_KIND && kind <= LAST_MONTH_KIND)
@@ -86,7 +86,7 @@ void TEAM::compute_split_record(TEAM_SEASON_RECORD *record, int16_t game_type, i
                                 int32_t opponent_team_id, const CALENDAR_DATE *date) const
 {
     *record = TEAM_SEASON_RECORD();
-    const DATABASE *database = main_database();
+    const DATABASE *database = statistics_main_database();
     if (!database || !database->world)
         return;
     const WORLD &world = *database->world;
@@ -108,7 +108,7 @@ void TEAM::compute_split_record(TEAM_SEASON_RECORD *record, int16_t game_type, i
             ++counter;
             continue;
         }
-        const SPLIT_GAME taken{*game, is_home, is_home ? game->runs1 : game->runs0,
+        const STATISTICS_SPLIT_GAME taken{*game, is_home, is_home ? game->runs1 : game->runs0,
                                is_home ? game->runs0 : game->runs1, counter};
         if (split_counts(taken, kind, allstar_day, date)) {
             ++record->g;
@@ -141,7 +141,7 @@ int TEAM::get_last_season_playoff_result() const
 
 TEAM *TEAM::get_parent_team() const
 {
-    const DATABASE *database = main_database();
+    const DATABASE *database = statistics_main_database();
     return database && parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
 }
 

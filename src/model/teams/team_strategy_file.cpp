@@ -17,7 +17,7 @@ namespace {
 // No byte-order byte: the values are stored as they lie in memory.
 constexpr int STRATEGY_FILE_NATIVE_ORDER = 0;
 constexpr const char *STRATEGY_FILE_ENDING = ".str";
-constexpr const char *PARTIAL_FILE_ENDING = ".partial";
+constexpr const char *STRATEGY_FILE_PARTIAL_FILE_ENDING = ".partial";
 
 using STRATEGY_TABLE = int32_t[STRATEGY_ENTRIES][STRATEGY_ENTRY_VALUES];
 
@@ -39,7 +39,7 @@ bool TEAM::export_strategy_file() const
     if (!folder)
         return false;
     const VOND_STRING file_name = get_strategy_file_name();
-    const std::string partial_name = std::string(file_name.c_str()) + PARTIAL_FILE_ENDING;
+    const std::string partial_name = std::string(file_name.c_str()) + STRATEGY_FILE_PARTIAL_FILE_ENDING;
     std::unique_ptr<DATA_FILE> file =
         open_data_file(*folder, partial_name.c_str(), DATA_FILE_WRITE, STRATEGY_FILE_NATIVE_ORDER);
     if (!file)

@@ -19,8 +19,8 @@
 namespace {
 
 // Text-file kinds of the news text cache.
-constexpr int32_t LEAGUE_TRANSACTIONS = 4;
-constexpr int32_t LEAGUE_ALL_TRANSACTIONS = 5;
+constexpr int32_t TEXTS_LEAGUE_TRANSACTIONS = 4;
+constexpr int32_t TEXTS_LEAGUE_ALL_TRANSACTIONS = 5;
 constexpr int32_t LEAGUE_NEWS = 6;
 constexpr int32_t LEAGUE_INJURIES = 7;
 constexpr int32_t TEAM_TRANSACTIONS = 9;
@@ -39,13 +39,13 @@ void write_line(const char *text, int32_t kind, int32_t owner_id)
     app_state.txt_file_cache->add_line_to_txt_file(text, kind, owner_id, today);
 }
 
-const LEAGUE *league_of(const TEAM &team)
+const LEAGUE *texts_league_of(const TEAM &team)
 {
     const DATABASE *database = app_state.database;
     return database ? database->get_league(team.league_id) : nullptr;
 }
 
-void append_line(VOND_STRING &buffer, const char *text)
+void texts_append_line(VOND_STRING &buffer, const char *text)
 {
     buffer.append(text);
     buffer.append("\n");
@@ -74,18 +74,18 @@ bool TEAM::add_transaction_line(const char *text, bool major, bool to_league)
     }
     const char *line_text = text ? text : "";
     if (major)
-        append_line(day_transactions_text, line_text);
-    append_line(day_all_transactions_text, line_text);
+        texts_append_line(day_transactions_text, line_text);
+    texts_append_line(day_all_transactions_text, line_text);
     if (!to_league)
         return true;
     const VOND_STRING line = league_line(*this, line_text);
-    if (const LEAGUE *league = league_of(*this)) {
-        append_line(day_league_all_transactions_text, line.c_str());
+    if (const LEAGUE *league = texts_league_of(*this)) {
+        texts_append_line(day_league_all_transactions_text, line.c_str());
         if (major) {
-            append_line(day_league_transactions_text, line.c_str());
-            write_line(line.c_str(), LEAGUE_TRANSACTIONS, league->league_id);
+            texts_append_line(day_league_transactions_text, line.c_str());
+            write_line(line.c_str(), TEXTS_LEAGUE_TRANSACTIONS, league->league_id);
         }
-        write_line(line.c_str(), LEAGUE_ALL_TRANSACTIONS, league->league_id);
+        write_line(line.c_str(), TEXTS_LEAGUE_ALL_TRANSACTIONS, league->league_id);
     }
     return true;
 }
@@ -102,7 +102,7 @@ bool TEAM::add_news_line(const char *text, bool to_league)
     if (text)
         write_line(text, TEAM_NEWS, team_id);
     if (to_league && text && text[0] != 0)
-        if (const LEAGUE *league = league_of(*this))
+        if (const LEAGUE *league = texts_league_of(*this))
             write_line(league_line(*this, text).c_str(), LEAGUE_NEWS, league->league_id);
     return true;
 }
@@ -112,7 +112,7 @@ bool TEAM::add_injury_line(const char *text)
     if (!text)
         return true;
     write_line(text, TEAM_INJURIES, team_id);
-    if (const LEAGUE *league = league_of(*this))
+    if (const LEAGUE *league = texts_league_of(*this))
         write_line(league_line(*this, text).c_str(), LEAGUE_INJURIES, league->league_id);
     return true;
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int EVENT_DESIGNATED = 24;
+constexpr int WAIVERS_EVENT_DESIGNATED = 24;
 constexpr int EVENT_PLACED_ON_WAIVERS = 26;
 constexpr int PRIORITY_LAST_SEASON_DAYS = 30;
 
@@ -105,7 +105,7 @@ bool early_in_season(const TEAM &team)
     return database->world->current_date.days_between(league->start_date) <= PRIORITY_LAST_SEASON_DAYS;
 }
 
-int32_t top_league_id(const TEAM &team)
+int32_t waivers_top_league_id(const TEAM &team)
 {
     const LEAGUE *league = top_level_league_of(team);
     return league ? league->league_id : 0;
@@ -144,7 +144,7 @@ void TEAM::designate_for_assignment(PLAYER *player)
     text.append(label);
     text.append(" for assignment.");
     add_transaction_line(text.c_str(), major, true);
-    player->add_player_event(EVENT_DESIGNATED);
+    player->add_player_event(WAIVERS_EVENT_DESIGNATED);
 }
 
 void TEAM::place_on_waivers(PLAYER *player, bool irrevocable)
@@ -184,7 +184,7 @@ void TEAM::designate_and_waive(PLAYER *player, bool irrevocable, bool write_text
     player->days_on_dfa_left = dfa_period(*this);
     start_waivers(*this, player, irrevocable);
     player->rehab_days = 0;
-    player->add_player_event(EVENT_DESIGNATED);
+    player->add_player_event(WAIVERS_EVENT_DESIGNATED);
     if (write_text) {
         VOND_STRING text(player_move_label(*player));
         text.append(" was designated for assignment and placed on waivers.");
@@ -220,7 +220,7 @@ bool TEAM::claim_off_waivers(PLAYER *player)
     if (current == this)
         return true;
     if (current) {
-        if (top_league_id(*current) != top_league_id(*this))
+        if (waivers_top_league_id(*current) != waivers_top_league_id(*this))
             return false;
         // A claimant of the waiving team's own sub league keeps priority.
         const TEAM *waiving = find_roster_team(player->organization_id);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr const char *SAVE_TAG = "save_accounts_data";
-constexpr const char *LOAD_TAG = "load_accounts_data";
+constexpr const char *ACCOUNT_DATA_FILES_SAVE_TAG = "save_accounts_data";
+constexpr const char *ACCOUNT_DATA_FILES_LOAD_TAG = "load_accounts_data";
 constexpr int32_t GROUP_END_MARK = 1234;
 // Tells the right key from a wrong one; it guards nothing, so it is no secret.
 constexpr const char *CHECK_TEXT = "KVAC";
@@ -206,7 +206,7 @@ bool read_account_file(DATA_FILE *file, ACCOUNT_FILE which, DATABASE *database, 
     const ACCOUNT_FILE_KIND &kind = kind_of(which);
     int32_t version = -1;
     if (!read_data_file_header(file, kind.file_name, &version, nullptr, nullptr)) {
-        add_to_log_file(LOAD_TAG, "Could not read file header!");
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Could not read file header!");
         return false;
     }
     ACCOUNT_READER reader(file, key);
@@ -218,7 +218,7 @@ bool read_account_file(DATA_FILE *file, ACCOUNT_FILE which, DATABASE *database, 
         if (!reader.text(&world_id))
             return false;
         if (!world_id.equals(database->world->world_id)) {
-            add_to_log_file(LOAD_TAG, "Incorrect file key!");
+            add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Incorrect file key!");
             return false;
         }
     }
@@ -257,7 +257,7 @@ bool save_accounts_data(DATABASE *database, ACCOUNT_FILE which)
     if (!write_data_file_header(file.get(), kind.file_name, kind.version, 0, &database->world->current_date)) {
         finish_record_file(file, false);
         folder.delete_file(part_name.c_str());
-        add_to_log_file(SAVE_TAG, "Could not write file header!");
+        add_to_log_file(ACCOUNT_DATA_FILES_SAVE_TAG, "Could not write file header!");
         return false;
     }
     const bool written = write_account_fields(file.get(), which, *database->world, key);
@@ -287,7 +287,7 @@ bool load_accounts_data_file(DATABASE *database, ACCOUNT_FILE which)
     if (!file)
         return true;
     if (file->size() == 0) {
-        add_to_log_file(LOAD_TAG,
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG,
                         "Could not load file. It exists but does not contain any data (file size = 0 bytes).");
         file->close();
         return true;
@@ -300,16 +300,16 @@ bool load_accounts_data_file(DATABASE *database, ACCOUNT_FILE which)
 void load_accounts_data(DATABASE *database)
 {
     if (load_accounts_data_file(database, ACCOUNT_FILE::COMMISSIONER)) {
-        add_to_log_file(LOAD_TAG, "Successfully loaded commish accounts data");
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Successfully loaded commish accounts data");
     } else {
-        add_to_log_file(LOAD_TAG, "Could not load commish accounts data");
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Could not load commish accounts data");
         error_msgbox("Could not load the commish accounts data file! You might need to delete the file. It's in "
                      "the league folder/settings.");
     }
     if (load_accounts_data_file(database, ACCOUNT_FILE::GENERAL_MANAGERS)) {
-        add_to_log_file(LOAD_TAG, "Successfully loaded GM accounts data");
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Successfully loaded GM accounts data");
     } else {
-        add_to_log_file(LOAD_TAG, "Could not load GM accounts data");
+        add_to_log_file(ACCOUNT_DATA_FILES_LOAD_TAG, "Could not load GM accounts data");
         error_msgbox("Could not load the GM accounts data file! You might need to delete the file. It's in the "
                      "league folder/settings.");
     }

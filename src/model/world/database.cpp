@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr const char *DESTRUCTOR_TAG = "DATABASE::~DATABASE";
+constexpr const char *DATABASE_DESTRUCTOR_TAG = "DATABASE::~DATABASE";
 
 }  // namespace
 
@@ -64,21 +64,21 @@ void DATABASE::set_game_name(const char *name)
 
 DATABASE::~DATABASE()
 {
-    add_to_log_file(DESTRUCTOR_TAG, "Calling clear_almanac_list");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Calling clear_almanac_list");
     if (initialized) {
-        add_to_log_file(DESTRUCTOR_TAG, "Saving database");
+        add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Saving database");
         save_database(true);
     }
-    add_to_log_file(DESTRUCTOR_TAG, "Calling clear_database()");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Calling clear_database()");
     clear_database();
-    add_to_log_file(DESTRUCTOR_TAG, "Closing misc. objects");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Closing misc. objects");
     rates_player.reset();
     forget_league_folders(this);
-    add_to_log_file(DESTRUCTOR_TAG, "Closing config_file");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Closing config_file");
     settings_file.reset();
-    add_to_log_file(DESTRUCTOR_TAG, "Closing storyline_engine");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Closing storyline_engine");
     storyline_engine.reset();
-    add_to_log_file(DESTRUCTOR_TAG, "Finished");
+    add_to_log_file(DATABASE_DESTRUCTOR_TAG, "Finished");
 }
 
 void delete_league_database(DATABASE *database)

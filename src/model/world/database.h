@@ -48,6 +48,7 @@ class WORLD;
 constexpr const char *LEAGUE_FOLDER_ENDING = ".lg";
 constexpr const char *LEAGUE_SETTINGS_FILE_NAME = "db.cfg";
 constexpr const char *WORLD_FILE_NAME = "world.dat";
+constexpr int DATABASE_LOG_STAMP_DATE_STYLE = 15;   // "2012-01-05 14:30:09", the log lines' stamp
 
 // Never stored itself: its contents go to the league's record files, so both
 // stream slots fail.

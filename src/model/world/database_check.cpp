@@ -22,13 +22,13 @@
 namespace {
 
 // Teams of these levels (college and high school) are run without owner.
-constexpr int32_t LEVEL_COLLEGE = 9;
-constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
+constexpr int32_t DATABASE_CHECK_LEVEL_COLLEGE = 9;
+constexpr int32_t DATABASE_CHECK_LEVEL_HIGH_SCHOOL = 10;
 // Fewer pool players than this in all nations together and the pools are
 // filled again.
 constexpr size_t MIN_POOL_PLAYERS = 10;
 
-int32_t organization_of(const TEAM &team)
+int32_t database_check_organization_of(const TEAM &team)
 {
     return team.parent_team_id ? team.parent_team_id : team.team_id;
 }
@@ -53,7 +53,7 @@ void check_staff(const DATABASE &database, TEAM *team, const LEAGUE *league)
         }
         coach->team_id = team->team_id;
         coach->league_id = team->league_id;
-        coach->organization_id = organization_of(*team);
+        coach->organization_id = database_check_organization_of(*team);
         if (league->rules_financials && league->rules_average_coach_salary != 0 && database.world->use_coaches
             && coach->contract_salary == 0)
             coach->calc_contract_demand(team->team_id, false, &coach->contract_salary, &coach->contract_years);
@@ -100,7 +100,7 @@ void clean_roster(const DATABASE &database, TEAM *team)
 void check_owner_and_roster(const DATABASE &database, TEAM *team)
 {
     if (!team->deleted && team->parent_team_id == 0 && !team->allstar_team && team->owner == 0
-        && team->level != LEVEL_COLLEGE && team->level != LEVEL_HIGH_SCHOOL)
+        && team->level != DATABASE_CHECK_LEVEL_COLLEGE && team->level != DATABASE_CHECK_LEVEL_HIGH_SCHOOL)
         team_upkeep_link.replace_owner(team);
     else if (COACH *owner = database.get_coach(team->owner))
         owner->position = COACH_OWNER;

@@ -30,7 +30,6 @@ constexpr const char *MESSAGES_SUBFOLDER = "messages";
 constexpr int SCOUTED_RATINGS_SIZE = 108;
 constexpr int SCOUTING_REPORT_SIZE = 172;
 
-constexpr int LOG_STAMP_DATE_STYLE = 15;   // "2012-01-05 14:30:09"
 constexpr int MAX_INCIDENT_FOLDERS = 1000;
 
 bool is_headerless_file()
@@ -191,7 +190,8 @@ bool DATABASE::make_incident_folder(FOLDER *incident) const
         return false;
     CALENDAR_DATE now;
     now.set_to_now();
-    std::string stamp = std::string("incident_") + format_date(now, LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+    std::string stamp = std::string("incident_")
+        + format_date(now, DATABASE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
     make_valid_file_name(stamp.data(), false);   // blanks are kept
     stamp = std::string(stamp.c_str());
     // A second folder of the same second takes "_2", the next "_3".

@@ -17,13 +17,13 @@
 namespace {
 
 constexpr const char *GAMES_IN_PROGRESS_FILE_NAME = "games_in_progress.dat";
-constexpr const char *LOAD_TAG = "load_games_in_progress";
+constexpr const char *DATABASE_GAMES_IN_PROGRESS_LOAD_TAG = "load_games_in_progress";
 
 } // namespace
 
 bool DATABASE::load_games_in_progress()
 {
-    add_to_log_file(LOAD_TAG, "Loading games_in_progress");
+    add_to_log_file(DATABASE_GAMES_IN_PROGRESS_LOAD_TAG, "Loading games_in_progress");
     if (!league_folder || !world || !league_folder->file_exists(GAMES_IN_PROGRESS_FILE_NAME))
         return false;
     std::unique_ptr<DATA_FILE> file =
@@ -31,7 +31,7 @@ bool DATABASE::load_games_in_progress()
     if (!file)
         return false;
     if (file->size() == 0) {
-        add_to_log_file(LOAD_TAG, EMPTY_RECORD_FILE_MESSAGE);
+        add_to_log_file(DATABASE_GAMES_IN_PROGRESS_LOAD_TAG, EMPTY_RECORD_FILE_MESSAGE);
         return false;
     }
     bool header_read = false;

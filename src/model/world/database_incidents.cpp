@@ -18,7 +18,7 @@ namespace {
 constexpr const char *INCIDENT_TAG = "save_db_incident_files";
 constexpr const char *RESTORE_TAG = "restore_from_auto_save_folder";
 
-void log_line(const char *tag, const char *text, const std::string &name = std::string())
+void database_incidents_log_line(const char *tag, const char *text, const std::string &name = std::string())
 {
     add_to_log_file(tag, (text + name).c_str());
 }
@@ -30,7 +30,7 @@ bool copy_dat_files(const FOLDER &source, const FOLDER &target, const char *fail
     bool copied = true;
     for (const std::string &name : list_dat_files(source))
         if (!source.copy_file(name.c_str(), target)) {
-            log_line(INCIDENT_TAG, failure, name);
+            database_incidents_log_line(INCIDENT_TAG, failure, name);
             copied = false;
         }
     return copied;
@@ -46,7 +46,7 @@ bool DATABASE::save_db_incident_files() const
     FOLDER dat_copies = incident;
     FOLDER auto_save_copies = incident;
     if (!dat_copies.enter_subfolder("dat", true) || !auto_save_copies.enter_subfolder(AUTO_SAVE_FOLDER_NAME, true)) {
-        log_line(INCIDENT_TAG, "Error, could not create folder to save .dat files!");
+        database_incidents_log_line(INCIDENT_TAG, "Error, could not create folder to save .dat files!");
         return false;
     }
     bool copied = copy_dat_files(*league_folder, dat_copies, "Could not copy file to incident dat folder: ");
@@ -59,16 +59,16 @@ bool DATABASE::save_db_incident_files() const
 
 bool DATABASE::restore_from_auto_save_folder() const
 {
-    log_line(RESTORE_TAG, "Trying to restore from auto-save folder");
+    database_incidents_log_line(RESTORE_TAG, "Trying to restore from auto-save folder");
     FOLDER auto_save;
     if (league_folder)
         auto_save = *league_folder;
     if (!league_folder || !auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, false)) {
-        log_line(RESTORE_TAG, "Could not open folder 'auto-save'!");
+        database_incidents_log_line(RESTORE_TAG, "Could not open folder 'auto-save'!");
         msgbox("Error", "Could not open folder 'auto-save'!", MSGBOX_OK,
                "The restore process failed because there is no folder 'auto-save' in your league folder!",
                "could_not_open_auto_save");
-        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
     const FOLDER &league = *league_folder;
@@ -79,14 +79,14 @@ bool DATABASE::restore_from_auto_save_folder() const
     const bool listed = read_save_manifest(auto_save, SAVE_MANIFEST_FILE_NAME, &kept);
     const std::vector<std::string> names = listed ? kept.top_level_names() : list_dat_files(auto_save);
     if (names.empty()) {
-        log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
         return true;
     }
     FOLDER staging;
     drop_unreadable_commit(league);
     if ((has_committed_save(league) && !finish_committed_save(league)) || !vouch_for_dat_files(league)
         || !open_staging_folder(league, &staging)) {
-        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
     SAVE_MANIFEST restored;
@@ -99,7 +99,7 @@ bool DATABASE::restore_from_auto_save_folder() const
         if (!auto_save.copy_file(name.c_str(), staging)
             || !read_file_size_and_crc32(staging, name.c_str(), &entry.size, &entry.crc)
             || (expected && (expected->size != entry.size || expected->crc != entry.crc))) {
-            log_line(RESTORE_TAG, "Could not restore from folder 'auto-save': ", name);
+            database_incidents_log_line(RESTORE_TAG, "Could not restore from folder 'auto-save': ", name);
             copied = false;
             continue;
         }
@@ -107,17 +107,17 @@ bool DATABASE::restore_from_auto_save_folder() const
     }
     if (!copied || !commit_staged_files(staging, restored)) {
         drop_staged_save(league);
-        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
     // Committed: a restore cut short from here is finished by the next open.
     if (!finish_committed_save(league)) {
-        log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
     for (const std::string &name : names)
-        log_line(RESTORE_TAG, "Restored from folder 'auto-save': ", name);
-    log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
+        database_incidents_log_line(RESTORE_TAG, "Restored from folder 'auto-save': ", name);
+    database_incidents_log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
     return true;
 }
 
@@ -202,7 +202,7 @@ bool DATABASE::settle_interrupted_save() const
         SAVE_MANIFEST current;
         const std::string flag = read_save_flag_line(*this);
         if (!flag.empty() && read_league_manifest(league, &current) && current.started == flag) {
-            log_line(RESTORE_TAG, "The last save ended; its flag file was left and is deleted");
+            database_incidents_log_line(RESTORE_TAG, "The last save ended; its flag file was left and is deleted");
             drop_staged_save(league);
             delete_save_flag_file(*this);
             return true;
@@ -210,7 +210,7 @@ bool DATABASE::settle_interrupted_save() const
         return restore_after_interrupted_save();
     }
     if (has_staged_save(league)) {
-        log_line(RESTORE_TAG, "A save that failed left the folder 'saving'; it is deleted");
+        database_incidents_log_line(RESTORE_TAG, "A save that failed left the folder 'saving'; it is deleted");
         drop_staged_save(league);
     }
     return true;

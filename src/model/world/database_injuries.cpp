@@ -59,7 +59,7 @@ std::vector<std::string> split_injury_line(const char *line)
     return fields;
 }
 
-uint8_t flag_of(const std::string &field)
+uint8_t database_injuries_flag_of(const std::string &field)
 {
     return field == "1" ? 1 : 0;
 }
@@ -83,12 +83,12 @@ std::unique_ptr<INJURY> make_injury(const std::vector<std::string> &fields)
     injury->value_1 = std::atoi(fields[0].c_str());
     injury->value_2 = std::atoi(fields[1].c_str());
     injury->value_3 = std::atoi(fields[2].c_str());
-    injury->flag_column_4 = flag_of(fields[3]);
-    injury->flag_column_5 = flag_of(fields[4]);
-    injury->flag_column_6 = flag_of(fields[5]);
-    injury->flag_column_7 = flag_of(fields[6]);
-    injury->flag_column_8 = flag_of(fields[7]);
-    injury->flag_column_9 = flag_of(fields[8]);
+    injury->flag_column_4 = database_injuries_flag_of(fields[3]);
+    injury->flag_column_5 = database_injuries_flag_of(fields[4]);
+    injury->flag_column_6 = database_injuries_flag_of(fields[5]);
+    injury->flag_column_7 = database_injuries_flag_of(fields[6]);
+    injury->flag_column_8 = database_injuries_flag_of(fields[7]);
+    injury->flag_column_9 = database_injuries_flag_of(fields[8]);
     injury->value_10 = std::atoi(fields[9].c_str());
     if (injury->value_10 == 0)
         injury->value_10 = 4;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char *LOAD_TAG = "load_database";
+constexpr const char *DATABASE_LOAD_LOAD_TAG = "load_database";
 constexpr int32_t LOAD_PROGRESS_STEPS = 23;
 constexpr int32_t INIT_PROGRESS_STEPS = 8;
 constexpr int32_t LOADABLE_WORLD_FILE_VERSION = 13;
@@ -236,11 +236,11 @@ void DATABASE::init_database()
     report_templates_link.clear_templates();
     update_progress_bar_dialog("Loading basic templates");
     if (app_state.keep_report_templates)
-        add_to_log_file(LOAD_TAG, report_templates_link.load_templates()
+        add_to_log_file(DATABASE_LOAD_LOAD_TAG, report_templates_link.load_templates()
                                       ? "templates loaded" : "Error, could not load templates");
     app_state.current_league_folder_name = folder_name.c_str();
     if (!prepare_text_engine(league_folder.get()))
-        add_to_log_file(LOAD_TAG, "Error, could not load default text file");
+        add_to_log_file(DATABASE_LOAD_LOAD_TAG, "Error, could not load default text file");
     update_progress_bar_dialog("Please wait");
     close_progress_bar_dialog();
 }

@@ -31,11 +31,6 @@ constexpr RECORD_FILE_KIND MANAGERS_FILE = {"human_managers.dat", RECORD_KIND::H
 constexpr int32_t LOCAL_USER_REFERENCE_YEAR = 2008;
 
 // The staff slots a coach may hold, in the order of the team's staff list.
-constexpr int32_t TEAM::*STAFF_SLOTS[] = {
-    &TEAM::head_scout,     &TEAM::manager,     &TEAM::general_manager, &TEAM::pitching_coach,
-    &TEAM::hitting_coach,  &TEAM::bench_coach, &TEAM::doctor,          &TEAM::scouts0,
-    &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
-};
 
 // Not busy, type 0, target 0.
 void drop_current_task(COACH *coach)
@@ -202,7 +197,7 @@ bool DATABASE::load_coaches()
     }
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get(i);
-        for (int32_t TEAM::*slot : STAFF_SLOTS) {
+        for (int32_t TEAM::*slot : TEAM_STAFF_SLOTS) {
             COACH *coach = team->*slot > 0 ? get_coach(team->*slot) : nullptr;
             if (!coach)
                 continue;

@@ -31,10 +31,9 @@
 
 namespace {
 
-constexpr const char *SAVE_TAG = "save_database";
+constexpr const char *DATABASE_SAVE_SAVE_TAG = "save_database";
 constexpr const char *CRITICAL_TAG = "save_critical_database_files";
 constexpr int32_t SAVE_PROGRESS_STEPS = 19;
-constexpr int LOG_STAMP_DATE_STYLE = 15;   // "2012-01-05 14:30:09"
 constexpr int DESCRIPTION_DATE_STYLE = 0;
 
 struct RECORD_FILE_WRITER {
@@ -95,7 +94,7 @@ const RECORD_FILE_WRITER WRITERS[] = {
 constexpr const char *COULD_NOT_SAVE = "DATABASE::save_database - could not save database files";
 constexpr const char *COULD_NOT_COMMIT = "DATABASE::save_database - could not save the list of the saved files";
 
-void log_line(const char *tag, const char *text, const std::string &name = std::string())
+void database_save_log_line(const char *tag, const char *text, const std::string &name = std::string())
 {
     add_to_log_file(tag, (text + name).c_str());
 }
@@ -113,21 +112,22 @@ bool write_save_flag_file(const DATABASE &database, std::string *started)
 {
     FILE *file = database.settings_folder ? database.settings_folder->open_file("w", SAVE_FLAG_FILE_NAME) : nullptr;
     if (!file) {
-        log_line(CRITICAL_TAG, "Could not create db_save_flag.txt");
+        database_save_log_line(CRITICAL_TAG, "Could not create db_save_flag.txt");
         return false;
     }
     CALENDAR_DATE now;
     now.set_to_now();
-    *started = std::string("Start saving database files at ") + format_date(now, LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
+    *started = std::string("Start saving database files at ")
+        + format_date(now, DATABASE_LOG_STAMP_DATE_STYLE, &stamp_date_text_ring);
     const std::string line = *started + "\n";
     const bool written = std::fputs(line.c_str(), file) >= 0 && sync_file(file);
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
-        log_line(CRITICAL_TAG, "Could not create db_save_flag.txt");
+        database_save_log_line(CRITICAL_TAG, "Could not create db_save_flag.txt");
         database.settings_folder->delete_file(SAVE_FLAG_FILE_NAME);
         return false;
     }
-    log_line(CRITICAL_TAG, "Successfully created flag file");
+    database_save_log_line(CRITICAL_TAG, "Successfully created flag file");
     sync_folder(*database.settings_folder);
     return true;
 }
@@ -136,7 +136,7 @@ bool write_save_flag_file(const DATABASE &database, std::string *started)
 const RECORD_FILE_WRITER *write_record_files(DATABASE *database, LEAGUE_SAVE_WRITER &writer)
 {
     for (const RECORD_FILE_WRITER &entry : WRITERS) {
-        log_line(CRITICAL_TAG, entry.log_line);
+        database_save_log_line(CRITICAL_TAG, entry.log_line);
         if (entry.progress_text)
             show_progress_step(entry.progress_text);
         if (!entry.write(database, writer))
@@ -147,15 +147,15 @@ const RECORD_FILE_WRITER *write_record_files(DATABASE *database, LEAGUE_SAVE_WRI
 
 void save_account_files(DATABASE *database, std::string *warnings)
 {
-    log_line(SAVE_TAG, "Saving gm accounts data...");
+    database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Saving gm accounts data...");
     if (!save_accounts_data(database, ACCOUNT_FILE::GENERAL_MANAGERS)) {
         *warnings += "Could not write file 'accountsdata_gms.dat'.\n";
-        log_line(SAVE_TAG, "Could not write file 'accountsdata_gms.dat'");
+        database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Could not write file 'accountsdata_gms.dat'");
     }
-    log_line(SAVE_TAG, "Saving commish account data...");
+    database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Saving commish account data...");
     if (!save_accounts_data(database, ACCOUNT_FILE::COMMISSIONER)) {
         *warnings += "Could not write file 'accountsdata_commish.dat'.\n";
-        log_line(SAVE_TAG, "Could not write file 'accountsdata_commish.dat'");
+        database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Could not write file 'accountsdata_commish.dat'");
     }
 }
 
@@ -163,7 +163,7 @@ void finish_transaction(const DATABASE &database)
 {
     if (!save_flag_file_exists(database))
         return;
-    log_line(CRITICAL_TAG, delete_save_flag_file(database) ? "Successfully deleted db_save_flag.txt"
+    database_save_log_line(CRITICAL_TAG, delete_save_flag_file(database) ? "Successfully deleted db_save_flag.txt"
                                                            : "Could not delete existing db_save_flag.txt");
     sync_folder(*database.settings_folder);
 }
@@ -171,8 +171,8 @@ void finish_transaction(const DATABASE &database)
 // A save that ends before any file of it is written.
 bool fail_before_writing(const DATABASE &database)
 {
-    log_line(CRITICAL_TAG, "An error occured, the msg is:");
-    log_line(CRITICAL_TAG, COULD_NOT_SAVE);
+    database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
+    database_save_log_line(CRITICAL_TAG, COULD_NOT_SAVE);
     error_msgbox(COULD_NOT_SAVE);
     finish_transaction(database);
     return false;
@@ -184,25 +184,25 @@ bool fail_before_writing(const DATABASE &database)
 bool save_in_transaction(DATABASE *database, std::string *warnings)
 {
     const FOLDER &league = *database->league_folder;
-    log_line(CRITICAL_TAG, "'auto backup' mode active. KVRN will save the .dat files in a transaction.");
+    database_save_log_line(CRITICAL_TAG, "'auto backup' mode active. KVRN will save the .dat files in a transaction.");
     // A save committed before whose moves were cut short goes into place
     // first: it is the last save.
     drop_unreadable_commit(league);
     if (has_committed_save(league) && !finish_committed_save(league)) {
-        log_line(CRITICAL_TAG, "The files of the last save could not be moved into place");
+        database_save_log_line(CRITICAL_TAG, "The files of the last save could not be moved into place");
         return fail_before_writing(*database);
     }
     FOLDER staging;
     std::string started;
     if (!vouch_for_dat_files(league) || !open_staging_folder(league, &staging)) {
-        log_line(CRITICAL_TAG, "Could not make the folder 'saving' for the new files");
+        database_save_log_line(CRITICAL_TAG, "Could not make the folder 'saving' for the new files");
         return fail_before_writing(*database);
     }
     if (!write_save_flag_file(*database, &started)) {
         drop_staged_save(league);
         return fail_before_writing(*database);
     }
-    log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
+    database_save_log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
     LEAGUE_SAVE_WRITER writer(&staging, false);
     const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
     const char *failure = failed ? failed->failure : nullptr;
@@ -214,10 +214,11 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
             failure = COULD_NOT_COMMIT;
     }
     if (failure) {
-        log_line(CRITICAL_TAG, "An error occured, the msg is:");
-        log_line(CRITICAL_TAG, failure);
+        database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
+        database_save_log_line(CRITICAL_TAG, failure);
         error_msgbox(failure, "KVRN tries to roll back the transaction");
-        log_line(CRITICAL_TAG, "Roll back. The new files are dropped; the league folder keeps the last save's");
+        database_save_log_line(CRITICAL_TAG,
+                               "Roll back. The new files are dropped; the league folder keeps the last save's");
         drop_staged_save(league);
         msgbox("Please read",
                "KVRN successfully restored the database files. Your database is NOT saved yet. Please check the "
@@ -226,16 +227,17 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
         finish_transaction(*database);
         return false;
     }
-    log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
+    database_save_log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
     database->confirm_saved_message_texts();
     // The save is whole on the disk from here; what is left only moves
     // files, and the next save or open finishes it when it is cut short.
     if (!finish_committed_save(league)) {
-        log_line(CRITICAL_TAG, "The saved files could not all be moved into place yet");
+        database_save_log_line(CRITICAL_TAG, "The saved files could not all be moved into place yet");
         *warnings += "The saved files could not all be moved into place; KVRN finishes this when the league is "
                      "next saved or opened.\n";
     } else {
-        log_line(CRITICAL_TAG, "Transaction successfully ended. The last save's .dat files are in folder 'auto-save'");
+        database_save_log_line(CRITICAL_TAG,
+                               "Transaction successfully ended. The last save's .dat files are in folder 'auto-save'");
     }
     finish_transaction(*database);
     return true;
@@ -245,24 +247,24 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
 bool save_in_place(DATABASE *database)
 {
     const FOLDER &league = *database->league_folder;
-    log_line(CRITICAL_TAG, "'auto backup' mode is off. KVRN writes the .dat files in place.");
+    database_save_log_line(CRITICAL_TAG, "'auto backup' mode is off. KVRN writes the .dat files in place.");
     // The league's list would vouch for files this save is about to replace.
     if (league.file_exists(SAVE_MANIFEST_FILE_NAME) && !league.delete_file(SAVE_MANIFEST_FILE_NAME))
         return fail_before_writing(*database);
     LEAGUE_SAVE_WRITER writer(&league, true);
     const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
     if (failed) {
-        log_line(CRITICAL_TAG, "An error occured, the msg is:");
-        log_line(CRITICAL_TAG, failed->failure);
+        database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
+        database_save_log_line(CRITICAL_TAG, failed->failure);
         error_msgbox(failed->failure);
         return false;
     }
     SAVE_MANIFEST manifest;
     manifest.files = writer.files();
     if (!replace_save_manifest(league, manifest))
-        log_line(CRITICAL_TAG, "Could not write the list of the saved files");
+        database_save_log_line(CRITICAL_TAG, "Could not write the list of the saved files");
     database->confirm_saved_message_texts();
-    log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
+    database_save_log_line(CRITICAL_TAG, "Successfully saved database files. Transaction ended!");
     return true;
 }
 
@@ -271,7 +273,7 @@ bool save_record_files_in_transaction(DATABASE *database, std::string *warnings)
     if (save_mode() == SAVE_MODE_TRANSACTION) {
         FOLDER auto_save = *database->league_folder;
         if (auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, true)) {
-            log_line(CRITICAL_TAG, "'auto backup' mode active. Folder 'auto-save' opened.");
+            database_save_log_line(CRITICAL_TAG, "'auto backup' mode active. Folder 'auto-save' opened.");
         } else {
             turn_off_save_transaction();
             error_msgbox("Could not create folder 'auto-save'!",
@@ -279,7 +281,7 @@ bool save_record_files_in_transaction(DATABASE *database, std::string *warnings)
         }
     }
     if (!delete_save_flag_file(*database))
-        log_line(CRITICAL_TAG, "Could not delete existing db_save_flag.txt");
+        database_save_log_line(CRITICAL_TAG, "Could not delete existing db_save_flag.txt");
     return save_mode() == SAVE_MODE_TRANSACTION ? save_in_transaction(database, warnings) : save_in_place(database);
 }
 
@@ -373,16 +375,16 @@ bool DATABASE::save_database(bool closing)
     std::string warnings;
     const bool saved = save_critical_database_files(this, &warnings);
     if (saved) {
-        log_line(SAVE_TAG, "Saving news...");
+        database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Saving news...");
         show_progress_step("Saving news");
         if (app_state.txt_file_cache)
             app_state.txt_file_cache->flush_txt_file_cache();
         if (world && world->online_league && active_manager_is_commissioner(*this))
             save_account_files(this, &warnings);
-        log_line(SAVE_TAG, "Saving saved games list...");
+        database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Saving saved games list...");
         if (!save_saved_game_file(*this)) {
             warnings += "Could not write file 'saved_games.dat'.\n";
-            log_line(SAVE_TAG, "Could not save saved_game file");
+            database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Could not save saved_game file");
         }
     }
     // A league whose save failed stays loaded: closing it would lose what
@@ -390,7 +392,7 @@ bool DATABASE::save_database(bool closing)
     if (closing && saved) {
         if (world)
             world->release_games_after_save();
-        log_line(SAVE_TAG, "Closing database...");
+        database_save_log_line(DATABASE_SAVE_SAVE_TAG, "Closing database...");
         show_progress_step("Closing database");
         clear_database();
     }

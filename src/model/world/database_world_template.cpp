@@ -39,11 +39,11 @@
 
 namespace {
 
-constexpr const char *SAVE_TAG = "save_world_template";
-constexpr const char *LOAD_TAG = "load_world_template";
+constexpr const char *DATABASE_WORLD_TEMPLATE_SAVE_TAG = "save_world_template";
+constexpr const char *DATABASE_WORLD_TEMPLATE_LOAD_TAG = "load_world_template";
 constexpr const char *PROGRESS_TITLE = "Please wait, loading template...";
 constexpr int32_t PROGRESS_STEPS = 38;
-constexpr int32_t KSA_PLAYERS_PER_STEP = 50;
+constexpr int32_t DATABASE_WORLD_TEMPLATE_KSA_PLAYERS_PER_STEP = 50;
 // Each record of a list takes at least a byte, so a count the file cannot
 // hold fails before anything is made.
 constexpr int64_t MIN_RECORD_BYTES = 1;
@@ -62,7 +62,8 @@ bool find_template_file(const char *name, bool create, FOLDER *folder, std::stri
     return true;
 }
 
-template <typename RECORD> bool write_list(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list)
+template <typename RECORD>
+bool database_world_template_write_list(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < list.count(); ++i)
@@ -75,7 +76,8 @@ template <typename RECORD> bool write_list(DATA_DEVICE *device, const OWNED_PTRA
     return true;
 }
 
-template <typename RECORD> bool read_list(DATA_DEVICE *device, std::vector<std::unique_ptr<RECORD>> *list)
+template <typename RECORD>
+bool database_world_template_read_list(DATA_DEVICE *device, std::vector<std::unique_ptr<RECORD>> *list)
 {
     int32_t count = 0;
     if (!get_record_count(device, MIN_RECORD_BYTES, &count))
@@ -143,10 +145,13 @@ bool read_template(DATABASE *database, DATA_DEVICE *device, WORLD_TEMPLATE *cont
     if (!world_read)
         return false;
     database->loading_world_template = 1;
-    const bool lists_read = read_list(device, &contents->teams) && read_list(device, &contents->players)
-        && read_list(device, &contents->coaches) && read_list(device, &contents->parks)
-        && read_list(device, &contents->weather) && read_list(device, &contents->names)
-        && read_list(device, &contents->scouting_sets);
+    const bool lists_read = database_world_template_read_list(device, &contents->teams)
+        && database_world_template_read_list(device, &contents->players)
+        && database_world_template_read_list(device, &contents->coaches)
+        && database_world_template_read_list(device, &contents->parks)
+        && database_world_template_read_list(device, &contents->weather)
+        && database_world_template_read_list(device, &contents->names)
+        && database_world_template_read_list(device, &contents->scouting_sets);
     database->loading_world_template = 0;
     return lists_read;
 }
@@ -167,10 +172,11 @@ void take_template_world(WORLD *target, const WORLD &source)
 void scout_every_player(DATABASE *database)
 {
     const int32_t count = static_cast<int32_t>(database->active_players.size());
-    open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / KSA_PLAYERS_PER_STEP);
+    open_progress_bar_dialog("Please wait...", "KSA Scouting Players",
+                             count / DATABASE_WORLD_TEMPLATE_KSA_PLAYERS_PER_STEP);
     const std::vector<PLAYER *> players = database->active_players;
     for (int32_t i = 0; i < count; ++i) {
-        if (i > 0 && i % KSA_PLAYERS_PER_STEP == 0)
+        if (i > 0 && i % DATABASE_WORLD_TEMPLATE_KSA_PLAYERS_PER_STEP == 0)
             step_progress_bar_dialog();
         const int32_t player_id = players[static_cast<size_t>(i)]->player_id;
         if (SCOUTING_REPORT *report = database->find_scouting_report(-1, player_id)) {
@@ -228,7 +234,8 @@ bool DATABASE::save_world_template(const char *name)
     if (!world || !find_template_file(name, true, &folder, &file_name))
         return false;
     if (folder.file_exists(file_name.c_str())) {
-        add_to_log_file(SAVE_TAG, ("A world template of that name exists already: " + file_name).c_str());
+        add_to_log_file(DATABASE_WORLD_TEMPLATE_SAVE_TAG,
+                        ("A world template of that name exists already: " + file_name).c_str());
         return false;
     }
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, BYTE_ORDER_HEADER);
@@ -241,9 +248,13 @@ bool DATABASE::save_world_template(const char *name)
     bool written = file->put_int32(WORLD_TEMPLATE_MARKER) && world->put_to_data_device(file.get());
     world->storyline_engine = nullptr;
     loading_world_template = 1;
-    written = written && write_list(file.get(), teams) && write_list(file.get(), players_by_id)
-           && write_list(file.get(), coaches) && write_list(file.get(), parks) && write_list(file.get(), weather)
-           && write_list(file.get(), person_names) && write_list(file.get(), scouting_sets);
+    written = written && database_world_template_write_list(file.get(), teams)
+        && database_world_template_write_list(file.get(), players_by_id)
+        && database_world_template_write_list(file.get(), coaches)
+        && database_world_template_write_list(file.get(), parks)
+        && database_world_template_write_list(file.get(), weather)
+        && database_world_template_write_list(file.get(), person_names)
+        && database_world_template_write_list(file.get(), scouting_sets);
     loading_world_template = 0;
     if (!finish_record_file(file, written)) {
         // A half-written template would block its name for good.
@@ -262,7 +273,8 @@ bool DATABASE::load_world_template(const char *name)
         return false;
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_READ, BYTE_ORDER_HEADER);
     if (!file) {
-        add_to_log_file(LOAD_TAG, ("The world template could not be opened: " + file_name).c_str());
+        add_to_log_file(DATABASE_WORLD_TEMPLATE_LOAD_TAG,
+                        ("The world template could not be opened: " + file_name).c_str());
         return false;
     }
     int32_t marker = 0;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint64_t PUMP_INTERVAL_MS = 300;
+constexpr uint64_t DAY_STEP_PUMP_INTERVAL_MS = 300;
 constexpr int STORYLINE_CHANCE_PERCENT = 10;
 
 enum AUTO_SAVE_SETTING : uint8_t {
@@ -35,7 +35,7 @@ enum AUTO_SAVE_SETTING : uint8_t {
     AUTO_SAVE_DAILY = 4,
 };
 
-constexpr int MONDAY = 2;
+constexpr int DAY_STEP_MONDAY = 2;
 constexpr int32_t DUMP_MONTHLY = 0;
 constexpr int32_t DUMP_YEARLY = 1;
 
@@ -206,7 +206,7 @@ bool advance_world(WORLD *world, bool show_progress)
     world->game_started = 0;
 
     // 24.
-    if (date.get_day_of_week() == MONDAY) {
+    if (date.get_day_of_week() == DAY_STEP_MONDAY) {
         world->update_power_rankings();
         world->send_weekly_stats_news();
         auto_save(world, AUTO_SAVE_WEEKLY);
@@ -239,7 +239,7 @@ bool advance_world(WORLD *world, bool show_progress)
     stamp(dataset);
 
     // 30.
-    if (get_tick_count_ms() - last_pump_time > PUMP_INTERVAL_MS) {
+    if (get_tick_count_ms() - last_pump_time > DAY_STEP_PUMP_INTERVAL_MS) {
         pump_messages();
         last_pump_time = get_tick_count_ms();
     }

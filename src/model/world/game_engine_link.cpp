@@ -22,7 +22,7 @@ void no_set_seconds(GAME *, int32_t) {}
 bool always_over(const GAME *) { return true; }
 uint8_t no_dh(const GAME *) { return 0; }
 
-constexpr GAME_ENGINE_LINK DEFAULT_LINK = {
+constexpr GAME_ENGINE_LINK GAME_ENGINE_LINK_DEFAULT_LINK = {
     no_sim_a_game,    no_real_time_game, no_constructed_game, no_delete_game,
     no_step_game,     no_finish_game,    no_game_file,        no_game_file,
     no_game_record,   no_game_record,    no_clean_up,         no_league_rates,
@@ -30,40 +30,40 @@ constexpr GAME_ENGINE_LINK DEFAULT_LINK = {
     no_seconds,       always_over,       no_seconds,          no_dh,
 };
 
-template <typename FUNCTION> void take(FUNCTION *target, FUNCTION given, FUNCTION fallback)
+template <typename FUNCTION> void game_engine_link_take(FUNCTION *target, FUNCTION given, FUNCTION fallback)
 {
     *target = given ? given : fallback;
 }
 
 } // namespace
 
-GAME_ENGINE_LINK game_engine_link = DEFAULT_LINK;
+GAME_ENGINE_LINK game_engine_link = GAME_ENGINE_LINK_DEFAULT_LINK;
 
 void install_game_engine_link(const GAME_ENGINE_LINK *link)
 {
     const GAME_ENGINE_LINK given = link ? *link : GAME_ENGINE_LINK{};
     GAME_ENGINE_LINK &to = game_engine_link;
-    const GAME_ENGINE_LINK &d = DEFAULT_LINK;
-    take(&to.sim_a_game, given.sim_a_game, d.sim_a_game);
-    take(&to.create_real_time_game, given.create_real_time_game, d.create_real_time_game);
-    take(&to.construct_game, given.construct_game, d.construct_game);
-    take(&to.delete_game, given.delete_game, d.delete_game);
-    take(&to.step_game, given.step_game, d.step_game);
-    take(&to.finish_game, given.finish_game, d.finish_game);
-    take(&to.write_box_score, given.write_box_score, d.write_box_score);
-    take(&to.write_game_log_file, given.write_game_log_file, d.write_game_log_file);
-    take(&to.read_game, given.read_game, d.read_game);
-    take(&to.write_game, given.write_game, d.write_game);
-    take(&to.clean_up_after_save, given.clean_up_after_save, d.clean_up_after_save);
-    take(&to.set_up_league_rates, given.set_up_league_rates, d.set_up_league_rates);
-    take(&to.get_scheduled_game, given.get_scheduled_game, d.get_scheduled_game);
-    take(&to.get_team, given.get_team, d.get_team);
-    take(&to.get_start_seconds, given.get_start_seconds, d.get_start_seconds);
-    take(&to.set_start_seconds, given.set_start_seconds, d.set_start_seconds);
-    take(&to.get_elapsed_seconds, given.get_elapsed_seconds, d.get_elapsed_seconds);
-    take(&to.is_game_over, given.is_game_over, d.is_game_over);
-    take(&to.get_park_id, given.get_park_id, d.get_park_id);
-    take(&to.get_uses_dh, given.get_uses_dh, d.get_uses_dh);
+    const GAME_ENGINE_LINK &d = GAME_ENGINE_LINK_DEFAULT_LINK;
+    game_engine_link_take(&to.sim_a_game, given.sim_a_game, d.sim_a_game);
+    game_engine_link_take(&to.create_real_time_game, given.create_real_time_game, d.create_real_time_game);
+    game_engine_link_take(&to.construct_game, given.construct_game, d.construct_game);
+    game_engine_link_take(&to.delete_game, given.delete_game, d.delete_game);
+    game_engine_link_take(&to.step_game, given.step_game, d.step_game);
+    game_engine_link_take(&to.finish_game, given.finish_game, d.finish_game);
+    game_engine_link_take(&to.write_box_score, given.write_box_score, d.write_box_score);
+    game_engine_link_take(&to.write_game_log_file, given.write_game_log_file, d.write_game_log_file);
+    game_engine_link_take(&to.read_game, given.read_game, d.read_game);
+    game_engine_link_take(&to.write_game, given.write_game, d.write_game);
+    game_engine_link_take(&to.clean_up_after_save, given.clean_up_after_save, d.clean_up_after_save);
+    game_engine_link_take(&to.set_up_league_rates, given.set_up_league_rates, d.set_up_league_rates);
+    game_engine_link_take(&to.get_scheduled_game, given.get_scheduled_game, d.get_scheduled_game);
+    game_engine_link_take(&to.get_team, given.get_team, d.get_team);
+    game_engine_link_take(&to.get_start_seconds, given.get_start_seconds, d.get_start_seconds);
+    game_engine_link_take(&to.set_start_seconds, given.set_start_seconds, d.set_start_seconds);
+    game_engine_link_take(&to.get_elapsed_seconds, given.get_elapsed_seconds, d.get_elapsed_seconds);
+    game_engine_link_take(&to.is_game_over, given.is_game_over, d.is_game_over);
+    game_engine_link_take(&to.get_park_id, given.get_park_id, d.get_park_id);
+    game_engine_link_take(&to.get_uses_dh, given.get_uses_dh, d.get_uses_dh);
 }
 
 GAME_IN_PROGRESS::~GAME_IN_PROGRESS()

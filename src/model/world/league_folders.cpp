@@ -31,7 +31,7 @@ const DATABASE *published_database = nullptr;
 
 // A folder at root/path, each step made when missing; null when a step
 // cannot be reached.
-std::unique_ptr<FOLDER> make_folder(const char *root, const char *path)
+std::unique_ptr<FOLDER> make_league_folder(const char *root, const char *path)
 {
     auto folder = std::make_unique<FOLDER>();
     if (!folder->set(root, FOLDER_LOOKUP::CREATE | FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
@@ -172,7 +172,7 @@ bool DATABASE::set_up_league_folders()
     forget_league_folders(this);
 
     // 1. The league folder itself.
-    league_folder = make_folder("$SAVEDGAMES", folder_name.c_str());
+    league_folder = make_league_folder("$SAVEDGAMES", folder_name.c_str());
     if (!league_folder)
         return false;
     const FOLDER &league = *league_folder;
@@ -203,7 +203,7 @@ bool DATABASE::set_up_league_folders()
     auto html_subfolder = [&ok, has_html](const char *path) -> std::unique_ptr<FOLDER> {
         if (!has_html)
             return nullptr;
-        std::unique_ptr<FOLDER> folder = make_folder(HTML_ROOT, path);
+        std::unique_ptr<FOLDER> folder = make_league_folder(HTML_ROOT, path);
         if (!folder)
             ok = false;
         return folder;
@@ -236,7 +236,7 @@ bool DATABASE::set_up_league_folders()
     profile_pictures_folder = html_subfolder("images/profile_pictures");
     kml_folder = html_subfolder("kml");
     scripts_folder = html_subfolder("scripts");
-    photos_folder = make_folder("$MYCUSTDATA", "photos");
+    photos_folder = make_league_folder("$MYCUSTDATA", "photos");
     published_database = this;
     install_txt_file_folder_provider(TXT_FILE_FOLDER_PROVIDER{get_published_txt_file_folder});
 
@@ -252,7 +252,7 @@ bool DATABASE::set_up_league_folders()
     }
 
     // 8. and 9.
-    make_folder("$MYCUSTDATA", "logo_templates");
+    make_league_folder("$MYCUSTDATA", "logo_templates");
     open_settings_file(this);
     return ok;
 }

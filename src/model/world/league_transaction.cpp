@@ -18,7 +18,7 @@ namespace {
 constexpr const char *TAG = "save_critical_database_files";
 const std::string PART_ENDING = ".part";
 
-void log_line(const char *text, const std::string &name = std::string())
+void league_transaction_log_line(const char *text, const std::string &name = std::string())
 {
     add_to_log_file(TAG, (text + name).c_str());
 }
@@ -42,7 +42,7 @@ bool place_of(const FOLDER &base, const std::string &name, bool create, FOLDER *
     return folder->enter_subfolder(name.substr(0, slash).c_str(), create);
 }
 
-bool contains(const std::vector<std::string> &names, const std::string &name)
+bool league_transaction_contains(const std::vector<std::string> &names, const std::string &name)
 {
     for (const std::string &listed : names)
         if (listed == name)
@@ -67,9 +67,9 @@ bool clear_auto_save_for(const FOLDER &auto_save, const std::vector<std::string>
 {
     bool cleared = !auto_save.file_exists(SAVE_MANIFEST_FILE_NAME) || auto_save.delete_file(SAVE_MANIFEST_FILE_NAME);
     for (const std::string &name : list_dat_files(auto_save))
-        if (!contains(outgoing, name)) {
+        if (!league_transaction_contains(outgoing, name)) {
             if (auto_save.delete_file(name.c_str()))
-                log_line("Deleted file from folder 'auto-save': ", name);
+                league_transaction_log_line("Deleted file from folder 'auto-save': ", name);
             else
                 cleared = false;
         }
@@ -92,15 +92,15 @@ bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE
             continue;
         if (auto_save) {
             if (league.move_file(name.c_str(), *auto_save)) {
-                log_line("Moved file: ", name);
+                league_transaction_log_line("Moved file: ", name);
             } else {
-                log_line("Transaction start ERROR. Could not move file: ", name);
+                league_transaction_log_line("Transaction start ERROR. Could not move file: ", name);
                 moved = false;
             }
         } else if (!replaced_here) {
             // A restored file replaces its name by the rename itself.
             if (league.delete_file(name.c_str()))
-                log_line("Deleted: ", name);
+                league_transaction_log_line("Deleted: ", name);
             else
                 moved = false;
         }
@@ -131,7 +131,7 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
         if (!place_of(staging, entry.name, false, &from, &file_name) || !from.file_exists(file_name.c_str()))
             continue;
         if (!place_of(league, entry.name, true, &to, &file_name) || !from.move_file(file_name.c_str(), to)) {
-            log_line("Could not move the saved file into the league folder: ", entry.name);
+            league_transaction_log_line("Could not move the saved file into the league folder: ", entry.name);
             moved = false;
             continue;
         }
@@ -243,7 +243,7 @@ bool open_staging_folder(const FOLDER &league, FOLDER *staging)
         return false;
     // What a save that was not committed left is of no use.
     if (has_staged_save(league) && !league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
-        log_line("Could not delete the files of an earlier save that did not end");
+        league_transaction_log_line("Could not delete the files of an earlier save that did not end");
     if (!enter(league, SAVE_STAGING_FOLDER_NAME, true, staging))
         return false;
     sync_folder(league);
@@ -261,7 +261,7 @@ bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest)
     }
     // The rename is done: whatever the sync says, the save is committed.
     if (!sync_folder(staging))
-        log_line("Could not sync the committed save's folder");
+        league_transaction_log_line("Could not sync the committed save's folder");
     return true;
 }
 
@@ -272,7 +272,7 @@ bool finish_committed_save(const FOLDER &league)
     if (!enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging)
         || !read_save_manifest(staging, SAVE_MANIFEST_FILE_NAME, &incoming))
         return false;
-    log_line("Transaction committed, moving the saved files into place");
+    league_transaction_log_line("Transaction committed, moving the saved files into place");
     if (league.file_exists(SAVE_MANIFEST_FILE_NAME)) {
         FOLDER auto_save;
         if (!incoming.is_restore && !enter(league, AUTO_SAVE_FOLDER_NAME, true, &auto_save))
@@ -283,9 +283,9 @@ bool finish_committed_save(const FOLDER &league)
     if (!move_incoming_into_place(league, staging, incoming))
         return false;
     if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
-        log_line("Could not delete the folder 'saving'");
+        league_transaction_log_line("Could not delete the folder 'saving'");
     sync_folder(league);
-    log_line("Every saved file is in place");
+    league_transaction_log_line("Every saved file is in place");
     return true;
 }
 
@@ -294,7 +294,7 @@ void drop_staged_save(const FOLDER &league)
     if (!has_staged_save(league))
         return;
     if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
-        log_line("Could not delete the folder 'saving'");
+        league_transaction_log_line("Could not delete the folder 'saving'");
     sync_folder(league);
 }
 
@@ -311,7 +311,7 @@ bool drop_unreadable_commit(const FOLDER &league)
     if (!has_committed_save(league) || read_committed_save(league, &ignored)
         || !league.file_exists(SAVE_MANIFEST_FILE_NAME))
         return false;
-    log_line("The list of a committed save is damaged; the save is dropped and the last one kept");
+    league_transaction_log_line("The list of a committed save is damaged; the save is dropped and the last one kept");
     drop_staged_save(league);
     return true;
 }

@@ -24,7 +24,7 @@ constexpr int16_t BALL_86_X = 332;   // a stored location 86 without x
 constexpr int16_t BALL_86_Y = 448;
 constexpr int LAST_DEFAULT_BALL = PARK_DEFAULT_BALL_LOCATIONS - 1;
 
-DATABASE *database_or_loaded(DATABASE *database)
+DATABASE *park_database_or_loaded(DATABASE *database)
 {
     return database ? database : app_state.database;
 }
@@ -156,7 +156,7 @@ bool PARK::put_to_data_device(DATA_DEVICE *device)
 void PARK::create_random_park(int32_t for_team_id, int capacity_level, int hitting_level, int size_level,
                               int wall_level, bool apply_default_coordinates, DATABASE *database)
 {
-    DATABASE *owner = database_or_loaded(database);
+    DATABASE *owner = park_database_or_loaded(database);
     TEAM *team = owner ? owner->get_team(for_team_id) : nullptr;
     LEAGUE *league = team ? owner->get_league(team->league_id) : nullptr;
     if (team && league) {
@@ -306,7 +306,7 @@ void PARK::create_random_park(int32_t for_team_id, int capacity_level, int hitti
 
 void PARK::create_default_park(int32_t for_team_id, DATABASE *database)
 {
-    DATABASE *owner = database_or_loaded(database);
+    DATABASE *owner = park_database_or_loaded(database);
     avg = avg_l = avg_r = d = t = hr = hr_r = hr_l = 1.0;
     wind_direction = static_cast<int16_t>(get_random_number(8));
     const int16_t default_distances[PARK_DIRECTIONS] = {320, 340, 385, 405, 370, 330, 315};
@@ -391,7 +391,7 @@ void PARK::set_weather_from_city(DATABASE *database)
 
 const WEATHER *PARK::city_weather(DATABASE *database) const
 {
-    DATABASE *owner = database_or_loaded(database);
+    DATABASE *owner = park_database_or_loaded(database);
     const TEAM *team = owner ? owner->find_team_playing_in(park_id) : nullptr;
     if (!team || owner->weather.count() == 0)
         return nullptr;

@@ -11,8 +11,9 @@
 namespace {
 
 // One side's 17 values: team, cash, picks, players.
-template <typename MOVE> bool move_side(MOVE &move, int32_t &team_id, int32_t &cash, int32_t (&picks)[TRADE::PICK_SLOTS],
-                                        int32_t (&players)[TRADE::PLAYER_SLOTS])
+template <typename MOVE> bool trade_io_move_side(MOVE &move, int32_t &team_id, int32_t &cash,
+                                                 int32_t (&picks)[TRADE::PICK_SLOTS],
+                                                 int32_t (&players)[TRADE::PLAYER_SLOTS])
 {
     if (!move(team_id) || !move(cash))
         return false;
@@ -56,8 +57,8 @@ bool TRADE::get_from_data_device(DATA_DEVICE *device)
         && device->get_uint8(&accepted)
         && date.get_from_data_device(device)
         && device->get_int32(&days_pending)
-        && move_side(get, team_a_id, cash[0], draft_picks[0], players[0])
-        && move_side(get, team_b_id, cash[1], draft_picks[1], players[1])
+        && trade_io_move_side(get, team_a_id, cash[0], draft_picks[0], players[0])
+        && trade_io_move_side(get, team_b_id, cash[1], draft_picks[1], players[1])
         && device->get_uint8(&pending_waivers)
         && device->get_uint8(&pending_computer_offer)
         && skip_reserved(device);
@@ -73,8 +74,8 @@ bool TRADE::put_to_data_device(DATA_DEVICE *device)
         && device->put_uint8(accepted)
         && date.put_to_data_device(device)
         && device->put_int32(days_pending)
-        && move_side(put, team_a_id, cash[0], draft_picks[0], players[0])
-        && move_side(put, team_b_id, cash[1], draft_picks[1], players[1])
+        && trade_io_move_side(put, team_a_id, cash[0], draft_picks[0], players[0])
+        && trade_io_move_side(put, team_b_id, cash[1], draft_picks[1], players[1])
         && device->put_uint8(pending_waivers)
         && device->put_uint8(pending_computer_offer)
         && put_reserved(device);

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char *DESTRUCTOR_TAG = "WORLD::~WORLD";
+constexpr const char *WORLD_DESTRUCTOR_TAG = "WORLD::~WORLD";
 constexpr int WORLD_ID_DATE_STYLE = 15;
 constexpr const char *WORLD_ID_MARK = "_13_10_37_";
 
@@ -63,7 +63,7 @@ WORLD *world_being_loaded = nullptr;
 
 void log_stage(const char *message)
 {
-    add_to_log_file(DESTRUCTOR_TAG, message);
+    add_to_log_file(WORLD_DESTRUCTOR_TAG, message);
 }
 
 VOND_STRING local_host_name()

@@ -61,7 +61,7 @@ CALENDAR_DATE line_date(const std::string &text, size_t start, size_t end)
     return date;
 }
 
-bool read_whole_file(const FOLDER &folder, const char *name, std::string *contents)
+bool world_date_simulated_read_whole_file(const FOLDER &folder, const char *name, std::string *contents)
 {
     FILE *file = folder.open_file("rb", name);
     if (!file)
@@ -104,7 +104,7 @@ bool replace_file_contents(const FOLDER &folder, const char *name, const char *b
 }
 
 // The lines from start on: every line end, and a last line without one.
-int32_t count_lines(const std::string &text, size_t start)
+int32_t world_date_simulated_count_lines(const std::string &text, size_t start)
 {
     int32_t lines = 0;
     for (size_t i = start; i < text.size(); ++i)
@@ -187,7 +187,7 @@ void WORLD::check_date_simulated(CALENDAR_DATE database_date)
 bool WORLD::delete_inconsistent_data(const FOLDER &folder, const char *file_name, CALENDAR_DATE database_date) const
 {
     std::string text;
-    if (!read_whole_file(folder, file_name, &text))
+    if (!world_date_simulated_read_whole_file(folder, file_name, &text))
         return false;
     size_t cut = std::string::npos;
     for (size_t start = 0; start < text.size() && cut == std::string::npos;) {
@@ -201,7 +201,7 @@ bool WORLD::delete_inconsistent_data(const FOLDER &folder, const char *file_name
     }
     if (cut == std::string::npos)
         return true;
-    const int32_t deleted_lines = count_lines(text, cut);
+    const int32_t deleted_lines = world_date_simulated_count_lines(text, cut);
     if (!replace_file_contents(folder, file_name, text.data(), cut))
         return false;
     const std::string message = "Deleted " + std::to_string(deleted_lines) + " lines from " + file_name

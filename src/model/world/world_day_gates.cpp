@@ -27,10 +27,10 @@ namespace {
 
 // League event types the gate knows.
 constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
+constexpr int32_t WORLD_DAY_GATES_EVENT_FIRST_YEAR_DRAFT = 2;
 constexpr int32_t EVENT_RULE_5_DRAFT = 4;
-constexpr int32_t EVENT_PROTECTION_LISTS_DEADLINE = 6;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
+constexpr int32_t WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE = 6;
+constexpr int32_t WORLD_DAY_GATES_EVENT_EXPANSION_DRAFT = 7;
 constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
 
 // Decision kinds of the manager's switches.
@@ -68,7 +68,7 @@ bool override_on()
     return team_pages_link.is_computer_move_override_on();
 }
 
-void raise(const std::string &message, int32_t page, int32_t page_argument)
+void world_day_gates_raise(const std::string &message, int32_t page, int32_t page_argument)
 {
     request_sim_interrupt(true, VOND_STRING(message.c_str()), page, page_argument);
 }
@@ -229,7 +229,7 @@ bool WORLD::is_regular_season_over(int32_t league_id) const
 
 namespace {
 
-std::string team_name(const TEAM &team)
+std::string world_day_gates_team_name(const TEAM &team)
 {
     return team.get_name(true).c_str();
 }
@@ -238,12 +238,12 @@ const char *event_page_text(int32_t type)
 {
     switch (type) {
     case EVENT_INAUGURAL_DRAFT:
-    case EVENT_FIRST_YEAR_DRAFT:
+    case WORLD_DAY_GATES_EVENT_FIRST_YEAR_DRAFT:
     case EVENT_RULE_5_DRAFT:
-    case EVENT_EXPANSION_DRAFT:
+    case WORLD_DAY_GATES_EVENT_EXPANSION_DRAFT:
         return "\nYou are now taken to the draft screen. Please use the \"Continue Draft\"-button in "
                "order to switch to the main draft screen where you can draft players. Good luck!";
-    case EVENT_PROTECTION_LISTS_DEADLINE:
+    case WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE:
         return "\nYou are now taken to the protection list screen. Please drag&drop the players from "
                "the left list into the protection area on the right. This will prevent them from being "
                "picked in the upcoming expansion draft.";
@@ -307,7 +307,7 @@ bool WORLD::check_league_events_gate()
             continue;
         const bool is_open = !event->event_over && !event->deleted;
         const bool today = starts_on(*event, current_date);
-        if (event->type == EVENT_PROTECTION_LISTS_DEADLINE && is_open) {
+        if (event->type == WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE && is_open) {
             if (settle_protection_lists(*this, *database, *league))
                 event->event_over = 1;
             league->show_draft_pool = 1;
@@ -319,17 +319,17 @@ bool WORLD::check_league_events_gate()
             && !(manager && manager->on_vacation) && !event->event_over && !event->deleted) {
             app_state.current_league_id = league->league_id;
             const int32_t type = event->type;
-            if (type == EVENT_INAUGURAL_DRAFT || type == EVENT_FIRST_YEAR_DRAFT
-                || type == EVENT_PROTECTION_LISTS_DEADLINE || type == EVENT_EXPANSION_DRAFT
-                || type == EVENT_RULE_5_DRAFT) {
+            if (type == EVENT_INAUGURAL_DRAFT || type == WORLD_DAY_GATES_EVENT_FIRST_YEAR_DRAFT
+                || type == WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE
+                || type == WORLD_DAY_GATES_EVENT_EXPANSION_DRAFT || type == EVENT_RULE_5_DRAFT) {
                 const std::string message = std::string("The following event has not been finished yet: \n")
                                             + event->name.c_str() + event_page_text(type);
-                raise(message, type == EVENT_RULE_5_DRAFT ? SIM_INTERRUPT_RULE_5_DRAFT_PAGE
+                world_day_gates_raise(message, type == EVENT_RULE_5_DRAFT ? SIM_INTERRUPT_RULE_5_DRAFT_PAGE
                                                           : SIM_INTERRUPT_DRAFT_PAGE, 0);
             }
             return false;
         }
-        if (event->type == EVENT_PROTECTION_LISTS_DEADLINE && today) {
+        if (event->type == WORLD_DAY_GATES_EVENT_PROTECTION_LISTS_DEADLINE && today) {
             app_state.current_league_id = league->league_id;
             PTRARRAY teams;
             league->get_teams(&teams, true);
@@ -337,8 +337,9 @@ bool WORLD::check_league_events_gate()
                 const TEAM *team = teams.get_as<TEAM>(t);
                 if (team->protection_list_submitted || team->expansion_team)
                     continue;
-                raise("The following Team has not submitted its protection list yet: \n" + team_name(*team),
-                      SIM_INTERRUPT_DRAFT_PAGE, 0);
+                world_day_gates_raise("The following Team has not submitted its protection list yet: \n"
+                                          + world_day_gates_team_name(*team),
+                                      SIM_INTERRUPT_DRAFT_PAGE, 0);
                 return false;
             }
         }
@@ -352,8 +353,9 @@ bool WORLD::check_league_events_gate()
                     || !league->is_team_in_playoffs(team->team_id))
                     continue;
                 select_team(*team);
-                raise("The following Team has too many players on its active roster: \n" + team_name(*team),
-                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+                world_day_gates_raise("The following Team has too many players on its active roster: \n"
+                                          + world_day_gates_team_name(*team),
+                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
                 return false;
             }
         }
@@ -380,7 +382,7 @@ void raise_rehab_message(const DATABASE &database, const TEAM &organization, con
                        "placed on the active roster or designated for assignment.";
     text.replace(text.find("%p"), 2, player.get_full_name(false).c_str());
     select_team(organization);
-    raise(std::string("The ") + database.get_team_name(organization.team_id, true).c_str() + text,
+    world_day_gates_raise(std::string("The ") + database.get_team_name(organization.team_id, true).c_str() + text,
           SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
 }
 
@@ -397,7 +399,7 @@ bool WORLD::check_leagues_gate()
             std::string text = "The %n had its league structure altered, but a new schedule was not "
                                "generated. This could cause problems. Please create or import a new schedule.\n";
             text.replace(text.find("%n"), 2, league->name.c_str());
-            raise(text, SIM_INTERRUPT_SCHEDULE_EDITOR_PAGE, league->league_id);
+            world_day_gates_raise(text, SIM_INTERRUPT_SCHEDULE_EDITOR_PAGE, league->league_id);
             return false;
         }
         const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON
@@ -410,8 +412,9 @@ bool WORLD::check_leagues_gate()
             if (!team->human_team || league->check_active_roster_foreigners(team->team_id))
                 continue;
             select_team(*team);
-            raise(std::string(team->get_name_copy(true).c_str()) + " have too many foreigners on the active roster.",
-                  SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+            world_day_gates_raise(std::string(team->get_name_copy(true).c_str())
+                                      + " have too many foreigners on the active roster.",
+                                  SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
             return false;
         }
         for (int32_t t = 0; !online_league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
@@ -426,8 +429,9 @@ bool WORLD::check_leagues_gate()
                 if (player->injury_is_injured || player->injury_dl_left)
                     continue;
                 select_team(*team);
-                raise(std::string(team->get_name_copy(true).c_str()) + " have a player on the DL who has to be activated.",
-                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
+                world_day_gates_raise(std::string(team->get_name_copy(true).c_str())
+                                          + " have a player on the DL who has to be activated.",
+                                      SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ROSTER_VIEW);
                 return false;
             }
         }
@@ -462,7 +466,7 @@ bool WORLD::check_players_gate(const LEAGUE &league)
                 ai_day_gates_link.resolve_expired_dfa_players(team);
             } else {
                 select_team(*team);
-                raise(std::string("The ") + team_name(*team)
+                world_day_gates_raise(std::string("The ") + world_day_gates_team_name(*team)
                           + " have a player designated for assignment whose DFA time runs out today. He must be "
                             "assigned or released. Please go to the team transaction screen, select the DFA & "
                             "Waivers area and handle the situation.",

@@ -48,7 +48,7 @@ bool is_open(const LEAGUE_EVENT &event)
 }
 
 // The day alone: a time of day never moves an event to another day.
-CALENDAR_DATE day_of(const CALENDAR_DATE &date)
+CALENDAR_DATE world_events_day_of(const CALENDAR_DATE &date)
 {
     CALENDAR_DATE day;
     day.day = date.day;
@@ -109,12 +109,12 @@ bool WORLD::has_first_year_draft_on(int32_t league_id, const CALENDAR_DATE &date
 
 bool WORLD::has_pending_league_event(int32_t type, int32_t league_id, int32_t day_limit) const
 {
-    const CALENDAR_DATE today = day_of(current_date);
+    const CALENDAR_DATE today = world_events_day_of(current_date);
     for (int32_t i = 0; i < league_events.count(); ++i) {
         const LEAGUE_EVENT &event = *league_events.get(i);
         if (!is_open(event) || event.type != type || !is_of_league(event, league_id))
             continue;
-        const CALENDAR_DATE event_day = day_of(event.start_date);
+        const CALENDAR_DATE event_day = world_events_day_of(event.start_date);
         if (!event_day.is_after(today))
             continue;
         if (day_limit == 0 || event_day.days_between(today) <= day_limit)

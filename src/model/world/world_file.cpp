@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char *LOAD_STAGE_TAG = "DATABASE::load_world";
-constexpr const char *LOAD_TAG = "load_world";
+constexpr const char *WORLD_FILE_LOAD_TAG = "load_world";
 constexpr const char *ADDONS_FOLDER = "addons";
 constexpr const char *ADDONS_LIST_FILE = "addons.xml";
 // Files written before the header began with the record; their first value
@@ -45,11 +45,11 @@ bool DATABASE::load_world()
 {
     add_to_log_file(LOAD_STAGE_TAG, "Loading world");
     if (!league_folder) {
-        add_to_log_file(LOAD_TAG, "Could not load file. saved_game_path not set.");
+        add_to_log_file(WORLD_FILE_LOAD_TAG, "Could not load file. saved_game_path not set.");
         return false;
     }
     if (!league_folder->file_exists(WORLD_FILE_NAME)) {
-        add_to_log_file(LOAD_TAG, "Could not load file. It does not exist!");
+        add_to_log_file(WORLD_FILE_LOAD_TAG, "Could not load file. It does not exist!");
         return false;
     }
     if (!world)
@@ -58,7 +58,8 @@ bool DATABASE::load_world()
     const int32_t generation = get_world_file_version();
     std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, WORLD_FILE_NAME, DATA_FILE_READ, BYTE_ORDER_HEADER);
     if (!file || file->size() == 0) {
-        add_to_log_file(LOAD_TAG, "Could not load file. It exists but does not contain any data (file size = 0 bytes).");
+        add_to_log_file(WORLD_FILE_LOAD_TAG,
+                        "Could not load file. It exists but does not contain any data (file size = 0 bytes).");
         world->storyline_engine = nullptr;
         return false;
     }
@@ -66,7 +67,7 @@ bool DATABASE::load_world()
         int32_t record_version = -1;
         int32_t record_count = 0;
         if (!read_data_file_header(file.get(), WORLD_FILE_NAME, &record_version, &record_count, &byte_order_code)) {
-            add_to_log_file(LOAD_TAG, "Could not read file header.");
+            add_to_log_file(WORLD_FILE_LOAD_TAG, "Could not read file header.");
             file->close();
             world->storyline_engine = nullptr;
             return false;
@@ -74,7 +75,7 @@ bool DATABASE::load_world()
         set_world_record_version(record_version);
     }
     if (!world->get_from_data_device(file.get())) {
-        add_to_log_file(LOAD_TAG, "Could not read file data.");
+        add_to_log_file(WORLD_FILE_LOAD_TAG, "Could not read file data.");
         file->close();
         return false;
     }

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char *WORLD_FILE_FOLDER = "database";
-constexpr const char *WORLD_FILE_NAME = "world_default.xml";
+constexpr const char *GEO_XML_WORLD_FILE_NAME = "world_default.xml";
 constexpr int32_t MINIMUM_CITY_POPULATION = 1000;
 
 bool is(const char *name, const char *wanted)
@@ -562,14 +562,14 @@ bool import_from_xml(WORLD *world)
     if (!world)
         return false;
     FOLDER folder;
-    if (!find_installed_data_file(WORLD_FILE_FOLDER, WORLD_FILE_NAME, &folder))
+    if (!find_installed_data_file(WORLD_FILE_FOLDER, GEO_XML_WORLD_FILE_NAME, &folder))
         return false;
     int32_t minimums[BASEBALL_QUALITY_COUNT];
     read_minimums(minimums);
-    return run_import(world, WORLD_FILE_NAME, [&] {
+    return run_import(world, GEO_XML_WORLD_FILE_NAME, [&] {
         WORLD_GEO_XML_PARSER parser(world);
         std::memcpy(parser.min_city_population, minimums, sizeof minimums);
-        return parser.parse_file(folder, WORLD_FILE_NAME);
+        return parser.parse_file(folder, GEO_XML_WORLD_FILE_NAME);
     });
 }
 

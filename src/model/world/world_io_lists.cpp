@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char *LOAD_TAG = "load_world";
+constexpr const char *WORLD_IO_LISTS_LOAD_TAG = "load_world";
 // The least a stored record of each kind takes, to bound a stored count.
 constexpr int64_t BEARD_STYLE_ROW_SIZE = BEARD_STYLE_LIST_COUNT * (4 + 2);
 constexpr int64_t GEOGRAPHIC_RECORD_MIN_SIZE = 24;
@@ -41,7 +41,8 @@ constexpr int64_t ASSOCIATION_MIN_SIZE = 4 * 4;
 
 // Reads a stored count, then that many records, handing each to add;
 // false at the first record that fails to read or to join.
-template <typename RECORD, typename ADD> bool read_records(DATA_DEVICE *device, int64_t min_size, ADD add)
+template <typename RECORD, typename ADD>
+bool world_io_lists_read_records(DATA_DEVICE *device, int64_t min_size, ADD add)
 {
     int32_t count = 0;
     if (!get_record_count(device, min_size, &count))
@@ -56,7 +57,7 @@ template <typename RECORD, typename ADD> bool read_records(DATA_DEVICE *device, 
 
 // Writes the count of the records keep accepts, then those records.
 template <typename RECORD, typename KEEP>
-bool write_records(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list, KEEP keep)
+bool world_io_lists_write_records(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list, KEEP keep)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < list.count(); ++i)
@@ -74,7 +75,7 @@ bool write_records(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list, KEEP
 
 template <typename RECORD> bool write_all(DATA_DEVICE *device, const OWNED_PTRARRAY<RECORD> &list)
 {
-    return write_records(device, list, [](const RECORD &) { return true; });
+    return world_io_lists_write_records(device, list, [](const RECORD &) { return true; });
 }
 
 // A list version stored before its list: read into the kind's slot.
@@ -110,14 +111,14 @@ void log_dropped(const char *kind, const GEOGRAPHIC_BASE &record)
     VOND_STRING id(record.id);
     const std::string text = std::string("Dropped the ") + kind + " record " + id.c_str() + " (" +
                              record.name.c_str() + "): its nation or state is not in the world.";
-    add_to_log_file(LOAD_TAG, text.c_str());
+    add_to_log_file(WORLD_IO_LISTS_LOAD_TAG, text.c_str());
 }
 
 void log_nation(const char *message, const NATION &nation)
 {
     VOND_STRING id(nation.id);
     const std::string text = std::string(message) + id.c_str() + " (" + nation.name.c_str() + ")";
-    add_to_log_file(LOAD_TAG, text.c_str());
+    add_to_log_file(WORLD_IO_LISTS_LOAD_TAG, text.c_str());
 }
 
 bool is_usa_name(const VOND_STRING &name)
@@ -153,21 +154,23 @@ void mark_usa(WORLD &world, int version)
         highest_quality = std::max(highest_quality, nation->baseball_quality);
     }
     if (version < WORLD_VERSION_USA_FLAGS_STORED && !found)
-        add_to_log_file(LOAD_TAG, "Updated nation file version, but were not able to find the nation record for "
-                                  "the USA. Could NOT enable 'use_hardcoded_ml_player_origins' and "
-                                  "'this_is_the_usa' for any nation record.");
+        add_to_log_file(WORLD_IO_LISTS_LOAD_TAG,
+                        "Updated nation file version, but were not able to find the nation record for "
+                        "the USA. Could NOT enable 'use_hardcoded_ml_player_origins' and "
+                        "'this_is_the_usa' for any nation record.");
     VOND_STRING quality(highest_quality);
     const std::string text = std::string("Max baseball quality in this world file is ") + quality.c_str();
-    add_to_log_file(LOAD_TAG, text.c_str());
+    add_to_log_file(WORLD_IO_LISTS_LOAD_TAG, text.c_str());
 }
 
 bool read_continents(WORLD &world, DATA_DEVICE *device)
 {
-    const bool read = read_records<CONTINENT>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CONTINENT> c) {
-        if (c->name.is_empty())
-            return refuse_unnamed("continent", *c);
-        return world.add_continent(std::move(c));
-    });
+    const bool read
+        = world_io_lists_read_records<CONTINENT>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CONTINENT> c) {
+              if (c->name.is_empty())
+                  return refuse_unnamed("continent", *c);
+              return world.add_continent(std::move(c));
+          });
     if (read && world.continents.count() == 0) {
         world.add_default_continents();
         // As a stored continent would read: its abbreviation from its name.
@@ -177,14 +180,15 @@ bool read_continents(WORLD &world, DATA_DEVICE *device)
     return read;
 }
 
-bool read_nations(WORLD &world, DATA_DEVICE *device, int version)
+bool world_io_lists_read_nations(WORLD &world, DATA_DEVICE *device, int version)
 {
-    const bool read = read_records<NATION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<NATION> nation) {
-        nation->repair_names();
-        if (version < WORLD_VERSION_EVERY_NATION && nation->cities.empty())
-            return true;   // old records kept nations without cities as padding
-        return world.add_nation(std::move(nation));
-    });
+    const bool read
+        = world_io_lists_read_records<NATION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<NATION> nation) {
+              nation->repair_names();
+              if (version < WORLD_VERSION_EVERY_NATION && nation->cities.empty())
+                  return true;   // old records kept nations without cities as padding
+              return world.add_nation(std::move(nation));
+          });
     world.sort_nations_by_id();
     if (read)
         mark_usa(world, version);
@@ -193,7 +197,7 @@ bool read_nations(WORLD &world, DATA_DEVICE *device, int version)
 
 bool read_states(WORLD &world, DATA_DEVICE *device)
 {
-    return read_records<STATE>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<STATE> state) {
+    return world_io_lists_read_records<STATE>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<STATE> state) {
         if (state->name.is_empty())
             return refuse_unnamed("state", *state);
         state->derive_abbreviation_if_empty();
@@ -208,7 +212,7 @@ bool read_states(WORLD &world, DATA_DEVICE *device)
 
 bool read_cities(WORLD &world, DATA_DEVICE *device)
 {
-    return read_records<CITY>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CITY> city) {
+    return world_io_lists_read_records<CITY>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<CITY> city) {
         if (city->name.is_empty())
             return refuse_unnamed("city", *city);
         city->derive_abbreviation_if_empty();
@@ -224,11 +228,12 @@ bool read_cities(WORLD &world, DATA_DEVICE *device)
 
 bool read_regions(WORLD &world, DATA_DEVICE *device)
 {
-    const bool read = read_records<REGION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<REGION> region) {
-        if (region->name.is_empty())
-            return refuse_unnamed("region", *region);
-        return world.add_region(std::move(region));
-    });
+    const bool read
+        = world_io_lists_read_records<REGION>(device, GEOGRAPHIC_RECORD_MIN_SIZE, [&](std::unique_ptr<REGION> region) {
+              if (region->name.is_empty())
+                  return refuse_unnamed("region", *region);
+              return world.add_region(std::move(region));
+          });
     world.sort_regions();
     return read;
 }
@@ -294,14 +299,14 @@ bool read_world_geography(WORLD &world, DATA_DEVICE *device, int version)
     const bool has_lists = version >= WORLD_VERSION_GEOGRAPHY_LISTS;
     if (has_lists
         && !(read_list_version(device, RECORD_KIND::ETHNICITY_LIST)
-             && read_records<PERSON_ETHNICITY>(device, ETHNICITY_RECORD_SIZE,
+             && world_io_lists_read_records<PERSON_ETHNICITY>(device, ETHNICITY_RECORD_SIZE,
                                                [&](std::unique_ptr<PERSON_ETHNICITY> ethnicity) {
                                                    return world.add_ethnicity(std::move(ethnicity));
                                                })
              && read_list_version(device, RECORD_KIND::CONTINENT_LIST) && read_continents(world, device)
              && read_list_version(device, RECORD_KIND::NATION)))
         return false;
-    if (!read_nations(world, device, version))
+    if (!world_io_lists_read_nations(world, device, version))
         return false;
     return !has_lists
         || (read_list_version(device, RECORD_KIND::STATE_LIST) && read_states(world, device)
@@ -344,7 +349,7 @@ bool write_world_geography(WORLD &world, DATA_DEVICE *device)
         && write_list_version(device, RECORD_KIND::CONTINENT_LIST) && write_all(device, world.continents)
         && write_list_version(device, RECORD_KIND::NATION) && write_all(device, world.nations)
         && write_list_version(device, RECORD_KIND::STATE_LIST)
-        && write_records(device, world.states, [](const STATE &state) { return state.id > 0; })
+        && world_io_lists_write_records(device, world.states, [](const STATE &state) { return state.id > 0; })
         && write_list_version(device, RECORD_KIND::CITY) && write_all(device, world.cities)
         && write_list_version(device, RECORD_KIND::REGION) && write_regions_in_read_order(device, world.regions);
 }
@@ -353,13 +358,14 @@ bool write_world_geography(WORLD &world, DATA_DEVICE *device)
 
 bool read_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device, int version)
 {
-    const bool leagues_read = read_records<LEAGUE>(device, LEAGUE_RECORD_MIN_SIZE, [&](std::unique_ptr<LEAGUE> league) {
-        return world.leagues.add(std::move(league));
-    });
+    const bool leagues_read
+        = world_io_lists_read_records<LEAGUE>(device, LEAGUE_RECORD_MIN_SIZE, [&](std::unique_ptr<LEAGUE> league) {
+              return world.leagues.add(std::move(league));
+          });
     if (!leagues_read)
         return false;
-    const bool games_read =
-        read_records<SCHEDULED_GAME>(device, SCHEDULED_GAME_MIN_SIZE, [&](std::unique_ptr<SCHEDULED_GAME> game) {
+    const bool games_read = world_io_lists_read_records<SCHEDULED_GAME>(
+        device, SCHEDULED_GAME_MIN_SIZE, [&](std::unique_ptr<SCHEDULED_GAME> game) {
             if (game->home_team == 0 || game->away_team == 0)
                 game->played = 1;
             else if (!game->played)
@@ -368,11 +374,12 @@ bool read_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device, int vers
             return world.schedule.add(std::move(game));
         });
     return games_read
-        && read_records<LEAGUE_EVENT>(device, LEAGUE_EVENT_MIN_SIZE, [&](std::unique_ptr<LEAGUE_EVENT> event) {
-               if (version < WORLD_VERSION_EVENT_TYPE_27 && event->type >= 26)
-                   ++event->type;
-               return world.league_events.add(std::move(event));
-           });
+        && world_io_lists_read_records<LEAGUE_EVENT>(device, LEAGUE_EVENT_MIN_SIZE,
+                                                     [&](std::unique_ptr<LEAGUE_EVENT> event) {
+                                                         if (version < WORLD_VERSION_EVENT_TYPE_27 && event->type >= 26)
+                                                             ++event->type;
+                                                         return world.league_events.add(std::move(event));
+                                                     });
 }
 
 bool write_world_leagues_and_calendar(WORLD &world, DATA_DEVICE *device)
@@ -388,7 +395,7 @@ bool read_world_schools(WORLD &world, DATA_DEVICE *device, int version)
     if (version >= WORLD_VERSION_GEOGRAPHY_LISTS && !read_list_version(device, RECORD_KIND::SCHOOL_LIST))
         return false;
     return version < WORLD_VERSION_SCHOOLS
-        || read_records<SCHOOL>(device, SCHOOL_MIN_SIZE,
+        || world_io_lists_read_records<SCHOOL>(device, SCHOOL_MIN_SIZE,
                                 [&](std::unique_ptr<SCHOOL> school) { return world.add_school(std::move(school)); });
 }
 
@@ -411,11 +418,12 @@ bool read_world_stories(WORLD &world, DATA_DEVICE *device, int version)
     engine->clear_ongoing_stories();
     return (version < WORLD_VERSION_STORY_COUNTER || device->get_int32(&engine->story_counter))
         && read_list_version(device, RECORD_KIND::ONGOING_STORY)
-        && read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_STORED_SIZE, [&](std::unique_ptr<ONGOING_STORY> story) {
-               if (version >= WORLD_VERSION_KEPT_STORIES)
-                   engine->ongoing_stories.add(std::move(story));
-               return true;
-           });
+        && world_io_lists_read_records<ONGOING_STORY>(device, ONGOING_STORY_MIN_STORED_SIZE,
+                                                      [&](std::unique_ptr<ONGOING_STORY> story) {
+                                                          if (version >= WORLD_VERSION_KEPT_STORIES)
+                                                              engine->ongoing_stories.add(std::move(story));
+                                                          return true;
+                                                      });
 }
 
 bool write_world_stories(WORLD &world, DATA_DEVICE *device)
@@ -426,7 +434,8 @@ bool write_world_stories(WORLD &world, DATA_DEVICE *device)
         return false;
     }
     return device->put_int32(engine->story_counter) && write_list_version(device, RECORD_KIND::ONGOING_STORY)
-        && write_records(device, engine->ongoing_stories, [](const ONGOING_STORY &story) { return !story.finished; });
+        && world_io_lists_write_records(device, engine->ongoing_stories,
+                                        [](const ONGOING_STORY &story) { return !story.finished; });
 }
 
 // ---- Associations (row 86).
@@ -434,9 +443,10 @@ bool write_world_stories(WORLD &world, DATA_DEVICE *device)
 bool read_world_associations(WORLD &world, DATA_DEVICE *device, int version)
 {
     return version < WORLD_VERSION_ASSOCIATIONS
-        || read_records<ASSOCIATION>(device, ASSOCIATION_MIN_SIZE, [&](std::unique_ptr<ASSOCIATION> association) {
-               return world.associations.add(std::move(association));
-           });
+        || world_io_lists_read_records<ASSOCIATION>(device, ASSOCIATION_MIN_SIZE,
+                                                    [&](std::unique_ptr<ASSOCIATION> association) {
+                                                        return world.associations.add(std::move(association));
+                                                    });
 }
 
 bool write_world_associations(WORLD &world, DATA_DEVICE *device)

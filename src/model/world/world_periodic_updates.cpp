@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int32_t KSA_PLAYERS_PER_STEP = 50;
+constexpr int32_t WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP = 50;
 constexpr int32_t AGENCY_SCOUT = -1;
 
 bool is_active(const LEAGUE *league) { return league && !league->league_inactive; }
@@ -104,9 +104,10 @@ void WORLD::run_ksa_scouting_update()
         return;
     const std::vector<PLAYER *> players = database->active_players;
     const auto count = static_cast<int32_t>(players.size());
-    open_progress_bar_dialog("Please wait...", "KSA Scouting Players", count / KSA_PLAYERS_PER_STEP);
+    open_progress_bar_dialog("Please wait...", "KSA Scouting Players",
+                             count / WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP);
     for (int32_t i = 0; i < count; ++i) {
-        if (i % KSA_PLAYERS_PER_STEP == 0)
+        if (i % WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP == 0)
             step_progress_bar_dialog();
         PLAYER *player = players[static_cast<size_t>(i)];
         if (!player || player->hidden)

@@ -52,14 +52,14 @@ int16_t compare_start(const void *a, const void *b, intptr_t latest_first)
     return static_cast<int16_t>(order < 0 ? -1 : order > 0 ? 1 : 0);
 }
 
-bool has_team(const SCHEDULED_GAME &game, int32_t team_id)
+bool world_real_time_has_team(const SCHEDULED_GAME &game, int32_t team_id)
 {
     return team_id > 0 && (game.home_team == team_id || game.away_team == team_id);
 }
 
 bool shares_team(const SCHEDULED_GAME &game, const SCHEDULED_GAME &other)
 {
-    return has_team(other, game.home_team) || has_team(other, game.away_team);
+    return world_real_time_has_team(other, game.home_team) || world_real_time_has_team(other, game.away_team);
 }
 
 GAME *game_at(const OWNED_PTRARRAY<GAME_IN_PROGRESS> &games, int32_t index)
@@ -334,7 +334,7 @@ GAME *WORLD::get_current_team_real_time_game() const
     for (int32_t i = 0; i < games_in_progress.count(); ++i) {
         GAME *game = game_at(games_in_progress, i);
         const SCHEDULED_GAME *scheduled = game_engine_link.get_scheduled_game(game);
-        if (scheduled && has_team(*scheduled, manager->team_id))
+        if (scheduled && world_real_time_has_team(*scheduled, manager->team_id))
             return game;
     }
     return nullptr;
@@ -349,7 +349,7 @@ SCHEDULED_GAME *WORLD::get_current_team_finished_game() const
     get_scheduled_games_on_date(&today, get_team_league_id(manager->team_id), current_date);
     for (int32_t i = 0; i < today.count(); ++i) {
         SCHEDULED_GAME *game = today.get_as<SCHEDULED_GAME>(i);
-        if (game->played && has_team(*game, manager->team_id))
+        if (game->played && world_real_time_has_team(*game, manager->team_id))
             return game;
     }
     return nullptr;

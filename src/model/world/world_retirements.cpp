@@ -26,14 +26,14 @@ constexpr int HIDDEN_RETIREMENT_AGE = 19;
 constexpr int HISTORY_SWITCH_LAST_CANDIDATE_YEAR = 2011;   // a season before 2012
 constexpr int HISTORY_SWITCH_LAST_DECISION_YEAR = 2010;    // a season before 2011
 constexpr int NO_LEVEL = 10;
-constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t WORLD_RETIREMENTS_ROLE_STARTER = 11;
 constexpr uint8_t TRANSACTION_RETIRED = 6;
 
 // The league's batting average and earned run average of the season, from
 // its teams' season totals. A league whose teams hold no totals (a new
 // season has cleared them) has no rate to compare with: an average of 0
 // would mark every veteran pitcher.
-struct LEAGUE_RATES {
+struct WORLD_RETIREMENTS_LEAGUE_RATES {
     bool has_avg = false;
     double avg = 0;
     bool has_era = false;
@@ -69,7 +69,7 @@ private:
     {
         return league && league->retire_per_history && league->historical_league && league->season_year <= last_year;
     }
-    const LEAGUE_RATES &rates_of(const LEAGUE &league);
+    const WORLD_RETIREMENTS_LEAGUE_RATES &rates_of(const LEAGUE &league);
     int position_average(const LEAGUE &league, const PLAYER &player) const;
 
     WORLD &world;
@@ -78,7 +78,7 @@ private:
     LEAGUE *lg;
     int32_t year;
     std::vector<uint8_t> is_gone;   // by player id: left every roster this run
-    std::unordered_map<int32_t, LEAGUE_RATES> league_rates;
+    std::unordered_map<int32_t, WORLD_RETIREMENTS_LEAGUE_RATES> league_rates;
 };
 
 LEAGUE *PLAYER_RETIREMENTS::organization_league(const PLAYER &player) const
@@ -88,7 +88,7 @@ LEAGUE *PLAYER_RETIREMENTS::organization_league(const PLAYER &player) const
     return organization ? database.get_league(organization->league_id) : nullptr;
 }
 
-const LEAGUE_RATES &PLAYER_RETIREMENTS::rates_of(const LEAGUE &league)
+const WORLD_RETIREMENTS_LEAGUE_RATES &PLAYER_RETIREMENTS::rates_of(const LEAGUE &league)
 {
     const auto found = league_rates.find(league.league_id);
     if (found != league_rates.end())
@@ -102,8 +102,8 @@ const LEAGUE_RATES &PLAYER_RETIREMENTS::rates_of(const LEAGUE &league)
         batting.add_stats(team->season_stats.batting);
         pitching.add_stats(team->season_stats.pitching);
     }
-    return league_rates[league.league_id] =
-               LEAGUE_RATES{batting.ab > 0, batting.avg, pitching.ip > 0 || pitching.ipf > 0, pitching.era};
+    return league_rates[league.league_id] = WORLD_RETIREMENTS_LEAGUE_RATES {
+               batting.ab > 0, batting.avg, pitching.ip > 0 || pitching.ipf > 0, pitching.era};
 }
 
 // The league's average overall value at his position, by his role for a
@@ -209,7 +209,7 @@ bool PLAYER_RETIREMENTS::decide_in_organization(PLAYER &player, LEAGUE &ol, int 
         return overall < round_to_int(0.7 * average) || age >= 45;
 
     const bool pitcher = player.position == POSITION_PITCHER;
-    const LEAGUE_RATES &rates = rates_of(ol);
+    const WORLD_RETIREMENTS_LEAGUE_RATES &rates = rates_of(ol);
     const auto season_totals = [&] {
         if (pitcher)
             player.calc_season_pitching_stats(ol.league_id, 0, 0, 1, -1);
@@ -354,7 +354,7 @@ void PLAYER_RETIREMENTS::retire(PLAYER &player)
         const LEAGUE *ol = organization_league(player);
         player.calc_career_pitching_stats(ol ? ol->league_id : 0, 1, 0, 0);
         if (player.pitching_totals.gs >= player.pitching_totals.g / 2)
-            player.role = ROLE_STARTER;
+            player.role = WORLD_RETIREMENTS_ROLE_STARTER;
     }
     induct_at_retirement(player);
     const int32_t own_league_id = player.league_id ? player.league_id : player.last_league_id;

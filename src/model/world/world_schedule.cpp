@@ -23,8 +23,8 @@ namespace {
 
 constexpr int ANY_GAME_TYPE = -1;
 constexpr int ANY_SIDE = -1;
-constexpr int HOME_SIDE = 1;
-constexpr int AWAY_SIDE = 0;
+constexpr int WORLD_SCHEDULE_HOME_SIDE = 1;
+constexpr int WORLD_SCHEDULE_AWAY_SIDE = 0;
 constexpr int PREVIOUS_OPPONENT_DAYS = 10;   // the look-back of find_previous_opponent
 constexpr int SERIES_SCAN_DAYS = 10;         // the series scan stops past this distance
 
@@ -33,7 +33,7 @@ bool is_on_day(const SCHEDULED_GAME &game, const CALENDAR_DATE &date)
     return game.day == date.day && game.month == date.month && game.year == date.year;
 }
 
-bool has_team(const SCHEDULED_GAME &game, int32_t team_id)
+bool world_schedule_has_team(const SCHEDULED_GAME &game, int32_t team_id)
 {
     return game.home_team == team_id || game.away_team == team_id;
 }
@@ -168,7 +168,7 @@ bool WORLD::team_plays_on(const CALENDAR_DATE &date, int32_t team_id) const
 {
     for (int32_t i = 0; i < schedule.count(); ++i) {
         const SCHEDULED_GAME &game = *schedule.get(i);
-        if (!game.deleted && is_on_day(game, date) && has_team(game, team_id))
+        if (!game.deleted && is_on_day(game, date) && world_schedule_has_team(game, team_id))
             return true;
     }
     return false;
@@ -240,7 +240,7 @@ int32_t WORLD::find_opponent_on_date(const CALENDAR_DATE &date, int32_t team_id,
     *home_flag = 0;
     for (int32_t i = 0; i < schedule.count(); ++i) {
         const SCHEDULED_GAME &game = *schedule.get(i);
-        if (game.deleted || !is_on_day(game, date) || !has_team(game, team_id))
+        if (game.deleted || !is_on_day(game, date) || !world_schedule_has_team(game, team_id))
             continue;
         if (game.home_team == team_id) {
             *home_flag = 1;
@@ -256,7 +256,7 @@ int WORLD::count_played_games_on_date(const CALENDAR_DATE &date, int32_t team_id
     int count = 0;
     for (int32_t i = 0; i < schedule.count(); ++i) {
         const SCHEDULED_GAME &game = *schedule.get(i);
-        if (!game.deleted && game.played && is_on_day(game, date) && has_team(game, team_id))
+        if (!game.deleted && game.played && is_on_day(game, date) && world_schedule_has_team(game, team_id))
             ++count;
     }
     return count;
@@ -286,9 +286,9 @@ int16_t WORLD::count_team_games(int32_t team_id, int game_type, int side) const
         const SCHEDULED_GAME &game = *schedule.get(i);
         if (game.deleted || (game_type != ANY_GAME_TYPE && game.game_type != game_type))
             continue;
-        const bool on_side = side == ANY_SIDE ? has_team(game, team_id)
-            : side == HOME_SIDE              ? game.home_team == team_id
-            : side == AWAY_SIDE              ? game.away_team == team_id
+        const bool on_side = side == ANY_SIDE ? world_schedule_has_team(game, team_id)
+            : side == WORLD_SCHEDULE_HOME_SIDE              ? game.home_team == team_id
+            : side == WORLD_SCHEDULE_AWAY_SIDE              ? game.away_team == team_id
                                              : false;
         if (on_side)
             ++count;
@@ -310,7 +310,7 @@ void WORLD::get_new_series(int32_t team_id, SCHEDULE_SERIES *series) const
     get_scheduled_games_on_date(&games, league_id, current_date);
     for (int32_t i = 0; i < games.count(); ++i) {
         const SCHEDULED_GAME &game = *games.get_as<SCHEDULED_GAME>(i);
-        if (game.game_type == GT_SPRING || !has_team(game, team_id))
+        if (game.game_type == GT_SPRING || !world_schedule_has_team(game, team_id))
             continue;
         // The same pairing as the day before: the series goes on.
         if (game.home_team == team_id && game.away_team == previous_opponent

@@ -15,12 +15,12 @@
 
 namespace {
 
-bool is_top_level(const LEAGUE &league) { return league.parent_league_id == 0; }
+bool world_season_states_is_top_level(const LEAGUE &league) { return league.parent_league_id == 0; }
 
 // The season's statistics end with the leaders of a top league.
 void close_season_statistics(LEAGUE *league)
 {
-    if (is_top_level(*league))
+    if (world_season_states_is_top_level(*league))
         league->record_season_leaders();
 }
 
@@ -43,7 +43,7 @@ void begin_playoffs(WORLD &world, LEAGUE *league)
     close_season_statistics(league);
 }
 
-ASSOCIATION *association_of(const WORLD &world, const LEAGUE &league)
+ASSOCIATION *world_season_states_association_of(const WORLD &world, const LEAGUE &league)
 {
     if (league.association_id <= 0 || !world.database)
         return nullptr;
@@ -121,7 +121,7 @@ void end_regular_season(WORLD &world, LEAGUE *league)
     teams.sort(compare_teams_by_record, 0);
     if (teams.count() > 0)
         league->winner = teams.get_as<TEAM>(0)->team_id;
-    if (ASSOCIATION *association = association_of(world, *league)) {
+    if (ASSOCIATION *association = world_season_states_association_of(world, *league)) {
         end_in_association(world, league, association);
         return;
     }
@@ -132,7 +132,7 @@ void end_regular_season(WORLD &world, LEAGUE *league)
 void run_playoff_day(const WORLD &world, LEAGUE *league)
 {
     league->advance_playoffs();
-    ASSOCIATION *association = association_of(world, *league);
+    ASSOCIATION *association = world_season_states_association_of(world, *league);
     if (association && association->playoffs_active && !association->member_leagues.empty()
         && association->member_leagues.front() == league->league_id)
         association->advance_playoffs();

@@ -58,6 +58,9 @@ struct WORLD_TEMPLATE_MERGE {
     std::vector<TEAM *> teams;
     std::vector<int32_t> league_ids;
     std::vector<int32_t> new_nation_ids;   // nations the template added
+
+    // The id a template record's stored id became in this world.
+    int32_t changed(int32_t id, ID_KIND kind) const { return get_changed_id(id, kind, &changes); }
 };
 
 // Leagues, continents, nations, states, cities and regions.

@@ -21,11 +21,6 @@ constexpr int32_t CITIES_PER_STEP = 500;
 constexpr int32_t STEPS_AFTER_CITIES = 37;
 constexpr const char *TEMPLATE_PROGRESS_TITLE = "Please wait, loading template...";
 
-int32_t changed(const WORLD_TEMPLATE_MERGE &merge, int32_t id, ID_KIND kind)
-{
-    return get_changed_id(id, kind, &merge.changes);
-}
-
 // The new id of a record the merge has matched or copied; 0 for one it
 // has not, whose old id may well name something else here.
 int32_t matched(const WORLD_TEMPLATE_MERGE &merge, int32_t id, ID_KIND kind)
@@ -63,7 +58,7 @@ void shift_league_dates(LEAGUE *league, int32_t years, int32_t world_year)
 
 // Base fields with their own copies of the language and ethnicity lists;
 // the id stays 0 for the world to give.
-void copy_base(GEOGRAPHIC_BASE *target, const GEOGRAPHIC_BASE &source)
+void world_template_merge_copy_base(GEOGRAPHIC_BASE *target, const GEOGRAPHIC_BASE &source)
 {
     target->name.assign(source.name);
     target->abbreviation.assign(source.abbreviation);
@@ -85,7 +80,7 @@ void merge_continents(WORLD_TEMPLATE_MERGE *merge)
         int32_t new_id = merge->target->get_continent_id_by_name(continent->name.c_str());
         if (new_id == 0) {
             auto copy = std::make_unique<CONTINENT>();
-            copy_base(copy.get(), *continent);
+            world_template_merge_copy_base(copy.get(), *continent);
             copy->demonym.assign(continent->demonym);
             CONTINENT *added = copy.get();
             if (!merge->target->add_continent(std::move(copy)))
@@ -111,7 +106,7 @@ std::unique_ptr<NATION> copy_nation(const WORLD_TEMPLATE_MERGE &merge, const NAT
     // capital is translated once they are in.
     copy->capital = nation.capital;
     if (nation.continent)
-        copy->continent = merge.target->get_continent(changed(merge, nation.continent->id, ID_KIND::CONTINENT));
+        copy->continent = merge.target->get_continent(merge.changed(nation.continent->id, ID_KIND::CONTINENT));
     copy->amateur_pool = nation.amateur_pool;
     for (int32_t i = 0; i < nation.get_language_count(); ++i)
         if (nation.get_language_share_at(i) > 0)
@@ -167,7 +162,7 @@ void merge_states(WORLD_TEMPLATE_MERGE *merge)
             new_id = target.get_state_id_by_name(state->name.c_str());
         if (new_id == 0 && nation) {
             auto copy = std::make_unique<STATE>();
-            copy_base(copy.get(), *state);
+            world_template_merge_copy_base(copy.get(), *state);
             STATE *added = copy.get();
             if (target.add_state(std::move(copy), nation))
                 new_id = added->id;
@@ -191,7 +186,7 @@ int32_t merge_city(WORLD_TEMPLATE_MERGE *merge, const CITY &city)
     if (!state || state->nation != nation)
         return 0;
     auto copy = std::make_unique<CITY>();
-    copy_base(copy.get(), city);
+    world_template_merge_copy_base(copy.get(), city);
     copy->latitude = city.latitude;
     copy->longitude = city.longitude;
     copy->altitude = city.altitude;
@@ -222,7 +217,7 @@ void merge_cities(WORLD_TEMPLATE_MERGE *merge)
         step_progress_bar_dialog();
     for (int32_t id : merge->new_nation_ids)
         if (NATION *nation = merge->target->get_nation(id))
-            nation->capital = changed(*merge, nation->capital, ID_KIND::CITY);
+            nation->capital = merge->changed(nation->capital, ID_KIND::CITY);
 }
 
 void merge_regions(WORLD_TEMPLATE_MERGE *merge)
@@ -238,7 +233,7 @@ void merge_regions(WORLD_TEMPLATE_MERGE *merge)
             continue;
         }
         auto copy = std::make_unique<REGION>();
-        copy_base(copy.get(), *region);
+        world_template_merge_copy_base(copy.get(), *region);
         for (const STATE *state : region->states) {
             const int32_t state_id = state && state->nation
                                        ? target.get_state_id_by_name_in_nation(

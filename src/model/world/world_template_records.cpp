@@ -28,11 +28,6 @@ namespace {
 
 constexpr int32_t NAME_PROGRESS_STEPS = 20;
 
-int32_t changed(const WORLD_TEMPLATE_MERGE &merge, int32_t id, ID_KIND kind)
-{
-    return get_changed_id(id, kind, &merge.changes);
-}
-
 void give_person_id(PERSON *person, int32_t id)
 {
     person->player_id = id;
@@ -118,7 +113,7 @@ void merge_weather(WORLD_TEMPLATE_MERGE *merge)
 {
     DATABASE &database = *merge->database;
     for (std::unique_ptr<WEATHER> &record : merge->source->weather) {
-        record->nation_id = changed(*merge, record->nation_id, ID_KIND::NATION);
+        record->nation_id = merge->changed(record->nation_id, ID_KIND::NATION);
         if (has_weather_of(database, *record))
             continue;
         const int32_t old_id = record->id;
@@ -176,12 +171,12 @@ void translate_game(const WORLD_TEMPLATE_MERGE &merge, SCHEDULED_GAME *game)
 {
     const int32_t year = game->year + merge.year_shift;
     game->year = static_cast<uint16_t>(year < 0 ? 0 : year);
-    game->home_team = changed(merge, game->home_team, ID_KIND::TEAM);
-    game->away_team = changed(merge, game->away_team, ID_KIND::TEAM);
-    game->league_id = changed(merge, game->league_id, ID_KIND::LEAGUE);
+    game->home_team = merge.changed(game->home_team, ID_KIND::TEAM);
+    game->away_team = merge.changed(game->away_team, ID_KIND::TEAM);
+    game->league_id = merge.changed(game->league_id, ID_KIND::LEAGUE);
     for (int32_t *player : {&game->winning_pitcher, &game->losing_pitcher, &game->save_pitcher, &game->starter0,
                             &game->starter1})
-        *player = changed(merge, *player, ID_KIND::PLAYER);
+        *player = merge.changed(*player, ID_KIND::PLAYER);
 }
 
 // The first mention of the template's year in an event's name becomes this
@@ -201,7 +196,7 @@ void remove_unknown_pool_players(NATION *nation, const WORLD_TEMPLATE_MERGE &mer
 {
     std::vector<int32_t> kept;
     for (int32_t id : nation->amateur_pool) {
-        const int32_t translated = changed(merge, id, ID_KIND::PLAYER);
+        const int32_t translated = merge.changed(id, ID_KIND::PLAYER);
         if (translated >= 1)
             kept.push_back(translated);
     }
@@ -239,7 +234,7 @@ void merge_template_calendar(WORLD_TEMPLATE_MERGE *merge)
         std::unique_ptr<LEAGUE_EVENT> event = source.league_events.replace(i, nullptr);
         if (!event)
             continue;
-        event->league_id = changed(*merge, event->league_id, ID_KIND::LEAGUE);
+        event->league_id = merge->changed(event->league_id, ID_KIND::LEAGUE);
         replace_year(&event->name, source.current_date.year, target.current_date.year);
         shift_template_date(&event->start_date, merge->year_shift);
         event->event_id = target.league_events.count() + 1;

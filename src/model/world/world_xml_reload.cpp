@@ -47,7 +47,7 @@ private:
     int32_t seen = 0;
 };
 
-void copy_base(GEOGRAPHIC_BASE *target, const GEOGRAPHIC_BASE &source)
+void world_xml_reload_copy_base(GEOGRAPHIC_BASE *target, const GEOGRAPHIC_BASE &source)
 {
     target->time_zone = source.time_zone;
     target->observes_dst = source.observes_dst;
@@ -110,7 +110,7 @@ void reload_world_from(WORLD *world, WORLD *scratch, bool add_missing)
             } else {
                 continue;
             }
-            copy_base(target, *source);
+            world_xml_reload_copy_base(target, *source);
             target->use_hardcoded_ml_player_origins = source->use_hardcoded_ml_player_origins;
             target->this_is_the_usa = source->this_is_the_usa;
             target->short_name.assign(source->short_name);
@@ -150,7 +150,7 @@ void reload_world_from(WORLD *world, WORLD *scratch, bool add_missing)
             } else {
                 continue;
             }
-            copy_base(target, *source);
+            world_xml_reload_copy_base(target, *source);
         }
         phase.log("states", added, updated);
     }
@@ -180,7 +180,7 @@ void reload_world_from(WORLD *world, WORLD *scratch, bool add_missing)
             } else {
                 continue;
             }
-            copy_base(target, *source);
+            world_xml_reload_copy_base(target, *source);
             target->altitude = source->altitude;
             target->latitude = source->latitude;
             target->longitude = source->longitude;
