@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int VETERAN_SERVICE_YEARS = 5;   // he may refuse an assignment
-constexpr int OPTIONS_USED_UP = 3;
+constexpr int CALL_UPS_OPTIONS_USED_UP = 3;
 constexpr int SIXTY_DAY_INJURY = 60;
 
 // The days that call for every level to be looked at afresh, in the order
@@ -85,7 +85,7 @@ bool dispose_of(TEAM &team, const LEAGUE &league, PLAYER &player)
         team.designate_and_waive(&player, false, false);
         return false;
     }
-    if (league.rules_minor_league_options && player.options_used == OPTIONS_USED_UP && !player.option_used_this_year
+    if (league.rules_minor_league_options && player.options_used == CALL_UPS_OPTIONS_USED_UP && !player.option_used_this_year
         && !player.is_on_waivers) {
         write_line(team, player, " was designated for assignment and placed on irrevocable waivers.");
         team.designate_and_waive(&player, true, false);

@@ -26,14 +26,13 @@
 
 namespace {
 
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
 constexpr int SLOTS = 15;
 constexpr int INJURY_MARGIN = 90;
 constexpr int16_t DIAGNOSIS_PENDING = 1000;
-constexpr int MAX_INJURY_DAYS = 30;
+constexpr int OFFSEASON_MAX_INJURY_DAYS = 30;
 constexpr int OLD_FOR_A_REBUILD = 33;
-constexpr uint8_t REBUILDING = 2;
-constexpr int SALARY_GRADE_MINOR = 2;
+constexpr uint8_t OFFSEASON_REBUILDING = 2;
+constexpr int OFFSEASON_SALARY_GRADE_MINOR = 2;
 constexpr double OWN_SHARE = 0.12;
 constexpr int32_t BETTERS_RIVAL_MONEY = 40000000;
 constexpr double MARKET_CEILING = 2.5;
@@ -65,7 +64,7 @@ template <size_t N> double raise_for(const RAISE_STEP (&steps)[N], int32_t money
 }
 
 // Every yearly salary by the factor, halved towards 1 above the star tier.
-void raise_salaries(CONTRACT_OFFER &offer, double factor, const LEAGUE &league)
+void offseason_raise_salaries(CONTRACT_OFFER &offer, double factor, const LEAGUE &league)
 {
     if (offer.salary[0] > league.rules_player_salary[6])
         factor = (factor + 1) / 2;
@@ -169,7 +168,7 @@ struct OFFSEASON {
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
                 || !league.can_sign_player(player->player_id, team.team_id, false, false)
                 || !back_by_opening(*player, true) || !is_pending_with(*player, team.team_id)
-                || (player->age > OLD_FOR_A_REBUILD && team.team_focus == REBUILDING))
+                || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             set_signing_slot(*player, false);
@@ -223,7 +222,7 @@ struct OFFSEASON {
             || player.refuses_team(team.team_id))
             return false;
         return league.parent_league_id == 0
-               || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
+               || player.get_salary_grade_for_team(team.team_id, true) == OFFSEASON_SALARY_GRADE_MINOR;
     }
 
     std::vector<PLAYER *> choose()
@@ -234,7 +233,7 @@ struct OFFSEASON {
         std::sort(pooled_ids.begin(), pooled_ids.end());
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
         const SELECTION_CONTEXT context(team);
-        const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, MAX_INJURY_DAYS - 1, nullptr};
+        const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, OFFSEASON_MAX_INJURY_DAYS - 1, nullptr};
         const SELECTION_POOL &market = free_agent_market(league, team, context, view);
         std::vector<uint8_t> keep(market.size(), 0);
         for (uint32_t i = 0; i < market.size(); ++i)
@@ -273,11 +272,11 @@ struct OFFSEASON {
         offer.prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
         if (!offer.is_major) {
             if (offer.ml_option)
-                raise_salaries(offer, raise_for(GUARANTEE_RAISES, money), league);
+                offseason_raise_salaries(offer, raise_for(GUARANTEE_RAISES, money), league);
             player.submit_contract_offer(&offer);
             return;
         }
-        raise_salaries(offer, raise_for(MAJOR_RAISES, money), league);
+        offseason_raise_salaries(offer, raise_for(MAJOR_RAISES, money), league);
         int32_t market = 0;
         int years = 0;
         player.compute_market_demand(league.league_id, false, &market, &years);
@@ -304,7 +303,7 @@ struct OFFSEASON {
         offer->answered = 0;
         offer->submitted = 0;
         offer->withdrawn = 0;
-        raise_salaries(*offer, raise_for(DEMAND_RAISES, money), league);
+        offseason_raise_salaries(*offer, raise_for(DEMAND_RAISES, money), league);
         for (int year = 0; year < offer->years && year < CONTRACT_MAX_YEARS; ++year)
             offer->salary[year] = std::max(offer->salary[year], league.rules_minimum_salary);
         if (can_afford_offer(&team, *offer) && is_worth_salary(&team, &player, average_pay(*offer)))
@@ -359,7 +358,7 @@ struct OFFSEASON {
 bool sign_offseason_free_agents(TEAM *team)
 {
     LEAGUE *league = team ? signing_league_of(*team) : nullptr;
-    if (!league || team->parent_team_id != 0 || !computer_handles(*team, TRANSACTIONS, false))
+    if (!league || team->parent_team_id != 0 || !computer_handles(*team, CONTROL_TRANSACTIONS, false))
         return false;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && team->is_still_playing())
         return false;
