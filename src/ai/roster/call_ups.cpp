@@ -31,12 +31,6 @@ constexpr int SIXTY_DAY_INJURY = 60;
 constexpr int FULL_REVIEW_EVENTS[] = {LE_OPENING_DAY, LE_ROSTER_EXPANSION, LE_INAUGURAL_DRAFT, LE_PLAYOFFS,
                                       LE_FIRST_YEAR_DRAFT};
 
-bool is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
-}
-
 void write_line(TEAM &team, const PLAYER &player, const char *text)
 {
     VOND_STRING line(player_move_label(player));

@@ -8,6 +8,7 @@
 #include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
+#include "ai/roster/levels.h"
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
@@ -34,12 +35,6 @@ struct FORTY_MAN_CHOICE {
     PLAYER *tested = nullptr;   // the waiver player of a dry run
 };
 
-bool forty_man_is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
-}
-
 bool is_rule_5_draft_day()
 {
     const WORLD *world = get_loaded_world();
@@ -65,7 +60,7 @@ bool is_candidate(const TEAM &team, const LEAGUE &league, const PLAYER &player, 
             || !rule_5_day)
             return false;
     }
-    if (player.is_on_dl60 || forty_man_is_held_by_waivers(player))
+    if (player.is_on_dl60 || is_held_by_waivers(player))
         return false;
     if (!choice.is_dry_run
         && (player.waivers_cleared

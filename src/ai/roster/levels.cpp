@@ -80,12 +80,6 @@ int days_since_birthday(const PLAYER &player)
     return days < 0 ? days + DAYS_A_YEAR : days;
 }
 
-bool levels_is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
-}
-
 // The bonus a player's current level and age earn him.
 double level_weight(const PLAYER &player, const LEAGUE *league, int current_level)
 {
@@ -376,6 +370,12 @@ struct LEVEL_WORK {
 
 }   // namespace
 
+bool is_held_by_waivers(const PLAYER &player)
+{
+    return player.designated_for_assignment && player.is_on_waivers
+           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
+}
+
 void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review)
 {
     if (!team || !has_affiliates(team))
@@ -392,7 +392,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             continue;
         if (on_lists.holds(player->player_id, ROSTER_ID_SET::ACTIVE)
             || (player->team_id == team->team_id && lists(team->disabled_list, player->player_id))
-            || levels_is_held_by_waivers(*player)
+            || is_held_by_waivers(*player)
             || (team->human_team && player->strategy_lock_to_team && player->team_id == team->team_id)) {
             staying.push_back(player);
             continue;

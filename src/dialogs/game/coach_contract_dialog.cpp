@@ -72,14 +72,6 @@ WM_LIST_BOX *make_list(intptr_t self, int width, intptr_t action)
 }
 
 // Puts the object into the cell, or deletes it; true when placed.
-bool place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
 bool has_digit(const char *text)
 {
     for (; text && *text; ++text)
@@ -188,14 +180,14 @@ bool COACH_CONTRACT_DIALOG::setup()
                                    SALARY_LENGTH, database()->format_money(working.salary).c_str(),
                                    COACH_CONTRACT_SALARY);
     salary_edit->notify_on_change = true;
-    if (!place(grid, 0, 4, salary_edit))
+    if (!place_in_grid(grid, 0, 4, salary_edit))
         salary_edit = nullptr;
     length_list = make_list(self, half - 1, COACH_CONTRACT_LENGTH);
     for (int length = 1; length <= LONGEST_CONTRACT; ++length)
         length_list->append_item((std::to_string(length) + " Years").c_str(), length);
     if (!length_list->select_item_by_value(working.years, true))
         length_list->select_index(0, true);
-    if (!place(grid, 1, 4, length_list))
+    if (!place_in_grid(grid, 1, 4, length_list))
         length_list = nullptr;
 
     grid->set_column_widths(1, nullptr);
@@ -231,7 +223,7 @@ void COACH_CONTRACT_DIALOG::add_team_list(const TEAM *team)
     if (!team || !team_list->select_item_by_value(team->team_id, true))
         team_list->select_index(0, true);
     team_list->set_enabled(!extension);
-    if (!place(grid, 0, 1, team_list))
+    if (!place_in_grid(grid, 0, 1, team_list))
         team_list = nullptr;
 }
 
@@ -259,7 +251,7 @@ void COACH_CONTRACT_DIALOG::add_job_cell(const TEAM *team)
         job_list->select_index(0, true);
     }
     job_list->set_enabled(!extension);
-    if (!place(grid, 1, 1, job_list))
+    if (!place_in_grid(grid, 1, 1, job_list))
         job_list = nullptr;
 }
 

@@ -33,14 +33,6 @@ constexpr int GRID_ROWS = 22, PREFERENCES_GRID_TOP = 4, PREFERENCES_LIST_HEIGHT 
 constexpr const char *TAB_CAPTIONS[PREFERENCES_TAB_COUNT] = {
     "Interface", "Misc", "Faces", "Expert Settings", "Troubleshooting"};
 
-bool preferences_place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
 } // namespace
 
 PREFERENCES_DIALOG::PREFERENCES_DIALOG(WM_CALLBACK opener_callback, intptr_t opener_data,
@@ -151,7 +143,7 @@ WM_LIST_BOX *PREFERENCES_DIALOG::add_list_row(WM_GRID *grid, int row, const char
         add_start_page_items(box);
     else
         select_setting_in_effect(box, which);
-    if (!preferences_place(grid, column, row, box))
+    if (!place_in_grid(grid, column, row, box))
         return nullptr;
     lists[int(which)] = box;
     return box;
@@ -226,7 +218,7 @@ void PREFERENCES_DIALOG::build_expert_tab(WM_GRID *grid)
                                  dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1, PATH_LENGTH,
                                  initial_path.c_str(), 0);
     path_edit->read_only = true;
-    if (!preferences_place(grid, 1, 0, path_edit))
+    if (!place_in_grid(grid, 1, 0, path_edit))
         path_edit = nullptr;
     add_button_cell(grid, 2, 0, "Select", PREFERENCES_SELECT_FOLDER);
     grid->set_column_widths(2, wide);

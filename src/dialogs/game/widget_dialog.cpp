@@ -69,14 +69,6 @@ int16_t read_coordinate(const char *text)
     return int16_t(std::clamp<long>(value, INT16_MIN, INT16_MAX));
 }
 
-bool widget_place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
 WM_LIST_BOX *widget_make_list(WIDGET_DIALOG *dialog, int width, intptr_t action,
                        std::span<const SIZE_CHOICE> choices, int16_t current, bool enabled)
 {
@@ -157,7 +149,7 @@ bool WIDGET_DIALOG::setup()
                                  dialog_style("DIALOG_CHECK_BOX"), "Automatically set up game screen",
                                  WIDGET_AUTOMATIC);
     automatic->set_checked(user().auto_screen_layout != 0);
-    if (!widget_place(grid, 0, 0, automatic))
+    if (!place_in_grid(grid, 0, 0, automatic))
         automatic = nullptr;
     const int16_t weights[] = {3, 2, 1, 1, 2};
     grid->set_column_widths(5, weights);
@@ -180,7 +172,7 @@ void WIDGET_DIALOG::add_widget_row(int widget, int row)
     grid->set_cell_text(0, row, WIDGETS[widget - 1].name, dialog_style("DIALOG_LABEL"));
     auto *size = widget_make_list(this, content()->width / 2 - 1, WIDGET_FIRST_SIZE + widget,
                            WIDGETS[widget - 1].sizes, user().widget_size[widget], is_manual);
-    if (widget_place(grid, 1, row, size))
+    if (place_in_grid(grid, 1, row, size))
         sizes[widget - 1] = size;
     for (int axis = 0; axis < 2; ++axis) {
         const int16_t value = axis == 0 ? user().widget_x[widget] : user().widget_y[widget];
@@ -189,13 +181,13 @@ void WIDGET_DIALOG::add_widget_row(int widget, int row)
                                        (axis == 0 ? WIDGET_FIRST_X : WIDGET_FIRST_Y) + widget);
         field->notify_on_change = true;
         field->read_only = !is_manual;
-        if (widget_place(grid, 2 + axis, row, field))
+        if (place_in_grid(grid, 2 + axis, row, field))
             (axis == 0 ? x_fields : y_fields)[widget - 1] = field;
     }
     if (widget == 1 && user().widget_size[1] == WIDGET_FIELD_FULLSCREEN) {
         auto *list = widget_make_list(this, content()->width / 4, WIDGET_ALIGNMENT, ALIGNMENTS,
                                user().field_alignment, is_manual);
-        if (widget_place(grid, 4, row, list))
+        if (place_in_grid(grid, 4, row, list))
             alignment = list;
     }
 }

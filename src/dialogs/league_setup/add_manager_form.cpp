@@ -29,14 +29,6 @@ namespace {
 
 constexpr int ADD_MANAGER_FORM_ROW_HEIGHT = 20, CONTROL_HEIGHT = 19, DATE_YEARS_BACK = 90;
 
-bool add_manager_form_place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
 // Teams by name byte-wise, equal names by id.
 bool team_before(const TEAM *a, const TEAM *b)
 {
@@ -84,7 +76,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
         edit->notify_on_change = true;
         if (secret)
             edit->edit_flags |= EDIT_PASSWORD;   // stars, never the text
-        WM_TEXT_EDIT *placed = add_manager_form_place(form, 1, row, edit) ? edit : nullptr;
+        WM_TEXT_EDIT *placed = place_in_grid(form, 1, row, edit) ? edit : nullptr;
         ++row;
         return placed;
     };
@@ -97,7 +89,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     const int last_year = world ? std::max<int>(world->current_date.year, world->start_year) : 2030;
     birth_date = new DATE_SELECTOR(handle_callback, self, std::max(1, width * 3 / 5 - 4), CONTROL_HEIGHT,
                                    manager->date_of_birth, first_year, last_year, "DIALOG", MANAGER_DATE);
-    if (!add_manager_form_place(form, 1, row, birth_date))
+    if (!place_in_grid(form, 1, row, birth_date))
         birth_date = nullptr;
     ++row;
     if (world && world->online_league)
@@ -112,7 +104,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
             form->set_cell_text(0, row, caption, label);
         auto *made = new WM_CHECK_BOX(self, handle_callback, 0, 0, dialog_style("DIALOG_CHECK_BOX"), box_caption, value);
         made->set_checked(checked);
-        WM_CHECK_BOX *placed = add_manager_form_place(form, 1, row, made) ? made : nullptr;
+        WM_CHECK_BOX *placed = place_in_grid(form, 1, row, made) ? made : nullptr;
         ++row;
         return placed;
     };
@@ -167,7 +159,7 @@ void ADD_MANAGER_DIALOG::add_nation_list(WM_GRID *grid, int row, HUMAN_MANAGER *
         }
     }
     box->select_item_by_value(manager->nation_id, true);
-    if (add_manager_form_place(grid, 1, row, box))
+    if (place_in_grid(grid, 1, row, box))
         nations = box;
 }
 
@@ -217,6 +209,6 @@ void ADD_MANAGER_DIALOG::add_team_menu(WM_GRID *grid, int row, HUMAN_MANAGER *ma
                 offered_values.push_back(MANAGER_UNEMPLOYED + team->team_id);
         }
     }
-    if (add_manager_form_place(grid, 1, row, menu))
+    if (place_in_grid(grid, 1, row, menu))
         teams = menu;
 }
