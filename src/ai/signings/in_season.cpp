@@ -28,10 +28,8 @@
 namespace {
 
 constexpr int WEAKEST_SLOTS = 14;
-constexpr int MAX_INJURY_DAYS = 30;
 constexpr double CHEAP_OFFER = 1.5;
 constexpr double IMPROVEMENT = 0.9;
-constexpr int SALARY_GRADE_MINOR = 2;
 
 bool may_sign_for_minors(const TEAM &team)
 {

@@ -20,17 +20,15 @@
 
 namespace {
 
-constexpr int MINOR_LEAGUE_MAX_INJURY_DAYS = 30;
 constexpr int MINOR_LEAGUE_YOUNG = 27;
-constexpr int MINOR_LEAGUE_SALARY_GRADE_MINOR = 2;
 constexpr int MAX_INTEREST_DRAW = 500;
 
 bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
 {
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
            && league.can_sign_player(player.player_id, team.team_id, false, false)
-           && player.injury_left < MINOR_LEAGUE_MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
-           && player.get_salary_grade_for_team(team.team_id, true) == MINOR_LEAGUE_SALARY_GRADE_MINOR;
+           && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
+           && player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
 }
 
 }   // namespace
@@ -85,7 +83,7 @@ bool sign_minor_league_free_agents(TEAM *team)
             continue;
         const int draw = std::min(MAX_INTEREST_DRAW, 1 + static_cast<int>(MAX_INTEREST_DRAW * game_random_unit()));
         if (player->get_interest_in_team(team->team_id, false) < draw
-            || player->get_salary_grade_for_team(team->team_id, true) != MINOR_LEAGUE_SALARY_GRADE_MINOR)
+            || player->get_salary_grade_for_team(team->team_id, true) != SALARY_GRADE_MINOR)
             continue;
         if (player->best_contract_offer_id == 0) {
             if (sign_for_one_year(*team, *player, false)) {

@@ -29,10 +29,8 @@ namespace {
 constexpr int SLOTS = 15;
 constexpr int INJURY_MARGIN = 90;
 constexpr int16_t DIAGNOSIS_PENDING = 1000;
-constexpr int OFFSEASON_MAX_INJURY_DAYS = 30;
 constexpr int OLD_FOR_A_REBUILD = 33;
 constexpr uint8_t OFFSEASON_REBUILDING = 2;
-constexpr int OFFSEASON_SALARY_GRADE_MINOR = 2;
 constexpr double OWN_SHARE = 0.12;
 constexpr int32_t BETTERS_RIVAL_MONEY = 40000000;
 constexpr double MARKET_CEILING = 2.5;
@@ -222,7 +220,7 @@ struct OFFSEASON {
             || player.refuses_team(team.team_id))
             return false;
         return league.parent_league_id == 0
-               || player.get_salary_grade_for_team(team.team_id, true) == OFFSEASON_SALARY_GRADE_MINOR;
+               || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
     }
 
     std::vector<PLAYER *> choose()
@@ -233,7 +231,7 @@ struct OFFSEASON {
         std::sort(pooled_ids.begin(), pooled_ids.end());
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
         const SELECTION_CONTEXT context(team);
-        const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, OFFSEASON_MAX_INJURY_DAYS - 1, nullptr};
+        const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, MAX_INJURY_DAYS - 1, nullptr};
         const SELECTION_POOL &market = free_agent_market(league, team, context, view);
         std::vector<uint8_t> keep(market.size(), 0);
         for (uint32_t i = 0; i < market.size(); ++i)
