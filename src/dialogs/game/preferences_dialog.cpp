@@ -40,9 +40,7 @@ PREFERENCES_DIALOG::PREFERENCES_DIALOG(WM_CALLBACK opener_callback, intptr_t ope
     : DIALOG_BASE(-1, -1, style_constant_or("PREFERENCES_DIALOG_WIDTH", PREFERENCES_DEFAULT_WIDTH),
                   style_constant_or("PREFERENCES_DIALOG_HEIGHT", PREFERENCES_DEFAULT_HEIGHT) - 100, "Preferences",
                   {"OK", opener_data, ok_value, DIALOG_BUTTON_POSITIVE},
-                  {"Cancel", opener_data, cancel_value, DIALOG_BUTTON_NEGATIVE}, opener_callback),
-      opener(opener_callback),
-      opener_user_data(opener_data)
+                  {"Cancel", opener_data, cancel_value, DIALOG_BUTTON_NEGATIVE}, opener_callback)
 {
     current_tab = PREFERENCES_TAB_INTERFACE;
     if (!init_dialog())
