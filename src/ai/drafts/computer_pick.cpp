@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ai/ai_codes.h"
 #include "ai/drafts/advance.h"
 #include "ai/drafts/draft_list_pick.h"
 #include "ai/drafts/draft_scope.h"
@@ -34,7 +35,6 @@ constexpr int32_t DEFAULT_ROSTER_LIMIT = 25;
 constexpr int FIRST_LATE_ROUND = 4;        // first-year and inaugural needs start here
 constexpr int CANDIDATE_CAP = 26;
 constexpr int EARLY_ROSTER_SIZE = 10;      // up to this, an early pick fills an empty position
-constexpr int STARTER_GRADE = 3;           // a starter grade from here makes a starter
 constexpr int ROLES_FROM_REAL_LIFE_STATS = 1;
 constexpr int REAL_LIFE_STATS_AFFILIATE_YEAR = 2010;
 constexpr int REAL_LIFE_STATS_NEED_CODES = 14;

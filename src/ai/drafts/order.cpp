@@ -26,7 +26,7 @@ constexpr int32_t NEWER_RULES_PROTECTION_DIVISOR = 3;
 constexpr double WINNING_PCT_SCALE = 1000.0;
 
 // Every round in the same order, places from 1; the draft starts afresh.
-void write_order(DRAFT *draft, const std::vector<TEAM *> &order)
+void order_write_order(DRAFT *draft, const std::vector<TEAM *> &order)
 {
     draft->clear_picks();
     for (int32_t round = 1; round <= draft->rounds; ++round)
@@ -130,7 +130,7 @@ void make_random_draft_order(DRAFT *draft)
         order.push_back(remaining[static_cast<size_t>(k - 1)]);
         remaining.erase(remaining.begin() + (k - 1));
     }
-    write_order(draft, order);
+    order_write_order(draft, order);
 }
 
 void make_draft_order(DRAFT *draft)
@@ -151,7 +151,7 @@ void make_draft_order(DRAFT *draft)
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
         return a->seed_key != b->seed_key ? a->seed_key < b->seed_key : a->team_id < b->team_id;
     });
-    write_order(draft, teams);
+    order_write_order(draft, teams);
     order_supplemental_round(draft);
 }
 

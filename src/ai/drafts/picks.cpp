@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int32_t DEFAULT_ROSTER_LIMIT = 25;
-constexpr int32_t PROTECTION_DIVISOR = 2;
-constexpr int32_t NEWER_RULES_PROTECTION_DIVISOR = 3;
+constexpr int32_t PICKS_DEFAULT_ROSTER_LIMIT = 25;
+constexpr int32_t PICKS_PROTECTION_DIVISOR = 2;
+constexpr int32_t PICKS_NEWER_RULES_PROTECTION_DIVISOR = 3;
 constexpr int32_t LAST_ROUND_SIGNED_LATER = 5;   // picks of rounds 1..5 with a demand always negotiate
 constexpr int32_t LAST_ECHOED_INAUGURAL_ROUND = 3;
 constexpr int OLDER_DRAFTEE_AGE = 19;
@@ -88,7 +88,7 @@ struct PICK_CONTEXT {
     DRAFT_SCOPE scope;
     TEAM *team = nullptr;     // on the clock
     LEAGUE *league = nullptr; // the team's league
-    int32_t roster_limit = DEFAULT_ROSTER_LIMIT;
+    int32_t roster_limit = PICKS_DEFAULT_ROSTER_LIMIT;
     int32_t shown_place = 0;
     int32_t round = 0;
     int32_t stored_pick = 0;    // the player's draft_pick
@@ -424,7 +424,7 @@ bool has_unprotected_pick(DRAFT *draft, int32_t team_id, int32_t round)
         make_draft_order(draft);
         apply_traded_picks(draft, false);
     }
-    const int32_t divisor = scope.league->cba_2012_rules ? NEWER_RULES_PROTECTION_DIVISOR : PROTECTION_DIVISOR;
+    const int32_t divisor = scope.league->cba_2012_rules ? PICKS_NEWER_RULES_PROTECTION_DIVISOR : PICKS_PROTECTION_DIVISOR;
     const int32_t protected_places = scope.count_teams() / divisor;
     int32_t compensation_inside = 0;
     for (int32_t i = 0; i < draft->picks.count(); ++i) {

@@ -24,7 +24,7 @@ bool is_eligible(const DRAFT_SCOPE &scope, const PLAYER &player)
            && scope.first_league->can_sign_player(player.player_id, 0, false, false);
 }
 
-void gather_organization(const DRAFT_SCOPE &scope, TEAM *team, RULE5_DRAFT *draft)
+void rule5_gather_organization(const DRAFT_SCOPE &scope, TEAM *team, RULE5_DRAFT *draft)
 {
     team->get_organization_roster();
     for (int32_t i = 0; i < team->players.count(); ++i) {
@@ -38,13 +38,13 @@ void gather_pool(const DRAFT_SCOPE &scope, RULE5_DRAFT *draft)
 {
     draft->pool.clear_elements();
     for (TEAM *team : scope.teams())
-        gather_organization(scope, team, draft);
+        rule5_gather_organization(scope, team, draft);
     draft->pool_made = 1;
 }
 
 // Every round in the same order, places from 1. A new order is a new
 // draft: it has not started, is not over, and gathers its pool afresh.
-void write_order(RULE5_DRAFT *draft, const std::vector<TEAM *> &order)
+void rule5_write_order(RULE5_DRAFT *draft, const std::vector<TEAM *> &order)
 {
     draft->clear_picks();
     for (int32_t round = 1; round <= draft->rounds; ++round)
@@ -60,7 +60,7 @@ void write_order(RULE5_DRAFT *draft, const std::vector<TEAM *> &order)
     draft->pool_made = 0;
 }
 
-void end_draft(RULE5_DRAFT *draft, const DRAFT_SCOPE &scope)
+void rule5_end_draft(RULE5_DRAFT *draft, const DRAFT_SCOPE &scope)
 {
     draft->finished = 1;
     for (LEAGUE *league : scope.leagues) {
@@ -84,7 +84,7 @@ void step_to_next_pick(RULE5_DRAFT *draft, const DRAFT_SCOPE &scope)
         draft->pick_made_this_round = 0;
     }
     if (draft->pool.count() == 0 || round_ended_empty || draft->current_round > draft->rounds)
-        end_draft(draft, scope);
+        rule5_end_draft(draft, scope);
 }
 
 bool is_one_of(int32_t id, const std::vector<int32_t> &ids)
@@ -126,7 +126,7 @@ void make_draft_order(RULE5_DRAFT *draft)
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
         return a->seed_key != b->seed_key ? a->seed_key < b->seed_key : a->team_id < b->team_id;
     });
-    write_order(draft, teams);
+    rule5_write_order(draft, teams);
 }
 
 void make_random_draft_order(RULE5_DRAFT *draft)
@@ -142,7 +142,7 @@ void make_random_draft_order(RULE5_DRAFT *draft)
         order.push_back(remaining[static_cast<size_t>(k - 1)]);
         remaining.erase(remaining.begin() + (k - 1));
     }
-    write_order(draft, order);
+    rule5_write_order(draft, order);
 }
 
 void advance_pick(RULE5_DRAFT *draft)
@@ -179,7 +179,7 @@ void advance_after_pick(RULE5_DRAFT *draft, const std::vector<int32_t> &changed_
             pool.remove(pool.count() - 1);
         for (TEAM *team : scope.teams())
             if (is_one_of(team->team_id, changed_organizations))
-                gather_organization(scope, team, draft);
+                rule5_gather_organization(scope, team, draft);
     }
     step_to_next_pick(draft, scope);
 }

@@ -80,7 +80,7 @@ int bucket_of(const PLAYER &player)
     return code >= 0 && code < BUCKETS ? code : 0;
 }
 
-std::string short_position(const PLAYER &player)
+std::string rule5_short_position(const PLAYER &player)
 {
     return get_position_name(player.get_position_or_role(), false, false).c_str();
 }
@@ -269,7 +269,7 @@ std::string pick_place_text(const RULE5_DRAFT &draft, int32_t overall)
 void take_player(RULE5_DRAFT *draft, const PICK_SCENE &scene, PLAYER *player, TEAM *losing)
 {
     TEAM *team = scene.team;
-    const std::string position_and_link = short_position(*player) + " " + player->get_html_link().c_str();
+    const std::string position_and_link = rule5_short_position(*player) + " " + player->get_html_link().c_str();
     if (losing) {
         losing->release_player(player, true, false);
         const std::string lost = "Lost " + position_and_link + " in the Rule 5 Draft to the "

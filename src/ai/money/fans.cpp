@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ai/ai_codes.h"
 #include "ai/links/news.h"
 #include "ai/organization/roster_flags.h"
 #include "model/people/player.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int LOWEST_STANDING = 3;
 constexpr int STAR = 6;
 constexpr int UNCOUNTED_STANDING = 7;   // a suspended player's popularity
-constexpr uint8_t ROLE_RELIEVER = 12;
-constexpr uint8_t ROLE_CLOSER = 13;
 constexpr int MORALE_STAR_GAINED = 16;
 constexpr int MORALE_STAR_LOST = 17;
 

@@ -73,12 +73,12 @@ private:
     mutable bool is_sorted = false;
 };
 
-int32_t salary_of_year(const PLAYER_CONTRACT &contract, int year)
+int32_t payroll_salary_of_year(const PLAYER_CONTRACT &contract, int year)
 {
     return year >= 0 && year < CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
 }
 
-PLAYER *existing_player(int32_t player_id)
+PLAYER *payroll_existing_player(int32_t player_id)
 {
     const DATABASE *database = get_loaded_database();
     PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
@@ -153,7 +153,7 @@ int64_t rollover_cost(const LEAGUE &league, PLAYER *player, const MAJOR_LEAGUE_L
     if (!contract.is_major || contract.current_salary() == 0)
         return 0;
     if (contract.current_year + 1 < contract.years)
-        if (const int32_t next = salary_of_year(contract, contract.current_year + 1))
+        if (const int32_t next = payroll_salary_of_year(contract, contract.current_year + 1))
             return next;
     if (player->contract_extension.years > 0 && player->contract_extension.salary[0] != 0)
         return player->contract_extension.salary[0];
@@ -182,7 +182,7 @@ int64_t next_season_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer)
 {
     if (offer.withdrawn || !offer.submitted || offer.contract_team_id != team.team_id || !is_major_offer(offer))
         return 0;
-    const PLAYER *player = existing_player(offer.player_id);
+    const PLAYER *player = payroll_existing_player(offer.player_id);
     if (!player || player->contract.years - player->contract.current_year >= 2)
         return 0;
     const bool favoured = offer.offer_id == player->best_contract_offer_id;
@@ -217,7 +217,7 @@ int64_t next_season_cost(const TEAM &team, const LEAGUE &league, PLAYER *player,
     if (!running)
         return extension_salary > 0 && contract.years - contract.current_year == 1 ? extension_salary : 0;
     if (contract.current_year + 1 < contract.years)
-        return salary_of_year(contract, contract.current_year + 1);
+        return payroll_salary_of_year(contract, contract.current_year + 1);
     if (contract.current_year + 1 != contract.years)
         return 0;
     if (extension_salary > 0)
@@ -299,7 +299,7 @@ template <typename COST> int32_t sum_over_draft_picks(const TEAM &team, COST cos
 {
     int64_t sum = 0;
     for (const int32_t id : team.unsigned_draft_picks)
-        if (PLAYER *player = existing_player(id))
+        if (PLAYER *player = payroll_existing_player(id))
             sum += cost(*player);
     return clamp_money(sum);
 }
@@ -337,7 +337,7 @@ int32_t get_open_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer)
     if (offer.withdrawn || !offer.submitted || offer.kind != CONTRACT_OFFER::KIND_NEW
         || offer.contract_team_id != team.team_id || !is_major_offer(offer))
         return 0;
-    const PLAYER *player = existing_player(offer.player_id);
+    const PLAYER *player = payroll_existing_player(offer.player_id);
     if (!player || !player->free_agent)
         return 0;
     if (!offer.answered && !favours_offer_of(*player, team.team_id))

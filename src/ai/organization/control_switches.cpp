@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr int LINEUPS = static_cast<int>(CONTROL_KIND::LINEUPS);
-constexpr int ROSTER_MOVES = static_cast<int>(CONTROL_KIND::ROSTER_MOVES);
-constexpr int MINOR_LEAGUE_SIGNINGS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_SIGNINGS);
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
-constexpr int TRADES = static_cast<int>(CONTROL_KIND::TRADES);
-constexpr int MINOR_LEAGUE_LINEUPS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_LINEUPS);
-constexpr int MINOR_LEAGUE_PROMOTIONS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS);
-
 // No real organisation is deeper than its affiliate slots; a damaged league
 // whose parents close a circle must not recurse without end, so beyond this
 // a parent counts as missing.
@@ -50,14 +42,14 @@ bool handles(const TEAM &team, int kind, bool ignore_historical_transactions, in
         return false;
     const TEAM *parent = depth < MAX_PARENT_DEPTH ? team.get_parent_team() : nullptr;
     if (parent && !team.human_team) {
-        if (kind == LINEUPS && handles(*parent, MINOR_LEAGUE_LINEUPS, false, depth + 1))
+        if (kind == CONTROL_LINEUPS && handles(*parent, CONTROL_MINOR_LEAGUE_LINEUPS, false, depth + 1))
             return true;
-        if (kind == ROSTER_MOVES && handles(*parent, MINOR_LEAGUE_PROMOTIONS, false, depth + 1))
+        if (kind == CONTROL_ROSTER_MOVES && handles(*parent, CONTROL_MINOR_LEAGUE_PROMOTIONS, false, depth + 1))
             return true;
-        if (!handles(*parent, MINOR_LEAGUE_SIGNINGS, false, depth + 1))
+        if (!handles(*parent, CONTROL_MINOR_LEAGUE_SIGNINGS, false, depth + 1))
             return false;
     }
-    if ((kind == TRANSACTIONS || kind == TRADES) && !ignore_historical_transactions
+    if ((kind == CONTROL_TRANSACTIONS || kind == CONTROL_TRADES) && !ignore_historical_transactions
         && replays_historical_transactions(team))
         return false;
     if (!team.human_team)
@@ -68,7 +60,7 @@ bool handles(const TEAM &team, int kind, bool ignore_historical_transactions, in
         return true;
     // A human-run affiliate's manager sets only his lineups; the rest is the
     // organisation's general manager's.
-    if (team.parent_team_id > 0 && kind != LINEUPS)
+    if (team.parent_team_id > 0 && kind != CONTROL_LINEUPS)
         return true;
     return manager_switch(*manager, kind);
 }

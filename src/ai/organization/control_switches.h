@@ -2,7 +2,18 @@
 // every front-office decision on a team passes first.
 #pragma once
 
+#include "model/links/ai.h"
+
 class TEAM;
+
+// The kinds as computer_handles takes them.
+constexpr int CONTROL_ROSTER_MOVES = static_cast<int>(CONTROL_KIND::ROSTER_MOVES);
+constexpr int CONTROL_LINEUPS = static_cast<int>(CONTROL_KIND::LINEUPS);
+constexpr int CONTROL_MINOR_LEAGUE_SIGNINGS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_SIGNINGS);
+constexpr int CONTROL_TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
+constexpr int CONTROL_TRADES = static_cast<int>(CONTROL_KIND::TRADES);
+constexpr int CONTROL_MINOR_LEAGUE_LINEUPS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_LINEUPS);
+constexpr int CONTROL_MINOR_LEAGUE_PROMOTIONS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS);
 
 // True while the user asks the computer to set up a team; it lets the
 // computer act for a team that prevents moves.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_codes.h"
 #include "ai/organization/control_switches.h"
 #include "model/links/ai.h"
 #include "model/people/history_lines.h"
@@ -23,8 +24,6 @@ constexpr int OLDEST_CONVERTED = 27;
 constexpr int16_t FIELDING_NEEDED = 25;   // a defensive rating above it
 constexpr int PITCHES_NEEDED = 2;
 constexpr int STARTER_GRADE_NEEDED = 3;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
 // A position player's pitching talent is weighed at 90 %: he must be worth
 // clearly more on the mound.
 constexpr double PITCHING_DISCOUNT = 0.9;

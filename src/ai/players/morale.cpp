@@ -15,6 +15,7 @@
 #include "model/people/player.h"
 #include "model/people/player_contract.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/people/history_lines.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
@@ -24,16 +25,6 @@
 #include "utilities/game_value_text.h"
 
 namespace {
-
-constexpr int EXPECTS_NOTHING = 1;
-constexpr int EXPECTS_LINEUP = 2;
-constexpr int EXPECTS_ROTATION = 3;
-constexpr int EXPECTS_BULLPEN = 4;
-constexpr int EXPECTS_CLOSER = 5;
-constexpr int EXPECTS_BENCH = 6;
-constexpr int EXPECTS_TOP_OF_LINEUP = 7;
-constexpr int EXPECTS_MIDDLE_OF_LINEUP = 8;
-constexpr int EXPECTS_MAJORS = 9;
 
 constexpr int EVENT_ROLE_COMPLAINT = 1;
 constexpr int EVENT_TRADE_DEMAND = 2;
@@ -80,7 +71,7 @@ ROLE_CHANGE part_vs_rhp(int expectation, int a, int b)
     switch (expectation) {
     case EXPECTS_MIDDLE_OF_LINEUP: return MIDDLE[column];
     case EXPECTS_TOP_OF_LINEUP: return TOP[column];
-    case EXPECTS_LINEUP: return STARTER[column];
+    case EXPECTS_STARTING_LINEUP: return STARTER[column];
     case EXPECTS_BENCH: return BENCH[column];
     default: return {};
     }
@@ -103,7 +94,7 @@ double part_vs_lhp(int expectation, int a, int b)
             return -0.15;
         return PARTS[column];
     }
-    case EXPECTS_LINEUP: {
+    case EXPECTS_STARTING_LINEUP: {
         constexpr double PARTS[5] = {-0.2, 0.1, 0.15, 0.05, 0.05};
         return PARTS[column];
     }

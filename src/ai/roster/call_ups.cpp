@@ -23,19 +23,13 @@
 namespace {
 
 constexpr int VETERAN_SERVICE_YEARS = 5;   // he may refuse an assignment
-constexpr int OPTIONS_USED_UP = 3;
+constexpr int CALL_UPS_OPTIONS_USED_UP = 3;
 constexpr int SIXTY_DAY_INJURY = 60;
 
 // The days that call for every level to be looked at afresh, in the order
 // they are asked for.
 constexpr int FULL_REVIEW_EVENTS[] = {LE_OPENING_DAY, LE_ROSTER_EXPANSION, LE_INAUGURAL_DRAFT, LE_PLAYOFFS,
                                       LE_FIRST_YEAR_DRAFT};
-
-bool is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
-}
 
 void write_line(TEAM &team, const PLAYER &player, const char *text)
 {
@@ -85,7 +79,7 @@ bool dispose_of(TEAM &team, const LEAGUE &league, PLAYER &player)
         team.designate_and_waive(&player, false, false);
         return false;
     }
-    if (league.rules_minor_league_options && player.options_used == OPTIONS_USED_UP && !player.option_used_this_year
+    if (league.rules_minor_league_options && player.options_used == CALL_UPS_OPTIONS_USED_UP && !player.option_used_this_year
         && !player.is_on_waivers) {
         write_line(team, player, " was designated for assignment and placed on irrevocable waivers.");
         team.designate_and_waive(&player, true, false);

@@ -8,6 +8,7 @@
 #include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
+#include "ai/roster/levels.h"
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
 #include "model/people/player.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr double REBUILD_TALENT_SHARE = 0.8;   // of the league's average, for a prospect new to the list
 constexpr double CLAIM_TALENT_SHARE = 1.0;
-constexpr double KEPT_SHARE = 0.1;
+constexpr double FORTY_MAN_KEPT_SHARE = 0.1;
 constexpr double ACQUIRED_SHARE = 0.1;
 constexpr double CLAIM_HANDICAP = -0.15;
-constexpr int VETERAN_SERVICE_YEARS = 3;
+constexpr int FORTY_MAN_VETERAN_SERVICE_YEARS = 3;
 constexpr int PROSPECTS_PER_TEAM = 4;
 
 // How one choice differs between the rebuild and the claim's dry run.
@@ -33,12 +34,6 @@ struct FORTY_MAN_CHOICE {
     bool is_dry_run = false;
     PLAYER *tested = nullptr;   // the waiver player of a dry run
 };
-
-bool is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
-}
 
 bool is_rule_5_draft_day()
 {
@@ -59,7 +54,7 @@ bool is_candidate(const TEAM &team, const LEAGUE &league, const PLAYER &player, 
         // would take him otherwise, and only a good one.
         const double share = choice.is_dry_run ? CLAIM_TALENT_SHARE : REBUILD_TALENT_SHARE;
         if (player.is_on_secondary || player.is_on_dl60
-            || (player.designated_for_assignment && player.mlb_service_years > VETERAN_SERVICE_YEARS)
+            || (player.designated_for_assignment && player.mlb_service_years > FORTY_MAN_VETERAN_SERVICE_YEARS)
             || player.pro_service_years + 1 < player.years_protected_from_rule_5
             || player.values.talent_value < round_to_int(share * league_average_talent(league, player))
             || !rule_5_day)
@@ -80,7 +75,7 @@ bool is_candidate(const TEAM &team, const LEAGUE &league, const PLAYER &player, 
 // The 40-man roster chosen from the organisation in the team's working
 // list: the sure places first, then the candidates. The players off the
 // sure places stay in 'rest', in list order.
-std::vector<int32_t> choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CHOICE &choice,
+std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CHOICE &choice,
                             std::vector<PLAYER *> *rest)
 {
     const int limit = league.rules_secondary_roster_limit;
@@ -114,7 +109,7 @@ std::vector<int32_t> choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CH
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         double share = player->was_on_secondary || (player->designated_for_assignment && !player->is_on_waivers)
-                           ? KEPT_SHARE
+                           ? FORTY_MAN_KEPT_SHARE
                            : 0;
         if (player->newly_acquired)
             share += ACQUIRED_SHARE;
@@ -156,7 +151,7 @@ std::vector<int32_t> choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CH
     return chosen;
 }
 
-void write_line(TEAM &team, const PLAYER &player, const char *text)
+void forty_man_write_line(TEAM &team, const PLAYER &player, const char *text)
 {
     VOND_STRING line(player_move_label(player));
     line.append(text);
@@ -175,7 +170,7 @@ void trim_40_man_roster(TEAM *team)
         return;
     std::fill(std::begin(team->roster_40_man), std::end(team->roster_40_man), 0);
     std::vector<PLAYER *> rest;
-    const std::vector<int32_t> chosen = choose(*team, *league, FORTY_MAN_CHOICE{}, &rest);
+    const std::vector<int32_t> chosen = forty_man_choose(*team, *league, FORTY_MAN_CHOICE{}, &rest);
     for (size_t i = 0; i < chosen.size() && i < std::size(team->roster_40_man); ++i)
         team->roster_40_man[i] = chosen[i];
 
@@ -193,16 +188,16 @@ void trim_40_man_roster(TEAM *team)
             if (league->rules_waiver_period_length == 0 || player->is_on_dl60 || player->is_on_waivers
                 || player->waivers_cleared) {
                 if (player->was_on_secondary)
-                    write_line(*team, *player, " was removed from the 40-man roster.");
+                    forty_man_write_line(*team, *player, " was removed from the 40-man roster.");
                 continue;
             }
-            write_line(*team, *player,
+            forty_man_write_line(*team, *player,
                        player->was_on_secondary
                            ? " was designated for assignment, placed on waivers and taken off the 40-man roster."
                            : " was designated for assignment and placed on waivers.");
             team->designate_and_waive(player, true, false);
         } else if (on_list && !player->was_on_secondary) {
-            write_line(*team, *player, " was placed on the 40-man roster.");
+            forty_man_write_line(*team, *player, " was placed on the 40-man roster.");
         }
     }
 }
@@ -216,6 +211,6 @@ bool would_keep_in_organization(TEAM *team, PLAYER *player)
     if (team->players.count() == 0)
         return true;
     std::vector<PLAYER *> rest;
-    const std::vector<int32_t> chosen = choose(*team, *league, FORTY_MAN_CHOICE{true, player}, &rest);
+    const std::vector<int32_t> chosen = forty_man_choose(*team, *league, FORTY_MAN_CHOICE{true, player}, &rest);
     return std::find(chosen.begin(), chosen.end(), player->player_id) != chosen.end();
 }

@@ -17,7 +17,7 @@ constexpr double HALL_OF_FAME_BONUS = 3.0;
 constexpr int HALL_OF_FAME_SERVICE_YEARS = 12;
 constexpr int SEASONED_DRAFT_YEARS = 4;
 constexpr int OUT_OF_OPTIONS = 3;
-constexpr int YOUNG_AGE = 26;
+constexpr int KEEP_BONUS_YOUNG_AGE = 26;
 
 double salary_bonus(const LEAGUE &league, const PLAYER &player)
 {
@@ -102,7 +102,7 @@ double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player)
     if (league.rules_minor_league_options && player.options_used == OUT_OF_OPTIONS && !player.option_used_this_year
         && !player.is_on_waivers) {
         bonus += 0.02;
-        if (player.age < YOUNG_AGE && has_talent_above_average(league, player))
+        if (player.age < KEEP_BONUS_YOUNG_AGE && has_talent_above_average(league, player))
             bonus += 0.1;
     }
     if (player.must_be_active)

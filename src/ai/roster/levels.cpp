@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/ai_codes.h"
 #include "ai/organization/affiliates.h"
 #include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
@@ -33,7 +34,6 @@ constexpr int SHORT_DISABLED_DAYS = 30;
 constexpr int MANY_INJURED = 4;
 constexpr int LONG_INJURY_DAYS = 60;
 constexpr int JUST_SIGNED_DAYS_LEFT = 60;   // of 90: signed within the last 30 days
-constexpr int STARTER_GRADE = 3;
 constexpr int EVENT_MOVED_DOWN = 22;
 constexpr int EVENT_MOVED_UP = 23;
 constexpr int EVENT_FROM_TOP_TEAM = 24;
@@ -52,7 +52,7 @@ bool lists(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
     return id > 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
 }
 
-void append_to(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
+void levels_append_to(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     if (int32_t *free = std::find(std::begin(list), std::end(list), 0); free != std::end(list))
         *free = id;
@@ -64,7 +64,7 @@ bool is_in_season(const LEAGUE *league)
            && (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS);
 }
 
-int team_level(int32_t team_id)
+int levels_team_level(int32_t team_id)
 {
     const TEAM *team = get_loaded_team(team_id);
     return team ? team->level : 0;
@@ -78,12 +78,6 @@ int days_since_birthday(const PLAYER &player)
         return 0;
     int days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
     return days < 0 ? days + DAYS_A_YEAR : days;
-}
-
-bool is_held_by_waivers(const PLAYER &player)
-{
-    return player.designated_for_assignment && player.is_on_waivers
-           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
 }
 
 // The bonus a player's current level and age earn him.
@@ -273,7 +267,7 @@ struct LEVEL_WORK {
             for (size_t i = 0; i < list.size(); ++i) {
                 if (is_locked_elsewhere(*list[i], affiliate))
                     continue;
-                append_to(affiliate.roster, list[i]->player_id);
+                levels_append_to(affiliate.roster, list[i]->player_id);
                 placed[i] = 1;
             }
             return;
@@ -302,7 +296,7 @@ struct LEVEL_WORK {
         const SELECTION_CONTEXT context(affiliate);
         int placed_here = 0;
         const auto place_counted = [&](size_t i) {
-            append_to(affiliate.roster, list[i]->player_id);
+            levels_append_to(affiliate.roster, list[i]->player_id);
             ++roster_template.filled[counted_slot(*list[i], affiliate.league_id)];
             placed[i] = 1;
             ++placed_here;
@@ -319,7 +313,7 @@ struct LEVEL_WORK {
             int slot = counted_slot(player, affiliate.league_id);
             if (slot == SLOT_STARTER && roster_template.filled[SLOT_STARTER] >= roster_template.need[SLOT_STARTER])
                 slot = SLOT_RELIEVER;
-            append_to(affiliate.roster, player.player_id);
+            levels_append_to(affiliate.roster, player.player_id);
             ++roster_template.filled[slot];
             placed[i] = 1;
             ++placed_here;
@@ -368,13 +362,19 @@ struct LEVEL_WORK {
         for (const SELECTION_CHOICE &choice :
              selection.run(pool, &roster_template, policy, FOREIGNER_LIMITS{})) {
             const size_t i = pool_index[choice.entry];
-            append_to(affiliate.roster, list[i]->player_id);
+            levels_append_to(affiliate.roster, list[i]->player_id);
             placed[i] = 1;
         }
     }
 };
 
 }   // namespace
+
+bool is_held_by_waivers(const PLAYER &player)
+{
+    return player.designated_for_assignment && player.is_on_waivers
+           && (player.claimed_team_id != 0 || player.days_on_waivers_left > 0);
+}
 
 void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review)
 {
@@ -399,7 +399,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         }
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
-        player->current_level = team_level(player->team_id);
+        player->current_level = levels_team_level(player->team_id);
         player->level_weight = level_weight(*player, league, player->current_level);
         raise_values(*player, player->level_weight);
         list[kept++] = player;
@@ -435,7 +435,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             const auto found = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(id, size_t{0}));
             if (id <= 0 || found == by_id.end() || found->first != id || work.placed[found->second])
                 continue;
-            append_to(affiliate->roster, id);
+            levels_append_to(affiliate->roster, id);
             work.placed[found->second] = 1;
         }
     work.drop_placed();
@@ -445,7 +445,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         for (TEAM *affiliate : affiliates)
             if (player->team_id == affiliate->team_id) {
                 if (!lists(affiliate->roster, player->player_id))
-                    append_to(affiliate->roster, player->player_id);
+                    levels_append_to(affiliate->roster, player->player_id);
                 break;
             }
 
@@ -479,7 +479,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         // Nobody is released in the middle of a mass update: the bottom
         // level holds them for now.
         for (PLAYER *player : list) {
-            append_to(bottom.roster, player->player_id);
+            levels_append_to(bottom.roster, player->player_id);
             move_to(*team, bottom, *player);
         }
         list.clear();
@@ -511,7 +511,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             }
         }
         if (room) {
-            append_to(room->roster, player->player_id);
+            levels_append_to(room->roster, player->player_id);
             move_to(*team, *room, *player);
         } else {
             team->release_from_organization(player, true);

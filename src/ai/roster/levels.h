@@ -23,6 +23,10 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
 // over the levels afresh; then each affiliate's own roster work.
 void set_up_minor_league_system(TEAM *team, bool automatic);
 
+// A designated player on waivers whom a team has claimed or whose waiver
+// days still run: he stays where he is.
+bool is_held_by_waivers(const PLAYER &player);
+
 // The league level (1 the top .. 6) the player's GM-view value fits, judged
 // against the league (or, for a league with ghost players, the top level's
 // yardsticks); 50 without a league. borderline tells a value close to the

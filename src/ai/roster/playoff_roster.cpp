@@ -22,11 +22,11 @@ constexpr int COVERS_AS_REPLACEMENT = 11;   // the defensive rating a fallback r
 constexpr int DEPTH_CHART_FIRST = 2;
 constexpr int DEPTH_CHART_LAST = 10;
 
-std::vector<PLAYER *> kept;
-std::vector<PLAYER *> candidates;
-SELECTION_POOL pool;
+std::vector<PLAYER *> playoff_kept;
+std::vector<PLAYER *> playoff_candidates;
+SELECTION_POOL playoff_pool;
 
-PLAYER *player_of(int32_t id)
+PLAYER *playoff_player_of(int32_t id)
 {
     const DATABASE *database = get_loaded_database();
     return id > 0 && database ? database->get_player(id) : nullptr;
@@ -60,7 +60,7 @@ std::vector<PLAYER *> players_of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
 {
     std::vector<PLAYER *> players;
     for (int32_t id : list)
-        if (PLAYER *player = player_of(id))
+        if (PLAYER *player = playoff_player_of(id))
             players.push_back(player);
     return players;
 }
@@ -120,15 +120,15 @@ void get_playoff_candidates(TEAM *team)
         return;
     team->players.clear_elements();
     team->get_organization_roster();
-    kept.clear();
+    playoff_kept.clear();
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (player && player->playoff_eligible
             && !(player->is_on_dl && player->injury_left + player->injury_dl_left > 0))
-            kept.push_back(player);
+            playoff_kept.push_back(player);
     }
     team->players.clear_elements();
-    for (PLAYER *player : kept)
+    for (PLAYER *player : playoff_kept)
         team->players.add(player);
 }
 
@@ -149,7 +149,7 @@ void build_playoff_roster(TEAM *team)
     if (team->players.count() == 0)
         return;
     LEAGUE *league = get_loaded_league(team->league_id);
-    candidates.clear();
+    playoff_candidates.clear();
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
         player->roster_slot = player->get_best_position(false);
@@ -159,14 +159,14 @@ void build_playoff_roster(TEAM *team)
             share += compute_roster_keep_bonus(*league, *player);
         raise_roster_values(*player, share);
         if (!is_kept_off_roster(*team, league, *player))
-            candidates.push_back(player);
+            playoff_candidates.push_back(player);
         player->just_signed = 0;
     }
     const ROSTER_SELECTION &run =
-        choose_roster(*team, candidates, active_roster_target(league), PLAYOFF_ROSTER_SELECTION, &pool);
+        choose_roster(*team, playoff_candidates, active_roster_target(league), PLAYOFF_ROSTER_SELECTION, &playoff_pool);
     int slot = 0;
     for (const SELECTION_CHOICE &choice : run.chosen())
-        team->playoff_roster[slot++] = pool.entry(choice.entry).player_id;
+        team->playoff_roster[slot++] = playoff_pool.entry(choice.entry).player_id;
 }
 
 bool set_playoff_roster_from_active(TEAM *team)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -16,16 +17,13 @@
 
 namespace {
 
-constexpr int LONG_INJURY_DAYS = 30;
+constexpr int PROJECTION_LONG_INJURY_DAYS = 30;
 constexpr int HEALTHY_INJURY_DAYS = 14;
 constexpr double WAIVER_SHARE = -0.1;
 constexpr double CANDIDATE_SHARE = -0.05;
 constexpr double KEPT_SHARE = 0.05;
 constexpr double SPRING_TRAINING_SHARE = 0.01;
 constexpr double OUT_OF_SEASON_SHARE = 0.02;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_CLOSER = 13;
-constexpr uint8_t ROLE_RELIEVER = 12;
 
 // Ids of one roster list, sorted once for many lookups.
 class LISTED_IDS {
@@ -144,13 +142,13 @@ struct KEPT_POOL {
     SELECTION_POOL pool;
 };
 
-KEPT_POOL kept;
-std::vector<PLAYER *> pool_players;
+KEPT_POOL projection_kept;
+std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
-ROSTER_SELECTION selection;
+ROSTER_SELECTION projection_selection;
 
 // Each working-list player valued for the team and, unless out for 30
-// days or more, put in pool_players.
+// days or more, put in projection_pool_players.
 void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
                          const LISTED_IDS &forty_man)
 {
@@ -164,8 +162,8 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
         double share = player->was_on_active || player->just_signed ? KEPT_SHARE + season : 0;
         share += keep_and_focus(team, league, *player);
         apply_to_keys(*player, share);
-        if (std::max<int>(player->injury_left, player->injury_dl_left) < LONG_INJURY_DAYS)
-            pool_players.push_back(player);
+        if (std::max<int>(player->injury_left, player->injury_dl_left) < PROJECTION_LONG_INJURY_DAYS)
+            projection_pool_players.push_back(player);
     }
 }
 
@@ -176,32 +174,32 @@ void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     for (int32_t i = 0; i < league.waiver_wire.count(); ++i) {
         PLAYER *player = league.waiver_wire.get_as<PLAYER>(i);
         if (!player || player == candidate || player->claimed_team_id != team.team_id
-            || std::find(pool_players.begin(), pool_players.end(), player) != pool_players.end())
+            || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())
             continue;
         compute_player_values_seen_by(evaluator_id, player);
         prepare(*player, active, forty_man);
-        pool_players.push_back(player);
+        projection_pool_players.push_back(player);
     }
 }
 
-// kept.pool, made again unless it was made from the same players, values
+// projection_kept.pool, made again unless it was made from the same players, values
 // and team.
 void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entries)
 {
     const SELECTION_POLICY &policy = PROJECTED_ROSTER_SELECTION;
     pool_inputs.clear();
-    for (const PLAYER *player : pool_players)
+    for (const PLAYER *player : projection_pool_players)
         pool_inputs.push_back(input_of(*player, policy));
-    if (kept.is_valid && kept.context == context && kept.inputs == pool_inputs)
+    if (projection_kept.is_valid && projection_kept.context == context && projection_kept.inputs == pool_inputs)
         return;
-    kept.pool.clear();
-    kept.pool.reserve(pool_players.size() + 1);
-    for (PLAYER *player : pool_players)
-        kept.pool.add(entries.make_entry(*player, policy));
-    kept.pool.sort();
-    kept.inputs.swap(pool_inputs);
-    kept.context = context;
-    kept.is_valid = true;
+    projection_kept.pool.clear();
+    projection_kept.pool.reserve(projection_pool_players.size() + 1);
+    for (PLAYER *player : projection_pool_players)
+        projection_kept.pool.add(entries.make_entry(*player, policy));
+    projection_kept.pool.sort();
+    projection_kept.inputs.swap(pool_inputs);
+    projection_kept.context = context;
+    projection_kept.is_valid = true;
 }
 
 }   // namespace
@@ -227,7 +225,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         share += keep_and_focus(*team, league, *candidate);
     apply_to_keys(*candidate, share);
 
-    pool_players.clear();
+    projection_pool_players.clear();
     gather_organization(*team, league, candidate, active, forty_man);
     if (as_claim && league)
         gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man);
@@ -235,12 +233,12 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     const SELECTION_CONTEXT entries(*team);
     const CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
     refresh_kept_pool(context, entries);
-    kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
-    const auto candidate_entry = static_cast<uint32_t>(kept.pool.size() - 1);
+    projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
+    const auto candidate_entry = static_cast<uint32_t>(projection_kept.pool.size() - 1);
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
-    selection.run(kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION, entries.limits());
-    const bool makes_it = selection.is_chosen(candidate_entry);
-    kept.pool.remove_last();
+    projection_selection.run(projection_kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION, entries.limits());
+    const bool makes_it = projection_selection.is_chosen(candidate_entry);
+    projection_kept.pool.remove_last();
     return makes_it;
 }
 
@@ -263,7 +261,7 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
         template_settings(*team, active_roster_size(get_loaded_league(team->league_id)));
     settings.counts_variant = true;
     ROSTER_TEMPLATE roster_template = make_roster_template(settings);
-    for (const SELECTION_CHOICE &choice : selection.run(pool, &roster_template, policy, entries.limits())) {
+    for (const SELECTION_CHOICE &choice : projection_selection.run(pool, &roster_template, policy, entries.limits())) {
         const PLAYER &player = *pool.entry(choice.entry).player;
         int code = choice.slot;
         if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH)

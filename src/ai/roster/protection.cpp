@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
-constexpr uint8_t ROLE_CLOSER = 13;
 constexpr int YOUTH_AGE = 25;
 constexpr int MOST_PITCHERS_OF_A_KIND = 4;
 

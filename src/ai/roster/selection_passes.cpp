@@ -1,11 +1,12 @@
 // selection_passes.cpp - the seven selection passes over a sorted pool.
 #include "ai/roster/selection.h"
 
+#include "ai/ai_codes.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int STARTER_GRADE = 3;
 constexpr int BENCH_INFIELD_RATING = 25;   // above it a bench player covers an infield position
 
 bool is_outfield_slot(int32_t slot)

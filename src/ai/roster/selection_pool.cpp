@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ai/ai_codes.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
@@ -16,8 +17,6 @@ constexpr VALUE_KEY GM_PITCHING{&PLAYER_VALUES::pitching_value};
 constexpr VALUE_KEY GM_PITCHING_VS_LEFT{&PLAYER_VALUES::pitching_value_vsl};
 constexpr VALUE_KEY GM_OFFENSE{&PLAYER_VALUES::offensive_value};
 constexpr int SHORT_INJURY_DAYS = 7;
-constexpr int STARTER_GRADE = 3;
-constexpr uint8_t ROLE_STARTER = 11;
 constexpr uint8_t THROWS_LEFT = 2;
 
 // Descending by the key, equal keys to the higher player id.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/ai_codes.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
@@ -20,8 +21,7 @@ constexpr int CODE_RELIEVER = 12;
 constexpr int CODE_CLOSER = 13;
 constexpr int STRENGTH_RELIEVERS = 4;
 constexpr int GRADED_RELIEVERS = 5;
-constexpr int STARTER_STAMINA = 100;
-constexpr int STARTER_GRADE = 3;
+constexpr int ROSTER_STARTER_STAMINA = 100;
 
 // The active roster, every player's own values computed afresh, split into
 // hitters by overall value and pitchers by pitching value, the best first
@@ -109,7 +109,7 @@ int32_t compute_roster_strength(TEAM *team)
     for (const PLAYER *player : roster.hitters)
         strength += take_place(places, player->position, player->values.overall_value);
     for (const PLAYER *player : roster.pitchers) {
-        const int code = player->true_pitching_ratings.misc.stamina >= STARTER_STAMINA ? CODE_STARTER
+        const int code = player->true_pitching_ratings.misc.stamina >= ROSTER_STARTER_STAMINA ? CODE_STARTER
                                                                                         : pitcher_role_code(*player);
         strength += take_place(places, code, player->values.pitching_value);
     }

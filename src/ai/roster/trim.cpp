@@ -37,7 +37,7 @@ constexpr int EXTRA_PLACES = 5;
 constexpr int RESERVE_DEFAULT = 100;
 constexpr double ABOVE_AVERAGE_TALENT = 1.05;
 constexpr double YOUNG_TALENT_SHARE = 0.8;
-constexpr int TOP_PROSPECTS = 100;
+constexpr int TRIM_TOP_PROSPECTS = 100;
 constexpr int YOUNG = 24;
 constexpr int STILL_YOUNG = 28;
 constexpr int VERY_YOUNG = 23;
@@ -156,7 +156,7 @@ struct TRIM {
         if (signed_days > 0 && player.suspension_games <= KEPT_SUSPENSION && !crowded)
             return true;
         if (player.draft_year >= league.season_year
-            || (player.prospect_rank >= 1 && player.prospect_rank <= TOP_PROSPECTS))
+            || (player.prospect_rank >= 1 && player.prospect_rank <= TRIM_TOP_PROSPECTS))
             return true;
         const bool has_extension = player.contract_extension.years > 0;
         if (!affiliate_mode && (signed_days > 0 || has_extension || player.contract.years > 1))

@@ -95,7 +95,7 @@ void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
     }
 }
 
-void build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
+void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CONTEXT &context, const FREE_AGENT_VIEW &view)
 {
     market.pool.clear();
     market.pool.reserve(static_cast<size_t>(league.free_agent_pool.count()));
@@ -247,7 +247,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         retake_view(list_league, view);
         return market->pool;
     }
-    build(*market, list_league, context, view);
+    free_agent_market_build(*market, list_league, context, view);
     market->day = day;
     market->members = members;
     return market->pool;

@@ -27,20 +27,15 @@
 
 namespace {
 
-constexpr int MINOR_LEAGUE_SIGNINGS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_SIGNINGS);
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
-constexpr int MINOR_LEAGUE_PROMOTIONS = static_cast<int>(CONTROL_KIND::MINOR_LEAGUE_PROMOTIONS);
 constexpr int WEAKEST_SLOTS = 14;
-constexpr int MAX_INJURY_DAYS = 30;
 constexpr double CHEAP_OFFER = 1.5;
 constexpr double IMPROVEMENT = 0.9;
-constexpr int SALARY_GRADE_MINOR = 2;
 
 bool may_sign_for_minors(const TEAM &team)
 {
     if (const TEAM *parent = team.parent_team_id ? team.get_parent_team() : nullptr)
-        return team.human_team || computer_handles(*parent, MINOR_LEAGUE_SIGNINGS, false);
-    return computer_handles(team, MINOR_LEAGUE_SIGNINGS, false);
+        return team.human_team || computer_handles(*parent, CONTROL_MINOR_LEAGUE_SIGNINGS, false);
+    return computer_handles(team, CONTROL_MINOR_LEAGUE_SIGNINGS, false);
 }
 
 int16_t compared_value(const PLAYER &player, int slot)
@@ -390,7 +385,7 @@ OUTCOME sign_for_team(TEAM &team, bool injured_only, bool *signed_any)
         if (run.has_parent()) {
             TEAM *parent = team.get_parent_team();
             const bool signs_now = (run.is_bottom() && run.league->rules_active_roster_limit == 0) || reshuffled
-                                   || !parent || !computer_handles(*parent, MINOR_LEAGUE_PROMOTIONS, false);
+                                   || !parent || !computer_handles(*parent, CONTROL_MINOR_LEAGUE_PROMOTIONS, false);
             if (!signs_now) {
                 reshuffled = true;
                 set_up_minor_league_system(parent, true);
@@ -423,7 +418,7 @@ bool sign_free_agents(TEAM *team, bool injured_only)
             }
         }
     }
-    if (team->parent_team_id == 0 && !computer_handles(*team, TRANSACTIONS, false))
+    if (team->parent_team_id == 0 && !computer_handles(*team, CONTROL_TRANSACTIONS, false))
         return result;
     bool signed_here = false;
     if (sign_for_team(*team, injured_only, &signed_here) == OUTCOME::STOPPED)

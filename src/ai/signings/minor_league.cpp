@@ -20,17 +20,14 @@
 
 namespace {
 
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
-constexpr int MAX_INJURY_DAYS = 30;
-constexpr int YOUNG = 27;
-constexpr int SALARY_GRADE_MINOR = 2;
+constexpr int MINOR_LEAGUE_YOUNG = 27;
 constexpr int MAX_INTEREST_DRAW = 500;
 
-bool is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
+bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
 {
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
            && league.can_sign_player(player.player_id, team.team_id, false, false)
-           && player.injury_left < MAX_INJURY_DAYS && player.age < YOUNG
+           && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
            && player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
 }
 
@@ -39,7 +36,7 @@ bool is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
 bool sign_minor_league_free_agents(TEAM *team)
 {
     LEAGUE *league = team ? signing_league_of(*team) : nullptr;
-    if (!league || team->parent_team_id != 0 || !computer_handles(*team, TRANSACTIONS, false))
+    if (!league || team->parent_team_id != 0 || !computer_handles(*team, CONTROL_TRANSACTIONS, false))
         return false;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && team->is_still_playing())
         return false;
@@ -47,7 +44,7 @@ bool sign_minor_league_free_agents(TEAM *team)
     std::vector<PLAYER *> pool;
     for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
         PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
-        if (!player || !is_candidate(*league, *team, *player))
+        if (!player || !minor_league_is_candidate(*league, *team, *player))
             continue;
         player->roster_slot = player->get_best_position(false);
         player->gm_values = player->values;

@@ -26,14 +26,11 @@
 
 namespace {
 
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
 constexpr int SLOTS = 15;
 constexpr int INJURY_MARGIN = 90;
 constexpr int16_t DIAGNOSIS_PENDING = 1000;
-constexpr int MAX_INJURY_DAYS = 30;
 constexpr int OLD_FOR_A_REBUILD = 33;
-constexpr uint8_t REBUILDING = 2;
-constexpr int SALARY_GRADE_MINOR = 2;
+constexpr uint8_t OFFSEASON_REBUILDING = 2;
 constexpr double OWN_SHARE = 0.12;
 constexpr int32_t BETTERS_RIVAL_MONEY = 40000000;
 constexpr double MARKET_CEILING = 2.5;
@@ -65,7 +62,7 @@ template <size_t N> double raise_for(const RAISE_STEP (&steps)[N], int32_t money
 }
 
 // Every yearly salary by the factor, halved towards 1 above the star tier.
-void raise_salaries(CONTRACT_OFFER &offer, double factor, const LEAGUE &league)
+void offseason_raise_salaries(CONTRACT_OFFER &offer, double factor, const LEAGUE &league)
 {
     if (offer.salary[0] > league.rules_player_salary[6])
         factor = (factor + 1) / 2;
@@ -169,7 +166,7 @@ struct OFFSEASON {
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
                 || !league.can_sign_player(player->player_id, team.team_id, false, false)
                 || !back_by_opening(*player, true) || !is_pending_with(*player, team.team_id)
-                || (player->age > OLD_FOR_A_REBUILD && team.team_focus == REBUILDING))
+                || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             set_signing_slot(*player, false);
@@ -273,11 +270,11 @@ struct OFFSEASON {
         offer.prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
         if (!offer.is_major) {
             if (offer.ml_option)
-                raise_salaries(offer, raise_for(GUARANTEE_RAISES, money), league);
+                offseason_raise_salaries(offer, raise_for(GUARANTEE_RAISES, money), league);
             player.submit_contract_offer(&offer);
             return;
         }
-        raise_salaries(offer, raise_for(MAJOR_RAISES, money), league);
+        offseason_raise_salaries(offer, raise_for(MAJOR_RAISES, money), league);
         int32_t market = 0;
         int years = 0;
         player.compute_market_demand(league.league_id, false, &market, &years);
@@ -304,7 +301,7 @@ struct OFFSEASON {
         offer->answered = 0;
         offer->submitted = 0;
         offer->withdrawn = 0;
-        raise_salaries(*offer, raise_for(DEMAND_RAISES, money), league);
+        offseason_raise_salaries(*offer, raise_for(DEMAND_RAISES, money), league);
         for (int year = 0; year < offer->years && year < CONTRACT_MAX_YEARS; ++year)
             offer->salary[year] = std::max(offer->salary[year], league.rules_minimum_salary);
         if (can_afford_offer(&team, *offer) && is_worth_salary(&team, &player, average_pay(*offer)))
@@ -359,7 +356,7 @@ struct OFFSEASON {
 bool sign_offseason_free_agents(TEAM *team)
 {
     LEAGUE *league = team ? signing_league_of(*team) : nullptr;
-    if (!league || team->parent_team_id != 0 || !computer_handles(*team, TRANSACTIONS, false))
+    if (!league || team->parent_team_id != 0 || !computer_handles(*team, CONTROL_TRANSACTIONS, false))
         return false;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && team->is_still_playing())
         return false;

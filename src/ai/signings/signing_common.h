@@ -11,6 +11,10 @@ class TEAM;
 // A pitcher with a true stamina of this much counts as a starter in the
 // in-season passes.
 constexpr int STARTER_STAMINA = 100;
+// A free agent hurt for this many days or more is passed over.
+constexpr int MAX_INJURY_DAYS = 30;
+// The salary grade of a minor-league player.
+constexpr int SALARY_GRADE_MINOR = 2;
 
 // The team's league and its top league (the parent league, else itself).
 LEAGUE *signing_league_of(const TEAM &team);

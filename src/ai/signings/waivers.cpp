@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int TRANSACTIONS = static_cast<int>(CONTROL_KIND::TRANSACTIONS);
 constexpr double KEEP_TALENT = 1.1;
 constexpr double CLAIM_TALENT = 1.15;
 constexpr int CLAIM_AGE = 25;
@@ -32,11 +31,11 @@ constexpr int OVERPAID_SHARE = 3;
 // The common gates: a top-level team the computer may act for.
 bool may_act(const TEAM *team)
 {
-    return team && team->parent_team_id == 0 && computer_handles(*team, TRANSACTIONS, false);
+    return team && team->parent_team_id == 0 && computer_handles(*team, CONTROL_TRANSACTIONS, false);
 }
 
 // A copy of a list, so that acting on a player may change it.
-std::vector<PLAYER *> players_of(const PTRARRAY &list)
+std::vector<PLAYER *> waivers_players_of(const PTRARRAY &list)
 {
     std::vector<PLAYER *> players;
     players.reserve(static_cast<size_t>(list.count()));
@@ -94,7 +93,7 @@ bool release_expired_dfa_players(TEAM *team)
         return false;
     team->get_roster();
     bool released = false;
-    for (PLAYER *player : players_of(team->players))
+    for (PLAYER *player : waivers_players_of(team->players))
         if (player->designated_for_assignment && player->days_on_dfa_left == 0) {
             team->release_from_organization(player, true);
             released = true;
@@ -109,7 +108,7 @@ bool withdraw_claimed_waivers(TEAM *team)
         return false;
     const DATABASE *database = get_loaded_database();
     bool withdrew = false;
-    for (PLAYER *player : players_of(league->waiver_wire)) {
+    for (PLAYER *player : waivers_players_of(league->waiver_wire)) {
         if (player->organization_id != team->team_id || player->claimed_team_id == 0 || player->irrevocable_waivers)
             continue;
         const int keep_at = round_to_int(KEEP_TALENT * league_average_value(*league, *player));
@@ -136,7 +135,7 @@ bool make_waiver_claims(TEAM *team)
     if (league->rules_waiver_period_length == 0)
         return false;
     bool claimed = false;
-    for (PLAYER *player : players_of(league->waiver_wire)) {
+    for (PLAYER *player : waivers_players_of(league->waiver_wire)) {
         if (!player->is_on_waivers || !league->can_sign_player(player->player_id, team->team_id, false, false)
             || player->organization_id == team->team_id || player->claimed_team_id == team->team_id)
             continue;

@@ -88,7 +88,7 @@ bool is_foreigner(const COACH &coach, const LEAGUE &league)
     return league.nation_id != 0 && coach.nation_id != league.nation_id && coach.second_nation_id != league.nation_id;
 }
 
-bool is_candidate(COACH &coach, const TEAM &team, const LEAGUE &league, int slot)
+bool hiring_is_candidate(COACH &coach, const TEAM &team, const LEAGUE &league, int slot)
 {
     if (!coach.free_agent || coach.retired || coach.deleted || coach.position == COACH_OWNER)
         return false;
@@ -125,7 +125,7 @@ bool offers_now(const LEAGUE &league)
         && database->world->has_pending_league_event(OPENING_DAY_EVENT, league.league_id, OPENING_DAY_WINDOW_DAYS);
 }
 
-void make_offer(COACH *coach, TEAM *team, int slot)
+void hiring_make_offer(COACH *coach, TEAM *team, int slot)
 {
     COACH_CONTRACT *offer = nullptr;
     // Only an offer for this team's own job is renewed: an affiliate must
@@ -158,7 +158,7 @@ void offer_job(TEAM *team, const LEAGUE &league, int slot, STAFF_MARKET *market)
     int count = 0;
     for (int32_t id : market->ranked_for(slot)) {
         COACH *coach = database->get_coach(id);
-        if (coach && is_candidate(*coach, *team, league, slot))
+        if (coach && hiring_is_candidate(*coach, *team, league, slot))
             candidates[count++] = coach;
         if (count == MOST_CANDIDATES)
             break;
@@ -166,7 +166,7 @@ void offer_job(TEAM *team, const LEAGUE &league, int slot, STAFF_MARKET *market)
     if (count == 0)
         return;
     // The league keeps no seed of its own: the team's id spreads the choice.
-    make_offer(candidates[team->team_id % count], team, slot);
+    hiring_make_offer(candidates[team->team_id % count], team, slot);
     market->add_open_offer(team->team_id, slot);
 }
 

@@ -22,42 +22,42 @@ namespace {
 
 using TYPE = STORYLINE_DATA_OBJECT_TYPE;
 
-DATABASE *database() { return app_state.database; }
+DATABASE *slots_database() { return app_state.database; }
 
 const WORLD *world_of(const DATABASE *loaded) { return loaded ? loaded->world.get() : nullptr; }
 
-bool coaches_on()
+bool slots_coaches_on()
 {
-    const WORLD *world = world_of(database());
+    const WORLD *world = world_of(slots_database());
     return world && world->use_coaches;
 }
 
-bool scouting_on()
+bool slots_scouting_on()
 {
-    const WORLD *world = world_of(database());
+    const WORLD *world = world_of(slots_database());
     return world && world->use_scouts;
 }
 
-COACH *coach_of(int32_t id)
+COACH *slots_coach_of(int32_t id)
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = slots_database();
     return loaded && id > 0 ? loaded->get_coach(id) : nullptr;
 }
 
-LEAGUE *league_of(const TEAM &team)
+LEAGUE *slots_league_of(const TEAM &team)
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = slots_database();
     return loaded ? loaded->get_league(team.league_id) : nullptr;
 }
 
-int32_t organization_of(const TEAM &team)
+int32_t slots_organization_of(const TEAM &team)
 {
     return team.parent_team_id != 0 ? team.parent_team_id : team.team_id;
 }
 
 void move_to_team(COACH *coach, const TEAM &team)
 {
-    coach->set_team(team.team_id, organization_of(team), team.league_id);
+    coach->set_team(team.team_id, slots_organization_of(team), team.league_id);
 }
 
 void copy_values_into_strategy(TEAM *team, const COACH &coach)
@@ -128,18 +128,18 @@ TYPE fired_subject_type(int slot)
 
 void trigger(STORYLINE_TRIGGER_EVENT event, const LEAGUE *league, const COACH *coach, TYPE type, const TEAM *team)
 {
-    storyline_trigger_link.trigger_storyline_event(event, database(), league, storyline_subject(coach, type),
+    storyline_trigger_link.trigger_storyline_event(event, slots_database(), league, storyline_subject(coach, type),
                                                    storyline_subject(team, TYPE::TEAM), {});
 }
 
 // The slot's own effects of a signing, before the person moves.
 void take_up_slot(TEAM *team, COACH *coach, int slot)
 {
-    const LEAGUE *league = league_of(*team);
+    const LEAGUE *league = slots_league_of(*team);
     switch (slot) {
     case STAFF_GENERAL_MANAGER: copy_general_manager_settings(team, *coach); break;
     case STAFF_MANAGER:
-        if (coaches_on() && league && !league->historical_league)
+        if (slots_coaches_on() && league && !league->historical_league)
             copy_values_into_strategy(team, *coach);
         coach->position = COACH_MANAGER;
         trigger(STORYLINE_TRIGGER_EVENT::MANAGER_HIRED, league, coach, TYPE::MANAGER, team);
@@ -191,20 +191,20 @@ bool has_staff_slot(const TEAM &team, int slot)
     const bool top_level = team.parent_team_id == 0;
     const bool human_run = team.human_team != 0;
     switch (slot) {
-    case STAFF_GENERAL_MANAGER: return coaches_on() && top_level && !human_run;
-    case STAFF_MANAGER: return coaches_on() && !(human_run && !top_level);
+    case STAFF_GENERAL_MANAGER: return slots_coaches_on() && top_level && !human_run;
+    case STAFF_MANAGER: return slots_coaches_on() && !(human_run && !top_level);
     case STAFF_BENCH_COACH:
-    case STAFF_TEAM_DOCTOR: return coaches_on() && top_level;
+    case STAFF_TEAM_DOCTOR: return slots_coaches_on() && top_level;
     case STAFF_PITCHING_COACH:
-    case STAFF_HITTING_COACH: return coaches_on();
-    case STAFF_SCOUTING_DIRECTOR: return scouting_on() && top_level;
+    case STAFF_HITTING_COACH: return slots_coaches_on();
+    case STAFF_SCOUTING_DIRECTOR: return slots_scouting_on() && top_level;
     default: return false;
     }
 }
 
 bool has_open_offer_today(const TEAM &team, int slot)
 {
-    const DATABASE *loaded = database();
+    const DATABASE *loaded = slots_database();
     const WORLD *world = world_of(loaded);
     if (!world)
         return false;
@@ -255,7 +255,7 @@ int get_staff_position(const TEAM &team, int32_t person_id)
 void set_staff_id(TEAM *team, int32_t person_id, int slot)
 {
     int32_t TEAM::*field = staff_slot_field(slot);
-    COACH *coach = coach_of(person_id);
+    COACH *coach = slots_coach_of(person_id);
     if (!team || !coach || !field || slot == STAFF_OWNER)
         return;
     team->*field = person_id;
@@ -286,10 +286,10 @@ bool hire_staff_member(TEAM *team, COACH *coach, int slot, int32_t salary, int y
 
     std::string text = signed_words(slot);
     text += coach->get_html_link().c_str();
-    const LEAGUE *league = league_of(*team);
+    const LEAGUE *league = slots_league_of(*team);
     if (!league || league->rules_financials) {
         text += " to a " + std::to_string(years) + "-year, ";
-        text += database()->format_money(salary).c_str();
+        text += slots_database()->format_money(salary).c_str();
         text += " per year contract.";
     } else {
         text += ".";
@@ -300,7 +300,7 @@ bool hire_staff_member(TEAM *team, COACH *coach, int slot, int32_t salary, int y
 
 void fire_staff_member(TEAM *team, int32_t person_id, bool announce)
 {
-    COACH *coach = coach_of(person_id);
+    COACH *coach = slots_coach_of(person_id);
     if (!team || !coach)
         return;
     const int slot = get_staff_position(*team, person_id);
@@ -318,9 +318,9 @@ void fire_staff_member(TEAM *team, int32_t person_id, bool announce)
     case STAFF_HITTING_COACH: team->hitting_coach_fired = 1; break;
     default: break;
     }
-    DATABASE::SEASON_LOG_COUNTERS &counters = database()->season_log_counters;
+    DATABASE::SEASON_LOG_COUNTERS &counters = slots_database()->season_log_counters;
     ++(team->parent_team_id != 0 ? counters.fired_minor : counters.fired_major);
-    const LEAGUE *league = league_of(*team);
+    const LEAGUE *league = slots_league_of(*team);
     if (league)
         if (TEAM_HISTORY *row = coach->get_history_entry(league->season_year, team->team_id, false))
             row->fired = 1;
@@ -338,7 +338,7 @@ void fire_staff_member(TEAM *team, int32_t person_id, bool announce)
 
 void move_staff_member(TEAM *team, int slot, int32_t person_id)
 {
-    COACH *coach = coach_of(person_id);
+    COACH *coach = slots_coach_of(person_id);
     int32_t TEAM::*field = staff_slot_field(slot);
     if (!team || !coach || !field || slot == STAFF_OWNER)
         return;
@@ -354,18 +354,18 @@ void move_staff_member(TEAM *team, int slot, int32_t person_id)
 
 bool plays_as_commissioner()
 {
-    const DATABASE *loaded = database();
+    const DATABASE *loaded = slots_database();
     return loaded && loaded->active_human_manager && loaded->active_human_manager->is_commissioner();
 }
 
 bool swap_staff_with_team(TEAM *team, int32_t other_team_id, int32_t person_id, int slot)
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = slots_database();
     TEAM *other = loaded && other_team_id > 0 ? loaded->get_team(other_team_id) : nullptr;
     int32_t TEAM::*field = staff_slot_field(slot);
     if (!team || !other || !field || slot == STAFF_OWNER)
         return false;
-    COACH *coach = coach_of(person_id);
+    COACH *coach = slots_coach_of(person_id);
     // He must hold a slot here for the other's holder to take.
     const int from_slot = get_staff_position(*team, person_id);
     int32_t TEAM::*from_field = staff_slot_field(from_slot);
@@ -392,15 +392,15 @@ bool swap_staff_with_affiliate(TEAM *team, int affiliate_index, int32_t person_i
 
 void replace_owner(TEAM *team)
 {
-    DATABASE *loaded = database();
+    DATABASE *loaded = slots_database();
     if (!team || !loaded)
         return;
-    std::unique_ptr<COACH> created = create_coach(loaded, COACH_OWNER, league_of(*team), false, false, nullptr);
+    std::unique_ptr<COACH> created = create_coach(loaded, COACH_OWNER, slots_league_of(*team), false, false, nullptr);
     if (!created)
         return;
     COACH *heir = created.get();
     loaded->add_coach(std::move(created));
-    COACH *old_owner = coach_of(team->owner);
+    COACH *old_owner = slots_coach_of(team->owner);
     team->owner = heir->player_id;
     heir->set_team(team->team_id, team->team_id, team->league_id);
     heir->occupation = STAFF_OWNER;

@@ -23,7 +23,7 @@ constexpr int VETO_MORALE = 30;
 constexpr int CERTAIN_VETO_MORALE = 80;
 constexpr int DRAFTEE_WAIT_DAYS = 365;
 constexpr int FIRST_DRAFTEE_RULE_YEAR = 1986;
-constexpr int LONG_INJURY_DAYS = 30;
+constexpr int CHECKS_LONG_INJURY_DAYS = 30;
 
 // A top league without finances judges no money.
 bool judges_money(const LEAGUE *league)
@@ -99,7 +99,7 @@ bool side_players_may_go(const TRADE &trade, int side, bool full)
         if (!full)
             continue;
         if (!database->is_player_tradable(player_id) || player->is_recently_signed()
-            || player->injury_left > LONG_INJURY_DAYS || player->injury_career_ending)
+            || player->injury_left > CHECKS_LONG_INJURY_DAYS || player->injury_career_ending)
             return false;
     }
     return true;

@@ -34,7 +34,7 @@ TEAM *team_of(const DATABASE &database, int32_t team_id)
     return team_id != 0 ? database.get_team(team_id) : nullptr;
 }
 
-LEAGUE *league_of(const DATABASE &database, const TEAM *team)
+LEAGUE *execute_league_of(const DATABASE &database, const TEAM *team)
 {
     return team ? database.get_league(team->league_id) : nullptr;
 }
@@ -63,7 +63,7 @@ bool side_past_deadline(const TRADE &trade, bool waiver_period)
     for (int side = 0; side < TRADE::SIDE_COUNT; ++side) {
         if (!side_gives_players(trade, side))
             continue;
-        const LEAGUE *league = league_of(*database, teams[side]);
+        const LEAGUE *league = execute_league_of(*database, teams[side]);
         if (league && league->trading_deadline && (league->rules_waiver_period_length > 0) == waiver_period)
             return true;
     }
@@ -96,7 +96,7 @@ SIDE_RULES rules_of(const DATABASE &database, const TRADE &trade, int side)
 {
     const TEAM *giving = team_of(database, trade.side_team_id(side));
     const TEAM *receiving = team_of(database, trade.side_team_id(1 - side));
-    const LEAGUE *league = league_of(database, giving);
+    const LEAGUE *league = execute_league_of(database, giving);
     SIDE_RULES rules;
     if (!league)
         return rules;
@@ -169,7 +169,7 @@ void move_player(DATABASE &database, const TRADE &trade, int side, PLAYER *playe
         player->must_be_on_40_man_roster = 1;
     player->was_traded = 1;
     player->add_history_entry(describe_trade_for_player(player->player_id, side, trade).c_str(), HISTORY_GENERAL);
-    if (LEAGUE *league = league_of(database, receiving)) {
+    if (LEAGUE *league = execute_league_of(database, receiving)) {
         storyline_trigger_link.trigger_storyline_event(
             STORYLINE_TRIGGER_EVENT::PLAYER_TRADED, &database, league,
             storyline_subject(player, STORYLINE_DATA_OBJECT_TYPE::PLAYER),
@@ -201,7 +201,7 @@ bool transfer_side(DATABASE &database, TRADE &trade, int side, std::string &rece
         moved = moved || player->team_id != 0;
         move_player(database, trade, side, player, giving, receiving, items);
     }
-    LEAGUE *league = league_of(database, giving);
+    LEAGUE *league = execute_league_of(database, giving);
     if (rules.picks)
         for (int32_t round : trade.draft_picks[side]) {
             if (round == 0)
@@ -324,8 +324,8 @@ void transfer_trade_assets(TRADE *trade)
     if (first && second) {
         const std::string line = "The " + team_link(first) + " traded " + received[1] + " to the " + team_link(second)
                                  + ", getting " + received[0] + " in return.";
-        LEAGUE *league = league_of(*database, first);
-        LEAGUE *other = league_of(*database, second);
+        LEAGUE *league = execute_league_of(*database, first);
+        LEAGUE *other = execute_league_of(*database, second);
         for (LEAGUE *target : {league, other != league ? other : nullptr})
             if (target) {
                 target->add_transactions_txt_line(line.c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ai/ai_codes.h"
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
 #include "ai/roster/gm_view.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int CONTROL_TRADES = 4;
-constexpr int STARTER_GRADE = 3;
 constexpr int32_t CASH_BALANCE_LEAST_GAP = 500000;
 constexpr int32_t CASH_BALANCE_MOST = 3000000;
 constexpr int SMALL_MARKET = 5;
@@ -74,7 +73,7 @@ int player_code(const PLAYER &player)
     return player.position == 1 ? player.role : player.position;
 }
 
-bool is_human(const TEAM &team)
+bool search_is_human(const TEAM &team)
 {
     return team.human_team != 0;
 }
@@ -327,7 +326,7 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     TEAM *asked = database->get_team(trade->team_b_id);
     if (!proposer || !asked)
         return false;
-    const bool human = is_human(*asked);
+    const bool human = search_is_human(*asked);
     add_cash_balance(trade);
     // A team without roster room could not take its players: not worth valuing.
     if (!check_players(*trade, true) || !sides_have_roster_room(*trade))

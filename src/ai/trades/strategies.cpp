@@ -1,6 +1,7 @@
 // strategies.cpp - the seven computer trade offer strategies.
 #include "ai/trades/strategies.h"
 
+#include "ai/ai_codes.h"
 #include "ai/trades/search.h"
 #include "ai/trades/trading_block.h"
 #include "model/leagues/league.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr int REBUILDING = 2;
-constexpr uint8_t UNTOUCHABLE = 1;
-constexpr int STARTER_GRADE = 3;
-constexpr int SMALL_MARKET = 5;
+constexpr int STRATEGIES_REBUILDING = 2;
+constexpr uint8_t STRATEGIES_UNTOUCHABLE = 1;
+constexpr int STRATEGIES_SMALL_MARKET = 5;
 constexpr int PITCHER_ABILITY_DISCOUNT = 15;
 
 // A random element of the list: int(r * n) + 1, at most n.
@@ -90,7 +90,7 @@ struct OFFER_WORK {
     bool prospect_fits(const TEAM &proposer, const TEAM &asked, const PLAYER *player) const
     {
         return player && player->new_signing_days == 0 && !player->was_traded && free_for_trade(*player)
-               && !(asked.human_team && already_offered(proposer, *player)) && player->trade_status != UNTOUCHABLE;
+               && !(asked.human_team && already_offered(proposer, *player)) && player->trade_status != STRATEGIES_UNTOUCHABLE;
     }
     int ability(PLAYER &player, const TEAM &proposer, const TEAM &asked) const
     {
@@ -187,7 +187,7 @@ void trade_spares(OFFER_WORK &work, int rounds, int tries, bool pitchers, int32_
                         continue;
                     PLAYER *theirs = work.spare(*asked, l);
                     if (!work.tradeable(theirs) || !work.good(*theirs, 0.8) || theirs->age <= 24
-                        || theirs->trade_status == UNTOUCHABLE || !work.passes_asked_team_test(proposer, *asked, theirs))
+                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE || !work.passes_asked_team_test(proposer, *asked, theirs))
                         continue;
                     TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
                     if (!trade)
@@ -246,8 +246,8 @@ void make_trade_2ndbest_prospect_offer(AI_TRADE_SEARCH &search)
             if (!proposer)
                 return;
             if (!(proposer->g > 30
-                  && (proposer->team_focus == REBUILDING
-                      || (proposer->pct < 0.48 && proposer->finances.market <= SMALL_MARKET))))
+                  && (proposer->team_focus == STRATEGIES_REBUILDING
+                      || (proposer->pct < 0.48 && proposer->finances.market <= STRATEGIES_SMALL_MARKET))))
                 continue;
             bool closed = false;
             for (int j = 2; j <= 12 && !closed; ++j) {
@@ -258,7 +258,7 @@ void make_trade_2ndbest_prospect_offer(AI_TRADE_SEARCH &search)
                     continue;
                 for (int attempt = 0; attempt < 2 * a && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);
-                    if (!asked || asked->team_focus == REBUILDING || !work.wants(asked, mine))
+                    if (!asked || asked->team_focus == STRATEGIES_REBUILDING || !work.wants(asked, mine))
                         continue;
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = coin_flip() || n > 60 ? 2 : 3;
@@ -348,7 +348,7 @@ void make_trade_similar_players_offer(AI_TRADE_SEARCH &search)
                         if (!theirs || theirs->new_signing_days != 0 || !are_ages_close(*theirs, *mine)
                             || !are_values_close(*theirs, *mine) || theirs->was_traded || !work.good(*theirs, 1.1)
                             || theirs->age <= 24 || !work.free_for_trade(*theirs)
-                            || theirs->trade_status == UNTOUCHABLE
+                            || theirs->trade_status == STRATEGIES_UNTOUCHABLE
                             || !work.passes_asked_team_test(proposer, *asked, theirs))
                             continue;
                         TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
@@ -392,7 +392,7 @@ void make_trade_block_prospect_offer(AI_TRADE_SEARCH &search)
             TEAM *proposer = random_team(work.search.offering_teams);
             if (!proposer)
                 return;
-            if (!(proposer->g > 40 && proposer->pct < 0.48 && proposer->finances.market <= SMALL_MARKET))
+            if (!(proposer->g > 40 && proposer->pct < 0.48 && proposer->finances.market <= STRATEGIES_SMALL_MARKET))
                 continue;
             bool closed = false;
             for (int j = 2; j <= 12 && !closed; ++j) {
@@ -408,7 +408,7 @@ void make_trade_block_prospect_offer(AI_TRADE_SEARCH &search)
                     continue;
                 for (int attempt = 0; attempt < 2 * a && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);
-                    if (!asked || asked->team_focus == REBUILDING || !work.wants(asked, mine))
+                    if (!asked || asked->team_focus == STRATEGIES_REBUILDING || !work.wants(asked, mine))
                         continue;
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = n > 64 ? 1 : n >= 55 ? 2 : n < 45 ? 4 : 3;
@@ -461,14 +461,14 @@ bool make_trade_block_2ndbest_offer(AI_TRADE_SEARCH &search)
                 continue;
             for (int attempt = 0; attempt < 2 * a; ++attempt) {
                 TEAM *asked = work.random_partner(proposer);
-                if (!asked || !work.wants(asked, mine) || (asked->team_focus == REBUILDING && mine->age >= 30))
+                if (!asked || !work.wants(asked, mine) || (asked->team_focus == STRATEGIES_REBUILDING && mine->age >= 30))
                     continue;
                 for (int l = 2; l <= 9; ++l) {
                     if (!work.has_depth(*asked, l))
                         continue;
                     PLAYER *theirs = work.spare(*asked, l);
                     if (!work.tradeable(theirs) || !work.good(*theirs, 0.8) || theirs->age < 25
-                        || theirs->trade_status == UNTOUCHABLE)
+                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE)
                         continue;
                     if (asked->human_team) {
                         if (work.already_offered(*proposer, *theirs) || (!coin_flip() && !work.wants(proposer, theirs)))
@@ -502,7 +502,7 @@ void make_trade_star_prospect_offer(AI_TRADE_SEARCH &search)
             TEAM *proposer = random_team(work.search.offering_teams);
             if (!proposer)
                 return;
-            if (!(proposer->g > 20 && proposer->pct < 0.48 && proposer->team_focus == REBUILDING))
+            if (!(proposer->g > 20 && proposer->pct < 0.48 && proposer->team_focus == STRATEGIES_REBUILDING))
                 continue;
             bool closed = false;
             for (int j = 2; j <= 12 && !closed; ++j) {
@@ -517,7 +517,7 @@ void make_trade_star_prospect_offer(AI_TRADE_SEARCH &search)
                     continue;
                 for (int attempt = 0; attempt < 2 * a + 1 && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);
-                    if (!asked || asked->team_focus == REBUILDING || !work.wants(asked, mine))
+                    if (!asked || asked->team_focus == STRATEGIES_REBUILDING || !work.wants(asked, mine))
                         continue;
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = n > 64 ? 1 : n >= 50 ? 2 : n < 40 ? 4 : 3;

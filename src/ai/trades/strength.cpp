@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -23,14 +24,13 @@
 
 namespace {
 
-constexpr int STARTER_GRADE = 3;
 constexpr int CODE_PITCHER = 1;
-constexpr int CODE_RELIEVER = 12;
-constexpr int COVERS_POSITION_RATING = 26;
+constexpr int TRADE_STRENGTH_CODE_RELIEVER = 12;
+constexpr int TRADE_STRENGTH_COVERS_POSITION_RATING = 26;
 constexpr int HEALTHY_DAYS = 30;
-constexpr uint8_t ON_TRADING_BLOCK = 2;
+constexpr uint8_t TRADE_STRENGTH_ON_TRADING_BLOCK = 2;
 constexpr int SCALED_ROSTER = 25;
-constexpr int EXTRA_PLACES = 2;           // the roster is the active limit and two more
+constexpr int TRADE_STRENGTH_EXTRA_PLACES = 2;           // the roster is the active limit and two more
 constexpr int TALENT_EXTRA_PLACES = 15;   // in the talent mode
 constexpr int MAX_TALENT_SCORE = 2500;
 
@@ -59,7 +59,7 @@ struct MODE_POOL {
     std::vector<uint32_t> orders[ORDER_COUNT];
 };
 
-int table_entry(const int16_t (&table)[LEAGUE_VALUE_TABLE_SIZE], int code)
+int trade_strength_table_entry(const int16_t (&table)[LEAGUE_VALUE_TABLE_SIZE], int code)
 {
     return code >= 0 && code < LEAGUE_VALUE_TABLE_SIZE ? table[code] : 0;
 }
@@ -80,7 +80,7 @@ int talent_score(const PLAYER &player, const FACTS &facts, const LEAGUE &league,
         role = facts.potential_grade >= STARTER_GRADE ? SLOT_STARTER : SLOT_RELIEVER;
         k = role == SLOT_RELIEVER ? 600 : 1100;
     }
-    double t = std::max(scaled(k, values.talent_value, table_entry(league.potential_grade_table, role)),
+    double t = std::max(scaled(k, values.talent_value, trade_strength_table_entry(league.potential_grade_table, role)),
                         round_to_int(0.72 * k));
     const double age = player.age + year_share;
     if (player.age > 24)
@@ -100,15 +100,15 @@ int mode_score(int mode, const PLAYER &player, const FACTS &facts, const LEAGUE 
     const PLAYER_VALUES &values = player.gm_values;
     if (mode == STRENGTH_CURRENT) {
         if (!facts.entry.is_pitcher)
-            return std::max(scaled(1100, values.overall_value, table_entry(league.value_grade_table, facts.role)),
+            return std::max(scaled(1100, values.overall_value, trade_strength_table_entry(league.value_grade_table, facts.role)),
                             682);
-        const int k = facts.role == CODE_RELIEVER ? 1000 : 1200;
-        return std::max(scaled(k, values.pitching_value, table_entry(league.value_grade_table, CODE_PITCHER)),
+        const int k = facts.role == TRADE_STRENGTH_CODE_RELIEVER ? 1000 : 1200;
+        return std::max(scaled(k, values.pitching_value, trade_strength_table_entry(league.value_grade_table, CODE_PITCHER)),
                         round_to_int(0.62 * k));
     }
     if (mode == STRENGTH_CAREER) {
-        const int k = facts.role == CODE_RELIEVER ? 600 : 1100;
-        return std::max(scaled(k, values.career_value, table_entry(league.value_grade_table, facts.role)),
+        const int k = facts.role == TRADE_STRENGTH_CODE_RELIEVER ? 600 : 1100;
+        return std::max(scaled(k, values.career_value, trade_strength_table_entry(league.value_grade_table, facts.role)),
                         round_to_int(0.47 * k));
     }
     return talent_score(player, facts, league, year_share);
@@ -288,7 +288,7 @@ private:
                 const SCORED &player = at(index);
                 if (chosen[index] || player.entry.is_pitcher
                     || (player.entry.slot != position
-                                      && player.entry.defense[position] < COVERS_POSITION_RATING)
+                                      && player.entry.defense[position] < TRADE_STRENGTH_COVERS_POSITION_RATING)
                     || !has_room(player.entry))
                     continue;
                 int64_t added = player.score;
@@ -396,7 +396,7 @@ struct TRADE_STRENGTH_WORK::STATE {
         evaluator_id = get_team_evaluator_id(team);
         const int limit = league && league->rules_active_roster_limit ? league->rules_active_roster_limit
                                                                        : DEFAULT_ROSTER_SIZE;
-        settings = template_settings(team, limit + EXTRA_PLACES);
+        settings = template_settings(team, limit + TRADE_STRENGTH_EXTRA_PLACES);
         for (int32_t id : team.active_roster)
             if (id != 0)
                 active_ids.push_back(id);
@@ -412,12 +412,12 @@ struct TRADE_STRENGTH_WORK::STATE {
         player.was_on_active = std::binary_search(active_ids.begin(), active_ids.end(), player.player_id);
         player.roster_slot = player.get_best_position(false);
         const int role = player.determine_role(team.league_id);
-        facts.role = std::min(role, CODE_RELIEVER);
+        facts.role = std::min(role, TRADE_STRENGTH_CODE_RELIEVER);
         facts.entry = context.make_entry(player, PROJECTED_ROSTER_SELECTION);
         if (facts.entry.is_pitcher)
             facts.potential_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(team.league_id, true));
         facts.in_pool = std::max<int>(player.injury_left, player.injury_dl_left) < HEALTHY_DAYS;
-        facts.on_block = player.organization_id == team.team_id && player.trade_status == ON_TRADING_BLOCK;
+        facts.on_block = player.organization_id == team.team_id && player.trade_status == TRADE_STRENGTH_ON_TRADING_BLOCK;
         return facts;
     }
 
@@ -489,7 +489,7 @@ struct TRADE_STRENGTH_WORK::STATE {
             roster_template.need[SLOT_RELIEVER] += 3;
             roster_template.need[SLOT_INFIELD_BENCH] += 3;
             roster_template.need[SLOT_OUTFIELD_BENCH] += 3;
-            roster_size += TALENT_EXTRA_PLACES - EXTRA_PLACES;
+            roster_size += TALENT_EXTRA_PLACES - TRADE_STRENGTH_EXTRA_PLACES;
         }
         STRENGTH_PASSES passes(pool, mode, roster_template, roster_size, mode_settings.rotation_size,
                                mode_settings.designated_hitter, context.limits(), chosen);

@@ -17,7 +17,7 @@ namespace {
 constexpr uint8_t TRADE_STATUS_AVAILABLE = 0;
 constexpr uint8_t TRADE_STATUS_UNTOUCHABLE = 1;
 constexpr uint8_t TRADE_STATUS_ON_BLOCK = 2;
-constexpr int SMALL_MARKET = 4;
+constexpr int TRADING_BLOCK_SMALL_MARKET = 4;
 constexpr int STAR_SALARY_TIER = 6;
 constexpr int PROSPECT_AGE = 24;
 constexpr int LOWEST_CLASS = 4;
@@ -56,7 +56,7 @@ bool belongs_on_block(TEAM *team, const LEAGUE &league, PLAYER *player)
     CONTRACT_OFFER demand;
     player->get_extension_demand(team->team_id, &demand);
     return !can_afford_offer(team, demand)
-        || (team->finances.market <= SMALL_MARKET && demand.salary[0] >= league.rules_player_salary[STAR_SALARY_TIER]);
+        || (team->finances.market <= TRADING_BLOCK_SMALL_MARKET && demand.salary[0] >= league.rules_player_salary[STAR_SALARY_TIER]);
 }
 
 // The league's average overall value at the player's position, by his role

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/paths_files.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
 #include "model/world/database_backup.h"
 #include "model/world/league_folders.h"
@@ -24,11 +25,6 @@
 namespace {
 
 constexpr int DIALOG_WIDTH = 700, DIALOG_HEIGHT = 200;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 }  // namespace
 
@@ -62,11 +58,11 @@ bool BACKUP_DIALOG::setup()
         return false;
     open_backup_folder(&backups, BACKUP_FOLDER_ERROR);
     WM_MANAGER *holder = content();
-    auto *label = new WM_SCRIPT(style("DIALOG_LABEL"), 0, 0, -1, -1, "Backup folder:");
+    auto *label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, 0, -1, -1, "Backup folder:");
     label->draw_background = false;
     holder->add_child(label, true);
     const int top = label->height + vertical_gap();
-    path_script = new WM_SCRIPT(style("DIALOG_TEXT_EDIT"), 0, top, std::max(1, holder->width - 2) - 1,
+    path_script = new WM_SCRIPT(dialog_style("DIALOG_TEXT_EDIT"), 0, top, std::max(1, holder->width - 2) - 1,
                                 -1, backups.path());
     holder->add_child(path_script, true);
     return true;

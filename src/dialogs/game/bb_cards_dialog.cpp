@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/links/faces.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -57,11 +58,6 @@ constexpr const char *NOT_AVAILABLE_TEXT = "This function is not available in th
 constexpr const char *CARD_PICTURE_EXTENSIONS[] = {"png", "jpg", "jpeg", "pcx"};
 
 DIALOG_BASE *create_dialog_reference = nullptr;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 std::string prefix_of(const PERSON &person)
 {
@@ -212,14 +208,14 @@ bool BB_CARDS_DIALOG::load_files_list()
 bool BB_CARDS_DIALOG::setup()
 {
     WM_MANAGER *holder = content();
-    const WM_STYLE_SET *background = style("DIALOG_BACKGROUND");
+    const WM_STYLE_SET *background = dialog_style("DIALOG_BACKGROUND");
     const int spacing = background && background->y_spacing >= 0 ? background->y_spacing : 8;
     area_top = spacing + AREA_OFFSET;
     area_width = std::max(1, holder->width - 2);
     area_height = std::max(1, holder->height - 1 - spacing - AREA_OFFSET);
     for (int i = 0; i < 3; ++i) {
         // Made with a text, so the line takes the text's height.
-        lines[i] = new WM_SCRIPT(style("BB_CARD_SCRIPT"), 0, LINE_TOPS[i], holder->width - 2, -1, "Xg");
+        lines[i] = new WM_SCRIPT(dialog_style("BB_CARD_SCRIPT"), 0, LINE_TOPS[i], holder->width - 2, -1, "Xg");
         holder->add_child(lines[i], true);
     }
     image = new WM_IMAGE(0, nullptr, 0, area_top, nullptr, area_width, area_height, 0, IMAGE_MODE_FIT_CENTRED);
@@ -592,13 +588,13 @@ bool CREATE_BB_CARD_DIALOG::setup()
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int row = control_height(), gap = vertical_gap();
     const int template_top = holder->height - row, title_top = template_top - gap - row;
-    const WM_STYLE_SET *label_style = style("DIALOG_LABEL");
+    const WM_STYLE_SET *label_style = dialog_style("DIALOG_LABEL");
     const char *title_caption = "Enter a title (optional):", *template_caption = "Select template (optional):";
     const int label_width = std::max(text_width(label_style, title_caption), text_width(label_style, template_caption));
     const int control_width = std::max(1, holder->width - 1 - label_width - LABEL_GAP);
     const int control_left = holder->width - 2 - control_width;
 
-    message = new WM_SCRIPT(style("DIALOG_MESSAGE"), 0, 0, holder->width - 2, std::max(1, title_top - gap - 1),
+    message = new WM_SCRIPT(dialog_style("DIALOG_MESSAGE"), 0, 0, holder->width - 2, std::max(1, title_top - gap - 1),
                             CREATE_MESSAGE);
     message->draw_background = false;
     holder->add_child(message, true);
@@ -612,16 +608,16 @@ bool CREATE_BB_CARD_DIALOG::setup()
     template_label = add_label(template_caption, template_top);
 
     // The field's height comes from its font: centred in its row.
-    title_edit = new WM_TEXT_EDIT(self, handle_control, style("DIALOG_TEXT_EDIT"), control_left, title_top,
+    title_edit = new WM_TEXT_EDIT(self, handle_control, dialog_style("DIALOG_TEXT_EDIT"), control_left, title_top,
                                   control_width, BB_CARD_TITLE_LENGTH, "");
     holder->add_child(title_edit, true);
     title_edit->move_to(title_edit->x, holder->y + title_top + (row - title_edit->height) / 2);
 
-    list = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                           style("DIALOG_LIST_BOX_READOUT"), control_left, template_top,
+    list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                           dialog_style("DIALOG_LIST_BOX_READOUT"), control_left, template_top,
                            control_left + control_width - 1, template_top + row - 1, handle_control, self, 0,
-                           style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                           style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                           dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                           dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     for (size_t i = 0; i < template_names.size(); ++i)
         list->append_item(template_names[i].c_str(), intptr_t(i));
     const auto chosen = std::find(template_names.begin(), template_names.end(), selected_template);

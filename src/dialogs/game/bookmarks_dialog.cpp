@@ -26,7 +26,7 @@ namespace {
 
 constexpr int DEFAULT_WIDTH = 400, DEFAULT_HEIGHT = 400, DEFAULT_COLUMNS = 2, DEFAULT_ROWS = 10;
 
-int constant_or(const char *name, int fallback)
+int bookmarks_constant_or(const char *name, int fallback)
 {
     const int32_t value = get_style_constant(name);
     return value != 0 ? value : fallback;
@@ -36,12 +36,12 @@ int constant_or(const char *name, int fallback)
 // by zero.
 int column_count()
 {
-    return std::max(1, constant_or("BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS", DEFAULT_COLUMNS));
+    return std::max(1, bookmarks_constant_or("BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS", DEFAULT_COLUMNS));
 }
 
 int rows_per_view()
 {
-    return std::max(1, constant_or("BOOKMARKS_DIALOG_NUMBER_OF_ROWS", DEFAULT_ROWS));
+    return std::max(1, bookmarks_constant_or("BOOKMARKS_DIALOG_NUMBER_OF_ROWS", DEFAULT_ROWS));
 }
 
 int horizontal_spacing()
@@ -53,8 +53,8 @@ int horizontal_spacing()
 }  // namespace
 
 BOOKMARKS_DIALOG::BOOKMARKS_DIALOG()
-    : DIALOG_BASE(-1, -1, constant_or("BOOKMARKS_DIALOG_WIDTH", DEFAULT_WIDTH) + 150,
-                  constant_or("BOOKMARKS_DIALOG_HEIGHT", DEFAULT_HEIGHT), "Edit Bookmarks",
+    : DIALOG_BASE(-1, -1, bookmarks_constant_or("BOOKMARKS_DIALOG_WIDTH", DEFAULT_WIDTH) + 150,
+                  bookmarks_constant_or("BOOKMARKS_DIALOG_HEIGHT", DEFAULT_HEIGHT), "Edit Bookmarks",
                   {"OK", BOOKMARKS_COMMAND_OK, 0, DIALOG_BUTTON_POSITIVE},
                   {"Cancel", BOOKMARKS_COMMAND_CANCEL, 0, DIALOG_BUTTON_SECOND_NEGATIVE},
                   forward_to_page_handle)

@@ -34,7 +34,7 @@ void empty_menu(WM_LIST_BOX *menu)
     menu->init_list_mode();
 }
 
-WORLD *loaded_world()
+WORLD *chooser_loaded_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
@@ -86,7 +86,7 @@ void fill_city_chooser_menu(VOND_STRING *search_text, PERSON *person, TEAM *team
     if (!menu)
         return;
     empty_menu(menu);
-    WORLD *world = loaded_world();
+    WORLD *world = chooser_loaded_world();
     if (!world || !nation || !search_field || (!person && !team) || !search_text)
         return;
     int32_t current_city = person ? person->city_of_birth_id : team->city_id;
@@ -127,7 +127,7 @@ void fill_nation_chooser_menu(WM_LIST_BOX *menu, int32_t nation_id, bool name_mo
     if (!menu)
         return;
     empty_menu(menu);
-    WORLD *world = loaded_world();
+    WORLD *world = chooser_loaded_world();
     if (!world)
         return;
     world->sort_nations(name_mode ? NATION_SORT_KEY::SHORT_NAME : NATION_SORT_KEY::DEMONYM, true);

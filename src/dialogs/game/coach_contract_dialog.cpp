@@ -10,6 +10,7 @@
 #include "ai/staff/slots.h"
 #include "app/app_state.h"
 #include "dialogs/game/own_buttons.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/contract_figures.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 280;
+constexpr int COACH_CONTRACT_WIDTH = 600, COACH_CONTRACT_HEIGHT = 280;
 constexpr int GRID_TOP = 4, ROW_HEIGHT = 20, LIST_HEIGHT = 19;
 constexpr int SALARY_LENGTH = 50, LONGEST_CONTRACT = 5, LAST_JOB = 12;
 // The job list's captions of staff slots 1..12, as the game has always
@@ -40,11 +41,6 @@ constexpr const char *JOB_CAPTIONS[] = {
     "General Manager", "Manager", "Bench Coach", "Pitching Coach ", "Hitting Coach ",
     "Scouting Director ", "Scout 1", "Scout 2", "Scout 3", "Scout 4", "Scout 5", "Team Trainer ",
 };
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 DATABASE *database()
 {
@@ -68,22 +64,14 @@ CALENDAR_DATE today()
 
 WM_LIST_BOX *make_list(intptr_t self, int width, intptr_t action)
 {
-    return new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                           style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, width) - 1,
+    return new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                           dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, width) - 1,
                            LIST_HEIGHT - 1, COACH_CONTRACT_DIALOG::handle_callback, self, action,
-                           style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                           style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                           dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                           dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
 
 // Puts the object into the cell, or deletes it; true when placed.
-bool place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
 bool has_digit(const char *text)
 {
     for (; text && *text; ++text)
@@ -95,7 +83,7 @@ bool has_digit(const char *text)
 }  // namespace
 
 COACH_CONTRACT_DIALOG::COACH_CONTRACT_DIALOG(COACH *coach, bool extension_mode)
-    : DIALOG_BASE(WIDTH, HEIGHT, "Offer Contract"),
+    : DIALOG_BASE(COACH_CONTRACT_WIDTH, COACH_CONTRACT_HEIGHT, "Offer Contract"),
       coach_id(coach ? coach->player_id : 0),
       extension(extension_mode)
 {
@@ -175,8 +163,8 @@ bool COACH_CONTRACT_DIALOG::setup()
     const int16_t halves[] = {1, 1};
     const int bottom = std::max(GRID_TOP + ROW_HEIGHT, own_buttons_top(this) - vertical_gap() - 1);
     grid = new WM_GRID(0, GRID_TOP, std::max(1, holder->width - 1), bottom, ROW_HEIGHT, 2, halves,
-                       style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    const WM_STYLE_SET *title = style("PANEL_PROFILE_TITLE");
+                       dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    const WM_STYLE_SET *title = dialog_style("PANEL_PROFILE_TITLE");
     grid->set_cell_text(0, 0, "Select Team", title);
     grid->set_cell_text(1, 0, "Select Job", title);
     const TEAM *team = team_of(team_id);
@@ -185,30 +173,30 @@ bool COACH_CONTRACT_DIALOG::setup()
 
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int half = holder->width / 2;
-    grid->set_cell_text(0, 2, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, 2, "", dialog_style("GRID_ENTRY_LEFT"));
     grid->set_cell_text(0, 3, "Enter Annual Salary", title);
     grid->set_cell_text(1, 3, "Select Length", title);
-    salary_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, half - 1,
+    salary_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, half - 1,
                                    SALARY_LENGTH, database()->format_money(working.salary).c_str(),
                                    COACH_CONTRACT_SALARY);
     salary_edit->notify_on_change = true;
-    if (!place(grid, 0, 4, salary_edit))
+    if (!place_in_grid(grid, 0, 4, salary_edit))
         salary_edit = nullptr;
     length_list = make_list(self, half - 1, COACH_CONTRACT_LENGTH);
     for (int length = 1; length <= LONGEST_CONTRACT; ++length)
         length_list->append_item((std::to_string(length) + " Years").c_str(), length);
     if (!length_list->select_item_by_value(working.years, true))
         length_list->select_index(0, true);
-    if (!place(grid, 1, 4, length_list))
+    if (!place_in_grid(grid, 1, 4, length_list))
         length_list = nullptr;
 
     grid->set_column_widths(1, nullptr);
-    grid->set_cell_text(0, 5, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, 5, "", dialog_style("GRID_ENTRY_LEFT"));
     grid->set_cell_text(0, 6, (std::string("Comment from ") + person->get_full_name().c_str()).c_str(),
                         title);
     bool accepts = false;
     const std::string answer = comment(&accepts);
-    comment_script = grid->set_cell_text(0, 7, answer.c_str(), style("GRID_ENTRY_LEFT"));
+    comment_script = grid->set_cell_text(0, 7, answer.c_str(), dialog_style("GRID_ENTRY_LEFT"));
     positive_button->set_enabled(accepts);
     holder->add_child(grid, true);
     return true;
@@ -235,7 +223,7 @@ void COACH_CONTRACT_DIALOG::add_team_list(const TEAM *team)
     if (!team || !team_list->select_item_by_value(team->team_id, true))
         team_list->select_index(0, true);
     team_list->set_enabled(!extension);
-    if (!place(grid, 0, 1, team_list))
+    if (!place_in_grid(grid, 0, 1, team_list))
         team_list = nullptr;
 }
 
@@ -250,7 +238,7 @@ void COACH_CONTRACT_DIALOG::add_job_cell(const TEAM *team)
     if (!team || (!extension && !has_vacancy)) {
         job = 0;
         no_job_text = grid->set_cell_text(1, 1, team ? "No Jobs Available!" : "No Team Selected!",
-                                          style("GRID_ENTRY_LEFT"));
+                                          dialog_style("GRID_ENTRY_LEFT"));
         return;
     }
     job_list = make_list(reinterpret_cast<intptr_t>(this), content()->width / 2 - 1, COACH_CONTRACT_JOB);
@@ -263,7 +251,7 @@ void COACH_CONTRACT_DIALOG::add_job_cell(const TEAM *team)
         job_list->select_index(0, true);
     }
     job_list->set_enabled(!extension);
-    if (!place(grid, 1, 1, job_list))
+    if (!place_in_grid(grid, 1, 1, job_list))
         job_list = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -36,13 +37,8 @@
 
 namespace {
 
-constexpr int GRID_TOP = 24, GRID_BOTTOM = 60, TEXT_TOP = 62, PANEL_GAP = 4, PANEL_FROM_BOTTOM = 34,
+constexpr int EDIT_RECAP_GRID_TOP = 24, GRID_BOTTOM = 60, TEXT_TOP = 62, PANEL_GAP = 4, PANEL_FROM_BOTTOM = 34,
               BUTTONS_FROM_BOTTOM = 28, BUTTON_GAP = 8;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 } // namespace
 
@@ -55,7 +51,7 @@ EDIT_RECAP_DIALOG::EDIT_RECAP_DIALOG(int32_t game)
         send_as_news = false;
     WM_MANAGER *holder = content();
     const int w = holder->width, h = holder->height;
-    const WM_STYLE_SET *button_style = style("DIALOG_BUTTON");
+    const WM_STYLE_SET *button_style = dialog_style("DIALOG_BUTTON");
     int ignored = 0, button_height = 0;
     measure_text(button_style, "Save Recap", &ignored, &button_height);
     const int button_width = w / 4, button_top = h - BUTTONS_FROM_BOTTOM;
@@ -97,30 +93,30 @@ bool EDIT_RECAP_DIALOG::setup()
     WM_MANAGER *holder = content();
     const int w = holder->width, h = holder->height;
     const int top = h / 2 + PANEL_GAP, bottom = std::max(top + TEXT_TOP + 20, h - PANEL_FROM_BOTTOM);
-    recap_panel = new WM_SCRIPT(style("BOX_STATS"), 0, top, w - 1, bottom, "");
+    recap_panel = new WM_SCRIPT(dialog_style("BOX_STATS"), 0, top, w - 1, bottom, "");
     holder->add_child(recap_panel, true);
     const int panel_width = recap_panel->width, panel_height = recap_panel->height;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
 
-    recap_panel->add_child(new WM_SCRIPT(style("BOX_STATS_TITLE"), 4, 0, -1, 20, "Write / Edit Game Recap"), true);
-    news_check = new WM_CHECK_BOX(self, handle_callback, 0, 0, style("DIALOG_CHECK_BOX"),
+    recap_panel->add_child(new WM_SCRIPT(dialog_style("BOX_STATS_TITLE"), 4, 0, -1, 20, "Write / Edit Game Recap"), true);
+    news_check = new WM_CHECK_BOX(self, handle_callback, 0, 0, dialog_style("DIALOG_CHECK_BOX"),
                                   "Send as league news too", EDIT_RECAP_NEWS);
     news_check->set_checked(send_as_news);
     news_check->move_to(recap_panel->x + panel_width - 2 - news_check->width, recap_panel->y);
     recap_panel->add_child(news_check, false);
 
     const int16_t weights[] = {1, 3};
-    grid = new WM_GRID(4, GRID_TOP, panel_width - 4, GRID_BOTTOM, (GRID_BOTTOM - GRID_TOP) / 2, 2, weights, style("GRID_DEFAULT_FIXED_TOP"),
-                       style("BLANK"));
-    grid->set_cell_text(0, 0, "Headline", style("PANEL_PROFILE_LABEL"));
-    headline_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1,
+    grid = new WM_GRID(4, EDIT_RECAP_GRID_TOP, panel_width - 4, GRID_BOTTOM, (GRID_BOTTOM - EDIT_RECAP_GRID_TOP) / 2, 2, weights, dialog_style("GRID_DEFAULT_FIXED_TOP"),
+                       dialog_style("BLANK"));
+    grid->set_cell_text(0, 0, "Headline", dialog_style("PANEL_PROFILE_LABEL"));
+    headline_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                      EDIT_RECAP_HEADLINE_LENGTH, headline.c_str(), EDIT_RECAP_HEADLINE);
     headline_edit->notify_on_change = true;
     if (!grid->set_cell(1, 0, headline_edit)) {
         delete headline_edit;
         headline_edit = nullptr;
     }
-    grid->set_cell_text(0, 1, "Enter recap below...", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, 1, "Enter recap below...", dialog_style("GRID_TITLE_LEFT"));
     recap_panel->add_child(grid, true);
 
     recap_box = new TEXT_BOX_BASE(current_skin, 4, TEXT_TOP, std::max(1, panel_width - 8),

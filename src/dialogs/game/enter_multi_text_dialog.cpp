@@ -19,8 +19,8 @@ ENTER_MULTI_TEXT_DIALOG *observes_dst_dialog = nullptr;
 
 namespace {
 
-constexpr int DEFAULT_WIDTH = 500, DEFAULT_HEIGHT = 400;
-constexpr int ROW_HEIGHT = 20;
+constexpr int ENTER_MULTI_TEXT_DEFAULT_WIDTH = 500, ENTER_MULTI_TEXT_DEFAULT_HEIGHT = 400;
+constexpr int ENTER_MULTI_TEXT_ROW_HEIGHT = 20;
 constexpr int32_t FIRST_FIELD_ID = 1000, FIRST_BOX_ID = 2000;
 
 DIALOG_BUTTON_SPEC button(const char *caption, intptr_t data, intptr_t extra, int kind)
@@ -40,8 +40,8 @@ ENTER_MULTI_TEXT_DIALOG::ENTER_MULTI_TEXT_DIALOG(int dialog_width, const char *t
                                                  intptr_t help_extra, intptr_t ok_data,
                                                  intptr_t ok_extra, intptr_t cancel_data,
                                                  intptr_t cancel_extra, WM_CALLBACK callback)
-    : DIALOG_BASE(dialog_width > 0 ? dialog_width : DEFAULT_WIDTH,
-                  dialog_height > 0 ? dialog_height : DEFAULT_HEIGHT, title_text,
+    : DIALOG_BASE(dialog_width > 0 ? dialog_width : ENTER_MULTI_TEXT_DEFAULT_WIDTH,
+                  dialog_height > 0 ? dialog_height : ENTER_MULTI_TEXT_DEFAULT_HEIGHT, title_text,
                   button("Help", help_data, help_extra, DIALOG_BUTTON_HELP),
                   button("OK", ok_data, ok_extra, DIALOG_BUTTON_POSITIVE),
                   button("Cancel", cancel_data, cancel_extra, DIALOG_BUTTON_NEGATIVE), callback)
@@ -110,7 +110,7 @@ bool ENTER_MULTI_TEXT_DIALOG::setup()
     }
     const WM_STYLE_SET *cell_style = get_style_set(nullptr, "GRID_DEFAULT_ONLY_USED");
     grid = new WM_GRID(0, 0, std::max(1, holder->width - 2) - 1,
-                       std::max(1, holder->height - 2) - 1, ROW_HEIGHT, 1, nullptr,
+                       std::max(1, holder->height - 2) - 1, ENTER_MULTI_TEXT_ROW_HEIGHT, 1, nullptr,
                        cell_style, get_style_set(nullptr, "TABLE_SCROLLBAR"));
     const int16_t halves[] = {1, 1};
     const WM_STYLE_SET *label_style = get_style_set(nullptr, "GRID_ENTRY_LEFT");
@@ -137,7 +137,7 @@ bool ENTER_MULTI_TEXT_DIALOG::setup()
                                  + std::max<int>(0, cells.y_spacing));
             if (!grid->set_cell(0, row, paragraph))
                 delete paragraph;
-            grid->set_row_height(ROW_HEIGHT);
+            grid->set_row_height(ENTER_MULTI_TEXT_ROW_HEIGHT);
             ++row;
         }
         grid->set_column_widths(2, halves);

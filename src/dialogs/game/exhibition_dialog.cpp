@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "dialogs/game/own_buttons.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "dialogs/links/live_game.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -28,15 +29,10 @@
 
 namespace {
 
-constexpr int WIDTH = 540, HEIGHT = 220;
-constexpr int GRID_BOTTOM = 80, ROW_HEIGHT = 20, LIST_HEIGHT = 19;
+constexpr int EXHIBITION_WIDTH = 540, EXHIBITION_HEIGHT = 220;
+constexpr int EXHIBITION_GRID_BOTTOM = 80, EXHIBITION_ROW_HEIGHT = 20, EXHIBITION_LIST_HEIGHT = 19;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-WORLD *loaded_world()
+WORLD *exhibition_loaded_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
@@ -53,7 +49,7 @@ void show_or_clear(WM_LIST_BOX *list, int32_t *id)
 
 }  // namespace
 
-EXHIBITION_DIALOG::EXHIBITION_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Play Exhibition Game")
+EXHIBITION_DIALOG::EXHIBITION_DIALOG() : DIALOG_BASE(EXHIBITION_WIDTH, EXHIBITION_HEIGHT, "Play Exhibition Game")
 {
     away_league_id = home_league_id = app_state.current_league_id;
     // "Play" leaves for the game screen: the dialog goes with the others
@@ -75,11 +71,11 @@ WM_LIST_BOX *EXHIBITION_DIALOG::list(intptr_t action) const
 WM_LIST_BOX *EXHIBITION_DIALOG::make_list(intptr_t action)
 {
     const int right = std::max(1, grid->width / 2 - 1) - 1;
-    auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 0, 0, right, LIST_HEIGHT - 1,
+    auto *box = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, right, EXHIBITION_LIST_HEIGHT - 1,
                                 handle_callback, reinterpret_cast<intptr_t>(this), action,
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                                dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     lists[action] = box;
     return box;
 }
@@ -87,7 +83,7 @@ WM_LIST_BOX *EXHIBITION_DIALOG::make_list(intptr_t action)
 void EXHIBITION_DIALOG::fill_league_list(WM_LIST_BOX *box, int32_t *league_id)
 {
     box->append_item("No League Selected", 0);
-    if (WORLD *world = loaded_world()) {
+    if (WORLD *world = exhibition_loaded_world()) {
         for (int32_t i = 0; i < world->leagues.count(); ++i) {
             const LEAGUE *league = world->leagues.get(i);
             if (!league || league->league_inactive)
@@ -106,7 +102,7 @@ void EXHIBITION_DIALOG::fill_team_list(WM_LIST_BOX *box, int32_t league_id, int3
                                        int32_t *team_id)
 {
     box->append_item("No Team Selected", 0);
-    WORLD *world = loaded_world();
+    WORLD *world = exhibition_loaded_world();
     const LEAGUE *league = world && league_id != 0 ? world->get_league(league_id) : nullptr;
     if (league) {
         PTRARRAY found;
@@ -136,9 +132,9 @@ bool EXHIBITION_DIALOG::setup()
         std::fill(std::begin(lists), std::end(lists), nullptr);
     }
     const int16_t halves[] = {1, 1};
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), GRID_BOTTOM, ROW_HEIGHT, 1, nullptr,
-                       style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    const WM_STYLE_SET *label = style("PANEL_PROFILE_LABEL");
+    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), EXHIBITION_GRID_BOTTOM, EXHIBITION_ROW_HEIGHT, 1, nullptr,
+                       dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    const WM_STYLE_SET *label = dialog_style("PANEL_PROFILE_LABEL");
     const struct {
         const char *title;
         intptr_t league_action, team_action;
@@ -211,7 +207,7 @@ int EXHIBITION_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
 int EXHIBITION_DIALOG::play()
 {
     DATABASE *database = app_state.database;
-    WORLD *world = loaded_world();
+    WORLD *world = exhibition_loaded_world();
     const TEAM *home = database ? database->get_team(home_team_id) : nullptr;
     if (!world || !home || !database->get_team(away_team_id) || home_team_id == away_team_id)
         return PMC_NOTHING;

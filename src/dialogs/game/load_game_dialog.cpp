@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "model/world/saved_games.h"
@@ -38,8 +39,8 @@
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 800;
-constexpr int ROW_HEIGHT = 20;
+constexpr int LOAD_GAME_DIALOG_WIDTH = 800;
+constexpr int LOAD_GAME_ROW_HEIGHT = 20;
 constexpr int PICTURE_SIZE = 150;
 constexpr const char *EXTRA_CAPTIONS[5] = {"Delete", "Rename", "Favorites", "Open folder",
                                            "Restore from backup"};
@@ -51,11 +52,6 @@ int dialog_height()
 {
     const IMAGE *screen = widget_target_image();
     return (screen ? screen->height : 768) / 3 * 2 + 20;
-}
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
 }
 
 bool ends_with_league_ending(const std::string &name)
@@ -89,7 +85,7 @@ std::string backup_status_text(const SAVED_GAME_FILE &entry)
 }
 
 LOAD_GAME_DIALOG::LOAD_GAME_DIALOG(const char *title)
-    : DIALOG_BASE(DIALOG_WIDTH, dialog_height(), title ? title : "",
+    : DIALOG_BASE(LOAD_GAME_DIALOG_WIDTH, dialog_height(), title ? title : "",
                   {"Help", LOAD_GAME_HELP, 0, DIALOG_BUTTON_HELP},
                   {"OK", LOAD_GAME_OK, 0, DIALOG_BUTTON_POSITIVE},
                   {"Cancel", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, forward_to_page_handle)
@@ -98,7 +94,7 @@ LOAD_GAME_DIALOG::LOAD_GAME_DIALOG(const char *title)
 }
 
 LOAD_GAME_DIALOG::LOAD_GAME_DIALOG(const char *title, bool)
-    : DIALOG_BASE(DIALOG_WIDTH, dialog_height(), title ? title : "")
+    : DIALOG_BASE(LOAD_GAME_DIALOG_WIDTH, dialog_height(), title ? title : "")
 {
     init(false);
 }
@@ -242,27 +238,27 @@ bool LOAD_GAME_DIALOG::setup()
     const int32_t others = count_saved_games(*list) - favourites;
     int top = 0;
     if (favourites > 0) {
-        favorite_label = new WM_SCRIPT(style("DIALOG_LABEL"), 0, top, -1, -1, "Favorite Saved Games");
+        favorite_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, -1, -1, "Favorite Saved Games");
         favorite_label->draw_background = false;
         holder->add_child(favorite_label, true);
         top += favorite_label->height + gap;
-        const int height = ROW_HEIGHT * favourites;
-        favorite_list = new WM_GRID(0, top, list_width - 1, top + height - 1, ROW_HEIGHT, 3,
-                                    COLUMN_WEIGHTS, style("DIALOG_LIST_GRID"),
-                                    style("DIALOG_LIST_SCROLLBAR"));
+        const int height = LOAD_GAME_ROW_HEIGHT * favourites;
+        favorite_list = new WM_GRID(0, top, list_width - 1, top + height - 1, LOAD_GAME_ROW_HEIGHT, 3,
+                                    COLUMN_WEIGHTS, dialog_style("DIALOG_LIST_GRID"),
+                                    dialog_style("DIALOG_LIST_SCROLLBAR"));
         holder->add_child(favorite_list, true);
         top += height + gap;
     }
     if (others > 0) {
-        other_label = new WM_SCRIPT(style("DIALOG_LABEL"), 0, top, -1, -1,
+        other_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, -1, -1,
                                     favourites > 0 ? "Other Saved Games" : "Saved Games");
         other_label->draw_background = false;
         holder->add_child(other_label, true);
         top += other_label->height + gap;
-        const int rows = std::max(1, (holder->height - top) / ROW_HEIGHT);
-        other_list = new WM_GRID(0, top, list_width - 1, top + rows * ROW_HEIGHT - 1, ROW_HEIGHT, 3,
-                                 COLUMN_WEIGHTS, style("DIALOG_LIST_GRID"),
-                                 style("DIALOG_LIST_SCROLLBAR"));
+        const int rows = std::max(1, (holder->height - top) / LOAD_GAME_ROW_HEIGHT);
+        other_list = new WM_GRID(0, top, list_width - 1, top + rows * LOAD_GAME_ROW_HEIGHT - 1, LOAD_GAME_ROW_HEIGHT, 3,
+                                 COLUMN_WEIGHTS, dialog_style("DIALOG_LIST_GRID"),
+                                 dialog_style("DIALOG_LIST_SCROLLBAR"));
         holder->add_child(other_list, true);
     }
     for (WM_BUTTON *button : extras) {
@@ -311,7 +307,7 @@ void LOAD_GAME_DIALOG::fill_lists()
             continue;
         const bool is_selected = entry->list_slot == selected;
         const WM_STYLE_SET *cell_style =
-            style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
+            dialog_style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
         const std::string league = entry->main_league_name.length() ? entry->main_league_name.c_str() : " ";
         const std::string date = entry->game_date.is_set() ? month_day_year(entry->game_date) : " ";
         const char *cells[3] = {entry->game_name.c_str(), league.c_str(), date.c_str()};

@@ -14,6 +14,7 @@
 #include "app/dialog_help.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -36,14 +37,9 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 600, ROW_HEIGHT = 20;
+constexpr int LOAD_QUICKSTART_WIDTH = 600, LOAD_QUICKSTART_HEIGHT = 600, LOAD_QUICKSTART_ROW_HEIGHT = 20;
 constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
 constexpr int LEAGUE_LOADED = 0, LEAGUE_NOT_SAVED = 1, LEAGUE_NOT_LOADED = 2;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 bool ends_with_ignoring_case(const std::string &text, const char *end)
 {
@@ -67,7 +63,7 @@ std::string propose_new_game_name()
     }
 }
 
-LOAD_QUICKSTART_DIALOG::LOAD_QUICKSTART_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Load a Quickstart Game")
+LOAD_QUICKSTART_DIALOG::LOAD_QUICKSTART_DIALOG() : DIALOG_BASE(LOAD_QUICKSTART_WIDTH, LOAD_QUICKSTART_HEIGHT, "Load a Quickstart Game")
 {
     game_name = propose_new_game_name();
     read_entries();
@@ -128,9 +124,9 @@ bool LOAD_QUICKSTART_DIALOG::setup()
     valid = false;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int list_bottom = holder->height / 2;
-    list_grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), list_bottom, ROW_HEIGHT, 1, nullptr,
-                            style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    list_grid->set_cell_text(0, 0, "Select a Quickstart Game", style("PANEL_PROFILE_TITLE"));
+    list_grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), list_bottom, LOAD_QUICKSTART_ROW_HEIGHT, 1, nullptr,
+                            dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    list_grid->set_cell_text(0, 0, "Select a Quickstart Game", dialog_style("PANEL_PROFILE_TITLE"));
     if (selected < 0)
         for (size_t i = 0; i < entry_names.size(); ++i)
             if (entry_names[i] == "Majors.quick") {
@@ -141,7 +137,7 @@ bool LOAD_QUICKSTART_DIALOG::setup()
         const std::string &name = entry_names[i];
         const std::string caption = name.substr(0, name.size() - std::strlen(QUICKSTART_EXTENSION));
         list_grid->set_cell_button(0, int(i) + 1, caption.c_str(),
-                                   style(int(i) == selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
+                                   dialog_style(int(i) == selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
                                    handle_callback, self, intptr_t(i), BUTTON_ON_RELEASE);
     }
     holder->add_child(list_grid, true);
@@ -152,9 +148,9 @@ bool LOAD_QUICKSTART_DIALOG::setup()
                 && (entry.file_exists(WORLD_FILE_NAME) || entry.file_exists((name + ".tar").c_str()));
     }
     bottom_grid = new WM_GRID(0, list_bottom + 4, std::max(1, holder->width - 2), std::max(list_bottom + 24, holder->height - 2),
-                              ROW_HEIGHT, 2, nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    bottom_grid->set_cell_text(0, 0, "Enter Name for the Game:", style("PANEL_PROFILE_TITLE"));
-    name_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1,
+                              LOAD_QUICKSTART_ROW_HEIGHT, 2, nullptr, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    bottom_grid->set_cell_text(0, 0, "Enter Name for the Game:", dialog_style("PANEL_PROFILE_TITLE"));
+    name_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                  LOAD_QUICKSTART_NAME_LENGTH, game_name.c_str(), LOAD_QUICKSTART_NAME);
     name_edit->notify_on_change = true;
     name_edit->filter = text_edit_name_filter;   // the name becomes a folder
@@ -163,12 +159,12 @@ bool LOAD_QUICKSTART_DIALOG::setup()
         name_edit = nullptr;
     }
     bottom_grid->set_column_widths(1, nullptr);
-    bottom_grid->set_cell_text(0, 1, "Description of the selected Quickstart Game", style("PANEL_PROFILE_TITLE"));
+    bottom_grid->set_cell_text(0, 1, "Description of the selected Quickstart Game", dialog_style("PANEL_PROFILE_TITLE"));
     const std::string shown = (selected >= 0 && !valid ? std::string(QUICKSTART_DOWNLOAD_TEXT) : std::string())
                               + description;
     description_text = new HYPER_TEXT("PANEL", std::max(1, bottom_grid->width - 4), 0);
     description_text->set_text(shown.c_str());
-    bottom_grid->set_row_height(std::max(ROW_HEIGHT, description_text->content_height() + 4));
+    bottom_grid->set_row_height(std::max(LOAD_QUICKSTART_ROW_HEIGHT, description_text->content_height() + 4));
     if (!bottom_grid->set_cell(0, 2, description_text))
         description_text = nullptr;
     holder->add_child(bottom_grid, true);

@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/dialog_help.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
 #include "platform/file_ops.h"
 #include "platform/input.h"
@@ -24,19 +25,14 @@ bool world_template_loaded = false;
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 500, DIALOG_HEIGHT = 300, ROW_HEIGHT = 20, GRID_TOP = 8;
+constexpr int LOAD_TEMPLATE_DIALOG_WIDTH = 500, LOAD_TEMPLATE_DIALOG_HEIGHT = 300, LOAD_TEMPLATE_ROW_HEIGHT = 20, LOAD_TEMPLATE_GRID_TOP = 8;
 constexpr const char *TEMPLATE_ENDING = ".wtp";
 constexpr int32_t TEMPLATE_FAILED_HELP = 20000021;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 }  // namespace
 
 LOAD_TEMPLATE_DIALOG::LOAD_TEMPLATE_DIALOG(bool into_loaded_league)
-    : DIALOG_BASE(-1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Load a World Template",
+    : DIALOG_BASE(-1, -1, LOAD_TEMPLATE_DIALOG_WIDTH, LOAD_TEMPLATE_DIALOG_HEIGHT, "Load a World Template",
                   {"Load Template", reinterpret_cast<intptr_t>(this), LOAD_TEMPLATE_LOAD,
                    DIALOG_BUTTON_POSITIVE},
                   {"Cancel", reinterpret_cast<intptr_t>(this), LOAD_TEMPLATE_CANCEL,
@@ -74,16 +70,16 @@ bool LOAD_TEMPLATE_DIALOG::setup()
         holder->remove_child(grid, true, false);
         grid = nullptr;
     }
-    const int rows = std::max(1, (holder->height - 51) / ROW_HEIGHT);
-    grid = new WM_GRID(0, GRID_TOP, holder->width - 1, GRID_TOP + rows * ROW_HEIGHT - 1, ROW_HEIGHT,
-                       1, nullptr, style("GRID_DEFAULT_FIXED_TOP"), style("TABLE_SCROLLBAR"));
+    const int rows = std::max(1, (holder->height - 51) / LOAD_TEMPLATE_ROW_HEIGHT);
+    grid = new WM_GRID(0, LOAD_TEMPLATE_GRID_TOP, holder->width - 1, LOAD_TEMPLATE_GRID_TOP + rows * LOAD_TEMPLATE_ROW_HEIGHT - 1, LOAD_TEMPLATE_ROW_HEIGHT,
+                       1, nullptr, dialog_style("GRID_DEFAULT_FIXED_TOP"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
-    grid->set_cell_text(0, 0, "Select a World Template", style("PANEL_PROFILE_TITLE"));
+    grid->set_cell_text(0, 0, "Select a World Template", dialog_style("PANEL_PROFILE_TITLE"));
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     for (size_t i = 0; i < names.size(); ++i) {
         const bool is_selected = static_cast<int32_t>(i) == selected;
         grid->set_cell_button(0, static_cast<int>(i) + 1, names[i].c_str(),
-                              style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
+                              dialog_style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
                               handle_callback, self, static_cast<intptr_t>(i), BUTTON_ON_RELEASE);
     }
     set_button_enabled(selected >= 0, DIALOG_BUTTON_POSITIVE);

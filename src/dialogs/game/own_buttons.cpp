@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int BUTTON_GAP = 8, BUTTONS_FROM_BOTTOM = 29;
+constexpr int OWN_BUTTONS_BUTTON_GAP = 8, OWN_BUTTONS_BUTTONS_FROM_BOTTOM = 29;
 
 }  // namespace
 
 int own_buttons_top(DIALOG_BASE *dialog)
 {
-    return dialog->content()->height - BUTTONS_FROM_BOTTOM;
+    return dialog->content()->height - OWN_BUTTONS_BUTTONS_FROM_BOTTOM;
 }
 
 WM_BUTTON *add_own_bottom_button(DIALOG_BASE *dialog, bool right, const char *caption,
@@ -26,7 +26,7 @@ WM_BUTTON *add_own_bottom_button(DIALOG_BASE *dialog, bool right, const char *ca
     int ignored = 0, height = 0;
     measure_text(style, caption, &ignored, &height);
     const int width = (holder->width - 1) / 4;
-    const int right_edge = right ? holder->width - 1 : holder->width - 1 - width - BUTTON_GAP;
+    const int right_edge = right ? holder->width - 1 : holder->width - 1 - width - OWN_BUTTONS_BUTTON_GAP;
     const int top = own_buttons_top(dialog);
     auto *button = new WM_BUTTON(reinterpret_cast<intptr_t>(dialog), callback, right_edge - width + 1,
                                  top, right_edge, top + height - 1, style, caption, nullptr, action);

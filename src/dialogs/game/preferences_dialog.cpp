@@ -12,6 +12,7 @@
 #include "app/paths_files.h"
 #include "app/utility_settings.h"
 #include "dialogs/game/preferences_lists.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "ui/game/panel_frame.h"
@@ -27,40 +28,19 @@
 
 namespace {
 
-constexpr int DEFAULT_WIDTH = 760, DEFAULT_HEIGHT = 720;
-constexpr int GRID_ROWS = 22, GRID_TOP = 4, LIST_HEIGHT = 19, PATH_LENGTH = 512;
+constexpr int PREFERENCES_DEFAULT_WIDTH = 760, PREFERENCES_DEFAULT_HEIGHT = 720;
+constexpr int GRID_ROWS = 22, PREFERENCES_GRID_TOP = 4, PREFERENCES_LIST_HEIGHT = 19, PATH_LENGTH = 512;
 constexpr const char *TAB_CAPTIONS[PREFERENCES_TAB_COUNT] = {
     "Interface", "Misc", "Faces", "Expert Settings", "Troubleshooting"};
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-int constant_or(const char *name, int fallback)
-{
-    const int value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
-
-bool place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
 
 } // namespace
 
 PREFERENCES_DIALOG::PREFERENCES_DIALOG(WM_CALLBACK opener_callback, intptr_t opener_data,
                                        intptr_t ok_value, intptr_t cancel_value)
-    : DIALOG_BASE(-1, -1, constant_or("PREFERENCES_DIALOG_WIDTH", DEFAULT_WIDTH),
-                  constant_or("PREFERENCES_DIALOG_HEIGHT", DEFAULT_HEIGHT) - 100, "Preferences",
+    : DIALOG_BASE(-1, -1, style_constant_or("PREFERENCES_DIALOG_WIDTH", PREFERENCES_DEFAULT_WIDTH),
+                  style_constant_or("PREFERENCES_DIALOG_HEIGHT", PREFERENCES_DEFAULT_HEIGHT) - 100, "Preferences",
                   {"OK", opener_data, ok_value, DIALOG_BUTTON_POSITIVE},
-                  {"Cancel", opener_data, cancel_value, DIALOG_BUTTON_NEGATIVE}, opener_callback),
-      opener(opener_callback),
-      opener_user_data(opener_data)
+                  {"Cancel", opener_data, cancel_value, DIALOG_BUTTON_NEGATIVE}, opener_callback)
 {
     current_tab = PREFERENCES_TAB_INTERFACE;
     if (!init_dialog())
@@ -76,7 +56,7 @@ bool PREFERENCES_DIALOG::init_dialog()
 {
     set_usage_id(PREFERENCES_DIALOG_ID);
     WM_MANAGER *holder = content();
-    content_label = new WM_SCRIPT(style("BLANK"), 0, 0, std::max(1, holder->width - 2) - 1,
+    content_label = new WM_SCRIPT(dialog_style("BLANK"), 0, 0, std::max(1, holder->width - 2) - 1,
                                   std::max(1, holder->height - 2) - 1, "");
     holder->add_child(content_label, true);
     add_button({"Reset", reinterpret_cast<intptr_t>(this), PREFERENCES_RESET, DIALOG_BUTTON_OTHER},
@@ -111,7 +91,7 @@ void PREFERENCES_DIALOG::setup()
     for (int32_t tab = 1; tab <= PREFERENCES_TAB_COUNT; ++tab)
         build_tab(tab, area->width, area->height);
 
-    note = new WM_SCRIPT(style("DIALOG_LABEL"), 0, 0, -1, -1, PREFERENCES_RESTART_NOTE);
+    note = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, 0, -1, -1, PREFERENCES_RESTART_NOTE);
     if (!frame->add_holder_object(note)) {
         delete note;
         note = nullptr;
@@ -125,10 +105,10 @@ void PREFERENCES_DIALOG::build_tab(int32_t tab, int holder_width, int holder_hei
     const int16_t wide[] = {4, 6};
     const int16_t even[] = {4, 4};
     const int row_height = std::max(1, (holder_height - 1) / GRID_ROWS);
-    auto *grid = new WM_GRID(0, GRID_TOP, std::max(1, holder_width - 1) - 1,
-                             std::max(GRID_TOP + row_height, holder_height - 1), row_height, 2,
-                             tab == PREFERENCES_TAB_MISC ? even : wide, style("DIALOG_LAYOUT_GRID"),
-                             style("DIALOG_LIST_SCROLLBAR"));
+    auto *grid = new WM_GRID(0, PREFERENCES_GRID_TOP, std::max(1, holder_width - 1) - 1,
+                             std::max(PREFERENCES_GRID_TOP + row_height, holder_height - 1), row_height, 2,
+                             tab == PREFERENCES_TAB_MISC ? even : wide, dialog_style("DIALOG_LAYOUT_GRID"),
+                             dialog_style("DIALOG_LIST_SCROLLBAR"));
     frame->content()->add_child(grid, true);
     grids[tab - 1] = grid;
     switch (tab) {
@@ -146,13 +126,13 @@ WM_LIST_BOX *PREFERENCES_DIALOG::add_list_row(WM_GRID *grid, int row, const char
                                               PREF_LIST which, int column)
 {
     if (label)
-        grid->set_cell_text(0, row, label, style("DIALOG_LABEL"));
-    auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT - 1,
+        grid->set_cell_text(0, row, label, dialog_style("DIALOG_LABEL"));
+    auto *box = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, PREFERENCES_LIST_HEIGHT - 1,
                                 handle_callback, reinterpret_cast<intptr_t>(this),
                                 PREFERENCES_FIRST_LIST_ACTION + int(which),
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                                dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     for (const PREF_ITEM &item : preference_items(which))
         box->append_item(item.caption, item.value);
     if (which == PREF_LIST::SKIN)
@@ -161,7 +141,7 @@ WM_LIST_BOX *PREFERENCES_DIALOG::add_list_row(WM_GRID *grid, int row, const char
         add_start_page_items(box);
     else
         select_setting_in_effect(box, which);
-    if (!place(grid, column, row, box))
+    if (!place_in_grid(grid, column, row, box))
         return nullptr;
     lists[int(which)] = box;
     return box;
@@ -170,7 +150,7 @@ WM_LIST_BOX *PREFERENCES_DIALOG::add_list_row(WM_GRID *grid, int row, const char
 WM_BUTTON *PREFERENCES_DIALOG::add_button_cell(WM_GRID *grid, int column, int row,
                                                const char *caption, intptr_t value)
 {
-    return grid->set_cell_button(column, row, caption, style("DIALOG_BUTTON"), handle_callback,
+    return grid->set_cell_button(column, row, caption, dialog_style("DIALOG_BUTTON"), handle_callback,
                                  reinterpret_cast<intptr_t>(this), value, BUTTON_ON_RELEASE);
 }
 
@@ -231,12 +211,12 @@ void PREFERENCES_DIALOG::build_expert_tab(WM_GRID *grid)
     const int16_t path_row[] = {8, 9, 3};
     const int16_t wide[] = {4, 6};
     grid->set_column_widths(3, path_row);
-    grid->set_cell_text(0, 0, "Custom data path (*)", style("DIALOG_LABEL"));
+    grid->set_cell_text(0, 0, "Custom data path (*)", dialog_style("DIALOG_LABEL"));
     path_edit = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback,
-                                 style("DIALOG_TEXT_EDIT"), 0, 0, 1, PATH_LENGTH,
+                                 dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1, PATH_LENGTH,
                                  initial_path.c_str(), 0);
     path_edit->read_only = true;
-    if (!place(grid, 1, 0, path_edit))
+    if (!place_in_grid(grid, 1, 0, path_edit))
         path_edit = nullptr;
     add_button_cell(grid, 2, 0, "Select", PREFERENCES_SELECT_FOLDER);
     grid->set_column_widths(2, wide);

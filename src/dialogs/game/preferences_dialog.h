@@ -121,8 +121,6 @@ private:
     bool apply_start_page();
     void apply_skin();
 
-    WM_CALLBACK opener = nullptr;
-    intptr_t opener_user_data = 0;
     WM_SCRIPT *content_label = nullptr;   // the content; the rest are its children
     PANEL_FRAME *frame = nullptr;
     WM_GRID *grids[PREFERENCES_TAB_COUNT] = {};

@@ -9,6 +9,7 @@
 #include "app/paths_files.h"
 #include "dialogs/game/backup_dialog.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
 #include "model/world/database_backup.h"
 #include "platform/file_ops.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 700, DIALOG_HEIGHT = 420, SET_ROWS = 6, SET_GRID_HEIGHT = 120;
+constexpr int RESTORE_DIALOG_WIDTH = 700, RESTORE_DIALOG_HEIGHT = 420, SET_ROWS = 6, SET_GRID_HEIGHT = 120;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-bool ends_with_league_ending(const std::string &name)
+bool restore_ends_with_league_ending(const std::string &name)
 {
     const size_t length = std::strlen(LEAGUE_FOLDER_ENDING);
     return name.size() >= length
@@ -50,7 +46,7 @@ RESTORE_DIALOG::~RESTORE_DIALOG()
 }
 
 RESTORE_DIALOG::RESTORE_DIALOG(intptr_t help_value, intptr_t close_value)
-    : DIALOG_BASE(-1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Restore Game from Backup",
+    : DIALOG_BASE(-1, -1, RESTORE_DIALOG_WIDTH, RESTORE_DIALOG_HEIGHT, "Restore Game from Backup",
                   {"Help", help_value, 0, DIALOG_BUTTON_HELP},
                   {"Close", close_value, 0, DIALOG_BUTTON_NEGATIVE}, forward_to_page_handle)
 {
@@ -71,7 +67,7 @@ void RESTORE_DIALOG::read_backup_sets()
         open_folder_listing(backups, LEAGUE_FOLDER_ENDING, false, MATCH_ENDS_WITH_IGNORE_CASE, true);
     FOLDER_ENTRY entry;
     while (listing && next_folder_entry(listing.get(), &entry)) {
-        if (!entry.hidden_or_system && ends_with_league_ending(entry.name))
+        if (!entry.hidden_or_system && restore_ends_with_league_ending(entry.name))
             sets.emplace_back(entry.name);
     }
 }
@@ -101,24 +97,24 @@ bool RESTORE_DIALOG::setup()
         top = control->y - holder->y + control->height + gap;
     };
     auto label = [&](const char *text) {
-        auto *script = new WM_SCRIPT(style("DIALOG_LABEL"), 0, top, -1, -1, text);
+        auto *script = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, -1, -1, text);
         script->draw_background = false;
         add(script);
     };
     label("Backup folder:");
-    path_script = new WM_SCRIPT(style("DIALOG_TEXT_EDIT"), 0, top, std::max(1, holder->width - 2) - 1,
+    path_script = new WM_SCRIPT(dialog_style("DIALOG_TEXT_EDIT"), 0, top, std::max(1, holder->width - 2) - 1,
                                 -1, backups.path());
     add(path_script);
     int button_width = 0, button_height = 0;
-    measure_text(style("DIALOG_BUTTON"), "Select folder", &button_width, &button_height);
+    measure_text(dialog_style("DIALOG_BUTTON"), "Select folder", &button_width, &button_height);
     select_control = new WM_BUTTON(self, handle_callback, 0, top, button_width + 23,
-                                   top + button_height + 7, style("DIALOG_BUTTON"), "Select folder",
+                                   top + button_height + 7, dialog_style("DIALOG_BUTTON"), "Select folder",
                                    nullptr, RESTORE_SELECT_FOLDER);
     add(select_control);
     label("Available backup sets:");
     grid = new WM_GRID(0, top, std::max(1, holder->width - 2) - 1, top + SET_GRID_HEIGHT - 1,
-                       SET_GRID_HEIGHT / SET_ROWS, 1, nullptr, style("DIALOG_LIST_GRID"),
-                       style("DIALOG_LIST_SCROLLBAR"));
+                       SET_GRID_HEIGHT / SET_ROWS, 1, nullptr, dialog_style("DIALOG_LIST_GRID"),
+                       dialog_style("DIALOG_LIST_SCROLLBAR"));
     add(grid);
     set_name.clear();
     for (size_t i = 0; i < sets.size(); ++i) {
@@ -126,12 +122,12 @@ bool RESTORE_DIALOG::setup()
         if (is_selected)
             set_name = sets[i];
         grid->set_cell_button(0, static_cast<int>(i), sets[i].c_str(),
-                              style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
+                              dialog_style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM"),
                               handle_callback, self, RESTORE_FIRST_SET + static_cast<intptr_t>(i),
                               BUTTON_ON_RELEASE);
     }
     label("Target folder or league name:");
-    target_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, top,
+    target_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, top,
                                    std::max(1, holder->width - 2), RESTORE_TARGET_LENGTH,
                                    target_name.c_str(), RESTORE_TARGET_FIELD);
     target_edit->notify_on_change = true;
@@ -168,7 +164,7 @@ bool RESTORE_DIALOG::start_restore()
     std::string target;
     if (!typed_folder_name(target_name.c_str(), RESTORE_TARGET_LENGTH, &target))
         return false;
-    if (!ends_with_league_ending(target))
+    if (!restore_ends_with_league_ending(target))
         target += LEAGUE_FOLDER_ENDING;
     const DATABASE *database = app_state.database;
     if (database && strcasecmp(database->folder_name.c_str(), target.c_str()) == 0) {

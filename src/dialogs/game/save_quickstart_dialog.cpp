@@ -9,6 +9,7 @@
 #include "app/dialog_help.h"
 #include "dialogs/game/own_buttons.h"
 #include "dialogs/game/quickstart_files.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 300, ROW_HEIGHT = 20, DESCRIPTION_ROWS = 5;
-constexpr int32_t EXISTS_HELP = 20000025, FOLDER_HELP = 30000073;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
+constexpr int SAVE_QUICKSTART_WIDTH = 600, SAVE_QUICKSTART_HEIGHT = 300, SAVE_QUICKSTART_ROW_HEIGHT = 20, DESCRIPTION_ROWS = 5;
+constexpr int32_t EXISTS_HELP = 20000025, SAVE_QUICKSTART_FOLDER_HELP = 30000073;
 
 } // namespace
 
@@ -45,7 +41,7 @@ bool is_plain_folder_name(const char *name)
 }
 
 SAVE_QUICKSTART_DIALOG::SAVE_QUICKSTART_DIALOG()
-    : DIALOG_BASE(WIDTH, HEIGHT, "Save Game as a Quickstart Game")
+    : DIALOG_BASE(SAVE_QUICKSTART_WIDTH, SAVE_QUICKSTART_HEIGHT, "Save Game as a Quickstart Game")
 {
     save_control = add_own_bottom_button(this, false, "SAVE", handle_callback, SAVE_QUICKSTART_SAVE);
     cancel_control = add_own_bottom_button(this, true, "Cancel", handle_callback, SAVE_QUICKSTART_CANCEL);
@@ -61,16 +57,16 @@ bool SAVE_QUICKSTART_DIALOG::setup()
     WM_MANAGER *holder = content();
     if (grid)
         holder->remove_child(grid, true, false);
-    const int bottom = std::max(ROW_HEIGHT, own_buttons_top(this) - vertical_gap() - 1);
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), bottom, ROW_HEIGHT, 1, nullptr,
-                       style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    const WM_STYLE_SET *title = style("PANEL_PROFILE_TITLE");
+    const int bottom = std::max(SAVE_QUICKSTART_ROW_HEIGHT, own_buttons_top(this) - vertical_gap() - 1);
+    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), bottom, SAVE_QUICKSTART_ROW_HEIGHT, 1, nullptr,
+                       dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    const WM_STYLE_SET *title = dialog_style("PANEL_PROFILE_TITLE");
     grid->set_cell_text(0, 0, "Enter Name for the Quickstart Game", title);
     const int16_t halves[] = {1, 2};
     grid->set_column_widths(2, halves);
-    grid->set_cell_text(0, 1, "Enter Name", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, 1, "Enter Name", dialog_style("GRID_ENTRY_LEFT"));
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    name_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1,
+    name_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                  SAVE_QUICKSTART_NAME_LENGTH, name.c_str(), SAVE_QUICKSTART_NAME);
     name_edit->notify_on_change = true;
     name_edit->filter = text_edit_name_filter;   // the name becomes a folder
@@ -82,9 +78,9 @@ bool SAVE_QUICKSTART_DIALOG::setup()
     grid->set_cell_text(0, 2, "Enter Game Description", title);
     holder->add_child(grid, true);
     // The box reports its changes with this dialog as its word.
-    const int top = grid->y - holder->y + 3 * ROW_HEIGHT + 4;
+    const int top = grid->y - holder->y + 3 * SAVE_QUICKSTART_ROW_HEIGHT + 4;
     description_edit = new TEXT_BOX_BASE(current_skin, 0, top, std::max(1, holder->width - 2),
-                                         std::min(DESCRIPTION_ROWS * ROW_HEIGHT, std::max(ROW_HEIGHT, bottom - top)),
+                                         std::min(DESCRIPTION_ROWS * SAVE_QUICKSTART_ROW_HEIGHT, std::max(SAVE_QUICKSTART_ROW_HEIGHT, bottom - top)),
                                          description.c_str(), "DIALOG_TEXT_EDIT", SAVE_QUICKSTART_DESCRIPTION_LENGTH,
                                          self, handle_callback);
     holder->add_child(description_edit, true);
@@ -115,18 +111,18 @@ int SAVE_QUICKSTART_DIALOG::save()
     FOLDER quickstarts;
     if (!app_state.database || !quickstarts.set_path("$MYCUSTDATA", true)
         || !quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, true)) {
-        show_error("Could not create league folder!", FOLDER_HELP);
+        show_error("Could not create league folder!", SAVE_QUICKSTART_FOLDER_HELP);
         return PMC_NOTHING;
     }
     switch (write_quickstart_game(app_state.database, quickstarts, name, description, false)) {
     case QUICKSTART_WRITE::DONE: return PMC_REMOVE_FROM_DIALOG_STACK;
     case QUICKSTART_WRITE::BAD_NAME: show_error("This name cannot be used for a quickstart game!", EXISTS_HELP); break;
     case QUICKSTART_WRITE::EXISTS: show_error("This quickstart game already exists!", EXISTS_HELP); break;
-    case QUICKSTART_WRITE::NO_FOLDER: show_error("Could not create league folder!", FOLDER_HELP); break;
+    case QUICKSTART_WRITE::NO_FOLDER: show_error("Could not create league folder!", SAVE_QUICKSTART_FOLDER_HELP); break;
     case QUICKSTART_WRITE::NOT_SAVED:
-        show_error("The game could not be saved, so no quickstart game was made.", FOLDER_HELP);
+        show_error("The game could not be saved, so no quickstart game was made.", SAVE_QUICKSTART_FOLDER_HELP);
         break;
-    case QUICKSTART_WRITE::NOT_WRITTEN: show_error("The quickstart game could not be written.", FOLDER_HELP); break;
+    case QUICKSTART_WRITE::NOT_WRITTEN: show_error("The quickstart game could not be written.", SAVE_QUICKSTART_FOLDER_HELP); break;
     }
     return PMC_NOTHING;
 }

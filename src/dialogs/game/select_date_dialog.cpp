@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int WIDTH = 540, HEIGHT = 170, ROW_HEIGHT = 20, GRID_TOP = 16;
+constexpr int SELECT_DATE_WIDTH = 540, SELECT_DATE_HEIGHT = 170, SELECT_DATE_ROW_HEIGHT = 20, SELECT_DATE_GRID_TOP = 16;
 constexpr int SELECTOR_WIDTH = 300;
 constexpr intptr_t ACTION_CLOSE = 2;
 
@@ -27,7 +27,7 @@ DIALOG_BUTTON_SPEC of_kind(DIALOG_BUTTON_SPEC spec, int kind)
 SELECT_DATE_DIALOG::SELECT_DATE_DIALOG(const DIALOG_BUTTON_SPEC &ok,
                                        const DIALOG_BUTTON_SPEC &cancel, WM_CALLBACK callback,
                                        const CALENDAR_DATE &preset)
-    : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, "Send e-mails to GMs",
+    : DIALOG_BASE(-1, -1, SELECT_DATE_WIDTH, SELECT_DATE_HEIGHT, "Send e-mails to GMs",
                   of_kind(ok, DIALOG_BUTTON_POSITIVE), of_kind(cancel, DIALOG_BUTTON_NEGATIVE),
                   callback),
       date(preset)
@@ -43,15 +43,15 @@ bool SELECT_DATE_DIALOG::setup(const CALENDAR_DATE &preset)
     set_usage_id(SELECT_DATE_DIALOG_ID);
     WM_MANAGER *holder = content();
     const int16_t weights[] = {2, 3};
-    grid = new WM_GRID(0, GRID_TOP, std::max(1, holder->width - 2) - 1,
-                       std::max(GRID_TOP + 1, holder->height - 2) - 1, ROW_HEIGHT, 2, weights,
+    grid = new WM_GRID(0, SELECT_DATE_GRID_TOP, std::max(1, holder->width - 2) - 1,
+                       std::max(SELECT_DATE_GRID_TOP + 1, holder->height - 2) - 1, SELECT_DATE_ROW_HEIGHT, 2, weights,
                        get_style_set(nullptr, "GRID_DEFAULT_ONLY_USED"),
                        get_style_set(nullptr, "TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
     grid->set_cell_text(0, 0, "Enter start date", get_style_set(nullptr, "GRID_ENTRY_LEFT"));
     const int year = preset.is_set() ? preset.year : 2000;
     selector = new DATE_SELECTOR(handle_callback, reinterpret_cast<intptr_t>(this), SELECTOR_WIDTH,
-                                 ROW_HEIGHT, preset, year - SELECT_DATE_DIALOG_YEARS_AROUND,
+                                 SELECT_DATE_ROW_HEIGHT, preset, year - SELECT_DATE_DIALOG_YEARS_AROUND,
                                  year + SELECT_DATE_DIALOG_YEARS_AROUND, "DIALOG", 0);
     if (!grid->set_cell(1, 0, selector)) {
         delete selector;

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "app/paths_files.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/file_ops.h"
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
@@ -29,30 +30,19 @@
 
 namespace {
 
-constexpr int DEFAULT_WIDTH = 720;
-constexpr int DEFAULT_CONTROL_HEIGHT = 24;
+constexpr int SELECT_FILE_DEFAULT_WIDTH = 720;
+constexpr int SELECT_FILE_DEFAULT_CONTROL_HEIGHT = 24;
 constexpr int TOOLBAR_UP = 0, TOOLBAR_PREVIOUS = 1, TOOLBAR_NEXT = 2, TOOLBAR_NEW_FOLDER = 3,
               TOOLBAR_OPEN = 4, TOOLBAR_FILTER = 5;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-int constant_or(const char *name, int fallback)
-{
-    const int32_t value = get_style_constant(name);
-    return value > 0 ? value : fallback;
-}
-
-int text_width(const WM_STYLE_SET *set, const char *text)
+int select_file_text_width(const WM_STYLE_SET *set, const char *text)
 {
     int width = 0, height = 0;
     measure_text(set, text, &width, &height);
     return width;
 }
 
-bool ends_with_ignoring_case(const std::string &text, const char *ending)
+bool select_file_ends_with_ignoring_case(const std::string &text, const char *ending)
 {
     const size_t length = std::strlen(ending);
     return text.size() >= length && strcasecmp(text.c_str() + text.size() - length, ending) == 0;
@@ -62,8 +52,8 @@ bool is_picture_name(const char *name)
 {
     const std::string text(name);
     return text.size() > 4
-           && (ends_with_ignoring_case(text, ".png") || ends_with_ignoring_case(text, ".jpg")
-               || ends_with_ignoring_case(text, ".pcx"));
+           && (select_file_ends_with_ignoring_case(text, ".png") || select_file_ends_with_ignoring_case(text, ".jpg")
+               || select_file_ends_with_ignoring_case(text, ".pcx"));
 }
 
 // "[ / ]": the drive root without a trailing "/", unless it is the root.
@@ -162,7 +152,7 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char *title, const FOLDER &start,
                                        const char *positive_caption, intptr_t positive_data,
                                        intptr_t positive_id, intptr_t cancel_data,
                                        intptr_t cancel_id, WM_CALLBACK callback)
-    : DIALOG_BASE(constant_or("SELECT_FILE_DIALOG_WIDTH", DEFAULT_WIDTH), SELECT_FILE_DIALOG_HEIGHT,
+    : DIALOG_BASE(style_constant_or("SELECT_FILE_DIALOG_WIDTH", SELECT_FILE_DEFAULT_WIDTH), SELECT_FILE_DIALOG_HEIGHT,
                   title ? title : "", {"Help", help_data, help_id, DIALOG_BUTTON_HELP},
                   {positive_caption ? positive_caption : "OK", positive_data, positive_id,
                    DIALOG_BUTTON_POSITIVE},
@@ -181,7 +171,7 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char *title, const FOLDER &start,
                                        const char *extension, const char *purpose,
                                        const DIALOG_BUTTON_SPEC &positive,
                                        const DIALOG_BUTTON_SPEC &cancel, WM_CALLBACK callback)
-    : DIALOG_BASE(-1, -1, constant_or("SELECT_FILE_DIALOG_WIDTH", DEFAULT_WIDTH),
+    : DIALOG_BASE(-1, -1, style_constant_or("SELECT_FILE_DIALOG_WIDTH", SELECT_FILE_DEFAULT_WIDTH),
                   SELECT_FILE_DIALOG_HEIGHT, title ? title : "", positive, cancel, callback),
       start_folder(start)
 {
@@ -226,11 +216,11 @@ void SELECT_FILE_DIALOG::setup(const char *default_file_name)
         if (!folder_from_stored(recent, &current_folder))
             current_folder.assign(start_folder);
     }
-    const int control_height = constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", DEFAULT_CONTROL_HEIGHT);
+    const int control_height = style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", SELECT_FILE_DEFAULT_CONTROL_HEIGHT);
     create_toolbar(control_height);
     WM_MANAGER *holder = content();
     const int gap = vertical_gap();
-    path_script = new WM_SCRIPT(style("DIALOG_LABEL_LEFT_ALIGNED"), 0, control_height + gap,
+    path_script = new WM_SCRIPT(dialog_style("DIALOG_LABEL_LEFT_ALIGNED"), 0, control_height + gap,
                                 holder->width - 1, 2 * control_height + gap - 1, "");
     path_script->draw_background = false;
     holder->add_child(path_script, true);
@@ -250,22 +240,22 @@ void SELECT_FILE_DIALOG::create_toolbar(int control_height)
     WM_MANAGER *holder = content();
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int gap = horizontal_gap();
-    const WM_STYLE_SET *button_style = style("DIALOG_BUTTON_NORMAL");
-    const WM_STYLE_SET *menu_style = style("DIALOG_BUTTON_NORMAL_MENU");
+    const WM_STYLE_SET *button_style = dialog_style("DIALOG_BUTTON_NORMAL");
+    const WM_STYLE_SET *menu_style = dialog_style("DIALOG_BUTTON_NORMAL_MENU");
     int left = 0;
     auto add_button = [&](int index, const char *caption) {
-        const int width = text_width(button_style, caption) + 4;
+        const int width = select_file_text_width(button_style, caption) + 4;
         toolbar[index] = new WM_BUTTON(self, handle_callback, left, 0, left + width - 1,
                                        control_height - 1, button_style, caption);
         holder->add_child(toolbar[index], true);
         left += width + gap;
     };
     auto add_menu = [&](const char *caption) {
-        const int width = text_width(menu_style, caption) + 22;   // room for the arrow
+        const int width = select_file_text_width(menu_style, caption) + 22;   // room for the arrow
         auto *menu = new WM_MENU(left, 0, left + width - 1, control_height - 1, menu_style, caption,
-                                 MENU_BELOW, style("DIALOG_MENU_POPUP"), style("DIALOG_MENU_ITEM"),
-                                 style("DIALOG_MENU_ITEM_ALTERNATE"), style("DIALOG_MENU_SEPARATOR"),
-                                 style("DIALOG_MENU_SCROLL_UP"), style("DIALOG_MENU_SCROLL_DOWN"),
+                                 MENU_BELOW, dialog_style("DIALOG_MENU_POPUP"), dialog_style("DIALOG_MENU_ITEM"),
+                                 dialog_style("DIALOG_MENU_ITEM_ALTERNATE"), dialog_style("DIALOG_MENU_SEPARATOR"),
+                                 dialog_style("DIALOG_MENU_SCROLL_UP"), dialog_style("DIALOG_MENU_SCROLL_DOWN"),
                                  nullptr);
         if (const IMAGE *arrow = get_skin_image("MENU_ARROW_DOWN"))
             menu->set_image(arrow);
@@ -336,20 +326,20 @@ void SELECT_FILE_DIALOG::create_bottom_row(int control_height, const char *defau
     WM_MANAGER *holder = content();
     const int top = holder->height - control_height;
     if (mode & SELECT_FILE_SAVE) {
-        name_label = new WM_SCRIPT(style("DIALOG_LABEL"), 0, top, -1, holder->height - 1,
+        name_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, -1, holder->height - 1,
                                    "Enter file name:");
         name_label->draw_background = false;
         holder->add_child(name_label, true);
         const int left = name_label->width + horizontal_gap();
         name_edit = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback,
-                                     style("DIALOG_TEXT_EDIT"), left, top,
+                                     dialog_style("DIALOG_TEXT_EDIT"), left, top,
                                      std::max(1, holder->width - left), SELECT_FILE_NAME_LENGTH,
                                      default_file_name ? default_file_name : "");
         name_edit->notify_on_change = true;
         name_edit->filter = text_edit_name_filter;
         holder->add_child(name_edit, true);
     } else {
-        info_script = new WM_SCRIPT(style("DIALOG_LABEL"), 0, top, holder->width - 1,
+        info_script = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, top, holder->width - 1,
                                     holder->height - 1, "");
         info_script->draw_background = false;
         holder->add_child(info_script, true);
@@ -375,8 +365,8 @@ void SELECT_FILE_DIALOG::show_path()
     if (path.size() == 2 && path[1] == ':')
         path += "/";
     const int room = content()->width - 1;
-    const WM_STYLE_SET *label_style = style("DIALOG_LABEL_LEFT_ALIGNED");
-    while (text_width(label_style, path.c_str()) > room && shorten_one_component(&path)) {
+    const WM_STYLE_SET *label_style = dialog_style("DIALOG_LABEL_LEFT_ALIGNED");
+    while (select_file_text_width(label_style, path.c_str()) > room && shorten_one_component(&path)) {
     }
     path_script->set_text(path.c_str());
 }
@@ -393,7 +383,7 @@ bool SELECT_FILE_DIALOG::lists_file(const char *name) const
 void SELECT_FILE_DIALOG::add_row(const char *caption, const char *style_name, intptr_t value)
 {
     const int row = grid->get_row_count();
-    grid->set_cell_button(0, row, caption, style(style_name), handle_callback,
+    grid->set_cell_button(0, row, caption, dialog_style(style_name), handle_callback,
                           reinterpret_cast<intptr_t>(this), value, BUTTON_ON_RELEASE);
 }
 
@@ -417,8 +407,8 @@ void SELECT_FILE_DIALOG::refresh_list()
         grid = nullptr;
     }
     grid = new WM_GRID(list_left, list_top, list_left + list_width - 1, list_top + list_height - 1,
-                       list_height / visible_rows, 1, nullptr, style("DIALOG_LIST_GRID"),
-                       style("DIALOG_LIST_SCROLLBAR"));
+                       list_height / visible_rows, 1, nullptr, dialog_style("DIALOG_LIST_GRID"),
+                       dialog_style("DIALOG_LIST_SCROLLBAR"));
     holder->add_child(grid, true);
     listed_folder.assign(current_folder);
     file_list.clear();
@@ -509,7 +499,7 @@ const char *SELECT_FILE_DIALOG::get_selected_file() const
         result = chosen_name;
         if (!result.empty() && !extension_text.empty()
             && !(result.size() > extension_text.size()
-                 && ends_with_ignoring_case(result, extension_text.c_str())))
+                 && select_file_ends_with_ignoring_case(result, extension_text.c_str())))
             result += extension_text;
     }
     std::snprintf(buffer, SELECT_FILE_NAME_LENGTH + 1, "%s", result.c_str());

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int WIDTH = 540, HEIGHT = 210, ROW_HEIGHT = 24, GRID_TOP = 16;
-constexpr int SELECTOR_WIDTH = 300, SELECTOR_HEIGHT = 20;
+constexpr int SIM_WIDTH = 540, SIM_HEIGHT = 210, SIM_ROW_HEIGHT = 24, SIM_GRID_TOP = 16;
+constexpr int SIM_SELECTOR_WIDTH = 300, SELECTOR_HEIGHT = 20;
 constexpr uint64_t PUMP_INTERVAL_MS = 300;
 
 AUTO_PLAY_DAY_STEP day_step = advance_world;
@@ -75,7 +75,7 @@ int auto_play_to_date(WORLD *world, const CALENDAR_DATE &target)
     return days;
 }
 
-SIM_DIALOG::SIM_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Auto-play to date...")
+SIM_DIALOG::SIM_DIALOG() : DIALOG_BASE(SIM_WIDTH, SIM_HEIGHT, "Auto-play to date...")
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     add_button({"Auto-Play", self, SIM_DIALOG_AUTO_PLAY, DIALOG_BUTTON_POSITIVE}, handle_callback);
@@ -91,14 +91,14 @@ bool SIM_DIALOG::setup()
     set_usage_id(SIM_DIALOG_ID);
     WM_MANAGER *holder = content();
     const int16_t weights[] = {2, 3};
-    grid = new WM_GRID(0, GRID_TOP, std::max(1, holder->width - 2) - 1, std::max(GRID_TOP + 1, holder->height - 2) - 1,
-                       ROW_HEIGHT, 2, weights, get_style_set(nullptr, "GRID_DEFAULT_ONLY_USED"),
+    grid = new WM_GRID(0, SIM_GRID_TOP, std::max(1, holder->width - 2) - 1, std::max(SIM_GRID_TOP + 1, holder->height - 2) - 1,
+                       SIM_ROW_HEIGHT, 2, weights, get_style_set(nullptr, "GRID_DEFAULT_ONLY_USED"),
                        get_style_set(nullptr, "TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
     grid->set_cell_text(0, 0, "Select Target Date", get_style_set(nullptr, "GRID_ENTRY_LEFT"));
     target_date = world_date();
     const int year = target_date.is_set() ? target_date.year : 2000;
-    selector = new DATE_SELECTOR(handle_callback, reinterpret_cast<intptr_t>(this), SELECTOR_WIDTH, SELECTOR_HEIGHT,
+    selector = new DATE_SELECTOR(handle_callback, reinterpret_cast<intptr_t>(this), SIM_SELECTOR_WIDTH, SELECTOR_HEIGHT,
                                  target_date, year, year + SIM_DIALOG_YEARS_AHEAD, "DIALOG", 0);
     if (!grid->set_cell(1, 0, selector)) {
         delete selector;

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "dialogs/game/simulation_report.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/league.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
@@ -31,15 +32,10 @@
 
 namespace {
 
-constexpr int WIDTH = 560, HEIGHT = 360, ROW_HEIGHT = 20, BUTTON_ROOM = 29;
+constexpr int SIMULATION_MODULE_WIDTH = 560, SIMULATION_MODULE_HEIGHT = 360, SIMULATION_MODULE_ROW_HEIGHT = 20, BUTTON_ROOM = 29;
 constexpr int GAMES_FIELD_LENGTH = 50;
 constexpr int ROW_FIRST_HEADER = 0, ROW_FIRST_LABEL = 1, ROW_FIRST_LISTS = 2, ROW_SECOND_LABEL = 3,
               ROW_SECOND_LISTS = 4, ROW_OPTIONS_HEADER = 6, ROW_MODE = 7, ROW_BALLPARK = 8, ROW_OFF_DAYS = 9;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 SIMULATION_MODULE_SETTINGS *module_settings()
 {
@@ -71,7 +67,7 @@ bool open_simulation_report_page(const char *file_name)
 }
 
 SIMULATION_MODULE_DIALOG::SIMULATION_MODULE_DIALOG()
-    : DIALOG_BASE(WIDTH, HEIGHT, "Simulation Module"), run_record(std::make_unique<SIMULATION_RUN>())
+    : DIALOG_BASE(SIMULATION_MODULE_WIDTH, SIMULATION_MODULE_HEIGHT, "Simulation Module"), run_record(std::make_unique<SIMULATION_RUN>())
 {
     if (SIMULATION_MODULE_SETTINGS *chosen = module_settings(); chosen && chosen->first_league == 0) {
         const int32_t current = app_state.current_league_id != 0 ? app_state.current_league_id : 1;
@@ -90,11 +86,11 @@ WM_LIST_BOX *SIMULATION_MODULE_DIALOG::add_list(int column, int row, intptr_t ac
 {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-    auto *list = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                 style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
+    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                 dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
                                  std::max(1, y2 - y1), handle_callback, reinterpret_cast<intptr_t>(this), action,
-                                 style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                 style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     if (!grid->set_cell(column, row, list)) {
         delete list;
         return nullptr;
@@ -155,10 +151,10 @@ bool SIMULATION_MODULE_DIALOG::setup()
         holder->remove_child(grid, true, true);
     const int16_t one[] = {1};
     grid = new WM_GRID(0, 0, std::max(1, holder->width - 2) - 1, std::max(2, holder->height - BUTTON_ROOM) - 1,
-                       ROW_HEIGHT, 1, one, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
+                       SIMULATION_MODULE_ROW_HEIGHT, 1, one, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
-    const WM_STYLE_SET *header = style("GRID_TITLE_LEFT");
-    const WM_STYLE_SET *label = style("GRID_ENTRY_LEFT");
+    const WM_STYLE_SET *header = dialog_style("GRID_TITLE_LEFT");
+    const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
 
     grid->set_cell_text(0, ROW_FIRST_HEADER, "Team Selection", header);
     set_columns(grid, {1, 1});
@@ -188,7 +184,7 @@ bool SIMULATION_MODULE_DIALOG::setup()
     if (chosen.mode == SIM_MODE_GAMES) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rectangle(2, ROW_MODE, &x1, &y1, &x2, &y2);
-        auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback, style("DIALOG_TEXT_EDIT"),
+        auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback, dialog_style("DIALOG_TEXT_EDIT"),
                                        0, 0, std::max(1, x2 - x1), GAMES_FIELD_LENGTH,
                                        std::to_string(chosen.number_of_games).c_str(), SIM_ACTION_GAMES);
         field->notify_on_change = true;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 540;
+constexpr int START_WIDTH = 640, START_HEIGHT = 540;
 constexpr int LINK_LEFT = 4, LINK_RIGHT = 244;
 
 struct PARAGRAPH {
@@ -71,7 +71,7 @@ const std::string &address_of(intptr_t action)
 
 }  // namespace
 
-START_DIALOG::START_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Getting Started")
+START_DIALOG::START_DIALOG() : DIALOG_BASE(START_WIDTH, START_HEIGHT, "Getting Started")
 {
     WM_MANAGER *holder = content();
     const int w = holder->width, h = holder->height;

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/dialog_help.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/day_step.h"
 #include "model/world/database.h"
 #include "news/storylines/storyline.h"
@@ -32,18 +33,13 @@
 
 namespace {
 
-constexpr int WIDTH = 980, HEIGHT = 600, ROW_HEIGHT = 16, GRID_FROM_BOTTOM = 35;
+constexpr int STORYLINES_LIST_WIDTH = 980, STORYLINES_LIST_HEIGHT = 600, STORYLINES_LIST_ROW_HEIGHT = 16, GRID_FROM_BOTTOM = 35;
 constexpr const char *TRACE_TITLE = "Storyline trace";
 constexpr const char *IMPORT_TITLE = "Importing storylines";
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 int background_vertical_spacing()
 {
-    const WM_STYLE_SET *background = style("DIALOG_BACKGROUND");
+    const WM_STYLE_SET *background = dialog_style("DIALOG_BACKGROUND");
     return background && background->y_spacing >= 0 ? background->y_spacing : 8;
 }
 
@@ -60,7 +56,7 @@ STORYLINE_ENGINE *loaded_storyline_engine()
     return database ? dynamic_cast<STORYLINE_ENGINE *>(database->storyline_engine.get()) : nullptr;
 }
 
-STORYLINES_LIST_DIALOG::STORYLINES_LIST_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Available Storylines")
+STORYLINES_LIST_DIALOG::STORYLINES_LIST_DIALOG() : DIALOG_BASE(STORYLINES_LIST_WIDTH, STORYLINES_LIST_HEIGHT, "Available Storylines")
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     add_button({"Help", self, STORYLINES_HELP, DIALOG_BUTTON_HELP}, handle_callback);
@@ -93,7 +89,7 @@ bool STORYLINES_LIST_DIALOG::setup()
         text = "Storylines are not enabled in this database! ";
     text += "The columns on the right show the date of last usage and the number of ongoing stories, required "
             "data objects and articles. ";
-    intro = new WM_SCRIPT(style("DIALOG_LABEL"), 0, 4, -1, -1, text.c_str());
+    intro = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, 4, -1, -1, text.c_str());
     content()->add_child(intro, true);
     grid_top = 4 + intro->height + background_vertical_spacing();
     refresh_requested = true;
@@ -114,21 +110,21 @@ bool STORYLINES_LIST_DIALOG::refresh()
     // Rows of 16 pixels, or as high as a cell's text where the skin's font
     // needs more, so that no letter loses its descender.
     int text_width = 0, text_height = 0;
-    measure_text(style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
-    const WM_STYLE_SET *grid_style = style("GRID_DEFAULT_ROW_HIGHLIGHT");
+    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
+    const WM_STYLE_SET *grid_style = dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT");
     const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
                                            + grid_gap(grid_style->cell_bottom_gap)
                                      : 0;
-    const int row_height = std::max(ROW_HEIGHT, text_height + cell_gaps);
+    const int row_height = std::max(STORYLINES_LIST_ROW_HEIGHT, text_height + cell_gaps);
     grid = new WM_GRID(0, grid_top, std::max(1, holder->width - 2), std::max(grid_top + row_height, holder->height - GRID_FROM_BOTTOM),
-                       row_height, 9, weights, grid_style, style("TABLE_SCROLLBAR"));
+                       row_height, 9, weights, grid_style, dialog_style("TABLE_SCROLLBAR"));
     if (!grid)
         fatal_exit_with_message("STORYLINES_LIST_DIALOG::setup - unable to create grid");
     grid->clear_rows(true);
     grid->set_row_height(row_height);
     const char *headings[] = {"Storyline ID", "Trig", "Last", "Ongoing", "RD", "Art", "#", "Inj", "Cei"};
     for (int column = 0; column < 9; ++column)
-        grid->set_cell_text(column, 0, headings[column], style("GRID_TITLE_LEFT"));
+        grid->set_cell_text(column, 0, headings[column], dialog_style("GRID_TITLE_LEFT"));
 
     storylines.clear();
     STORYLINE_ENGINE *engine = loaded_storyline_engine();
@@ -156,7 +152,7 @@ bool STORYLINES_LIST_DIALOG::refresh()
             count_or_empty(storyline.injury_count),
             count_or_empty(storyline.career_ending_injury_count)};
         const WM_STYLE_SET *cell_style
-            = style(int(i) == current_row ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
+            = dialog_style(int(i) == current_row ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
         for (int column = 0; column < 9; ++column) {
             auto *button = new WM_BUTTON(self, handle_callback, 0, 0, 9, 9, cell_style, cells[column].c_str(),
                                          nullptr, intptr_t(i));

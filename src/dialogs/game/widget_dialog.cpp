@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/input.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 440;
-constexpr int ROW_HEIGHT = 20, LIST_HEIGHT = 19, FIELD_LENGTH = 50, BUTTONS_FROM_BOTTOM = 29;
+constexpr int WIDGET_WIDTH = 600, WIDGET_HEIGHT = 440;
+constexpr int WIDGET_ROW_HEIGHT = 20, WIDGET_LIST_HEIGHT = 19, FIELD_LENGTH = 50, WIDGET_BUTTONS_FROM_BOTTOM = 29;
 constexpr int FIRST_WIDGET_ROW = 3;
 
 struct SIZE_CHOICE {
@@ -56,11 +57,6 @@ const WIDGET_ROW WIDGETS[WIDGET_DIALOG_WIDGETS] = {
     {"Out of Town Scores", HIDE_OR_NORMAL},
 };
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 LOCAL_USER &user()
 {
     return app_state.local_user;
@@ -73,23 +69,15 @@ int16_t read_coordinate(const char *text)
     return int16_t(std::clamp<long>(value, INT16_MIN, INT16_MAX));
 }
 
-bool place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
-
-WM_LIST_BOX *make_list(WIDGET_DIALOG *dialog, int width, intptr_t action,
+WM_LIST_BOX *widget_make_list(WIDGET_DIALOG *dialog, int width, intptr_t action,
                        std::span<const SIZE_CHOICE> choices, int16_t current, bool enabled)
 {
-    auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, width) - 1,
-                                LIST_HEIGHT - 1, WIDGET_DIALOG::handle_callback,
+    auto *box = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, width) - 1,
+                                WIDGET_LIST_HEIGHT - 1, WIDGET_DIALOG::handle_callback,
                                 reinterpret_cast<intptr_t>(dialog), action,
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                                dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     for (const SIZE_CHOICE &choice : choices)
         box->append_item(choice.caption, choice.value);
     box->select_item_by_value(current, true);
@@ -101,10 +89,10 @@ WM_BUTTON *make_button(WIDGET_DIALOG *dialog, int left, int right, const char *c
                        intptr_t action)
 {
     WM_MANAGER *holder = dialog->content();
-    const WM_STYLE_SET *button_style = style("DIALOG_BUTTON");
+    const WM_STYLE_SET *button_style = dialog_style("DIALOG_BUTTON");
     int ignored = 0, height = 0;
     measure_text(button_style, caption, &ignored, &height);
-    const int top = holder->height - BUTTONS_FROM_BOTTOM;
+    const int top = holder->height - WIDGET_BUTTONS_FROM_BOTTOM;
     auto *button = new WM_BUTTON(reinterpret_cast<intptr_t>(dialog), WIDGET_DIALOG::handle_callback,
                                  left, top, right, top + std::max(1, height) - 1, button_style,
                                  caption, nullptr, action);
@@ -120,7 +108,7 @@ int16_t round_widget_coordinate(int16_t value)
     return int16_t(std::clamp(value < 0 ? -magnitude : magnitude, INT16_MIN / 10 * 10, INT16_MAX / 10 * 10));
 }
 
-WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(WIDTH, HEIGHT, "Configure Game Screen")
+WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(WIDGET_WIDTH, WIDGET_HEIGHT, "Configure Game Screen")
 {
     const int width = content()->width;
     const int w = (width - 1) / 4;
@@ -154,23 +142,23 @@ bool WIDGET_DIALOG::setup()
     std::fill(std::begin(y_fields), std::end(y_fields), nullptr);
 
     // The grid stops above the buttons, so its cells never cover them.
-    const int bottom = std::max(4 + ROW_HEIGHT, holder->height - BUTTONS_FROM_BOTTOM - 4);
-    grid = new WM_GRID(0, 4, std::max(1, holder->width - 2), bottom, ROW_HEIGHT, 1, nullptr,
-                       style("BLANK"), style("TABLE_SCROLLBAR"));
+    const int bottom = std::max(4 + WIDGET_ROW_HEIGHT, holder->height - WIDGET_BUTTONS_FROM_BOTTOM - 4);
+    grid = new WM_GRID(0, 4, std::max(1, holder->width - 2), bottom, WIDGET_ROW_HEIGHT, 1, nullptr,
+                       dialog_style("BLANK"), dialog_style("TABLE_SCROLLBAR"));
     automatic = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                 style("DIALOG_CHECK_BOX"), "Automatically set up game screen",
+                                 dialog_style("DIALOG_CHECK_BOX"), "Automatically set up game screen",
                                  WIDGET_AUTOMATIC);
     automatic->set_checked(user().auto_screen_layout != 0);
-    if (!place(grid, 0, 0, automatic))
+    if (!place_in_grid(grid, 0, 0, automatic))
         automatic = nullptr;
     const int16_t weights[] = {3, 2, 1, 1, 2};
     grid->set_column_widths(5, weights);
-    grid->set_cell_text(0, 1, "", style("BLANK"));
-    grid->set_cell_text(0, 2, "Widget", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(1, 2, "Size", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(2, 2, "X", style("GRID_TITLE"));
-    grid->set_cell_text(3, 2, "Y", style("GRID_TITLE"));
-    grid->set_cell_text(4, 2, "", style("GRID_TITLE"));
+    grid->set_cell_text(0, 1, "", dialog_style("BLANK"));
+    grid->set_cell_text(0, 2, "Widget", dialog_style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(1, 2, "Size", dialog_style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(2, 2, "X", dialog_style("GRID_TITLE"));
+    grid->set_cell_text(3, 2, "Y", dialog_style("GRID_TITLE"));
+    grid->set_cell_text(4, 2, "", dialog_style("GRID_TITLE"));
     for (int widget = 1; widget <= WIDGET_DIALOG_WIDGETS; ++widget)
         add_widget_row(widget, FIRST_WIDGET_ROW + widget - 1);
     holder->add_child(grid, true);
@@ -181,25 +169,25 @@ void WIDGET_DIALOG::add_widget_row(int widget, int row)
 {
     const bool is_manual = user().auto_screen_layout == 0;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    grid->set_cell_text(0, row, WIDGETS[widget - 1].name, style("DIALOG_LABEL"));
-    auto *size = make_list(this, content()->width / 2 - 1, WIDGET_FIRST_SIZE + widget,
+    grid->set_cell_text(0, row, WIDGETS[widget - 1].name, dialog_style("DIALOG_LABEL"));
+    auto *size = widget_make_list(this, content()->width / 2 - 1, WIDGET_FIRST_SIZE + widget,
                            WIDGETS[widget - 1].sizes, user().widget_size[widget], is_manual);
-    if (place(grid, 1, row, size))
+    if (place_in_grid(grid, 1, row, size))
         sizes[widget - 1] = size;
     for (int axis = 0; axis < 2; ++axis) {
         const int16_t value = axis == 0 ? user().widget_x[widget] : user().widget_y[widget];
-        auto *field = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1,
+        auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                        FIELD_LENGTH, std::to_string(value).c_str(),
                                        (axis == 0 ? WIDGET_FIRST_X : WIDGET_FIRST_Y) + widget);
         field->notify_on_change = true;
         field->read_only = !is_manual;
-        if (place(grid, 2 + axis, row, field))
+        if (place_in_grid(grid, 2 + axis, row, field))
             (axis == 0 ? x_fields : y_fields)[widget - 1] = field;
     }
     if (widget == 1 && user().widget_size[1] == WIDGET_FIELD_FULLSCREEN) {
-        auto *list = make_list(this, content()->width / 4, WIDGET_ALIGNMENT, ALIGNMENTS,
+        auto *list = widget_make_list(this, content()->width / 4, WIDGET_ALIGNMENT, ALIGNMENTS,
                                user().field_alignment, is_manual);
-        if (place(grid, 4, row, list))
+        if (place_in_grid(grid, 4, row, list))
             alignment = list;
     }
 }

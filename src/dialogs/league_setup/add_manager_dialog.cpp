@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/links/faces.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -30,12 +31,7 @@
 
 namespace {
 
-constexpr int WIDTH = 840, HEIGHT = 500, ROW_HEIGHT = 20;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
+constexpr int ADD_MANAGER_WIDTH = 840, ADD_MANAGER_HEIGHT = 500, ADD_MANAGER_ROW_HEIGHT = 20;
 
 } // namespace
 
@@ -44,7 +40,7 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(bool is_new_game, DATABASE *edited, const
                                        intptr_t positive_value, const char *negative_caption,
                                        intptr_t negative_data, intptr_t negative_value,
                                        WM_CALLBACK callback)
-    : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, title,
+    : DIALOG_BASE(-1, -1, ADD_MANAGER_WIDTH, ADD_MANAGER_HEIGHT, title,
                   {positive_caption, positive_data, positive_value, DIALOG_BUTTON_POSITIVE},
                   {negative_caption, negative_data, negative_value, DIALOG_BUTTON_NEGATIVE}, callback),
       database(edited),
@@ -217,9 +213,9 @@ void ADD_MANAGER_DIALOG::build_manager_list()
     if (list)
         holder->remove_child(list, true, false);
     const int left = holder->width * 3 / 5 + 8;
-    list = new WM_GRID(left, 0, std::max(left + 1, holder->width - 2), std::max(ROW_HEIGHT, holder->height - 2),
-                       ROW_HEIGHT, 1, nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    list->set_cell_text(0, 0, "List of active Human Managers:", style("PANEL_PROFILE_TITLE"));
+    list = new WM_GRID(left, 0, std::max(left + 1, holder->width - 2), std::max(ADD_MANAGER_ROW_HEIGHT, holder->height - 2),
+                       ADD_MANAGER_ROW_HEIGHT, 1, nullptr, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    list->set_cell_text(0, 0, "List of active Human Managers:", dialog_style("PANEL_PROFILE_TITLE"));
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int row = 1;
     for (int32_t i = 0; database && i < database->human_managers.count(); ++i) {
@@ -233,7 +229,7 @@ void ADD_MANAGER_DIALOG::build_manager_list()
             caption += ", Commissioner";
         caption += ")";
         list->set_cell_button(0, row++, caption.c_str(),
-                              style(manager->player_id == selected_id ? "DIALOG_LIST_ITEM_HIGHLIGHTED"
+                              dialog_style(manager->player_id == selected_id ? "DIALOG_LIST_ITEM_HIGHLIGHTED"
                                                                       : "DIALOG_LIST_ITEM"),
                               handle_callback, self, MANAGER_FIRST_RECORD + manager->player_id,
                               BUTTON_ON_RELEASE);

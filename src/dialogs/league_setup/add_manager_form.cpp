@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -26,20 +27,7 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, CONTROL_HEIGHT = 19, DATE_YEARS_BACK = 90;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-bool place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
-{
-    if (grid->set_cell(column, row, object))
-        return true;
-    delete object;
-    return false;
-}
+constexpr int ADD_MANAGER_FORM_ROW_HEIGHT = 20, CONTROL_HEIGHT = 19, DATE_YEARS_BACK = 90;
 
 // Teams by name byte-wise, equal names by id.
 bool team_before(const TEAM *a, const TEAM *b)
@@ -62,12 +50,12 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     birth_date = nullptr;
     const int width = holder->width * 3 / 5;
     const int16_t label_control[] = {2, 3};
-    form = new WM_GRID(0, 0, std::max(1, width - 1), std::max(ROW_HEIGHT, holder->height - 2), ROW_HEIGHT, 1,
-                       nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
+    form = new WM_GRID(0, 0, std::max(1, width - 1), std::max(ADD_MANAGER_FORM_ROW_HEIGHT, holder->height - 2), ADD_MANAGER_FORM_ROW_HEIGHT, 1,
+                       nullptr, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(form, true);
     HUMAN_MANAGER *manager = selected_manager();
-    const WM_STYLE_SET *heading = style("PANEL_PROFILE_TITLE");
-    const WM_STYLE_SET *label = style("GRID_ENTRY_LEFT");
+    const WM_STYLE_SET *heading = dialog_style("PANEL_PROFILE_TITLE");
+    const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
     if (!manager) {
         form->set_cell_text(0, 0, "Select a manager to edit from the list on the right,", label);
         form->set_cell_text(0, 1, "or click the button below to add a new one.", label);
@@ -84,11 +72,11 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     form->set_column_widths(2, label_control);
     auto add_edit = [&](const char *caption, const char *text, int length, intptr_t value, bool secret) {
         form->set_cell_text(0, row, caption, label);
-        auto *edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 1, length, text, value);
+        auto *edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1, length, text, value);
         edit->notify_on_change = true;
         if (secret)
             edit->edit_flags |= EDIT_PASSWORD;   // stars, never the text
-        WM_TEXT_EDIT *placed = place(form, 1, row, edit) ? edit : nullptr;
+        WM_TEXT_EDIT *placed = place_in_grid(form, 1, row, edit) ? edit : nullptr;
         ++row;
         return placed;
     };
@@ -101,7 +89,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     const int last_year = world ? std::max<int>(world->current_date.year, world->start_year) : 2030;
     birth_date = new DATE_SELECTOR(handle_callback, self, std::max(1, width * 3 / 5 - 4), CONTROL_HEIGHT,
                                    manager->date_of_birth, first_year, last_year, "DIALOG", MANAGER_DATE);
-    if (!place(form, 1, row, birth_date))
+    if (!place_in_grid(form, 1, row, birth_date))
         birth_date = nullptr;
     ++row;
     if (world && world->online_league)
@@ -114,9 +102,9 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     auto add_box = [&](const char *caption, const char *box_caption, bool checked, intptr_t value) {
         if (caption)
             form->set_cell_text(0, row, caption, label);
-        auto *made = new WM_CHECK_BOX(self, handle_callback, 0, 0, style("DIALOG_CHECK_BOX"), box_caption, value);
+        auto *made = new WM_CHECK_BOX(self, handle_callback, 0, 0, dialog_style("DIALOG_CHECK_BOX"), box_caption, value);
         made->set_checked(checked);
-        WM_CHECK_BOX *placed = place(form, 1, row, made) ? made : nullptr;
+        WM_CHECK_BOX *placed = place_in_grid(form, 1, row, made) ? made : nullptr;
         ++row;
         return placed;
     };
@@ -148,12 +136,12 @@ void ADD_MANAGER_DIALOG::build_manager_form()
 // then search the list.
 void ADD_MANAGER_DIALOG::add_nation_list(WM_GRID *grid, int row, HUMAN_MANAGER *manager)
 {
-    grid->set_cell_text(0, row, "Nationality", style("GRID_ENTRY_LEFT"));
-    auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, CONTROL_HEIGHT - 1, handle_callback,
+    grid->set_cell_text(0, row, "Nationality", dialog_style("GRID_ENTRY_LEFT"));
+    auto *box = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, CONTROL_HEIGHT - 1, handle_callback,
                                 reinterpret_cast<intptr_t>(this), MANAGER_NATION,
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+                                dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                                dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     if (WORLD *world = database->world.get()) {
         world->nations.sort([](const NATION *a, const NATION *b) {
             if (!a || !b || a->name.is_empty() || b->name.is_empty())
@@ -171,7 +159,7 @@ void ADD_MANAGER_DIALOG::add_nation_list(WM_GRID *grid, int row, HUMAN_MANAGER *
         }
     }
     box->select_item_by_value(manager->nation_id, true);
-    if (place(grid, 1, row, box))
+    if (place_in_grid(grid, 1, row, box))
         nations = box;
 }
 
@@ -179,14 +167,14 @@ void ADD_MANAGER_DIALOG::add_nation_list(WM_GRID *grid, int row, HUMAN_MANAGER *
 // the one who holds them.
 void ADD_MANAGER_DIALOG::add_team_menu(WM_GRID *grid, int row, HUMAN_MANAGER *manager)
 {
-    grid->set_cell_text(0, row, "Select Team", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, row, "Select Team", dialog_style("GRID_ENTRY_LEFT"));
     const bool offers_unemployed = new_game || is_new_game_database();
     const TEAM *held = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
     const char *caption = held ? held->name.c_str() : offers_unemployed ? "Start Unemployed" : "Select a Team";
-    auto *menu = new WM_MENU(0, 0, 1, CONTROL_HEIGHT - 1, style("DIALOG_LIST_BOX_READOUT"), caption, MENU_BELOW,
-                             style("DIALOG_LIST_BOX_POPUP"), style("DIALOG_LIST_BOX_ITEM"),
-                             style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, style("DIALOG_LIST_BOX_SCROLL_UP"),
-                             style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
+    auto *menu = new WM_MENU(0, 0, 1, CONTROL_HEIGHT - 1, dialog_style("DIALOG_LIST_BOX_READOUT"), caption, MENU_BELOW,
+                             dialog_style("DIALOG_LIST_BOX_POPUP"), dialog_style("DIALOG_LIST_BOX_ITEM"),
+                             dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                             dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"), nullptr);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     offered_values.clear();
     if (offers_unemployed) {
@@ -221,6 +209,6 @@ void ADD_MANAGER_DIALOG::add_team_menu(WM_GRID *grid, int row, HUMAN_MANAGER *ma
                 offered_values.push_back(MANAGER_UNEMPLOYED + team->team_id);
         }
     }
-    if (place(grid, 1, row, menu))
+    if (place_in_grid(grid, 1, row, menu))
         teams = menu;
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int QUALIFIER_COLUMNS = 6, MODE_ROWS = 1, ROW_HEIGHT = 20;
+constexpr int QUALIFIER_COLUMNS = 6, MODE_ROWS = 1, ASSOCIATION_PLAYOFF_ROW_HEIGHT = 20;
 constexpr PLAYOFF_FORMAT_IDS ASSOCIATION_IDS{ASSOCIATION_FIRST_ROUND_MODE, ASSOCIATION_LATER_ROUNDS,
                                              ASSOCIATION_WILD_CARDS_LOWEST, ASSOCIATION_ROUND_NAME,
                                              ASSOCIATION_SERIES, ASSOCIATION_PATTERN, ASSOCIATION_POSITION};
@@ -111,7 +111,7 @@ int ASSOCIATION_PLAYOFF_DIALOG::format_area_top()
 {
     if (association->qualifying_mode == ASSOCIATION_QUALIFY_BY_POSITION)
         return PLAYOFF_BRACKET_DIALOG::format_area_top();
-    return MODE_ROWS * ROW_HEIGHT + 8;
+    return MODE_ROWS * ASSOCIATION_PLAYOFF_ROW_HEIGHT + 8;
 }
 
 bool ASSOCIATION_PLAYOFF_DIALOG::setup_qualifiers()
@@ -146,9 +146,9 @@ bool ASSOCIATION_PLAYOFF_DIALOG::setup_qualifiers()
                   association->qualifying_mode);
     if (association->qualifying_mode != ASSOCIATION_QUALIFY_BY_POSITION)
         return true;
-    add_free_label(&qualifier_free, 0, ROW_HEIGHT, content()->width - 2,
+    add_free_label(&qualifier_free, 0, ASSOCIATION_PLAYOFF_ROW_HEIGHT, content()->width - 2,
                    "Please select the teams which qualify for the playoffs:");
-    qualifier_grid = make_grid(2 * ROW_HEIGHT, format_area_top() - 4, QUALIFIER_COLUMNS);
+    qualifier_grid = make_grid(2 * ASSOCIATION_PLAYOFF_ROW_HEIGHT, format_area_top() - 4, QUALIFIER_COLUMNS);
     int row = 0;
     const std::vector<LEAGUE *> leagues = leagues_by_id();
     for (size_t index = 0; index < leagues.size(); ++index) {

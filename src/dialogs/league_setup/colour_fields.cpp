@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "platform/colour.h"
 #include "platform/image.h"
 #include "ui/game/skin_loader.h"
@@ -19,13 +20,8 @@
 namespace {
 
 constexpr int HEX_LENGTH = 6, CHANNEL_LENGTH = 3;
-constexpr int16_t COLUMN_WEIGHTS[] = {8, 5, 4, 3, 3, 3, 4};
+constexpr int16_t COLOUR_FIELDS_COLUMN_WEIGHTS[] = {8, 5, 4, 3, 3, 3, 4};
 constexpr const char *HEADERS[] = {"Color", "", "HTML code", "Red #", "Green #", "Blue #", "Preview"};
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 // "%hd": a text that does not begin with a number reads as 0.
 int16_t scan_short(const char *text)
@@ -113,19 +109,19 @@ int colour_field_of_value(intptr_t value, intptr_t base, int rows, int *row)
 void add_colour_block(WM_GRID *grid, int header_row, const char *const *labels, int rows, intptr_t base,
                       WM_CALLBACK callback, intptr_t user_data, COLOUR_ROW_CONTROLS *controls)
 {
-    grid->set_column_widths(7, COLUMN_WEIGHTS);
+    grid->set_column_widths(7, COLOUR_FIELDS_COLUMN_WEIGHTS);
     for (int column = 0; column < 7; ++column)
-        grid->set_cell_text(column, header_row, HEADERS[column], style("GRID_ENTRY_LEFT"));
+        grid->set_cell_text(column, header_row, HEADERS[column], dialog_style("GRID_ENTRY_LEFT"));
     for (int r = 0; r < rows; ++r) {
         const int row = header_row + 1 + r;
-        grid->set_cell_text(0, row, labels[r], style("GRID_ENTRY_LEFT"));
-        grid->set_cell_button(1, row, "Select", style("DIALOG_BUTTON"), callback, user_data,
+        grid->set_cell_text(0, row, labels[r], dialog_style("GRID_ENTRY_LEFT"));
+        grid->set_cell_button(1, row, "Select", dialog_style("DIALOG_BUTTON"), callback, user_data,
                               base + COLOUR_ROW_SELECT_OFFSET + r, BUTTON_ON_RELEASE);
         WM_TEXT_EDIT **fields[] = {&controls[r].hex, &controls[r].red, &controls[r].green, &controls[r].blue};
         for (int f = 0; f < 4; ++f) {
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             grid->get_cell_rectangle(2 + f, row, &x1, &y1, &x2, &y2);
-            auto *edit = new WM_TEXT_EDIT(user_data, callback, style("DIALOG_TEXT_EDIT"), 0, 0,
+            auto *edit = new WM_TEXT_EDIT(user_data, callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0,
                                           std::max(1, x2 - x1 + 1), f == 0 ? HEX_LENGTH : CHANNEL_LENGTH, "",
                                           base + 100 * f + r);
             edit->notify_on_change = true;
@@ -178,7 +174,7 @@ bool apply_colour_field(COLOUR_ROW_CONTROLS &row, uint32_t *colour, int changed)
 WM_SCRIPT *add_picture_cell(WM_GRID *grid, int column, int row, intptr_t user_data, WM_IMAGE **widget)
 {
     *widget = nullptr;
-    auto *panel = new WM_SCRIPT(style("GRID_ENTRY_LEFT"), 0, 0, 1, 1, "");
+    auto *panel = new WM_SCRIPT(dialog_style("GRID_ENTRY_LEFT"), 0, 0, 1, 1, "");
     if (!grid->set_cell(column, row, panel)) {
         delete panel;
         return nullptr;

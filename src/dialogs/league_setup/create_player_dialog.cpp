@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "dialogs/game/own_buttons.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 240;
-constexpr int ROW_HEIGHT = 20, LIST_HEIGHT = 19, NUMBER_LENGTH = 10;
+constexpr int CREATE_PLAYER_WIDTH = 600, CREATE_PLAYER_HEIGHT = 240;
+constexpr int CREATE_PLAYER_ROW_HEIGHT = 20, CREATE_PLAYER_LIST_HEIGHT = 19, NUMBER_LENGTH = 10;
 constexpr int16_t LABEL_AND_CONTROL[] = {2, 3};
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 struct CHOICE {
     const char *caption;
@@ -52,7 +48,7 @@ constexpr int32_t POSITION_CODES[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}
 }  // namespace
 
 CREATE_PLAYER_DIALOG::CREATE_PLAYER_DIALOG()
-    : DIALOG_BASE(WIDTH, HEIGHT, "Create Fictional Player(s)"),
+    : DIALOG_BASE(CREATE_PLAYER_WIDTH, CREATE_PLAYER_HEIGHT, "Create Fictional Player(s)"),
       destination_league_id(app_state.current_league_id)
 {
     create_button = add_own_bottom_button(this, false, "Create Player(s)", handle_callback,
@@ -84,24 +80,24 @@ bool CREATE_PLAYER_DIALOG::setup()
         position_list = type_list = eligibility_list = league_list = nullptr;
         number_edit = nullptr;
     }
-    const int bottom = std::max(ROW_HEIGHT, own_buttons_top(this) - vertical_gap() - 1);
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), bottom, ROW_HEIGHT, 1, nullptr,
-                       style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    grid->set_cell_text(0, 0, "Create Fictional Player(s)", style("PANEL_PROFILE_TITLE"));
+    const int bottom = std::max(CREATE_PLAYER_ROW_HEIGHT, own_buttons_top(this) - vertical_gap() - 1);
+    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), bottom, CREATE_PLAYER_ROW_HEIGHT, 1, nullptr,
+                       dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    grid->set_cell_text(0, 0, "Create Fictional Player(s)", dialog_style("PANEL_PROFILE_TITLE"));
     grid->set_column_widths(2, LABEL_AND_CONTROL);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const WM_STYLE_SET *label = style("GRID_ENTRY_LEFT");
+    const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int row = 1;
     auto add_list = [&](const char *caption, intptr_t action, auto fill, int32_t shown) {
         grid->set_cell_text(0, row, caption, label);
         grid->get_cell_rectangle(1, row, &x1, &y1, &x2, &y2);
-        auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                    style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
-                                    LIST_HEIGHT - 1, handle_callback, self, action,
-                                    style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                    style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                    style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+        auto *box = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                    dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
+                                    CREATE_PLAYER_LIST_HEIGHT - 1, handle_callback, self, action,
+                                    dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                    dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
+                                    dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
         fill(box);
         if (!box->select_item_by_value(shown, true))
             box->select_index(0, true);
@@ -138,7 +134,7 @@ bool CREATE_PLAYER_DIALOG::setup()
     }, destination_league_id);
     grid->set_cell_text(0, row, "Number of Players", label);
     grid->get_cell_rectangle(1, row, &x1, &y1, &x2, &y2);
-    number_edit = new WM_TEXT_EDIT(self, handle_callback, style("DIALOG_TEXT_EDIT"), 0, 0,
+    number_edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0,
                                    std::max(1, x2 - x1 + 1), NUMBER_LENGTH,
                                    std::to_string(number_of_players).c_str(), CREATE_PLAYER_NUMBER);
     number_edit->notify_on_change = true;

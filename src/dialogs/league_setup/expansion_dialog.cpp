@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int WIDTH = 600, HEIGHT = 660;
-constexpr int INSET = 6, GAP = 6, FIELD_LENGTH = 20;
+constexpr int EXPANSION_WIDTH = 600, EXPANSION_HEIGHT = 660;
+constexpr int INSET = 6, GAP = 6, EXPANSION_FIELD_LENGTH = 20;
 constexpr int MAX_PROTECTED = 60, MAX_AUTO_PROTECT_YEARS = 6, MAX_PICK_LIMIT = 25;
 
 using ITEMS = std::vector<std::pair<std::string, intptr_t>>;
@@ -48,7 +48,7 @@ ITEMS counted(const char *none, const char *one, const char *many, int last)
 
 }  // namespace
 
-EXPANSION_DIALOG::EXPANSION_DIALOG(int32_t id) : DIALOG_BASE(WIDTH, HEIGHT, "League Expansion Wizard"), league_id(id)
+EXPANSION_DIALOG::EXPANSION_DIALOG(int32_t id) : DIALOG_BASE(EXPANSION_WIDTH, EXPANSION_HEIGHT, "League Expansion Wizard"), league_id(id)
 {
     const BOTTOM_BUTTONS buttons = add_bottom_buttons(content(), reinterpret_cast<intptr_t>(this), handle_callback,
                                                       INSET, "Cancel", EXPANSION_CANCEL, "Expand League",
@@ -173,7 +173,7 @@ bool EXPANSION_DIALOG::setup()
         const intptr_t ids[] = {EXPANSION_NAME, EXPANSION_NICKNAME, EXPANSION_ABBR};
         for (int c = 0; c < 3; ++c) {
             auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), lefts[c], top,
-                                           widths[c], FIELD_LENGTH, texts[c], ids[c] + 1 + i);
+                                           widths[c], EXPANSION_FIELD_LENGTH, texts[c], ids[c] + 1 + i);
             field->notify_on_change = true;
             content()->add_child(field, true);
             page.push_back(field);

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 580, FIELD_LENGTH = 10, LINE_LIMIT = 1024;
+constexpr int IMPORT_HISTORICAL_WIDTH = 640, IMPORT_HISTORICAL_HEIGHT = 580, IMPORT_HISTORICAL_FIELD_LENGTH = 10, LINE_LIMIT = 1024;
 constexpr int TEAM_NAME_FIELD = 40, TEAM_ID_FIELD = 2;
-constexpr int INSET = 4, ROW_GAP = 3;
+constexpr int IMPORT_HISTORICAL_INSET = 4, ROW_GAP = 3;
 
 using ITEMS = std::vector<std::pair<std::string, intptr_t>>;
 
@@ -54,7 +54,7 @@ IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE *owner, int32_t impo
                                                    const char *import_caption, intptr_t import_id,
                                                    const char *cancel_caption, intptr_t cancel_id, intptr_t opener,
                                                    WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, title, {import_caption, opener, import_id, DIALOG_BUTTON_POSITIVE},
+    : DIALOG_BASE(-1, -1, IMPORT_HISTORICAL_WIDTH, IMPORT_HISTORICAL_HEIGHT, title, {import_caption, opener, import_id, DIALOG_BUTTON_POSITIVE},
                   {cancel_caption, opener, cancel_id, DIALOG_BUTTON_NEGATIVE}, opener_callback),
       database(owner), kind(std::clamp(import_kind, IMPORT_KIND_LEAGUE, IMPORT_KIND_TEAM))
 {
@@ -117,14 +117,14 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     // Label and control side by side, one row each; long captions take the
     // whole row.
     const int height = control_row_height();
-    const int full_width = holder->width - 2 * INSET;
-    const int control_left = INSET + full_width / 2;
+    const int full_width = holder->width - 2 * IMPORT_HISTORICAL_INSET;
+    const int control_left = IMPORT_HISTORICAL_INSET + full_width / 2;
     const int control_width = full_width - full_width / 2;
     const WM_STYLE_SET *label = dialog_style("DIALOG_LABEL");
     const WM_STYLE_SET *heading = dialog_style("WIZARD_HEADING");
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int row = 0;
-    auto top_of = [&](int at) { return INSET + at * (height + ROW_GAP); };
+    auto top_of = [&](int at) { return IMPORT_HISTORICAL_INSET + at * (height + ROW_GAP); };
     auto place = [&](WM_SCREEN_OBJECT *object) {
         holder->add_child(object, true);
         rows.push_back(object);
@@ -133,9 +133,9 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         place(new WM_SCRIPT(style_set, left, top_of(row), left + width - 1, top_of(row) + height - 1, text));
     };
     auto add_field = [&](const char *caption, intptr_t id, const std::string &text) {
-        add_text(INSET, control_left - INSET, caption, label);
+        add_text(IMPORT_HISTORICAL_INSET, control_left - IMPORT_HISTORICAL_INSET, caption, label);
         auto *field = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), control_left, top_of(row),
-                                       control_width, FIELD_LENGTH, text.c_str(), id);
+                                       control_width, IMPORT_HISTORICAL_FIELD_LENGTH, text.c_str(), id);
         field->notify_on_change = true;
         place(field);
         ++row;
@@ -153,7 +153,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     };
     auto add_list = [&](const char *caption, intptr_t id, const ITEMS &items, intptr_t selected) {
         if (caption)
-            add_text(INSET, control_left - INSET, caption, label);
+            add_text(IMPORT_HISTORICAL_INSET, control_left - IMPORT_HISTORICAL_INSET, caption, label);
         auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
                                      dialog_style("DIALOG_LIST_BOX_READOUT"), control_left, top_of(row),
                                      control_left + control_width - 1, top_of(row) + height - 1, handle_callback, self,
@@ -168,7 +168,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         ++row;
     };
 
-    add_text(INSET, full_width, KIND_TITLES[kind], dialog_style("PANEL_PROFILE_TITLE"));
+    add_text(IMPORT_HISTORICAL_INSET, full_width, KIND_TITLES[kind], dialog_style("PANEL_PROFILE_TITLE"));
     ++row;
     const bool has_file = !file_name.empty();
     if (kind == IMPORT_KIND_PLAYERS && !has_file)
@@ -176,33 +176,33 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     if (!has_file)
         add_field("Enter Season Year", IMPORT_SEASON, std::to_string(database->historical_season));
     if (kind == IMPORT_KIND_PLAYERS) {
-        add_text(INSET, full_width, "OR select text file containing numerous entries (i.e. 'ruthba01,1927')", label);
+        add_text(IMPORT_HISTORICAL_INSET, full_width, "OR select text file containing numerous entries (i.e. 'ruthba01,1927')", label);
         ++row;
         add_button(control_left, control_width, has_file ? file_name.c_str() : "Click here to select file.",
                    IMPORT_SELECT_FILE);
         ++row;
     }
     if (kind == IMPORT_KIND_TEAM) {
-        add_button(INSET, control_left - 2 * INSET, "Refresh Teams List", IMPORT_REFRESH_TEAMS);
+        add_button(IMPORT_HISTORICAL_INSET, control_left - 2 * IMPORT_HISTORICAL_INSET, "Refresh Teams List", IMPORT_REFRESH_TEAMS);
         ITEMS items = {{"Please select team", -1}};
         for (size_t i = 0; i < teams.size(); ++i)
             items.emplace_back(teams[i].caption, static_cast<intptr_t>(i));
         add_list(nullptr, IMPORT_TEAM_LIST, items, chosen_team);
     }
     if (kind == IMPORT_KIND_LEAGUE) {
-        add_text(INSET, full_width, "NOTE: Pre-1901 leagues start with an inaugural draft.", label);
+        add_text(IMPORT_HISTORICAL_INSET, full_width, "NOTE: Pre-1901 leagues start with an inaugural draft.", label);
         ++row;
-        add_box(INSET, "Use random players from all eras instead of actual rosters", IMPORT_ERA_OPTION,
+        add_box(IMPORT_HISTORICAL_INSET, "Use random players from all eras instead of actual rosters", IMPORT_ERA_OPTION,
                 database->historical_era_option != 0);
     }
-    add_box(INSET, "Keep selected season's statistics in player career stats", IMPORT_KEEP_SEASON_STATS,
+    add_box(IMPORT_HISTORICAL_INSET, "Keep selected season's statistics in player career stats", IMPORT_KEEP_SEASON_STATS,
             database->historical_keep_season_stats != 0);
     if (kind == IMPORT_KIND_PLAYERS)
-        add_box(INSET, "Import player(s) into draft pool", IMPORT_INTO_DRAFT_POOL, database->historical_into_draft_pool != 0);
+        add_box(IMPORT_HISTORICAL_INSET, "Import player(s) into draft pool", IMPORT_INTO_DRAFT_POOL, database->historical_into_draft_pool != 0);
     if (kind == IMPORT_KIND_LEAGUE)
-        add_box(INSET, "Import complete history", IMPORT_COMPLETE_HISTORY, database->historical_complete_history != 0);
+        add_box(IMPORT_HISTORICAL_INSET, "Import complete history", IMPORT_COMPLETE_HISTORY, database->historical_complete_history != 0);
     if (kind == IMPORT_KIND_TEAM)
-        add_box(INSET, "Normalize ratings against neutral era", IMPORT_ERA_OPTION, database->historical_era_option != 0);
+        add_box(IMPORT_HISTORICAL_INSET, "Normalize ratings against neutral era", IMPORT_ERA_OPTION, database->historical_era_option != 0);
     add_list("Base Current Ratings on...", IMPORT_CURRENT_BASIS, {{"Real Stats", 0}, {"Neutralized Stats", 1}},
              database->historical_neutralized_stats);
     add_list("Base Potential Ratings on...", IMPORT_POTENTIAL_BASIS,
@@ -212,15 +212,15 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     const ITEMS bases = {{"Imported Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}};
     add_list("Base Fielding Ratings on...", IMPORT_FIELDING_BASIS, bases, database->historical_fielding_basis);
     add_list("Base Pitcher Stamina on...", IMPORT_STAMINA_BASIS, bases, database->historical_stamina_basis);
-    add_text(INSET, control_left - INSET, "Left/Right Split Ratings", label);
+    add_text(IMPORT_HISTORICAL_INSET, control_left - IMPORT_HISTORICAL_INSET, "Left/Right Split Ratings", label);
     add_box(control_left, "Generate random L/R Splits", IMPORT_RANDOM_SPLITS, database->historical_random_splits != 0);
-    add_text(INSET, full_width, "Adjust Hitters Options", heading);
+    add_text(IMPORT_HISTORICAL_INSET, full_width, "Adjust Hitters Options", heading);
     ++row;
     add_field("Adjust Hitters with fewer than X At-Bat", IMPORT_ADJUST_HITTERS,
               std::to_string(database->historical_adjust_hitters_ab));
     add_field("Weaken Hitters with fewer than X At-Bat", IMPORT_WEAKEN_HITTERS,
               std::to_string(database->historical_weaken_hitters_ab));
-    add_text(INSET, full_width, "Adjust Pitchers Options (Starting Pitchers get the quadruple number of IP applied)",
+    add_text(IMPORT_HISTORICAL_INSET, full_width, "Adjust Pitchers Options (Starting Pitchers get the quadruple number of IP applied)",
              heading);
     ++row;
     add_field("Adjust Pitchers with fewer than X Innings", IMPORT_ADJUST_PITCHERS,

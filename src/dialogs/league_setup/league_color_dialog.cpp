@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 410, ROW_HEIGHT = 24, PICTURE_ROW_HEIGHT = 160;
+constexpr int LEAGUE_COLOR_WIDTH = 640, LEAGUE_COLOR_HEIGHT = 410, LEAGUE_COLOR_ROW_HEIGHT = 24, PICTURE_ROW_HEIGHT = 160;
 constexpr int32_t PICKER_HELP_ID = 1012, CHOOSER_HELP_ID = 1026, DELETE_LOGO_HELP = 24000000;
 constexpr const char *LABELS[LEAGUE_COLOR_ROWS] = {"League color", "League text color"};
 constexpr const char *FIND_TIP =
@@ -41,12 +42,7 @@ constexpr const char *LOAD_TIP =
 constexpr const char *REGENERATE_TIP =
     "Deletes the currently used file from disk and generates a new default logo.";
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-DIALOG_BUTTON_SPEC button(const char *caption, intptr_t data, intptr_t value, int kind)
+DIALOG_BUTTON_SPEC league_color_button(const char *caption, intptr_t data, intptr_t value, int kind)
 {
     DIALOG_BUTTON_SPEC spec;
     spec.caption = caption;
@@ -66,9 +62,9 @@ void mark_current_page()
 
 LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id, intptr_t help_data, intptr_t ok_data,
                                          WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, "League Colors & Logo",
-                  button("Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP),
-                  button("OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE), opener_callback)
+    : DIALOG_BASE(-1, -1, LEAGUE_COLOR_WIDTH, LEAGUE_COLOR_HEIGHT, "League Colors & Logo",
+                  league_color_button("Help", help_data, LEAGUE_COLOR_HELP, DIALOG_BUTTON_HELP),
+                  league_color_button("OK", ok_data, LEAGUE_COLOR_OK, DIALOG_BUTTON_POSITIVE), opener_callback)
 {
     DATABASE *database = app_state.database;
     if (!database || !database->world) {
@@ -107,12 +103,12 @@ bool LEAGUE_COLOR_DIALOG::setup()
     set_usage_id(LEAGUE_COLOR_DIALOG_ID);
     WM_MANAGER *holder = content();
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), std::max(ROW_HEIGHT, holder->height - 2), ROW_HEIGHT,
-                       7, nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    grid->set_cell_text(0, 0, "", style("GRID_ENTRY_LEFT"));
+    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), std::max(LEAGUE_COLOR_ROW_HEIGHT, holder->height - 2), LEAGUE_COLOR_ROW_HEIGHT,
+                       7, nullptr, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    grid->set_cell_text(0, 0, "", dialog_style("GRID_ENTRY_LEFT"));
     add_colour_block(grid, 1, LABELS, LEAGUE_COLOR_ROWS, LEAGUE_COLOR_FIELDS, handle_callback, self, rows);
     const int buttons_row = 2 + LEAGUE_COLOR_ROWS + 1;
-    grid->set_cell_text(0, buttons_row - 1, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, buttons_row - 1, "", dialog_style("GRID_ENTRY_LEFT"));
     grid->set_column_widths(5, nullptr);
     const struct {
         const char *caption, *tip;
@@ -120,17 +116,17 @@ bool LEAGUE_COLOR_DIALOG::setup()
     } actions[] = {{"Find", FIND_TIP, LEAGUE_COLOR_FIND},
                    {"Load", LOAD_TIP, LEAGUE_COLOR_LOAD},
                    {"Regenerate", REGENERATE_TIP, LEAGUE_COLOR_REGENERATE}};
-    grid->set_cell_text(0, buttons_row, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, buttons_row, "", dialog_style("GRID_ENTRY_LEFT"));
     for (int i = 0; i < 3; ++i)
-        if (WM_BUTTON *b = grid->set_cell_button(1 + i, buttons_row, actions[i].caption, style("DIALOG_BUTTON"),
+        if (WM_BUTTON *b = grid->set_cell_button(1 + i, buttons_row, actions[i].caption, dialog_style("DIALOG_BUTTON"),
                                                  handle_callback, self, actions[i].value, BUTTON_ON_RELEASE))
             b->set_tooltip(actions[i].tip);
     grid->set_column_widths(3, nullptr);
     grid->set_row_height(PICTURE_ROW_HEIGHT);
     logo_row = buttons_row + 1;
-    grid->set_cell_text(0, logo_row, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, logo_row, "", dialog_style("GRID_ENTRY_LEFT"));
     logo_panel = add_picture_cell(grid, 1, logo_row, self, &logo);
-    grid->set_row_height(ROW_HEIGHT);
+    grid->set_row_height(LEAGUE_COLOR_ROW_HEIGHT);
     holder->add_child(grid, true);
     for (int r = 0; r < LEAGUE_COLOR_ROWS; ++r)
         apply_color_row(r, COLOUR_REFRESH);
@@ -297,9 +293,9 @@ int LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dial
     case LEAGUE_COLOR_CHOOSER_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
     case LEAGUE_COLOR_CHOOSER_HELP: open_help_page(self, 1, CHOOSER_HELP_ID); return PMC_NOTHING;
     case LEAGUE_COLOR_REGENERATE: {
-        const DIALOG_BUTTON_SPEC specs[3] = {button("Help", dialog, DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
-                                             button("Yes", dialog, LEAGUE_COLOR_YES, DIALOG_BUTTON_POSITIVE),
-                                             button("No", dialog, LEAGUE_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
+        const DIALOG_BUTTON_SPEC specs[3] = {league_color_button("Help", dialog, DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
+                                             league_color_button("Yes", dialog, LEAGUE_COLOR_YES, DIALOG_BUTTON_POSITIVE),
+                                             league_color_button("No", dialog, LEAGUE_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
         auto *box = new MESSAGE_BOX(
             "Question",
             "Do you really want to delete the current league logo and regenerate it using the current colors?",

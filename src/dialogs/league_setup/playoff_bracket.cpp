@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, BUTTON_HEIGHT = 24, BUTTON_GAP = 8, ROUND_NAME_LENGTH = 50;
+constexpr int PLAYOFF_BRACKET_ROW_HEIGHT = 20, BUTTON_HEIGHT = 24, PLAYOFF_BRACKET_BUTTON_GAP = 8, ROUND_NAME_LENGTH = 50;
 constexpr int FORMAT_COLUMNS = 4, BLOCKS_PER_BAND = 3;
 constexpr int MATCHUP_LABEL_WIDTH = 250, MATCHUP_LIST_WIDTH = 190, LATER_LABEL_WIDTH = 160;
 // Rows of one first-round pairing: its two entries with the "@" between
@@ -119,7 +119,7 @@ PLAYOFF_BRACKET_DIALOG::PLAYOFF_BRACKET_DIALOG(const char *title, PLAYOFF_FORMAT
     // The skin has no acknowledge and cancel looks of its own: both take
     // the dialog button's.
     const BOTTOM_BUTTONS buttons = add_bottom_buttons(content(), reinterpret_cast<intptr_t>(this), callback,
-                                                      BUTTON_GAP, "Confirm", PLAYOFF_CONFIRM, "Reset & Cancel",
+                                                      PLAYOFF_BRACKET_BUTTON_GAP, "Confirm", PLAYOFF_CONFIRM, "Reset & Cancel",
                                                       PLAYOFF_RESET);
     confirm_button = buttons.left;
     reset_button = buttons.right;
@@ -214,7 +214,7 @@ void PLAYOFF_BRACKET_DIALOG::clear_free(std::vector<WM_SCREEN_OBJECT *> *area)
 void PLAYOFF_BRACKET_DIALOG::add_free_label(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y, int width,
                                             const char *text)
 {
-    add_free(area, new WM_SCRIPT(dialog_style("DIALOG_LABEL"), x, y, x + width - 1, y + ROW_HEIGHT - 1, text));
+    add_free(area, new WM_SCRIPT(dialog_style("DIALOG_LABEL"), x, y, x + width - 1, y + PLAYOFF_BRACKET_ROW_HEIGHT - 1, text));
 }
 
 WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_free_list(std::vector<WM_SCREEN_OBJECT *> *area, int x, int y,
@@ -223,7 +223,7 @@ WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_free_list(std::vector<WM_SCREEN_OB
                                                         intptr_t selected)
 {
     auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                 dialog_style("DIALOG_LIST_BOX_READOUT"), x, y, x + width - 1, y + ROW_HEIGHT - 2,
+                                 dialog_style("DIALOG_LIST_BOX_READOUT"), x, y, x + width - 1, y + PLAYOFF_BRACKET_ROW_HEIGHT - 2,
                                  handler, reinterpret_cast<intptr_t>(this), id,
                                  dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
@@ -237,8 +237,8 @@ WM_SCREEN_OBJECT *PLAYOFF_BRACKET_DIALOG::add_free_list(std::vector<WM_SCREEN_OB
 
 WM_GRID *PLAYOFF_BRACKET_DIALOG::make_grid(int top, int bottom, int columns)
 {
-    auto *grid = new WM_GRID(0, top, std::max(1, content()->width - 2), std::max(top + ROW_HEIGHT, bottom),
-                             ROW_HEIGHT, columns, nullptr, dialog_style("DIALOG_LAYOUT_GRID"),
+    auto *grid = new WM_GRID(0, top, std::max(1, content()->width - 2), std::max(top + PLAYOFF_BRACKET_ROW_HEIGHT, bottom),
+                             PLAYOFF_BRACKET_ROW_HEIGHT, columns, nullptr, dialog_style("DIALOG_LAYOUT_GRID"),
                              dialog_style("DIALOG_LIST_SCROLLBAR"));
     grid->maximum_row_count = -1;
     content()->add_child(grid, true);
@@ -277,7 +277,7 @@ bool PLAYOFF_BRACKET_DIALOG::setup_playoff_format()
     const int width = content()->width - 2;
     add_free_label(&format_free, 0, top, width, (std::to_string(qualifiers) + " Teams qualify for the playoffs.").c_str());
     if (qualifiers < 2) {
-        add_free_label(&format_free, 0, top + ROW_HEIGHT, width, "SELECT AT LEAST 2 TEAMS, PLEASE.");
+        add_free_label(&format_free, 0, top + PLAYOFF_BRACKET_ROW_HEIGHT, width, "SELECT AT LEAST 2 TEAMS, PLEASE.");
         confirm_button->set_enabled(false);
         return false;
     }
@@ -286,23 +286,23 @@ bool PLAYOFF_BRACKET_DIALOG::setup_playoff_format()
         fill_empty_slot_list(bracket_size);
 
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    int row_top = top + ROW_HEIGHT;
+    int row_top = top + PLAYOFF_BRACKET_ROW_HEIGHT;
     add_free_label(&format_free, 0, row_top, MATCHUP_LABEL_WIDTH, "First round matchups determined by:");
     add_free_list(&format_free, MATCHUP_LABEL_WIDTH, row_top, MATCHUP_LIST_WIDTH, control_ids.first_round_mode,
                   {{"Position", 0}, {"Seeding (by Winning %)", 1}}, seeding_mode() ? 1 : 0);
     if (seeding_mode()) {
-        const int later = MATCHUP_LABEL_WIDTH + MATCHUP_LIST_WIDTH + BUTTON_GAP;
+        const int later = MATCHUP_LABEL_WIDTH + MATCHUP_LIST_WIDTH + PLAYOFF_BRACKET_BUTTON_GAP;
         add_free_label(&format_free, later, row_top, LATER_LABEL_WIDTH, "Later rounds matchups:");
         add_free_list(&format_free, later + LATER_LABEL_WIDTH, row_top, width - later - LATER_LABEL_WIDTH,
                       control_ids.later_rounds, {{"Fixed", 0}, {"Re-order by seed prior to each round", 1}},
                       format->playoff_reseed);
-        row_top += ROW_HEIGHT;
+        row_top += PLAYOFF_BRACKET_ROW_HEIGHT;
         auto *box = new WM_CHECK_BOX(self, handler, 0, row_top, dialog_style("DIALOG_CHECK_BOX"),
                                      "Wild Cards seeded lowest", control_ids.wild_cards_lowest);
         box->set_checked(format->playoff_wildcards_seeded_lowest != 0);
         add_free(&format_free, box);
     }
-    format_grid = make_grid(row_top + ROW_HEIGHT + 4, content_bottom(), std::max<int32_t>(FORMAT_COLUMNS, rounds));
+    format_grid = make_grid(row_top + PLAYOFF_BRACKET_ROW_HEIGHT + 4, content_bottom(), std::max<int32_t>(FORMAT_COLUMNS, rounds));
     for (int32_t round = 0; round < rounds; ++round)
         add_round_column(round, 0, bracket_size);
     if (format_scroll >= 0)

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int QUALIFIER_COLUMNS = 6;
+constexpr int PLAYOFF_QUALIFIER_COLUMNS = 6;
 constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
 constexpr PLAYOFF_FORMAT_IDS LEAGUE_IDS{PLAYOFF_FIRST_ROUND_MODE, PLAYOFF_LATER_ROUNDS, PLAYOFF_WILD_CARDS_LOWEST,
                                         PLAYOFF_ROUND_NAME, PLAYOFF_SERIES, PLAYOFF_PATTERN, PLAYOFF_POSITION};
@@ -86,7 +86,7 @@ bool PLAYOFF_DIALOG::setup_team_selection()
     remove_grid(&qualifier_grid);
     clear_free(&qualifier_free);
     add_free_label(&qualifier_free, 0, 0, content()->width - 2, "Please select the teams which qualify for the playoffs:");
-    qualifier_grid = make_grid(control_row_height(), format_area_top() - 4, QUALIFIER_COLUMNS);
+    qualifier_grid = make_grid(control_row_height(), format_area_top() - 4, PLAYOFF_QUALIFIER_COLUMNS);
     add_place_boxes(*league, 0, PLAYOFF_PLACE_BOX, [this](int s, int row, int place) {
         return league->playoff_qualifiers[s][row][place] != 0;
     });

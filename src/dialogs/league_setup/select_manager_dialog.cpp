@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/people/human_manager.h"
 #include "model/world/account_data_files.h"
 #include "model/world/database.h"
@@ -30,14 +31,9 @@
 
 namespace {
 
-constexpr int WIDTH = 440, HEIGHT = 600, ROW_HEIGHT = 22, TITLE_HEIGHT = 24;
+constexpr int SELECT_MANAGER_WIDTH = 440, SELECT_MANAGER_HEIGHT = 600, SELECT_MANAGER_ROW_HEIGHT = 22, TITLE_HEIGHT = 24;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-DATABASE *database()
+DATABASE *select_manager_database()
 {
     return app_state.database;
 }
@@ -45,9 +41,9 @@ DATABASE *database()
 } // namespace
 
 SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool loaded)
-    : DIALOG_BASE(WIDTH, HEIGHT, "Select Manager"), just_loaded(loaded)
+    : DIALOG_BASE(SELECT_MANAGER_WIDTH, SELECT_MANAGER_HEIGHT, "Select Manager"), just_loaded(loaded)
 {
-    DATABASE *league = database();
+    DATABASE *league = select_manager_database();
     if (league && !league->settings_file && league->settings_folder) {
         league->settings_file = std::make_unique<CONFIG_FILE>(*league->settings_folder,
                                                               LEAGUE_SETTINGS_FILE_NAME, true);
@@ -76,10 +72,10 @@ SELECT_MANAGER_DIALOG::~SELECT_MANAGER_DIALOG()
 void SELECT_MANAGER_DIALOG::build_record_list()
 {
     record_list.clear();
-    if (!database())
+    if (!select_manager_database())
         return;
-    for (int32_t i = 0; i < database()->human_managers.count(); ++i)
-        if (HUMAN_MANAGER *manager = database()->human_managers.get(i); manager && !manager->deleted)
+    for (int32_t i = 0; i < select_manager_database()->human_managers.count(); ++i)
+        if (HUMAN_MANAGER *manager = select_manager_database()->human_managers.get(i); manager && !manager->deleted)
             record_list.push_back(manager);
     std::stable_sort(record_list.begin(), record_list.end(), [](const HUMAN_MANAGER *a, const HUMAN_MANAGER *b) {
         const int order = std::strcmp(a->get_last_name(), b->get_last_name());
@@ -91,13 +87,13 @@ bool SELECT_MANAGER_DIALOG::setup()
 {
     set_usage_id(SELECT_MANAGER_DIALOG_ID);
     WM_MANAGER *holder = content();
-    title_label = new WM_SCRIPT(style("PANEL_PROFILE_TITLE"), 0, 0, std::max(1, holder->width - 2),
+    title_label = new WM_SCRIPT(dialog_style("PANEL_PROFILE_TITLE"), 0, 0, std::max(1, holder->width - 2),
                                 TITLE_HEIGHT - 1, "Active Managers");
     holder->add_child(title_label, true);
     const int16_t weights[] = {1, 8, 8};
     grid = new WM_GRID(0, TITLE_HEIGHT, std::max(1, holder->width - 2),
-                       std::max(TITLE_HEIGHT + ROW_HEIGHT, holder->height - 2), ROW_HEIGHT, 3,
-                       weights, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
+                       std::max(TITLE_HEIGHT + SELECT_MANAGER_ROW_HEIGHT, holder->height - 2), SELECT_MANAGER_ROW_HEIGHT, 3,
+                       weights, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
     refresh_requested = true;
     return true;
@@ -111,7 +107,7 @@ bool SELECT_MANAGER_DIALOG::refresh()
     }
     const int32_t scrolled = grid->scroll_value();
     grid->clear_rows(true);
-    DATABASE *league = database();
+    DATABASE *league = select_manager_database();
     if (league)
         league->selected_human_manager = nullptr;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
@@ -127,7 +123,7 @@ bool SELECT_MANAGER_DIALOG::refresh()
             if (league)
                 league->selected_human_manager = manager;
         }
-        const WM_STYLE_SET *row_style = style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
+        const WM_STYLE_SET *row_style = dialog_style(is_selected ? "DIALOG_LIST_ITEM_HIGHLIGHTED" : "DIALOG_LIST_ITEM");
         const std::string team = manager->team_id > 0 && league
                                      ? league->get_team_name(manager->team_id, true).c_str()
                                      : "---";
@@ -190,7 +186,7 @@ int SELECT_MANAGER_DIALOG::monitor()
 
 int SELECT_MANAGER_DIALOG::choose()
 {
-    DATABASE *league = database();
+    DATABASE *league = select_manager_database();
     HUMAN_MANAGER *pending = league ? league->selected_human_manager : nullptr;
     if (!pending)
         return PMC_NOTHING;
@@ -219,7 +215,7 @@ int SELECT_MANAGER_DIALOG::choose()
 // id and stored hash are remembered.
 int SELECT_MANAGER_DIALOG::check_typed_password()
 {
-    DATABASE *league = database();
+    DATABASE *league = select_manager_database();
     HUMAN_MANAGER *pending = league ? league->selected_human_manager : nullptr;
     ENTER_TEXT_DIALOG *entry = password_prompt();
     if (!pending || !entry)
@@ -249,7 +245,7 @@ int SELECT_MANAGER_DIALOG::check_typed_password()
 
 void SELECT_MANAGER_DIALOG::after_choice(HUMAN_MANAGER *chosen)
 {
-    DATABASE *league = database();
+    DATABASE *league = select_manager_database();
     league->select_current_league_and_team();
     load_accounts_data(league);
     if (league->settings_file)
@@ -288,8 +284,8 @@ int SELECT_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t di
     case SELECT_MANAGER_CHOOSE: return self->choose();
     case SELECT_MANAGER_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
     case SELECT_MANAGER_CANCEL_LOADED:
-        if (database())
-            database()->clear_database();
+        if (select_manager_database())
+            select_manager_database()->clear_database();
         if (app_state.page_manager)
             app_state.page_manager->mark_all_pages_for_recreation();
         return PMC_REMOVE_FROM_DIALOG_STACK;

@@ -1,14 +1,23 @@
-// setup_dialog_parts.cpp - the style, row-height, typed-number and
-// bottom-button helpers of the league-setup dialogs.
+// setup_dialog_parts.cpp - the style, grid-cell, row-height, typed-number
+// and bottom-button helpers of the dialogs.
 #include "dialogs/league_setup/setup_dialog_parts.h"
 
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/wm_manager.h"
 
 const WM_STYLE_SET *dialog_style(const char *name)
 {
     return get_style_set(nullptr, name);
+}
+
+bool place_in_grid(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
+{
+    if (grid->set_cell(column, row, object))
+        return true;
+    delete object;
+    return false;
 }
 
 int control_row_height()

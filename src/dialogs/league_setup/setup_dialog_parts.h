@@ -1,6 +1,7 @@
-// setup_dialog_parts.h - small pieces the league-setup dialogs and the
-// wizard's pages share: style sets by name, the height of a control row, the
-// number a typed text begins with and a dialog's pair of bottom buttons.
+// setup_dialog_parts.h - small pieces the dialogs and the wizard's pages
+// share: style sets by name, an object placed in a grid cell, the height of
+// a control row, the number a typed text begins with and a dialog's pair of
+// bottom buttons.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +9,14 @@
 #include "ui/toolkit/screen_object.h"
 
 class WM_BUTTON;
+class WM_GRID;
 class WM_MANAGER;
 class WM_STYLE_SET;
 
 // The skin's style set of that name, without a prefix.
 const WM_STYLE_SET *dialog_style(const char *name);
+// The object into the grid's cell; a refused object is deleted, and false.
+bool place_in_grid(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object);
 // The skin's "DIALOG_DEFAULT_CONTROL_HEIGHT", else 24.
 int control_row_height();
 // The leading integer of a text, sign included, digits past the ninth

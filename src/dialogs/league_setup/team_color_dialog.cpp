@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/links/faces.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -31,15 +32,15 @@
 
 namespace {
 
-constexpr int WIDTH = 1000, HEIGHT = 710, ROW_HEIGHT = 24, PICTURE_ROW_HEIGHT = 160;
-constexpr int32_t PICKER_HELP_ID = 1012, CHOOSER_HELP_ID = 1026, DELETE_LOGO_HELP = 24000000;
-constexpr const char *LABELS[TEAM_COLOR_ROWS] = {"Team color",          "Team text color",
+constexpr int TEAM_COLOR_WIDTH = 1000, TEAM_COLOR_HEIGHT = 710, TEAM_COLOR_ROW_HEIGHT = 24, TEAM_COLOR_PICTURE_ROW_HEIGHT = 160;
+constexpr int32_t TEAM_COLOR_PICKER_HELP_ID = 1012, TEAM_COLOR_CHOOSER_HELP_ID = 1026, TEAM_COLOR_DELETE_LOGO_HELP = 24000000;
+constexpr const char *TEAM_COLOR_LABELS[TEAM_COLOR_ROWS] = {"Team color",          "Team text color",
                                                  "Ballcap main color",  "Ballcap visor color",
                                                  "Jersey main color",   "Jersey secondary color",
                                                  "Jersey pin stripes color"};
-constexpr const char *FIND_TIP =
+constexpr const char *TEAM_COLOR_FIND_TIP =
     "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find anything.";
-constexpr const char *LOAD_TIP =
+constexpr const char *TEAM_COLOR_LOAD_TIP =
     "Select a file manually. It will automatically be copied to your database folder and renamed.";
 constexpr const char *REGENERATE_TIPS[] = {
     "Deletes the currently used file from disk and generates a new default logo.",
@@ -51,12 +52,7 @@ constexpr const char *REGENERATE_WHAT[] = {"team logo", "cap logo", "jersey logo
 constexpr int16_t ACTION_WEIGHTS[] = {7, 5, 5, 9, 7, 5, 5, 9, 7, 5, 5, 9};
 constexpr int16_t TEXTURE_WEIGHTS[] = {7, 5, 5, 9, 7, 5, 5, 9, 7, 7, 6, 6};
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-DIALOG_BUTTON_SPEC button(const char *caption, intptr_t data, intptr_t value, int kind)
+DIALOG_BUTTON_SPEC team_color_button(const char *caption, intptr_t data, intptr_t value, int kind)
 {
     DIALOG_BUTTON_SPEC spec;
     spec.caption = caption;
@@ -66,7 +62,7 @@ DIALOG_BUTTON_SPEC button(const char *caption, intptr_t data, intptr_t value, in
     return spec;
 }
 
-void mark_current_page()
+void team_color_mark_current_page()
 {
     if (app_state.page_manager)
         app_state.page_manager->mark_area_changed(-1);
@@ -76,8 +72,8 @@ void mark_current_page()
 
 TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char *title, intptr_t help_data, intptr_t help_value,
                                      intptr_t ok_data, intptr_t ok_value, WM_CALLBACK opener_callback)
-    : DIALOG_BASE(-1, -1, WIDTH, HEIGHT, title, button("Help", help_data, help_value, DIALOG_BUTTON_HELP),
-                  button("OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE), opener_callback)
+    : DIALOG_BASE(-1, -1, TEAM_COLOR_WIDTH, TEAM_COLOR_HEIGHT, title, team_color_button("Help", help_data, help_value, DIALOG_BUTTON_HELP),
+                  team_color_button("OK", ok_data, ok_value, DIALOG_BUTTON_POSITIVE), opener_callback)
 {
     can_use_faces = faces_link.can_use_face_pictures();
     DATABASE *database = app_state.database;
@@ -122,27 +118,27 @@ bool TEAM_COLOR_DIALOG::setup()
     set_usage_id(TEAM_COLOR_DIALOG_ID);
     WM_MANAGER *holder = content();
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), std::max(ROW_HEIGHT, holder->height - 2), ROW_HEIGHT,
-                       7, nullptr, style("GRID_DEFAULT_ONLY_USED"), style("TABLE_SCROLLBAR"));
-    add_colour_block(grid, 0, LABELS, TEAM_COLOR_ROWS, TEAM_COLOR_FIELDS, handle_callback, self, rows);
+    grid = new WM_GRID(0, 0, std::max(1, holder->width - 2), std::max(TEAM_COLOR_ROW_HEIGHT, holder->height - 2), TEAM_COLOR_ROW_HEIGHT,
+                       7, nullptr, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    add_colour_block(grid, 0, TEAM_COLOR_LABELS, TEAM_COLOR_ROWS, TEAM_COLOR_FIELDS, handle_callback, self, rows);
     // Without the face-picture system only the team's own colours are typed.
     for (int r = 2; r < TEAM_COLOR_ROWS && !can_use_faces; ++r)
         for (WM_TEXT_EDIT *field : {rows[r].hex, rows[r].red, rows[r].green, rows[r].blue})
             if (field)
                 field->set_enabled(false);
     int row = TEAM_COLOR_ROWS + 1;
-    grid->set_cell_text(0, row++, "", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, row++, "", dialog_style("GRID_ENTRY_LEFT"));
     auto add_actions = [&](const int16_t *weights, const char *const *labels, const intptr_t (*values)[3],
                            const char *const (*tips)[3]) {
         grid->set_column_widths(12, weights);
         for (int group = 0; group < 3; ++group) {
-            grid->set_cell_text(group * 4, row, labels[group], style("GRID_ENTRY_LEFT"));
+            grid->set_cell_text(group * 4, row, labels[group], dialog_style("GRID_ENTRY_LEFT"));
             for (int i = 0; i < 3; ++i) {
                 static constexpr const char *FILE_ACTIONS[] = {"Find", "Load", "Regenerate"};
                 static constexpr const char *PREVIEW_ACTIONS[] = {"Refresh", "Zoom", "Angle"};
                 const bool preview = values[group][0] == TEAM_COLOR_FIND_LAST;
                 const char *caption = preview ? PREVIEW_ACTIONS[i] : FILE_ACTIONS[i];
-                if (WM_BUTTON *b = grid->set_cell_button(group * 4 + 1 + i, row, caption, style("DIALOG_BUTTON"),
+                if (WM_BUTTON *b = grid->set_cell_button(group * 4 + 1 + i, row, caption, dialog_style("DIALOG_BUTTON"),
                                                          handle_callback, self, values[group][i], BUTTON_ON_RELEASE))
                     if (tips[group][i])
                         b->set_tooltip(tips[group][i]);
@@ -152,24 +148,24 @@ bool TEAM_COLOR_DIALOG::setup()
     };
     auto add_pictures = [&](int first, int slot) {
         grid->set_column_widths(3, nullptr);
-        grid->set_row_height(PICTURE_ROW_HEIGHT);
+        grid->set_row_height(TEAM_COLOR_PICTURE_ROW_HEIGHT);
         picture_rows[slot] = row;
         for (int i = 0; i < 3; ++i)
             panels[first + i] = add_picture_cell(grid, i, row, self, &pictures[first + i]);
-        grid->set_row_height(ROW_HEIGHT);
+        grid->set_row_height(TEAM_COLOR_ROW_HEIGHT);
         ++row;
     };
     const char *const logo_labels[] = {"Team logo", "Cap logo", "Jersey logo"};
     const intptr_t logo_values[3][3] = {{103, 109, 122}, {104, 110, 123}, {105, 111, 124}};
-    const char *const logo_tips[3][3] = {{FIND_TIP, LOAD_TIP, REGENERATE_TIPS[0]},
-                                         {FIND_TIP, LOAD_TIP, REGENERATE_TIPS[1]},
-                                         {FIND_TIP, LOAD_TIP, REGENERATE_TIPS[2]}};
+    const char *const logo_tips[3][3] = {{TEAM_COLOR_FIND_TIP, TEAM_COLOR_LOAD_TIP, REGENERATE_TIPS[0]},
+                                         {TEAM_COLOR_FIND_TIP, TEAM_COLOR_LOAD_TIP, REGENERATE_TIPS[1]},
+                                         {TEAM_COLOR_FIND_TIP, TEAM_COLOR_LOAD_TIP, REGENERATE_TIPS[2]}};
     add_actions(ACTION_WEIGHTS, logo_labels, logo_values, logo_tips);
     add_pictures(0, 0);
     const char *const texture_labels[] = {"Cap", "Jersey", "Preview"};
     const intptr_t texture_values[3][3] = {{106, 112, 125}, {107, 113, 126}, {108, 114, 127}};
-    const char *const texture_tips[3][3] = {{FIND_TIP, LOAD_TIP, REGENERATE_TIPS[3]},
-                                            {FIND_TIP, LOAD_TIP, REGENERATE_TIPS[4]},
+    const char *const texture_tips[3][3] = {{TEAM_COLOR_FIND_TIP, TEAM_COLOR_LOAD_TIP, REGENERATE_TIPS[3]},
+                                            {TEAM_COLOR_FIND_TIP, TEAM_COLOR_LOAD_TIP, REGENERATE_TIPS[4]},
                                             {"Generate new picture", "Change the zoom.", "Change the angle of view."}};
     add_actions(TEXTURE_WEIGHTS, texture_labels, texture_values, texture_tips);
     add_pictures(3, 1);
@@ -281,7 +277,7 @@ int TEAM_COLOR_DIALOG::monitor()
 
 int TEAM_COLOR_DIALOG::not_available()
 {
-    DIALOG_BUTTON_SPEC ok = button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
+    DIALOG_BUTTON_SPEC ok = team_color_button("OK", reinterpret_cast<intptr_t>(this), TEAM_COLOR_BOX_OK, DIALOG_BUTTON_POSITIVE);
     auto *box = new MESSAGE_BOX("Function not available", TEAM_COLOR_NOT_AVAILABLE, nullptr, &ok, 1, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -330,9 +326,9 @@ int TEAM_COLOR_DIALOG::ask_to_regenerate(intptr_t pressed)
     const std::string text = std::string("Do you really want to delete the current ") +
                              REGENERATE_WHAT[pressed - TEAM_COLOR_REGENERATE_LOGO] +
                              " and regenerate it using the current colors?";
-    const DIALOG_BUTTON_SPEC specs[3] = {button("Help", self, DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
-                                         button("Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE),
-                                         button("No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
+    const DIALOG_BUTTON_SPEC specs[3] = {team_color_button("Help", self, TEAM_COLOR_DELETE_LOGO_HELP, DIALOG_BUTTON_HELP),
+                                         team_color_button("Yes", self, TEAM_COLOR_YES, DIALOG_BUTTON_POSITIVE),
+                                         team_color_button("No", self, TEAM_COLOR_NO, DIALOG_BUTTON_NEGATIVE)};
     auto *box = new MESSAGE_BOX("Question", text.c_str(), nullptr, specs, 3, handle_callback);
     add_dialog_to_screen(box, this, false);
     box->show(true);
@@ -380,15 +376,15 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->colours[self->picking_row] = SELECT_COLOUR::get_colour(self->open_picker());
             self->apply_color_row(self->picking_row, COLOUR_REFRESH);
             self->pictures_changed = true;
-            mark_current_page();
+            team_color_mark_current_page();
         }
         self->picking_row = -1;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case TEAM_COLOR_PICKER_CANCEL: self->picking_row = -1; return PMC_REMOVE_FROM_DIALOG_STACK;
-    case TEAM_COLOR_PICKER_HELP: show_help_page(PICKER_HELP_ID); return PMC_NOTHING;
+    case TEAM_COLOR_PICKER_HELP: show_help_page(TEAM_COLOR_PICKER_HELP_ID); return PMC_NOTHING;
     case TEAM_COLOR_FIND_LOGO:
         self->update_picture(0, true, true, false);
-        mark_current_page();
+        team_color_mark_current_page();
         self->pictures_changed = true;
         return PMC_NOTHING;
     case TEAM_COLOR_LOAD_LOGO: return self->open_file_chooser(value);
@@ -398,11 +394,11 @@ int TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog
             self->load_picture_file(self->load_button, select->current_folder, select->get_selected_file());
         }
         self->load_button = 0;
-        mark_current_page();
+        team_color_mark_current_page();
         self->pictures_changed = true;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case TEAM_COLOR_CHOOSER_CANCEL: self->load_button = 0; return PMC_REMOVE_FROM_DIALOG_STACK;
-    case TEAM_COLOR_CHOOSER_HELP: open_help_page(self, 1, CHOOSER_HELP_ID); return PMC_NOTHING;
+    case TEAM_COLOR_CHOOSER_HELP: open_help_page(self, 1, TEAM_COLOR_CHOOSER_HELP_ID); return PMC_NOTHING;
     case TEAM_COLOR_REGENERATE_LOGO: return self->ask_to_regenerate(value);
     case TEAM_COLOR_YES: {
         DATABASE *database = app_state.database;

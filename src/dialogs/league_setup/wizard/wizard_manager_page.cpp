@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int NAME_LENGTH = 18, GAME_NAME_LENGTH = 28, YEAR_LENGTH = 18;
-constexpr int32_t TEAM_VALUE_SPAN = 10000;
+constexpr int32_t WIZARD_MANAGER_PAGE_TEAM_VALUE_SPAN = 10000;
 
 // A team another manager of the new game holds, or the game runs itself.
 bool is_taken(const DATABASE &database, const TEAM &team)
@@ -165,7 +165,7 @@ int WIZARD_DIALOG::handle_manager_control(WM_SCREEN_OBJECT *source, intptr_t val
     WORLD &world = *database->world;
     const auto *field = dynamic_cast<const WM_TEXT_EDIT *>(source);
     const char *text = field ? field->get_text() : "";
-    if (value > WIZARD_MANAGER_TEAM && value < WIZARD_MANAGER_TEAM + TEAM_VALUE_SPAN) {
+    if (value > WIZARD_MANAGER_TEAM && value < WIZARD_MANAGER_TEAM + WIZARD_MANAGER_PAGE_TEAM_VALUE_SPAN) {
         manager->team_id = static_cast<int32_t>(value - WIZARD_MANAGER_TEAM);
         rebuild = 1;
         return PMC_NOTHING;

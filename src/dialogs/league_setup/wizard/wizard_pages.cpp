@@ -33,7 +33,7 @@ namespace {
 
 constexpr int TEXT_INSET = 4;
 constexpr int SECTION_GAP = 12;
-constexpr int NAME_LENGTH = 50;
+constexpr int WIZARD_PAGES_NAME_LENGTH = 50;
 
 const char *const WELCOME_TEXT =
     "Welcome to the KVRN Baseball league creation wizard! It will guide you through the process "
@@ -201,7 +201,7 @@ WM_SCREEN_OBJECT *WIZARD_DIALOG::add_list(WM_GRID *grid, int column, int row, in
 void WIZARD_DIALOG::add_edit(WM_GRID *grid, int column, int row, intptr_t value, const char *text)
 {
     auto *field = new WM_TEXT_EDIT(reinterpret_cast<intptr_t>(this), handle_callback,
-                                   dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 10, NAME_LENGTH, text, value);
+                                   dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 10, WIZARD_PAGES_NAME_LENGTH, text, value);
     field->notify_on_change = true;
     if (!grid->set_cell(column, row, field)) {
         delete field;

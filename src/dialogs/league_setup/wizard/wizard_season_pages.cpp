@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ROW_INSET = 8, ROW_GAP = 6;
+constexpr int ROW_INSET = 8, WIZARD_SEASON_PAGES_ROW_GAP = 6;
 constexpr int FIRST_STANDARD_SEASON = 2012, LAST_STANDARD_SEASON = 1871;
 constexpr intptr_t DRAFT_MONTH_HELP_TOPIC = 20000018;
 
@@ -48,7 +48,7 @@ WM_LIST_BOX *WIZARD_DIALOG::add_row_list(const char *caption, int *top, intptr_t
     const int left = place_row_label(caption, *top);
     auto *list = static_cast<WM_LIST_BOX *>(add_list(nullptr, left, content_script->y + *top, value, items, selected, flags_of));
     list->resize(row_control_width, control_row_height(), false);
-    *top += control_row_height() + ROW_GAP;
+    *top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
     return list;
 }
 
@@ -79,7 +79,7 @@ bool WIZARD_DIALOG::build_rules_page()
             seasons.emplace_back(std::to_string(year) + " Settings", year);
         add_row_list("Select Standard Settings", &top, WIZARD_STANDARD_SEASON, seasons,
                      league->historical_year);
-        top += ROW_GAP;
+        top += WIZARD_SEASON_PAGES_ROW_GAP;
     }
     top = place_text("WIZARD",
                      historical ? "Please choose if you want to hold an inaugural (fantasy) draft of the "
@@ -93,10 +93,10 @@ bool WIZARD_DIALOG::build_rules_page()
         box->set_checked(checked);
         content_script->add_child(box, false);
         remember(value, box);
-        top += std::max<int>(box->height, control_row_height()) + ROW_GAP;
+        top += std::max<int>(box->height, control_row_height()) + WIZARD_SEASON_PAGES_ROW_GAP;
     };
     check_box(WIZARD_INAUGURAL_DRAFT, "Hold Inaugural Draft", league->start_fantasy_draft != 0);
-    top += ROW_GAP;
+    top += WIZARD_SEASON_PAGES_ROW_GAP;
     top = place_text("WIZARD",
                      historical
                          ? "Select your amateur draft options below. If you disable the amateur draft. "
@@ -112,7 +112,7 @@ bool WIZARD_DIALOG::build_rules_page()
         check_box(WIZARD_IMPORT_ROOKIES, "Automatically Import Historical Rookies",
                   league->rules_historical_import_rookies != 0);
         top = place_text("WIZARD", "(Disable Amateur Draft in order to assign imported rookies to original teams)",
-                         top - ROW_GAP);
+                         top - WIZARD_SEASON_PAGES_ROW_GAP);
     }
     check_box(WIZARD_AMATEUR_DRAFT, "Hold Amateur Draft", league->rules_amateur_draft != 0);
     if (league->rules_amateur_draft) {
@@ -123,7 +123,7 @@ bool WIZARD_DIALOG::build_rules_page()
         date_selector_1->move_to(left, content_script->y + top);
         content_script->add_child(date_selector_1, false);
         remember(WIZARD_DRAFT_DATE, date_selector_1);
-        top += control_row_height() + ROW_GAP;
+        top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
         std::vector<std::pair<std::string, intptr_t>> rounds;
         for (int n = 1; n <= 50; ++n)
             rounds.emplace_back(std::to_string(n), n);
@@ -131,7 +131,7 @@ bool WIZARD_DIALOG::build_rules_page()
                      league->rules_amateur_draft_rounds);
     }
     if (!historical) {
-        top += ROW_GAP;
+        top += WIZARD_SEASON_PAGES_ROW_GAP;
         top = place_text("WIZARD",
                          "Please specify the percentage of foreign players that are generated for this "
                          "league. If you have a league region selected, you may want to set this value to "
@@ -251,21 +251,21 @@ bool WIZARD_DIALOG::build_pictures_page()
                      "'Upon Player Creation' creates a picture immediately when the player is created or "
                      "after an inaugural draft is finished. 'On Demand' creates the picture when it is "
                      "first being displayed in the game, i.e. when opening a player profile.",
-                     top + ROW_GAP);
+                     top + WIZARD_SEASON_PAGES_ROW_GAP);
     add_row_list("Create Player Pictures", &top, WIZARD_CREATE_PICTURES,
                  {{"Upon Player Creation", 1}, {"On Demand", 0}}, world.create_player_pictures)
         ->set_enabled(changeable);
     top = place_text("WIZARD",
                      "Now please select when pictures should be updated in order to reflect changes like "
                      "signing with a new team, aging or losing/gaining weight.",
-                     top + ROW_GAP);
+                     top + WIZARD_SEASON_PAGES_ROW_GAP);
     add_row_list("Update Player Pictures", &top, WIZARD_UPDATE_PICTURES,
                  {{"Each Jan. 1st", 2}, {"Always if needed", 1}}, world.update_player_pictures)
         ->set_enabled(changeable);
     top = place_text("WIZARD",
                      "KVRN supports changing the color of fictional pictures. You can select normal "
                      "mode, black & white or sepia.",
-                     top + ROW_GAP);
+                     top + WIZARD_SEASON_PAGES_ROW_GAP);
     add_row_list("FaceGen Color Mode", &top, WIZARD_PICTURE_COLOUR,
                  {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}}, world.facegen_color_mode)
         ->set_enabled(changeable);
@@ -298,7 +298,7 @@ void WIZARD_DIALOG::add_row_heading(const char *text, int *top)
                                   content_script->y + *top, -1, -1, text);
     heading->move_to(content_script->x + ROW_INSET + row_left, content_script->y + *top);
     content_script->add_child(heading, false);
-    *top += control_row_height() + ROW_GAP;
+    *top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
 }
 
 void WIZARD_DIALOG::add_row_check(const char *caption, const char *box_caption, int *top, intptr_t value,
@@ -310,7 +310,7 @@ void WIZARD_DIALOG::add_row_check(const char *caption, const char *box_caption, 
     box->set_checked(checked);
     content_script->add_child(box, false);
     remember(value, box);
-    *top += std::max<int>(box->height, control_row_height()) + ROW_GAP;
+    *top += std::max<int>(box->height, control_row_height()) + WIZARD_SEASON_PAGES_ROW_GAP;
 }
 
 void WIZARD_DIALOG::add_row_edit(const char *caption, int *top, intptr_t value, const char *text,
@@ -323,7 +323,7 @@ void WIZARD_DIALOG::add_row_edit(const char *caption, int *top, intptr_t value, 
     field->notify_on_change = true;
     content_script->add_child(field, false);
     remember(value, field);
-    *top += control_row_height() + ROW_GAP;
+    *top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
 }
 
 DATE_SELECTOR *WIZARD_DIALOG::add_row_date(const char *caption, int *top, intptr_t value,
@@ -335,7 +335,7 @@ DATE_SELECTOR *WIZARD_DIALOG::add_row_date(const char *caption, int *top, intptr
     selector->move_to(left, content_script->y + *top);
     content_script->add_child(selector, false);
     remember(value, selector);
-    *top += control_row_height() + ROW_GAP;
+    *top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
     return selector;
 }
 
@@ -365,7 +365,7 @@ bool WIZARD_DIALOG::build_schedule_page()
                  {{"1 Game", 1}, {"2 Games", 2}, {"3 Games", 3}, {"4 Games", 4}, {"5 Games", 5}},
                  league->rules_schedule_typical_series);
     add_row_check("Interleague Play", "Enabled", &top, WIZARD_INTERLEAGUE, league->rules_schedule_inter_league != 0);
-    top += ROW_GAP;
+    top += WIZARD_SEASON_PAGES_ROW_GAP;
     add_row_heading("All-Star-Game Options", &top);
     add_row_check(nullptr, "Hold All-Star Game", &top, WIZARD_ALLSTAR_GAME, league->allstar_game != 0);
     if (league->allstar_game) {
@@ -399,14 +399,14 @@ bool WIZARD_DIALOG::build_schedule_page()
                                     std::to_string(league->num_wild_cards).c_str());
         count->move_to(left, content_script->y + top);
         content_script->add_child(count, false);
-        top += control_row_height() + ROW_GAP;
+        top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
     }
     const int left = place_row_label("Number of Playoff Rounds", top);
     auto *rounds = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), left, content_script->y + top, -1, -1,
                                  std::to_string(league->max_round).c_str());
     rounds->move_to(left, content_script->y + top);
     content_script->add_child(rounds, false);
-    top += control_row_height() + ROW_GAP;
+    top += control_row_height() + WIZARD_SEASON_PAGES_ROW_GAP;
     const int shown_rounds = std::min<int>(league->max_round, LEAGUE_PLAYOFF_ROUNDS);
     for (int r = 1; r <= shown_rounds; ++r) {
         const std::string number = std::to_string(r);

@@ -41,7 +41,7 @@ constexpr const char *PACKED_DATABASE_FILE = "historical_database.odb";
 constexpr const char *DEFAULT_HISTORICAL_FOLDER = "$MYCUSTDATA/stats";
 constexpr const char *SHIPPED_HISTORICAL_FOLDER = "$MYAPPDATA/stats";
 
-void mark_all_pages()
+void wizard_universe_mark_all_pages()
 {
     if (wm_toolkit.page_manager)
         wm_toolkit.page_manager->mark_all_pages_for_recreation();
@@ -285,7 +285,7 @@ int WIZARD_DIALOG::finish()
             app_state.local_user.last_name.set(last_name.c_str());
         }
         app_state.new_game_start_requested = true;
-        mark_all_pages();
+        wizard_universe_mark_all_pages();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     }
     WORLD *world = database ? database->world.get() : nullptr;
@@ -309,7 +309,7 @@ int WIZARD_DIALOG::finish()
                 team_upkeep_link.replace_owner(team);
         create_team_logos(database, true);
     }
-    mark_all_pages();
+    wizard_universe_mark_all_pages();
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }
 
