@@ -92,8 +92,7 @@ void install_message_panel_links()
 
 MESSAGE_PANEL::MESSAGE_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom,
                              MAIL_MESSAGE *shown, MESSAGE_RECIPIENT *addressee)
-    : WM_SCREEN_OBJECT(true), x1(left), y1(top), x2(right), y2(bottom), message(shown),
-      recipient(addressee)
+    : WM_SCREEN_OBJECT(true), message(shown), recipient(addressee)
 {
     x = left;
     y = top;
