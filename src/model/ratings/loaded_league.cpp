@@ -16,6 +16,12 @@ WORLD *get_loaded_world()
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
 
+HUMAN_MANAGER *get_loaded_current_manager()
+{
+    const WORLD *world = get_loaded_world();
+    return world ? app_state.database->get_human_manager(world->current_manager_id) : nullptr;
+}
+
 LEAGUE *get_loaded_league(int32_t league_id)
 {
     return app_state.database ? app_state.database->get_league(league_id) : nullptr;

@@ -7,6 +7,7 @@
 
 class COACH;
 class DATABASE;
+class HUMAN_MANAGER;
 class LEAGUE;
 class PARK;
 class TEAM;
@@ -14,6 +15,8 @@ class WORLD;
 
 DATABASE *get_loaded_database();
 WORLD *get_loaded_world();
+// The human manager the world is being played as.
+HUMAN_MANAGER *get_loaded_current_manager();
 LEAGUE *get_loaded_league(int32_t league_id);
 // DATABASE::get_parent_league of the loaded league.
 LEAGUE *get_loaded_parent_league(int32_t league_id);

@@ -3,16 +3,16 @@
 
 namespace {
 
-GAME_PAGE_CONTENT_PANELS installed;
+GAME_PAGE_CONTENT_PANELS installed_content_panels;
 
 }   // namespace
 
 const GAME_PAGE_CONTENT_PANELS &game_page_content_panels()
 {
-    return installed;
+    return installed_content_panels;
 }
 
 void set_game_page_content_panels(const GAME_PAGE_CONTENT_PANELS &panels)
 {
-    installed = panels;
+    installed_content_panels = panels;
 }

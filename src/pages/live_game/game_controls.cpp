@@ -41,15 +41,10 @@ const char *const INFIELD_ALIGNMENTS[] = {"Infield Normal",   "Infield In",     
                                           "Shift Left",       "Shift Right"};
 const char *const OUTFIELD_ALIGNMENTS[] = {"Outfield Normal", "Outfield In", "Outfield Deep"};
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 int caption_width(const char *style_name, const char *caption)
 {
     int width = 0, height = 0;
-    measure_text(style(style_name), caption, &width, &height);
+    measure_text(skin_style_set(style_name), caption, &width, &height);
     return width + BUTTON_TEXT_PADDING;
 }
 
@@ -98,7 +93,7 @@ void set_script_colour(WM_SCREEN_OBJECT *cell, uint32_t colour)
 
 uint32_t first_text_colour(const char *style_name)
 {
-    return style(style_name)->colour_value(WM_STYLE_SET::FG_COLOUR);
+    return skin_style_set(style_name)->colour_value(WM_STYLE_SET::FG_COLOUR);
 }
 
 } // namespace
@@ -106,7 +101,7 @@ uint32_t first_text_colour(const char *style_name)
 int text_line_height(const char *style_name)
 {
     int width = 0, height = 0;
-    measure_text(style(style_name), "Ag", &width, &height);
+    measure_text(skin_style_set(style_name), "Ag", &width, &height);
     return std::max(1, height);
 }
 
@@ -118,7 +113,7 @@ int caption_button_width(const char *style_name, const char *caption)
 WM_SCRIPT *add_label(WM_SCREEN_OBJECT *parent, const char *style_name, int left, int top,
                      int right, int bottom, const char *text, LABEL_ALIGN align)
 {
-    auto *label = new WM_SCRIPT(style(style_name), left, top, right, bottom, text);
+    auto *label = new WM_SCRIPT(skin_style_set(style_name), left, top, right, bottom, text);
     if (align != ALIGN_AS_STYLE)
         label->label_flags &= ~(LABEL_LEFT | LABEL_RIGHT);
     if (align == ALIGN_LEFT)
@@ -139,7 +134,7 @@ WM_SCREEN_OBJECT *reuse_or_make_panel(WM_SCREEN_OBJECT *reused, WM_SCREEN_OBJECT
         reused->resize(right - left + 1, bottom - top + 1, false);
         return reused;
     }
-    auto *made = new WM_SCRIPT(style(style_name), left, top, right, bottom, "");
+    auto *made = new WM_SCRIPT(skin_style_set(style_name), left, top, right, bottom, "");
     parent->add_child(made, true);
     return made;
 }
@@ -156,12 +151,12 @@ std::string defense_text(const GAME &game)
 WM_LIST_BOX *make_alignment_menu(const GAME &game, bool infield, int left, int top, int right,
                                  int bottom)
 {
-    auto *menu = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                 style("DIALOG_LIST_BOX_READOUT"), left, top, right, bottom,
+    auto *menu = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), left, top, right, bottom,
                                  page_owner_callback,
                                  infield ? GAME_COMMAND_INFIELD_ALIGNMENT
                                          : GAME_COMMAND_OUTFIELD_ALIGNMENT,
-                                 0, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+                                 0, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
     if (infield)
         for (int value = 1; value <= 8; ++value)
             menu->append_item(INFIELD_ALIGNMENTS[value - 1], value);
@@ -183,7 +178,7 @@ void add_command_buttons(GAME_PAGE &page, WM_SCREEN_OBJECT *panel, int top, int 
             y = top;
         }
         button = new WM_BUTTON(0, page_owner_callback, x, y, x + COMMAND_BUTTON_WIDTH - 1,
-                               y + COMMAND_BUTTON_HEIGHT - 1, style("GAME_SCREEN_PBP_BUTTON"), "");
+                               y + COMMAND_BUTTON_HEIGHT - 1, skin_style_set("GAME_SCREEN_PBP_BUTTON"), "");
         button->hide(false, true);
         panel->add_child(button, true);
         y += step;
@@ -200,14 +195,14 @@ void add_mode_buttons(GAME_PAGE &page, WM_SCREEN_OBJECT *panel, int width, int h
     page.mode_button = new WM_BUTTON(GAME_COMMAND_ONE_PITCH_MODE, page_owner_callback, mode_x,
                                      mode_y, mode_x + mode_width - 1,
                                      mode_y + COMMAND_BUTTON_HEIGHT - 1,
-                                     style("GAME_SCREEN_PBP_BUTTON"), caption);
+                                     skin_style_set("GAME_SCREEN_PBP_BUTTON"), caption);
     page.mode_button->hide(false, true);
     panel->add_child(page.mode_button, true);
     const int replay_y = mode_y - 26;
     page.replay_button = new WM_BUTTON(GAME_COMMAND_REPLAY_PBP, page_owner_callback, mode_x,
                                        replay_y, mode_x + mode_width - 1 - replay_narrower,
                                        replay_y + COMMAND_BUTTON_HEIGHT - 1,
-                                       style("GAME_SCREEN_PBP_BUTTON"), "Replay last PbP");
+                                       skin_style_set("GAME_SCREEN_PBP_BUTTON"), "Replay last PbP");
     page.replay_button->hide(false, true);
     panel->add_child(page.replay_button, true);
 }
@@ -350,17 +345,17 @@ void GAME_PAGE::create_game_controls()
         line_height += 2;
     pbp_style.font_x_sz = pbp_style.font_y_sz = static_cast<int16_t>(line_height);
     const int16_t one_column[] = {1};
-    pbp_grid = WM_GRID::WM_GRID_simple(style("GRID_BLANK"), 4, 24, box_width - 3, box_height - 4, 1,
+    pbp_grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_BLANK"), 4, 24, box_width - 3, box_height - 4, 1,
                                        one_column,
                                        std::max(1, (box_height - 32) / (line_height + 1)),
-                                       style("HTML_SCROLLBAR"))
+                                       skin_style_set("HTML_SCROLLBAR"))
                    .release();
     pbp_panel->add_child(pbp_grid, true);
     const char *prompt =
         user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
     continue_button = new WM_BUTTON(GAME_COMMAND_CONTINUE_PROMPT, page_owner_callback, 0, 1,
                                     box_width - 5, 1 + text_line_height("default") - 1,
-                                    style("default"), prompt);
+                                    skin_style_set("default"), prompt);
     continue_button->button_flags |= BUTTON_CAPTION_RIGHT;
     pbp_panel->add_child(continue_button, true);
     pbp_panel->hide(false, true);
@@ -374,7 +369,7 @@ void GAME_PAGE::create_quick_play_bar()
     // The page builder has laid the bar itself under every view of a
     // started game; this adds its quick-play row.
     const int height = area_height(), top = height - bar_height;
-    WM_SCRIPT *label = new WM_SCRIPT(style("VERDANA_WHITE_BOLD"), 4, top, 3, height - 1,
+    WM_SCRIPT *label = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BOLD"), 4, top, 3, height - 1,
                                      "Quick-Play...");
     label->label_flags |= LABEL_LEFT;
     int x = 4 + label->width + 12;   // sized to its text when made
@@ -383,7 +378,7 @@ void GAME_PAGE::create_quick_play_bar()
         const int button_width = caption_width("GAME_SCREEN_BOTTOM_BUTTON", caption);
         auto *button = new WM_BUTTON(command, page_owner_callback, x, top + 8,
                                      x + button_width - 1, height - 5,
-                                     style("GAME_SCREEN_BOTTOM_BUTTON"), caption, tooltip);
+                                     skin_style_set("GAME_SCREEN_BOTTOM_BUTTON"), caption, tooltip);
         button->hide(false, true);
         add_child(button, true);
         x += button_width;
@@ -415,7 +410,7 @@ void GAME_PAGE::create_quick_play_bar()
     // the last inning button, 12 after "GAME" without them.
     const int inning = live_inning(*game);
     if (inning < 9) {
-        auto *to = new WM_SCRIPT(style("VERDANA_WHITE_BOLD"), x, top, x - 1, height - 1,
+        auto *to = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BOLD"), x, top, x - 1, height - 1,
                                  "Quick-Play to...");
         to->label_flags |= LABEL_LEFT;
         add_child(to, true);
@@ -435,11 +430,11 @@ void GAME_PAGE::create_quick_play_bar()
 
 WM_LIST_BOX *GAME_PAGE::create_position_menu(int slot, int code, int side)
 {
-    auto *menu = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                 style("DIALOG_LIST_BOX_READOUT"), 0, 0, 39, 16,
+    auto *menu = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 39, 16,
                                  page_owner_callback, reinterpret_cast<intptr_t>(this),
                                  GAME_COMMAND_POSITION_SLOT + slot,
-                                 style("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+                                 skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
     const bool started = game && !game->pregame;
     const bool uses_dh = game && side >= 0 && side < GAME_SIDES && game->dh_in_use[side];
     bool dh_missing = false;

@@ -16,6 +16,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/game_controls.h"
+#include "pages/live_game/play_timing.h"
 #include "pages/live_game/strategy_menus.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "platform/app_hooks.h"
@@ -33,20 +34,6 @@ namespace {
 constexpr uint64_t CONTINUE_AFTER_MS = 700;
 constexpr uint64_t OUT_OF_TOWN_CYCLE_MS = 4000;
 constexpr int SCROLL_STRIP = 30;   // the play-by-play box's right edge: its grid's scroll bar
-
-// The typed-character buffer lives while the monitor runs.
-struct KEY_BUFFER_USE {
-    KEY_BUFFER_USE() { acquire_key_buffer(); }
-    ~KEY_BUFFER_USE() { release_key_buffer(); }
-    KEY_BUFFER_USE(const KEY_BUFFER_USE &) = delete;
-    KEY_BUFFER_USE &operator=(const KEY_BUFFER_USE &) = delete;
-};
-
-void discard_typed_characters()
-{
-    while (get_key_from_buffer()) {
-    }
-}
 
 int next_phase(int phase)
 {

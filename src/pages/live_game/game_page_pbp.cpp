@@ -31,12 +31,6 @@ bool is_ball_cue(const GAME_PBP_SOUND &cue)
            || cue.sound_id == GSC_HIT_HARD;
 }
 
-void discard_typed_characters()
-{
-    while (get_key_from_buffer()) {
-    }
-}
-
 int32_t line_delay(const GAME_PAGE &page)
 {
     return pbp_line_delay_ms(app_state.local_user, page.game->play_pbp_lines, page.pbp_line_index);

@@ -41,11 +41,6 @@ constexpr int GRID_WIDTH = 986;
 constexpr int CARD_ROW = 170, SPACER_ROW = 4, TITLE_ROW = 28, UPDATE_ROW = 36, PERFORMER_ROW = 20;
 constexpr int LAST_ROW = 50;   // no card or update row begins past it
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 std::string upper_cased(std::string text)
 {
     for (char &character : text)
@@ -55,10 +50,10 @@ std::string upper_cased(std::string text)
 
 WM_SCRIPT *blank_script()
 {
-    return new WM_SCRIPT(style("BLANK"), 0, 0, 0, 0, " ");
+    return new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, 0, 0, " ");
 }
 
-void put(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
+void live_scores_put(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
 {
     if (!grid->set_cell(column, row, object))
         delete object;
@@ -103,14 +98,14 @@ void add_single_list(GAME_PAGE &page, WM_GRID *grid, const CARD_SOURCES &cards)
             return;
         }
         grid->set_row_height(CARD_ROW);
-        put(grid, column, row, hold_card(card));
+        live_scores_put(grid, column, row, hold_card(card));
         placed = true;
         if (column == 0) {
             column = 2;
             return;
         }
         grid->set_row_height(SPACER_ROW);
-        put(grid, 0, row + 1, blank_script());
+        live_scores_put(grid, 0, row + 1, blank_script());
         grid->set_row_height(CARD_ROW);
         column = 0;
         row += 2;
@@ -121,7 +116,7 @@ void add_single_list(GAME_PAGE &page, WM_GRID *grid, const CARD_SOURCES &cards)
         place(page.create_final_score_item(game));
     if (!placed) {
         grid->set_row_height(TITLE_ROW);
-        grid->set_cell_text(0, row, "No games scheduled today.", style("VERDANA_WHITE_BOLD"));
+        grid->set_cell_text(0, row, "No games scheduled today.", skin_style_set("VERDANA_WHITE_BOLD"));
     }
 }
 
@@ -141,7 +136,7 @@ void add_sub_league_columns(GAME_PAGE &page, WM_GRID *grid, const LEAGUE &league
         grid->set_row_height(TITLE_ROW);
         grid->set_cell_text(column, 0,
                             upper_cased(std::string(shown ? shown->name.c_str() : "") + " Games").c_str(),
-                            style("VERDANA_WHITE_BIG_BOLD"));
+                            skin_style_set("VERDANA_WHITE_BIG_BOLD"));
         int row = 1;
         bool placed = false;
         auto place = [&](WM_SCRIPT *card) {
@@ -150,9 +145,9 @@ void add_sub_league_columns(GAME_PAGE &page, WM_GRID *grid, const LEAGUE &league
                 return;
             }
             grid->set_row_height(CARD_ROW);
-            put(grid, column, row, hold_card(card));
+            live_scores_put(grid, column, row, hold_card(card));
             grid->set_row_height(SPACER_ROW);
-            put(grid, column, row + 1, blank_script());
+            live_scores_put(grid, column, row + 1, blank_script());
             row += 2;
             placed = true;
         };
@@ -164,7 +159,7 @@ void add_sub_league_columns(GAME_PAGE &page, WM_GRID *grid, const LEAGUE &league
                 place(page.create_final_score_item(game));
         if (!placed) {
             grid->set_row_height(TITLE_ROW);
-            grid->set_cell_text(column, row, "No games scheduled today.", style("VERDANA_WHITE_BOLD"));
+            grid->set_cell_text(column, row, "No games scheduled today.", skin_style_set("VERDANA_WHITE_BOLD"));
         }
     }
 }
@@ -178,8 +173,8 @@ WM_GRID *make_lower_box(WM_SCREEN_OBJECT *view, int left, int top, int right, in
     add_label(view, "GREY_BACKGROUND", left + 1, top + 1, right - 1, bottom - 1, "", ALIGN_AS_STYLE);
     const int16_t one[1] = {1};
     auto *grid = new WM_GRID(grid_left, top + 4, grid_right, grid_bottom, TITLE_ROW, 1, one,
-                             style("GRID_BLANK_FIXED_TOP"), style("TABLE_SCROLLBAR"));
-    grid->set_cell_text(0, 0, upper_cased(title).c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+                             skin_style_set("GRID_BLANK_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
+    grid->set_cell_text(0, 0, upper_cased(title).c_str(), skin_style_set("VERDANA_WHITE_BIG_BOLD"));
     grid->set_column_widths(columns, widths);
     return grid;
 }
@@ -189,12 +184,12 @@ void add_update_box(WM_GRID *grid, int row, const SCORE_UPDATE &update, int box_
     const bool home = update.scoring_side == 1;
     const char *background = update.flag ? "LIVE_SCRIPT_BACKGROUND" : "LIVE_SCRIPT_NEWS_BACKGROUND";
     TEAM *scorer = home ? update.second_team : update.first_team;
-    auto *logo_box = new WM_SCRIPT(style(background), 0, 0, 35, 35, "");
+    auto *logo_box = new WM_SCRIPT(skin_style_set(background), 0, 0, 35, 35, "");
     if (IMAGE *logo = scorer ? scorer->get_logo_image(150, 150) : nullptr; logo && logo->has_pixels())
         logo_box->add_child(new WM_IMAGE(0, nullptr, 0, 0, logo, 36, 36), true);
-    put(grid, 0, row, logo_box);
+    live_scores_put(grid, 0, row, logo_box);
 
-    auto *line = new WM_SCRIPT(style(background), 0, 0, box_width, 35, "");
+    auto *line = new WM_SCRIPT(skin_style_set(background), 0, 0, box_width, 35, "");
     const char *bold = "LIVE_SCRIPT_TEAM_BOLD", *plain = "LIVE_SCRIPT_TEAM";
     add_label(line, home ? plain : bold, 4, 2, 50, 18, update.first_team ? update.first_team->abbr.c_str() : "");
     add_label(line, home ? bold : plain, 4, 18, 50, 35, update.second_team ? update.second_team->abbr.c_str() : "");
@@ -210,7 +205,7 @@ void add_update_box(WM_GRID *grid, int row, const SCORE_UPDATE &update, int box_
     text->x = 102;
     text->y = static_cast<int16_t>(std::max(0, (UPDATE_ROW - text->content_height()) / 2));
     line->add_child(text, true);
-    put(grid, 1, row, line);
+    live_scores_put(grid, 1, row, line);
 }
 
 void add_scoring_updates(WM_SCREEN_OBJECT *view, int x0, int top, int height, int32_t league_id,
@@ -235,7 +230,7 @@ void add_scoring_updates(WM_SCREEN_OBJECT *view, int x0, int top, int height, in
         grid->set_row_height(UPDATE_ROW);
         add_update_box(grid, row, update, box_width);
         grid->set_row_height(SPACER_ROW);
-        put(grid, 0, row + 1, new WM_SCRIPT(style("BLANK"), 0, 0, 0, 0, ""));
+        live_scores_put(grid, 0, row + 1, new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, 0, 0, ""));
         row += 2;
     }
 }
@@ -249,9 +244,9 @@ void add_top_performers(WM_SCREEN_OBJECT *view, int x0, int top, int height, con
     add_label(view, "LIVE_SCRIPT_BACKGROUND", x0 + 493, top + 32, x0 + 965, height - 2, "", ALIGN_AS_STYLE);
     const int16_t one[1] = {1};
     auto *grid = new WM_GRID(x0 + 500, top + 4, x0 + 956, height - 2, TITLE_ROW, 1, one,
-                             style("GRID_BLANK_FIXED_TOP"), style("TABLE_SCROLLBAR"));
+                             skin_style_set("GRID_BLANK_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
     view->add_child(grid, true);
-    grid->set_cell_text(0, 0, upper_cased("Top Performers").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+    grid->set_cell_text(0, 0, upper_cased("Top Performers").c_str(), skin_style_set("VERDANA_WHITE_BIG_BOLD"));
     grid->set_column_widths(3, widths);
     grid->set_row_height(PERFORMER_ROW);
     const int room = (grid->height - TITLE_ROW) / PERFORMER_ROW;
@@ -268,9 +263,9 @@ void add_top_performers(WM_SCREEN_OBJECT *view, int x0, int top, int height, con
         if (text.empty())
             continue;
         const TEAM *team = team_of(performer.player->team_id);
-        grid->set_cell_text(0, row, performer.player->get_full_name().c_str(), style("LIVE_SCRIPT_TEAM_BOLD"));
-        grid->set_cell_text(1, row, team ? team->abbr.c_str() : "", style("LIVE_SCRIPT_TEAM"));
-        if (WM_SCRIPT *cell = grid->set_cell_text(2, row, text.c_str(), style("LIVE_SCRIPT_SCORE"))) {
+        grid->set_cell_text(0, row, performer.player->get_full_name().c_str(), skin_style_set("LIVE_SCRIPT_TEAM_BOLD"));
+        grid->set_cell_text(1, row, team ? team->abbr.c_str() : "", skin_style_set("LIVE_SCRIPT_TEAM"));
+        if (WM_SCRIPT *cell = grid->set_cell_text(2, row, text.c_str(), skin_style_set("LIVE_SCRIPT_SCORE"))) {
             cell->label_flags &= ~(LABEL_LEFT | LABEL_RIGHT);
             cell->label_flags |= LABEL_LEFT;
         }
@@ -286,7 +281,7 @@ void GAME_PAGE::create_live_scores_view()
         return;
     WM_SCREEN_OBJECT *holder = frame->content();
     const int width = holder->width, height = holder->height;
-    auto *view = new WM_SCRIPT(style("BLANK"), 0, 0, width - 1, height - 1, "");
+    auto *view = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, width - 1, height - 1, "");
     holder->add_child(view, true);
     DATABASE *database = app_state.database;
     WORLD *world = database ? database->world.get() : nullptr;
@@ -325,7 +320,7 @@ void GAME_PAGE::create_live_scores_view()
     const int card_bottom = height - 8 - std::min(height / 3 - 8, 196);
     const int16_t columns[4] = {-480, -8, -480, 1};
     auto *grid = new WM_GRID(x0, 0, x0 + GRID_WIDTH - 1, card_bottom, TITLE_ROW, 4, columns,
-                             style("GRID_BLANK"), style("TABLE_SCROLLBAR"));
+                             skin_style_set("GRID_BLANK"), skin_style_set("TABLE_SCROLLBAR"));
     view->add_child(grid, true);
     if (league->sub_league_count() <= 1)
         add_single_list(*this, grid, cards);

@@ -9,12 +9,6 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 
-namespace {
-
-constexpr int NIGHT_START_TIME = 1900;   // HHMM
-
-}   // namespace
-
 int open_game_page(PAGE_MANAGER *manager, SCHEDULED_GAME *scheduled)
 {
     if (!manager || !scheduled || manager->area_count <= AREA_LIVE_GAME)
@@ -23,7 +17,7 @@ int open_game_page(PAGE_MANAGER *manager, SCHEDULED_GAME *scheduled)
     if (!game)
         return PMC_NOTHING;
     if (game->park)
-        game->park->load_picture(scheduled->time >= NIGHT_START_TIME);
+        game->park->load_picture(scheduled->time >= SCHEDULED_GAME_NIGHT_TIME);
     for (int k : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
         manager->areas[k].root->hide(false, true);
     const bool is_resumed = game->pregame == 0;

@@ -7,6 +7,7 @@
 #include "app/local_user.h"
 #include "engine/game_replay.h"
 #include "model/world/park.h"
+#include "platform/input.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -135,4 +136,20 @@ bool move_park_marker_point(PARK_COORDINATES &spots, intptr_t value, int dx, int
     *x = static_cast<int16_t>(*x + move_x);
     *y = static_cast<int16_t>(*y + move_y);
     return true;
+}
+
+KEY_BUFFER_USE::KEY_BUFFER_USE()
+{
+    acquire_key_buffer();
+}
+
+KEY_BUFFER_USE::~KEY_BUFFER_USE()
+{
+    release_key_buffer();
+}
+
+void discard_typed_characters()
+{
+    while (get_key_from_buffer()) {
+    }
 }

@@ -1,6 +1,7 @@
 // play_timing.h - the pacing both game screens share: the wait before the
 // next play-by-play line, the crowd's one-unit steps, the ball marker's
-// flight at one pixel per step and where a dragged field marker lands.
+// flight at one pixel per step, where a dragged field marker lands, and the
+// typed keys a play holds.
 #pragma once
 
 #include <cstdint>
@@ -51,3 +52,13 @@ bool step_ball_flight(BALL_FLIGHT_STEP flight, double target_x, double target_y,
 // for any other value or an empty field.
 bool move_park_marker_point(PARK_COORDINATES &spots, intptr_t value, int dx, int dy,
                             int field_width, int field_height);
+
+// The typed-key buffer, held for as long as the screen's loop runs.
+struct KEY_BUFFER_USE {
+    KEY_BUFFER_USE();
+    ~KEY_BUFFER_USE();
+    KEY_BUFFER_USE(const KEY_BUFFER_USE &) = delete;
+    KEY_BUFFER_USE &operator=(const KEY_BUFFER_USE &) = delete;
+};
+// Drops every typed character still waiting in the buffer.
+void discard_typed_characters();

@@ -3,7 +3,7 @@
 
 namespace {
 
-GAME_PAGE_PLAYER_VIEWS installed;
+GAME_PAGE_PLAYER_VIEWS installed_player_views;
 
 template <typename... ARGUMENTS>
 bool call(void (*view)(GAME_PAGE *, ARGUMENTS...), GAME_PAGE *page, ARGUMENTS... arguments)
@@ -17,17 +17,17 @@ bool call(void (*view)(GAME_PAGE *, ARGUMENTS...), GAME_PAGE *page, ARGUMENTS...
 
 const GAME_PAGE_PLAYER_VIEWS &game_page_player_views()
 {
-    return installed;
+    return installed_player_views;
 }
 
 void set_game_page_player_views(const GAME_PAGE_PLAYER_VIEWS &views)
 {
-    installed = views;
+    installed_player_views = views;
 }
 
 bool create_player_view(GAME_PAGE *page, int32_t view)
 {
-    const GAME_PAGE_PLAYER_VIEWS &v = installed;
+    const GAME_PAGE_PLAYER_VIEWS &v = installed_player_views;
     switch (view) {
     case 1: return call(v.ratings_summary, page);
     case 2: return call(v.contract, page);
@@ -55,6 +55,6 @@ bool create_player_view(GAME_PAGE *page, int32_t view)
 
 void reset_player_view_filters()
 {
-    if (installed.reset_filters)
-        installed.reset_filters();
+    if (installed_player_views.reset_filters)
+        installed_player_views.reset_filters();
 }

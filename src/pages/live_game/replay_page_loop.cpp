@@ -33,19 +33,6 @@ constexpr int REPLAY_HOME_PLATE_LOCATION = 78;
 constexpr int BALL_START_OFFSET = 6;
 constexpr int MAX_CROWD_LEVEL = 100;
 
-struct REPLAY_KEY_BUFFER_USE {
-    REPLAY_KEY_BUFFER_USE() { acquire_key_buffer(); }
-    ~REPLAY_KEY_BUFFER_USE() { release_key_buffer(); }
-    REPLAY_KEY_BUFFER_USE(const REPLAY_KEY_BUFFER_USE &) = delete;
-    REPLAY_KEY_BUFFER_USE &operator=(const REPLAY_KEY_BUFFER_USE &) = delete;
-};
-
-void discard_replay_keys()
-{
-    while (get_key_from_buffer()) {
-    }
-}
-
 bool is_ball_flight_cue(const GAME_PBP_SOUND &cue)
 {
     return cue.sound_id == GSC_BUNT || cue.sound_id == GSC_HIT_NORMAL || cue.sound_id == GSC_HIT_HARD;
@@ -70,7 +57,7 @@ int REPLAY_PAGE::monitor()
     }
     if (view_mode != REPLAY_VIEW_BROADCAST || get_dialog_count() > 0 || !current_play)
         return PMC_NOTHING;
-    REPLAY_KEY_BUFFER_USE keys;
+    KEY_BUFFER_USE keys;
     return run_replay_loop();
 }
 
@@ -87,7 +74,7 @@ int REPLAY_PAGE::run_replay_loop()
         if (typed == '1' && continue_button && continue_button->user_data != 0) {
             while (get_key_from_buffer() == '1')
                 pump_messages();
-            discard_replay_keys();
+            discard_typed_characters();
             last_key = -1;
             return handle_page(continue_button, continue_button->user_data, continue_button->extra);
         }
@@ -138,7 +125,7 @@ void REPLAY_PAGE::end_play_display()
         pbp_grid->clear_rows(true);
     line_index = -1;
     last_line_tick = 0;
-    discard_replay_keys();
+    discard_typed_characters();
 }
 
 void REPLAY_PAGE::play_lines()
@@ -166,7 +153,7 @@ void REPLAY_PAGE::play_lines()
         if (continue_prompt)
             continue_prompt->show(true);
         waiting_for_continue = 1;
-        discard_replay_keys();
+        discard_typed_characters();
         last_key = -1;
         if (play_index == replay->entries.count() - 1) {
             // The end of the replay: "Final" and no advance buttons.

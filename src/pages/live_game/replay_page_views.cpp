@@ -28,12 +28,12 @@ namespace {
 constexpr int PANEL_WIDTH = 351;
 constexpr int SCOREBOARD_HEIGHT = 106, LINEUP_TOP = 106, LINEUP_BOTTOM = 317, MATCHUP_TOP = 315;
 constexpr int FIELD_LEFT = 355;
-constexpr int HEADER_BOTTOM = 73, LOGO_SIZE = 72;
-constexpr int MARKER_WIDTH = 171, MARKER_HEIGHT = 53;
+constexpr int REPLAY_HEADER_BOTTOM = 73, REPLAY_LOGO_SIZE = 72;
+constexpr int REPLAY_MARKER_WIDTH = 171, REPLAY_MARKER_HEIGHT = 53;
 constexpr int FIRST_FIELDER_MARKER = 5, FIRST_DISTANCE_LABEL = 15;
 constexpr int FENCE_LABELS = 7;
-constexpr int FENCE_LABEL_FIRST_LOCATION = PARK_BALL_LOCATIONS - FENCE_LABELS;
-constexpr int BATTER_LEFT_DRAG = 10, BATTER_RIGHT_DRAG = 11, RUNNER_DRAG_BASE = 12;
+constexpr int REPLAY_FENCE_LABEL_FIRST_LOCATION = PARK_BALL_LOCATIONS - FENCE_LABELS;
+constexpr int BATTER_LEFT_DRAG = 10, BATTER_RIGHT_DRAG = 11, REPLAY_RUNNER_DRAG_BASE = 12;
 constexpr uint32_t UNKNOWN_BATTING_BAND = 0xff800000u, UNKNOWN_FIELDING_BAND = 0xffffffffu;
 constexpr uint32_t UNKNOWN_FIELDING_TEXT = 0xff000000u;
 
@@ -116,8 +116,8 @@ void add_marker_pair(REPLAY_PAGE &page, WM_SCREEN_OBJECT *field, int slot, int x
     const int side = person.attacking ? play.batting_side : 1 - play.batting_side;
     const TEAM *team = page.teams_known && side >= 0 && side <= 1 ? page.teams[side] : nullptr;
 
-    auto *marker = new WM_SCRIPT(get_style_set(nullptr, "BLANK"), px, py, px + MARKER_WIDTH - 1,
-                                 py + MARKER_HEIGHT - 1, "");
+    auto *marker = new WM_SCRIPT(get_style_set(nullptr, "BLANK"), px, py, px + REPLAY_MARKER_WIDTH - 1,
+                                 py + REPLAY_MARKER_HEIGHT - 1, "");
     field->add_child(marker, true);
     IMAGE face;
     const bool with_face = player && load_round_face(*player, &face);
@@ -125,11 +125,11 @@ void add_marker_pair(REPLAY_PAGE &page, WM_SCREEN_OBJECT *field, int slot, int x
     const std::string suffix = with_face ? "" : "_NO_PICTURE";
     if (with_face)
         marker->add_child(new WM_IMAGE(0, nullptr, 2, 0, &face, 46, 51), true);
-    marker->add_child(new WM_IMAGE(0, nullptr, 0, 0, get_skin_image((base + suffix).c_str()), MARKER_WIDTH,
-                                   MARKER_HEIGHT),
+    marker->add_child(new WM_IMAGE(0, nullptr, 0, 0, get_skin_image((base + suffix).c_str()), REPLAY_MARKER_WIDTH,
+                                   REPLAY_MARKER_HEIGHT),
                       true);
     auto *band = new WM_IMAGE(0, nullptr, 0, 0, get_skin_image((base + "_TEXT" + suffix).c_str()),
-                              MARKER_WIDTH, MARKER_HEIGHT);
+                              REPLAY_MARKER_WIDTH, REPLAY_MARKER_HEIGHT);
     uint32_t band_colour = person.attacking ? UNKNOWN_BATTING_BAND : UNKNOWN_FIELDING_BAND;
     if (team)
         band_colour = team->get_background_color() | 0xff000000u;
@@ -163,16 +163,16 @@ void add_field_markers(REPLAY_PAGE &page, WM_SCREEN_OBJECT *field)
                      left ? BATTER_LEFT_DRAG : BATTER_RIGHT_DRAG});
     for (int base = 0; base < REPLAY_RUNNERS; ++base)
         add_marker_pair(page, field, 2 + base, spots.bases_x[base], spots.bases_y[base],
-                        {play.runner_ids[base], &play.runner_names[base], true, RUNNER_DRAG_BASE + base});
+                        {play.runner_ids[base], &play.runner_names[base], true, REPLAY_RUNNER_DRAG_BASE + base});
     for (int position = 1; position <= 9; ++position)
         add_marker_pair(page, field, FIRST_FIELDER_MARKER + position - 1, spots.positions_x[position],
                         spots.positions_y[position],
                         {play.fielder_ids[position], &play.fielder_names[position], false, position});
     for (int i = 0; i < FENCE_LABELS; ++i) {
-        int x = spots.ball_x[FENCE_LABEL_FIRST_LOCATION + i];
+        int x = spots.ball_x[REPLAY_FENCE_LABEL_FIRST_LOCATION + i];
         if (i == FENCE_LABELS - 1)
             x -= 28;
-        const int px = 1 + scaled_x(page, x), py = 1 + scaled_y(page, spots.ball_y[FENCE_LABEL_FIRST_LOCATION + i]);
+        const int px = 1 + scaled_x(page, x), py = 1 + scaled_y(page, spots.ball_y[REPLAY_FENCE_LABEL_FIRST_LOCATION + i]);
         WM_SCRIPT *label = add_replay_label(field, "VERDANA_WHITE_BP", px, py, px - 1, py - 1,
                                             std::to_string(page.park->distances[i]).c_str());
         label->hide(false, true);
@@ -192,20 +192,20 @@ void add_team_header_lines(const REPLAY_PAGE &page, WM_SCREEN_OBJECT *field, int
 void add_field_header(REPLAY_PAGE &page, WM_SCREEN_OBJECT *field)
 {
     const int width = page.field_width;
-    add_replay_label(field, "REPLAY_HEADER_BAND", 1, 1, width, HEADER_BOTTOM, "");
+    add_replay_label(field, "REPLAY_HEADER_BAND", 1, 1, width, REPLAY_HEADER_BOTTOM, "");
     if (TEAM *away = page.teams_known ? page.teams[0] : nullptr) {
-        if (IMAGE *logo = away->get_logo_image(LOGO_SIZE, LOGO_SIZE); logo && logo->width > 0)
-            field->add_child(new WM_IMAGE(0, nullptr, 1, 1, logo, LOGO_SIZE, LOGO_SIZE), true);
-        add_replay_label(field, "WHITE_BACKGROUND", 73, 1, 73, HEADER_BOTTOM - 1, "");
+        if (IMAGE *logo = away->get_logo_image(REPLAY_LOGO_SIZE, REPLAY_LOGO_SIZE); logo && logo->width > 0)
+            field->add_child(new WM_IMAGE(0, nullptr, 1, 1, logo, REPLAY_LOGO_SIZE, REPLAY_LOGO_SIZE), true);
+        add_replay_label(field, "WHITE_BACKGROUND", 73, 1, 73, REPLAY_HEADER_BOTTOM - 1, "");
     }
     if (TEAM *home = page.teams_known ? page.teams[1] : nullptr) {
-        if (IMAGE *logo = home->get_logo_image(LOGO_SIZE, LOGO_SIZE); logo && logo->width > 0)
-            field->add_child(new WM_IMAGE(0, nullptr, width - 70, 1, logo, LOGO_SIZE, LOGO_SIZE), true);
-        add_replay_label(field, "WHITE_BACKGROUND", width - 71, 1, width - 71, HEADER_BOTTOM - 1, "");
+        if (IMAGE *logo = home->get_logo_image(REPLAY_LOGO_SIZE, REPLAY_LOGO_SIZE); logo && logo->width > 0)
+            field->add_child(new WM_IMAGE(0, nullptr, width - 70, 1, logo, REPLAY_LOGO_SIZE, REPLAY_LOGO_SIZE), true);
+        add_replay_label(field, "WHITE_BACKGROUND", width - 71, 1, width - 71, REPLAY_HEADER_BOTTOM - 1, "");
     }
     field->add_child(new WM_IMAGE(0, nullptr, width / 2 - 30, 15, get_skin_image("RUV"), 61, 21), true);
     add_replay_label(field, "VERDANA_WHITE_BOLD_SMALL", width / 2 - 70, 58, width / 2 + 70, 72, "RUV Replay");
-    add_replay_label(field, "WHITE_BACKGROUND", 1, HEADER_BOTTOM, width, HEADER_BOTTOM, "");
+    add_replay_label(field, "WHITE_BACKGROUND", 1, REPLAY_HEADER_BOTTOM, width, REPLAY_HEADER_BOTTOM, "");
     add_team_header_lines(page, field, 0, 73, 258);
     add_team_header_lines(page, field, 1, width - 257, width - 72);
 }
@@ -315,7 +315,7 @@ void REPLAY_PAGE::create_field_view()
     field_scale_y = field_height / 480.0;
     field_view = add_replay_label(content, "REPLAY_SCOREBOARD", FIELD_LEFT, 0, FIELD_LEFT + field_width + 2,
                                   field_height + 2, "");
-    add_replay_label(field_view, "REPLAY_HEADER_BAND", 0, 0, field_width + 2, HEADER_BOTTOM, "");
+    add_replay_label(field_view, "REPLAY_HEADER_BAND", 0, 0, field_width + 2, REPLAY_HEADER_BOTTOM, "");
     field_view->add_child(new WM_IMAGE(0, nullptr, 1, 1, park ? &park->image : nullptr, field_width,
                                        field_height, 0, IMAGE_MODE_FIT_CENTRED),
                           true);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char *USAGE = "usage: kvrn13 make_quickstart out=FOLDER [seed=N]\n";
+constexpr const char *MAKE_QUICKSTART_USAGE = "usage: kvrn13 make_quickstart out=FOLDER [seed=N]\n";
 
 std::string describe(const DATABASE &database)
 {
@@ -132,7 +132,7 @@ int run_program_headless_job(int argument_count, char **arguments)
     MAKE_QUICKSTART_OPTIONS options;
     std::string error;
     if (!parse_make_quickstart_arguments(words, &options, &error)) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), USAGE);
+        std::fprintf(stderr, "%s\n%s", error.c_str(), MAKE_QUICKSTART_USAGE);
         return MAKE_QUICKSTART_BAD_INPUT;
     }
     return make_quickstart(options, stdout, stderr);

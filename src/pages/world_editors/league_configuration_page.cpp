@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -32,16 +33,6 @@
 
 namespace {
 
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-WORLD *world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
-
 // Teams of a division by name in character order (capitals first), equal
 // names by the smaller id.
 void sorted_division_teams(const LEAGUE &league, int32_t sub_league_index, int32_t division_index,
@@ -62,26 +53,26 @@ void sorted_division_teams(const LEAGUE &league, int32_t sub_league_index, int32
 
 WM_MENU *new_menu(const char *caption)
 {
-    return new WM_MENU(0, 0, 139, 19, style("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
-                       style("PANEL_MENU_POPUP"), style("PANEL_MENU_ITEM"),
-                       style("PANEL_MENU_ITEM_ALTERNATE"), style("PANEL_MENU_SEPARATOR"), nullptr,
+    return new WM_MENU(0, 0, 139, 19, skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
+                       skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                       skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr,
                        nullptr, nullptr);
 }
 
-WM_TEXT_EDIT *new_edit(int32_t command, const char *text, int maximum_length, intptr_t extra)
+WM_TEXT_EDIT *configuration_new_edit(int32_t command, const char *text, int maximum_length, intptr_t extra)
 {
-    return new WM_TEXT_EDIT(command, page_owner_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 100,
+    return new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
                             maximum_length, text, extra);
 }
 
 void set_button(WM_GRID *grid, int column, int row, const char *caption, int32_t command,
                 intptr_t extra)
 {
-    grid->set_cell_button(column, row, caption, style("PANEL_BUTTON_SMALL"), page_owner_callback,
+    grid->set_cell_button(column, row, caption, skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
                           command, extra, BUTTON_ON_RELEASE);
 }
 
-const char *edit_text(WM_SCREEN_OBJECT *source)
+const char *configuration_edit_text(WM_SCREEN_OBJECT *source)
 {
     const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source);
     return edit ? edit->get_text() : nullptr;
@@ -118,7 +109,7 @@ bool LEAGUE_CONFIGURATION_PAGE::write_to_page_link(DATA_DEVICE *device) const
 
 LEAGUE *LEAGUE_CONFIGURATION_PAGE::league() const
 {
-    WORLD *shown_world = world();
+    WORLD *shown_world = get_loaded_world();
     return shown_world ? shown_world->get_league(league_id) : nullptr;
 }
 
@@ -142,8 +133,8 @@ bool LEAGUE_CONFIGURATION_PAGE::create_page(PAGE_MANAGER *)
     // The league menu: every league in list order, a line between levels.
     league_menu = new_menu("Select League");
     int previous_level = -1;
-    for (int32_t i = 0; i < world()->leagues.count(); ++i) {
-        const LEAGUE *entry = world()->leagues.get(i);
+    for (int32_t i = 0; i < get_loaded_world()->leagues.count(); ++i) {
+        const LEAGUE *entry = get_loaded_world()->leagues.get(i);
         if (!entry)
             continue;
         const std::string caption = std::string(entry->name.c_str()) + " ("
@@ -168,7 +159,7 @@ void LEAGUE_CONFIGURATION_PAGE::create_structure_view()
     const int width = content->width, height = content->height;
     const auto rows = static_cast<int16_t>(std::max(1, height / LEAGUE_CONFIGURATION_ROW_HEIGHT));
     WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, width - 1, height - 1, 2, nullptr, rows,
-                                                       style("GRID"), style("TABLE_SCROLLBAR"));
+                                                       skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     grid->maximum_row_count = -1;
@@ -181,20 +172,20 @@ void LEAGUE_CONFIGURATION_PAGE::create_structure_view()
     auto edge_row = [&] {
         grid->set_column_widths(2, EDGE_ROW);
         grid->set_cell_text(0, row, "WARNING: After changing the structure you may have to rebuild the schedule!",
-                            style("GRID_ENTRY_LEFT"));
+                            skin_style_set("GRID_ENTRY_LEFT"));
         set_button(grid, 1, row, "Generate Schedule", LCP_GENERATE_SCHEDULE, 0);
         ++row;
     };
     grid->set_column_widths(1, TITLE_ROW);
     const std::string title = std::string(edited->name.c_str())
                               + " Structure Configuration (Hit ENTER after editing names!)";
-    grid->set_cell_text(0, row++, title.c_str(), style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, title.c_str(), skin_style_set("GRID_TITLE_LEFT"));
     edge_row();
     const int32_t sub_league_count = edited->sub_league_count();
     for (int32_t s = 0; s < sub_league_count; ++s) {
         const SUB_LEAGUE *sub_league = edited->get_sub_league(s);
         grid->set_column_widths(3, SUB_LEAGUE_ROW);
-        grid->set_cell_text(0, row, sub_league->name.c_str(), style("GRID_TITLE_LEFT"));
+        grid->set_cell_text(0, row, sub_league->name.c_str(), skin_style_set("GRID_TITLE_LEFT"));
         if (sub_league_count == 2)
             set_button(grid, 1, row, "Delete Subleague", LCP_DELETE_SUB_LEAGUE, sub_league->sub_league_id);
         else if (sub_league_count == 1)
@@ -204,7 +195,7 @@ void LEAGUE_CONFIGURATION_PAGE::create_structure_view()
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {
             const DIVISION *division = sub_league->get_division(d);
             grid->set_column_widths(4, DIVISION_ROW);
-            grid->set_cell(0, row, new_edit(LCP_RENAME_DIVISION + s, division->name.c_str(), 50, d));
+            grid->set_cell(0, row, configuration_new_edit(LCP_RENAME_DIVISION + s, division->name.c_str(), 50, d));
             set_button(grid, 1, row, "Import Hist. Team", LCP_IMPORT_TEAM + s, d);
             set_button(grid, 2, row, "Add Team", LCP_ADD_TEAM + s, d);
             set_button(grid, 3, row, "Delete Division", LCP_DELETE_DIVISION + s, d);
@@ -214,10 +205,10 @@ void LEAGUE_CONFIGURATION_PAGE::create_structure_view()
             for (int32_t t = 0; t < teams.count(); ++t) {
                 const auto *team = static_cast<const TEAM *>(teams.get(t));
                 grid->set_column_widths(6, TEAM_ROW);
-                grid->set_cell(0, row, new_edit(LCP_RENAME_TEAM, team->name.c_str(), 50, team->team_id));
-                grid->set_cell(1, row, new_edit(LCP_RENAME_NICKNAME, team->nickname.c_str(), 50, team->team_id));
-                grid->set_cell(2, row, new_edit(LCP_RENAME_ABBREVIATION, team->abbr.c_str(), 4, team->team_id));
-                grid->set_cell_text(3, row, ("ID " + std::to_string(team->team_id)).c_str(), style("GRID_ENTRY_LEFT"));
+                grid->set_cell(0, row, configuration_new_edit(LCP_RENAME_TEAM, team->name.c_str(), 50, team->team_id));
+                grid->set_cell(1, row, configuration_new_edit(LCP_RENAME_NICKNAME, team->nickname.c_str(), 50, team->team_id));
+                grid->set_cell(2, row, configuration_new_edit(LCP_RENAME_ABBREVIATION, team->abbr.c_str(), 4, team->team_id));
+                grid->set_cell_text(3, row, ("ID " + std::to_string(team->team_id)).c_str(), skin_style_set("GRID_ENTRY_LEFT"));
                 set_button(grid, 4, row, "Remove Team", LCP_REMOVE_TEAM, team->team_id);
                 grid->set_cell(5, row, make_move_team_menu(team->team_id));
                 ++row;
@@ -233,8 +224,8 @@ WM_MENU *LEAGUE_CONFIGURATION_PAGE::make_move_team_menu(int32_t team_id)
 {
     WM_MENU *menu = new_menu("Move Team");
     bool first_league = true;
-    for (int32_t i = 0; i < world()->leagues.count(); ++i) {
-        const LEAGUE *target = world()->leagues.get(i);
+    for (int32_t i = 0; i < get_loaded_world()->leagues.count(); ++i) {
+        const LEAGUE *target = get_loaded_world()->leagues.get(i);
         if (!target)
             continue;
         bool separator = !first_league;
@@ -324,14 +315,14 @@ int LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t com
     case LCP_RENAME_DIVISION:
     case LCP_RENAME_DIVISION + 1:
         if (DIVISION *division = edited->get_division(command - LCP_RENAME_DIVISION, value))
-            if (const char *text = edit_text(source))
+            if (const char *text = configuration_edit_text(source))
                 division->name.set(text);
         return PMC_NOTHING;
     case LCP_RENAME_TEAM:
     case LCP_RENAME_NICKNAME:
     case LCP_RENAME_ABBREVIATION: {
         TEAM *team = app_state.database->get_team(value);
-        const char *text = edit_text(source);
+        const char *text = configuration_edit_text(source);
         if (!team || !text)
             return PMC_NOTHING;
         VOND_STRING &field = command == LCP_RENAME_TEAM       ? team->name
@@ -394,7 +385,7 @@ int LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t com
 int LEAGUE_CONFIGURATION_PAGE::generate_schedule()
 {
     LEAGUE *edited = league();
-    const bool generated = world()->generate_schedule(
+    const bool generated = get_loaded_world()->generate_schedule(
         edited->league_id, edited->rules_schedule_games_per_team, edited->start_date,
         edited->rules_schedule_typical_series, edited->rules_schedule_balanced != 0,
         edited->rules_schedule_inter_league != 0, 0, false);

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
+#include "model/ratings/loaded_league.h"
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -35,16 +36,6 @@ constexpr int32_t NEW_NATION_LANGUAGE = 0, NEW_NATION_ETHNICITY = 4, NEW_NATION_
 constexpr int32_t NATION_ID_LIMIT = 999;
 constexpr int ALTITUDE_MINIMUM = -128, ALTITUDE_MAXIMUM = 127;
 
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-WORLD *world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
-
 void error_box(const char *text)
 {
     show_help_box(0, AREA_CONTENT, "Error", text);
@@ -57,7 +48,7 @@ std::string number_text(double value)
     return text;
 }
 
-const char *edit_text(WM_SCREEN_OBJECT *source)
+const char *nation_edit_text(WM_SCREEN_OBJECT *source)
 {
     const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source);
     return edit ? edit->get_text() : "";
@@ -88,18 +79,18 @@ std::string default_abbreviation(const std::string &name, const std::string &abb
     return made;
 }
 
-WM_TEXT_EDIT *new_edit(int32_t command, const char *text, intptr_t extra)
+WM_TEXT_EDIT *nation_new_edit(int32_t command, const char *text, intptr_t extra)
 {
-    return new WM_TEXT_EDIT(command, page_owner_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 100, EDIT_LENGTH, text,
+    return new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100, EDIT_LENGTH, text,
                             extra);
 }
 
-WM_LIST_BOX *new_list(int32_t command, intptr_t extra)
+WM_LIST_BOX *nation_new_list(int32_t command, intptr_t extra)
 {
-    return new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                           style("DIALOG_LIST_BOX_READOUT"), 0, 0, 99, EDITOR_ROW_HEIGHT - 1, page_owner_callback,
-                           command, extra, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                           style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    return new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 99, EDITOR_ROW_HEIGHT - 1, page_owner_callback,
+                           command, extra, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                           skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
 
 }  // namespace
@@ -109,15 +100,15 @@ void NATION_PAGE::create_editor_view()
     WM_SCREEN_OBJECT *content = frame->content();
     const int rows = std::max(1, content->height / EDITOR_ROW_HEIGHT);
     WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width / 2 - 1, content->height - 1, 1,
-                                                       nullptr, static_cast<int16_t>(rows), style("GRID"),
-                                                       style("TABLE_SCROLLBAR"));
+                                                       nullptr, static_cast<int16_t>(rows), skin_style_set("GRID"),
+                                                       skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     grid->maximum_row_count = -1;
     static constexpr int16_t HALVES[] = {1, 1};
     static constexpr int16_t LANGUAGE_ROW[] = {3, 2, 1};
     int row = 0;
-    grid->set_cell_text(0, row++, "Basic Information", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, "Basic Information", skin_style_set("GRID_TITLE_LEFT"));
     grid->set_column_widths(2, HALVES);
     const struct {
         const char *label;
@@ -128,34 +119,34 @@ void NATION_PAGE::create_editor_view()
                   {"Nationality", NP_NATIONALITY, nation->demonym.c_str()},
                   {"Population", NP_POPULATION, std::to_string(nation->population)}};
     for (const auto &field : fields) {
-        grid->set_cell_text(0, row, field.label, style("GRID_ENTRY_LEFT"));
-        grid->set_cell(1, row++, new_edit(field.command, field.value.c_str(), 0));
+        grid->set_cell_text(0, row, field.label, skin_style_set("GRID_ENTRY_LEFT"));
+        grid->set_cell(1, row++, nation_new_edit(field.command, field.value.c_str(), 0));
     }
-    grid->set_cell_text(0, row, "Baseball Program", style("GRID_ENTRY_LEFT"));
-    WM_LIST_BOX *quality = new_list(NP_BASEBALL_PROGRAM, 0);
+    grid->set_cell_text(0, row, "Baseball Program", skin_style_set("GRID_ENTRY_LEFT"));
+    WM_LIST_BOX *quality = nation_new_list(NP_BASEBALL_PROGRAM, 0);
     for (int value = 0; value <= 5; ++value)
         quality->append_item(UTILITY_FUNCTIONS::get_rating_word(value), value);
     quality->select_item_by_value(nation->baseball_quality, true);
     grid->set_cell(1, row++, quality);
     grid->set_column_widths(1, nullptr);
-    grid->set_cell_text(0, row++, "Language Information (last column is ratio)", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, "Language Information (last column is ratio)", skin_style_set("GRID_TITLE_LEFT"));
     for (int32_t i = 0; i < nation->get_language_count(); ++i) {
         const int32_t language_id = nation->get_language_id_at(i);
         grid->set_column_widths(3, LANGUAGE_ROW);
         grid->set_cell_text(0, row, ("Language / Name Origin #" + std::to_string(i + 1)).c_str(),
-                            style("GRID_ENTRY_LEFT"));
-        WM_LIST_BOX *languages = new_list(NP_LANGUAGE, language_id);
-        for (int32_t l = 0; l < world()->languages.count(); ++l)
-            if (const WORLD_LANGUAGE *language = world()->languages.get(l))
+                            skin_style_set("GRID_ENTRY_LEFT"));
+        WM_LIST_BOX *languages = nation_new_list(NP_LANGUAGE, language_id);
+        for (int32_t l = 0; l < get_loaded_world()->languages.count(); ++l)
+            if (const WORLD_LANGUAGE *language = get_loaded_world()->languages.get(l))
                 languages->append_item(language->name.c_str(), language->language_id);
         languages->select_item_by_value(language_id, true);
         grid->set_cell(1, row, languages);
-        grid->set_cell(2, row++, new_edit(NP_LANGUAGE_SHARE, std::to_string(nation->get_language_share_at(i)).c_str(),
+        grid->set_cell(2, row++, nation_new_edit(NP_LANGUAGE_SHARE, std::to_string(nation->get_language_share_at(i)).c_str(),
                                           language_id));
     }
     content->add_child(grid, true);
     for (const auto &[caption, command] : {std::pair{"Add a language", NP_ADD_LANGUAGE}, std::pair{"Add a new nation", NP_ADD_NATION}})
-        if (auto *button = new WM_BUTTON(command, page_owner_callback, 0, 0, 99, EDITOR_ROW_HEIGHT - 1, style("PANEL_BUTTON"), caption);
+        if (auto *button = new WM_BUTTON(command, page_owner_callback, 0, 0, 99, EDITOR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), caption);
             frame->add_holder_button(button))
             holder_buttons.push_back(button);
 }
@@ -167,16 +158,16 @@ int NATION_PAGE::handle_editor(WM_SCREEN_OBJECT *source, int32_t command, intptr
     const auto value = static_cast<int32_t>(extra);
     switch (command) {
     case NP_NATION_NAME:
-        nation->name.set(edit_text(source));
+        nation->name.set(nation_edit_text(source));
         return PMC_NOTHING;
     case NP_NATION_ABBREVIATION:
-        nation->abbreviation.set(edit_text(source));
+        nation->abbreviation.set(nation_edit_text(source));
         return PMC_NOTHING;
     case NP_NATIONALITY:
-        nation->demonym.set(edit_text(source));
+        nation->demonym.set(nation_edit_text(source));
         return PMC_NOTHING;
     case NP_POPULATION:
-        nation->population = std::atoi(edit_text(source));
+        nation->population = std::atoi(nation_edit_text(source));
         return PMC_NOTHING;
     case NP_BASEBALL_PROGRAM:
         if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(source)) {
@@ -192,7 +183,7 @@ int NATION_PAGE::handle_editor(WM_SCREEN_OBJECT *source, int32_t command, intptr
         }
         return PMC_REBUILD_PAGE;
     case NP_LANGUAGE_SHARE:
-        nation->set_language_share(value, std::atoi(edit_text(source)));
+        nation->set_language_share(value, std::atoi(nation_edit_text(source)));
         return PMC_NOTHING;
     case NP_ADD_LANGUAGE:
         for (int32_t id = 0; id <= LANGUAGE_ID_LIMIT; ++id)
@@ -236,7 +227,7 @@ int NATION_PAGE::handle_editor(WM_SCREEN_OBJECT *source, int32_t command, intptr
 
 int NATION_PAGE::add_nation()
 {
-    WORLD *shown = world();
+    WORLD *shown = get_loaded_world();
     auto made = std::make_unique<NATION>();
     NATION *added = made.get();
     if (!shown || !shown->add_nation(std::move(made)))
@@ -332,7 +323,7 @@ int NATION_PAGE::finish_state_dialog(bool editing)
     state->set_time_zone(static_cast<float>(std::atof(entry(dialog, 2).c_str())));
     state->observes_dst = entry(dialog, 3) == "1" ? 1 : 0;
     if (made) {
-        if (!world() || !world()->add_state(std::move(made), nation))
+        if (!get_loaded_world() || !get_loaded_world()->add_state(std::move(made), nation))
             return PMC_REMOVE_FROM_DIALOG_STACK;
         selected_state = state;
     }
@@ -345,7 +336,7 @@ int NATION_PAGE::finish_city_dialog(bool editing)
     auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(nation_page_input_dialog);
     if (!dialog)
         return PMC_NOTHING;
-    WORLD *shown = world();
+    WORLD *shown = get_loaded_world();
     if (editing && (!selected_city || !shown || !nation)) {
         error_box("Invalid nation object.");
         mark_area_changed();

@@ -10,6 +10,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -32,11 +33,6 @@ DIALOG_BASE *nation_page_name_filter_dialog = nullptr;
 DIALOG_BASE *nation_page_input_dialog = nullptr;
 
 namespace {
-
-WORLD *world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
 
 // Players the nation's lists and counts leave out besides the retired and
 // hidden ones.
@@ -89,7 +85,7 @@ bool NATION_PAGE::write_to_page_link(DATA_DEVICE *device) const
 
 void NATION_PAGE::reset_view_state()
 {
-    if (WORLD *shown = world(); shown && !shown->get_nation(nation_id)) {
+    if (WORLD *shown = get_loaded_world(); shown && !shown->get_nation(nation_id)) {
         nation_id = shown->get_usa_nation_id();
         if (!shown->get_nation(nation_id) && shown->nations.count() > 0 && shown->get_nation_at(0))
             nation_id = shown->get_nation_at(0)->id;
@@ -131,7 +127,7 @@ bool NATION_PAGE::create_page(PAGE_MANAGER *)
     city_table = state_table = nullptr;
     profile = nullptr;
     holder_buttons.clear();
-    WORLD *shown = world();
+    WORLD *shown = get_loaded_world();
     nation = shown ? shown->get_nation(nation_id) : nullptr;
     if (!selected_state)
         filter_by_state = false;

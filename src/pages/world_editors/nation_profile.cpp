@@ -12,6 +12,7 @@
 #include "app/links/global_commands.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/city.h"
 #include "model/world/database.h"
@@ -33,16 +34,6 @@ namespace {
 
 constexpr int HOLDER_BUTTON_HEIGHT = 20;
 constexpr int PROFILE_WIDTH = 360, PROFILE_LABEL_WIDTH = 180, TABLE_ROW_HEIGHT = 20, CITY_TABLE_TOP = 362;
-
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
-WORLD *world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
 
 std::string two_decimals(double value)
 {
@@ -94,8 +85,8 @@ void NATION_PAGE::create_profile_view()
         profile->add_link_entry(row++, "Capital", capital->name.c_str(), COMMAND_OPEN_CITY_MAP, capital->id);
     profile->add_entry(row++, "Baseball Program Quality", nation->get_baseball_quality_text(), 0);
     int32_t leagues = 0;
-    for (int32_t i = 0; i < world()->leagues.count(); ++i)
-        if (const LEAGUE *league = world()->leagues.get(i); league && league->nation_id == nation_id)
+    for (int32_t i = 0; i < get_loaded_world()->leagues.count(); ++i)
+        if (const LEAGUE *league = get_loaded_world()->leagues.get(i); league && league->nation_id == nation_id)
             ++leagues;
     profile->add_entry(row++, "Number of Leagues", std::to_string(leagues).c_str(), 0);
     int32_t teams = 0;
@@ -117,14 +108,14 @@ void NATION_PAGE::create_state_table(int top, int bottom)
     WM_SCREEN_OBJECT *content = frame->content();
     static constexpr int16_t WIDTHS[] = {4, 1};
     state_table = create_grid_with_background(content, PROFILE_WIDTH, top, content->width - 1, bottom,
-                                              TABLE_ROW_HEIGHT, 2, WIDTHS, style("GRID"), style("TABLE_SCROLLBAR"));
+                                              TABLE_ROW_HEIGHT, 2, WIDTHS, skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (!state_table)
         return;
     state_table->maximum_row_count = NATION_TABLE_ROW_LIMIT + 1;
-    state_table->set_cell_text(0, 0, "States", style("GRID_TITLE_LEFT"));
-    state_table->set_cell_text(1, 0, "Time zone", style("GRID_TITLE_LEFT"));
+    state_table->set_cell_text(0, 0, "States", skin_style_set("GRID_TITLE_LEFT"));
+    state_table->set_cell_text(1, 0, "Time zone", skin_style_set("GRID_TITLE_LEFT"));
     std::vector<STATE *> states;
-    world()->get_states_of_nation(&states, nation_id);
+    get_loaded_world()->get_states_of_nation(&states, nation_id);
     std::stable_sort(states.begin(), states.end(), [](const STATE *left, const STATE *right) {
         return compare_text_accent_folded(left->name.c_str(), right->name.c_str(), true) < 0;
     });
@@ -133,7 +124,7 @@ void NATION_PAGE::create_state_table(int top, int bottom)
         if (row > NATION_TABLE_ROW_LIMIT)
             break;
         const bool selected = state == selected_state;
-        const WM_STYLE_SET *cell = style(selected ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
+        const WM_STYLE_SET *cell = skin_style_set(selected ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
         const auto extra = reinterpret_cast<intptr_t>(state);
         state_table->set_cell_button(0, row, state->name.c_str(), cell, page_owner_callback, NP_SELECT_STATE, extra,
                                      BUTTON_ON_RELEASE);
@@ -161,7 +152,7 @@ void NATION_PAGE::create_city_table(int top)
     WM_SCREEN_OBJECT *content = frame->content();
     static constexpr int16_t WIDTHS[] = {4, 4, 3, 2, 2, 2, 2};
     city_table = create_grid_with_background(content, 0, top, content->width - 1, content->height - 1,
-                                             TABLE_ROW_HEIGHT, 7, WIDTHS, style("GRID"), style("TABLE_SCROLLBAR"));
+                                             TABLE_ROW_HEIGHT, 7, WIDTHS, skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (!city_table)
         return;
     city_table->maximum_row_count = NATION_TABLE_ROW_LIMIT + 1;
@@ -174,7 +165,7 @@ void NATION_PAGE::create_city_table(int top)
                                          {"Lat.", NP_SORT_BY_LATITUDE},      {"Alt.", NP_ALTITUDE_HEADER},
                                          {"Time", NP_TIME_HEADER}};
     for (int column = 0; column < 7; ++column)
-        city_table->set_cell_button(column, 0, HEADERS[column].caption, style("PANEL_BUTTON_SMALL"),
+        city_table->set_cell_button(column, 0, HEADERS[column].caption, skin_style_set("PANEL_BUTTON_SMALL"),
                                     page_owner_callback, HEADERS[column].command, 0, BUTTON_ON_RELEASE);
     int row = 1, selected_row = -1;
     for (CITY *city : nation->cities) {
@@ -183,7 +174,7 @@ void NATION_PAGE::create_city_table(int top)
         if (!city || !is_listed(*city))
             continue;
         const bool selected = city == selected_city;
-        const WM_STYLE_SET *cell = style(selected ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
+        const WM_STYLE_SET *cell = skin_style_set(selected ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
         const std::string cells[7] = {city->name.c_str(),
                                       city->state ? city->state->name.c_str() : "",
                                       get_number_with_commas(city->population).c_str(),
@@ -207,7 +198,7 @@ void NATION_PAGE::create_city_table(int top)
 void NATION_PAGE::add_holder_buttons()
 {
     auto add = [&](const char *caption, intptr_t command, intptr_t extra, bool enabled, WM_CALLBACK callback) {
-        auto *button = new WM_BUTTON(command, callback, 0, 0, 99, HOLDER_BUTTON_HEIGHT - 1, style("PANEL_BUTTON"), caption,
+        auto *button = new WM_BUTTON(command, callback, 0, 0, 99, HOLDER_BUTTON_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), caption,
                                      nullptr, extra);
         button->set_enabled(enabled);
         if (frame->add_holder_button(button))

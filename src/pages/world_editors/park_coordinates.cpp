@@ -39,7 +39,7 @@ static_assert(sizeof(PARK_COORDINATES) == PARK_COORDINATE_COUNT * sizeof(int16_t
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, PICTURE_AREA = 642, MARKER_WIDTH = 171, MARKER_HEIGHT = 53, BALL_SQUARE_HEIGHT = 16;
+constexpr int COORDINATES_ROW_HEIGHT = 20, COORDINATES_PICTURE_AREA = 642, COORDINATES_MARKER_WIDTH = 171, COORDINATES_MARKER_HEIGHT = 53, BALL_SQUARE_HEIGHT = 16;
 constexpr const char *PICTURE_FOLDER = "$MYCUSTDATA/ballparks";
 constexpr intptr_t ROW_KEY_RUNNER = 10, ROW_KEY_RIGHTY = 20, ROW_KEY_LEFTY = 21;
 
@@ -54,33 +54,28 @@ constexpr const char *const BALL_LOCATIONS[PARK_NAMED_BALL_LOCATIONS] = {
     "W R",  "W RL", "2F"};
 constexpr const char *const POSITION_LABELS[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 WM_TEXT_EDIT *coordinate_edit(int32_t command, int value, intptr_t extra)
 {
-    return new WM_TEXT_EDIT(command, page_owner_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 60, 50,
+    return new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 60, 50,
                             std::to_string(value).c_str(), extra);
 }
 
 // A transparent 171 x 53 marker on its point, its skin layers tinted, its
 // caption the drag handle.
-WM_SCREEN_OBJECT *make_marker(int x, int y, bool attacking, const char *caption_text, intptr_t drag_id)
+WM_SCREEN_OBJECT *make_coordinates_marker(int x, int y, bool attacking, const char *caption_text, intptr_t drag_id)
 {
-    auto *marker = new WM_SCRIPT(style("BLANK"), x, y, x + MARKER_WIDTH - 1, y + MARKER_HEIGHT - 1, "");
+    auto *marker = new WM_SCRIPT(skin_style_set("BLANK"), x, y, x + COORDINATES_MARKER_WIDTH - 1, y + COORDINATES_MARKER_HEIGHT - 1, "");
     const char *base = attacking ? "PLAYER_ATTACKING" : "PLAYER_DEFENDING";
-    marker->add_child(new WM_IMAGE(0, nullptr, 0, 0, get_skin_image(base), MARKER_WIDTH, MARKER_HEIGHT), true);
+    marker->add_child(new WM_IMAGE(0, nullptr, 0, 0, get_skin_image(base), COORDINATES_MARKER_WIDTH, COORDINATES_MARKER_HEIGHT), true);
     auto *text_layer = new WM_IMAGE(0, nullptr, 0, 0, get_skin_image((std::string(base) + "_TEXT").c_str()),
-                                    MARKER_WIDTH, MARKER_HEIGHT);
+                                    COORDINATES_MARKER_WIDTH, COORDINATES_MARKER_HEIGHT);
     if (text_layer->image.has_pixels())
         text_layer->image.tint(attacking ? 0xFFFF0000u : 0xFF0000FFu);
     marker->add_child(text_layer, true);
     auto *caption = attacking ? new WM_BUTTON(0, page_owner_callback, 51, 15, 51 + 165 - 1, 15 + 38 - 1,
-                                              style("PLAYER_CELL"), caption_text)
+                                              skin_style_set("PLAYER_CELL"), caption_text)
                               : new WM_BUTTON(0, page_owner_callback, 8, 1, 8 + 130 - 1, 1 + 19 - 1,
-                                              style("PLAYER_CELL"), caption_text);
+                                              skin_style_set("PLAYER_CELL"), caption_text);
     enable_player_drag(caption, 0, drag_id, 0);
     marker->add_child(caption, true);
     return marker;
@@ -114,8 +109,8 @@ int PARK_PAGE::add_picture_rows(WM_GRID *grid, int row)
     static constexpr int16_t THREE[] = {2, 3, 1};
     FOLDER pictures;
     pictures.set_path(PICTURE_FOLDER, true);   // the pictures must lie there
-    grid->set_cell_text(0, row++, "Ballpark Picture Files", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(0, row++, "Must be located in folder 'ballparks'", style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(0, row++, "Ballpark Picture Files", skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, "Must be located in folder 'ballparks'", skin_style_set("GRID_ENTRY_LEFT"));
     grid->set_column_widths(3, THREE);
     const struct {
         const char *label;
@@ -125,9 +120,9 @@ int PARK_PAGE::add_picture_rows(WM_GRID *grid, int row)
     } rows[] = {{"Daytime Picture", park->picture.c_str(), PP_DAY_PICTURE, "Load daytime picture"},
                 {"Night Picture", park->picture_night.c_str(), PP_NIGHT_PICTURE, "Load night picture"}};
     for (const auto &entry : rows) {
-        grid->set_cell_text(0, row, entry.label, style("GRID_ENTRY_LEFT"));
-        grid->set_cell_text(1, row, entry.name, style("GRID_ENTRY_LEFT"));
-        WM_BUTTON *button = grid->set_cell_button(2, row++, "...", style("PANEL_BUTTON_SMALL"), page_owner_callback,
+        grid->set_cell_text(0, row, entry.label, skin_style_set("GRID_ENTRY_LEFT"));
+        grid->set_cell_text(1, row, entry.name, skin_style_set("GRID_ENTRY_LEFT"));
+        WM_BUTTON *button = grid->set_cell_button(2, row++, "...", skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
                                                   entry.command, 0, BUTTON_ON_RELEASE);
         if (button)
             button->set_tooltip(entry.tooltip);
@@ -138,10 +133,10 @@ int PARK_PAGE::add_picture_rows(WM_GRID *grid, int row)
 void PARK_PAGE::create_coordinates_view(bool ball_locations)
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    const int right = std::max(40, content->width - PICTURE_AREA) - 1;
-    const int rows = std::max(1, content->height / ROW_HEIGHT);
+    const int right = std::max(40, content->width - COORDINATES_PICTURE_AREA) - 1;
+    const int rows = std::max(1, content->height / COORDINATES_ROW_HEIGHT);
     left_grid = create_simple_grid_with_background(content, 0, 0, right, content->height - 1, 1, nullptr,
-                                                   static_cast<int16_t>(rows), style("GRID"), style("TABLE_SCROLLBAR"));
+                                                   static_cast<int16_t>(rows), skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (!left_grid)
         return;
     WM_GRID *grid = left_grid;
@@ -153,14 +148,14 @@ void PARK_PAGE::create_coordinates_view(bool ball_locations)
     grid->set_cell_text(0, row++,
                         ball_locations ? "Ball Coordinates (Hit ENTER after editing)"
                                        : "Player Coordinates (Hit ENTER after editing)",
-                        style("GRID_TITLE_LEFT"));
+                        skin_style_set("GRID_TITLE_LEFT"));
     grid->set_column_widths(3, THREE);
-    grid->set_cell_text(0, row, ball_locations ? "Location" : "Player", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(1, row, "X Coordinate", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(2, row++, "Y Coordinate", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row, ball_locations ? "Location" : "Player", skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(1, row, "X Coordinate", skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(2, row++, "Y Coordinate", skin_style_set("GRID_TITLE_LEFT"));
     const PARK_COORDINATES &set = shown_coordinates();
     auto add_row = [&](const char *label, int x, int y, int32_t x_command, int32_t y_command, intptr_t key) {
-        grid->set_cell_text(0, row, label, style("GRID_ENTRY_LEFT"));
+        grid->set_cell_text(0, row, label, skin_style_set("GRID_ENTRY_LEFT"));
         grid->set_cell(1, row, coordinate_edit(x_command, x, key));
         grid->set_cell(2, row++, coordinate_edit(y_command, y, key));
     };
@@ -193,33 +188,33 @@ void PARK_PAGE::add_picture_area(int left, bool ball_locations)
     if (ball_locations) {
         for (int i = 0; i < PARK_NAMED_BALL_LOCATIONS; ++i) {
             auto *square = new WM_BUTTON(0, page_owner_callback, set.ball_x[i], set.ball_y[i], set.ball_x[i] + 1,
-                                         set.ball_y[i] + BALL_SQUARE_HEIGHT - 1, style("VERDANA_WHITE_BP"), "");
+                                         set.ball_y[i] + BALL_SQUARE_HEIGHT - 1, skin_style_set("VERDANA_WHITE_BP"), "");
             square->set_caption(BALL_LOCATIONS[i], true);   // as wide as its code
             enable_player_drag(square, 0, PARK_DRAG_BALL + i, 0);
             picture->add_child(square, true);
         }
     } else {
-        picture->add_child(make_marker(set.batter_left_x, set.batter_left_y, true, "Lefty Batter", PARK_DRAG_LEFTY),
+        picture->add_child(make_coordinates_marker(set.batter_left_x, set.batter_left_y, true, "Lefty Batter", PARK_DRAG_LEFTY),
                            true);
         picture->add_child(
-            make_marker(set.batter_right_x, set.batter_right_y, true, "Righty Batter", PARK_DRAG_RIGHTY), true);
+            make_coordinates_marker(set.batter_right_x, set.batter_right_y, true, "Righty Batter", PARK_DRAG_RIGHTY), true);
         for (int base = 0; base < PARK_BASES; ++base)
-            picture->add_child(make_marker(set.bases_x[base], set.bases_y[base], true, runner_caption(base),
+            picture->add_child(make_coordinates_marker(set.bases_x[base], set.bases_y[base], true, runner_caption(base),
                                            PARK_DRAG_RUNNER + base),
                                true);
         for (int position = 1; position <= 9; ++position)
-            picture->add_child(make_marker(set.positions_x[position], set.positions_y[position], false,
+            picture->add_child(make_coordinates_marker(set.positions_x[position], set.positions_y[position], false,
                                            get_position_player_text(true, position, false).c_str(), position),
                                true);
     }
     const char *hint = ball_locations ? "Move locations via drag & drop!" : "Move positions via drag & drop!";
     const int hint_y = ball_locations ? 444 : 464;
-    picture->add_child(new WM_SCRIPT(style("VERDANA_WHITE_BP"), 4, hint_y, 3, hint_y - 1, hint), true);
+    picture->add_child(new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BP"), 4, hint_y, 3, hint_y - 1, hint), true);
     if (ball_locations)
-        picture->add_child(new WM_SCRIPT(style("VERDANA_WHITE_BP"), 4, 464, 3, 463,
+        picture->add_child(new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BP"), 4, 464, 3, 463,
                                          "The upper left corner of a location square indicates the exact location."),
                            true);
-    picture_overlay = new WM_SCRIPT(style("BLANK"), left, 0, left + PARK_PICTURE_WIDTH - 1, PARK_PICTURE_HEIGHT - 1,
+    picture_overlay = new WM_SCRIPT(skin_style_set("BLANK"), left, 0, left + PARK_PICTURE_WIDTH - 1, PARK_PICTURE_HEIGHT - 1,
                                     "");
     content->add_child(picture_overlay, true);
 }

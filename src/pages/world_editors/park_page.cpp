@@ -30,11 +30,6 @@
 
 namespace {
 
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 DATABASE *database()
 {
     return app_state.database;
@@ -42,8 +37,8 @@ DATABASE *database()
 
 WM_MENU *new_holder_menu(const char *caption)
 {
-    return new WM_MENU(0, 0, 159, 19, style("PANEL_BUTTON_MENU"), caption, MENU_ABOVE, style("PANEL_MENU_POPUP"),
-                       style("PANEL_MENU_ITEM"), style("PANEL_MENU_ITEM_ALTERNATE"), style("PANEL_MENU_SEPARATOR"),
+    return new WM_MENU(0, 0, 159, 19, skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_ABOVE, skin_style_set("PANEL_MENU_POPUP"),
+                       skin_style_set("PANEL_MENU_ITEM"), skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"),
                        nullptr, nullptr, nullptr);
 }
 
@@ -143,17 +138,17 @@ bool PARK_PAGE::create_page(PAGE_MANAGER *)
         }
     }
     if (park && (tab_id == PARK_TAB_PICTURES || tab_id == PARK_TAB_BALL_LOCATIONS)) {
-        auto *pictures = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                         style("DIALOG_LIST_BOX_READOUT"), 0, 0, 239, 18, page_owner_callback,
-                                         PP_PICTURE_SET, 0, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                         style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+        auto *pictures = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                         skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 239, 18, page_owner_callback,
+                                         PP_PICTURE_SET, 0, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                         skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
         pictures->append_item("Day Picture & Coordinates", 0);
         pictures->append_item("Night Picture & Coordinates", 1);
         pictures->select_item_by_value(picture_set, true);
         frame->add_holder_object(pictures);
     }
     if (park) {
-        auto *earth = new WM_BUTTON(PP_SHOW_IN_GOOGLE_EARTH, page_owner_callback, 0, 0, 99, 19, style("PANEL_BUTTON"),
+        auto *earth = new WM_BUTTON(PP_SHOW_IN_GOOGLE_EARTH, page_owner_callback, 0, 0, 99, 19, skin_style_set("PANEL_BUTTON"),
                                     "SHOW IN GOOGLE EARTH",
                                     "Shows the park in Google Earth (if Google Earth is installed and coordinates "
                                     "are set properly)");
@@ -208,7 +203,7 @@ void PARK_PAGE::add_holder_menus()
 // Rows 0 and 1 of a tab's left grid; the next row.
 int PARK_PAGE::add_park_selector(WM_GRID *grid, int row)
 {
-    grid->set_cell_text(0, row++, "Select Ballpark to edit", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, "Select Ballpark to edit", skin_style_set("GRID_TITLE_LEFT"));
     std::vector<PARK *> parks;
     DATABASE *shown = database();
     for (int32_t i = 0; shown && i < std::min(shown->parks.count(), PARK_SELECTOR_SLOTS); ++i)
@@ -219,10 +214,10 @@ int PARK_PAGE::add_park_selector(WM_GRID *grid, int row)
             return false;
         return std::strcmp(left->name.c_str(), right->name.c_str()) < 0;
     });
-    auto *selector = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                     style("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, 18, page_owner_callback,
-                                     PP_SELECT_PARK, 0, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                     style("DIALOG_LIST_BOX_SCROLL_UP"), style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    auto *selector = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, 18, page_owner_callback,
+                                     PP_SELECT_PARK, 0, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                     skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
     for (const PARK *entry : parks)
         if (entry->name.length() > 0)
             selector->append_item(entry->name.c_str(), entry->park_id);

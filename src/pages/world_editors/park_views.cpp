@@ -29,15 +29,10 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, EDIT_LENGTH = 50, PICTURE_AREA = 642;
+constexpr int PARK_VIEWS_ROW_HEIGHT = 20, PARK_VIEWS_EDIT_LENGTH = 50, PARK_VIEWS_PICTURE_AREA = 642;
 constexpr double FACTOR_LIMIT = 5.0;
 constexpr const char *const DIRECTIONS[PARK_DIRECTIONS] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                                            "Right-Center", "Right Field", "Right Line"};
-
-WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 const char *edit_text(WM_SCREEN_OBJECT *source)
 {
@@ -48,7 +43,7 @@ const char *edit_text(WM_SCREEN_OBJECT *source)
 // Edits fire on every change, the split factors on ENTER only.
 WM_TEXT_EDIT *new_edit(int32_t command, const std::string &text, intptr_t extra = 0, bool live = true)
 {
-    auto *edit = new WM_TEXT_EDIT(command, page_owner_callback, style("DIALOG_TEXT_EDIT"), 0, 0, 100, EDIT_LENGTH,
+    auto *edit = new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100, PARK_VIEWS_EDIT_LENGTH,
                                   text.c_str(), extra);
     edit->notify_on_change = live;
     return edit;
@@ -56,10 +51,10 @@ WM_TEXT_EDIT *new_edit(int32_t command, const std::string &text, intptr_t extra 
 
 WM_LIST_BOX *new_list(int32_t command)
 {
-    return new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                           style("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, ROW_HEIGHT - 2, page_owner_callback, command,
-                           0, style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), style("DIALOG_LIST_BOX_SCROLL_UP"),
-                           style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    return new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, PARK_VIEWS_ROW_HEIGHT - 2, page_owner_callback, command,
+                           0, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
+                           skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
 
 std::string factor_text(double value)
@@ -69,12 +64,12 @@ std::string factor_text(double value)
 
 void label(WM_GRID *grid, int column, int row, const char *text)
 {
-    grid->set_cell_text(column, row, text, style("GRID_ENTRY_LEFT"));
+    grid->set_cell_text(column, row, text, skin_style_set("GRID_ENTRY_LEFT"));
 }
 
 void heading(WM_GRID *grid, int row, const char *text)
 {
-    grid->set_cell_text(0, row, text, style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row, text, skin_style_set("GRID_TITLE_LEFT"));
 }
 
 intptr_t selected_value(WM_SCREEN_OBJECT *source)
@@ -101,10 +96,10 @@ int draw_level()
 void PARK_PAGE::create_profile_view()
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    const int right = std::max(40, content->width - PICTURE_AREA) - 1;
-    const int rows = std::max(1, content->height / ROW_HEIGHT);
+    const int right = std::max(40, content->width - PARK_VIEWS_PICTURE_AREA) - 1;
+    const int rows = std::max(1, content->height / PARK_VIEWS_ROW_HEIGHT);
     left_grid = create_simple_grid_with_background(content, 0, 0, right, content->height - 1, 1, nullptr,
-                                                   static_cast<int16_t>(rows), style("GRID"), style("TABLE_SCROLLBAR"));
+                                                   static_cast<int16_t>(rows), skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     if (!left_grid)
         return;
     WM_GRID *grid = left_grid;
@@ -157,7 +152,7 @@ void PARK_PAGE::create_profile_view()
     grid->set_column_widths(3, THREE);
     for (int column = 0; column < 3; ++column)
         grid->set_cell_text(column, row, column == 0 ? "Direction" : column == 1 ? "Distance (ft)" : "Wall Height (ft)",
-                            style("GRID_TITLE_LEFT"));
+                            skin_style_set("GRID_TITLE_LEFT"));
     ++row;
     for (int direction = 0; direction < PARK_DIRECTIONS; ++direction) {
         label(grid, 0, row, DIRECTIONS[direction]);
@@ -172,12 +167,12 @@ void PARK_PAGE::create_weather_view()
 {
     WM_SCREEN_OBJECT *content = frame->content();
     const int half = content->width / 2 - 2;
-    const int rows = std::max(1, content->height / ROW_HEIGHT);
+    const int rows = std::max(1, content->height / PARK_VIEWS_ROW_HEIGHT);
     left_grid = create_simple_grid_with_background(content, 0, 0, half - 1, content->height - 1, 1, nullptr,
-                                                   static_cast<int16_t>(rows), style("GRID"), style("TABLE_SCROLLBAR"));
+                                                   static_cast<int16_t>(rows), skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
     right_grid = create_simple_grid_with_background(content, half + 2, 0, content->width - 1, content->height - 1, 1,
-                                                    nullptr, static_cast<int16_t>(rows), style("GRID"),
-                                                    style("TABLE_SCROLLBAR"));
+                                                    nullptr, static_cast<int16_t>(rows), skin_style_set("GRID"),
+                                                    skin_style_set("TABLE_SCROLLBAR"));
     if (!left_grid || !right_grid)
         return;
     left_grid->maximum_row_count = right_grid->maximum_row_count = -1;
@@ -186,9 +181,9 @@ void PARK_PAGE::create_weather_view()
     WM_GRID *grid = left_grid;
     int row = add_park_selector(grid, 0);
     grid->set_column_widths(3, THREE);
-    grid->set_cell_text(0, row, "Month", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(1, row, "AVG Temperature \xB0" "F", style("GRID_TITLE_LEFT"));
-    grid->set_cell_text(2, row++, "AVG Chance of Rain (%)", style("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row, "Month", skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(1, row, "AVG Temperature \xB0" "F", skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(2, row++, "AVG Chance of Rain (%)", skin_style_set("GRID_TITLE_LEFT"));
     for (int month = 0; month < PARK_MONTHS; ++month) {
         label(grid, 0, row, get_month_name(month + 1, true).c_str());
         grid->set_cell(1, row, new_edit(PP_TEMPERATURE, std::to_string(park->temperature[month]), month));
@@ -240,12 +235,12 @@ void PARK_PAGE::create_weather_view()
                                  world ? world->get_nation_name(record->nation_id) : ""})
             if (part && *part)
                 caption += (caption.empty() ? "" : ", ") + std::string(part);
-        grid->set_cell_button(0, row++, caption.c_str(), style("TABLE_CELL_BUTTON"), page_owner_callback,
+        grid->set_cell_button(0, row++, caption.c_str(), skin_style_set("TABLE_CELL_BUTTON"), page_owner_callback,
                               PP_COPY_WEATHER, record->id, BUTTON_ON_RELEASE);
     }
     content->add_child(grid, true);
     frame->add_holder_button(new WM_BUTTON(PP_REIMPORT_WEATHER, page_owner_callback, 0, 0, 99, 19,
-                                           style("PANEL_BUTTON"), "Re-Import Weather Database"));
+                                           skin_style_set("PANEL_BUTTON"), "Re-Import Weather Database"));
 }
 
 int PARK_PAGE::handle_profile(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)

@@ -10,6 +10,7 @@
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -38,19 +39,15 @@ namespace {
 constexpr intptr_t OPEN_TEAM_PAGE = -1004, OPEN_COACH_PAGE = -1010, OPEN_COACH_MENU = -1011,
                    OPEN_NATION_PAGE = -1012;
 
-const char *const NO_FLAGS = "COACH_LIST_PANEL::filter_coaches - is_string/is_numeric flags not set";
-
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
-DATABASE *database() { return app_state.database; }
+const char *const COACH_FILL_NO_FLAGS = "COACH_LIST_PANEL::filter_coaches - is_string/is_numeric flags not set";
 
 const TEAM *team_of(const COACH &coach)
 {
-    return database() ? database()->get_team(coach.team_id) : nullptr;
+    return get_loaded_database() ? get_loaded_database()->get_team(coach.team_id) : nullptr;
 }
 const LEAGUE *league_of_team(const TEAM *team)
 {
-    return team ? database()->get_league(team->league_id) : nullptr;
+    return team ? get_loaded_database()->get_league(team->league_id) : nullptr;
 }
 
 bool occupation_passes(const COACH &coach)
@@ -65,7 +62,7 @@ bool occupation_passes(const COACH &coach)
 }
 
 // The rating of a rating column before its scale; false for another id.
-bool raw_rating(const COACH &coach, int id, int16_t *rating)
+bool coach_raw_rating(const COACH &coach, int id, int16_t *rating)
 {
     switch (id) {
     case 1201: *rating = coach.scout_major; return true;
@@ -93,7 +90,7 @@ int32_t shown_rating(int16_t rating)
 }
 
 // A condition's number for the coach; false when the column has none.
-bool numeric_value(const COACH &coach, int id, double *value)
+bool coach_numeric_value(const COACH &coach, int id, double *value)
 {
     int16_t rating = 0;
     switch (id) {
@@ -103,14 +100,14 @@ bool numeric_value(const COACH &coach, int id, double *value)
     case 1101: *value = coach.experience; return true;
     default: break;
     }
-    if (!raw_rating(coach, id, &rating))
+    if (!coach_raw_rating(coach, id, &rating))
         return false;
     *value = shown_rating(rating);
     return true;
 }
 
 // A condition's text for the coach; false when the column has none.
-bool text_value(const COACH &coach, int id, std::string *text)
+bool coach_text_value(const COACH &coach, int id, std::string *text)
 {
     switch (id) {
     case 1004: *text = coach.get_full_name().c_str(); return true;
@@ -119,7 +116,7 @@ bool text_value(const COACH &coach, int id, std::string *text)
     case 1007: *text = coach.get_first_name(); return true;
     case 1010: *text = coach.get_birth_city_name(true).c_str(); return true;
     case 1011: {
-        const WORLD *w = database() ? database()->world.get() : nullptr;
+        const WORLD *w = get_loaded_database() ? get_loaded_database()->world.get() : nullptr;
         const NATION *nation = w ? w->get_nation(coach.nation_id) : nullptr;
         *text = nation ? nation->name.c_str() : "";
         return true;
@@ -130,23 +127,12 @@ bool text_value(const COACH &coach, int id, std::string *text)
         return true;
     }
     case 1014: {
-        const LEAGUE *league = database() ? database()->get_league(coach.league_id) : nullptr;
+        const LEAGUE *league = get_loaded_database() ? get_loaded_database()->get_league(coach.league_id) : nullptr;
         *text = league ? league->name.c_str() : "";
         return true;
     }
     default: return false;
     }
-}
-
-bool is_numeric_operator(uint8_t type)
-{
-    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_IS_BETWEEN ||
-           type == CONDITION_IS_AT_LEAST || type == CONDITION_IS_BELOW;
-}
-bool is_text_operator(uint8_t type)
-{
-    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_CONTAINS ||
-           type == CONDITION_BEGINS_WITH || type == CONDITION_ENDS_WITH;
 }
 
 std::string upper_cased(std::string text)
@@ -172,15 +158,15 @@ bool COACH_LIST_PANEL::condition_met(const COACH &coach, const TABLE_FILTER_COND
     const bool nation_by_id = id == 1011 && (condition.type == CONDITION_IS || condition.type == CONDITION_IS_NOT);
     std::string text;
     double value = 0;
-    if (!nation_by_id && text_value(coach, id, &text)) {
-        if (!is_text_operator(condition.type)) {
+    if (!nation_by_id && coach_text_value(coach, id, &text)) {
+        if (!is_table_text_condition(condition.type)) {
             report_once(index, "COACH_LIST_PANEL::filter_coaches - unknown condition.get_type() for is_string");
             return false;
         }
         return table_text_condition_met(condition.type, text.c_str(), condition.text);
     }
-    if (numeric_value(coach, id, &value)) {
-        if (!is_numeric_operator(condition.type)) {
+    if (coach_numeric_value(coach, id, &value)) {
+        if (!is_table_number_condition(condition.type)) {
             report_once(index, "COACH_LIST_PANEL::filter_coaches - unknown condition.get_type() for is_numeric");
             return false;
         }
@@ -193,7 +179,7 @@ bool COACH_LIST_PANEL::condition_met(const COACH &coach, const TABLE_FILTER_COND
     }
     if (id != 1008)
         report_once(index, "COACH_LIST_PANEL::filter_coaches - unknown condition.get_id() " + std::to_string(id));
-    report_once(index, NO_FLAGS);
+    report_once(index, COACH_FILL_NO_FLAGS);
     return false;
 }
 
@@ -228,10 +214,10 @@ void COACH_LIST_PANEL::filter_coaches(const TABLE_FILTER &given)
 WM_SCREEN_OBJECT *COACH_LIST_PANEL::create_cell(const COACH &coach, int id, bool lit, bool *no_cell)
 {
     *no_cell = false;
-    const DATABASE *base = database();
+    const DATABASE *base = get_loaded_database();
     const WORLD *w = base ? base->world.get() : nullptr;
-    const WM_STYLE_SET *text_style = style(lit ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
-    const WM_STYLE_SET *icon_style = style(lit ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
+    const WM_STYLE_SET *text_style = skin_style_set(lit ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
+    const WM_STYLE_SET *icon_style = skin_style_set(lit ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
     auto text_cell = [&](const std::string &text, const WM_STYLE_SET *with = nullptr) -> WM_SCREEN_OBJECT * {
         return new WM_SCRIPT(with ? with : text_style, 0, 0, 0, 0, text.c_str());
     };
@@ -286,7 +272,7 @@ WM_SCREEN_OBJECT *COACH_LIST_PANEL::create_cell(const COACH &coach, int id, bool
     default: break;
     }
     int16_t rating = 0;
-    if (raw_rating(coach, id, &rating))
+    if (coach_raw_rating(coach, id, &rating))
         return text_cell(get_experience_level_text(rating).c_str(),
                          get_table_cell_value_style(static_cast<int16_t>(shown_rating(rating)), lit, true));
     *no_cell = true;

@@ -29,8 +29,6 @@ int32_t preferred_coach_occupation = 0;
 
 namespace {
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 bool is_offered_occupation(int32_t occupation)
 {
     switch (occupation) {
@@ -79,7 +77,7 @@ COACH_LIST_PANEL::COACH_LIST_PANEL(int right, int bottom, uint8_t list_kind, con
     move_to(0, 0);
     WM_SCREEN_OBJECT::resize(right + 1, bottom + 1, false);
     create_individual_holder_area_menu();
-    add_child(new WM_SCRIPT(style("BOX_STATS"), 0, 0, right, bottom, ""), true);
+    add_child(new WM_SCRIPT(skin_style_set("BOX_STATS"), 0, 0, right, bottom, ""), true);
     if (kind == 0) {
         error_msgbox("COACH_LIST_PANEL::COACH_LIST_PANEL - invalid type");
         return;
@@ -114,9 +112,9 @@ COACH_LIST_PANEL::~COACH_LIST_PANEL()
 
 void COACH_LIST_PANEL::create_individual_holder_area_menu()
 {
-    report_menu = new WM_MENU(0, 0, -1, -1, style("PANEL_ACTION_BUTTON"), "Report", MENU_ABOVE,
-                              style("PANEL_MENU_POPUP"), style("PANEL_MENU_ITEM"),
-                              style("PANEL_MENU_ITEM_ALTERNATE"), nullptr, nullptr, nullptr, nullptr);
+    report_menu = new WM_MENU(0, 0, -1, -1, skin_style_set("PANEL_ACTION_BUTTON"), "Report", MENU_ABOVE,
+                              skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                              skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), nullptr, nullptr, nullptr, nullptr);
     if (!report_menu)
         fatal_exit_with_message(
             "COACH_LIST_PANEL::create_individual_holder_area_menu - unable to create the holder area menu");
@@ -149,9 +147,9 @@ void COACH_LIST_PANEL::create_occupation_menu()
     }
     const std::string caption =
         std::string("Preferred Occupation: ") + coach_occupation_caption(preferred_coach_occupation);
-    occupation_menu = new WM_MENU(left, top, left + 300, -1, style("PANEL_BUTTON_MENU"), caption.c_str(),
-                                  MENU_BELOW, style("PANEL_MENU_POPUP"), style("PANEL_MENU_ITEM"),
-                                  style("PANEL_MENU_ITEM_ALTERNATE"), style("PANEL_MENU_SEPARATOR"), nullptr,
+    occupation_menu = new WM_MENU(left, top, left + 300, -1, skin_style_set("PANEL_BUTTON_MENU"), caption.c_str(),
+                                  MENU_BELOW, skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                                  skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr,
                                   nullptr, nullptr);
     if (!occupation_menu)
         fatal_exit_with_message("COACH_LIST_PANEL::create_occupation_menu - unable to create the menu");

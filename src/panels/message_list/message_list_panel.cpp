@@ -32,8 +32,6 @@ namespace {
 constexpr intptr_t OPEN_MESSAGE = -1009;
 constexpr intptr_t FIRST_FILTER_COMMAND = 2010, LAST_FILTER_COMMAND = 2020;
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 struct MESSAGE_LIST_KIND {
     const char *table_name;
     const char *views_key;
@@ -98,7 +96,7 @@ MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(const PTRARRAY &messages, int right, int 
     if (messages.count() > 0)
         if (const auto *first = messages.get_as<MAIL_MESSAGE>(0); first && first->id == current_message_id)
             scroll_reset_pending = true;
-    add_child(new WM_SCRIPT(style("BOX_STATS"), 0, 0, right, bottom, ""), true);
+    add_child(new WM_SCRIPT(skin_style_set("BOX_STATS"), 0, 0, right, bottom, ""), true);
     const MESSAGE_LIST_KIND *files = message_list_kind(kind);
     if (!files) {
         error_msgbox("MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL - invalid type");
@@ -133,9 +131,9 @@ void MESSAGE_LIST_PANEL::create_filter_menu()
         return;
     if (const WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager); page && page->page_id == MANAGER_HOME_PAGE_ID)
         return;
-    filter_menu = new WM_MENU(width - 180, 1, width - 4, 17, style("PANEL_BUTTON_MENU"), "Select Filter", MENU_BELOW,
-                              style("PANEL_MENU_POPUP"), style("PANEL_MENU_ITEM"),
-                              style("PANEL_MENU_ITEM_ALTERNATE"), style("PANEL_MENU_SEPARATOR"), nullptr, nullptr,
+    filter_menu = new WM_MENU(width - 180, 1, width - 4, 17, skin_style_set("PANEL_BUTTON_MENU"), "Select Filter", MENU_BELOW,
+                              skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                              skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr,
                               nullptr);
     const auto self = reinterpret_cast<intptr_t>(this);
     for (const FILTER_ITEM &item : FILTER_ITEMS)
@@ -186,9 +184,9 @@ void MESSAGE_LIST_PANEL::create_message_list(int32_t first, TABLE *list_table, i
             const char *text_name = is_current ? "TABLE_CELL_HIGHLIGHTED"
                                     : kind == MESSAGE_LIST_MAIL && entry && !entry->read ? "TABLE_CELL_BUTTON"
                                                                                          : "TABLE_CELL";
-            const WM_STYLE_SET *text_style = style(text_name);
+            const WM_STYLE_SET *text_style = skin_style_set(text_name);
             const WM_STYLE_SET *icon_style =
-                style(is_current ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
+                skin_style_set(is_current ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
             for (int16_t position = 0; position < view.shown_count(); ++position) {
                 const TABLE_VIEW_COLUMN *column = view.get_shown_column(position);
                 WM_SCREEN_OBJECT *cell = nullptr;

@@ -32,8 +32,6 @@
 
 namespace {
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 
 struct STATUS_IMAGE {
     const char *image;
@@ -133,9 +131,9 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     *no_cell = false;
     const DATABASE *base = app_state.database;
     const WORLD *w = base ? base->world.get() : nullptr;
-    const WM_STYLE_SET *text_style = style(lit ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
-    const WM_STYLE_SET *button_style = style(lit ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
-    const WM_STYLE_SET *icon_style = style(lit ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
+    const WM_STYLE_SET *text_style = skin_style_set(lit ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
+    const WM_STYLE_SET *button_style = skin_style_set(lit ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
+    const WM_STYLE_SET *icon_style = skin_style_set(lit ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
     auto text_cell = [&](const std::string &text, const WM_STYLE_SET *with = nullptr) -> WM_SCREEN_OBJECT * {
         return new WM_SCRIPT(with ? with : text_style, 0, 0, 0, 0, text.c_str());
     };
@@ -230,7 +228,7 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
             return text_cell(std::to_string(rating), get_20_80_cell_style(rating, lit));
         if (display == 2)
             return nullptr;
-        return new STAR_PANEL(id == 29, style("GRID_ENTRY"), false, rating_to_stars(rating));
+        return new STAR_PANEL(id == 29, skin_style_set("GRID_ENTRY"), false, rating_to_stars(rating));
     }
     case 31: return text_cell(std::to_string(player.uniform_number));
     case 32: case 33: case 34: case 35: case 36: case 37: {
@@ -247,7 +245,7 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
     }
     case 39: {
         auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                     style("MASS_SELECT_CHECK_BOX"), "", PLAYER_LIST_CMD_TAG_PLAYER + player.player_id);
+                                     skin_style_set("MASS_SELECT_CHECK_BOX"), "", PLAYER_LIST_CMD_TAG_PLAYER + player.player_id);
         box->set_checked(base && base->is_on_shortlist(&player));
         return box;
     }

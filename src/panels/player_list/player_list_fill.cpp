@@ -27,8 +27,6 @@
 
 namespace {
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 WM_STYLE_SET *grade_style(int grade, bool highlighted)
 {
     static const char *const PLAIN[6] = {"TABLE_CELL_NO_VALUE",     "TABLE_CELL_VERY_LOW_VALUE",
@@ -39,7 +37,7 @@ WM_STYLE_SET *grade_style(int grade, bool highlighted)
         "TABLE_CELL_HIGHLIGHTED_LOW_VALUE",    "TABLE_CELL_HIGHLIGHTED_MEDIUM_VALUE",
         "TABLE_CELL_HIGHLIGHTED_HIGH_VALUE",   "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE"};
     const int index = grade >= 1 && grade <= 5 ? grade : 0;
-    return style(highlighted ? LIT[index] : PLAIN[index]);
+    return skin_style_set(highlighted ? LIT[index] : PLAIN[index]);
 }
 
 const char *scope_text(int32_t level)
@@ -122,8 +120,8 @@ WM_STYLE_SET *get_player_name_style(const PLAYER &player, bool highlighted)
     else if (player.status_code == 3 || player.status_code == 4)
         colour = "YELLOW";
     if (!colour)
-        return style(highlighted ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
-    return style((std::string(highlighted ? "TABLE_CELL_HIGHLIGHTED_" : "TABLE_CELL_") + colour).c_str());
+        return skin_style_set(highlighted ? "TABLE_CELL_HIGHLIGHTED_BUTTON" : "TABLE_CELL_BUTTON");
+    return skin_style_set((std::string(highlighted ? "TABLE_CELL_HIGHLIGHTED_" : "TABLE_CELL_") + colour).c_str());
 }
 
 std::string PLAYER_LIST_PANEL::build_title_parts()
@@ -252,7 +250,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE *list_table, int32_t first, int
         if (WM_SCREEN_OBJECT *heading = table->grid->get_cell_object(0, 0)) {
             remove_all_children(heading, false, true);
             tag_all_check_box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                                 style("MASS_SELECT_CHECK_BOX"), "", 52);
+                                                 skin_style_set("MASS_SELECT_CHECK_BOX"), "", 52);
             tag_all_check_box->set_checked(tag_all != 0);
             heading->add_child(tag_all_check_box, true);
         }

@@ -180,17 +180,6 @@ bool text_value(const PLAYER &player, int id, std::string *text)
     }
 }
 
-bool is_numeric_operator(uint8_t type)
-{
-    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_IS_BETWEEN ||
-           type == CONDITION_IS_AT_LEAST || type == CONDITION_IS_BELOW;
-}
-bool is_text_operator(uint8_t type)
-{
-    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_CONTAINS ||
-           type == CONDITION_BEGINS_WITH || type == CONDITION_ENDS_WITH;
-}
-
 }   // namespace
 
 void PLAYER_LIST_PANEL::report_once(int32_t condition_index, const char *message)
@@ -209,7 +198,7 @@ bool PLAYER_LIST_PANEL::condition_met(const PLAYER &player, const TABLE_FILTER_C
     if (!nation_as_text && id != 9 && text_value(player, id, &text)) {
         if (text.empty() || condition.text[0] == '\0')
             return false;
-        if (!is_text_operator(condition.type)) {
+        if (!is_table_text_condition(condition.type)) {
             report_once(index, "PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_string");
             return false;
         }
@@ -219,14 +208,14 @@ bool PLAYER_LIST_PANEL::condition_met(const PLAYER &player, const TABLE_FILTER_C
         text_value(player, id, &text);
         if (text.empty() || condition.text[0] == '\0')
             return false;
-        if (!is_text_operator(condition.type)) {
+        if (!is_table_text_condition(condition.type)) {
             report_once(index, "PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_string");
             return false;
         }
         return table_text_condition_met(condition.type, text.c_str(), condition.text);
     }
     if (numeric_value(player, id, &value)) {
-        if (!is_numeric_operator(condition.type)) {
+        if (!is_table_number_condition(condition.type)) {
             report_once(index, "PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_numeric");
             return false;
         }

@@ -22,14 +22,12 @@
 
 namespace {
 
-const WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 // Menus size themselves to their caption.
 WM_MENU *make_menu(const char *button_style, const std::string &caption, int direction)
 {
-    return new WM_MENU(0, 0, -1, -1, style(button_style), caption.c_str(), direction,
-                       style("PANEL_MENU_POPUP"), style("PANEL_MENU_ITEM"),
-                       style("PANEL_MENU_ITEM_ALTERNATE"), style("PANEL_MENU_SEPARATOR"), nullptr,
+    return new WM_MENU(0, 0, -1, -1, skin_style_set(button_style), caption.c_str(), direction,
+                       skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                       skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr,
                        nullptr, nullptr);
 }
 
@@ -98,7 +96,7 @@ int PLAYER_LIST_PANEL::place_menu(WM_MENU *menu, int left, int top)
 {
     table->add_child(menu, true);
     menu->move_to(table->x + left, table->y + top + 1);
-    return left + menu->width + std::max<int>(0, style("TABLE_BACKGROUND")->x_spacing);
+    return left + menu->width + std::max<int>(0, skin_style_set("TABLE_BACKGROUND")->x_spacing);
 }
 
 void PLAYER_LIST_PANEL::create_filter_menus()

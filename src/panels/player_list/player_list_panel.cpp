@@ -9,6 +9,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/statistic_codes.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -102,25 +103,12 @@ const char *get_position_filter_caption(int32_t position_filter)
 
 namespace {
 
-DATABASE *database() { return app_state.database; }
-WORLD *world()
-{
-    DATABASE *base = database();
-    return base ? base->world.get() : nullptr;
-}
-
-HUMAN_MANAGER *current_manager()
-{
-    WORLD *w = world();
-    return w ? database()->get_human_manager(w->current_manager_id) : nullptr;
-}
-
 int32_t manager_league_id()
 {
-    const HUMAN_MANAGER *manager = current_manager();
+    const HUMAN_MANAGER *manager = get_loaded_current_manager();
     if (!manager)
         return 0;
-    const TEAM *team = database()->get_team(manager->team_id);
+    const TEAM *team = get_loaded_database()->get_team(manager->team_id);
     return team ? team->league_id : 0;
 }
 
@@ -242,7 +230,7 @@ void PLAYER_LIST_PANEL::refresh_players()
     const int32_t count = players.count();
     progress_steps = 0;
     if (list_kind == PLAYER_LIST_RETIRED) {
-        const WORLD *w = world();
+        const WORLD *w = get_loaded_world();
         for (int32_t i = 0; i < count; ++i) {
             auto *player = players.get_as<PLAYER>(i);
             player->age = w ? player_age_on(player->date_of_birth, w->current_date) : 0;
@@ -356,7 +344,7 @@ void PLAYER_LIST_PANEL::populate_player_stats()
 
     const PLAYER_LIST_SETTINGS &s = player_list_settings;
     const PTRARRAY &players = s.source_players;
-    const WORLD *w = world();
+    const WORLD *w = get_loaded_world();
     const int32_t year = w ? w->current_date.year : 0;
     const auto scope_level = static_cast<uint8_t>(s.stats_scope_level);
     const auto split = static_cast<uint8_t>(s.split);

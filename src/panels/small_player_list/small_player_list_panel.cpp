@@ -14,6 +14,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -32,19 +33,9 @@
 
 namespace {
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
-DATABASE *database() { return app_state.database; }
-
 LEAGUE *league_of(const TEAM *team)
 {
-    return team && database() ? database()->get_league(team->league_id) : nullptr;
-}
-
-HUMAN_MANAGER *current_manager()
-{
-    DATABASE *base = database();
-    return base && base->world ? base->get_human_manager(base->world->current_manager_id) : nullptr;
+    return team && get_loaded_database() ? get_loaded_database()->get_league(team->league_id) : nullptr;
 }
 
 // The organisation lists (40-man, reserve, prospects, affiliates, waivers,
@@ -116,7 +107,7 @@ SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL(int x1, int y1, int x2, int y2,
     WM_SCREEN_OBJECT::resize(x2 - x1 + 1, y2 - y1 + 1, false);
     if (state && state->kind == SMALL_LIST_SEPARATOR)
         state->kind = SMALL_LIST_ACTIVE_ROSTER;
-    background = new WM_SCRIPT(style("BOX_STATS"), 0, 0, x2 - x1, y2 - y1, "");
+    background = new WM_SCRIPT(skin_style_set("BOX_STATS"), 0, 0, x2 - x1, y2 - y1, "");
     if (!background)
         fatal_exit_with_message(
             "SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL - unable to create background script");
@@ -151,7 +142,7 @@ int SMALL_PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT *source, intptr_t 
 
 int SMALL_PLAYER_LIST_PANEL::handle(WM_SCREEN_OBJECT *source, intptr_t extra)
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     if (extra == SMALL_LIST_KIND_BOX && state && list_menu) {
         const intptr_t kind = list_menu->get_selected_value();
         if (kind == SMALL_LIST_SEPARATOR) {
@@ -168,7 +159,7 @@ int SMALL_PLAYER_LIST_PANEL::handle(WM_SCREEN_OBJECT *source, intptr_t extra)
         if (view == -1)
             scout_id = -1;
         else if (view == 0)
-            if (const HUMAN_MANAGER *manager = current_manager())
+            if (const HUMAN_MANAGER *manager = get_loaded_current_manager())
                 if (const TEAM *own = base ? base->get_team(manager->team_id) : nullptr)
                     scout_id = get_scouting_director_id(*own);
         rebuild_requested = 1;
@@ -196,7 +187,7 @@ void SMALL_PLAYER_LIST_PANEL::gather_players()
 {
     players.clear_elements();
     affiliate = nullptr;
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     if (!team || !state || !base)
         return;
     const int kind = state->kind;
@@ -251,7 +242,7 @@ void SMALL_PLAYER_LIST_PANEL::gather_players()
 
 void SMALL_PLAYER_LIST_PANEL::add_list_items()
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     const LEAGUE *league = league_of(team);
     const std::string name = team->get_name(false).c_str();
     if (league && offers_playoff_rosters(*league, *team)) {
@@ -316,13 +307,13 @@ void SMALL_PLAYER_LIST_PANEL::add_view_box()
     if (kind == SMALL_LIST_DISABLED_LIST || kind == SMALL_LIST_WAIVERS || kind == SMALL_LIST_DESIGNATED)
         return;
     const int w = background->width, h = background->height;
-    auto *box = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 2, h - 20, w - 5, h - 5, handle_callback,
+    auto *box = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                skin_style_set("DIALOG_LIST_BOX_READOUT"), 2, h - 20, w - 5, h - 5, handle_callback,
                                 reinterpret_cast<intptr_t>(this), SMALL_LIST_VIEW_BOX,
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+                                skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
     box->add_item("Show Statistics", false, 1);
-    DATABASE *base = database();
-    const HUMAN_MANAGER *manager = current_manager();
+    DATABASE *base = get_loaded_database();
+    const HUMAN_MANAGER *manager = get_loaded_current_manager();
     const TEAM *own = manager && base ? base->get_team(manager->team_id) : nullptr;
     if (const COACH *scout = own ? base->get_coach(get_scouting_director_id(*own)) : nullptr)
         box->add_item(("Show Ratings (Scout: " + std::string(scout->get_full_name().c_str()) + ")").c_str(),
@@ -352,10 +343,10 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
         return true;
     }
     const int w = background->width;
-    list_menu = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                style("DIALOG_LIST_BOX_READOUT"), 2, 2, w - 5, 16, handle_callback,
+    list_menu = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                skin_style_set("DIALOG_LIST_BOX_READOUT"), 2, 2, w - 5, 16, handle_callback,
                                 reinterpret_cast<intptr_t>(this), SMALL_LIST_KIND_BOX,
-                                style("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+                                skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
     add_list_items();
     // A kind this team does not offer (an affiliate's choice kept by the
     // page for another team) shows the active roster.

@@ -13,6 +13,7 @@
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -34,8 +35,6 @@
 #include "utilities/number_text.h"
 
 namespace {
-
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
 
 enum class LAYOUT { DISABLED, WAIVERS, ORGANISATION, ROSTER };
 
@@ -85,22 +84,14 @@ std::vector<COLUMN> columns_of(LAYOUT layout, bool statistics)
             {"Overall", "GRID_TITLE_SMALL", 2}, {"Potential", "GRID_TITLE_SMALL", 2}};
 }
 
-DATABASE *database() { return app_state.database; }
-
-HUMAN_MANAGER *current_manager()
-{
-    DATABASE *base = database();
-    return base && base->world ? base->get_human_manager(base->world->current_manager_id) : nullptr;
-}
-
 WM_SCRIPT *text_cell(const std::string &text, const char *style_name = "GRID_ENTRY")
 {
-    return new WM_SCRIPT(style(style_name), 0, 0, 0, 0, text.c_str());
+    return new WM_SCRIPT(skin_style_set(style_name), 0, 0, 0, 0, text.c_str());
 }
 
 std::string team_text(const PLAYER &player)
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     const TEAM *team = base ? base->get_team(player.team_id) : nullptr;
     if (!team)
         return "";
@@ -150,7 +141,7 @@ std::string waiver_status(const PLAYER &player, int kind)
     if (const_cast<PLAYER &>(player).pull_back_on_claim())
         text += ", pull back if claimed";
     if (player.claimed_team_id != 0) {
-        const TEAM *claimer = database() ? database()->get_team(player.claimed_team_id) : nullptr;
+        const TEAM *claimer = get_loaded_database() ? get_loaded_database()->get_team(player.claimed_team_id) : nullptr;
         text += ", Claimed by ";
         if (claimer)
             text += claimer->abbr.c_str();
@@ -171,7 +162,7 @@ WM_SCRIPT *rating_cell(int32_t rating)
 // setting; "-" for the agency's view while scouting is on.
 void add_ability_cells(WM_GRID *grid, int column, int row, PLAYER &player, int32_t scout_id)
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     const WORLD *world = base ? base->world.get() : nullptr;
     if (scout_id == -1 && world && world->use_scouts) {
         grid->set_cell(column, row, text_cell("-"));
@@ -181,7 +172,7 @@ void add_ability_cells(WM_GRID *grid, int column, int row, PLAYER &player, int32
     const int display = world ? world->overall_rating_display : 0;
     if (display != 0 && display != 1)
         return;
-    const HUMAN_MANAGER *manager = current_manager();
+    const HUMAN_MANAGER *manager = get_loaded_current_manager();
     const TEAM *own = manager ? base->get_team(manager->team_id) : nullptr;
     const LEAGUE *league = own ? base->get_league(own->league_id) : nullptr;
     const int32_t league_id = league ? league->league_id : 0;
@@ -195,8 +186,8 @@ void add_ability_cells(WM_GRID *grid, int column, int row, PLAYER &player, int32
                                                       0, 0, 0, std::to_string(potential).c_str()));
         return;
     }
-    grid->set_cell(column, row, new STAR_PANEL(true, style("GRID_ENTRY"), false, rating_to_stars(current)));
-    grid->set_cell(column + 1, row, new STAR_PANEL(false, style("GRID_ENTRY"), false, rating_to_stars(potential)));
+    grid->set_cell(column, row, new STAR_PANEL(true, skin_style_set("GRID_ENTRY"), false, rating_to_stars(current)));
+    grid->set_cell(column + 1, row, new STAR_PANEL(false, skin_style_set("GRID_ENTRY"), false, rating_to_stars(potential)));
 }
 
 const char *name_style(const PLAYER &player, const TEAM &team, int kind, bool statistics)
@@ -220,7 +211,7 @@ const char *name_style(const PLAYER &player, const TEAM &team, int kind, bool st
 
 WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intptr_t drag_source)
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     const LAYOUT layout = layout_of(state->kind);
     std::string caption = player->get_full_name().c_str();
     const TEAM *own_team = base ? base->get_team(player->team_id) : nullptr;
@@ -232,13 +223,13 @@ WM_SCREEN_OBJECT *SMALL_PLAYER_LIST_PANEL::make_name_button(PLAYER *player, intp
         const VOND_STRING marks = player->get_roster_status_marks();
         if (!marks.is_empty())
             caption += std::string(" ") + marks.c_str();
-        const HUMAN_MANAGER *manager = current_manager();
+        const HUMAN_MANAGER *manager = get_loaded_current_manager();
         if (manager && manager->is_on_shortlist(player->player_id))
             for (char &c : caption)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0,
-                                 style(name_style(*player, *team, state->kind, state->show_statistics != 0)),
+                                 skin_style_set(name_style(*player, *team, state->kind, state->show_statistics != 0)),
                                  caption.c_str(), nullptr, player->player_id, BUTTON_ON_RELEASE);
     button->set_draw_flags(BUTTON_CAPTION_LEFT);
     button->link_callback = APP_FRAMEWORK::global_handle_callback;
@@ -259,17 +250,17 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
     std::vector<int16_t> widths;
     for (const COLUMN &column : columns)
         widths.push_back(column.width);
-    grid = WM_GRID::WM_GRID_simple(style("GRID_DEFAULT_ROW_HIGHLIGHT"), 4, 22, w - 4, h - 24,
+    grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"), 4, 22, w - 4, h - 24,
                                    static_cast<int>(widths.size()), widths.data(),
-                                   static_cast<int16_t>((h - 46) / 20), style("TABLE_SCROLLBAR"))
+                                   static_cast<int16_t>((h - 46) / 20), skin_style_set("TABLE_SCROLLBAR"))
                .release();
     if (!grid)
         return;
     for (size_t i = 0; i < columns.size(); ++i) {
-        auto *title = new WM_SCRIPT(style(columns[i].title_style), 0, 0, 0, 0, columns[i].title);
+        auto *title = new WM_SCRIPT(skin_style_set(columns[i].title_style), 0, 0, 0, 0, columns[i].title);
         if (selectable && i == 0) {
             auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                         style("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_TITLE_BOX);
+                                         skin_style_set("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_TITLE_BOX);
             box->set_checked(mass_selected != 0);
             title->add_child(box, true);
         }
@@ -299,14 +290,14 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
 
 void SMALL_PLAYER_LIST_PANEL::fill_row(int row, PLAYER *player, intptr_t drag_source)
 {
-    DATABASE *base = database();
+    DATABASE *base = get_loaded_database();
     const int kind = state->kind;
     const LAYOUT layout = layout_of(kind);
     int column = 0;
     if (selectable) {
         auto *holder = text_cell("");
         auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                     style("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_ROW_BOX + player->player_id);
+                                     skin_style_set("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_ROW_BOX + player->player_id);
         box->set_checked(base && base->is_on_shortlist(player));
         holder->add_child(box, true);
         grid->set_cell(column++, row, holder);
@@ -355,7 +346,7 @@ void SMALL_PLAYER_LIST_PANEL::fill_row(int row, PLAYER *player, intptr_t drag_so
 
 const char *SMALL_PLAYER_LIST_PANEL::row_mark_name(PLAYER *player) const
 {
-    const HUMAN_MANAGER *manager = current_manager();
+    const HUMAN_MANAGER *manager = get_loaded_current_manager();
     // The manager's own minor leaguer whom the computer may not move.
     if (player->strategy_lock_to_team && manager && player->organization_id != player->team_id
         && player->organization_id == manager->team_id)

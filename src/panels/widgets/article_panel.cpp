@@ -37,7 +37,7 @@ WIDGET_FONT font_of(const WM_STYLE_SET *style)
     return resolve_widget_font(style->font_id, style->font_x_sz, style->font_y_sz);
 }
 
-int text_width(const WM_STYLE_SET *style, const std::string &text)
+int article_text_width(const WM_STYLE_SET *style, const std::string &text)
 {
     return widget_text_width(font_of(style), text.c_str());
 }
@@ -61,10 +61,10 @@ std::vector<ARTICLE_WORD> cut_word(const ARTICLE_WORD &word, const WM_STYLE_SET 
     std::string rest = word.text;
     while (!rest.empty()) {
         size_t length = rest.size();
-        while (length > 1 && text_width(style, rest.substr(0, length)) >= width_left)
+        while (length > 1 && article_text_width(style, rest.substr(0, length)) >= width_left)
             --length;
         ARTICLE_WORD piece{rest.substr(0, length), word.link, 0};
-        piece.width = text_width(style, piece.text);
+        piece.width = article_text_width(style, piece.text);
         pieces.push_back(piece);
         rest.erase(0, length);
     }
@@ -87,7 +87,7 @@ std::vector<ARTICLE_WORD> split_article_words(const TAGGED_TEXT &text, const cha
         std::string letters;
         auto flush = [&] {
             if (!letters.empty())
-                words.push_back({letters, run.link, text_width(style, letters)});
+                words.push_back({letters, run.link, article_text_width(style, letters)});
             letters.clear();
         };
         for (const char c : run.text) {
@@ -96,7 +96,7 @@ std::vector<ARTICLE_WORD> split_article_words(const TAGGED_TEXT &text, const cha
                 if (c == '\r')
                     continue;
                 const std::string mark = c == '\n' ? "\n" : " ";
-                words.push_back({mark, -1, mark == " " ? text_width(style, " ") : 0});
+                words.push_back({mark, -1, mark == " " ? article_text_width(style, " ") : 0});
             } else {
                 letters.push_back(c);
             }
@@ -284,7 +284,7 @@ void ARTICLE_PANEL::layout()
             }
             continue;
         }
-        const int word_width = text_width(head_style, word.text);
+        const int word_width = article_text_width(head_style, word.text);
         if (wrap && px + word_width > W - left - right && px > left) {
             px = left;
             py += head_line;

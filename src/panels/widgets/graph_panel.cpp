@@ -22,12 +22,10 @@ constexpr uint32_t GRAPH_PANEL_FLAGS = (1u << 28) | 1u;
 constexpr int PLOT_LEFT = 60, PLOT_TOP = 36, PLOT_RIGHT_GAP = 4, PLOT_BOTTOM_GAP = 20;
 constexpr int MAX_BAR_WIDTH = 46, BAR_GAP = 4;
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 // A label sized to its text at x, y of the parent.
 WM_SCRIPT *add_label(WM_SCREEN_OBJECT *parent, const char *style_name, const char *text, int x, int y)
 {
-    auto *label = new WM_SCRIPT(style(style_name), 0, 0, -1, -1, text);
+    auto *label = new WM_SCRIPT(skin_style_set(style_name), 0, 0, -1, -1, text);
     label->label_flags = 0;
     label->move_to(x, y);
     parent->add_child(label, true);
@@ -112,12 +110,12 @@ void GRAPH_PANEL::build()
     plot = nullptr;
     axis_maximum = 0;
     const int full_width = x2 - x1 + 1, full_height = y2 - y1 + 1;
-    background = new WM_SCRIPT(style("BLANK"), 0, 0, full_width - 1, full_height - 1, "");
+    background = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, full_width - 1, full_height - 1, "");
     add_child(background, true);
     WM_SCRIPT *caption = add_label(background, "VERDANA_BLACK_BIG_BOLD", title.c_str(), 0, 4);
     caption->move_to(background->x + full_width / 2 - caption->width / 2, caption->y);
 
-    plot = new WM_SCRIPT(style("WHITE_TRANSPARENT_BACKGROUND"), PLOT_LEFT, PLOT_TOP,
+    plot = new WM_SCRIPT(skin_style_set("WHITE_TRANSPARENT_BACKGROUND"), PLOT_LEFT, PLOT_TOP,
                          full_width - PLOT_RIGHT_GAP, full_height - PLOT_BOTTOM_GAP, "");
     background->add_child(plot, true);
     const int plot_width = full_width - PLOT_RIGHT_GAP - PLOT_LEFT + 1;
@@ -153,7 +151,7 @@ void GRAPH_PANEL::build_grid(int plot_width, int plot_height, bool ratio_mode)
                                                : create_light_grey_background(1, y, plot_width - 1, y);
         plot->add_child(line, true);
         const std::string text = ratio_mode ? ratio_text(i / 10.0) : axis_label(static_cast<int64_t>(step) * i, money);
-        auto *label = new WM_SCRIPT(style("VERDANA_BLACK_SMALL"), 0, y + 30, 56, -1, text.c_str());
+        auto *label = new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL"), 0, y + 30, 56, -1, text.c_str());
         label->label_flags = LABEL_RIGHT;
         background->add_child(label, true);
     }
@@ -185,11 +183,11 @@ void GRAPH_PANEL::build_bars(int plot_width, int plot_height, bool ratio_mode)
             bar_style = entry->ratio < 0.5 ? "BAR_BUTTON_RED" : "BAR_BUTTON_GREEN";
         const std::string tooltip =
             ratio_mode ? ratio_text(entry->ratio) : std::string(get_number_with_commas(clamped_int32(entry->amount)).c_str());
-        auto *bar = new WM_BUTTON(0, nullptr, x, base - bar_height, x + bar_width - 1, base, style(bar_style), "",
+        auto *bar = new WM_BUTTON(0, nullptr, x, base - bar_height, x + bar_width - 1, base, skin_style_set(bar_style), "",
                                   tooltip.c_str(), 0, BUTTON_ON_PRESS | BUTTON_ON_RELEASE);
         plot->add_child(bar, true);
         if (!paired || is_odd) {
-            auto *name = new WM_SCRIPT(style("VERDANA_BLACK_SMALL"), 0, 0, -1, -1, entry->label.c_str());
+            auto *name = new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL"), 0, 0, -1, -1, entry->label.c_str());
             name->label_flags = 0;
             const int centre = PLOT_LEFT + x + bar_width / 2 + (paired ? bar_width / 2 : 0);
             name->move_to(centre - name->width / 2, full_height - 18);

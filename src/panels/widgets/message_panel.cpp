@@ -28,15 +28,10 @@ namespace {
 constexpr int BODY_TOP = 101;
 constexpr int32_t BODY_SCROLL_STEP = 14;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 WM_SCRIPT *plain_script(const char *style_name, int left, int top, int right, int bottom,
                         const char *text)
 {
-    auto *script = new WM_SCRIPT(style(style_name), left, top, right, bottom, text);
+    auto *script = new WM_SCRIPT(skin_style_set(style_name), left, top, right, bottom, text);
     script->label_flags = LABEL_LEFT;
     return script;
 }
@@ -97,14 +92,13 @@ void install_message_panel_links()
 
 MESSAGE_PANEL::MESSAGE_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom,
                              MAIL_MESSAGE *shown, MESSAGE_RECIPIENT *addressee)
-    : WM_SCREEN_OBJECT(true), x1(left), y1(top), x2(right), y2(bottom), message(shown),
-      recipient(addressee)
+    : WM_SCREEN_OBJECT(true), message(shown), recipient(addressee)
 {
     x = left;
     y = top;
     width = static_cast<int16_t>(right - left + 1);
     height = static_cast<int16_t>(bottom - top + 1);
-    background = new WM_SCRIPT(style("BOX_STATS"), left, top, right, bottom, "");
+    background = new WM_SCRIPT(skin_style_set("BOX_STATS"), left, top, right, bottom, "");
     add_child(background, false);
     create_objects();
 }
@@ -144,7 +138,7 @@ void MESSAGE_PANEL::create_objects()
     const int bx = background->x, by = background->y;
 
     // Header and the social buttons.
-    auto *header = new WM_SCRIPT(style("BOX_STATS_TITLE"), bx + 4, by, 0, by + 20,
+    auto *header = new WM_SCRIPT(skin_style_set("BOX_STATS_TITLE"), bx + 4, by, 0, by + 20,
                                  ("Message ID: " + std::to_string(message->id)).c_str());
     header->label_flags = LABEL_LEFT;
     background->add_child(header, false);
@@ -161,7 +155,7 @@ void MESSAGE_PANEL::create_objects()
             continue;
         background->add_child(new WM_BUTTON(network.command, APP_FRAMEWORK::global_handle_callback,
                                             bx + network.left, by + 1, bx + network.right, by + 17,
-                                            style("PANEL_BUTTON_SMALL"), network.caption,
+                                            skin_style_set("PANEL_BUTTON_SMALL"), network.caption,
                                             network.tooltip, message->id,
                                             BUTTON_ON_PRESS | BUTTON_ON_RELEASE),
                               false);
@@ -173,8 +167,8 @@ void MESSAGE_PANEL::create_objects()
     message->get_subject(&subject);
     message->get_body(&text);
     const int16_t columns[] = {-120, 1};
-    details = new WM_GRID(bx + 2, by + 20, bx + W - 5, by + 100, 0, 2, columns, style("GRID_WHITE"),
-                          style("BLANK"));
+    details = new WM_GRID(bx + 2, by + 20, bx + W - 5, by + 100, 0, 2, columns, skin_style_set("GRID_WHITE"),
+                          skin_style_set("BLANK"));
     details->rows_per_view = 4;
     const std::string rows[4][2] = {
         {"Status", status_text(recipient)},
@@ -203,8 +197,8 @@ void MESSAGE_PANEL::create_objects()
     const int laid_out = body->content_height();
     if (laid_out > H - BODY_TOP) {
         body_grid = new WM_GRID(bx + 1, by + BODY_TOP, bx + W - 2, by + H - 3,
-                                laid_out > 0 ? laid_out : 0, 1, nullptr, style("BLANK"),
-                                style("HTML_SCROLLBAR"));
+                                laid_out > 0 ? laid_out : 0, 1, nullptr, skin_style_set("BLANK"),
+                                skin_style_set("HTML_SCROLLBAR"));
         if (!body_grid->set_cell(0, 0, body))
             delete body;
         WM_SCRIPT *filler = plain_script("BLANK", 0, 0, 0, 0, "");

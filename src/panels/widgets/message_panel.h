@@ -41,10 +41,8 @@ public:
 
 private:
     WM_SCRIPT *background = nullptr;
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     MAIL_MESSAGE *message = nullptr;
     MESSAGE_RECIPIENT *recipient = nullptr;
-    uint8_t spare = 0;
     HYPER_TEXT *body = nullptr;
     WM_GRID *body_grid = nullptr;
     WM_GRID *details = nullptr;

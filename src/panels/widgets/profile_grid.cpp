@@ -20,8 +20,6 @@ constexpr uint32_t LINK_BUTTON_FLAGS = 0x240001;   // the same for a button capt
 constexpr uint32_t OUTLINE = 0xFF000000;
 constexpr int16_t LINK_SECOND_CAPTION_OFFSET = 24;
 
-WM_STYLE_SET *style(const char *name) { return get_style_set(nullptr, name); }
-
 const char *value_style_name(uint32_t entry_flags)
 {
     static const struct {
@@ -50,19 +48,19 @@ KVRN_PROFILE_PANEL_GRID::KVRN_PROFILE_PANEL_GRID(int left, int top, int right, i
     move_to(left, top);
     WM_SCREEN_OBJECT::resize(right - left + 1, bottom - top + 1, false);
     flags |= PROFILE_PANEL_FLAGS;
-    grid = WM_GRID::WM_GRID_simple(style("PANEL_PROFILE_GRID"), 1, 1, width - 3, height - 3, 1, nullptr, row_count,
-                                   style("BLANK"))
+    grid = WM_GRID::WM_GRID_simple(skin_style_set("PANEL_PROFILE_GRID"), 1, 1, width - 3, height - 3, 1, nullptr, row_count,
+                                   skin_style_set("BLANK"))
                .release();
-    add_child(new WM_SCRIPT(style("BOX_STATS"), 0, 0, width - 1, height - 1, ""), true);
+    add_child(new WM_SCRIPT(skin_style_set("BOX_STATS"), 0, 0, width - 1, height - 1, ""), true);
     add_child(grid, true);
-    grid->set_cell(0, 0, new WM_SCRIPT(style("PANEL_PROFILE_TITLE"), 0, 0, 0, 0, title ? title : ""));
+    grid->set_cell(0, 0, new WM_SCRIPT(skin_style_set("PANEL_PROFILE_TITLE"), 0, 0, 0, 0, title ? title : ""));
 }
 
 KVRN_PROFILE_PANEL_GRID::~KVRN_PROFILE_PANEL_GRID() = default;
 
 void KVRN_PROFILE_PANEL_GRID::add_label(WM_SCREEN_OBJECT *value, const char *label, bool greyed)
 {
-    auto *script = new WM_SCRIPT(style(greyed ? "PANEL_PROFILE_LABEL_GREYED_OUT" : "PANEL_PROFILE_LABEL"), 0, 0,
+    auto *script = new WM_SCRIPT(skin_style_set(greyed ? "PANEL_PROFILE_LABEL_GREYED_OUT" : "PANEL_PROFILE_LABEL"), 0, 0,
                                  value->width - 1, value->height - 1, label ? label : "");
     value->add_child(script, true);
 }
@@ -71,7 +69,7 @@ WM_SCRIPT *KVRN_PROFILE_PANEL_GRID::add_entry(int row, const char *label, const 
 {
     if (row < 1)
         return nullptr;
-    auto *script = new WM_SCRIPT(style(value_style_name(entry_flags)), 0, 0, 0, 0, value ? value : "");
+    auto *script = new WM_SCRIPT(skin_style_set(value_style_name(entry_flags)), 0, 0, 0, 0, value ? value : "");
     script->left_gap = label_width;
     script->label_flags = VALUE_LABEL_FLAGS;
     if (!grid->set_cell(0, row, script)) {
@@ -87,7 +85,7 @@ WM_BUTTON *KVRN_PROFILE_PANEL_GRID::add_link_entry(int row, const char *label, c
 {
     if (row < 1)
         return nullptr;
-    auto *link = new WM_BUTTON(callback_id, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, style("PANEL_PROFILE_ENTRY"),
+    auto *link = new WM_BUTTON(callback_id, APP_FRAMEWORK::global_handle_callback, 0, 0, 0, 0, skin_style_set("PANEL_PROFILE_ENTRY"),
                                value ? value : "", nullptr, link_extra, BUTTON_ON_RELEASE);
     link->set_caption_indent(label_width);
     // The second offset: what is attached after the caption starts 24 pixels on.
@@ -105,7 +103,7 @@ WM_BUTTON *KVRN_PROFILE_PANEL_GRID::add_button_entry(int row, const char *captio
 {
     if (row < 1)
         return nullptr;
-    auto *button = new WM_BUTTON(PROFILE_BUTTON_COMMAND, page_owner_callback, 0, 0, 0, 0, style("PANEL_BUTTON_SMALL"),
+    auto *button = new WM_BUTTON(PROFILE_BUTTON_COMMAND, page_owner_callback, 0, 0, 0, 0, skin_style_set("PANEL_BUTTON_SMALL"),
                                  caption ? caption : "", nullptr, value, BUTTON_ON_RELEASE);
     button->set_draw_flags(0);
     if (!grid->set_cell(0, row, button)) {
@@ -119,7 +117,7 @@ void KVRN_PROFILE_PANEL_GRID::set_row_text(int row, const char *text)
 {
     if (row < 0 || row >= row_count)
         return;
-    auto *script = new WM_SCRIPT(style("PANEL_PROFILE_TITLE"), 0, 0, 0, 0, text ? text : "");
+    auto *script = new WM_SCRIPT(skin_style_set("PANEL_PROFILE_TITLE"), 0, 0, 0, 0, text ? text : "");
     if (!grid->set_cell(0, row, script))
         delete script;
 }

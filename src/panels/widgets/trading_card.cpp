@@ -34,11 +34,6 @@ namespace {
 constexpr int OFFER_DAYS = 60;
 constexpr int MAX_INTERESTED = 4;
 
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
-
 int32_t current_year()
 {
     const DATABASE *database = app_state.database;
@@ -68,7 +63,7 @@ TRADING_CARD::TRADING_CARD(int16_t left, int16_t top, PLAYER *shown, bool small)
     y = top;
     width = TRADING_CARD_WIDTH;
     height = small ? TRADING_CARD_SMALL_HEIGHT : TRADING_CARD_LARGE_HEIGHT;
-    background = new WM_SCRIPT(style("BLANK"), x, y, x + width - 1, y + height - 1, "");
+    background = new WM_SCRIPT(skin_style_set("BLANK"), x, y, x + width - 1, y + height - 1, "");
     add_child(background, false);
     if (!create_objects())
         if (player)
@@ -143,7 +138,7 @@ bool TRADING_CARD::create_objects()
     if (team) {
         const int size = small ? 108 : 150, lx = small ? 130 : 120;
         background->add_child(new WM_IMAGE(0, nullptr, bx + lx, by + Y, team->get_logo_image(size, size), size, size), false);
-        background->add_child(new WM_SCRIPT(style("WHITE_TRANSPARENT_BACKGROUND"), bx + lx, by + Y,
+        background->add_child(new WM_SCRIPT(skin_style_set("WHITE_TRANSPARENT_BACKGROUND"), bx + lx, by + Y,
                                             bx + lx + (small ? 108 : 149), by + Y + size - 1, ""),
                               false);
     }
@@ -153,7 +148,7 @@ bool TRADING_CARD::create_objects()
     auto name_button = [&](const std::string &caption, int left, int right) {
         auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback,
                                      bx + left, by + Y, bx + right, by + Y + 17,
-                                     style("VERDANA_BLACK_BIG_BOLD"), caption.c_str(), nullptr,
+                                     skin_style_set("VERDANA_BLACK_BIG_BOLD"), caption.c_str(), nullptr,
                                      player->player_id, BUTTON_ON_RELEASE);
         button->click_mode = 2;
         button->link_callback = APP_FRAMEWORK::global_handle_callback;
@@ -170,7 +165,7 @@ bool TRADING_CARD::create_objects()
             Y -= 12;
         const std::string number = player->free_agent ? position_text(*player)
                                                       : "#" + std::to_string(player->roster_uniform_number);
-        background->add_child(new WM_SCRIPT(style("VERDANA_BLACK_BIG_BOLD"), bx + X, by + Y, 0, 0, number.c_str()), false);
+        background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BIG_BOLD"), bx + X, by + Y, 0, 0, number.c_str()), false);
         Y += 18;
         name_button(player->get_first_name() ? player->get_first_name() : "", X - 20, X + 170);
         Y += 18;
@@ -190,9 +185,9 @@ bool TRADING_CARD::create_objects()
                 + " - ";
     sides += std::string("B: ") + get_bats_text(player->bats, true).c_str() + " - T: "
              + get_throws_text(player->throws, true).c_str();
-    background->add_child(new WM_SCRIPT(style("VERDANA_BLACK_BOLD"), bx + X, by + Y, 0, 0, sides.c_str()), false);
+    background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BOLD"), bx + X, by + Y, 0, 0, sides.c_str()), false);
     Y += 14;
-    background->add_child(new WM_SCRIPT(style("VERDANA_BLACK_BOLD"), bx + X, by + Y, 0, 0,
+    background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BOLD"), bx + X, by + Y, 0, 0,
                                         ("Age: " + std::to_string(player->age)).c_str()),
                           false);
     Y += 14;
@@ -210,7 +205,7 @@ bool TRADING_CARD::create_objects()
         }
         auto *button = new WM_BUTTON(COMMAND_OPEN_TEAM_PAGE, APP_FRAMEWORK::global_handle_callback,
                                      bx + X - 20, by + Y, bx + X + 170, by + Y + 13,
-                                     style("VERDANA_BLACK_BOLD"), status_text.c_str(), nullptr,
+                                     skin_style_set("VERDANA_BLACK_BOLD"), status_text.c_str(), nullptr,
                                      team->team_id, BUTTON_ON_RELEASE);
         background->add_child(button, false);
     } else {
@@ -220,24 +215,24 @@ bool TRADING_CARD::create_objects()
             status_text = "Retired";
         } else if (demand.amount > 0 && database) {
             Y += 4;
-            background->add_child(new WM_SCRIPT(style("VERDANA_BLACK"), bx + X, by + Y, 0, 0, "Rumored demand: "), false);
+            background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK"), bx + X, by + Y, 0, 0, "Rumored demand: "), false);
             Y += 14;
             status_text = std::string(database->format_money(demand.amount).c_str()) + ", "
                           + std::to_string(demand.years) + " year" + (demand.years > 1 ? "s" : "");
         } else {
             status_text = "Free Agent";
         }
-        background->add_child(new WM_SCRIPT(style("VERDANA_BLACK"), bx + X, by + Y, 0, 0, status_text.c_str()), false);
+        background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK"), bx + X, by + Y, 0, 0, status_text.c_str()), false);
         interested_text = interested_teams(*player);
         if (!interested_text.empty())
-            background->add_child(new WM_SCRIPT(style("VERDANA_BLACK_SMALL"), bx + X - 24, by + Y + 18,
+            background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL"), bx + X - 24, by + Y + 18,
                                                 bx + X + 174, by + Y + 31, interested_text.c_str()),
                                   false);
     }
 
     // The last three seasons.
     const int T = small ? 6 : 12;
-    background->add_child(new WM_SCRIPT(style("VERDANA_BLACK_BOLD"), bx + width - 192, by + T, 0, 0, "Historical Stats"), false);
+    background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BOLD"), bx + width - 192, by + T, 0, 0, "Historical Stats"), false);
     const bool pitcher = player->position == 1;
     const int table_top = T + (small ? 14 : 18), inset = pitcher ? 10 : 8;
     const int16_t batter_widths[] = {-26, -26, 80, 80, 80, 90, 100};
@@ -246,17 +241,17 @@ bool TRADING_CARD::create_objects()
     // pixels, and the skin's gaps would cut three-digit numbers. The grid
     // keeps its own copy.
     WM_STYLE_SET table_style;
-    table_style.copy_from(*style("GRID_WHITE"));
+    table_style.copy_from(*skin_style_set("GRID_WHITE"));
     table_style.cell_left_gap = table_style.cell_right_gap = 1;
     stats_table = new WM_GRID(bx + width - 192, by + table_top, bx + background->width - inset,
                               by + background->height - inset, 20, 7, pitcher ? pitcher_widths : batter_widths,
-                              &table_style, style("BLANK"));
+                              &table_style, skin_style_set("BLANK"));
     stats_table->rows_per_view = static_cast<uint16_t>(std::max(1, (background->height - table_top) / 20));
     const char *batter_titles[] = {"Yr", "Tm", "AB", "H", "HR", "RBI", "AVG"};
     const char *pitcher_titles[] = {"Yr", "Tm", "G", "W", "L", "S", "ERA"};
     for (int column = 0; column < 7; ++column)
         if (WM_SCRIPT *title = stats_table->set_cell_text(column, 0, (pitcher ? pitcher_titles : batter_titles)[column],
-                                                          style("VERDANA_BLACK_BOLD_SMALL")))
+                                                          skin_style_set("VERDANA_BLACK_BOLD_SMALL")))
             title->left_gap = title->right_gap = 1;
     const int32_t first_year = current_year() - 3;
     int row = 1;
@@ -268,11 +263,11 @@ bool TRADING_CARD::create_objects()
     };
     auto put_row = [&](int32_t year, int32_t team_id, const std::vector<std::string> &values) {
         const TEAM *line_team = database ? database->get_team(team_id) : nullptr;
-        narrow(stats_table->set_cell_text(0, row, std::to_string(year).c_str(), style("VERDANA_BLACK_SMALL")));
-        narrow(stats_table->set_cell_text(1, row, line_team ? line_team->abbr.c_str() : "", style("VERDANA_BLACK_SMALL")));
+        narrow(stats_table->set_cell_text(0, row, std::to_string(year).c_str(), skin_style_set("VERDANA_BLACK_SMALL")));
+        narrow(stats_table->set_cell_text(1, row, line_team ? line_team->abbr.c_str() : "", skin_style_set("VERDANA_BLACK_SMALL")));
         for (size_t i = 0; i < values.size(); ++i)
             if (WM_SCRIPT *cell = narrow(stats_table->set_cell_text(static_cast<int>(i) + 2, row, values[i].c_str(),
-                                                                    style("VERDANA_BLACK_SMALL"))))
+                                                                    skin_style_set("VERDANA_BLACK_SMALL"))))
                 cell->label_flags = (cell->label_flags & ~LABEL_LEFT) | LABEL_RIGHT;
         ++row;
     };
@@ -309,7 +304,7 @@ bool TRADING_CARD::create_objects()
     if (!team && player->free_agent && !player->retired && current_manager_team()) {
         auto *button = new WM_BUTTON(COMMAND_OPEN_CONTRACT_PAGE, APP_FRAMEWORK::global_handle_callback,
                                      bx + width - 192, by + background->height - 24, bx + width - 8,
-                                     by + background->height - 8, style("PANEL_BUTTON_SMALL"),
+                                     by + background->height - 8, skin_style_set("PANEL_BUTTON_SMALL"),
                                      "Offer Contract", nullptr, player->player_id, BUTTON_ON_RELEASE);
         button->click_mode = 2;
         background->add_child(button, false);

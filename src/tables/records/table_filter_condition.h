@@ -17,6 +17,18 @@ constexpr uint8_t CONDITION_ENDS_WITH = 9;
 constexpr uint8_t CONDITION_IS_AT_LEAST = 11;
 constexpr uint8_t CONDITION_IS_BELOW = 12;
 
+// Whether the code is one of the text comparisons, or one of the numeric ones.
+constexpr bool is_table_text_condition(uint8_t type)
+{
+    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_CONTAINS ||
+           type == CONDITION_BEGINS_WITH || type == CONDITION_ENDS_WITH;
+}
+constexpr bool is_table_number_condition(uint8_t type)
+{
+    return type == CONDITION_IS || type == CONDITION_IS_NOT || type == CONDITION_IS_BETWEEN ||
+           type == CONDITION_IS_AT_LEAST || type == CONDITION_IS_BELOW;
+}
+
 constexpr uint8_t TABLE_FILTER_CONDITION_VERSION_WIDE_ID = 1;   // 32-bit id; read only
 constexpr uint8_t TABLE_FILTER_CONDITION_VERSION = 2;           // what we write
 

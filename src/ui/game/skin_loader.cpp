@@ -220,6 +220,11 @@ int32_t get_style_constant(const char *name, int32_t *cached_index)
     return record ? record->value.get_integer(PARAMETER_SLOT::VALUE) : 0;
 }
 
+WM_STYLE_SET *skin_style_set(const char *name)
+{
+    return get_style_set(nullptr, name);
+}
+
 int style_constant_or(const char *name, int fallback)
 {
     const int32_t value = get_style_constant(name);

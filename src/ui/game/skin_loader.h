@@ -37,6 +37,8 @@ const SKIN_LOCATION &last_skin_location();
 // a static empty style set, an empty image, colour 0, constant 0, font 255.
 WM_STYLE_SET *get_style_set(const char *prefix, const char *name,
                             WM_DLX_APP_INFO *skin = nullptr, int32_t *cached_index = nullptr);
+// The style set of the name alone, as most widgets ask for it.
+WM_STYLE_SET *skin_style_set(const char *name);
 IMAGE *get_skin_image(const char *name, int32_t *cached_index = nullptr);
 uint32_t get_skin_colour(const char *name, int32_t *cached_index = nullptr);
 int32_t get_style_constant(const char *name, int32_t *cached_index = nullptr);

@@ -20,6 +20,7 @@ enum GAME_TYPE : int16_t {
 
 constexpr int SCHEDULED_GAME_INNINGS = 40;   // innings with a line-score entry
 constexpr int SCHEDULED_GAME_SIDES = 2;      // 0 away, 1 home, in every per-side field
+constexpr uint16_t SCHEDULED_GAME_NIGHT_TIME = 1900;   // HHMM: a game starting then or later is at night
 
 // Stored form, little-endian unless the device swaps: game_id, attendance,
 // league_id, away_team, home_team, day, month, year, time, the three

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/views/field_view_widgets.h"
 #include "pages/live_game/views/widget_layout.h"
@@ -39,28 +40,20 @@ void set_field_size(GAME_PAGE &page, int width, int height)
     page.field_scale_y = height / static_cast<double>(PICTURE_HEIGHT);
 }
 
-WM_SCRIPT *add_label(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right,
-                     int bottom, const char *text)
-{
-    auto *label = new WM_SCRIPT(get_style_set(nullptr, style), left, top, right, bottom, text);
-    parent->add_child(label, true);
-    return label;
-}
-
 void add_team_lines(WM_SCREEN_OBJECT *area, TEAM *team, int left, int right)
 {
     if (!team)
         return;
-    add_label(area, "GAME_TITLE_BAR_MAIN", left, 10, right, 30, team->name.c_str());
-    add_label(area, "GAME_TITLE_BAR_MAIN", left, 32, right, 52, team->nickname.c_str());
+    add_label(area, "GAME_TITLE_BAR_MAIN", left, 10, right, 30, team->name.c_str(), ALIGN_AS_STYLE);
+    add_label(area, "GAME_TITLE_BAR_MAIN", left, 32, right, 52, team->nickname.c_str(), ALIGN_AS_STYLE);
     const std::string record = std::string("(") + std::to_string(team->w) + "-"
                                + std::to_string(team->l) + ", " + rate_to_text_3(team->pct) + ")";
-    add_label(area, "VERDANA_WHITE_BOLD_SMALL", left, 54, right, 70, record.c_str());
+    add_label(area, "VERDANA_WHITE_BOLD_SMALL", left, 54, right, 70, record.c_str(), ALIGN_AS_STYLE);
 }
 
 void add_header_band(GAME_PAGE &page, WM_SCREEN_OBJECT *area, int width)
 {
-    add_label(area, "BLACK_TRANSPARENT_BACKGROUND", 0, 0, width - 1, HEADER_BOTTOM, "");
+    add_label(area, "BLACK_TRANSPARENT_BACKGROUND", 0, 0, width - 1, HEADER_BOTTOM, "", ALIGN_AS_STYLE);
     TEAM *away = page.game->teams[0], *home = page.game->teams[1];
     if (away)
         if (IMAGE *logo = away->get_logo_image(LOGO_SIZE, LOGO_SIZE); logo && logo->width > 0)
@@ -232,13 +225,13 @@ void build_field_widget(GAME_PAGE &page, int x, int y)
         panel->add_child(make_widget_drag_handle(WIDGET_FIELD, "GREY_BACKGROUND", 1, 1, width - 50,
                                                  20),
                          true);
-    add_label(panel, "WIDGET_BACKGROUND", 0, 0, width - 1, height - 1, "");
+    add_label(panel, "WIDGET_BACKGROUND", 0, 0, width - 1, height - 1, "", ALIGN_AS_STYLE);
     WM_SCRIPT *title = add_label(panel, "WIDGET_TITLE", 0, 1, width - 50, 20,
-                                 field_title_text(*page.game).c_str());
+                                 field_title_text(*page.game).c_str(), ALIGN_AS_STYLE);
     title->label_flags |= LABEL_LEFT;
     if (manual)
         add_widget_size_buttons(panel, WIDGET_FIELD, width,
                                 WIDGET_MINIMISE | WIDGET_MAXIMISE | WIDGET_CLOSE_DISABLED);
-    page.field_area = add_label(panel, "BLANK", 1, 20, page.field_width, height - 2, "");
+    page.field_area = add_label(panel, "BLANK", 1, 20, page.field_width, height - 2, "", ALIGN_AS_STYLE);
     fill_field_area(page, page.field_area);
 }

@@ -34,13 +34,7 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, SPACER_HEIGHT = 8, TITLE_BOTTOM = 28;
-constexpr uint16_t NIGHT_START_TIME = 1900;   // HHMM
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
+constexpr int OPTIONS_ROW_HEIGHT = 20, SPACER_HEIGHT = 8, OPTIONS_TITLE_BOTTOM = 28;
 
 struct ITEM {
     const char *text;
@@ -56,7 +50,7 @@ public:
     {
         const int16_t one[1] = {1};
         grid->set_column_widths(1, one);
-        if (WM_SCRIPT *cell = grid->set_cell_text(0, row++, text, style(style_name)))
+        if (WM_SCRIPT *cell = grid->set_cell_text(0, row++, text, skin_style_set(style_name)))
             cell->label_flags &= ~(LABEL_LEFT | LABEL_RIGHT);   // centred
     }
 
@@ -65,8 +59,8 @@ public:
         const int16_t one[1] = {1};
         grid->set_column_widths(1, one);
         grid->set_row_height(SPACER_HEIGHT);
-        grid->set_cell_text(0, row++, " ", style("BLANK"));
-        grid->set_row_height(ROW_HEIGHT);
+        grid->set_cell_text(0, row++, " ", skin_style_set("BLANK"));
+        grid->set_row_height(OPTIONS_ROW_HEIGHT);
     }
 
     // A labelled list; the list when it went in.
@@ -75,7 +69,7 @@ public:
     {
         const int16_t two[2] = {1, 1};
         grid->set_column_widths(2, two);
-        grid->set_cell_text(0, row, label, style("VERDANA_BLUE_BOLD"));
+        grid->set_cell_text(0, row, label, skin_style_set("VERDANA_BLUE_BOLD"));
         WM_LIST_BOX *made = make_list(command, side, items, count, selected, enabled);
         return put(1, made) ? made : nullptr;
     }
@@ -93,10 +87,10 @@ public:
     WM_LIST_BOX *make_list(int32_t command, int side, const ITEM *items, int count,
                            intptr_t selected, bool enabled)
     {
-        auto *made = new WM_LIST_BOX(style("DIALOG_LIST_BOX_ITEM"), style("DIALOG_LIST_BOX_POPUP"),
-                                     style("DIALOG_LIST_BOX_READOUT"), 0, 0, 99, ROW_HEIGHT - 4,
+        auto *made = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 99, OPTIONS_ROW_HEIGHT - 4,
                                      page_owner_callback, command, side,
-                                     style("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+                                     skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
         for (int i = 0; i < count; ++i)
             made->append_item(items[i].text, items[i].value);
         made->select_item_by_value(selected, true);
@@ -116,8 +110,8 @@ public:
     {
         const int16_t two[2] = {1, 1};
         grid->set_column_widths(2, two);
-        grid->set_cell_text(0, row, label, style("VERDANA_BLUE_BOLD"));
-        auto *edit = new WM_TEXT_EDIT(command, page_owner_callback, style("DIALOG_TEXT_EDIT"), 0, 0,
+        grid->set_cell_text(0, row, label, skin_style_set("VERDANA_BLUE_BOLD"));
+        auto *edit = new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0,
                                       99, 6, text);
         edit->notify_on_change = true;
         return put(1, edit) ? edit : nullptr;
@@ -294,7 +288,7 @@ void set_ballpark(GAME &game, int32_t park_id)
     DATABASE *database = app_state.database;
     game.park = database && park_id > 0 ? database->get_park(park_id) : nullptr;
     if (game.park && game.scheduled_game)
-        game.park->load_picture(game.scheduled_game->time >= NIGHT_START_TIME);
+        game.park->load_picture(game.scheduled_game->time >= SCHEDULED_GAME_NIGHT_TIME);
 }
 
 void switch_game_sound(const GAME &game, bool on)
@@ -446,18 +440,18 @@ void GAME_PAGE::create_options_view(int with_team_stats)
     WM_SCREEN_OBJECT *content = frame->content();
     const int width = content->width, height = content->height;
     const int panel_width = (width - 6) / 4 + 50;
-    auto *panel = new WM_SCRIPT(style("BLANK"), 0, 0, panel_width, height - 1, "");
+    auto *panel = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, panel_width, height - 1, "");
     content->add_child(panel, true);
-    auto *title = new WM_SCRIPT(style("VERDANA_WHITE_BIG_BOLD"), 4, 1, panel_width, TITLE_BOTTOM,
+    auto *title = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BIG_BOLD"), 4, 1, panel_width, OPTIONS_TITLE_BOTTOM,
                                 upper_cased_latin1("Game Options").c_str());
     title->label_flags = (title->label_flags & ~LABEL_RIGHT) | LABEL_LEFT;
     panel->add_child(title, true);
 
     const int16_t two[2] = {1, 1};
-    WM_GRID *grid = create_grid_with_beige_background(panel, 0, TITLE_BOTTOM, panel_width,
-                                                      height - 1, ROW_HEIGHT, 2, two,
-                                                      style("GRID_DEFAULT_NO_LINES"),
-                                                      style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = create_grid_with_beige_background(panel, 0, OPTIONS_TITLE_BOTTOM, panel_width,
+                                                      height - 1, OPTIONS_ROW_HEIGHT, 2, two,
+                                                      skin_style_set("GRID_DEFAULT_NO_LINES"),
+                                                      skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     panel->add_child(grid, true);

@@ -40,13 +40,8 @@ namespace {
 
 constexpr int NORMAL_WIDTH = 380;
 constexpr int EXPANDED_WIDTH = 500;
-constexpr int UPDATE_ROW = 36, SPACER_ROW = 4, TITLE_ROW = 28, CARD_ROW = 170;
+constexpr int OUT_OF_TOWN_UPDATE_ROW = 36, OUT_OF_TOWN_SPACER_ROW = 4, OUT_OF_TOWN_TITLE_ROW = 28, OUT_OF_TOWN_CARD_ROW = 170;
 constexpr int LAST_CARD_ROW = 70;   // no card row begins past it
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
 
 bool team_in_league(const TEAM *team, int32_t league_id)
 {
@@ -88,8 +83,8 @@ void collect_other_games(GAME_PAGE &page, WORLD *world, int32_t league_id)
 
 WM_SCRIPT *add_spacer(WM_GRID *grid, int column, int row)
 {
-    grid->set_row_height(SPACER_ROW);
-    auto *spacer = new WM_SCRIPT(style("BLANK"), 0, 0, 0, 0, " ");
+    grid->set_row_height(OUT_OF_TOWN_SPACER_ROW);
+    auto *spacer = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, 0, 0, " ");
     grid->set_cell(column, row, spacer);
     return spacer;
 }
@@ -102,13 +97,13 @@ void add_update_row(WM_GRID *grid, int row, const SCORE_UPDATE &update)
     const char *background = update.flag ? "LIVE_SCRIPT_BACKGROUND" : "LIVE_SCRIPT_NEWS_BACKGROUND";
     TEAM *scorer = home ? update.second_team : update.first_team;
 
-    auto *logo_box = new WM_SCRIPT(style(background), 0, 0, 34, 34, "");
+    auto *logo_box = new WM_SCRIPT(skin_style_set(background), 0, 0, 34, 34, "");
     if (IMAGE *logo = scorer ? scorer->get_logo_image(150, 150) : nullptr;
         logo && logo->has_pixels())
         logo_box->add_child(new WM_IMAGE(0, nullptr, 0, 0, logo, 36, 36), true);
     grid->set_cell(1, row, logo_box);
 
-    auto *line = new WM_SCRIPT(style(background), 0, 0, 442, 34, "");
+    auto *line = new WM_SCRIPT(skin_style_set(background), 0, 0, 442, 34, "");
     const char *team_style[2] = {home ? "LIVE_SCRIPT_TEAM" : "LIVE_SCRIPT_TEAM_BOLD",
                                  home ? "LIVE_SCRIPT_TEAM_BOLD" : "LIVE_SCRIPT_TEAM"};
     add_label(line, team_style[0], 4, 2, 50, 18,
@@ -145,10 +140,10 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
     }
 
     const int16_t title_columns[3] = {1, 1, 1};
-    auto *grid = new WM_GRID(2, 22, width - 2, height - 4, TITLE_ROW, 3, title_columns,
-                             style("GRID_BLANK"), style("TABLE_SCROLLBAR"));
+    auto *grid = new WM_GRID(2, 22, width - 2, height - 4, OUT_OF_TOWN_TITLE_ROW, 3, title_columns,
+                             skin_style_set("GRID_BLANK"), skin_style_set("TABLE_SCROLLBAR"));
     holder->add_child(grid, true);
-    grid->set_cell_text(1, 0, upper_cased_latin1("Scoring Updates").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+    grid->set_cell_text(1, 0, upper_cased_latin1("Scoring Updates").c_str(), skin_style_set("VERDANA_WHITE_BIG_BOLD"));
     int row = 1;
 
     const int16_t update_columns[4] = {1, -36, -444, 1};
@@ -159,7 +154,7 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
         const SCORE_UPDATE &update = *world->score_updates.get(i);
         if (!score_update_belongs_to_league(update, league_id))
             continue;
-        grid->set_row_height(UPDATE_ROW);
+        grid->set_row_height(OUT_OF_TOWN_UPDATE_ROW);
         add_update_row(grid, row++, update);
         add_spacer(grid, 0, row++);
         ++shown;
@@ -167,11 +162,11 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
 
     const int16_t score_columns[3] = {1, -480, 1};
     grid->set_column_widths(3, score_columns);
-    grid->set_row_height(TITLE_ROW);
-    grid->set_cell_text(1, row++, upper_cased_latin1("Scores").c_str(), style("VERDANA_WHITE_BIG_BOLD"));
+    grid->set_row_height(OUT_OF_TOWN_TITLE_ROW);
+    grid->set_cell_text(1, row++, upper_cased_latin1("Scores").c_str(), skin_style_set("VERDANA_WHITE_BIG_BOLD"));
     bool added = false;
     auto add_card = [&](WM_SCRIPT *card) {
-        grid->set_row_height(CARD_ROW);
+        grid->set_row_height(OUT_OF_TOWN_CARD_ROW);
         WM_SCREEN_OBJECT *held = hold_card(card);
         if (!grid->set_cell(1, row++, held))
             delete held;
@@ -189,8 +184,8 @@ void build_expanded(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width, int he
             add_card(page.create_final_score_item(game));
     }
     if (!added) {
-        grid->set_row_height(TITLE_ROW);
-        grid->set_cell_text(1, row, "No games scheduled today.", style("VERDANA_WHITE_BOLD"));
+        grid->set_row_height(OUT_OF_TOWN_TITLE_ROW);
+        grid->set_cell_text(1, row, "No games scheduled today.", skin_style_set("VERDANA_WHITE_BOLD"));
     }
 }
 
@@ -213,7 +208,7 @@ void build_normal(GAME_PAGE &page, WM_SCREEN_OBJECT *holder, int width)
     };
     for (const STEP_BUTTON &step : buttons) {
         auto *button = new WM_BUTTON(step.command, page_owner_callback, step.left, 172, step.right,
-                                     188, style("STAT_LINE"), step.caption);
+                                     188, skin_style_set("STAT_LINE"), step.caption);
         button->set_draw_flags((button->button_flags & ~(BUTTON_CAPTION_LEFT | BUTTON_CAPTION_RIGHT))
                                | step.flags);
         holder->add_child(button, true);
@@ -292,7 +287,7 @@ void GAME_PAGE::create_out_of_town_scores()
                                 true);
     else
         add_label(scores_panel, "WIDGET_BACKGROUND", 0, 0, width - 1, height - 1, "", ALIGN_AS_STYLE);
-    auto *holder = new WM_SCRIPT(style("BLANK"), 0, 0, width - 1, height - 1, "");
+    auto *holder = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, width - 1, height - 1, "");
     scores_panel->add_child(holder, true);
     add_label(holder, "WIDGET_TITLE", 20, 1, width - 40, 20, upper_cased_latin1("Out of Town Scores").c_str(),
               ALIGN_AS_STYLE);

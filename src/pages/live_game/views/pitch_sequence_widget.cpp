@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr int ZONE_TOP = 120, ZONE_BOTTOM = 180, BALL_SIZE = 16;
+constexpr int WIDGET_ZONE_TOP = 120, WIDGET_ZONE_BOTTOM = 180, WIDGET_BALL_SIZE = 16;
 
-struct RESULT_LOOK {
+struct WIDGET_RESULT_LOOK {
     const char *image;
     const char *text;
 };
 
-const RESULT_LOOK &result_look(int result)
+const WIDGET_RESULT_LOOK &widget_result_look(int result)
 {
-    static const RESULT_LOOK looks[] = {{"BALL_GREEN", "Ball"},
+    static const WIDGET_RESULT_LOOK looks[] = {{"BALL_GREEN", "Ball"},
                                         {"BALL_RED", "Swinging S."},
                                         {"BALL_RED", "Called S."},
                                         {"BALL_ORANGE", "Foul"},
@@ -73,7 +73,7 @@ void build_pitch_sequence_widget(GAME_PAGE &page, int x, int y)
                                        : get_skin_image("BATTER_RIGHT", &batter_right),
                                   67, 200),
                      true);
-    add_label(layer, "WHITE_TRANSPARENT_BACKGROUND", zone_x, ZONE_TOP, zone_x + 40, ZONE_BOTTOM, "",
+    add_label(layer, "WHITE_TRANSPARENT_BACKGROUND", zone_x, WIDGET_ZONE_TOP, zone_x + 40, WIDGET_ZONE_BOTTOM, "",
               ALIGN_AS_STYLE);
     static const int16_t columns[] = {-16, -24, 3, 3, 2};
     auto *list = new WM_GRID(148, 28, w - 11, h - 8, 12, 5, columns,
@@ -87,14 +87,14 @@ void build_pitch_sequence_widget(GAME_PAGE &page, int x, int y)
         const auto *pitch = static_cast<const GAME_PITCH *>(game.pa_pitches.get(i));
         if (!pitch)
             continue;
-        const RESULT_LOOK &look = result_look(pitch->result);
+        const WIDGET_RESULT_LOOK &look = widget_result_look(pitch->result);
         const int number = i + 1;
-        const int ball_x = zone_x + pitch->location_x, ball_y = ZONE_TOP + pitch->location_y;
+        const int ball_x = zone_x + pitch->location_x, ball_y = WIDGET_ZONE_TOP + pitch->location_y;
         layer->add_child(new WM_IMAGE(0, nullptr, ball_x, ball_y, get_skin_image(look.image),
-                                      BALL_SIZE, BALL_SIZE),
+                                      WIDGET_BALL_SIZE, WIDGET_BALL_SIZE),
                          true);
-        add_label(layer, "VERDANA_WHITE_BOLD_SMALL", ball_x, ball_y, ball_x + BALL_SIZE - 1,
-                  ball_y + BALL_SIZE - 1, std::to_string(number).c_str(), ALIGN_CENTRE);
+        add_label(layer, "VERDANA_WHITE_BOLD_SMALL", ball_x, ball_y, ball_x + WIDGET_BALL_SIZE - 1,
+                  ball_y + WIDGET_BALL_SIZE - 1, std::to_string(number).c_str(), ALIGN_CENTRE);
         const std::string texts[] = {std::to_string(number) + ")", counts[static_cast<size_t>(i)],
                                      look.text, get_pitch_name(pitch->pitch_type, true).c_str(),
                                      std::to_string(pitch->speed) + " Mph"};

@@ -39,12 +39,7 @@
 namespace {
 
 constexpr int TITLE_BOTTOM = 28, LOGO = 27;
-constexpr int SPLIT_HOME = 25, SPLIT_AWAY = 26;
-
-const WM_STYLE_SET *style(const char *name)
-{
-    return get_style_set(nullptr, name);
-}
+constexpr int PREVIEW_SPLIT_HOME = 25, PREVIEW_SPLIT_AWAY = 26;
 
 std::string decimals(double value, int precision)
 {
@@ -56,7 +51,7 @@ std::string whole(double value)
     return std::to_string(static_cast<int64_t>(value));
 }
 
-std::string games_behind_text(double behind)
+std::string preview_games_behind_text(double behind)
 {
     if (behind == 0)
         return "-";
@@ -76,11 +71,11 @@ LEAGUE *league_of(const TEAM &team)
 WM_SCREEN_OBJECT *make_box(WM_SCREEN_OBJECT *content, TEAM &team, int left, int top, int right,
                            int bottom, const std::string &title)
 {
-    auto *box = new WM_SCRIPT(style("BLANK"), left, top, right, bottom, "");
+    auto *box = new WM_SCRIPT(skin_style_set("BLANK"), left, top, right, bottom, "");
     content->add_child(box, true);
     if (IMAGE *logo = team.get_logo_image(150, 150); logo && logo->has_pixels())
         box->add_child(new WM_IMAGE(0, nullptr, box->width - 29, 0, logo, LOGO, LOGO), true);
-    auto *label = new WM_SCRIPT(style("VERDANA_WHITE_BIG_BOLD"), 4, 1, box->width - 1, TITLE_BOTTOM,
+    auto *label = new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BIG_BOLD"), 4, 1, box->width - 1, TITLE_BOTTOM,
                                 title.c_str());
     label->label_flags = (label->label_flags & ~LABEL_RIGHT) | LABEL_LEFT;
     box->add_child(label, true);
@@ -90,7 +85,7 @@ WM_SCREEN_OBJECT *make_box(WM_SCREEN_OBJECT *content, TEAM &team, int left, int 
 void put_text(WM_GRID *grid, int column, int row, const std::string &text, const char *style_name,
               bool right = false)
 {
-    if (WM_SCRIPT *cell = grid->set_cell_text(column, row, text.c_str(), style(style_name))) {
+    if (WM_SCRIPT *cell = grid->set_cell_text(column, row, text.c_str(), skin_style_set(style_name))) {
         cell->label_flags &= ~(LABEL_LEFT | LABEL_RIGHT);
         cell->label_flags |= right ? LABEL_RIGHT : LABEL_LEFT;
     }
@@ -193,8 +188,8 @@ void build_statistics_box(WM_SCREEN_OBJECT *content, const GAME &game, int side,
     const int16_t columns[3] = {8, 8, -8};
     WM_GRID *grid = create_grid_with_beige_background(box, 2, TITLE_BOTTOM, box->width - 1,
                                                       box->height - 1, 16, 3, columns,
-                                                      style("GRID_BEIGE_ROW_HIGHLIGHT"),
-                                                      style("TABLE_SCROLLBAR"));
+                                                      skin_style_set("GRID_BEIGE_ROW_HIGHLIGHT"),
+                                                      skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     box->add_child(grid, true);
@@ -215,7 +210,7 @@ void build_statistics_box(WM_SCREEN_OBJECT *content, const GAME &game, int side,
 
     value_row("Overall record", "VERDANA_BLACK_BOLD",
               std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + decimals(team.pct, 3)
-                  + " PCT, " + games_behind_text(team.gb) + " GB",
+                  + " PCT, " + preview_games_behind_text(team.gb) + " GB",
               team.pct > other.pct);
     const CLUB_STANDING &own = standings[side], &theirs = standings[1 - side];
     value_row("Position in Division", "VERDANA_BLACK_BOLD",
@@ -291,7 +286,7 @@ WM_SCREEN_OBJECT *overall_cell(PLAYER &player, bool pitcher_row)
 {
     const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
     if (app_state.local_user.ratings_scout == -1 && world && world->use_scouts) {
-        auto *dash = new WM_SCRIPT(style("GRID_ENTRY"), 0, 0, 0, 0, "-");
+        auto *dash = new WM_SCRIPT(skin_style_set("GRID_ENTRY"), 0, 0, 0, 0, "-");
         return dash;
     }
     const DATABASE *database = app_state.database;
@@ -304,14 +299,14 @@ WM_SCREEN_OBJECT *overall_cell(PLAYER &player, bool pitcher_row)
         return new WM_SCRIPT(get_rating_grid_entry_style(static_cast<int16_t>(rating)), 0, 0, 0, 0,
                              std::to_string(rating).c_str());
     if (display == 0)
-        return new STAR_PANEL(true, style("GRID_ENTRY"), false, rating_to_stars(rating));
-    return pitcher_row ? new WM_SCRIPT(style("BLANK"), 0, 0, 0, 0, "") : nullptr;
+        return new STAR_PANEL(true, skin_style_set("GRID_ENTRY"), false, rating_to_stars(rating));
+    return pitcher_row ? new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, 0, 0, "") : nullptr;
 }
 
 WM_BUTTON *name_button(PLAYER &player, const char *style_name)
 {
     auto *button = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, 0, 0, 0, 0,
-                                 style(style_name), player.get_full_name().c_str(), nullptr,
+                                 skin_style_set(style_name), player.get_full_name().c_str(), nullptr,
                                  player.player_id);
     button->set_draw_flags(button->button_flags | BUTTON_CAPTION_LEFT);
     return button;
@@ -329,7 +324,7 @@ SPLIT_CHOICE split_of_game(const GAME &game, int side)
         return {SPLIT_PLAYOFFS, "Playoffs"};
     if (type == GT_SPRING)
         return {SPLIT_SPRING_TRAINING, "Spring"};
-    return side == 1 ? SPLIT_CHOICE{SPLIT_HOME, "Home"} : SPLIT_CHOICE{SPLIT_AWAY, "Away"};
+    return side == 1 ? SPLIT_CHOICE{PREVIEW_SPLIT_HOME, "Home"} : SPLIT_CHOICE{PREVIEW_SPLIT_AWAY, "Away"};
 }
 
 std::string pitching_record(const PITCHING_STATS &totals)
@@ -360,8 +355,8 @@ void build_lineup_box(WM_SCREEN_OBJECT *content, GAME &game, int side, int left,
     const int16_t columns[13] = {1, 5, 2, 1, 2, 2, 2, 2, 2, 3, 4, 6, -8};
     WM_GRID *grid = create_grid_with_beige_background(box, 2, TITLE_BOTTOM, box->width - 1,
                                                       box->height - 1, row_height, 13, columns,
-                                                      style("GRID_BEIGE_ROW_HIGHLIGHT"),
-                                                      style("TABLE_SCROLLBAR"));
+                                                      skin_style_set("GRID_BEIGE_ROW_HIGHLIGHT"),
+                                                      skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     box->add_child(grid, true);

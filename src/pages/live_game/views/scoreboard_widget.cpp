@@ -20,7 +20,7 @@ namespace {
 
 constexpr int SITUATION = 28, OUTS = 29, LAST_PITCH = 30, BALLS = 31, STRIKES = 32;
 constexpr int RUNS = 20, HITS = 22, ERRORS = 24, TEAM_NAME = 26;
-constexpr int FIRST_COLUMN_X = 114, COLUMN_STEP = 20;
+constexpr int SCOREBOARD_FIRST_COLUMN_X = 114, SCOREBOARD_COLUMN_STEP = 20;
 
 // A display cell holding one text label; the label is what the
 // scoreboard keeps and rewrites.
@@ -62,8 +62,8 @@ void build_scoreboard_widget(GAME_PAGE &page, int x, int y)
                                  situation_text(game).c_str(), ALIGN_LEFT);
     const int first = first_scoreboard_inning(game);
     const int last = std::max(live_inning(game), 9);
-    int column_x = FIRST_COLUMN_X;
-    for (int inning = first; inning <= last; ++inning, column_x += COLUMN_STEP)
+    int column_x = SCOREBOARD_FIRST_COLUMN_X;
+    for (int inning = first; inning <= last; ++inning, column_x += SCOREBOARD_COLUMN_STEP)
         add_label(panel, "VERDANA_WHITE", column_x, 23, column_x + 18, 43,
                   std::to_string(inning).c_str(), ALIGN_CENTRE);
     const char *totals[] = {"R", "H", "E"};
@@ -82,7 +82,7 @@ void build_scoreboard_widget(GAME_PAGE &page, int x, int y)
                                 ->colour_value(WM_STYLE_SET::FG_COLOUR);
         cells[TEAM_NAME + side] = name;
         for (int k = 0; k < 9; ++k) {
-            const int left = FIRST_COLUMN_X + COLUMN_STEP * k;
+            const int left = SCOREBOARD_FIRST_COLUMN_X + SCOREBOARD_COLUMN_STEP * k;
             cells[side * 10 + k] = add_cell(panel, left, top, left + 18, bottom, 0, 3, 18, "",
                                             ALIGN_CENTRE);
         }

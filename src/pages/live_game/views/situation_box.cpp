@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int BOX_WIDTH = 353, BOX_HEIGHT = 140;
-constexpr int LOGO_SIZE = 100;
+constexpr int SITUATION_LOGO_SIZE = 100;
 constexpr const char *SMALL = "VERDANA_BLACK_SMALL";
 constexpr const char *BOLD_SMALL = "VERDANA_BLACK_BOLD_SMALL";
 
@@ -172,10 +172,10 @@ void fill_box(WM_SCREEN_OBJECT *box, GAME &game, bool own_game, const BOX_CELLS 
     const int w = box->width, h = box->height;
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game.teams[side];
-        IMAGE *logo = team ? team->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr;
+        IMAGE *logo = team ? team->get_logo_image(SITUATION_LOGO_SIZE, SITUATION_LOGO_SIZE) : nullptr;
         if (logo && logo->has_pixels())
-            box->add_child(new WM_IMAGE(0, nullptr, side == 0 ? 3 : w - 102, 27, logo, LOGO_SIZE,
-                                        LOGO_SIZE),
+            box->add_child(new WM_IMAGE(0, nullptr, side == 0 ? 3 : w - 102, 27, logo, SITUATION_LOGO_SIZE,
+                                        SITUATION_LOGO_SIZE),
                            true);
     }
     add_label(box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 2, h - 6, "", ALIGN_AS_STYLE);
@@ -249,7 +249,7 @@ void fill_box(WM_SCREEN_OBJECT *box, GAME &game, bool own_game, const BOX_CELLS 
     box->add_child(block, true);
 }
 
-WM_SCREEN_OBJECT *make_box(int left, int top, int right, int bottom, GAME &game, bool own_game,
+WM_SCREEN_OBJECT *make_situation_box(int left, int top, int right, int bottom, GAME &game, bool own_game,
                            const BOX_CELLS &kept)
 {
     auto *box = new WM_SCRIPT(get_style_set(nullptr, "BOX_STATS"), left, top, right, bottom, "");
@@ -316,12 +316,12 @@ std::string summary_block_text(GAME &game, bool own_game)
 WM_SCREEN_OBJECT *create_game_summary_box(int left, int top, int right, int bottom,
                                           GAME_PAGE &page, GAME &game)
 {
-    return make_box(left, top, right, bottom, game, page.game.get() == &game, BOX_CELLS{});
+    return make_situation_box(left, top, right, bottom, game, page.game.get() == &game, BOX_CELLS{});
 }
 
 WM_SCREEN_OBJECT *GAME_PAGE::create_situation_box()
 {
     if (!game)
         return nullptr;
-    return make_box(0, 0, BOX_WIDTH - 1, BOX_HEIGHT - 1, *game, true, BOX_CELLS{scoreboard_cells});
+    return make_situation_box(0, 0, BOX_WIDTH - 1, BOX_HEIGHT - 1, *game, true, BOX_CELLS{scoreboard_cells});
 }
