@@ -239,8 +239,10 @@ def menu_and_dialog_styles():
         'DIALOG_BUTTON_NORMAL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
                                      active_text=WHITE, disabled_text=BORDER, font=SANS,
                                      size=(14, 16), flags=['draw_border'], gaps=(12, 12, 4, 4)),
-        'DIALOG_LIST_BOX_READOUT': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS,
-                                        size=(13, 15), flags=['draw_border', 'left_justify_text'],
+        # Disabled (a list the computer sets), it greys its entry.
+        'DIALOG_LIST_BOX_READOUT': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, disabled=BACKGROUND,
+                                        disabled_text=MUTED, font=SANS, size=(13, 15),
+                                        flags=['draw_border', 'left_justify_text'],
                                         gaps=(6, 6, 2, 2)),
         'DIALOG_LIST_BOX_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
                                       flags=['draw_border'], gaps=(2, 2, 2, 2),
@@ -907,7 +909,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
 COLOUR_KEYS = {'fg': 'fg_colour', 'bg': 'bg_colour', 'over': 'mouse_over_colour',
                'over_text': 'mouse_over_text_colour', 'active': 'active_colour',
                'active_text': 'active_text_colour', 'highlight': 'highlight_colour',
-               'highlight_text': 'highlight_text_colour', 'disabled_text': 'disabled_text_colour',
+               'highlight_text': 'highlight_text_colour', 'disabled': 'disabled_colour',
+               'disabled_text': 'disabled_text_colour',
                'underline': 'underline_colour'}
 
 STATUS_IMAGES = {
@@ -1165,7 +1168,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 24), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 25), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

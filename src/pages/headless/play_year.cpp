@@ -146,6 +146,11 @@ struct YEAR_TALLY {
     int64_t signings = 0;
     int64_t retirements = 0;
     int64_t hall_of_fame = 0;
+    // The main league's first pick as soon as he is drafted: a pick who does
+    // not sign by the deadline loses his draft marks.
+    int32_t league_id = 0;
+    int32_t first_pick = 0;
+    int32_t first_pick_year = 0;
 
     static int32_t organization_of(const PLAYER &player)
     {
@@ -166,6 +171,11 @@ struct YEAR_TALLY {
             if (!player || player->deleted)
                 continue;
             const size_t at = static_cast<size_t>(slot);
+            if (league_id != 0 && player->draft_overall_pick == 1 && player->draft_league_id == league_id
+                && player->draft_year > first_pick_year) {
+                first_pick = player->player_id;
+                first_pick_year = player->draft_year;
+            }
             const int32_t now = player->retired ? 0 : organization_of(*player);
             if (counting) {
                 if (player->retired && !retired[at])
@@ -362,17 +372,23 @@ bool write_website(DATABASE &database, int32_t *listed, std::string *index)
 struct REPORT {
     FILE *out;
     FILE *copy;
+    // Any length: the list of links at their defaults runs long.
     void line(const char *format, ...) __attribute__((format(printf, 2, 3)))
     {
-        char text[1024];
         va_list arguments;
         va_start(arguments, format);
-        std::vsnprintf(text, sizeof text, format, arguments);
+        va_list again;
+        va_copy(again, arguments);
+        const int length = std::vsnprintf(nullptr, 0, format, arguments);
         va_end(arguments);
-        std::fputs(text, out);
+        std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+        if (length > 0)
+            std::vsnprintf(text.data(), text.size() + 1, format, again);
+        va_end(again);
+        std::fputs(text.c_str(), out);
         std::fflush(out);
         if (copy)
-            std::fputs(text, copy);
+            std::fputs(text.c_str(), copy);
     }
 };
 
@@ -381,7 +397,9 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
 {
     if (!league)
         return;
-    report.line("\n%s, season %d\n", league->name.c_str(), static_cast<int>(season.year));
+    // A run that ends before its season does tells of the league's own.
+    const int32_t year = season.captured ? season.year : league->season_year;
+    report.line("\n%s, season %d\n", league->name.c_str(), static_cast<int>(year));
     if (!season.captured)
         report.line("The regular season did not end within the run.\n");
     for (const STANDING_GROUP &group : season.groups) {
@@ -407,14 +425,10 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
     } else {
         report.line("Awards: none yet\n");
     }
-    int32_t first_pick = 0;
-    for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
-        const PLAYER *player = database.players_by_id.get(slot);
-        if (player && !player->deleted && player->draft_overall_pick == 1 && player->draft_league_id == league->league_id
-            && player->draft_year == season.year)
-            first_pick = player->player_id;
-    }
-    report.line("First pick of the draft: %s\n", first_pick ? player_label(database, first_pick).c_str() : "none");
+    const int32_t first_pick = tally.first_pick_year == year ? tally.first_pick : 0;
+    const PLAYER *picked = first_pick ? database.get_player(first_pick) : nullptr;
+    report.line("First pick of the draft: %s%s\n", picked ? player_label(database, first_pick).c_str() : "none",
+                picked && picked->draft_overall_pick != 1 ? ", did not sign" : "");
     report.line("Trades %" PRId64 ", other moves between organizations %" PRId64 ", signings %" PRId64
                 ", retirements %" PRId64 ", Hall of Fame %" PRId64 "\n",
                 tally.trades, tally.claims, tally.signings, tally.retirements, tally.hall_of_fame);
@@ -678,7 +692,10 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     set_game_random_seed(options.seed);
     const auto creation_start = CLOCK::now();
     if (options.load) {
-        report.line("play_year: league \"%s\" loaded, seed %u\n", options.league.c_str(), options.seed);
+        // The league keeps no seed of its making: the seed is the one its
+        // days are played on with now.
+        report.line("play_year: league \"%s\" loaded, played on with seed %u\n", options.league.c_str(),
+                    options.seed);
         const std::set<std::string> incidents_before = incident_folders(folder_path);
         auto loaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
         app_state.database = loaded.get();
@@ -730,13 +747,17 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     DATABASE *database = app_state.database;
     WORLD *world = &*database->world;
     const double create_s = seconds_since(creation_start);
-    report.line("%s in %.2f s: %d leagues, %d teams, %zu players, on %s\n", options.load ? "Loaded" : "Created",
+    LEAGUE *league = first_top_league(*database);
+    report.line("%s in %.2f s: %d leagues, %d teams, %zu players, on %s", options.load ? "Loaded" : "Created",
                 create_s, static_cast<int>(world->leagues.count()),
                 static_cast<int>(database->teams.count()), database->active_players.size(),
                 date_text(world->current_date).c_str());
-
-    LEAGUE *league = first_top_league(*database);
+    if (league)
+        report.line(", %s of season %d\n", state_name(league->league_state), static_cast<int>(league->season_year));
+    else
+        report.line("\n");
     YEAR_TALLY tally;
+    tally.league_id = league ? league->league_id : 0;
     tally.look(*database, false);
     SEASON_RESULT season;
     std::map<int32_t, std::string> events_over;
@@ -838,7 +859,11 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         }
     }
     const double year_s = seconds_since(year_start);
-    if (league && !season.captured && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+    // The season the run stopped in, or, for a league loaded after its
+    // regular season, the one it finished before.
+    if (league && !season.captured
+        && (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS
+            || league->league_state == LEAGUE_STATE_OFFSEASON))
         capture_season(*database, *league, &season);
 
     print_summary(report, *database, league, season, tally, events_over);

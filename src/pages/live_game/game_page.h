@@ -311,6 +311,7 @@ public:
     int32_t selected_message = 0;      // 0: pick the newest; -1: none
     int32_t message_filter = MESSAGE_FILTER_ALL;
     WM_SCREEN_OBJECT *message_list = nullptr;
+    WM_SCREEN_OBJECT *player_list = nullptr;   // the roster list of views 4 and 5
     WM_SCREEN_OBJECT *message_panel = nullptr;
     int16_t stretch_widgets[3] = {};
     int32_t player_view_layout[4] = {};

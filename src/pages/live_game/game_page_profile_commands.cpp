@@ -10,6 +10,7 @@
 #include "model/ratings/scouting_report.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_page_commands.h"
 #include "pages/live_game/player_views.h"
 #include "panels/message_list/message_list_panel.h"
 #include "panels/widgets/person_picture.h"
@@ -130,6 +131,9 @@ int GAME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t extra)
         error_msgbox("GAME_PAGE::handle_callback - invalid object");
         return PMC_NOTHING;
     }
+    // A help id of the views' boxes opens its topic.
+    if (open_game_page_help(extra))
+        return PMC_NOTHING;
     PLAYER_VIEW_SETTINGS &settings = player_view_settings();
     const int32_t x = static_cast<int32_t>(extra);
     if (x >= 1000 && x <= 1999) {

@@ -1,7 +1,8 @@
-// substitutions_view.cpp - views 4 and 5: one side's bench, its batting
-// order with the position menus, its pitcher and, during the game, its
-// bullpen. Every name is a drag source; the lineup and pitcher names take
-// the drops (substitutions_drop.cpp).
+// substitutions_view.cpp - views 4 and 5: one side's roster in the player
+// list, its batting order with the position menus, its pitcher and, during
+// the game, its bullpen. Every name is a drag source; the lineup and
+// pitcher names take the drops (substitutions_drop.cpp).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "model/people/player.h"
 #include "model/people/stat_splits.h"
 #include "model/teams/team.h"
+#include "panels/player_list/player_list_panel.h"
 #include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/substitutions_drop.h"
+#include "tables/table/table.h"
+#include "ui/game/page_base.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/player_drag.h"
 #include "ui/game/skin_loader.h"
@@ -30,13 +34,21 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20, BENCH_WIDTH = 250, NAME_WIDTH = 190, STAT_WIDTH = 36;
+constexpr int ROW_HEIGHT = 20, NAME_WIDTH = 160, STAT_WIDTH = 34;
+// The lineup's columns from its "#" to its last figure; the player list
+// takes what is left of the view's width, at least the narrowest list.
+constexpr int LINEUP_WIDTH = 136 + NAME_WIDTH + 11 * STAT_WIDTH, NARROWEST_LIST = 200;
+// The remembered view of the roster list on these views.
+constexpr int32_t SUBSTITUTIONS_VIEW_SLOT = 4;
+// The lineup starts below the list's title bar: the list's quick filters
+// run on along it, over the lineup's side.
+constexpr int LINEUP_TOP = 30;
 constexpr const char *TEXT_STYLE = "VERDANA_BLACK";
 constexpr const char *HEADING_STYLE = "VERDANA_BLACK_BOLD";
 constexpr const char *NAME_STYLE = "VERDANA_BLUE";
 
 // Drag kinds of the view's names.
-constexpr intptr_t DRAG_LINEUP = 1, DRAG_BULLPEN = 2, DRAG_BENCH = 3;
+constexpr intptr_t DRAG_LINEUP = 1, DRAG_BULLPEN = 2;
 
 WM_BUTTON *add_name_button(WM_SCREEN_OBJECT *parent, int left, int top, const std::string &caption,
                            PLAYER &player, intptr_t kind)
@@ -86,6 +98,7 @@ std::vector<std::string> season_batting_figures(PLAYER &player, int32_t league_i
 void GAME_PAGE::create_substitutions_view(int side)
 {
     substitution_side = side;
+    player_list = nullptr;
     for (WM_BUTTON *&button : lineup_player_buttons)
         button = nullptr;
     if (!frame || !frame->content() || !game || side < 0 || side >= GAME_SIDES || !game->teams[side])
@@ -94,6 +107,23 @@ void GAME_PAGE::create_substitutions_view(int side)
     TEAM &team = *game->teams[side];
     const bool pregame = game->pregame != 0;
     const int32_t league_id = game->league ? game->league->league_id : 0;
+
+    // The roster: unless an in-place rebuild (a drop, a position change)
+    // keeps the list as it was, the view that suits the moment, every
+    // position shown.
+    int32_t view_slot = 0;
+    if (!keep_list_view) {
+        view_slot = SUBSTITUTIONS_VIEW_SLOT;
+        player_list_settings.position_filter = 0;
+        player_list_settings.view_names[view_slot - 1] =
+            pregame ? "Batting Ratings"
+                    : (game->batting_side == side ? "Batting Stats 1" : "Pitching Ratings");
+    }
+    const int list_right = std::max(NARROWEST_LIST, content->width - LINEUP_WIDTH - 12) - 1;
+    auto *roster = new PLAYER_LIST_PANEL(0, 0, list_right, content->height - 1, PLAYER_LIST_TEAM_PLAYERS,
+                                         team.game_players, team.team_id, frame, false, view_slot);
+    content->add_child(roster, true);
+    player_list = roster;
 
     if (!pregame) {
         auto *confirm = new WM_CHECK_BOX(GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX, page_owner_callback,
@@ -106,21 +136,21 @@ void GAME_PAGE::create_substitutions_view(int side)
         team.game_players.get_as<PLAYER>(i)->in_lineup = 0;
 
     // The lineup: "#", "B", the name, "Pos" and the runner on base.
-    const int left = BENCH_WIDTH + 10;
+    const int left = list_right + 8;
     const int figures_left = left + 136 + NAME_WIDTH;
-    add_label(content, HEADING_STYLE, left, 4, left + 20, 4 + ROW_HEIGHT, "#");
-    add_label(content, HEADING_STYLE, left + 24, 4, left + 40, 4 + ROW_HEIGHT, "B");
-    add_label(content, HEADING_STYLE, left + 44, 4, left + 44 + NAME_WIDTH, 4 + ROW_HEIGHT,
-              pregame ? "Starting Lineup" : "Lineup");
-    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, 4, left + 90 + NAME_WIDTH, 4 + ROW_HEIGHT,
-              "Pos");
-    add_figures(content, HEADING_STYLE, figures_left, 4,
+    add_label(content, HEADING_STYLE, left, LINEUP_TOP, left + 20, LINEUP_TOP + ROW_HEIGHT, "#");
+    add_label(content, HEADING_STYLE, left + 24, LINEUP_TOP, left + 40, LINEUP_TOP + ROW_HEIGHT, "B");
+    add_label(content, HEADING_STYLE, left + 44, LINEUP_TOP, left + 44 + NAME_WIDTH,
+              LINEUP_TOP + ROW_HEIGHT, pregame ? "Starting Lineup" : "Lineup");
+    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, LINEUP_TOP, left + 90 + NAME_WIDTH,
+              LINEUP_TOP + ROW_HEIGHT, "Pos");
+    add_figures(content, HEADING_STYLE, figures_left, LINEUP_TOP,
                 {"G", "AB", "H", "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"});
     const int batting_slot = game->batting_side == side && game->batter
                                  ? game->batter->game_block.order_slot
                                  : -1;
     for (int slot = 0; slot < GAME_LINEUP_SLOTS && slot < LINEUP_ROWS - 1; ++slot) {
-        const int top = 4 + ROW_HEIGHT * (slot + 1);
+        const int top = LINEUP_TOP + ROW_HEIGHT * (slot + 1);
         PLAYER *player = lineup_player(game.get(), side, slot);
         if (!player)
             continue;   // a slot naming nobody stays an empty row
@@ -133,6 +163,8 @@ void GAME_PAGE::create_substitutions_view(int side)
                                                       player->get_full_name().c_str(), *player,
                                                       DRAG_LINEUP);
         WM_LIST_BOX *menu = create_position_menu(slot, team.batting_order[slot].position, side);
+        // The computer makes this side's changes: its positions only show.
+        menu->set_enabled(game->human_substitutions[side] != 0);
         menu->move_to(left + 48 + NAME_WIDTH, top);
         content->add_child(menu, true);
         if (!pregame && slot != batting_slot)
@@ -142,7 +174,7 @@ void GAME_PAGE::create_substitutions_view(int side)
     }
 
     // Between the lineup and the pitcher: the game's situation.
-    int top = 4 + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 1) + 8;
+    int top = LINEUP_TOP + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 1) + 8;
     if (WM_SCREEN_OBJECT *situation = create_situation_box()) {
         situation->move_to(left, top);
         content->add_child(situation, true);
@@ -193,16 +225,7 @@ void GAME_PAGE::create_substitutions_view(int side)
         }
     }
 
-    // The bench: every other player of the game roster, to drag in.
-    add_label(content, HEADING_STYLE, 4, 4, BENCH_WIDTH, 4 + ROW_HEIGHT, team.name.c_str());
-    int bench_top = 4 + ROW_HEIGHT;
-    for (int32_t i = 0; i < team.game_players.count(); ++i) {
-        PLAYER *player = team.game_players.get_as<PLAYER>(i);
-        if (!player || player->in_lineup)
-            continue;
-        if (bench_top + ROW_HEIGHT > content->height)
-            break;
-        add_name_button(content, 4, bench_top, player->get_full_name().c_str(), *player, DRAG_BENCH);
-        bench_top += ROW_HEIGHT;
-    }
+    // The list shows the lineup's marks set above.
+    if (roster->table)
+        roster->table->request_rebuild();
 }

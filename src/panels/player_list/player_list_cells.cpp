@@ -17,6 +17,7 @@
 #include "panels/player_list/player_list_panel.h"
 #include "panels/widgets/star_panel.h"
 #include "tables/table/table.h"
+#include "ui/game/player_drag.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
@@ -152,6 +153,8 @@ WM_SCREEN_OBJECT *PLAYER_LIST_PANEL::create_cell(const PLAYER &player, int id, b
                                      PLAYER_LIST_CMD_OPEN_PLAYER + player.player_id, BUTTON_ON_RELEASE);
         button->link_word_1 = COMMAND_OPEN_PLAYER_ACTION_MENU;
         button->link_word_2 = player.player_id;
+        // The page shown decides what a drop does (a lineup, a trade list).
+        enable_player_drag(button, player.player_id, 0, 0);
         return button;
     };
     const TEAM *team = base ? base->get_team(player.team_id) : nullptr;

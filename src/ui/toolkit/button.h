@@ -99,7 +99,7 @@ public:
     const char *get_caption() const { return caption ? caption.get() : ""; }
     void set_tooltip(const char *text);
     WM_SCRIPT *get_tooltip() const { return tooltip; }
-    void set_enabled(bool enabled);
+    virtual void set_enabled(bool enabled);
     bool is_enabled() const { return enabled; }
     void set_draw_flags(uint32_t new_flags);
     // The caption starts this many pixels in from the left edge.

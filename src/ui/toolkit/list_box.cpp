@@ -1,5 +1,6 @@
 // list_box.cpp - WM_LIST_BOX: a menu whose items select an entry, whose
-// button shows the selection, and over which the wheel steps.
+// button shows the selection, and over which the wheel steps; disabled
+// (set_enabled), it shows its entry greyed and takes no input.
 #include "ui/toolkit/menu.h"
 
 #include <string>
@@ -146,7 +147,8 @@ int WM_LIST_BOX::monitor()
     const int code = WM_MENU::monitor();
     if (code != 0)
         return code;
-    const bool inside = visible && point_in_rect(mouse_x, mouse_y);
+    // A disabled box only shows its entry: the wheel passes it by.
+    const bool inside = visible && is_enabled() && point_in_rect(mouse_x, mouse_y);
     if (inside && mouse_inside_last) {
         const int32_t movement = get_wheel_movement();
         if (movement != 0) {

@@ -258,6 +258,13 @@ void WM_MENU::hide(bool dialogs, bool children)
         popup->hide_tree();
 }
 
+void WM_MENU::set_enabled(bool is_enabled)
+{
+    WM_BUTTON::set_enabled(is_enabled);
+    if (!is_enabled && popup && popup->visible)
+        close_popup(false);
+}
+
 int WM_MENU::monitor()
 {
     if (popup_open && popup && !popup->visible) {

@@ -55,6 +55,8 @@ public:
     void resize(int new_width, int new_height, bool children_too) override;
     void set_input_level(int16_t level) override;
     void set_shortcut_key(int32_t virtual_key) override;
+    // Disabled, a menu closes its open popup: its items would still choose.
+    void set_enabled(bool enabled) override;
     void draw() override { WM_BUTTON::draw(); }
 
     int32_t direction_mode = MENU_BELOW;

@@ -1,6 +1,8 @@
 // play_year_test.cpp - the headless year job: its refusals of bad input
-// with nothing made, a short run saved and loaded, a run stopped in mid-year
-// and a damaged league restored before it is played on.
+// with nothing made, a short run saved and loaded, a run stopped in mid-year,
+// a damaged league restored before it is played on, the links left at their
+// defaults by name, and a small league's whole year with its events, its
+// news and its round trip through the folder.
 #include "pages/headless/play_year.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +11,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/game_data_install.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_history.h"
+#include "model/leagues/season_events.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "pages/headless/link_defaults.h"
 #include "pages/program_links.h"
@@ -27,6 +35,7 @@
 #include "support/saved_league.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
+#include "utilities/txt_file_cache.h"
 
 namespace {
 
@@ -37,6 +46,7 @@ struct CAPTURED {
     int code = -1;
     std::string out;
     std::string err;
+    PLAY_YEAR_RESULT result;
 };
 
 std::string read_stream(FILE *file)
@@ -62,6 +72,7 @@ protected:
     }
     ~PlayYearTest() override
     {
+        app_state.txt_file_cache.reset();
         if (app_state.database) {
             app_state.database->initialized = 0;
             delete app_state.database;
@@ -69,7 +80,8 @@ protected:
         }
     }
 
-    CAPTURED run(const std::vector<std::string> &words, const std::function<bool()> &stop = nullptr)
+    CAPTURED run(const std::vector<std::string> &words, const std::function<bool()> &stop = nullptr,
+                 const std::function<void()> &after_day = nullptr)
     {
         CAPTURED captured;
         FILE *out = std::tmpfile();
@@ -81,7 +93,8 @@ protected:
             captured.code = PLAY_YEAR_BAD_INPUT;
         } else {
             options.stop_requested = stop;
-            captured.code = play_year(options, out, err);
+            options.after_day = after_day;
+            captured.code = play_year(options, out, err, &captured.result);
         }
         captured.out = read_stream(out);
         captured.err = read_stream(err);
@@ -214,12 +227,22 @@ TEST_F(PlayYearTest, ACutPlayersFileIsRestoredAndTheYearPlayedOnFromTheSave)
 
 // Every member of the tables that the AI, the news, the new league
 // generation, the report engine and the game engine install is installed,
-// but those left at their default by name, each with its reason.
+// but those left at their default by name, each with its reason. Every
+// member of every table has its own name.
 TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
 {
+    for (const LINK_TABLE &table : link_tables()) {
+        std::set<std::string> names;
+        for (int member = 0; member < table.member_count; ++member) {
+            const std::string name = table.member_name(member);
+            EXPECT_FALSE(name.empty()) << table.name << " member " << member << " has no name";
+            EXPECT_TRUE(names.insert(name).second) << table.name << " names " << name << " twice";
+        }
+    }
+
     struct LEFT {
         const char *table;
-        int member;
+        const char *member;
         const char *reason;
     };
     // None is left at its default by name so far.
@@ -230,10 +253,14 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
             continue;
         bool named = false;
         for (const LEFT &left : left_at_default)
-            named = named || (member.table == std::string(left.table) && member.member == left.member);
-        EXPECT_TRUE(named) << member.table << " member " << member.member << " (subsystem " << member.subsystem
+            named = named || (member.table == std::string(left.table) && member.name == std::string(left.member));
+        EXPECT_TRUE(named) << member.table << "::" << member.name << " (subsystem " << member.subsystem
                            << ") keeps its default";
     }
+    // The summary's line names the members too.
+    const std::string text = links_at_default_text();
+    for (const LINK_MEMBER &member : links_at_default())
+        EXPECT_NE(text.find(std::string(" ") + member.name), std::string::npos) << member.name << "\n" << text;
 }
 
 // What a league opened from its folder holds, in a form two opens compare.
@@ -267,16 +294,111 @@ LEAGUE_PICTURE picture_of(const DATABASE &database)
     return picture;
 }
 
-// A whole year takes minutes here: run by hand with --gtest_also_run_disabled_tests.
-TEST_F(PlayYearTest, DISABLED_ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSaved)
+// The news of the year in the opened league: the subjects of its messages
+// and its draft log.
+struct PLAY_YEAR_TEST_NEWS {
+    std::vector<std::string> subjects;
+    std::string draft_log;
+};
+
+PLAY_YEAR_TEST_NEWS play_year_test_news_of(DATABASE &database, int32_t league_id)
 {
-    const CAPTURED played = run({"preset=small", "seed=3", "website=0"});
+    PLAY_YEAR_TEST_NEWS news;
+    for (int32_t i = 0; i < database.messages.count(); ++i)
+        if (MAIL_MESSAGE *message = database.messages.get(i)) {
+            VOND_STRING subject;
+            message->get_subject(&subject);
+            news.subjects.push_back(subject.c_str());
+        }
+    std::ifstream log(database.league_folder->native_path(
+        ("news/txt/leagues/league_" + std::to_string(league_id) + "_draft_log.txt").c_str()));
+    news.draft_log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    return news;
+}
+
+bool play_year_test_subject_holds(const PLAY_YEAR_TEST_NEWS &news, const std::string &first, const std::string &second)
+{
+    for (const std::string &subject : news.subjects)
+        if (subject.find(first) != std::string::npos && subject.find(second) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The year-end league: the next season's preseason, the news of the year
+// (the champion's title, an award winner, the draft log's first pick, by
+// the name the summary gave).
+void play_year_test_check_year_end(DATABASE &opened, const std::string &first_pick)
+{
+    const LEAGUE *main = first_top_league(opened);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->league_state, LEAGUE_STATE_PRESEASON);
+    EXPECT_EQ(main->season_year, 2013);
+    const int32_t year = 2012;
+    const PLAY_YEAR_TEST_NEWS news = play_year_test_news_of(opened, main->league_id);
+    const TEAM *champion = opened.get_team(main->get_champion(year));
+    ASSERT_NE(champion, nullptr);
+    EXPECT_TRUE(play_year_test_subject_holds(news, champion->name.c_str(), "Title")) << "the champion's news";
+    const LEAGUE_HISTORY *history = main->find_league_history(year);
+    ASSERT_NE(history, nullptr);
+    bool award_news = false;
+    for (const int32_t winner : {history->best_hitter_id[0], history->best_hitter_id[1],
+                                 history->best_pitcher_id[0], history->best_pitcher_id[1]})
+        if (const PLAYER *player = opened.get_player(winner))
+            award_news = award_news || play_year_test_subject_holds(news, player->get_last_name(), "Award");
+    EXPECT_TRUE(award_news) << "an award winner's news";
+    // The summary's first pick heads the draft log.
+    EXPECT_NE(first_pick.size(), 0u);
+    EXPECT_NE(news.draft_log.find("Round 1, Pick 1 - "), std::string::npos) << news.draft_log.substr(0, 500);
+    EXPECT_NE(news.draft_log.find(first_pick), std::string::npos) << first_pick;
+}
+
+// A small league's whole year, 20 games a team: the main league passes
+// every event of its season, from spring training to the next preseason;
+// the year's news tells of the champion, an award winner and the draft; the
+// year-end league opened from its folder, saved and opened again is the
+// same league with the same record files; and it plays on from there,
+// its summary telling of its own season.
+TEST_F(PlayYearTest, ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSaved)
+{
+    // The game data copied into the home as the program's start copies it:
+    // the box scores' templates are read from there.
+    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
+    install_game_files();
+    // The news text files are written through the program's cache.
+    app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(app_state.config.get_int("max_txt_file_cache_size"));
+    std::set<int32_t> over;   // the main league's events handled, by type
+    const auto note_events = [&over] {
+        const DATABASE *database = app_state.database;
+        const LEAGUE *main = database ? first_top_league(*database) : nullptr;
+        for (int32_t i = 0; main && i < database->world->league_events.count(); ++i)
+            if (const LEAGUE_EVENT *event = database->world->league_events.get(i);
+                event && !event->deleted && event->league_id == main->league_id
+                && (event->event_over || event->start_date.is_before(database->world->current_date)))
+                over.insert(event->type);
+    };
+    const CAPTURED played = run({"preset=small", "seed=3", "games=20", "website=0"}, nullptr, note_events);
     ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
-    for (const char *shown : {"spring training", "regular season", "playoffs", "offseason"})
-        EXPECT_NE(std::string::npos, played.out.find(shown)) << shown << "\n" << played.out;
     EXPECT_EQ(std::string::npos, played.out.find("Champion: none yet")) << played.out;
     EXPECT_EQ(std::string::npos, played.out.find("First pick of the draft: none")) << played.out;
+    // The pick's name, before his team or the note that he did not sign.
+    const size_t pick_at = played.out.find("First pick of the draft: ");
+    std::string first_pick = pick_at == std::string::npos ? "" : played.out.substr(pick_at + 25);
+    first_pick = first_pick.substr(0, first_pick.find_first_of("(,\n"));
+    while (!first_pick.empty() && first_pick.back() == ' ')
+        first_pick.pop_back();
     EXPECT_EQ(std::string::npos, played.out.find("The regular season did not end")) << played.out;
+    EXPECT_GT(played.result.retirements, 0) << "1 January retires players";
+    const struct {
+        int32_t type;
+        const char *name;
+    } season[] = {{LE_SPRING_TRAINING, "spring training"},   {LE_OPENING_DAY, "opening day"},
+                  {LE_ALLSTAR_GAME, "All-Star game"},        {LE_FIRST_YEAR_DRAFT, "draft"},
+                  {LE_SEASON_ENDS, "season end"},            {LE_PLAYOFFS, "playoffs"},
+                  {LE_OFFSEASON, "offseason"},               {LE_HITTER_AWARD, "hitter award"},
+                  {LE_PITCHER_AWARD, "pitcher award"},       {LE_ROOKIE_AWARD, "rookie award"},
+                  {LE_FREE_AGENCY_FILING, "free agency"},    {LE_WINTER_MEETINGS_END, "winter meetings"}};
+    for (const auto &event : season)
+        EXPECT_TRUE(over.count(event.type)) << event.name << " never passed";
 
     const std::string folder = saved_games() + "/Year 3.lg";
     LEAGUE_PICTURE first;
@@ -286,7 +408,8 @@ TEST_F(PlayYearTest, DISABLED_ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAs
         ASSERT_TRUE(opened.load_database(true));
         first = picture_of(opened);
         EXPECT_GT(first.history_rows, 0);
-        ASSERT_TRUE(opened.save_database(false));
+        play_year_test_check_year_end(opened, first_pick);
+        EXPECT_TRUE(opened.save_database(false));
         opened.initialized = 0;
         app_state.database = nullptr;
     }
@@ -300,8 +423,23 @@ TEST_F(PlayYearTest, DISABLED_ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAs
         opened.initialized = 0;
         app_state.database = nullptr;
     }
-    EXPECT_EQ(std::vector<std::string>{},
-              saved_league::names_differing(saved, saved_league::dat_files_without_time(folder)));
+    // Equal record files, but for the storylines: every load shuffles them
+    // with the game's random source (so that no story always comes first),
+    // and the save writes the new order of the same records.
+    const FOLDER_SNAPSHOT again_saved = saved_league::dat_files_without_time(folder);
+    std::vector<std::string> differing = saved_league::names_differing(saved, again_saved);
+    std::erase(differing, std::string("storylines.dat"));
+    EXPECT_EQ(std::vector<std::string>{}, differing);
+    ASSERT_TRUE(saved.count("storylines.dat") && again_saved.count("storylines.dat"));
+    EXPECT_EQ(saved.at("storylines.dat").size(), again_saved.at("storylines.dat").size());
+
+    // Played on for a few days of its preseason: the summary tells of the
+    // loaded league's own season, not of a season 0.
+    const CAPTURED again = run({"load=Year 3", "days=3", "website=0"});
+    ASSERT_EQ(PLAY_YEAR_DONE, again.code) << again.err;
+    for (const char *shown : {"play_year: league \"Year 3\" loaded, played on with seed 1901",
+                              "preseason of season 2013", ", season 2013\n", "The regular season did not end"})
+        EXPECT_NE(std::string::npos, again.out.find(shown)) << shown << "\n" << again.out;
 }
 
 }   // namespace

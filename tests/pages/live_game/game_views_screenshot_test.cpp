@@ -1,8 +1,8 @@
 // game_views_screenshot_test.cpp - under Xvfb, the real window at 1024 x 768
 // shows the webcast view at a full count with two outs and runners on first
 // and third, the away side's substitutions view during the game with its
-// bullpen, and a player's profile inside the game screen. Skipped where
-// Xvfb or the X tools are missing.
+// roster list, disabled position menus and bullpen, and a player's profile
+// inside the game screen. Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +37,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
@@ -50,6 +51,8 @@ const char *const GAME_VIEWS_WINDOW_TITLE = "KVRN 13 game views test";
 constexpr uint32_t GAME_VIEWS_WHITE = 0xFFFFFFFF;
 constexpr uint32_t GAME_VIEWS_BALL_GREEN = 0xFF3CB04C, GAME_VIEWS_BALL_RED = 0xFFD03030,
                    GAME_VIEWS_BALL_BLUE = 0xFF3070D0;
+// The disabled list box readout's background.
+constexpr uint32_t GAME_VIEWS_DISABLED_GREY = 0xFFE4E6E9;
 
 std::string game_views_report_path;
 
@@ -195,6 +198,12 @@ void GameViewsWindow::run()
         page->question_open = 1;
         game_views_report(name + "_content " + game_views_rect(page->frame->content()));
         game_views_report_labels(page->frame->content(), name);
+        if (page->player_list)
+            game_views_report(name + "_list " + game_views_rect(page->player_list));
+        // The lineup's position menus, the view's own list boxes.
+        for (LLIST_NODE *node = page->frame->content()->child_list().first; node; node = node->next)
+            if (auto *menu = dynamic_cast<WM_LIST_BOX *>(game_views_child(node)))
+                game_views_report(name + "_menu " + game_views_rect(menu) + (menu->is_enabled() ? " on" : " off"));
         game_views_report(name + " ready");
         wait_for_parent(manager, (name + " seen").c_str());
     }
@@ -319,6 +328,18 @@ TEST(GameViewsScreenshot, AsTheUserSeesThem)
     ASSERT_GT(bullpen.width, 0) << lines;
     EXPECT_LT(lineup.y, pitcher.y);
     EXPECT_LT(pitcher.y, bullpen.y);
+    // The roster list on the left of the lineup; the computer makes the
+    // side's changes, so the first position menu is drawn disabled, in the
+    // readout's grey, and the list's first row holds a name.
+    const RECT list = rect_of(lines, "substitutions_list");
+    ASSERT_GT(list.width, 0) << lines;
+    EXPECT_LT(list.x + list.width, lineup.x);
+    EXPECT_GT(list.height, content.height / 2);
+    const RECT menu = rect_of(lines, "substitutions_menu");
+    ASSERT_GT(menu.width, 0) << lines;
+    EXPECT_NE(lines.find(" off\n"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(" on\n"), std::string::npos) << lines;
+    EXPECT_EQ(at(substitutions, menu.x + menu.width - 4, menu.y + menu.height / 2), GAME_VIEWS_DISABLED_GREY);
 
     // The profile fills the game screen under its name strip.
     const RECT profile_content = rect_of(lines, "profile_content");

@@ -12,14 +12,18 @@
 #include "model/ratings/scouting_report.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "pages/live_game/game_page_commands.h"
 #include "pages/live_game/player_views.h"
 #include "pages/live_game/views/options_view.h"
 #include "ui/game/message_box.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/page_manager_code.h"
 
 namespace {
+
+int32_t player_profile_help_topic = 0;
 
 class PlayerProfileTest : public GamePageTest {
 protected:
@@ -150,6 +154,15 @@ TEST_F(PlayerProfileTest, TheViewMenusSetTheSharedChoicesAndScopeAndYearResetEac
         EXPECT_EQ(s.career_view, c.career_view);
         EXPECT_EQ(s.year, c.year);
     }
+    // A help id opens its topic and changes no choice.
+    UI_GAME_HOOKS hooks;
+    hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t, int32_t topic, int32_t, int32_t, const char *,
+                              uint8_t) { player_profile_help_topic = topic; };
+    install_ui_game_hooks(hooks);
+    EXPECT_EQ(page()->handle_callback(&source, HELP_PITCHER_COMMENT), PMC_NOTHING);
+    install_ui_game_hooks(UI_GAME_HOOKS());
+    EXPECT_EQ(player_profile_help_topic, HELP_PITCHER_COMMENT);
+    EXPECT_EQ(s.year, 7);
     EXPECT_EQ(page()->handle_callback(nullptr, 1001), PMC_NOTHING);
     EXPECT_EQ(s.stats_view, 3) << "no source: nothing changes";
     frames();

@@ -2,12 +2,20 @@
 // headings before and during the game, the bullpen's status, and what a
 // dropped name does to the lineup.
 #include <string>
+#include <vector>
 
 #include "engine/manager.h"
 #include "game_page_fixture.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/live_game/substitutions_drop.h"
+#include "panels/player_list/player_list_panel.h"
+#include "tables/records/table_view.h"
+#include "tables/table/table.h"
+#include "ui/game/page_base.h"
+#include "ui/game/player_drag.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/script.h"
 
@@ -38,6 +46,20 @@ PLAYER *bench_player(GAME *game)
     return nullptr;
 }
 
+// The name buttons of a panel's cells (the list's player links).
+void substitutions_test_name_buttons(WM_SCREEN_OBJECT *object, std::vector<WM_BUTTON *> &out)
+{
+    if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_handler)
+        out.push_back(button);
+    if (auto *grid = dynamic_cast<WM_GRID *>(object))
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                    substitutions_test_name_buttons(cell, out);
+    for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+        substitutions_test_name_buttons(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), out);
+}
+
 }   // namespace
 
 class SubstitutionsTest : public GamePageTest {
@@ -60,6 +82,29 @@ protected:
         return false;
     }
 
+    // The lineup's position menus: the list boxes placed on the view itself.
+    std::vector<WM_LIST_BOX *> position_menus()
+    {
+        std::vector<WM_LIST_BOX *> found;
+        for (LLIST_NODE *node = page()->frame->content()->child_list().first; node; node = node->next)
+            if (auto *box = dynamic_cast<WM_LIST_BOX *>(
+                    static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+                found.push_back(box);
+        return found;
+    }
+
+    // One menu a slot that names a player.
+    size_t named_slots()
+    {
+        size_t named = 0;
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            named += page()->lineup_player_buttons[slot] != nullptr;
+        EXPECT_GT(named, 0u);
+        return named;
+    }
+
+    PLAYER_LIST_PANEL *roster_list() { return dynamic_cast<PLAYER_LIST_PANEL *>(page()->player_list); }
+
     int drop(PLAYER *player, int row)
     {
         GAME_PAGE *p = page();
@@ -70,7 +115,10 @@ protected:
 
 TEST_F(SubstitutionsTest, HeadingsAndBullpenFollowTheGamesState)
 {
-    show_page(GAME_VIEW_AWAY_LINEUP, 0, false);
+    show_page(GAME_VIEW_AWAY_LINEUP, 0, false, [](GAME *g) { g->human_substitutions[0] = 1; });
+    ASSERT_EQ(position_menus().size(), named_slots());
+    for (WM_LIST_BOX *menu : position_menus())
+        EXPECT_TRUE(menu->is_enabled()) << "the manager makes the changes";
     std::string texts = view_texts();
     EXPECT_NE(texts.find("|Starting Lineup|"), std::string::npos);
     EXPECT_NE(texts.find("|Starting Pitcher|"), std::string::npos);
@@ -96,6 +144,57 @@ TEST_F(SubstitutionsTest, HeadingsAndBullpenFollowTheGamesState)
     EXPECT_TRUE(has_confirm_box());
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
         EXPECT_NE(page()->lineup_player_buttons[slot], nullptr) << slot;
+    // The computer makes the side's changes: its menus only show.
+    ASSERT_EQ(position_menus().size(), named_slots());
+    for (WM_LIST_BOX *menu : position_menus())
+        EXPECT_FALSE(menu->is_enabled());
+}
+
+// The side's game roster in the team players' list: its view suits the
+// moment unless an in-place rebuild keeps the one shown, and a name dragged
+// from it onto a lineup slot makes the substitution.
+TEST_F(SubstitutionsTest, TheRosterListOffersItsPlayersToDragIntoTheLineup)
+{
+    const struct {
+        int32_t view;
+        bool started;
+        const char *shown;
+    } views[] = {{GAME_VIEW_AWAY_LINEUP, false, "Batting Ratings"},
+                 {GAME_VIEW_AWAY_LINEUP, true, "Batting Stats 1"},   // the away side bats first
+                 {GAME_VIEW_HOME_LINEUP, true, "Pitching Ratings"}};
+    for (const auto &v : views) {
+        GAME *game = show_page(v.view, 0, v.started);
+        ASSERT_NE(game, nullptr);
+        PLAYER_LIST_PANEL *list = roster_list();
+        ASSERT_NE(list, nullptr) << v.shown;
+        EXPECT_EQ(list->list_kind, PLAYER_LIST_TEAM_PLAYERS);
+        ASSERT_NE(list->table, nullptr);
+        EXPECT_STREQ(list->table->current_view.name, v.shown);
+        EXPECT_EQ(player_list_settings.source_players.count(),
+                  game->teams[v.view == GAME_VIEW_HOME_LINEUP ? 1 : 0]->game_players.count());
+    }
+
+    app_state.local_user.confirm_substitutions = 0;
+    GAME *game = show_page(GAME_VIEW_AWAY_LINEUP, 0, true);
+    ASSERT_NE(game, nullptr);
+    roster_list()->table->set_view_by_name("Fielding Stats");
+    PLAYER *bench = bench_player(game);
+    ASSERT_NE(bench, nullptr);
+    std::vector<WM_BUTTON *> names;
+    substitutions_test_name_buttons(roster_list(), names);
+    WM_BUTTON *dragged = nullptr;
+    for (WM_BUTTON *name : names)
+        if (name->drag_id == bench->player_id)
+            dragged = name;
+    ASSERT_NE(dragged, nullptr) << "every listed name is a drag source";
+    EXPECT_EQ(dragged->drag_handler, player_drag_handler);
+    // The drag handler hands the drop to the page shown.
+    settle(page()->handle_player_drop(dragged, page()->lineup_player_buttons[5], static_cast<int32_t>(dragged->drag_id),
+                                      dragged->drag_value, dragged->drag_data, 0, 0));
+    EXPECT_EQ(lineup_player(game, 0, 5), bench);
+    ASSERT_NE(roster_list(), nullptr);
+    EXPECT_STREQ(roster_list()->table->current_view.name, "Fielding Stats") << "the drop keeps the list";
+    EXPECT_FALSE(keep_list_view) << "the new list took the flag";
 }
 
 TEST_F(SubstitutionsTest, WarmUpUnitsGiveTheBullpenStatus)

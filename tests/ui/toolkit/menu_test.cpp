@@ -231,6 +231,48 @@ TEST_F(MenuTest, ListBoxSelectsSilentlyByValueAndLoudlyByMouseAndWheel)
     EXPECT_EQ(list_calls, 2);
 }
 
+// Disabled, a list box shows its entry in the style's disabled colours and
+// neither the click, the wheel nor the focus reach it; disabled while open,
+// its popup closes.
+TEST_F(MenuTest, ADisabledListBoxShowsItsEntryAndTakesNoInput)
+{
+    constexpr uint32_t GREYED = 0xFF909090;
+    button_style.colours[WM_STYLE_SET::DISABLED_COLOUR] = GREYED;
+    button_style.colours[WM_STYLE_SET::DISABLED_TEXT_COLOUR] = 0xFFC0C0C0;
+    auto *box = new WM_LIST_BOX(&item_style, &popup_style, &button_style, 20, 10, 119, 29,
+                                &count_list_call, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        box->append_item((std::string("Entry ") + char('A' + i)).c_str(), 10 + i);
+    box->select_item_by_value(11, true);
+    box->set_enabled(false);
+    page->objects.push_back(box);
+    start();
+    frames(2);
+    EXPECT_STREQ(box->get_caption(), "Entry B");
+    EXPECT_EQ(screen_copy()[20 * SCREEN_WIDTH + 115] | 0xFF000000u, GREYED);
+
+    click(60, 20);
+    EXPECT_FALSE(box->get_popup()->visible);
+    EXPECT_FALSE(box->can_focus());
+    headless->inject_mouse_move(60, 20);
+    pump();
+    frames(2);
+    headless->inject_wheel(WHEEL_STEP);
+    pump();
+    frames(2);
+    EXPECT_EQ(box->get_selected_index(), 1);
+    EXPECT_EQ(list_calls, 0);
+
+    box->set_enabled(true);
+    click(60, 20);
+    ASSERT_TRUE(box->get_popup()->visible);
+    box->set_enabled(false);
+    frames(2);
+    EXPECT_FALSE(box->get_popup()->visible);
+    EXPECT_EQ(box->get_selected_index(), 1);
+    EXPECT_EQ(list_calls, 0);
+}
+
 TEST_F(MenuTest, PointingAtASubMenuItemOpensItsPopup)
 {
     WM_MENU *menu = make_menu(20, "View");

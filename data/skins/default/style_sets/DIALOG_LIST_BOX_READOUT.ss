@@ -7,6 +7,10 @@ bg_colour
 	#FFFFFFFF
 mouse_over_colour
 	#FFDCE8F2
+disabled_colour
+	#FFE4E6E9
+disabled_text_colour
+	#FF5B6470
 font_name
 	DejaVuSans
 font_x_sz
