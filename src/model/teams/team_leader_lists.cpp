@@ -20,24 +20,24 @@ namespace {
 
 constexpr double PLATE_APPEARANCES_PER_GAME = 3.1;
 constexpr double RELIEF_INNINGS_PER_GAME = 0.33;
-constexpr double LEADER_LISTS_PITCHER_FIELDING_SHARE = 0.15;   // of the games, for a list at pitcher
-constexpr double LEADER_LISTS_FIELDING_SHARE = 0.5;
-constexpr int32_t LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP = 2000;
-constexpr int32_t LEADER_LISTS_CAREER_INNINGS_CAP = 500;
+constexpr double TEAM_LEADER_LISTS_PITCHER_FIELDING_SHARE = 0.15;   // of the games, for a list at pitcher
+constexpr double TEAM_LEADER_LISTS_FIELDING_SHARE = 0.5;
+constexpr int32_t TEAM_LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP = 2000;
+constexpr int32_t TEAM_LEADER_LISTS_CAREER_INNINGS_CAP = 500;
 constexpr int32_t CAREER_FIELDING_GAMES_CAP = 500;
 constexpr int LIST_KIND_ROOKIES_OR_RELIEVERS = 1;
 constexpr int LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS = 2;
 constexpr int LIST_KIND_EVERY_PITCHER = 3;
 constexpr uint8_t SPLIT_OVERALL_LINE = 1;
-constexpr int32_t LEADER_LISTS_ANY_SUB_LEAGUE = -1;
+constexpr int32_t TEAM_LEADER_LISTS_ANY_SUB_LEAGUE = -1;
 constexpr int LAST_SINGLE_SEASON_BATTING_CODE = 536;
 constexpr int LAST_SINGLE_SEASON_PITCHING_CODE = 668;
 constexpr int LAST_CAREER_SORTED_CODE = 717;
 
 // Halves away from zero, as every threshold of the lists.
-int32_t leader_lists_round_figure(double figure) { return static_cast<int32_t>(std::lround(figure)); }
+int32_t team_leader_lists_round_figure(double figure) { return static_cast<int32_t>(std::lround(figure)); }
 
-const DATABASE *leader_lists_main_database() { return app_state.database; }
+const DATABASE *team_leader_lists_main_database() { return app_state.database; }
 
 // What one season list asks of a player.
 struct SEASON_REQUEST {
@@ -57,32 +57,32 @@ bool batting_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (request.position != 0
         && player.get_main_position_in_year(request.year, 0, request.team_id) != request.position)
         return false;
-    player.calc_batting_stats_for_year(request.year, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE, 0);
+    player.calc_batting_stats_for_year(request.year, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE, 0);
     if (player.batting_totals.g < 1)
         return false;
     if (request.code == BATTING_WAR_CODE)
         player.batting_totals.war
-            = player.calc_batting_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
+            = player.calc_batting_war(request.year, 0, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_batting_rate_code(request.code))
         return true;
-    return player.batting_totals.pa >= leader_lists_round_figure(request.games * PLATE_APPEARANCES_PER_GAME);
+    return player.batting_totals.pa >= team_leader_lists_round_figure(request.games * PLATE_APPEARANCES_PER_GAME);
 }
 
 bool pitching_qualifies(PLAYER &player, const SEASON_REQUEST &request)
 {
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(request.league_id))
         return false;
-    player.calc_pitching_stats_for_year(request.year, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE, 0);
+    player.calc_pitching_stats_for_year(request.year, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE, 0);
     const PITCHING_STATS &totals = player.pitching_totals;
     if (totals.g < 1)
         return false;
     if (request.code == PITCHING_WAR_CODE)
         player.pitching_totals.war
-            = player.calc_pitching_war(request.year, 0, 0, request.team_id, LEADER_LISTS_ANY_SUB_LEAGUE);
+            = player.calc_pitching_war(request.year, 0, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_PITCHER)
         return true;
     const bool relievers = request.kind == LIST_KIND_ROOKIES_OR_RELIEVERS;
-    const int32_t innings = leader_lists_round_figure(request.games * (relievers ? RELIEF_INNINGS_PER_GAME : 1.0));
+    const int32_t innings = team_leader_lists_round_figure(request.games * (relievers ? RELIEF_INNINGS_PER_GAME : 1.0));
     const bool enough = !is_pitching_rate_code(request.code) || totals.ip >= innings;
     return enough && (!relievers || totals.gs < totals.g / 2);
 }
@@ -92,14 +92,14 @@ bool fielding_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (request.kind == LIST_KIND_ROOKIES_OR_RELIEVERS && !player.is_rookie(request.league_id))
         return false;
     player.calc_fielding_stats_for_year(request.year, 0, request.team_id, static_cast<int16_t>(request.position),
-                                        LEADER_LISTS_ANY_SUB_LEAGUE);
+                                        TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
     if (player.fielding_totals.g < 1)
         return false;
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_fielding_rate_code(request.code, false))
         return true;
     const double share
-        = request.position == POSITION_PITCHER ? LEADER_LISTS_PITCHER_FIELDING_SHARE : LEADER_LISTS_FIELDING_SHARE;
-    return player.fielding_totals.g >= leader_lists_round_figure(request.games * share);
+        = request.position == POSITION_PITCHER ? TEAM_LEADER_LISTS_PITCHER_FIELDING_SHARE : TEAM_LEADER_LISTS_FIELDING_SHARE;
+    return player.fielding_totals.g >= team_leader_lists_round_figure(request.games * share);
 }
 
 bool season_qualifies(PLAYER &player, const SEASON_REQUEST &request)
@@ -143,12 +143,12 @@ struct CAREER_NEEDS {
     CAREER_NEEDS(int32_t seasons, int32_t games)
     {
         const int32_t quarter = (seasons + 1) * games / 4;
-        plate_appearances = std::max(std::min(leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME),
-                                              LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
-                                     leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME));
-        innings = std::max(std::min(quarter, LEADER_LISTS_CAREER_INNINGS_CAP), games);
-        fielding_games = leader_lists_round_figure(std::min((seasons + 1) * games / 3, CAREER_FIELDING_GAMES_CAP)
-                                                   * LEADER_LISTS_FIELDING_SHARE);
+        plate_appearances = std::max(std::min(team_leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME),
+                                              TEAM_LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
+                                     team_leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME));
+        innings = std::max(std::min(quarter, TEAM_LEADER_LISTS_CAREER_INNINGS_CAP), games);
+        fielding_games = team_leader_lists_round_figure(std::min((seasons + 1) * games / 3, CAREER_FIELDING_GAMES_CAP)
+                                                   * TEAM_LEADER_LISTS_FIELDING_SHARE);
     }
 };
 
@@ -191,7 +191,7 @@ std::unique_ptr<PLAYER_LEAGUE_LEADER> season_entry(const PLAYER &player, int16_t
 void add_batting_seasons(PLAYER &player, int code, int32_t team_id, int32_t games,
                          OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list)
 {
-    const int32_t plate_appearances = leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME);
+    const int32_t plate_appearances = team_leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME);
     for (int32_t i = 0; i < player.batting_lines.count(); ++i) {
         const BASIC_BATTING_STATS *line = player.batting_lines.get(i);
         if (!line || line->team_id != team_id || line->split_id != SPLIT_OVERALL_LINE)
@@ -229,7 +229,7 @@ void TEAM::build_leader_list(PTRARRAY *list, int code, int position, int kind, i
 {
     const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
     list->clear();
-    const DATABASE *database = leader_lists_main_database();
+    const DATABASE *database = team_leader_lists_main_database();
     if (!database)
         return;
     const LEAGUE *league = database->get_league(league_id);
@@ -269,7 +269,7 @@ void TEAM::build_leader_list(PTRARRAY *list, int code, int position, int kind, i
 void TEAM::build_career_list(PTRARRAY *list, int code)
 {
     list->clear();
-    const DATABASE *database = leader_lists_main_database();
+    const DATABASE *database = team_leader_lists_main_database();
     if (!database)
         return;
     const CAREER_NEEDS needs(history.count(), league_games_per_team(database->get_league(league_id)));
@@ -284,7 +284,7 @@ void TEAM::build_career_list(PTRARRAY *list, int code)
 void TEAM::build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code)
 {
     list->clear();
-    const DATABASE *database = leader_lists_main_database();
+    const DATABASE *database = team_leader_lists_main_database();
     const bool batting = code >= FIRST_BATTING_CODE && code <= LAST_SINGLE_SEASON_BATTING_CODE;
     const bool pitching = code >= FIRST_PITCHING_CODE && code <= LAST_SINGLE_SEASON_PITCHING_CODE;
     if (!database || (!batting && !pitching))
@@ -308,7 +308,7 @@ void TEAM::compute_season_totals(int32_t year)
     work_pitching_stats = PITCHING_STATS();
     work_fielding_stats = FIELDING_STATS();
     all_time_record = TEAM_SEASON_RECORD();
-    const DATABASE *database = leader_lists_main_database();
+    const DATABASE *database = team_leader_lists_main_database();
     const LEAGUE *league = database ? database->get_league(league_id) : nullptr;
     if (league && year == league->season_year) {
         work_batting_stats.add_stats(season_stats.batting);
@@ -331,7 +331,7 @@ void TEAM::compute_season_totals(int32_t year)
 
 double TEAM::sum_player_defense() const
 {
-    const DATABASE *database = leader_lists_main_database();
+    const DATABASE *database = team_leader_lists_main_database();
     const LEAGUE *league = database ? database->get_league(league_id) : nullptr;
     if (!league)
         return 0;
@@ -340,7 +340,7 @@ double TEAM::sum_player_defense() const
         PLAYER *player = database->players_by_id.get(slot);
         if (!player || !player->played_for_team_in_year(0, team_id))
             continue;
-        player->calc_fielding_stats_for_year(league->season_year, 0, team_id, 0, LEADER_LISTS_ANY_SUB_LEAGUE);
+        player->calc_fielding_stats_for_year(league->season_year, 0, team_id, 0, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
         zone_rating += player->fielding_totals.zr;
     }
     return zone_rating;

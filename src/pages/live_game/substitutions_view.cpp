@@ -42,7 +42,7 @@ constexpr int LINEUP_WIDTH = 136 + NAME_WIDTH + 11 * STAT_WIDTH, NARROWEST_LIST 
 constexpr int32_t SUBSTITUTIONS_VIEW_SLOT = 4;
 // The lineup starts below the list's title bar: the list's quick filters
 // run on along it, over the lineup's side.
-constexpr int LINEUP_TOP = 30;
+constexpr int SUBSTITUTIONS_LINEUP_TOP = 30;
 constexpr const char *TEXT_STYLE = "VERDANA_BLACK";
 constexpr const char *HEADING_STYLE = "VERDANA_BLACK_BOLD";
 constexpr const char *NAME_STYLE = "VERDANA_BLUE";
@@ -138,19 +138,19 @@ void GAME_PAGE::create_substitutions_view(int side)
     // The lineup: "#", "B", the name, "Pos" and the runner on base.
     const int left = list_right + 8;
     const int figures_left = left + 136 + NAME_WIDTH;
-    add_label(content, HEADING_STYLE, left, LINEUP_TOP, left + 20, LINEUP_TOP + ROW_HEIGHT, "#");
-    add_label(content, HEADING_STYLE, left + 24, LINEUP_TOP, left + 40, LINEUP_TOP + ROW_HEIGHT, "B");
-    add_label(content, HEADING_STYLE, left + 44, LINEUP_TOP, left + 44 + NAME_WIDTH,
-              LINEUP_TOP + ROW_HEIGHT, pregame ? "Starting Lineup" : "Lineup");
-    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, LINEUP_TOP, left + 90 + NAME_WIDTH,
-              LINEUP_TOP + ROW_HEIGHT, "Pos");
-    add_figures(content, HEADING_STYLE, figures_left, LINEUP_TOP,
+    add_label(content, HEADING_STYLE, left, SUBSTITUTIONS_LINEUP_TOP, left + 20, SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT, "#");
+    add_label(content, HEADING_STYLE, left + 24, SUBSTITUTIONS_LINEUP_TOP, left + 40, SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT, "B");
+    add_label(content, HEADING_STYLE, left + 44, SUBSTITUTIONS_LINEUP_TOP, left + 44 + NAME_WIDTH,
+              SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT, pregame ? "Starting Lineup" : "Lineup");
+    add_label(content, HEADING_STYLE, left + 48 + NAME_WIDTH, SUBSTITUTIONS_LINEUP_TOP, left + 90 + NAME_WIDTH,
+              SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT, "Pos");
+    add_figures(content, HEADING_STYLE, figures_left, SUBSTITUTIONS_LINEUP_TOP,
                 {"G", "AB", "H", "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"});
     const int batting_slot = game->batting_side == side && game->batter
                                  ? game->batter->game_block.order_slot
                                  : -1;
     for (int slot = 0; slot < GAME_LINEUP_SLOTS && slot < LINEUP_ROWS - 1; ++slot) {
-        const int top = LINEUP_TOP + ROW_HEIGHT * (slot + 1);
+        const int top = SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT * (slot + 1);
         PLAYER *player = lineup_player(game.get(), side, slot);
         if (!player)
             continue;   // a slot naming nobody stays an empty row
@@ -174,7 +174,7 @@ void GAME_PAGE::create_substitutions_view(int side)
     }
 
     // Between the lineup and the pitcher: the game's situation.
-    int top = LINEUP_TOP + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 1) + 8;
+    int top = SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT * (GAME_LINEUP_SLOTS + 1) + 8;
     if (WM_SCREEN_OBJECT *situation = create_situation_box()) {
         situation->move_to(left, top);
         content->add_child(situation, true);
