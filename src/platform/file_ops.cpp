@@ -584,12 +584,17 @@ bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry)
         return false;
     while (listing->next < listing->names.size()) {
         const std::string &name = listing->names[listing->next++];
+        // A name the pattern leaves out whatever it is costs no look at
+        // the file: a large folder is listed for a few names many times.
+        const bool pattern_decides = !listing->pattern.empty() && listing->pattern_applies_to_folders;
+        if (pattern_decides && !name_matches_pattern(name.c_str(), listing->pattern.c_str(), listing->match_mode))
+            continue;
         FILE_INFO info;
         if (!listing->folder.get_file_info(name.c_str(), &info))
             continue;   // gone since the listing was opened, or a dangling link
         if (info.hidden_or_system && !listing->include_hidden)
             continue;
-        if (!listing->pattern.empty() && (!info.is_folder || listing->pattern_applies_to_folders)
+        if (!pattern_decides && !listing->pattern.empty() && !info.is_folder
             && !name_matches_pattern(name.c_str(), listing->pattern.c_str(), listing->match_mode))
             continue;
         listing->current_name = name;
@@ -617,8 +622,9 @@ bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, 
         return false;
     if (!append)
         items->clear();
+    // Files only: a folder is left out anyway, so the pattern may judge it.
     FOLDER_LISTING_PTR listing =
-        open_folder_listing(folder, pattern, include_hidden, match_mode, false);
+        open_folder_listing(folder, pattern, include_hidden, match_mode, !want_folders);
     if (!listing)
         return false;
     FOLDER_ENTRY entry;

@@ -87,6 +87,10 @@ TEST_F(FileOps, ListingsMatchByModeAndHideDotFiles)
     ASSERT_TRUE(list_folder_entries(work, &items, true, nullptr, 0, false, true));
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(items[2].is_folder);
+    // A listing of folders takes no pattern meant for files.
+    ASSERT_TRUE(list_folder_entries(work, &items, true, ".txt", MATCH_ENDS_WITH));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].name, "sub");
     FOLDER missing = work;
     ASSERT_TRUE(missing.enter_subfolder("gone", true));
     ASSERT_TRUE(work.remove_subfolder("gone", false));
