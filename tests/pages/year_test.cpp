@@ -261,9 +261,11 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off until it holds: the
-// reloaded year still parts from the plain one early in February (the
-// free agents' offers first), and its playoffs begin a day later.
+// by is lost or changed by a save and a load. Off: a load works out the
+// league rating scales and the players' values afresh, which the plain
+// year does only weekly in spring training and the season, so the
+// off-season demands part from the second day after the first load; and
+// a year only saved each month still parts from the reloaded one.
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
