@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/clock_seam.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform_clock.h"
 #include "platform/sdl/sdl_backend.h"
@@ -84,7 +85,8 @@ void release_platform_backend()
 
 uint64_t get_tick_count_ms()
 {
-    return platform_backend()->ticks_ms();
+    const uint64_t ticks = platform_backend()->ticks_ms();
+    return __builtin_expect(clock_seam_armed != 0, 0) ? slowed_ticks_when_armed(ticks) : ticks;
 }
 
 int64_t get_time_seconds()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clock_seam.h"
 #include "platform/event_mapping.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -103,6 +104,8 @@ void dispatch_waiting_events(BACKEND *backend)
 
 int pump_messages()
 {
+    if (__builtin_expect(clock_seam_armed != 0, 0))
+        slow_pump_when_armed();
     BACKEND *backend = platform_backend();
     dispatch_waiting_events(backend);
     int result = 0;

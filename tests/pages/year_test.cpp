@@ -27,6 +27,7 @@
 #include "model/world/world.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
+#include "platform/clock_seam.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "support/file_contents.h"
@@ -260,14 +261,34 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 
 // Saved and loaded again on the 1st of every month, the random source left
 // where the day put it, the year is the stored one: nothing the game plays
-// by is lost or changed by a save and a load. Off until it holds: the
-// reloaded year still parts from the plain one early in February (the
-// free agents' offers first), and its playoffs begin a day later.
+// by is lost or changed by a save and a load. Off: a load works out the
+// league rating scales and the players' values afresh, which the plain
+// year does only weekly in spring training and the season, so the
+// off-season demands part from the second day after the first load; and
+// a year only saved each month still parts from the reloaded one.
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
     const std::string summary = short_year(SHORT_YEAR_SEED, true);
+    const std::string stored = file_text(expected_path());
+    EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
+}
+
+// Nothing waits on the wall clock: on a slow machine, where every read of
+// the ticks comes 40 ms after the one before and every pump of messages
+// waits a millisecond first, the progress pumps run all through the year
+// (the test's own clock never moves without the seam) and the year is
+// still the stored one.
+TEST_F(YearTest, TheYearOnASlowedClockIsTheStoredYear)
+{
+    if (sanitized_build())
+        GTEST_SKIP() << "played once under the sanitizers";
+    slow_clock(40, 1);
+    const std::string summary = short_year(SHORT_YEAR_SEED);
+    const int64_t pumps = slowed_pumps_counted();
+    disarm_clock_seam();
+    EXPECT_GT(pumps, 100);
     const std::string stored = file_text(expected_path());
     EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
 }

@@ -172,6 +172,7 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     league->rules_financials = 1;
     league->rules_schedule_games_per_team = 81;
     league->rules_average_national_media_contract = 30000000;
+    league->rules_minimum_salary = 480000;
     HUMAN_MANAGER *manager = add_manager();
     manager->date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(1980), CALENDAR_DAY(3));
     db().world->start_year = 1950;
@@ -195,6 +196,8 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     EXPECT_EQ(nullptr, get_new_game_database());
     EXPECT_EQ(40000000, league->rules_average_national_media_contract);
     EXPECT_EQ(1950, league->season_year);
+    // Money rounds to the step a load of the league would give it.
+    EXPECT_EQ(10000, league->salary_step);
     EXPECT_EQ(1919, manager->date_of_birth.year);
     EXPECT_TRUE(app_state.database->world->schedule.count() > 0);
     EXPECT_EQ(1, app_state.database->world->just_created);

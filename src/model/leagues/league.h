@@ -476,6 +476,10 @@ public:
     // Salary level and the rounding unit of money (run time).
     double salary_market_factor = 1.0;
     int32_t salary_step = 100;
+    // The step a read gives: the money unit of the minimum salary. A league
+    // made in play takes it before its first day, or it would round its
+    // money otherwise until it is saved and loaded again.
+    void derive_salary_step();
     // Run time until stored: one-year demands kept as they are in the later
     // season.
     uint8_t keep_one_year_demands = 0;

@@ -323,7 +323,7 @@ void repair_head(LEAGUE &l)
     }
     if (l.draft_generate_rounds == 0)
         l.draft_generate_rounds = static_cast<uint8_t>(l.rules_amateur_draft_rounds);
-    l.salary_step = salary_step_for(l.rules_minimum_salary);
+    l.derive_salary_step();
     if (l.rules_fa_minimum_years < l.rules_salary_arbitration_minimum_years)
         l.rules_salary_arbitration_minimum_years = 0;
 }
@@ -389,6 +389,11 @@ void tell_records_league(LEAGUE &l)
 }
 
 } // namespace
+
+void LEAGUE::derive_salary_step()
+{
+    salary_step = salary_step_for(rules_minimum_salary);
+}
 
 bool LEAGUE::get_from_data_device(DATA_DEVICE *device)
 {

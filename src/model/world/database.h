@@ -270,6 +270,12 @@ public:
     bool load_contract_offers();
     bool save_contract_offers(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_contract_offers();
+    // Every player's offer list in the order a load gives it: by offer
+    // number, then by slot. The lists are not stored, and the day's
+    // decisions read them in order (the latest offer of a team, the first
+    // of equal ones), so the day ends with them in this order: a league
+    // saved and loaded then plays on as one that was not.
+    void order_offer_lists();
     // ---- end of the record files block
 
     // ---- Record files of the teams, coaches and human managers

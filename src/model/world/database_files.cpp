@@ -4,6 +4,7 @@
 #include "model/world/database.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/links/setup.h"
 #include "model/people/contract_offer.h"
@@ -113,15 +114,25 @@ bool DATABASE::load_contract_offers()
             }
             return true;
         });
-    for (int32_t i = 0; i < players_by_id.count(); ++i) {
-        if (PLAYER *player = players_by_id.get(i))
-            std::stable_sort(player->offers.begin(), player->offers.end(),
-                             [](const CONTRACT_OFFER *left, const CONTRACT_OFFER *right) {
-                                 return left->offer_number < right->offer_number;
-                             });
-    }
+    order_offer_lists();
     contract_offer_index.rebuild(contract_offers);
     return loaded;
+}
+
+void DATABASE::order_offer_lists()
+{
+    // The file holds the offers in slot order and the load sorts them
+    // stably by number: the slot breaks a tie.
+    const auto stored_order = [](const CONTRACT_OFFER *left, const CONTRACT_OFFER *right) {
+        if (!left || !right)
+            return left && !right;
+        return std::tie(left->offer_number, left->offer_id) < std::tie(right->offer_number, right->offer_id);
+    };
+    for (int32_t i = 0; i < players_by_id.count(); ++i)
+        if (PLAYER *player = players_by_id.get(i); player && player->offers.size() > 1
+                                                   && !std::is_sorted(player->offers.begin(), player->offers.end(),
+                                                                      stored_order))
+            std::sort(player->offers.begin(), player->offers.end(), stored_order);
 }
 
 bool DATABASE::save_contract_offers(LEAGUE_SAVE_WRITER *writer)

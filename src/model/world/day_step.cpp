@@ -234,6 +234,8 @@ bool advance_world(WORLD *world, bool show_progress)
     stamp(dataset);
     world->run_ai_trades();
     stamp(dataset);
+    if (database)
+        database->order_offer_lists();
     if (new_year)
         auto_save(world, AUTO_SAVE_YEARLY);
     stamp(dataset);

@@ -343,6 +343,7 @@ CREATE_GAME_RESULT create_game()
             import_ballparks(league, league->historical_year);
         if (league->start_fantasy_draft)
             league->show_draft_pool = 1;
+        league->derive_salary_step();
         league->compute_standings();
         league->compute_average_ratings();
         if (!league->historical_league)

@@ -202,3 +202,31 @@ TEST_F(DatabaseFilesTest, AParkWithoutWeatherKeepsItsWindDirectionThroughLoadsUn
     EXPECT_EQ(league.parks.get(1)->wind, 9);
     EXPECT_EQ(league.parks.get(0)->wind, 0);   // parks with weather are left alone
 }
+
+// The lists a day leaves are those a load gives: by number, then by slot,
+// whatever order the offers arrived in.
+TEST_F(DatabaseFilesTest, OfferListsInPlayTakeTheOrderOfALoad)
+{
+    auto player = std::make_unique<PLAYER>();
+    player->free_agent = 1;
+    league.add_player(std::move(player));
+    PLAYER *in_play = league.get_player(1);
+    CONTRACT_OFFER *second = add_offer(1, 2, 0, 2);
+    CONTRACT_OFFER *draft = add_offer(1, 0, 0, 0);
+    CONTRACT_OFFER *first = add_offer(1, 1, 0, 1);
+    CONTRACT_OFFER *first_of_another = add_offer(1, 1, 0, 1);
+    in_play->offers = {first_of_another, second, first, draft};
+    league.order_offer_lists();
+    const auto ids = [](const PLAYER &player) {
+        std::vector<int32_t> listed;
+        for (const CONTRACT_OFFER *offer : player.offers)
+            listed.push_back(offer->offer_id);
+        return listed;
+    };
+    const std::vector<int32_t> ordered = ids(*in_play);
+    EXPECT_EQ(ordered, (std::vector<int32_t>{draft->offer_id, first->offer_id, first_of_another->offer_id,
+                                             second->offer_id}));
+    ASSERT_TRUE(league.save_contract_offers());
+    ASSERT_TRUE(league.load_contract_offers());
+    EXPECT_EQ(ids(*league.get_player(1)), ordered);
+}
