@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "dialogs/game/season_test_simulation.h"
 #include "app/app_state.h"
 #include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
@@ -43,10 +44,11 @@
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
+#include "setup/historical/total_modifier_adjustment.h"
+#include "setup/links/test_season.h"
 #include "scratch_home.h"
 #include "utilities/folder_copy.h"
 #include "utilities/txt_file_cache.h"
-#include "season_calibration.h"
 #include "season_league.h"
 #include "seed_table.h"
 #include "site_report_run.h"
@@ -235,19 +237,37 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     return run;
 }
 
-// The seed's league calibrated, then its measured season played.
+// The batting modifiers the calibration moves, by name.
+struct MODIFIER {
+    const char *name;
+    double LEAGUE::*field;
+};
+const MODIFIER CALIBRATED_MODIFIERS[] = {
+    {"league_totals_mod_h", &LEAGUE::league_totals_mod_h},   {"league_totals_mod_d", &LEAGUE::league_totals_mod_d},
+    {"league_totals_mod_t", &LEAGUE::league_totals_mod_t},   {"league_totals_mod_hr", &LEAGUE::league_totals_mod_hr},
+    {"league_totals_mod_k", &LEAGUE::league_totals_mod_k},   {"league_totals_mod_bb", &LEAGUE::league_totals_mod_bb},
+    {"league_totals_mod_hp", &LEAGUE::league_totals_mod_hp},
+};
+
+// The seed's league calibrated to its totals by the game's test seasons, as
+// a new league's is, then its measured season played.
 struct CALIBRATED_RUN {
-    SEASON_CALIBRATION calibration;
+    double seconds = 0;
+    std::vector<double> modifiers;   // CALIBRATED_MODIFIERS' values after it
     SEASON_LEAGUE::TOTALS totals;
 };
 
 CALIBRATED_RUN run_calibrated_season(uint32_t seed)
 {
-    const SEASON_LEAGUE_SHAPE shape{.seed = seed};
     CALIBRATED_RUN run;
-    run.calibration = calibrate_season_league(shape);
-    SEASON_LEAGUE league(shape);
-    run.calibration.modifiers.set_on(league.league());
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = seed});
+    install_season_test_link();
+    const auto start = CLOCK::now();
+    adjust_total_modifiers(&league.league(), true);
+    run.seconds = seconds_since(start);
+    install_setup_test_season_link(nullptr);
+    for (const MODIFIER &modifier : CALIBRATED_MODIFIERS)
+        run.modifiers.push_back(league.league().*modifier.field);
     league.play_season();
     run.totals = league.totals();
     return run;
@@ -299,41 +319,16 @@ void print_calibrated_totals(const std::vector<uint32_t> &seeds)
     print_totals("league totals after calibration", seeds, seasons);
     std::printf("%-36s", "calibration, 3 test seasons (s)");
     for (const CALIBRATED_RUN &run : runs)
-        std::printf("%10.3f", run.calibration.seconds);
+        std::printf("%10.3f", run.seconds);
     std::printf("%10s\n", "-");
 
-    struct MODIFIER {
-        const char *name;
-        double SEASON_MODIFIERS::*field;
-    };
-    const MODIFIER modifiers[] = {
-        {"league_totals_mod_h", &SEASON_MODIFIERS::hits},
-        {"league_totals_mod_d", &SEASON_MODIFIERS::doubles},
-        {"league_totals_mod_t", &SEASON_MODIFIERS::triples},
-        {"league_totals_mod_hr", &SEASON_MODIFIERS::home_runs},
-        {"league_totals_mod_k", &SEASON_MODIFIERS::strikeouts},
-        {"league_totals_mod_bb", &SEASON_MODIFIERS::walks},
-        {"league_totals_mod_hp", &SEASON_MODIFIERS::hit_by_pitch},
-    };
     print_seed_heading("calibrated modifiers", seeds, "");
-    for (const MODIFIER &modifier : modifiers) {
-        std::printf("%-36s", modifier.name);
+    for (size_t m = 0; m < std::size(CALIBRATED_MODIFIERS); ++m) {
+        std::printf("%-36s", CALIBRATED_MODIFIERS[m].name);
         for (const CALIBRATED_RUN &run : runs)
-            std::printf("%10.3f", run.calibration.modifiers.*modifier.field);
+            std::printf("%10.3f", run.modifiers[m]);
         std::printf("\n");
     }
-    // How the rounds close in: each test season's figures before its rules.
-    for (size_t round = 0; round < 3; ++round)
-        for (const auto &[name, field] : {std::pair{"AVG", &SEASON_LEAGUE::TOTALS::avg},
-                                          std::pair{"K/PA", &SEASON_LEAGUE::TOTALS::k_pa}}) {
-            std::printf("test season %zu %-20s", round + 1, name);
-            for (const CALIBRATED_RUN &run : runs)
-                if (round < run.calibration.test_seasons.size())
-                    std::printf("%10.3f", run.calibration.test_seasons[round].*field);
-                else
-                    std::printf("%10s", "-");
-            std::printf("\n");
-        }
 }
 
 }   // namespace

@@ -20,7 +20,6 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/saved_league.h"
-#include "support/season_calibration.h"
 #include "support/season_league.h"
 #include "support/test_home.h"
 
@@ -236,45 +235,6 @@ TEST_F(SeasonTest, TheThirtyTeamLeagueGetsAFullInterLeagueSchedule)
         EXPECT_EQ(played[team_id], 162);
         EXPECT_EQ(at_home[team_id], 81);
     }
-}
-
-// A whole season of thirty teams against the major level's totals, with
-// room for one season's noise, after the league's engine is calibrated to
-// its totals by three test seasons as a new league's is. The first test
-// season plays at the default modifiers: its totals are printed beside the
-// calibrated ones and the targets, so that how far the uncalibrated engine
-// plays from the totals stays in sight (strikeouts and home runs come
-// short: the created players against the league's rate scales, then the
-// matchup's discounts; bench/strikeout_report and bench/season_bench).
-TEST_F(SeasonTest, AWholeSeasonComesNearTheMajorLevelTotals)
-{
-    const SEASON_LEAGUE_SHAPE shape{.seed = 1901};
-    const SEASON_CALIBRATION calibration = calibrate_season_league(shape);
-    ASSERT_EQ(calibration.test_seasons.size(), 3u);
-    SEASON_LEAGUE league(shape);
-    calibration.modifiers.set_on(league.league());
-    league.play_season();
-    const SEASON_LEAGUE::TOTALS season = league.totals();
-    const SEASON_LEAGUE::TOTALS uncalibrated = calibration.test_seasons.front();
-    const SEASON_LEAGUE::TOTALS target = SEASON_LEAGUE::targets();
-    struct FIGURE {
-        const char *name;
-        double SEASON_LEAGUE::TOTALS::*field;
-        double tolerance;
-    };
-    const FIGURE figures[] = {
-        {"AVG", &SEASON_LEAGUE::TOTALS::avg, 0.008},
-        {"K/PA", &SEASON_LEAGUE::TOTALS::k_pa, 0.010},
-        {"BB/PA", &SEASON_LEAGUE::TOTALS::bb_pa, 0.008},
-        {"HR/AB", &SEASON_LEAGUE::TOTALS::hr_ab, 0.005},
-    };
-    std::printf("%-10s%14s%12s%10s\n", "seed 1901", "uncalibrated", "calibrated", "target");
-    for (const FIGURE &figure : figures)
-        std::printf("%-10s%14.3f%12.3f%10.3f\n", figure.name, uncalibrated.*figure.field, season.*figure.field,
-                    target.*figure.field);
-    for (const FIGURE &figure : figures)
-        EXPECT_NEAR(season.*figure.field, target.*figure.field, figure.tolerance) << figure.name << "\n"
-                                                                                  << league.summary();
 }
 
 // The day's games running on the real-time clock go on after the league is

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -381,6 +382,38 @@ TEST_F(TotalModifierCalibration, LeagueTotalsStandForTheFilesCountsAndStartersWi
     adjust_total_modifiers(league, false);
     EXPECT_EQ(SCRIPTED_SEASON::rounds, 1);
     EXPECT_DOUBLE_EQ(league->engine_mod_sp_stamina, 1.5);
+}
+
+// A fictional league without the historical database: its own totals still
+// calibrate the batting rules; every rule that needs the files' other
+// fields, and both forms without the league's totals, leave things be.
+TEST_F(TotalModifierCalibration, WithoutTheEraFilesOnlyTheLeagueTotalsRulesMove)
+{
+    FOLDER folder("$MYCUSTDATA/database", true);
+    std::filesystem::remove(folder.native_path("era_stats.txt"));
+    std::filesystem::remove(folder.native_path("era_fielding.txt"));
+    adjust_total_modifiers(league, false);
+    adjust_total_modifiers(league);
+    EXPECT_EQ(SCRIPTED_SEASON::rounds, 0);
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.0);
+
+    league->league_totals_ab = 5000, league->league_totals_h = 1300, league->league_totals_d = 200;
+    league->league_totals_t = 50, league->league_totals_hr = 100, league->league_totals_bb = 500;
+    league->league_totals_hp = 50, league->league_totals_k = 600, league->league_totals_pa = 5550;
+    adjust_total_modifiers(league, true);
+    EXPECT_EQ(SCRIPTED_SEASON::rounds, 3);
+    const auto cubed = [](double factor) { return factor * factor * factor; };
+    EXPECT_NEAR(league->league_totals_mod_h, cubed((1200.0 / 4300) / (1080.0 / 4080)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_d, cubed((200.0 / 1300) / (240.0 / 1200)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_hr, cubed((100.0 / 1300) / (120.0 / 1200)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_k, cubed((600.0 / 5000) / (800.0 / 5000)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_bb, cubed((500.0 / 5550) / (400.0 / 5440)), 1e-9);
+    EXPECT_NEAR(league->league_totals_mod_hp, cubed((50.0 / 5550) / (40.0 / 5440)), 1e-9);
+    for (double LEAGUE::*untouched :
+         {&LEAGUE::engine_mod_sp_stamina, &LEAGUE::engine_mod_wild_pitches, &LEAGUE::engine_mod_grounder_dp,
+          &LEAGUE::engine_mod_sac_bunts, &LEAGUE::league_errors_modifier, &LEAGUE::engine_mod_outfield_assists})
+        EXPECT_DOUBLE_EQ(league->*untouched, 1.0);
+    EXPECT_DOUBLE_EQ(league->position_error_modifiers[6], 1.0);
 }
 
 TEST_F(TotalModifierAdjustment, StaminaRuleLogsCompleteGamesAndOutsPerStart)

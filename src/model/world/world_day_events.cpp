@@ -238,6 +238,14 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
         setup_season_link.import_historical_totals(league);
         setup_season_link.reset_total_modifiers(league);
     }
+    // A new league plays to its own totals from its first game: before its
+    // first season its engine is calibrated to them by test seasons of that
+    // season, its rosters as they open it (a historical league calibrates to
+    // its era instead; a league whose engine keeps to its totals by itself
+    // needs no modifiers).
+    if (!league->historical_league && top_level && !league->auto_control_engine_totals
+        && league->histories.count() == 0)
+        setup_season_link.calibrate_total_modifiers(league, true);
     league->rebuild_history_lists();
 }
 

@@ -34,6 +34,10 @@ struct REAL_SEASON {
     std::unique_ptr<CSV_FIELD_LIST> stats;
     std::unique_ptr<CSV_FIELD_LIST> fielding;
     bool has_fielding_year = false;
+    // False when only the league's own totals are known (a fictional
+    // league without the historical database): the rules that need the
+    // files' other fields stay out.
+    bool has_era_files = true;
 
     double stat(int n) const { return era_double(stats.get(), n); }
     // The real fielding percentage of position 1 to 9.
@@ -56,16 +60,18 @@ struct SIMULATED_SEASON {
     double double_play_gdp = 0;    // of the ground-ball double plays
 };
 
-// The common start: false when a file does not open or holds no line.
+// The common start: false when a file does not open or holds no line. With
+// the league's own totals the batting rules have their real rates without
+// the files, so a league without them is still calibrated by those rules.
 bool read_real_season(const LEAGUE &league, bool use_league_totals, REAL_SEASON *real)
 {
     const int32_t year = league.historical_year;
     real->stats = find_era_year_line(ERA_STATS_FILE, ADJUST_TAG, year, ERA_LINE_LIMIT, true);
-    if (!real->stats)
-        return false;
-    real->fielding =
-        find_era_year_line(ERA_FIELDING_FILE, ADJUST_TAG, year, ERA_LINE_LIMIT, true, &real->has_fielding_year);
-    if (!real->fielding)
+    if (real->stats)
+        real->fielding =
+            find_era_year_line(ERA_FIELDING_FILE, ADJUST_TAG, year, ERA_LINE_LIMIT, true, &real->has_fielding_year);
+    real->has_era_files = real->stats && real->fielding;
+    if (!real->has_era_files && !use_league_totals)
         return false;
     if (use_league_totals) {
         real->ab = league.league_totals_ab;
@@ -109,7 +115,7 @@ double outs_of(const PITCHING_STATS &line)
 
 void apply_starting_pitcher_rule(LEAGUE *league, const REAL_SEASON &real, const PITCHING_STATS &starters)
 {
-    if (starters.gs <= 0)
+    if (starters.gs <= 0 || !real.has_era_files)
         return;
     const double sim_complete_games = static_cast<double>(starters.cg) / starters.gs;
     const double sim_outs_per_start = outs_of(starters) / starters.gs;
@@ -170,6 +176,8 @@ void apply_rate_rules(LEAGUE *league, const REAL_SEASON &real, const SIMULATED_S
         scale(&l.league_totals_mod_bb, rate(real.bb, real.pa), rate(b.bb, b.pa));
     if (b.hp > 0)
         scale(&l.league_totals_mod_hp, rate(real.hbp, real.pa), rate(b.hp, b.pa));
+    if (!real.has_era_files)
+        return;
     if (sim.fielding->pct > 0)
         scale(&l.league_errors_modifier, 1 - real.stat(18), 1 - sim.fielding->pct);
     if (p.ip > 0) {
@@ -280,7 +288,7 @@ bool calibrate_from_test_season(LEAGUE *league, const REAL_SEASON &real)
     sim.groundball_gdp = season_batting.gdp;
     sim.double_play_gdp = league->work_batting_stats.gdp;
     apply_rate_rules(league, real, sim, false);
-    if (adjusts_position_errors(*league))
+    if (real.has_era_files && adjusts_position_errors(*league))
         for (int position = 1; position <= FIELDING_POSITIONS; ++position)
             apply_position_error_rule(league, real, position, league->exhibition_fielding_stats[position]);
     return true;

@@ -12,6 +12,8 @@ void adjust_total_modifiers(LEAGUE *league);
 // The calibration: up to three test seasons of the league, adjusting after
 // each. With use_league_totals the league's league_totals_ab ..
 // league_totals_pa stand for the real at bats to strikeouts and plate
-// appearances. Runs on the UI thread with the progress dialog; a test
-// season that cannot be played ends the rounds.
+// appearances; without the files they still calibrate the batting rules
+// (hits, doubles, triples, home runs, strikeouts, walks, hit by pitch) and
+// nothing else, as for a fictional league. Runs on the UI thread with the
+// progress dialog; a test season that cannot be played ends the rounds.
 void adjust_total_modifiers(LEAGUE *league, bool use_league_totals);

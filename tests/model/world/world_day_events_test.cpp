@@ -24,6 +24,7 @@ struct WORLD_DAY_EVENTS_EVENT_RECORD {
     std::vector<const DRAFT *> drafts_completed;
     int rule5_completions = 0;
     std::vector<const LEAGUE *> pools_filled;
+    std::vector<const LEAGUE *> calibrated;
     std::map<int32_t, int> news_by_type;
     std::vector<int32_t> news_order;
     void (*on_news)(int32_t type, LEAGUE *league) = nullptr;
@@ -247,6 +248,38 @@ TEST_F(WorldDayEvents, TheDraftPoolIsFilledForEveryLeagueThatRunsItsDraft)
     add_event(LE_DRAFT_POOL_PUBLISHED, 0, member);
     world->start_events_of_day();
     EXPECT_EQ(world_day_events_record.pools_filled, std::vector<const LEAGUE *>{league});
+}
+
+// A new league plays to its own totals: on its first opening day its engine
+// is calibrated to them (the test-season form aiming at the league's own
+// totals), and never again once a season is archived. Historical leagues,
+// minor leagues and those whose engine keeps to the totals by itself are
+// left out.
+TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningDay)
+{
+    setup_season_link.calibrate_total_modifiers = [](LEAGUE *calibrated, bool use_league_totals) {
+        EXPECT_TRUE(use_league_totals);
+        world_day_events_record.calibrated.push_back(calibrated);
+    };
+    LEAGUE *historical = add_league();
+    historical->historical_league = 1;
+    LEAGUE *controlled = add_league();
+    controlled->auto_control_engine_totals = 1;
+    LEAGUE *minor = add_league();
+    minor->parent_league_id = league->league_id;
+    for (LEAGUE *other : {historical, controlled, minor})
+        add_event(LE_OPENING_DAY, 0, other);
+    add_event(LE_OPENING_DAY);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.calibrated, std::vector<const LEAGUE *>{league});
+    EXPECT_EQ(league->league_state, LEAGUE_STATE_REGULAR_SEASON);
+
+    world_day_events_record.calibrated.clear();
+    league->histories.add(std::make_unique<LEAGUE_HISTORY>());
+    world->current_date.add_days(365);
+    add_event(LE_OPENING_DAY);
+    world->start_events_of_day();
+    EXPECT_TRUE(world_day_events_record.calibrated.empty());
 }
 
 TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)
