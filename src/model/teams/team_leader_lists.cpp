@@ -152,7 +152,7 @@ struct CAREER_NEEDS {
     }
 };
 
-bool leader_lists_career_qualifies(PLAYER &player, int code, int32_t team_id, const CAREER_NEEDS &needs)
+bool team_leader_lists_career_qualifies(PLAYER &player, int code, int32_t team_id, const CAREER_NEEDS &needs)
 {
     if (is_batting_code(code)) {
         player.calc_team_batting_totals(team_id);
@@ -274,7 +274,7 @@ void TEAM::build_career_list(PTRARRAY *list, int code)
         return;
     const CAREER_NEEDS needs(history.count(), league_games_per_team(database->get_league(league_id)));
     for_each_career_player(*this, *database, [&](PLAYER &player) {
-        if (leader_lists_career_qualifies(player, code, team_id, needs))
+        if (team_leader_lists_career_qualifies(player, code, team_id, needs))
             list->add(&player);
     });
     if (career_list_sorts_by(code))
