@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ai/ai_codes.h"
 #include "ai/drafts/advance.h"
 #include "ai/drafts/draft_list_pick.h"
 #include "ai/drafts/draft_scope.h"
@@ -19,10 +18,11 @@
 #include "ai/money/payroll.h"
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
-#include "model/people/coach.h"
 #include "model/links/ai.h"
+#include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/ratings/injury_support.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "ai/ai_codes.h"
 #include "ai/links/news.h"
 #include "ai/organization/roster_flags.h"
 #include "model/people/player.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "utilities/game_random.h"
 

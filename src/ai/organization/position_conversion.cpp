@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_codes.h"
 #include "ai/organization/control_switches.h"
 #include "model/links/ai.h"
 #include "model/people/history_lines.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/pitch_repertoire.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "utilities/game_random.h"

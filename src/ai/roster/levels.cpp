@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai_codes.h"
 #include "ai/organization/affiliates.h"
 #include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
@@ -14,6 +13,7 @@
 #include "model/links/ai.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -13,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 
 namespace {

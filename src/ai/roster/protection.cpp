@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 
 namespace {

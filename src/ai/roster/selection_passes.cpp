@@ -1,7 +1,8 @@
 // selection_passes.cpp - the seven selection passes over a sorted pool.
 #include "ai/roster/selection.h"
 
-#include "ai/ai_codes.h"
+#include "model/people/player.h"
+#include "model/ratings/value_grades.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/ai_codes.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "utilities/game_random.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ai/ai_codes.h"
 #include "ai/links/news.h"
 #include "ai/organization/control_switches.h"
 #include "ai/roster/gm_view.h"
@@ -17,6 +16,7 @@
 #include "model/links/trade.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/teams/team_position_queries.h"
 #include "model/world/database.h"

@@ -1,7 +1,6 @@
 // strategies.cpp - the seven computer trade offer strategies.
 #include "ai/trades/strategies.h"
 
-#include "ai/ai_codes.h"
 #include "ai/trades/search.h"
 #include "ai/trades/trading_block.h"
 #include "model/leagues/league.h"
@@ -9,6 +8,7 @@
 #include "model/links/trade.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/teams/team_position_queries.h"
 #include "model/world/database.h"

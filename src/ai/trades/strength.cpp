@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "ai/ai_codes.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
@@ -16,6 +15,7 @@
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "platform/debug_stream.h"

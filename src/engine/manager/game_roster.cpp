@@ -25,9 +25,6 @@ namespace {
 
 constexpr int DEFAULT_ROSTER_LIMIT = 25;
 constexpr int UNLIMITED_ROSTER = 10000;
-constexpr int ROLE_STARTER = 11;
-constexpr int ROLE_RELIEVER = 12;
-constexpr int ROLE_CLOSER = 13;
 constexpr int ROSTER_DECISIONS = 3;    // the kind of decision the reserve roster asks for
 constexpr int AFFILIATE_DECISIONS = 2;
 

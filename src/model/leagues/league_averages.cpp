@@ -25,7 +25,6 @@ constexpr int GROUP_RELIEVERS = 12;
 constexpr int GROUP_CLOSERS = 13;
 constexpr int RELIEVER_QUOTA_PER_TEAM = 5;
 constexpr int STARTER_GRADE_TO_START = 3;
-constexpr uint8_t LEAGUE_AVERAGES_ROLE_STARTER = 11;
 constexpr uint8_t POSITION_DESIGNATED_HITTER_CODE = 10;
 constexpr int DAYS_PER_YEAR = 365;
 
@@ -54,7 +53,7 @@ struct AVERAGE_SUMS {
 int value_group(const PLAYER &player, int32_t league_id)
 {
     if (player.position == POSITION_PITCHER) {
-        if (player.role == LEAGUE_AVERAGES_ROLE_STARTER)
+        if (player.role == ROLE_STARTER)
             return GROUP_STARTERS;
         return player.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE_TO_START ? GROUP_STARTERS
                                                                                               : GROUP_RELIEVERS;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint8_t LEAGUE_AWARDS_PITCHER = 1;
 constexpr uint8_t STARTING_PITCHER_ROLE = 11;
-constexpr int32_t LEAGUE_AWARDS_ANY_SUB_LEAGUE = -1;
 
 // A defense candidate below the starts threshold keeps this score.
 constexpr double NOT_ELIGIBLE_SCORE = -1000.0;
@@ -39,7 +38,7 @@ TEAM *league_awards_team_of(const DATABASE &database, int32_t team_id) { return 
 
 TEAM *last_team_in_league(const DATABASE &database, const PLAYER &player, int32_t league_id)
 {
-    return league_awards_team_of(database, player.get_team_in_league(league_id, LEAGUE_AWARDS_ANY_SUB_LEAGUE));
+    return league_awards_team_of(database, player.get_team_in_league(league_id, ANY_SUB_LEAGUE));
 }
 
 bool current_team_in_sub_league(const DATABASE &database, const PLAYER &player, int32_t sub_league)

@@ -32,9 +32,6 @@ void draw_running_ratings(PLAYER *player)
 }
 
 constexpr int BEST_RANGE_SLOTS = 3;
-constexpr uint8_t STATS_RATINGS_ROLE_STARTER = 11;
-constexpr uint8_t STATS_RATINGS_ROLE_RELIEVER = 12;
-constexpr uint8_t STATS_RATINGS_ROLE_CLOSER = 13;
 
 // Read by the fielding rating step of the import after each run.
 double best_range[LEAGUE_FIELDING_POSITIONS][BEST_RANGE_SLOTS] = {};
@@ -330,17 +327,17 @@ void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
     const double start_share = static_cast<double>(starts) / games;
 
     if ((starts >= threshold && start_share >= 0.5) || (starts >= threshold / 2 && start_share >= 0.75)) {
-        player->role = STATS_RATINGS_ROLE_STARTER;
+        player->role = ROLE_STARTER;
         set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 9.25), 100, 220));
     } else if (starts > 0 && (starts >= threshold || (start_share >= 0.33 && starts >= threshold / 2))) {
-        player->role = STATS_RATINGS_ROLE_STARTER;
+        player->role = ROLE_STARTER;
         set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 4.625), 25, 80));
     } else {
-        player->role = STATS_RATINGS_ROLE_RELIEVER;
+        player->role = ROLE_RELIEVER;
         const int stamina = relief > 0 ? round_to_int((outs - 21.0 * starts) / relief * 3.5) : 1;
         set_stamina(player, clamp_int(stamina, 1, 24));
         if (sum.s >= games && sum.s > 9)
-            player->role = STATS_RATINGS_ROLE_CLOSER;
+            player->role = ROLE_CLOSER;
     }
 
     PITCHING_STATS current;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t SEASON_CONTRACTS_ANY_SUB_LEAGUE = -1;
 constexpr int DEFAULT_MINOR_LEAGUE_FA_YEARS = 6;
 constexpr uint8_t SEASON_CONTRACTS_TRANSACTION_LEFT_TEAM = 8;
 constexpr uint8_t TRANSACTION_RESERVED = 9;
@@ -221,7 +220,7 @@ std::vector<PLAYER *> organization_players(TEAM *team)
 
 bool played_this_season(const LEAGUE &league, const PLAYER &player)
 {
-    return player.has_batting_stats_for_year(league.season_year, SEASON_CONTRACTS_ANY_SUB_LEAGUE, league.league_id);
+    return player.has_batting_stats_for_year(league.season_year, ANY_SUB_LEAGUE, league.league_id);
 }
 
 void write_contract_award_texts(TEAM *team, PLAYER *player, bool through_arbitration)

@@ -18,7 +18,6 @@ constexpr int32_t SERVICE_TIME_EVENT_REGULAR_SEASON_ENDS = 13;
 constexpr int32_t SERVICE_TIME_EVENT_FREE_AGENCY_FILING = 17;
 constexpr double SUPER_TWO_SHARE = 0.17;
 constexpr double SUPER_TWO_SHARE_2012 = 0.22;
-constexpr uint8_t SERVICE_TIME_ROLE_RELIEVER = 12;
 
 PLAYER *service_time_find_player(int32_t player_id)
 {
@@ -265,7 +264,7 @@ int LEAGUE::get_free_agent_compensation_type(int32_t player_id) const
             stats_value = (stats_value + player->compute_stats_value(season_year - 1, league_level)) / 3;
         }
     }
-    if (player->determine_role(league_id) == SERVICE_TIME_ROLE_RELIEVER)
+    if (player->determine_role(league_id) == ROLE_RELIEVER)
         stats_value -= 10;
     return classify_free_agent_compensation(stats_value, playing_time);
 }

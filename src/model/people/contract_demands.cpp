@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int CONTRACT_DEMANDS_ROLE_STARTER = 11;
-constexpr int CONTRACT_DEMANDS_ROLE_RELIEVER = 12;
-constexpr int CONTRACT_DEMANDS_ROLE_CLOSER = 13;
 constexpr int CONTRACT_DEMANDS_POSITION_CATCHER = 2;
 constexpr int16_t RESPONSE_REFUSED_TO_NEGOTIATE = 11;
 
@@ -284,7 +281,7 @@ void PLAYER::compute_contract_demand(CONTRACT_OFFER *out, int32_t team_id, int k
         if (state == LEAGUE_STATE_OFFSEASON && league->age_maximum == 0 && !limited) {
             if (playing_time >= 1 && round_to_int(u * demand.salary[0]) >= scale[2])
                 add_years_at(&demand, demand.years + 1, demand.salary[std::max(demand.years - 1, 0)]);
-            if (determine_role(league->league_id) != CONTRACT_DEMANDS_ROLE_RELIEVER && demand.years < 4 && demand.salary[0] > scale[4]) {
+            if (determine_role(league->league_id) != ROLE_RELIEVER && demand.years < 4 && demand.salary[0] > scale[4]) {
                 int years = demand.years + (hidden_number_2 % 2 == 1 ? 1 : 0);
                 if (age > 26 && age <= 33 && years < 4)
                     years += 2;
@@ -386,8 +383,8 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
     demand->promised_role = static_cast<uint8_t>(role);
     if (kind == CONTRACT_OFFER::KIND_EXTENSION && role == 0 && asking)
         demand->promised_role = contract_extension.promised_role;
-    const bool starter = position_class == CONTRACT_DEMANDS_ROLE_STARTER || demand->promised_role == CONTRACT_DEMANDS_ROLE_STARTER;
-    const bool closer = position_class == CONTRACT_DEMANDS_ROLE_CLOSER || demand->promised_role == CONTRACT_DEMANDS_ROLE_CLOSER;
+    const bool starter = position_class == ROLE_STARTER || demand->promised_role == ROLE_STARTER;
+    const bool closer = position_class == ROLE_CLOSER || demand->promised_role == ROLE_CLOSER;
     const double fielder_share = position == CONTRACT_DEMANDS_POSITION_CATCHER ? 0.75 : 0.85;
 
     auto add_option_year = [&] {
@@ -406,7 +403,7 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
                 *stat = CONTRACT_VEST_INNINGS;
                 threshold = contract_demands_round_down_to(round_to_int(5.7 * games / rotation), 10) - (asking ? 20 : 0);
             }
-        } else if (closer || position_class == CONTRACT_DEMANDS_ROLE_RELIEVER || position == 1) {
+        } else if (closer || position_class == ROLE_RELIEVER || position == 1) {
             const int setting = closer ? league->strategy.strategy_closers : league->strategy.strategy_relievers;
             if (setting < 0)
                 return false;
@@ -474,7 +471,7 @@ void PLAYER::add_demand_clauses(PLAYER_CONTRACT *demand, bool asking, int kind, 
         } else if (position_class >= 2 && position_class <= 9) {
             demand->minimum_pa = static_cast<int16_t>(contract_demands_round_down_to(round_to_int(fielder_share * games * 4), 10));
             demand->minimum_pa_bonus = bonus;
-        } else if (position_class == CONTRACT_DEMANDS_ROLE_CLOSER) {
+        } else if (position_class == ROLE_CLOSER) {
             demand->minimum_ip = static_cast<int16_t>(contract_demands_round_down_to(round_to_int(games / 2.5), 10));
             demand->minimum_ip_bonus = bonus;
         }
@@ -633,7 +630,7 @@ void PLAYER::make_extension_offer(int32_t team_id, CONTRACT_OFFER *out)
     const double b = (get_interest_in_team(team_id, true) + get_loyalty_to_team(team_id)) / 2.0;
     const double p = 1.1 - b / 500;
     const int position_class = determine_role(league->league_id);
-    if (position_class != CONTRACT_DEMANDS_ROLE_RELIEVER && position_class != CONTRACT_DEMANDS_ROLE_CLOSER && out->years < 3 && get_ability_tier() > 3
+    if (position_class != ROLE_RELIEVER && position_class != ROLE_CLOSER && out->years < 3 && get_ability_tier() > 3
         && league->age_maximum == 0) {
         int years = out->years;
         if (years == 1 && age < 37)

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_CONTRACTS_ANY_SUB_LEAGUE = -1;
 constexpr int32_t PLAYING_TIME_STEP = 5000;
 constexpr int FIRST_SEASON_MIN_GAMES = 60;
 constexpr int PERSONALITY_TROUBLEMAKER = 2;
@@ -69,10 +68,10 @@ int32_t recent_playing_time(PLAYER &player, const LEAGUE &league, bool pitcher)
     int32_t total = 0;
     for (const int32_t year : {league.season_year, league.season_year - 1}) {
         if (pitcher) {
-            player.calc_pitching_stats_for_year(year, league.league_id, 0, LEAGUE_CONTRACTS_ANY_SUB_LEAGUE, 0);
+            player.calc_pitching_stats_for_year(year, league.league_id, 0, ANY_SUB_LEAGUE, 0);
             total += player.pitching_totals.ip;
         } else {
-            player.calc_batting_stats_for_year(year, league.league_id, 0, LEAGUE_CONTRACTS_ANY_SUB_LEAGUE, 0);
+            player.calc_batting_stats_for_year(year, league.league_id, 0, ANY_SUB_LEAGUE, 0);
             total += player.batting_totals.pa;
         }
     }

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int OFFER_DECISIONS_ROLE_STARTER = 11;
-constexpr int OFFER_DECISIONS_ROLE_RELIEVER = 12;
-constexpr int OFFER_DECISIONS_ROLE_CLOSER = 13;
 constexpr int PROMISE_LINEUP = 1;
 constexpr int OFFER_DECISIONS_POSITION_CATCHER = 2;
 
@@ -89,7 +86,7 @@ double ratio_of(double a, double b) { return b > 0 ? a / b : 1.0; }
 bool expected_range(uint8_t stat, int role_class, bool catcher, int games, int rotation, double *high, double *low)
 {
     const double g = games;
-    if (role_class == OFFER_DECISIONS_ROLE_STARTER) {
+    if (role_class == ROLE_STARTER) {
         if (stat == CONTRACT_VEST_STARTS) {
             *high = round_to_int(g / rotation);
             *low = 0.2 * g / rotation;
@@ -102,7 +99,7 @@ bool expected_range(uint8_t stat, int role_class, bool catcher, int games, int r
         }
         return false;
     }
-    if (role_class == OFFER_DECISIONS_ROLE_RELIEVER || role_class == OFFER_DECISIONS_ROLE_CLOSER) {
+    if (role_class == ROLE_RELIEVER || role_class == ROLE_CLOSER) {
         if (stat == CONTRACT_VEST_FINISHES) {
             *high = round_to_int(g / 3);
             *low = g / 6;
@@ -220,8 +217,8 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
         return static_cast<int32_t>(std::clamp<int64_t>(b, INT32_MIN, INT32_MAX));
 
     int role_class = player->determine_role(league->league_id);
-    const bool pitcher = role_class >= OFFER_DECISIONS_ROLE_STARTER;
-    if (pitcher && promised_role >= OFFER_DECISIONS_ROLE_STARTER && promised_role <= OFFER_DECISIONS_ROLE_CLOSER)
+    const bool pitcher = role_class >= ROLE_STARTER;
+    if (pitcher && promised_role >= ROLE_STARTER && promised_role <= ROLE_CLOSER)
         role_class = promised_role;
     const int tier = player->get_ability_tier();
     const int games = league->rules_schedule_games_per_team;
@@ -266,11 +263,11 @@ int32_t PLAYER_CONTRACT::get_value_to_player() const
             value += years * (round_to_int(2.0 * std::min(s0 / 2, allstar_bonus) * (tier - 3) / 10) / 2);
         if (!pitcher && tier > 5 && mvp_bonus > 0)
             value += years * (round_to_int(2.0 * std::min(s2, mvp_bonus) * (tier - 3) / 10) / 5);
-        if (role_class == OFFER_DECISIONS_ROLE_STARTER && tier > 5 && tallisk_bonus > 0)
+        if (role_class == ROLE_STARTER && tier > 5 && tallisk_bonus > 0)
             value += years * (round_to_int(2.0 * std::min(s2, tallisk_bonus) * (tier - 3) / 10) / 5);
     }
     if (pitcher && minimum_ip > 0) {
-        const bool starter = role_class == OFFER_DECISIONS_ROLE_STARTER;
+        const bool starter = role_class == ROLE_STARTER;
         const double high = rest_of_season(round_to_int(games * (starter ? 220 : 80) / 162.0));
         const double low = rest_of_season(round_to_int(games * (starter ? 150 : 20) / 162.0));
         value += playing_time_bonus_value(minimum_ip, high, low, minimum_ip_bonus, s2, age, years);
@@ -405,7 +402,7 @@ void PLAYER::compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT
     const LEAGUE *league_b = league_of_team(get_loaded_team(team_b));
     const int32_t role_league = league_o ? league_o->league_id : contract.contract_league_id;
     const int role_class = determine_role(role_league);
-    const bool pitcher = role_class >= OFFER_DECISIONS_ROLE_STARTER;
+    const bool pitcher = role_class >= ROLE_STARTER;
     double value_o = offer.get_value_to_player();
     double value_b = best->get_value_to_player();
     const auto impossible = [&](const PLAYER_CONTRACT &terms) {
@@ -420,11 +417,11 @@ void PLAYER::compare_offer_with_best(const CONTRACT_OFFER &offer, const CONTRACT
         const int promise = terms.promised_role;
         const bool matching = promise != 0
                               && (promise == role_class || (!pitcher && promise == PROMISE_LINEUP)
-                                  || (role_class == OFFER_DECISIONS_ROLE_RELIEVER && (promise == OFFER_DECISIONS_ROLE_RELIEVER || promise == OFFER_DECISIONS_ROLE_CLOSER)));
+                                  || (role_class == ROLE_RELIEVER && (promise == ROLE_RELIEVER || promise == ROLE_CLOSER)));
         if (!matching)
             return 1.0;
         static constexpr double WEIGHTS[] = {1, 1.75, 1.5, 1.25, 1.1, 1, 1, 1};
-        return WEIGHTS[std::clamp(tier, 1, 7)] + (role_class == OFFER_DECISIONS_ROLE_RELIEVER ? 0.25 : 0);
+        return WEIGHTS[std::clamp(tier, 1, 7)] + (role_class == ROLE_RELIEVER ? 0.25 : 0);
     };
     if (!impossible(*best)) {
         value_o *= role_weight(offer);

@@ -31,6 +31,7 @@
 #include "model/people/player_ratings.h"
 #include "model/people/small_player_records.h"
 #include "model/ratings/scouting_report.h"
+#include "model/ratings/value_grades.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
@@ -89,6 +90,12 @@ constexpr int PLAYER_VERSION_AUX_22 = 42;
 constexpr int PLAYER_VERSION_AUX_23 = 43;
 
 constexpr uint8_t POSITION_PITCHER = 1;
+// The sub league argument of the statistics calls that takes every one.
+constexpr int32_t ANY_SUB_LEAGUE = -1;
+// A pitcher's role (`role`): the position classes after the fielding ones.
+constexpr uint8_t ROLE_STARTER = CLASS_STARTER;
+constexpr uint8_t ROLE_RELIEVER = CLASS_RELIEVER;
+constexpr uint8_t ROLE_CLOSER = CLASS_CLOSER;
 constexpr int FIELDING_POSITION_COUNT = 10;   // fielding_experience by position number
 constexpr int RATING_FACTOR_COUNT = 10;
 constexpr int FATIGUE_DAYS = 6;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_ABILITY_ANY_SUB_LEAGUE = -1;
-constexpr int PLAYER_ABILITY_STARTER_GRADE = 3;
 constexpr int TRANSACTION_LIMIT = 500;
 constexpr int ROLE_LIMIT = 5000;
 
@@ -113,7 +111,7 @@ int PLAYER::get_ability_rating(int32_t league_id, bool current)
 
     const bool is_pitcher = position == POSITION_PITCHER;
     int position_class = is_pitcher ? role : position;
-    if (is_pitcher && get_starting_pitcher_grade(0, false) >= PLAYER_ABILITY_STARTER_GRADE)
+    if (is_pitcher && get_starting_pitcher_grade(0, false) >= STARTER_GRADE)
         position_class = CLASS_STARTER;
     if (switches.across_positions) {
         position_class = is_pitcher ? POSITION_PITCHER : CLASS_POOLED_HITTERS;
@@ -131,7 +129,7 @@ int PLAYER::get_ability_rating(int32_t league_id, bool current)
 
     int potential_class = position_class;
     if (is_pitcher && !switches.across_positions) {
-        if (get_starting_pitcher_grade(0, true) >= PLAYER_ABILITY_STARTER_GRADE)
+        if (get_starting_pitcher_grade(0, true) >= STARTER_GRADE)
             potential_class = CLASS_STARTER;
         else if (potential_class == CLASS_STARTER)
             potential_class = CLASS_RELIEVER;
@@ -169,13 +167,13 @@ int PLAYER::determine_role(int32_t league_id) const
     int role_class = position == POSITION_PITCHER ? POSITION_PITCHER : self.get_best_position(false);
 
     const int32_t year = season_of(league_id);
-    self.calc_pitching_stats_for_year(year, league_id, 0, PLAYER_ABILITY_ANY_SUB_LEAGUE, 0);
+    self.calc_pitching_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.pitching_totals.g == 0)
-        self.calc_pitching_stats_for_year(year - 1, league_id, 0, PLAYER_ABILITY_ANY_SUB_LEAGUE, 0);
+        self.calc_pitching_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
     const PITCHING_STATS pitching = self.pitching_totals;
-    self.calc_batting_stats_for_year(year, league_id, 0, PLAYER_ABILITY_ANY_SUB_LEAGUE, 0);
+    self.calc_batting_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.batting_totals.g == 0)
-        self.calc_batting_stats_for_year(year - 1, league_id, 0, PLAYER_ABILITY_ANY_SUB_LEAGUE, 0);
+        self.calc_batting_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
     const int32_t batting_games = self.batting_totals.g;
 
     const int pitches = count_pitches(false);
@@ -187,7 +185,7 @@ int PLAYER::determine_role(int32_t league_id) const
                     return CLASS_STARTER;
                 return static_cast<double>(pitching.s) / pitching.g > 0.3 ? CLASS_CLOSER : CLASS_RELIEVER;
             }
-            if (get_starting_pitcher_grade(league_id, false) < PLAYER_ABILITY_STARTER_GRADE)
+            if (get_starting_pitcher_grade(league_id, false) < STARTER_GRADE)
                 return role == CLASS_CLOSER ? CLASS_CLOSER : CLASS_RELIEVER;
             return CLASS_STARTER;
         }
@@ -198,7 +196,7 @@ int PLAYER::determine_role(int32_t league_id) const
         int best = 0;
         int32_t most_games = 0;
         for (int at = 2; at <= 9; ++at) {
-            self.calc_fielding_stats_for_year(season, league_id, 0, static_cast<int16_t>(at), PLAYER_ABILITY_ANY_SUB_LEAGUE);
+            self.calc_fielding_stats_for_year(season, league_id, 0, static_cast<int16_t>(at), ANY_SUB_LEAGUE);
             if (self.fielding_totals.g > most_games) {
                 most_games = self.fielding_totals.g;
                 best = at;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_INTEREST_ANY_SUB_LEAGUE = -1;
 constexpr int HOME_RADIUS = 150;
 
 // 0..100 from the team's recent winning, as the player weighs winning.
@@ -123,7 +122,7 @@ int PLAYER::get_interest_in_team(int32_t in_team_id, bool league_weighting)
     const double interest = league_weighting ? (home + 2 * league_strength_score(*team) + winning + loyalty) / 5.0
                                              : (winning + home + loyalty) / 3.0;
     int result = std::max(0, round_to_int(interest));
-    if (free_agent && get_team_in_league(team->league_id, PLAYER_INTEREST_ANY_SUB_LEAGUE) == in_team_id)
+    if (free_agent && get_team_in_league(team->league_id, ANY_SUB_LEAGUE) == in_team_id)
         result = round_to_int(result / 3.0);
     return result;
 }

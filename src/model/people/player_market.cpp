@@ -18,7 +18,6 @@ namespace {
 
 bool initial_contracts_flag = false;
 
-constexpr int32_t PLAYER_MARKET_ANY_SUB_LEAGUE = -1;
 constexpr int32_t SALARY_CAP_START = 10000000;
 constexpr int TOP_SALARY_GRADE = 7;
 
@@ -51,9 +50,9 @@ private:
 // This season's pitching totals, else last season's.
 PITCHING_STATS season_pitching(PLAYER &player, int32_t year)
 {
-    player.calc_pitching_stats_for_year(year, 0, 0, PLAYER_MARKET_ANY_SUB_LEAGUE, 0);
+    player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, 0);
     if (player.pitching_totals.g == 0)
-        player.calc_pitching_stats_for_year(year - 1, 0, 0, PLAYER_MARKET_ANY_SUB_LEAGUE, 0);
+        player.calc_pitching_stats_for_year(year - 1, 0, 0, ANY_SUB_LEAGUE, 0);
     return player.pitching_totals;
 }
 

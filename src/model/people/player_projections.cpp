@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_PROJECTIONS_ANY_SUB_LEAGUE = -1;
 constexpr int PROJECTED_AT_BATS = 550;
 constexpr double PLAYER_PROJECTIONS_OUT_AS_INNINGS = 0.3333;
 
@@ -57,12 +56,12 @@ BATTING_RATING_SET blend_batting_sets(const BATTING_RATING_SET &vsr, const BATTI
 
 void PLAYER::calc_projected_batting_totals(int32_t league_id)
 {
-    calc_season_batting_stats(league_id, 0, 0, SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    calc_season_batting_stats(league_id, 0, 0, SPLIT_OVERALL, ANY_SUB_LEAGUE);
     const LEAGUE *league = nullptr;
     const TEAM *team = nullptr;
     if (!projection_basis(*this, league_id, batting_totals.g, &league, &team))
         return;
-    const double war_now = calc_batting_war(league->season_year, league_id, 0, 0, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    const double war_now = calc_batting_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
     const double factor =
         static_cast<double>(league->rules_schedule_games_per_team) / team->g;
     BATTING_STATS &line = batting_totals;
@@ -81,12 +80,12 @@ void PLAYER::calc_projected_batting_totals(int32_t league_id)
 
 void PLAYER::calc_projected_pitching_totals(int32_t league_id)
 {
-    calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, ANY_SUB_LEAGUE);
     const LEAGUE *league = nullptr;
     const TEAM *team = nullptr;
     if (!projection_basis(*this, league_id, pitching_totals.g, &league, &team))
         return;
-    const double war_now = calc_pitching_war(league->season_year, league_id, 0, 0, PLAYER_PROJECTIONS_ANY_SUB_LEAGUE);
+    const double war_now = calc_pitching_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
     PITCHING_STATS &line = pitching_totals;
     const double games = league->rules_schedule_games_per_team;
     double factor = games / team->g;

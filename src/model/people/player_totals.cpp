@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint8_t PLAYER_TOTALS_SPLIT_GAME = 0;
 constexpr int16_t PLAYER_TOTALS_POSITION_DESIGNATED_HITTER = 10;
-constexpr int32_t PLAYER_TOTALS_ANY_SUB_LEAGUE = -1;
 
 // The keys a batting or pitching line is selected by. year_exact: the year
 // must equal year even when it is 0.
@@ -24,7 +23,7 @@ struct LINE_SELECTION {
     int32_t league_id = 0;
     uint8_t level = 0;
     int32_t team_id = 0;
-    int32_t sub_league = PLAYER_TOTALS_ANY_SUB_LEAGUE;
+    int32_t sub_league = ANY_SUB_LEAGUE;
     bool sub_league_in_year = false;   // the team's sub-league of the line's year
 };
 
@@ -51,7 +50,7 @@ template <typename LINE> bool keys_match(const LINE &line, const LINE_SELECTION 
         return false;
     if (selection.team_id != 0 && line.team_id != selection.team_id)
         return false;
-    if (selection.sub_league != PLAYER_TOTALS_ANY_SUB_LEAGUE) {
+    if (selection.sub_league != ANY_SUB_LEAGUE) {
         const int32_t sub_league = selection.sub_league_in_year
                                        ? stats_team_sub_league_in_year(line.team_id, line.year)
                                        : stats_team_sub_league(line.team_id);

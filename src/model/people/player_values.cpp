@@ -18,7 +18,6 @@ namespace {
 constexpr int VALUE_AT_BATS = 550;
 constexpr double VALUE_BASE_BABIP = 0.298;
 constexpr double MAX_VALUE = 2500;
-constexpr uint8_t PLAYER_VALUES_ROLE_STARTER = 11;
 constexpr int RATING_LIMIT = 250;
 
 int16_t player_values_to_value(double value)
@@ -40,7 +39,7 @@ double adjust_for_role(const PLAYER &player, double value, double era, bool tale
 {
     const int grade = player.get_starting_pitcher_grade(0, talent);
     const int stamina = player.true_pitching_ratings.misc.stamina;
-    const bool reliever = role_as_set ? player.role != PLAYER_VALUES_ROLE_STARTER : grade < 3;
+    const bool reliever = role_as_set ? player.role != ROLE_STARTER : grade < 3;
     if (reliever) {
         const int surplus = std::clamp(stamina - 50, 0, 60);
         value *= 0.001 * surplus + 0.6;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_WAR_ANY_SUB_LEAGUE = -1;
 constexpr double DEFAULT_RUN_LEVEL = 4.8;
 constexpr double DH_RUN_LEVEL_STEP = 0.25;
 constexpr double STARTER_REPLACEMENT = 0.38;
@@ -25,14 +24,14 @@ struct WAR_SELECTION {
     int32_t league_id = 0;
     uint8_t level = 0;
     int32_t team_id = 0;
-    int32_t sub_league = PLAYER_WAR_ANY_SUB_LEAGUE;
+    int32_t sub_league = ANY_SUB_LEAGUE;
 
     template <typename LINE> bool selects(const LINE &line) const
     {
         return line.split_id == SPLIT_OVERALL && (year == 0 || line.year == year)
                && (league_id == 0 || line.league_id == league_id) && (level == 0 || line.level_id == level)
                && (team_id == 0 || line.team_id == team_id)
-               && (sub_league == PLAYER_WAR_ANY_SUB_LEAGUE || stats_team_sub_league(line.team_id) == sub_league);
+               && (sub_league == ANY_SUB_LEAGUE || stats_team_sub_league(line.team_id) == sub_league);
     }
 };
 
@@ -72,7 +71,7 @@ double run_level(const LEAGUE *league, const TEAM *team, int32_t year, int32_t s
         const LEAGUE_HISTORY *history = league->find_league_history(year);
         if (!history)
             return DEFAULT_RUN_LEVEL;
-        if (sub_league == PLAYER_WAR_ANY_SUB_LEAGUE) {
+        if (sub_league == ANY_SUB_LEAGUE) {
             const int32_t games = history->pitching_stats[0].gs + history->pitching_stats[1].gs;
             if (games > 0)
                 level = static_cast<double>(history->pitching_stats[0].r + history->pitching_stats[1].r) / games;

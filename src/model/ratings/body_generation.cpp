@@ -50,17 +50,14 @@ constexpr int BODY_GENERATION_SHORTSTOP = 6;
 constexpr int BODY_GENERATION_LEFT_FIELD = 7;
 constexpr int BODY_GENERATION_CENTER_FIELD = 8;
 constexpr int BODY_GENERATION_RIGHT_FIELD = 9;
-constexpr int BODY_GENERATION_ROLE_STARTER = 11;
-constexpr int BODY_GENERATION_ROLE_RELIEVER = 12;
-constexpr int BODY_GENERATION_ROLE_CLOSER = 13;
 constexpr int BODY_GENERATION_THROWS_RIGHT = 1;
 constexpr int BODY_GENERATION_THROWS_LEFT = 2;
 
 const THROWS_LEFT_DRAW *throws_left_draw(const PLAYER &player, int position)
 {
     if (position == POSITION_PITCHER) {
-        if (player.role >= BODY_GENERATION_ROLE_STARTER && player.role <= BODY_GENERATION_ROLE_CLOSER)
-            return &THROWS_LEFT_BY_ROLE[player.role - BODY_GENERATION_ROLE_STARTER];
+        if (player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER)
+            return &THROWS_LEFT_BY_ROLE[player.role - ROLE_STARTER];
         return nullptr;
     }
     if (position >= BODY_GENERATION_CATCHER && position <= BODY_GENERATION_RIGHT_FIELD
@@ -143,7 +140,7 @@ int draw_stamina(const PLAYER &player, const CREATION_MODIFIERS &modifiers)
     const bool knuckleballer = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
     const double modifier = modifiers[MODIFIER_STAMINA];
     int stamina;
-    if (player.role == BODY_GENERATION_ROLE_STARTER) {
+    if (player.role == ROLE_STARTER) {
         stamina = draw_from(STAMINA_WEIGHTS_STARTER);
         if (knuckleballer && stamina < 150)
             stamina = 150 + get_random_number(20);
@@ -170,7 +167,7 @@ int draw_stamina(const PLAYER &player, const CREATION_MODIFIERS &modifiers)
 
 int draw_hold(const PLAYER &player)
 {
-    const bool closer = player.role == BODY_GENERATION_ROLE_CLOSER;
+    const bool closer = player.role == ROLE_CLOSER;
     if (player.throws == BODY_GENERATION_THROWS_LEFT)
         return closer ? 50 + get_random_number(100) : 100 + get_random_number(100);
     int hold = closer ? get_random_number(50) : get_random_number(150);
@@ -246,9 +243,9 @@ void choose_two_way_position(PLAYER *player)
     }
     creation_state.creation_second_position = player->position;
     const int draw = get_random_number(120);
-    player->role = static_cast<uint8_t>(draw <= 54        ? BODY_GENERATION_ROLE_STARTER
-                                            : draw <= 113 ? BODY_GENERATION_ROLE_RELIEVER
-                                                          : BODY_GENERATION_ROLE_CLOSER);
+    player->role = static_cast<uint8_t>(draw <= 54        ? ROLE_STARTER
+                                            : draw <= 113 ? ROLE_RELIEVER
+                                                          : ROLE_CLOSER);
 }
 
 void generate_injury_proneness(PLAYER *player, bool import)

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int CREATE_PLAYER_ROLE_STARTER = 11;
-constexpr int CREATE_PLAYER_ROLE_RELIEVER = 12;
-constexpr int CREATE_PLAYER_ROLE_CLOSER = 13;
 constexpr int CREATE_PLAYER_LEVEL_COLLEGE = 9;
 
 // Kind 2's ages 18..42 by weight.
@@ -64,20 +61,20 @@ void choose_position(PLAYER *player, uint8_t request, uint8_t kind)
         player->position = request;
     } else {
         player->position = POSITION_PITCHER;
-        player->role = std::min<uint8_t>(request, CREATE_PLAYER_ROLE_CLOSER);
+        player->role = std::min<uint8_t>(request, ROLE_CLOSER);
         return;
     }
     if (player->position != POSITION_PITCHER)
         return;
     const int draw = get_random_number(120);
     if (kind != CREATED_PROSPECT || request == 1)
-        player->role = static_cast<uint8_t>(draw < 55        ? CREATE_PLAYER_ROLE_STARTER
-                                                : draw < 114 ? CREATE_PLAYER_ROLE_RELIEVER
-                                                             : CREATE_PLAYER_ROLE_CLOSER);
+        player->role = static_cast<uint8_t>(draw < 55        ? ROLE_STARTER
+                                                : draw < 114 ? ROLE_RELIEVER
+                                                             : ROLE_CLOSER);
     else if (player->college && draw >= 100)
-        player->role = static_cast<uint8_t>(draw < 110 ? CREATE_PLAYER_ROLE_RELIEVER : CREATE_PLAYER_ROLE_CLOSER);
+        player->role = static_cast<uint8_t>(draw < 110 ? ROLE_RELIEVER : ROLE_CLOSER);
     else
-        player->role = CREATE_PLAYER_ROLE_STARTER;
+        player->role = ROLE_STARTER;
 }
 
 int16_t random_month()
@@ -215,12 +212,12 @@ void set_targets(const LEAGUE &league, double share, bool zero_gives_100, CREATI
 // grade 3 and relieve below it.
 void revise_prospect_role(PLAYER *player)
 {
-    if (player->role == CREATE_PLAYER_ROLE_STARTER)
+    if (player->role == ROLE_STARTER)
         return;
     const int grade = player->get_starting_pitcher_grade(0, true);
-    if (player->role == CREATE_PLAYER_ROLE_CLOSER && grade < 3)
+    if (player->role == ROLE_CLOSER && grade < 3)
         return;
-    player->role = static_cast<uint8_t>(grade >= 3 ? CREATE_PLAYER_ROLE_STARTER : CREATE_PLAYER_ROLE_RELIEVER);
+    player->role = static_cast<uint8_t>(grade >= 3 ? ROLE_STARTER : ROLE_RELIEVER);
 }
 
 // A two-way player keeps his second position when its talent value is at

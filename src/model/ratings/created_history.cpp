@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint8_t CREATED_HISTORY_LEVEL_COLLEGE = 9;
 constexpr uint8_t CREATED_HISTORY_LEVEL_HIGH_SCHOOL = 10;
-constexpr int CREATED_HISTORY_ROLE_STARTER = 11;
-constexpr int CREATED_HISTORY_ROLE_CLOSER = 13;
 
 template <typename FIELD>
 FIELD counted(double value)
@@ -56,7 +54,7 @@ void fill_pitching_line(PLAYER *player, bool college, int level, BASIC_PITCHING_
     int starts;
     int ip;
     if (!college) {
-        if (player->role == CREATED_HISTORY_ROLE_STARTER || stamina > 50) {
+        if (player->role == ROLE_STARTER || stamina > 50) {
             if (stamina >= 100) {
                 starts = 11 + get_random_number(5);
                 games = starts;
@@ -117,7 +115,7 @@ void fill_pitching_line(PLAYER *player, bool college, int level, BASIC_PITCHING_
         const int decisions = 10 + get_random_number(10);
         wins = round_to_int(decisions * games * share / 10000.0);
         losses = round_to_int((100 - share) * games * decisions / 10000.0);
-        const double a = player->role == CREATED_HISTORY_ROLE_CLOSER ? 0.3 * decisions
+        const double a = player->role == ROLE_CLOSER ? 0.3 * decisions
                                                                      : (get_random_number(2) / 10.0 + 0.5) * decisions;
         saves = std::max(round_to_int(round_to_int(100 - a) * (games - starts - wins - losses) / 100.0), 0);
     } else {

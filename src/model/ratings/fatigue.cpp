@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t FATIGUE_ROLE_STARTER = 11;
 constexpr int TODAY = FATIGUE_DAYS - 1;
 constexpr int HEAVY_OUTING_PITCHES = 70;
 constexpr int FATIGUE_POINTS_RECOVERED_DAILY = 150;
@@ -273,7 +272,7 @@ void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_s
     const STAMINA_SETTINGS settings = stamina_settings(player);
     const int stamina = player.true_pitching_ratings.misc.stamina;
     const bool knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
-    const bool starter = (stamina >= 50 && player.role <= FATIGUE_ROLE_STARTER) || window.heavy || force_starter;
+    const bool starter = (stamina >= 50 && player.role <= ROLE_STARTER) || window.heavy || force_starter;
 
     int capacity = 0;
     int available = starter ? starter_pitches(window, settings, stamina, knuckleball, &capacity)

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int MAX_GROWTH_ROUNDS = 1000;
-constexpr int PITCH_REPERTOIRE_ROLE_STARTER = 11;
 
 // The share of a pitch's own rating in its blend with velocity (the rest
 // is velocity), by pitch.
@@ -367,7 +366,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
     }
     const REPERTOIRE_DICE dice(*this);
     FIT_OPTIONS options;
-    options.reliever = (pitcher_role == 0 ? role : pitcher_role) > PITCH_REPERTOIRE_ROLE_STARTER;
+    options.reliever = (pitcher_role == 0 ? role : pitcher_role) > ROLE_STARTER;
     options.few_pitches = few_pitches;
     options.varied_mix = varied_mix;
     options.knuckleballer = !varied_mix && hidden_mod(dice.b, 321) == 1;

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr uint8_t PITCHER_ROLE_ROLE_STARTER = 11;
-constexpr uint8_t PITCHER_ROLE_ROLE_RELIEVER = 12;
-constexpr uint8_t PITCHER_ROLE_ROLE_CLOSER = 13;
 
 } // namespace
 
@@ -19,9 +16,9 @@ void PLAYER::update_role_from_stats()
     if (season.g <= 0)
         return;
     if (season.gs * 2 > season.g)
-        role = PITCHER_ROLE_ROLE_STARTER;
+        role = ROLE_STARTER;
     else if (season.s > 0.3 * season.g)
-        role = PITCHER_ROLE_ROLE_CLOSER;
+        role = ROLE_CLOSER;
     else
-        role = PITCHER_ROLE_ROLE_RELIEVER;
+        role = ROLE_RELIEVER;
 }

@@ -31,18 +31,15 @@ const int16_t PITCHING_HOME_RUN_BANDS[PITCHING_ROLE_ROWS][14] = {
 
 namespace {
 
-constexpr int PITCHING_GENERATION_ROLE_STARTER = 11;
-constexpr int PITCHING_GENERATION_ROLE_RELIEVER = 12;
-constexpr int PITCHING_GENERATION_ROLE_CLOSER = 13;
 constexpr int PITCHING_GENERATION_TOP_PERCENTILE = 10000;
 
 // The table row of a role; a pitcher of any other role pitches from the
 // reliever's tables rather than from an empty line.
 int role_row(int role)
 {
-    if (role < PITCHING_GENERATION_ROLE_STARTER || role > PITCHING_GENERATION_ROLE_CLOSER)
-        return PITCHING_GENERATION_ROLE_RELIEVER - PITCHING_GENERATION_ROLE_STARTER;
-    return role - PITCHING_GENERATION_ROLE_STARTER;
+    if (role < ROLE_STARTER || role > ROLE_CLOSER)
+        return ROLE_RELIEVER - ROLE_STARTER;
+    return role - ROLE_STARTER;
 }
 
 void pitching_generation_draw_tier(const PLAYER &player, bool solid_talent)
@@ -103,7 +100,7 @@ void draw_role_line(int role, const PITCHING_PERCENTILES &drawn, PITCHING_LINE *
 {
     const int row = role_row(role);
     line->strikeouts = 49 + 10 * pitching_band(PITCHING_STRIKEOUT_BANDS[row], 15, drawn.strikeouts) + get_random_number(10);
-    if (creation_state.creation_tier_elite_pitcher && role == PITCHING_GENERATION_ROLE_STARTER && one_in(5))
+    if (creation_state.creation_tier_elite_pitcher && role == ROLE_STARTER && one_in(5))
         line->strikeouts = 189 + get_random_number(10);
     line->walks = 7 * pitching_band(PITCHING_WALK_BANDS[row], 15, drawn.walks) - 1 + get_random_number(7);
     line->home_runs = 2 * pitching_band(PITCHING_HOME_RUN_BANDS[row], 14, drawn.home_runs) + 1 + get_random_number(2);
@@ -295,7 +292,7 @@ void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, 
     rates.wild_pitches = line.wild_pitches;
     if (!creation_state.creation_gets_nickname && !one_in(4))
         rates.strikeouts *= 0.82;
-    if (pitches_as_pitcher && player->role == PITCHING_GENERATION_ROLE_STARTER && rates.strikeouts > 170 && coin_flip())
+    if (pitches_as_pitcher && player->role == ROLE_STARTER && rates.strikeouts > 170 && coin_flip())
         rates.strikeouts = 160 + get_random_number(10);
     rates.home_runs *= 1.1;
     rates.hit_by_pitch *= 0.85;
@@ -304,11 +301,11 @@ void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, 
     pitching.misc.ground_fly = static_cast<uint8_t>(
         rate_ratio_to_rating(*player, rates.home_runs * modifiers[MODIFIER_MOVEMENT], 18.0));
     int velocity = velocity_from_strikeout_rate(rates.strikeouts * modifiers[MODIFIER_STUFF], *player);
-    if (player->role > PITCHING_GENERATION_ROLE_STARTER && velocity < 17)
+    if (player->role > ROLE_STARTER && velocity < 17)
         velocity += 1;
     pitching.misc.velocity = static_cast<uint8_t>(velocity);
 
-    const bool few_pitches = rates.strikeouts > 140 || player->role == PITCHING_GENERATION_ROLE_STARTER;
+    const bool few_pitches = rates.strikeouts > 140 || player->role == ROLE_STARTER;
     player->generate_pitch_repertoire(&pitching.pitches, pitches_as_pitcher, player->role, few_pitches,
                                       gets_varied_mix(*player, prospect), rates.strikeouts);
     pitching.pitches_talent = pitching.pitches;

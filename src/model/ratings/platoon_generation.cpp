@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int PLATOON_GENERATION_ROLE_STARTER = 11;
 constexpr int PLATOON_GENERATION_BATS_RIGHT = 1;
 constexpr int BATS_SWITCH = 3;
 constexpr int PLATOON_GENERATION_THROWS_LEFT = 2;
@@ -60,7 +59,7 @@ void generate_bunting_and_hitter_type(PLAYER *player)
     const int power = player->true_batting_ratings.overall.power;
     int bunt_for_hit;
     if (get_creation_position(*player) == POSITION_PITCHER) {
-        misc.bunt = static_cast<uint8_t>(player->role == PLATOON_GENERATION_ROLE_STARTER ? 50 + get_random_number(150)
+        misc.bunt = static_cast<uint8_t>(player->role == ROLE_STARTER ? 50 + get_random_number(150)
                                                                       : 20 + get_random_number(180));
         bunt_for_hit = get_random_number(25);
     } else {

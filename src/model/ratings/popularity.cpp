@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr int32_t POPULARITY_ANY_SUB_LEAGUE = -1;
 constexpr int MAX_POPULARITY = 6;
 constexpr uint8_t DRUG_SUSPENSION_MARK = 7;
-constexpr int POPULARITY_STARTER_GRADE = 3;
 constexpr int POPULARITY_DESIGNATED_HITTER = 10;
 constexpr int POPULARITY_FIRST_BASE = 3;
 
@@ -33,16 +31,16 @@ int popularity_class(PLAYER &player, const LEAGUE &main)
 {
     const int32_t year = main.season_year;
     if (player.position == POSITION_PITCHER) {
-        player.calc_pitching_stats_for_year(year, 0, 0, POPULARITY_ANY_SUB_LEAGUE, 0);
+        player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, 0);
         if (player.pitching_totals.g == 0)
-            player.calc_pitching_stats_for_year(year - 1, 0, 0, POPULARITY_ANY_SUB_LEAGUE, 0);
+            player.calc_pitching_stats_for_year(year - 1, 0, 0, ANY_SUB_LEAGUE, 0);
         const PITCHING_STATS &line = player.pitching_totals;
         if (line.g > 0) {
             if (line.gs > 0.5 * line.g)
                 return CLASS_STARTER;
             return static_cast<double>(line.s) / line.g > 0.3 ? CLASS_CLOSER : CLASS_RELIEVER;
         }
-        if (player.get_starting_pitcher_grade(main.league_id, false) >= POPULARITY_STARTER_GRADE)
+        if (player.get_starting_pitcher_grade(main.league_id, false) >= STARTER_GRADE)
             return CLASS_STARTER;
         return player.role == CLASS_CLOSER ? CLASS_CLOSER : CLASS_RELIEVER;
     }
@@ -50,7 +48,7 @@ int popularity_class(PLAYER &player, const LEAGUE &main)
         int best = 0;
         int32_t most_games = 0;
         for (int at = 2; at <= 9; ++at) {
-            player.calc_fielding_stats_for_year(season, 0, 0, static_cast<int16_t>(at), POPULARITY_ANY_SUB_LEAGUE);
+            player.calc_fielding_stats_for_year(season, 0, 0, static_cast<int16_t>(at), ANY_SUB_LEAGUE);
             if (player.fielding_totals.g > most_games) {
                 most_games = player.fielding_totals.g;
                 best = at;

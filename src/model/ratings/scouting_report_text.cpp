@@ -12,6 +12,7 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/player_texts.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr uint8_t SCOUTING_REPORT_TEXT_POSITION_DESIGNATED_HITTER = 10;
 constexpr int32_t GRADE_POSITION_CLOSER = 13;
 constexpr int PROSPECT_AGE = 25;
-constexpr int SCOUTING_REPORT_TEXT_STARTER_GRADE = 3;
 
 // Summary categories by row and star band v = 1..10 (index v - 1).
 enum SUMMARY_ROW { POSITION_PLAYER, STARTER, RELIEVER };
@@ -128,7 +128,7 @@ int summary_category(const SCOUTING_REPORT &report, const REPORT_CONTEXT &contex
     if (player.position == POSITION_PITCHER) {
         const int32_t league_id = context.league ? context.league->league_id : 0;
         row = player.get_starting_pitcher_grade(league_id, player.age <= PROSPECT_AGE)
-                >= SCOUTING_REPORT_TEXT_STARTER_GRADE
+                >= STARTER_GRADE
             ? STARTER
             : RELIEVER;
     }

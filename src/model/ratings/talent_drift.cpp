@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t TALENT_DRIFT_ROLE_STARTER = 11;
 constexpr PITCH DRIFT_ORDER[PITCH_COUNT] = {PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL,   PITCH::CHANGEUP,
                                             PITCH::SINKER,   PITCH::SPLITTER, PITCH::CUTTER,      PITCH::FORKBALL,
                                             PITCH::SCREWBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE,
@@ -64,7 +63,7 @@ void lose_unused_pitch(PLAYER *player, const DEVELOPMENT_CONTEXT &context)
     for (PITCH pitch : LOSABLE_ORDER) {
         if (pitches[pitch] >= weak)
             continue;
-        if (pitches[pitch] == 0 || player->role == TALENT_DRIFT_ROLE_STARTER)
+        if (pitches[pitch] == 0 || player->role == ROLE_STARTER)
             return;
         int games = 0;
         int starts = 0;

@@ -20,7 +20,6 @@ constexpr int DEFAULT_GAMES = 150;
 constexpr int DEFAULT_BATTER_THRESHOLD = 500;
 constexpr int VALUE_BLEND_POSITION_FIRST_BASE = 3;
 constexpr int VALUE_BLEND_POSITION_DESIGNATED_HITTER = 10;
-constexpr int SPLIT_ANY_SUB_LEAGUE = -1;
 
 int16_t value_blend_to_value(double value)
 {
@@ -101,7 +100,7 @@ double level_value(int average, double rate)
 
 LEVEL_WORTH batting_level_worth(PLAYER &player, int year, int level, int position_class)
 {
-    player.calc_batting_stats_for_year(year, 0, 0, SPLIT_ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
+    player.calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
     const BATTING_STATS &totals = player.batting_totals;
     LEVEL_WORTH worth;
     worth.playing_time = totals.pa;
@@ -117,7 +116,7 @@ LEVEL_WORTH batting_level_worth(PLAYER &player, int year, int level, int positio
 
 LEVEL_WORTH pitching_level_worth(PLAYER &player, int year, int level, bool starter, bool overall_kind)
 {
-    player.calc_pitching_stats_for_year(year, 0, 0, SPLIT_ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
+    player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
     const PITCHING_STATS &totals = player.pitching_totals;
     LEVEL_WORTH worth;
     worth.playing_time = totals.ip + 0.3333 * totals.ipf;

@@ -23,6 +23,9 @@ struct VALUE_GRADE {
 
 constexpr VALUE_GRADE UNKNOWN_LEAGUE_GRADE{4, 10};
 
+// A value grade from here counts as a starter's.
+constexpr int STARTER_GRADE = 3;
+
 // A negative value counts as 0, an average of 0 as 1200. Grade bands run
 // 0, 0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32, 1.4 times the average.
 VALUE_GRADE grade_against_average(int value, int average);

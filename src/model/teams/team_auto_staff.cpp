@@ -16,17 +16,14 @@
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
 #include "model/people/stat_splits.h"
+#include "model/ratings/value_grades.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int AUTO_STAFF_STARTER_GRADE = 3;
 constexpr int BEST_GRADE = 4;
-constexpr uint8_t AUTO_STAFF_ROLE_STARTER = 11;
-constexpr uint8_t AUTO_STAFF_ROLE_RELIEVER = 12;
-constexpr uint8_t AUTO_STAFF_ROLE_CLOSER = 13;
 constexpr int KIND_LINEUPS = 1;   // "Setting Lineups/Depth/Pitching Staff"
 constexpr int STAMINA_PASSES = 100;
 constexpr uint8_t SPOT_START_PERCENTAGE = 20;
@@ -158,7 +155,7 @@ void STAFF_BUILDER::adjust_values(STAFF_PITCHER &pitcher) const
         const PITCHING_STATS &totals = player.pitching_totals;
         if (totals.ip <= 0 && totals.ipf <= 0)
             return;
-        if (pitcher.grade >= AUTO_STAFF_STARTER_GRADE) {
+        if (pitcher.grade >= STARTER_GRADE) {
             const double factor = 0.6 + 0.02 * totals.gs;
             work.overall_value = auto_staff_scaled(work.overall_value, factor);
             work.talent_value = auto_staff_scaled(work.talent_value, factor);
@@ -168,10 +165,10 @@ void STAFF_BUILDER::adjust_values(STAFF_PITCHER &pitcher) const
                                    &work.relief_value_talent})
                 *value = auto_staff_scaled(*value, factor);
         }
-    } else if (player.role == AUTO_STAFF_ROLE_STARTER) {
+    } else if (player.role == ROLE_STARTER) {
         work.pitching_value = auto_staff_scaled(work.pitching_value, 1.01);
         work.pitching_value_talent = auto_staff_scaled(work.pitching_value_talent, 1.01);
-    } else if (player.role == AUTO_STAFF_ROLE_CLOSER) {
+    } else if (player.role == ROLE_CLOSER) {
         player.calc_season_pitching_stats(team.league_id, 0, 0, SPLIT_OVERALL, -1);
         const PITCHING_STATS &totals = player.pitching_totals;
         if (totals.s > 2 && totals.s / 2 >= totals.bs)
@@ -258,8 +255,8 @@ void STAFF_BUILDER::assign_roles()
     int starters = 0;
     for (STAFF_PITCHER &pitcher : pitchers) {
         pitcher.player->role = 0;
-        if (pitcher.grade >= AUTO_STAFF_STARTER_GRADE && starters < staff.rotation_size) {
-            pitcher.player->role = AUTO_STAFF_ROLE_STARTER;
+        if (pitcher.grade >= STARTER_GRADE && starters < staff.rotation_size) {
+            pitcher.player->role = ROLE_STARTER;
             ++starters;
         }
     }
@@ -268,8 +265,8 @@ void STAFF_BUILDER::assign_roles()
     for (STAFF_PITCHER &pitcher : pitchers) {
         PLAYER &player = *pitcher.player;
         if (player.role == 0) {
-            player.role = !has_closer && closers_strategy() >= 0 ? AUTO_STAFF_ROLE_CLOSER : AUTO_STAFF_ROLE_RELIEVER;
-            has_closer = has_closer || player.role == AUTO_STAFF_ROLE_CLOSER;
+            player.role = !has_closer && closers_strategy() >= 0 ? ROLE_CLOSER : ROLE_RELIEVER;
+            has_closer = has_closer || player.role == ROLE_CLOSER;
         }
         if (is_human_controlled && forced_use(player) > 10)
             player.role = static_cast<uint8_t>(forced_use(player));
@@ -311,7 +308,7 @@ bool STAFF_BUILDER::fill_from_historical_lineups()
     staff.rotation_mode = ROTATION_MODE_STRICT;
     if (const int empty = first_empty_spot(); empty >= 0)
         for (const STAFF_PITCHER &pitcher : pitchers)
-            if (has_no_slot(pitcher) && pitcher.grade >= AUTO_STAFF_STARTER_GRADE) {
+            if (has_no_slot(pitcher) && pitcher.grade >= STARTER_GRADE) {
                 staff.rotation[empty] = pitcher.player->player_id;
                 break;
             }
@@ -340,7 +337,7 @@ void STAFF_BUILDER::fill_rotation()
     if (is_human_controlled) {
         for (; spot < rotation_spots(); ++spot) {
             const auto forced = std::find_if(pitchers.begin(), pitchers.end(), [&](const STAFF_PITCHER &pitcher) {
-                return has_no_slot(pitcher) && forced_use(*pitcher.player) == AUTO_STAFF_ROLE_STARTER;
+                return has_no_slot(pitcher) && forced_use(*pitcher.player) == ROLE_STARTER;
             });
             if (forced == pitchers.end())
                 break;
@@ -349,8 +346,8 @@ void STAFF_BUILDER::fill_rotation()
     }
     for (; spot < rotation_spots(); ++spot) {
         for (const STAFF_PITCHER &pitcher : pitchers)
-            if (has_no_slot(pitcher) && pitcher.grade >= AUTO_STAFF_STARTER_GRADE
-                && (!is_human_controlled || forced_use(*pitcher.player) <= AUTO_STAFF_ROLE_STARTER)) {
+            if (has_no_slot(pitcher) && pitcher.grade >= STARTER_GRADE
+                && (!is_human_controlled || forced_use(*pitcher.player) <= ROLE_STARTER)) {
                 staff.rotation[spot] = pitcher.player->player_id;
                 break;
             }
@@ -375,8 +372,8 @@ void STAFF_BUILDER::fill_by_stamina()
             break;
         for (const STAFF_PITCHER &pitcher : pitchers) {
             const PLAYER &player = *pitcher.player;
-            if (!has_no_slot(pitcher) || (is_human_controlled && forced_use(player) > AUTO_STAFF_ROLE_STARTER)
-                || (player.role == AUTO_STAFF_ROLE_CLOSER && pass <= 10)
+            if (!has_no_slot(pitcher) || (is_human_controlled && forced_use(player) > ROLE_STARTER)
+                || (player.role == ROLE_CLOSER && pass <= 10)
                 || player.true_pitching_ratings.misc.stamina <= minimum)
                 continue;
             staff.rotation[spot] = player.player_id;
@@ -392,7 +389,7 @@ void STAFF_BUILDER::fill_bullpen()
         const STAFF_PITCHER *closer = nullptr;
         if (is_human_controlled)
             for (const STAFF_PITCHER &pitcher : pitchers)
-                if (has_no_slot(pitcher) && forced_use(*pitcher.player) == AUTO_STAFF_ROLE_CLOSER) {
+                if (has_no_slot(pitcher) && forced_use(*pitcher.player) == ROLE_CLOSER) {
                     closer = &pitcher;
                     break;
                 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int FILL_ROLE_STARTER = 11;
-constexpr int FILL_ROLE_RELIEVER = 12;
 constexpr int DEFAULT_ROSTER_SIZE = 25;
 
 // What a full roster still lacks, by position code (2..10), with the
@@ -101,8 +99,8 @@ int random_position(int base, int span, int cap)
 std::vector<int> positions_to_create(ROSTER_NEEDS needs)
 {
     std::vector<int> order;
-    order.insert(order.end(), std::max(0, needs.starters), FILL_ROLE_STARTER);
-    order.insert(order.end(), std::max(0, needs.relievers), FILL_ROLE_RELIEVER);
+    order.insert(order.end(), std::max(0, needs.starters), ROLE_STARTER);
+    order.insert(order.end(), std::max(0, needs.relievers), ROLE_RELIEVER);
     for (int code = 2; code <= 9; ++code)
         order.insert(order.end(), std::max(0, needs.position[code]), code);
     // Random positions are drawn as each player is made, so they stand as

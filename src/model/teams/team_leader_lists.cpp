@@ -29,7 +29,6 @@ constexpr int LIST_KIND_ROOKIES_OR_RELIEVERS = 1;
 constexpr int LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS = 2;
 constexpr int LIST_KIND_EVERY_PITCHER = 3;
 constexpr uint8_t SPLIT_OVERALL_LINE = 1;
-constexpr int32_t TEAM_LEADER_LISTS_ANY_SUB_LEAGUE = -1;
 constexpr int LAST_SINGLE_SEASON_BATTING_CODE = 536;
 constexpr int LAST_SINGLE_SEASON_PITCHING_CODE = 668;
 constexpr int LAST_CAREER_SORTED_CODE = 717;
@@ -57,12 +56,12 @@ bool batting_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (request.position != 0
         && player.get_main_position_in_year(request.year, 0, request.team_id) != request.position)
         return false;
-    player.calc_batting_stats_for_year(request.year, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE, 0);
+    player.calc_batting_stats_for_year(request.year, 0, request.team_id, ANY_SUB_LEAGUE, 0);
     if (player.batting_totals.g < 1)
         return false;
     if (request.code == BATTING_WAR_CODE)
         player.batting_totals.war
-            = player.calc_batting_war(request.year, 0, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
+            = player.calc_batting_war(request.year, 0, 0, request.team_id, ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_batting_rate_code(request.code))
         return true;
     return player.batting_totals.pa >= team_leader_lists_round_figure(request.games * PLATE_APPEARANCES_PER_GAME);
@@ -72,13 +71,13 @@ bool pitching_qualifies(PLAYER &player, const SEASON_REQUEST &request)
 {
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(request.league_id))
         return false;
-    player.calc_pitching_stats_for_year(request.year, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE, 0);
+    player.calc_pitching_stats_for_year(request.year, 0, request.team_id, ANY_SUB_LEAGUE, 0);
     const PITCHING_STATS &totals = player.pitching_totals;
     if (totals.g < 1)
         return false;
     if (request.code == PITCHING_WAR_CODE)
         player.pitching_totals.war
-            = player.calc_pitching_war(request.year, 0, 0, request.team_id, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
+            = player.calc_pitching_war(request.year, 0, 0, request.team_id, ANY_SUB_LEAGUE);
     if (request.kind == LIST_KIND_EVERY_PITCHER)
         return true;
     const bool relievers = request.kind == LIST_KIND_ROOKIES_OR_RELIEVERS;
@@ -92,7 +91,7 @@ bool fielding_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     if (request.kind == LIST_KIND_ROOKIES_OR_RELIEVERS && !player.is_rookie(request.league_id))
         return false;
     player.calc_fielding_stats_for_year(request.year, 0, request.team_id, static_cast<int16_t>(request.position),
-                                        TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
+                                        ANY_SUB_LEAGUE);
     if (player.fielding_totals.g < 1)
         return false;
     if (request.kind == LIST_KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_fielding_rate_code(request.code, false))
@@ -340,7 +339,7 @@ double TEAM::sum_player_defense() const
         PLAYER *player = database->players_by_id.get(slot);
         if (!player || !player->played_for_team_in_year(0, team_id))
             continue;
-        player->calc_fielding_stats_for_year(league->season_year, 0, team_id, 0, TEAM_LEADER_LISTS_ANY_SUB_LEAGUE);
+        player->calc_fielding_stats_for_year(league->season_year, 0, team_id, 0, ANY_SUB_LEAGUE);
         zone_rating += player->fielding_totals.zr;
     }
     return zone_rating;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "model/people/player.h"
+#include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "utilities/game_random.h"
 
 namespace {
 
-constexpr int POSITION_QUERIES_STARTER_GRADE = 3;
 constexpr int SPARE_MINIMUM_AGE = 25;
 
 bool fits_code(const PLAYER &player, int code, int32_t league_id)
@@ -22,7 +22,7 @@ bool fits_code(const PLAYER &player, int code, int32_t league_id)
     if (code >= 11 && code <= 13) {
         if (!pitcher)
             return false;
-        const bool starter = player.get_starting_pitcher_grade(league_id, false) >= POSITION_QUERIES_STARTER_GRADE;
+        const bool starter = player.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE;
         return code == 11 ? starter : !starter;
     }
     return !pitcher && player.position == code;

@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/links/reports.h"
 #include "model/people/player.h"
+#include "model/ratings/value_grades.h"
 #include "model/world/database.h"
 #include "utilities/game_random.h"
 
@@ -18,7 +19,6 @@ constexpr int POSITION_DH = 10;
 constexpr int POSITION_STARTER = 11;
 constexpr int POSITION_RELIEVER = 12;
 constexpr int POSITION_CLOSER = 13;
-constexpr int POSITIONAL_STRENGTH_STARTER_GRADE = 3;
 constexpr int16_t POSITIONAL_STRENGTH_PROSPECT_AGE_LIMIT = 25;
 constexpr int16_t VETERAN_AGE = 25;
 constexpr int MODE_CURRENT = 0;
@@ -76,7 +76,7 @@ bool plays_position(const PLAYER &player, int position, int32_t league_id)
     if (position == POSITION_DH)
         return !pitcher;
     if (position == POSITION_STARTER)
-        return pitcher && starter_grade(player, league_id) >= POSITIONAL_STRENGTH_STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) >= STARTER_GRADE;
     if (is_bullpen(position))
         return pitcher && player.role == position;
     return player.get_position_or_role() == position;
@@ -87,9 +87,9 @@ bool fits_pick(const PLAYER &player, int position, int32_t league_id)
 {
     const bool pitcher = player.position == POSITION_PITCHER;
     if (position == POSITION_STARTER)
-        return pitcher && starter_grade(player, league_id) >= POSITIONAL_STRENGTH_STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) >= STARTER_GRADE;
     if (is_bullpen(position))
-        return pitcher && starter_grade(player, league_id) < POSITIONAL_STRENGTH_STARTER_GRADE;
+        return pitcher && starter_grade(player, league_id) < STARTER_GRADE;
     return plays_position(player, position, league_id);
 }
 

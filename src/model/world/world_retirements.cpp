@@ -26,7 +26,6 @@ constexpr int HIDDEN_RETIREMENT_AGE = 19;
 constexpr int HISTORY_SWITCH_LAST_CANDIDATE_YEAR = 2011;   // a season before 2012
 constexpr int HISTORY_SWITCH_LAST_DECISION_YEAR = 2010;    // a season before 2011
 constexpr int NO_LEVEL = 10;
-constexpr uint8_t WORLD_RETIREMENTS_ROLE_STARTER = 11;
 constexpr uint8_t TRANSACTION_RETIRED = 6;
 
 // The league's batting average and earned run average of the season, from
@@ -354,7 +353,7 @@ void PLAYER_RETIREMENTS::retire(PLAYER &player)
         const LEAGUE *ol = organization_league(player);
         player.calc_career_pitching_stats(ol ? ol->league_id : 0, 1, 0, 0);
         if (player.pitching_totals.gs >= player.pitching_totals.g / 2)
-            player.role = WORLD_RETIREMENTS_ROLE_STARTER;
+            player.role = ROLE_STARTER;
     }
     induct_at_retirement(player);
     const int32_t own_league_id = player.league_id ? player.league_id : player.last_league_id;

@@ -6,8 +6,8 @@
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
-#include "model/teams/team.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "ui/toolkit/grid_settings.h"
@@ -22,8 +22,6 @@ constexpr int32_t CAREER_MIN_GAMES = 100;
 constexpr int32_t CAREER_MIN_INNINGS = 50;
 
 // Pitchers count by their role: 11 starter, 12 reliever, 13 closer.
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_CLOSER = 13;
 
 TEAM *existing_team(DATABASE *database, int32_t team_id)
 {

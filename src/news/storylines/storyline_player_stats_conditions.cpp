@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 
 const BATTING_STATS &season_batting(const STORYLINE_CONDITION_SUBJECT &subject)
 {
