@@ -1,6 +1,7 @@
 // game_engine_link.cpp - the engine link's defaults and its installation.
 #include "model/world/game_engine_link.h"
 
+#include "model/links/link_choice.h"
 #include "model/world/game_in_progress.h"
 
 namespace {
@@ -30,11 +31,6 @@ constexpr GAME_ENGINE_LINK GAME_ENGINE_LINK_DEFAULT_LINK = {
     no_seconds,       always_over,       no_seconds,          no_dh,
 };
 
-template <typename FUNCTION> void game_engine_link_take(FUNCTION *target, FUNCTION given, FUNCTION fallback)
-{
-    *target = given ? given : fallback;
-}
-
 } // namespace
 
 GAME_ENGINE_LINK game_engine_link = GAME_ENGINE_LINK_DEFAULT_LINK;
@@ -44,26 +40,26 @@ void install_game_engine_link(const GAME_ENGINE_LINK *link)
     const GAME_ENGINE_LINK given = link ? *link : GAME_ENGINE_LINK{};
     GAME_ENGINE_LINK &to = game_engine_link;
     const GAME_ENGINE_LINK &d = GAME_ENGINE_LINK_DEFAULT_LINK;
-    game_engine_link_take(&to.sim_a_game, given.sim_a_game, d.sim_a_game);
-    game_engine_link_take(&to.create_real_time_game, given.create_real_time_game, d.create_real_time_game);
-    game_engine_link_take(&to.construct_game, given.construct_game, d.construct_game);
-    game_engine_link_take(&to.delete_game, given.delete_game, d.delete_game);
-    game_engine_link_take(&to.step_game, given.step_game, d.step_game);
-    game_engine_link_take(&to.finish_game, given.finish_game, d.finish_game);
-    game_engine_link_take(&to.write_box_score, given.write_box_score, d.write_box_score);
-    game_engine_link_take(&to.write_game_log_file, given.write_game_log_file, d.write_game_log_file);
-    game_engine_link_take(&to.read_game, given.read_game, d.read_game);
-    game_engine_link_take(&to.write_game, given.write_game, d.write_game);
-    game_engine_link_take(&to.clean_up_after_save, given.clean_up_after_save, d.clean_up_after_save);
-    game_engine_link_take(&to.set_up_league_rates, given.set_up_league_rates, d.set_up_league_rates);
-    game_engine_link_take(&to.get_scheduled_game, given.get_scheduled_game, d.get_scheduled_game);
-    game_engine_link_take(&to.get_team, given.get_team, d.get_team);
-    game_engine_link_take(&to.get_start_seconds, given.get_start_seconds, d.get_start_seconds);
-    game_engine_link_take(&to.set_start_seconds, given.set_start_seconds, d.set_start_seconds);
-    game_engine_link_take(&to.get_elapsed_seconds, given.get_elapsed_seconds, d.get_elapsed_seconds);
-    game_engine_link_take(&to.is_game_over, given.is_game_over, d.is_game_over);
-    game_engine_link_take(&to.get_park_id, given.get_park_id, d.get_park_id);
-    game_engine_link_take(&to.get_uses_dh, given.get_uses_dh, d.get_uses_dh);
+    to.sim_a_game = installed_or(given.sim_a_game, d.sim_a_game);
+    to.create_real_time_game = installed_or(given.create_real_time_game, d.create_real_time_game);
+    to.construct_game = installed_or(given.construct_game, d.construct_game);
+    to.delete_game = installed_or(given.delete_game, d.delete_game);
+    to.step_game = installed_or(given.step_game, d.step_game);
+    to.finish_game = installed_or(given.finish_game, d.finish_game);
+    to.write_box_score = installed_or(given.write_box_score, d.write_box_score);
+    to.write_game_log_file = installed_or(given.write_game_log_file, d.write_game_log_file);
+    to.read_game = installed_or(given.read_game, d.read_game);
+    to.write_game = installed_or(given.write_game, d.write_game);
+    to.clean_up_after_save = installed_or(given.clean_up_after_save, d.clean_up_after_save);
+    to.set_up_league_rates = installed_or(given.set_up_league_rates, d.set_up_league_rates);
+    to.get_scheduled_game = installed_or(given.get_scheduled_game, d.get_scheduled_game);
+    to.get_team = installed_or(given.get_team, d.get_team);
+    to.get_start_seconds = installed_or(given.get_start_seconds, d.get_start_seconds);
+    to.set_start_seconds = installed_or(given.set_start_seconds, d.set_start_seconds);
+    to.get_elapsed_seconds = installed_or(given.get_elapsed_seconds, d.get_elapsed_seconds);
+    to.is_game_over = installed_or(given.is_game_over, d.is_game_over);
+    to.get_park_id = installed_or(given.get_park_id, d.get_park_id);
+    to.get_uses_dh = installed_or(given.get_uses_dh, d.get_uses_dh);
 }
 
 GAME_IN_PROGRESS::~GAME_IN_PROGRESS()
