@@ -45,11 +45,15 @@ class Biquad:
     def run(self, samples):
         b0, b1, b2, a1, a2 = self.b0, self.b1, self.b2, self.a1, self.a2
         x1 = x2 = y1 = y2 = 0.0
-        out = [0.0] * len(samples)
-        for i, x in enumerate(samples):
+        out = []
+        append = out.append
+        for x in samples:
             y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
-            x2, x1, y2, y1 = x1, x, y1, y
-            out[i] = y
+            x2 = x1
+            x1 = x
+            y2 = y1
+            y1 = y
+            append(y)
         return out
 
 
@@ -59,14 +63,20 @@ def filtered(samples, *stages):
     return samples
 
 
+# The loops below are written for speed, but every sum and product is
+# the one the plain form would make, in the same order, so the output's
+# bytes stay the same.
+
 def noise(rng, count):
-    return [rng.uniform(-1.0, 1.0) for _ in range(count)]
+    random = rng.random   # rng.uniform(-1.0, 1.0), without its call
+    return [-1.0 + 2.0 * random() for _ in range(count)]
 
 
 def mix_into(target, source, start=0, gain=1.0):
-    end = min(len(target), start + len(source))
-    for i in range(max(start, 0), end):
-        target[i] += gain * source[i - start]
+    first, end = max(start, 0), min(len(target), start + len(source))
+    if first < end:
+        target[first:end] = [t + gain * s for t, s in zip(target[first:end],
+                                                           source[first - start:end - start])]
 
 
 def smooth_step(t):
@@ -79,7 +89,11 @@ def swell(count, attack, release, shape=1.0):
     out = [0.0] * count
     rise, fall = attack * RATE, release * RATE
     for i in range(count):
-        level = smooth_step(i / rise) if rise else 1.0
+        if rise:
+            t = i / rise
+            level = t * t * (3 - 2 * t) if t < 1.0 else 1.0   # smooth_step(t)
+        else:
+            level = 1.0
         left = count - i
         if left < fall:
             level *= smooth_step(left / fall) ** shape
@@ -109,14 +123,14 @@ def burst(rng, seconds, tau, *stages):
 def syllables(rng, count, rate_low, rate_high):
     """A talker's loudness: syllables of random length and weight with gaps."""
     out = [0.0] * count
+    sin, pi = math.sin, math.pi
     i = 0
     while i < count:
         length = int(RATE / rng.uniform(rate_low, rate_high))
         weight = rng.uniform(0.2, 1.0) if rng.random() > 0.15 else 0.0
-        for j in range(length):
-            if i + j >= count:
-                break
-            out[i + j] = weight * math.sin(math.pi * j / length) ** 2
+        if weight:   # a gap stays the zeros it starts as
+            out[i:i + min(length, count - i)] = [weight * sin(pi * j / length) ** 2
+                                                 for j in range(min(length, count - i))]
         i += length
     return out
 
@@ -127,6 +141,7 @@ def voices(rng, count, number, f0_low, f0_high, formants, onset, glide=None):
     glide(t) scales the pitch at t seconds."""
     out = [0.0] * count
     step = 2 * math.pi / RATE
+    sin, cos = math.sin, math.cos
     for _ in range(number):
         f0 = rng.uniform(f0_low, f0_high)
         vibrato_rate = rng.uniform(4.0, 6.5)
@@ -137,22 +152,32 @@ def voices(rng, count, number, f0_low, f0_high, formants, onset, glide=None):
         for k in range(1, 9):
             weight = sum(g / (1 + ((k * f0 - fc) / bw) ** 2) for fc, bw, g in formants)
             weights.append(weight / k ** 0.5 if weight > 0.02 else 0.0)
+        # A harmonic of no weight adds nothing: the recurrence runs up to
+        # the last one that counts, and only those that count are summed.
+        while weights and not weights[-1]:
+            weights.pop()
         phase = rng.uniform(0, 2 * math.pi)
         attack = 0.12 * RATE
+        vibrato_step = 2 * math.pi * vibrato_rate
         for i in range(start, count):
             t = i / RATE
-            pitch = f0 * (1 + vibrato_depth * math.sin(2 * math.pi * vibrato_rate * t))
+            pitch = f0 * (1 + vibrato_depth * sin(vibrato_step * t))
             if glide:
                 pitch *= glide(t)
             phase += step * pitch
             # sin(k x) by the recurrence sin((k+1)x) = 2 cos(x) sin(kx) - sin((k-1)x)
-            twice_cos = 2 * math.cos(phase)
-            previous, current = 0.0, math.sin(phase)
+            twice_cos = 2 * cos(phase)
+            previous, current = 0.0, sin(phase)
             value = 0.0
             for weight in weights:
-                value += weight * current
+                if weight:
+                    value += weight * current
                 previous, current = current, twice_cos * current - previous
-            out[i] += level * smooth_step((i - start) / attack) * value
+            rise = (i - start) / attack
+            if rise < 1.0:
+                out[i] += level * (rise * rise * (3 - 2 * rise)) * value   # smooth_step(rise)
+            else:
+                out[i] += level * value
     return out
 
 
@@ -224,8 +249,8 @@ def crowd_loop(rng, seconds, talkers, brightness):
         mix_into(out, [v * l for v, l in zip(voice, loudness)], 0, rng.uniform(0.5, 1.0))
     # The crowd breathes: a slow swell that repeats within the loop.
     cycle = rng.uniform(0.5, 1.0)
-    for i in range(count):
-        out[i] *= 0.85 + 0.15 * math.sin(2 * math.pi * cycle * i / (seconds * RATE) * 3)
+    sin, cycle_step, period = math.sin, 2 * math.pi * cycle, seconds * RATE
+    out = [value * (0.85 + 0.15 * sin(cycle_step * i / period * 3)) for i, value in enumerate(out)]
     return seamless(out, seconds, overlap)
 
 

@@ -251,7 +251,7 @@ bool is_own_program(const std::string &native_path)
     return same;
 }
 
-bool copy_native_file(const std::string &source, const std::string &target)
+bool copy_native_file(const std::string &source, const std::string &target, bool sync = true)
 {
     struct stat source_status;
     struct stat target_status;
@@ -285,7 +285,8 @@ bool copy_native_file(const std::string &source, const std::string &target)
     std::fclose(in);
     // On the disk before the copy is called done: a restore that ends
     // with the copies still in the cache is no restore after a power cut.
-    ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    // (A tree's copies are synced together, by sync_file_system.)
+    ok = ok && std::fflush(out) == 0 && (!sync || fsync(fileno(out)) == 0);
     if (std::fclose(out) != 0)
         ok = false;
     if (!ok)
@@ -452,17 +453,33 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
     return true;
 }
 
-bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_name) const
+namespace {
+
+bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &target, const char *new_name,
+                      bool sync)
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
         return false;
-    const std::string source_name = existing_name(name);
+    const std::string source_name = folder.existing_name(name);
     const char *target_name = new_name ? new_name : source_name.c_str();
-    const bool target_current = name_cache().is_current(target.folder_path);
-    if (!copy_native_file(native_path(source_name.c_str()), target.native_path(target_name)))
+    const std::string target_path = target.path();
+    const bool target_current = name_cache().is_current(target_path);
+    if (!copy_native_file(folder.native_path(source_name.c_str()), target.native_path(target_name), sync))
         return false;
-    name_cache().note_change(target.folder_path, target_current, target_name, nullptr);
+    name_cache().note_change(target_path, target_current, target_name, nullptr);
     return true;
+}
+
+}   // namespace
+
+bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_name) const
+{
+    return copy_folder_file(*this, name, target, new_name, true);
+}
+
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target)
+{
+    return copy_folder_file(folder, name, target, nullptr, false);
 }
 
 bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const
@@ -693,6 +710,16 @@ bool sync_folder(const FOLDER &folder)
     if (descriptor < 0)
         return false;
     const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+bool sync_file_system(const FOLDER &folder)
+{
+    const int descriptor = open(folder.native_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = syncfs(descriptor) == 0;
     close(descriptor);
     return synced;
 }

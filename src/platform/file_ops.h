@@ -90,6 +90,14 @@ std::string unused_name_beside(const FOLDER &folder, const char *name);
 // file made, renamed or deleted), on the disk; false when it could not.
 bool sync_file(FILE *file);
 bool sync_folder(const FOLDER &folder);
+// Waits until everything written to the file system that holds the folder
+// is on the disk: one wait for a whole tree of copies, where a wait per
+// file would cost a disk flush each. False when it could not.
+bool sync_file_system(const FOLDER &folder);
+// FOLDER::copy_file under the same name, but done once the system holds
+// the copy, before it is on the disk: for many copies that one
+// sync_file_system makes safe together.
+bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target);
 
 // The size and the zlib CRC-32 of a file of the folder, read whole; false
 // when it cannot be opened or read to its end.

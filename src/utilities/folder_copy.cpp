@@ -112,10 +112,9 @@ void show_delete_progress(const char *name)
     game_ui_link.open_progress_bar_dialog("Deleting", message.c_str());
 }
 
-}   // namespace
-
-bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
-               COPY_TREE_REPORT *report)
+// copy_tree's walk; *copied counts the files copied, none of them synced.
+bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
+                       COPY_TREE_REPORT *report, int32_t *copied)
 {
     bool ok = true;
     int32_t files_done = 0;
@@ -136,7 +135,7 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
             FOLDER from = source;
             FOLDER to = target;
             if (from.enter_subfolder(entry, false) && to.enter_subfolder(entry, true) &&
-                !copy_tree(from, to, quiet, overwrite, report))
+                !copy_tree_entries(from, to, quiet, overwrite, report, copied))
                 ok = false;
             progress.is_text_due = true;
             continue;
@@ -158,8 +157,9 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
             // A link in the target's place is replaced, not written through.
             if (entry_kind(target, entry) == ENTRY_KIND::LINK)
                 target.delete_file(entry);
-            if (source.copy_file(entry, target)) {
+            if (copy_file_unsynced(source, entry, target)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
+                ++*copied;
                 note_file_copied(report);
             } else {
                 const std::string path = source.file_path(entry);
@@ -180,6 +180,24 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
     line += target.path();
     line += ": Successfully copied " + std::to_string(files_done) + " files.";
     add_to_log_file("copy_tree", line.c_str(), true);
+    return ok;
+}
+
+}   // namespace
+
+bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
+               COPY_TREE_REPORT *report)
+{
+    int32_t copied = 0;
+    bool ok = copy_tree_entries(source, target, quiet, overwrite, report, &copied);
+    // The copies reach the disk together before the copy is called done.
+    if (copied > 0 && !sync_file_system(target)) {
+        const std::string path = target.path();
+        add_to_log_file("copy_tree", ("Could not write the copies in " + path + " to the disk").c_str(), true);
+        if (report && report->first_failed_file.empty())
+            report->first_failed_file = path;
+        ok = false;
+    }
     return ok;
 }
 

@@ -26,7 +26,9 @@ struct COPY_TREE_REPORT {
 // listed; the rest is still copied. Logs the outcome tagged "copy_tree".
 // Unless quiet, an open progress dialog shows "Copying folder '<name>'
 // (<n> files done)..." at most every 500 ms; the window is pumped at most
-// every 300 ms. A report, when given, follows the copy.
+// every 300 ms. A report, when given, follows the copy. The copies are on
+// the disk when it returns, written there together at the end; false (the
+// target in the report's first_failed_file) when they could not be.
 bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
                COPY_TREE_REPORT *report = nullptr);
 

@@ -152,6 +152,10 @@ TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
     char name[] = "kvrn13";
     char *arguments[] = {name, nullptr};
     ASSERT_TRUE(APP_FRAMEWORK::startup(1, arguments));
+    // The second the run started in: the data copy shows its progress as
+    // often as the copy takes real time, and each showing moves the clock,
+    // so on a busy machine the start may fall anywhere within its second.
+    const uint64_t start_second_ms = headless->ticks_ms() / 1000 * 1000;
     EXPECT_EQ(grid_row_limit, 2048);
     EXPECT_FLOAT_EQ(wheel_factor, 2.0f);
     EXPECT_EQ(menu_mode, MENU_MODE_HOVER);
@@ -164,7 +168,7 @@ TEST_F(AppShellTest, StartupSetsTheToolkitAndTheIdleFlagFollowsInput)
 
     app_state.frames_left = -1;
     ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
-    headless->advance_clock(300 * 1000);
+    headless->advance_clock(start_second_ms + 300 * 1000 - headless->ticks_ms());
     ASSERT_TRUE(APP_FRAMEWORK::frame_idle_hook());
     EXPECT_FALSE(app_state.is_idle);   // exactly 300 s is not more than 300 s
     EXPECT_DOUBLE_EQ(app_state.play_time_seconds, 300);

@@ -16,7 +16,6 @@ on 1 to 20, fielding and running on 2 to 8), equal numbers by name; names
 compare last, then first name, accent-folded and case ignored, A to Z with
 flag 0 and Z to A otherwise, equal names the larger id first."""
 import csv
-import functools
 import sys
 import unicodedata
 
@@ -125,60 +124,60 @@ def main(source, target, coaches=False, position=None, keep=None):
             continue
         players.append(record)
 
-    def by_number(a, b, flag):
-        order = sign(a, b)
-        return -order if flag == 0 else order
+    # Each rule's order as a sort key, which sorts at the speed of tuples
+    # rather than of a comparison call per pair. Names and byte pairs go by
+    # their rank among all rows, so that Z to A is a negated number.
+    def ranks(value_of):
+        values = sorted({value_of(player) for player in players})
+        return {value: rank for rank, value in enumerate(values)}
 
-    def by_name(a, b, flag, first_name_first=False):
-        key = "first_names" if first_name_first else "names"
-        order = sign(a[key], b[key])
-        if order != 0:
-            return order if flag == 0 else -order
-        return sign(b["id"], a["id"])
+    name_ranks = {False: ranks(lambda p: p["names"]), True: ranks(lambda p: p["first_names"])}
 
-    def first_known(a, b, flag, field):
-        if (a[field] == 0) != (b[field] == 0):
-            return -1 if a[field] == 0 else 1
-        return by_number(a[field], b[field], flag) or by_name(a, b, 0)
+    def number(value, flag):
+        return -value if flag == 0 else value   # flag 0: the larger first
 
-    def by_velocity(a, b, flag):
-        return by_number(a["velocity"], b["velocity"], flag) or by_name(a, b, flag)
+    def by_name(p, flag, first_name_first=False):
+        rank = name_ranks[bool(first_name_first)][p["first_names" if first_name_first else "names"]]
+        return (rank if flag == 0 else -rank, -p["id"])   # equal names: the larger id first
+
+    def first_known(p, flag, field):
+        return (0 if p[field] == 0 else 1, number(p[field], flag)) + by_name(p, 0)
+
+    def by_velocity(p, flag):
+        return (number(p["velocity"], flag),) + by_name(p, flag)
 
     ties = {"name": by_name, "velocity": by_velocity,
-            "role": lambda a, b, flag: first_known(a, b, flag, "role")}
+            "role": lambda p, flag: first_known(p, flag, "role")}
 
     def salary(player):
         return player["salary_%d" % player["current_year"]] if player["is_major"] else 0
 
-    def compare_for(rule, flag):
+    def key_for(rule, flag):
         kind, field, extra = rule
         if kind == "shown":
-            return lambda a, b: (by_number(shown(a[field], extra), shown(b[field], extra), flag)
-                                 or by_name(a, b, flag))
+            return lambda p: (number(shown(p[field], extra), flag),) + by_name(p, flag)
         if kind == "raw":
-            return lambda a, b: by_number(a[field], b[field], flag) or ties[extra](a, b, flag)
+            return lambda p: (number(p[field], flag),) + ties[extra](p, flag)
         if kind == "first_known":
-            return lambda a, b: first_known(a, b, flag, field)
+            return lambda p: first_known(p, flag, field)
         if kind == "salary":
-            def compare(a, b):
-                if salary(a) == 0 and salary(b) == 0:
-                    return by_number(a["fa_type"], b["fa_type"], flag) or by_name(a, b, flag)
-                return by_number(salary(a), salary(b), flag) or by_name(a, b, flag)
-            return compare
+            # Two without a salary go by their free agent type.
+            return lambda p: ((number(salary(p), flag), number(p["fa_type"], flag) if salary(p) == 0 else 0)
+                              + by_name(p, flag))
         if kind == "exact":
-            def exact(a, b):
-                order = sign((a[field[0]], a[field[1]]), (b[field[0]], b[field[1]]))
-                if order != 0:
-                    return order if flag == 0 else -order
-                return sign(b["id"], a["id"])
+            exact_ranks = ranks(lambda p: (p[field[0]], p[field[1]]))
+
+            def exact(p):
+                rank = exact_ranks[(p[field[0]], p[field[1]])]
+                return (rank if flag == 0 else -rank, -p["id"])
             return exact
-        return lambda a, b: by_name(a, b, flag, field)
+        return lambda p: by_name(p, flag, field)
 
     with open(target, "w") as out:
         for column, rule in sorted((coach_table() if coaches else table()).items()):
             for byte in (0, 1):
                 flag = (1 - byte) if rule[0] in ("name", "exact") else byte
-                ordered = sorted(players, key=functools.cmp_to_key(compare_for(rule, flag)))
+                ordered = sorted(players, key=key_for(rule, flag))
                 out.write("%d %d %s\n" % (column, byte, " ".join(str(p["id"]) for p in ordered)))
 
 
