@@ -632,6 +632,14 @@ void close_folder_listing(FOLDER_LISTING_PTR &listing)
     listing.reset();
 }
 
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names)
+{
+    if (!names)
+        return false;
+    names->clear();
+    return read_folder_names(folder.path(), names);
+}
+
 bool list_folder_entries(const FOLDER &folder, std::vector<FOLDER_ITEM> *items, bool want_folders,
                          const char *pattern, int32_t match_mode, bool include_hidden, bool append)
 {

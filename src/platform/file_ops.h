@@ -74,6 +74,11 @@ bool next_folder_entry(FOLDER_LISTING *listing, FOLDER_ENTRY *entry);
 // Deletes the listing and nulls the pointer.
 void close_folder_listing(FOLDER_LISTING_PTR &listing);
 
+// The names of the folder in a listing's order, none of them looked at
+// (hidden ones too); false when the folder cannot be read. For a caller
+// that picks from one listing by several patterns.
+bool list_folder_names(const FOLDER &folder, std::vector<std::string> *names);
+
 // Collects the folders (want_folders) or the files of a folder; the pattern
 // applies to files only. Without append the list starts empty. False when
 // the folder cannot be listed; what was collected stays.

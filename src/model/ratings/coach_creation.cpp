@@ -147,7 +147,7 @@ int32_t first_free_coach_id(const DATABASE *database)
 {
     if (!database)
         return 1;
-    for (int32_t slot = 0; slot < database->coaches.count(); ++slot) {
+    for (int32_t slot = std::max(database->coach_slots_taken_below, 0); slot < database->coaches.count(); ++slot) {
         const COACH *held = database->coaches.get(slot);
         if (held && held->deleted)
             return slot + 1;

@@ -416,6 +416,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
     int stuff = 1;
     int rounds = 0;
     do {
+        bool changed = rounds == 0;
         for (int k = 0; k < count; ++k) {
             PITCH_ENTRY &entry = entries[k];
             const bool capped = new_repertoire && varied_mix && entry.multiplier == 0.15 &&
@@ -423,10 +424,14 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
                                 entry.level * 0.15 > changeup_cap;
             if (!capped)
                 entry.level += 0.5;
-            pitches->rating[entry.pitch - 1] =
-                static_cast<uint8_t>(std::clamp(round_to_int(entry.multiplier * entry.level), 1, 255));
+            const auto rating = static_cast<uint8_t>(std::clamp(round_to_int(entry.multiplier * entry.level), 1, 255));
+            changed = changed || pitches->rating[entry.pitch - 1] != rating;
+            pitches->rating[entry.pitch - 1] = rating;
         }
-        stuff = compute_stuff_from_pitches(*this, *pitches, false);
+        // The stuff follows from the ratings alone: a round that moved none
+        // of them keeps it.
+        if (changed)
+            stuff = compute_stuff_from_pitches(*this, *pitches, false);
         ++rounds;
     } while (stuff < target_stuff && stuff < 255 && rounds < MAX_GROWTH_ROUNDS);
 }

@@ -211,6 +211,12 @@ public:
     void add_team(std::unique_ptr<TEAM> team);
     // Reuse the first deleted slot, else append.
     void add_coach(std::unique_ptr<COACH> coach);
+    // While 0 or more (WORLD::retire_coaches sets it), every coach slot
+    // below it is known to be taken: add_coach and first_free_coach_id
+    // search from there, and add_coach moves it past the slot it fills, so
+    // a run of additions is not quadratic in the table. -1 otherwise: code
+    // that deletes a coach tells no one, so a search starts at the first.
+    int32_t coach_slots_taken_below = -1;
     void add_human_manager(std::unique_ptr<HUMAN_MANAGER> manager);
     void add_park(std::unique_ptr<PARK> park);
     void add_weather(std::unique_ptr<WEATHER> record);
@@ -715,6 +721,14 @@ private:
     std::unordered_map<std::string, std::vector<int32_t>> person_name_index;
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
+    // assign_random_name's draw for a set without names: every first
+    // (index 0) or last (1) name that is neither nickname nor stale, in
+    // list order. Built on first use, extended by add_person_name and
+    // dropped by rebuild_name_set_lists (and the import that marks names
+    // stale), so it follows the list as the set lists do.
+    std::vector<PERSON_NAME *> names_of_any_set[2];
+    bool names_of_any_set_built = false;
+    const std::vector<PERSON_NAME *> &usable_names_of_any_set(bool first_name);
     void drop_player_history(int32_t player_id) const;
     // The questions of a load that offer the restore (database_incidents.cpp);
     // false when the load is refused.

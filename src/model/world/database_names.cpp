@@ -35,6 +35,12 @@ std::string folded(const char *text)
     return key;
 }
 
+// Of any set: what assign_random_name draws from when the set has none.
+bool is_usable_in_any_set(const PERSON_NAME &entry, bool first_name)
+{
+    return (entry.is_first_name != 0) == first_name && !entry.is_nick_name && !entry.stale;
+}
+
 bool is_usable(const PERSON_NAME &entry)
 {
     return entry.name_set >= 0 && entry.name_set < DATABASE::NAME_SET_COUNT && !entry.is_nick_name
@@ -132,6 +138,9 @@ void DATABASE::add_to_name_set_list(PERSON_NAME *entry)
 
 void DATABASE::rebuild_name_set_lists()
 {
+    names_of_any_set_built = false;
+    names_of_any_set[0].clear();
+    names_of_any_set[1].clear();
     for (int32_t set = 0; set < NAME_SET_COUNT; ++set) {
         first_names_by_set[set].clear();
         last_names_by_set[set].clear();
@@ -153,7 +162,24 @@ PERSON_NAME *DATABASE::add_person_name(std::unique_ptr<PERSON_NAME> entry)
         return nullptr;
     index_person_name(person_names.count() - 1);
     add_to_name_set_list(added);
+    if (names_of_any_set_built)
+        for (bool first_name : {true, false})
+            if (is_usable_in_any_set(*added, first_name))
+                names_of_any_set[first_name ? 0 : 1].push_back(added);
     return added;
+}
+
+const std::vector<PERSON_NAME *> &DATABASE::usable_names_of_any_set(bool first_name)
+{
+    if (!names_of_any_set_built) {
+        for (int32_t position = 0; position < person_names.count(); ++position)
+            if (PERSON_NAME *entry = person_names.get(position))
+                for (bool first : {true, false})
+                    if (is_usable_in_any_set(*entry, first))
+                        names_of_any_set[first ? 0 : 1].push_back(entry);
+        names_of_any_set_built = true;
+    }
+    return names_of_any_set[first_name ? 0 : 1];
 }
 
 namespace {
@@ -194,13 +220,7 @@ void DATABASE::assign_random_name(int32_t first_name_set, PERSON *person, int32_
             in_range ? (first_name ? &first_names_by_set[set] : &last_names_by_set[set]) : nullptr;
         if (list && !list->empty())
             return draw_by_weight(*list, first_name ? first_name_weight_sums[set] : last_name_weight_sums[set]);
-        std::vector<PERSON_NAME *> candidates;
-        for (int32_t position = 0; position < person_names.count(); ++position) {
-            PERSON_NAME *entry = person_names.get(position);
-            if (entry && (entry->is_first_name != 0) == first_name && !entry->is_nick_name && !entry->stale)
-                candidates.push_back(entry);
-        }
-        return draw_uniformly(candidates);
+        return draw_uniformly(usable_names_of_any_set(first_name));
     };
     person->set_first_name_entry(draw(first_name_set, true));
     if (person->first_name_id == 0 || person->first_name_id > HIGHEST_FIRST_NAME_ID)

@@ -47,27 +47,31 @@ void set_person_id(PERSON *person, int32_t id)
         person->face->owner_id = id;
 }
 
-// Reuses the first record that is_free says has given up its slot, else
-// appends; set_id gives the record its id.
+// Reuses the first record from slot `from` on that is_free says has given
+// up its slot, else appends; set_id gives the record its id. The slot taken.
 template <typename T, typename IS_FREE, typename SET_ID>
-void add_with_reuse_if(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, IS_FREE is_free, SET_ID set_id)
+int32_t add_with_reuse_if(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, IS_FREE is_free, SET_ID set_id,
+                          int32_t from = 0)
 {
-    for (int32_t slot = 0; slot < table->count(); ++slot) {
+    for (int32_t slot = from; slot < table->count(); ++slot) {
         const T *held = table->get(slot);
         if (held && is_free(*held)) {
             set_id(record.get(), slot + 1);
             table->replace(slot, std::move(record));
-            return;
+            return slot;
         }
     }
-    set_id(record.get(), table->count() + 1);
+    const int32_t slot = table->count();
+    set_id(record.get(), slot + 1);
     table->add(std::move(record));
+    return slot;
 }
 
 template <typename T, typename SET_ID>
-void add_with_reuse(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, SET_ID set_id)
+int32_t add_with_reuse(OWNED_PTRARRAY<T> *table, std::unique_ptr<T> record, SET_ID set_id, int32_t from = 0)
 {
-    add_with_reuse_if(table, std::move(record), [](const T &held) { return held.deleted != 0; }, set_id);
+    return add_with_reuse_if(table, std::move(record), [](const T &held) { return held.deleted != 0; }, set_id,
+                             from);
 }
 
 std::string history_file_name(int32_t player_id)
@@ -324,8 +328,13 @@ void DATABASE::add_team(std::unique_ptr<TEAM> team)
 
 void DATABASE::add_coach(std::unique_ptr<COACH> coach)
 {
-    if (coach)
-        add_with_reuse(&coaches, std::move(coach), [](COACH *record, int32_t id) { set_person_id(record, id); });
+    if (!coach)
+        return;
+    const int32_t slot = add_with_reuse(&coaches, std::move(coach),
+                                        [](COACH *record, int32_t id) { set_person_id(record, id); },
+                                        std::max(coach_slots_taken_below, 0));
+    if (coach_slots_taken_below >= 0)
+        coach_slots_taken_below = slot + 1;
 }
 
 void DATABASE::add_human_manager(std::unique_ptr<HUMAN_MANAGER> manager)

@@ -184,12 +184,7 @@ bool DATABASE::import_names_from_text_files()
     for (int32_t position = 0; position < person_names.count(); ++position)
         if (PERSON_NAME *entry = person_names.get(position))
             entry->stale = 1;
-    for (int32_t set = 0; set < NAME_SET_COUNT; ++set) {
-        first_names_by_set[set].clear();
-        last_names_by_set[set].clear();
-        first_name_weight_sums[set] = 0;
-        last_name_weight_sums[set] = 0;
-    }
+    rebuild_name_set_lists();   // every entry stale: the lists empty
     // New entries join the names list and the index; the set lists are
     // built once at the end.
     const auto merge = [this](const std::vector<std::string> &lines, const char *message, size_t shortest,

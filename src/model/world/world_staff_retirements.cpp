@@ -3,6 +3,7 @@
 // made from one of the year's retired players where one is left.
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/leagues/league.h"
@@ -107,13 +108,28 @@ void WORLD::retire_coaches(int32_t league_id)
     collect_coach_candidates();
     // The staff of the table as the run begins: a replacement may take a
     // freed slot or join at the end, and he has not worked a year yet.
-    std::vector<COACH *> candidates;
+    struct CANDIDATE {
+        COACH *coach;
+        int32_t slot;
+    };
+    std::vector<CANDIDATE> candidates;
+    int32_t first_free = -1;
     for (int32_t slot = 0; slot < database->coaches.count(); ++slot) {
         COACH *coach = database->coaches.get(slot);
         if (coach && is_candidate(*database, *coach, league_id))
-            candidates.push_back(coach);
+            candidates.push_back({coach, slot});
+        if (first_free < 0 && coach && coach->deleted)
+            first_free = slot;
     }
-    for (COACH *coach : candidates) {
+    // Only this run frees slots while it lasts (a retiree without a major
+    // league career), so the successors' free-slot search can start where
+    // the last one ended, or at the slot just freed.
+    struct SEARCH_FROM {
+        DATABASE *database;
+        ~SEARCH_FROM() { database->coach_slots_taken_below = -1; }
+    } search_from{database};
+    database->coach_slots_taken_below = first_free < 0 ? database->coaches.count() : first_free;
+    for (const auto &[coach, slot] : candidates) {
         if (!retires_at_age(coach->age))
             continue;
         coach->retired = 1;
@@ -124,6 +140,7 @@ void WORLD::retire_coaches(int32_t league_id)
         if (!coach->has_major_history(0)) {
             coach->deleted = 1;
             coach->free_picture();
+            database->coach_slots_taken_below = std::min(database->coach_slots_taken_below, slot);
         }
         // The slot of a deleted coach may go to his successor: coach is
         // not touched after this.

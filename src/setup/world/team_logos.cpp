@@ -73,17 +73,35 @@ std::string name_form(const std::string &text, bool keep_blanks)
     return form.c_str();
 }
 
-// The picture files of the folder beginning with the form (any case),
-// sized copies of the canonical base left out.
-std::vector<std::string> candidates(const FOLDER &folder, const std::string &form, const std::string &base)
+// The folder's names, read once for all the forms looked for in it:
+// nothing is written there between the looks, and the game's folder holds
+// every team's sized logos.
+std::vector<std::string> listed_names(const FOLDER &folder)
 {
     std::vector<std::string> names;
-    std::vector<FOLDER_ITEM> items;
-    if (form.empty() || !list_folder_entries(folder, &items, false, form.c_str(), MATCH_BEGINS_WITH_IGNORE_CASE, false))
+    list_folder_names(folder, &names);
+    return names;
+}
+
+// The picture files of the folder beginning with the form (any case),
+// sized copies of the canonical base left out: what a listing of the
+// folder's files with the form as its pattern gives, from its names.
+std::vector<std::string> candidates(const FOLDER &folder, const std::vector<std::string> &listed,
+                                    const std::string &form, const std::string &base)
+{
+    std::vector<std::string> names;
+    if (form.empty())
         return names;
-    for (const FOLDER_ITEM &item : items)
-        if (!item.is_folder && is_picture_extension(extension_of(item.name)) && !is_sized_copy_of(item.name, base))
-            names.push_back(item.name);
+    const std::string pattern = form.substr(0, 255);   // as a listing cuts it
+    for (const std::string &name : listed) {
+        if (!name_matches_pattern(name.c_str(), pattern.c_str(), MATCH_BEGINS_WITH_IGNORE_CASE))
+            continue;
+        FILE_INFO info;
+        if (!folder.get_file_info(name.c_str(), &info) || info.hidden_or_system || info.is_folder)
+            continue;
+        if (is_picture_extension(extension_of(name)) && !is_sized_copy_of(name, base))
+            names.push_back(name);
+    }
     return names;
 }
 
@@ -216,10 +234,11 @@ bool find_team_logo(DATABASE *database, TEAM *team, bool custom_first)
     std::vector<std::string> gathered;
     for (const FOLDER *folder : order) {
         const bool is_custom = folder == &custom;
+        const std::vector<std::string> listed = listed_names(*folder);
         for (size_t f = 0; f < std::size(forms); ++f) {
             if (f == 3 && team->nickname.is_empty())
                 return false;   // without a nickname only the first three forms count
-            for (const std::string &name : candidates(*folder, forms[f], base)) {
+            for (const std::string &name : candidates(*folder, listed, forms[f], base)) {
                 if (is_custom) {
                     gathered.push_back(name);
                 } else if (!found_in_game_folder && read_picture(*folder, name, &picture)) {
@@ -283,8 +302,9 @@ bool find_league_logo(DATABASE *database, LEAGUE *league)
     std::string found_name;
     bool from_custom = false;
     for (const FOLDER *folder : {&logos, &custom}) {
+        const std::vector<std::string> listed = listed_names(*folder);
         for (const std::string &form : forms) {
-            for (const std::string &name : candidates(*folder, form, base))
+            for (const std::string &name : candidates(*folder, listed, form, base))
                 if (read_picture(*folder, name, &picture)) {
                     found_name = name;
                     break;

@@ -201,6 +201,21 @@ TEST_F(NamesFiles, RandomNamesFallBackAndNicknamesNeedEleven)
     }
     EXPECT_TRUE(saw_other);
     EXPECT_EQ(player.first_name_id, player.first_name_entry->name_id);
+    // That draw follows the names list: a name added later joins it, one
+    // stale after the lists' rebuild leaves it.
+    PERSON_NAME *late = add_entry(database, "Late", 9, true);
+    bool saw_late = false;
+    for (int i = 0; i < 60; ++i) {
+        database.assign_random_name(5, &player, 4);
+        saw_late = saw_late || player.first_name_entry == late;
+    }
+    EXPECT_TRUE(saw_late);
+    other->stale = 1;
+    database.rebuild_name_set_lists();
+    for (int i = 0; i < 60; ++i) {
+        database.assign_random_name(5, &player, 4);
+        EXPECT_NE(player.first_name_entry, other);
+    }
 
     for (int i = 0; i < 10; ++i)
         database.add_nick_name(("Nick" + std::to_string(i)).c_str());
