@@ -304,8 +304,9 @@ TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 // through three loads (February to April; the commentary texts, read afresh
 // by a load, part them in the games after that). Two saved files still
 // differ and are left out: the ongoing stories come back from a load in
-// another order, and a few bytes of every team's record read back
-// otherwise; neither has changed a game by then.
+// another order, and a load makes the teams' chosen colours opaque (and
+// a stored next starter of 0 the first); neither has changed a game by
+// then.
 TEST_F(YearTest, TheYearSavedEachMonthIsTheYearSavedAndLoadedEachMonth)
 {
     if (sanitized_build())
