@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,6 +40,9 @@ namespace {
 
 constexpr uint32_t SHORT_YEAR_SEED = 4242;
 constexpr int SHORT_YEAR_GAMES = 20;
+
+// What the year does on the 1st of every month besides playing on.
+enum class YEAR_TEST_MONTHLY { PLAYS_ON, SAVED, SAVED_AND_LOADED };
 
 std::string expected_path()
 {
@@ -143,7 +147,8 @@ protected:
 
     // The short year of the seed as its summary. The league's folder goes
     // afterwards, so that the next run makes a league of the same name.
-    std::string short_year(uint32_t seed, bool reload_each_month = false)
+    // days 0: the whole year.
+    std::string short_year(uint32_t seed, YEAR_TEST_MONTHLY monthly = YEAR_TEST_MONTHLY::PLAYS_ON, int days = 0)
     {
         const std::string league = "Short year";
         PLAY_YEAR_OPTIONS options;
@@ -152,7 +157,9 @@ protected:
         options.games = SHORT_YEAR_GAMES;
         options.league = league;
         options.website = false;
-        options.reload_each_month = reload_each_month;
+        options.days = days;
+        options.save_each_month = monthly == YEAR_TEST_MONTHLY::SAVED;
+        options.reload_each_month = monthly == YEAR_TEST_MONTHLY::SAVED_AND_LOADED;
         // The date of each change of the main league's state.
         std::string states;
         int last_state = -1;
@@ -230,6 +237,21 @@ bool sanitized_build()
 #endif
 }
 
+// The summary without the lines of the named saved files.
+std::string year_test_without_files(const std::string &summary, std::initializer_list<const char *> files)
+{
+    std::istringstream lines(summary);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        const bool left_out = std::any_of(files.begin(), files.end(), [&line](const char *file) {
+            return line.rfind(std::string("File ") + file + " ", 0) == 0;
+        });
+        if (!left_out)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 }   // namespace
 
 TEST_F(YearTest, TheShortYearIsItsStoredSummary)
@@ -263,16 +285,40 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 // where the day put it, the year is the stored one: nothing the game plays
 // by is lost or changed by a save and a load. Off: a load works out the
 // league rating scales and the players' values afresh, which the plain
-// year does only weekly in spring training and the season, so the
-// off-season demands part from the second day after the first load; and
-// a year only saved each month still parts from the reloaded one.
+// year does only weekly in spring training and the season (a save does it
+// too, so the year saved each month parts from the plain one the same way);
+// and a load reads the commentary texts afresh, whose choice draws from the
+// game's random source, so the reloaded year parts from the saved one in
+// the first games after the April load.
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
-    const std::string summary = short_year(SHORT_YEAR_SEED, true);
+    const std::string summary = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED);
     const std::string stored = file_text(expected_path());
     EXPECT_TRUE(summary == stored) << "first difference at " << first_difference(stored, summary);
+}
+
+// A load gives back all that a save leaves in play: the year saved on the
+// 1st of each month and the year saved and loaded again then play as one
+// through three loads (February to April; the commentary texts, read afresh
+// by a load, part them in the games after that). Two saved files still
+// differ and are left out: the ongoing stories come back from a load in
+// another order, and a load makes the teams' chosen colours opaque (and
+// a stored next starter of 0 the first); neither has changed a game by
+// then.
+TEST_F(YearTest, TheYearSavedEachMonthIsTheYearSavedAndLoadedEachMonth)
+{
+    if (sanitized_build())
+        GTEST_SKIP() << "played once under the sanitizers";
+    constexpr int three_loads = 100;
+    const std::string saved = year_test_without_files(
+        short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED, three_loads), {"storylines.dat", "teams.dat"});
+    const std::string reloaded =
+        year_test_without_files(short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED, three_loads),
+                                {"storylines.dat", "teams.dat"});
+    EXPECT_NE(saved.find("File players.dat "), std::string::npos);
+    EXPECT_TRUE(reloaded == saved) << "first difference at " << first_difference(saved, reloaded);
 }
 
 // Nothing waits on the wall clock: on a slow machine, where every read of

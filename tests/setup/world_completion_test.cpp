@@ -59,6 +59,10 @@ TEST_F(WorldCompletion, NewSavedGameFillsTheSlot)
     EXPECT_EQ(1, database->world->current_date.month);
     EXPECT_FALSE(database->world->pass_key.is_empty());
     EXPECT_STREQ("New Game", database->saved_game_name.c_str());
+    // Both injury tables, as a load reads them: the off-field one too, or a
+    // new league has no mishaps away from the field until it is reloaded.
+    EXPECT_GT(database->injury_types.count(), 0);
+    EXPECT_GT(database->off_field_injury_types.count(), 0);
     set_new_game_database(nullptr);
     EXPECT_EQ(nullptr, get_new_game_database());
 }

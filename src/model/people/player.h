@@ -1071,6 +1071,10 @@ private:
     template <typename MOVE> bool move_record_lists(MOVE &move, DATA_DEVICE *device, int version);
     template <typename MOVE> bool move_team_file_fields(MOVE &move);
     void complete_read_record(int version);
+
+public:
+    // The overall sets as a read of the current record leaves them: rebuilt
+    // from the splits, the stuff from the pitches (a save does it too).
     void rebuild_overall_ratings();
 };
 

@@ -160,7 +160,9 @@ void DATABASE::fill_player_id_gaps()
 }
 
 // The values a load works out afresh are worked out first, as load_players
-// works them out: from the season lines in the order a read leaves them,
+// works them out: from the overall ratings a read rebuilds from the splits
+// (a pitcher's stuff from his pitches, which play may have changed since),
+// from the season lines in the order a read leaves them,
 // the best position a read starts without dropped, the values of the
 // players' file computed, the league scales worked out from them, then the
 // values of every player and the scales again. The stats parts
@@ -172,7 +174,10 @@ void DATABASE::compute_player_values_as_loaded()
 {
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
         PLAYER *player = players_by_id.get(slot);
-        if (!player || player->deleted)
+        if (!player)
+            continue;
+        player->rebuild_overall_ratings();
+        if (player->deleted)
             continue;
         player->sort_season_lines();
         player->best_position_cache = 0;

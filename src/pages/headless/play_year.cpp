@@ -826,6 +826,15 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             games_at_month = games;
             month_start = CLOCK::now();
         }
+        if (options.save_each_month && !options.reload_each_month && world->current_date.day == 1) {
+            database->initialized = 1;
+            if (!database->save_database(false)) {
+                std::fprintf(err, "play_year: the league could not be saved on %s\n",
+                             date_text(world->current_date).c_str());
+                exit_code = PLAY_YEAR_FAILED;
+                break;
+            }
+        }
         if (options.reload_each_month && world->current_date.day == 1) {
             // As a user who saves, quits and opens the league again; the
             // random source goes on from where the day left it.

@@ -35,6 +35,9 @@ struct PLAY_YEAR_OPTIONS {
     // Saved and loaded again into a fresh database on the 1st of every
     // month, as a user who quits and comes back (the year must not change).
     bool reload_each_month = false;
+    // Saved on the 1st of every month and played on, not loaded: a save
+    // must leave the year as a load of it would go on.
+    bool save_each_month = false;
     // Asked after each day; true ends the year there (the program's
     // termination signal by default).
     std::function<bool()> stop_requested;

@@ -106,7 +106,10 @@ void create_new_saved_game()
     world.start_year = 2012;
     world.current_date.set_date_time(CALENDAR_MONTH(1), CALENDAR_YEAR(2012), CALENDAR_DAY(1), 0, 0, 0);
     import_from_xml(&world);
+    // Both injury tables, as a load reads them: without the off-field one a
+    // new league has no mishaps away from the field until it is reloaded.
     database->load_injuries();
+    database->load_off_field_injuries();
     database->load_names_from_text_files();
     setup_schools_link.load_schools(database.get());
     make_free_new_game_name(database.get());

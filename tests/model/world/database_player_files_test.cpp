@@ -269,3 +269,29 @@ TEST_F(FixturePlayerFilesTest, ALoadWorksTheLeagueScalesOutFromThePlayersItRead)
     EXPECT_GT(own->league_values.count(), 0);
     EXPECT_GT(own->value_grade_table[0], 0);
 }
+
+// Play moves a pitcher's pitches without working his stuff out again (that
+// waits for the next development step); a read works the overall ratings
+// out from the splits and the pitches. A save does it first, so that the
+// league plays on after a save as the loaded one would.
+TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGives)
+{
+    constexpr int32_t id = 12;
+    league.get_player(id)->true_pitching_ratings.pitches[PITCH::FASTBALL] = 70;
+    league.get_player(id)->true_pitching_ratings.pitches[PITCH::SLIDER] = 55;
+    saved_files();
+    load_files();
+    PLAYER *pitcher = league.get_player(id);
+    pitcher->true_pitching_ratings.pitches[PITCH::FASTBALL] = 40;
+    const uint8_t before = pitcher->true_pitching_ratings.overall.stuff;
+    saved_files();
+    const PITCHING_RATING_SET saved = pitcher->true_pitching_ratings.overall;
+    const int16_t saved_value = pitcher->values.pitching_value;
+    EXPECT_NE(saved.stuff, before);
+    load_files();
+    const PLAYER *loaded = league.get_player(id);
+    EXPECT_EQ(loaded->true_pitching_ratings.overall.stuff, saved.stuff);
+    EXPECT_EQ(loaded->true_pitching_ratings.overall.control, saved.control);
+    EXPECT_EQ(loaded->true_pitching_ratings.overall.movement, saved.movement);
+    EXPECT_EQ(loaded->values.pitching_value, saved_value);
+}
