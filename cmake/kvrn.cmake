@@ -77,7 +77,8 @@ target_compile_definitions(kvrn_options INTERFACE
 #   file's time. gcc's false warning needs its optimiser, so with gcc this
 #   is on only where test code is built at -O0.
 # - Only our libraries and the fuzz mains carry the fuzzer's coverage
-#   instrumentation; the tests drive the code and need none of their own.
+#   instrumentation, and of the libraries only those the fuzz programs reach
+#   (KVRN_FUZZ_UNREACHED); the tests drive the code and need none of their own.
 #   tests/fuzz/coverage_ignore.txt leaves out code that follows the clock.
 # - Test code (tests/**, not the libraries it tests) may be compiled at its
 #   own optimisation level, KVRN_TEST_OPTIMIZATION; scripts/build sets it.
@@ -126,10 +127,20 @@ if(KVRN_FUZZ)
     set(KVRN_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
 endif()
 
+# The area libraries no fuzz program links any code of: the screens and the
+# exports. Their coverage counters could never fire, yet cost a sixth of
+# their compile under the sanitizers, so they carry none. A fuzz program
+# that comes to call into one of them must take it off this list, or the
+# fuzzer goes blind there (`nm` of the fuzz programs shows which areas'
+# functions they hold).
+set(KVRN_FUZZ_UNREACHED export panels dialogs pages)
+
 # kvrn_library_code(<target>) - the program's own code: fuzz coverage and the
 # precompiled standard headers.
 function(kvrn_library_code target)
-    target_compile_options(${target} PRIVATE ${KVRN_FUZZ_COVERAGE})
+    if(NOT target IN_LIST KVRN_FUZZ_UNREACHED)
+        target_compile_options(${target} PRIVATE ${KVRN_FUZZ_COVERAGE})
+    endif()
     if(KVRN_PCH)
         target_precompile_headers(${target} PRIVATE ${KVRN_PCH_HEADERS})
     endif()
