@@ -93,12 +93,19 @@ bool APP_CONFIG::load(const FOLDER &folder)
     file = std::make_unique<CONFIG_FILE>(folder, APP_CONFIG_FILE_NAME, true);
     const std::span<const APP_CONFIG_KEY> keys = app_config_keys();
     bool complete = true;
+    // The missing keys are added to the file together, in one write.
+    bool writable = true;
+    bool checked_writable = false;
     for (size_t i = 0; i < keys.size(); ++i) {
         const APP_CONFIG_KEY &key = keys[i];
         char text[CONFIG_VALUE_SIZE] = "";
         if (!file->read(key.name, text)) {
             take(i, key.default_value);
-            complete = write(i) && complete;
+            if (!checked_writable) {
+                writable = settings_file_is_writable(*file, APP_CONFIG_FILE_NAME);
+                checked_writable = true;
+            }
+            complete = writable && file->write_later(key.name, texts[i].c_str()) && complete;
             continue;
         }
         std::string value;
@@ -114,7 +121,7 @@ bool APP_CONFIG::load(const FOLDER &folder)
                                            .c_str());
         }
     }
-    return complete;
+    return file->save_entries() && complete;
 }
 
 size_t APP_CONFIG::index_of(const char *key) const

@@ -66,7 +66,9 @@ bool ENGINE_FACTORS::load(const FOLDER &folder)
         percent[i] = fallback;
         char text[CONFIG_VALUE_SIZE] = "";
         if (!file.read(ENGINE_FACTOR_KEYS[i], text)) {
-            complete = is_writable && file.write_int(ENGINE_FACTOR_KEYS[i], fallback) && complete;
+            // Added with the other missing keys in one write, below.
+            complete = is_writable && file.write_later(ENGINE_FACTOR_KEYS[i], std::to_string(fallback).c_str())
+                && complete;
             continue;
         }
         int32_t value = 0;
@@ -78,5 +80,5 @@ bool ENGINE_FACTORS::load(const FOLDER &folder)
                                     + ENGINE_FACTOR_KEYS[i] + " is not a percent; " + std::to_string(fallback) + " is used.\n")
                                        .c_str());
     }
-    return complete;
+    return file.save_entries() && complete;
 }

@@ -336,15 +336,20 @@ bool CONFIG_FILE::read_in(const FOLDER &folder, const char *key, char *value)
     return true;
 }
 
-bool CONFIG_FILE::write_in(const FOLDER &folder, const char *key, const char *value)
+// The value in the cache, or, without one, written straight to the file
+// (*direct says which happened).
+bool CONFIG_FILE::set_in_cache(const FOLDER &folder, const char *key, const char *value, bool *direct)
 {
+    *direct = false;
     set_config_file_error(nullptr, CONFIG_ERROR_NONE);
     if (!valid_key(key))
         return false;
     const std::string entry_key = clean(key, CONFIG_KEY_SIZE - 1);
     const std::string entry_value = clean(value, CONFIG_VALUE_SIZE - 1);
-    if (!use_cache)
+    if (!use_cache) {
+        *direct = true;
         return write_direct(folder, entry_key, entry_value);
+    }
     if (!cache_loaded && !load_cache(folder, false))
         return false;
     if (CONFIG_ENTRY *entry = find_cached(entry_key)) {
@@ -353,7 +358,32 @@ bool CONFIG_FILE::write_in(const FOLDER &folder, const char *key, const char *va
         cache.push_back(CONFIG_ENTRY{static_cast<int32_t>(cache.size()), entry_key, entry_value});
         sort_cache_by_key();
     }
-    return save_cache(folder);
+    return true;
+}
+
+bool CONFIG_FILE::write_in(const FOLDER &folder, const char *key, const char *value)
+{
+    bool direct = false;
+    if (!set_in_cache(folder, key, value, &direct))
+        return false;
+    return direct || save_cache(folder);
+}
+
+bool CONFIG_FILE::write_later(const char *key, const char *value)
+{
+    bool direct = false;
+    if (!set_in_cache(*this, key, value, &direct))
+        return false;
+    unsaved = unsaved || !direct;
+    return true;
+}
+
+bool CONFIG_FILE::save_entries()
+{
+    if (!unsaved)
+        return true;
+    unsaved = false;
+    return save_cache(*this);
 }
 
 bool CONFIG_FILE::read(const char *key, char *value)

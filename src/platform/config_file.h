@@ -50,6 +50,13 @@ public:
     bool read(const char *key, char *value);
     // Sets the value, adding the entry when missing; null writes "".
     bool write(const char *key, const char *value);
+    // The same, but a cached file keeps the value in its cache until
+    // save_entries writes the file once for all of them (an uncached file
+    // is written at once): a start-up that adds many missing keys does not
+    // replace and sync the whole file for each.
+    bool write_later(const char *key, const char *value);
+    // Writes what write_later kept; true when nothing waits.
+    bool save_entries();
     // Without the cache in file order, with it in key order.
     bool for_each_entry(CONFIG_ENTRY_CALLBACK callback, void *user_data);
 
@@ -78,11 +85,13 @@ private:
     bool save_cache(const FOLDER &folder);
     bool read_direct(const FOLDER &folder, const std::string &key, std::string *value);
     bool write_direct(const FOLDER &folder, const std::string &key, const std::string &value);
+    bool set_in_cache(const FOLDER &folder, const char *key, const char *value, bool *direct);
 
     std::string file_name;
     std::vector<CONFIG_ENTRY> cache;   // sorted by key once loaded
     bool cache_loaded = false;
     bool use_cache = false;
+    bool unsaved = false;   // write_later changed the cache
 };
 
 void destroy_config_file(std::unique_ptr<CONFIG_FILE> &file);

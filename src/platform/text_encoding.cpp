@@ -149,8 +149,24 @@ void close_internal_run(std::string &out, bool *run_open)
     }
 }
 
+namespace {
+
+// Plain ASCII without the run mark reads the same as internal text and as
+// UTF-8; most names and paths are, and skip the character walk.
+bool is_plain_ascii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<uint8_t>(c) >= 0x80 || c == RUN_MARK)
+            return false;
+    return true;
+}
+
+}   // namespace
+
 std::string utf8_from_internal(std::string_view text)
 {
+    if (is_plain_ascii(text))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for_each_internal_character(text, [&](uint32_t code_point) { append_utf8(out, code_point); });
@@ -159,6 +175,8 @@ std::string utf8_from_internal(std::string_view text)
 
 std::string internal_from_utf8(std::string_view text)
 {
+    if (is_plain_ascii(text))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     bool run_open = false;

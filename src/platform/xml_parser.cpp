@@ -34,6 +34,17 @@ void append_internal_from_xml(std::string &out, const char *bytes, size_t length
     bool run_open = false;
     size_t position = 0;
     while (position < text.size()) {
+        // Plain ASCII but the run mark is its own byte in the program's
+        // text: a stretch of it is copied at once.
+        size_t plain = position;
+        while (plain < text.size() && static_cast<uint8_t>(text[plain]) < 0x80 && text[plain] != RUN_MARK)
+            ++plain;
+        if (plain > position) {
+            close_internal_run(out, &run_open);
+            out.append(text.data() + position, plain - position);
+            position = plain;
+            continue;
+        }
         const size_t start = position;
         const int32_t code_point = decode_utf8(text, &position);
         if (code_point < 0) {

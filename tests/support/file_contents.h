@@ -2,7 +2,9 @@
 // lay out or check what lies on disk.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -14,11 +16,26 @@
 // The file's bytes; empty when it cannot be read.
 inline std::string file_text(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
+    // Sized from the file at once: the save tests read whole leagues for
+    // every fault they try.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string();
+    struct stat status;
+    std::string text(fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t count = ::read(fd, text.data() + got, text.size() - got);
+        if (count <= 0)
+            break;
+        got += static_cast<size_t>(count);
+    }
+    text.resize(got);
+    // What the file holds past the size it gave (it grew, or has none).
     char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        text.append(block, static_cast<size_t>(in.gcount()));
+    for (ssize_t count; (count = ::read(fd, block, sizeof block)) > 0;)
+        text.append(block, static_cast<size_t>(count));
+    ::close(fd);
     return text;
 }
 

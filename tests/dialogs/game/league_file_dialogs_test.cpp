@@ -23,6 +23,7 @@
 #include "support/file_dialog_fixture.h"
 #include "support/file_faults.h"
 #include "support/league_fixture.h"
+#include "support/saved_league.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/script.h"
@@ -39,6 +40,8 @@ protected:
         FILE_DIALOG_TEST::SetUp();
         create_saved_games_list();
         app_state.config.load(app_settings_folder());
+        // In memory: the restore's fault loop writes and syncs a league per call.
+        saved_games_in_memory.move_saved_games();
         ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES", true));
         league = std::make_unique<DATABASE>("Fixture.lg");
         app_state.database = league.get();
@@ -92,6 +95,7 @@ protected:
     }
 
     SCOPED_RECORD_VERSIONS versions;
+    saved_league::SAVED_GAMES_IN_MEMORY saved_games_in_memory;
     FOLDER saved_games;
     std::unique_ptr<DATABASE> league;
 };

@@ -37,7 +37,12 @@ using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::lay_out;
 
-using DatabaseSaveTest = SavedLeagueFixture;
+// The saved games in memory: the fault loops save hundreds of times, and
+// nothing here is about the disk's own syncs.
+class DatabaseSaveTest : public SavedLeagueFixture {
+protected:
+    DatabaseSaveTest() { keep_saved_games_in_memory(); }
+};
 
 TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 {
