@@ -100,6 +100,31 @@ public:
         const std::lock_guard<std::mutex> lock(mutex);
         auto entry = folders.find(folder_path);
         const timespec now = coarse_now();
+        if (entry != folders.end() && entry->second.stamp == stamp && !entry->second.settled
+            && is_past(stamp, now)) {
+            // Kept through changes of our own, the tick of the last one now
+            // over: listed again for a change from outside in that tick. A
+            // folder the program fills (a save's hundreds of new files)
+            // comes here about once a file, and there was rarely such a
+            // change: the names are compared, the kept ones stand when they
+            // are the folder's.
+            std::vector<std::string> listed;
+            if (!read_folder_names(folder_path, &listed))
+                return {};
+            FOLDER_STAMP after;
+            const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;
+            if (unchanged && holds_exactly(entry->second.names, listed)) {
+                entry->second.settled = true;
+                return first_of(entry->second.names, name);
+            }
+            NAMES names;
+            for (const std::string &listed_name : listed)
+                insert(&names, listed_name);
+            if (!unchanged)
+                return first_of(names, name);   // changed while listed: not kept
+            entry->second = FOLDER_NAMES{stamp, std::move(names), true};
+            return first_of(entry->second.names, name);
+        }
         if (entry == folders.end() || !(entry->second.stamp == stamp)
             || (!entry->second.settled && is_past(stamp, now))) {
             NAMES listed;
@@ -208,6 +233,22 @@ private:
             return false;
         for (const std::string &name : listed)
             insert(names, name);
+        return true;
+    }
+
+    // Whether the kept names are the listed ones, no more and no fewer.
+    static bool holds_exactly(const NAMES &names, const std::vector<std::string> &listed)
+    {
+        size_t kept = 0;
+        for (const auto &group : names)
+            kept += group.second.size();
+        if (kept != listed.size())
+            return false;
+        for (const std::string &listed_name : listed) {
+            const auto group = names.find(ascii_lower_name(listed_name.c_str()));
+            if (group == names.end() || !std::binary_search(group->second.begin(), group->second.end(), listed_name))
+                return false;
+        }
         return true;
     }
 

@@ -197,6 +197,14 @@ protected:
         std::filesystem::remove_all(result.league_path, error);
         return summary;
     }
+
+    // The plain year of the stored seed, played once a process for the
+    // tests that each need it as it is.
+    const std::string &plain_short_year()
+    {
+        static const std::string summary = short_year(SHORT_YEAR_SEED);
+        return summary;
+    }
 };
 
 // Where two summaries first part: the line and the one after it.
@@ -256,7 +264,7 @@ std::string year_test_without_files(const std::string &summary, std::initializer
 
 TEST_F(YearTest, TheShortYearIsItsStoredSummary)
 {
-    const std::string summary = short_year(SHORT_YEAR_SEED);
+    const std::string &summary = plain_short_year();
     // KVRN_WRITE_EXPECTED=1 stores a new summary after a deliberate change.
     if (const char *write = std::getenv("KVRN_WRITE_EXPECTED"); write && *write == '1')
         write_file_text(expected_path(), summary);
@@ -273,7 +281,7 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
-    const std::string first = short_year(SHORT_YEAR_SEED);
+    const std::string &first = plain_short_year();
     set_free_agent_market_kept(false);
     const std::string again = short_year(SHORT_YEAR_SEED);
     set_free_agent_market_kept(true);

@@ -229,3 +229,30 @@ TEST_F(FileOps, NamesIgnoringCaseFollowChangesToTheFolder)
     const std::vector<std::string> names = listed_names(work, "", MATCH_ENDS_WITH, true, false);
     EXPECT_EQ(names, (std::vector<std::string>{"Outside.TXT"}));
 }
+
+// Names kept through the program's own changes stand once their tick is
+// over while the folder holds just them; a file made from outside right
+// after one of them, and one removed from outside, still show.
+TEST_F(FileOps, NamesKeptThroughOwnChangesShowAnOutsideFileOfTheSameTick)
+{
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // the folder's names are now kept
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string number = std::to_string(round);
+        FILE *file = work.open_file("wb", ("own" + number + ".dat").c_str());
+        ASSERT_NE(file, nullptr);
+        fclose(file);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(work.file_exists("missing.txt"));
+        EXPECT_EQ(work.existing_name(("OWN" + number + ".DAT").c_str()), "own" + number + ".dat");
+
+        file = work.open_file("wb", ("mine" + number + ".dat").c_str());
+        ASSERT_NE(file, nullptr);
+        fclose(file);
+        write_file(work, ("Outside" + number + ".TXT").c_str(), "x");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(work.existing_name(("outside" + number + ".txt").c_str()), "Outside" + number + ".TXT");
+    }
+    std::filesystem::remove(work.native_path("Outside1.TXT"));
+    EXPECT_EQ(work.existing_name("outside1.txt"), "outside1.txt");
+}

@@ -721,14 +721,6 @@ private:
     std::unordered_map<std::string, std::vector<int32_t>> person_name_index;
     void index_person_name(int32_t position);
     void add_to_name_set_list(PERSON_NAME *entry);
-    // assign_random_name's draw for a set without names: every first
-    // (index 0) or last (1) name that is neither nickname nor stale, in
-    // list order. Built on first use, extended by add_person_name and
-    // dropped by rebuild_name_set_lists (and the import that marks names
-    // stale), so it follows the list as the set lists do.
-    std::vector<PERSON_NAME *> names_of_any_set[2];
-    bool names_of_any_set_built = false;
-    const std::vector<PERSON_NAME *> &usable_names_of_any_set(bool first_name);
     void drop_player_history(int32_t player_id) const;
     // The questions of a load that offer the restore (database_incidents.cpp);
     // false when the load is refused.

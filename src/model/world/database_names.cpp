@@ -4,6 +4,7 @@
 #include "model/world/database.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 
@@ -35,30 +36,77 @@ std::string folded(const char *text)
     return key;
 }
 
-// Of any set: what assign_random_name draws from when the set has none.
-bool is_usable_in_any_set(const PERSON_NAME &entry, bool first_name)
-{
-    return (entry.is_first_name != 0) == first_name && !entry.is_nick_name && !entry.stale;
-}
-
 bool is_usable(const PERSON_NAME &entry)
 {
     return entry.name_set >= 0 && entry.name_set < DATABASE::NAME_SET_COUNT && !entry.is_nick_name
         && !entry.stale;
 }
 
+// Moved on by every change to a names list, its entries' set, kind or
+// weight made here (an add, a text, a rebuild of the set lists, which the
+// load, the import and the clearing end with): what the draws below keep
+// of the lists is worked out again after it.
+std::atomic<uint64_t> names_generation{1};
+
+void names_changed() { names_generation.fetch_add(1, std::memory_order_relaxed); }
+
+// What the draws keep between calls, per thread: the running sums of the
+// set lists drawn from, and the lists of all first, last and nick names a
+// draw without a set list picks among. A new player draws three names, and
+// walking the whole list for each made a new league's players quadratic.
+struct NAME_DRAWS {
+    struct SUMS {
+        const PERSON_NAME *const *data = nullptr;
+        size_t size = 0;
+        uint64_t generation = 0;
+        bool negative = false;         // a negative weight: walked instead
+        std::vector<int64_t> running;   // running[i]: the weights up to and with entry i
+    };
+    struct CANDIDATES {
+        const DATABASE *database = nullptr;
+        int32_t count = -1;
+        uint64_t generation = 0;
+        std::vector<PERSON_NAME *> names;
+    };
+    SUMS sums[2][DATABASE::NAME_SET_COUNT];   // [first name][set]
+    CANDIDATES candidates[3];                 // last, first, nick
+};
+thread_local NAME_DRAWS name_draws;
+
 // By weight over the set's list: r in 1..sum, the first entry whose running
 // sum reaches r.
-PERSON_NAME *draw_by_weight(const std::vector<PERSON_NAME *> &list, int32_t weight_sum)
+PERSON_NAME *draw_by_weight(const std::vector<PERSON_NAME *> &list, int32_t weight_sum, NAME_DRAWS::SUMS *kept)
 {
-    const int32_t target = get_random_number(weight_sum);
-    int64_t running = 0;
-    for (PERSON_NAME *entry : list) {
-        if (running < target && target <= running + entry->weight)
-            return entry;
-        running += entry->weight;
+    const uint64_t generation = names_generation.load(std::memory_order_relaxed);
+    if (kept->data != list.data() || kept->size != list.size() || kept->generation != generation) {
+        kept->data = list.data();
+        kept->size = list.size();
+        kept->generation = generation;
+        kept->negative = false;
+        kept->running.clear();
+        int64_t running = 0;
+        for (const PERSON_NAME *entry : list) {
+            kept->negative = kept->negative || entry->weight < 0;
+            running += entry->weight;
+            kept->running.push_back(running);
+        }
     }
-    return nullptr;
+    const int32_t target = get_random_number(weight_sum);
+    if (kept->negative) {
+        int64_t running = 0;
+        for (PERSON_NAME *entry : list) {
+            if (running < target && target <= running + entry->weight)
+                return entry;
+            running += entry->weight;
+        }
+        return nullptr;
+    }
+    // With no negative weight the running sums only grow: the first entry
+    // whose sum reaches r is the one whose sum before it is below r.
+    if (target < 1)
+        return nullptr;
+    const auto reached = std::lower_bound(kept->running.begin(), kept->running.end(), static_cast<int64_t>(target));
+    return reached == kept->running.end() ? nullptr : list[static_cast<size_t>(reached - kept->running.begin())];
 }
 
 PERSON_NAME *draw_uniformly(const std::vector<PERSON_NAME *> &candidates)
@@ -66,6 +114,29 @@ PERSON_NAME *draw_uniformly(const std::vector<PERSON_NAME *> &candidates)
     if (candidates.empty())
         return nullptr;
     return candidates[static_cast<size_t>(get_random_number(static_cast<int>(candidates.size())) - 1)];
+}
+
+// Every entry of a kind (0 last, 1 first, 2 nick names) that is not stale,
+// in list order.
+const std::vector<PERSON_NAME *> &names_of_kind(const DATABASE &database, int kind)
+{
+    NAME_DRAWS::CANDIDATES &kept = name_draws.candidates[kind];
+    const uint64_t generation = names_generation.load(std::memory_order_relaxed);
+    if (kept.database != &database || kept.count != database.person_names.count() || kept.generation != generation) {
+        kept.database = &database;
+        kept.count = database.person_names.count();
+        kept.generation = generation;
+        kept.names.clear();
+        for (int32_t position = 0; position < database.person_names.count(); ++position) {
+            PERSON_NAME *entry = database.person_names.get(position);
+            if (!entry || entry->stale)
+                continue;
+            if (kind == 2 ? entry->is_nick_name != 0
+                          : (entry->is_first_name != 0) == (kind == 1) && !entry->is_nick_name)
+                kept.names.push_back(entry);
+        }
+    }
+    return kept.names;
 }
 
 }  // namespace
@@ -85,6 +156,7 @@ void DATABASE::index_person_name(int32_t position)
 
 void DATABASE::set_person_name_text(PERSON_NAME *entry, const char *text)
 {
+    names_changed();
     const int32_t position = entry->name_id - 1;
     const bool listed = person_names.get(position) == entry;
     if (listed) {
@@ -125,6 +197,7 @@ PERSON_NAME *DATABASE::find_person_name(const char *text, bool from_end, int32_t
 
 void DATABASE::add_to_name_set_list(PERSON_NAME *entry)
 {
+    names_changed();
     if (!is_usable(*entry))
         return;
     if (entry->is_first_name) {
@@ -138,9 +211,7 @@ void DATABASE::add_to_name_set_list(PERSON_NAME *entry)
 
 void DATABASE::rebuild_name_set_lists()
 {
-    names_of_any_set_built = false;
-    names_of_any_set[0].clear();
-    names_of_any_set[1].clear();
+    names_changed();
     for (int32_t set = 0; set < NAME_SET_COUNT; ++set) {
         first_names_by_set[set].clear();
         last_names_by_set[set].clear();
@@ -156,30 +227,14 @@ PERSON_NAME *DATABASE::add_person_name(std::unique_ptr<PERSON_NAME> entry)
 {
     if (!entry)
         return nullptr;
+    names_changed();
     PERSON_NAME *added = entry.get();
     added->name_id = person_names.count() + 1;
     if (!person_names.add(std::move(entry)))
         return nullptr;
     index_person_name(person_names.count() - 1);
     add_to_name_set_list(added);
-    if (names_of_any_set_built)
-        for (bool first_name : {true, false})
-            if (is_usable_in_any_set(*added, first_name))
-                names_of_any_set[first_name ? 0 : 1].push_back(added);
     return added;
-}
-
-const std::vector<PERSON_NAME *> &DATABASE::usable_names_of_any_set(bool first_name)
-{
-    if (!names_of_any_set_built) {
-        for (int32_t position = 0; position < person_names.count(); ++position)
-            if (PERSON_NAME *entry = person_names.get(position))
-                for (bool first : {true, false})
-                    if (is_usable_in_any_set(*entry, first))
-                        names_of_any_set[first ? 0 : 1].push_back(entry);
-        names_of_any_set_built = true;
-    }
-    return names_of_any_set[first_name ? 0 : 1];
 }
 
 namespace {
@@ -219,8 +274,9 @@ void DATABASE::assign_random_name(int32_t first_name_set, PERSON *person, int32_
         const std::vector<PERSON_NAME *> *list =
             in_range ? (first_name ? &first_names_by_set[set] : &last_names_by_set[set]) : nullptr;
         if (list && !list->empty())
-            return draw_by_weight(*list, first_name ? first_name_weight_sums[set] : last_name_weight_sums[set]);
-        return draw_uniformly(usable_names_of_any_set(first_name));
+            return draw_by_weight(*list, first_name ? first_name_weight_sums[set] : last_name_weight_sums[set],
+                                  &name_draws.sums[first_name ? 1 : 0][set]);
+        return draw_uniformly(names_of_kind(*this, first_name ? 1 : 0));
     };
     person->set_first_name_entry(draw(first_name_set, true));
     if (person->first_name_id == 0 || person->first_name_id > HIGHEST_FIRST_NAME_ID)
@@ -232,12 +288,7 @@ void DATABASE::assign_random_name(int32_t first_name_set, PERSON *person, int32_
 
 PERSON_NAME *DATABASE::pick_random_nick_name() const
 {
-    std::vector<PERSON_NAME *> candidates;
-    for (int32_t position = 0; position < person_names.count(); ++position) {
-        PERSON_NAME *entry = person_names.get(position);
-        if (entry && entry->is_nick_name && !entry->stale)
-            candidates.push_back(entry);
-    }
+    const std::vector<PERSON_NAME *> &candidates = names_of_kind(*this, 2);
     if (static_cast<int32_t>(candidates.size()) < FEWEST_NICK_NAMES_DRAWN)
         return nullptr;
     return draw_uniformly(candidates);

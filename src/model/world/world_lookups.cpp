@@ -362,10 +362,11 @@ namespace {
 
 // Where each city id first stands in a world's city list, for the lookups
 // by id that player interest makes for every offer. Checked on every use:
-// a list whose length changed is indexed again, a slot that no longer holds
-// the id falls back to the search, and a list with an id twice, an unset
-// id or ids far above its length is always searched. Per thread, so that
-// no lookup waits on another.
+// a list whose length changed, or whose slot no longer holds the id (the
+// list sorted, or another world's list of the same length at the same
+// address), is indexed again; a list with an id twice, an unset id or ids
+// far above its length is always searched. Per thread, so that no lookup
+// waits on another.
 struct CITY_INDEX {
     const OWNED_PTRARRAY<CITY> *list = nullptr;
     int32_t count = -1;
@@ -408,8 +409,14 @@ CITY *WORLD::get_city(int32_t city_id) const
     const auto id = static_cast<size_t>(city_id);
     if (id >= city_index.slot_of_id.size() || city_index.slot_of_id[id] < 0)
         return first_with_id(cities, city_id);
-    CITY *city = cities.get(city_index.slot_of_id[id]);
-    return city && city->id == city_id ? city : first_with_id(cities, city_id);
+    if (CITY *city = cities.get(city_index.slot_of_id[id]); city && city->id == city_id)
+        return city;
+    // A stale index would send every later lookup to the search: indexed
+    // again, once, as a changed length would be.
+    city_index.build(cities);
+    if (city_index.usable && id < city_index.slot_of_id.size() && city_index.slot_of_id[id] >= 0)
+        return cities.get(city_index.slot_of_id[id]);
+    return first_with_id(cities, city_id);
 }
 
 CITY *WORLD::get_city_of_nation(int32_t nation_id, int32_t city_id) const

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/people/human_manager.h"
@@ -222,6 +224,46 @@ TEST_F(NamesFiles, RandomNamesFallBackAndNicknamesNeedEleven)
     EXPECT_EQ(database.pick_random_nick_name(), nullptr);
     database.add_nick_name("Ace");
     EXPECT_NE(database.pick_random_nick_name(), nullptr);
+}
+
+// The weighted draw over a set's list, as the list walk gives it: r in
+// 1..sum, the first entry whose running sum reaches r (a zero weight is
+// never drawn). Drawn again after an import changes the weights and the
+// lists, the draws follow the new lists.
+TEST_F(NamesFiles, WeightedDrawsFollowTheRunningSumsAcrossAnImport)
+{
+    const auto expected_draw = [](const std::vector<PERSON_NAME *> &list, int32_t target) -> PERSON_NAME * {
+        int64_t running = 0;
+        for (PERSON_NAME *entry : list) {
+            if (running < target && target <= running + entry->weight)
+                return entry;
+            running += entry->weight;
+        }
+        return nullptr;
+    };
+    const auto check_draws = [&](uint32_t seed) {
+        set_game_random_seed(seed);
+        std::vector<std::pair<PERSON_NAME *, PERSON_NAME *>> drawn;
+        PLAYER player;
+        for (int i = 0; i < 200; ++i) {
+            database.assign_random_name(2, &player, 3);
+            drawn.emplace_back(player.first_name_entry, player.last_name_entry);
+        }
+        set_game_random_seed(seed);
+        for (const auto &[first, last] : drawn) {
+            EXPECT_EQ(first, expected_draw(database.first_names_by_set[2],
+                                           get_random_number(database.first_name_weight_sums[2])));
+            EXPECT_EQ(last, expected_draw(database.last_names_by_set[3],
+                                          get_random_number(database.last_name_weight_sums[3])));
+        }
+    };
+    write_name_files("Abe,3,2\nBo,0,2\nCy,1,2\nDee,5,2\n", "Ames,2,3\nBell,7,3\n", "Ace\n");
+    ASSERT_TRUE(database.load_names_from_text_files());
+    check_draws(11);
+    write_name_files("Abe,1,2\nCy,9,2\nDee,5,2\nEli,4,2\n", "Bell,1,3\nCole,6,3\n", "Ace\n");
+    ASSERT_TRUE(database.import_names_from_text_files());
+    ASSERT_EQ(database.first_names_by_set[2].size(), 4u);
+    check_draws(12);
 }
 
 TEST_F(NamesFiles, NoNamesAtAllGiveJimUnknown)
