@@ -183,20 +183,15 @@ function(kvrn_unity target batch)
     endforeach()
 endfunction()
 
-# kvrn_test_code(<target> [HEADERS <target>|OWN]) - test code: the test
-# optimisation level, and the precompiled headers of the given target
-# (test_headers unless told; see tests/CMakeLists.txt). A target that makes
-# precompiled headers for others passes OWN.
+# kvrn_test_code(<target>) - test code: the test optimisation level, and
+# the test programs' precompiled headers, those of test_headers
+# (tests/CMakeLists.txt), which itself makes them.
 function(kvrn_test_code target)
-    cmake_parse_arguments(TEST_CODE "" "HEADERS" "" ${ARGN})
-    if(NOT TEST_CODE_HEADERS)
-        set(TEST_CODE_HEADERS test_headers)
-    endif()
     if(KVRN_TEST_OPTIMIZATION)
         target_compile_options(${target} PRIVATE ${KVRN_TEST_OPTIMIZATION})
     endif()
-    if(KVRN_TEST_PCH AND NOT TEST_CODE_HEADERS STREQUAL "OWN")
-        target_precompile_headers(${target} REUSE_FROM ${TEST_CODE_HEADERS})
+    if(KVRN_TEST_PCH AND NOT target STREQUAL "test_headers")
+        target_precompile_headers(${target} REUSE_FROM test_headers)
     endif()
 endfunction()
 
