@@ -72,10 +72,12 @@ target_compile_definitions(kvrn_options INTERFACE
 #   included first; the gcc tree, built without, still shows a missing
 #   standard include. (gcc 12 reports its own false -Warray-bounds in
 #   std::string through a precompiled header at -O2, so it is off there.)
-# - GoogleTest and the standard headers are precompiled once per test
-#   program (KVRN_TEST_PCH): parsing GoogleTest alone took a third of a test
-#   file's time. gcc's false warning needs its optimiser, so with gcc this
-#   is on only where test code is built at -O0.
+# - GoogleTest and the standard headers are precompiled once, by
+#   test_headers (tests/CMakeLists.txt), and every test program reuses them
+#   (KVRN_TEST_PCH): parsing GoogleTest alone took a third of a test file's
+#   time, and one precompile in place of one per program saves the other
+#   sixteen. gcc's false warning needs its optimiser, so with gcc this is on
+#   only where test code is built at -O0.
 # - Only our libraries and the fuzz mains carry the fuzzer's coverage
 #   instrumentation, and of the libraries only those the fuzz programs reach
 #   (KVRN_FUZZ_UNREACHED); the tests drive the code and need none of their own.
@@ -192,16 +194,15 @@ function(kvrn_unity target batch)
     endforeach()
 endfunction()
 
-# kvrn_test_code(<target> [PCH <headers...>]) - test code: the test
-# optimisation level, and the given headers precompiled with the standard
-# ones (worth it only for a target of several files).
+# kvrn_test_code(<target>) - test code: the test optimisation level, and
+# the test programs' precompiled headers, those of test_headers
+# (tests/CMakeLists.txt), which itself makes them.
 function(kvrn_test_code target)
-    cmake_parse_arguments(TEST_CODE "" "" "PCH" ${ARGN})
     if(KVRN_TEST_OPTIMIZATION)
         target_compile_options(${target} PRIVATE ${KVRN_TEST_OPTIMIZATION})
     endif()
-    if(KVRN_TEST_PCH AND TEST_CODE_PCH)
-        target_precompile_headers(${target} PRIVATE ${TEST_CODE_PCH} ${KVRN_PCH_HEADERS})
+    if(KVRN_TEST_PCH AND NOT target STREQUAL "test_headers")
+        target_precompile_headers(${target} REUSE_FROM test_headers)
     endif()
 endfunction()
 
