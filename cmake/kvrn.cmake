@@ -71,7 +71,9 @@ target_compile_definitions(kvrn_options INTERFACE
 #   per library (KVRN_PCH). Every file of such a target sees them as if
 #   included first; the gcc tree, built without, still shows a missing
 #   standard include. (gcc 12 reports its own false -Warray-bounds in
-#   std::string through a precompiled header at -O2, so it is off there.)
+#   std::string through a precompiled header at -O2, in three places; and
+#   with library batches of 48 it would not pay there anyway: making the
+#   header once per library cost as much as parsing it in each batch had.)
 # - GoogleTest and the standard headers are precompiled once, by
 #   test_headers (tests/CMakeLists.txt), and every test program reuses them
 #   (KVRN_TEST_PCH): parsing GoogleTest alone took a third of a test file's
@@ -107,10 +109,16 @@ endif()
 option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the test programs"
     ${test_pch_default})
 option(KVRN_UNITY "Compile the test programs and the listed libraries in unity batches" ON)
-# Files per batch: more saves more time, but a batch takes the memory of all
-# its files at once (the largest test batch of 16 takes 0.6 GB under gcc).
-set(KVRN_UNITY_TEST_BATCH 16 CACHE STRING "Test files per unity batch")
-set(KVRN_UNITY_LIBRARY_BATCH 16 CACHE STRING "Library files per unity batch")
+# Files per batch: each batch optimises its own copy of every inline
+# function and template its files share, so fewer batches save that work,
+# but a batch takes the memory of all its files at once; one compile stays
+# well under 1 GB, as CI may run four on a small machine. Measured cold, all
+# the libraries under gcc -O2 -g1: batches of 16 731 CPU s (largest compile
+# 0.39 GB), 32 643 s (0.45 GB), 48 612 s (0.57 GB); under clang with the
+# sanitizers, model 498 -> 406 s from 16 to 48 (0.45 GB). Test programs at
+# -O0 under gcc: 16 to 32 saves about 15 %, the largest compile 0.65 -> 0.78 GB.
+set(KVRN_UNITY_TEST_BATCH 32 CACHE STRING "Test files per unity batch")
+set(KVRN_UNITY_LIBRARY_BATCH 48 CACHE STRING "Library files per unity batch")
 # The area libraries compiled in unity batches: those whose file-local names
 # are unique in the area (scripts/check-unity-names). An area joins the list
 # once it is clean.
