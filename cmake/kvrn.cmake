@@ -182,8 +182,9 @@ function(kvrn_unity target batch)
 endfunction()
 
 # kvrn_test_code(<target> [PCH <headers...>]) - test code: the test
-# optimisation level, and the given headers precompiled with the standard
-# ones (worth it only for a target of several files).
+# optimisation level, the given headers precompiled with the standard ones
+# (worth it only for a target of several files), and for a program its
+# libraries ahead of its objects (so call it after target_link_libraries).
 function(kvrn_test_code target)
     cmake_parse_arguments(TEST_CODE "" "" "PCH" ${ARGN})
     if(KVRN_TEST_OPTIMIZATION)
@@ -191,6 +192,44 @@ function(kvrn_test_code target)
     endif()
     if(KVRN_TEST_PCH AND TEST_CODE_PCH)
         target_precompile_headers(${target} PRIVATE ${TEST_CODE_PCH} ${KVRN_PCH_HEADERS})
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        kvrn_libraries_first(${target})
+    endif()
+endfunction()
+
+# kvrn_libraries_first(<target>) - the area libraries the target links,
+# however deeply, are read by the linker ahead of its own objects. An inline
+# or template function compiled into both keeps the first copy the linker
+# sees; without this that is the test objects' copy, built at the test
+# optimisation level, and the optimised libraries would call it. Each
+# archive is read whole there; what it adds is what the test linked anyway.
+function(kvrn_libraries_first target)
+    set(pending ${target})
+    set(seen "")
+    set(archives "")
+    while(pending)
+        list(POP_FRONT pending current)
+        get_target_property(links ${current} LINK_LIBRARIES)
+        get_target_property(interface_links ${current} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links interface_links)
+            if(NOT TARGET ${link} OR link IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen ${link})
+            list(APPEND pending ${link})
+            get_target_property(type ${link} TYPE)
+            get_target_property(folder ${link} SOURCE_DIR)
+            string(FIND "${folder}/" "${KVRN_SOURCE_ROOT}/" at)
+            if(type STREQUAL "STATIC_LIBRARY" AND at EQUAL 0)
+                list(APPEND archives $<TARGET_FILE:${link}>)
+            endif()
+        endforeach()
+    endwhile()
+    if(archives)
+        target_link_options(${target} PRIVATE
+            LINKER:--whole-archive ${archives} LINKER:--no-whole-archive)
     endif()
 endfunction()
 
