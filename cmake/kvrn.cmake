@@ -202,15 +202,54 @@ function(kvrn_unity target batch)
     endforeach()
 endfunction()
 
-# kvrn_test_code(<target>) - test code: the test optimisation level, and
-# the test programs' precompiled headers, those of test_headers
-# (tests/CMakeLists.txt), which itself makes them.
+# kvrn_test_code(<target>) - test code: the test optimisation level, the
+# test programs' precompiled headers, those of test_headers
+# (tests/CMakeLists.txt), which itself makes them, and for a program its
+# libraries ahead of its objects (so call it after target_link_libraries).
 function(kvrn_test_code target)
     if(KVRN_TEST_OPTIMIZATION)
         target_compile_options(${target} PRIVATE ${KVRN_TEST_OPTIMIZATION})
     endif()
     if(KVRN_TEST_PCH AND NOT target STREQUAL "test_headers")
         target_precompile_headers(${target} REUSE_FROM test_headers)
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        kvrn_libraries_first(${target})
+    endif()
+endfunction()
+
+# kvrn_libraries_first(<target>) - the area libraries the target links,
+# however deeply, are read by the linker ahead of its own objects. An inline
+# or template function compiled into both keeps the first copy the linker
+# sees; without this that is the test objects' copy, built at the test
+# optimisation level, and the optimised libraries would call it. Each
+# archive is read whole there; what it adds is what the test linked anyway.
+function(kvrn_libraries_first target)
+    set(pending ${target})
+    set(seen "")
+    set(archives "")
+    while(pending)
+        list(POP_FRONT pending current)
+        get_target_property(links ${current} LINK_LIBRARIES)
+        get_target_property(interface_links ${current} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links interface_links)
+            if(NOT TARGET ${link} OR link IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen ${link})
+            list(APPEND pending ${link})
+            get_target_property(type ${link} TYPE)
+            get_target_property(folder ${link} SOURCE_DIR)
+            string(FIND "${folder}/" "${KVRN_SOURCE_ROOT}/" at)
+            if(type STREQUAL "STATIC_LIBRARY" AND at EQUAL 0)
+                list(APPEND archives $<TARGET_FILE:${link}>)
+            endif()
+        endforeach()
+    endwhile()
+    if(archives)
+        target_link_options(${target} PRIVATE
+            LINKER:--whole-archive ${archives} LINKER:--no-whole-archive)
     endif()
 endfunction()
 
