@@ -108,8 +108,8 @@ option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the tes
 option(KVRN_UNITY "Compile the test programs and the listed libraries in unity batches" ON)
 # Files per batch: each batch optimises its own copy of every inline
 # function and template its files share, so fewer batches save that work,
-# but a batch takes the memory of all its files at once; one compile stays
-# well under 1 GB, as CI may run four on a small machine. Measured cold, all
+# but a batch takes the memory of all its files at once; one compile must stay
+# under about 1 GB, as CI may run four on a small machine. Measured cold, all
 # the libraries under gcc -O2 -g1: batches of 16 731 CPU s (largest compile
 # 0.39 GB), 32 643 s (0.45 GB), 48 612 s (0.57 GB); under clang with the
 # sanitizers, model 498 -> 406 s from 16 to 48 (0.45 GB). Test programs at
