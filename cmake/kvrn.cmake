@@ -111,12 +111,14 @@ option(KVRN_TEST_PCH "Precompile GoogleTest and the standard headers for the tes
 option(KVRN_UNITY "Compile the test programs and the listed libraries in unity batches" ON)
 # Files per batch: each batch optimises its own copy of every inline
 # function and template its files share, so fewer batches save that work,
-# but a batch takes the memory of all its files at once; one compile stays
-# well under 1 GB, as CI may run four on a small machine. Measured cold, all
+# but a batch takes the memory of all its files at once; one compile must stay
+# under about 1 GB, as CI may run four on a small machine. Measured cold, all
 # the libraries under gcc -O2 -g1: batches of 16 731 CPU s (largest compile
 # 0.39 GB), 32 643 s (0.45 GB), 48 612 s (0.57 GB); under clang with the
 # sanitizers, model 498 -> 406 s from 16 to 48 (0.45 GB). Test programs at
-# -O0 under gcc: 16 to 32 saves about 15 %, the largest compile 0.65 -> 0.78 GB.
+# -O0 under gcc: 16 to 32 saves about 15 %, the largest compile 0.65 -> 0.78 GB;
+# under clang with the sanitizers the largest at 32 takes 1.0 GB (model_tests),
+# so 32 is the most the test programs should take.
 set(KVRN_UNITY_TEST_BATCH 32 CACHE STRING "Test files per unity batch")
 set(KVRN_UNITY_LIBRARY_BATCH 48 CACHE STRING "Library files per unity batch")
 # The area libraries compiled in unity batches: those whose file-local names
