@@ -5,6 +5,8 @@
 // branches, and a branch taken differently changes what the fuzzer keeps.
 #include <sodium.h>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -60,13 +62,37 @@ unsigned long folder_count = 0;
 // The clock's seconds, as the code reads them for dates and log lines: one
 // fixed moment (2024-03-01 12:00:00 UTC), so that the digits of a time
 // written and read back are the same in every run. Timers and file times
-// come from other calls and still move.
+// come from other calls and still move, but for the coarse clock below.
 extern "C" time_t time(time_t *seconds)
 {
     const time_t fixed = 1709294400;
     if (seconds)
         *seconds = fixed;
     return fixed;
+}
+
+// The coarse clock, which the folder listing cache compares with folder
+// times to tell whether a listing may have missed a change made in the
+// same tick: standing at the epoch, before every file time, so that no
+// tick is ever over and the cache lists a folder again only when its
+// times have moved, not as the machine's speed spreads the inputs over
+// the clock. A listing made or not made runs code outside the cache, and
+// its counts change what the fuzzer keeps. The other clocks (the fuzzer's
+// own timers among them) are the system's.
+extern "C" int clock_gettime(clockid_t clock, timespec *now)
+{
+    if (clock == CLOCK_REALTIME_COARSE) {
+        *now = timespec{};
+        return 0;
+    }
+    using CLOCK_CALL = int (*)(clockid_t, timespec *);
+    static const auto system_clock_gettime =
+        reinterpret_cast<CLOCK_CALL>(dlsym(RTLD_NEXT, "clock_gettime"));
+    if (!system_clock_gettime) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return system_clock_gettime(clock, now);
 }
 
 // Scratch folders get numbered names in place of random ones; a fuzz run
