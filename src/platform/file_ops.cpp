@@ -751,26 +751,31 @@ bool sync_file(FILE *file)
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
-bool sync_folder(const FOLDER &folder)
+namespace {
+
+// The folder itself opened for one sync call on it (fsync, syncfs).
+bool sync_through_folder_descriptor(const FOLDER &folder, int (*sync_call)(int))
 {
-    if (file_call_fails(FILE_CALL::FLUSH))
-        return false;
     const int descriptor = open(folder.native_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    const bool synced = fsync(descriptor) == 0;
+    const bool synced = sync_call(descriptor) == 0;
     close(descriptor);
     return synced;
 }
 
+}   // namespace
+
+bool sync_folder(const FOLDER &folder)
+{
+    if (file_call_fails(FILE_CALL::FLUSH))
+        return false;
+    return sync_through_folder_descriptor(folder, fsync);
+}
+
 bool sync_file_system(const FOLDER &folder)
 {
-    const int descriptor = open(folder.native_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = syncfs(descriptor) == 0;
-    close(descriptor);
-    return synced;
+    return sync_through_folder_descriptor(folder, syncfs);
 }
 
 bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *size, uint32_t *crc)
