@@ -11,6 +11,24 @@
 #include "app/utility_functions.h"
 #include "platform/vond_string.h"
 
+namespace {
+
+// Both routines hand out strings from rings of 4 that outlive the call, so
+// a slot's buffer, kept or grown by earlier inputs, would decide branches
+// for later ones, and the fuzzer's second run of an input that left a new
+// buffer behind (to look for a leak) would move the rings on. Every slot
+// goes back to no buffer after each input: each input starts from the same
+// rings and frees all it takes.
+void string_cipher_fuzz_release_rings(const CIPHER_KEY &key)
+{
+    for (int slot = 0; slot < 4; ++slot) {
+        UTILITY_FUNCTIONS::get_encrypted_string(key, nullptr).release();
+        UTILITY_FUNCTIONS::get_decrypted_string(key, nullptr).release();
+    }
+}
+
+}   // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
@@ -27,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (lower != UTILITY_FUNCTIONS::get_encrypted_string(key, plain.c_str()).c_str())
             std::abort();
     }
+    string_cipher_fuzz_release_rings(key);
     return 0;
 }
