@@ -78,8 +78,13 @@ bool XVFB_DISPLAY::start(int width, int height)
         return false;
     const std::string fd_text = std::to_string(pipe_ends[1]);
     const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    // -noreset: by default the server starts over each time its last client
+    // leaves, and a client that connects meanwhile is dropped, so a program
+    // starting beside the tools' short connections finds no display at
+    // times; the starting over itself also slows the program on a loaded
+    // machine.
     std::vector<std::string> arguments = {"/usr/bin/Xvfb", "-displayfd", fd_text, "-screen", "0",
-                                          size, "-nolisten", "tcp"};
+                                          size, "-nolisten", "tcp", "-noreset"};
     std::vector<char *> argv;
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
