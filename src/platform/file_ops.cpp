@@ -100,20 +100,20 @@ public:
         const std::lock_guard<std::mutex> lock(mutex);
         auto entry = folders.find(folder_path);
         const timespec now = coarse_now();
-        if (entry != folders.end() && entry->second.stamp == stamp && !entry->second.settled
-            && is_past(stamp, now)) {
-            // Kept through changes of our own, the tick of the last one now
-            // over: listed again for a change from outside in that tick. A
-            // folder the program fills (a save's hundreds of new files)
-            // comes here about once a file, and there was rarely such a
-            // change: the names are compared, the kept ones stand when they
-            // are the folder's.
+        // Kept through changes of our own, the tick of the last one now
+        // over: listed again for a change from outside in that tick. A
+        // folder the program fills (a save's hundreds of new files) comes
+        // here about once a file, and there was rarely such a change: the
+        // kept names stand when the listing holds just them.
+        const bool kept_through_own_changes = entry != folders.end() && entry->second.stamp == stamp
+            && !entry->second.settled && is_past(stamp, now);
+        if (entry == folders.end() || !(entry->second.stamp == stamp) || kept_through_own_changes) {
             std::vector<std::string> listed;
             if (!read_folder_names(folder_path, &listed))
                 return {};
             FOLDER_STAMP after;
             const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;
-            if (unchanged && holds_exactly(entry->second.names, listed)) {
+            if (unchanged && kept_through_own_changes && holds_exactly(entry->second.names, listed)) {
                 entry->second.settled = true;
                 return first_of(entry->second.names, name);
             }
@@ -122,25 +122,14 @@ public:
                 insert(&names, listed_name);
             if (!unchanged)
                 return first_of(names, name);   // changed while listed: not kept
-            entry->second = FOLDER_NAMES{stamp, std::move(names), true};
-            return first_of(entry->second.names, name);
-        }
-        if (entry == folders.end() || !(entry->second.stamp == stamp)
-            || (!entry->second.settled && is_past(stamp, now))) {
-            NAMES listed;
-            if (!list(folder_path, &listed))
-                return {};
-            FOLDER_STAMP after;
-            if (!read_folder_stamp(folder_path, &after) || !(after == stamp))
-                return first_of(listed, name);   // changed while listed: not kept
-            if (folders.size() >= MAX_FOLDERS)
+            if (!kept_through_own_changes && folders.size() >= MAX_FOLDERS)
                 folders.clear();
             // File times come from the coarse clock, so a change later in the
             // tick of the folder's last change leaves its stamp as it is: a
             // listing made in that tick, or kept through a change of our own
             // in it, is listed again once the tick is over.
             entry = folders.insert_or_assign(folder_path,
-                                             FOLDER_NAMES{stamp, std::move(listed), is_past(stamp, now)})
+                                             FOLDER_NAMES{stamp, std::move(names), is_past(stamp, now)})
                         .first;
         }
         return first_of(entry->second.names, name);
@@ -224,16 +213,6 @@ private:
         const auto at = std::lower_bound(group.begin(), group.end(), name);
         if (at == group.end() || *at != name)
             group.insert(at, name);
-    }
-
-    static bool list(const std::string &folder_path, NAMES *names)
-    {
-        std::vector<std::string> listed;
-        if (!read_folder_names(folder_path, &listed))
-            return false;
-        for (const std::string &name : listed)
-            insert(names, name);
-        return true;
     }
 
     // Whether the kept names are the listed ones, no more and no fewer.
