@@ -137,6 +137,14 @@ if(KVRN_FUZZ)
     set(ignore_copy ${CMAKE_BINARY_DIR}/fuzz_coverage_ignore_${ignore_digest}.txt)
     configure_file(${ignore_list} ${ignore_copy} COPYONLY)
     set(KVRN_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${ignore_copy})
+    # CI's fixed-count runs leave out the mutations built from compared
+    # values (they hold addresses), so there the compare hooks only cost:
+    # 4 % of the libraries' compile, and a call at every comparison of every
+    # test and fuzz run. A long hunt wants them: configure with this on.
+    option(KVRN_FUZZ_COMPARES "Trace compared values for the fuzzer's mutations" OFF)
+    if(NOT KVRN_FUZZ_COMPARES)
+        list(APPEND KVRN_FUZZ_COVERAGE -fno-sanitize-coverage=trace-cmp)
+    endif()
 endif()
 
 # The area libraries no fuzz program links any code of: the screens and the
