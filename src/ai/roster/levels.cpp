@@ -11,6 +11,7 @@
 #include "ai/roster/template.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
+#include "model/people/person_history.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
@@ -62,12 +63,6 @@ bool is_in_season(const LEAGUE *league)
 {
     return league
            && (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS);
-}
-
-int levels_team_level(int32_t team_id)
-{
-    const TEAM *team = get_loaded_team(team_id);
-    return team ? team->level : 0;
 }
 
 // Days since his last birthday.
@@ -399,7 +394,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         }
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
-        player->current_level = levels_team_level(player->team_id);
+        player->current_level = team_level(player->team_id);
         player->level_weight = level_weight(*player, league, player->current_level);
         raise_values(*player, player->level_weight);
         list[kept++] = player;

@@ -2,6 +2,8 @@
 #include "model/people/person_history.h"
 
 #include "model/links/id_change_table.h"
+#include "model/ratings/loaded_league.h"
+#include "model/teams/team.h"
 
 namespace {
 
@@ -49,10 +51,10 @@ TEAM_HISTORY *append_history_row(HISTORY_ROWS *rows, int32_t year, int32_t team_
     return rows->back().get();
 }
 
-// No team table yet: no team exists, so no row's score is divided.
-int team_level(int32_t)
+int team_level(int32_t team_id)
 {
-    return 0;
+    const TEAM *team = get_loaded_team(team_id);
+    return team ? team->level : 0;
 }
 
 double team_level_factor(int32_t team_id)

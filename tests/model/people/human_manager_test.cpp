@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "model/world/record_versions.h"
+#include "support/loaded_league.h"
 #include "support/memory_device.h"
 #include "support/scoped_record_versions.h"
 #include "support/stored_bytes.h"
@@ -582,6 +583,39 @@ TEST(HumanManager, HistoryQueriesAndCareerRating)
         HUMAN_MANAGER rated;
         for (int row = 0; row < test.long_rows; ++row) {
             rated.history.push_back(human_manager_history_row(2020 + row, 5, 162));
+            rated.history.back()->position_in_division = 4;
+        }
+        EXPECT_EQ(rated.calc_career_rating(), test.expected);
+    }
+}
+
+// The rows of a minor-league team weigh less, and a major-league season
+// rates a short career as a whole one.
+using HumanManagerCareerLevels = LoadedLeagueFixture;
+
+TEST_F(HumanManagerCareerLevels, TheTeamsLevelWeighsEachRow)
+{
+    TEAM *major = add_loose_team();
+    major->level = LEAGUE_LEVEL_MAJOR;
+    TEAM *double_a = add_loose_team();
+    double_a->level = LEAGUE_LEVEL_DOUBLE_A;
+    struct CASE {
+        const char *name;
+        int32_t team_id;
+        int rows;
+        int expected;
+    };
+    const CASE cases[] = {
+        {"three major seasons: mean 5, step 6", major->team_id, 3, 6},
+        {"three double-A seasons, each halved: mean 1.46, step 5", double_a->team_id, 3, 5},
+        {"two major seasons rate as a career: step 6, short", major->team_id, 2, 6},
+        {"two double-A seasons are only counted", double_a->team_id, 2, 2},
+    };
+    for (const CASE &test : cases) {
+        SCOPED_TRACE(test.name);
+        HUMAN_MANAGER rated;
+        for (int row = 0; row < test.rows; ++row) {
+            rated.history.push_back(human_manager_history_row(2020 + row, test.team_id, 162));
             rated.history.back()->position_in_division = 4;
         }
         EXPECT_EQ(rated.calc_career_rating(), test.expected);
