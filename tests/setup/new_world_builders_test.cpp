@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/leagues/league_structure.h"
+#include "model/links/setup.h"
 #include "model/world/league_event.h"
 #include "support/loaded_league.h"
 #include "utilities/game_random.h"
@@ -17,6 +18,10 @@ class NewWorldBuilders : public LoadedLeagueFixture {
 protected:
     NewWorldBuilders()
     {
+        // The builders on their own: a suite before this one in the program
+        // may have installed the setup area's links, whose naming pass takes
+        // the teams' carried-over marks.
+        reset_setup_team_identity_link();
         set_game_random_seed(138);
         new_world();
     }
