@@ -280,10 +280,7 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 // by is lost or changed by a save and a load. Off: a load works out the
 // league rating scales and the players' values afresh, which the plain
 // year does only weekly in spring training and the season (a save does it
-// too, so the year saved each month parts from the plain one the same way);
-// and a load reads the commentary texts afresh, whose choice draws from the
-// game's random source, so the reloaded year parts from the saved one in
-// the first games after the April load.
+// too, so the year saved each month parts from the plain one the same way).
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
