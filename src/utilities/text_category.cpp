@@ -2,6 +2,7 @@
 // argument lookups and the resets at the start of a game.
 #include "utilities/text_category.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -153,6 +154,7 @@ void TEXT_CATEGORY::set_id(int32_t new_id)
 TEXT_OBJECT *TEXT_CATEGORY::add_object(std::unique_ptr<TEXT_OBJECT> object)
 {
     TEXT_OBJECT *stored = object.get();
+    stored->file_position = objects.count();
     return objects.add(std::move(object)) ? stored : nullptr;
 }
 
@@ -189,6 +191,14 @@ void TEXT_CATEGORY::order_objects()
                 return fixed_order_compare(a, b, 0);
             });
     } else {
+        // From the file's order, so that the order depends on this reset's
+        // draws alone, not on every reset since the file was read: a league
+        // loaded again orders its texts as the one that played on.
+        objects.sort([](const TEXT_OBJECT *a, const TEXT_OBJECT *b) {
+            const int32_t first = a ? a->file_position : INT32_MAX;
+            const int32_t second = b ? b->file_position : INT32_MAX;
+            return first < second ? -1 : first > second ? 1 : 0;
+        });
         shuffle_pointer_array(&objects);
     }
     objects_ordered = true;

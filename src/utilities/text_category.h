@@ -66,6 +66,9 @@ public:
     // long as its file is loaded; it is reported once.
     bool has_unknown_condition = false;
     int32_t category_id = 0;
+    // Where the file put the object in its category: each new random order
+    // starts from it.
+    int32_t file_position = 0;
 };
 
 // A category of texts asked for by its id. The storyline engine derives its

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,6 +39,8 @@ namespace {
 
 constexpr uint32_t SHORT_YEAR_SEED = 4242;
 constexpr int SHORT_YEAR_GAMES = 20;
+// Through the loads of February to May, into the season.
+constexpr int FOUR_LOADS = 125;
 
 // What the year does on the 1st of every month besides playing on.
 enum class YEAR_TEST_MONTHLY { PLAYS_ON, SAVED, SAVED_AND_LOADED };
@@ -245,21 +246,6 @@ bool sanitized_build()
 #endif
 }
 
-// The summary without the lines of the named saved files.
-std::string year_test_without_files(const std::string &summary, std::initializer_list<const char *> files)
-{
-    std::istringstream lines(summary);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        const bool left_out = std::any_of(files.begin(), files.end(), [&line](const char *file) {
-            return line.rfind(std::string("File ") + file + " ", 0) == 0;
-        });
-        if (!left_out)
-            kept += line + "\n";
-    }
-    return kept;
-}
-
 }   // namespace
 
 TEST_F(YearTest, TheShortYearIsItsStoredSummary)
@@ -294,10 +280,7 @@ TEST_F(YearTest, TheSameSeedGivesTheSameYearAndAnotherSeedAnother)
 // by is lost or changed by a save and a load. Off: a load works out the
 // league rating scales and the players' values afresh, which the plain
 // year does only weekly in spring training and the season (a save does it
-// too, so the year saved each month parts from the plain one the same way);
-// and a load reads the commentary texts afresh, whose choice draws from the
-// game's random source, so the reloaded year parts from the saved one in
-// the first games after the April load.
+// too, so the year saved each month parts from the plain one the same way).
 TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 {
     if (sanitized_build())
@@ -308,24 +291,20 @@ TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 }
 
 // A load gives back all that a save leaves in play: the year saved on the
-// 1st of each month and the year saved and loaded again then play as one
-// through three loads (February to April; the commentary texts, read afresh
-// by a load, part them in the games after that). Two saved files still
-// differ and are left out: the ongoing stories come back from a load in
-// another order, and a load makes the teams' chosen colours opaque (and
-// a stored next starter of 0 the first); neither has changed a game by
-// then.
+// 1st of each month and the year saved and loaded again then play as one,
+// every saved file the same. KVRN_YEAR_TEST_DAYS plays another span (0 the
+// whole year) when a change is looked into.
 TEST_F(YearTest, TheYearSavedEachMonthIsTheYearSavedAndLoadedEachMonth)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
-    constexpr int three_loads = 100;
-    const std::string saved = year_test_without_files(
-        short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED, three_loads), {"storylines.dat", "teams.dat"});
-    const std::string reloaded =
-        year_test_without_files(short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED, three_loads),
-                                {"storylines.dat", "teams.dat"});
+    const char *asked = std::getenv("KVRN_YEAR_TEST_DAYS");
+    const int days = asked ? std::atoi(asked) : FOUR_LOADS;
+    const std::string saved = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED, days);
+    const std::string reloaded = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED, days);
     EXPECT_NE(saved.find("File players.dat "), std::string::npos);
+    EXPECT_NE(saved.find("File teams.dat "), std::string::npos);
+    EXPECT_NE(saved.find("File storylines.dat "), std::string::npos);
     EXPECT_TRUE(reloaded == saved) << "first difference at " << first_difference(saved, reloaded);
 }
 

@@ -133,10 +133,34 @@ TEST_F(TeamColors, ColouredTeamKeepsItsColoursButGetsNewUniforms)
     set_team_colors_from_nickname(&team, &loaded);
     EXPECT_EQ(0xFF102030u, team.background_color_id);
     EXPECT_EQ(0xFF405060u, team.text_color_id);
-    EXPECT_EQ(7u, team.third_color_id);
+    EXPECT_EQ(0xFF000007u, team.third_color_id);   // opaque, as a load gives it back
     EXPECT_EQ(-1, team.jersey_style);   // the face system gives no styles yet
     EXPECT_NE(0u, team.ballcaps_main_color_id);
     EXPECT_NE(0u, team.jersey_main_color_id);
+}
+
+// Whatever alpha the skin's colours carry, the chosen colours end opaque,
+// as a load makes them: a league that plays on holds the colours a league
+// loaded again holds. A team whose colours were never chosen keeps them.
+TEST_F(TeamColors, ChosenColoursEndOpaqueAsALoadGivesThemBack)
+{
+    std::map<int, uint32_t> transparent;
+    for (int i = 0; i < TEAM_COLOUR_STYLE_COUNT; ++i)
+        transparent[i] = 0x00102030u + static_cast<uint32_t>(i);
+    use_skin(transparent);
+    for (int draw = 0; draw < 20; ++draw) {
+        TEAM team("Riverton", "RIV", draw % 2 ? "Redbirds" : "");
+        set_team_colors_from_nickname(&team, &loaded);
+        for (uint32_t colour : {team.background_color_id, team.third_color_id, team.text_color_id,
+                                team.ballcaps_main_color_id, team.ballcaps_visor_color_id, team.jersey_main_color_id,
+                                team.jersey_secondary_color_id, team.jersey_pin_stripes_color_id})
+            EXPECT_EQ(colour >> 24, 0xFFu) << std::hex << colour;
+    }
+    TEAM untouched("Riverton", "RIV", "");
+    untouched.make_chosen_colors_opaque();
+    EXPECT_EQ(untouched.background_color_id, 1u);
+    EXPECT_EQ(untouched.third_color_id, 2u);
+    EXPECT_EQ(untouched.jersey_main_color_id, 0u);
 }
 
 TEST_F(TeamColors, SuppliedUniformLogosOverrideTheDrawnUniformColours)

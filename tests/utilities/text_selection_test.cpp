@@ -220,6 +220,44 @@ TEST(TextSelection, PerGameChanceIsDrawnAtEveryReset)
     EXPECT_TRUE(find_object(category, 1)->only_once_per_x1);
 }
 
+// A reset's order and the texts it leads to come from that reset's draws
+// alone: an engine that has played many games and one that has just read
+// its texts, reset from the same generator state, choose alike.
+TEST(TextSelection, AResetOrdersAsAFreshEngineWhateverCameBefore)
+{
+    const std::initializer_list<int32_t> ids = {1, 2, 3, 4, 5, 6, 7, 8};
+    TEXT_ENGINE played;
+    TEXT_CATEGORY *played_free = text_selection_add_category(&played, 70, ids);
+    TEXT_CATEGORY *played_fixed = text_selection_add_category(&played, 440, ids);
+    set_game_random_seed(11);
+    for (int game = 0; game < 25; ++game) {
+        played.reset_game_counters();
+        ask(&played, 70, 3);
+        ask(&played, 440, 2, game);
+    }
+    TEXT_ENGINE fresh;
+    TEXT_CATEGORY *fresh_free = text_selection_add_category(&fresh, 70, ids);
+    TEXT_CATEGORY *fresh_fixed = text_selection_add_category(&fresh, 440, ids);
+    set_game_random_seed(999);
+    fresh.reset_game_counters();   // as a load does, from another state
+    const auto order = [](const TEXT_CATEGORY *category) {
+        std::vector<int32_t> listed;
+        for (int32_t i = 0; i < category->object_count(); ++i)
+            listed.push_back(category->object(i)->id);
+        return listed;
+    };
+    for (uint32_t seed : {3u, 77u}) {
+        SCOPED_TRACE(seed);
+        set_game_random_seed(seed);
+        played.reset_game_counters();
+        set_game_random_seed(seed);
+        fresh.reset_game_counters();
+        EXPECT_EQ(order(played_free), order(fresh_free));
+        EXPECT_EQ(order(played_fixed), order(fresh_fixed));
+        EXPECT_EQ(ask(&played, 70, 12), ask(&fresh, 70, 12));
+    }
+}
+
 TEST(TextSelection, ResultsComeFromARingOfTen)
 {
     TEXT_ENGINE engine;

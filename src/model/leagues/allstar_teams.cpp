@@ -358,6 +358,7 @@ void LEAGUE::create_allstar_teams()
         team->level = league_level;
         team->background_color_id = get_skin_colour(COLOURS[side][0]);
         team->text_color_id = get_skin_colour(COLOURS[side][1]);
+        team->make_chosen_colors_opaque();
         name_team(*this, side, team);
     }
 }

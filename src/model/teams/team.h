@@ -309,6 +309,11 @@ public:
                                 uint32_t *colour2, uint32_t *colour3, VOND_STRING *found_name);
     // Every team colour with alpha 255.
     void make_colors_opaque();
+    // make_colors_opaque once the colours are chosen (not all still the
+    // record's initial values): what a load does, so that whoever chooses a
+    // team's colours ends with it and the colours in play are those a load
+    // gives back.
+    void make_chosen_colors_opaque();
     // Every id the team holds through the table, after a purge or a template
     // load; team_id, human_id and the strategy entries keep theirs.
     void renumber_ids(const ID_CHANGE_TABLE *table);

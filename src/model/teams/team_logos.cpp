@@ -205,6 +205,15 @@ bool TEAM::find_uniform_logo_file(const FOLDER &folder, bool ballcaps, bool jers
     return found;
 }
 
+void TEAM::make_chosen_colors_opaque()
+{
+    const bool initial = background_color_id == 1 && third_color_id == 2 && text_color_id == 0
+                         && ballcaps_main_color_id == 0 && ballcaps_visor_color_id == 0 && jersey_main_color_id == 0
+                         && jersey_secondary_color_id == 0 && jersey_pin_stripes_color_id == 0;
+    if (!initial)
+        make_colors_opaque();
+}
+
 void TEAM::make_colors_opaque()
 {
     for (uint32_t *colour : {&background_color_id, &third_color_id, &text_color_id})

@@ -117,6 +117,8 @@ struct PITCHING_STAFF {
     int32_t closers[2] = {};
     SPOT_STARTER spot_starters[2];
     uint8_t rotation_size = 0;   // rotation spots in use, 1..6
-    uint8_t next_starter = 0;    // 1-based rotation spot of the next starter
+    // 1-based rotation spot of the next starter; a new staff starts at the
+    // first, as a load reads a stored 0.
+    uint8_t next_starter = 1;
     uint8_t rotation_mode = 0;
 };

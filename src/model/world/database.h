@@ -276,6 +276,13 @@ public:
     bool load_contract_offers();
     bool save_contract_offers(LEAGUE_SAVE_WRITER *writer = nullptr);
     void clear_contract_offers();
+    // Every player's offer list as a load builds it from the offer table:
+    // an unanswered offer more than 60 days old is withdrawn; one neither
+    // withdrawn nor that old goes to its player's list when he is a free
+    // agent or it is an extension; the lists then ordered as below. The
+    // day step ends with it, so that a league played on holds the offers a
+    // league loaded again holds.
+    void rebuild_offer_lists();
     // Every player's offer list in the order a load gives it: by offer
     // number, then by slot. The lists are not stored, and the day's
     // decisions read them in order (the latest offer of a team, the first
@@ -474,6 +481,11 @@ public:
     mutable CONTRACT_OFFER_INDEX contract_offer_index;   // run time: contract_offers by team
     OWNED_PTRARRAY<PLAYER> players_by_id;
     std::vector<PLAYER *> active_players;   // neither retired nor deleted; the id table owns them
+    // active_players in the id table's order, as a load builds it. Players
+    // added since join at the end, or fill a freed slot of the table, so
+    // the day step starts with it: the daily passes walk the list, and
+    // part of it by position, as a league loaded again would.
+    void rebuild_active_players();
     OWNED_PTRARRAY<TEAM> teams;
     OWNED_PTRARRAY<COACH> coaches;
     OWNED_PTRARRAY<HUMAN_MANAGER> human_managers;

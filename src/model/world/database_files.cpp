@@ -26,6 +26,11 @@ constexpr RECORD_FILE_KIND OFFERS_FILE = {"offers.dat", RECORD_KIND::CONTRACT, "
 constexpr int AUGUST = 7;                      // index of the month among a park's temperatures
 constexpr int32_t OFFER_LIFETIME_DAYS = 60;    // an offer left unanswered longer lapses
 
+bool offer_is_past_its_lifetime(const WORLD *world, const CONTRACT_OFFER &offer)
+{
+    return world && world->current_date.days_between(offer.offer_date) > OFFER_LIFETIME_DAYS;
+}
+
 }   // namespace
 
 const CALENDAR_DATE *DATABASE::world_date() const
@@ -103,20 +108,31 @@ bool DATABASE::load_contract_offers()
 {
     clear_contract_offers();
     const bool loaded =
-        load_record_file(league_folder.get(), OFFERS_FILE, contract_offers, [this](CONTRACT_OFFER *offer) {
-            const int days = world ? world->current_date.days_between(offer->offer_date) : 0;
-            if (!offer->answered && days > OFFER_LIFETIME_DAYS) {
-                offer->withdrawn = 1;
-            } else if (!offer->withdrawn && days <= OFFER_LIFETIME_DAYS) {
-                PLAYER *player = get_player(offer->player_id);
-                if (player && (player->free_agent || offer->kind != 0))
-                    player->offers.push_back(offer);
-            }
-            return true;
-        });
-    order_offer_lists();
+        load_record_file(league_folder.get(), OFFERS_FILE, contract_offers, [](CONTRACT_OFFER *) { return true; });
+    rebuild_offer_lists();
     contract_offer_index.rebuild(contract_offers);
     return loaded;
+}
+
+void DATABASE::rebuild_offer_lists()
+{
+    for (int32_t i = 0; i < players_by_id.count(); ++i)
+        if (PLAYER *player = players_by_id.get(i))
+            player->offers.clear();
+    for (int32_t i = 0; i < contract_offers.count(); ++i) {
+        CONTRACT_OFFER *offer = contract_offers.get(i);
+        if (!offer)
+            continue;
+        const bool past_lifetime = offer_is_past_its_lifetime(world.get(), *offer);
+        if (!offer->answered && past_lifetime) {
+            offer->withdrawn = 1;
+        } else if (!offer->withdrawn && !past_lifetime) {
+            PLAYER *player = get_player(offer->player_id);
+            if (player && (player->free_agent || offer->kind != 0))
+                player->offers.push_back(offer);
+        }
+    }
+    order_offer_lists();
 }
 
 void DATABASE::order_offer_lists()

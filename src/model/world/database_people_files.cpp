@@ -90,12 +90,7 @@ void DATABASE::load_team_logos()
         TEAM *team = teams.get(i);
         if (team->deleted)
             continue;
-        const bool initial = team->background_color_id == 1 && team->third_color_id == 2 &&
-                             team->text_color_id == 0 && team->ballcaps_main_color_id == 0 &&
-                             team->ballcaps_visor_color_id == 0 && team->jersey_main_color_id == 0 &&
-                             team->jersey_secondary_color_id == 0 && team->jersey_pin_stripes_color_id == 0;
-        if (!initial)
-            team->make_colors_opaque();
+        team->make_chosen_colors_opaque();
         if (team_logos_folder)
             team->create_logo(*team_logos_folder, logo_flag != 0);
     }

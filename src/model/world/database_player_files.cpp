@@ -94,6 +94,14 @@ void convert_person_picture(const FOLDER &folder, PERSON *person, uint8_t owner_
 
 // ---- Players
 
+void DATABASE::rebuild_active_players()
+{
+    active_players.clear();
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot)
+        if (PLAYER *player = players_by_id.get(slot); player && !player->retired && !player->deleted)
+            active_players.push_back(player);
+}
+
 bool DATABASE::load_players()
 {
     clear_players();
@@ -111,11 +119,7 @@ bool DATABASE::load_players()
     if (!retired_loaded)
         return false;
     fill_player_id_gaps();
-    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
-        PLAYER *player = players_by_id.get(slot);
-        if (!player->retired && !player->deleted)
-            active_players.push_back(player);
-    }
+    rebuild_active_players();
     recalc_league_rating_scales(world.get());
     const bool league_loaded = app_state.database != nullptr;
     for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {

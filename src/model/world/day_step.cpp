@@ -12,6 +12,7 @@
 #include "model/links/online.h"
 #include "model/links/reports.h"
 #include "model/people/human_manager.h"
+#include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
@@ -22,6 +23,7 @@
 #include "utilities/performance_profiler.h"
 #include "utilities/program_log.h"
 #include "utilities/system_routines.h"
+#include "utilities/text_engine.h"
 
 namespace {
 
@@ -82,6 +84,20 @@ void run_storylines(WORLD *world)
     }
 }
 
+// The roster marks the last passes left (on the active roster, on the
+// 40-man roster, back from the disabled list) are not stored, so a load
+// starts with none: every day starts so, and a league saved and loaded
+// between two days plays the next as the league that played on.
+void clear_unstored_roster_marks(DATABASE *database)
+{
+    for (int32_t i = 0; i < database->players_by_id.count(); ++i)
+        if (PLAYER *player = database->players_by_id.get(i)) {
+            player->was_on_active = 0;
+            player->was_on_secondary = 0;
+            player->was_on_dl = 0;
+        }
+}
+
 void run_dumps(int32_t kind, int32_t month, int32_t year)
 {
     export_dumps_link.run_automatic_dumps(kind, month, year);
@@ -115,8 +131,11 @@ bool advance_world(WORLD *world, bool show_progress)
 
     // 1. The day's transient marks.
     world->world_data_exported = 0;
-    if (database)
+    if (database) {
         database->bulk_operation = 0;
+        clear_unstored_roster_marks(database);
+        database->rebuild_active_players();
+    }
 
     // 2.
     PERFORMANCE_DATASET *dataset = performance_profiler ? start_performance_dataset("advance_world") : nullptr;
@@ -126,7 +145,12 @@ bool advance_world(WORLD *world, bool show_progress)
     if (world->games_in_progress.count() > 0 || world->real_time_running)
         world->finish_real_time_simulation();
 
-    // 4.
+    // 4. The day's texts start as a load leaves them: a league saved and
+    // loaded between two days then plays the next day's commentary, and
+    // every draw it takes, as the league that played on. The games set up
+    // without commentary never reset the texts themselves.
+    if (text_engine && text_engine->loaded)
+        text_engine->reset_game_counters();
     world->sim_remaining_games_of_day(show_progress);
     stamp(dataset);
 
@@ -235,7 +259,7 @@ bool advance_world(WORLD *world, bool show_progress)
     world->run_ai_trades();
     stamp(dataset);
     if (database)
-        database->order_offer_lists();
+        database->rebuild_offer_lists();
     if (new_year)
         auto_save(world, AUTO_SAVE_YEARLY);
     stamp(dataset);

@@ -118,6 +118,8 @@ public:
     CITY *get_city_of_nation(int32_t nation_id, int32_t city_id) const;
     int32_t get_city_id_by_name(const char *name, int32_t nation_id) const;
     void get_nation_cities_by_population(int32_t nation_id, std::vector<CITY *> *list) const;
+    // The world's cities by population, largest first, and each nation's
+    // list in that order, as a load leaves them.
     void sort_cities_by_population();
 
     CONTINENT *get_continent(int32_t continent_id) const;

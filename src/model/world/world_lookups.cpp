@@ -451,6 +451,17 @@ void WORLD::sort_cities_by_population()
     cities.sort([](const CITY *left, const CITY *right) {
         return compare_cities_in_order(left, right, CITY_SORT_KEY::POPULATION, false);
     });
+    // Each nation's list as a load builds it, in the world's order: a city
+    // drawn from it by population (equal populations in list order) is the
+    // one a league loaded again would draw.
+    for (int32_t i = 0; i < nations.count(); ++i)
+        if (NATION *nation = nations.get(i)) {
+            nation->cities.clear();
+            nation->cities_sorted_by_population = 0;
+        }
+    for (int32_t i = 0; i < cities.count(); ++i)
+        if (CITY *city = cities.get(i); city && city->nation)
+            city->nation->cities.push_back(city);
 }
 
 CONTINENT *WORLD::get_continent(int32_t continent_id) const

@@ -147,14 +147,18 @@ bool load_storylines(DATABASE *database)
         if (read == STORYLINES_FILE_READ::TOO_OLD)
             league->move_file(STORYLINES_FILE_NAME, *league, OLD_STORYLINES_FILE_NAME);
     }
+    // Only imported storylines are put in a random order. A stored order is
+    // the one the league played by, each start re-sorting it: drawn afresh
+    // at a load, a league saved and loaded would try its storylines in
+    // another order than the one that played on.
     if (loaded_count < 1) {
         FOLDER xml;
         if (xml.set_path(XML_FOLDER)) {
             engine->import_folder(xml);
             save_storylines(database);
         }
+        shuffle_storylines(engine);
     }
-    shuffle_storylines(engine);
     engine->check_storylines();
     return true;
 }

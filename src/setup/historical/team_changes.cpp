@@ -217,6 +217,7 @@ void new_looks(DATABASE *database, TEAM *team)
     set_team_colors_from_nickname(team, database);
     create_random_team_logo(database, team);
     randomize_uniform_colors(team);
+    team->make_chosen_colors_opaque();
 }
 
 int group_of(const CSV_FIELD_LIST *line)

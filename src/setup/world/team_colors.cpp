@@ -163,5 +163,6 @@ void set_team_colors_from_nickname(TEAM *team, DATABASE *database)
     randomize_uniform_colors(team);
     load_jerseys_logo_image(team);
     load_caps_logo_image(team);
+    team->make_chosen_colors_opaque();
     rebuild_team_uniform_texture(team);
 }

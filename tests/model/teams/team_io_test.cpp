@@ -154,6 +154,21 @@ TEST(TeamIo, FullTeamRoundTripsToTheSameBytes)
     EXPECT_STREQ(read.historical_franchise_id.c_str(), "DAYF");
 }
 
+// A team just made, never run through a game or the staff builder, reads
+// back as it is: its staff starts at the first rotation spot, which is what
+// a load makes of a stored 0.
+TEST(TeamIo, ANewTeamRoundTripsToTheSameBytes)
+{
+    SCOPED_RECORD_VERSIONS versions;
+    reset_record_versions();
+    TEAM made("Dayton", "DAY", "Flyers");
+    EXPECT_EQ(made.pitching_staff.next_starter, 1);
+    const std::vector<uint8_t> first = saved_bytes(made);
+    TEAM read;
+    ASSERT_TRUE(load_from_bytes(read, first));
+    EXPECT_EQ(saved_bytes(read), first);
+}
+
 TEST(TeamIo, DisabledPlayersBeyondTheStoredSlotsAreKept)
 {
     SCOPED_RECORD_VERSIONS versions;

@@ -230,3 +230,51 @@ TEST_F(DatabaseFilesTest, OfferListsInPlayTakeTheOrderOfALoad)
     ASSERT_TRUE(league.load_contract_offers());
     EXPECT_EQ(ids(*league.get_player(1)), ordered);
 }
+
+// A league that played on ends its day with the offers a load of it would
+// give: the lapsed ones withdrawn, and on each list only the live offers of
+// free agents and the extensions, whatever the lists held before.
+TEST_F(DatabaseFilesTest, ADaysOfferListsAreThoseOfALoad)
+{
+    for (const uint8_t free_agent : {1, 0}) {
+        auto player = std::make_unique<PLAYER>();
+        player->free_agent = free_agent;
+        league.add_player(std::move(player));
+    }
+    PLAYER *free_agent = league.get_player(1);
+    PLAYER *signed_player = league.get_player(2);
+    CONTRACT_OFFER *lapsed = add_offer(1, 61, 0, 1);
+    CONTRACT_OFFER *live = add_offer(1, 10, 0, 3);
+    CONTRACT_OFFER *old_answered = add_offer(1, 90, 1, 2);
+    CONTRACT_OFFER *withdrawn = add_offer(1, 5, 0, 4);
+    withdrawn->withdrawn = 1;
+    CONTRACT_OFFER *to_signed = add_offer(2, 5, 0, 1);
+    CONTRACT_OFFER *extension = add_offer(2, 5, 0, 2);
+    extension->kind = 1;
+    free_agent->offers = {withdrawn, old_answered, lapsed, live};
+    signed_player->offers = {to_signed};
+
+    const auto state = [this] {
+        std::vector<std::vector<int32_t>> seen;
+        for (int32_t id = 1; id <= 2; ++id) {
+            std::vector<int32_t> listed;
+            for (const CONTRACT_OFFER *offer : league.get_player(id)->offers)
+                listed.push_back(offer->offer_id);
+            seen.push_back(listed);
+        }
+        std::vector<int32_t> withdrawn_ids;
+        for (int32_t i = 0; i < league.contract_offers.count(); ++i)
+            if (league.contract_offers.get(i)->withdrawn)
+                withdrawn_ids.push_back(league.contract_offers.get(i)->offer_id);
+        seen.push_back(withdrawn_ids);
+        return seen;
+    };
+    league.rebuild_offer_lists();
+    const std::vector<std::vector<int32_t>> played_on = state();
+    EXPECT_EQ(played_on[0], (std::vector<int32_t>{live->offer_id}));
+    EXPECT_EQ(played_on[1], (std::vector<int32_t>{extension->offer_id}));
+    EXPECT_EQ(played_on[2], (std::vector<int32_t>{lapsed->offer_id, withdrawn->offer_id}));
+    ASSERT_TRUE(league.save_contract_offers());
+    ASSERT_TRUE(league.load_contract_offers());
+    EXPECT_EQ(state(), played_on);
+}

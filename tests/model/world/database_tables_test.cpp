@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -188,6 +189,28 @@ TEST_F(DatabaseTables, DeletingAPlayerTwiceOnlyRepeatsTheActiveListRemoval)
     DATABASE::delete_player(nullptr);
     EXPECT_EQ(loaded.get_player(1), player);
     EXPECT_EQ(loaded.deleted_player_count, 1);
+}
+
+// A player added into a deleted player's slot joins the active list at its
+// end; the day's rebuild puts him where the table, and so a load, has him.
+TEST_F(DatabaseTables, TheActivePlayersFollowTheTableOnceRebuilt)
+{
+    fill_players(loaded, 8);
+    loaded.add_player(make_player());
+    PLAYER *newcomer = loaded.active_players.back();
+    loaded.get_player(2)->retired = 1;
+    const auto ids = [this] {
+        std::vector<PLAYER *> in_table;
+        for (int32_t slot = 0; slot < loaded.players_by_id.count(); ++slot)
+            if (PLAYER *player = loaded.players_by_id.get(slot); player && !player->retired && !player->deleted)
+                in_table.push_back(player);
+        return in_table;
+    };
+    ASSERT_NE(loaded.active_players, ids());   // the newcomer took slot 8's place
+    loaded.rebuild_active_players();
+    EXPECT_EQ(loaded.active_players, ids());
+    EXPECT_NE(std::find(loaded.active_players.begin(), loaded.active_players.end(), newcomer),
+              loaded.active_players.end());
 }
 
 TEST_F(DatabaseTables, PersonByIdReadsTheLoadedLeaguesTables)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <regex>
@@ -21,6 +22,7 @@
 #include "model/links/reports.h"
 #include "model/people/human_manager.h"
 #include "model/people/manager_note.h"
+#include "model/people/player.h"
 #include "model/links/trade.h"
 #include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
@@ -216,6 +218,30 @@ TEST_F(DayStepTest, TheFirstOfAnEvenMonthClearsTheComputerTradeMarks)
             if (const TRADE *kept = league.trades.get(i); kept && kept->pending_computer_offer)
                 ++marked;
         EXPECT_EQ(marked == 0, cleared);
+    }
+}
+
+// A day starts from what a load of the league would give: the roster marks
+// no save keeps cleared, and the active players in the id table's order,
+// whatever the passes before left.
+TEST_F(DayStepTest, ADayStartsWithTheRosterMarksAndActivePlayersOfALoad)
+{
+    set_date(6, 10, 2031);
+    ASSERT_GT(league.active_players.size(), 2u);
+    for (PLAYER *player : league.active_players)
+        player->was_on_active = player->was_on_secondary = player->was_on_dl = 1;
+    std::vector<PLAYER *> in_table;
+    for (int32_t slot = 0; slot < league.players_by_id.count(); ++slot)
+        if (PLAYER *player = league.players_by_id.get(slot); player && !player->retired && !player->deleted)
+            in_table.push_back(player);
+    std::reverse(league.active_players.begin(), league.active_players.end());
+    ASSERT_TRUE(advance_world(world, false));
+    EXPECT_EQ(league.active_players, in_table);
+    for (const PLAYER *player : league.active_players) {
+        SCOPED_TRACE(player->player_id);
+        EXPECT_EQ(player->was_on_active, 0);
+        EXPECT_EQ(player->was_on_secondary, 0);
+        EXPECT_EQ(player->was_on_dl, 0);
     }
 }
 

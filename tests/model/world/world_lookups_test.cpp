@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/world/city.h"
@@ -261,6 +263,39 @@ TEST(WorldLookups, ACityIsFoundByItsIdAfterTheListIsReorderedRenumberedOrGrown)
     EXPECT_EQ(world.get_city(fourth->id), fourth);
     EXPECT_EQ(world.get_city(0), nullptr);
     EXPECT_EQ(world.get_city(-1), nullptr);
+}
+
+// A city drawn by population from a nation's list is the one a league
+// loaded again would draw: the sort that a save and a load run lists each
+// nation's cities in the world's order, equal populations included.
+TEST(WorldLookups, SortingTheCitiesListsEachNationsCitiesInTheWorldsOrder)
+{
+    WORLD world(nullptr);
+    NATION *first = add_nation(world, 1, "First");
+    NATION *second = add_nation(world, 2, "Second");
+    STATE *states[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto state = std::make_unique<STATE>();
+        states[i] = state.get();
+        ASSERT_TRUE(world.add_state(std::move(state), i == 0 ? first : second));
+    }
+    const int32_t populations[] = {10, 30, 20, 30, 5};
+    for (size_t i = 0; i < std::size(populations); ++i) {
+        auto city = std::make_unique<CITY>();
+        city->population = populations[i];
+        const int nation = i % 2 == 0 ? 0 : 1;
+        ASSERT_TRUE(world.add_city(std::move(city), nation == 0 ? first : second, states[nation]));
+    }
+    first->sort_cities_by_name(true);   // as a page may leave it
+    world.sort_cities_by_population();
+    for (NATION *nation : {first, second}) {
+        std::vector<CITY *> in_world_order;
+        for (int32_t i = 0; i < world.cities.count(); ++i)
+            if (world.cities.get(i)->nation == nation)
+                in_world_order.push_back(world.cities.get(i));
+        EXPECT_EQ(nation->cities, in_world_order);
+        EXPECT_EQ(nation->cities_sorted_by_population, 0);
+    }
 }
 
 class NationFlagTest : public TestHomeFixture {

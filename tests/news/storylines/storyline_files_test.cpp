@@ -227,20 +227,35 @@ TEST_F(StorylineFiles, ASaveThatFailsAnywhereSaysSo)
     EXPECT_EQ(engine->storylines.count(), 2);
 }
 
-TEST_F(StorylineFiles, LoadedStorylinesComeInEveryOrderAndOneSeedGivesOne)
+// The order a league plays its storylines by is its own: a load keeps it,
+// whatever the generator gives, so that a league saved and loaded tries
+// them as the one that played on.
+TEST_F(StorylineFiles, LoadedStorylinesKeepTheSavedOrder)
 {
-    storyline_files_add_storyline(*engine, "a");
-    storyline_files_add_storyline(*engine, "b");
-    storyline_files_add_storyline(*engine, "c");
+    for (const char *id : {"c", "a", "b"})
+        storyline_files_add_storyline(*engine, id);
     ASSERT_TRUE(database->save_storylines());
+    for (uint32_t i = 1; i <= 20; ++i) {
+        set_game_random_seed(i * 2654435761u);
+        ASSERT_TRUE(database->load_storylines());
+        EXPECT_EQ(ids_of(*engine), (std::vector<std::string>{"c", "a", "b"})) << "seed " << i;
+    }
+}
+
+TEST_F(StorylineFiles, ImportedStorylinesComeInEveryOrderAndOneSeedGivesOne)
+{
+    write_xml_folder("<S><STORYLINE id=\"a\"/><STORYLINE id=\"b\"/><STORYLINE id=\"c\"/></S>");
+    const std::string stored = league_path + "/storylines.dat";
     std::set<std::vector<std::string>> orders;
     for (uint32_t i = 1; i <= 60; ++i) {
         const uint32_t seed = i * 2654435761u;
         set_game_random_seed(seed);
+        fs::remove(stored);
         ASSERT_TRUE(database->load_storylines());
         const std::vector<std::string> order = ids_of(*engine);
         orders.insert(order);
         set_game_random_seed(seed);
+        fs::remove(stored);
         ASSERT_TRUE(database->load_storylines());
         EXPECT_EQ(ids_of(*engine), order);
     }

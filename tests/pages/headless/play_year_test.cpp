@@ -337,7 +337,10 @@ void play_year_test_check_year_end(DATABASE &opened, const std::string &first_pi
     const PLAY_YEAR_TEST_NEWS news = play_year_test_news_of(opened, main->league_id);
     const TEAM *champion = opened.get_team(main->get_champion(year));
     ASSERT_NE(champion, nullptr);
-    EXPECT_TRUE(play_year_test_subject_holds(news, champion->name.c_str(), "Title")) << "the champion's news";
+    // Either of the champion's texts, whichever the day's order chose.
+    EXPECT_TRUE(play_year_test_subject_holds(news, champion->name.c_str(), "Title")
+                || play_year_test_subject_holds(news, champion->name.c_str(), "Championship"))
+        << "the champion's news";
     const LEAGUE_HISTORY *history = main->find_league_history(year);
     ASSERT_NE(history, nullptr);
     bool award_news = false;
