@@ -14,6 +14,7 @@
 #include "platform/event_mapping.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/platform_error.h"
 #include "platform/platform_warning.h"
 #include "platform/process_end.h"
 #include "platform/vond_string.h"
@@ -354,6 +355,7 @@ void close_on_platform_error(int code, const char *message)
 void reset_platform_state()
 {
     close_main_window();
+    set_platform_error_handler(nullptr);   // platform_main installs the window's
     platform_quit = false;
     skip_next_wait = false;
     message_wait_ms = 50;

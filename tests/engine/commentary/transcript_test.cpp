@@ -41,13 +41,21 @@ class Transcript : public CommentaryFixture {
 protected:
     Transcript()
     {
+        // The stored transcript is told without texts; a league loaded by a
+        // suite before this one in the program leaves the shipped ones.
+        kept_engine = text_engine;
+        text_engine = &no_texts;
         app_state.config.set_for_run("dump_in_game_commentary_to_file", 1);
         world().save_game_logs_from = SAVE_ALL_LEAGUES;
         short_pbp_switch() = true;
         constexpr int16_t FENCES[PARK_DIRECTIONS] = {330, 375, 395, 405, 395, 375, 330};
         std::copy(std::begin(FENCES), std::end(FENCES), database.parks.get(0)->distances);
     }
-    ~Transcript() override { app_state.config.set_for_run("dump_in_game_commentary_to_file", 0); }
+    ~Transcript() override
+    {
+        app_state.config.set_for_run("dump_in_game_commentary_to_file", 0);
+        text_engine = kept_engine;
+    }
 
     void play()
     {
@@ -57,6 +65,9 @@ protected:
             step_game(made.get(), 0);
         ASSERT_TRUE(made->game_over);
     }
+
+    TEXT_ENGINE no_texts;
+    TEXT_ENGINE *kept_engine = nullptr;
 };
 
 TEST_F(Transcript, ASeededGameDumpsTheStoredTranscript)

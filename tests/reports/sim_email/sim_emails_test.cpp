@@ -206,6 +206,7 @@ TEST_F(SimEmailsTest, AMissingTemplateStopsThePassBeforeAnyMail)
 
 TEST_F(SimEmailsTest, TheModelsLinkRunsThePass)
 {
+    install_sim_email_link(nullptr);   // whatever a suite before this one installed
     sim_email_link.make_sim_emails(*database.world, true, true, start, &sent, &failed);
     EXPECT_EQ(sent, 0);   // the neutral default
     EXPECT_TRUE(mails.empty());
