@@ -39,8 +39,6 @@ namespace {
 
 constexpr uint32_t SHORT_YEAR_SEED = 4242;
 constexpr int SHORT_YEAR_GAMES = 20;
-// Through the loads of February to May, into the season.
-constexpr int FOUR_LOADS = 125;
 
 // What the year does on the 1st of every month besides playing on.
 enum class YEAR_TEST_MONTHLY { PLAYS_ON, SAVED, SAVED_AND_LOADED };
@@ -292,14 +290,14 @@ TEST_F(YearTest, DISABLED_TheYearSavedAndLoadedEachMonthIsThePlainYear)
 
 // A load gives back all that a save leaves in play: the year saved on the
 // 1st of each month and the year saved and loaded again then play as one,
-// every saved file the same. KVRN_YEAR_TEST_DAYS plays another span (0 the
-// whole year) when a change is looked into.
+// every saved file the same, over the whole year. KVRN_YEAR_TEST_DAYS plays
+// a shorter span when a change is looked into.
 TEST_F(YearTest, TheYearSavedEachMonthIsTheYearSavedAndLoadedEachMonth)
 {
     if (sanitized_build())
         GTEST_SKIP() << "played once under the sanitizers";
     const char *asked = std::getenv("KVRN_YEAR_TEST_DAYS");
-    const int days = asked ? std::atoi(asked) : FOUR_LOADS;
+    const int days = asked ? std::atoi(asked) : 0;
     const std::string saved = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED, days);
     const std::string reloaded = short_year(SHORT_YEAR_SEED, YEAR_TEST_MONTHLY::SAVED_AND_LOADED, days);
     EXPECT_NE(saved.find("File players.dat "), std::string::npos);

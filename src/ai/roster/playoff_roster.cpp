@@ -67,7 +67,7 @@ std::vector<PLAYER *> players_of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
 
 bool qualifies(const PLAYER &player)
 {
-    return !player.playoff_eligible && player.playoff_replacement_eligible && !player.injury_is_injured;
+    return !player.playoff_eligible() && player.playoff_replacement_eligible() && !player.injury_is_injured;
 }
 
 bool matches_exactly(const PLAYER &player, int position)
@@ -99,7 +99,7 @@ std::vector<PLAYER *> replacements_in_order(const std::vector<PLAYER *> &players
 
 void make_replacement(TEAM &team, PLAYER &player)
 {
-    player.playoff_eligible = 1;
+    player.playoff_eligible() = 1;
     --team.playoff_replacements_allowed;
 }
 
@@ -107,7 +107,7 @@ bool has_playoff_eligible_player(TEAM &team)
 {
     team.get_organization_roster();
     for (int32_t i = 0; i < team.players.count(); ++i)
-        if (team.players.get_as<PLAYER>(i)->playoff_eligible)
+        if (team.players.get_as<PLAYER>(i)->playoff_eligible())
             return true;
     return false;
 }
@@ -123,7 +123,7 @@ void get_playoff_candidates(TEAM *team)
     playoff_kept.clear();
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
-        if (player && player->playoff_eligible
+        if (player && player->playoff_eligible()
             && !(player->is_on_dl && player->injury_left + player->injury_dl_left > 0))
             playoff_kept.push_back(player);
     }
@@ -137,9 +137,10 @@ void build_playoff_roster(TEAM *team)
     if (!team)
         return;
     get_playoff_candidates(team);
-    // The marks are not stored: in a league loaded after its roster
-    // expansion nobody is eligible, and the team would enter the playoffs
-    // with nobody. It is marked as of today, as a human team's empty fill is.
+    // A league read from a file older than the stored marks, loaded after
+    // its roster expansion, has nobody eligible, and the team would enter the
+    // playoffs with nobody. It is marked as of today, as a human team's empty
+    // fill is.
     if (team->players.count() == 0) {
         if (!has_playoff_eligible_player(*team))
             team->mark_playoff_eligible_players();
@@ -185,7 +186,7 @@ bool set_playoff_roster_from_active(TEAM *team)
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (!player)
             continue;
-        if (player->playoff_eligible && written < limit)
+        if (player->playoff_eligible() && written < limit)
             team->playoff_roster[written++] = player->player_id;
         else
             strip_from_game_set_up(*team, player->player_id);

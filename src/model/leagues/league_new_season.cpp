@@ -77,8 +77,8 @@ void LEAGUE::reset_for_new_season()
             reset_yearly_counters(player);
         const int32_t last_top = own_top ? own_top : league_new_season_top_league_id(*database, player->last_league_id);
         if (last_top == league_id) {
-            player->playoff_eligible = 0;
-            player->playoff_replacement_eligible = 0;
+            player->playoff_eligible() = 0;
+            player->playoff_replacement_eligible() = 0;
         }
     }
 

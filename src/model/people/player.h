@@ -11,6 +11,8 @@
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
 //   aux_13  int16   draft_offer_count (draft signing)
+//   aux_18  uint8   playoff_eligible (post-season roster rules)
+//   aux_19  uint8   playoff_replacement_eligible (post-season roster rules)
 //   aux_22  int16   mlb_service_days_last_year: major-league service days
 //                   of the season before (the statistics queries read it)
 
@@ -410,9 +412,12 @@ public:
     // ---- end of the waiver requests
     // ---- Playoff eligibility, marked by the league under post-season
     // roster rules: may be on the playoff roster, may join it as an injury
-    // replacement. Not stored: the record names no bytes for them.
-    uint8_t playoff_eligible = 0;
-    uint8_t playoff_replacement_eligible = 0;
+    // replacement. Stored in aux_18 and aux_19, so that a league saved
+    // between its roster expansion and the playoffs keeps them.
+    uint8_t &playoff_eligible() { return aux_18; }
+    uint8_t playoff_eligible() const { return aux_18; }
+    uint8_t &playoff_replacement_eligible() { return aux_19; }
+    uint8_t playoff_replacement_eligible() const { return aux_19; }
     // ---- end of the playoff eligibility
     // Not stored: his old team has reacted to losing him already.
     uint8_t loss_reaction_done = 0;

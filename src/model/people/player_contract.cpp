@@ -66,7 +66,7 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::CONTRACT, device, &version))
         return false;
-    allstar_bonus = 0;
+    drop_unstored_terms();
     STORED_FIELD_READER read(device);
     const bool ok = move_fields(read, version);
     repair_years();

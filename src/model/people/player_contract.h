@@ -47,6 +47,8 @@ public:
     int years_left() const { return years - current_year; }
     // Keeps team and player; every other term as a new contract has it.
     void clear();
+    // The terms the record has no bytes for, as a read leaves them.
+    void drop_unstored_terms() { allstar_bonus = 0; }
 
     uint8_t is_major = 1;        // 0: a minor-league contract
     uint8_t no_trade = 0;

@@ -238,7 +238,7 @@ VOND_STRING PLAYER::get_roster_status_marks() const
             marks.append("+");
         if (league->rules_rule_5 && league->fed_league_id == 0 && is_rule5_draft_eligible())
             marks.append("#");
-        if (league->postseason_roster_rules && playoff_eligible)
+        if (league->postseason_roster_rules && playoff_eligible())
             marks.append("&");
     }
     const TEAM *team = get_loaded_team(team_id);

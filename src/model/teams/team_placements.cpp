@@ -95,11 +95,11 @@ bool TEAM::add_to_playoff_roster(PLAYER *player)
     const LEAGUE *top = top_level_league_of(*this);
     if (top && top->rules_active_roster_limit > 0 && count_playoff_roster() >= top->rules_active_roster_limit)
         return false;
-    if (!player->playoff_eligible) {
-        if (playoff_replacements_allowed <= 0 || !player->playoff_replacement_eligible)
+    if (!player->playoff_eligible()) {
+        if (playoff_replacements_allowed <= 0 || !player->playoff_replacement_eligible())
             return false;
         --playoff_replacements_allowed;
-        player->playoff_eligible = 1;
+        player->playoff_eligible() = 1;
     }
     if (holds_roster_id(playoff_roster, player->player_id))
         return true;

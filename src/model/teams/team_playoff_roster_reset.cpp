@@ -15,8 +15,8 @@ void TEAM::clear_playoff_roster()
     get_organization_roster();
     for (int32_t i = 0; i < players.count(); ++i) {
         auto *player = static_cast<PLAYER *>(players.get(i));
-        player->playoff_eligible = 0;
-        player->playoff_replacement_eligible = 0;
+        player->playoff_eligible() = 0;
+        player->playoff_replacement_eligible() = 0;
     }
 }
 
@@ -24,15 +24,15 @@ void TEAM::mark_playoff_eligible_players()
 {
     get_roster();
     for (int32_t k = 0; k < players.count(); ++k)
-        static_cast<PLAYER *>(players.get(k))->playoff_eligible = 1;
+        static_cast<PLAYER *>(players.get(k))->playoff_eligible() = 1;
     get_disabled_list();
     for (int32_t k = 0; k < players.count(); ++k)
-        static_cast<PLAYER *>(players.get(k))->playoff_eligible = 1;
+        static_cast<PLAYER *>(players.get(k))->playoff_eligible() = 1;
     get_organization_roster();
     for (int32_t k = 0; k < players.count(); ++k) {
         auto *player = static_cast<PLAYER *>(players.get(k));
-        player->playoff_replacement_eligible = 1;
+        player->playoff_replacement_eligible() = 1;
         if (player->rehab_days > 0)
-            player->playoff_eligible = 1;
+            player->playoff_eligible() = 1;
     }
 }

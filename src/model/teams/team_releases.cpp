@@ -172,8 +172,8 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
     player->irrevocable_waivers = 0;
     player->was_traded = 0;
     player->trade_status = 0;
-    player->playoff_eligible = 0;
-    player->playoff_replacement_eligible = 0;
+    player->playoff_eligible() = 0;
+    player->playoff_replacement_eligible() = 0;
     // The transaction flags of his time on the team.
     player->just_signed = 0;
     player->newly_acquired = 0;

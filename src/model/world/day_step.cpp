@@ -11,6 +11,7 @@
 #include "model/links/news.h"
 #include "model/links/online.h"
 #include "model/links/reports.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -98,6 +99,21 @@ void clear_unstored_roster_marks(DATABASE *database)
         }
 }
 
+// A contract's all-star bonus is not stored either: a played-on league
+// drops it where a load would, so that an offer decided on a later day is
+// weighed alike in both (a load would give it 0).
+void drop_unstored_contract_terms(DATABASE *database)
+{
+    for (int32_t i = 0; i < database->players_by_id.count(); ++i)
+        if (PLAYER *player = database->players_by_id.get(i)) {
+            player->contract.drop_unstored_terms();
+            player->contract_extension.drop_unstored_terms();
+        }
+    for (int32_t i = 0; i < database->contract_offers.count(); ++i)
+        if (CONTRACT_OFFER *offer = database->contract_offers.get(i))
+            offer->drop_unstored_terms();
+}
+
 void run_dumps(int32_t kind, int32_t month, int32_t year)
 {
     export_dumps_link.run_automatic_dumps(kind, month, year);
@@ -134,6 +150,7 @@ bool advance_world(WORLD *world, bool show_progress)
     if (database) {
         database->bulk_operation = 0;
         clear_unstored_roster_marks(database);
+        drop_unstored_contract_terms(database);
         database->rebuild_active_players();
     }
 

@@ -219,7 +219,7 @@ void SMALL_PLAYER_LIST_PANEL::gather_players()
         copy_organisation_players(team, &players, [](const PLAYER &p) { return p.trade_status == 1; });
         break;
     case SMALL_LIST_PLAYOFF_ELIGIBLE:
-        copy_organisation_players(team, &players, [](const PLAYER &p) { return p.playoff_eligible != 0; });
+        copy_organisation_players(team, &players, [](const PLAYER &p) { return p.playoff_eligible() != 0; });
         break;
     case SMALL_LIST_PROSPECTS:
         copy_organisation_players(team, &players,

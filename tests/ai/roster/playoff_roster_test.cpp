@@ -27,7 +27,7 @@ protected:
     PLAYER *eligible(TEAM *team, uint8_t level, uint8_t position, bool active = true)
     {
         PLAYER *player = rated(team, level, position, active);
-        player->playoff_eligible = player->playoff_replacement_eligible = 1;
+        player->playoff_eligible() = player->playoff_replacement_eligible() = 1;
         return player;
     }
     void build()
@@ -81,9 +81,9 @@ TEST_F(PlayoffRoster, AnOrganizationWithNoMarksAtAllIsMarkedAsOfToday)
     build();
     EXPECT_TRUE(holds(top->playoff_roster, active->player_id));
     EXPECT_FALSE(holds(top->playoff_roster, farm_hand->player_id));
-    EXPECT_TRUE(active->playoff_eligible);
-    EXPECT_FALSE(farm_hand->playoff_eligible);
-    EXPECT_TRUE(farm_hand->playoff_replacement_eligible);
+    EXPECT_TRUE(active->playoff_eligible());
+    EXPECT_FALSE(farm_hand->playoff_eligible());
+    EXPECT_TRUE(farm_hand->playoff_replacement_eligible());
 }
 
 TEST_F(PlayoffRoster, OfTwoEqualPlayersTheActiveOneIsPreferred)
@@ -134,7 +134,7 @@ protected:
     PLAYER *replacement(TEAM *team, uint8_t level, uint8_t position, bool active = true)
     {
         PLAYER *player = rated(team, level, position, active);
-        player->playoff_replacement_eligible = 1;
+        player->playoff_replacement_eligible() = 1;
         player->compute_values(nullptr, &player->values);
         return player;
     }
@@ -148,23 +148,23 @@ TEST_F(PlayoffReplacement, TheSamePositionFirstThenWhoeverCoversItThenTheFarm)
     PLAYER *outfielder = replacement(top, 80, 8);
     PLAYER *shortstop = replacement(top, 40, 6);
     PLAYER *already = replacement(top, 95, 6);
-    already->playoff_eligible = 1;
+    already->playoff_eligible() = 1;
     PLAYER *hurt = replacement(top, 95, 6);
     hurt->injury_is_injured = 1;
     const bool outfielder_covers = outfielder->get_defensive_rating(false, true, 6) > 10;
 
     name_playoff_replacement(top, 6);
-    EXPECT_TRUE(shortstop->playoff_eligible);   // the active shortstop, though worse
+    EXPECT_TRUE(shortstop->playoff_eligible());   // the active shortstop, though worse
     EXPECT_EQ(top->playoff_replacements_allowed, 2);
     name_playoff_replacement(top, 6);
     if (outfielder_covers) {
-        EXPECT_TRUE(outfielder->playoff_eligible);
-        outfielder->playoff_replacement_eligible = 0;
-        outfielder->playoff_eligible = 0;
+        EXPECT_TRUE(outfielder->playoff_eligible());
+        outfielder->playoff_replacement_eligible() = 0;
+        outfielder->playoff_eligible() = 0;
         name_playoff_replacement(top, 6);
     }
     // The affiliate's shortstop is called up to both rosters.
-    EXPECT_TRUE(farm_shortstop->playoff_eligible);
+    EXPECT_TRUE(farm_shortstop->playoff_eligible());
     EXPECT_TRUE(holds(top->roster_40_man, farm_shortstop->player_id));
     EXPECT_TRUE(holds(top->active_roster, farm_shortstop->player_id));
     EXPECT_EQ(farm_shortstop->team_id, top->team_id);
@@ -174,7 +174,7 @@ TEST_F(PlayoffReplacement, TheSamePositionFirstThenWhoeverCoversItThenTheFarm)
     name_playoff_replacement(top, 6);
     name_playoff_replacement(top, 6);
     EXPECT_EQ(top->playoff_replacements_allowed, left);
-    EXPECT_FALSE(hurt->playoff_eligible);
+    EXPECT_FALSE(hurt->playoff_eligible());
 }
 
 TEST_F(PlayoffReplacement, AnyPitcherStandsInForACloser)
@@ -188,13 +188,13 @@ TEST_F(PlayoffReplacement, AnyPitcherStandsInForACloser)
     starter->compute_values(nullptr, &starter->values);
     PLAYER *better = starter->values.overall_value > reliever->values.overall_value ? starter : reliever;
     name_playoff_replacement(top, 13);
-    EXPECT_TRUE(better->playoff_eligible);
-    EXPECT_FALSE((better == starter ? reliever : starter)->playoff_eligible);
+    EXPECT_TRUE(better->playoff_eligible());
+    EXPECT_FALSE((better == starter ? reliever : starter)->playoff_eligible());
     // A closer himself is named before any of them.
     PLAYER *closer = replacement(top, 20, 1, false);
     closer->role = 13;
     name_playoff_replacement(top, 13);
-    EXPECT_TRUE(closer->playoff_eligible);
+    EXPECT_TRUE(closer->playoff_eligible());
 }
 
 }   // namespace

@@ -59,8 +59,8 @@ protected:
         player->is_on_waivers = 1;
         player->mlb_service_days_this_year = 100;
         player->secondary_service_days_this_year = 30;
-        player->playoff_eligible = 1;
-        player->playoff_replacement_eligible = 1;
+        player->playoff_eligible() = 1;
+        player->playoff_replacement_eligible() = 1;
     }
 
     static bool counters_reset(const PLAYER &player)
@@ -122,10 +122,10 @@ TEST_F(LeagueNewSeason, PlayersWhoPlayedInTheSystemLoseTheirPlayoffFlags)
     for (PLAYER *player : {left, elsewhere})
         give_counters(player);
     top->reset_for_new_season();
-    EXPECT_EQ(left->playoff_eligible, 0);
-    EXPECT_EQ(left->playoff_replacement_eligible, 0);
-    EXPECT_EQ(elsewhere->playoff_eligible, 1);
-    EXPECT_EQ(elsewhere->playoff_replacement_eligible, 1);
+    EXPECT_EQ(left->playoff_eligible(), 0);
+    EXPECT_EQ(left->playoff_replacement_eligible(), 0);
+    EXPECT_EQ(elsewhere->playoff_eligible(), 1);
+    EXPECT_EQ(elsewhere->playoff_replacement_eligible(), 1);
 }
 
 TEST_F(LeagueNewSeason, SeasonTotalsAndOptionFlagsAreCleared)

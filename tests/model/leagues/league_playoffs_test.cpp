@@ -376,19 +376,19 @@ TEST_F(LeaguePlayoffs, PlayoffEligibilityUnderPostSeasonRosterRules)
     league->postseason_roster_rules = 0;
     league->mark_playoff_eligible_players();
     for (const PLAYER *player : {rostered, injured, rehab, farmhand}) {
-        EXPECT_FALSE(player->playoff_eligible);
-        EXPECT_FALSE(player->playoff_replacement_eligible);
+        EXPECT_FALSE(player->playoff_eligible());
+        EXPECT_FALSE(player->playoff_replacement_eligible());
     }
 
     league->postseason_roster_rules = 1;
     league->mark_playoff_eligible_players();
-    EXPECT_TRUE(rostered->playoff_eligible);
-    EXPECT_TRUE(rostered->playoff_replacement_eligible);
-    EXPECT_TRUE(injured->playoff_eligible);
-    EXPECT_TRUE(rehab->playoff_eligible);
-    EXPECT_TRUE(rehab->playoff_replacement_eligible);
-    EXPECT_FALSE(farmhand->playoff_eligible);
-    EXPECT_TRUE(farmhand->playoff_replacement_eligible);
+    EXPECT_TRUE(rostered->playoff_eligible());
+    EXPECT_TRUE(rostered->playoff_replacement_eligible());
+    EXPECT_TRUE(injured->playoff_eligible());
+    EXPECT_TRUE(rehab->playoff_eligible());
+    EXPECT_TRUE(rehab->playoff_replacement_eligible());
+    EXPECT_FALSE(farmhand->playoff_eligible());
+    EXPECT_TRUE(farmhand->playoff_replacement_eligible());
 }
 
 TEST_F(LeaguePlayoffs, HumanTeamsGetTheirPlayoffRosterAndTheMail)
@@ -411,7 +411,7 @@ TEST_F(LeaguePlayoffs, HumanTeamsGetTheirPlayoffRosterAndTheMail)
     ASSERT_TRUE(league->run_playoff_round());
     // The first fill fails: the marks are set and it is tried again.
     EXPECT_EQ(fills, 2);
-    EXPECT_TRUE(rostered->playoff_eligible);
+    EXPECT_TRUE(rostered->playoff_eligible());
     EXPECT_EQ(mailed, std::vector<int32_t>{team(0, 0, 0)->team_id});
     install_news_playoff_link(nullptr);
 }

@@ -266,8 +266,8 @@ TEST_F(LeagueSeasonEnd, PlayoffRostersArePutAwayAndTheSeasonArchived)
 {
     PLAYER *player = add_player("Star");
     player->set_team(home_team->team_id, home_team->team_id, league->league_id);
-    player->playoff_eligible = 1;
-    player->playoff_replacement_eligible = 1;
+    player->playoff_eligible() = 1;
+    player->playoff_replacement_eligible() = 1;
     home_team->roster[0] = player->player_id;
     home_team->playoff_roster[0] = player->player_id;
     home_team->playoff_replacements_allowed = 2;
@@ -278,8 +278,8 @@ TEST_F(LeagueSeasonEnd, PlayoffRostersArePutAwayAndTheSeasonArchived)
     EXPECT_EQ(home_team->playoff_roster[0], 0);
     EXPECT_EQ(home_team->playoff_replacements_allowed, 0);
     EXPECT_EQ(home_team->announced_playoff_mark, 0);
-    EXPECT_EQ(player->playoff_eligible, 0);
-    EXPECT_EQ(player->playoff_replacement_eligible, 0);
+    EXPECT_EQ(player->playoff_eligible(), 0);
+    EXPECT_EQ(player->playoff_replacement_eligible(), 0);
     EXPECT_EQ(league->transactions.count(), 0);
     EXPECT_NE(league->find_league_history(2026), nullptr);
 }

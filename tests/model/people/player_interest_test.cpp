@@ -216,7 +216,7 @@ TEST_F(PlayerInterest, RosterStatusMarks)
 {
     player->is_on_secondary = 1;
     player->options_used = 3;
-    player->playoff_eligible = 1;
+    player->playoff_eligible() = 1;
     player->mlb_service_years = 5;
     player->must_be_active = 1;
     EXPECT_STREQ("*+&^!", player->get_roster_status_marks().c_str());

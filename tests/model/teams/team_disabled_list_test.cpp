@@ -278,9 +278,9 @@ TEST_F(TeamDisabledList, PlayoffRosterTakesEligiblePlayersAndReplacements)
 {
     major->rules_active_roster_limit = 2;
     PLAYER *eligible = held_by(top, "Jory");
-    eligible->playoff_eligible = 1;
+    eligible->playoff_eligible() = 1;
     PLAYER *replacement = held_by(top, "Kell");
-    replacement->playoff_replacement_eligible = 1;
+    replacement->playoff_replacement_eligible() = 1;
     PLAYER *neither = held_by(top, "Lund");
 
     EXPECT_TRUE(top->add_to_playoff_roster(eligible));
@@ -289,7 +289,7 @@ TEST_F(TeamDisabledList, PlayoffRosterTakesEligiblePlayersAndReplacements)
     top->playoff_replacements_allowed = 1;
     EXPECT_TRUE(top->add_to_playoff_roster(replacement));
     EXPECT_EQ(top->playoff_replacements_allowed, 0);
-    neither->playoff_eligible = 1;
+    neither->playoff_eligible() = 1;
     EXPECT_FALSE(top->add_to_playoff_roster(neither));   // the limit of 2
 }
 

@@ -1,6 +1,7 @@
 // database_player_files_test.cpp - players.dat, retired.dat and faces.dat:
 // saved and loaded again unchanged, the id table made whole, faces given to
-// the persons their owner fields name, and cut files refused.
+// the persons their owner fields name, playoff marks kept, and cut files
+// refused.
 #include "model/world/database.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,31 @@ TEST_F(DatabasePlayerFilesTest, IdGapsBecomeDeletedSlotsThatTheNextPlayersTake)
     EXPECT_EQ(league.active_players.back()->player_id, 3);
     league.add_player(std::make_unique<PLAYER>());
     EXPECT_EQ(league.active_players.back()->player_id, 6);
+}
+
+// The marks of a roster expansion hold until the playoffs, across a save.
+TEST_F(DatabasePlayerFilesTest, PlayoffEligibilityMarksSurviveASaveAndLoad)
+{
+    PLAYER *both = add_player(1);
+    both->playoff_eligible() = 1;
+    both->playoff_replacement_eligible() = 1;
+    add_player(2)->playoff_replacement_eligible() = 1;
+    add_player(3);
+    ASSERT_TRUE(league.save_players());
+    ASSERT_TRUE(league.load_players());
+
+    const struct {
+        int32_t id;
+        uint8_t eligible;
+        uint8_t replacement;
+    } expected[] = {{1, 1, 1}, {2, 0, 1}, {3, 0, 0}};
+    for (const auto &row : expected) {
+        SCOPED_TRACE(row.id);
+        const PLAYER *player = league.get_player(row.id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->playoff_eligible(), row.eligible);
+        EXPECT_EQ(player->playoff_replacement_eligible(), row.replacement);
+    }
 }
 
 TEST_F(DatabasePlayerFilesTest, RetiredPlayersKeepNoOffers)

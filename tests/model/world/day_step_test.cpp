@@ -20,6 +20,7 @@
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/reports.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/manager_note.h"
 #include "model/people/player.h"
@@ -243,6 +244,32 @@ TEST_F(DayStepTest, ADayStartsWithTheRosterMarksAndActivePlayersOfALoad)
         EXPECT_EQ(player->was_on_secondary, 0);
         EXPECT_EQ(player->was_on_dl, 0);
     }
+}
+
+// Nor does a save keep a contract's all-star bonus: the day drops it from
+// every running contract, extension and offer, as a load gives them.
+TEST_F(DayStepTest, ADayStartsWithTheContractsOfALoad)
+{
+    set_date(6, 10, 2031);
+    ASSERT_FALSE(league.active_players.empty());
+    PLAYER *player = league.active_players.front();
+    player->contract.allstar_bonus = 50000;
+    player->contract_extension.allstar_bonus = 40000;
+    constexpr int32_t NO_SUCH_PLAYER = 999999;   // so that no pass decides on it
+    auto offer = std::make_unique<CONTRACT_OFFER>();
+    offer->player_id = NO_SUCH_PLAYER;
+    offer->offer_id = league.contract_offers.count() + 1;
+    offer->allstar_bonus = 30000;
+    league.contract_offers.add(std::move(offer));
+    ASSERT_TRUE(advance_world(world, false));
+    EXPECT_EQ(player->contract.allstar_bonus, 0);
+    EXPECT_EQ(player->contract_extension.allstar_bonus, 0);
+    const CONTRACT_OFFER *kept = nullptr;
+    for (int32_t i = 0; i < league.contract_offers.count(); ++i)
+        if (const CONTRACT_OFFER *listed = league.contract_offers.get(i); listed && listed->player_id == NO_SUCH_PLAYER)
+            kept = listed;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->allstar_bonus, 0);
 }
 
 // The daily save comes right after the date change: the saved league has the

@@ -167,8 +167,8 @@ TEST_F(WorldDayEvents, TheRosterExpansionMarksWhoMayPlayInThePostSeason)
     world->start_events_of_day();
     world->complete_due_events();
     EXPECT_EQ(league->rosters_expanded, 1);
-    EXPECT_EQ(rostered->playoff_eligible, 1);
-    EXPECT_EQ(unsigned_player->playoff_eligible, 0);
+    EXPECT_EQ(rostered->playoff_eligible(), 1);
+    EXPECT_EQ(unsigned_player->playoff_eligible(), 0);
 }
 
 TEST_F(WorldDayEvents, TheComputerCompletesDraftsOnlyWithoutHumansOrAJointDraft)
