@@ -6,7 +6,10 @@
 #include <sodium.h>
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -93,6 +96,46 @@ extern "C" int clock_gettime(clockid_t clock, timespec *now)
         return -1;
     }
     return system_clock_gettime(clock, now);
+}
+
+// A new thread returns from pthread_create only once it runs: the
+// sanitizer's set-up of a thread allocates and frees a little, and
+// libFuzzer counts the allocations made while an input runs, in every
+// thread. Its memory watch thread starts as the first inputs run, so an
+// input that saw that allocation but not its free looked like a leak and
+// was run a second time, moving every later run on by one: now and then
+// another result, as the thread started sooner or later.
+namespace {
+
+struct THREAD_START {
+    void *(*routine)(void *);
+    void *argument;
+    std::atomic<bool> running{false};
+};
+
+void *run_started_thread(void *start)
+{
+    auto *info = static_cast<THREAD_START *>(start);
+    void *(*routine)(void *) = info->routine;
+    void *argument = info->argument;
+    info->running.store(true, std::memory_order_release);
+    return routine(argument);
+}
+
+}   // namespace
+
+extern "C" int __interceptor_pthread_create(pthread_t *thread, const pthread_attr_t *attributes,
+                                            void *(*routine)(void *), void *argument);
+
+extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes,
+                              void *(*routine)(void *), void *argument)
+{
+    THREAD_START start{routine, argument};
+    const int result = __interceptor_pthread_create(thread, attributes, run_started_thread, &start);
+    if (result == 0)
+        while (!start.running.load(std::memory_order_acquire))
+            sched_yield();
+    return result;
 }
 
 // Scratch folders get numbered names in place of random ones; a fuzz run
