@@ -85,33 +85,27 @@ void run_storylines(WORLD *world)
     }
 }
 
-// The roster marks the last passes left (on the active roster, on the
-// 40-man roster, back from the disabled list) are not stored, so a load
-// starts with none: every day starts so, and a league saved and loaded
-// between two days plays the next as the league that played on.
-void clear_unstored_roster_marks(DATABASE *database)
+// What a load of the league would give of the state no save keeps: the
+// roster marks the last passes left (on the active roster, on the 40-man
+// roster, back from the disabled list) cleared, the contracts' all-star
+// bonus dropped (from every running contract, extension and offer, so that
+// an offer decided on a later day is weighed alike), and the active players
+// in the id table's order. Every day starts so, and a league saved and
+// loaded between two days plays the next as the league that played on.
+void start_day_as_a_load_leaves_it(DATABASE *database)
 {
     for (int32_t i = 0; i < database->players_by_id.count(); ++i)
         if (PLAYER *player = database->players_by_id.get(i)) {
             player->was_on_active = 0;
             player->was_on_secondary = 0;
             player->was_on_dl = 0;
-        }
-}
-
-// A contract's all-star bonus is not stored either: a played-on league
-// drops it where a load would, so that an offer decided on a later day is
-// weighed alike in both (a load would give it 0).
-void drop_unstored_contract_terms(DATABASE *database)
-{
-    for (int32_t i = 0; i < database->players_by_id.count(); ++i)
-        if (PLAYER *player = database->players_by_id.get(i)) {
             player->contract.drop_unstored_terms();
             player->contract_extension.drop_unstored_terms();
         }
     for (int32_t i = 0; i < database->contract_offers.count(); ++i)
         if (CONTRACT_OFFER *offer = database->contract_offers.get(i))
             offer->drop_unstored_terms();
+    database->rebuild_active_players();
 }
 
 void run_dumps(int32_t kind, int32_t month, int32_t year)
@@ -149,9 +143,7 @@ bool advance_world(WORLD *world, bool show_progress)
     world->world_data_exported = 0;
     if (database) {
         database->bulk_operation = 0;
-        clear_unstored_roster_marks(database);
-        drop_unstored_contract_terms(database);
-        database->rebuild_active_players();
+        start_day_as_a_load_leaves_it(database);
     }
 
     // 2.

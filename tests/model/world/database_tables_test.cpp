@@ -192,23 +192,25 @@ TEST_F(DatabaseTables, DeletingAPlayerTwiceOnlyRepeatsTheActiveListRemoval)
 }
 
 // A player added into a deleted player's slot joins the active list at its
-// end; the day's rebuild puts him where the table, and so a load, has him.
+// end, and one retired since stays on it; the day's rebuild leaves the list
+// as the table, and so a load, has it.
 TEST_F(DatabaseTables, TheActivePlayersFollowTheTableOnceRebuilt)
 {
-    fill_players(loaded, 8);
+    fill_players(loaded, 9);   // 4 and 8 deleted
     loaded.add_player(make_player());
     PLAYER *newcomer = loaded.active_players.back();
+    ASSERT_EQ(newcomer->player_id, 8);
     loaded.get_player(2)->retired = 1;
-    const auto ids = [this] {
-        std::vector<PLAYER *> in_table;
-        for (int32_t slot = 0; slot < loaded.players_by_id.count(); ++slot)
-            if (PLAYER *player = loaded.players_by_id.get(slot); player && !player->retired && !player->deleted)
-                in_table.push_back(player);
-        return in_table;
+    const auto active_ids = [this] {
+        std::vector<int32_t> ids;
+        for (const PLAYER *player : loaded.active_players)
+            ids.push_back(player->player_id);
+        return ids;
     };
-    ASSERT_NE(loaded.active_players, ids());   // the newcomer took slot 8's place
+    const std::vector<int32_t> in_table = {1, 3, 5, 6, 7, 8, 9};
+    ASSERT_NE(active_ids(), in_table);   // 2 still there, 8 after 9
     loaded.rebuild_active_players();
-    EXPECT_EQ(loaded.active_players, ids());
+    EXPECT_EQ(active_ids(), in_table);
     EXPECT_NE(std::find(loaded.active_players.begin(), loaded.active_players.end(), newcomer),
               loaded.active_players.end());
 }

@@ -231,10 +231,7 @@ TEST_F(DayStepTest, ADayStartsWithTheRosterMarksAndActivePlayersOfALoad)
     ASSERT_GT(league.active_players.size(), 2u);
     for (PLAYER *player : league.active_players)
         player->was_on_active = player->was_on_secondary = player->was_on_dl = 1;
-    std::vector<PLAYER *> in_table;
-    for (int32_t slot = 0; slot < league.players_by_id.count(); ++slot)
-        if (PLAYER *player = league.players_by_id.get(slot); player && !player->retired && !player->deleted)
-            in_table.push_back(player);
+    const std::vector<PLAYER *> in_table = league.active_players;   // as the league was loaded
     std::reverse(league.active_players.begin(), league.active_players.end());
     ASSERT_TRUE(advance_world(world, false));
     EXPECT_EQ(league.active_players, in_table);
