@@ -3,6 +3,7 @@
 #include "platform/file_ops.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -94,6 +95,15 @@ public:
     // as a sorted listing would give it; empty when there is none.
     std::string find(const std::string &folder_path, const char *name)
     {
+        if (!keeping.load(std::memory_order_relaxed)) {
+            std::vector<std::string> listed;
+            if (!read_folder_names(folder_path, &listed))
+                return {};
+            NAMES names;
+            for (const std::string &listed_name : listed)
+                insert(&names, listed_name);
+            return first_of(names, name);
+        }
         FOLDER_STAMP stamp;
         if (!read_folder_stamp(folder_path, &stamp))
             return {};
@@ -177,6 +187,14 @@ public:
         kept.settled = false;
     }
 
+    void keep_listings(bool keep)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        keeping.store(keep, std::memory_order_relaxed);
+        if (!keep)
+            folders.clear();
+    }
+
 private:
     using NAMES = std::unordered_map<std::string, std::vector<std::string>>;
     struct FOLDER_NAMES {
@@ -238,6 +256,7 @@ private:
     }
 
     std::mutex mutex;
+    std::atomic<bool> keeping{true};
     std::unordered_map<std::string, FOLDER_NAMES> folders;
 };
 
@@ -370,6 +389,11 @@ bool is_directory(const char *path)
 std::string utf8_path(const char *path)
 {
     return utf8_from_internal(path ? path : "");
+}
+
+void keep_folder_listings(bool keep)
+{
+    name_cache().keep_listings(keep);
 }
 
 std::string FOLDER::existing_name(const char *name) const

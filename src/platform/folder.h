@@ -138,3 +138,8 @@ bool set_standard_custom_roots(bool create);
 std::string application_folder_name();
 // One line per root: "$APP => <folder> (<folder without system folders>)".
 std::string folder_root_table();
+// With false, a name looked up ignoring case lists its folder every time
+// instead of keeping recent listings. Whether a kept listing is still good
+// turns on whether a change fell in the clock tick of the one before, so a
+// program that must run the same way at any speed (a fuzz program) keeps none.
+void keep_folder_listings(bool keep);

@@ -256,3 +256,25 @@ TEST_F(FileOps, NamesKeptThroughOwnChangesShowAnOutsideFileOfTheSameTick)
     std::filesystem::remove(work.native_path("Outside1.TXT"));
     EXPECT_EQ(work.existing_name("outside1.txt"), "outside1.txt");
 }
+
+// Without kept listings every lookup reads the folder, so a change from
+// outside shows at once, with no tick to wait out.
+TEST_F(FileOps, NamesNotKeptShowEveryChangeAtOnce)
+{
+    struct KEEPING_BACK {
+        ~KEEPING_BACK() { keep_folder_listings(true); }
+    } keeping_back;
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // kept, until the switch below
+    keep_folder_listings(false);
+    write_file(work, "Outside.TXT", "x");
+    EXPECT_EQ(work.existing_name("outside.txt"), "Outside.TXT");
+    std::filesystem::remove(work.native_path("Outside.TXT"));
+    EXPECT_EQ(work.existing_name("outside.txt"), "outside.txt");
+
+    FILE *file = work.open_file("wb", "Box.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_TRUE(work.file_exists("BOX.DAT"));
+    write_file(work, "Late.TXT", "x");
+    EXPECT_EQ(work.existing_name("LATE.txt"), "Late.TXT");
+}

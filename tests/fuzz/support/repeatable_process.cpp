@@ -1,14 +1,17 @@
 // repeatable_process.cpp - linked into every fuzz program, so that a fixed
 // seed and count of runs tries the same inputs on every machine and every
-// run: what the code under test draws at random, and the scratch folders
-// it makes, are the same each time. A random draw or a folder name decides
+// run: what the code under test draws at random, the scratch folders it
+// makes and the folder listings it reads are the same each time. A random
+// draw, a folder name or a listing kept from the tick before decides
 // branches, and a branch taken differently changes what the fuzzer keeps.
 #include <sodium.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -16,9 +19,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "platform/folder.h"
 #include "platform/platform_random.h"
 
 namespace {
@@ -54,6 +61,7 @@ randombytes_implementation repeatable_sodium = {
 const bool started = [] {
     randombytes_set_implementation(&repeatable_sodium);
     seed_platform_random(1);
+    keep_folder_listings(false);
     std::srand(1);
     return true;
 }();
@@ -65,37 +73,13 @@ unsigned long folder_count = 0;
 // The clock's seconds, as the code reads them for dates and log lines: one
 // fixed moment (2024-03-01 12:00:00 UTC), so that the digits of a time
 // written and read back are the same in every run. Timers and file times
-// come from other calls and still move, but for the coarse clock below.
+// come from other calls and still move.
 extern "C" time_t time(time_t *seconds)
 {
     const time_t fixed = 1709294400;
     if (seconds)
         *seconds = fixed;
     return fixed;
-}
-
-// The coarse clock, which the folder listing cache compares with folder
-// times to tell whether a listing may have missed a change made in the
-// same tick: standing at the epoch, before every file time, so that no
-// tick is ever over and the cache lists a folder again only when its
-// times have moved, not as the machine's speed spreads the inputs over
-// the clock. A listing made or not made runs code outside the cache, and
-// its counts change what the fuzzer keeps. The other clocks (the fuzzer's
-// own timers among them) are the system's.
-extern "C" int clock_gettime(clockid_t clock, timespec *now)
-{
-    if (clock == CLOCK_REALTIME_COARSE) {
-        *now = timespec{};
-        return 0;
-    }
-    using CLOCK_CALL = int (*)(clockid_t, timespec *);
-    static const auto system_clock_gettime =
-        reinterpret_cast<CLOCK_CALL>(dlsym(RTLD_NEXT, "clock_gettime"));
-    if (!system_clock_gettime) {
-        errno = ENOSYS;
-        return -1;
-    }
-    return system_clock_gettime(clock, now);
 }
 
 // A new thread returns from pthread_create only once it runs: the
@@ -136,6 +120,79 @@ extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attribute
         while (!start.running.load(std::memory_order_acquire))
             sched_yield();
     return result;
+}
+
+// A folder lists its entries in name order, whatever the file system's
+// own order (by hash on ext4, newest first on tmpfs): the program sorts
+// most listings, and a sort compares more or less often as its input
+// came, so the order alone moved what a run covered. libFuzzer reads its
+// corpus folder in this order too. Each open folder is read whole at its
+// first entry and handed out sorted.
+namespace {
+
+struct SORTED_FOLDER {
+    std::vector<dirent> entries;
+    size_t next = 0;
+};
+
+std::mutex sorted_folders_mutex;
+std::map<DIR *, SORTED_FOLDER> sorted_folders;
+
+}   // namespace
+
+extern "C" dirent *__interceptor_readdir(DIR *folder);
+
+extern "C" dirent *readdir(DIR *folder)
+{
+    const std::lock_guard<std::mutex> lock(sorted_folders_mutex);
+    auto [entry, first] = sorted_folders.try_emplace(folder);
+    SORTED_FOLDER &sorted = entry->second;
+    if (first) {
+        // Field by field: the system's entry ends with its name, short of
+        // the full dirent.
+        while (const dirent *read = __interceptor_readdir(folder)) {
+            dirent &copy = sorted.entries.emplace_back();
+            copy.d_ino = read->d_ino;
+            copy.d_off = read->d_off;
+            copy.d_reclen = sizeof copy;
+            copy.d_type = read->d_type;
+            std::snprintf(copy.d_name, sizeof copy.d_name, "%s", read->d_name);
+        }
+        std::sort(sorted.entries.begin(), sorted.entries.end(), [](const dirent &a, const dirent &b) {
+            return std::strcmp(a.d_name, b.d_name) < 0;
+        });
+    }
+    if (sorted.next >= sorted.entries.size())
+        return nullptr;
+    return &sorted.entries[sorted.next++];
+}
+
+extern "C" dirent64 *readdir64(DIR *folder)
+{
+    static_assert(sizeof(dirent) == sizeof(dirent64));
+    return reinterpret_cast<dirent64 *>(readdir(folder));
+}
+
+extern "C" void rewinddir(DIR *folder)
+{
+    using REWIND_CALL = void (*)(DIR *);
+    static const auto system_rewinddir = reinterpret_cast<REWIND_CALL>(dlsym(RTLD_NEXT, "rewinddir"));
+    {
+        const std::lock_guard<std::mutex> lock(sorted_folders_mutex);
+        sorted_folders.erase(folder);
+    }
+    system_rewinddir(folder);
+}
+
+extern "C" int closedir(DIR *folder)
+{
+    using CLOSE_CALL = int (*)(DIR *);
+    static const auto system_closedir = reinterpret_cast<CLOSE_CALL>(dlsym(RTLD_NEXT, "closedir"));
+    {
+        const std::lock_guard<std::mutex> lock(sorted_folders_mutex);
+        sorted_folders.erase(folder);
+    }
+    return system_closedir(folder);
 }
 
 // Scratch folders get numbered names in place of random ones; a fuzz run
