@@ -99,10 +99,7 @@ public:
             std::vector<std::string> listed;
             if (!read_folder_names(folder_path, &listed))
                 return {};
-            NAMES names;
-            for (const std::string &listed_name : listed)
-                insert(&names, listed_name);
-            return first_of(names, name);
+            return first_of(names_of(listed), name);
         }
         FOLDER_STAMP stamp;
         if (!read_folder_stamp(folder_path, &stamp))
@@ -127,9 +124,7 @@ public:
                 entry->second.settled = true;
                 return first_of(entry->second.names, name);
             }
-            NAMES names;
-            for (const std::string &listed_name : listed)
-                insert(&names, listed_name);
+            NAMES names = names_of(listed);
             if (!unchanged)
                 return first_of(names, name);   // changed while listed: not kept
             if (!kept_through_own_changes && folders.size() >= MAX_FOLDERS)
@@ -231,6 +226,14 @@ private:
         const auto at = std::lower_bound(group.begin(), group.end(), name);
         if (at == group.end() || *at != name)
             group.insert(at, name);
+    }
+
+    static NAMES names_of(const std::vector<std::string> &listed)
+    {
+        NAMES names;
+        for (const std::string &listed_name : listed)
+            insert(&names, listed_name);
+        return names;
     }
 
     // Whether the kept names are the listed ones, no more and no fewer.
