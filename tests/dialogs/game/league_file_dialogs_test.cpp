@@ -57,7 +57,8 @@ protected:
     void TearDown() override
     {
         remove_all_children(root, true, false);
-        league->initialized = 0;
+        if (league)   // none when SetUp stopped before it
+            league->initialized = 0;
         app_state.database = nullptr;
         league.reset();
         release_new_game_database();
