@@ -51,9 +51,7 @@ private:
             return;
         folder = pattern;
         fs::create_directories(folder + "/skins");
-        fs::copy(source_data_folder() + "/skins/default", folder + "/skins/default", fs::copy_options::recursive);
-        fs::remove(folder + "/skins/default/skin.bin");
-        fs::remove(folder + "/skins/default/skin_bin.cfg");
+        copy_skin_sources(folder + "/skins/default");
         fs::create_directory_symlink(source_data_folder() + "/fonts", folder + "/fonts");
         FOLDER compiled_folder;
         if (!compiled_folder.set_from_existing_path(folder.c_str()))
