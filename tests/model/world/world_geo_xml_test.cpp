@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -298,6 +299,13 @@ TEST_F(WorldGeoXmlFiles, ExportReadsBackIdentically)
         EXPECT_FALSE(export_world_data_to_xml(world.get(), folder, bad, &error)) << bad;
         EXPECT_FALSE(error.is_empty()) << bad;
     }
+
+    // A disk that is full is a failure, not an export.
+    world->world_data_exported = 0;
+    std::filesystem::create_symlink("/dev/full", folder.native_path("full.xml"));
+    EXPECT_FALSE(export_world_data_to_xml(world.get(), folder, "full.xml", &error));
+    EXPECT_STREQ(error.c_str(), "Could not write file full.xml");
+    EXPECT_EQ(world->world_data_exported, 0);
 }
 
 TEST(WorldGeoXmlReload, MatchesAddsAndKeepsShares)
