@@ -28,7 +28,8 @@ namespace {
 class LEAGUE_FIXTURE_FOLDER {
 public:
     LEAGUE_FIXTURE_FOLDER()
-        : path(std::filesystem::temp_directory_path() / ("kvrn_league_fixtures_" + std::to_string(getpid())))
+        : owner(getpid()),
+          path(std::filesystem::temp_directory_path() / ("kvrn_league_fixtures_" + std::to_string(owner)))
     {
         std::filesystem::create_directories(path);
         const std::string script =
@@ -38,9 +39,11 @@ public:
     ~LEAGUE_FIXTURE_FOLDER()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        if (getpid() == owner)   // a forked child leaves it to its parent
+            std::filesystem::remove_all(path, ignored);
     }
 
+    const pid_t owner;
     const std::filesystem::path path;
 };
 
