@@ -293,6 +293,7 @@ TEST_F(WorldGeoXmlFiles, ExportReadsBackIdentically)
     again->regions.clear_elements();
     ASSERT_TRUE(import_from_xml_text(again.get(), bytes.data(), static_cast<int32_t>(bytes.size()), NO_MINIMUMS));
     EXPECT_STREQ(make_world_xml_text(again.get(), "DATE").c_str(), first.c_str());
+    ASSERT_NE(again->get_nation(4), nullptr);
     EXPECT_TRUE(again->get_nation(4)->this_is_the_usa);
 
     for (const char *bad : {"", "../x.xml", "a/b.xml", ".."}) {
