@@ -217,12 +217,14 @@ TEST_F(FileOps, NamesIgnoringCaseFollowChangesToTheFolder)
     ASSERT_TRUE(work.delete_file("replay.dat"));
     EXPECT_FALSE(work.file_exists("Replay.dat"));
 
-    // Files made and removed from outside show too. Folder times may come
-    // from a coarse clock, where a change in the tick of the program's own
-    // last one would not show; the wait passes that tick.
+    // Files made and removed from outside show too, once the tick of the
+    // folder's last change is over. Folder times may come from a coarse
+    // clock (they do on tmpfs), where a change in the tick of the one before
+    // leaves the folder's time as it was; each wait passes that tick.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     write_file(work, "Outside.TXT", "x");
     EXPECT_EQ(work.existing_name("outside.txt"), "Outside.TXT");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::filesystem::remove(work.native_path("Log.TXT"));
     EXPECT_EQ(work.existing_name("log.txt"), "log.txt");
 

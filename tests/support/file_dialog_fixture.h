@@ -94,6 +94,18 @@ protected:
             texts.push_back(box.text_utf8);
         return texts;
     }
+    // The last box's text and title; empty when no box came, so that a box
+    // missing fails its check rather than reading past the list.
+    std::string last_box_text() const
+    {
+        const auto &boxes = headless->message_boxes();
+        return boxes.empty() ? std::string() : boxes.back().text_utf8;
+    }
+    std::string last_box_title() const
+    {
+        const auto &boxes = headless->message_boxes();
+        return boxes.empty() ? std::string() : boxes.back().title_utf8;
+    }
 
     // Folders and files below the test home ("a/b" makes both levels).
     std::string make_folder(const std::string &relative)

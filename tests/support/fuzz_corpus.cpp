@@ -2,12 +2,16 @@
 #include "support/fuzz_corpus.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "support/file_contents.h"
 #include "support/test_home.h"
@@ -62,6 +66,44 @@ private:
     bool had_saved = false;
 };
 
+// Whether a file of this many bytes fits in the folder. The targets that
+// write take a file they cannot write as an input to skip, or as a fault of
+// their own and abort, so a replay in a full temporary folder would pass
+// unseen or end the test program.
+bool has_room(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/room_check";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const std::vector<char> block(bytes, 'x');
+    size_t written = 0;
+    while (written < bytes) {
+        const ssize_t count = ::write(fd, block.data() + written, bytes - written);
+        if (count <= 0)
+            break;
+        written += static_cast<size_t>(count);
+    }
+    const bool closed = ::close(fd) == 0;
+    ::unlink(path.c_str());
+    return written == bytes && closed;
+}
+
+// Room for the largest input written out, what a target saves from it, and
+// the target's own small files.
+size_t room_needed(const std::string &folder, const std::vector<std::string> &files)
+{
+    constexpr size_t OWN_FILES_BYTES = 16 * 1024;   // a few pages
+    uintmax_t largest = 0;
+    for (const std::string &name : files) {
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(folder + "/" + name, error);
+        if (!error)
+            largest = std::max(largest, size);
+    }
+    return 2 * static_cast<size_t>(largest) + OWN_FILES_BYTES;
+}
+
 }   // namespace
 
 size_t replay_fuzz_corpus(const char *target, FUZZ_ENTRY entry)
@@ -71,6 +113,10 @@ size_t replay_fuzz_corpus(const char *target, FUZZ_ENTRY entry)
     const std::string folder = CORPUS_FOLDER + "/" + target;
     const std::vector<std::string> files = names_in(folder, false);
     EXPECT_FALSE(files.empty()) << "no corpus in " << folder;
+    if (!has_room(home.path(), room_needed(folder, files))) {
+        ADD_FAILURE() << "the scratch home " << home.path() << " has no room for the replay (a full TMPDIR?)";
+        return 0;
+    }
     for (const std::string &name : files) {
         SCOPED_TRACE(std::string(target) + "/" + name);
         const std::vector<uint8_t> bytes = file_bytes(folder + "/" + name);

@@ -16,8 +16,10 @@ using FUZZ_ENTRY = int (*)(const uint8_t *data, size_t size);
 
 // Feeds each file of tests/fuzz/corpus/<target>, in name order, in a buffer
 // of exactly its size, inside a scratch home that TMPDIR also points at. A
-// crash or a target's own trap ends the test program; under the sanitizers
-// memory left unowned fails the test. Returns the files fed.
+// home without room for the files the targets write fails the test before
+// any input is fed. A crash or a target's own trap ends the test program;
+// under the sanitizers memory left unowned fails the test. Returns the files
+// fed.
 size_t replay_fuzz_corpus(const char *target, FUZZ_ENTRY entry);
 
 // The corpus folders of tests/fuzz/corpus, sorted.

@@ -50,11 +50,15 @@ private:
         if (!mkdtemp(pattern.data()))
             return;
         folder = pattern;
-        fs::create_directories(folder + "/skins");
-        fs::copy(source_data_folder() + "/skins/default", folder + "/skins/default", fs::copy_options::recursive);
-        fs::remove(folder + "/skins/default/skin.bin");
-        fs::remove(folder + "/skins/default/skin_bin.cfg");
-        fs::create_directory_symlink(source_data_folder() + "/fonts", folder + "/fonts");
+        // A copy that fails (a full disk) leaves the skin not ready, and the
+        // folder still goes with the object: a throw here would leave it
+        // behind and make the next test try again in a new one.
+        try {
+            copy_skin_sources(folder + "/skins/default");
+            fs::create_directory_symlink(source_data_folder() + "/fonts", folder + "/fonts");
+        } catch (const fs::filesystem_error &) {
+            return;
+        }
         FOLDER compiled_folder;
         if (!compiled_folder.set_from_existing_path(folder.c_str()))
             return;

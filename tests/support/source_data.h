@@ -4,10 +4,29 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // "<source tree>/data": the program finds the same folder as its installed
 // data, by the "data" search of the folder roots.
 inline std::string source_data_folder()
 {
     return (std::filesystem::path(KVRN_TEST_DATA_DIR).parent_path() / "data").string();
+}
+
+// The default skin's sources from the source tree into skin_folder: its
+// folders and "skin.cfg", never what compiling it left beside them. A test
+// program that starts the game compiles the skin into the tree, so while it
+// runs "skin.bin", "skin_bin.cfg" and their temporary files come and go
+// there, and copying the whole folder could meet one that is renamed away;
+// a compiled skin left there may also predate its sources or the fonts.
+inline void copy_skin_sources(const std::string &skin_folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(skin_folder);
+    for (const fs::directory_entry &entry : fs::directory_iterator(source_data_folder() + "/skins/default")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "skin.bin" || name == "skin_bin.cfg" || std::string_view(name).ends_with(".tmp"))
+            continue;
+        fs::copy(entry.path(), skin_folder + "/" + name, fs::copy_options::recursive);
+    }
 }

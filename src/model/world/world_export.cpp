@@ -248,9 +248,15 @@ bool export_world_data_to_xml(WORLD *world, const FOLDER &folder, const char *fi
     open_progress_bar_dialog("Export World Data", "Please wait...", world->nations.count());
     const VOND_STRING text = make_world_xml_text(world, get_current_date_text(15).c_str());
     const std::string bytes = utf8_from_internal(text.c_str());
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // A full disk shows at the close, when the last of the buffer goes out.
+    const bool closed = std::fclose(file) == 0;
     close_progress_bar_dialog();
+    if (!written || !closed) {
+        // What was written is no world file: none is left to be read as one.
+        folder.delete_file(file_name);
+        return fail(error_text, "Could not write file ", file_name);
+    }
     world->world_data_exported = 1;
     return true;
 }

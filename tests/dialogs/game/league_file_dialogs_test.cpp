@@ -57,7 +57,8 @@ protected:
     void TearDown() override
     {
         remove_all_children(root, true, false);
-        league->initialized = 0;
+        if (league)   // none when SetUp stopped before it
+            league->initialized = 0;
         app_state.database = nullptr;
         league.reset();
         release_new_game_database();
@@ -108,7 +109,7 @@ TEST_F(LeagueFileDialogsTest, ASecondBackupCopiesOnlyTheFileThatChanged)
     EXPECT_TRUE(dialog->backup_folder().same_path(default_backups()));
     click(button_named(dialog, "Start backup"));
     EXPECT_EQ(top_dialog(), nullptr);   // done: the dialog closed
-    EXPECT_EQ(headless->message_boxes().back().title_utf8, "Information");
+    EXPECT_EQ(last_box_title(), "Information");
     const std::string set = default_backups().native_path("Fixture.lg");
     EXPECT_TRUE(fs::is_regular_file(set + "/world.dat"));
     const WORLD &world = *league->world;
@@ -164,7 +165,7 @@ TEST_F(LeagueFileDialogsTest, TheBackupDialogStoresItsFolderAndTheRestoreDialogK
     ASSERT_TRUE(write_paths_setting(PATHS_FILE_NAME, PATH_BACKUPS_KEY, "/proc/no/such/folder"));
     restore = open(new RESTORE_DIALOG(48, 49));
     EXPECT_TRUE(restore->backup_folder().same_path(default_backups()));
-    EXPECT_EQ(box_texts().back(), RESTORE_FOLDER_ERROR);
+    EXPECT_EQ(last_box_text(), RESTORE_FOLDER_ERROR);
 }
 
 // ---- restore
@@ -175,7 +176,7 @@ TEST_F(LeagueFileDialogsTest, ARestoreMakesANewLeagueThatLoadsAndRefusesTakenNam
     auto *dialog = open(new RESTORE_DIALOG(48, 49));
     ASSERT_EQ(dialog->backup_sets(), (std::vector<std::string>{"Fixture.lg"}));
     EXPECT_FALSE(dialog->start_restore());
-    EXPECT_EQ(box_texts().back(), "Please select a backup set from the list first.");
+    EXPECT_EQ(last_box_text(), "Please select a backup set from the list first.");
     click(dialog->set_grid()->get_cell_button(0, 0));
     manager->frame();
     EXPECT_EQ(dialog->selection(), 0);
@@ -184,7 +185,7 @@ TEST_F(LeagueFileDialogsTest, ARestoreMakesANewLeagueThatLoadsAndRefusesTakenNam
     manager->frame();
     click(dialog->start_button());
     EXPECT_EQ(top_dialog(), dialog);   // the dialog stays
-    EXPECT_EQ(box_texts().back(), "Successfully restored the backup set 'Fixture.lg' to 'Spring.lg'.");
+    EXPECT_EQ(last_box_text(), "Successfully restored the backup set 'Fixture.lg' to 'Spring.lg'.");
     ASSERT_TRUE(fs::is_regular_file(saved_games_path() + "/Spring.lg/world.dat"));
     {
         DATABASE restored("Spring.lg");
@@ -213,7 +214,7 @@ TEST_F(LeagueFileDialogsTest, ARestoreMakesANewLeagueThatLoadsAndRefusesTakenNam
             type(r.typed);
         manager->frame();
         EXPECT_FALSE(dialog->start_restore());
-        EXPECT_EQ(box_texts().back(), r.message);
+        EXPECT_EQ(last_box_text(), r.message);
     }
     EXPECT_EQ(snapshot_folder(saved_games_path()), before);
 }
@@ -265,10 +266,11 @@ TEST_F(LeagueFileDialogsTest, TheTemplateListHoldsTemplateFilesOnly)
     EXPECT_TRUE(dialog->is_positive_button_enabled());
     press_key(VK_RETURN);
     auto *box = top_dialog();
+    ASSERT_NE(box, nullptr);
     ASSERT_NE(box, dialog);
     EXPECT_STREQ(box->get_title(), "Error!");
     click(box->button_of_kind(DIALOG_BUTTON_POSITIVE));   // its OK
-    EXPECT_EQ(top_dialog(), dialog) << top_dialog()->get_title() << " " << box;
+    ASSERT_EQ(top_dialog(), dialog);
     click(dialog->button_of_kind(DIALOG_BUTTON_NEGATIVE));
     EXPECT_EQ(top_dialog(), nullptr);
     EXPECT_EQ(league->teams.count(), teams);

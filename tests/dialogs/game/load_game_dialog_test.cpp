@@ -200,7 +200,7 @@ TEST_F(LoadGameDialogTest, TheLoadedLeagueIsNeitherDeletedNorRenamedAndOkKeepsIt
     // Its folder lost its world.dat: refused, and the loaded league stays.
     fs::remove(saved_games_path() + "/bravo.lg/world.dat");
     EXPECT_FALSE(dialog->load_selected_game());
-    EXPECT_EQ(box_texts().back(), LOAD_GAME_MISSING_WORLD);
+    EXPECT_EQ(last_box_text(), LOAD_GAME_MISSING_WORLD);
     EXPECT_EQ(app_state.database, &stub);
     EXPECT_EQ(stub.initialized, 1);
 }
@@ -232,7 +232,7 @@ TEST_F(LoadGameDialogTest, ARenameDropsATypedEndingAndKeepsTheFolderInSavedGames
     LOAD_GAME_DIALOG *dialog = open_load_dialog();
     select(dialog, "bravo");
     rename_to(dialog, "../escaped");
-    EXPECT_EQ(box_texts().back(), INVALID_NAME_MESSAGE);
+    EXPECT_EQ(last_box_text(), INVALID_NAME_MESSAGE);
     EXPECT_TRUE(fs::exists(saved_games_path() + "/bravo.lg"));
     EXPECT_FALSE(fs::exists(saved_games_path() + "/../escaped.lg"));
 }
@@ -267,7 +267,7 @@ TEST_F(LoadGameDialogTest, DeleteActsOnlyOnALeagueFolderOfSavedGames)
     EXPECT_STREQ(question->get_title(), "Question");
     press_key(VK_RETURN);   // Yes
     manager->frame();
-    EXPECT_EQ(box_texts().back(), LOAD_GAME_NOT_DELETED);
+    EXPECT_EQ(last_box_text(), LOAD_GAME_NOT_DELETED);
     EXPECT_TRUE(fs::exists(saved_games_path() + "/Documents/world.dat"));
 
     select(dialog, "bravo");

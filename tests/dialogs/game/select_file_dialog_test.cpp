@@ -242,7 +242,7 @@ TEST_F(SelectFileDialogTest, ANewFolderNameThatLeavesTheFolderIsRefused)
         prompt->set_text(typed);
         press_key(VK_RETURN);
         ASSERT_EQ(headless->message_boxes().size(), boxes + 1);
-        EXPECT_EQ(headless->message_boxes().back().text_utf8, INVALID_NAME_MESSAGE);
+        EXPECT_EQ(last_box_text(), INVALID_NAME_MESSAGE);
         EXPECT_EQ(top_dialog(), prompt);   // open for another name
         press_key(VK_ESCAPE);
     }

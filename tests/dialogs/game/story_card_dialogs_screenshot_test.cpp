@@ -170,9 +170,7 @@ TEST(StoryCardDialogsScreenshot, ChildShowsTheDialogs)
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
-    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default", fs::copy_options::recursive);
-    fs::remove(installed + "/skins/default/skin.bin");
-    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    copy_skin_sources(installed + "/skins/default");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));

@@ -162,10 +162,7 @@ TEST(WizardScreenshot, ChildShowsThePages)
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
-    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-             fs::copy_options::recursive);
-    fs::remove(installed + "/skins/default/skin.bin");
-    fs::remove(installed + "/skins/default/skin_bin.cfg");
+    copy_skin_sources(installed + "/skins/default");
     for (const auto &entry : fs::directory_iterator(source_data_folder()))
         if (entry.path().filename() != "skins")
             fs::create_directory_symlink(entry.path(), installed + "/" + entry.path().filename().string());

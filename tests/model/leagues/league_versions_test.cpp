@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 #include <unistd.h>
 
@@ -21,20 +22,35 @@
 
 namespace {
 
-std::filesystem::path fixture_folder()
-{
-    static const std::filesystem::path folder = [] {
-        // One folder a process: ctest runs these tests side by side, and a
-        // second writer would cut the files the first is reading.
-        const std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("kvrn_league_fixtures_" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
+// One folder a process: ctest runs these tests side by side, and a second
+// writer would cut the files the first is reading. It goes when the process
+// ends.
+class LEAGUE_FIXTURE_FOLDER {
+public:
+    LEAGUE_FIXTURE_FOLDER()
+        : owner(getpid()),
+          path(std::filesystem::temp_directory_path() / ("kvrn_league_fixtures_" + std::to_string(owner)))
+    {
+        std::filesystem::create_directories(path);
         const std::string script =
             (std::filesystem::path(KVRN_TEST_DATA_DIR).parent_path() / "scripts" / "make_league_fixtures.py").string();
-        EXPECT_EQ(run_program({"python3", script, made.string()}), 0);
-        return made;
-    }();
-    return folder;
+        EXPECT_EQ(run_program({"python3", script, path.string()}), 0);
+    }
+    ~LEAGUE_FIXTURE_FOLDER()
+    {
+        std::error_code ignored;
+        if (getpid() == owner)   // a forked child leaves it to its parent
+            std::filesystem::remove_all(path, ignored);
+    }
+
+    const pid_t owner;
+    const std::filesystem::path path;
+};
+
+std::filesystem::path fixture_folder()
+{
+    static const LEAGUE_FIXTURE_FOLDER folder;
+    return folder.path;
 }
 
 std::vector<uint8_t> fixture_bytes(const std::string &name)

@@ -9,13 +9,13 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "model/people/player_comparisons.h"
 #include "model/people/statistic_codes.h"
 #include "support/run_program.h"
 #include "support/sorting_league.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -70,9 +70,8 @@ TEST(StatisticOrderReference, EveryCodeBothWaysMatchesTheScript)
     if (!program_exists("python3"))
         GTEST_SKIP() << "python3 runs the reference";
     SORTING_LEAGUE league(1500);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kvrn_sort_reference_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    TEST_HOME scratch;   // the dump and the script's orders go with it, also when a check stops the test
+    const std::filesystem::path folder = scratch.path();
     write_dump(league, folder / "players.csv");
     const std::string script =
         (std::filesystem::path(KVRN_TEST_DATA_DIR) / "tools" / "order_players_reference.py").string();
@@ -97,7 +96,6 @@ TEST(StatisticOrderReference, EveryCodeBothWaysMatchesTheScript)
         ++checked;
     }
     EXPECT_EQ(checked, 2 * static_cast<int>(sorted_codes().size()));
-    std::filesystem::remove_all(folder);
 }
 
 }   // namespace

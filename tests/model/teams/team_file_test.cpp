@@ -158,6 +158,7 @@ TEST_F(TeamFile, AFileOfAnotherDayTeamOrOrganizationChangesNothing)
     use(remote_database);
     const size_t affiliates_at = HEAD_BYTES + block_bytes(remote.top).size();
     const size_t players_at = affiliates_at + 8 + block_bytes(remote.farm).size();
+    ASSERT_GE(valid.size(), players_at + 8);   // the forgeries write up to the first player
     use(host_database);
     struct CASE {
         const char *name;

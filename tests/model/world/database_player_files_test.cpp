@@ -267,9 +267,9 @@ protected:
 TEST_F(FixturePlayerFilesTest, TheThreeFilesRoundTripByteIdentical)
 {
     saved_files();
-    load_files();
+    ASSERT_NO_FATAL_FAILURE(load_files());
     const std::vector<std::string> first = saved_files();
-    load_files();
+    ASSERT_NO_FATAL_FAILURE(load_files());
     EXPECT_TRUE(saved_files() == first);
     EXPECT_EQ(league.players_by_id.count(), league_fixture::PLAYER_COUNT);
     EXPECT_EQ(league.active_players.size(), static_cast<size_t>(league_fixture::PLAYER_COUNT - 2));
@@ -290,7 +290,7 @@ TEST_F(FixturePlayerFilesTest, ALoadWorksTheLeagueScalesOutFromThePlayersItRead)
     for (int16_t &entry : own->value_grade_table)
         entry = -1;
     own->league_values.clear();
-    load_files();
+    ASSERT_NO_FATAL_FAILURE(load_files());
     EXPECT_NE(own->avg_rating_contact, 999);
     EXPECT_GT(own->league_values.count(), 0);
     EXPECT_GT(own->value_grade_table[0], 0);
@@ -306,7 +306,7 @@ TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGives)
     league.get_player(id)->true_pitching_ratings.pitches[PITCH::FASTBALL] = 70;
     league.get_player(id)->true_pitching_ratings.pitches[PITCH::SLIDER] = 55;
     saved_files();
-    load_files();
+    ASSERT_NO_FATAL_FAILURE(load_files());
     PLAYER *pitcher = league.get_player(id);
     pitcher->true_pitching_ratings.pitches[PITCH::FASTBALL] = 40;
     const uint8_t before = pitcher->true_pitching_ratings.overall.stuff;
@@ -314,7 +314,7 @@ TEST_F(FixturePlayerFilesTest, ASaveLeavesTheOverallRatingsALoadGives)
     const PITCHING_RATING_SET saved = pitcher->true_pitching_ratings.overall;
     const int16_t saved_value = pitcher->values.pitching_value;
     EXPECT_NE(saved.stuff, before);
-    load_files();
+    ASSERT_NO_FATAL_FAILURE(load_files());
     const PLAYER *loaded = league.get_player(id);
     EXPECT_EQ(loaded->true_pitching_ratings.overall.stuff, saved.stuff);
     EXPECT_EQ(loaded->true_pitching_ratings.overall.control, saved.control);

@@ -96,6 +96,7 @@ TEST_F(WorldFileTest, DamagedHeaderAndRecordAreLoggedAndRefused)
 {
     save_sample();
     std::vector<uint8_t> bytes = file_bytes(world_path());
+    ASSERT_GT(bytes.size(), 100u);
     std::vector<uint8_t> cut_header(bytes.begin(), bytes.begin() + 100);
     write_file_text(world_path(), std::string(cut_header.begin(), cut_header.end()));
     EXPECT_FALSE(loads_with_log(*league, "Could not read file header."));

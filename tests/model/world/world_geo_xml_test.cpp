@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -292,12 +293,20 @@ TEST_F(WorldGeoXmlFiles, ExportReadsBackIdentically)
     again->regions.clear_elements();
     ASSERT_TRUE(import_from_xml_text(again.get(), bytes.data(), static_cast<int32_t>(bytes.size()), NO_MINIMUMS));
     EXPECT_STREQ(make_world_xml_text(again.get(), "DATE").c_str(), first.c_str());
+    ASSERT_NE(again->get_nation(4), nullptr);
     EXPECT_TRUE(again->get_nation(4)->this_is_the_usa);
 
     for (const char *bad : {"", "../x.xml", "a/b.xml", ".."}) {
         EXPECT_FALSE(export_world_data_to_xml(world.get(), folder, bad, &error)) << bad;
         EXPECT_FALSE(error.is_empty()) << bad;
     }
+
+    // A disk that is full is a failure, not an export.
+    world->world_data_exported = 0;
+    std::filesystem::create_symlink("/dev/full", folder.native_path("full.xml"));
+    EXPECT_FALSE(export_world_data_to_xml(world.get(), folder, "full.xml", &error));
+    EXPECT_STREQ(error.c_str(), "Could not write file full.xml");
+    EXPECT_EQ(world->world_data_exported, 0);
 }
 
 TEST(WorldGeoXmlReload, MatchesAddsAndKeepsShares)

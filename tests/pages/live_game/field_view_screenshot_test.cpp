@@ -79,8 +79,7 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
     std::istringstream(size) >> window_width >> window_height;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
-    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-             fs::copy_options::recursive);
+    copy_skin_sources(installed + "/skins/default");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
     fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
     FOLDER installed_folder;
@@ -228,10 +227,17 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
          {"KVRN_FIELD_VIEW_TEST_SIZE",
           std::to_string(window_width) + " " + std::to_string(window_height)}});
     ASSERT_GE(child, 0);
+    // A child that ends without the line (its set-up failed) never writes
+    // it, so the wait stops there rather than after 30 s.
+    int status = 0;
+    bool has_ended = false;
     auto wait_for = [&](const std::string &line) {
         for (int i = 0; i < 600; ++i) {
+            has_ended = has_ended || waitpid(child, &status, WNOHANG) == child;
             if (read_text_file(report_file).find(line + "\n") != std::string::npos)
                 return true;
+            if (has_ended)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -244,10 +250,10 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
         shot = server.screenshot();
     }
     std::ofstream(report_file, std::ios::app) << "seen\n";
-    if (!wait_for("end"))
+    if (!wait_for("end") && !has_ended)
         kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    if (!has_ended)
+        waitpid(child, &status, 0);
     const std::string lines = read_text_file(report_file);
     std::remove(report_file.c_str());
     ASSERT_TRUE(is_ready) << lines;

@@ -345,8 +345,7 @@ TEST_F(FieldViewTest, CardsRateOnTheDisplayScaleInTheTeamsColours)
     // The card's images come from the shipped skin.
     const std::string installed = home.path() + "/installed";
     std::filesystem::create_directories(installed + "/skins");
-    std::filesystem::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-                          std::filesystem::copy_options::recursive);
+    copy_skin_sources(installed + "/skins/default");
     std::filesystem::create_directory_symlink(source_data_folder() + "/fonts",
                                               installed + "/fonts");
     FOLDER installed_folder;

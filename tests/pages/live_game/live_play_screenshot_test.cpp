@@ -79,8 +79,7 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
     };
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
-    fs::copy(source_data_folder() + "/skins/default", installed + "/skins/default",
-             fs::copy_options::recursive);
+    copy_skin_sources(installed + "/skins/default");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
     fs::create_directory_symlink(source_data_folder() + "/ballparks", installed + "/ballparks");
     FOLDER installed_folder;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "support/run_program.h"
 
@@ -59,9 +58,8 @@ TEST_F(CoachListTest, FilteredAndSortedRowsMatchTheScript)
                                &made.heal_arms, &made.heal_back, &made.heal_other, &made.heal_rest})
             *skill = static_cast<int16_t>(random() % 10 * 20);
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kvrn_coach_reference_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    // In the test's home, which goes with the test even when a check stops it.
+    const std::filesystem::path folder = home->path();
     write_dump(coaches, folder / "rows.csv");
     const std::string script =
         (std::filesystem::path(KVRN_TEST_DATA_DIR) / "tools" / "order_list_columns_reference.py").string();
@@ -94,5 +92,4 @@ TEST_F(CoachListTest, FilteredAndSortedRowsMatchTheScript)
     }
     EXPECT_EQ(checked, 2 * (21 + 4));
     EXPECT_GT(made->listed_coaches.count(), 10);
-    std::filesystem::remove_all(folder);
 }

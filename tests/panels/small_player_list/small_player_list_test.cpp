@@ -242,20 +242,25 @@ TEST_F(SmallPlayerListTest, ASeparatorKeepsTheListAndBuildsNothing)
 {
     player("Alan", "Abbott", hawks);
     SMALL_PLAYER_LIST_PANEL *made = panel(hawks);
-    WM_GRID *built = made->grid;
+    // The first grid is marked: a grid built after it is not, even one that
+    // the allocator puts where the first was.
+    constexpr intptr_t FIRST_GRID = 0x5eed;
+    made->grid->user_data = FIRST_GRID;
     made->list_menu->select_item_by_value(SMALL_LIST_SEPARATOR, true);
     SMALL_PLAYER_LIST_PANEL::handle_callback(made->list_menu, reinterpret_cast<intptr_t>(made), SMALL_LIST_KIND_BOX);
     EXPECT_EQ(state.kind, SMALL_LIST_ACTIVE_ROSTER);
     EXPECT_EQ(made->list_menu->get_selected_value(), SMALL_LIST_ACTIVE_ROSTER);
     EXPECT_EQ(made->rebuild_requested, 0);
     made->monitor();
-    EXPECT_EQ(made->grid, built);
+    ASSERT_NE(made->grid, nullptr);
+    EXPECT_EQ(made->grid->user_data, FIRST_GRID);
 
     made->list_menu->select_item_by_value(SMALL_LIST_DISABLED_LIST, true);
     SMALL_PLAYER_LIST_PANEL::handle_callback(made->list_menu, reinterpret_cast<intptr_t>(made), SMALL_LIST_KIND_BOX);
     EXPECT_EQ(state.kind, SMALL_LIST_DISABLED_LIST);
     made->monitor();
-    EXPECT_NE(made->grid, built);
+    ASSERT_NE(made->grid, nullptr);
+    EXPECT_NE(made->grid->user_data, FIRST_GRID);
 }
 
 TEST_F(SmallPlayerListTest, DisabledListsOfTheOrganisationAreParted)

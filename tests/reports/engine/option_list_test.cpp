@@ -93,6 +93,7 @@ TEST_F(OptionListTest, UnknownOptionsKeepTheirPlaceAndValueThroughASave)
     list.add_option(2, "standings report", 1);   // known: keeps its name and value
     list.add_option(5, "box_score_file", 1);     // missing: added with its default
     EXPECT_TRUE(list.find_option(2)->used);
+    ASSERT_NE(list.find_option(900), nullptr);
     EXPECT_FALSE(list.find_option(900)->used);
     EXPECT_TRUE(list.set_value(5, 0));
     EXPECT_FALSE(list.set_value(6, 1));

@@ -23,9 +23,9 @@ using reports_set_fixture::script;
 // Only the history section of the first league, with every history key on.
 class ReportsSetHistoryTest : public ReportsSetFixture {
 protected:
-    ReportsSetHistoryTest()
+    void SetUp() override
     {
-        EXPECT_TRUE(set.load("web"));
+        ASSERT_TRUE(set.load("web"));
         set_all_flags(set, 0);
         set.items.get(0)->flags[REPORTS_FLAG_HISTORY] = 1;
         set.add_images = 0;

@@ -20,9 +20,9 @@ using reports_set_fixture::script;
 
 class ReportsSetRunTest : public ReportsSetFixture {
 protected:
-    ReportsSetRunTest()
+    void SetUp() override
     {
-        EXPECT_TRUE(set.load("web"));
+        ASSERT_TRUE(set.load("web"));
         write_file_text(league.images_folder->native_path("star_gold.png"), "png");
         write_file_text(league.images_folder->native_path("notes.txt"), "not an image");
         write_file_text(league.scripts_folder->native_path("sorttable.js"), "js");
@@ -203,7 +203,7 @@ TEST_F(ReportsSetRunTest, EscapeInTheLeagueSectionEndsTheRunWithTheListClosed)
     EXPECT_EQ(calls(28), 1);
     EXPECT_EQ(calls(29), 0);
     EXPECT_EQ(calls(52) + calls(40), 0);
-    EXPECT_EQ(code_runs(), "ab");   // no images or scripts either
+    ASSERT_EQ(code_runs(), "ab");   // no images or scripts either
     EXPECT_EQ(lines().back().substr(0, 5), "b\tk28");
 }
 

@@ -95,10 +95,18 @@ protected:
     {
         lay_out("in", fixture);
         auto in = open_data_file(tables, "in", DATA_FILE_READ, BYTE_ORDER_HEADER);
-        EXPECT_TRUE(in && record->get_from_data_device(in.get()));
+        if (!in) {
+            ADD_FAILURE() << "the copy of " << fixture << " does not open";
+            return {};
+        }
+        EXPECT_TRUE(record->get_from_data_device(in.get()));
         EXPECT_EQ(in->remaining(), 0);
         close_data_file(in);
         auto out = open_data_file(tables, "out", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+        if (!out) {
+            ADD_FAILURE() << "the rewritten file does not open";
+            return {};
+        }
         record->put_to_data_device(out.get());
         EXPECT_TRUE(close_data_file(out));
         return file_bytes(path_of("out"));

@@ -47,10 +47,7 @@ protected:
         installed = home.path() + "/installed";
         skin_folder = installed + "/skins/default";
         fs::create_directories(installed + "/skins");
-        fs::copy(source_data_folder() + "/skins/default", skin_folder,
-                 fs::copy_options::recursive);
-        fs::remove(skin_folder + "/skin.bin");
-        fs::remove(skin_folder + "/skin_bin.cfg");
+        copy_skin_sources(skin_folder);
         fs::create_directory_symlink(source_data_folder() + "/fonts",
                                      installed + "/fonts");
         FOLDER installed_folder;
