@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,12 +67,20 @@ public:
     const std::string &path() const { return file; }
     std::string lines() const { return read_text_file(file); }
 
-    // True once the child has written the whole line; false after 30 s.
+    // The child that writes the lines: a wait for a line then ends as soon
+    // as the child has ended without it (its set-up failed), not after 30 s.
+    void watch(pid_t watched) { child = watched; }
+
+    // True once the child has written the whole line; false after 30 s, or
+    // once the watched child has ended without it.
     bool wait_for(const std::string &line) const
     {
         for (int i = 0; i < 600; ++i) {
+            const bool ended = has_ended();   // asked first: its last line is in the file by then
             if (lines().find(line + "\n") != std::string::npos)
                 return true;
+            if (ended)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -88,20 +97,34 @@ public:
         return server.screenshot();
     }
 
-    // Waits for the child's "end", kills it when that never comes, and
-    // gives its wait status.
-    int end_child(pid_t child) const
+    // Waits for the watched child's "end", kills it when that never comes,
+    // and gives its wait status.
+    int end_child() const
     {
-        if (!wait_for("end"))
+        if (!wait_for("end") && !has_ended())
             kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
+        if (!child_status) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            child_status = status;
+        }
+        return *child_status;
     }
 
 private:
+    // Whether the watched child has ended, its wait status then kept.
+    bool has_ended() const
+    {
+        int status = 0;
+        if (!child_status && child > 0 && waitpid(child, &status, WNOHANG) == child)
+            child_status = status;
+        return child_status.has_value();
+    }
+
     std::string file;
     bool is_made = false;
+    pid_t child = -1;
+    mutable std::optional<int> child_status;
 };
 
 // The window of width x height at left, top cut out of a screen shot.

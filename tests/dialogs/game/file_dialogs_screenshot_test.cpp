@@ -270,6 +270,7 @@ TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "FileDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_FILE_DIALOGS_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     std::vector<IMAGE> pictures(3);
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
@@ -285,7 +286,7 @@ TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("file_dialog_" + name + ".png").c_str()));
     }
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

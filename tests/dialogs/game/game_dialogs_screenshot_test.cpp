@@ -276,6 +276,7 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_GAME_DIALOGS_REPORT", game_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    game_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(DIALOG_COUNT);
     bool all_shown = true;
     for (int index = 0; index < DIALOG_COUNT; ++index) {
@@ -293,7 +294,7 @@ TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("game_dialog_" + name + ".png").c_str()));
     }
-    const int status = game_dialogs_screenshot_report.end_child(child);
+    const int status = game_dialogs_screenshot_report.end_child();
     const std::string lines = game_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

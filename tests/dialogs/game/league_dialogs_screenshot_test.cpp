@@ -211,6 +211,7 @@ TEST(LeagueDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "LeagueDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_LEAGUE_DIALOGS_REPORT", league_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    league_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(3);
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
@@ -228,7 +229,7 @@ TEST(LeagueDialogsScreenshotParent, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("league_dialog_" + name + ".png").c_str()));
     }
-    const int status = league_dialogs_screenshot_report.end_child(child);
+    const int status = league_dialogs_screenshot_report.end_child();
     const std::string lines = league_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

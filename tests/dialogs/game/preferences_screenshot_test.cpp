@@ -176,6 +176,7 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "PreferencesScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_PREFERENCES_REPORT", preferences_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    preferences_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(PICTURE_COUNT);
     std::vector<std::string> lines_at(PICTURE_COUNT);
     bool all_shown = true;
@@ -193,7 +194,7 @@ TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("preferences_" + name + ".png").c_str()));
     }
-    const int status = preferences_screenshot_report.end_child(child);
+    const int status = preferences_screenshot_report.end_child();
     const std::string lines = preferences_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

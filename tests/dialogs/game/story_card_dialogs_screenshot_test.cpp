@@ -235,6 +235,7 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "StoryCardDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_STORY_CARD_REPORT", story_card_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    story_card_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(STORY_CARD_SCREENSHOT_DIALOG_COUNT);
     bool all_shown = true;
     for (int index = 0; index < STORY_CARD_SCREENSHOT_DIALOG_COUNT; ++index) {
@@ -249,7 +250,7 @@ TEST(StoryCardDialogsScreenshot, DialogsAsTheUserSeesThem)
         crop_window(shot, server.width(), left, top, STORY_CARD_SCREENSHOT_WINDOW_WIDTH, STORY_CARD_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("story_card_" + name + ".png").c_str()));
     }
-    const int status = story_card_screenshot_report.end_child(child);
+    const int status = story_card_screenshot_report.end_child();
     const std::string lines = story_card_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

@@ -220,6 +220,7 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "ColourDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_COLOUR_DIALOGS_REPORT", colour_dialogs_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    colour_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(3);
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
@@ -237,7 +238,7 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("colour_dialog_" + name + ".png").c_str()));
     }
-    const int status = colour_dialogs_screenshot_report.end_child(child);
+    const int status = colour_dialogs_screenshot_report.end_child();
     const std::string lines = colour_dialogs_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

@@ -249,6 +249,7 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "CommissionerDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_COMMISSIONER_DIALOGS_REPORT", commissioner_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    commissioner_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(COMMISSIONER_SCREENSHOT_DIALOG_COUNT);
     bool all_shown = true;
     for (int index = 0; index < COMMISSIONER_SCREENSHOT_DIALOG_COUNT; ++index) {
@@ -264,7 +265,7 @@ TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("commissioner_" + name + ".png").c_str()));
     }
-    const int status = commissioner_screenshot_report.end_child(child);
+    const int status = commissioner_screenshot_report.end_child();
     const std::string lines = commissioner_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

@@ -204,6 +204,7 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "ManagerDialogsScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_MANAGER_DIALOGS_REPORT", manager_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    manager_screenshot_report.watch(child);
     IMAGE pictures[MANAGER_SCREENSHOT_PICTURE_COUNT];
     bool all_shown = true;
     for (int index = 0; index < MANAGER_SCREENSHOT_PICTURE_COUNT; ++index) {
@@ -219,7 +220,7 @@ TEST(ManagerDialogsScreenshot, DialogsAsTheUserSeesThem)
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
                                                   ("manager_dialog_" + name + ".png").c_str()));
     }
-    const int status = manager_screenshot_report.end_child(child);
+    const int status = manager_screenshot_report.end_child();
     const std::string lines = manager_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
     auto dark_in = [](IMAGE &picture, const RECT &r) {

@@ -203,6 +203,7 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "WizardScreenshot.ChildShowsThePages",
                                            {{"KVRN_WIZARD_REPORT", wizard_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    wizard_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(PAGE_COUNT);
     bool all_shown = true;
     for (int index = 0; index < PAGE_COUNT; ++index) {
@@ -219,7 +220,7 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
                     &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("wizard_" + name + ".png").c_str()));
     }
-    const int status = wizard_screenshot_report.end_child(child);
+    const int status = wizard_screenshot_report.end_child();
     const std::string lines = wizard_screenshot_report.lines();
     ASSERT_TRUE(all_shown) << lines;
 

@@ -4,9 +4,7 @@
 // content size, the field picture with its header band, the network's logo
 // and "RUV Live", and the fielders' cards on the picture. Skipped where
 // Xvfb or the X tools are missing.
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +28,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/screenshot_report.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -216,46 +215,25 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
     XVFB_DISPLAY server;
     if (!server.start(window_width + 64, window_height + 64))
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    char report_template[] = "/tmp/kvrn_field_view_test_XXXXXX";
-    const int report_fd = mkstemp(report_template);
-    ASSERT_GE(report_fd, 0);
-    close(report_fd);
-    const std::string report_file = report_template;
+    SCREENSHOT_REPORT report("/tmp/kvrn_field_view_test_XXXXXX");
+    ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(
         server.name(), "FieldViewWindow.ChildShowsTheBroadcastView",
-        {{"KVRN_FIELD_VIEW_TEST_REPORT", report_file},
+        {{"KVRN_FIELD_VIEW_TEST_REPORT", report.path()},
          {"KVRN_FIELD_VIEW_TEST_SIZE",
           std::to_string(window_width) + " " + std::to_string(window_height)}});
     ASSERT_GE(child, 0);
-    // A child that ends without the line (its set-up failed) never writes
-    // it, so the wait stops there rather than after 30 s.
-    int status = 0;
-    bool has_ended = false;
-    auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 600; ++i) {
-            has_ended = has_ended || waitpid(child, &status, WNOHANG) == child;
-            if (read_text_file(report_file).find(line + "\n") != std::string::npos)
-                return true;
-            if (has_ended)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
+    report.watch(child);
     int left = -1, top = -1;
     std::vector<uint32_t> shot;
-    const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
+    const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
     if (is_ready) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         shot = server.screenshot();
     }
-    std::ofstream(report_file, std::ios::app) << "seen\n";
-    if (!wait_for("end") && !has_ended)
-        kill(child, SIGKILL);
-    if (!has_ended)
-        waitpid(child, &status, 0);
-    const std::string lines = read_text_file(report_file);
-    std::remove(report_file.c_str());
+    report.tell("seen");
+    const int status = report.end_child();
+    const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty());
     if (const char *dump = std::getenv("KVRN_FIELD_VIEW_SHOT_DUMP")) {

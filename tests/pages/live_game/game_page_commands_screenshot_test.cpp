@@ -203,6 +203,7 @@ TEST(GameCommandsScreenshot, AsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "GameCommandsWindow.ChildShowsTheRefusals",
                                            {{"KVRN_GAME_COMMANDS_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     const bool refused = report.wait_for("ready1") && server.window_origin(COMMANDS_SHOT_TITLE, &left, &top);
     const std::vector<uint32_t> start_shot = SCREENSHOT_REPORT::shot_when(refused, server);
@@ -210,7 +211,7 @@ TEST(GameCommandsScreenshot, AsTheUserSeesIt)
     const bool prompted = refused && report.wait_for("ready2");
     const std::vector<uint32_t> save_shot = SCREENSHOT_REPORT::shot_when(prompted, server);
     report.tell("seen2");
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(refused) << lines;
     ASSERT_FALSE(start_shot.empty());

@@ -272,6 +272,7 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
                                            {{"KVRN_GAME_PAGE_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     const bool is_ready =
         report.wait_for("ready") && server.window_origin(GAME_PAGE_SCREENSHOT_WINDOW_TITLE, &left, &top);
@@ -286,7 +287,7 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const std::vector<uint32_t> network =
         report.shot_when(is_ready && report.wait_for("network ready"), server);
     report.tell("fourth seen");
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(in_game.empty());

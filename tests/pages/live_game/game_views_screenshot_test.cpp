@@ -251,6 +251,7 @@ TEST(GameViewsScreenshot, AsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "GameViewsWindow.ChildRunsTheGameViews",
                                            {{"KVRN_GAME_VIEWS_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     const bool is_ready =
         report.wait_for("webcast ready") && server.window_origin(GAME_VIEWS_WINDOW_TITLE, &left, &top);
@@ -262,7 +263,7 @@ TEST(GameViewsScreenshot, AsTheUserSeesThem)
     const std::vector<uint32_t> profile =
         report.shot_when(is_ready && report.wait_for("profile ready"), server);
     report.tell("profile seen");
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(webcast.empty());

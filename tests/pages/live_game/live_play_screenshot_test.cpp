@@ -246,6 +246,7 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "LivePlayWindow.ChildPlaysTheGame",
                                            {{"KVRN_LIVE_PLAY_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     const bool playing = report.wait_for("ready") && server.window_origin(LIVE_PLAY_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> play_shot = SCREENSHOT_REPORT::shot_when(playing, server);
@@ -259,7 +260,7 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     const bool ended = webcast && report.wait_for("ready2");
     const std::vector<uint32_t> end_shot = SCREENSHOT_REPORT::shot_when(ended, server);
     report.tell("seen2");
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(playing) << lines;
     ASSERT_FALSE(play_shot.empty());

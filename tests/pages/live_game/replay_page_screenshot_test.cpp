@@ -226,6 +226,7 @@ TEST(ReplayPageScreenshot, AsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "ReplayShotWindow.ChildPlaysTheReplay",
                                            {{"KVRN_REPLAY_SHOT_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     const bool playing = report.wait_for("ready") && server.window_origin(REPLAY_SHOT_TITLE, &left, &top);
     const std::vector<uint32_t> play_shot = SCREENSHOT_REPORT::shot_when(playing, server);
@@ -239,7 +240,7 @@ TEST(ReplayPageScreenshot, AsTheUserSeesIt)
     const bool box = options && report.wait_for("ready3");
     const std::vector<uint32_t> box_shot = SCREENSHOT_REPORT::shot_when(box, server);
     report.tell("seen3");
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(playing) << lines;
     auto distinct = [&](const std::vector<uint32_t> &shot, const RECT &r) {

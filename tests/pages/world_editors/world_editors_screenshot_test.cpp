@@ -383,6 +383,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "WorldEditorsScreenshot.ChildShowsTheEditors",
                                            {{"KVRN_WORLD_EDITORS_TEST_REPORT", world_editors_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    world_editors_screenshot_report.watch(child);
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = world_editors_screenshot_report.wait_for("structure") && server.window_origin(WORLD_EDITORS_SCREENSHOT_WINDOW_TITLE, &left, &top);
@@ -396,7 +397,7 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
             shots.push_back(world_editors_screenshot_report.shot_when(true, server));
         world_editors_screenshot_report.tell(stage[1]);
     }
-    const int status = world_editors_screenshot_report.end_child(child);
+    const int status = world_editors_screenshot_report.end_child();
     const std::string lines = world_editors_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 9u) << lines;

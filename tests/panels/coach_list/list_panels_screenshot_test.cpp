@@ -288,6 +288,7 @@ TEST(ListPanelsScreenshot, ListsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "ListPanelsScreenshot.ChildShowsTheLists",
                                            {{"KVRN_LIST_PANELS_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = report.wait_for("coaches ready") && server.window_origin(WINDOW_TITLE, &left, &top);
@@ -297,7 +298,7 @@ TEST(ListPanelsScreenshot, ListsAsTheUserSeesThem)
             shots.push_back(report.shot_when(true, server));
         report.tell(stage[1]);
     }
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 2u) << lines;

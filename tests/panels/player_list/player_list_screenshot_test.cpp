@@ -310,6 +310,7 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "PlayerListScreenshot.ChildShowsTheLists",
                                            {{"KVRN_PLAYER_LIST_TEST_REPORT", player_list_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    player_list_screenshot_report.watch(child);
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = player_list_screenshot_report.wait_for("ready") &&
@@ -322,7 +323,7 @@ TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
             shots.push_back(player_list_screenshot_report.shot_when(true, server));
         player_list_screenshot_report.tell(stage[1]);
     }
-    const int status = player_list_screenshot_report.end_child(child);
+    const int status = player_list_screenshot_report.end_child();
     const std::string lines = player_list_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 7u) << lines;

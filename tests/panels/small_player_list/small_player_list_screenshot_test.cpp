@@ -326,6 +326,7 @@ TEST(CompactListsScreenshot, PageAsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "CompactListsScreenshot.ChildShowsThePage",
                                            {{"KVRN_COMPACT_LISTS_TEST_REPORT", small_list_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    small_list_screenshot_report.watch(child);
     int left = -1, top = -1;
     bool is_ready = small_list_screenshot_report.wait_for("ready") && server.window_origin(SMALL_LIST_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> bars = SCREENSHOT_REPORT::shot_when(is_ready, server);
@@ -333,7 +334,7 @@ TEST(CompactListsScreenshot, PageAsTheUserSeesIt)
     is_ready = is_ready && small_list_screenshot_report.wait_for("ready_numbers");
     const std::vector<uint32_t> numbers = SCREENSHOT_REPORT::shot_when(is_ready, server);
     small_list_screenshot_report.tell("seen_numbers");
-    const int status = small_list_screenshot_report.end_child(child);
+    const int status = small_list_screenshot_report.end_child();
     const std::string lines = small_list_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(bars.empty() || numbers.empty()) << lines;

@@ -249,13 +249,14 @@ TEST(MessageScreenshot, PageAsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "MessageScreenshot.ChildShowsThePage",
                                            {{"KVRN_MESSAGE_TEST_REPORT", message_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    message_screenshot_report.watch(child);
     int left = -1, top = -1;
     const bool is_ready = message_screenshot_report.wait_for("ready") && server.window_origin(MESSAGE_SCREENSHOT_WINDOW_TITLE, &left, &top);
     std::vector<uint32_t> shot;
     if (is_ready)
         shot = message_screenshot_report.shot_when(true, server);
     message_screenshot_report.tell("seen");
-    const int status = message_screenshot_report.end_child(child);
+    const int status = message_screenshot_report.end_child();
     const std::string lines = message_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;

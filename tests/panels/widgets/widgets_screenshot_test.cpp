@@ -202,6 +202,7 @@ TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "WidgetsScreenshot.ChildShowsThePage",
                                            {{"KVRN_WIDGETS_TEST_REPORT", widgets_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    widgets_screenshot_report.watch(child);
     int left = -1, top = -1;
     const bool is_ready = widgets_screenshot_report.wait_for("ready") &&
                           server.window_origin(WIDGETS_SCREENSHOT_WINDOW_TITLE, &left, &top);
@@ -209,7 +210,7 @@ TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
     if (is_ready)
         shot = widgets_screenshot_report.shot_when(true, server);
     widgets_screenshot_report.tell("seen");
-    const int status = widgets_screenshot_report.end_child(child);
+    const int status = widgets_screenshot_report.end_child();
     const std::string lines = widgets_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;

@@ -249,6 +249,7 @@ TEST(CoachFilterScreenshot, DialogsAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "CoachFilterScreenshot.ChildShowsTheDialogs",
                                            {{"KVRN_COACH_FILTER_REPORT", report.path()}});
     ASSERT_GE(child, 0);
+    report.watch(child);
     int left = -1, top = -1;
     auto take = [&](const char *ready, const char *seen, IMAGE *picture) {
         const std::vector<uint32_t> shot =
@@ -262,7 +263,7 @@ TEST(CoachFilterScreenshot, DialogsAsTheUserSeesThem)
     IMAGE filter_picture, attribute_picture;
     const bool has_filter = take("filter ready", "filter seen", &filter_picture);
     const bool has_attributes = has_filter && take("attributes ready", "attributes seen", &attribute_picture);
-    const int status = report.end_child(child);
+    const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(has_filter) << lines;
     ASSERT_TRUE(has_attributes) << lines;

@@ -224,12 +224,13 @@ TEST(PlayerFilterScreenshot, DialogAsTheUserSeesIt)
     const pid_t child = start_window_child(server.name(), "PlayerFilterScreenshot.ChildShowsTheDialog",
                                            {{"KVRN_PLAYER_FILTER_REPORT", player_filter_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    player_filter_screenshot_report.watch(child);
     int left = -1, top = -1;
     const bool is_ready = player_filter_screenshot_report.wait_for("dialog ready") &&
                           server.window_origin(PLAYER_FILTER_SCREENSHOT_WINDOW_TITLE, &left, &top);
     const std::vector<uint32_t> shot = player_filter_screenshot_report.shot_when(is_ready, server);
     player_filter_screenshot_report.tell("dialog seen");
-    const int status = player_filter_screenshot_report.end_child(child);
+    const int status = player_filter_screenshot_report.end_child();
     const std::string lines = player_filter_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(shot.empty()) << lines;

@@ -260,6 +260,7 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "TableMenusScreenshot.ChildShowsTheMenus",
                                            {{"KVRN_TABLE_MENUS_REPORT", table_menus_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    table_menus_screenshot_report.watch(child);
     int left = -1, top = -1;
     const bool is_ready = table_menus_screenshot_report.wait_for("menu ready") &&
                           server.window_origin(TABLE_MENUS_SCREENSHOT_WINDOW_TITLE, &left, &top);
@@ -274,7 +275,7 @@ TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
     const std::vector<uint32_t> edit_shot = table_menus_screenshot_report.shot_when(
         is_ready && table_menus_screenshot_report.wait_for("edit ready"), server);
     table_menus_screenshot_report.tell("edit seen");
-    const int status = table_menus_screenshot_report.end_child(child);
+    const int status = table_menus_screenshot_report.end_child();
     const std::string lines = table_menus_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(menu_shot.empty());

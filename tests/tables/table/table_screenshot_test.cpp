@@ -203,6 +203,7 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     const pid_t child = start_window_child(server.name(), "TableScreenshot.ChildShowsTheTable",
                                            {{"KVRN_TABLE_TEST_REPORT", table_screenshot_report.path()}});
     ASSERT_GE(child, 0);
+    table_screenshot_report.watch(child);
     int left = -1, top = -1;
     const bool is_ready =
         table_screenshot_report.wait_for("ready") && server.window_origin(TABLE_SCREENSHOT_WINDOW_TITLE, &left, &top);
@@ -212,7 +213,7 @@ TEST(TableScreenshot, PagesAsTheUserSeesThem)
     const std::vector<uint32_t> third_page =
         table_screenshot_report.shot_when(is_ready && table_screenshot_report.wait_for("turned"), server);
     table_screenshot_report.tell("third seen");
-    const int status = table_screenshot_report.end_child(child);
+    const int status = table_screenshot_report.end_child();
     const std::string lines = table_screenshot_report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_FALSE(first_page.empty());
