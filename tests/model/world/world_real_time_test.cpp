@@ -20,6 +20,7 @@
 #include "support/loaded_league.h"
 #include "support/memory_device.h"
 #include "support/scripted_game_engine.h"
+#include "ui/game/progress_dialog.h"
 #include "ui/game/ui_game_hooks.h"
 
 namespace {
@@ -115,12 +116,39 @@ TEST_F(WorldRealTimeTest, WatchedGamesTeamsAndPlayoffLeaguesAreLeftToTheDayEnd)
     EXPECT_TRUE(world->is_game_in_real_time(*watched));
     EXPECT_FALSE(world->is_game_in_real_time(*opponent));
 
+    // The rest of the day plays without a progress dialog of its own.
+    static bool dialog_during_sim;
+    dialog_during_sim = false;
+    game_engine_link.sim_a_game = [](SCHEDULED_GAME *scheduled) {
+        dialog_during_sim = dialog_during_sim || is_progress_bar_dialog_open();
+        scripted_engine::sim_a_game(scheduled);
+    };
     world->finish_real_time_simulation();
+    EXPECT_FALSE(dialog_during_sim);
     EXPECT_TRUE(was_called("finish " + std::to_string(free_game->game_id)));
     EXPECT_TRUE(was_called("sim " + std::to_string(playoff_game->game_id)));
     EXPECT_FALSE(was_called("sim " + std::to_string(opponent->game_id)));   // shares the live game's team
     EXPECT_FALSE(was_called("sim " + std::to_string(watched->game_id)));
     EXPECT_EQ(world->watched_game, nullptr);
+    EXPECT_EQ(world->games_in_progress.count(), 0);
+    EXPECT_EQ(world->real_time_running, 0);
+    EXPECT_EQ(scripted_engine::live_games, 0);
+}
+
+// Leaving a finished live game ends only the games already running: a game
+// that has not started yet stays for the day step to play.
+TEST_F(WorldRealTimeTest, FinishingTheRealTimeGamesLeavesTheUnstartedGamesOfTheDay)
+{
+    SCHEDULED_GAME *early = add_game(0, 1, 1305);
+    SCHEDULED_GAME *late = add_game(1, 0, 2105);   // waits for the first of its teams' games
+    ASSERT_TRUE(world->start_real_time_simulation(nullptr));
+    ASSERT_EQ(world->games_in_progress.count(), 1);
+    world->finish_real_time_games();
+    EXPECT_TRUE(was_called("finish " + std::to_string(early->game_id)));
+    EXPECT_TRUE(early->played);
+    EXPECT_FALSE(was_called("create " + std::to_string(late->game_id)));
+    EXPECT_FALSE(was_called("sim " + std::to_string(late->game_id)));
+    EXPECT_FALSE(late->played);
     EXPECT_EQ(world->games_in_progress.count(), 0);
     EXPECT_EQ(world->real_time_running, 0);
     EXPECT_EQ(scripted_engine::live_games, 0);

@@ -394,6 +394,31 @@ TEST_F(GamePageTest, LeavingAFinishedGameMarksItPlayedAndEndsTheScreen)
     EXPECT_FALSE(manager->areas[AREA_LIVE_GAME].root->visible);
 }
 
+class GamePageOfFourTeams : public GamePageTest {
+protected:
+    GamePageOfFourTeams() : GamePageTest(4) {}
+};
+
+// With the day's real-time simulation running, leaving the finished game
+// ends the real-time games only: the day's other games are the day step's,
+// played when the day ends, not at once behind a progress dialog.
+TEST_F(GamePageOfFourTeams, LeavingAFinishedGameEndsTheRealTimeGamesButPlaysNoOtherGame)
+{
+    SCHEDULED_GAME &other = add_game(GT_REGULAR, 6, 15);
+    other.home_team = 3;
+    other.away_team = 4;
+    hold_live_loop = true;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    play_to_the_end(shown_game);
+    world().real_time_running = 1;
+    world().watched_game = game;
+    EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_LEAVE, 0), PMC_REBUILD_ALL_PAGES);
+    EXPECT_EQ(game->played, 1);
+    EXPECT_EQ(other.played, 0);
+    EXPECT_EQ(world().real_time_running, 0);
+}
+
 TEST_F(GamePageTest, LeaveGameHandsARunningGameToTheRealTimeSimulationOnly)
 {
     hold_live_loop = true;
