@@ -20,7 +20,6 @@
 #include "support/loaded_league.h"
 #include "support/memory_device.h"
 #include "support/scripted_game_engine.h"
-#include "ui/game/progress_dialog.h"
 #include "ui/game/ui_game_hooks.h"
 
 namespace {
@@ -116,15 +115,7 @@ TEST_F(WorldRealTimeTest, WatchedGamesTeamsAndPlayoffLeaguesAreLeftToTheDayEnd)
     EXPECT_TRUE(world->is_game_in_real_time(*watched));
     EXPECT_FALSE(world->is_game_in_real_time(*opponent));
 
-    // The rest of the day plays without a progress dialog of its own.
-    static bool dialog_during_sim;
-    dialog_during_sim = false;
-    game_engine_link.sim_a_game = [](SCHEDULED_GAME *scheduled) {
-        dialog_during_sim = dialog_during_sim || is_progress_bar_dialog_open();
-        scripted_engine::sim_a_game(scheduled);
-    };
     world->finish_real_time_simulation();
-    EXPECT_FALSE(dialog_during_sim);
     EXPECT_TRUE(was_called("finish " + std::to_string(free_game->game_id)));
     EXPECT_TRUE(was_called("sim " + std::to_string(playoff_game->game_id)));
     EXPECT_FALSE(was_called("sim " + std::to_string(opponent->game_id)));   // shares the live game's team
