@@ -42,7 +42,7 @@ struct SERVER_SITE {
 // trickles a byte now and then, loses its slot at the deadline.
 constexpr int64_t PAGE_SERVER_HEAD_DEADLINE_MS = 5000;
 // Clients served at once: one slow client leaves the others answered.
-constexpr int16_t PAGE_SERVER_CONNECTION_SLOTS = 8;
+constexpr int16_t PAGE_SERVER_CONNECTION_SLOTS = 4;
 
 struct PAGE_SERVER {
     int32_t port = PAGE_SERVER_DEFAULT_PORT;
