@@ -167,22 +167,31 @@ void answer_too_long(PAGE_SERVER *server, int16_t slot)
     close_connections(server->connections.get(), slot);
 }
 
+bool has_free_slot(const TCPIP &tcp)
+{
+    for (const TCP_CONNECTION &connection : tcp.connections)
+        if (connection.socket == -1)
+            return true;
+    return false;
+}
+
 void serve_connection(PAGE_SERVER *server, int16_t slot)
 {
     TCPIP *tcp = server->connections.get();
     TCP_CONNECTION &connection = tcp->connections[size_t(slot)];
-    char *buffer = server->request_buffer.get();
+    char *buffer = server->request_buffers[size_t(slot)].get();
     const int32_t room = PAGE_REQUEST_BUFFER_SIZE - 1 - connection.bytes_received;
     const int32_t received = receive_available(slot, tcp, buffer + connection.bytes_received, room);
-    const uint64_t now = monotonic_ms();
     if (received < 0)
         return;   // the connection is gone
+    // One deadline for the whole head: bytes arriving do not move it.
+    const uint64_t now = monotonic_ms();
+    const bool is_late = int64_t(now - server->request_started_ms[size_t(slot)]) >= server->head_deadline_ms;
     if (received == 0) {
-        if (int64_t(now - server->last_activity_ms) >= server->idle_limit_ms)
+        if (is_late)
             close_connections(tcp, slot);
         return;
     }
-    server->last_activity_ms = now;
     connection.bytes_received += received;
     buffer[connection.bytes_received] = '\0';
 
@@ -192,10 +201,13 @@ void serve_connection(PAGE_SERVER *server, int16_t slot)
     if (result == HTTP_PARSE_RESULT::INCOMPLETE) {
         if (connection.bytes_received >= PAGE_REQUEST_BUFFER_SIZE - 1)
             answer_too_long(server, slot);
+        else if (is_late)
+            close_connections(tcp, slot);
         return;
     }
     trace("HTTP Got:", buffer);
     connection.bytes_received = 0;   // what came with it is not kept
+    server->request_started_ms[size_t(slot)] = now;   // the next request's deadline
     if (result == HTTP_PARSE_RESULT::DROP)
         return;
     SERVER_SITE *site = find_server_site(request.host, false);
@@ -215,9 +227,12 @@ PAGE_SERVER *page_server()
 void init_page_server()
 {
     the_server = std::make_unique<PAGE_SERVER>();
-    the_server->connections = std::make_unique<TCPIP>(1, 0);
+    the_server->connections = std::make_unique<TCPIP>(1, 0, the_server->connection_count);
     the_server->body_buffer = std::make_unique<char[]>(PAGE_BODY_BUFFER_SIZE);
-    the_server->request_buffer = std::make_unique<char[]>(PAGE_REQUEST_BUFFER_SIZE);
+    const size_t slots = size_t(the_server->connections->connection_slot_count());
+    the_server->request_started_ms.assign(slots, 0);
+    for (size_t slot = 0; slot < slots; ++slot)
+        the_server->request_buffers.push_back(std::make_unique<char[]>(PAGE_REQUEST_BUFFER_SIZE));
     the_server->field_buffer = std::make_unique<char[]>(size_t(FIELD_BUFFER_SIZE));
     find_server_site(nullptr, true);
 }
@@ -262,9 +277,12 @@ void serve_page_requests()
     if (!the_server || !the_server->connections)
         return;
     TCPIP *tcp = the_server->connections.get();
-    if (accept_connection(tcp, nullptr, nullptr))
-        the_server->last_activity_ms = monotonic_ms();
-    // The request buffer belongs to the one connection slot.
-    if (tcp->connection_slot_count() > 0 && tcp->connections[0].socket != -1)
-        serve_connection(the_server.get(), 0);
+    // Accepted only into a free slot: a client beyond them waits in the
+    // listen backlog until a slot frees, rather than being turned away.
+    int16_t slot = -1;
+    while (has_free_slot(*tcp) && accept_connection(tcp, &slot, nullptr))
+        the_server->request_started_ms[size_t(slot)] = monotonic_ms();
+    for (int16_t each = 0; each < tcp->connection_slot_count(); ++each)
+        if (tcp->connections[size_t(each)].socket != -1)
+            serve_connection(the_server.get(), each);
 }

@@ -37,20 +37,23 @@ struct SERVER_SITE {
     bool serve_files = false;   // nothing sets it: pages are the only answers
 };
 
-// A connection that sends nothing for this long is closed, so that one
-// silent client cannot hold the only connection slot.
-constexpr int64_t PAGE_SERVER_IDLE_LIMIT_MS = 30000;
+// A connection's request head must arrive whole within this time of the
+// connection (or of its last answer): a client that sends nothing, or
+// trickles a byte now and then, loses its slot at the deadline.
+constexpr int64_t PAGE_SERVER_HEAD_DEADLINE_MS = 5000;
+// Clients served at once: one slow client leaves the others answered.
+constexpr int16_t PAGE_SERVER_CONNECTION_SLOTS = 4;
 
 struct PAGE_SERVER {
     int32_t port = PAGE_SERVER_DEFAULT_PORT;
-    int16_t connection_count = 1;
-    int64_t idle_limit_ms = PAGE_SERVER_IDLE_LIMIT_MS;
-    uint64_t last_activity_ms = 0;   // monotonic; when the connection last sent something
+    int16_t connection_count = PAGE_SERVER_CONNECTION_SLOTS;
+    int64_t head_deadline_ms = PAGE_SERVER_HEAD_DEADLINE_MS;
+    std::vector<uint64_t> request_started_ms;   // per slot, monotonic: accepted or last answered
     std::vector<std::unique_ptr<SERVER_SITE>> sites;
     std::unique_ptr<TCPIP> connections;
     // Fixed buffers, made once: no allocation per request.
     std::unique_ptr<char[]> body_buffer;      // PAGE_BODY_BUFFER_SIZE
-    std::unique_ptr<char[]> request_buffer;   // PAGE_REQUEST_BUFFER_SIZE, the bytes received
+    std::vector<std::unique_ptr<char[]>> request_buffers;   // per slot, PAGE_REQUEST_BUFFER_SIZE: the bytes received
     std::unique_ptr<char[]> field_buffer;     // the request's fields, decoded
     char reply_header[1024] = {};
 };
@@ -59,8 +62,9 @@ struct PAGE_SERVER {
 // stop_page_server.
 PAGE_SERVER *page_server();
 
-// Makes the server: no pages, a TCPIP with one listen group and one
-// connection slot, port 8008, the default site. Again after a stop.
+// Makes the server: no pages, a TCPIP with one listen group and
+// PAGE_SERVER_CONNECTION_SLOTS connection slots, port 8008, the default
+// site. Again after a stop.
 void init_page_server();
 // Frees pages, sites and sockets.
 void stop_page_server();
@@ -72,8 +76,9 @@ void add_server_page(const char *mime_type, const char *page_name, PAGE_HANDLER 
 // a null one gives null.
 SERVER_SITE *find_server_site(const char *host_name, bool create);
 
-// One turn: accept at most one connection, read what arrived, and answer a
-// complete request. A request that fills the request buffer without ending
+// One turn: accept connections while a slot is free, read what arrived on
+// each, answer each complete request and close each connection past its
+// head deadline. A request that fills the request buffer without ending
 // is answered "413" and the connection closed; one the server does not
 // answer (no User-Agent, Accept or Host line, no path) gets no reply.
 void serve_page_requests();

@@ -142,12 +142,13 @@ std::vector<std::string> listener_addresses(const char *addresses)
 
 } // namespace
 
-TCPIP::TCPIP(int16_t listen_group_count, int16_t outgoing_group_count)
+TCPIP::TCPIP(int16_t listen_group_count, int16_t outgoing_group_count, int16_t connection_slot_count)
 {
     listen_groups.resize(listen_group_count > 0 ? size_t(listen_group_count) : 0);
     outgoing_groups.resize(outgoing_group_count > 0 ? size_t(outgoing_group_count) : 0);
-    connections.resize(1);
-    connections[0].receive_buffer = std::make_unique<char[]>(TCP_BUFFER_SIZE);
+    connections.resize(connection_slot_count > 1 ? size_t(connection_slot_count) : 1);
+    for (TCP_CONNECTION &connection : connections)
+        connection.receive_buffer = std::make_unique<char[]>(TCP_BUFFER_SIZE);
 }
 
 TCPIP::~TCPIP()

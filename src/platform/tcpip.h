@@ -37,7 +37,9 @@ struct TCP_CONNECTION {
 
 class TCPIP {
 public:
-    TCPIP(int16_t listen_group_count, int16_t outgoing_group_count);
+    // connection_slot_count connections at once (at least one); also the
+    // listen backlog.
+    TCPIP(int16_t listen_group_count, int16_t outgoing_group_count, int16_t connection_slot_count = 1);
     // Closes every connection, listener and outgoing socket.
     ~TCPIP();
     TCPIP(const TCPIP &) = delete;
@@ -48,7 +50,7 @@ public:
     int32_t buffer_size = TCP_BUFFER_SIZE;
     std::vector<TCP_SOCKET_GROUP> listen_groups;
     std::vector<TCP_SOCKET_GROUP> outgoing_groups;
-    std::vector<TCP_CONNECTION> connections;   // one slot; also the listen backlog
+    std::vector<TCP_CONNECTION> connections;   // the slots; their count is also the listen backlog
 };
 
 // Makes the process ready for sockets (a peer that went away must not end

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/loopback_client.h"
 #include "support/test_home.h"
@@ -189,13 +191,45 @@ TEST_F(PageServerTest, AnOverlongRequestIsRefusedAndClosed)
     EXPECT_EQ(reply_body(ask(next, get("/echo"))), "echo");
 }
 
-TEST_F(PageServerTest, ASilentClientLosesTheSlotAfterTheIdleLimit)
+TEST_F(PageServerTest, ASilentClientLosesItsSlotAtTheHeadDeadline)
 {
     LOOPBACK_CLIENT silent(port);
-    EXPECT_FALSE(silent.sees_close(serve_page_requests, 5));   // within the limit
-    page_server()->idle_limit_ms = 0;
+    EXPECT_FALSE(silent.sees_close(serve_page_requests, 5));   // within the deadline
+    page_server()->head_deadline_ms = 0;
     EXPECT_TRUE(silent.sees_close(serve_page_requests));
-    page_server()->idle_limit_ms = PAGE_SERVER_IDLE_LIMIT_MS;
+    page_server()->head_deadline_ms = PAGE_SERVER_HEAD_DEADLINE_MS;
     LOOPBACK_CLIENT next(port);
     EXPECT_EQ(reply_body(ask(next, get("/echo"))), "echo");
+}
+
+// A client that trickles its request a byte at a time holds one slot, not
+// the server: the others are answered meanwhile, and at the head's one
+// deadline (bytes arriving do not move it) every trickler is closed, so a
+// client waiting behind full slots is answered too. The deadline is the
+// server's; the test only waits, generously, for what must follow it.
+TEST_F(PageServerTest, TricklingClientsLoseTheirSlotsAtTheDeadlineAndTheOthersAreAnswered)
+{
+    page_server()->head_deadline_ms = 300;
+    const size_t slots = size_t(page_server()->connections->connection_slot_count());
+    ASSERT_GT(slots, 1u);
+    std::vector<std::unique_ptr<LOOPBACK_CLIENT>> tricklers;
+    const auto trickle = [&] {
+        for (const auto &trickler : tricklers)
+            trickler->send_text("G");
+        serve_page_requests();
+    };
+    tricklers.push_back(std::make_unique<LOOPBACK_CLIENT>(port));
+    trickle();
+    LOOPBACK_CLIENT beside(port);
+    EXPECT_TRUE(beside.send_text(get("/echo")));
+    EXPECT_EQ(reply_body(beside.read_reply(trickle)), "echo");
+
+    while (tricklers.size() < slots)
+        tricklers.push_back(std::make_unique<LOOPBACK_CLIENT>(port));
+    trickle();
+    LOOPBACK_CLIENT waiting(port);   // every slot is held: it waits in the backlog
+    EXPECT_TRUE(waiting.send_text(get("/echo")));
+    EXPECT_EQ(reply_body(waiting.read_reply(trickle, 4000)), "echo");
+    for (const auto &trickler : tricklers)
+        EXPECT_TRUE(trickler->sees_close(serve_page_requests, 4000));
 }

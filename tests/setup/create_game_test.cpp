@@ -13,6 +13,7 @@
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
 #include "model/links/league_passes.h"
+#include "model/people/batting_lines.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -185,6 +186,8 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     static WORLD *pictured;
     pictured = nullptr;
     faces_fictional_pictures_link.generate_fictional_pictures = [](WORLD *world) { pictured = world; };
+    FOLDER custom_images("$MYCUSTDATA/templates/images", true);
+    write_file_text(custom_images.native_path("house_banner.png"), "banner");
     CREATE_GAME_RESULT result = create_game();
     faces_fictional_pictures_link = FACES_FICTIONAL_PICTURES_LINK{[](WORLD *) {}};
     ASSERT_TRUE(result.created) << result.text;
@@ -203,6 +206,9 @@ TEST_F(CreateGame, SmallGameIsBuiltAndSaved)
     EXPECT_EQ(1, app_state.database->world->just_created);
     FOLDER saved;
     EXPECT_TRUE(app_state.database->open_league_folder(&saved));
+    // The user's own template images go with the league's report pages.
+    ASSERT_NE(app_state.database->images_folder, nullptr);
+    EXPECT_EQ(file_text(app_state.database->images_folder->native_path("house_banner.png")), "banner");
     // The agency has looked at every player once, and every player knows
     // what role he expects.
     ASSERT_FALSE(app_state.database->active_players.empty());
@@ -230,6 +236,20 @@ TEST_F(CreateGame, EraDataReachesTheLeagues)
     historical->league_totals_ab = 4321;
     historical->engine_mod_balks = 1.5;
     historical->strategy.strategy_stealing = 2;
+    historical->recalc_ratings_from_stats = 1;
+    // His real 1949 line is what the league's reference totals start from.
+    auto owned_veteran = std::make_unique<PLAYER>();
+    PLAYER *veteran = owned_veteran.get();
+    db().add_player(std::move(owned_veteran));
+    veteran->league_id = historical->league_id;
+    veteran->ratings_stats_year = 1949;
+    auto line = std::make_unique<BASIC_BATTING_STATS>();
+    line->year = 1949;
+    line->league_id = historical->league_id;
+    line->ab = 500;
+    line->h = 150;
+    line->hr = 20;
+    veteran->batting_lines_2.add(std::move(line));
     LEAGUE *child = add_league(1, 2);
     child->parent_league_id = historical->league_id;
     TEAM *boston = nullptr;
@@ -250,6 +270,9 @@ TEST_F(CreateGame, EraDataReachesTheLeagues)
     ASSERT_NE(park, nullptr);
     EXPECT_STREQ(park->name.c_str(), "Fenway Park");
     EXPECT_EQ(park->capacity, 35000);
+    EXPECT_EQ(historical->league_batting_totals.ab, 550);
+    EXPECT_EQ(historical->league_batting_totals.hr, 22);
+    EXPECT_EQ(historical->season_year, 1950);
     EXPECT_EQ(child->league_totals_ab, 4321);
     EXPECT_DOUBLE_EQ(child->engine_mod_balks, 1.5);
     EXPECT_EQ(child->strategy.strategy_stealing, 2);

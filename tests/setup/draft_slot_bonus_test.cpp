@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/drafts/advance.h"
 #include "support/loaded_league.h"
 
 namespace {
@@ -36,6 +37,20 @@ protected:
                 pick->pick = p;
                 draft.picks.add(std::move(pick));
             }
+    }
+
+    // Ends the league's first-year draft, with this many supplemental picks,
+    // the way the last pick ends it.
+    void end_draft(int supplemental)
+    {
+        DRAFT &draft = league->first_year_player_draft;
+        draft.league_id = league->league_id;
+        draft.owner = league;
+        draft.finished = 0;
+        for (int i = 0; i < supplemental; ++i)
+            draft.supplemental_picks.add(std::make_unique<DRAFT_SUPPLEMENTAL_PICK>());
+        advance_pick(&draft);   // an empty pool ends it
+        ASSERT_TRUE(draft.finished);
     }
 
     PLAYER *add_draftee(int16_t value, uint8_t greed = 0, int32_t hidden = 100, uint8_t college = 1)
@@ -70,9 +85,11 @@ TEST_F(DraftSlotBonus, AnchorsAndInterpolationOfEachRound)
         EXPECT_EQ(get_draft_slot_bonus(league, c.round, c.pick), c.bonus) << c.round << "/" << c.pick;
 
     EXPECT_EQ(get_draft_slot_bonus(league, 6, 9), 0);
-    league->slot_bonus_later_rounds = 1;
+    end_draft(2);
     EXPECT_EQ(get_draft_slot_bonus(league, 6, 1), 150000);
     EXPECT_EQ(get_draft_slot_bonus(league, 6, 30), 150000);
+    end_draft(0);   // the next draft without supplemental picks
+    EXPECT_EQ(get_draft_slot_bonus(league, 6, 1), 0);
 
     // Bonus round 2 counts the supplemental picks when there are some.
     auto supplemental = std::make_unique<DRAFT_SUPPLEMENTAL_PICK>();

@@ -174,7 +174,7 @@ void move_player(DATABASE &database, const TRADE &trade, int side, PLAYER *playe
             STORYLINE_TRIGGER_EVENT::PLAYER_TRADED, &database, league,
             storyline_subject(player, STORYLINE_DATA_OBJECT_TYPE::PLAYER),
             storyline_subject(receiving, STORYLINE_DATA_OBJECT_TYPE::TEAM),
-            storyline_subject(giving, STORYLINE_DATA_OBJECT_TYPE::TEAM));
+            storyline_subject(giving, STORYLINE_DATA_OBJECT_TYPE::OTHER_TEAM));
         league->add_transaction(player->player_id, receiving->team_id, TRANSACTION_TRADE, giving->team_id, "");
     }
 }

@@ -359,9 +359,6 @@ public:
     uint8_t season_end_contracts_done = 0;
     uint8_t season_awards_chosen = 0;
     uint8_t draft_signing_flag = 0;
-    // The finished first-year player draft had a supplemental round (the
-    // slot bonuses count it). Run time: the league record has no byte for it.
-    uint8_t had_supplemental_round = 0;
     uint8_t broadcast_real_time_sim = 0;
 
 
@@ -547,7 +544,9 @@ public:
     uint8_t was_65 = 0;
     uint8_t schedule_rebuild_pending = 0;
     uint8_t needs_new_schedule = 0;
-    uint8_t slot_bonus_later_rounds = 0;
+    // The last first-year player draft had a supplemental round, so the
+    // slot bonuses have a sixth round; set when that draft ends.
+    uint8_t had_supplemental_round = 0;
     uint8_t allstar_game = 1;
     uint8_t auto_schedule_allstar = 1;
     int32_t allstar_team_id0 = 0;

@@ -261,7 +261,7 @@ template <typename MOVE> bool move_tail(MOVE &move, DATA_DEVICE *device, LEAGUE 
         && (v < 23 || (move(l.advanced_draftee_signing) && move(l.slot_bonus_baseline)))
         && (v < 24 || move_stored_array(move, l.league_fielding_stats))
         && (v < 25 || move(l.draft_signing_flag))
-        && (v < 26 || move(l.slot_bonus_later_rounds))
+        && (v < 26 || move(l.had_supplemental_round))
         && (v < 28 || (move(l.engine_mod_line_drive_dp) && move(l.league_running_total)))
         && (v < 29 || move(l.record_books[0]))
         && (v < 30 || move(l.record_books[1]))

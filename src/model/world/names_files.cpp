@@ -15,8 +15,8 @@
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
-#include "platform/text_file.h"
 #include "ui/game/progress_dialog.h"
+#include "utilities/data_text_file.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 #include "utilities/text_routines.h"
@@ -34,18 +34,11 @@ constexpr int WORLD_VERSION_NAMES_HEADER = 5;   // older leagues' names.dat begi
 // text length, id, set, weight and three flags.
 constexpr int64_t SMALLEST_STORED_NAME = 4 + 4 + 4 + 2 + 3;
 
-// The lines of an installed text file; false when it cannot be opened.
+// The lines of an installed text file, checked; false when no sound copy
+// could be read (the user has been told which file and line).
 bool read_text_lines(const char *name, std::vector<std::string> *lines)
 {
-    FOLDER folder;
-    TEXT_FILE file;
-    if (!find_installed_data_file(DATA_FOLDER, name, &folder) || !file.open(folder, TEXT_FILE_READ, false, name))
-        return false;
-    VOND_STRING line;
-    while (file.read_line_string(&line))
-        lines->emplace_back(line.c_str());
-    file.close();
-    return true;
+    return read_data_text_lines(DATA_FOLDER, name, lines);
 }
 
 // One line of a name file: text, weight, set. A leading comma is skipped;

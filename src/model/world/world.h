@@ -284,7 +284,12 @@ public:
     // Brings every game but the watched one up to the clock (seconds since
     // midnight), finishing those that end, and resets the wall-clock marks.
     void advance_real_time_games(int32_t clock_seconds);
-    // Plays every real-time game to its end, then the day's other games.
+    // Plays every real-time game to its end, finishes and deletes it, and
+    // leaves real time; the day's unstarted games stay for the day step.
+    void finish_real_time_games();
+    // The day step's end of real time: the real-time games as above, then
+    // the day's other games without a progress dialog (the live game's
+    // teams still left out), the broadcast, and no live game.
     void finish_real_time_simulation();
     void add_new_real_time_games();
     bool is_game_blocked_for_real_time(const SCHEDULED_GAME &game) const;

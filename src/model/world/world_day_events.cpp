@@ -237,6 +237,8 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
     if (league->historical_league && league->historical_year < 2012 && league->import_historical_league_totals) {
         setup_season_link.import_historical_totals(league);
         setup_season_link.reset_total_modifiers(league);
+        // Test seasons measured against the era's real rates.
+        setup_season_link.calibrate_total_modifiers(league, false);
     }
     // A new league plays to its own totals from its first game: before its
     // first season its engine is calibrated to them by test seasons of that
@@ -261,6 +263,8 @@ void begin_offseason(WORLD &world, LEAGUE *league)
     if (league->historical_league) {
         setup_season_link.apply_historical_team_changes(league);
         setup_season_link.import_ballparks(league, league->season_year + 1);
+        if (league->recalc_ratings_from_stats)
+            league->compute_league_totals();
         setup_season_link.apply_missed_seasons(league);
     }
     league->scout_all_players();

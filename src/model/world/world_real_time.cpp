@@ -309,7 +309,7 @@ void WORLD::add_new_real_time_games()
     }
 }
 
-void WORLD::finish_real_time_simulation()
+void WORLD::finish_real_time_games()
 {
     for (int32_t i = 0; i < games_in_progress.count(); ++i) {
         GAME *game = game_at(games_in_progress, i);
@@ -320,7 +320,12 @@ void WORLD::finish_real_time_simulation()
         game_engine_link.finish_game(game_at(games_in_progress, i));
     games_in_progress.clear_elements();
     real_time_running = 0;
-    sim_remaining_games_of_day(true);
+}
+
+void WORLD::finish_real_time_simulation()
+{
+    finish_real_time_games();
+    sim_remaining_games_of_day(false);
     broadcast_real_time_report(false);
     broadcast_real_time_report(true);
     watched_game = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/xml_parser.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char *LOAD_TAG = "load_storylines";
 constexpr const char *XML_FOLDER = "$MYCUSTDATA/storylines";
+constexpr const char *SHIPPED_XML_FOLDER = "$MYAPPDATA/storylines";
 constexpr int32_t MOST_STORED_CHANCE = 9999;
 
 void trace_line(const char *message)
@@ -35,6 +37,42 @@ void trace_line(const char *message)
 STORYLINE_ENGINE *engine_of(DATABASE *database)
 {
     return database ? dynamic_cast<STORYLINE_ENGINE *>(database->storyline_engine.get()) : nullptr;
+}
+
+// Reads a document without building anything, quietly: whether it is
+// whole, and else the line of its first error.
+class XML_WHOLENESS_CHECK : public XML_PARSER {
+public:
+    void parse_error(const char *, const char *, int32_t) override {}
+};
+
+bool is_whole_xml(const FOLDER &folder, const char *name, int32_t *error_line)
+{
+    XML_WHOLENESS_CHECK check;
+    const bool whole = check.parse_file(folder, name) && check.parse_end();
+    *error_line = check.error_line();
+    return whole;
+}
+
+// A cut or noisy file would give the league only the storylines before
+// the damage; the shipped copy is read in its place, and the user is told
+// either way.
+void import_damaged_xml(STORYLINE_ENGINE *engine, const FOLDER &folder, const char *name, int32_t error_line)
+{
+    const std::string path = folder.native_path(name);
+    std::string message = "The storyline file " + path + " is damaged";
+    if (error_line > 0)
+        message += " at line " + std::to_string(error_line);
+    FOLDER shipped;
+    int32_t shipped_line = 0;
+    const bool has_shipped_copy = shipped.set_path(SHIPPED_XML_FOLDER, FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS)
+                                  && shipped.file_exists(name) && shipped.native_path(name) != path;
+    if (has_shipped_copy && is_whole_xml(shipped, name, &shipped_line)) {
+        engine->import_from_xml(shipped, name);
+        visible_error_msg((message + ". The shipped copy " + shipped.native_path(name) + " is read instead.").c_str());
+        return;
+    }
+    visible_error_msg((message + ". Its storylines are left out.").c_str());
 }
 
 }  // namespace
@@ -110,7 +148,11 @@ bool STORYLINE_ENGINE::import_folder(const FOLDER &folder)
     for (const FOLDER_ITEM &item : items) {
         if (item.is_folder)
             continue;
-        import_from_xml(folder, item.name.c_str());
+        int32_t error_line = 0;
+        if (is_whole_xml(folder, item.name.c_str(), &error_line))
+            import_from_xml(folder, item.name.c_str());
+        else
+            import_damaged_xml(this, folder, item.name.c_str(), error_line);
     }
     return true;
 }

@@ -22,6 +22,7 @@
 #include "platform/app_hooks.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
+#include "ui/game/player_drag.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_values.h"
@@ -88,6 +89,9 @@ int GAME_PAGE::wait_for_continue()
 {
     if (ball_flying && ball_marker && ball_marker->visible)
         step_ball_animation();
+    // A player being dragged is not a click to go on: the drop comes first.
+    if (drag_in_progress)
+        return PMC_NOTHING;
     const int32_t key = last_key;
     last_key = -1;
     if (key == -1) {

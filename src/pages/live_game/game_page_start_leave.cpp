@@ -282,7 +282,7 @@ int GAME_PAGE::leave_finished_game()
         game->scheduled_game->played = 1;
     WORLD *world = get_loaded_world();
     if (world && world->real_time_running)
-        world->finish_real_time_simulation();
+        world->finish_real_time_games();
     finish_game(game.get());
     if (!game->recap_text.is_empty() && !game->recap_title.is_empty() && recap_as_news) {
         if (MAIL_MESSAGE *message = send_game_recap_message(game.get())) {

@@ -76,7 +76,10 @@ void REPORTS_SET::player_pages()
             PLAYER *player = league_data->players_by_id.get(p);
             if (!player || player->deleted || player->hidden || (player->retired && !with_retired))
                 continue;
-            if (player->league_id == league_id || player->played_in_league_cached(item.league))
+            // A draft prospect made for the league's draft is its own before
+            // any team has him: its draft pages link his page.
+            if (player->league_id == league_id || player->draft_league_id == league_id
+                || player->played_in_league_cached(item.league))
                 add_once(&players, player);
         }
         PTRARRAY free_agents;

@@ -127,7 +127,7 @@ int32_t get_draft_slot_bonus(const LEAGUE *league, int bonus_round, int pick)
     const int64_t baseline = league->slot_bonus_baseline;
     const int32_t step = step_of(*league);
     if (bonus_round == LATER_ROUNDS_BONUS_ROUND)
-        return league->slot_bonus_later_rounds ? stepped(static_cast<double>(baseline) / 10, step) : 0;
+        return league->had_supplemental_round ? stepped(static_cast<double>(baseline) / 10, step) : 0;
     ANCHORS a;
     if (!anchors_of(bonus_round, baseline, step, &a))
         return 0;

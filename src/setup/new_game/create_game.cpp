@@ -326,6 +326,7 @@ CREATE_GAME_RESULT create_game()
     for (int32_t i = 0; i < database->coaches.count(); ++i)
         if (COACH *coach = database->coaches.get(i))
             apply_birth_date_rule(&coach->date_of_birth, &coach->age, world.current_date);
+    database->copy_custom_template_images();
     database->init_database();
     database->link_person_names();
     create_team_logos(database, false);
@@ -345,6 +346,12 @@ CREATE_GAME_RESULT create_game()
             league->show_draft_pool = 1;
         league->derive_salary_step();
         league->compute_standings();
+        if (league->historical_league && league->recalc_ratings_from_stats) {
+            // Ratings from the real statistics of the season before the first.
+            --league->season_year;
+            league->compute_league_totals();
+            ++league->season_year;
+        }
         league->compute_average_ratings();
         if (!league->historical_league)
             continue;

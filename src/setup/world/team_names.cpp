@@ -22,10 +22,10 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/ptr_array.h"
-#include "platform/text_file.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/team_colors.h"
 #include "setup/world/world_completion.h"
+#include "utilities/data_text_file.h"
 #include "utilities/file_utilities.h"
 #include "utilities/game_random.h"
 
@@ -245,27 +245,25 @@ void refill_divisions_by_geography(const DATABASE &database, LEAGUE *league, con
     }
 }
 
-// The nickname pool; empty when the file is missing or holds no line.
-std::vector<std::string> read_nickname_pool()
+}   // namespace
+
+std::vector<std::string> read_team_nickname_pool()
 {
     std::vector<std::string> pool;
     const FOLDER user_copies("$MYCUSTDATA/database", true);   // made when missing
-    FOLDER folder;
-    TEXT_FILE file;
-    if (!find_installed_data_file("database", NICKNAMES_FILE, &folder) ||
-        !file.open(folder, TEXT_FILE_READ, false, NICKNAMES_FILE))
+    std::vector<std::string> lines;
+    if (!read_data_text_lines("database", NICKNAMES_FILE, &lines))
         return pool;
-    VOND_STRING line;
-    while (file.read_line_string(&line)) {
-        std::string text(line.c_str());
+    for (std::string &text : lines) {
         if (text.size() > LONGEST_NICKNAME)
             text.resize(LONGEST_NICKNAME);
         if (!text.empty())
             pool.push_back(std::move(text));
     }
-    file.close();
     return pool;
 }
+
+namespace {
 
 // One of the league's candidate cities for a single team, not within 75
 // miles of a team of the league when there are many; null without any.
@@ -329,7 +327,7 @@ void create_random_team_cities(DATABASE *database, LEAGUE *league)
 
 void get_random_team_nickname(DATABASE *database, LEAGUE *league, VOND_STRING *nickname)
 {
-    const std::vector<std::string> whole = read_nickname_pool();
+    const std::vector<std::string> whole = read_team_nickname_pool();
     if (whole.empty()) {
         // The marks only last one rebuild: they go even without nicknames, or
         // a later renaming would pass the teams over.

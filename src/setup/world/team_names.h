@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class DATABASE;
 class LEAGUE;
@@ -20,6 +22,10 @@ void make_team_abbreviation(const char *name, VOND_STRING *abbr);
 // the divisions by geography and refills them north to south or east to
 // west. Works on the database given, the new-game one or the loaded one.
 void create_random_team_cities(DATABASE *database, LEAGUE *league);
+
+// The lines of "team_nick_names.txt", each cut to 255 characters; empty
+// when no sound copy of the file could be read.
+std::vector<std::string> read_team_nickname_pool();
 
 // With nickname: one line of "team_nick_names.txt" into it, nothing else
 // changes. Without: every team of the league not carried over gets a

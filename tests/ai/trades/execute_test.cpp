@@ -15,6 +15,7 @@
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
 #include "support/money_league.h"
+#include "support/storyline_trigger_recorder.h"
 
 namespace {
 
@@ -92,6 +93,30 @@ TEST_F(TradeExecution, OneForOneMovesBothPlayersAndWritesEveryText)
                                     + ", getting 31-year-old starting pitcher"),
               std::string::npos);
     EXPECT_NE(std::string(top->players_lost_text.c_str()).find("Lost SS "), std::string::npos);
+}
+
+TEST_F(TradeExecution, EachTradedPlayerStartsHisStorylineWithHisNewTeamAndHisOldOneAsTheOther)
+{
+    const STORYLINE_TRIGGER_RECORDER recorder;
+    ASSERT_TRUE(execute_trade(&trade));
+    using TYPE = STORYLINE_DATA_OBJECT_TYPE;
+    const std::vector<RECORDED_STORYLINE_TRIGGER> traded = recorder.of(STORYLINE_TRIGGER_EVENT::PLAYER_TRADED);
+    ASSERT_EQ(traded.size(), 2u);
+    const struct {
+        const PLAYER *player;
+        const TEAM *new_team;
+        const TEAM *old_team;
+    } expected[] = {{shortstop, rival, top}, {pitcher, top, rival}};
+    for (size_t i = 0; i < traded.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(traded[i].league, major);
+        EXPECT_EQ(traded[i].event_and_types(),
+                  (std::vector<int32_t>{46, static_cast<int32_t>(TYPE::PLAYER), static_cast<int32_t>(TYPE::TEAM),
+                                        static_cast<int32_t>(TYPE::OTHER_TEAM)}));
+        EXPECT_EQ(traded[i].object(0), static_cast<const PERSON *>(expected[i].player));
+        EXPECT_EQ(traded[i].object(1), expected[i].new_team);
+        EXPECT_EQ(traded[i].object(2), expected[i].old_team);
+    }
 }
 
 TEST_F(TradeExecution, EachSideListsItsItemsJoinedByAnd)

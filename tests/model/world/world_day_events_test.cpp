@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "model/leagues/association.h"
@@ -14,6 +16,8 @@
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/setup.h"
+#include "model/people/batting_lines.h"
+#include "model/people/player.h"
 #include "model/world/league_event.h"
 #include "support/buffered_txt_lines.h"
 #include "support/loaded_league.h"
@@ -25,6 +29,7 @@ struct WORLD_DAY_EVENTS_EVENT_RECORD {
     int rule5_completions = 0;
     std::vector<const LEAGUE *> pools_filled;
     std::vector<const LEAGUE *> calibrated;
+    std::vector<std::string> era_steps;
     std::map<int32_t, int> news_by_type;
     std::vector<int32_t> news_order;
     void (*on_news)(int32_t type, LEAGUE *league) = nullptr;
@@ -280,6 +285,67 @@ TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningD
     add_event(LE_OPENING_DAY);
     world->start_events_of_day();
     EXPECT_TRUE(world_day_events_record.calibrated.empty());
+}
+
+// A historical season before 2012 that plays to its era's totals takes
+// them on opening day, starts its modifiers over and then calibrates them
+// by test seasons against the era's rates (not the league's own totals).
+TEST_F(WorldDayEvents, AnEraLeagueTakesItsTotalsAndIsCalibratedToThemOnOpeningDay)
+{
+    setup_season_link.import_historical_totals = [](LEAGUE *) {
+        world_day_events_record.era_steps.push_back("import");
+    };
+    setup_season_link.reset_total_modifiers = [](LEAGUE *) { world_day_events_record.era_steps.push_back("reset"); };
+    setup_season_link.calibrate_total_modifiers = [](LEAGUE *, bool use_league_totals) {
+        world_day_events_record.era_steps.push_back(use_league_totals ? "calibrate own" : "calibrate era");
+    };
+    league->historical_league = 1;
+    league->import_historical_league_totals = 1;
+    const struct {
+        int16_t year;
+        uint8_t switch_on;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {1950, 1, {"import", "reset", "calibrate era"}},
+        {2012, 1, {}},
+        {1950, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.year);
+        world_day_events_record.era_steps.clear();
+        league->historical_year = c.year;
+        league->import_historical_league_totals = c.switch_on;
+        add_event(LE_OPENING_DAY);
+        world->start_events_of_day();
+        EXPECT_EQ(world_day_events_record.era_steps, c.steps);
+        world->current_date.add_days(1);
+    }
+}
+
+// A historical league that rates its players from their real statistics
+// takes its reference totals from the season just played when it ends.
+TEST_F(WorldDayEvents, TheOffseasonOfAHistoricalLeagueRecomputesItsTotalsFromTheRealSeason)
+{
+    league->historical_league = 1;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    PLAYER *batter = add_player("Batter", 3);
+    batter->league_id = league->league_id;
+    batter->ratings_stats_year = 2020;
+    auto line = std::make_unique<BASIC_BATTING_STATS>();
+    line->year = 2020;
+    line->league_id = league->league_id;
+    line->ab = 500;
+    line->h = 150;
+    batter->batting_lines_2.add(std::move(line));
+    for (uint8_t recalc : {0, 1}) {
+        SCOPED_TRACE(int(recalc));
+        league->recalc_ratings_from_stats = recalc;
+        league->league_batting_totals = BATTING_STATS();
+        add_event(LE_OFFSEASON);
+        world->start_events_of_day();
+        EXPECT_EQ(league->league_batting_totals.ab, recalc ? 550 : 0);
+        world->current_date.add_days(1);
+    }
 }
 
 TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)

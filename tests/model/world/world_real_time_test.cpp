@@ -126,6 +126,25 @@ TEST_F(WorldRealTimeTest, WatchedGamesTeamsAndPlayoffLeaguesAreLeftToTheDayEnd)
     EXPECT_EQ(scripted_engine::live_games, 0);
 }
 
+// Leaving a finished live game ends only the games already running: a game
+// that has not started yet stays for the day step to play.
+TEST_F(WorldRealTimeTest, FinishingTheRealTimeGamesLeavesTheUnstartedGamesOfTheDay)
+{
+    SCHEDULED_GAME *early = add_game(0, 1, 1305);
+    SCHEDULED_GAME *late = add_game(1, 0, 2105);   // waits for the first of its teams' games
+    ASSERT_TRUE(world->start_real_time_simulation(nullptr));
+    ASSERT_EQ(world->games_in_progress.count(), 1);
+    world->finish_real_time_games();
+    EXPECT_TRUE(was_called("finish " + std::to_string(early->game_id)));
+    EXPECT_TRUE(early->played);
+    EXPECT_FALSE(was_called("create " + std::to_string(late->game_id)));
+    EXPECT_FALSE(was_called("sim " + std::to_string(late->game_id)));
+    EXPECT_FALSE(late->played);
+    EXPECT_EQ(world->games_in_progress.count(), 0);
+    EXPECT_EQ(world->real_time_running, 0);
+    EXPECT_EQ(scripted_engine::live_games, 0);
+}
+
 TEST_F(WorldRealTimeTest, OneTeamsTwoGamesRunInTurnTheSecondAtTheClock)
 {
     scripted_engine::steps_per_game = 2;

@@ -15,6 +15,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "pages/live_game/views/widget_layout.h"
 #include "platform/platform_clock.h"
+#include "ui/game/player_drag.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/script.h"
 #include "utilities/game_random.h"
@@ -204,6 +205,7 @@ TEST_F(GameLoopTest, AfterAPlayTheTimerOrAClickOffTheScrollBarContinues)
         uint64_t wait_ms;
         int click;   // 0 none, 1 on the scroll-bar strip, 2 inside the box
         bool continues;
+        bool dragging = false;
     };
     const CASE cases[] = {
         {"nobody human, 700 ms", computer_sides, 700, 0, false},
@@ -211,6 +213,8 @@ TEST_F(GameLoopTest, AfterAPlayTheTimerOrAClickOffTheScrollBarContinues)
         {"a human side waits for the click", human_fielding, 5000, 0, false},
         {"a click on the scroll bar", human_fielding, 0, 1, false},
         {"a click elsewhere", human_fielding, 0, 2, true},
+        {"a drag holds the timer", computer_sides, 5000, 0, false, true},
+        {"a drag holds the click", human_fielding, 0, 2, false, true},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +229,7 @@ TEST_F(GameLoopTest, AfterAPlayTheTimerOrAClickOffTheScrollBarContinues)
         ASSERT_TRUE(shown->waiting_to_continue);
         shown->pbp_panel->show(false);
         headless()->advance_clock(c.wait_ms);
+        drag_in_progress = c.dragging;
         if (c.click) {
             const WM_SCREEN_OBJECT &box = *shown->pbp_panel;
             const int right = box.x + box.width - 1;
@@ -233,6 +238,7 @@ TEST_F(GameLoopTest, AfterAPlayTheTimerOrAClickOffTheScrollBarContinues)
             pump_messages();
         }
         manager->frame();
+        drag_in_progress = false;
         EXPECT_EQ(shown->waiting_to_continue == 0, c.continues);
         if (c.click) {
             headless()->inject_button(1, false);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game_page_fixture.h"
 #include "engine/game_replay.h"
@@ -17,6 +18,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
 #include "model/world/world.h"
 #include "platform/file_fault_seam.h"
@@ -24,6 +26,7 @@
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/progress_dialog.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
@@ -392,6 +395,74 @@ TEST_F(GamePageTest, LeavingAFinishedGameMarksItPlayedAndEndsTheScreen)
     EXPECT_EQ(shown->game, nullptr);
     EXPECT_EQ(game->played, 1);
     EXPECT_FALSE(manager->areas[AREA_LIVE_GAME].root->visible);
+}
+
+// The day's other game, between the two other teams; every game the day
+// plays through the engine's quick simulation is recorded, with whether a
+// progress dialog was open for it.
+class GamePageOfFourTeams : public GamePageTest {
+protected:
+    GamePageOfFourTeams() : GamePageTest(4) {}
+    void SetUp() override
+    {
+        GamePageTest::SetUp();
+        kept_engine = game_engine_link;
+        simulated().clear();
+        game_engine_link.sim_a_game = [](SCHEDULED_GAME *scheduled) {
+            simulated().push_back({scheduled, is_progress_bar_dialog_open()});
+        };
+        other = &add_game(GT_REGULAR, 6, 15);
+        other->home_team = 3;
+        other->away_team = 4;
+    }
+    void TearDown() override
+    {
+        game_engine_link = kept_engine;
+        GamePageTest::TearDown();
+    }
+
+    struct SIMULATED {
+        SCHEDULED_GAME *game;
+        bool with_dialog;
+    };
+    static std::vector<SIMULATED> &simulated()
+    {
+        static std::vector<SIMULATED> games;
+        return games;
+    }
+
+    GAME_ENGINE_LINK kept_engine;
+    SCHEDULED_GAME *other = nullptr;
+};
+
+// With the day's real-time simulation running, leaving the finished game
+// ends the real-time games only: the day's other games are the day step's,
+// played when the day ends, not at once behind a progress dialog.
+TEST_F(GamePageOfFourTeams, LeavingAFinishedGameEndsTheRealTimeGamesButPlaysNoOtherGame)
+{
+    hold_live_loop = true;
+    GAME *shown_game = show_page(GAME_VIEW_BROADCAST, 0, true);
+    ASSERT_NE(shown_game, nullptr);
+    play_to_the_end(shown_game);
+    world().real_time_running = 1;
+    world().watched_game = game;
+    EXPECT_EQ(page()->handle(nullptr, GAME_COMMAND_LEAVE, 0), PMC_REBUILD_ALL_PAGES);
+    EXPECT_EQ(game->played, 1);
+    EXPECT_TRUE(simulated().empty());
+    EXPECT_EQ(world().real_time_running, 0);
+}
+
+// The day step's end of real time plays the day's other games with no
+// progress dialog of its own, the live game's teams still left out.
+TEST_F(GamePageOfFourTeams, TheDayStepsEndOfRealTimePlaysTheOtherGamesWithoutADialog)
+{
+    world().real_time_running = 1;
+    world().watched_game = game;
+    world().finish_real_time_simulation();
+    ASSERT_EQ(simulated().size(), 1u);
+    EXPECT_EQ(simulated()[0].game, other);
+    EXPECT_FALSE(simulated()[0].with_dialog);
+    EXPECT_EQ(world().watched_game, nullptr);
 }
 
 TEST_F(GamePageTest, LeaveGameHandsARunningGameToTheRealTimeSimulationOnly)

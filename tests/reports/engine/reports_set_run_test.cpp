@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/people/player.h"
 #include "platform/input.h"
 #include "reports/engine/report_keys.h"
 #include "reports_set_fixture.h"
@@ -108,6 +110,31 @@ TEST_F(ReportsSetRunTest, ADeletedLeagueGivesNoPageInAnySection)
     for (const REPORT_PAGE_REQUEST &request : script().requests)
         EXPECT_NE(request.league_id, 2) << "key " << request.key;
     EXPECT_EQ(calls_for_team(52, 5), 0);
+}
+
+// A prospect made for a league's draft pool has a page in that league's
+// run before any team holds him; one made for another league has none.
+TEST_F(ReportsSetRunTest, APlayerMadeForTheLeaguesDraftGetsHisPage)
+{
+    set.items.get(1)->flags[REPORTS_FLAG_PLAYERS] = 0;
+    auto make_prospect = [&](int32_t draft_league_id) {
+        auto prospect = std::make_unique<PLAYER>();
+        prospect->draft_league_id = draft_league_id;
+        prospect->draft_eligible = 1;
+        PLAYER *added = prospect.get();
+        league.add_player(std::move(prospect));
+        return added->player_id;
+    };
+    const int32_t own = make_prospect(1);
+    const int32_t other = make_prospect(2);
+    ASSERT_TRUE(run());
+    auto has_page = [&](int32_t player_id) {
+        return std::any_of(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &request) {
+            return request.key == REPORT_KEY_PLAYER_REPORT && request.person_id == player_id;
+        });
+    };
+    EXPECT_TRUE(has_page(own));
+    EXPECT_FALSE(has_page(other));
 }
 
 TEST_F(ReportsSetRunTest, SevenDaysListOnlyTheLastWeeksGamesAndNews)
