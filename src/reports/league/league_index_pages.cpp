@@ -232,6 +232,9 @@ std::string make_league_history_page(int32_t league_id)
     page.template_name = "league_history_page.tpl";
     page.title = std::string("League History Page for ") + (league ? league->name.c_str() : "");
     page.header = LEAGUE_PAGE_HEADER::WIDE;
-    // Its template holds the links into the history section; nothing else.
-    return write_league_page(league_id, page, [](LEAGUE &, TEMPLATES_ENGINE &) {});
+    // Its template holds the links into the history section, which need the
+    // league's id.
+    return write_league_page(league_id, page, [](LEAGUE &league, TEMPLATES_ENGINE &engine) {
+        engine.set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
+    });
 }

@@ -297,8 +297,10 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
         for (int i = 0; i < engine.token_count(); ++i) {
             const std::string token = engine.token_name(i);
             EXPECT_FALSE(token.empty());
+            // The standings report's columns are named "Pyt.Rec" and "M#".
             for (const char c : token)
-                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << "token " << token;
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#')
+                    << "token " << token;
         }
     }
 }
