@@ -31,6 +31,14 @@ std::string standings_games_behind_text(double games_behind)
     return append_half_sign(whole == 0 ? "" : number.c_str()).c_str();
 }
 
+std::string magic_number_text(int magic_number)
+{
+    constexpr int UNDECIDED = 1000;
+    if (magic_number == UNDECIDED)
+        return " ";
+    return magic_number <= 0 ? "Clinched" : std::to_string(magic_number);
+}
+
 std::string won_lost_text(int wins, int losses)
 {
     return std::to_string(wins) + "-" + std::to_string(losses);

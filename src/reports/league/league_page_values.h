@@ -17,6 +17,9 @@ int16_t compare_teams_in_standings_order(const void *team_a, const void *team_b,
 // else the whole number and the sign.
 std::string standings_games_behind_text(double games_behind);
 
+// " " while undecided (1000), "Clinched" at 0 or below, else the number.
+std::string magic_number_text(int magic_number);
+
 // "W-L".
 std::string won_lost_text(int wins, int losses);
 

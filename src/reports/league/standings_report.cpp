@@ -22,21 +22,12 @@
 
 namespace {
 
-constexpr int MAGIC_NUMBER_UNDECIDED = 1000;
-
 // The split kinds of the record columns.
 struct SPLIT_COLUMN {
     const char *token;
     int kind;
 };
 constexpr SPLIT_COLUMN SPLIT_COLUMNS[] = {{"Home", 1}, {"Away", 2}, {"XInn", 3}, {"1Run", 4}};
-
-std::string magic_number_text(int magic_number)
-{
-    if (magic_number == MAGIC_NUMBER_UNDECIDED)
-        return " ";
-    return magic_number <= 0 ? "Clinched" : std::to_string(magic_number);
-}
 
 std::string streak_text(int streak)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,13 @@ protected:
         return file_text(league.html_leagues_folder->native_path(name.c_str()));
     }
     bool has_league_page(const std::string &name) const { return league.html_leagues_folder->file_exists(name.c_str()); }
+    int league_page_count() const
+    {
+        int count = 0;
+        for (const auto &entry : std::filesystem::directory_iterator(league.html_leagues_folder->native_path("")))
+            count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    }
 
     REPORT_TEMPLATES_SCOPE scope;
 };
