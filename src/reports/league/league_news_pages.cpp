@@ -101,13 +101,25 @@ std::string network_leagues_list()
     return list;
 }
 
+// The news area names a player's team logo and the default photo without a
+// folder, leaving it to the page: the logo lies in the team logos, the
+// photo in the images folder.
+std::string picture_address(const std::string &picture)
+{
+    if (picture.empty() || picture.find('/') != std::string::npos)
+        return picture;
+    if (picture == "default_player_photo.png")
+        return "../images/" + picture;
+    return REPORT_TEAM_LOGO_FOLDER + picture;
+}
+
 }   // namespace
 
 void set_message_article_tokens(TEMPLATES_ENGINE &piece, MAIL_MESSAGE &message)
 {
     VOND_STRING picture, link, title, subject, body;
     get_message_picture_html(&message, &picture, &link, &title);
-    piece.set_text_token("IMAGE", picture.c_str());
+    piece.set_text_token("IMAGE", picture_address(picture.c_str()).c_str());
     piece.set_text_token("URL", link.c_str());
     piece.set_text_token("TAGTITLE", title.c_str());
     piece.set_token("DATE", get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, message.date).c_str());
