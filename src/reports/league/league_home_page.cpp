@@ -211,9 +211,7 @@ void fill_home_page(LEAGUE &league, TEMPLATES_ENGINE &page)
 
 std::string make_league_home_page(int32_t league_id)
 {
-    LEAGUE_PAGE page;
-    page.file_name = league_page_file_name(league_id, "_home.html");
-    page.template_name = "league_home_page.tpl";
-    page.title = "Home";
+    const LEAGUE_PAGE page{league_page_file_name(league_id, "_home.html"), "league_home_page.tpl",
+                           "Home"};
     return write_league_page(league_id, page, fill_home_page);
 }

@@ -198,10 +198,8 @@ void fill_players_page(LEAGUE &league, TEMPLATES_ENGINE &page, const std::string
 
 std::string make_league_teams_page(int32_t league_id)
 {
-    LEAGUE_PAGE page;
-    page.file_name = league_page_file_name(league_id, "_teams.html");
-    page.template_name = "league_teams_page.tpl";
-    page.title = "Teams";
+    const LEAGUE_PAGE page{league_page_file_name(league_id, "_teams.html"), "league_teams_page.tpl",
+                           "Teams"};
     return write_league_page(league_id, page, fill_teams_page);
 }
 

@@ -130,9 +130,7 @@ void get_standings_report_table(int32_t league_id)
 
 std::string make_league_standings_report(int32_t league_id)
 {
-    LEAGUE_PAGE page;
-    page.file_name = league_page_file_name(league_id, "_standings.html");
-    page.template_name = "league_standings_report.tpl";
-    page.title = "Standings Report";
+    const LEAGUE_PAGE page{league_page_file_name(league_id, "_standings.html"), "league_standings_report.tpl",
+                           "Standings Report"};
     return write_league_page(league_id, page, fill_standings_report);
 }

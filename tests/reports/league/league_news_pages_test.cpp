@@ -62,6 +62,14 @@ TEST_F(LeagueNewsPagesTest, AnArticleIsWrittenForEachMessageOfTheList)
     EXPECT_FALSE(has_league_page("league_9_news_1.html"));
 }
 
+TEST_F(LeagueNewsPagesTest, ThePictureOfAPlayersTeamLogoLiesInTheTeamLogos)
+{
+    show_tokens("league_news_article_page.tpl", {"IMAGE", "URL"});
+    league.get_team(1)->logo_file.set("gulls.png");
+    add_news("About a player", 1).add_player_id(1);
+    EXPECT_EQ(article(1), "IMAGE=../images/team_logos/gulls_90.png;URL=../players/player_1.html;");
+}
+
 TEST_F(LeagueNewsPagesTest, PostLinksNeedTheFeatureAndARelayAndEncodeTheirValues)
 {
     add_news("Big trade: A & B", 1);
