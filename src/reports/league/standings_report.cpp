@@ -126,6 +126,10 @@ void get_standings_report_table(int32_t league_id)
     STANDINGS_TABLE_PIECES pieces;
     for (int32_t s = 0; s < league->sub_league_count(); ++s)
         append_sub_league(pieces, *league, s, &out);
+    // The wild-card race leaves its games behind and places in the teams;
+    // the pages written after this one show the division standings.
+    if (plays_for_wild_cards(*league))
+        league->compute_standings();
 }
 
 std::string make_league_standings_report(int32_t league_id)

@@ -162,6 +162,9 @@ TEST_F(StandingsReportTest, WildCardTablesLeaveOutLoneDivisionLeadersOnly)
     EXPECT_EQ(wild.find("Easton"), std::string::npos) << wild;
     EXPECT_NE(wild.find("Millbrook"), std::string::npos) << wild;
     EXPECT_NE(wild.find("Stonefield"), std::string::npos) << wild;
+    // The teams keep their division standings for the pages after this one.
+    EXPECT_EQ(league.get_team(3)->gb, 3);
+    EXPECT_EQ(league.get_team(4)->gb, 3);
 
     TEAM &millbrook = *league.get_team(3);   // ties Harbourton for the Central lead
     millbrook.w = 50;
