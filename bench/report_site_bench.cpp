@@ -2,12 +2,15 @@
 // by one report run after a season with every game's log kept: pages per
 // second, files listed, and the longest wall-clock time between two polls
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
-// is never later than 300 ms plus that gap).
+// is never later than 300 ms plus that gap); then a table of the pages each
+// report key's writer wrote and their milliseconds per page.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/app_state.h"
 #include "engine/engine_link.h"
@@ -15,6 +18,8 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "reports/engine/page_pieces.h"
+#include "reports/engine/report_keys.h"
+#include "reports/engine/report_page_writers.h"
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
@@ -32,6 +37,44 @@ bool install_templates()
     FOLDER templates;
     return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
            && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
+}
+
+// Each key's writer timed: the table's writers are plain functions, so one
+// stand-in per key calls the writer it replaced.
+struct KEY_TIMES {
+    REPORT_PAGE_WRITER writer = nullptr;
+    int32_t pages = 0;
+    double seconds = 0;
+};
+KEY_TIMES key_times[REPORT_KEY_COUNT];
+
+template <int32_t KEY>
+std::string timed_writer(const REPORT_PAGE_REQUEST &request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::string name = key_times[KEY].writer(request);
+    key_times[KEY].seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++key_times[KEY].pages;
+    return name;
+}
+
+template <int32_t... KEYS>
+void time_every_writer(std::integer_sequence<int32_t, KEYS...>)
+{
+    ((key_times[KEYS] = KEY_TIMES{report_page_writers.by_key[KEYS]},
+      report_page_writers.by_key[KEYS] = key_times[KEYS].writer ? timed_writer<KEYS> : nullptr),
+     ...);
+}
+
+void print_key_times()
+{
+    std::printf("%-5s %-48s %8s %10s %10s\n", "key", "report key", "pages", "total ms", "ms/page");
+    for (int32_t key = 0; key < REPORT_KEY_COUNT; ++key) {
+        const KEY_TIMES &times = key_times[key];
+        if (times.pages > 0)
+            std::printf("%-5d %-48s %8d %10.1f %10.3f\n", key, report_key_name(key), times.pages,
+                        times.seconds * 1000, times.seconds * 1000 / times.pages);
+    }
 }
 
 void BM_WholeSiteAfterASeason(benchmark::State &state)
@@ -55,6 +98,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     uint32_t pages = 0;
     int32_t listed = 0;
     double longest_gap_ms = 0;
+    time_every_writer(std::make_integer_sequence<int32_t, REPORT_KEY_COUNT>());
     for (auto _ : state) {
         REPORTS_SET set;
         const auto start = std::chrono::steady_clock::now();
@@ -73,6 +117,8 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
         state.counters["pages_per_s"] = pages / seconds;
         state.counters["longest_poll_gap_ms"] = longest_gap_ms;
     }
+    reset_report_page_writers();
+    print_key_times();
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();

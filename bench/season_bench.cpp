@@ -11,7 +11,8 @@
 // writes them; --site keeps the first seed's league website in FOLDER: the
 // box scores and live page written as the season is played, then every
 // page of one report run with a full set, an index of the files it
-// listed ("site_check_index.html") and the season's almanac.
+// listed ("site_check_index.html"), the league's home page as of the last
+// day of play, and the season's almanac.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "engine/links/commentary.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -43,6 +45,7 @@
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/league_home_page.h"
 #include "reports/reports_links.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/links/test_season.h"
@@ -93,6 +96,18 @@ bool install_site_templates()
            && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
 }
 
+// The day of the schedule's last played game.
+CALENDAR_DATE last_day_of_play(const WORLD &world)
+{
+    CALENDAR_DATE last_day;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        if (game && game->played && !game->deleted)
+            last_day.set_date(CALENDAR_MONTH(game->month), CALENDAR_YEAR(game->year), CALENDAR_DAY(game->day));
+    }
+    return last_day;
+}
+
 // The whole site as one report run writes it (every page group and key),
 // the index of every file it listed, and the league's html tree copied
 // into site_path (made when missing); then the season's almanac of box
@@ -104,6 +119,19 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     std::filesystem::create_directories(site_path, error);
     if (!site.set_from_existing_path(std::filesystem::absolute(site_path).string().c_str()))
         return false;
+    // The bench league's structure is unnamed and plays for no wild card;
+    // the site's league is named and plays for one, as a user's league
+    // does, so that its standings pages show both kinds of table.
+    LEAGUE &shown = *league.database.get_league(SEASON_LEAGUE::LEAGUE_ID);
+    static const char *const SUB_LEAGUE_NAMES[] = {"Atlantic", "Pacific"};
+    static const char *const DIVISION_NAMES[] = {"East", "Central", "West"};
+    for (int32_t s = 0; s < shown.sub_league_count() && s < 2; ++s) {
+        shown.get_sub_league(s)->name.set(SUB_LEAGUE_NAMES[s]);
+        for (int32_t d = 0; d < shown.get_sub_league(s)->division_count() && d < 3; ++d)
+            shown.get_division(s, d)->name.set(DIVISION_NAMES[d]);
+    }
+    if (shown.num_wild_cards == 0)
+        shown.num_wild_cards = 1;
     {
         REPORTS_SET set;
         if (!site_report_run::write_whole_site(&set)) {
@@ -112,6 +140,14 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
         }
         std::fprintf(stderr, "report run: %d files listed, %u pages\n", set.listed_count, g_report_page_count);
     }
+    // The run comes after the season, when no game is left: the home page
+    // is written again as of the last day of play, so that it shows that
+    // day's games and the day before's results.
+    WORLD &world = league.world();
+    const CALENDAR_DATE today = world.current_date;
+    world.current_date = last_day_of_play(world);
+    make_league_home_page(SEASON_LEAGUE::LEAGUE_ID);
+    world.current_date = today;
     if (!league.database.html_folder || !copy_tree(*league.database.html_folder, site, true, true))
         return false;
 
@@ -135,14 +171,8 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
 bool write_site_real_time_page(SEASON_LEAGUE &league)
 {
     WORLD &world = league.world();
-    CALENDAR_DATE last_day;
-    for (int32_t i = 0; i < world.schedule.count(); ++i) {
-        const SCHEDULED_GAME *game = world.schedule.get(i);
-        if (game && game->played && !game->deleted)
-            last_day.set_date(CALENDAR_MONTH(game->month), CALENDAR_YEAR(game->year), CALENDAR_DAY(game->day));
-    }
     const CALENDAR_DATE today = world.current_date;
-    world.current_date = last_day;
+    world.current_date = last_day_of_play(world);
     for (int32_t i = 0; i < world.leagues.count(); ++i)
         world.leagues.get(i)->broadcast_real_time_sim = 1;
     const bool written = make_real_time_sim_page(false);

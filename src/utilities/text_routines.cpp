@@ -2,6 +2,7 @@
 // search, path pieces and address paths.
 #include "utilities/text_routines.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -371,4 +372,23 @@ void append_url_path(VOND_STRING *address, const char *component, bool trailing_
             ++i;   // one pass: "///" leaves "//"
     }
     address->set(joined.c_str());
+}
+
+std::string percent_encode(const std::string &text, bool keep_slash)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool unreserved = std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved || (keep_slash && c == '/')) {
+            out += ch;
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
 }

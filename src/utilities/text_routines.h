@@ -90,3 +90,7 @@ void get_file_extension_string(VOND_STRING *result, const char *name, bool with_
 // trailing_slash a last "/"; then "\" becomes "/" and "//" becomes "/" in one
 // left-to-right pass. For server folder paths, not full addresses.
 void append_url_path(VOND_STRING *address, const char *component, bool trailing_slash);
+// The text percent-encoded: every byte outside the unreserved set (and
+// outside "/" with keep_slash) written as %XX, so that it stands as one
+// query value or path.
+std::string percent_encode(const std::string &text, bool keep_slash = false);

@@ -13,33 +13,12 @@
 #include "platform/main_window.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
+#include "utilities/text_routines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool is_unreserved(unsigned char c)
-{
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-std::string encoded(const std::string &text, bool keep_slash)
-{
-    static const char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (is_unreserved(c) || (keep_slash && c == '/')) {
-            out += ch;
-        } else {
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        }
-    }
-    return out;
-}
 
 bool has_document_type(const fs::path &path)
 {
@@ -123,10 +102,5 @@ bool open_outside_web_address(const std::string &address)
 
 std::string file_address_of(const std::string &absolute_path)
 {
-    return "file://" + encoded(absolute_path, true);
-}
-
-std::string percent_encode(const std::string &text)
-{
-    return encoded(text, false);
+    return "file://" + percent_encode(absolute_path, true);
 }

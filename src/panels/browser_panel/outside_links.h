@@ -27,7 +27,3 @@ bool open_outside_web_address(const std::string &address);
 // "file://" and the absolute path, each byte outside the unreserved set
 // and "/" written as %XX.
 std::string file_address_of(const std::string &absolute_path);
-
-// The text percent-encoded as one query value (only the unreserved set
-// stays as it is).
-std::string percent_encode(const std::string &text);

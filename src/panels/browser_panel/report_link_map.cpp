@@ -167,7 +167,7 @@ void league_players_by_letter(const NUMBERS &n, const std::string &link, size_t 
 void league_news_article(const NUMBERS &n, const std::string &, size_t, REQUEST *r)
 {
     league_page<20>(n, {}, 0, r);
-    r->report.number = n.n[1];
+    r->report.message_id = n.n[1];
 }
 
 template <int32_t KEY, int32_t MODE>

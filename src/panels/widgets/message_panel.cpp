@@ -6,6 +6,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "app/social_posts.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
@@ -63,26 +64,6 @@ int post_to_second_network(WM_SCREEN_OBJECT *, intptr_t message_id)
 }
 
 }   // namespace
-
-const char *social_relay_address(int network)
-{
-    const APP_CONFIG &config = app_state.config;
-    if (!config.is_on("social_media_features_enabled"))
-        return "";
-    const std::string &address =
-        config.get_text(network == 1 ? "social_relay_address_1" : "social_relay_address_2");
-    return address.rfind("https://", 0) == 0 ? address.c_str() : "";
-}
-
-std::string social_post_address(const char *relay, const char *subject, const char *body)
-{
-    std::string text = subject ? subject : "";
-    if (body && *body)
-        text += std::string("\n") + body;
-    std::string address = relay ? relay : "";
-    address += address.find('?') == std::string::npos ? "?" : "&";
-    return address + "text=" + percent_encode(text);
-}
 
 void install_message_panel_links()
 {

@@ -49,14 +49,5 @@ private:
     TRADING_CARD *card = nullptr;
 };
 
-// The relay address of a network (1 or 2) when its button may exist: the
-// social features on and the address set and beginning "https://"; else
-// empty.
-const char *social_relay_address(int network);
-
-// The address a post goes to: the relay's address with the subject and
-// body appended as one percent-encoded query value.
-std::string social_post_address(const char *relay, const char *subject, const char *body);
-
 // Installs the -1030 and -1031 global commands (post a message by its id).
 void install_message_panel_links();

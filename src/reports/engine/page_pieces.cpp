@@ -45,10 +45,33 @@ void set_team_colour_tokens(TEMPLATES_ENGINE *piece, const TEAM &team)
     piece->set_token("TEAM_FG_COLOR", report_colour_text(team.get_text_color()).c_str());
 }
 
-// Wins and losses of the team's latest regular-season games of its league
-// (by the game's own league: not its games elsewhere), at most ten, newest
-// first by schedule order.
-std::string last_ten_text(const TEAM &team, const LEAGUE *league)
+
+// The standings line of the data part, also appended to the summary.
+void set_standings_tokens(TEMPLATES_ENGINE *data, TEAM *team, const LEAGUE *league, VOND_STRING *summary)
+{
+    const auto put = [&](const char *token, const std::string &value, const char *separator) {
+        data->set_text_token(token, value.c_str());
+        if (summary) {
+            summary->append(separator);
+            summary->append(value.c_str());
+        }
+    };
+    put("POSITION", std::string(long_to_ordinal_text(team->pos)) + " place", " - ");
+    put("RECORD", std::to_string(team->w) + "-" + std::to_string(team->l) + " (" + rate_to_text_3(team->pct) + ")",
+        ", ");
+    const std::string magic = team->magic_number == 1000 ? "-"
+                              : team->magic_number > 0   ? std::to_string(team->magic_number)
+                                                         : "Clinched";
+    put("MAGIC", magic, ", M# ");
+    put("LAST10", last_ten_games_text(*team, league), ", Last 10: ");
+    put("RUNS", std::to_string(team->season_stats.batting.r), ", R: ");
+    put("RUNS_AGAINST", std::to_string(team->season_stats.pitching.r), ", RA: ");
+    put("PAYROLL", app_state.database->format_money(team->get_payroll()).c_str(), ", Payroll: ");
+}
+
+} // namespace
+
+std::string last_ten_games_text(const TEAM &team, const LEAGUE *league)
 {
     const int32_t league_id = league ? league->league_id : team.league_id;
     int wins = 0;
@@ -70,31 +93,6 @@ std::string last_ten_text(const TEAM &team, const LEAGUE *league)
         }
     return std::to_string(wins) + "-" + std::to_string(losses);
 }
-
-// The standings line of the data part, also appended to the summary.
-void set_standings_tokens(TEMPLATES_ENGINE *data, TEAM *team, const LEAGUE *league, VOND_STRING *summary)
-{
-    const auto put = [&](const char *token, const std::string &value, const char *separator) {
-        data->set_text_token(token, value.c_str());
-        if (summary) {
-            summary->append(separator);
-            summary->append(value.c_str());
-        }
-    };
-    put("POSITION", std::string(long_to_ordinal_text(team->pos)) + " place", " - ");
-    put("RECORD", std::to_string(team->w) + "-" + std::to_string(team->l) + " (" + rate_to_text_3(team->pct) + ")",
-        ", ");
-    const std::string magic = team->magic_number == 1000 ? "-"
-                              : team->magic_number > 0   ? std::to_string(team->magic_number)
-                                                         : "Clinched";
-    put("MAGIC", magic, ", M# ");
-    put("LAST10", last_ten_text(*team, league), ", Last 10: ");
-    put("RUNS", std::to_string(team->season_stats.batting.r), ", R: ");
-    put("RUNS_AGAINST", std::to_string(team->season_stats.pitching.r), ", RA: ");
-    put("PAYROLL", app_state.database->format_money(team->get_payroll()).c_str(), ", Payroll: ");
-}
-
-} // namespace
 
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour)
@@ -230,7 +228,7 @@ void set_page_footer_tokens(TEMPLATES_ENGINE *page)
     }
 }
 
-void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title)
+void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league)
 {
     TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_WIDE);
     if (!page || !header)
@@ -239,7 +237,9 @@ void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title)
     header->set_text_token("TITLE", shown);
     header->set_text_token("TITLE_UPPER", report_upper_case(shown).c_str());
     set_date_token(header);
-    if (const LEAGUE *league = current_league())
+    if (!league)
+        league = current_league();
+    if (league)
         set_league_identity_tokens(header, *league);
     else
         header->set_token("LEAGUE_ABBR", " ");

@@ -25,6 +25,11 @@ std::string league_logo_file(const LEAGUE &league);
 // LEAGUE_LOGO_<size>, LEAGUE_ID, LEAGUE_ABBR, LEAGUE_NAME, LEAGUE_NAME_UPPER.
 void set_league_identity_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league);
 
+// "W-L" of the team's latest regular-season games of the league (null: the
+// team's own), by the game's own league, so not its games elsewhere; at
+// most ten, newest first by schedule order.
+std::string last_ten_games_text(const TEAM &team, const LEAGUE *league);
+
 // Pages written in the current report run; the run sets it to 0. It stops
 // at its largest value rather than wrap.
 extern uint32_t g_report_page_count;
@@ -54,5 +59,6 @@ void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list);
 // "PAGE_FOOTER" and "PAGE_BOTTOM_LINE" (with the version) of the page.
 void set_page_footer_tokens(TEMPLATES_ENGINE *page);
 // "PAGE_HEADER_WIDE" of the page: the wide header with the title and the
-// application's current league (its abbreviation " " without one).
-void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title);
+// league (null: the application's current league; its abbreviation " "
+// without one).
+void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league = nullptr);

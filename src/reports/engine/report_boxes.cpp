@@ -20,6 +20,7 @@
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/league_page_values.h"
 #include "utilities/number_text.h"
 #include "utilities/program_log.h"
 
@@ -44,15 +45,6 @@ STANDINGS_PIECES standings_pieces(const char *suffix)
     return {piece("start"), piece("division_header"), piece("line"), piece("end")};
 }
 
-int16_t standings_order(const void *element_a, const void *element_b, intptr_t user_value)
-{
-    const TEAM &a = *static_cast<const TEAM *>(element_a);
-    const TEAM &b = *static_cast<const TEAM *>(element_b);
-    if (a.gb != b.gb)
-        return a.gb < b.gb ? -1 : 1;
-    return compare_teams_by_record(element_a, element_b, user_value);
-}
-
 std::string team_name_with_nickname(const TEAM &team)
 {
     std::string name = team.name.c_str();
@@ -67,7 +59,7 @@ void append_division(const STANDINGS_PIECES &pieces, const DIVISION &division, s
     append_filled_piece(pieces.header, out);
     PTRARRAY teams;
     list_division_teams(division, get_loaded_database(), &teams);
-    teams.sort(standings_order, 0);
+    teams.sort(compare_teams_in_standings_order, 0);
     for (int32_t i = 0; i < teams.count(); ++i) {
         const TEAM &team = *static_cast<const TEAM *>(teams.get(i));
         TEMPLATES_ENGINE *line = pieces.line;

@@ -48,8 +48,9 @@ struct REPORT_PAGE_WRITERS {
 // The table in force; tests put scripted writers in.
 extern REPORT_PAGE_WRITERS report_page_writers;
 
-// The writers that exist: the schedule grid, the news and archive pages
-// and the game logs. Every other entry is empty.
+// The writers that exist: the schedule grid, the news and archive pages,
+// the game logs and the league pages (league_page_writers.h). Every other
+// entry is empty.
 REPORT_PAGE_WRITERS landed_report_page_writers();
 // Puts the landed writers back into the table.
 void reset_report_page_writers();

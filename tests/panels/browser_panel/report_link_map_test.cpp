@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/leagues/league.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
+#include "model/world/world.h"
 #include "panels/browser_panel/browser_navigation.h"
+#include "support/report_templates.h"
 #include "support/test_home.h"
 #include "ui/game/ui_game_hooks.h"
 
@@ -191,6 +195,33 @@ TEST_F(ReportLinkOpenTest, LinksThatNameNoPageOrWriteNothingChangeNothing)
     EXPECT_EQ(browser_navigation().browser_target_address, "game_box_77.html");
     EXPECT_STREQ(browser_navigation().browser_target_folder.path(),
                  database.box_scores_folder->path());
+}
+
+TEST_F(ReportLinkOpenTest, ANewsArticleLinkWritesThatArticle)
+{
+    const REPORT_LINK_REQUEST request = classify_report_link("go('../leagues/league_100_news_7.html");
+    ASSERT_EQ(request.action, A::REPORT);
+    EXPECT_EQ(request.report.key, 20);
+    EXPECT_EQ(request.report.league_id, 100);
+    EXPECT_EQ(request.report.message_id, 7);
+
+    REPORT_TEMPLATES_SCOPE templates;
+    report_templates::install_shipped_templates();
+    reset_report_page_writers();
+    database.world = std::make_unique<WORLD>(&database);
+    auto league = std::make_unique<LEAGUE>();
+    league->league_id = 100;
+    league->world = database.world.get();
+    database.world->leagues.add(std::move(league));
+    for (int i = 1; i <= 7; ++i) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->add_league_id(100);
+        message->set_subject(("Story " + std::to_string(i)).c_str());
+        database.add_message(std::move(message));
+    }
+    open_report_link("go('../leagues/league_100_news_7.html");
+    EXPECT_EQ(browser_navigation().browser_target_address, "league_100_news_7.html");
+    EXPECT_TRUE(database.html_leagues_folder->file_exists("league_100_news_7.html"));
 }
 
 }   // namespace

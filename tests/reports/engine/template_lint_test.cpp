@@ -19,6 +19,7 @@
 
 #include "box_score_fixture.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/mail_message.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
 #include "platform/ptr_array.h"
@@ -34,6 +35,10 @@
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/league_home_page.h"
+#include "reports/league/league_index_pages.h"
+#include "reports/league/league_news_pages.h"
+#include "reports/league/standings_report.h"
 #include "reports/links/mail_sender.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
@@ -297,8 +302,10 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
         for (int i = 0; i < engine.token_count(); ++i) {
             const std::string token = engine.token_name(i);
             EXPECT_FALSE(token.empty());
+            // The standings report's columns are named "Pyt.Rec" and "M#".
             for (const char c : token)
-                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << "token " << token;
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#')
+                    << "token " << token;
         }
     }
 }
@@ -534,4 +541,90 @@ TEST_F(SimEmailTemplateLint, TheSimulationReportsAndTheirTemplatesAgreeOnTheirTo
     const SET_BY_WRITERS &subject = recorded["email_sim_subject_html.tpl"];
     for (const std::string &token : template_tokens("email_sim_subject_html.tpl"))
         EXPECT_TRUE(subject.tokens.count(token)) << token << " is in the subject but no writer sets it";
+}
+
+namespace {
+
+// The league pages' templates, with their writers.
+const char *const LEAGUE_PAGE_TEMPLATES[] = {
+    "league_home_page.tpl",
+    "box_breaking_news_article.tpl",
+    "box_headlines.tpl",
+    "box_headlines_line.tpl",
+    "box_links.tpl",
+    "box_links_line.tpl",
+    "league_todays_games_table_header.tpl",
+    "league_todays_games_table_footer.tpl",
+    "league_todays_games_sub_league_header.tpl",
+    "league_todays_games_sub_league_line.tpl",
+    "league_todays_games_sub_league_footer.tpl",
+    "league_yesterdays_games_table_header.tpl",
+    "league_yesterdays_games_table_footer.tpl",
+    "league_yesterdays_games_sub_league_header.tpl",
+    "league_yesterdays_games_sub_league_line.tpl",
+    "league_yesterdays_games_sub_league_footer.tpl",
+    "league_standings_report.tpl",
+    "league_standings_report_division_header.tpl",
+    "league_standings_report_division_line.tpl",
+    "league_standings_report_division_footer.tpl",
+    "league_teams_page.tpl",
+    "league_teams_page_division_header.tpl",
+    "league_teams_page_division_line.tpl",
+    "league_teams_page_team_table.tpl",
+    "league_teams_page_division_footer.tpl",
+    "league_players_page.tpl",
+    "player_sub_menu_link.tpl",
+    "player_sub_menu_delim.tpl",
+    "player_list_data_header.tpl",
+    "player_list_data_line.tpl",
+    "player_list_data_footer.tpl",
+    "league_history_page.tpl",
+    "league_news_article_page.tpl",
+    "ruv_home_page.tpl",
+    "ruv_home_leagues_list_row.tpl",
+    "page_header_ruv.tpl",
+};
+
+void add_lint_game(DATABASE &league, int day_offset, int32_t home, int32_t away)
+{
+    CALENDAR_DATE date = league.world->current_date;
+    if (day_offset < 0)
+        date.subtract_days(-day_offset);
+    auto game = std::make_unique<SCHEDULED_GAME>();
+    game->league_id = 1;
+    game->home_team = home;
+    game->away_team = away;
+    game->day = static_cast<uint8_t>(date.day);
+    game->month = static_cast<uint8_t>(date.month);
+    game->year = static_cast<uint16_t>(date.year);
+    game->played = day_offset < 0 ? 1 : 0;
+    league.world->add_scheduled_game(std::move(game));
+}
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheLeaguePageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    for (int day = 1; day <= 9; ++day) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->add_league_id(1);
+        message->date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(league_fixture::SEASON_YEAR), CALENDAR_DAY(day));
+        message->set_subject("Subject");
+        league.add_message(std::move(message));
+    }
+    add_lint_game(league, -1, 1, 2);
+    add_lint_game(league, 0, 3, 4);
+    // Four teams give a row of three and a row of one.
+    EXPECT_FALSE(make_league_home_page(1).empty());
+    make_league_standings_report(1);
+    make_league_teams_page(1);
+    make_league_players_page(1, "");
+    for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id)   // a list long enough to repeat the menu
+        league.get_player(id)->set_last_name(&league, "Quill");
+    make_league_players_page(1, "Q");
+    make_league_history_page(1);
+    make_league_news_article_page(1, 1);
+    make_news_network_home_page();
+    check_filled_templates(LEAGUE_PAGE_TEMPLATES);
 }

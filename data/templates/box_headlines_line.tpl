@@ -1,0 +1,1 @@
+<tr><td class="headline_date">[%DATE]</td><td class="headline_title"><a href="league_[%LEAGUE_ID]_news_[%NEWS_ID].html">[%TITLE]</a></td></tr>

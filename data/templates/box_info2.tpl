@@ -1,0 +1,4 @@
+<table class="side_box info_box" title="[%TITLE]">
+<tr><th colspan="2" class="side_box_title">[%TITLE_UPPER]</th></tr>
+[%LINES]
+</table>

@@ -1,0 +1,17 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="league_teams_page" id="top">
+[%PAGE_HEADER_LEAGUE]
+<div class="report_body" title="[%LEAGUE_NAME]">
+[%CONTENT]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

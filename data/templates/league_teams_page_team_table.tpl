@@ -1,0 +1,1 @@
+<div class="team_cell"><a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_90]" width="90" height="90" alt=""></a><br><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a><br><a class="team_cell_schedule" href="../teams/team_[%TEAM_ID]_schedule_[%MONTH].html">Schedule</a></div>

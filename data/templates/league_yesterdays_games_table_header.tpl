@@ -1,0 +1,2 @@
+<table class="games_table yesterdays_games" title="[%TITLE]">
+<tr><th colspan="5" class="games_table_title">[%TITLE_UPPER]</th></tr>

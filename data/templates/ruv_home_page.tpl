@@ -1,0 +1,17 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="ruv_home_page" id="top">
+[%PAGE_HEADER_RUV]
+<div class="report_body">
+<table class="ruv_leagues">
+[%LEAGUES_LIST]
+</table>
+</div>
+</div>
+</body>
+</html>

@@ -1,0 +1,52 @@
+// league_page_writers.cpp - the league page writers by report key.
+#include "reports/league/league_page_writers.h"
+
+#include "reports/engine/report_page_writers.h"
+#include "reports/league/league_home_page.h"
+#include "reports/league/league_index_pages.h"
+#include "reports/league/league_news_pages.h"
+#include "reports/league/standings_report.h"
+
+namespace {
+
+// Writers of the league id alone.
+template <std::string (*WRITER)(int32_t)>
+std::string league_page(const REPORT_PAGE_REQUEST &request)
+{
+    return WRITER(request.league_id);
+}
+
+std::string players_overview(const REPORT_PAGE_REQUEST &request)
+{
+    return make_league_players_page(request.league_id, "");
+}
+
+std::string players_of_letter(const REPORT_PAGE_REQUEST &request)
+{
+    return make_league_players_page(request.league_id, request.letter);
+}
+
+std::string news_article(const REPORT_PAGE_REQUEST &request)
+{
+    return make_league_news_article_page(request.league_id, request.message_id);
+}
+
+std::string network_index(const REPORT_PAGE_REQUEST &)
+{
+    return make_news_network_home_page();
+}
+
+}   // namespace
+
+void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
+{
+    REPORT_PAGE_WRITER (&by_key)[REPORT_KEY_COUNT] = writers->by_key;
+    by_key[REPORT_KEY_LEAGUE_HISTORY_PAGE] = league_page<make_league_history_page>;
+    by_key[REPORT_KEY_LEAGUE_HOME_PAGE] = league_page<make_league_home_page>;
+    by_key[REPORT_KEY_LEAGUE_NEWS_ARTICLE] = news_article;
+    by_key[REPORT_KEY_LEAGUE_PLAYERS_PAGE] = players_overview;
+    by_key[REPORT_KEY_LEAGUE_PLAYERS_LETTER] = players_of_letter;
+    by_key[REPORT_KEY_LEAGUE_STANDINGS_PAGE] = league_page<make_league_standings_report>;
+    by_key[REPORT_KEY_LEAGUE_TEAMS_PAGE] = league_page<make_league_teams_page>;
+    by_key[REPORT_KEY_HOME_PAGE] = network_index;
+}

@@ -1,0 +1,10 @@
+// league_page_writers.h - the league pages in the report run's table of
+// page writers, by report key.
+#pragma once
+
+struct REPORT_PAGE_WRITERS;
+
+// Fills the keys of the league pages built so far: the home page (18), the
+// standings (28), teams (33), players (22, and 23 by letter), the history
+// entrance (17), the news articles (20) and the news network's index (42).
+void add_league_page_writers(REPORT_PAGE_WRITERS *writers);

@@ -1,0 +1,13 @@
+// standings_report.h - the league's standings report: a table per division
+// and, where the league plays for wild cards, a wild-card table per sub
+// league.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// league_<id>_standings.html.
+std::string make_league_standings_report(int32_t league_id);
+
+// The tables into the report piece buffer; empty for an unknown league.
+void get_standings_report_table(int32_t league_id);
