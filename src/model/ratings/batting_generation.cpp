@@ -64,6 +64,14 @@ constexpr int BATTING_GENERATION_POSITION_FIRST_BASE = 3;
 constexpr int POSITION_SECOND_BASE = 4;
 constexpr int POSITION_RIGHT_FIELD = 9;
 constexpr int BATTING_GENERATION_TOP_PERCENTILE = 10000;
+// The home-run bands' middle lies well below a league's home-run totals
+// while their top is a real star's: the calibration then multiplied every
+// batter's home runs alike and carried the best past any real season's. A
+// lift of the lines, the most for the fewest home runs and none from
+// HOME_RUN_LIFT_ENDS on, brings the middle to the totals and leaves the top
+// where real leaders are.
+constexpr double HOME_RUN_LIFT_AT_NONE = 9;
+constexpr double HOME_RUN_LIFT_ENDS = 45;
 
 // The table row of a fielding position; a designated hitter (or any other
 // non-pitcher) bats from first base's row, as he counts everywhere else.
@@ -207,6 +215,9 @@ void draw_position_line(int position, BATTING_RATES *line)
         line->strikeouts = round_to_int(line->strikeouts * 1.1);
 
     line->hit_by_pitch = draw_hit_by_pitch();
+    // After the draws that read the drawn count, so that walks and
+    // strikeouts keep their spread.
+    line->home_runs += std::max(0.0, HOME_RUN_LIFT_AT_NONE * (1 - line->home_runs / HOME_RUN_LIFT_ENDS));
 }
 
 void finish_line(const PLAYER &player, BATTING_RATES *line)
