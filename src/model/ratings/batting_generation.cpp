@@ -215,8 +215,12 @@ void draw_position_line(int position, BATTING_RATES *line)
         line->strikeouts = round_to_int(line->strikeouts * 1.1);
 
     line->hit_by_pitch = draw_hit_by_pitch();
-    // After the draws that read the drawn count, so that walks and
-    // strikeouts keep their spread.
+}
+
+// After the drawn line is whole, so that the walks and strikeouts drawn
+// from its home runs keep their spread.
+void lift_home_runs(BATTING_RATES *line)
+{
     line->home_runs += std::max(0.0, HOME_RUN_LIFT_AT_NONE * (1 - line->home_runs / HOME_RUN_LIFT_ENDS));
 }
 
@@ -347,6 +351,8 @@ void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, b
 
     BATTING_RATES line;
     draw_batting_line(*player, &line);
+    if (position != POSITION_PITCHER)
+        lift_home_runs(&line);
     finish_line(*player, &line);
 
     BATTING_RATING_SET &current = player->true_batting_ratings.overall;
