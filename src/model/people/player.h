@@ -10,6 +10,7 @@
 //   aux_1   int16   the persisted condition code (fatigue and values)
 //   aux_3   uint8   the pending stamina restore (weekly development)
 //   aux_4   uint8   the pending velocity restore (weekly development)
+//   aux_7   uint8   loss_reaction_done (releases and signings)
 //   aux_13  int16   draft_offer_count (draft signing)
 //   aux_18  uint8   playoff_eligible (post-season roster rules)
 //   aux_19  uint8   playoff_replacement_eligible (post-season roster rules)
@@ -419,8 +420,10 @@ public:
     uint8_t &playoff_replacement_eligible() { return aux_19; }
     uint8_t playoff_replacement_eligible() const { return aux_19; }
     // ---- end of the playoff eligibility
-    // Not stored: his old team has reacted to losing him already.
-    uint8_t loss_reaction_done = 0;
+    // His old team has reacted to losing him already. Stored in aux_7, so
+    // that a league saved between his release and his signing elsewhere
+    // does not make the old team's fans react twice.
+    uint8_t &loss_reaction_done() { return aux_7; }
     // ---- Not stored: he must stay on the 40-man roster (set when he is
     // claimed off waivers on a major-league contract).
     uint8_t must_be_on_40_man_roster = 0;

@@ -64,6 +64,14 @@ constexpr int BATTING_GENERATION_POSITION_FIRST_BASE = 3;
 constexpr int POSITION_SECOND_BASE = 4;
 constexpr int POSITION_RIGHT_FIELD = 9;
 constexpr int BATTING_GENERATION_TOP_PERCENTILE = 10000;
+// The home-run bands' middle lies well below a league's home-run totals
+// while their top is a real star's: the calibration then multiplied every
+// batter's home runs alike and carried the best past any real season's. A
+// lift of the lines, the most for the fewest home runs and none from
+// HOME_RUN_LIFT_ENDS on, brings the middle to the totals and leaves the top
+// where real leaders are.
+constexpr double HOME_RUN_LIFT_AT_NONE = 9;
+constexpr double HOME_RUN_LIFT_ENDS = 45;
 
 // The table row of a fielding position; a designated hitter (or any other
 // non-pitcher) bats from first base's row, as he counts everywhere else.
@@ -209,6 +217,13 @@ void draw_position_line(int position, BATTING_RATES *line)
     line->hit_by_pitch = draw_hit_by_pitch();
 }
 
+// After the drawn line is whole, so that the walks and strikeouts drawn
+// from its home runs keep their spread.
+void lift_home_runs(BATTING_RATES *line)
+{
+    line->home_runs += std::max(0.0, HOME_RUN_LIFT_AT_NONE * (1 - line->home_runs / HOME_RUN_LIFT_ENDS));
+}
+
 void finish_line(const PLAYER &player, BATTING_RATES *line)
 {
     const double drawn_home_runs = line->home_runs;
@@ -336,6 +351,8 @@ void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, b
 
     BATTING_RATES line;
     draw_batting_line(*player, &line);
+    if (position != POSITION_PITCHER)
+        lift_home_runs(&line);
     finish_line(*player, &line);
 
     BATTING_RATING_SET &current = player->true_batting_ratings.overall;

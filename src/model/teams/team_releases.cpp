@@ -157,7 +157,7 @@ void TEAM::release_player(PLAYER *player, bool clear_contract, bool react)
             take_off_lists(holder, player);
     if (react && parent_team_id == 0 && !has_career_ending_injury(player) && player->team_id == team_id) {
         ai_roster_moves_link.react_to_player_move(this, player, false, false);
-        player->loss_reaction_done = 1;
+        player->loss_reaction_done() = 1;
     }
     player->make_free_agent();
     player->withdraw_contract_offers();

@@ -148,7 +148,7 @@ void clear_limbo_fields(PLAYER *player)
     player->was_traded = 0;
     player->new_signing_days = 90;
     player->offered_arbitration = 0;
-    player->loss_reaction_done = 0;
+    player->loss_reaction_done() = 0;
     player->draft_eligible = 0;
     player->days_on_dfa_left = 0;
     player->designated_for_assignment = 0;
@@ -231,7 +231,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
     if (player->free_agent && former_id != 0 && former_id != team_id && parent_team_id == 0) {
         TEAM *former = signing_find_team(former_id);
         if (!no_free_agent_effects) {
-            if (former && former->parent_team_id == 0 && !player->loss_reaction_done)
+            if (former && former->parent_team_id == 0 && !player->loss_reaction_done())
                 ai_roster_moves_link.react_to_player_move(former, player, false, false);
             write_received = true;
         }

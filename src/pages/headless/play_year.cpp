@@ -28,6 +28,8 @@
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
+#include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/day_step.h"
@@ -392,6 +394,55 @@ struct REPORT {
     }
 };
 
+// The season's leader of each sub league in eight categories beside the
+// band real major-league leaders of 2000 to 2015 fall in, so that a year
+// whose stars no real league has seen shows at once.
+void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *league, int32_t year)
+{
+    struct CATEGORY {
+        const char *name;
+        int code;
+        bool is_pitching;
+        double low;
+        double high;
+        const char *format;
+    };
+    static constexpr CATEGORY CATEGORIES[] = {
+        {"AVG", 526, false, 0.315, 0.375, "%.3f"}, {"HR", 511, false, 36, 62, "%.0f"},
+        {"RBI", 514, false, 110, 165, "%.0f"},     {"SB", 512, false, 35, 80, "%.0f"},
+        {"W", 603, true, 16, 25, "%.0f"},          {"ERA", 634, true, 1.6, 3.1, "%.2f"},
+        {"K", 625, true, 200, 320, "%.0f"},        {"SV", 607, true, 35, 62, "%.0f"},
+    };
+    PTRARRAY list;
+    for (int32_t s = 0; s < league->sub_league_count(); ++s) {
+        const SUB_LEAGUE *sub_league = league->get_sub_league(s);
+        report.line("Leaders, %s: leader, band\n", sub_league ? sub_league->name.c_str() : "");
+        for (const CATEGORY &category : CATEGORIES) {
+            league->build_leader_list(&list, category.code, s, 0, 0, year, false, SPLIT_OVERALL);
+            const PLAYER *leader = list.count() > 0 ? list.get_as<PLAYER>(0) : nullptr;
+            double value = 0;
+            if (leader && category.is_pitching)
+                get_pitching_statistic(leader->pitching_totals, category.code, &value);
+            else if (leader)
+                get_batting_statistic(leader->batting_totals, category.code, &value);
+            char figure[16] = "-";
+            char low[16];
+            char high[16];
+            if (leader)
+                std::snprintf(figure, sizeof figure, category.format, value);
+            std::snprintf(low, sizeof low, category.format, category.low);
+            std::snprintf(high, sizeof high, category.format, category.high);
+            const char *mark = !leader                ? ""
+                               : value < category.low  ? ", below the band"
+                               : value > category.high ? ", above the band"
+                                                       : "";
+            report.line("  %-4s %7s  %-11s %s%s\n", category.name, figure, (std::string(low) + "-" + high).c_str(),
+                        leader ? player_label(database, leader->player_id).c_str() : "none", mark);
+        }
+    }
+    list.clear();
+}
+
 void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, const SEASON_RESULT &season,
                    const YEAR_TALLY &tally, const std::map<int32_t, std::string> &events_over)
 {
@@ -429,6 +480,8 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
     const PLAYER *picked = first_pick ? database.get_player(first_pick) : nullptr;
     report.line("First pick of the draft: %s%s\n", picked ? player_label(database, first_pick).c_str() : "none",
                 picked && picked->draft_overall_pick != 1 ? ", did not sign" : "");
+    if (season.captured)
+        print_season_leaders(report, database, league, season.year);
     report.line("Trades %" PRId64 ", other moves between organizations %" PRId64 ", signings %" PRId64
                 ", retirements %" PRId64 ", Hall of Fame %" PRId64 "\n",
                 tally.trades, tally.claims, tally.signings, tally.retirements, tally.hall_of_fame);

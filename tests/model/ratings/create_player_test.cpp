@@ -187,7 +187,7 @@ TEST_F(CreatePlayer, AProspectPitcherWhoIsNoStarterHasAPotentialGradeBelowThree)
         EXPECT_GT(two_way_pitchers, 10);
         return found;
     };
-    EXPECT_EQ(graded_non_starters(3000), 0);
+    EXPECT_EQ(graded_non_starters(4000), 0);
 
     being_set_up = &loaded;
     const SETUP_NEW_GAME_DATABASE_LINK link{[] { return being_set_up; }};

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "model/leagues/draft.h"
+#include "model/links/ai.h"
 #include "model/people/player_contract.h"
 #include "support/loaded_league.h"
+#include "support/memory_device.h"
+#include "support/scoped_record_versions.h"
 
 namespace {
 
@@ -130,6 +133,31 @@ TEST_F(TeamSigning, OnlyAnotherOrganizationsFreeAgentBringsAReceivedLine)
     ASSERT_TRUE(top->sign_free_agent(stranger, nullptr, 0, true, false, false, false));
     EXPECT_EQ(std::string(top->players_received_text.c_str()),
               std::string("Received SS ") + stranger->get_link_tag().c_str() + " (signed FA).\n");
+}
+
+// His old team reacts to losing him on his release and not again when he
+// signs elsewhere, though the league is saved and loaded between the two.
+TEST_F(TeamSigning, TheOldTeamReactsToLosingHimOnceThoughTheLeagueIsSavedBetween)
+{
+    static int losses = 0;
+    losses = 0;
+    AI_ROSTER_MOVES_LINK counting{};
+    counting.react_to_player_move = [](TEAM *, PLAYER *, bool gained, bool) { losses += gained ? 0 : 1; };
+    install_ai_roster_moves_link(&counting);
+    SCOPED_RECORD_VERSIONS versions;
+    ASSERT_TRUE(other->sign_free_agent(player, nullptr, 0, true, false, false, false));
+    losses = 0;
+    other->release_player(player, true, true);
+    ASSERT_EQ(losses, 1);
+    ASSERT_TRUE(player->free_agent);
+
+    PLAYER loaded_player;   // as the saved league gives him back
+    ASSERT_TRUE(load_from_bytes(loaded_player, saved_bytes(*player)));
+    EXPECT_EQ(loaded_player.loss_reaction_done(), 1);
+    ASSERT_TRUE(top->sign_free_agent(player, nullptr, 0, true, false, false, false));
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(player->loss_reaction_done(), 0);   // his next release reacts again
+    install_ai_roster_moves_link(nullptr);
 }
 
 TEST_F(TeamSigning, FullRosterLeavesThePlayerAsHeWas)

@@ -1,0 +1,143 @@
+// created_league_spread_test.cpp - a new league's players, before any game,
+// bring rates whose top lies where real leaders' do and whose middle lies
+// near the league's own totals, so that the calibration need not carry
+// every batter (and the best with him) past any real season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/new_game_request.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/rate_conversions.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/folder_roots.h"
+#include "setup/new_game/headless_new_game.h"
+#include "setup/setup_area.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+class CreatedLeagueSpread : public TestHomeFixture {
+protected:
+    CreatedLeagueSpread()
+    {
+        set_game_random_seed(1901);
+        FOLDER installed;
+        EXPECT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
+        set_custom_folder_root("$MYAPPDATA", installed);
+    }
+    ~CreatedLeagueSpread() override
+    {
+        set_new_game_database(nullptr);
+        if (app_state.database) {
+            app_state.database->clear_database();
+            delete app_state.database;
+            app_state.database = nullptr;
+        }
+    }
+};
+
+// One rate of every rostered player of the main league, per 550 at-bats.
+struct SPREAD {
+    std::vector<double> values;
+    double top(bool lower_is_better) const
+    {
+        return lower_is_better ? *std::min_element(values.begin(), values.end())
+                               : *std::max_element(values.begin(), values.end());
+    }
+    double median() const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// The limits per 550 at-bats: how far the best may reach and where the
+// middle lies. The home-run top is the best line the bands give (44, lifted
+// by 0.2 and finished by 0.96, 42.4) and a rating's rounding; its middle
+// comes from the lift (without it the middle fielder brought 7). The other
+// limits are the created spread as it stands, a little widened, so that
+// neither a wider top nor a lower middle comes back unseen.
+struct LIMIT {
+    const char *name;
+    bool is_pitching;
+    bool lower_is_better;
+    double most_at_top;   // the furthest the best may reach
+    double least_median;
+    double most_median;
+    std::function<double(const BATTING_RATES &, const PITCHING_RATES &)> rate;
+};
+
+TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
+{
+    NEW_GAME_REQUEST request;
+    request.setup_id = NEW_GAME_STANDARD_SETUP;
+    request.without_minor_leagues = true;
+    const NEW_GAME_RESULT result = create_new_game(request);
+    ASSERT_TRUE(result.created) << result.error;
+    const DATABASE &database = *app_state.database;
+    const LEAGUE *league = nullptr;
+    for (int32_t i = 0; i < database.world->leagues.count() && !league; ++i)
+        if (const LEAGUE *candidate = database.world->leagues.get(i); candidate->parent_league_id == 0)
+            league = candidate;
+    ASSERT_NE(league, nullptr);
+
+    const LIMIT limits[] = {
+        {"batting average", false, false, 0.36, 0.21, 0.26, [](auto &b, auto &) { return b.average; }},
+        {"home runs", false, false, 44, 11, 20, [](auto &b, auto &) { return b.home_runs; }},
+        {"extra-base hits", false, false, 64, 20, 34, [](auto &b, auto &) { return b.doubles + b.triples; }},
+        {"walks", false, false, 135, 28, 48, [](auto &b, auto &) { return b.walks; }},
+        {"strikeouts", false, true, 15, 110, 150, [](auto &b, auto &) { return b.strikeouts; }},
+        {"strikeouts by a pitcher", true, false, 195, 70, 100, [](auto &, auto &p) { return p.strikeouts; }},
+        {"walks by a pitcher", true, true, 10, 50, 75, [](auto &, auto &p) { return p.walks; }},
+        {"home runs by a pitcher", true, true, 2, 17, 27, [](auto &, auto &p) { return p.home_runs; }},
+        {"earned run average", true, true, 1.5, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
+    };
+    std::vector<SPREAD> spreads(std::size(limits));
+    for (int32_t t = 0; t < database.teams.count(); ++t) {
+        const TEAM *team = database.teams.get(t);
+        if (!team || team->league_id != league->league_id || team->allstar_team)
+            continue;
+        for (const int32_t id : team->roster) {
+            const PLAYER *player = id != 0 ? database.get_player(id) : nullptr;
+            if (!player)
+                continue;
+            const bool is_pitcher = player->position == POSITION_PITCHER;
+            BATTING_RATES batting;
+            BATTING_RATING_SET ratings = player->true_batting_ratings.overall;
+            convert_batting_ratings_to_rates(*player, &batting, &ratings, static_cast<int>(REFERENCE_AT_BATS), false);
+            PITCHING_RATES pitching;
+            convert_pitching_ratings_to_rates(static_cast<int>(REFERENCE_AT_BATS), false, false,
+                                              league->league_totals_babip, player->true_pitching_ratings.overall,
+                                              &pitching, *player);
+            for (size_t i = 0; i < std::size(limits); ++i)
+                if (limits[i].is_pitching == is_pitcher)
+                    spreads[i].values.push_back(limits[i].rate(batting, pitching));
+        }
+    }
+    for (size_t i = 0; i < std::size(limits); ++i) {
+        const LIMIT &limit = limits[i];
+        SCOPED_TRACE(limit.name);
+        ASSERT_GT(spreads[i].values.size(), 300u);
+        const double top = spreads[i].top(limit.lower_is_better);
+        const double median = spreads[i].median();
+        if (limit.lower_is_better)
+            EXPECT_GE(top, limit.most_at_top);
+        else
+            EXPECT_LE(top, limit.most_at_top);
+        EXPECT_GE(median, limit.least_median);
+        EXPECT_LE(median, limit.most_median);
+    }
+}
+
+}   // namespace
