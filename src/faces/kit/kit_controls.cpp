@@ -42,7 +42,7 @@ bool FACE_KIT_CONTROLS::parse(const uint8_t *bytes, size_t length)
             || !get_kit_floats(&device, textures, &group.texture_spread))
             return false;
     uint32_t count = 0;
-    if (!get_kit_count(&device, &count, MAX_CONTROLS, 15))
+    if (!get_kit_count(&device, &count, MAX_CONTROLS, 19))
         return false;
     result.controls.resize(count);
     for (KIT_CONTROL &control : result.controls) {
@@ -50,7 +50,8 @@ bool FACE_KIT_CONTROLS::parse(const uint8_t *bytes, size_t length)
         if (!device.get_uint8(&kind) || !device.get_uint8(&selector) || !device.get_uint8(&group)
             || kind > static_cast<uint8_t>(KIT_CONTROL_KIND::RACE_MIX)
             || selector > static_cast<uint8_t>(KIT_SELECTOR::TEXTURE) || group >= KIT_RACE_GROUPS
-            || !device.get_float(&control.offset) || !device.get_float(&control.lowest)
+            || !device.get_float(&control.offset) || !device.get_float(&control.scale)
+            || !std::isfinite(control.scale) || control.scale == 0 || !device.get_float(&control.lowest)
             || !device.get_float(&control.highest) || !(control.lowest <= control.highest)
             || !std::isfinite(control.offset))
             return false;

@@ -7,9 +7,10 @@
 // shape and for texture (uint16 each); for each of the five race groups the
 // S shape means, S shape spreads, T texture means and T texture spreads
 // (floats); the control count (uint32) and each control: kind, selector,
-// race group (uint8 each), offset, lowest and highest value (floats), and its
-// direction (S or T floats, unit length). A control's value is the face's
-// coefficients dotted with its direction, plus the offset. Directions of one
+// race group (uint8 each), offset, scale, lowest and highest value (floats),
+// and its direction (S or T floats, unit length). A control's value is the
+// face's coefficients dotted with its direction, times the scale, plus the
+// offset. Directions of one
 // selector and group are orthogonal, so setting one control keeps the others.
 #pragma once
 
@@ -29,6 +30,7 @@ struct KIT_CONTROL {
     KIT_SELECTOR selector = KIT_SELECTOR::SHAPE;
     uint8_t race_group = 0;
     float offset = 0;
+    float scale = 1;   // the value's change for a unit move along direction
     float lowest = 0;
     float highest = 0;
     std::vector<float> direction;

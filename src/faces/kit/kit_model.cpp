@@ -70,7 +70,7 @@ float FACE_KIT_MODEL::control_value(KIT_CONTROL_KIND kind, KIT_SELECTOR selector
     if (!control)
         return 0;
     const std::vector<float> &values = selector == KIT_SELECTOR::SHAPE ? current.shape : current.texture;
-    return dot(values, control->direction) + control->offset;
+    return dot(values, control->direction) * control->scale + control->offset;
 }
 
 bool FACE_KIT_MODEL::set_control(KIT_CONTROL_KIND kind, KIT_SELECTOR selector, int race_group, float value)
@@ -78,7 +78,7 @@ bool FACE_KIT_MODEL::set_control(KIT_CONTROL_KIND kind, KIT_SELECTOR selector, i
     const KIT_CONTROL *control = controls->find(kind, selector, race_group);
     if (!control || !std::isfinite(value))
         return false;
-    const float change = value - control_value(kind, selector, race_group);
+    const float change = (value - control_value(kind, selector, race_group)) / control->scale;
     std::vector<float> &values = coefficients(selector);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] += change * control->direction[i];

@@ -33,14 +33,18 @@ bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
         return false;
     deltas->name.resize(name_length);
     float scale = 0;
-    uint32_t count = 0;
+    uint8_t is_dense = 0;
+    uint32_t count = vertex_count;
     if ((name_length > 0 && !device->read_exact(deltas->name.data(), name_length)) || !device->get_float(&scale)
-        || !std::isfinite(scale) || !get_kit_count(device, &count, vertex_count, 10))
+        || !std::isfinite(scale) || !device->get_uint8(&is_dense) || is_dense > 1
+        || (!is_dense && !get_kit_count(device, &count, vertex_count, 10))
+        || (is_dense && device->remaining() < 6 * static_cast<int64_t>(vertex_count)))
         return false;
     deltas->vertices.resize(count);
     deltas->moves.resize(static_cast<size_t>(count) * 3);
     for (uint32_t i = 0; i < count; ++i) {
-        if (!device->get_uint32(&deltas->vertices[i]) || deltas->vertices[i] >= vertex_count)
+        deltas->vertices[i] = i;
+        if (!is_dense && (!device->get_uint32(&deltas->vertices[i]) || deltas->vertices[i] >= vertex_count))
             return false;
         for (int axis = 0; axis < 3; ++axis) {
             int16_t move = 0;
@@ -55,8 +59,8 @@ bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
 bool get_delta_sets(MESSAGE *device, uint32_t vertex_count, std::vector<KIT_DELTAS> *sets)
 {
     uint32_t count = 0;
-    // A set takes at least 9 bytes.
-    if (!get_kit_count(device, &count, MAX_DELTA_SETS, 9))
+    // A set takes at least 6 bytes.
+    if (!get_kit_count(device, &count, MAX_DELTA_SETS, 6))
         return false;
     sets->resize(count);
     for (KIT_DELTAS &set : *sets)

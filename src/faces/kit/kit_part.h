@@ -15,9 +15,10 @@
 //   times the scale), stretched over the texture.
 // - detail map ("KFDM"): width and height (uint32), one weight (uint8) per
 //   cell: how strongly the detail texture shows there.
-// A delta set: a name (uint8 length, letters), a scale (float), a count
-// (uint32) of moved vertices, then per vertex its index (uint32) and its move
-// (3 int16, times the scale).
+// A delta set: a name (uint8 length, letters), a scale (float), a form
+// (uint8): 1 dense, a move (3 int16, times the scale) for every vertex in
+// order; 0 sparse, a count (uint32) of moved vertices, then per vertex its
+// index (uint32) and its move.
 #pragma once
 
 #include <cstddef>
