@@ -16,6 +16,7 @@
 #include "faces/picture_files.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "support/face_frame.h"
 #include "support/headless_platform.h"
 #include "support/source_data.h"
 #include "utilities/program_log.h"
@@ -34,20 +35,6 @@ const VARIANT VARIANTS[] = {
     {FACE_GL_HIDDEN_WINDOW, "HiddenWindow", fg_opengl_init_hidden_window},
 };
 
-// The frame as RGBA rows, top row first.
-std::vector<uint8_t> read_frame()
-{
-    std::vector<uint8_t> rows(static_cast<size_t>(FACE_FRAME_WIDTH) * FACE_FRAME_HEIGHT * 4);
-    face_gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    face_gl.ReadPixels(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    std::vector<uint8_t> flipped(rows.size());
-    const size_t row = static_cast<size_t>(FACE_FRAME_WIDTH) * 4;
-    for (int y = 0; y < FACE_FRAME_HEIGHT; ++y)
-        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(row * (FACE_FRAME_HEIGHT - 1 - y)), row,
-                    flipped.begin() + static_cast<ptrdiff_t>(row * y));
-    return flipped;
-}
-
 FOLDER shipped(const char *sub)
 {
     FOLDER folder;
@@ -55,8 +42,7 @@ FOLDER shipped(const char *sub)
     return folder;
 }
 
-// The mean head, lit from the front, textured, in the frame: what the
-// renderer of the pictures will build on.
+// The mean head, textured, in the frame.
 void draw_base_head()
 {
     IMAGE picture;
@@ -66,37 +52,7 @@ void draw_base_head()
     FACE_KIT_PART part;
     ASSERT_TRUE(part.load(texture, shipped("/faces/little_endian"), "facehi.kmesh", "facehi.kshape", "", ""));
 
-    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
-    face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    face_gl.Enable(GL_DEPTH_TEST);
-    face_gl.MatrixMode(GL_PROJECTION);
-    face_gl.LoadIdentity();
-    face_gl.Frustum(-0.3, 0.3, -0.45, 0.45, 1.0, 10.0);
-    face_gl.MatrixMode(GL_MODELVIEW);
-    face_gl.LoadIdentity();
-    face_gl.Translatef(0.0f, -0.4f, -5.2f);
-    face_gl.Rotatef(20.0f, 0.0f, 1.0f, 0.0f);
-    GLuint name = 0;
-    face_gl.GenTextures(1, &name);
-    face_gl.BindTexture(GL_TEXTURE_2D, name);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    face_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    face_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       texture.pixels.data());
-    face_gl.Enable(GL_TEXTURE_2D);
-    const KIT_MESH &mesh = part.mesh();
-    face_gl.Begin(GL_QUADS);
-    for (uint32_t index : mesh.quads) {
-        face_gl.TexCoord2f(mesh.vertex_uvs[index * 2], mesh.vertex_uvs[index * 2 + 1]);
-        face_gl.Vertex3f(mesh.positions[index * 3], mesh.positions[index * 3 + 1], mesh.positions[index * 3 + 2]);
-    }
-    face_gl.End();
-    face_gl.Finish();
-    face_gl.DeleteTextures(1, &name);
-    face_gl.Disable(GL_TEXTURE_2D);
-    face_gl.Disable(GL_DEPTH_TEST);
+    draw_face_part_plainly(part.mesh(), texture);
 }
 
 class OffscreenGlVariantTest : public ::testing::TestWithParam<VARIANT> {
@@ -125,7 +81,7 @@ TEST_P(OffscreenGlVariantTest, ClearsAndReadsBackTheWholeFrame)
     face_gl.ClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     face_gl.Clear(GL_COLOR_BUFFER_BIT);
     face_gl.Finish();
-    const std::vector<uint8_t> frame = read_frame();
+    const std::vector<uint8_t> frame = read_face_frame();
     EXPECT_EQ(face_gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
     for (size_t i = 0; i < frame.size(); i += 4) {
         ASSERT_NEAR(frame[i], 64, 1) << "pixel " << i / 4;
@@ -137,7 +93,7 @@ TEST_P(OffscreenGlVariantTest, ClearsAndReadsBackTheWholeFrame)
 TEST_P(OffscreenGlVariantTest, DrawsTheBaseHeadLikeTheReference)
 {
     draw_base_head();
-    const std::vector<uint8_t> frame = read_frame();
+    const std::vector<uint8_t> frame = read_face_frame();
     IMAGE drawn(FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
     size_t head_pixels = 0;
     for (int y = 0; y < FACE_FRAME_HEIGHT; ++y)
