@@ -163,19 +163,19 @@ def head_surface(theta, phi):
     return np.stack([x, y, z], axis=-1)
 
 
+def grid_quads(columns, rows):
+    """The quads of a grid of (columns + 1) x (rows + 1) points, row by row."""
+    return [(r * (columns + 1) + c, (r + 1) * (columns + 1) + c, (r + 1) * (columns + 1) + c + 1,
+             r * (columns + 1) + c + 1) for r in range(rows) for c in range(columns)]
+
+
 def head_grid(columns, rows):
     theta = np.linspace(-math.pi, math.pi, columns + 1)
     phi = np.linspace(math.pi / 2, -math.pi / 2, rows + 1)
     tt, pp = np.meshgrid(theta, phi)
     positions = head_surface(tt, pp).reshape(-1, 3)
     uvs = np.stack([theta_to_u(tt), (math.pi / 2 - pp) / math.pi], axis=-1).reshape(-1, 2)
-    quads = []
-    for r in range(rows):
-        for c in range(columns):
-            a = r * (columns + 1) + c
-            b = a + columns + 1
-            quads.append((a, b, b + 1, a + 1))
-    return positions, quads, uvs, tt.ravel(), pp.ravel()
+    return positions, grid_quads(columns, rows), uvs, tt.ravel(), pp.ravel()
 
 
 # ---------------------------------------------------------------- shape fields
@@ -440,8 +440,7 @@ def cap_mesh(columns=32, rows=10):
             p = head_surface(np.array(theta), np.array(phi)) * 1.06
             positions.append(p)
             uvs.append((0.21 + theta / (2 * math.pi) * 0.4, 0.25 + 0.45 * r / rows))
-    quads = [(r * (columns + 1) + c, (r + 1) * (columns + 1) + c, (r + 1) * (columns + 1) + c + 1,
-              r * (columns + 1) + c + 1) for r in range(rows) for c in range(columns)]
+    quads = grid_quads(columns, rows)
     # The visor: a flat half ring in front, below the brim line.
     base = len(positions)
     brim_y = math.sin(0.42) * 1.06
@@ -482,8 +481,7 @@ def torso_mesh(columns=32, rows=12, grow=0.0):
             theta = -math.pi + 2 * math.pi * c / columns
             positions.append((half_width * math.sin(theta), y, depth * math.cos(theta) - 0.15))
             uvs.append((0.68 + theta / (2 * math.pi) * 0.64, 0.2 + 0.8 * t))
-    quads = [(r * (columns + 1) + c, (r + 1) * (columns + 1) + c, (r + 1) * (columns + 1) + c + 1,
-              r * (columns + 1) + c + 1) for r in range(rows) for c in range(columns)]
+    quads = grid_quads(columns, rows)
     return np.asarray(positions, dtype=np.float64), quads, np.asarray(uvs)
 
 
@@ -521,7 +519,7 @@ def jersey_mask(style):
 
 
 def small_mesh(centre, size, columns=8, rows=4):
-    """A flattened box-like lump, for the teeth, jaw and tongue."""
+    """An ellipsoid of the three half sizes: the eyes, teeth, jaw and tongue."""
     positions, uvs = [], []
     for r in range(rows + 1):
         phi = math.pi / 2 - math.pi * r / rows
@@ -531,8 +529,7 @@ def small_mesh(centre, size, columns=8, rows=4):
                               centre[1] + size[1] * math.sin(phi),
                               centre[2] + size[2] * math.cos(phi) * math.cos(theta)))
             uvs.append((c / columns, r / rows))
-    quads = [(r * (columns + 1) + c, (r + 1) * (columns + 1) + c, (r + 1) * (columns + 1) + c + 1,
-              r * (columns + 1) + c + 1) for r in range(rows) for c in range(columns)]
+    quads = grid_quads(columns, rows)
     return np.asarray(positions, dtype=np.float64), quads, np.asarray(uvs)
 
 
@@ -572,21 +569,6 @@ def face_morphs(positions, theta, phi):
     ]
     del near_mouth, zero
     return morphs
-
-
-def eye_mesh(centre, radius, columns=16, rows=10):
-    positions, uvs = [], []
-    for r in range(rows + 1):
-        phi = math.pi / 2 - math.pi * r / rows
-        for c in range(columns + 1):
-            theta = -math.pi + 2 * math.pi * c / columns
-            positions.append((centre[0] + radius * math.cos(phi) * math.sin(theta),
-                              centre[1] + radius * math.sin(phi),
-                              centre[2] + radius * math.cos(phi) * math.cos(theta)))
-            uvs.append((0.5 + theta / (2 * math.pi), 0.5 - phi / math.pi))
-    quads = [(r * (columns + 1) + c, (r + 1) * (columns + 1) + c, (r + 1) * (columns + 1) + c + 1,
-              r * (columns + 1) + c + 1) for r in range(rows) for c in range(columns)]
-    return np.asarray(positions, dtype=np.float64), quads, np.asarray(uvs)
 
 
 def rotation_moves(positions, centre, axis, angle):
@@ -708,7 +690,7 @@ def main():
     for side, letter in ((1, "l"), (-1, "r")):
         centre = eye_centre(side)
         for suffix, columns, rows in (("hi", 16, 10), ("lo", 10, 6)):
-            positions, quads, uvs = eye_mesh(centre, 0.115, columns, rows)
+            positions, quads, uvs = small_mesh(centre, (0.115, 0.115, 0.115), columns, rows)
             gaze = [("look_up", rotation_moves(positions, centre, "x", -0.3)),
                     ("look_left", rotation_moves(positions, centre, "y", -0.35)),
                     ("look_right", rotation_moves(positions, centre, "y", 0.35))]
