@@ -15,6 +15,7 @@
 
 inline void draw_face_part_plainly(const KIT_MESH &mesh, const FG_IMAGE &texture)
 {
+    const FACE_GL_DRIVER_SCOPE driver_calls;
     face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
     face_gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

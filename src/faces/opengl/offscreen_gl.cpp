@@ -15,6 +15,18 @@
 #include "faces/opengl/face_gl.h"
 #include "platform/hidden_gl_window.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVRN_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KVRN_LEAK_CHECKS 1
+#endif
+#ifdef KVRN_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int fg_opengl_mode = FACE_GL_OSMESA;
 bool fg_opengl_without_display = false;
 
@@ -63,6 +75,7 @@ struct OFFSCREEN_GL {
 };
 
 OFFSCREEN_GL gl;
+
 
 // The libraries stay loaded for the run once opened: Mesa's do not take
 // being unloaded and loaded again well.
@@ -188,6 +201,7 @@ bool finish_variant(const char *tag, FACE_GL_LOOKUP lookup)
 
 bool fg_opengl_init_osmesa()
 {
+    const FACE_GL_DRIVER_SCOPE driver_set_up;
     constexpr const char *TAG = "fg_opengl_init_osmesa";
     if (!load_osmesa())
         return fail(TAG, "The OSMesa library could not be opened");
@@ -208,6 +222,7 @@ bool fg_opengl_init_osmesa()
 
 bool fg_opengl_init_egl_pbuffer()
 {
+    const FACE_GL_DRIVER_SCOPE driver_set_up;
     constexpr const char *TAG = "fg_opengl_init_pbuffer";
     if (!load_egl())
         return fail(TAG, "The EGL library or its platform extension could not be found");
@@ -246,6 +261,7 @@ bool fg_opengl_init_egl_pbuffer()
 
 bool fg_opengl_init_hidden_window()
 {
+    const FACE_GL_DRIVER_SCOPE driver_set_up;
     constexpr const char *TAG = "fg_opengl_init_hidden_window";
     std::string error;
     gl.hidden_window = open_hidden_gl_window(FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT, &error);
@@ -320,6 +336,21 @@ bool fg_opengl_shutdown()
     }
     return true;
 }
+
+#ifdef KVRN_LEAK_CHECKS
+FACE_GL_DRIVER_SCOPE::FACE_GL_DRIVER_SCOPE()
+{
+    __lsan_disable();
+}
+
+FACE_GL_DRIVER_SCOPE::~FACE_GL_DRIVER_SCOPE()
+{
+    __lsan_enable();
+}
+#else
+FACE_GL_DRIVER_SCOPE::FACE_GL_DRIVER_SCOPE() = default;
+FACE_GL_DRIVER_SCOPE::~FACE_GL_DRIVER_SCOPE() = default;
+#endif
 
 bool fg_opengl_has_context()
 {

@@ -38,3 +38,15 @@ bool fg_opengl_init_hidden_window();
 bool fg_opengl_shutdown();
 // A context of one of the variants is current.
 bool fg_opengl_has_context();
+
+// While one lives, what the GL driver allocates is left out of the leak
+// check of the sanitizer builds: Mesa keeps state it sets up for a context
+// or a draw for the rest of the process. Each variant's set-up holds one;
+// so should a run of drawing calls.
+class FACE_GL_DRIVER_SCOPE {
+public:
+    FACE_GL_DRIVER_SCOPE();
+    ~FACE_GL_DRIVER_SCOPE();
+    FACE_GL_DRIVER_SCOPE(const FACE_GL_DRIVER_SCOPE &) = delete;
+    FACE_GL_DRIVER_SCOPE &operator=(const FACE_GL_DRIVER_SCOPE &) = delete;
+};
