@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "platform/main_window.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -41,4 +42,14 @@ void face_logged_box(const char *text)
 {
     if (is_logging_on())
         face_error_box(text);
+}
+
+void face_attention_box(const char *text)
+{
+    if (!is_logging_on())
+        return;
+    if (no_one_answers())
+        add_to_log_file("faces", text, true);
+    else
+        show_message_box("Attention", text, nullptr, 0, MESSAGE_ICON::INFORMATION);
 }

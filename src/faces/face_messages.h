@@ -12,3 +12,6 @@ void face_gl_failure(const char *tag, const char *reason);
 void face_error_box(const char *text);
 // An error box only while logging is on.
 void face_logged_box(const char *text);
+// The box titled "Attention" that says faces were switched off, only while
+// logging is on.
+void face_attention_box(const char *text);

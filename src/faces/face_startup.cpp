@@ -31,12 +31,12 @@ bool has_argument(int argument_count, char **arguments, const char *word)
 bool faces_are_disabled(int argument_count, char **arguments)
 {
     if (has_argument(argument_count, arguments, "noface")) {
-        face_logged_box("Attention: Face features disabled due to command line parameter 'noface'");
+        face_attention_box("Face features disabled due to command line parameter 'noface'");
         add_to_log_file(TAG, "Did not initialize OpenGL and the face system due to command line parameter 'noface'!");
         return true;
     }
     if (app_state.config.is_on("face_pictures_disabled")) {
-        face_logged_box("Attention: Face features disabled due to setting 'face_pictures_disabled = 1' in app.cfg");
+        face_attention_box("Face features disabled due to setting 'face_pictures_disabled = 1' in app.cfg");
         add_to_log_file(TAG, "Did not initialize OpenGL and the face system: face_pictures_disabled is set to '1' "
                              "in app.cfg");
         return true;

@@ -27,6 +27,7 @@
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/game/game_message_boxes.h"
+#include "utilities/program_log.h"
 
 namespace fs = std::filesystem;
 
@@ -178,6 +179,46 @@ TEST_F(FaceSystemTest, EachFailureTurnsFacesOffCleanly)
         }
         stop_face_system();
     }
+}
+
+// With logging on, the start-up says in its boxes why faces are off.
+TEST_F(FaceSystemTest, WithLoggingOnTheBoxesSayWhy)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    struct CASE {
+        const char *what;
+        const char *removed;   // below the face folder; null: nothing
+        const char *argument;
+        std::vector<std::string> boxes;   // "title: text"
+    };
+    const std::vector<CASE> cases = {
+        {"no face folder", "", "",
+         {"Error: Could not find /faces folder! Faces will be disabled",
+          "Error: startup - Faces disabled: delete_face_system_object was TRUE"}},
+        {"maleolder1 missing", "maleolder1.jpg", "", {"Error: startup - Faces disabled: face_system->init() failed"}},
+        {"noface", nullptr, "noface",
+         {"Attention: Face features disabled due to command line parameter 'noface'"}},
+    };
+    PROGRAM_LOG_SWITCHES logging;
+    logging.logging = true;
+    init_program_log(logging);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(faces);
+        fs::copy(source_data_folder() + "/faces", faces, fs::copy_options::recursive);
+        if (c.removed)
+            fs::remove_all(faces + "/" + c.removed);
+        const size_t before = backend->message_boxes().size();
+        start({"kvrn13", c.argument});
+        EXPECT_FALSE(face_system);
+        std::vector<std::string> shown;
+        for (size_t i = before; i < backend->message_boxes().size(); ++i)
+            shown.push_back(backend->message_boxes()[i].title_utf8 + ": " + backend->message_boxes()[i].text_utf8);
+        EXPECT_EQ(shown, c.boxes);
+        stop_face_system();
+    }
+    shutdown_program_log();
 }
 
 TEST_F(FaceSystemTest, SettingsChooseOffTheDetailLevelAndTheStatus)
