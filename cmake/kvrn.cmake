@@ -23,6 +23,7 @@ set(KVRN_AREAS
     engine:engine
     ai:ai
     news:news
+    faces:faces
     setup:setup
     reports:reports
     export:export

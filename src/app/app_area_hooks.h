@@ -42,6 +42,11 @@ struct APP_HOOKS {
     // read, in place of the start page: -1 when they name none, else the
     // program's exit code. The top area installs it.
     int (*run_headless_job)(int argument_count, char **arguments) = nullptr;
+    // Make the off-screen OpenGL context, the face system and its styles
+    // once the basic game data is read (the command line may switch faces
+    // off), and release them at shutdown; the faces area installs them.
+    void (*start_face_system)(int argument_count, char **arguments) = nullptr;
+    void (*stop_face_system)() = nullptr;
 };
 
 // Replaces the whole table.

@@ -82,6 +82,10 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     // The face pictures, stored and shown until the face system reads them.
     {"face_pictures_disabled", "0", FLAG},
     {"face_mode", "1", NUMBER, 1, 3},
+    // The face model's detail (3 high, 2 medium, 1 low) and the byte order
+    // the face files were last read in (0 not known).
+    {"face_detail_level", "3", NUMBER, 1, 3},
+    {"endian_files_status", "0", NUMBER, 0, 2},
     {"face_angle", "0", NUMBER, 0, 3},
     {"face_zoom", "1", NUMBER, 0, 3},
     {"profile_picture_zoom", "1", NUMBER, 0, 3},

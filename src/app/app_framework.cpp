@@ -231,6 +231,8 @@ void APP_FRAMEWORK::load_basic_game_data()
     }
     if (app_area_hooks().create_saved_games_list)
         app_area_hooks().create_saved_games_list();
+    if (app_area_hooks().start_face_system)
+        app_area_hooks().start_face_system(startup_argument_count, startup_arguments);
 }
 
 bool APP_FRAMEWORK::frame_idle_hook()
@@ -286,6 +288,8 @@ void APP_FRAMEWORK::shutdown()
     log_stage("Deleting the report templates");
     if (app_area_hooks().clear_report_templates)
         app_area_hooks().clear_report_templates();
+    if (app_area_hooks().stop_face_system)
+        app_area_hooks().stop_face_system();
     if (app_state.txt_file_cache) {
         log_stage("Deleting the text file cache");
         app_state.txt_file_cache.reset();

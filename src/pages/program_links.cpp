@@ -9,6 +9,8 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
 #include "engine/texts/text_handlers.h"
+#include "faces/face_startup.h"
+#include "faces/faces_links.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -57,6 +59,8 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_new_game = create_new_game;
     hooks.run_headless_job = run_program_headless_job;
     hooks.league_changed = reset_player_list_settings;
+    hooks.start_face_system = start_face_system;
+    hooks.stop_face_system = stop_face_system;
     return hooks;
 }
 
@@ -72,6 +76,7 @@ void install_all_links()
     install_front_office();
     install_text_handlers();
     install_news_links();
+    install_faces_links();
     install_setup_area();
     install_reports();
     install_live_game_links();

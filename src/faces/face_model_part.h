@@ -1,0 +1,35 @@
+// face_model_part.h - one drawable part of the face model: the kit's part
+// (mesh, morphs, bases), its texture, and the per-picture flags that are
+// reset from their stored defaults before every picture.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "faces/kit/fg_image.h"
+#include "faces/kit/kit_part.h"
+
+// Where a part is drawn: always, with the jersey only, with the jacket only.
+constexpr int CLOTHING_SLOT_ALWAYS = 0;
+constexpr int CLOTHING_SLOT_JERSEY = 1;
+constexpr int CLOTHING_SLOT_JACKET = 2;
+
+struct FACE_MODEL_PART_FLAGS {
+    bool generated_texture = false;   // the texture is made from the face
+    bool shape_morphs = false;        // the mesh follows the face's shape
+    bool mip_levels_ready = false;
+    bool texture_uploaded = false;    // the renderer's own flag
+};
+
+struct FACE_MODEL_PART {
+    FACE_KIT_PART kit;
+    FG_IMAGE texture;
+    uint32_t texture_name = 0;        // the GL texture, 0 when none
+    std::vector<float> normals;       // x, y, z per vertex
+    std::vector<FG_IMAGE> mip_levels;  // level 0 first
+    FACE_MODEL_PART_FLAGS flags;
+    FACE_MODEL_PART_FLAGS default_flags;
+    int16_t part_number = 0;
+    int16_t default_part_number = 0;
+    int clothing_slot = CLOTHING_SLOT_ALWAYS;
+};

@@ -1,0 +1,266 @@
+// face_styles.cpp - reading the hair, beard and jersey styles, and a
+// team's jersey built from a style.
+#include "faces/face_styles.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "faces/face_system.h"
+#include "faces/fg_image_copy.h"
+#include "faces/picture_files.h"
+#include "model/links/faces.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/file_ops.h"
+#include "platform/image.h"
+#include "utilities/game_random.h"
+#include "utilities/text_routines.h"
+
+FACE_STYLE_LIST hair_styles[FACE_HAIR_COLOURS + 1];
+FACE_STYLE_LIST beard_styles[FACE_HAIR_COLOURS + 1];
+int16_t hair_style_count = 0;
+int16_t beard_style_count = 0;
+std::vector<std::unique_ptr<JERSEY_STYLE>> jersey_styles;
+
+namespace {
+
+constexpr const char *JERSEYS_FOLDER = "$MYCUSTDATA/jerseys";
+
+// The positions of a style name's first three underscores; false when it
+// has fewer.
+struct UNDERSCORES {
+    size_t first = 0, second = 0, third = 0;
+};
+
+bool find_underscores(const std::string &name, UNDERSCORES *at)
+{
+    at->first = name.find('_');
+    if (at->first == std::string::npos || at->first + 1 >= name.size())
+        return false;
+    at->second = name.find('_', at->first + 1);
+    if (at->second == std::string::npos)
+        return false;
+    at->third = name.find('_', at->second + 1);
+    return at->third != std::string::npos;
+}
+
+// The name after the third underscore, without its four-letter extension.
+std::string style_name(const std::string &file_name, const UNDERSCORES &at)
+{
+    const size_t start = at.third + 1;
+    return file_name.size() >= start + 4 ? file_name.substr(start, file_name.size() - 4 - start) : std::string();
+}
+
+// The folder's files that begin with the prefix in exactly that case.
+std::vector<std::string> files_with_prefix(const FOLDER &folder, const char *prefix)
+{
+    std::vector<FOLDER_ITEM> items;
+    list_folder_entries(folder, &items, false, prefix, MATCH_BEGINS_WITH_IGNORE_CASE);
+    std::vector<std::string> names;
+    for (const FOLDER_ITEM &item : items)
+        if (item.name.compare(0, std::strlen(prefix), prefix) == 0)
+            names.push_back(item.name);
+    return names;
+}
+
+bool read_fg_picture(const FOLDER &folder, const std::string &name, FG_IMAGE *picture)
+{
+    IMAGE image;
+    if (!folder.file_exists(name.c_str()) || !read_png_picture(folder, name.c_str(), &image))
+        return false;
+    return copy_image_to_fg_image(picture, image);
+}
+
+bool has_style(const FACE_STYLE_LIST &list, int32_t id)
+{
+    return std::any_of(list.begin(), list.end(), [id](const auto &style) { return style->id == id; });
+}
+
+bool load_styles(const char *prefix, FACE_STYLE_LIST *lists, int16_t frequency, int16_t *count)
+{
+    FOLDER folder;
+    if (!folder.set_path("$MYCUSTDATA", true) || !folder.enter_subfolder(FACE_FOLDER_NAME, true))
+        return false;
+    for (const std::string &name : files_with_prefix(folder, prefix)) {
+        UNDERSCORES at;
+        if (!find_underscores(name, &at))
+            continue;
+        int id = -1, colour = -1, third = -1, fourth = -1;
+        parse_four_numbers(name.c_str(), &id, &colour, &third, &fourth);
+        // A colour above 5 has no list to go into.
+        if (id <= 0 || colour <= 0 || colour > FACE_HAIR_COLOURS || has_style(lists[1], id))
+            continue;
+        FG_IMAGE first_picture;
+        if (!read_fg_picture(folder, name, &first_picture))
+            continue;
+        for (int w = 1; w <= FACE_HAIR_COLOURS; ++w) {
+            auto style = std::make_unique<FACE_STYLE>();
+            style->id = id;
+            style->frequency = frequency;
+            if (w == colour) {
+                style->name = style_name(name, at);
+                style->picture = first_picture;
+            } else {
+                const std::string sibling = name.substr(0, at.second + 1) + std::to_string(w) + name.substr(at.third);
+                UNDERSCORES sibling_at;
+                find_underscores(sibling, &sibling_at);
+                style->name = style_name(sibling, sibling_at);
+                if (!read_fg_picture(folder, sibling, &style->picture))
+                    style->picture = first_picture;
+            }
+            lists[w].push_back(std::move(style));
+        }
+    }
+    *count = static_cast<int16_t>(lists[1].size());
+    return true;
+}
+
+void clear_lists(FACE_STYLE_LIST *lists)
+{
+    for (int colour = 0; colour <= FACE_HAIR_COLOURS; ++colour)
+        lists[colour].clear();
+}
+
+} // namespace
+
+bool open_jerseys_folder(FOLDER *folder)
+{
+    return folder->set_path(JERSEYS_FOLDER, true);
+}
+
+bool load_beard_styles()
+{
+    clear_beard_styles();
+    if (!load_styles("beard_", beard_styles, BEARD_STYLE_START_SHARE, &beard_style_count))
+        return false;
+    // The world's lists carry the shares the beard draws read.
+    BEARD_STYLE_LISTS &shares = beard_style_lists();
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+        for (const std::unique_ptr<FACE_STYLE> &style : beard_styles[colour])
+            shares.lists[colour - 1].push_back(BEARD_STYLE{style->id, style->frequency});
+    set_beard_style_weights(BEARD_STYLE_START_SHARE);
+    return true;
+}
+
+bool load_hair_styles()
+{
+    clear_hair_styles();
+    return load_styles("hair_", hair_styles, HAIR_STYLE_FREQUENCY, &hair_style_count);
+}
+
+bool load_jersey_styles()
+{
+    clear_jersey_styles();
+    FOLDER folder;
+    if (!open_jerseys_folder(&folder))
+        return false;
+    for (const std::string &name : files_with_prefix(folder, "default_jersey_")) {
+        UNDERSCORES at;
+        if (!find_underscores(name, &at))
+            continue;
+        int id = -1, second = -1, third = -1, fourth = -1;
+        parse_four_numbers(name.c_str(), &id, &second, &third, &fourth);
+        auto style = std::make_unique<JERSEY_STYLE>();
+        if (id <= 0 || !read_fg_picture(folder, name, &style->picture))
+            continue;
+        style->id = id;
+        style->name = style_name(name, at);
+        style->file_name = name;
+        jersey_styles.push_back(std::move(style));
+    }
+    return true;
+}
+
+int16_t set_beard_style_weights(int16_t total)
+{
+    const int16_t share = beard_style_count > 0 ? static_cast<int16_t>(total / beard_style_count) : 0;
+    const size_t count = beard_styles[1].size();
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
+        for (size_t i = 0; i < count && i < beard_styles[colour].size(); ++i)
+            beard_styles[colour][i]->frequency = share;
+        std::vector<BEARD_STYLE> &world_list = beard_style_lists().lists[colour - 1];
+        for (size_t i = 0; i < count && i < world_list.size(); ++i)
+            world_list[i].share = share;
+    }
+    return share;
+}
+
+int32_t random_jersey_style_id()
+{
+    if (jersey_styles.empty())
+        return -1;
+    const int count = static_cast<int>(jersey_styles.size());
+    const int index = std::clamp(static_cast<int>(game_random_unit() * count), 0, count - 1);
+    return jersey_styles[static_cast<size_t>(index)] ? jersey_styles[static_cast<size_t>(index)]->id : -1;
+}
+
+int32_t first_jersey_style_id()
+{
+    return jersey_styles.empty() ? -1 : jersey_styles.front()->id;
+}
+
+bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
+{
+    DATABASE *database = app_state.database;
+    if (!team || !database || !database->jerseys_folder)
+        return false;
+    VOND_STRING name;
+    team->make_jerseys_file_name(&name, false);
+    if (style_id < -1) {
+        team->jersey_style = -1;
+        team->free_uniform_image();
+        return false;
+    }
+    if (style_id == -1) {
+        if (database->jerseys_folder->file_exists(name.c_str()))
+            return true;
+        team->jersey_style = 0;
+        team->free_uniform_image();
+        return false;
+    }
+    FOLDER jerseys;
+    if (!open_jerseys_folder(&jerseys))
+        return false;
+    const uint32_t pin_stripes = team->get_jersey_pin_stripes_color();
+    const uint32_t main = team->get_jersey_main_color();
+    const uint32_t secondary = team->get_jersey_secondary_color();
+    for (const std::unique_ptr<JERSEY_STYLE> &style : jersey_styles) {
+        IMAGE picture;
+        if ((style_id != 0 && style->id != style_id) || !jerseys.file_exists(style->file_name.c_str())
+            || !read_png_picture(jerseys, style->file_name.c_str(), &picture))
+            continue;
+        picture.apply_colour_filter(pin_stripes, main, secondary, false);
+        if (!picture.save_png_file(*database->jerseys_folder, name.c_str()))
+            return false;
+        team->jersey_style = static_cast<int16_t>(style_id);
+        team->free_uniform_image();
+        team->uniform_picture = std::make_unique<TEAM_FACE_PICTURE>();
+        const size_t size = static_cast<size_t>(picture.width) * picture.height;
+        team->uniform_picture->pixels.reserve(size);
+        for (int16_t y = 0; y < picture.height; ++y)
+            for (int16_t x = 0; x < picture.width; ++x)
+                team->uniform_picture->pixels.push_back(picture.get_pixel(x, y));
+        return true;
+    }
+    return false;
+}
+
+void clear_beard_styles()
+{
+    clear_lists(beard_styles);
+    beard_style_count = 0;
+    for (std::vector<BEARD_STYLE> &list : beard_style_lists().lists)
+        list.clear();
+}
+
+void clear_hair_styles()
+{
+    clear_lists(hair_styles);
+    hair_style_count = 0;
+}
+
+void clear_jersey_styles()
+{
+    jersey_styles.clear();
+}

@@ -1,0 +1,68 @@
+// face_styles.h - the hair, beard and default jersey styles the faces wear,
+// read from the face folder and the jerseys folder at start-up.
+//
+// Hair and beard files: "hair_" or "beard_", style id, "_", hair colour
+// (1 to 5), "_", a name, ".png". Every style id gets one entry in each of
+// the five colour lists, so the lists have one length and one order; a
+// colour without its own file wears the first file's picture. Jersey files:
+// "default_jersey_", style id, "_", a name, ".png".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "faces/kit/fg_image.h"
+#include "platform/folder.h"
+
+class FACE_SYSTEM;
+class TEAM;
+
+constexpr int FACE_HAIR_COLOURS = 5;
+constexpr int16_t BEARD_STYLE_START_SHARE = 30;   // percent over all beard styles
+constexpr int16_t HAIR_STYLE_FREQUENCY = 100;
+
+struct FACE_STYLE {
+    int32_t id = 0;
+    std::string name;
+    int16_t frequency = 0;
+    FG_IMAGE picture;
+};
+using FACE_STYLE_LIST = std::vector<std::unique_ptr<FACE_STYLE>>;
+
+struct JERSEY_STYLE {
+    int32_t id = 0;
+    std::string name;
+    std::string file_name;
+    FG_IMAGE picture;
+};
+
+// Indexed by hair colour; 0 stays empty.
+extern FACE_STYLE_LIST hair_styles[FACE_HAIR_COLOURS + 1];
+extern FACE_STYLE_LIST beard_styles[FACE_HAIR_COLOURS + 1];
+extern int16_t hair_style_count;
+extern int16_t beard_style_count;
+extern std::vector<std::unique_ptr<JERSEY_STYLE>> jersey_styles;
+
+// "$MYCUSTDATA/jerseys", made when missing; false when it cannot be.
+bool open_jerseys_folder(FOLDER *folder);
+
+// False only when the folder cannot be entered or made.
+bool load_beard_styles();
+bool load_hair_styles();
+bool load_jersey_styles();
+// Gives every beard style total / count (0 without styles) and returns that
+// share; the world's beard lists take it too.
+int16_t set_beard_style_weights(int16_t total);
+// A random jersey style id, or -1 without styles (the model's
+// get_random_jersey_style once installed).
+int32_t random_jersey_style_id();
+// The first style's id, or -1.
+int32_t first_jersey_style_id();
+// Builds the team's jersey picture in the league's jerseys folder from the
+// style (0 any, -1 keep an existing file, below -1 none).
+bool apply_jersey_style(TEAM *team, FACE_SYSTEM *faces, int32_t style_id);
+void clear_beard_styles();
+void clear_hair_styles();
+void clear_jersey_styles();

@@ -1,0 +1,253 @@
+// face_system.cpp - loading the face system from the face folder.
+#include "faces/face_system.h"
+
+#include <string>
+
+#include "faces/face_messages.h"
+#include "faces/fg_image_copy.h"
+#include "faces/picture_files.h"
+#include "platform/file_ops.h"
+#include "platform/image.h"
+#include "utilities/program_log.h"
+
+int face_detail_level = 3;
+int face_endian_files_status = 0;
+void (*face_progress_hook)() = nullptr;
+std::unique_ptr<FACE_SYSTEM> face_system;
+
+namespace {
+
+constexpr const char *TAG = "face_system";
+constexpr const char *INIT_TAG = "FACE_SYSTEM::init";
+
+// Order of the parts list: 0 face, 1 and 2 the eyes, 3 cap, 4 body, 5 jacket,
+// then teeth, jaw and tongue.
+constexpr FACE_PART_ROW PART_TABLE[FACE_PART_COUNT] = {
+    {{"facehi", "facemed", "facelo"}, true, true, CLOTHING_SLOT_ALWAYS},
+    {{"eyelhi", "eyello", "eyello"}, true, true, CLOTHING_SLOT_ALWAYS},
+    {{"eyerhi", "eyerlo", "eyerlo"}, true, true, CLOTHING_SLOT_ALWAYS},
+    {{"baseball_cap_base", "baseball_cap_base", "baseball_cap_base"}, false, true, CLOTHING_SLOT_ALWAYS},
+    {{"body", "body", "body"}, false, false, CLOTHING_SLOT_JERSEY},
+    {{"jacket", "jacket", "jacket"}, false, false, CLOTHING_SLOT_JACKET},
+    {{"teethupper", "teethupper", "teethupper"}, false, true, CLOTHING_SLOT_ALWAYS},
+    {{"teethlower", "teethlower", "teethlower"}, false, true, CLOTHING_SLOT_ALWAYS},
+    {{"jaw", "jaw", "jaw"}, false, true, CLOTHING_SLOT_ALWAYS},
+    {{"tongue", "tongue", "tongue"}, false, true, CLOTHING_SLOT_ALWAYS},
+};
+
+void call_progress_hook()
+{
+    if (face_progress_hook)
+        face_progress_hook();
+}
+
+// The name's picture at level 2 or 1 and its four kit files are all there.
+bool level_files_exist(const FOLDER &folder, const FOLDER &endian_folder, const std::string &name)
+{
+    if (!folder.file_exists((name + ".png").c_str()))
+        return false;
+    for (const char *extension : {FACE_MESH_EXTENSION, FACE_SHAPE_EXTENSION, FACE_TEXTURE_BASIS_EXTENSION,
+                                  FACE_DETAIL_MAP_EXTENSION})
+        if (!endian_folder.file_exists((name + extension).c_str()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const FACE_PART_ROW &face_part_row(int index)
+{
+    return PART_TABLE[index];
+}
+
+std::string face_file_name(int16_t number)
+{
+    return "face" + std::to_string(number) + ".kff";
+}
+
+FACE_SYSTEM::FACE_SYSTEM()
+{
+    face_progress_hook = nullptr;
+    if (!folder.set_path("$MYCUSTDATA") || !folder.enter_subfolder(FACE_FOLDER_NAME, false)) {
+        face_error_box((std::string("Could not find /") + FACE_FOLDER_NAME + " folder! Faces will be disabled").c_str());
+        delete_face_system_object = true;
+        return;
+    }
+    endian_folder = folder;
+    if (!endian_folder.enter_subfolder(FACE_ENDIAN_FOLDER_NAME, false)) {
+        face_error_box((std::string("Could not find folder /") + FACE_FOLDER_NAME + "/" + FACE_ENDIAN_FOLDER_NAME
+                        + "! Faces will be disabled")
+                           .c_str());
+        delete_face_system_object = true;
+        return;
+    }
+    reset_face_values();
+    add_to_log_file(TAG, "face system object created");
+}
+
+FACE_SYSTEM::~FACE_SYSTEM()
+{
+    jpeg_buffer.clear();
+    default_cap_texture.reset();
+    default_body_texture.reset();
+    jacket_texture.reset();
+    parts.clear();
+    model = nullptr;
+    models.clear();
+    backgrounds.clear();
+    add_to_log_file(TAG, "face system object deleted");
+}
+
+bool FACE_SYSTEM::init()
+{
+    if (!folder.file_exists("facehi.png")) {
+        add_to_log_file(INIT_TAG, "Face image files are missing");
+        return false;
+    }
+    if (!endian_folder.file_exists(FACE_CONTROLS_FILE)) {
+        add_to_log_file(INIT_TAG, "Face files are missing");
+        return false;
+    }
+    load_backgrounds();
+    call_progress_hook();
+    if (!controls.load(endian_folder, FACE_CONTROLS_FILE)) {
+        add_to_log_file(INIT_TAG, (std::string("Could not load ") + FACE_CONTROLS_FILE
+                                   + " file, setting endian_files_status = undefined")
+                                      .c_str());
+        face_endian_files_status = 0;
+        return false;
+    }
+    call_progress_hook();
+    auto record = std::make_unique<FACE_KIT_MODEL>(&controls);
+    FACE_KIT_FACE face;
+    if (!face.load(endian_folder, face_file_name(0).c_str()) || !record->set_face(face)) {
+        add_to_log_file(INIT_TAG, "Could not load face file");
+        return false;
+    }
+    models.push_back(std::move(record));
+    model = models.front().get();
+    return load_detail_band("maleyoung", band0_textures, FACE_BAND0_TEXTURES, "Could not load SZ_FG_DETAIL_YOUNG file")
+        && load_detail_band("malemiddle", band1_textures, FACE_BAND1_TEXTURES,
+                            "Could not load SZ_FG_DETAIL_MIDDLE file")
+        && load_detail_band("maleolder", band2_textures, FACE_BAND2_TEXTURES, "Could not load SZ_FG_DETAIL_OLDER file");
+}
+
+bool FACE_SYSTEM::load_backgrounds()
+{
+    background_folder = folder;
+    std::vector<FOLDER_ITEM> files;
+    if (!background_folder.enter_subfolder(FACE_BACKGROUND_FOLDER_NAME, false)
+        || !list_folder_entries(background_folder, &files, false))
+        return true;   // no backgrounds is no failure
+    for (const FOLDER_ITEM &file : files) {
+        const size_t png = file.name.find(".png");
+        const size_t jpg = file.name.find(".jpg");
+        auto picture = std::make_unique<IMAGE>();
+        bool is_read = false;
+        if (png != std::string::npos && png > 0)
+            is_read = read_png_picture(background_folder, file.name.c_str(), picture.get());
+        else if (jpg != std::string::npos && jpg > 0)
+            is_read = picture->read_jpeg_file(background_folder, file.name.c_str());
+        else
+            continue;
+        if (is_read)
+            backgrounds.push_back(std::move(picture));
+    }
+    return true;
+}
+
+bool FACE_SYSTEM::load_detail_band(const char *stem, FG_IMAGE *textures, int count, const char *failure)
+{
+    IMAGE work;
+    for (int n = 0; n < count; ++n) {
+        const std::string name = stem + std::to_string(n) + ".jpg";
+        if (!folder.file_exists(name.c_str()) || !work.read_jpeg_file(folder, name.c_str())) {
+            add_to_log_file(INIT_TAG, failure);
+            return false;
+        }
+        copy_image_to_fg_image(&textures[n], work);
+        call_progress_hook();
+    }
+    return true;
+}
+
+bool FACE_SYSTEM::load_modellists()
+{
+    const char *low_names[2] = {"facemed", "facelo"};
+    if ((face_detail_level == 2 || face_detail_level == 1)
+        && !level_files_exist(folder, endian_folder, low_names[2 - face_detail_level]))
+        face_detail_level = 3;
+    if (face_detail_level < 1 || face_detail_level > 3)
+        face_detail_level = 3;
+    const int column = 3 - face_detail_level;
+    for (int n = 0; n < FACE_PART_COUNT; ++n) {
+        call_progress_hook();
+        const FACE_PART_ROW &row = PART_TABLE[n];
+        auto part = std::make_unique<FACE_MODEL_PART>();
+        part->part_number = debug_number;
+        part->flags.generated_texture = row.generated_texture;
+        part->flags.shape_morphs = row.shape_morphs;
+        part->clothing_slot = row.clothing_slot;
+        part->default_flags = part->flags;
+        part->default_part_number = part->part_number;
+        if (!load_model(part.get(), row, row.names[column])) {
+            add_to_log_file("load_modellists", ("Could not load model #" + std::to_string(n) + " into modellist").c_str());
+            return false;
+        }
+        parts.push_back(std::move(part));
+    }
+    return true;
+}
+
+bool FACE_SYSTEM::load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, const char *name)
+{
+    const std::string stem = name;
+    const std::string texture_basis = row.generated_texture ? stem + FACE_TEXTURE_BASIS_EXTENSION : std::string();
+    const std::string detail_map = row.generated_texture ? stem + FACE_DETAIL_MAP_EXTENSION : std::string();
+    const std::string picture_name = stem + ".png";
+    IMAGE picture;
+    if (!folder.file_exists(picture_name.c_str()) || !read_png_picture(folder, picture_name.c_str(), &picture)) {
+        const std::string text = "Could not load image " + picture_name;
+        add_to_log_file("load_model", text.c_str());
+        face_error_box(("FACE_SYSTEM::load_model - " + text).c_str());
+        return false;
+    }
+    copy_image_to_fg_image(&part->texture, picture);
+    if (!part->kit.load(part->texture, endian_folder, (stem + FACE_MESH_EXTENSION).c_str(),
+                        (stem + FACE_SHAPE_EXTENSION).c_str(), texture_basis.c_str(), detail_map.c_str())) {
+        add_to_log_file("load_model",
+                        (std::string("Error during load_model(), model = ") + folder.file_path(name)).c_str());
+        return false;
+    }
+    return true;
+}
+
+void FACE_SYSTEM::reset_face_values()
+{
+    expression = 4;
+    ethnicity = 4;
+    age = 25;
+    team_id = -1;
+    gender_value = -1.0f;
+    deviation_scale_1 = 0.0f;
+    deviation_scale_2 = 0.0f;
+    bmi_factor = 1.0f;
+    weight = 0;
+    hair_colour = 1;
+    hair_style = 1;
+    beard = 0;
+    person = nullptr;
+    model_index = 0;
+    detail_band = 0;
+    detail_index = 0;
+}
+
+void FACE_SYSTEM::restore_part_flags()
+{
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : parts) {
+        part->flags.generated_texture = part->default_flags.generated_texture;
+        part->flags.shape_morphs = part->default_flags.shape_morphs;
+        part->flags.mip_levels_ready = part->default_flags.mip_levels_ready;
+        part->part_number = part->default_part_number;
+    }
+}

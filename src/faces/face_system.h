@@ -1,0 +1,123 @@
+// face_system.h - the face system: everything face pictures are made from,
+// loaded once at start-up from the face folder, and the working values of
+// the face being made. Faces are on exactly while face_system exists.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "faces/face_model_part.h"
+#include "faces/kit/fg_image.h"
+#include "faces/kit/kit_controls.h"
+#include "faces/kit/kit_model.h"
+#include "platform/folder.h"
+
+class IMAGE;
+class PERSON;
+class TEAM;
+
+// The face folder's names (data/faces/README says what each file holds).
+constexpr const char *FACE_FOLDER_NAME = "faces";
+constexpr const char *FACE_ENDIAN_FOLDER_NAME = "little_endian";
+constexpr const char *FACE_BACKGROUND_FOLDER_NAME = "background";
+constexpr const char *FACE_CONTROLS_FILE = "controls.kfc";
+constexpr const char *FACE_MESH_EXTENSION = ".kmesh";
+constexpr const char *FACE_SHAPE_EXTENSION = ".kshape";
+constexpr const char *FACE_TEXTURE_BASIS_EXTENSION = ".ktexb";
+constexpr const char *FACE_DETAIL_MAP_EXTENSION = ".kdetail";
+
+constexpr int FACE_PART_COUNT = 10;
+constexpr int FACE_BAND0_TEXTURES = 20;   // "maleyoung"
+constexpr int FACE_BAND1_TEXTURES = 10;   // "malemiddle"
+constexpr int FACE_BAND2_TEXTURES = 2;    // "maleolder"
+
+// One row of the part table: its file name at detail levels 3, 2 and 1,
+// and what the part does.
+struct FACE_PART_ROW {
+    const char *names[3];   // level 3, 2, 1
+    bool generated_texture;
+    bool shape_morphs;
+    int clothing_slot;
+};
+const FACE_PART_ROW &face_part_row(int index);
+
+// Switches the start-up sets from the settings.
+extern int face_detail_level;       // 1, 2 or 3; corrected by load_modellists
+extern int face_endian_files_status;   // 0 undefined, else 1 or 2 as stored
+// Called between loading steps while set.
+extern void (*face_progress_hook)();
+
+class FACE_SYSTEM {
+public:
+    // Never fails by itself: a missing face folder sets
+    // delete_face_system_object, and the start-up deletes the object.
+    FACE_SYSTEM();
+    ~FACE_SYSTEM();
+    FACE_SYSTEM(const FACE_SYSTEM &) = delete;
+    FACE_SYSTEM &operator=(const FACE_SYSTEM &) = delete;
+
+    // The control data, the face file, the backgrounds and the 32 detail
+    // textures.
+    bool init();
+    // The ten parts at the detail level, which falls back to 3 when the
+    // level's face files are not all there.
+    bool load_modellists();
+    bool load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, const char *name);
+    void reset_face_values();
+    void restore_part_flags();
+
+    int16_t debug_number = 0;
+    FACE_KIT_MODEL *model = nullptr;   // the first of models after init
+    int32_t colour_mode = 0;
+    bool delete_face_system_object = false;
+    FOLDER folder;
+    FOLDER endian_folder;
+    FOLDER background_folder;
+    FACE_KIT_CONTROLS controls;
+    FG_IMAGE photofit_texture;
+    FG_IMAGE band0_textures[FACE_BAND0_TEXTURES];
+    FG_IMAGE band1_textures[FACE_BAND1_TEXTURES];
+    FG_IMAGE band2_textures[FACE_BAND2_TEXTURES];
+    // The face state, given values by each picture.
+    int32_t expression = 4;
+    int32_t ethnicity = 4;
+    int32_t race_group = 0;
+    int16_t age = 25;
+    int32_t team_id = -1;
+    float gender_value = -1.0f;
+    float deviation_scale_1 = 0.0f;
+    float deviation_scale_2 = 0.0f;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float bmi_factor = 1.0f;
+    int16_t weight = 0;
+    int32_t hair_colour = 1;
+    int16_t hair_style = 1;
+    int16_t beard = 0;
+    PERSON *person = nullptr;
+    uint8_t ears_out = 0;
+    const IMAGE *team_logo = nullptr;
+    int16_t model_index = 0;
+    int16_t detail_band = 0;
+    int16_t detail_index = 0;
+    std::vector<std::unique_ptr<FACE_MODEL_PART>> parts;
+    std::vector<std::unique_ptr<FACE_KIT_MODEL>> models;
+    std::vector<std::unique_ptr<IMAGE>> backgrounds;
+    TEAM *team = nullptr;
+    std::unique_ptr<FG_IMAGE> default_cap_texture;
+    std::unique_ptr<FG_IMAGE> default_body_texture;
+    std::unique_ptr<FG_IMAGE> jacket_texture;
+    std::vector<uint8_t> jpeg_buffer;
+    int32_t clothing = 1;   // 1 jersey, 2 jacket
+
+private:
+    bool load_backgrounds();
+    bool load_detail_band(const char *stem, FG_IMAGE *textures, int count, const char *failure);
+};
+
+// The face system; null while faces are off.
+extern std::unique_ptr<FACE_SYSTEM> face_system;
+
+// The face file's name: "face" + number + ".kff".
+std::string face_file_name(int16_t number);

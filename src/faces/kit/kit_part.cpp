@@ -1,0 +1,279 @@
+// kit_part.cpp - reading a model part of our kit and following a face.
+#include "faces/kit/kit_part.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "faces/kit/kit_face.h"
+#include "faces/kit/kit_file.h"
+
+namespace {
+
+constexpr uint32_t MAX_VERTICES = 1u << 20;
+constexpr uint32_t MAX_DELTA_SETS = 1024;
+constexpr uint32_t MAX_GRID_SIDE = 1024;
+constexpr uint32_t MAX_DETAIL_SIDE = 4096;
+constexpr float MAX_MODULATION_FACTOR = 4.0f;
+
+bool get_indices(MESSAGE *device, size_t count, uint32_t limit, std::vector<uint32_t> *indices)
+{
+    if (device->remaining() < 4 * static_cast<int64_t>(count))
+        return false;
+    indices->resize(count);
+    for (uint32_t &index : *indices)
+        if (!device->get_uint32(&index) || index >= limit)
+            return false;
+    return true;
+}
+
+bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
+{
+    uint8_t name_length = 0;
+    if (!device->get_uint8(&name_length) || device->remaining() < name_length)
+        return false;
+    deltas->name.resize(name_length);
+    float scale = 0;
+    uint8_t is_dense = 0;
+    uint32_t count = vertex_count;
+    if ((name_length > 0 && !device->read_exact(deltas->name.data(), name_length)) || !device->get_float(&scale)
+        || !std::isfinite(scale) || !device->get_uint8(&is_dense) || is_dense > 1
+        || (!is_dense && !get_kit_count(device, &count, vertex_count, 10))
+        || (is_dense && device->remaining() < 6 * static_cast<int64_t>(vertex_count)))
+        return false;
+    deltas->vertices.resize(count);
+    deltas->moves.resize(static_cast<size_t>(count) * 3);
+    for (uint32_t i = 0; i < count; ++i) {
+        deltas->vertices[i] = i;
+        if (!is_dense && (!device->get_uint32(&deltas->vertices[i]) || deltas->vertices[i] >= vertex_count))
+            return false;
+        for (int axis = 0; axis < 3; ++axis) {
+            int16_t move = 0;
+            if (!device->get_int16(&move))
+                return false;
+            deltas->moves[i * 3 + axis] = move * scale;
+        }
+    }
+    return true;
+}
+
+bool get_delta_sets(MESSAGE *device, uint32_t vertex_count, std::vector<KIT_DELTAS> *sets)
+{
+    uint32_t count = 0;
+    // A set takes at least 6 bytes.
+    if (!get_kit_count(device, &count, MAX_DELTA_SETS, 6))
+        return false;
+    sets->resize(count);
+    for (KIT_DELTAS &set : *sets)
+        if (!get_delta_set(device, vertex_count, &set))
+            return false;
+    return true;
+}
+
+void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *positions)
+{
+    if (weight == 0)
+        return;
+    for (size_t i = 0; i < deltas.vertices.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis)
+            (*positions)[deltas.vertices[i] * 3 + axis] += weight * deltas.moves[i * 3 + axis];
+}
+
+// The grid value at (u, v) of 0..1, bilinear between cell centres.
+float sample_grid(const std::vector<float> &grid, uint32_t width, uint32_t height, float u, float v, int channel)
+{
+    const float x = std::clamp(u * width - 0.5f, 0.0f, static_cast<float>(width - 1));
+    const float y = std::clamp(v * height - 0.5f, 0.0f, static_cast<float>(height - 1));
+    const uint32_t x0 = static_cast<uint32_t>(x), y0 = static_cast<uint32_t>(y);
+    const uint32_t x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
+    const float fx = x - x0, fy = y - y0;
+    auto at = [&](uint32_t cx, uint32_t cy) { return grid[(cy * width + cx) * 3 + channel]; };
+    return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+}
+
+} // namespace
+
+bool FACE_KIT_PART::load(const FG_IMAGE &texture, const FOLDER &folder, const char *mesh_name,
+                         const char *shape_name, const char *texture_basis_name, const char *detail_map_name)
+{
+    *this = FACE_KIT_PART();
+    std::vector<uint8_t> bytes;
+    const bool loaded = read_kit_file(folder, mesh_name, &bytes) && parse_mesh(bytes.data(), bytes.size())
+                     && read_kit_file(folder, shape_name, &bytes) && parse_shape(bytes.data(), bytes.size())
+                     && (!texture_basis_name || !*texture_basis_name
+                         || (read_kit_file(folder, texture_basis_name, &bytes)
+                             && parse_texture_basis(bytes.data(), bytes.size())))
+                     && (!detail_map_name || !*detail_map_name
+                         || (read_kit_file(folder, detail_map_name, &bytes)
+                             && parse_detail_map(bytes.data(), bytes.size())));
+    if (!loaded) {
+        *this = FACE_KIT_PART();
+        return false;
+    }
+    mean_texture = texture;
+    return true;
+}
+
+bool FACE_KIT_PART::parse_mesh(const uint8_t *bytes, size_t length)
+{
+    if (length > static_cast<size_t>(KIT_FILE_MAX_BYTES))
+        return false;
+    MESSAGE device(bytes, static_cast<int32_t>(length));
+    KIT_MESH mesh;
+    uint32_t vertex_count = 0, triangle_count = 0, quad_count = 0;
+    if (!read_kit_header(&device, "KFMS") || !get_kit_count(&device, &vertex_count, MAX_VERTICES, 12)
+        || !get_kit_count(&device, &triangle_count, MAX_VERTICES * 4, 0)
+        || !get_kit_count(&device, &quad_count, MAX_VERTICES * 4, 0)
+        || !get_kit_floats(&device, static_cast<size_t>(vertex_count) * 3, &mesh.positions)
+        || !get_indices(&device, static_cast<size_t>(triangle_count) * 3, vertex_count, &mesh.triangles)
+        || !get_indices(&device, static_cast<size_t>(quad_count) * 4, vertex_count, &mesh.quads))
+        return false;
+    uint8_t has_uvs = 0;
+    if (!device.get_uint8(&has_uvs) || has_uvs > 1
+        || (has_uvs && !get_kit_floats(&device, static_cast<size_t>(vertex_count) * 2, &mesh.vertex_uvs))
+        || !device.get_uint8(&has_uvs) || has_uvs > 1)
+        return false;
+    if (has_uvs) {
+        uint32_t uv_count = 0;
+        if (!get_kit_count(&device, &uv_count, MAX_VERTICES * 4, 8) || uv_count == 0
+            || !get_kit_floats(&device, static_cast<size_t>(uv_count) * 2, &mesh.facet_uvs)
+            || !get_indices(&device, static_cast<size_t>(triangle_count) * 3, uv_count, &mesh.triangle_uv_indices)
+            || !get_indices(&device, static_cast<size_t>(quad_count) * 4, uv_count, &mesh.quad_uv_indices))
+            return false;
+    }
+    std::vector<KIT_DELTAS> differences, stats;
+    if (!get_delta_sets(&device, vertex_count, &differences) || !get_delta_sets(&device, vertex_count, &stats)
+        || device.remaining() != 0)
+        return false;
+    base = mesh;
+    current = std::move(mesh);
+    difference_morphs = std::move(differences);
+    stat_morphs = std::move(stats);
+    return true;
+}
+
+bool FACE_KIT_PART::parse_shape(const uint8_t *bytes, size_t length)
+{
+    if (length > static_cast<size_t>(KIT_FILE_MAX_BYTES))
+        return false;
+    MESSAGE device(bytes, static_cast<int32_t>(length));
+    return read_kit_header(&device, "KFSH")
+        && get_delta_sets(&device, static_cast<uint32_t>(base.vertex_count()), &shape_basis)
+        && device.remaining() == 0;
+}
+
+bool FACE_KIT_PART::parse_texture_basis(const uint8_t *bytes, size_t length)
+{
+    if (length > static_cast<size_t>(KIT_FILE_MAX_BYTES))
+        return false;
+    MESSAGE device(bytes, static_cast<int32_t>(length));
+    uint32_t count = 0;
+    KIT_TEXTURE_BASIS basis;
+    if (!read_kit_header(&device, "KFTX") || !get_kit_count(&device, &count, KIT_MAX_COEFFICIENTS, 0)
+        || !get_kit_count(&device, &basis.grid_width, MAX_GRID_SIDE, 0)
+        || !get_kit_count(&device, &basis.grid_height, MAX_GRID_SIDE, 0) || basis.grid_width == 0
+        || basis.grid_height == 0)
+        return false;
+    const size_t cells = static_cast<size_t>(basis.grid_width) * basis.grid_height * 3;
+    if (device.remaining() < static_cast<int64_t>(count) * static_cast<int64_t>(cells + 4))
+        return false;
+    basis.deltas.resize(count);
+    for (std::vector<float> &deltas : basis.deltas) {
+        float scale = 0;
+        if (!device.get_float(&scale) || !std::isfinite(scale))
+            return false;
+        deltas.resize(cells);
+        for (float &delta : deltas) {
+            int8_t value = 0;
+            if (!device.get_int8(&value))
+                return false;
+            delta = value * scale;
+        }
+    }
+    if (device.remaining() != 0)
+        return false;
+    texture_basis = std::move(basis);
+    return true;
+}
+
+bool FACE_KIT_PART::parse_detail_map(const uint8_t *bytes, size_t length)
+{
+    if (length > static_cast<size_t>(KIT_FILE_MAX_BYTES))
+        return false;
+    MESSAGE device(bytes, static_cast<int32_t>(length));
+    uint32_t width = 0, height = 0;
+    if (!read_kit_header(&device, "KFDM") || !get_kit_count(&device, &width, MAX_DETAIL_SIDE, 0)
+        || !get_kit_count(&device, &height, MAX_DETAIL_SIDE, 0) || width == 0 || height == 0
+        || device.remaining() != static_cast<int64_t>(width) * height)
+        return false;
+    detail_weights.resize(static_cast<size_t>(width) * height);
+    if (!device.read_exact(detail_weights.data(), static_cast<int32_t>(detail_weights.size())))
+        return false;
+    detail_width = width;
+    detail_height = height;
+    return true;
+}
+
+void FACE_KIT_PART::prepare_detail_modulation(float value)
+{
+    modulation.resize(detail_weights.size());
+    for (size_t i = 0; i < detail_weights.size(); ++i)
+        modulation[i] = detail_weights[i] / 255.0f * value;
+}
+
+bool FACE_KIT_PART::morph_by_face(const FACE_KIT_FACE &face)
+{
+    if (face.shape.size() != shape_basis.size())
+        return false;
+    current.positions = base.positions;
+    for (size_t i = 0; i < shape_basis.size(); ++i)
+        add_deltas(shape_basis[i], face.shape[i], &current.positions);
+    return true;
+}
+
+bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, FG_IMAGE *texture) const
+{
+    if (!std::isfinite(factor) || factor < 0 || factor > MAX_MODULATION_FACTOR || mean_texture.is_empty()
+        || face.texture.size() != texture_basis.deltas.size() || texture_basis.deltas.empty())
+        return false;
+    const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
+    std::vector<float> grid(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
+    for (size_t i = 0; i < face.texture.size(); ++i)
+        for (size_t cell = 0; cell < grid.size(); ++cell)
+            grid[cell] += face.texture[i] * texture_basis.deltas[i][cell];
+    const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
+    FG_IMAGE result = mean_texture;
+    for (int32_t y = 0; y < result.height; ++y)
+        for (int32_t x = 0; x < result.width; ++x) {
+            const float u = (x + 0.5f) / result.width, v = (y + 0.5f) / result.height;
+            float detail = 0;
+            if (has_detail) {
+                const uint8_t *d = detail_texture.pixel(static_cast<int32_t>(u * detail_texture.width),
+                                                        static_cast<int32_t>(v * detail_texture.height));
+                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
+                const size_t cell = static_cast<size_t>(v * detail_height) * detail_width
+                                  + static_cast<size_t>(u * detail_width);
+                detail = luminance * modulation[cell] * factor * 0.5f;
+            }
+            uint8_t *pixel = result.pixel(x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                const float value = (pixel[channel] + sample_grid(grid, grid_width, grid_height, u, v, channel))
+                                  * (1.0f + detail);
+                pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
+            }
+        }
+    *texture = std::move(result);
+    return true;
+}
+
+bool FACE_KIT_PART::apply_morph_weights(const std::vector<float> &difference_weights,
+                                        const std::vector<float> &stat_weights, KIT_MESH *working) const
+{
+    if (difference_weights.size() != difference_morphs.size() || stat_weights.size() != stat_morphs.size())
+        return false;
+    *working = current;
+    for (size_t i = 0; i < difference_morphs.size(); ++i)
+        add_deltas(difference_morphs[i], difference_weights[i], &working->positions);
+    for (size_t i = 0; i < stat_morphs.size(); ++i)
+        add_deltas(stat_morphs[i], stat_weights[i], &working->positions);
+    return true;
+}

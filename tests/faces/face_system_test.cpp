@@ -1,0 +1,426 @@
+// face_system_test.cpp - the face system made at start-up from the shipped
+// kit, headless and in server mode; faces turned off cleanly by each
+// failure; the style lists read from their file names.
+#include "faces/face_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "app/server_job_record.h"
+#include "faces/face_startup.h"
+#include "faces/face_styles.h"
+#include "faces/faces_links.h"
+#include "faces/opengl/offscreen_gl.h"
+#include "model/links/faces.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image.h"
+#include "support/headless_platform.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "ui/game/game_message_boxes.h"
+#include "utilities/program_log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string custom_path()
+{
+    return FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+}
+
+class FaceSystemTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        backend = install_headless_platform();
+        reset_app_state();
+        install_game_message_boxes();
+        faces = custom_path() + "/faces";
+        fs::copy(source_data_folder() + "/faces", faces, fs::copy_options::recursive);
+        fs::copy(source_data_folder() + "/jerseys", custom_path() + "/jerseys", fs::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        stop_face_system();
+        reset_app_state();
+    }
+
+    // Starts the face system; false when the machine has no off-screen GL,
+    // so that a test about the face data can skip.
+    void start(std::vector<const char *> arguments = {"kvrn13"})
+    {
+        start_face_system(static_cast<int>(arguments.size()), const_cast<char **>(arguments.data()));
+    }
+    static bool machine_has_gl()
+    {
+        fg_opengl_without_display = true;
+        const bool has_gl = fg_opengl_init();
+        fg_opengl_shutdown();
+        return has_gl;
+    }
+    size_t vertices_of(const char *mesh) const
+    {
+        FOLDER folder;
+        EXPECT_TRUE(folder.set_from_existing_path((faces + "/little_endian").c_str()));
+        FACE_KIT_PART part;
+        FG_IMAGE texture;
+        texture.resize(4, 4);
+        EXPECT_TRUE(part.load(texture, folder, mesh, (std::string(mesh, std::strlen(mesh) - 6) + ".kshape").c_str(),
+                              "", ""));
+        return part.vertex_count();
+    }
+
+    HEADLESS_BACKEND *backend = nullptr;
+    std::string faces;
+};
+
+} // namespace
+
+TEST_F(FaceSystemTest, ShippedKitLoadsHeadlessAndInServerMode)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    for (bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server mode" : "headless");
+        if (server)
+            app_state.server_job_record = std::make_unique<SERVER_JOB_RECORD>();
+        fg_opengl_mode = FACE_GL_HIDDEN_WINDOW;   // no display: never taken
+        start();
+        ASSERT_TRUE(face_system);
+        EXPECT_TRUE(fg_opengl_has_context());
+        EXPECT_NE(fg_opengl_mode, FACE_GL_HIDDEN_WINDOW);
+        ASSERT_EQ(face_system->parts.size(), 10u);
+        EXPECT_EQ(face_detail_level, 3);
+        EXPECT_EQ(face_system->parts[0]->kit.vertex_count(), vertices_of("facehi.kmesh"));
+        EXPECT_EQ(face_system->parts[4]->clothing_slot, CLOTHING_SLOT_JERSEY);
+        EXPECT_EQ(face_system->parts[0]->texture.width, 512);
+        ASSERT_NE(face_system->model, nullptr);
+        EXPECT_EQ(face_system->backgrounds.size(), 3u);
+        EXPECT_EQ(face_system->band2_textures[1].width, 256);
+        EXPECT_EQ(beard_style_count, 5);
+        EXPECT_EQ(hair_style_count, 6);
+        for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
+            EXPECT_EQ(beard_styles[colour].size(), 5u) << colour;
+            EXPECT_EQ(hair_styles[colour].size(), 6u) << colour;
+            EXPECT_EQ(beard_styles[colour][2]->id, beard_styles[1][2]->id);
+            EXPECT_EQ(beard_style_lists().lists[colour - 1].size(), 5u);
+        }
+        EXPECT_EQ(beard_styles[1][0]->frequency, 6);   // 30 over five styles
+        EXPECT_EQ(jersey_styles.size(), 3u);
+        EXPECT_TRUE(backend->message_boxes().empty());
+
+        stop_face_system();
+        EXPECT_FALSE(face_system);
+        EXPECT_FALSE(fg_opengl_has_context());
+        EXPECT_EQ(beard_style_count, 0);
+        EXPECT_TRUE(jersey_styles.empty());
+        EXPECT_TRUE(beard_style_lists().lists[0].empty());
+        stop_face_system();   // a second stop only clears the empty lists
+        EXPECT_FALSE(face_system);
+    }
+}
+
+TEST_F(FaceSystemTest, EachFailureTurnsFacesOffCleanly)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    struct CASE {
+        const char *what;
+        void (*damage)(const std::string &faces);
+        std::vector<const char *> arguments;
+        bool faces_on;
+        size_t boxes;   // with logging off, only those shown regardless
+    };
+    const std::vector<CASE> cases = {
+        {"no face folder", [](const std::string &f) { fs::remove_all(f); }, {}, false, 1},
+        {"no little_endian folder", [](const std::string &f) { fs::remove_all(f + "/little_endian"); }, {}, false, 1},
+        {"maleolder1 missing", [](const std::string &f) { fs::remove(f + "/maleolder1.jpg"); }, {}, false, 0},
+        {"malemiddle4 damaged",
+         [](const std::string &f) { fs::resize_file(f + "/malemiddle4.jpg", 40); }, {}, false, 0},
+        {"controls damaged", [](const std::string &f) { fs::resize_file(f + "/little_endian/controls.kfc", 100); },
+         {}, false, 0},
+        {"face file missing", [](const std::string &f) { fs::remove(f + "/little_endian/face0.kff"); }, {}, false, 0},
+        {"a part's picture missing", [](const std::string &f) { fs::remove(f + "/jaw.png"); }, {}, false, 1},
+        {"a part's mesh damaged", [](const std::string &f) { fs::resize_file(f + "/little_endian/tongue.kmesh", 90); },
+         {}, false, 0},
+        {"empty background folder",
+         [](const std::string &f) {
+             fs::remove_all(f + "/background");
+             fs::create_directory(f + "/background");
+         },
+         {}, true, 0},
+        {"no background folder", [](const std::string &f) { fs::remove_all(f + "/background"); }, {}, true, 0},
+        {"switched off on the command line", [](const std::string &) {}, {"-NoFace"}, false, 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(faces);
+        fs::copy(source_data_folder() + "/faces", faces, fs::copy_options::recursive);
+        c.damage(faces);
+        const size_t boxes_before = backend->message_boxes().size();
+        std::vector<const char *> arguments = {"kvrn13"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        start(arguments);
+        EXPECT_EQ(face_system != nullptr, c.faces_on);
+        EXPECT_EQ(fg_opengl_has_context(), c.faces_on);   // none left behind
+        EXPECT_EQ(backend->message_boxes().size() - boxes_before, c.boxes);
+        if (c.faces_on) {
+            EXPECT_TRUE(face_system->backgrounds.empty());
+        }
+        stop_face_system();
+    }
+}
+
+// With logging on, the start-up says in its boxes why faces are off.
+TEST_F(FaceSystemTest, WithLoggingOnTheBoxesSayWhy)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    struct CASE {
+        const char *what;
+        const char *removed;   // below the face folder; null: nothing
+        const char *argument;
+        std::vector<std::string> boxes;   // "title: text"
+    };
+    const std::vector<CASE> cases = {
+        {"no face folder", "", "",
+         {"Error: Could not find /faces folder! Faces will be disabled",
+          "Error: startup - Faces disabled: delete_face_system_object was TRUE"}},
+        {"maleolder1 missing", "maleolder1.jpg", "", {"Error: startup - Faces disabled: face_system->init() failed"}},
+        {"noface", nullptr, "noface",
+         {"Attention: Face features disabled due to command line parameter 'noface'"}},
+    };
+    PROGRAM_LOG_SWITCHES logging;
+    logging.logging = true;
+    init_program_log(logging);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(faces);
+        fs::copy(source_data_folder() + "/faces", faces, fs::copy_options::recursive);
+        if (c.removed)
+            fs::remove_all(faces + "/" + c.removed);
+        const size_t before = backend->message_boxes().size();
+        start({"kvrn13", c.argument});
+        EXPECT_FALSE(face_system);
+        std::vector<std::string> shown;
+        for (size_t i = before; i < backend->message_boxes().size(); ++i)
+            shown.push_back(backend->message_boxes()[i].title_utf8 + ": " + backend->message_boxes()[i].text_utf8);
+        EXPECT_EQ(shown, c.boxes);
+        stop_face_system();
+    }
+    shutdown_program_log();
+}
+
+TEST_F(FaceSystemTest, SettingsChooseOffTheDetailLevelAndTheStatus)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    app_state.config.set_for_run("face_pictures_disabled", 1);
+    start();
+    EXPECT_FALSE(face_system);
+    EXPECT_FALSE(fg_opengl_has_context());
+    app_state.config.set_for_run("face_pictures_disabled", 0);
+
+    // Level 2 takes the medium face and the low eyes.
+    app_state.config.set_for_run("face_detail_level", 2);
+    start();
+    ASSERT_TRUE(face_system);
+    EXPECT_EQ(face_detail_level, 2);
+    EXPECT_EQ(face_system->parts[0]->kit.vertex_count(), vertices_of("facemed.kmesh"));
+    EXPECT_EQ(face_system->parts[1]->kit.vertex_count(), vertices_of("eyello.kmesh"));
+    stop_face_system();
+
+    // Level 1 without all of its files falls back to 3.
+    fs::remove(faces + "/little_endian/facelo.kdetail");
+    app_state.config.set_for_run("face_detail_level", 1);
+    start();
+    ASSERT_TRUE(face_system);
+    EXPECT_EQ(face_detail_level, 3);
+    EXPECT_EQ(face_system->parts[0]->kit.vertex_count(), vertices_of("facehi.kmesh"));
+    EXPECT_EQ(face_system->parts[1]->kit.vertex_count(), vertices_of("eyelhi.kmesh"));
+    stop_face_system();
+
+    // Unreadable control data resets the stored byte-order status to 0.
+    app_state.config.set_for_run("endian_files_status", 1);
+    fs::resize_file(faces + "/little_endian/controls.kfc", 20);
+    start();
+    EXPECT_FALSE(face_system);
+    EXPECT_EQ(face_endian_files_status, 0);
+}
+
+TEST_F(FaceSystemTest, PartFlagsAndFaceValuesGoBackToTheirStart)
+{
+    if (!machine_has_gl())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    start();
+    ASSERT_TRUE(face_system);
+    FACE_MODEL_PART &face = *face_system->parts[0];
+    EXPECT_TRUE(face.flags.generated_texture);
+    EXPECT_FALSE(face_system->parts[5]->flags.shape_morphs);
+    face.flags = FACE_MODEL_PART_FLAGS{false, false, true, false};
+    face_system->age = 61;
+    face_system->hair_style = 4;
+    face_system->team_id = 12;
+    face_system->restore_part_flags();
+    face_system->reset_face_values();
+    EXPECT_TRUE(face.flags.generated_texture);
+    EXPECT_TRUE(face.flags.shape_morphs);
+    EXPECT_FALSE(face.flags.mip_levels_ready);
+    EXPECT_EQ(face_system->age, 25);
+    EXPECT_EQ(face_system->hair_style, 1);
+    EXPECT_EQ(face_system->team_id, -1);
+
+    install_faces_links();
+    EXPECT_TRUE(faces_link.can_use_face_pictures());
+    EXPECT_EQ(faces_person_link.hair_style_count(), 6);
+    const int style = get_random_jersey_style();
+    EXPECT_TRUE(style >= 1 && style <= 3) << style;
+    EXPECT_EQ(get_first_jersey_style(), 1);
+    stop_face_system();
+    EXPECT_FALSE(faces_link.can_use_face_pictures());
+    EXPECT_EQ(faces_person_link.hair_style_count(), 1);   // never fewer than one
+    EXPECT_EQ(get_random_jersey_style(), -1);
+}
+
+// ---- The style lists, from small pictures named as the loaders read them.
+
+class FaceStylesTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        install_headless_platform();
+        reset_app_state();
+        ASSERT_TRUE(faces.set_path("$MYCUSTDATA/faces", true));
+        ASSERT_TRUE(jerseys.set_path("$MYCUSTDATA/jerseys", true));
+    }
+    void TearDown() override
+    {
+        stop_face_system();
+        reset_app_state();
+    }
+    static void write_picture(const FOLDER &folder, const char *name, uint32_t colour, int16_t side = 4)
+    {
+        IMAGE picture(side, side);
+        picture.fill(colour, true);
+        ASSERT_TRUE(picture.save_png_file(folder, name));
+    }
+    static uint8_t red_of(const FACE_STYLE &style) { return style.picture.pixels[0]; }
+
+    FOLDER faces;
+    FOLDER jerseys;
+};
+
+TEST_F(FaceStylesTest, OneFileGivesAStyleInEveryColour)
+{
+    write_picture(faces, "beard_3_2_goatee.png", 0xFF200000);
+    ASSERT_TRUE(load_beard_styles());
+    EXPECT_EQ(beard_style_count, 1);
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
+        ASSERT_EQ(beard_styles[colour].size(), 1u);
+        EXPECT_EQ(beard_styles[colour][0]->id, 3);
+        EXPECT_EQ(beard_styles[colour][0]->name, "goatee");
+        EXPECT_EQ(red_of(*beard_styles[colour][0]), 0x20);
+    }
+    // Colour 4 with a file of its own wears it.
+    write_picture(faces, "beard_3_4_goatee.png", 0xFF400000);
+    ASSERT_TRUE(load_beard_styles());
+    EXPECT_EQ(red_of(*beard_styles[4][0]), 0x40);
+    EXPECT_EQ(red_of(*beard_styles[5][0]), 0x20);
+    EXPECT_EQ(beard_styles[4][0]->name, "goatee");
+}
+
+TEST_F(FaceStylesTest, BadNamesAreLeftOut)
+{
+    for (const char *name : {"Beard_3_2_x.png", "beard_0_2_x.png", "beard_3_x.png", "beard_4_0_x.png",
+                             "beard_5_9_x.png", "beard__2_x.png"})
+        write_picture(faces, name, 0xFF000000);
+    std::ofstream(faces.native_path("beard_6_1_broken.png")) << "not a picture";
+    ASSERT_TRUE(load_beard_styles());
+    EXPECT_EQ(beard_style_count, 0);
+    for (int colour = 0; colour <= FACE_HAIR_COLOURS; ++colour)
+        EXPECT_TRUE(beard_styles[colour].empty());
+    EXPECT_EQ(set_beard_style_weights(30), 0);   // no styles: no division
+}
+
+TEST_F(FaceStylesTest, SharesSpreadOverTheStyles)
+{
+    for (int id = 1; id <= 7; ++id)
+        write_picture(faces, ("beard_" + std::to_string(id) + "_1_style.png").c_str(), 0xFF000000);
+    write_picture(faces, "hair_2_5_grey.png", 0xFF000000);
+    ASSERT_TRUE(load_beard_styles());
+    ASSERT_TRUE(load_hair_styles());
+    EXPECT_EQ(beard_style_count, 7);
+    EXPECT_EQ(hair_style_count, 1);
+    EXPECT_EQ(hair_styles[3][0]->frequency, HAIR_STYLE_FREQUENCY);
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour) {
+        EXPECT_EQ(beard_styles[colour][6]->frequency, 4);
+        EXPECT_EQ(beard_style_lists().lists[colour - 1][6].share, 4);
+    }
+    install_faces_links();
+    faces_link.set_beard_style_shares(70);
+    EXPECT_EQ(beard_styles[2][0]->frequency, 10);
+    EXPECT_EQ(beard_style_lists().lists[4][3].share, 10);
+}
+
+TEST_F(FaceStylesTest, JerseyStylesAndATeamsJersey)
+{
+    ASSERT_TRUE(load_jersey_styles());
+    EXPECT_EQ(random_jersey_style_id(), -1);
+    EXPECT_EQ(first_jersey_style_id(), -1);
+
+    write_picture(jerseys, "default_jersey_2_stripes.png", 0xFF00FF00, 8);
+    write_picture(jerseys, "default_jersey_5_plain.png", 0xFF00FF00, 8);
+    write_picture(jerseys, "Default_jersey_7_upper.png", 0xFF00FF00);
+    write_picture(jerseys, "default_jersey_x.png", 0xFF00FF00);
+    ASSERT_TRUE(load_jersey_styles());
+    ASSERT_EQ(jersey_styles.size(), 2u);
+    EXPECT_EQ(jersey_styles[0]->name, "stripes");
+    EXPECT_EQ(jersey_styles[1]->file_name, "default_jersey_5_plain.png");
+    EXPECT_EQ(first_jersey_style_id(), 2);
+
+    DATABASE database("Jerseys.lg");
+    FOLDER league_jerseys;
+    ASSERT_TRUE(league_jerseys.set_path("$MYCUSTDATA/league_jerseys", true));
+    database.jerseys_folder = std::make_unique<FOLDER>(league_jerseys);
+    TEAM team("Port St. Clair", "PSC", "Herons");
+    EXPECT_FALSE(apply_jersey_style(&team, nullptr, 0));   // no league loaded
+    app_state.database = &database;
+    VOND_STRING name;
+    team.make_jerseys_file_name(&name, false);
+
+    // -1 with no file of the team yet: none, and the style becomes 0.
+    EXPECT_FALSE(apply_jersey_style(&team, nullptr, -1));
+    EXPECT_EQ(team.jersey_style, 0);
+    // 0 takes the first readable style, recoloured in the team's colours.
+    ASSERT_TRUE(apply_jersey_style(&team, nullptr, 0));
+    EXPECT_EQ(team.jersey_style, 0);
+    ASSERT_TRUE(league_jerseys.file_exists(name.c_str()));
+    IMAGE written;
+    ASSERT_TRUE(written.load_file(league_jerseys, name.c_str()));
+    const uint32_t main = team.get_jersey_main_color(), drawn = written.get_pixel(0, 0);
+    for (int shift = 0; shift <= 16; shift += 8)   // the filter's mix rounds down
+        EXPECT_NEAR(static_cast<int>((drawn >> shift) & 0xFF), static_cast<int>((main >> shift) & 0xFF), 1);
+    ASSERT_TRUE(team.uniform_picture);
+    EXPECT_EQ(team.uniform_picture->pixels.size(), 64u);
+    // -1 with the team's file there: true, nothing written.
+    fs::last_write_time(league_jerseys.native_path(name.c_str()), fs::file_time_type{});
+    EXPECT_TRUE(apply_jersey_style(&team, nullptr, -1));
+    EXPECT_EQ(fs::last_write_time(league_jerseys.native_path(name.c_str())), fs::file_time_type{});
+    ASSERT_TRUE(apply_jersey_style(&team, nullptr, 5));
+    EXPECT_EQ(team.jersey_style, 5);
+    EXPECT_FALSE(apply_jersey_style(&team, nullptr, 9));   // no such style
+    EXPECT_FALSE(apply_jersey_style(&team, nullptr, -2));
+    EXPECT_EQ(team.jersey_style, -1);
+    EXPECT_FALSE(team.uniform_picture);
+    app_state.database = nullptr;
+}
