@@ -229,6 +229,27 @@ bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *m
     return ok && parse_save_manifest(text, manifest);
 }
 
+FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest)
+{
+    if (read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, manifest)
+        || read_save_manifest(folder, SAVE_MANIFEST_COPY_FILE_NAME, manifest))
+        return FOLDER_MANIFEST::READ;
+    return has_folder_manifest(folder) ? FOLDER_MANIFEST::DAMAGED : FOLDER_MANIFEST::NONE;
+}
+
+bool has_folder_manifest(const FOLDER &folder)
+{
+    return folder.file_exists(SAVE_MANIFEST_FILE_NAME) || folder.file_exists(SAVE_MANIFEST_COPY_FILE_NAME);
+}
+
+bool delete_folder_manifest(const FOLDER &folder)
+{
+    for (const char *name : {SAVE_MANIFEST_COPY_FILE_NAME, SAVE_MANIFEST_FILE_NAME})
+        if (folder.file_exists(name) && !folder.delete_file(name))
+            return false;
+    return true;
+}
+
 bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANIFEST &manifest)
 {
     const std::string text = format_save_manifest(manifest);

@@ -2,6 +2,7 @@
 // and restored, its backup folder chosen, and world templates loaded.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -136,6 +137,75 @@ TEST_F(LeagueFileDialogsTest, ASecondBackupCopiesOnlyTheFileThatChanged)
     ASSERT_TRUE(load_saved_games_list(&list, saved_games));
     ASSERT_EQ(list.count(), 1);
     EXPECT_TRUE(list.get(0)->world_date_a.is_set());
+}
+
+// A copy of a folder tree with the files' times, so that a backup from it
+// finds the same files unchanged.
+void copy_tree_with_times(const std::string &from, const std::string &to)
+{
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(from))
+        fs::last_write_time(to + "/" + fs::relative(entry.path(), from).string(), entry.last_write_time());
+}
+
+// The backup of a changed league fails at each of its file calls in turn:
+// a backup that fails leaves the previous set as it was, says so, and
+// leaves nothing beside it; one that succeeds holds the league's files.
+TEST_F(LeagueFileDialogsTest, ABackupFailingAtAnyFileCallLeavesThePreviousSetWholeAndLoadable)
+{
+    ASSERT_TRUE(make_backup_of_database(league.get(), false, -1));
+    const std::string backups = default_backups().native_path();
+    const std::string set = backups + "/Fixture.lg";
+    const std::string kept = home.path() + "/set before";
+    // Changed, new and unchanged files, at the top and in a sub-folder.
+    std::ofstream(league_path() + "/world.dat", std::ios::app) << "changed";
+    std::ofstream(league_path() + "/messages/message1.txt") << "subject\nbody\n";
+    copy_tree_with_times(set, kept);
+    const FOLDER_SNAPSHOT previous = snapshot_folder(set);
+    const FOLDER_SNAPSHOT league_files = snapshot_folder(league_path());
+    const struct {
+        const char *name;
+        int error_number;
+        bool and_after;
+        const char *reason;
+    } disks[] = {
+        {"a failing call", EIO, false, "the disk could not be read or written"},
+        {"a full disk", ENOSPC, true, "no space left on the device"},
+    };
+    for (const auto &disk : disks) {
+        SCOPED_TRACE(disk.name);
+        check_each_file_fault([&] { copy_tree_with_times(kept, set); },
+                              [&] { return make_backup_of_database(league.get(), false, -1); },
+                              [&](bool ok, const FILE_FAULT &fault) {
+                                  SCOPED_TRACE(describe_file_fault(fault));
+                                  EXPECT_EQ(std::vector<std::string>{"Fixture.lg"}, [&] {
+                                      std::vector<std::string> names;
+                                      for (const fs::directory_entry &entry : fs::directory_iterator(backups))
+                                          names.push_back(entry.path().filename().string());
+                                      return names;
+                                  }());
+                                  if (ok) {
+                                      EXPECT_EQ(snapshot_folder(set), league_files);
+                                      return;
+                                  }
+                                  EXPECT_EQ(snapshot_folder(set), previous);
+                                  const std::string detail = headless->message_boxes().back().detail_utf8;
+                                  EXPECT_NE(std::string::npos, detail.find(BACKUP_KEPT_MESSAGE)) << detail;
+                                  EXPECT_NE(std::string::npos, detail.find(disk.reason)) << detail;
+                              },
+                              disk.and_after, disk.error_number);
+    }
+    // The set the last failed backup left is restored into a league that loads.
+    ASSERT_EQ(snapshot_folder(set), previous);
+    FOLDER set_folder = default_backups();
+    ASSERT_TRUE(set_folder.enter_subfolder("Fixture.lg", false));
+    ASSERT_TRUE(restore_backup_of_database(set_folder, saved_games, "Fixture.lg", "Kept.lg"));
+    DATABASE restored("Kept.lg");
+    app_state.database = &restored;
+    EXPECT_TRUE(restored.load_database(true)) << ::testing::PrintToString(box_texts());
+    restored.initialized = 0;
+    app_state.database = league.get();
 }
 
 TEST_F(LeagueFileDialogsTest, TheBackupDialogStoresItsFolderAndTheRestoreDialogKeepsItsOwn)
