@@ -73,6 +73,14 @@ inline void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
         write_file_text(path + "/" + name, bytes);
 }
 
+// The folder's list of saved files and its copy removed, as a league of an
+// earlier version has neither.
+inline void remove_save_manifests(const std::string &path)
+{
+    for (const char *name : {SAVE_MANIFEST_FILE_NAME, SAVE_MANIFEST_COPY_FILE_NAME})
+        std::remove((path + "/" + name).c_str());
+}
+
 // What of a league folder a save and an open change: the files directly in
 // it, those of "auto-save" and of the staging folder "saving", the flag file
 // and the incident folders, by their path relative to the league folder.

@@ -35,6 +35,7 @@ using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::dat_files_without_time;
 using saved_league::lay_out;
+using saved_league::remove_save_manifests;
 
 class DatabaseLoadTest : public SavedLeagueFixture {
 protected:
@@ -104,7 +105,7 @@ TEST_F(DatabaseLoadTest, ALoadAndASaveKeepEveryByte)
 TEST_F(DatabaseLoadTest, WorldFileMissingOrOfAnotherGenerationIsRefusedBeforeAnyRead)
 {
     ASSERT_TRUE(league.save_database(false));
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     const std::string world = file_text(folder() + "/world.dat");
     std::string damaged = world;
     damaged[2] = 'X';   // the magic
@@ -202,7 +203,7 @@ TEST_F(DatabaseLoadTest, ADamagedRecordFileIsRefusedByNameWithTheRestoreOffered)
         for (const CASE &damaged : cases) {
             SCOPED_TRACE(std::string(damaged.name) + (listed ? ", listed" : ", earlier version"));
             lay_out(folder(), good);
-            std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+            remove_save_manifests(folder());
             if (listed)
                 write_file_text(folder() + "/" + SAVE_MANIFEST_FILE_NAME, list);
             write_file_text(folder() + "/" + damaged.file, damaged.damage(good.at(damaged.file)));
@@ -237,7 +238,7 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
     ASSERT_TRUE(league.save_database(false));
     // A league of an earlier version, without its weather file.
     std::remove((folder() + "/weather.dat").c_str());
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     static int asked = 0;
     asked = 0;
     const SETUP_WEATHER_LINK link = {[](DATABASE *database) {
@@ -253,7 +254,7 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
 
     // A load that fails with the re-save asked for ends at once.
     std::remove((folder() + "/weather.dat").c_str());
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     write_file_text(folder() + "/players.dat", "cut");
     boxes_seen.clear();
     EXPECT_FALSE(open_league());

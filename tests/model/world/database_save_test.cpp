@@ -36,6 +36,7 @@
 using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::lay_out;
+using saved_league::remove_save_manifests;
 
 // The saved games in memory: the fault loops save hundreds of times, and
 // nothing here is about the disk's own syncs.
@@ -224,7 +225,7 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
         lay_out(auto_save(), good);
         lay_out(folder(), cut);
         for (const std::string &path : {folder(), auto_save()})
-            std::remove((path + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+            remove_save_manifests(path);
         write_file_text(league.settings_folder->native_path(SAVE_FLAG_FILE_NAME), "Start saving database files at\n");
     };
     const auto incident_files = [&] {
