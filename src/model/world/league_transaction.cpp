@@ -331,7 +331,8 @@ bool drop_unreadable_commit(const FOLDER &league)
 bool check_league_files(const FOLDER &league, std::string *problem, std::vector<std::string> *damaged)
 {
     SAVE_MANIFEST manifest;
-    const FOLDER_MANIFEST listed = read_folder_manifest(league, &manifest);
+    bool from_copy = false;
+    const FOLDER_MANIFEST listed = read_folder_manifest(league, &manifest, &from_copy);
     if (listed == FOLDER_MANIFEST::NONE)
         return true;
     if (listed == FOLDER_MANIFEST::DAMAGED) {
@@ -342,8 +343,7 @@ bool check_league_files(const FOLDER &league, std::string *problem, std::vector<
             damaged->push_back(SAVE_MANIFEST_FILE_NAME);
         return false;
     }
-    SAVE_MANIFEST main_list;
-    if (!read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, &main_list))
+    if (from_copy)
         league_transaction_log_line("The list of the league's saved files is damaged; its copy is used: ",
                                     SAVE_MANIFEST_FILE_NAME);
     problem->clear();

@@ -62,8 +62,9 @@ bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest);
 // A staging folder without files, for a new save; false when it cannot be
 // made, or when it holds a committed save not yet moved into place.
 bool open_staging_folder(const FOLDER &league, FOLDER *staging);
-// The commit: the list written beside the staged files, on the disk, then
-// renamed to its name. True once the rename is done.
+// The commit: the list and its copy written beside the staged files, on
+// the disk, then the list renamed to its name. True once the rename is
+// done.
 bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest);
 // Moves the files of a committed save into place (a restore drops the
 // files it replaces, a save moves them into "auto-save"); can be run again

@@ -229,10 +229,12 @@ bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *m
     return ok && parse_save_manifest(text, manifest);
 }
 
-FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest)
+FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest, bool *from_copy)
 {
-    if (read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, manifest)
-        || read_save_manifest(folder, SAVE_MANIFEST_COPY_FILE_NAME, manifest))
+    const bool from_list = read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, manifest);
+    if (from_copy)
+        *from_copy = !from_list;
+    if (from_list || read_save_manifest(folder, SAVE_MANIFEST_COPY_FILE_NAME, manifest))
         return FOLDER_MANIFEST::READ;
     return has_folder_manifest(folder) ? FOLDER_MANIFEST::DAMAGED : FOLDER_MANIFEST::NONE;
 }

@@ -57,7 +57,8 @@ enum class FOLDER_MANIFEST : uint8_t {
     READ,      // one of them read
     DAMAGED,   // there, but neither reads
 };
-FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest);
+// from_copy, when given, says whether the copy stood in for the list.
+FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest, bool *from_copy = nullptr);
 bool has_folder_manifest(const FOLDER &folder);
 // The list and its copy out of the folder, the copy first, so that a copy
 // never stays alone to vouch for files a later step replaces. False when
