@@ -23,7 +23,6 @@
 #include "model/people/person_face.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
-#include "model/world/mail_message.h"
 #include "model/world/save_manifest.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
@@ -296,13 +295,7 @@ TEST_F(DatabaseLoadTest, ALoadedLeagueStartsWithItsOwnBasicTemplates)
 // comes back from the last save, and a damaged text is kept aside.
 TEST_F(DatabaseLoadTest, ADamagedMessageTextOrAFlippedRecordByteIsRefusedByNameAndRestored)
 {
-    for (const char *subject : {"First", "Second"}) {
-        auto message = std::make_unique<MAIL_MESSAGE>();
-        message->delivery = 3;
-        message->set_subject(subject);
-        message->set_body("A body long enough to cut\n");
-        league.post_message(std::move(message), false);
-    }
+    saved_league::post_messages(league, {"First", "Second"}, "A body long enough to cut\n");
     ASSERT_TRUE(league.save_database(false));
     // The second save writes no text again: its list carries them on.
     ASSERT_TRUE(league.save_database(false));

@@ -47,13 +47,7 @@ protected:
 
 TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 {
-    for (const char *subject : {"First", "Second", "Third"}) {
-        auto message = std::make_unique<MAIL_MESSAGE>();
-        message->delivery = 3;
-        message->set_subject(subject);
-        message->set_body("Old body\n");
-        league.post_message(std::move(message), false);
-    }
+    saved_league::post_messages(league, {"First", "Second", "Third"}, "Old body\n");
     ASSERT_TRUE(league.save_database(false));
     const FOLDER_SNAPSHOT good = dat_files(folder());
     // The whole save state goes back each time: a fault after the commit
@@ -98,13 +92,7 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 // again does not write every message text anew at its next save.
 TEST_F(DatabaseSaveTest, TextsCommittedWithTheSaveAreNotWrittenAgainAfterALoad)
 {
-    for (const char *subject : {"First", "Second"}) {
-        auto message = std::make_unique<MAIL_MESSAGE>();
-        message->delivery = 3;
-        message->set_subject(subject);
-        message->set_body("Body\n");
-        league.post_message(std::move(message), false);
-    }
+    saved_league::post_messages(league, {"First", "Second"}, "Body\n");
     ASSERT_TRUE(league.save_database(false));
     league.get_message_by_id(2)->set_body("Changed after the save\n");
     DATABASE reread("Fixture.lg");
