@@ -377,15 +377,20 @@ void list_unwritten_sub_folder_files(const FOLDER &league, const SAVE_MANIFEST &
         return;
     std::vector<FOLDER_ITEM> items;
     list_folder_entries(folder, &items, false);
+    const SAVE_MANIFEST_INDEX written(*manifest);
+    const SAVE_MANIFEST_INDEX known_before(previous);
+    std::vector<SAVE_MANIFEST_ENTRY> unwritten;
     for (const FOLDER_ITEM &item : items) {
         SAVE_MANIFEST_ENTRY entry;
         entry.name = std::string(sub_folder) + "/" + item.name;
-        if (!is_save_file_name(entry.name) || manifest->find(entry.name))
+        if (!is_save_file_name(entry.name) || written.find(entry.name))
             continue;
-        if (const SAVE_MANIFEST_ENTRY *known = previous.find(entry.name))
+        if (const SAVE_MANIFEST_ENTRY *known = known_before.find(entry.name))
             entry = *known;
         else if (!read_file_size_and_crc32(folder, item.name.c_str(), &entry.size, &entry.crc))
             continue;
-        manifest->files.push_back(entry);
+        unwritten.push_back(entry);
     }
+    // Added once the index of the written ones is done with.
+    manifest->files.insert(manifest->files.end(), unwritten.begin(), unwritten.end());
 }

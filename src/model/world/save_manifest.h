@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FOLDER;
@@ -37,6 +38,18 @@ struct SAVE_MANIFEST {
     const SAVE_MANIFEST_ENTRY *find(const std::string &name) const;
     // The names of the files of the league folder itself, in list order.
     std::vector<std::string> top_level_names() const;
+};
+
+// The entries of a list by name, for many look-ups (a list holds a line per
+// message text); it refers into the list, which must outlive it unchanged.
+class SAVE_MANIFEST_INDEX {
+public:
+    explicit SAVE_MANIFEST_INDEX(const SAVE_MANIFEST &manifest);
+    // As SAVE_MANIFEST::find.
+    const SAVE_MANIFEST_ENTRY *find(const std::string &name) const;
+
+private:
+    std::unordered_map<std::string, const SAVE_MANIFEST_ENTRY *> entries;
 };
 
 // The text form: a first line naming the form, then "started", "kind" and
